@@ -1,0 +1,39 @@
+# A thin front for the CMake presets. JOBS caps the parallel work; ONLY picks test labels (ONLY='ui|shell').
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src authoring tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
+
+.PHONY: run test bench gallery format check-format tidy release checked setup clean
+
+run: release
+	build/release/pairtile $(ARGS)
+
+test: checked
+	ctest --preset checked -j $(JOBS) $(if $(ONLY),-L '^($(ONLY))$$')
+
+bench: release
+	cmake --build --preset release -j $(JOBS) --target pairtile-bench
+	build/release/pairtile-bench $(ARGS)
+
+gallery: release
+	scripts/gallery
+
+format: setup
+	@clang-format-19 -i $(SOURCES)
+
+check-format: setup
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+
+tidy:
+	@scripts/setup clang-tidy-19
+	cmake --preset tidy
+	run-clang-tidy-19 -quiet -j $(JOBS) -p build/tidy '/(src|authoring)/'
+
+release checked: setup
+	@test -f build/$@/build.ninja || cmake --preset $@
+	cmake --build --preset $@ -j $(JOBS)
+
+setup:
+	@scripts/setup
+
+clean:
+	rm -rf build

@@ -1,0 +1,29 @@
+# Every test file and every scenario is one CTest test. Its label is the first folder on its path that names one.
+enable_testing()
+
+set(labels engine core data app net assets ui shell economy match altbuilding tutorial settings shop teams friends
+    engagement collectibles events playroom buildingevent timedevents competition spinner village attack treeoflife
+    debug campaign)
+
+function(add_labelled_test file)
+    string(REPLACE "/" ";" folders ${file})
+    list(TRANSFORM folders REPLACE "^server$" "net")
+    foreach(folder IN LISTS folders)
+        if(folder IN_LIST labels)
+            add_test(NAME ${file} COMMAND ${ARGN})
+            set_tests_properties(${file} PROPERTIES LABELS ${folder})
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "tests/${file} lies in no folder that is named after a test label")
+endfunction()
+
+file(GLOB_RECURSE test_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*Test.cpp)
+foreach(file IN LISTS test_files)
+    add_labelled_test(${file} pairtile-tests --file=${file})
+endforeach()
+
+file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/scenarios/*.scenario)
+foreach(file IN LISTS scenarios)
+    add_labelled_test(${file} pairtile-play ${CMAKE_SOURCE_DIR}/tests/${file})
+endforeach()

@@ -1,0 +1,37 @@
+# Compiler flags, the compiler cache and the precompiled header.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Pairtile needs clang 19 or later: GCC 12 frees a temporary inside a co_await expression "
+                        "twice. Build with `make`, or with `cmake --preset release`.")
+endif()
+
+# Everything that the precompiled header must agree on with the files that use it.
+set(language_flags -std=c++20 -pthread -fPIE -ffp-contract=off -DFMT_SHARED)
+if(PAIRTILE_CHECKED)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    list(APPEND language_flags ${sanitizers} -D_GLIBCXX_ASSERTIONS -gline-tables-only -fno-omit-frame-pointer)
+else()
+    list(APPEND language_flags -O2 -DNDEBUG)
+endif()
+
+add_compile_options(${language_flags} -ffile-compilation-dir=.
+    -Wall -Wextra -Werror -Wnon-virtual-dtor -Wimplicit-fallthrough
+    -Wno-mismatched-tags -Wno-missing-field-initializers -Wno-unused-parameter)
+add_link_options(-fuse-ld=mold -pthread ${sanitizers})
+
+# With paths made relative, several checkouts share their compiled files.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# Read from standard input in /, the header records no path of this checkout to defeat that sharing.
+set(precompiled ${CMAKE_BINARY_DIR}/precompiled.pch)
+add_custom_command(OUTPUT ${precompiled}
+    COMMAND ${CMAKE_CXX_COMPILER} ${language_flags} -ffile-compilation-dir=. -Xclang -fno-pch-timestamp
+            -fpch-instantiate-templates -x c++-header -o ${precompiled} - < ${CMAKE_SOURCE_DIR}/src/Precompiled.h
+    DEPENDS ${CMAKE_SOURCE_DIR}/src/Precompiled.h ${CMAKE_CXX_COMPILER}
+    WORKING_DIRECTORY /
+    COMMENT "Precompiling the standard headers")
+add_custom_target(precompiled DEPENDS ${precompiled})
