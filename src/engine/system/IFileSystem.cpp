@@ -1,0 +1,23 @@
+#include "engine/system/IFileSystem.h"
+
+std::optional<std::string> IFileSystem::TryRead(const std::string& path) const {
+    try {
+        return Read(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+void IFileSystem::WriteAtomically(const std::string& path, std::string_view bytes) {
+    const std::string draft = path + ".new";
+    try {
+        Write(draft, bytes);
+        Flush(draft);
+        Rename(draft, path);
+    } catch (const FileError&) {
+        // On a full disk the draft holds space that the next attempt needs.
+        if (Exists(draft))
+            Delete(draft);
+        throw;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Says what failed, on which path and why.
+class FileError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Files as strings of bytes. Failures throw `FileError`.
+/// Each virtual operation is one step at which a save can be cut short, so a test can wrap them and fail any one.
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+
+    /// True for a file or a folder.
+    virtual bool Exists(const std::string& path) const = 0;
+    virtual std::string Read(const std::string& path) const = 0;
+    /// The names in a folder, sorted. A missing folder has none.
+    virtual std::vector<std::string> List(const std::string& folder) const = 0;
+
+    /// Creates or overwrites a file in place. A failure may leave part of it behind: see `WriteAtomically`.
+    virtual void Write(const std::string& path, std::string_view bytes) = 0;
+    /// Returns once what was written to the file would survive a power cut.
+    virtual void Flush(const std::string& path) = 0;
+    /// Moves `from` over `to` in one step.
+    virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Removes a file, or a folder with all that it holds. A missing one is no failure.
+    virtual void Delete(const std::string& path) = 0;
+    /// Creates the folder and those above it, where they are missing.
+    virtual void CreateFolder(const std::string& path) = 0;
+
+    /// Nothing when the file is missing or unreadable.
+    std::optional<std::string> TryRead(const std::string& path) const;
+    /// Whatever goes wrong, the file holds either its old content or all of the new.
+    void WriteAtomically(const std::string& path, std::string_view bytes);
+};

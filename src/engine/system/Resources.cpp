@@ -1,0 +1,56 @@
+#include "engine/system/Resources.h"
+
+#include "engine/base/Format.h"
+#include "engine/system/DiskFileSystem.h"
+
+#include <filesystem>
+
+std::string Resources::DefaultFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data";
+}
+
+Resources::Resources(std::string folder) : _folder(std::move(folder)) {
+    namespace fs = std::filesystem;
+    const std::string root = fs::path(_folder) / "";
+    std::error_code missing;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink, missing)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string file = entry.path().native().substr(root.size());
+        _files[file] = file;
+        // Of two files with one stem the first by name wins, in whatever order the disk lists them.
+        const std::string stem = file.substr(0, file.size() - entry.path().extension().native().size());
+        std::string& chosen = _files.try_emplace(stem, file).first->second;
+        chosen = std::min(chosen, file);
+    }
+}
+
+std::string Resources::Load(std::string_view path) const {
+    const auto file = Locate(path);
+    if (!file)
+        throw FileError(Format("There is no resource \"{}\" in {}", path, _folder));
+    return DiskFileSystem().Read(*file);
+}
+
+std::optional<std::string> Resources::TryLoad(std::string_view path) const {
+    const auto file = Locate(path);
+    return file ? DiskFileSystem().TryRead(*file) : std::nullopt;
+}
+
+std::optional<std::string> Resources::Locate(std::string_view path) const {
+    const auto found = _files.find(path);
+    if (found == _files.end())
+        return std::nullopt;
+    return Format("{}/{}", _folder, found->second);
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view suffix) const {
+    const std::string prefix = Format("{}{}", folder, folder.empty() || folder.ends_with('/') ? "" : "/");
+    std::vector<std::string> paths;
+    for (auto it = _files.lower_bound(prefix); it != _files.end() && it->first.starts_with(prefix); ++it) {
+        if (it->first == it->second && it->first.ends_with(suffix))
+            paths.push_back(it->first);
+    }
+    return paths;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The read-only files that ship with the game, named by their path below the data folder.
+///
+/// The extension may be left out ("tables/Levels"); give it where two files differ in nothing else. Only files that
+/// were in the folder at the start can be named, so no path reaches outside it.
+class Resources {
+public:
+    /// The folder "data" beside the running program, which the packer fills.
+    static std::string DefaultFolder();
+
+    explicit Resources(std::string folder = DefaultFolder());
+
+    const std::string& Folder() const { return _folder; }
+    bool Exists(std::string_view path) const { return _files.contains(path); }
+    /// The file's content, text or not. Throws `FileError` when there is no such resource.
+    std::string Load(std::string_view path) const;
+    std::optional<std::string> TryLoad(std::string_view path) const;
+    /// Where the resource lies on disk, for libraries that open files themselves.
+    std::optional<std::string> Locate(std::string_view path) const;
+    /// The paths, with extension, of everything below `folder` that ends in `suffix`, sorted.
+    std::vector<std::string> List(std::string_view folder = {}, std::string_view suffix = {}) const;
+
+private:
+    std::string _folder;
+    /// Each file's path below the folder, under that path and under the same without its extension.
+    std::map<std::string, std::string, std::less<>> _files;
+};

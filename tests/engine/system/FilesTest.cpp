@@ -1,0 +1,56 @@
+#include "engine/system/PersistentFolder.h"
+#include "engine/system/Preferences.h"
+#include "engine/system/Resources.h"
+#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+class Files : public testing::Test {
+protected:
+    TempFolder _folder;
+    FaultyFileSystem _files;
+};
+
+TEST_F(Files, AnAtomicWriteThatFailsAtAnyStepKeepsTheOldContent) {
+    const std::string path = _folder / "save";
+    _files.WriteAtomically(path, "old");
+    for (int steps = 0; steps < 3; ++steps) {
+        _files.StepsLeft = steps;
+        EXPECT_THROW(_files.WriteAtomically(path, "newer"), FileError);
+        EXPECT_EQ(_files.Read(path), "old");
+    }
+    _files.StepsLeft.reset();
+    _files.DiskFull = true;
+    EXPECT_THROW(_files.WriteAtomically(path, "newer"), FileError);
+    EXPECT_THAT(_files.List(_folder.Path()), testing::ElementsAre("save"));
+    _files.DiskFull = false;
+    _files.WriteAtomically(path, "newer");
+    EXPECT_EQ(_files.Read(path), "newer");
+}
+
+TEST_F(Files, AnUnusableDataFolderSaysWhatToDo) {
+    _files.Write(_folder / "file", "");
+    EXPECT_THAT([&] { PersistentFolder(_files, _folder / "file/data"); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr("--data-dir")));
+}
+
+TEST_F(Files, PreferencesOutlastARunAndSurviveDamage) {
+    const PersistentFolder data(_files, _folder / "new/data");
+    Preferences(_files, data).SetInt("Volume", 3);
+    EXPECT_EQ(Preferences(_files, data).GetInt("Volume"), 3);
+    _files.Write(data.PathOf("preferences.json"), "[");
+    EXPECT_EQ(Preferences(_files, data).GetInt("Volume", 7), 7);
+}
+
+TEST_F(Files, ResourcesAreFoundWithoutExtensionAndOnlyInTheirFolder) {
+    _files.CreateFolder(_folder / "data/tables");
+    _files.Write(_folder / "data/tables/Levels.csv", "rows");
+    _files.Write(_folder / "data/tables2.csv", "");
+    _files.Write(_folder / "secret.txt", "");
+    const Resources resources(_folder / "data");
+    EXPECT_EQ(resources.Load("tables/Levels"), "rows");
+    EXPECT_THAT(resources.List("tables"), testing::ElementsAre("tables/Levels.csv"));
+    EXPECT_FALSE(resources.TryLoad("../secret.txt"));
+    EXPECT_THROW(resources.Load("tables/Missing"), FileError);
+}
