@@ -8,5 +8,13 @@ namespace packer {
 /// texts/*.txt become the one English table.
 void JoinTexts(Workspace& workspace);
 void AddFont(Workspace& workspace);
+/// Every *.svg, or each of its variants, becomes a picture.
+void RasteriseDrawings(Workspace& workspace);
+/// Every line of a *.pictures list becomes a picture.
+void FetchObjectPictures(Workspace& workspace);
+/// Builds what bundles/**.bundles declare, and the manifests. Nothing else under bundles/ is shipped.
+void PackBundles(Workspace& workspace);
+/// The pictures that are left become one atlas per folder.
+void PackAtlases(Workspace& workspace);
 
 } // namespace packer

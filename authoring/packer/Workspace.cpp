@@ -53,6 +53,12 @@ Files Workspace::Find(std::string_view prefix, std::string_view suffix) const {
     return found;
 }
 
+const File& Workspace::Get(const std::string& path) const {
+    if (!_files.contains(path))
+        Fail("there is no {}", path);
+    return _files.at(path);
+}
+
 Files Workspace::Take(std::string_view prefix, std::string_view suffix) {
     Files taken = Find(prefix, suffix);
     for (const File& file : taken)

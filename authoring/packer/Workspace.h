@@ -2,6 +2,7 @@
 
 #include "authoring/packer/Cache.h"
 #include "authoring/packer/File.h"
+#include "engine/base/Format.h"
 
 #include <functional>
 #include <map>
@@ -17,6 +18,15 @@ struct Job {
     std::function<Files(const Files& inputs)> Make;
 };
 
+/// Runs `action`, and puts `place` before the message of any error.
+auto Blaming(const std::string& place, auto action) {
+    try {
+        return action();
+    } catch (const std::exception& error) {
+        Fail("{}: {}", place, error.what());
+    }
+}
+
 /// A tree of files that starts as a copy of resources/. Each step takes its sources out and puts its products in,
 /// where later steps find them. What is left at the end is the game's data.
 class Workspace {
@@ -25,6 +35,8 @@ public:
 
     /// The files whose paths begin and end so, in the order of their paths.
     Files Find(std::string_view prefix, std::string_view suffix) const;
+    /// Fails if there is no such file.
+    const File& Get(const std::string& path) const;
     /// As `Find`, and removes them.
     Files Take(std::string_view prefix, std::string_view suffix);
     /// Fails if the path is taken.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/assets/BundleFile.h"
+#include "engine/render/Sprite.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One named thing in a bundle. A copy keeps its pictures alive after the bundle is gone.
+struct BundleAsset {
+    AssetType Type = AssetType::Sprite;
+    std::string Name;
+    /// The sprite itself, or the picture of a material if it has one.
+    SpritePtr Picture;
+    /// The sprites of an atlas; the sprites and materials of an object storage.
+    std::vector<BundleAsset> Members;
+    /// The XML of a template or of clips; the colour of a material, as written.
+    std::string Text;
+
+    const BundleAsset* FindMember(AssetType type, std::string_view name) const;
+};
+
+/// An open bundle: named, typed assets in the order in which they were declared.
+class Bundle {
+public:
+    /// When the pages are inflated: each at its first draw, or all while opening, which also proves them sound.
+    enum class Pages { Lazy, Now };
+
+    /// Throws if the bytes are damaged, or if `crc` is not 0 and not theirs. Safe on any thread.
+    static std::shared_ptr<const Bundle> Open(std::string_view bytes, uint32_t crc = 0, Pages pages = Pages::Lazy);
+
+    const std::vector<BundleAsset>& Assets() const { return _assets; }
+    std::vector<BundleAsset> All(AssetType type) const;
+    const BundleAsset* First(AssetType type) const;
+    const BundleAsset* Find(AssetType type, std::string_view name) const;
+    /// Looks among the bundle's own sprites, then inside its atlases and storages. Null if there is none.
+    SpritePtr FindSprite(std::string_view name) const;
+
+private:
+    std::vector<BundleAsset> _assets;
+};
+
+using BundlePtr = std::shared_ptr<const Bundle>;

@@ -1,0 +1,163 @@
+#include "engine/assets/BundleFile.h"
+
+#include "engine/base/Format.h"
+
+#include <bit>
+#include <cstring>
+
+#include <zlib.h>
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::string_view BundleMagic = "PTB1";
+/// A small hostile file must not be able to unpack into gigabytes.
+constexpr uint64_t MostPixelsInBundle = 64 << 20;
+
+struct BundleWriter {
+    std::string Bytes;
+
+    template <class Number>
+    void Scalar(const Number& value) {
+        Bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    void Text(const std::string& text) {
+        Scalar(uint32_t(text.size()));
+        Bytes += text;
+    }
+    template <class Item>
+    void List(const std::vector<Item>& items, auto transfer) {
+        Scalar(uint32_t(items.size()));
+        for (const Item& item : items)
+            transfer(item);
+    }
+};
+
+struct BundleReader {
+    std::string_view Rest;
+
+    std::string_view Take(size_t count) {
+        if (count > Rest.size())
+            Fail("the bundle is cut short");
+        const std::string_view taken = Rest.substr(0, count);
+        Rest.remove_prefix(count);
+        return taken;
+    }
+    template <class Number>
+    void Scalar(Number& value) {
+        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+    }
+    uint32_t Count() {
+        uint32_t count = 0;
+        Scalar(count);
+        return count;
+    }
+    void Text(std::string& text) { text = Take(Count()); }
+    template <class Item>
+    void List(std::vector<Item>& items, auto transfer) {
+        for (uint32_t left = Count(); left > 0; --left)
+            transfer(items.emplace_back());
+    }
+};
+
+/// The layout, written once for both directions.
+void TransferBundle(auto& stream, auto& file) {
+    stream.List(file.Pages, [&](auto& page) {
+        stream.Scalar(page.Width);
+        stream.Scalar(page.Height);
+        stream.Text(page.Packed);
+    });
+    stream.List(file.Assets, [&](auto& asset) {
+        stream.Scalar(asset.Type);
+        stream.Text(asset.Name);
+        stream.Scalar(asset.MemberCount);
+        stream.Scalar(asset.Place);
+        stream.Text(asset.Text);
+    });
+}
+static_assert(sizeof(BundleFile::Region) == 40, "a region is stored as it lies in memory");
+
+uint32_t Checksum(std::string_view bytes) {
+    return uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+bool LiesOnItsPage(const BundleFile::Region& place, const std::vector<BundleFile::Page>& pages) {
+    const auto fits = [](uint64_t first, uint64_t second, uint64_t room) { return first + second <= room; };
+    const auto [left, top, right, bottom] = place.Border;
+    return place.Page < pages.size() && place.Width > 0 && place.Height > 0 &&
+           fits(place.X, place.Width, pages[place.Page].Width) &&
+           fits(place.Y, place.Height, pages[place.Page].Height) && fits(left, right, place.Width) &&
+           fits(top, bottom, place.Height) && place.PixelsPerUnit >= 0.01f && place.PixelsPerUnit <= 100;
+}
+
+bool MayHold(AssetType owner, AssetType member) {
+    if (owner == AssetType::ObjectStorage)
+        return member == AssetType::Sprite || member == AssetType::Material;
+    return (owner == AssetType::Atlas || owner == AssetType::Material) && member == AssetType::Sprite;
+}
+
+void CheckAssets(std::span<const BundleFile::Asset> assets, const BundleFile& file, const BundleFile::Asset* owner) {
+    while (!assets.empty()) {
+        const BundleFile::Asset& asset = assets.front();
+        if (asset.Type > AssetType::Clips || (owner && !MayHold(owner->Type, asset.Type)))
+            Fail("\"{}\" is of an unexpected type", asset.Name);
+        if (asset.MemberCount >= assets.size())
+            Fail("members of \"{}\" are missing", asset.Name);
+        if (asset.Type == AssetType::Sprite && !LiesOnItsPage(asset.Place, file.Pages))
+            Fail("\"{}\" lies outside its page", asset.Name);
+        CheckAssets(assets.subspan(1, asset.MemberCount), file, &asset);
+        assets = assets.subspan(1 + asset.MemberCount);
+    }
+}
+
+void CheckPages(const std::vector<BundleFile::Page>& pages) {
+    uint64_t pixels = 0;
+    for (const BundleFile::Page& page : pages) {
+        pixels += uint64_t(page.Width) * page.Height;
+        if (page.Width == 0 || page.Height == 0 || page.Width > BundleFile::LargestPageSide ||
+            page.Height > BundleFile::LargestPageSide || pixels > MostPixelsInBundle)
+            Fail("the bundle's pages are of an impossible size");
+    }
+}
+
+} // namespace
+
+BundleFile::Page BundleFile::Page::Pack(uint32_t width, uint32_t height, std::span<const uint8_t> pixels) {
+    uLongf size = compressBound(pixels.size());
+    Page page{width, height, std::string(size, '\0')};
+    if (compress2(reinterpret_cast<Bytef*>(page.Packed.data()), &size, pixels.data(), pixels.size(), 3) != Z_OK)
+        Fail("cannot compress a page");
+    page.Packed.resize(size);
+    return page;
+}
+
+void BundleFile::Page::UnpackInto(std::span<std::byte> pixels) const {
+    uLongf size = pixels.size();
+    const int status = uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size,
+                                  reinterpret_cast<const Bytef*>(Packed.data()), Packed.size());
+    if (status != Z_OK || size != pixels.size())
+        Fail("a page of the bundle is damaged");
+}
+
+std::string BundleFile::Write() const {
+    BundleWriter body;
+    TransferBundle(body, *this);
+    BundleWriter header{std::string(BundleMagic)};
+    header.Scalar(Checksum(body.Bytes));
+    return header.Bytes + body.Bytes;
+}
+
+BundleFile BundleFile::Read(std::string_view bytes) {
+    BundleReader reader{bytes};
+    if (reader.Take(BundleMagic.size()) != BundleMagic)
+        Fail("not a bundle");
+    BundleFile file;
+    reader.Scalar(file.Crc);
+    if (file.Crc != Checksum(reader.Rest))
+        Fail("the bundle does not match its checksum");
+    TransferBundle(reader, file);
+    CheckPages(file.Pages);
+    CheckAssets(file.Assets, file, nullptr);
+    return file;
+}

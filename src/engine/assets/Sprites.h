@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Bundle;
+class Resources;
+
+/// The game's pictures by name: "kit/panel" is the picture "panel" of the atlas "kit". A name without a folder means
+/// one of "icons". An atlas is read when it is first asked for, and each of its pages when that is first drawn.
+class Sprites {
+public:
+    explicit Sprites(const Resources& resources) : _resources(resources) {}
+
+    /// Null if there is no such picture.
+    SpritePtr Find(std::string_view name);
+    /// Throws if there is no such picture.
+    SpritePtr Get(std::string_view name);
+
+    std::vector<std::string> AtlasNames() const;
+    /// The sprites of an atlas in the order of their names; none if there is no such atlas.
+    std::vector<SpritePtr> Atlas(std::string_view name);
+
+    /// Makes the bundle's sprites known as "<name>/<sprite>" for as long as somebody else keeps it open.
+    void Mount(std::string name, const std::shared_ptr<const Bundle>& bundle);
+
+private:
+    using SpritesByName = std::map<std::string, SpritePtr, std::less<>>;
+
+    const SpritesByName& Loaded(std::string_view atlas);
+
+    const Resources& _resources;
+    std::map<std::string, SpritesByName, std::less<>> _atlases;
+    std::map<std::string, std::weak_ptr<const Bundle>, std::less<>> _mounted;
+};
