@@ -1,0 +1,158 @@
+#include "engine/base/Markup.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+
+#include <charconv>
+
+#include <pugixml.hpp>
+
+namespace {
+
+/// Turns the parser's tree into `Markup`. Elements arrive in document order, so lines are counted in one pass.
+class MarkupReader {
+public:
+    MarkupReader(std::string_view text, std::string_view file) : _text(text), _file(file) {}
+
+    std::string Where(ptrdiff_t offset) {
+        for (; _offset < offset && _offset < std::ssize(_text); ++_offset)
+            _line += _text[_offset] == '\n';
+        return Format("{}:{}", _file, _line);
+    }
+
+    Markup Read(pugi::xml_node node, int depth) {
+        constexpr int DeepestNesting = 100;
+        Markup element{.Tag = node.name(), .Text = node.child_value(), .Where = Where(node.offset_debug())};
+        if (depth > DeepestNesting)
+            element.Fail("nested too deeply");
+        for (const pugi::xml_attribute attribute : node.attributes())
+            element.Set(attribute.name(), attribute.value());
+        for (const pugi::xml_node child : node.children())
+            if (child.type() == pugi::node_element)
+                element.Children.push_back(Read(child, depth + 1));
+        return element;
+    }
+
+private:
+    std::string_view _text;
+    std::string_view _file;
+    ptrdiff_t _offset = 0;
+    int _line = 1;
+};
+
+template <class Number, class... Base>
+bool ParseWhole(std::string_view text, Number& value, Base... base) {
+    const auto result = std::from_chars(text.begin(), text.end(), value, base...);
+    return result.ec == std::errc() && result.ptr == text.end();
+}
+
+} // namespace
+
+Markup Markup::Parse(std::string_view text, std::string_view file) {
+    MarkupReader reader(text, file);
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+    if (!result)
+        ::Fail("{}: {}", reader.Where(result.offset), result.description());
+    return reader.Read(document.document_element(), 0);
+}
+
+const std::string* Markup::Find(std::string_view name) const {
+    for (const Attribute& attribute : Attributes) {
+        if (attribute.Name == name) {
+            attribute.WasRead = true;
+            return &attribute.Value;
+        }
+    }
+    return nullptr;
+}
+
+const std::string& Markup::Require(std::string_view name) const {
+    const std::string* text = Find(name);
+    if (!text)
+        Fail(Format("needs the attribute \"{}\"", name));
+    return *text;
+}
+
+void Markup::Set(std::string_view name, std::string value) {
+    Erase(name);
+    Attributes.push_back({std::string(name), std::move(value)});
+}
+
+void Markup::Erase(std::string_view name) {
+    std::erase_if(Attributes, [name](const Attribute& attribute) { return attribute.Name == name; });
+}
+
+void Markup::Fail(std::string_view message) const {
+    ::Fail("{}: <{}>: {}", Where, Tag, message);
+}
+
+void Markup::RejectUnread() const {
+    for (const Attribute& attribute : Attributes)
+        if (!attribute.WasRead)
+            Fail(Format("unknown attribute \"{}\"", attribute.Name));
+}
+
+bool Markup::Convert(std::string_view text, std::string& value) {
+    value = text;
+    return true;
+}
+
+bool Markup::Convert(std::string_view text, bool& value) {
+    value = text == "true";
+    return value || text == "false";
+}
+
+bool Markup::Convert(std::string_view text, int& value) {
+    return ParseWhole(Strings::Trim(text), value);
+}
+
+bool Markup::Convert(std::string_view text, float& value) {
+    return ParseWhole(Strings::Trim(text), value);
+}
+
+bool Markup::Convert(std::string_view text, std::vector<float>& values) {
+    values.clear();
+    for (const std::string_view word : Strings::Words(text))
+        if (!ParseWhole(word, values.emplace_back()))
+            return false;
+    return true;
+}
+
+bool Markup::Convert(std::string_view text, std::vector<std::string>& words) {
+    const auto views = Strings::Words(text);
+    words.assign(views.begin(), views.end());
+    return true;
+}
+
+bool Markup::Convert(std::string_view text, Vec2& value) {
+    std::vector<float> n;
+    if (!Convert(text, n) || n.empty() || n.size() > 2)
+        return false;
+    value = {n.front(), n.back()};
+    return true;
+}
+
+bool Markup::Convert(std::string_view text, Vec3& value) {
+    std::vector<float> n;
+    if (!Convert(text, n) || n.empty() || n.size() > 3)
+        return false;
+    value = n.size() == 1 ? Vec3{n[0], n[0], n[0]} : Vec3{n[0], n[1], n.size() == 3 ? n[2] : value.Z};
+    return true;
+}
+
+bool Markup::Convert(std::string_view text, Insets& value) {
+    std::vector<float> n;
+    if (!Convert(text, n) || (n.size() != 1 && n.size() != 2 && n.size() != 4))
+        return false;
+    value = n.size() == 4 ? Insets{n[0], n[1], n[2], n[3]} : Insets{n.front(), n.back(), n.front(), n.back()};
+    return true;
+}
+
+bool Markup::Convert(std::string_view text, Color& value) {
+    uint32_t bits = 0;
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) || !ParseWhole(text.substr(1), bits, 16))
+        return false;
+    value = text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, float(bits & 255) / 255);
+    return true;
+}

@@ -1,0 +1,185 @@
+#include "engine/di/Container.h"
+
+#include "engine/base/Faults.h"
+#include "engine/base/Format.h"
+
+#include <algorithm>
+
+Binding& Binding::SelfOnly() {
+    _service.Implements.clear();
+    return *this;
+}
+
+Binding& Binding::InterfacesOnly() {
+    _self = false;
+    return *this;
+}
+
+Binding& Binding::As(TypeId type) {
+    std::erase_if(_service.Implements, [type](const auto& interface) { return interface.Type != type; });
+    _self = type == _service.Type;
+    if (!_self && _service.Implements.empty())
+        Fail("{} is not registered with the interface {}", _service.Type.Name(), type.Name());
+    return *this;
+}
+
+Binding& Binding::Transient() {
+    _transient = true;
+    return *this;
+}
+
+bool Binding::Answers(TypeId type, TypeId into) const {
+    if (_onlyFor && _onlyFor != into)
+        return false;
+    const auto& interfaces = _service.Implements;
+    return type == _service.Type
+               ? _self
+               : std::ranges::find(interfaces, type, &ServiceType::Interface::Type) != interfaces.end();
+}
+
+void* Binding::Cast(void* service, TypeId type) const {
+    const auto interface = std::ranges::find(_service.Implements, type, &ServiceType::Interface::Type);
+    return interface == _service.Implements.end() ? service : interface->Cast(service);
+}
+
+Container::Container(Container* parent) : _parent(parent) {
+    if (_parent)
+        _parent->_children.push_back(this);
+    BindExisting(*this);
+}
+
+Container::~Container() {
+    for (size_t i = _disposables.size(); i-- > 0;)
+        Faults::Guard([&] { _disposables[i]->Dispose(); });
+    for (Binding* binding : std::vector(_created))
+        if (binding->_service.AsOwner)
+            binding->_service.AsOwner(binding->_instance.get())->EndLifetime();
+    _roleHolders.clear();
+    while (!_created.empty()) {
+        Binding* newest = _created.back();
+        _created.pop_back();
+        newest->_instance.reset();
+    }
+    if (_parent)
+        std::ranges::replace(_parent->_children, this, nullptr);
+}
+
+Binding& Container::Add(ServiceType service) {
+    Binding& binding = _bindings.emplace_back();
+    binding._service = std::move(service);
+    _candidates[binding._service.Type].push_back(&binding);
+    for (const auto& interface : binding._service.Implements)
+        _candidates[interface.Type].push_back(&binding);
+    return binding;
+}
+
+std::shared_ptr<void> Container::Construct(Binding& binding) {
+    std::vector<InjectedField*> fields;
+    std::shared_ptr<void> service;
+    {
+        const FieldCollector collector(fields);
+        service = binding._factory ? binding._factory(*this) : binding._service.Construct();
+    }
+    // Stored before its fields are filled, so that a cycle finds it.
+    if (!binding._transient)
+        binding._instance = service;
+    const auto remember = [&] {
+        if (!binding._transient)
+            _created.push_back(&binding);
+    };
+    try {
+        Fill(fields, binding._service.Type);
+    } catch (...) {
+        remember();
+        throw;
+    }
+    // Listed after what it depends on, and so destroyed before that.
+    remember();
+    if (binding._service.AfterInjection)
+        binding._service.AfterInjection(service.get());
+    return service;
+}
+
+std::shared_ptr<void> Container::Provide(Binding& binding, TypeId as) {
+    const std::shared_ptr<void> service = binding._instance ? binding._instance : Construct(binding);
+    // Shared services are handed out without ownership: cycles between them would never be freed.
+    return {binding._transient ? service : nullptr, binding.Cast(service.get(), as)};
+}
+
+std::shared_ptr<void> Container::Resolve(TypeId type, TypeId into, bool required) {
+    if (const auto candidates = _candidates.find(type); candidates != _candidates.end())
+        for (Binding* binding : candidates->second)
+            if (binding->Answers(type, into))
+                return Provide(*binding, type);
+    if (_parent)
+        return _parent->Resolve(type, into, required);
+    if (required)
+        Fail("Nothing is bound for {}, which {} needs", type.Name(), into ? into.Name() : "a caller");
+    return nullptr;
+}
+
+void* Container::ResolveShared(TypeId type, bool required) {
+    const std::shared_ptr<void> service = Resolve(type, {}, required);
+    if (service.use_count() > 0)
+        Fail("{} is transient: inject it, or use ResolveNew", type.Name());
+    return service.get();
+}
+
+std::vector<std::shared_ptr<void>> Container::ResolveOwn(TypeId type, TypeId into) {
+    std::vector<std::shared_ptr<void>> services;
+    for (Binding* binding : std::vector(_candidates[type]))
+        if (binding->Answers(type, into))
+            services.push_back(Provide(*binding, type));
+    return services;
+}
+
+std::vector<std::shared_ptr<void>> Container::ResolveAll(TypeId type, TypeId into) {
+    auto services = ResolveOwn(type, into);
+    if (_parent)
+        std::ranges::move(_parent->ResolveAll(type, into), std::back_inserter(services));
+    return services;
+}
+
+void Container::Fill(const std::vector<InjectedField*>& fields, TypeId into) {
+    for (InjectedField* field : fields)
+        field->Fill(*this, into);
+}
+
+void Container::Initialize() {
+    const auto holdersOf = [this]<class Role>(std::vector<Role*>& list) {
+        for (const auto& service : ResolveOwn(TypeId::Of<Role>(), {})) {
+            list.push_back(static_cast<Role*>(service.get()));
+            _roleHolders.push_back(service);
+        }
+    };
+    std::vector<IInitializable*> initializables;
+    holdersOf(initializables);
+    holdersOf(_tickables);
+    holdersOf(_disposables);
+
+    _initialized = true;
+    for (IInitializable* service : initializables)
+        Faults::Guard([service] { service->Initialize(); });
+}
+
+void Container::Tick() {
+    // Removal only empties a place, and additions wait for the next frame.
+    for (size_t i = 0, count = _tickables.size(); i < count; ++i)
+        if (ITickable* tickable = _tickables[i])
+            Faults::Guard([tickable] { tickable->Tick(); });
+    std::erase(_tickables, nullptr);
+
+    for (size_t i = 0, count = _children.size(); i < count; ++i)
+        if (_children[i] && _children[i]->_initialized)
+            _children[i]->Tick();
+    std::erase(_children, nullptr);
+}
+
+void Container::AddTickable(ITickable& tickable) {
+    if (std::ranges::find(_tickables, &tickable) == _tickables.end())
+        _tickables.push_back(&tickable);
+}
+
+void Container::RemoveTickable(ITickable& tickable) {
+    std::ranges::replace(_tickables, &tickable, nullptr);
+}

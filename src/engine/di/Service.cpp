@@ -1,0 +1,31 @@
+#include "engine/di/Service.h"
+
+#include "engine/base/Format.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<TypeId, ServiceType>& ServiceRegistry() {
+    static std::unordered_map<TypeId, ServiceType> registry;
+    return registry;
+}
+
+} // namespace
+
+void ServiceType::Register(ServiceType type) {
+    ServiceRegistry().emplace(type.Type, std::move(type));
+}
+
+const ServiceType& ServiceType::Registered(TypeId type) {
+    const auto found = ServiceRegistry().find(type);
+    if (found == ServiceRegistry().end())
+        Fail("{} is bound, but has no REGISTER_SERVICE", type.Name());
+    return found->second;
+}
+
+void ServiceType::Add(Interface interface) {
+    if (interface.Type != Type && std::ranges::find(Implements, interface.Type, &Interface::Type) == Implements.end())
+        Implements.push_back(interface);
+}

@@ -1,0 +1,130 @@
+#include "engine/scene/Component.h"
+
+#include "engine/base/Faults.h"
+#include "engine/base/Format.h"
+#include "engine/base/Markup.h"
+#include "engine/scene/Child.h"
+#include "engine/scene/World.h"
+
+#include <map>
+
+namespace {
+
+/// The component whose fields are being constructed; its `Child` fields add themselves to it.
+thread_local Component* newestComponent = nullptr;
+
+std::map<std::string_view, ComponentType>& ComponentRegistry() {
+    static std::map<std::string_view, ComponentType> registry;
+    return registry;
+}
+
+} // namespace
+
+Component::Component() {
+    newestComponent = this;
+}
+
+void Component::SetEnabled(bool enabled) {
+    _enabled = enabled;
+    Refresh();
+}
+
+void Component::Refresh() {
+    if (!_created)
+        return;
+    if (!_object->IsActiveInHierarchy())
+        StopAllRoutines();
+    else if (!std::exchange(_awake, true))
+        Faults::Guard([this] { Awake(); });
+
+    const bool live = _enabled && _object->IsActiveInHierarchy();
+    if (std::exchange(_live, live) == live)
+        return;
+    if (live && _hooks != 0 && !std::exchange(_listed, true))
+        _object->OwningScene().OwningWorld()._running.emplace_back(this);
+    Faults::Guard([&] { live ? OnEnable() : OnDisable(); });
+}
+
+Async<> Component::StartRoutine(Async<> routine) {
+    if (!_object->IsActiveInHierarchy())
+        routine.Cancel();
+    std::erase_if(_routines, [](const Async<>& earlier) { return earlier.IsDone(); });
+    if (routine.IsRunning())
+        _routines.push_back(routine);
+    return routine;
+}
+
+void Component::StopAllRoutines() {
+    for (const Async<>& routine : std::exchange(_routines, {}))
+        routine.Cancel();
+}
+
+void Component::DestroyComponent() {
+    _object->OwningScene().OwningWorld()._doomedComponents.emplace_back(this);
+}
+
+void Component::LinkChildren() {
+    for (ChildLink* link = _links; link; link = link->_next)
+        link->Link(*_object);
+}
+
+void ComponentType::Register(ComponentType type) {
+    const std::string_view name = type.Type.Name();
+    const size_t scopeEnd = name.rfind(':');
+    const bool unnamedScope = name.starts_with('(');
+    ComponentRegistry().emplace(unnamedScope ? name.substr(scopeEnd + 1) : name, type);
+}
+
+const ComponentType* ComponentType::Find(std::string_view name) {
+    const auto found = ComponentRegistry().find(name);
+    return found == ComponentRegistry().end() ? nullptr : &found->second;
+}
+
+ChildLink::ChildLink(std::string_view id, TypeId type, Extractor extract, bool optional)
+    : _id(id),
+      _type(type),
+      _extract(extract),
+      _optional(optional),
+      _next(std::exchange(newestComponent->_links, this)) {}
+
+void* ChildLink::Require() const {
+    if (!_lifetime.IsAlive())
+        Fail("The {} \"{}\" is missing or destroyed", _type.Name(), _id);
+    return _target;
+}
+
+void ChildLink::Link(SceneObject& from) {
+    constexpr std::string_view Upwards = "../";
+    if (_id.starts_with(Upwards)) {
+        for (SceneObject* above = from.Parent(); above; above = above->Parent())
+            if (LinkBelow(*above, _id.substr(Upwards.size())))
+                return;
+    } else if (LinkBelow(from, _id)) {
+        return;
+    }
+    if (_optional)
+        return;
+    const std::string problem = Format("has no {} with the id \"{}\"", _type.Name(), _id);
+    if (from.Source())
+        from.Source()->Fail(problem);
+    Fail("{} {}", from.Path(), problem);
+}
+
+bool ChildLink::LinkBelow(SceneObject& top, std::string_view path) {
+    const size_t slash = path.rfind('/');
+    SceneObject* start = slash == path.npos ? &top : top.FindDeep(path.substr(0, slash));
+    const std::string_view id = path.substr(slash + 1);
+
+    std::vector<SceneObject*> nearestFirst(start ? 1 : 0, start);
+    for (size_t i = 0; i < nearestFirst.size(); ++i) {
+        SceneObject& object = *nearestFirst[i];
+        if (id.empty() || object.Name() == id) {
+            if ((_target = _extract(object))) {
+                _lifetime = Lifetime(&object);
+                return true;
+            }
+        }
+        nearestFirst.insert(nearestFirst.end(), object.Children().begin(), object.Children().end());
+    }
+    return false;
+}

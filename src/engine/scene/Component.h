@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/async/Async.h"
+#include "engine/base/Owner.h"
+#include "engine/di/Inject.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class ChildLink;
+class Markup;
+class SceneObject;
+
+/// A behaviour of a scene object. Its hooks run in this order:
+///
+///     constructor, injection, Configure, `Child` fields bound, OnCreated    even while the object is inactive
+///     Awake                      once, when the object is first active
+///     OnEnable                   inside the call that activates or enables it
+///     Start                      once, before its first Update
+///     Update, LateUpdate, OnBeforeRender      every frame while active and enabled
+///     OnDisable                  inside the call that deactivates or disables it, and before OnDestroy
+///     OnDestroy                  at the end of the frame, if it has woken
+///
+/// No hook runs when the whole engine shuts down.
+class Component : public Owner {
+public:
+    Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Object() const { return *_object; }
+
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// True between `OnEnable` and `OnDisable`.
+    bool IsActiveAndEnabled() const { return _live; }
+
+    /// Ties a coroutine to the object's activity: it is cancelled when the object is deactivated.
+    Async<> StartRoutine(Async<> routine);
+    void StopAllRoutines();
+
+    /// Removes this component from its object at the end of the frame.
+    void DestroyComponent();
+
+protected:
+    /// Reads the attributes of the template's element. An attribute that nobody reads is an error.
+    virtual void Configure(const Markup& markup) {}
+    /// The whole template now exists, configured and linked.
+    virtual void OnCreated() {}
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    /// These three take a component that does not override them off the list, so an override must not call them.
+    virtual void Update() { _hooks &= ~UpdateHook; }
+    virtual void LateUpdate() { _hooks &= ~LateUpdateHook; }
+    virtual void OnBeforeRender() { _hooks &= ~BeforeRenderHook; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    /// The object's rectangle has a new size. Only while active and enabled, as the next one.
+    virtual void OnResized() {}
+    /// A direct child was added, removed, reordered, resized, activated or deactivated.
+    virtual void OnChildrenChanged() {}
+
+private:
+    friend ChildLink;
+    friend SceneObject;
+    friend class Templates;
+    friend class World;
+
+    enum Hook { UpdateHook = 1, LateUpdateHook = 2, BeforeRenderHook = 4 };
+
+    /// Runs whichever of `Awake`, `OnEnable` and `OnDisable` is owed.
+    void Refresh();
+    void LinkChildren();
+
+    SceneObject* _object = nullptr;
+    ChildLink* _links = nullptr;
+    std::vector<Async<>> _routines;
+    int _hooks = UpdateHook | LateUpdateHook | BeforeRenderHook;
+    bool _enabled = true;
+    bool _created = false;
+    bool _awake = false;
+    bool _live = false;
+    bool _started = false;
+    bool _listed = false;
+};
+
+/// The components that templates can name.
+struct ComponentType {
+    TypeId Type;
+    std::unique_ptr<Component> (*Construct)();
+
+    template <class T>
+    static ComponentType Of() {
+        return {TypeId::Of<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+    }
+
+    static void Register(ComponentType type);
+    static const ComponentType* Find(std::string_view name);
+};
+
+/// In a component's .cpp: makes its class name a template tag, and a value of `with`, `view` and `window`.
+#define REGISTER_COMPONENT(Class) RUN_AT_STARTUP(ComponentType::Register(ComponentType::Of<Class>()))

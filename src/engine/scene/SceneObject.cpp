@@ -1,0 +1,337 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/base/Faults.h"
+#include "engine/base/Format.h"
+#include "engine/base/Markup.h"
+#include "engine/di/Container.h"
+#include "engine/scene/World.h"
+
+SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+    EndLifetimes();
+    _components.clear();
+    for (SceneObject* child : std::exchange(_children, {}))
+        delete child;
+}
+
+void SceneObject::EndLifetimes() {
+    if (HasEnded())
+        return;
+    EndLifetime();
+    for (const auto& component : _components)
+        component->EndLifetime();
+    for (SceneObject* child : _children)
+        child->EndLifetimes();
+}
+
+std::string SceneObject::Path() const {
+    return _parent && _parent->_parent ? _parent->Path() + "/" + _name : _name;
+}
+
+void SceneObject::Destroy() {
+    if (!std::exchange(_doomed, true))
+        _scene->OwningWorld()._doomedObjects.emplace_back(this);
+}
+
+// Activity
+
+void SceneObject::SetActive(bool active) {
+    if (std::exchange(_activeSelf, active) == active)
+        return;
+    RefreshActivity();
+    NotifyParent();
+}
+
+void SceneObject::RefreshActivity() {
+    // All flags first, so that every hook sees the whole subtree in its new state.
+    if (UpdateActivityFlags())
+        RefreshComponents();
+}
+
+bool SceneObject::UpdateActivityFlags() {
+    const bool active = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (std::exchange(_activeInHierarchy, active) == active)
+        return false;
+    for (SceneObject* child : _children)
+        child->UpdateActivityFlags();
+    return true;
+}
+
+void SceneObject::RefreshComponents() {
+    // Hooks may add components and move objects, but nothing is freed before the frame ends.
+    for (Component* component : AllComponentsInChildren())
+        component->Refresh();
+}
+
+void SceneObject::Notify(void (Component::*hook)()) {
+    for (size_t i = 0; i < _components.size(); ++i)
+        if (Component& component = *_components[i]; component._live)
+            Faults::Guard([&] { (component.*hook)(); });
+}
+
+void SceneObject::NotifyParent() {
+    if (_parent)
+        _parent->Notify(&Component::OnChildrenChanged);
+}
+
+// Hierarchy
+
+SceneObject& SceneObject::CreateChild(std::string name) {
+    return CreateChild(std::move(name), true);
+}
+
+SceneObject& SceneObject::CreateChild(std::string name, bool active) {
+    SceneObject& child = *_children.emplace_back(new SceneObject(*_scene, std::move(name)));
+    child._parent = this;
+    child._activeSelf = active;
+    child._activeInHierarchy = active && _activeInHierarchy;
+    child.NotifyParent();
+    return child;
+}
+
+void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
+    if (&parent == _parent)
+        return;
+    if (!_parent || parent.IsInside(*this))
+        Fail("{} cannot become a child of {}", Path(), parent.Path());
+
+    const Vec3 position = WorldPosition();
+    const Vec3 scale = WorldScale();
+    const Vec2 size = _size;
+    const auto turnOf = [](const SceneObject* object) {
+        float degrees = 0;
+        for (; object; object = object->_parent)
+            degrees += object->_rotation.Z;
+        return degrees;
+    };
+    const float turn = turnOf(this);
+
+    SceneObject& former = *std::exchange(_parent, &parent);
+    std::erase(former._children, this);
+    parent._children.push_back(this);
+    MoveToScene(*parent._scene);
+    MarkMoved();
+    UpdateSize();
+
+    if (keepWorldPosition) {
+        const Vec3 outer = parent.WorldScale();
+        if (outer.X != 0 && outer.Y != 0 && outer.Z != 0)
+            SetScale({scale.X / outer.X, scale.Y / outer.Y, scale.Z / outer.Z});
+        SetRotation({_rotation.X, _rotation.Y, turn - turnOf(&parent)});
+        SetSize(size);
+        SetWorldPosition(position);
+    }
+    RefreshActivity();
+    former.Notify(&Component::OnChildrenChanged);
+    NotifyParent();
+}
+
+void SceneObject::MoveToScene(Scene& scene) {
+    if (std::exchange(_scene, &scene) != &scene)
+        for (SceneObject* child : _children)
+            child->MoveToScene(scene);
+}
+
+bool SceneObject::IsInside(const SceneObject& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsInside(ancestor));
+}
+
+int SceneObject::SiblingIndex() const {
+    return _parent ? static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin()) : 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    if (!_parent)
+        return;
+    index = std::clamp(index, 0, _parent->ChildCount() - 1);
+    if (_parent->_children[index] == this)
+        return;
+    std::erase(_parent->_children, this);
+    _parent->_children.insert(_parent->_children.begin() + index, this);
+    NotifyParent();
+}
+
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    for (SceneObject* child : _children)
+        if (child->_name == path.substr(0, slash))
+            if (SceneObject* found = slash == path.npos ? child : child->Find(path.substr(slash + 1)))
+                return found;
+    return nullptr;
+}
+
+SceneObject* SceneObject::FindDeep(std::string_view path) const {
+    const size_t slash = path.find('/');
+    std::vector<SceneObject*> nearestFirst = _children;
+    for (size_t i = 0; i < nearestFirst.size(); ++i) {
+        SceneObject* object = nearestFirst[i];
+        if (object->_name == path.substr(0, slash))
+            if (SceneObject* found = slash == path.npos ? object : object->FindDeep(path.substr(slash + 1)))
+                return found;
+        nearestFirst.insert(nearestFirst.end(), object->_children.begin(), object->_children.end());
+    }
+    return nullptr;
+}
+
+// Components
+
+Component& SceneObject::Attach(const ComponentType& type, std::vector<InjectedField*>& fields) {
+    const FieldCollector collector(fields);
+    Component& component = *_components.emplace_back(type.Construct());
+    component._object = this;
+    return component;
+}
+
+Component& SceneObject::AddComponent(const ComponentType& type) {
+    std::vector<InjectedField*> fields;
+    Component& component = Attach(type, fields);
+    _scene->Services().Fill(fields, type.Type);
+    component.LinkChildren();
+    component._created = true;
+    component.OnCreated();
+    component.Refresh();
+    return component;
+}
+
+std::vector<Component*> SceneObject::AllComponentsInChildren() const {
+    std::vector<Component*> all;
+    const auto collect = [&all](const auto& self, const SceneObject& object) -> void {
+        for (const auto& component : object._components)
+            all.push_back(component.get());
+        for (const SceneObject* child : object._children)
+            self(self, *child);
+    };
+    collect(collect, *this);
+    return all;
+}
+
+void SceneObject::ThrowMissing(TypeId component) const {
+    Fail("{} has no {}", _source ? _source->Where : Path(), component.Name());
+}
+
+// Rectangle
+
+void SceneObject::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == _anchorMin && max == _anchorMax)
+        return;
+    _anchorMin = min;
+    _anchorMax = max;
+    MarkMoved();
+    UpdateSize();
+}
+
+void SceneObject::SetPivot(Vec2 pivot) {
+    if (std::exchange(_pivot, pivot) != pivot)
+        MarkMoved();
+}
+
+void SceneObject::SetAnchoredPosition(Vec2 position) {
+    if (std::exchange(_anchoredPosition, position) != position)
+        MarkMoved();
+}
+
+void SceneObject::SetSizeDelta(Vec2 delta) {
+    _sizeDelta = delta;
+    UpdateSize();
+}
+
+void SceneObject::SetSize(Vec2 size) {
+    SetSizeDelta(size - (_parent ? _parent->_size * (_anchorMax - _anchorMin) : Vec2()));
+}
+
+void SceneObject::SetOffsets(Vec2 min, Vec2 max) {
+    SetAnchoredPosition(min + (max - min) * _pivot);
+    SetSizeDelta(max - min);
+}
+
+void SceneObject::Stretch(Insets margin) {
+    SetAnchors({0, 0}, {1, 1});
+    SetOffsets({margin.Left, margin.Bottom}, {-margin.Right, -margin.Top});
+}
+
+void SceneObject::UpdateSize() {
+    const Vec2 size = _sizeDelta + (_parent ? _parent->_size * (_anchorMax - _anchorMin) : Vec2());
+    if (std::exchange(_size, size) == size)
+        return;
+    for (size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->MarkMoved();
+        _children[i]->UpdateSize();
+    }
+    Notify(&Component::OnResized);
+    NotifyParent();
+}
+
+// Transform
+
+Vec2 SceneObject::AnchorPoint() const {
+    if (!_parent)
+        return {};
+    return _parent->_size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot);
+}
+
+Vec3 SceneObject::LocalPosition() const {
+    const Vec2 position = AnchorPoint() + _anchoredPosition;
+    return {position.X, position.Y, _depth};
+}
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+    _depth = position.Z;
+    SetAnchoredPosition(position.XY() - AnchorPoint());
+}
+
+Vec3 SceneObject::WorldPosition() const {
+    const Vec2 position = ScreenPosition();
+    return {position.X, position.Y, _depth + (_parent ? _parent->WorldPosition().Z : 0)};
+}
+
+void SceneObject::SetWorldPosition(Vec3 position) {
+    _depth = position.Z - (_parent ? _parent->WorldPosition().Z : 0);
+    SetScreenPosition(position.XY());
+}
+
+void SceneObject::SetScreenPosition(Vec2 position) {
+    SetAnchoredPosition((_parent ? _parent->ToLocal(position) : position) - AnchorPoint());
+}
+
+void SceneObject::SetRotation(Vec3 degrees) {
+    if (std::exchange(_rotation, degrees) != degrees)
+        MarkMoved();
+}
+
+void SceneObject::SetScale(Vec3 scale) {
+    if (std::exchange(_scale, scale) != scale)
+        MarkMoved();
+}
+
+Vec3 SceneObject::WorldScale() const {
+    const Vec3 outer = _parent ? _parent->WorldScale() : Vec3{1, 1, 1};
+    return {outer.X * _scale.X, outer.Y * _scale.Y, outer.Z * _scale.Z};
+}
+
+bool SceneObject::ContainsPoint(Vec2 world) const {
+    return LocalToWorld().Determinant() != 0 && LocalRect().Contains(ToLocal(world));
+}
+
+void SceneObject::MarkMoved() {
+    // Below a moved object everything is marked already.
+    if (!std::exchange(_moved, true))
+        for (SceneObject* child : _children)
+            child->MarkMoved();
+}
+
+void SceneObject::UpdateLocalToWorld() const {
+    Affine local{{_scale.X, 0}, {0, _scale.Y}, AnchorPoint() + _anchoredPosition};
+    if (_rotation != Vec3()) {
+        const Vec2 right{std::cos(Radians(_rotation.Z)), std::sin(Radians(_rotation.Z))};
+        const Vec2 foreshortening{std::cos(Radians(_rotation.Y)), std::cos(Radians(_rotation.X))};
+        local.AxisX = right * foreshortening * _scale.X;
+        local.AxisY = Vec2{-right.Y, right.X} * foreshortening * _scale.Y;
+    }
+    _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+    _moved = false;
+}

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+class Scene;
+class World;
+
+/// A named node of a scene: an anchored rectangle with a rotation and a scale, and the components on it.
+///
+/// The anchors span a part of the parent's rectangle; the size is that part's plus `SizeDelta`, and the pivot lies
+/// `AnchoredPosition` away from the matching point of it. A new object is a point at the centre of its parent.
+/// Rotations about x and y foreshorten, without perspective.
+class SceneObject final : public Owner {
+public:
+    SceneObject(const SceneObject&) = delete;
+    ~SceneObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// The names from the top of the scene down to this object, joined by "/".
+    std::string Path() const;
+    Scene& OwningScene() const { return *_scene; }
+    /// The template element that this was made from, or null.
+    const Markup* Source() const { return _source.get(); }
+
+    bool IsActiveSelf() const { return _activeSelf; }
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+    /// Destroys the object and all below it at the end of the frame.
+    void Destroy();
+    bool IsBeingDestroyed() const { return _doomed; }
+
+    // Hierarchy
+
+    /// Null only for a scene's root.
+    SceneObject* Parent() const { return _parent; }
+    /// In drawing order. Copy the list before calling anything that may change it.
+    const std::vector<SceneObject*>& Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    SceneObject& ChildAt(int index) const { return *_children.at(index); }
+    SceneObject& CreateChild(std::string name);
+    /// Makes this the last child of `parent`, by default leaving it where it is on screen.
+    void SetParent(SceneObject& parent, bool keepWorldPosition = true);
+    /// True for the object itself too.
+    bool IsInside(const SceneObject& ancestor) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    /// Follows a path of direct children, such as "Visuals/image". All searches see inactive objects too.
+    SceneObject* Find(std::string_view path) const;
+    /// The nearest descendant of that name; in "Row/Text" each name may lie at any depth below the one before.
+    SceneObject* FindDeep(std::string_view path) const;
+
+    // Components; `T` may be an interface.
+
+    template <class T>
+    T& AddComponent() {
+        return static_cast<T&>(AddComponent(ComponentType::Of<T>()));
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : _components)
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                return match;
+        return nullptr;
+    }
+
+    /// Throws if there is none.
+    template <class T>
+    T& RequireComponent() const {
+        if (T* component = GetComponent<T>())
+            return *component;
+        ThrowMissing(TypeId::Of<T>());
+    }
+
+    template <class T>
+    T& GetOrAddComponent() {
+        T* component = GetComponent<T>();
+        return component ? *component : AddComponent<T>();
+    }
+
+    /// On this object or the nearest one above it.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* object = this; object; object = object->_parent)
+            if (T* match = object->GetComponent<T>())
+                return match;
+        return nullptr;
+    }
+
+    /// On this object or below it, depth first.
+    template <class T>
+    T* GetComponentInChildren() const {
+        T* match = GetComponent<T>();
+        for (size_t i = 0; !match && i < _children.size(); ++i)
+            match = _children[i]->GetComponentInChildren<T>();
+        return match;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren() const {
+        std::vector<T*> matches;
+        for (Component* component : AllComponentsInChildren())
+            if (auto* match = dynamic_cast<T*>(component))
+                matches.push_back(match);
+        return matches;
+    }
+
+    // Rectangle
+
+    Vec2 AnchorMin() const { return _anchorMin; }
+    Vec2 AnchorMax() const { return _anchorMax; }
+    void SetAnchors(Vec2 min, Vec2 max);
+    Vec2 Pivot() const { return _pivot; }
+    void SetPivot(Vec2 pivot);
+    Vec2 AnchoredPosition() const { return _anchoredPosition; }
+    void SetAnchoredPosition(Vec2 position);
+    Vec2 SizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(Vec2 delta);
+    Vec2 Size() const { return _size; }
+    /// Gives the rectangle this size, whatever its anchors.
+    void SetSize(Vec2 size);
+    /// The bottom left and top right corners, measured from the matching anchors.
+    Vec2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
+    Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
+    void SetOffsets(Vec2 min, Vec2 max);
+    /// Makes the rectangle fill its parent's.
+    void Stretch(Insets margin = {});
+    /// In the object's own space, whose origin is the pivot.
+    Rect LocalRect() const { return {-(_size * _pivot), _size - _size * _pivot}; }
+
+    // Transform
+
+    /// The pivot, measured from the parent's pivot.
+    Vec3 LocalPosition() const;
+    void SetLocalPosition(Vec3 position);
+    Vec3 WorldPosition() const;
+    void SetWorldPosition(Vec3 position);
+    /// `WorldPosition` without the depth, which stays as it is.
+    Vec2 ScreenPosition() const { return LocalToWorld().Origin; }
+    void SetScreenPosition(Vec2 position);
+    /// Euler angles in degrees; z turns counter-clockwise.
+    Vec3 Rotation() const { return _rotation; }
+    void SetRotation(Vec3 degrees);
+    Vec3 Scale() const { return _scale; }
+    void SetScale(Vec3 scale);
+    void SetUniformScale(float scale) { SetScale({scale, scale, scale}); }
+    Vec3 WorldScale() const;
+
+    const Affine& LocalToWorld() const {
+        if (_moved)
+            UpdateLocalToWorld();
+        return _localToWorld;
+    }
+    Vec2 ToWorld(Vec2 local) const { return LocalToWorld() * local; }
+    Vec2 ToLocal(Vec2 world) const { return LocalToWorld().Inverse() * world; }
+    Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }
+    bool ContainsPoint(Vec2 world) const;
+
+private:
+    friend Scene;
+    friend World;
+    friend class Templates;
+
+    SceneObject(Scene& scene, std::string name);
+
+    SceneObject& CreateChild(std::string name, bool active);
+    Component& AddComponent(const ComponentType& type);
+    /// Adds a component that is not yet injected, and whose hooks wait for `_created`.
+    Component& Attach(const ComponentType& type, std::vector<InjectedField*>& fields);
+    std::vector<Component*> AllComponentsInChildren() const;
+    [[noreturn]] void ThrowMissing(TypeId component) const;
+
+    void RefreshActivity();
+    bool UpdateActivityFlags();
+    void RefreshComponents();
+    void MoveToScene(Scene& scene);
+    void Notify(void (Component::*hook)());
+    void NotifyParent();
+    void EndLifetimes();
+
+    Vec2 AnchorPoint() const;
+    void UpdateSize();
+    void MarkMoved();
+    void UpdateLocalToWorld() const;
+
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _doomed = false;
+    mutable bool _moved = true;
+    mutable Affine _localToWorld;
+    Vec2 _size;
+    Vec2 _pivot{0.5f, 0.5f};
+    /// Owned, and deleted by the destructor; plain pointers so that `Children` can hand the list out.
+    std::vector<SceneObject*> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+
+    Vec2 _anchorMin{0.5f, 0.5f};
+    Vec2 _anchorMax{0.5f, 0.5f};
+    Vec2 _anchoredPosition;
+    Vec2 _sizeDelta;
+    float _depth = 0;
+    Vec3 _rotation;
+    Vec3 _scale{1, 1, 1};
+
+    Scene* _scene;
+    SceneObject* _parent = nullptr;
+    std::string _name;
+    std::shared_ptr<const Markup> _source;
+};

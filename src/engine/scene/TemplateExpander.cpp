@@ -1,0 +1,173 @@
+#include "engine/scene/TemplateExpander.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsPiece(const Markup& element) {
+    return element.Tag == "Template" || element.Tag == "Define";
+}
+
+const Markup& BodyOf(const Markup& piece) {
+    if (!IsPiece(piece))
+        return piece;
+    const auto isBody = [](const Markup& child) { return child.Tag != "Define"; };
+    if (std::ranges::count_if(piece.Children, isBody) != 1)
+        piece.Fail("needs exactly one root element");
+    return *std::ranges::find_if(piece.Children, isBody);
+}
+
+std::string TakeAttribute(Markup& element, std::string_view name) {
+    std::string value = element.Get(name);
+    element.Erase(name);
+    return value;
+}
+
+void FillParameters(Markup& element, const std::vector<Markup::Attribute>& parameters) {
+    std::erase_if(element.Attributes, [&](Markup::Attribute& attribute) {
+        if (attribute.Value.find('{') == std::string::npos)
+            return false;
+        for (const auto& parameter : parameters)
+            attribute.Value = Strings::Replace(attribute.Value, "{" + parameter.Name + "}", parameter.Value);
+        return attribute.Value.empty() && attribute.Name != "if";
+    });
+    for (Markup& child : element.Children)
+        FillParameters(child, parameters);
+}
+
+bool IsKept(Markup& element) {
+    const auto holds = [&](std::string_view name) {
+        const std::string value = TakeAttribute(element, name);
+        return !value.empty() && value != "false";
+    };
+    return (!element.Has("if") || holds("if")) && !holds("unless");
+}
+
+/// Copies attributes over those of `target`; components add up instead.
+void Override(Markup& target, const Markup& source) {
+    for (const auto& attribute : source.Attributes) {
+        const bool listsComponents = attribute.Name == "with" || attribute.Name == "view" || attribute.Name == "window";
+        if (listsComponents)
+            target.Set(attribute.Name, target.Get(attribute.Name) + " " + attribute.Value);
+        else
+            target.Set(attribute.Name, attribute.Value);
+    }
+}
+
+Markup* FindById(Markup& root, std::string_view id) {
+    std::vector<Markup*> nearestFirst{&root};
+    for (size_t i = 0; i < nearestFirst.size(); ++i) {
+        if (nearestFirst[i]->Get("id") == id)
+            return nearestFirst[i];
+        for (Markup& child : nearestFirst[i]->Children)
+            nearestFirst.push_back(&child);
+    }
+    return nullptr;
+}
+
+/// Moves the content that belongs in each slot there.
+void FillSlots(Markup& element, std::vector<Markup>& content) {
+    std::vector<Markup> children;
+    for (Markup& child : element.Children) {
+        if (child.Tag != "Slot") {
+            FillSlots(child, content);
+            children.push_back(std::move(child));
+            continue;
+        }
+        const auto elsewhere = [name = child.Get("name")](const Markup& item) {
+            return item.Tag == "Add" || item.Get("slot") != name;
+        };
+        const auto taken = std::stable_partition(content.begin(), content.end(), elsewhere);
+        for (auto item = taken; item != content.end(); ++item) {
+            item->Erase("slot");
+            children.push_back(std::move(*item));
+        }
+        content.erase(taken, content.end());
+    }
+    element.Children = std::move(children);
+}
+
+} // namespace
+
+Markup TemplateExpander::Expand(const Markup& file) {
+    return UsePiece({.Where = file.Where}, file, file);
+}
+
+const Markup* TemplateExpander::FindPiece(const Markup& element, const Markup*& file) {
+    const auto isOpen = [this](const Markup* piece) { return std::ranges::find(_open, piece) != _open.end(); };
+    if (element.Tag == "Include") {
+        file = _files(element.Require("src"));
+        if (!file || isOpen(file))
+            element.Fail(Format("\"{}\" {}", element.Require("src"), file ? "includes itself" : "does not exist"));
+        return file;
+    }
+    for (const Markup& child : file->Children)
+        if (child.Tag == "Define" && child.Require("name") == element.Tag && !isOpen(&child))
+            return &child;
+    for (const char* folder : {"kit/", "pieces/"})
+        if (const Markup* piece = _files(folder + element.Tag); piece && !isOpen(piece))
+            return file = piece;
+    return nullptr;
+}
+
+void TemplateExpander::ExpandChildren(Markup& element, const Markup& file) {
+    std::vector<Markup> children;
+    for (Markup& child : element.Children)
+        if (child.Tag != "Define" && IsKept(child))
+            children.push_back(child.Tag == "Add" ? std::move(child) : ExpandElement(std::move(child), file));
+    element.Children = std::move(children);
+}
+
+Markup TemplateExpander::ExpandElement(Markup element, const Markup& file) {
+    ExpandChildren(element, file);
+    const Markup* pieceFile = &file;
+    const Markup* piece = FindPiece(element, pieceFile);
+    if (!piece)
+        return element;
+    if (element.Tag == "Include")
+        element.Erase("src");
+    return UsePiece(std::move(element), *piece, *pieceFile);
+}
+
+Markup TemplateExpander::UsePiece(Markup use, const Markup& piece, const Markup& pieceFile) {
+    std::vector<Markup::Attribute> parameters;
+    if (IsPiece(piece))
+        for (const auto& declared : piece.Attributes)
+            if (piece.Tag == "Template" || declared.Name != "name")
+                parameters.push_back(
+                    {declared.Name, use.Has(declared.Name) ? TakeAttribute(use, declared.Name) : declared.Value});
+
+    // The user's attributes go on before the body is expanded, so they also reach a piece that it builds on.
+    Markup body = BodyOf(piece);
+    FillParameters(body, parameters);
+    const std::string slot = TakeAttribute(use, "slot");
+    Override(body, use);
+    _open.push_back(&piece);
+    Markup root = ExpandElement(std::move(body), pieceFile);
+    _open.pop_back();
+
+    std::vector<Markup> content;
+    for (Markup& child : use.Children) {
+        if (child.Tag != "Set") {
+            content.push_back(std::move(child));
+            continue;
+        }
+        const std::string id = TakeAttribute(child, "id");
+        Markup* target = FindById(root, id);
+        if (!target)
+            child.Fail(Format("<{}> has no element with the id \"{}\"", use.Tag, id));
+        Override(*target, child);
+        std::ranges::move(child.Children, std::back_inserter(target->Children));
+    }
+    FillSlots(root, content);
+    std::ranges::move(content, std::back_inserter(root.Children));
+
+    if (!slot.empty())
+        root.Set("slot", slot);
+    if (!use.Tag.empty())
+        root.Where = use.Where;
+    return root;
+}

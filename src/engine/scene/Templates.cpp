@@ -1,0 +1,132 @@
+#include "engine/scene/Templates.h"
+
+#include "engine/base/Format.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Placement.h"
+#include "engine/scene/TemplateExpander.h"
+#include "engine/scene/World.h"
+
+/// Takes one instantiation through its stages; each is done for the whole tree before the next begins.
+class Templates::Builder {
+public:
+    explicit Builder(const Template& source) : _source(source) {}
+
+    void Build(const Markup& markup, SceneObject& object) {
+        object._source = Template(_source, &markup);
+        _elements.push_back(&markup);
+        ApplyPlacement(markup, object);
+
+        if (markup.Tag != "Object")
+            Attach(markup.Tag, markup, object);
+        for (const char* attribute : {"with", "view", "window"})
+            for (const std::string& name : markup.Get<std::vector<std::string>>(attribute))
+                Attach(name, markup, object);
+
+        for (const Markup& child : markup.Children) {
+            if (child.Tag == "Add") {
+                Attach(child.Require("type"), child, object);
+                _elements.push_back(&child);
+            } else {
+                Build(child, object.CreateChild(child.Get("id"), child.Get("active", true)));
+            }
+        }
+    }
+
+    void Complete(Container& services) {
+        for (const Pending& pending : _pending)
+            services.Fill(pending.Fields, pending.Type);
+        for (const Pending& pending : _pending)
+            pending.Instance->Configure(*pending.Element);
+        for (const Markup* element : _elements)
+            element->RejectUnread();
+        for (const Pending& pending : _pending)
+            pending.Instance->LinkChildren();
+        for (const Pending& pending : _pending)
+            pending.Instance->OnCreated();
+        for (const Pending& pending : _pending)
+            pending.Instance->_created = true;
+    }
+
+private:
+    struct Pending {
+        TypeId Type;
+        const Markup* Element;
+        Component* Instance = nullptr;
+        std::vector<InjectedField*> Fields;
+    };
+
+    void Attach(std::string_view name, const Markup& markup, SceneObject& object) {
+        const ComponentType* type = ComponentType::Find(name);
+        if (!type)
+            markup.Fail(Format("\"{}\" is neither a piece nor a registered component", name));
+        Pending& pending = _pending.emplace_back(type->Type, &markup);
+        pending.Instance = &object.Attach(*type, pending.Fields);
+        markup.Read("enabled", pending.Instance->_enabled);
+    }
+
+    Template _source;
+    std::vector<Pending> _pending;
+    std::vector<const Markup*> _elements;
+};
+
+const Markup* Templates::ReadFile(std::string_view path) {
+    auto file = _files.find(path);
+    if (file == _files.end()) {
+        const auto text = _read(path);
+        file = _files.emplace(path, text ? std::optional(Markup::Parse(*text, Format("{}.xml", path))) : std::nullopt)
+                   .first;
+    }
+    return file->second ? &*file->second : nullptr;
+}
+
+Template Templates::Expand(const Markup& file) {
+    return std::make_shared<Markup>(
+        TemplateExpander([this](std::string_view path) { return ReadFile(path); }).Expand(file));
+}
+
+Template Templates::TryLoad(std::string_view path) {
+    if (const auto loaded = _templates.find(path); loaded != _templates.end())
+        return loaded->second;
+    const Markup* file = ReadFile(path);
+    return file ? _templates.emplace(path, Expand(*file)).first->second : nullptr;
+}
+
+Template Templates::Load(std::string_view path) {
+    Template source = TryLoad(path);
+    if (!source)
+        Fail("There is no template \"{}\"", path);
+    return source;
+}
+
+Template Templates::Parse(std::string_view text, std::string_view file) {
+    return Expand(Markup::Parse(text, file));
+}
+
+SceneObject& Templates::Instantiate(const Template& source, SceneObject& parent, const InstantiateOptions& options) {
+    const std::string id = source->Get("id");
+    const bool active = options.Active.value_or(source->Get("active", true));
+    SceneObject& root = parent.CreateChild(options.Name.empty() ? id : options.Name, active);
+    try {
+        Builder builder(source);
+        builder.Build(*source, root);
+        if (options.BeforeInjection)
+            options.BeforeInjection(root);
+        builder.Complete(parent.OwningScene().Services());
+    } catch (...) {
+        root.SetActive(false);
+        root.Destroy();
+        throw;
+    }
+    root.RefreshComponents();
+    return root;
+}
+
+SceneObject& Templates::Instantiate(std::string_view path, SceneObject& parent, const InstantiateOptions& options) {
+    return Instantiate(Load(path), parent, options);
+}
+
+SceneObject& Templates::Clone(const SceneObject& original, SceneObject& parent, const InstantiateOptions& options) {
+    if (!original._source)
+        Fail("{} was not made from a template, and cannot be cloned", original.Path());
+    return Instantiate(original._source, parent, options);
+}
