@@ -16,7 +16,8 @@ endif()
 
 add_compile_options(${language_flags} -ffile-compilation-dir=.
     -Wall -Wextra -Werror -Wnon-virtual-dtor -Wimplicit-fallthrough
-    -Wno-mismatched-tags -Wno-missing-field-initializers -Wno-unused-parameter)
+    -Wno-mismatched-tags -Wno-missing-field-initializers -Wno-unused-parameter
+    -Wno-deprecated-declarations) # libstdc++ 12 trips this one itself, in std::stable_sort
 add_link_options(-fuse-ld=mold -pthread ${sanitizers})
 
 # With paths made relative, several checkouts share their compiled files.
