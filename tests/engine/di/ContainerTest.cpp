@@ -1,0 +1,111 @@
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct INamed {
+    virtual ~INamed() = default;
+    virtual std::string Name() const = 0;
+};
+
+struct Hen;
+
+struct Egg : IInitializable, ITickable, INamed {
+    void Initialize() override { Log->push_back("egg starts"); }
+    void Tick() override {
+        Log->push_back("egg ticks");
+        Services->RemoveTickable(*this);
+    }
+    std::string Name() const override { return "egg"; }
+
+    Inject<Hen> Mother;
+    Inject<Calls> Log;
+    Inject<Container> Services;
+};
+
+struct Hen : IInitializable, ITickable, INamed {
+    void Initialize() override { Log->push_back("hen starts"); }
+    void Tick() override { Log->push_back("hen ticks"); }
+    std::string Name() const override { return "hen"; }
+
+    Inject<Egg> Origin;
+    Inject<Calls> Log;
+};
+
+struct Farm {
+    InjectAll<INamed> Animals;
+    Inject<int> Acres;
+};
+
+REGISTER_SERVICE(Egg, INamed);
+REGISTER_SERVICE(Hen, INamed);
+
+class ContainerTest : public testing::Test {
+protected:
+    ContainerTest() { Project.BindExisting(Log); }
+
+    Calls Log;
+    Container Project;
+};
+
+TEST_F(ContainerTest, CyclesResolveAndRolesRunInBindingOrder) {
+    Project.Bind<Egg>();
+    Project.Bind<Hen>();
+    Project.Bind<Hen>().SelfOnly();
+    Project.Initialize();
+    Project.Tick();
+    Project.Tick();
+    EXPECT_EQ(Log, (Calls{"egg starts", "hen starts", "egg ticks", "hen ticks", "hen ticks"}));
+    EXPECT_EQ(Project.Resolve<Egg>().Mother->Origin.Get(), &Project.Resolve<Egg>());
+}
+
+TEST_F(ContainerTest, AChildListsItsOwnFirstAndRestrictedBindingsAnswerOneClass) {
+    Project.Bind<Egg>();
+    Project.Bind<Hen>();
+    Project.BindInstance(std::make_shared<int>(40)).OnlyFor<Farm>();
+    Container scene(&Project);
+    scene.Bind<Hen>().As<INamed>().Transient();
+
+    const auto farm = scene.Create<Farm>();
+    const auto other = scene.Create<Farm>();
+    ASSERT_EQ(farm->Animals.size(), 3u);
+    EXPECT_EQ(farm->Animals[0]->Name() + farm->Animals[1]->Name(), "henegg");
+    EXPECT_NE(farm->Animals[0], other->Animals[0]);
+    EXPECT_EQ(farm->Animals[1], other->Animals[1]);
+    EXPECT_EQ(*farm->Acres, 40);
+    EXPECT_EQ(scene.TryResolve<int>(), nullptr);
+}
+
+TEST_F(ContainerTest, AMissingBindingNamesBothTypes) {
+    using testing::HasSubstr;
+    Project.Bind<Egg>();
+    EXPECT_THAT([&] { Project.Resolve<Egg>(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("Hen"), HasSubstr("Egg"))));
+}
+
+TEST(SignalBusTest, DeliveryIsSynchronousAndReentrant) {
+    struct Countdown {
+        int Left;
+    };
+    SignalBus bus;
+    Owner owner;
+    EXPECT_THROW(bus.Fire(Countdown{}), std::runtime_error);
+
+    std::vector<int> heard;
+    bus.Declare<Countdown>();
+    bus.Subscribe<Countdown>(&owner, [&](const Countdown& signal) {
+        if (signal.Left > 0)
+            bus.Fire(Countdown{signal.Left - 1});
+        heard.push_back(signal.Left);
+    });
+    bus.Fire(Countdown{2});
+    bus.Unsubscribe<Countdown>(&owner);
+    bus.Fire(Countdown{9});
+    EXPECT_EQ(heard, (std::vector{0, 1, 2}));
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "engine/base/Event.h"
+#include "tests/engine/scene/WorldFixture.h"
+
+namespace {
+
+class HookRecorder : public Component {
+public:
+    std::function<void()> WhileUpdating;
+
+private:
+    void Awake() override { _trace->push_back("awake"); }
+    void OnEnable() override { _trace->push_back("enable"); }
+    void Start() override { _trace->push_back("start"); }
+    void Update() override {
+        _trace->push_back("update");
+        if (WhileUpdating)
+            WhileUpdating();
+    }
+    void LateUpdate() override { _trace->push_back("late"); }
+    void OnDisable() override { _trace->push_back("disable"); }
+    void OnDestroy() override { _trace->push_back("destroy"); }
+
+    Inject<std::vector<std::string>> _trace;
+};
+
+using SceneTest = WorldFixture;
+
+TEST_F(SceneTest, HooksFollowActivationAndDestructionWaitsForTheEndOfTheFrame) {
+    SceneObject& parent = Root.CreateChild("Parent");
+    parent.SetActive(false);
+    const Ref<HookRecorder> recorder = parent.CreateChild("Child").AddComponent<HookRecorder>();
+    Frames(1);
+    EXPECT_EQ(Take(), Trace());
+
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Trace{"awake", "enable"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Trace{"start", "update", "late"}));
+
+    parent.SetActive(false);
+    Frames(1);
+    parent.SetActive(true);
+    recorder->WhileUpdating = [&] { parent.Destroy(); };
+    Frames(2);
+    EXPECT_EQ(Take(), (Trace{"disable", "enable", "update", "late", "disable", "destroy"}));
+    EXPECT_FALSE(recorder);
+    EXPECT_THROW(recorder->IsEnabled(), std::runtime_error);
+    EXPECT_EQ(Root.ChildCount(), 0);
+}
+
+TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {
+    SceneObject& panel = Root.CreateChild("Panel");
+    panel.Stretch({.Left = 40, .Top = 20});
+    SceneObject& corner = panel.CreateChild("Corner");
+    corner.SetAnchors({1, 1}, {1, 1});
+    corner.SetPivot({1, 1});
+    corner.SetSize({100, 50});
+    EXPECT_EQ(panel.WorldRect(), (Rect{{40, 0}, {1080, 1900}}));
+    EXPECT_EQ(corner.WorldRect(), (Rect{{980, 1850}, {1080, 1900}}));
+
+    panel.Stretch({.Right = 80});
+    EXPECT_EQ(corner.WorldRect(), (Rect{{900, 1870}, {1000, 1920}}));
+}
+
+TEST_F(SceneTest, ReparentingCanKeepThePlaceOnScreen) {
+    SceneObject& holder = Root.CreateChild("Holder");
+    holder.SetAnchoredPosition({100, -200});
+    holder.SetUniformScale(2);
+    holder.SetRotation({0, 0, 90});
+    SceneObject& card = Root.CreateChild("Card");
+    card.SetSize({40, 60});
+    const Rect before = card.WorldRect();
+
+    card.SetParent(holder);
+    EXPECT_LT((card.WorldRect().Min - before.Min).Length() + (card.WorldRect().Max - before.Max).Length(), 0.01f);
+    EXPECT_EQ(TheWorld.Find("Holder/Card"), &card);
+    EXPECT_THROW(holder.SetParent(card), std::runtime_error);
+}
+
+TEST_F(SceneTest, AnEventSurvivesWhateverItsListenersDo) {
+    auto event = std::make_unique<Event<int>>();
+    Owner steady, removed;
+    auto destroyed = std::make_unique<Owner>();
+    const Faults::Scope faults([&](std::string_view what) { Happened.emplace_back(what); }, Faults::Scope::Exclusive);
+
+    event->Add(&steady, [&] {
+        event->Remove(&removed);
+        destroyed.reset();
+        event->Add(&steady, [&] { Happened.push_back("added"); });
+        throw std::runtime_error("thrown");
+    });
+    event->Add(&removed, [&] { Happened.push_back("removed"); });
+    event->Add(destroyed.get(), [&] { Happened.push_back("destroyed"); });
+    event->Add(&steady, [&](int value) {
+        Happened.push_back(std::to_string(value));
+        if (value == 2)
+            event.reset();
+    });
+
+    event->Invoke(1);
+    EXPECT_EQ(Take(), (Trace{"thrown", "1"}));
+    event->Invoke(2);
+    EXPECT_EQ(Take(), (Trace{"thrown", "2"}));
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "engine/scene/Templates.h"
+#include "engine/scene/Child.h"
+#include "tests/engine/scene/WorldFixture.h"
+
+namespace {
+
+struct Note : Component {
+    void Configure(const Markup& markup) override { markup.Read("says", Says); }
+    std::string Says;
+};
+
+struct NoteView : Component {
+    Child<Note> Title{"Title"};
+    OptionalChild<Note> Footer{"Footer"};
+};
+
+REGISTER_COMPONENT(Note);
+REGISTER_COMPONENT(NoteView);
+
+class TemplatesTest : public WorldFixture {
+protected:
+    SceneObject& Make(std::string_view xml) { return Templates::Instantiate(Loader.Parse(xml, "window.xml"), Root); }
+
+    std::map<std::string, std::string> Files{
+        {"kit/Frame", R"(<Template title="" footer="">
+                           <Object size="800 600">
+                             <Note id="Title" says="= {title} ="/>
+                             <Object id="Body" anchor="fill" margin="10 20"><Slot/></Object>
+                             <Note id="Footer" if="{footer}" says="{footer}"/>
+                           </Object>
+                         </Template>)"},
+        {"loop", R"(<Object><Include src="loop"/></Object>)"},
+    };
+    Templates Loader{[this](std::string_view path) {
+        const auto file = Files.find(std::string(path));
+        return file == Files.end() ? std::nullopt : std::optional(file->second);
+    }};
+};
+
+TEST_F(TemplatesTest, PiecesTakeParametersContentAndOverrides) {
+    SceneObject& window = Make(R"(<Frame id="Window" view="NoteView" title="Hi" width="500">
+                                    <Define name="Line" word="none"><Note says="{word}"/></Define>
+                                    <Set id="Title" pos="0 7"/>
+                                    <Line id="First" word="one" active="false"/>
+                                  </Frame>)");
+    const auto& view = window.RequireComponent<NoteView>();
+    EXPECT_EQ(view.Title->Says, "= Hi =");
+    EXPECT_EQ(view.Title->Object().AnchoredPosition(), (Vec2{0, 7}));
+    EXPECT_FALSE(view.Footer);
+    EXPECT_EQ(window.Find("Body")->Size(), (Vec2{480, 560}));
+
+    const SceneObject& copy = Templates::Clone(*window.Find("Body/First"), Root, {.Active = true});
+    EXPECT_EQ(copy.RequireComponent<Note>().Says, "one");
+    EXPECT_TRUE(copy.IsActiveInHierarchy());
+}
+
+TEST_F(TemplatesTest, EveryMistakeNamesFileAndLineAndLeavesNothingBehind) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Object>\n<Note>\n</Object>", "window.xml:3"},
+        {"<Object>\n<Nope/></Object>", "window.xml:2: <Nope>"},
+        {"<Object>\n\n<Note sais='x'/></Object>", "window.xml:3: <Note>: unknown attribute \"sais\""},
+        {"<Object size='wide'/>", "window.xml:1: <Object>: size=\"wide\""},
+        {"<Object>\n<NoteView/></Object>", "window.xml:2: <NoteView>: has no"},
+        {"<Frame>\n<Set id='Nope'/></Frame>", "window.xml:2"},
+        {"<Include src='loop'/>", "loop.xml:1"},
+    };
+    for (const auto& [xml, message] : cases)
+        EXPECT_THAT([&] { Make(xml); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message))) << xml;
+    Frames(1);
+    EXPECT_EQ(Root.ChildCount(), 0);
+}
+
+} // namespace
