@@ -37,8 +37,8 @@ public:
     bool await_ready() const { return IsDone(); }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> waiter) const {
-        // One holder is this handle, the other the coroutine's own frame.
-        _state->AddWaiter(waiter.promise().State(), _state.use_count() <= 2);
+        // Three holders are always there: this handle, the coroutine's frame, and whatever that waits for.
+        _state->AddWaiter(waiter.promise().State(), _state.use_count() <= 3);
     }
     void await_resume() const {
         if (_state)
