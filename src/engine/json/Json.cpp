@@ -160,6 +160,17 @@ bool Json::Remove(std::string_view key) {
     return true;
 }
 
+void Json::Merge(Json other) {
+    if (_kind != other._kind || Size() == 0) {
+        *this = std::move(other);
+        return;
+    }
+    for (auto& [key, value] : other._members)
+        Set(key, std::move(value));
+    for (Json& item : other._items)
+        Add(std::move(item));
+}
+
 bool Json::operator==(const Json& other) const = default;
 
 void Json::Become(Kind kind) {

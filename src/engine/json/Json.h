@@ -111,6 +111,8 @@ public:
     /// Appends an item and returns it. Null becomes an array; other kinds throw.
     Json& Add(Json item);
     bool Remove(std::string_view key);
+    /// Sets the members of another object, or appends the items of another array. Anything else replaces this value.
+    void Merge(Json other);
 
     /// The order of members counts.
     bool operator==(const Json& other) const;
