@@ -1,0 +1,79 @@
+#include "engine/host/Engine.h"
+
+#include "engine/base/Format.h"
+#include "engine/host/IApplication.h"
+#include "engine/host/Lifecycle.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/system/DiskFileSystem.h"
+#include "engine/system/PersistentFolder.h"
+#include "engine/system/Preferences.h"
+#include "engine/system/Random.h"
+#include "engine/system/Resources.h"
+#include "engine/system/SystemClock.h"
+
+Engine::Engine(EngineOptions options)
+    : _services(std::make_unique<Container>()),
+      _world(std::make_unique<World>(*_services)),
+      _headless(!options.Renderer) {
+    BindSystem(options);
+    BindScenes();
+    BindInterface();
+    _services->Initialize();
+}
+
+Engine::~Engine() {
+    // The world goes last: its scheduler must outlive every coroutine.
+    _world->Clear();
+    _application.reset();
+    _services.reset();
+}
+
+void Engine::BindSystem(EngineOptions& options) {
+    const auto files = options.Files ? options.Files : std::make_shared<DiskFileSystem>();
+    const auto folder = std::make_shared<PersistentFolder>(*files, options.DataFolder);
+    _services->BindInstance<IFileSystem>(files);
+    _services->BindInstance(folder);
+    _services->BindInstance(std::make_shared<Preferences>(*files, *folder));
+    _services->BindInstance<IClock>(options.Clock ? options.Clock : std::make_shared<SystemClock>());
+    _services->BindInstance(options.Seed ? std::make_shared<Random>(*options.Seed) : std::make_shared<Random>());
+    _services->BindInstance(std::make_shared<Resources>());
+    _services->BindType<Lifecycle>();
+}
+
+void Engine::BindScenes() {
+    _services->BindExisting(*_world);
+    _services->BindInstance(std::make_shared<Templates>(
+        [&resources = Get<Resources>()](std::string_view path) { return resources.TryLoad(Format("{}.xml", path)); }));
+}
+
+void Engine::BindInterface() {
+    _services->BindType<Input>();
+    _world->FrameBegan.Add(this, [&input = Get<Input>()] { input.BeginFrame(); });
+}
+
+void Engine::Start(std::unique_ptr<IApplication> application) {
+    _application = std::move(application);
+    _application->Start(*this);
+}
+
+void Engine::Step(float realSeconds) {
+    _world->Step(realSeconds);
+}
+
+void Engine::Draw() {}
+
+void Engine::SetFocus(bool focused) {
+    Lifecycle& lifecycle = Get<Lifecycle>();
+    if (std::exchange(lifecycle._focused, focused) == focused)
+        return;
+    if (!focused)
+        Get<Input>().CancelTouches();
+    lifecycle.FocusChanged.Invoke(focused);
+}
+
+void Engine::Close() {
+    SetFocus(false);
+    Get<Lifecycle>().Quitting.Invoke();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+/// What the device tells the game about its life, and what the game may ask of it.
+class Lifecycle {
+public:
+    /// False when the window is minimised or about to close, true when it is back.
+    /// Merely losing the keyboard to another window is no pause.
+    Event<bool> FocusChanged;
+    Event<> LowMemory;
+    /// The last event of a run. The focus is lost before it.
+    Event<> Quitting;
+
+    /// Frames per second; 0 sets no limit.
+    int TargetFrameRate = 0;
+    bool VerticalSync = true;
+    bool ScreenMaySleep = true;
+
+    /// No frames run while the game lacks the focus.
+    bool HasFocus() const { return _focused; }
+    /// Ends the run after this frame.
+    void Quit() { _quitRequested = true; }
+    bool IsQuitRequested() const { return _quitRequested; }
+
+private:
+    friend class Engine;
+
+    bool _focused = true;
+    bool _quitRequested = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+#include <string>
+
+/// The keys that mean something by themselves. Escape is a phone's back key.
+NAMED_ENUM(Key, None, Escape, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End);
+
+/// A pressed key or, when `Code` is `None`, typed UTF-8 text.
+struct KeyStroke {
+    Key Code = Key::None;
+    std::string Text;
+};

@@ -1,0 +1,21 @@
+#include "tests/support/TestDevice.h"
+
+#include "engine/base/Format.h"
+
+#include <cstdlib>
+
+TestDevice::TestDevice() {
+    std::string pattern = std::filesystem::temp_directory_path() / "pairtile-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        Fail("cannot create {}", pattern);
+    _folder = pattern;
+}
+
+TestDevice::~TestDevice() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder, ignored);
+}
+
+EngineOptions TestDevice::NextOptions() {
+    return {.DataFolder = _folder, .Clock = _clock, .Files = Files, .Seed = Seed++};
+}
