@@ -2,6 +2,7 @@
 #
 # The files of one folder are compiled in batches, so names in their unnamed namespaces must differ.
 # A Main.cpp belongs to a program and is never globbed; a file that includes Boost is compiled alone.
+# So is one that begins with "// Always optimised", which is also spared the sanitizers.
 function(add_folders target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "")
     list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
@@ -17,7 +18,11 @@ function(add_folders target)
 
     set(batch_size 8)
     foreach(file IN LISTS files)
-        file(STRINGS ${file} heavy REGEX "^#include <boost/" LIMIT_COUNT 1)
+        file(STRINGS ${file} heavy REGEX "^(#include <boost/|// Always optimised)" LIMIT_COUNT 1)
+        if(heavy MATCHES "optimised")
+            set_source_files_properties(${file} PROPERTIES
+                COMPILE_OPTIONS "-O2;-fno-sanitize=all;-U_GLIBCXX_ASSERTIONS")
+        endif()
         if(heavy)
             target_sources(${target} PRIVATE ${file})
             continue()

@@ -33,6 +33,13 @@ struct Vec3 {
     float Length() const { return std::sqrt(X * X + Y * Y + Z * Z); }
 };
 
+/// Distances from the four edges of a rectangle.
+struct Insets {
+    float Left = 0, Top = 0, Right = 0, Bottom = 0;
+
+    bool operator==(const Insets&) const = default;
+};
+
 /// An axis-aligned rectangle; y points up, so `Min` is the bottom left corner.
 struct Rect {
     Vec2 Min, Max;
@@ -50,16 +57,10 @@ struct Rect {
         return {{std::max(Min.X, other.Min.X), std::max(Min.Y, other.Min.Y)},
                 {std::min(Max.X, other.Max.X), std::min(Max.Y, other.Max.Y)}};
     }
+    constexpr Rect Inset(Insets by) const { return {Min + Vec2{by.Left, by.Bottom}, Max - Vec2{by.Right, by.Top}}; }
     constexpr Rect Including(Vec2 p) const {
         return {{std::min(Min.X, p.X), std::min(Min.Y, p.Y)}, {std::max(Max.X, p.X), std::max(Max.Y, p.Y)}};
     }
-};
-
-/// Distances from the four edges of a rectangle.
-struct Insets {
-    float Left = 0, Top = 0, Right = 0, Bottom = 0;
-
-    bool operator==(const Insets&) const = default;
 };
 
 /// Channels run from 0 to 1, and alpha is straight. The default is opaque white.

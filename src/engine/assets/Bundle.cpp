@@ -1,0 +1,98 @@
+#include "engine/assets/Bundle.h"
+
+#include "engine/base/Format.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+using PageTextures = std::vector<std::shared_ptr<Texture>>;
+
+Bitmap InflatePage(const BundleFile::Page& page) {
+    Bitmap bitmap(int(page.Width), int(page.Height));
+    page.UnpackInto(std::as_writable_bytes(bitmap.Pixels()));
+    return bitmap;
+}
+
+std::shared_ptr<Texture> TextureOfPage(BundleFile::Page page, Bundle::Pages when) {
+    const int width = int(page.Width), height = int(page.Height);
+    Bitmap ready = when == Bundle::Pages::Now ? InflatePage(page) : Bitmap();
+    return Texture::Lazy(width, height, [page = std::move(page), ready = std::move(ready)]() mutable {
+        return ready.IsEmpty() ? InflatePage(page) : std::exchange(ready, {});
+    });
+}
+
+SpritePtr SpriteOnPage(const BundleFile::Asset& asset, const PageTextures& pages) {
+    const BundleFile::Region& place = asset.Place;
+    const auto units = [&](uint32_t pixels) { return float(pixels) / place.PixelsPerUnit; };
+    const auto [left, top, right, bottom] = place.Border;
+    return std::make_shared<Sprite>(Sprite{asset.Name,
+                                           pages[place.Page],
+                                           {int(place.X), int(place.Y), int(place.Width), int(place.Height)},
+                                           {units(place.Width), units(place.Height)},
+                                           {units(left), units(top), units(right), units(bottom)}});
+}
+
+std::vector<BundleAsset> AssetsFrom(std::span<BundleFile::Asset> stored, const PageTextures& pages) {
+    std::vector<BundleAsset> assets;
+    for (; !stored.empty(); stored = stored.subspan(1 + stored.front().MemberCount)) {
+        BundleFile::Asset& record = stored.front();
+        BundleAsset asset{record.Type, record.Name, nullptr, AssetsFrom(stored.subspan(1, record.MemberCount), pages),
+                          std::move(record.Text)};
+        if (asset.Type == AssetType::Sprite)
+            asset.Picture = SpriteOnPage(record, pages);
+        else if (asset.Type == AssetType::Material && !asset.Members.empty())
+            asset.Picture = std::exchange(asset.Members, {}).front().Picture;
+        assets.push_back(std::move(asset));
+    }
+    return assets;
+}
+
+const BundleAsset* FindAmong(const std::vector<BundleAsset>& assets, AssetType type, std::string_view name) {
+    const auto found =
+        std::ranges::find_if(assets, [&](const BundleAsset& asset) { return asset.Type == type && asset.Name == name; });
+    return found == assets.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+const BundleAsset* BundleAsset::FindMember(AssetType type, std::string_view name) const {
+    return FindAmong(Members, type, name);
+}
+
+BundlePtr Bundle::Open(std::string_view bytes, uint32_t crc, Pages pages) {
+    BundleFile file = BundleFile::Read(bytes);
+    if (crc != 0 && crc != file.Crc)
+        Fail("the bundle's checksum is {}, not the expected {}", file.Crc, crc);
+
+    PageTextures textures;
+    for (BundleFile::Page& page : file.Pages)
+        textures.push_back(TextureOfPage(std::move(page), pages));
+    auto bundle = std::make_shared<Bundle>();
+    bundle->_assets = AssetsFrom(file.Assets, textures);
+    return bundle;
+}
+
+std::vector<BundleAsset> Bundle::All(AssetType type) const {
+    std::vector<BundleAsset> assets;
+    std::ranges::copy_if(_assets, std::back_inserter(assets), [&](const auto& asset) { return asset.Type == type; });
+    return assets;
+}
+
+const BundleAsset* Bundle::First(AssetType type) const {
+    const auto found = std::ranges::find(_assets, type, &BundleAsset::Type);
+    return found == _assets.end() ? nullptr : &*found;
+}
+
+const BundleAsset* Bundle::Find(AssetType type, std::string_view name) const {
+    return FindAmong(_assets, type, name);
+}
+
+SpritePtr Bundle::FindSprite(std::string_view name) const {
+    const BundleAsset* sprite = Find(AssetType::Sprite, name);
+    for (auto holder = _assets.begin(); !sprite && holder != _assets.end(); ++holder)
+        sprite = holder->FindMember(AssetType::Sprite, name);
+    return sprite ? sprite->Picture : nullptr;
+}

@@ -1,0 +1,65 @@
+#include "engine/assets/Sprites.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/base/Format.h"
+#include "engine/system/Resources.h"
+
+namespace {
+
+constexpr std::string_view AtlasFolder = "atlases";
+constexpr std::string_view AtlasSuffix = ".bundle";
+constexpr std::string_view DefaultAtlas = "icons";
+
+} // namespace
+
+SpritePtr Sprites::Find(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    const std::string_view atlas = slash == std::string_view::npos ? DefaultAtlas : name.substr(0, slash);
+    const std::string_view sprite = slash == std::string_view::npos ? name : name.substr(slash + 1);
+
+    if (const auto mounted = _mounted.find(atlas); mounted != _mounted.end())
+        if (const BundlePtr bundle = mounted->second.lock())
+            if (SpritePtr found = bundle->FindSprite(sprite))
+                return found;
+    const SpritesByName& sprites = Loaded(atlas);
+    const auto found = sprites.find(sprite);
+    return found == sprites.end() ? nullptr : found->second;
+}
+
+SpritePtr Sprites::Get(std::string_view name) {
+    SpritePtr sprite = Find(name);
+    if (!sprite)
+        Fail("there is no sprite \"{}\"", name);
+    return sprite;
+}
+
+std::vector<std::string> Sprites::AtlasNames() const {
+    std::vector<std::string> names = _resources.List(AtlasFolder, AtlasSuffix);
+    for (std::string& name : names)
+        name = name.substr(0, name.size() - AtlasSuffix.size()).substr(AtlasFolder.size() + 1);
+    return names;
+}
+
+std::vector<SpritePtr> Sprites::Atlas(std::string_view name) {
+    std::vector<SpritePtr> sprites;
+    for (const auto& [key, sprite] : Loaded(name))
+        sprites.push_back(sprite);
+    return sprites;
+}
+
+void Sprites::Mount(std::string name, const BundlePtr& bundle) {
+    _mounted[std::move(name)] = bundle;
+}
+
+const Sprites::SpritesByName& Sprites::Loaded(std::string_view atlas) {
+    if (const auto known = _atlases.find(atlas); known != _atlases.end())
+        return known->second;
+    SpritesByName sprites;
+    if (const auto bytes = _resources.TryLoad(Format("{}/{}{}", AtlasFolder, atlas, AtlasSuffix))) {
+        const BundlePtr bundle = Bundle::Open(*bytes);
+        if (const BundleAsset* packed = bundle->First(AssetType::Atlas))
+            for (const BundleAsset& sprite : packed->Members)
+                sprites[sprite.Name] = sprite.Picture;
+    }
+    return _atlases[std::string(atlas)] = std::move(sprites);
+}

@@ -1,0 +1,113 @@
+// Always optimised: these loops touch every pixel of every picture.
+#include "engine/render/Bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+uint8_t ScaleByAlpha(int channel, int alpha) {
+    return static_cast<uint8_t>((channel * alpha + 127) / 255);
+}
+
+bool IsDeepInside(const Bitmap& bitmap, int x, int y) {
+    const auto solid = [&](int column, int row) {
+        return column >= 0 && row >= 0 && column < bitmap.Width() && row < bitmap.Height() &&
+               bitmap.At(column, row).A == 255;
+    };
+    return solid(x, y) && solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1);
+}
+
+/// Adds a white disc with a soft edge, one pixel wide, that fades out at `reach`.
+void StampDisc(Bitmap& bitmap, int centreX, int centreY, float reach) {
+    const int extent = static_cast<int>(reach);
+    for (int y = std::max(0, centreY - extent); y <= std::min(bitmap.Height() - 1, centreY + extent); ++y) {
+        for (int x = std::max(0, centreX - extent); x <= std::min(bitmap.Width() - 1, centreX + extent); ++x) {
+            Pixel& pixel = bitmap.At(x, y);
+            if (pixel.A == 255)
+                continue;
+            const int squared = (x - centreX) * (x - centreX) + (y - centreY) * (y - centreY);
+            const float cover = std::clamp(reach - std::sqrt(static_cast<float>(squared)), 0.0f, 1.0f);
+            const uint8_t alpha = std::max(pixel.A, static_cast<uint8_t>(cover * 255));
+            pixel = {alpha, alpha, alpha, alpha};
+        }
+    }
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<size_t>(_width) * _height, fill) {}
+
+void Bitmap::Fill(Pixel colour) {
+    std::ranges::fill(_pixels, colour);
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+    const int left = std::max(x, 0);
+    const int right = std::min(x + source._width, _width);
+    if (left >= right)
+        return;
+    for (int row = std::max(y, 0); row < std::min(y + source._height, _height); ++row)
+        std::copy_n(&source.At(left - x, row - y), right - left, &At(left, row));
+}
+
+Bitmap Bitmap::Cropped(PixelRect area) const {
+    Bitmap part(area.Width, area.Height);
+    part.Paste(*this, -area.X, -area.Y);
+    return part;
+}
+
+PixelRect Bitmap::InkBounds() const {
+    int left = _width, top = _height, right = 0, bottom = 0;
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            if (At(x, y).A == 0)
+                continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
+void Bitmap::Premultiply() {
+    for (Pixel& p : _pixels)
+        p = {ScaleByAlpha(p.R, p.A), ScaleByAlpha(p.G, p.A), ScaleByAlpha(p.B, p.A), p.A};
+}
+
+void Bitmap::Desaturate() {
+    for (Pixel& p : _pixels)
+        p.R = p.G = p.B = static_cast<uint8_t>((77 * p.R + 150 * p.G + 29 * p.B) >> 8);
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((_width + 1) / 2, (_height + 1) / 2);
+    for (int y = 0; y < half._height; ++y) {
+        const int below = std::min(2 * y + 1, _height - 1);
+        for (int x = 0; x < half._width; ++x) {
+            const int right = std::min(2 * x + 1, _width - 1);
+            const Pixel a = At(2 * x, 2 * y), b = At(right, 2 * y), c = At(2 * x, below), d = At(right, below);
+            const auto mean = [&](uint8_t Pixel::* channel) {
+                return static_cast<uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::Dilated(float radius) const {
+    Bitmap grown(_width, _height);
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            if (IsDeepInside(*this, x, y))
+                grown.At(x, y) = {255, 255, 255, 255};
+            else if (const uint8_t alpha = At(x, y).A)
+                StampDisc(grown, x, y, radius + alpha / 255.0f); // Coverage tells where in the pixel the edge lies.
+        }
+    }
+    return grown;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Pixel {
+    uint8_t R = 0, G = 0, B = 0, A = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Whole pixels of a picture or the screen, counted from the top left.
+struct PixelRect {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+
+    bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// A picture in main memory, top row first. Its colours are not multiplied by alpha unless `Premultiply` was called.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    /// Reads the bytes of a PNG, JPEG, WebP or SVG file. Nothing when they are no picture.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// The bytes of a PNG file.
+    std::string EncodePng() const;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool IsEmpty() const { return _pixels.empty(); }
+    PixelRect Bounds() const { return {0, 0, _width, _height}; }
+    std::span<Pixel> Pixels() { return _pixels; }
+    std::span<const Pixel> Pixels() const { return _pixels; }
+    Pixel& At(int x, int y) { return _pixels[static_cast<size_t>(y) * _width + x]; }
+    const Pixel& At(int x, int y) const { return _pixels[static_cast<size_t>(y) * _width + x]; }
+
+    void Fill(Pixel colour);
+    /// Overwrites the pixels under `source`, whose top left corner goes to (x, y). What sticks out is dropped.
+    void Paste(const Bitmap& source, int x, int y);
+    Bitmap Cropped(PixelRect area) const;
+    /// The smallest rectangle around everything that is not fully transparent.
+    PixelRect InkBounds() const;
+
+    /// Multiplies colours by alpha, after which pixels can be averaged without dark fringes.
+    void Premultiply();
+    void Desaturate();
+    /// Half the width and height, rounded up. Premultiply first.
+    Bitmap Halved() const;
+    /// The picture's silhouette in premultiplied white, grown by `radius` pixels. It must have room for that.
+    Bitmap Dilated(float radius) const;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<Pixel> _pixels;
+};

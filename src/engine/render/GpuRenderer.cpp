@@ -1,0 +1,112 @@
+#include "engine/render/GpuRenderer.h"
+
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && sizeof(Quad) == 4 * sizeof(Vertex));
+
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+struct GpuUpload final : Texture::Upload {
+    GpuUpload(const std::shared_ptr<SDL_Renderer>& renderer, const Bitmap& pixels, SDL_TextureAccess access)
+        : Renderer(renderer),
+          Handle(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, pixels.Width(), pixels.Height())) {
+        if (!Handle) {
+            Log::Error("Cannot make a texture of {}x{}: {}", pixels.Width(), pixels.Height(), SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(Handle, PremultipliedBlending());
+        SDL_SetTextureScaleMode(Handle, SDL_ScaleModeLinear);
+        Write(pixels, 0, 0);
+    }
+
+    // A renderer takes its textures with it, and a sprite may well outlive it.
+    ~GpuUpload() override {
+        if (Handle && !Renderer.expired())
+            SDL_DestroyTexture(Handle);
+    }
+
+    void Write(const Bitmap& pixels, int x, int y) const {
+        const SDL_Rect area{x, y, pixels.Width(), pixels.Height()};
+        SDL_UpdateTexture(Handle, &area, pixels.Pixels().data(), pixels.Width() * 4);
+    }
+
+    std::weak_ptr<SDL_Renderer> Renderer;
+    SDL_Texture* Handle;
+};
+
+} // namespace
+
+std::unique_ptr<GpuRenderer> GpuRenderer::Create(SDL_Window* window, bool waitForDisplay) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const Uint32 vsync = waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* created =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    if (!created)
+        return nullptr;
+    std::shared_ptr<SDL_Renderer> renderer(created, SDL_DestroyRenderer);
+    if (SDL_SetRenderDrawBlendMode(created, PremultipliedBlending()) != 0)
+        return nullptr;
+    return std::make_unique<GpuRenderer>(std::move(renderer));
+}
+
+PixelRect GpuRenderer::Screen() const {
+    PixelRect screen;
+    SDL_GetWindowSizeInPixels(SDL_RenderGetWindow(_renderer.get()), &screen.Width, &screen.Height);
+    return screen;
+}
+
+void GpuRenderer::Begin(Texture* target, Pixel background) {
+    SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : nullptr);
+    _target = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
+    _clip = _target;
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(_renderer.get(), background.R, background.G, background.B, background.A);
+    SDL_RenderClear(_renderer.get());
+}
+
+void GpuRenderer::Draw(const Material& material, std::span<const Quad> quads) {
+    SDL_Texture* texture = material.Source ? Resolve(*material.Source, material.Variant) : nullptr;
+    if (material.Source && !texture)
+        return;
+    if (material.Clip != _clip) {
+        _clip = material.Clip;
+        const SDL_Rect clip{_clip.X, _clip.Y, _clip.Width, _clip.Height};
+        SDL_RenderSetClipRect(_renderer.get(), &clip);
+    }
+    const int count = static_cast<int>(quads.size());
+    for (int first = static_cast<int>(_indices.size()) / 6 * 4; first < count * 4; first += 4)
+        _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    SDL_RenderGeometry(_renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(quads.data()), count * 4,
+                       _indices.data(), count * 6);
+}
+
+Bitmap GpuRenderer::ReadPixels() {
+    Bitmap pixels(_target.Width, _target.Height);
+    const SDL_Rect all{0, 0, _target.Width, _target.Height};
+    if (SDL_RenderReadPixels(_renderer.get(), &all, SDL_PIXELFORMAT_RGBA32, pixels.Pixels().data(), all.w * 4) != 0)
+        Fail("Cannot read the screen: {}", SDL_GetError());
+    return pixels;
+}
+
+void GpuRenderer::Present() {
+    SDL_RenderPresent(_renderer.get());
+}
+
+SDL_Texture* GpuRenderer::Resolve(Texture& texture, TextureVariant variant) {
+    auto& upload = texture.UploadOf(variant);
+    if (!upload) {
+        const auto access = texture.IsBlank() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+        upload = std::make_unique<GpuUpload>(_renderer, texture.Prepare(variant), access);
+    }
+    const auto& uploaded = dynamic_cast<GpuUpload&>(*upload);
+    for (const Texture::Patch& patch : texture.TakePatches())
+        uploaded.Write(patch.Pixels, patch.X, patch.Y);
+    return uploaded.Handle;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/IRenderer.h"
+
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+/// Draws into a window through an accelerated SDL_Renderer.
+class GpuRenderer final : public IRenderer {
+public:
+    /// Null when the window cannot be accelerated; `SDL_GetError` says why.
+    static std::unique_ptr<GpuRenderer> Create(SDL_Window* window, bool waitForDisplay);
+
+    explicit GpuRenderer(std::shared_ptr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {}
+
+    PixelRect Screen() const override;
+    void Begin(Texture* target, Pixel background) override;
+    void Draw(const Material& material, std::span<const Quad> quads) override;
+    Bitmap ReadPixels() override;
+    void Present() override;
+
+    /// The texture behind a variant, uploaded now if need be. Null if the GPU refused it.
+    SDL_Texture* Resolve(Texture& texture, TextureVariant variant);
+
+private:
+    std::shared_ptr<SDL_Renderer> _renderer;
+    std::vector<int> _indices;
+    PixelRect _target;
+    PixelRect _clip;
+};

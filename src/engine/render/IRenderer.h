@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <array>
+#include <span>
+
+/// A corner in pixels from the target's top left, with a premultiplied tint and texture coordinates from 0 to 1.
+struct Vertex {
+    float X, Y;
+    Pixel Tint;
+    float U, V;
+};
+
+/// Drawn as the triangles 0-1-2 and 0-2-3, in the tint of its first corner.
+using Quad = std::array<Vertex, 4>;
+
+/// What the quads of one draw call share.
+struct Material {
+    /// Null draws the tint alone.
+    Texture* Source = nullptr;
+    TextureVariant Variant;
+    PixelRect Clip;
+
+    bool operator==(const Material&) const = default;
+};
+
+/// The one road to the screen. A texture is drawn by one renderer only.
+class IRenderer {
+public:
+    virtual ~IRenderer() = default;
+
+    /// The whole screen, letterbox bars included.
+    virtual PixelRect Screen() const = 0;
+    /// Clears `target` (a blank texture, or null for the screen) and draws there from now on.
+    virtual void Begin(Texture* target, Pixel background) = 0;
+    virtual void Draw(const Material& material, std::span<const Quad> quads) = 0;
+    /// What has been drawn since `Begin`.
+    virtual Bitmap ReadPixels() = 0;
+    virtual void Present() = 0;
+};

@@ -1,0 +1,114 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Bilinear filtering stays smooth up to about this many texels a pixel, and is sharper than the next level.
+constexpr float MostTexelsPerPixel = 1.7f;
+/// Beyond this level, the neighbours on an atlas page would bleed in.
+constexpr int LastAtlasLevel = 3;
+
+uint8_t LevelFor(const Sprite& sprite, Vec2 shownPixels) {
+    const Texture& texture = *sprite.Source;
+    const bool isWhole = sprite.Region == PixelRect{0, 0, texture.Width(), texture.Height()};
+    const int last = isWhole ? TextureVariant::LevelCount - 1 : LastAtlasLevel;
+    float density =
+        std::min(sprite.Region.Width / std::abs(shownPixels.X), sprite.Region.Height / std::abs(shownPixels.Y));
+    uint8_t level = 0;
+    for (; density > MostTexelsPerPixel && level < last; density /= 2)
+        ++level;
+    return level;
+}
+
+Painter::Corners CornersOf(const Rect& rect) {
+    return {rect.Min, Vec2{rect.Min.X, rect.Max.Y}, rect.Max, Vec2{rect.Max.X, rect.Min.Y}};
+}
+
+bool IsOutside(const Quad& quad, PixelRect clip) {
+    const auto [left, right] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
+    const auto [top, bottom] = std::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
+    return right <= clip.X || left >= clip.X + clip.Width || bottom <= clip.Y || top >= clip.Y + clip.Height;
+}
+
+} // namespace
+
+Pixel Premultiplied(Color colour) {
+    const float alpha = Clamp01(colour.A);
+    const auto byte = [&](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+    return {byte(colour.R), byte(colour.G), byte(colour.B), byte(1)};
+}
+
+void Painter::Clear() {
+    _quads.clear();
+    _batches.clear();
+}
+
+void Painter::Place(const Affine& toPixels, float pixelsPerUnit, float opacity, PixelRect clip) {
+    _toPixels = toPixels;
+    _pixelsPerUnit = pixelsPerUnit;
+    _scale = std::max(toPixels.AxisX.Length(), toPixels.AxisY.Length());
+    _opacity = opacity;
+    _material.Clip = clip;
+}
+
+void Painter::Use(const Sprite* sprite, Vec2 shownSize, bool grey) {
+    if (!sprite || !sprite->Source)
+        _material = {.Clip = _material.Clip};
+    else if (sprite->Source->IsBlank())
+        Use(*sprite->Source, sprite->Region);
+    else
+        Use(*sprite->Source, sprite->Region, {LevelFor(*sprite, shownSize * _scale), grey});
+}
+
+void Painter::Use(Texture& texture, PixelRect region, TextureVariant variant) {
+    _material.Source = &texture;
+    _material.Variant = variant;
+    // Halving rounds up, so a smaller level may cover a little more than the picture.
+    const int rounding = (1 << variant.Level) - 1;
+    const auto width = static_cast<float>((texture.Width() + rounding) & ~rounding);
+    const auto height = static_cast<float>((texture.Height() + rounding) & ~rounding);
+    _uvOrigin = {region.X / width, (region.Y + region.Height) / height};
+    _uvExtent = {region.Width / width, -region.Height / height};
+}
+
+void Painter::Tint(Color colour, bool additive) {
+    colour.A *= _opacity;
+    _tint = Premultiplied(colour);
+    if (additive)
+        _tint.A = 0;
+}
+
+void Painter::Fill(const Rect& area, const Rect& part) {
+    Fill(CornersOf(area), CornersOf(part));
+}
+
+void Painter::Fill(const Corners& corners, const Corners& parts) {
+    Quad quad;
+    for (size_t corner = 0; corner < quad.size(); ++corner) {
+        const Vec2 position = _toPixels * corners[corner];
+        quad[corner] = {position.X, position.Y, _tint, _uvOrigin.X + parts[corner].X * _uvExtent.X,
+                        _uvOrigin.Y + parts[corner].Y * _uvExtent.Y};
+    }
+    if (_tint == Pixel{} || IsOutside(quad, _material.Clip))
+        return;
+    if (_batches.empty() || _batches.back().Shared != _material)
+        _batches.push_back({_material, _quads.size()});
+    _quads.push_back(quad);
+    ++_batches.back().Count;
+}
+
+void Painter::Stamp(Vec2 centre, Vec2 size, float degrees) {
+    const float radians = Radians(degrees);
+    const Vec2 right = Vec2{std::cos(radians), std::sin(radians)} * (size.X / 2);
+    const Vec2 up = Vec2{-std::sin(radians), std::cos(radians)} * (size.Y / 2);
+    Fill({centre - right - up, centre - right + up, centre + right + up, centre + right - up}, CornersOf(WholePicture));
+}
+
+void Painter::Submit(IRenderer& renderer) const {
+    for (const Batch& batch : _batches)
+        renderer.Draw(batch.Shared, Quads().subspan(batch.First, batch.Count));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/IRenderer.h"
+
+#include <vector>
+
+struct Sprite;
+
+/// Turns shapes in an object's own space into batched quads. It keeps its memory from frame to frame.
+class Painter {
+public:
+    using Corners = std::array<Vec2, 4>;
+    static constexpr Rect WholePicture{{0, 0}, {1, 1}};
+
+    struct Batch {
+        Material Shared;
+        size_t First = 0, Count = 0;
+    };
+
+    void Clear();
+    /// Sets where the following shapes go. `pixelsPerUnit` is the scale of the view alone, without the object's.
+    void Place(const Affine& toPixels, float pixelsPerUnit, float opacity, PixelRect clip);
+    const Affine& ToPixels() const { return _toPixels; }
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// How many pixels one local unit covers, along the axis where that is more.
+    float Scale() const { return _scale; }
+
+    /// Picks the picture of the following shapes; null is plain colour. `shownSize` is how large all of it would
+    /// appear in local units, which decides how detailed a copy is used.
+    void Use(const Sprite* sprite, Vec2 shownSize, bool grey = false);
+    void Use(Texture& texture, PixelRect region, TextureVariant variant = {});
+    /// An additive tint lightens what is behind instead of covering it.
+    void Tint(Color colour, bool additive = false);
+
+    /// `part` is a share of the picture, from (0, 0) at its bottom left to (1, 1).
+    void Fill(const Rect& area, const Rect& part = WholePicture);
+    /// Any convex shape of four corners; repeat one for a triangle.
+    void Fill(const Corners& corners, const Corners& parts);
+    /// All of the picture, centred and turned anticlockwise by `degrees`.
+    void Stamp(Vec2 centre, Vec2 size, float degrees = 0);
+
+    void Submit(IRenderer& renderer) const;
+    std::span<const Quad> Quads() const { return _quads; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    std::vector<Quad> _quads;
+    std::vector<Batch> _batches;
+    Affine _toPixels;
+    float _pixelsPerUnit = 1;
+    float _scale = 1;
+    float _opacity = 1;
+    Material _material;
+    Pixel _tint;
+    /// The texture coordinates of the picture's bottom left corner, and the way to the opposite one.
+    Vec2 _uvOrigin;
+    Vec2 _uvExtent;
+};
+
+/// As renderers take colours.
+Pixel Premultiplied(Color colour);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+/// A typeface. Its measures are in ems and unhinted, so text breaks the same way on every screen.
+class Font {
+public:
+    struct Picture {
+        Bitmap Pixels;
+        /// The top left corner, in pixels to the right of and below the pen.
+        int X = 0, Y = 0;
+    };
+
+    /// Takes the bytes of a TrueType file; throws if they are none.
+    explicit Font(std::string bytes);
+    ~Font();
+
+    bool Has(char32_t code) const;
+    float CapHeight() const { return _capHeight; }
+    float Advance(char32_t code);
+    float Kerning(char32_t left, char32_t right);
+    /// The glyph in white, cropped to its ink. Empty for a space.
+    Picture Rasterise(char32_t code, float pixelsPerEm);
+
+private:
+    struct Face;
+
+    std::string _bytes;
+    std::unique_ptr<Face> _measuring;
+    std::unique_ptr<Face> _drawing;
+    float _capHeight = 0;
+    std::unordered_map<char32_t, float> _advances;
+    std::unordered_map<uint64_t, float> _kernings;
+};

@@ -1,0 +1,14 @@
+#include "engine/text/Fonts.h"
+
+#include "engine/system/Resources.h"
+#include "engine/text/Font.h"
+
+Fonts::Fonts(const Resources& resources) : _resources(resources) {}
+
+Fonts::~Fonts() = default;
+
+Font& Fonts::Main() {
+    if (!_main)
+        _main = std::make_unique<Font>(_resources.Load("fonts/Baloo2_800ExtraBold.ttf"));
+    return *_main;
+}

@@ -1,0 +1,58 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include "engine/text/Font.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int PageSize = 1024;
+constexpr size_t MaxPages = 12;
+constexpr float MaxOutline = 60;
+
+} // namespace
+
+const GlyphAtlas::Glyph& GlyphAtlas::Get(Font& font, char32_t code, float pixelsPerEm, float outline) {
+    const auto size = static_cast<uint64_t>(std::clamp(pixelsPerEm, 1.0f, MaxPixelsPerEm) * 4 + 0.5f);
+    const auto growth = static_cast<uint64_t>(std::clamp(outline, 0.0f, MaxOutline) * 4 + 0.5f);
+    const auto [entry, isNew] = _glyphs.try_emplace(size << 48 | growth << 32 | code);
+    if (isNew)
+        entry->second = Add(font, code, size / 4.0f, growth / 4.0f);
+    return entry->second;
+}
+
+void GlyphAtlas::Trim() {
+    if (_pages.size() > MaxPages)
+        *this = {};
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Add(Font& font, char32_t code, float pixelsPerEm, float outline) {
+    const Font::Picture picture = font.Rasterise(code, pixelsPerEm);
+    if (picture.Pixels.IsEmpty())
+        return {};
+    // One transparent pixel all round keeps the edges soft and the neighbours out.
+    const int margin = static_cast<int>(std::ceil(outline)) + 1;
+    Bitmap pixels = picture.Pixels.Cropped(
+        {-margin, -margin, picture.Pixels.Width() + 2 * margin, picture.Pixels.Height() + 2 * margin});
+    if (outline > 0)
+        pixels = pixels.Dilated(outline);
+    else
+        pixels.Premultiply();
+    const PixelRect region = Reserve(pixels.Width(), pixels.Height());
+    _pages.back()->Write(std::move(pixels), region.X, region.Y);
+    return {_pages.back().get(), region, picture.X - margin, picture.Y - margin};
+}
+
+PixelRect GlyphAtlas::Reserve(int width, int height) {
+    if (_shelf.Width + width > PageSize)
+        _shelf = {0, _shelf.Y + _shelf.Height, 0, 0};
+    if (_pages.empty() || _shelf.Y + height > PageSize) {
+        _pages.push_back(Texture::Blank(PageSize, PageSize));
+        _shelf = {};
+    }
+    const PixelRect region{_shelf.Width, _shelf.Y, width, height};
+    _shelf.Width += width;
+    _shelf.Height = std::max(_shelf.Height, height);
+    return region;
+}

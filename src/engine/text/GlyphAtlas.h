@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class Font;
+
+/// Glyphs rasterised at the sizes at which they appear on screen, packed into shared textures.
+class GlyphAtlas {
+public:
+    /// Larger glyphs have to be stretched.
+    static constexpr float MaxPixelsPerEm = 400;
+
+    struct Glyph {
+        /// Null for a glyph without ink.
+        Texture* Page = nullptr;
+        PixelRect Region;
+        /// The top left corner, in pixels to the right of and below the pen.
+        int X = 0, Y = 0;
+    };
+
+    /// The glyph grown by `outline` pixels. Both sizes count in quarter pixels. Valid until `Trim`.
+    const Glyph& Get(Font& font, char32_t code, float pixelsPerEm, float outline);
+    /// Starts afresh once sizes that are no longer shown have piled up. Call between frames.
+    void Trim();
+
+private:
+    Glyph Add(Font& font, char32_t code, float pixelsPerEm, float outline);
+    PixelRect Reserve(int width, int height);
+
+    std::unordered_map<uint64_t, Glyph> _glyphs;
+    std::vector<std::shared_ptr<Texture>> _pages;
+    /// What is taken of the row being filled on the last page.
+    PixelRect _shelf;
+};

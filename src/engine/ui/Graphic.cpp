@@ -1,0 +1,13 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/base/Markup.h"
+#include "engine/scene/SceneObject.h"
+
+void Graphic::Configure(const Markup& markup) {
+    markup.Read("color", _color);
+    markup.Read("raycast", _raycastTarget);
+}
+
+Rect Graphic::PaintBounds() {
+    return Object().LocalRect();
+}

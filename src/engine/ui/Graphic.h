@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/ui/Drawable.h"
+
+class Painter;
+
+/// Something that is drawn and may be touched. All graphics read `color="#rrggbbaa"` and `raycast="false"`.
+class Graphic : public Drawable {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.A; }
+    void SetAlpha(float alpha) { _color.A = alpha; }
+    /// A target takes the touches on its rectangle, however transparent it is.
+    bool IsRaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    /// The size that a layout should give it.
+    virtual float PreferredWidth() { return 0; }
+    virtual float PreferredHeight(float width) { return 0; }
+
+    /// Draws in the object's own space. It is not called in frames that nobody sees, so it must not drive any logic.
+    virtual void Paint(Painter& painter) = 0;
+    /// Contains all that `Paint` draws; a graphic whose bounds are out of sight is skipped.
+    virtual Rect PaintBounds();
+
+    Graphic* AsGraphic() final { return this; }
+
+    Event<> PreferredSizeChanged;
+
+protected:
+    explicit Graphic(bool raycastTarget = false) : _raycastTarget(raycastTarget) {}
+
+    void Configure(const Markup& markup) override;
+
+private:
+    Color _color;
+    bool _raycastTarget;
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+class Fonts;
+class ITextSource;
+class Sprites;
+
+NAMED_ENUM(TextAlign, Left, Center, Right);
+NAMED_ENUM(VerticalTextAlign, Top, Middle, Bottom);
+
+/// `<Label text="Key" font-size="48" color="#ffffff" outline="#2e1a66" align="left" valign="top"/>`
+///
+/// `text` is a key of the `ITextSource`; `literal="12/25"` is shown as it stands. The text wraps (`wrap="false"`),
+/// and shrinks until it fits, down to `min-size` (half the font size); `ellipsis="true"` then cuts it short. A width
+/// or height of 0 is no limit. `RichText` lists the tags; `tags="false"` is for what players wrote.
+/// Further: `outline-width` and `line-height` in ems, `shadow` (a colour) and `shadow-offset` in ems.
+class Label : public Graphic {
+public:
+    const std::string& Text() const { return _text; }
+    void SetText(std::string_view text);
+    /// Shows the translation of `key`, or the key itself if it has none.
+    void SetKey(std::string_view key);
+    /// Looks the key up again, after a change of language. Nothing happens to a text that came from no key.
+    void Retranslate();
+    /// Switch tags off before showing anything that a player wrote.
+    void SetTagsEnabled(bool enabled);
+
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size);
+    void SetWrap(bool wrap);
+    void SetAlign(TextAlign align) { _align = align; }
+    void SetVerticalAlign(VerticalTextAlign align) { _verticalAlign = align; }
+    Color OutlineColor() const { return _outline; }
+    void SetOutlineColor(Color color) { _outline = color; }
+    void SetOutlineWidth(float ems) { _outlineWidth = ems; }
+    void SetShadowColor(Color color) { _shadow = color; }
+
+    /// The font size after shrinking.
+    float ShownFontSize();
+    int LineCount();
+    /// True if the text sticks out of the rectangle even at its smallest.
+    bool IsOverflowing();
+    /// The id of the link at a point of the screen.
+    std::optional<std::string> LinkAt(Vec2 worldPoint);
+    /// The line's height, with no width, before the character at a byte offset of the text; in local space.
+    Rect CaretRect(size_t offset);
+    /// The byte offset of the caret position nearest to a point of the screen.
+    size_t CaretAt(Vec2 worldPoint);
+
+    float PreferredWidth() override;
+    float PreferredHeight(float width) override;
+    void Paint(Painter& painter) override;
+    Rect PaintBounds() override;
+
+protected:
+    void Configure(const Markup& markup) override;
+
+private:
+    void ConfigureText(const Markup& markup);
+    void Show(std::string_view text);
+    void Invalidate();
+    void Shape();
+    void Arrange();
+    bool TryFit(float fontSize, Vec2 box, bool splitWords = false);
+    /// Where a line's pen starts, `below` ems under the top of the text.
+    Vec2 PenStart(const TextLayout::Line& line, float below) const;
+    const TextLayout::Line& LineAt(Vec2 localPoint) const;
+    /// With a colour, draws the outline in that colour; without, the letters in their own.
+    void PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silhouette);
+    void PaintSprites(Painter& painter);
+
+    Inject<Fonts> _fonts;
+    Inject<Sprites> _sprites;
+    InjectOptional<ITextSource> _texts;
+
+    std::string _text;
+    std::string _key;
+    float _fontSize = 44;
+    std::optional<float> _minSize;
+    float _lineHeight = 1.15f;
+    TextAlign _align = TextAlign::Center;
+    VerticalTextAlign _verticalAlign = VerticalTextAlign::Middle;
+    Color _outline{0, 0, 0, 0};
+    float _outlineWidth = 0.085f;
+    Color _shadow{0, 0, 0, 0};
+    Vec2 _shadowOffset{0, -0.07f};
+    bool _wrap = true;
+    bool _ellipsis = false;
+    bool _tags = true;
+
+    RichText _content;
+    TextLayout _layout;
+    bool _shaped = false;
+    float _naturalWidth = 0;
+    /// The last answer of `PreferredHeight`, with the width that it was asked for.
+    std::optional<Vec2> _measured;
+    std::optional<Vec2> _arrangedFor;
+    float _shownSize = 0;
+    bool _overflowing = false;
+};

@@ -1,0 +1,95 @@
+#include "engine/render/Painter.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Label.h"
+
+namespace {
+
+/// The pixels a unit at which glyphs are rasterised: exact for an unscaled label, and in steps for a scaled one, so
+/// that a popup's overshoot does not fill the atlas with a new size every frame.
+float GlyphDensity(const Painter& painter) {
+    constexpr float StepsPerDoubling = 3;
+    const float zoom = std::max(painter.Scale() / painter.PixelsPerUnit(), 0.25f);
+    return painter.PixelsPerUnit() *
+           std::exp2(std::ceil(std::log2(zoom) * StepsPerDoubling - 0.01f) / StepsPerDoubling);
+}
+
+Vec2 RoundedToGrid(Vec2 point, float density) {
+    return Vec2{std::rint(point.X * density), std::rint(point.Y * density)} / density;
+}
+
+/// The move in local space that puts the object's origin on a pixel corner.
+Vec2 PixelAlignment(const Affine& toPixels) {
+    return toPixels.Inverse().Direction(RoundedToGrid(toPixels.Origin, 1) - toPixels.Origin);
+}
+
+Color ColorOfTag(Pixel tag, float alpha) {
+    return {tag.R / 255.f, tag.G / 255.f, tag.B / 255.f, tag.A / 255.f * alpha};
+}
+
+} // namespace
+
+Rect Label::PaintBounds() {
+    Arrange();
+    const TextLayout::Line widest{.Width = _layout.Width()};
+    const Vec2 corner = PenStart(widest, _layout.Height());
+    const Vec2 margin{_shownSize, _shownSize};
+    return {corner - margin, corner + Vec2{widest.Width, _layout.Height()} * _shownSize + margin};
+}
+
+void Label::Paint(Painter& painter) {
+    if (_text.empty())
+        return;
+    Arrange();
+    if (_shadow.A > 0)
+        PaintGlyphs(painter, _shadowOffset * _shownSize, _shadow.WithAlpha(_shadow.A * Alpha()));
+    if (_outline.A > 0 && _outlineWidth > 0)
+        PaintGlyphs(painter, {}, _outline.WithAlpha(_outline.A * Alpha()));
+    PaintGlyphs(painter, {}, std::nullopt);
+    PaintSprites(painter);
+}
+
+void Label::PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silhouette) {
+    Font& font = _fonts->Main();
+    GlyphAtlas& atlas = _fonts->Atlas();
+    const float density = GlyphDensity(painter);
+    const float growth = silhouette && _outline.A > 0 ? _outlineWidth : 0;
+    const Vec2 shift = PixelAlignment(painter.ToPixels()) + RoundedToGrid(offset, density);
+    for (const TextLayout::Line& line : _layout.Lines()) {
+        const Vec2 start = PenStart(line, line.Baseline);
+        for (size_t index = line.Begin; index < line.End; ++index) {
+            const TextLayout::Glyph& glyph = _layout.Glyphs()[index];
+            if (glyph.Code <= ' ' || glyph.Code == RichText::SpriteCode)
+                continue;
+            const float size = _shownSize * glyph.Scale;
+            const float pixelsPerEm = std::min(size * density, GlyphAtlas::MaxPixelsPerEm);
+            const GlyphAtlas::Glyph& picture = atlas.Get(font, glyph.Code, pixelsPerEm, growth * pixelsPerEm);
+            if (!picture.Page)
+                continue;
+            const auto& tag = _content.Characters[index].Colour;
+            painter.Tint(silhouette ? *silhouette : tag ? ColorOfTag(*tag, Alpha()) : GetColor());
+            painter.Use(*picture.Page, picture.Region);
+
+            const float unit = size / pixelsPerEm;
+            const Vec2 pen = RoundedToGrid(start + Vec2{glyph.X * _shownSize, 0}, density) + shift;
+            const Vec2 corner = pen + Vec2{picture.X * unit, -(picture.Y + picture.Region.Height) * unit};
+            painter.Fill({corner, corner + Vec2{picture.Region.Width * unit, picture.Region.Height * unit}});
+        }
+    }
+}
+
+void Label::PaintSprites(Painter& painter) {
+    painter.Tint(Color{}.WithAlpha(Alpha()));
+    for (const TextLayout::Line& line : _layout.Lines()) {
+        for (size_t index = line.Begin; index < line.End; ++index) {
+            const TextLayout::Glyph& glyph = _layout.Glyphs()[index];
+            if (glyph.Code != RichText::SpriteCode)
+                continue;
+            const Vec2 size = Vec2{glyph.Advance, TextLayout::SpriteHeight * glyph.Scale} * _shownSize;
+            const Vec2 centre{glyph.X + glyph.Advance / 2, _fonts->Main().CapHeight() * glyph.Scale / 2};
+            painter.Use(_content.Characters[index].Picture.get(), size);
+            painter.Stamp(PenStart(line, line.Baseline) + centre * _shownSize, size);
+        }
+    }
+}

@@ -1,0 +1,116 @@
+#include "engine/ui/Stage.h"
+
+#include "engine/base/Faults.h"
+#include "engine/scene/World.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Graphic.h"
+
+namespace {
+
+constexpr Color LetterboxColor = Color::Hex(0x140b2e);
+
+Rect RectOf(PixelRect pixels) {
+    const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    return {point(pixels.X, pixels.Y), point(pixels.X + pixels.Width, pixels.Y + pixels.Height)};
+}
+
+PixelRect NearestPixels(const Rect& rect) {
+    const auto nearest = [](float value) { return static_cast<int>(std::lrint(value)); };
+    const int left = nearest(rect.Min.X), top = nearest(rect.Min.Y);
+    return {left, top, nearest(rect.Max.X) - left, nearest(rect.Max.Y) - top};
+}
+
+bool IsTransparent(const DrawList::Entry& entry) {
+    return entry.State.Opacity * entry.Drawn->Alpha() <= 0 || entry.State.Clip.IsEmpty();
+}
+
+} // namespace
+
+PixelRect Stage::Letterbox(PixelRect screen) {
+    const Rect all = RectOf(screen);
+    const Vec2 half = CanvasSize * std::min(all.Width() / CanvasSize.X, all.Height() / CanvasSize.Y) / 2;
+    return NearestPixels({all.Center() - half, all.Center() + half});
+}
+
+void Stage::Draw() {
+    _fonts.Atlas().Trim();
+    CollectScenes();
+    const PixelRect viewport = Letterbox(_renderer.Screen());
+    const Rect area = RectOf(viewport);
+    const Vec2 scale{area.Width() / CanvasSize.X, area.Height() / CanvasSize.Y};
+    DrawCollected({{{scale.X, 0}, {0, -scale.Y}, {area.Min.X, area.Max.Y}}, scale.Y, viewport}, nullptr,
+                  LetterboxColor);
+}
+
+Bitmap Stage::Screenshot() {
+    Draw();
+    return _renderer.ReadPixels();
+}
+
+void Stage::Film(Camera& camera) {
+    if (++_nesting == _lists.size())
+        _lists.emplace_back();
+    _lists[_nesting].Clear();
+    for (const SceneObject* child : camera.Object().Children())
+        _lists[_nesting].Add(*child);
+    Texture& output = *camera.Output();
+    const Affine projection = camera.Projection();
+    const View view{projection * camera.Object().LocalToWorld().Inverse(),
+                    projection.AxisX.X,
+                    {0, 0, output.Width(), output.Height()}};
+    Faults::Guard([&] { DrawCollected(view, &output, camera.Background()); });
+    --_nesting;
+}
+
+void Stage::CollectScenes() {
+    _lists.front().Clear();
+    for (const auto& scene : _world.Scenes())
+        _lists.front().Add(scene->Root());
+}
+
+void Stage::DrawCollected(const View& view, Texture* target, Color background) {
+    DrawList& list = _lists[_nesting];
+    for (Camera* camera : list.Cameras())
+        Film(*camera);
+    _painter.Clear();
+    for (const DrawList::Entry& entry : list.Sorted())
+        if (!IsTransparent(entry))
+            Faults::Guard([&] { Paint(entry, view); });
+    _renderer.Begin(target, Premultiplied(background));
+    _painter.Submit(_renderer);
+}
+
+void Stage::Paint(const DrawList::Entry& entry, const View& view) {
+    PixelRect clip = view.Viewport;
+    if (entry.State.Clip != DrawState::Unclipped)
+        clip = NearestPixels(view.ToPixels.Bounds(entry.State.Clip).Intersection(RectOf(clip)));
+    const Affine toPixels = view.ToPixels * entry.Drawn->Object().LocalToWorld();
+    if (!toPixels.Bounds(entry.Drawn->PaintBounds()).Overlaps(RectOf(clip)))
+        return;
+    _painter.Place(toPixels, view.PixelsPerUnit, entry.State.Opacity, clip);
+    entry.Drawn->Paint(_painter);
+}
+
+std::vector<Graphic*> Stage::Raycast(Vec2 point) {
+    CollectScenes();
+    std::vector<Graphic*> hits;
+    for (const DrawList::Entry& entry : _lists.front().Sorted()) {
+        const bool reachable = entry.State.BlocksRaycasts && entry.State.Clip.Contains(point);
+        if (reachable && entry.Drawn->IsRaycastTarget() && entry.Drawn->Object().ContainsPoint(point))
+            hits.push_back(entry.Drawn);
+    }
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+std::vector<Graphic*> Stage::VisibleGraphics() {
+    CollectScenes();
+    std::vector<Graphic*> visible;
+    for (const DrawList::Entry& entry : _lists.front().Sorted()) {
+        const Rect bounds = entry.Drawn->Object().LocalToWorld().Bounds(entry.Drawn->PaintBounds());
+        if (!IsTransparent(entry) && bounds.Overlaps(entry.State.Clip.Intersection({{}, CanvasSize})))
+            visible.push_back(entry.Drawn);
+    }
+    return visible;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/ui/DrawList.h"
+
+#include <deque>
+
+class Fonts;
+class World;
+
+/// Draws the world's scenes, and tells what lies under a point in the same order.
+class Stage {
+public:
+    Stage(World& world, IRenderer& renderer, Fonts& fonts) : _world(world), _renderer(renderer), _fonts(fonts) {}
+
+    /// Where the canvas lies on a screen: as large as fits, and centred.
+    static PixelRect Letterbox(PixelRect screen);
+
+    /// Draws the cameras and the screen; presenting is left to the caller. A headless game need not call it.
+    void Draw();
+    /// Draws, and returns the screen.
+    Bitmap Screenshot();
+    /// Brings one camera's picture up to date now, even if it is disabled or inactive.
+    void Film(Camera& camera);
+
+    /// The raycast targets under a point, front to back. Masks, groups and hidden canvases are honoured.
+    std::vector<Graphic*> Raycast(Vec2 point);
+    /// The graphics that are not hidden, transparent, masked away or off the screen, back to front.
+    std::vector<Graphic*> VisibleGraphics();
+
+private:
+    /// A target's way of looking at the world.
+    struct View {
+        Affine ToPixels;
+        float PixelsPerUnit;
+        PixelRect Viewport;
+    };
+
+    void CollectScenes();
+    void DrawCollected(const View& view, Texture* target, Color background);
+    void Paint(const DrawList::Entry& entry, const View& view);
+
+    World& _world;
+    IRenderer& _renderer;
+    Fonts& _fonts;
+    /// The screen's list, then one for each level of cameras within cameras.
+    std::deque<DrawList> _lists{1};
+    size_t _nesting = 0;
+    Painter _painter;
+};
