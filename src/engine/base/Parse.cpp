@@ -35,23 +35,12 @@ std::optional<T> ParseReal(std::string_view text) {
 
 } // namespace
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
-}
-
 std::vector<std::string_view> Split(std::string_view text, char delimiter) {
     std::vector<std::string_view> parts;
     for (size_t end; (end = text.find(delimiter)) != text.npos; text.remove_prefix(end + 1))
         parts.push_back(text.substr(0, end));
     parts.push_back(text);
     return parts;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return std::ranges::equal(a, b, {}, fold, fold);
 }
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -71,9 +60,9 @@ std::optional<float> ParseFloat(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    if (EqualsIgnoreCase(Trim(text), "true"))
+    if (Strings::EqualIgnoringCase(Trim(text), "true"))
         return true;
-    if (EqualsIgnoreCase(Trim(text), "false"))
+    if (Strings::EqualIgnoringCase(Trim(text), "false"))
         return false;
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Strings.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -7,15 +9,13 @@
 
 // Reading values from text. None of it depends on the locale, and white space around a value is ignored.
 
-/// `text` without the white space at its ends.
-std::string_view Trim(std::string_view text);
+using Strings::Trim;
+
 inline bool IsBlank(std::string_view text) {
     return Trim(text).empty();
 }
 /// Empty parts are kept, so there is always at least one. The parts point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char delimiter);
-/// Only ASCII letters count as having a case.
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 /// A sign and digits. "7.0" is no integer, and neither is one that does not fit.
 std::optional<int> ParseInt(std::string_view text);
