@@ -6,6 +6,10 @@ int androidApiLevel = 0;
 
 } // namespace
 
-void NativeInfo::Load(int apiLevel) { androidApiLevel = apiLevel; }
+void NativeInfo::Load(int apiLevel) {
+    androidApiLevel = apiLevel;
+}
 
-int NativeInfo::GetAndroidApiLevel() { return androidApiLevel; }
+int NativeInfo::GetAndroidApiLevel() {
+    return androidApiLevel;
+}

@@ -13,7 +13,11 @@ constexpr int AndroidApilevel_9_0_0 = 28;
 void Load(int apiLevel = AndroidApilevel_9_0_0);
 /// 0 before `Load`.
 int GetAndroidApiLevel();
-inline bool IsAndroidApiLevel(int apiLevel) { return GetAndroidApiLevel() >= apiLevel; }
-inline bool IOSAboveGen(int generation) { return false; }
+inline bool IsAndroidApiLevel(int apiLevel) {
+    return GetAndroidApiLevel() >= apiLevel;
+}
+inline bool IOSAboveGen(int generation) {
+    return false;
+}
 
 } // namespace NativeInfo

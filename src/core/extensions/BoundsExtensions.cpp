@@ -2,7 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 
-Rect BoundsExtensions::TryGetBounds(const SceneObject& object) { return Affine().Bounds(object.LocalRect()); }
+Rect BoundsExtensions::TryGetBounds(const SceneObject& object) {
+    return Affine().Bounds(object.LocalRect());
+}
 
 Rect BoundsExtensions::TryGetBoundsRelative(const SceneObject& object, const SceneObject& other) {
     return (other.LocalToWorld().Inverse() * object.LocalToWorld()).Bounds(object.LocalRect());

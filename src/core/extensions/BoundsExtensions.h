@@ -28,7 +28,9 @@ constexpr bool FullyWithin(const Rect& first, const Rect& container) {
     return std::min({margins.Left, margins.Top, margins.Right, margins.Bottom}) >= 0;
 }
 
-constexpr Rect Move(const Rect& box, Vec2 by) { return {box.Min + by, box.Max + by}; }
+constexpr Rect Move(const Rect& box, Vec2 by) {
+    return {box.Min + by, box.Max + by};
+}
 
 /// In the object's own space.
 Rect TryGetBounds(const SceneObject& object);

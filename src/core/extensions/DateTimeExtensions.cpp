@@ -6,7 +6,9 @@
 namespace DateTimeExtensions {
 namespace {
 
-std::string InWords(std::string_view key, auto... counts) { return CompositeFormat(FormatWords::Get(key), counts...); }
+std::string InWords(std::string_view key, auto... counts) {
+    return CompositeFormat(FormatWords::Get(key), counts...);
+}
 
 std::string LargestUnitInWords(TimeSpan span) {
     if (span.Days() >= 30)
@@ -30,8 +32,10 @@ DateTime StartOfWeek(DateTime time, DayOfWeek startOfWeek) {
 
 BiggestComponent GetBiggestComponent(TimeSpan span) {
     using enum DateTimeComponent;
-    for (const BiggestComponent part :
-         {BiggestComponent{span.Days(), Day}, {span.Hours(), Hour}, {span.Minutes(), Minute}, {span.Seconds(), Second}}) {
+    for (const BiggestComponent part : {BiggestComponent{span.Days(), Day},
+                                        {span.Hours(), Hour},
+                                        {span.Minutes(), Minute},
+                                        {span.Seconds(), Second}}) {
         if (part.Value >= 1)
             return part;
     }

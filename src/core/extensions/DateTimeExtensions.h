@@ -17,7 +17,9 @@ struct BiggestComponent {
 constexpr DateTime ToDateTime(int64_t seconds) {
     return seconds < 1 ? DateTime::MinValue() : DateTime::FromUnixTimestamp(seconds);
 }
-constexpr TimeSpan ZeroOrMore(TimeSpan span) { return std::max(span, TimeSpan::Zero()); }
+constexpr TimeSpan ZeroOrMore(TimeSpan span) {
+    return std::max(span, TimeSpan::Zero());
+}
 /// The midnight that began the latest such weekday.
 DateTime StartOfWeek(DateTime time, DayOfWeek startOfWeek);
 
@@ -28,7 +30,9 @@ BiggestComponent GetBiggestComponent(TimeSpan span);
 std::string ToShortTimeString(TimeSpan span);
 /// "01:02:03:04", or "02:03:04" under a day.
 std::string ToShortTimeStringWithDays(TimeSpan span);
-inline std::string ToPrettySimpleTime(TimeSpan span) { return ToShortTimeString(span); }
+inline std::string ToPrettySimpleTime(TimeSpan span) {
+    return ToShortTimeString(span);
+}
 /// Days and hours in words, or a clock under a day. The detailed version names only the largest unit, up to months.
 std::string ToPrettyTimeString(TimeSpan span, bool detailedVersion = false);
 

@@ -13,7 +13,9 @@ constexpr auto SetY(auto vector, float y) {
     vector.Y = y;
     return vector;
 }
-constexpr Vec3 SetZ(Vec3 vector, float z) { return {vector.X, vector.Y, z}; }
+constexpr Vec3 SetZ(Vec3 vector, float z) {
+    return {vector.X, vector.Y, z};
+}
 
 /// Unlike `std::clamp` it allows `min` above `max`, as limits from a table may be. `min` is then tried first.
 template <class T>

@@ -20,7 +20,9 @@ struct Suffixes {
 
 /// "1,005,020". Negative numbers and those below `showAbove` are not grouped.
 std::string PrettyString(int64_t number, int64_t showAbove = 1000);
-std::string PrettyString(std::floating_point auto number) { return PrettyString(RoundToLong(number)); }
+std::string PrettyString(std::floating_point auto number) {
+    return PrettyString(RoundToLong(number));
+}
 
 /// "12.5M", or "12.50M" with `multiDecimal`. The fraction is cut off, and is shown unless the number is whole in its
 /// unit: 1,050 gives "1.0k".

@@ -17,11 +17,17 @@ int64_t RoundLargeNumber(int64_t reward, int numSignificantNumbers) {
     return Saturating::Multiply(DivideHalfEven(reward, unit), unit);
 }
 
-float EaseOutSine(float x) { return std::sin(x * std::numbers::pi_v<float> / 2); }
+float EaseOutSine(float x) {
+    return std::sin(x * std::numbers::pi_v<float> / 2);
+}
 
-float EaseOutQuint(float x) { return 1 + std::pow(x - 1, 5.0f); }
+float EaseOutQuint(float x) {
+    return 1 + std::pow(x - 1, 5.0f);
+}
 
-std::string TrySmallProductId(std::string_view productId) { return std::string(Split(productId, '.').back()); }
+std::string TrySmallProductId(std::string_view productId) {
+    return std::string(Split(productId, '.').back());
+}
 
 std::optional<int> TryParseVersionNumber(std::string_view versionString, std::string_view platform) {
     std::string bare(versionString);

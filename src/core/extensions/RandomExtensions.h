@@ -17,10 +17,16 @@ bool TryInvoke(Action action, Args&&... args) {
     return static_cast<bool>(action);
 }
 
-constexpr auto MinutesToDays(auto minutes) { return minutes / 1440; }
-constexpr auto MinutesToHours(auto minutes) { return minutes / 60; }
+constexpr auto MinutesToDays(auto minutes) {
+    return minutes / 1440;
+}
+constexpr auto MinutesToHours(auto minutes) {
+    return minutes / 60;
+}
 /// Into the range from 0 to `max`. A negative `max` wins.
-constexpr int ClampTo(int value, int max) { return value > max ? max : value < 0 ? 0 : value; }
+constexpr int ClampTo(int value, int max) {
+    return value > max ? max : value < 0 ? 0 : value;
+}
 
 /// Keeps the leading digits: 123,456 to two of them gives 120,000.
 int64_t RoundLargeNumber(int64_t reward, int numSignificantNumbers);

@@ -38,7 +38,8 @@ std::string ToLower(std::string_view text) {
 }
 
 std::string ToUpper(std::string_view text) {
-    return MapCharacters(text, [](char32_t c) -> char32_t { return IsCapital(c - CaseDistance) ? c - CaseDistance : c; });
+    return MapCharacters(text,
+                         [](char32_t c) -> char32_t { return IsCapital(c - CaseDistance) ? c - CaseDistance : c; });
 }
 
 std::string Capitalize(std::string_view text) {

@@ -12,9 +12,13 @@ constexpr int MultiplyAdd(int hash, int factor, int value) {
 }
 
 /// (hash * factor) xor value
-constexpr int MultiplyXor(int hash, int factor, int value) { return MultiplyAdd(hash, factor, 0) ^ value; }
+constexpr int MultiplyXor(int hash, int factor, int value) {
+    return MultiplyAdd(hash, factor, 0) ^ value;
+}
 
-constexpr int OfLong(int64_t value) { return static_cast<int>(value ^ value >> 32); }
+constexpr int OfLong(int64_t value) {
+    return static_cast<int>(value ^ value >> 32);
+}
 
 constexpr int OfString(std::string_view text) {
     int lanes[] = {5381, 5381};

@@ -6,7 +6,9 @@
 
 // The game's rounding: a half goes to the even neighbour, so 0.5 gives 0 and 1.5 gives 2. `std::round` does not.
 
-inline double RoundHalfEven(double value) { return std::nearbyint(value); }
+inline double RoundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 inline double RoundHalfEven(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
@@ -14,8 +16,12 @@ inline double RoundHalfEven(double value, int decimals) {
 }
 
 /// Stops at the ends of the type. What is not a number gives 0.
-inline int64_t RoundToLong(double value) { return Saturating::Truncate(RoundHalfEven(value)); }
-inline int RoundToInt(double value) { return Saturating::Narrow<int>(RoundToLong(value)); }
+inline int64_t RoundToLong(double value) {
+    return Saturating::Truncate(RoundHalfEven(value));
+}
+inline int RoundToInt(double value) {
+    return Saturating::Narrow<int>(RoundToLong(value));
+}
 
 /// The exact quotient, rounded, for amounts that a double cannot hold. `divisor` must be positive.
 constexpr int64_t DivideHalfEven(int64_t dividend, int64_t divisor) {

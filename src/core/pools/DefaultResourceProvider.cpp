@@ -6,7 +6,9 @@
 DefaultResourceProvider::DefaultResourceProvider(Templates& templates, SceneObject& parent)
     : _templates(templates), _poolRoot(parent.CreateChild("#POOL#")) {}
 
-DefaultResourceProvider::~DefaultResourceProvider() { KilnObjctExtensions::Destroy(_poolRoot); }
+DefaultResourceProvider::~DefaultResourceProvider() {
+    KilnObjctExtensions::Destroy(_poolRoot);
+}
 
 PooledKilnObjectPtr DefaultResourceProvider::Get(const std::string& path) {
     constexpr size_t PoolSize = 512;

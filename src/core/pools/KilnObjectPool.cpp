@@ -4,7 +4,9 @@
 #include "engine/base/Log.h"
 
 KilnObjectPool::KilnObjectPool(Templates& templates, SceneObject& parent, std::string path, size_t size)
-    : _templates(templates), _resourcePath(std::move(path)), _root(parent.CreateChild(_resourcePath)),
+    : _templates(templates),
+      _resourcePath(std::move(path)),
+      _root(parent.CreateChild(_resourcePath)),
       _items(size - 1) {
     _root->SetActive(false);
 }

@@ -11,7 +11,8 @@ class ObjectPool {
 public:
     using Factory = std::function<std::unique_ptr<T>()>;
 
-    explicit ObjectPool(size_t size, Factory factory = [] { return std::make_unique<T>(); })
+    explicit ObjectPool(
+        size_t size, Factory factory = [] { return std::make_unique<T>(); })
         : _items(size), _factory(std::move(factory)) {}
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;

@@ -54,7 +54,11 @@ using PooledKilnObjectPtr = std::shared_ptr<PooledKilnObject>;
 
 namespace PooledKilnObjectExtensions {
 
-inline SceneObject* AsProp(const PooledKilnObjectPtr& handle) { return handle ? handle->Object() : nullptr; }
-inline bool IsNullOrNotReady(const PooledKilnObjectPtr& handle) { return !AsProp(handle); }
+inline SceneObject* AsProp(const PooledKilnObjectPtr& handle) {
+    return handle ? handle->Object() : nullptr;
+}
+inline bool IsNullOrNotReady(const PooledKilnObjectPtr& handle) {
+    return !AsProp(handle);
+}
 
 } // namespace PooledKilnObjectExtensions

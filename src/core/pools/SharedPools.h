@@ -33,26 +33,40 @@ ObjectPool<T>& OfSize() {
 }
 
 template <class T>
-ObjectPool<T>& Default() { return OfSize<T, 20>(); }
+ObjectPool<T>& Default() {
+    return OfSize<T, 20>();
+}
 
 template <class T>
-ObjectPool<T>& BigDefault() { return OfSize<T, 100>(); }
+ObjectPool<T>& BigDefault() {
+    return OfSize<T, 100>();
+}
 
 template <class T>
-auto& StringIgnoreCaseDictionary() { return Default<std::map<std::string, T, LessIgnoringCase>>(); }
+auto& StringIgnoreCaseDictionary() {
+    return Default<std::map<std::string, T, LessIgnoringCase>>();
+}
 
 // Templates, so that only their users pay for compiling them.
 template <class Text = std::string>
-auto& StringIgnoreCaseHashSet() { return Default<std::set<Text, LessIgnoringCase>>(); }
+auto& StringIgnoreCaseHashSet() {
+    return Default<std::set<Text, LessIgnoringCase>>();
+}
 
 template <class Text = std::string>
-auto& StringHashSet() { return Default<std::unordered_set<Text>>(); }
+auto& StringHashSet() {
+    return Default<std::unordered_set<Text>>();
+}
 
 template <class Byte = std::byte>
-auto& ByteArray() { return OfSize<std::array<Byte, ByteBufferSize>, ByteBufferCount>(); }
+auto& ByteArray() {
+    return OfSize<std::array<Byte, ByteBufferSize>, ByteBufferCount>();
+}
 
 template <class Char = char16_t>
-auto& CharArray() { return OfSize<std::array<Char, ByteBufferSize>, CharBufferCount>(); }
+auto& CharArray() {
+    return OfSize<std::array<Char, ByteBufferSize>, CharBufferCount>();
+}
 
 } // namespace SharedPools
 

@@ -17,7 +17,9 @@ std::optional<int> EnumParser::ParseValue(const EnumTable& table, std::string_vi
     return flags;
 }
 
-void EnumParser::ThrowNoMember(std::string_view text) { Fail("\"{}\" names no member of the enumeration", text); }
+void EnumParser::ThrowNoMember(std::string_view text) {
+    Fail("\"{}\" names no member of the enumeration", text);
+}
 
 int EnumParser::RandomIndex(int count, Random& random) {
     return RoundToInt(random.Value() * static_cast<float>(count - 1));

@@ -42,7 +42,9 @@ std::string TryProductString(const Json& json, std::string_view prefix, int min,
     return Format("{}{}{:02}", prefix, number < 0 ? "-" : "", std::abs(number));
 }
 
-DateTime TryDateTime(const Json& json) { return DateTime::Parse(json.TryString()).value_or(DateTime()); }
+DateTime TryDateTime(const Json& json) {
+    return DateTime::Parse(json.TryString()).value_or(DateTime());
+}
 
 DateTime TryDateTimeFromTicks(const Json& json) {
     const int64_t ticks = json.IsInt() ? 0 : json.TryLong();

@@ -15,4 +15,6 @@ void RoutineRunner::Tick() {
     std::erase_if(_routines, [](const Async<>& routine) { return routine.IsDone(); });
 }
 
-Async<> RoutineRunner::StartRoutine(Async<> routine) { return _routines.emplace_back(std::move(routine)); }
+Async<> RoutineRunner::StartRoutine(Async<> routine) {
+    return _routines.emplace_back(std::move(routine));
+}

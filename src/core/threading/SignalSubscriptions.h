@@ -8,8 +8,7 @@ namespace SignalSubscriptionExtensions {
 
 /// Runs `handler` for the first signal that `predicate` accepts, and for no other.
 template <class Signal, class T, class Handler>
-ListenerId SubscribeOnce(SignalBus& bus, T* owner, Handler handler,
-                         std::function<bool(const Signal&)> predicate = {}) {
+ListenerId SubscribeOnce(SignalBus& bus, T* owner, Handler handler, std::function<bool(const Signal&)> predicate = {}) {
     const auto id = std::make_shared<ListenerId>();
     const auto callback = MakeCallback<const Signal&>(owner, std::move(handler));
     return *id = bus.Subscribe<Signal>(owner, [&bus, id, callback, predicate](const Signal& signal) {
