@@ -10,6 +10,7 @@ namespace {
 constexpr void (*Steps[])(packer::Workspace&) = {
     packer::JoinTexts,           packer::AddFont,     packer::RasteriseDrawings,
     packer::FetchObjectPictures, packer::PackBundles, packer::PackAtlases,
+    packer::SynthesiseSounds,
 };
 
 std::filesystem::path CacheFolder(const std::filesystem::path& output) {

@@ -16,5 +16,7 @@ void FetchObjectPictures(Workspace& workspace);
 void PackBundles(Workspace& workspace);
 /// The pictures that are left become one atlas per folder.
 void PackAtlases(Workspace& workspace);
+/// sounds/*.sound become WAV files.
+void SynthesiseSounds(Workspace& workspace);
 
 } // namespace packer

@@ -70,6 +70,16 @@ public:
     static bool Convert(std::string_view text, std::vector<float>& values);
     static bool Convert(std::string_view text, std::vector<std::string>& words);
 
+    /// Any type with a static `TryParse`, such as `AnimationCurve`.
+    template <class T>
+        requires requires(std::string_view text) { T::TryParse(text); }
+    static bool Convert(std::string_view text, T& value) {
+        auto parsed = T::TryParse(text);
+        if (parsed)
+            value = std::move(*parsed);
+        return parsed.has_value();
+    }
+
     template <NamedEnum E>
     static bool Convert(std::string_view text, E& value) {
         const auto parsed = ParseEnum<E>(text, true);

@@ -1,5 +1,6 @@
 #include "engine/host/Engine.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/base/Format.h"
 #include "engine/host/IApplication.h"
 #include "engine/host/Lifecycle.h"
@@ -20,6 +21,7 @@ Engine::Engine(EngineOptions options)
     BindSystem(options);
     BindScenes();
     BindInterface();
+    BindMotionAndSound();
     _services->Initialize();
 }
 
@@ -51,6 +53,15 @@ void Engine::BindScenes() {
 void Engine::BindInterface() {
     _services->BindType<Input>();
     _world->FrameBegan.Add(this, [&input = Get<Input>()] { input.BeginFrame(); });
+}
+
+void Engine::BindMotionAndSound() {
+    _services->Bind<class Animations>();
+    _services->Bind<AudioMixer>();
+    AudioMixer& mixer = Get<AudioMixer>();
+    if (!_headless)
+        mixer.OpenDevice();
+    Get<Lifecycle>().FocusChanged.Add(this, [&mixer](bool focused) { mixer.SetPaused(!focused); });
 }
 
 void Engine::Start(std::unique_ptr<IApplication> application) {

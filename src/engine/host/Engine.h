@@ -54,6 +54,7 @@ private:
     void BindSystem(EngineOptions& options);
     void BindScenes();
     void BindInterface();
+    void BindMotionAndSound();
 
     std::unique_ptr<Container> _services;
     std::unique_ptr<World> _world;

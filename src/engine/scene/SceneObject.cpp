@@ -295,7 +295,7 @@ void SceneObject::SetWorldPosition(Vec3 position) {
 }
 
 void SceneObject::SetScreenPosition(Vec2 position) {
-    SetAnchoredPosition((_parent ? _parent->ToLocal(position) : position) - AnchorPoint());
+    SetAnchoredPosition((_parent ? _parent->ToLocal(position) : position) - AnchorPoint() - _animatedOffset);
 }
 
 void SceneObject::SetRotation(Vec3 degrees) {
@@ -305,6 +305,11 @@ void SceneObject::SetRotation(Vec3 degrees) {
 
 void SceneObject::SetScale(Vec3 scale) {
     if (std::exchange(_scale, scale) != scale)
+        MarkMoved();
+}
+
+void SceneObject::SetAnimatedOffset(Vec2 offset) {
+    if (std::exchange(_animatedOffset, offset) != offset)
         MarkMoved();
 }
 
@@ -325,7 +330,7 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::UpdateLocalToWorld() const {
-    Affine local{{_scale.X, 0}, {0, _scale.Y}, AnchorPoint() + _anchoredPosition};
+    Affine local{{_scale.X, 0}, {0, _scale.Y}, AnchorPoint() + _anchoredPosition + _animatedOffset};
     if (_rotation != Vec3()) {
         const Vec2 right{std::cos(Radians(_rotation.Z)), std::sin(Radians(_rotation.Z))};
         const Vec2 foreshortening{std::cos(Radians(_rotation.Y)), std::cos(Radians(_rotation.X))};

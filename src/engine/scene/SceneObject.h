@@ -153,6 +153,9 @@ public:
     void SetScale(Vec3 scale);
     void SetUniformScale(float scale) { SetScale({scale, scale, scale}); }
     Vec3 WorldScale() const;
+    /// How far a clip has moved the object from its anchored position, which layout and code keep for themselves.
+    Vec2 AnimatedOffset() const { return _animatedOffset; }
+    void SetAnimatedOffset(Vec2 offset);
 
     const Affine& LocalToWorld() const {
         if (_moved)
@@ -205,6 +208,7 @@ private:
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
     Vec2 _anchoredPosition;
+    Vec2 _animatedOffset;
     Vec2 _sizeDelta;
     float _depth = 0;
     Vec3 _rotation;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/animation/AnimatedProperty.h"
+#include "engine/animation/AnimationCurve.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Animations;
+class Markup;
+
+/// Curves and events over a stretch of time. README.md in this folder describes how they are written.
+struct AnimationClip {
+    struct Track {
+        std::string Path;
+        AnimatedProperty Property;
+        AnimationCurve Curve;
+        /// In a track of sprites, the curve picks one of these.
+        std::vector<std::string> SpriteNames;
+        std::string Where;
+    };
+
+    struct Cue {
+        float Time;
+        std::string Name;
+        bool IsSound;
+    };
+
+    std::string Name;
+    float Length = 0;
+    bool Loop = false;
+    std::vector<Track> Tracks;
+    /// In order of time.
+    std::vector<Cue> Cues;
+
+    /// Reads a `<Clip>`, or the clip of a `<State>`.
+    static std::shared_ptr<const AnimationClip> Read(const Markup& markup, Animations& library);
+};
+
+using ClipPtr = std::shared_ptr<const AnimationClip>;

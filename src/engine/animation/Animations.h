@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/animation/StateMachine.h"
+#include "engine/base/Event.h"
+#include "engine/base/Markup.h"
+#include "engine/di/Inject.h"
+
+#include <map>
+
+class Resources;
+class World;
+
+/// The clips and state machines of all *.anim.xml resources, and the frame step of whatever is moving.
+class Animations : public Owner {
+public:
+    /// Something that is stepped once a frame for as long as it has work to do.
+    class IMover {
+    public:
+        virtual ~IMover() = default;
+
+    protected:
+        /// Answers whether it wants another step.
+        virtual bool Step(float seconds) = 0;
+
+    private:
+        friend Animations;
+
+        bool _isListed = false;
+    };
+
+    void OnInjected();
+
+    /// Adds the `<Clip>`s and `<Machine>`s in `file`, such as those of a bundle. They are read when first asked for.
+    void Add(const Markup& file);
+    bool HasClip(std::string_view name) const { return _clips.contains(name); }
+    /// These throw if the name is unknown, blaming `user` if there is one.
+    ClipPtr Clip(std::string_view name, const Markup* user = nullptr);
+    MachinePtr Machine(std::string_view name, const Markup* user = nullptr);
+    /// Reads everything now, and so throws at the first mistake.
+    void ReadAll();
+
+    void Wake(IMover& mover);
+    size_t MoverCount() const { return _movers.size(); }
+    /// For effects, which must not draw on the game's own random numbers.
+    uint64_t NextSeed() { return ++_seed; }
+
+    /// A clip has reached a `<Sound>`. What the name means, and whether it is heard, is up to the game.
+    Event<const std::string&> SoundRequested;
+
+private:
+    template <class Ptr>
+    struct Entry {
+        Markup Source;
+        Ptr Value;
+        bool IsBeingRead = false;
+    };
+
+    void StepMovers();
+
+    Inject<Resources> _resources;
+    Inject<World> _world;
+    std::map<std::string, Entry<ClipPtr>, std::less<>> _clips;
+    std::map<std::string, Entry<MachinePtr>, std::less<>> _machines;
+    std::vector<Ref<IMover>> _movers;
+    uint64_t _seed = 0;
+};

@@ -1,0 +1,139 @@
+#include "engine/animation/ClipPlayback.h"
+
+#include "engine/base/Format.h"
+#include "engine/assets/Sprites.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+void ClipPlayback::Configure(const Markup& markup) {
+    markup.Read("path", _path);
+    _speed = std::max(0.f, markup.Get("speed", 1.f));
+}
+
+void ClipPlayback::SetSpeed(float speed) {
+    CatchUp();
+    _speed = std::max(0.f, speed);
+    Wake();
+}
+
+SceneObject* ClipPlayback::FindTarget(const AnimationClip::Track& track) const {
+    SceneObject* root = _path.empty() ? &Object() : Object().FindDeep(_path);
+    return !root || track.Path.empty() ? root : root->FindDeep(track.Path);
+}
+
+void ClipPlayback::Check(const AnimationClip& clip) const {
+    for (const AnimationClip::Track& track : clip.Tracks) {
+        const auto complain = [&](std::string_view problem) {
+            Fail("{}: \"{}\" {} (on {})", track.Where, clip.Name, problem,
+                 Object().Source() ? Object().Source()->Where : Object().Path());
+        };
+        const SceneObject* target = FindTarget(track);
+        if (!target)
+            complain(Format("finds no part \"{}{}{}\"", _path, _path.empty() || track.Path.empty() ? "" : "/", track.Path));
+        else if (!CanAnimate(*target, track.Property))
+            complain(Format("needs a picture on \"{}\"", target->Name()));
+        for (const std::string& name : track.SpriteNames)
+            if (!_sprites->Find(name))
+                complain(Format("finds no sprite \"{}\"", name));
+    }
+}
+
+void ClipPlayback::Begin(ClipPtr clip, float time, float blend) {
+    ++_run;
+    ReleaseChannels();
+    _clip = std::move(clip);
+    _time = time;
+    _blend = blend;
+    _cuesPassed = 0;
+    _isMoving = _clip != nullptr;
+    if (_clip) {
+        for (const AnimationClip::Track& track : _clip->Tracks)
+            if (SceneObject* target = FindTarget(track))
+                Drive(*target, track);
+        const float laps = _clip->Loop ? std::floor(time / _clip->Length) : 0;
+        _cuesPassed = static_cast<size_t>(laps) * _clip->Cues.size();
+        for (const AnimationClip::Cue& cue : _clip->Cues)
+            _cuesPassed += cue.Time + laps * _clip->Length < time;
+        Wake();
+    }
+    Pose();
+}
+
+void ClipPlayback::ReleaseChannels() {
+    // What others have changed since is theirs now, and is not put back.
+    std::erase_if(_channels, [](const Channel& channel) {
+        return !channel.Target || channel.Property == AnimatedProperty::Sprite ||
+               std::abs(ReadProperty(*channel.Target, channel.Property) - channel.Written) > 0.001f;
+    });
+    for (Channel& channel : _channels) {
+        channel.Track = nullptr;
+        channel.From = channel.Written;
+    }
+}
+
+void ClipPlayback::Drive(SceneObject& target, const AnimationClip::Track& track) {
+    for (Channel& channel : _channels) {
+        if (channel.Target == &target && channel.Property == track.Property) {
+            channel.Track = &track;
+            return;
+        }
+    }
+    const float now = track.Property == AnimatedProperty::Sprite ? -1 : ReadProperty(target, track.Property);
+    _channels.push_back({&target, track.Property, &track, now, now, now});
+}
+
+bool ClipPlayback::Advance(float seconds) {
+    Skip(seconds);
+    if (!_isMoving)
+        return true;
+    const int run = _run;
+    _isMoving = _clip->Loop || _time < _clip->Length || _time < _blend;
+    Pose();
+    if (run == _run)
+        ReportCues();
+    return run == _run;
+}
+
+void ClipPlayback::Pose() {
+    const bool isBlending = _time < _blend;
+    const float weight = isBlending ? ApplyEase(Ease::Smooth, static_cast<float>(_time) / _blend) : 1;
+    const auto time = static_cast<float>(!_clip ? 0 : _clip->Loop ? std::fmod(_time, _clip->Length) : std::min<double>(_time, _clip->Length));
+
+    // Activating a part runs its hooks, which may well begin another clip.
+    const int run = _run;
+    for (size_t i = 0; i < _channels.size() && run == _run; ++i) {
+        Channel& channel = _channels[i];
+        const float value = channel.Track ? channel.Track->Curve.Evaluate(time) : channel.Rest;
+        const bool jumps = channel.Property == AnimatedProperty::Active || channel.Property == AnimatedProperty::Sprite;
+        if (channel.Target)
+            Write(channel, isBlending && !jumps ? LerpUnclamped(channel.From, value, weight) : value);
+    }
+    if (!isBlending && run == _run)
+        std::erase_if(_channels, [](const Channel& channel) { return !channel.Track; });
+}
+
+void ClipPlayback::Write(Channel& channel, float value) {
+    if (channel.Property == AnimatedProperty::Alpha || channel.Property == AnimatedProperty::Fill)
+        value = Clamp01(value);
+    const bool changes = std::exchange(channel.Written, value) != value;
+    if (channel.Property != AnimatedProperty::Sprite)
+        WriteProperty(*channel.Target, channel.Property, value);
+    else if (changes)
+        channel.Target->RequireComponent<Image>().SetSpriteNamed(channel.Track->SpriteNames.at(static_cast<size_t>(value)));
+}
+
+void ClipPlayback::ReportCues() {
+    const ClipPtr clip = _clip;
+    const int run = _run;
+    while (!clip->Cues.empty() && run == _run) {
+        const size_t lap = _cuesPassed / clip->Cues.size();
+        const AnimationClip::Cue& cue = clip->Cues[_cuesPassed % clip->Cues.size()];
+        if ((lap > 0 && !clip->Loop) || cue.Time + static_cast<double>(lap) * clip->Length > _time)
+            return;
+        ++_cuesPassed;
+        (cue.IsSound ? _animations->SoundRequested : EventReached).Invoke(cue.Name);
+    }
+}

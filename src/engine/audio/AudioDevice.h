@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <memory>
+#include <unordered_map>
+
+struct Mix_Chunk;
+
+/// The loudspeaker: numbered channels that each play one clip.
+class AudioDevice {
+public:
+    static constexpr int Channels = 32;
+
+    /// Null, with a line in the log, when the machine has no audio device.
+    static std::unique_ptr<AudioDevice> Open();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    void Play(int channel, const AudioClipPtr& clip, bool loop, float volume);
+    void SetVolume(int channel, float volume);
+    void Stop(int channel);
+    void SetPaused(bool paused);
+
+private:
+    AudioDevice() = default;
+
+    std::unordered_map<AudioClipPtr, Mix_Chunk*> _converted;
+};

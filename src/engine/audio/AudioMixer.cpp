@@ -1,0 +1,100 @@
+#include "engine/audio/AudioMixer.h"
+
+#include "engine/async/Time.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/di/Service.h"
+#include "engine/scene/World.h"
+#include "engine/system/Resources.h"
+
+#include <algorithm>
+
+REGISTER_SERVICE(AudioMixer);
+
+AudioMixer::AudioMixer() : _voices(AudioDevice::Channels) {}
+
+AudioMixer::~AudioMixer() = default;
+
+void AudioMixer::OnInjected() {
+    _world->FrameBegan.Add(this, &AudioMixer::Update);
+}
+
+void AudioMixer::OpenDevice() {
+    if (!_device)
+        _device = AudioDevice::Open();
+}
+
+void AudioMixer::SetPaused(bool paused) {
+    if (_device)
+        _device->SetPaused(paused);
+}
+
+AudioClipPtr AudioMixer::Load(std::string_view path) {
+    if (const auto loaded = _clips.find(path); loaded != _clips.end())
+        return loaded->second;
+    auto wav = _resources->TryLoad(path);
+    if (!wav)
+        return nullptr;
+    return _clips[std::string(path)] = std::make_shared<AudioClip>(std::string(path), std::move(*wav));
+}
+
+VoiceId AudioMixer::Play(const Owner* owner, AudioClipPtr clip, float volume, bool loop, float delay) {
+    const auto free = std::ranges::find(_voices, VoiceId(), &Voice::Id);
+    if (!clip || free == _voices.end())
+        return {};
+    const VoiceId id{++_lastId};
+    *free = {id, Lifetime(owner), std::move(clip), Clamp01(volume), loop, false, Time::UnscaledNow() + delay};
+    if (delay <= 0)
+        Sound(ChannelOf(id));
+    return id;
+}
+
+int AudioMixer::ChannelOf(VoiceId id) const {
+    const auto found = std::ranges::find(_voices, id, &Voice::Id);
+    return id == VoiceId() || found == _voices.end() ? -1 : static_cast<int>(found - _voices.begin());
+}
+
+void AudioMixer::SetVolume(VoiceId id, float volume) {
+    const int channel = ChannelOf(id);
+    if (channel < 0)
+        return;
+    _voices[channel].Volume = Clamp01(volume);
+    if (_device)
+        _device->SetVolume(channel, _voices[channel].Volume);
+}
+
+void AudioMixer::Stop(VoiceId id) {
+    const int channel = ChannelOf(id);
+    if (channel < 0)
+        return;
+    _voices[channel] = {};
+    if (_device)
+        _device->Stop(channel);
+}
+
+bool AudioMixer::IsPlaying(VoiceId id) const {
+    return ChannelOf(id) >= 0;
+}
+
+void AudioMixer::Sound(int channel) {
+    Voice& voice = _voices[channel];
+    voice.HasStarted = true;
+    voice.Start = Time::UnscaledNow();
+    if (_device)
+        _device->Play(channel, voice.Clip, voice.Loop, voice.Volume);
+    Started.Invoke(*AudioClipPtr(voice.Clip), voice.Volume);
+}
+
+void AudioMixer::Update() {
+    const double now = Time::UnscaledNow();
+    for (int channel = 0; channel < AudioDevice::Channels; ++channel) {
+        Voice& voice = _voices[channel];
+        if (!voice.Clip)
+            continue;
+        if (!voice.OwnerLife.IsAlive())
+            Stop(voice.Id);
+        else if (!voice.HasStarted && now >= voice.Start)
+            Sound(channel);
+        else if (!voice.Loop && now >= voice.Start + voice.Clip->Length())
+            voice = {}; // The device lags a little, and is left to finish.
+    }
+}

@@ -1,0 +1,67 @@
+#include "engine/animation/AnimationPlayer.h"
+
+#include "engine/ui/Image.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+class AnimationPlayerTest : public EngineTest {
+protected:
+    AnimationPlayer& Player = Build(R"(<Object><Image id="Face"/><Object id="Glow" active="false"/>
+        <Add type="AnimationPlayer" clips="PopOut">
+          <Clip name="Flip" length="1">
+            <Track path="Face" property="color" keys="0:#ffffff, 1:#ff0000"/>
+            <Track path="Face" property="sprite" keys="0:coin, 0.5:star"/>
+            <Track path="Glow" property="active" keys="0:false, 0.5:true"/>
+            <Event at="0" name="First"/><Event at="1" name="Last"/>
+          </Clip>
+          <Clip name="Beat" loop="true" length="0.1"><Event at="0.05" name="Beat"/></Clip>
+          <Clip name="Visit"><Use clip="PopIn"/><Use clip="PopOut" at="1" speed="0.5"/></Clip>
+        </Add></Object>)").RequireComponent<AnimationPlayer>();
+    std::vector<std::string> Heard;
+
+    void SetUp() override {
+        Player.EventReached.Add(this, [this](const std::string& name) { Heard.push_back(name); });
+        Player.Finished.Add(this, [this](const std::string& name) { Heard.push_back(name + " finished"); });
+    }
+};
+
+TEST_F(AnimationPlayerTest, PlaysTheQueueAndPutsBackWhatTheNextClipLeavesAlone) {
+    Player.Play("Flip");
+    Player.PlayQueued("PopOut");
+    Seconds(0.75f);
+    EXPECT_NEAR(Find<Image>("Face").GetColor().G, 0.25, 0.01);
+    EXPECT_THAT(Find<Image>("Face").GetSprite()->Name, testing::EndsWith("star"));
+    EXPECT_TRUE(Find("Glow").IsActiveSelf());
+
+    Seconds(1);
+    EXPECT_THAT(Heard, testing::ElementsAre("First", "Last", "Flip finished", "PopOut finished"));
+    EXPECT_EQ(Find<Image>("Face").GetColor(), Color());
+    EXPECT_FALSE(Find("Glow").IsActiveSelf());
+    EXPECT_EQ(Player.Object().Scale().X, 0);
+    EXPECT_THROW(Player.Play("Nope"), std::runtime_error);
+}
+
+TEST_F(AnimationPlayerTest, ALongFrameLosesNoEvent) {
+    Player.SetSpeed(30);
+    Player.Play("Beat");
+    Frames();
+    EXPECT_EQ(Heard.size(), 5u);
+}
+
+TEST_F(AnimationPlayerTest, UsedClipsFollowOneAnother) {
+    EXPECT_FLOAT_EQ(Player.ClipLength("Visit"), 1.4f);
+    Player.Play("Visit");
+    Seconds(0.9f);
+    EXPECT_EQ(Player.Object().Scale().X, 1);
+    Seconds(0.6f);
+    EXPECT_EQ(Player.Object().Scale().X, 0);
+}
+
+TEST_F(AnimationPlayerTest, DeactivatingPutsThePoseBackExceptWhatCodeHasChanged) {
+    Player.Play("PopOut");
+    Seconds(1);
+    Player.Object().SetScale({2, 0, 1});
+    Player.Object().SetActive(false);
+    EXPECT_EQ(Player.Object().Scale(), (Vec3{2, 1, 1}));
+}
