@@ -82,7 +82,8 @@ void AddPhrase(SoundRecipe& recipe, const Instrument& instrument, const Words& w
             continue;
         const float start = (phrase.At + phrase.Step * static_cast<float>(i)) * beat;
         for (const std::string_view pitch : SplitRecipe(step, '+'))
-            recipe.Notes.push_back({&instrument, {Hertz(pitch), phrase.Slide, phrase.Length * beat, attack}, start, gain});
+            recipe.Notes.push_back(
+                {&instrument, {Hertz(pitch), phrase.Slide, phrase.Length * beat, attack}, start, gain});
     }
 }
 

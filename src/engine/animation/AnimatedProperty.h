@@ -4,8 +4,23 @@ class SceneObject;
 
 /// The single numbers that clips can move.
 enum class AnimatedProperty {
-    OffsetX, OffsetY, ScaleX, ScaleY, RotationX, RotationY, RotationZ, Width, Height,
-    Alpha, Red, Green, Blue, ColorAlpha, Fill, Active, Sprite,
+    OffsetX,
+    OffsetY,
+    ScaleX,
+    ScaleY,
+    RotationX,
+    RotationY,
+    RotationZ,
+    Width,
+    Height,
+    Alpha,
+    Red,
+    Green,
+    Blue,
+    ColorAlpha,
+    Fill,
+    Active,
+    Sprite,
 };
 
 /// False if the object lacks the component that the property belongs to.

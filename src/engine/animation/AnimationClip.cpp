@@ -14,12 +14,23 @@ using ClipTrack = AnimationClip::Track;
 std::vector<AnimatedProperty> PropertiesNamed(std::string_view name) {
     using enum AnimatedProperty;
     static const std::pair<std::string_view, std::vector<AnimatedProperty>> Table[] = {
-        {"position", {OffsetX, OffsetY}}, {"x", {OffsetX}}, {"y", {OffsetY}},
-        {"scale", {ScaleX, ScaleY}}, {"scaleX", {ScaleX}}, {"scaleY", {ScaleY}},
-        {"rotation", {RotationZ}}, {"rotationX", {RotationX}}, {"rotationY", {RotationY}},
-        {"size", {Width, Height}}, {"width", {Width}}, {"height", {Height}},
-        {"alpha", {Alpha}}, {"color", {Red, Green, Blue, ColorAlpha}}, {"fill", {Fill}},
-        {"active", {Active}}, {"sprite", {Sprite}}};
+        {"position", {OffsetX, OffsetY}},
+        {"x", {OffsetX}},
+        {"y", {OffsetY}},
+        {"scale", {ScaleX, ScaleY}},
+        {"scaleX", {ScaleX}},
+        {"scaleY", {ScaleY}},
+        {"rotation", {RotationZ}},
+        {"rotationX", {RotationX}},
+        {"rotationY", {RotationY}},
+        {"size", {Width, Height}},
+        {"width", {Width}},
+        {"height", {Height}},
+        {"alpha", {Alpha}},
+        {"color", {Red, Green, Blue, ColorAlpha}},
+        {"fill", {Fill}},
+        {"active", {Active}},
+        {"sprite", {Sprite}}};
     for (const auto& [known, properties] : Table)
         if (known == name)
             return properties;
@@ -52,7 +63,8 @@ void AddWrittenKey(std::vector<ClipTrack>& tracks, const KeyText& key) {
             tracks[i].Curve.AddKey({key.Time, channels[i], key.Arrival});
     } else {
         for (size_t i = 0; i < tracks.size(); ++i)
-            tracks[i].Curve.AddKey({key.Time, KeyText::Number(i == 0 ? key.Words.front() : key.Words.back()), key.Arrival});
+            tracks[i].Curve.AddKey(
+                {key.Time, KeyText::Number(i == 0 ? key.Words.front() : key.Words.back()), key.Arrival});
     }
 }
 

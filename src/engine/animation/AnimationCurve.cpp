@@ -49,5 +49,6 @@ float AnimationCurve::Evaluate(float time) const {
     const Keyframe& last = *(next - 1);
     if (next == _keys.end())
         return last.Value;
-    return last.Value + (next->Value - last.Value) * ApplyEase(next->Arrival, (time - last.Time) / (next->Time - last.Time));
+    return last.Value +
+           (next->Value - last.Value) * ApplyEase(next->Arrival, (time - last.Time) / (next->Time - last.Time));
 }

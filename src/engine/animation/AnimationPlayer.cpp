@@ -53,7 +53,8 @@ ClipPtr AnimationPlayer::Find(std::string_view name) const {
 ClipPtr AnimationPlayer::Require(std::string_view name) const {
     ClipPtr clip = Find(name);
     if (!clip)
-        Fail("{}: the AnimationPlayer has no clip \"{}\"", Object().Source() ? Object().Source()->Where : Object().Path(), name);
+        Fail("{}: the AnimationPlayer has no clip \"{}\"",
+             Object().Source() ? Object().Source()->Where : Object().Path(), name);
     return clip;
 }
 

@@ -55,7 +55,8 @@ void Animations::Add(const Markup& file) {
 }
 
 ClipPtr Animations::Clip(std::string_view name, const Markup* user) {
-    return ReadOnce(_clips, "clip", name, user, [this](const Markup& source) { return AnimationClip::Read(source, *this); });
+    return ReadOnce(_clips, "clip", name, user,
+                    [this](const Markup& source) { return AnimationClip::Read(source, *this); });
 }
 
 MachinePtr Animations::Machine(std::string_view name, const Markup* user) {

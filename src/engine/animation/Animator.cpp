@@ -76,7 +76,8 @@ int Animator::GetInteger(std::string_view name) const {
 const StateMachine::State& Animator::Require(std::string_view name) const {
     const State* state = _machine ? _machine->Find(name) : nullptr;
     if (!state)
-        Fail("{}: the Animator has no state \"{}\"", Object().Source() ? Object().Source()->Where : Object().Path(), name);
+        Fail("{}: the Animator has no state \"{}\"", Object().Source() ? Object().Source()->Where : Object().Path(),
+             name);
     return *state;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/animation/ClipPlayback.h"
 
-#include "engine/base/Format.h"
 #include "engine/assets/Sprites.h"
+#include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 
@@ -32,7 +32,8 @@ void ClipPlayback::Check(const AnimationClip& clip) const {
         };
         const SceneObject* target = FindTarget(track);
         if (!target)
-            complain(Format("finds no part \"{}{}{}\"", _path, _path.empty() || track.Path.empty() ? "" : "/", track.Path));
+            complain(
+                Format("finds no part \"{}{}{}\"", _path, _path.empty() || track.Path.empty() ? "" : "/", track.Path));
         else if (!CanAnimate(*target, track.Property))
             complain(Format("needs a picture on \"{}\"", target->Name()));
         for (const std::string& name : track.SpriteNames)
@@ -100,7 +101,9 @@ bool ClipPlayback::Advance(float seconds) {
 void ClipPlayback::Pose() {
     const bool isBlending = _time < _blend;
     const float weight = isBlending ? ApplyEase(Ease::Smooth, static_cast<float>(_time) / _blend) : 1;
-    const auto time = static_cast<float>(!_clip ? 0 : _clip->Loop ? std::fmod(_time, _clip->Length) : std::min<double>(_time, _clip->Length));
+    const auto time = static_cast<float>(!_clip        ? 0
+                                         : _clip->Loop ? std::fmod(_time, _clip->Length)
+                                                       : std::min<double>(_time, _clip->Length));
 
     // Activating a part runs its hooks, which may well begin another clip.
     const int run = _run;
@@ -122,7 +125,8 @@ void ClipPlayback::Write(Channel& channel, float value) {
     if (channel.Property != AnimatedProperty::Sprite)
         WriteProperty(*channel.Target, channel.Property, value);
     else if (changes)
-        channel.Target->RequireComponent<Image>().SetSpriteNamed(channel.Track->SpriteNames.at(static_cast<size_t>(value)));
+        channel.Target->RequireComponent<Image>().SetSpriteNamed(
+            channel.Track->SpriteNames.at(static_cast<size_t>(value)));
 }
 
 void ClipPlayback::ReportCues() {

@@ -9,12 +9,24 @@ namespace easing {
 using Shape = float (*)(float);
 constexpr float Pi = std::numbers::pi_v<float>;
 
-float Sine(float t) { return 1 - std::cos(t * Pi / 2); }
-float Quad(float t) { return t * t; }
-float Cubic(float t) { return t * t * t; }
-float Expo(float t) { return (std::exp2(10 * t) - 1) / 1023; }
-float Back(float t) { return t * t * (2.70158f * t - 1.70158f); }
-float Elastic(float t) { return Expo(t) * std::cos((1 - t) * Pi * 20 / 3); }
+float Sine(float t) {
+    return 1 - std::cos(t * Pi / 2);
+}
+float Quad(float t) {
+    return t * t;
+}
+float Cubic(float t) {
+    return t * t * t;
+}
+float Expo(float t) {
+    return (std::exp2(10 * t) - 1) / 1023;
+}
+float Back(float t) {
+    return t * t * (2.70158f * t - 1.70158f);
+}
+float Elastic(float t) {
+    return Expo(t) * std::cos((1 - t) * Pi * 20 / 3);
+}
 
 float Bounce(float t) {
     const float x = (1 - t) * 2.75f;
@@ -22,8 +34,12 @@ float Bounce(float t) {
     return x < 1 ? arc(0, 1) : x < 2 ? arc(1.5f, 0.5f) : x < 2.5f ? arc(2.25f, 0.25f) : arc(2.625f, 0.125f);
 }
 
-float Out(Shape in, float t) { return 1 - in(1 - t); }
-float InOut(Shape in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float Out(Shape in, float t) {
+    return 1 - in(1 - t);
+}
+float InOut(Shape in, float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 } // namespace easing
 } // namespace

@@ -15,7 +15,8 @@ struct Motion {
     /// Gets the eased progress; its last call is with exactly 1.
     std::function<void(float progress)> Apply;
 
-    static Motion Value(float from, float to, float duration, std::function<void(float)> set, Ease ease = Ease::OutQuad);
+    static Motion Value(float from, float to, float duration, std::function<void(float)> set,
+                        Ease ease = Ease::OutQuad);
     /// To an anchored position.
     static Motion Move(SceneObject& object, Vec2 to, float duration, Ease ease = Ease::OutQuad);
     static Motion MoveOnScreen(SceneObject& object, Vec2 to, float duration, Ease ease = Ease::OutQuad);

@@ -162,7 +162,9 @@ void ParticleSystem::Paint(Painter& painter) {
         const Vec2 shape = picture ? picture->Size / std::max(picture->Size.X, picture->Size.Y) : Vec2{1, 0.6f};
         const Color color = particle.StartColor * GetColor();
         painter.Use(picture, shape * particle.StartSize);
-        painter.Tint(color.WithAlpha(color.A * Clamp01(FactorOverLife(Settings.AlphaOverLife, particle))), Settings.Additive);
-        painter.Stamp(particle.Position, shape * (particle.StartSize * FactorOverLife(Settings.SizeOverLife, particle)), particle.Rotation);
+        painter.Tint(color.WithAlpha(color.A * Clamp01(FactorOverLife(Settings.AlphaOverLife, particle))),
+                     Settings.Additive);
+        painter.Stamp(particle.Position, shape * (particle.StartSize * FactorOverLife(Settings.SizeOverLife, particle)),
+                      particle.Rotation);
     }
 }

@@ -25,8 +25,8 @@ StateMachine::Condition ReadCondition(std::string_view text, const Markup& marku
 }
 
 StateMachine::Transition ReadTransition(const Markup& markup) {
-    StateMachine::Transition transition{markup.Require("to"), markup.Get("trigger"), {}, markup.Get("after", 0.f),
-                                        markup.Get("blend", 0.f), markup.Where};
+    StateMachine::Transition transition{markup.Require("to"),     markup.Get("trigger"),    {},
+                                        markup.Get("after", 0.f), markup.Get("blend", 0.f), markup.Where};
     for (const std::string& condition : markup.Get<std::vector<std::string>>("when"))
         transition.Conditions.push_back(ReadCondition(condition, markup));
     markup.RejectUnread();
@@ -36,7 +36,8 @@ StateMachine::Transition ReadTransition(const Markup& markup) {
 void ReadState(StateMachine& machine, const Markup& markup, Animations& library) {
     const std::string& name = markup.Require("name");
     if (const std::string* trigger = markup.Find("trigger"))
-        machine.FromAnyState.push_back({.To = name, .Trigger = *trigger, .Blend = markup.Get("blend", 0.f), .Where = markup.Where});
+        machine.FromAnyState.push_back(
+            {.To = name, .Trigger = *trigger, .Blend = markup.Get("blend", 0.f), .Where = markup.Where});
 
     StateMachine::State state;
     for (const Markup& child : markup.Children)

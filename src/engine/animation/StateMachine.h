@@ -41,7 +41,8 @@ struct StateMachine {
     bool Uses(std::string_view parameter) const;
 
     /// Reads the states and transitions in `markup` over those of `base`, which may be null.
-    static std::shared_ptr<const StateMachine> Read(const Markup& markup, const StateMachine* base, Animations& library);
+    static std::shared_ptr<const StateMachine> Read(const Markup& markup, const StateMachine* base,
+                                                    Animations& library);
 };
 
 using MachinePtr = std::shared_ptr<const StateMachine>;

@@ -22,7 +22,8 @@ struct Tween::Timeline {
             if (entry->IsDone || !entry->Step.Apply)
                 continue;
             entry->IsDone = time >= entry->Start + entry->Step.Duration;
-            entry->Step.Apply(entry->IsDone ? 1 : ApplyEase(entry->Step.Easing, (time - entry->Start) / entry->Step.Duration));
+            entry->Step.Apply(
+                entry->IsDone ? 1 : ApplyEase(entry->Step.Easing, (time - entry->Start) / entry->Step.Duration));
         }
         if (IsActive() && time >= Length) {
             IsOver = true;
@@ -40,7 +41,8 @@ struct Tween::Timeline {
     bool IsOver = false;
 };
 
-Tween::Tween(const Owner* owner) : _timeline(std::make_shared<Timeline>(Lifetime(owner))), _run(Run(owner, _timeline)) {}
+Tween::Tween(const Owner* owner)
+    : _timeline(std::make_shared<Timeline>(Lifetime(owner))), _run(Run(owner, _timeline)) {}
 
 Tween::Tween(const Owner* owner, Motion motion) : Tween(owner) {
     Append(std::move(motion));

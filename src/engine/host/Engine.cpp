@@ -1,5 +1,6 @@
 #include "engine/host/Engine.h"
 
+#include "engine/assets/Sprites.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Format.h"
 #include "engine/host/IApplication.h"
@@ -46,6 +47,7 @@ void Engine::BindSystem(EngineOptions& options) {
 
 void Engine::BindScenes() {
     _services->BindExisting(*_world);
+    _services->BindInstance(std::make_shared<Sprites>(Get<Resources>()));
     _services->BindInstance(std::make_shared<Templates>(
         [&resources = Get<Resources>()](std::string_view path) { return resources.TryLoad(Format("{}.xml", path)); }));
 }

@@ -4,7 +4,8 @@
 
 TEST(AnimationCurve, EasesIntoEachKeyAndIsFlatOutsideThem) {
     const auto curve = AnimationCurve::Parse("1:2, 3:6, 4:10 InQuad,\n 5:0 Step");
-    for (const auto [time, value] : {std::pair{0.f, 2.f}, {2.f, 4.f}, {3.5f, 7.f}, {4.9f, 10.f}, {5.f, 0.f}, {9.f, 0.f}})
+    for (const auto [time, value] :
+         {std::pair{0.f, 2.f}, {2.f, 4.f}, {3.5f, 7.f}, {4.9f, 10.f}, {5.f, 0.f}, {9.f, 0.f}})
         EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << time;
     EXPECT_EQ(curve.EndTime(), 5);
     EXPECT_EQ(AnimationCurve().Evaluate(1), 0);

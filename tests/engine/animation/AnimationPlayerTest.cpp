@@ -17,7 +17,8 @@ protected:
           </Clip>
           <Clip name="Beat" loop="true" length="0.1"><Event at="0.05" name="Beat"/></Clip>
           <Clip name="Visit"><Use clip="PopIn"/><Use clip="PopOut" at="1" speed="0.5"/></Clip>
-        </Add></Object>)").RequireComponent<AnimationPlayer>();
+        </Add></Object>)")
+                                  .RequireComponent<AnimationPlayer>();
     std::vector<std::string> Heard;
 
     void SetUp() override {

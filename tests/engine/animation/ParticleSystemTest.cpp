@@ -6,7 +6,8 @@ using ParticleSystemTest = EngineTest;
 
 TEST_F(ParticleSystemTest, ReportsItsStopOnceWhenTheLastParticleBelowItIsGone) {
     auto& system = Build(R"(<ParticleSystem burst="5" rate="20" duration="0.5" lifetime="1">
-                              <ParticleSystem burst="1" lifetime="2"/></ParticleSystem>)").RequireComponent<ParticleSystem>();
+                              <ParticleSystem burst="1" lifetime="2"/></ParticleSystem>)")
+                       .RequireComponent<ParticleSystem>();
     int stops = 0;
     system.Stopped.Add(this, [&] { ++stops; });
     Seconds(0.9f);
@@ -20,7 +21,8 @@ TEST_F(ParticleSystemTest, ReportsItsStopOnceWhenTheLastParticleBelowItIsGone) {
 }
 
 TEST_F(ParticleSystemTest, ParticlesCanBeSteeredPausedAndEnded) {
-    auto& system = Build(R"(<ParticleSystem autoplay="false" lifetime="5" speed="0"/>)").RequireComponent<ParticleSystem>();
+    auto& system =
+        Build(R"(<ParticleSystem autoplay="false" lifetime="5" speed="0"/>)").RequireComponent<ParticleSystem>();
     system.Emit(1);
     system.Particles()[0].Velocity = {60, 0};
     Seconds(1);
