@@ -1,5 +1,6 @@
 #include "engine/host/Engine.h"
 
+#include "engine/animation/Animations.h"
 #include "engine/assets/Sprites.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Format.h"
@@ -58,7 +59,7 @@ void Engine::BindInterface() {
 }
 
 void Engine::BindMotionAndSound() {
-    _services->Bind<class Animations>();
+    _services->Bind<Animations>();
     _services->Bind<AudioMixer>();
     AudioMixer& mixer = Get<AudioMixer>();
     if (!_headless)
