@@ -84,7 +84,7 @@ private:
     TextAlign _align = TextAlign::Center;
     VerticalTextAlign _verticalAlign = VerticalTextAlign::Middle;
     Color _outline{0, 0, 0, 0};
-    float _outlineWidth = 0.085f;
+    float _outlineWidth = 0.075f;
     Color _shadow{0, 0, 0, 0};
     Vec2 _shadowOffset{0, -0.07f};
     bool _wrap = true;

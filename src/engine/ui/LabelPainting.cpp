@@ -19,6 +19,13 @@ Vec2 RoundedToGrid(Vec2 point, float density) {
     return Vec2{std::rint(point.X * density), std::rint(point.Y * density)} / density;
 }
 
+/// Whole pixels are sharpest, but would space the letters of small print unevenly.
+Vec2 SnappedPen(Vec2 pen, float density, float pixelsPerEm) {
+    constexpr float SmallPrint = 20;
+    const Vec2 snapped = RoundedToGrid(pen, density);
+    return {pixelsPerEm < SmallPrint ? pen.X : snapped.X, snapped.Y};
+}
+
 /// The move in local space that puts the object's origin on a pixel corner.
 Vec2 PixelAlignment(const Affine& toPixels) {
     return toPixels.Inverse().Direction(RoundedToGrid(toPixels.Origin, 1) - toPixels.Origin);
@@ -72,7 +79,7 @@ void Label::PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silh
             painter.Use(*picture.Page, picture.Region);
 
             const float unit = size / pixelsPerEm;
-            const Vec2 pen = RoundedToGrid(start + Vec2{glyph.X * _shownSize, 0}, density) + shift;
+            const Vec2 pen = SnappedPen(start + Vec2{glyph.X * _shownSize, 0}, density, pixelsPerEm) + shift;
             const Vec2 corner = pen + Vec2{picture.X * unit, -(picture.Y + picture.Region.Height) * unit};
             painter.Fill({corner, corner + Vec2{picture.Region.Width * unit, picture.Region.Height * unit}});
         }

@@ -1,0 +1,33 @@
+#include "bench/Allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+thread_local size_t allocations = 0;
+
+} // namespace
+
+size_t AllocationCount() {
+    return allocations;
+}
+
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+BENCHMARK_MAIN();

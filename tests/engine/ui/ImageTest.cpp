@@ -1,0 +1,73 @@
+#include "engine/ui/Image.h"
+#include "tests/engine/ui/StageFixture.h"
+
+class ImageTest : public StageFixture {
+protected:
+    /// A green square of 60 units in a red border of 20.
+    static SpritePtr Framed() {
+        Bitmap pixels(50, 50, Red);
+        pixels.Paste(Bitmap(30, 30, Green), 10, 10);
+        return std::make_shared<Sprite>("", Texture::From(pixels), pixels.Bounds(), Vec2{100, 100}, Insets{20, 20, 20, 20});
+    }
+};
+
+TEST_F(ImageTest, ModesAndFillsPutThePictureWhereItBelongs) {
+    const std::pair<const char*, std::vector<std::pair<Vec2, Pixel>>> cases[] = {
+        {R"(mode="stretch")", {{{-130, 0}, Red}, {{-110, 0}, Green}}},
+        {"", {{{-190, 0}, Red}, {{-160, 0}, Green}, {{0, 90}, Red}}},
+        {R"(border-scale="3")", {{{-150, 0}, Red}, {{-120, 0}, Green}}},
+        {R"(mode="fit")", {{{-110, 0}, Black}, {{-90, 0}, Red}, {{-50, 0}, Green}}},
+        {R"(mode="cover")", {{{0, 90}, Green}, {{0, 110}, Black}, {{-190, 0}, Red}}},
+        {R"(mode="tiled")", {{{-150, -50}, Green}, {{-90, -50}, Red}, {{150, 50}, Green}}},
+        {R"(mode="stretch" amount="0.5")", {{{-6, 0}, Green}, {{6, 0}, Black}}},
+        {R"(fill="left" amount="0.5")", {{{-6, 0}, Black}, {{6, 0}, Red}, {{60, 0}, Green}}},
+        {R"(fill="down" amount="0.05")", {{{0, 96}, Red}, {{0, 86}, Black}}},
+        {R"(fill="clockwise" amount="0.75")", {{{20, 20}, Green}, {{-190, -90}, Red}, {{-20, 20}, Black}}},
+        {R"(fill="anticlockwise" amount="0.25")", {{{20, 20}, Black}, {{-190, 90}, Red}, {{-20, -20}, Black}}},
+        {R"(grey="true")", {{{0, 0}, {149, 149, 149, 255}}}},
+        {R"(color="#ff00ff")", {{{0, 0}, Black}, {{0, 90}, Red}}},
+    };
+    for (const auto& [attributes, samples] : cases) {
+        SceneObject& object = Show(Format(R"(<Image size="400 200" {}/>)", attributes));
+        object.RequireComponent<Image>().SetSprite(Framed());
+        const Bitmap shot = TheStage.Screenshot();
+        for (const auto& [point, colour] : samples)
+            EXPECT_EQ(PixelAt(shot, point), colour) << attributes << " at " << point.X << " " << point.Y;
+        object.SetActive(false);
+    }
+}
+
+TEST_F(ImageTest, TranslucentSlicesHaveNeitherGapsNorOverlaps) {
+    auto sprite = std::make_shared<Sprite>(*Framed());
+    sprite->Source = Texture::From(Bitmap(50, 50, White));
+    Show(R"(<Image size="333.3 277" rotation="17" color="#ffffff80"/>)").RequireComponent<Image>().SetSprite(sprite);
+    const Bitmap shot = TheStage.Screenshot();
+    const auto covered = std::ranges::count(shot.Pixels(), Pixel{128, 128, 128, 255});
+    EXPECT_NEAR(covered, 333.3 * 277 / 4, 10);
+    EXPECT_EQ(covered + std::ranges::count(shot.Pixels(), Black), std::ssize(shot.Pixels()));
+}
+
+TEST_F(ImageTest, ShrinksFineDetailWithoutShimmerOrDarkFringes) {
+    Bitmap stripes(256, 256);
+    for (int x = 0; x < 256; x += 2)
+        stripes.Paste(Bitmap(1, 256, Green), x, 0);
+    Show(R"(<Image anchor="fill" color="#ffffff"/>)");
+    Show(R"(<Image size="74"/>)").RequireComponent<Image>().SetTexture(Texture::From(stripes));
+    const Bitmap shot = TheStage.Screenshot();
+    for (float x = -30; x < 30; x += 2)
+        EXPECT_EQ(PixelAt(shot, {x, 0}), (Pixel{127, 255, 127, 255})) << x;
+}
+
+TEST_F(ImageTest, NamesTheLineOfAMissingSprite) {
+    EXPECT_THAT([&] { Show("<Object>\n<Image sprite='kit/nothing'/></Object>"); },
+                testing::ThrowsMessage<std::exception>(testing::ContainsRegex("test.xml:2.*kit/nothing")));
+}
+
+TEST(BitmapTest, SurvivesPngAndRefusesOtherBytes) {
+    Bitmap picture(3, 2, {1, 2, 3, 4});
+    picture.At(2, 1) = {200, 100, 50, 255};
+    const std::string bytes = picture.EncodePng();
+    EXPECT_TRUE(std::ranges::equal(Bitmap::Decode(bytes).value().Pixels(), picture.Pixels()));
+    EXPECT_FALSE(Texture::Decode("no picture"));
+    EXPECT_FALSE(Texture::Decode(""));
+}

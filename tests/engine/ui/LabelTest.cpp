@@ -1,0 +1,119 @@
+#include "engine/text/ITextSource.h"
+#include "engine/ui/Label.h"
+#include "tests/engine/ui/StageFixture.h"
+
+class LabelTest : public StageFixture {
+protected:
+    Label& Make(std::string_view attributes, std::string_view text = "") {
+        Label& label = Show(Format(R"(<Label font-size="60" {}/>)", attributes)).RequireComponent<Label>();
+        if (!text.empty())
+            label.SetText(text);
+        return label;
+    }
+
+    /// The bounds of the pixels of exactly this colour.
+    PixelRect Find(Pixel colour) {
+        Bitmap shot = TheStage.Screenshot();
+        for (Pixel& pixel : shot.Pixels())
+            pixel.A = pixel == colour ? 255 : 0;
+        return shot.InkBounds();
+    }
+};
+
+TEST_F(LabelTest, WrapsThenShrinksThenOverflows) {
+    const struct {
+        const char* Attributes;
+        const char* Text;
+        int Lines;
+        bool Shrinks, Overflows;
+    } cases[] = {
+        {R"(size="600 70")", "Pick a sofa", 1, false, false},
+        {R"(size="220 150")", "Pick a sofa", 2, false, false},
+        {R"(size="220 150" wrap="false")", "Pick a sofa", 1, true, false},
+        {R"(size="300 150")", "Congratulations", 1, true, false},
+        {R"(size="150 0")", "Congratulations", 4, false, false},
+        {R"(size="80 70" wrap="false")", "Pick a sofa", 1, true, true},
+        {R"(size="80 70" wrap="false" ellipsis="true")", "Pick a sofa", 1, true, false},
+        {R"(size="220 70" min-size="60")", "Pick a sofa", 2, false, true},
+        {"", "a<br>b\n\nc", 4, false, false},
+        {R"(tags="false")", "a<br>b", 1, false, false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Attributes);
+        Label& label = Make(expected.Attributes, expected.Text);
+        EXPECT_EQ(label.LineCount(), expected.Lines);
+        EXPECT_EQ(label.ShownFontSize() < 60, expected.Shrinks);
+        EXPECT_EQ(label.IsOverflowing(), expected.Overflows);
+    }
+}
+
+TEST_F(LabelTest, FitsItsPreferredSizeAndRecoversFromAnEllipsis) {
+    Label& label = Make(R"(size="90 70" ellipsis="true" min-size="60")", "Hang the lights");
+    EXPECT_LE(Find(White).Width, 45);
+    const float width = label.PreferredWidth();
+    label.Object().SetSize({width, label.PreferredHeight(width)});
+    EXPECT_EQ(label.LineCount(), 1);
+    EXPECT_NEAR(Find(White).Width, width / 2, 6);
+    EXPECT_FLOAT_EQ(label.PreferredHeight(width - 10), 2 * label.Object().Size().Y);
+}
+
+TEST_F(LabelTest, CentresCapitalsInsideAnEvenOutline) {
+    Make(R"(outline="#0000ff" outline-width="0.1")", "H<#FF0000>H</color>H");
+    const PixelRect letters = Find(White), outline = Find(Blue), middle = Find(Red);
+    EXPECT_NEAR(letters.X + letters.Width / 2.0, 270, 1);
+    EXPECT_NEAR(letters.Y + letters.Height / 2.0, 480, 1);
+    EXPECT_NEAR(middle.X + middle.Width / 2.0, 270, 1);
+    EXPECT_NEAR(letters.X - outline.X, 3, 1);
+    EXPECT_NEAR(outline.Height - letters.Height, 6, 1);
+}
+
+TEST_F(LabelTest, FindsLinksAndCarets) {
+    Label& label = Make(R"(size="600 0" align="left")", "Réad<br>the <link=\"terms\">terms</link> now");
+    const auto at = [&](size_t offset) { return label.Object().ToWorld(label.CaretRect(offset).Center()); };
+    const size_t inLink = label.Text().find("rms<");
+    EXPECT_EQ(label.LinkAt(at(inLink)), "terms");
+    EXPECT_EQ(label.LinkAt(at(inLink) + Vec2{0, 70}), std::nullopt);
+    EXPECT_EQ(label.LinkAt(at(inLink) - Vec2{0, 70}), std::nullopt);
+    EXPECT_EQ(label.LinkAt(at(label.Text().find("ow"))), std::nullopt);
+    for (const size_t offset : {size_t{0}, size_t{3}, size_t{5}, inLink, label.Text().size()})
+        EXPECT_EQ(label.CaretAt(at(offset)), offset);
+}
+
+TEST_F(LabelTest, TranslatesKeysButNotLiterals) {
+    struct Texts : ITextSource {
+        std::string Greeting = "Hello";
+        std::optional<std::string> FindText(std::string_view key) const override {
+            return key == "Greeting" ? std::optional(Greeting) : std::nullopt;
+        }
+    };
+    const auto texts = std::make_shared<Texts>();
+    Services.BindInstance<ITextSource>(texts);
+    Label& label = Make(R"(text="Greeting")");
+    EXPECT_EQ(label.Text(), "Hello");
+    texts->Greeting = "Salut";
+    label.Retranslate();
+    EXPECT_EQ(label.Text(), "Salut");
+    EXPECT_EQ(Make(R"(literal="Greeting")").Text(), "Greeting");
+    EXPECT_THAT([&] { Make(R"(text="Farewell")"); },
+                testing::ThrowsMessage<std::exception>(testing::ContainsRegex("test.xml:1.*Farewell")));
+}
+
+TEST(RichTextTest, ReadsTagsAndShowsAnythingElse) {
+    const auto describe = [](std::string_view source) {
+        const auto findSprite = [](std::string_view name) {
+            return name == "Coin" ? Sprite::Whole(Texture::Blank(1, 1)) : nullptr;
+        };
+        std::string description;
+        for (const auto& character : RichText::Parse(source, 40, findSprite).Characters) {
+            description += character.Picture ? '@' : static_cast<char>(character.Code);
+            description += character.Colour ? Format("({:02x})", character.Colour->G) : "";
+            description += character.Scale != 1 ? Format("[{}]", character.Scale) : "";
+        }
+        return description;
+    };
+    EXPECT_EQ(describe("<#FFE600>a<color=#00110080>b</color>c</color>d</color>e"), "a(e6)b(11)c(e6)de");
+    EXPECT_EQ(describe("<size=20>a<size=150%>b</size></size><size=+10>c"), "a[0.5]b[1.5]c[1.25]");
+    EXPECT_EQ(describe(R"(<sprite name="Coin"><sprite name=Coin><sprite name="Gone"><b>a</b>)"), "@@a");
+    for (const char* text : {"1 < 2 > 0", "<3", "<>", "<#FFE>", "<size=big>", "<size=>", "<size=0>", "</what>"})
+        EXPECT_EQ(describe(text), text);
+}

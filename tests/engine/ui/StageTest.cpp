@@ -1,0 +1,106 @@
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/ui/StageFixture.h"
+
+class StageTest : public StageFixture {
+protected:
+    Trace Hits(Vec2 fromCentre) {
+        Trace names;
+        for (Graphic* hit : TheStage.Raycast(CanvasSize / 2 + fromCentre))
+            names.push_back(hit->Object().Name());
+        return names;
+    }
+};
+
+TEST_F(StageTest, DrawsAndHitsByLayerThenOrderThenHierarchy) {
+    SceneObject& top = Show(R"(<Canvas>
+        <Image id="Layer" with="Canvas" layer="1" order="-5" size="100" color="#ff0000"/>
+        <Canvas order="3"><Image id="Nested" with="Canvas" size="100" color="#00ff00"/></Canvas>
+        <Image id="First" size="100" color="#ffffff"/>
+        <Image id="Second" size="100" color="#0000ff"/>
+        <Image id="Inactive" active="false" size="100" color="#ffffff"/>
+    </Canvas>)");
+    EXPECT_EQ(Hits({}), (Trace{"Layer", "Nested", "Second", "First"}));
+    EXPECT_EQ(PixelAt({}), Red);
+
+    top.Find("Layer")->RequireComponent<Canvas>().SetOverrideSorting(false);
+    EXPECT_EQ(PixelAt({}), Green);
+
+    top.RequireComponent<Canvas>().SetEnabled(false);
+    EXPECT_EQ(Hits({}), Trace{});
+    EXPECT_EQ(PixelAt({}), Black);
+}
+
+TEST_F(StageTest, DrawsFarLayersFirstWhenAskedTo) {
+    Show(R"(<Canvas by-depth="true">
+        <Image z="-1" size="100" color="#ff0000"/><Image z="4" size="100" color="#00ff00"/>
+    </Canvas>)");
+    EXPECT_EQ(PixelAt({}), Red);
+}
+
+TEST_F(StageTest, NestedMasksCutPicturesAndTouchesButNotCanvasesThatSortThemselves) {
+    Show(R"(<RectMask size="200"><RectMask size="200" pos="100 0">
+        <Image id="Wide" size="900 100" color="#ff0000"/>
+        <Image id="Free" with="Canvas" order="1" pos="300 0" size="50" color="#00ff00"/>
+    </RectMask></RectMask>)");
+    const Bitmap shot = TheStage.Screenshot();
+    for (const auto& [x, colour, hits] : {std::tuple(-2.f, Black, Trace{}), {2.f, Red, {"Wide"}}, {98.f, Red, {"Wide"}},
+                                          {102.f, Black, {}}, {400.f, Green, {"Free"}}}) {
+        EXPECT_EQ(PixelAt(shot, {x, 0}), colour) << x;
+        EXPECT_EQ(Hits({x, 0}), hits) << x;
+    }
+}
+
+TEST_F(StageTest, GroupsMultiplyOpacityAndLetTouchesThrough) {
+    SceneObject& top = Show(R"(<CanvasGroup alpha="0.5" interactable="false"><CanvasGroup alpha="0.5">
+        <Image id="Face" size="100" color="#ffffff"/>
+    </CanvasGroup></CanvasGroup>)");
+    EXPECT_EQ(PixelAt({}), (Pixel{64, 64, 64, 255}));
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(*top.FindDeep("Face")));
+
+    top.RequireComponent<CanvasGroup>().SetAlpha(0);
+    EXPECT_EQ(Hits({}), Trace{"Face"});
+    top.RequireComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    EXPECT_EQ(Hits({}), Trace{});
+}
+
+TEST_F(StageTest, KeepsTheCanvasInsideItsLetterbox) {
+    Show(R"(<Image size="9000" color="#ff0000"/>)");
+    Screen.Resize(200, 160);
+    const Bitmap shot = TheStage.Screenshot();
+    EXPECT_NE(shot.At(54, 80), Red);
+    EXPECT_EQ(shot.At(55, 0), Red);
+    EXPECT_EQ(shot.At(144, 159), Red);
+    EXPECT_NE(shot.At(145, 80), Red);
+}
+
+TEST_F(StageTest, CameraShowsItsSubtreeOnlyThroughItsTexture) {
+    SceneObject& top = Show(R"(<Camera id="Lens" size="200" pos="0 300" background="#0000ff" with="Image">
+        <Image id="Model" pos="400 40" size="40" color="#ff0000"/>
+    </Camera>)");
+    Frames(1);
+    EXPECT_EQ(PixelAt({400, 340}), Black);
+    EXPECT_EQ(Hits({400, 340}), Trace{});
+
+    top.RequireComponent<Camera>().SetOffset({400, 0});
+    top.RequireComponent<Camera>().SetZoom(2);
+    const Bitmap shot = TheStage.Screenshot();
+    EXPECT_EQ(PixelAt(shot, {34, 380}), Red);
+    EXPECT_EQ(PixelAt(shot, {46, 380}), Blue);
+    EXPECT_EQ(PixelAt(shot, {0, 330}), Blue);
+}
+
+TEST_F(StageTest, DecodesAPictureOnlyOnceItIsInSight) {
+    int loads = 0;
+    SceneObject& object = Show(R"(<Image size="8" pos="2000 0"/>)");
+    object.RequireComponent<Image>().SetTexture(Texture::Lazy(4, 4, [&] { return ++loads, Bitmap(4, 4, Green); }));
+    TheStage.Draw();
+    EXPECT_EQ(loads, 0);
+
+    object.SetAnchoredPosition({});
+    TheStage.Draw();
+    EXPECT_EQ(PixelAt({}), Green);
+    EXPECT_EQ(loads, 1);
+}
