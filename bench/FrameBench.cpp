@@ -21,8 +21,9 @@ constexpr int CardCount = 50;
 /// 40 objects: 8 pictures, a label, and plain holders.
 std::string CardMarkup(int index) {
     constexpr const char* icons[] = {"heart", "star", "gem", "gift", "coin", "bulb", "trophy"};
-    std::string xml = Format(R"(<Image sprite="kit/card" size="200 180" pos="{} {}" with="CanvasGroup{}">)",
-                             index % 5 * 212 - 424, index / 5 * 190 - 855, index % 10 == 0 ? " Canvas\" order=\"1" : "");
+    std::string xml =
+        Format(R"(<Image sprite="kit/card" size="200 180" pos="{} {}" with="CanvasGroup{}">)", index % 5 * 212 - 424,
+               index / 5 * 190 - 855, index % 10 == 0 ? " Canvas\" order=\"1" : "");
     xml += R"(<Row size="190 40" pos="0 40">)";
     for (const char* icon : icons)
         xml += Format(R"(<Object size="26 40"><Image sprite="{}" size="48"/><Object/><Object/></Object>)", icon);

@@ -3,10 +3,12 @@
 #include "engine/animation/Animations.h"
 #include "engine/assets/Sprites.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/assets/Sprites.h"
 #include "engine/base/Format.h"
 #include "engine/host/IApplication.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/system/DiskFileSystem.h"
@@ -15,6 +17,8 @@
 #include "engine/system/Random.h"
 #include "engine/system/Resources.h"
 #include "engine/system/SystemClock.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Stage.h"
 
 Engine::Engine(EngineOptions options)
     : _services(std::make_unique<Container>()),
@@ -22,6 +26,7 @@ Engine::Engine(EngineOptions options)
       _headless(!options.Renderer) {
     BindSystem(options);
     BindScenes();
+    BindDrawing(options);
     BindInterface();
     BindMotionAndSound();
     _services->Initialize();
@@ -53,6 +58,13 @@ void Engine::BindScenes() {
         [&resources = Get<Resources>()](std::string_view path) { return resources.TryLoad(Format("{}.xml", path)); }));
 }
 
+void Engine::BindDrawing(EngineOptions& options) {
+    _services->BindInstance<IRenderer>(options.Renderer ? options.Renderer : Renderers::Headless(540, 960));
+    _services->BindInstance(std::make_shared<Sprites>(Get<Resources>()));
+    _services->BindInstance(std::make_shared<Fonts>(Get<Resources>()));
+    _services->BindInstance(std::make_shared<Stage>(*_world, Get<IRenderer>(), Get<Fonts>()));
+}
+
 void Engine::BindInterface() {
     _services->BindType<Input>();
     _world->FrameBegan.Add(this, [&input = Get<Input>()] { input.BeginFrame(); });
@@ -76,7 +88,9 @@ void Engine::Step(float realSeconds) {
     _world->Step(realSeconds);
 }
 
-void Engine::Draw() {}
+void Engine::Draw() {
+    Get<Stage>().Draw();
+}
 
 void Engine::SetFocus(bool focused) {
     Lifecycle& lifecycle = Get<Lifecycle>();

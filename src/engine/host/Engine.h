@@ -53,6 +53,7 @@ public:
 private:
     void BindSystem(EngineOptions& options);
     void BindScenes();
+    void BindDrawing(EngineOptions& options);
     void BindInterface();
     void BindMotionAndSound();
 

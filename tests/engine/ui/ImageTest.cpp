@@ -7,7 +7,8 @@ protected:
     static SpritePtr Framed() {
         Bitmap pixels(50, 50, Red);
         pixels.Paste(Bitmap(30, 30, Green), 10, 10);
-        return std::make_shared<Sprite>("", Texture::From(pixels), pixels.Bounds(), Vec2{100, 100}, Insets{20, 20, 20, 20});
+        return std::make_shared<Sprite>("", Texture::From(pixels), pixels.Bounds(), Vec2{100, 100},
+                                        Insets{20, 20, 20, 20});
     }
 };
 

@@ -1,5 +1,5 @@
-#include "engine/text/ITextSource.h"
 #include "engine/ui/Label.h"
+#include "engine/text/ITextSource.h"
 #include "tests/engine/ui/StageFixture.h"
 
 class LabelTest : public StageFixture {

@@ -46,8 +46,11 @@ TEST_F(StageTest, NestedMasksCutPicturesAndTouchesButNotCanvasesThatSortThemselv
         <Image id="Free" with="Canvas" order="1" pos="300 0" size="50" color="#00ff00"/>
     </RectMask></RectMask>)");
     const Bitmap shot = TheStage.Screenshot();
-    for (const auto& [x, colour, hits] : {std::tuple(-2.f, Black, Trace{}), {2.f, Red, {"Wide"}}, {98.f, Red, {"Wide"}},
-                                          {102.f, Black, {}}, {400.f, Green, {"Free"}}}) {
+    for (const auto& [x, colour, hits] : {std::tuple(-2.f, Black, Trace{}),
+                                          {2.f, Red, {"Wide"}},
+                                          {98.f, Red, {"Wide"}},
+                                          {102.f, Black, {}},
+                                          {400.f, Green, {"Free"}}}) {
         EXPECT_EQ(PixelAt(shot, {x, 0}), colour) << x;
         EXPECT_EQ(Hits({x, 0}), hits) << x;
     }
