@@ -3,7 +3,6 @@
 #include "engine/animation/Animations.h"
 #include "engine/assets/Sprites.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/assets/Sprites.h"
 #include "engine/base/Format.h"
 #include "engine/host/IApplication.h"
 #include "engine/host/Lifecycle.h"
