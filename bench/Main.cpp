@@ -30,4 +30,10 @@ void operator delete(void* memory, size_t) noexcept {
     std::free(memory);
 }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+}

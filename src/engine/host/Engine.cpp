@@ -52,7 +52,6 @@ void Engine::BindSystem(EngineOptions& options) {
 
 void Engine::BindScenes() {
     _services->BindExisting(*_world);
-    _services->BindInstance(std::make_shared<Sprites>(Get<Resources>()));
     _services->BindInstance(std::make_shared<Templates>(
         [&resources = Get<Resources>()](std::string_view path) { return resources.TryLoad(Format("{}.xml", path)); }));
 }

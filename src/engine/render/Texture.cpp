@@ -29,19 +29,26 @@ void Texture::Write(Bitmap pixels, int x, int y) {
     _patches.push_back({std::move(pixels), x, y});
 }
 
-Bitmap Texture::Prepare(TextureVariant variant) {
-    if (_blank)
-        return {_width, _height};
+Bitmap Texture::Load() {
     Bitmap pixels;
     if (_load)
         Faults::Guard([&] { pixels = _load(); });
     if (pixels.IsEmpty()) {
         _load = nullptr;
-        return {1, 1};
+        pixels = {1, 1};
     }
     pixels.Premultiply();
-    for (int level = 0; level < variant.Level; ++level)
-        pixels = pixels.Halved();
+    return pixels;
+}
+
+Bitmap Texture::Prepare(TextureVariant variant) {
+    if (_blank)
+        return {_width, _height};
+    Bitmap pixels = variant.Level == 0 || _half.IsEmpty() ? Load() : Bitmap();
+    if (_half.IsEmpty())
+        _half = pixels.Halved();
+    for (int level = 1; level <= variant.Level; ++level)
+        pixels = level == 1 ? _half : pixels.Halved();
     if (variant.Grey)
         pixels.Desaturate();
     return pixels;

@@ -28,7 +28,7 @@ public:
         virtual ~Upload() = default;
     };
 
-    /// `load` runs at the first draw, and again if another variant is needed later. If it throws, the fault is
+    /// `load` runs at the first draw, and again only if a full-size variant is needed later. If it throws, the fault is
     /// reported once and the texture stays transparent.
     static std::shared_ptr<Texture> Lazy(int width, int height, Loader load);
     static std::shared_ptr<Texture> From(Bitmap bitmap);
@@ -59,10 +59,14 @@ public:
     std::vector<Patch> TakePatches() { return std::move(_patches); }
 
 private:
+    Bitmap Load();
+
     int _width;
     int _height;
     Loader _load;
     bool _blank;
+    /// Kept, so that a picture which shrinks away is not decoded again for every level that it passes.
+    Bitmap _half;
     std::vector<Patch> _patches;
     std::array<std::unique_ptr<Upload>, TextureVariant::LevelCount * 2> _uploads;
 };

@@ -105,5 +105,7 @@ TEST_F(StageTest, DecodesAPictureOnlyOnceItIsInSight) {
     object.SetAnchoredPosition({});
     TheStage.Draw();
     EXPECT_EQ(PixelAt({}), Green);
+    object.SetUniformScale(0.25f);
+    TheStage.Draw();
     EXPECT_EQ(loads, 1);
 }
