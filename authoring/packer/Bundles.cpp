@@ -83,7 +83,8 @@ void AddAssets(BundleBuilder& builder, pugi::xml_node parent, const Files& input
             builder.AddSprite(name, Picture::Load(*source));
         } else if (isText) {
             Blaming(source->Path(), [&] { ParseXml(source->Bytes()); });
-            builder.Add(type, name, source->Bytes());
+            const std::string bundle = asset.root().first_child().attribute("name").value();
+            builder.Add(type, name, Replaced(source->Bytes(), "\"./", Format("\"{}/", bundle)));
         } else {
             const size_t owner = builder.Add(type, name, asset.attribute("color").value());
             if (source != inputs.end())

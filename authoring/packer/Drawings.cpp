@@ -22,12 +22,6 @@ std::string ObjectPicturePath(std::string_view code) {
     return Format("@lobehub/fluent-emoji-3d/assets/{}.webp", code);
 }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 /// One drawing for each `<variant name="green" top="#8fe03c"/>`, with its attributes put in for `{top}`.
 Files VariantsOf(const File& file) {
     const pugi::xml_document document = ParseXml(file.Bytes());

@@ -22,6 +22,12 @@ std::string ToText(const pugi::xml_node& node) {
     return text.str();
 }
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 std::string Resolve(const File& file, const std::string& reference) {
     return (std::filesystem::path("/") / file.Folder() / reference).lexically_normal().relative_path();
 }

@@ -1,0 +1,93 @@
+#include "engine/assets/Bundle.h"
+
+#include "engine/assets/BundleDecoder.h"
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+/// A 2 x 2 page, a sprite, and a storage that holds a material with a picture.
+BundleFile SmallBundle() {
+    const BundleFile::Region whole{.Width = 2, .Height = 2};
+    return {{BundleFile::Page::Pack(2, 2, std::vector<uint8_t>(16, 255))},
+            {{AssetType::Sprite, "dot", 0, whole},
+             {AssetType::ObjectStorage, "store", 2},
+             {AssetType::Material, "paint", 1, {}, "#ff0000"},
+             {AssetType::Sprite, "paint", 0, whole}}};
+}
+
+/// As an attacker would, makes the checksum fit changed bytes.
+std::string Resealed(std::string bytes) {
+    const auto crc = uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()) + 8, bytes.size() - 8));
+    std::memcpy(bytes.data() + 4, &crc, sizeof crc);
+    return bytes;
+}
+
+BundleLoad::Outcome Decode(const std::string& bytes, uint32_t crc = 0) {
+    return BundleDecoder(BundleDecoder::Mode::Inline).Start([&] { return bytes; }, crc).Result();
+}
+
+} // namespace
+
+TEST(BundleTest, ChecksTheManifestsChecksum) {
+    const std::string bytes = SmallBundle().Write();
+    const uint32_t crc = BundleFile::Read(bytes).Crc;
+    EXPECT_TRUE(Decode(bytes, crc).Opened);
+    EXPECT_FALSE(Decode(bytes, crc + 1).Opened);
+}
+
+TEST(BundleTest, RefusesEveryTruncationAndEveryChangedByte) {
+    const std::string bytes = SmallBundle().Write();
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        std::string changed = bytes;
+        changed[at] ^= 0x40;
+        EXPECT_FALSE(Decode(changed).Opened) << at;
+        EXPECT_FALSE(Decode(at < 8 ? bytes.substr(0, at) : Resealed(bytes.substr(0, at))).Opened) << at;
+    }
+}
+
+TEST(BundleTest, HostileBytesWithAGoodChecksumNeverGiveASpriteOutsideItsTexture) {
+    const std::string bytes = SmallBundle().Write();
+    for (size_t at = 8; at < bytes.size(); ++at) {
+        for (const char value : {'\x00', '\x03', '\xff'}) {
+            std::string changed = bytes;
+            changed[at] = value;
+            const BundlePtr bundle = Decode(Resealed(changed)).Opened;
+            if (const SpritePtr dot = bundle ? bundle->FindSprite("dot") : nullptr) {
+                EXPECT_GE(dot->Region.X, 0) << at;
+                EXPECT_LE(dot->Region.X + dot->Region.Width, dot->Source->Width()) << at;
+                EXPECT_LE(dot->Region.Y + dot->Region.Height, dot->Source->Height()) << at;
+            }
+        }
+    }
+}
+
+TEST(BundleTest, RefusesPagesThatAreNotWhatTheyClaim) {
+    BundleFile larger = SmallBundle();
+    larger.Pages[0].Width = 3;
+    EXPECT_EQ(Decode(larger.Write()).Error, "a page of the bundle is damaged");
+
+    BundleFile bomb = SmallBundle();
+    bomb.Pages.resize(100, {4096, 4096});
+    EXPECT_EQ(Decode(bomb.Write()).Error, "the bundle's pages are of an impossible size");
+}
+
+TEST(BundleTest, ABackgroundLoadLeavesTheCallerFree) {
+    std::promise<std::string> file;
+    const BundleLoad load = BundleDecoder().Start([&] { return file.get_future().get(); }, 0);
+    EXPECT_FALSE(load.IsDone());
+    file.set_value(SmallBundle().Write());
+    EXPECT_TRUE(load.Result().Opened);
+    EXPECT_TRUE(load.IsDone());
+}
+
+TEST(BundleTest, TheTextureGoesWithItsLastSprite) {
+    SpritePtr kept = Bundle::Open(SmallBundle().Write())->FindSprite("dot");
+    const std::weak_ptr<Texture> texture = kept->Source;
+    EXPECT_EQ(kept->Source->Prepare({}).At(1, 1), (Pixel{255, 255, 255, 255}));
+    kept.reset();
+    EXPECT_TRUE(texture.expired());
+}
