@@ -51,8 +51,8 @@ std::vector<BundleAsset> AssetsFrom(std::span<BundleFile::Asset> stored, const P
 }
 
 const BundleAsset* FindAmong(const std::vector<BundleAsset>& assets, AssetType type, std::string_view name) {
-    const auto found =
-        std::ranges::find_if(assets, [&](const BundleAsset& asset) { return asset.Type == type && asset.Name == name; });
+    const auto found = std::ranges::find_if(
+        assets, [&](const BundleAsset& asset) { return asset.Type == type && asset.Name == name; });
     return found == assets.end() ? nullptr : &*found;
 }
 

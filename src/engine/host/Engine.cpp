@@ -1,6 +1,8 @@
 #include "engine/host/Engine.h"
 
 #include "engine/animation/Animations.h"
+#include "engine/assets/BundleDecoder.h"
+#include "engine/assets/BundleTemplates.h"
 #include "engine/assets/Sprites.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Format.h"
@@ -59,6 +61,9 @@ void Engine::BindScenes() {
 void Engine::BindDrawing(EngineOptions& options) {
     _services->BindInstance<IRenderer>(options.Renderer ? options.Renderer : Renderers::Headless(540, 960));
     _services->BindInstance(std::make_shared<Sprites>(Get<Resources>()));
+    _services->BindInstance(
+        std::make_shared<BundleDecoder>(_headless ? BundleDecoder::Mode::Inline : BundleDecoder::Mode::Background));
+    _services->BindType<BundleTemplates>();
     _services->BindInstance(std::make_shared<Fonts>(Get<Resources>()));
     _services->BindInstance(std::make_shared<Stage>(*_world, Get<IRenderer>(), Get<Fonts>()));
 }

@@ -43,8 +43,10 @@ protected:
 
 TEST_F(PackerTest, DrawingsAndListedPicturesBecomeSprites) {
     Source("art/shop/swatch.svg", Swatches);
-    Source("art/shop/framed.svg", R"(<svg width="9" height="9"><image href="/art/icons/_part.svg" width="9" height="9"/></svg>)");
-    Source("art/icons/_part.svg", R"(<svg width="9" height="9"><image href="picture:2764-fe0f" width="9" height="9"/></svg>)");
+    Source("art/shop/framed.svg",
+           R"(<svg width="9" height="9"><image href="/art/icons/_part.svg" width="9" height="9"/></svg>)");
+    Source("art/icons/_part.svg",
+           R"(<svg width="9" height="9"><image href="picture:2764-fe0f" width="9" height="9"/></svg>)");
     Source("art/icons/some.pictures", "heart = 2764-fe0f 64");
     ASSERT_EQ(Pack(), "");
 
@@ -96,9 +98,10 @@ TEST_F(PackerTest, BundlesKeepTheirOrderAndMatchTheirManifest) {
 
     const Resources resources = Packed();
     const std::string bytes = resources.Load("remote/content/Android/uos/room");
-    EXPECT_THAT(resources.Load("sprite_manifest/android/uos"),
-                testing::MatchesRegex(Format("TARGET;TYPE;ASSET_NAME;IS_LOCAL;HASH;CRC\n7;3;room;false;[0-9a-f]{{32}};{}\n",
-                                             BundleFile::Read(bytes).Crc)));
+    EXPECT_THAT(
+        resources.Load("sprite_manifest/android/uos"),
+        testing::MatchesRegex(Format("TARGET;TYPE;ASSET_NAME;IS_LOCAL;HASH;CRC\n7;3;room;false;[0-9a-f]{{32}};{}\n",
+                                     BundleFile::Read(bytes).Crc)));
     BundlePtr bundle = Bundle::Open(bytes);
     ASSERT_EQ(bundle->Assets().size(), 2u);
     EXPECT_THAT(bundle->Assets()[0].Text, HasSubstr("room/swatch_red"));

@@ -1,0 +1,19 @@
+#include "engine/assets/BundleTemplates.h"
+
+#include "engine/animation/Animations.h"
+#include "engine/assets/Sprites.h"
+#include "engine/base/Format.h"
+
+Template BundleTemplates::Load(const std::string& bundleName, const BundlePtr& bundle, std::string_view name) {
+    const BundleAsset* source =
+        name.empty() ? bundle->First(AssetType::Template) : bundle->Find(AssetType::Template, name);
+    if (!source)
+        return nullptr;
+
+    const auto fileOf = [&](const BundleAsset& asset) { return Format("bundle {}: {}.xml", bundleName, asset.Name); };
+    _sprites->Mount(bundleName, bundle);
+    if (_bundlesWithKnownClips.insert(bundleName).second)
+        for (const BundleAsset& clips : bundle->All(AssetType::Clips))
+            _animations->Add(Markup::Parse(clips.Text, fileOf(clips)));
+    return _templates->Parse(source->Text, fileOf(*source));
+}
