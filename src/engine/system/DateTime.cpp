@@ -124,3 +124,11 @@ DayOfWeek DateTime::DayOfWeek() const {
 TimeSpan DateTime::TimeOfDay() const {
     return TimeSpan::FromTicks(Shown().Ticks() % TimeSpan::TicksPerDay);
 }
+
+DateTime DateTime::AddMonths(int count) const {
+    constexpr int EveryMonth = 12 * 10'000;
+    const auto day = CalendarDay(Shown());
+    const auto moved = day + std::chrono::months(std::clamp(count, -EveryMonth, EveryMonth));
+    const std::chrono::sys_days target = moved.ok() ? moved : moved.year() / moved.month() / std::chrono::last;
+    return AddDays(static_cast<double>((target - std::chrono::sys_days(day)).count()));
+}

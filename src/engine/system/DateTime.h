@@ -64,6 +64,8 @@ public:
     constexpr DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
     constexpr DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
     constexpr DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
+    /// A day that the other month lacks becomes its last day.
+    DateTime AddMonths(int count) const;
 
     constexpr DateTime operator+(TimeSpan span) const { return FromTicks(_ticks + span.Ticks()).InZone(_utcOffset); }
     constexpr DateTime operator-(TimeSpan span) const { return *this + -span; }

@@ -1,0 +1,180 @@
+#include "app/RepositoryInstaller.h"
+
+#include "assets/AssetLoadingProfile.h"
+#include "commerce/shop/StoreProduct.h"
+#include "data/DefaultSaveValues.h"
+#include "data/LocalCache.h"
+#include "data/RepositoryBinder.h"
+#include "game/village/VillageConstData.h"
+
+namespace {
+
+KilnPath GetManifestSettings() {
+    return KilnPath::Resources(std::string("sprite_manifest/") + AssetLoadingProfile::PRODUCTION);
+}
+
+// One line for each table, however long.
+// clang-format off
+
+void BindLocalReadOnly(RepositoryBinder& bind) {
+    using enum TableFormat;
+    [[maybe_unused]] const auto manifest = [&](const char* file) { return RepositoryInstaller::GetAssetManifestPath(bind, file); };
+
+    bind.Record<AssetLoadingProfile>(GetManifestSettings());
+    // TODO(app): bind.Record<ConfigManifest>("AB_Tests/ConfigManifest");
+    bind.Record<DefaultSaveValues>("default_save_values").Replaceable("default_save_values");
+    // TODO(engagement): bind.List<AdRewardConstData>(Csv, "AdRewards");
+    bind.List<StoreProduct>(Csv, "iap_products");
+    // TODO(economy): bind.List<CurrencyConversionEntry>(Csv, "currency_conversion_rates").Replaceable("currency_conversion_rates");
+    // TODO(shop): bind.Values(&ShopCommerceData::Target, "shop_data").Replaceable("shop_data");
+    // TODO(engagement): bind.List<AdRepairConstData>(Csv, "AdRepair");
+    // TODO(net): bind.List<SonderConstData>(Csv, "SonderData");
+    // TODO(net): bind.List<TestDevice>(Csv, "TestDevices");
+    // TODO(spinner): bind.List<SpinListData>(JsonList, "InitialSpins").Replaceable("spin_list");
+    // TODO(economy): bind.Values(&RewardData::Target, "rewards");
+    bind.List<VillageConstData>(JsonList, "UpgradeCosts").Replaceable("village_const_data").Injectable<VillageConstData>();
+    // TODO(village): bind.List<MapConstData>(Csv, "VillageInfo");
+    // TODO(engagement): bind.List<DailySpinRewards>(Csv, "DailySpinRewards");
+    // TODO(engagement): bind.List<DailySpinNoSeenRewards>(Csv, "DailySpinNotSeen");
+    // TODO(engagement): bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
+    // TODO(spinner): bind.List<SpinRewardConstData>(Csv, "SpinRewards");
+    // TODO(spinner): bind.List<WheelOfFortuneResult>(Csv, "WofResults");
+    // TODO(shop): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
+    // TODO(spinner): bind.List<TokenRewardData>(Csv, "TokenRewards");
+    // TODO(treeoflife): bind.List<DeliveryRewardData>(Csv, "GoodsDeliveryRewards");
+    // TODO(treeoflife): bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
+    // TODO(treeoflife): bind.List<TolGoodsFieldData>(Csv, "GoodsFieldWeightData");
+    // TODO(settings): bind.List<FAQData>(Csv, "FAQKeys");
+    // TODO(collectibles): bind.List<ChestCoinStoreData>(Csv, "ChestCoinStoreRewards");
+    // TODO(events): bind.List<PelicanPostConditionData>(Csv, "PelicanPostSpinData");
+    // TODO(events): bind.List<PelicanPostItemData>(Csv, "PelicanPostItemData");
+    // TODO(events): bind.List<AirplanesEventConditionData>(Csv, "AirplanesEventSpinData");
+    // TODO(events): bind.List<AirplanesEventItemData>(Csv, "AirplanesEventItemData");
+    // TODO(events): bind.List<AirBalloonsConditionData>(Csv, "AirBalloonsSpinData");
+    // TODO(events): bind.List<AirBalloonsItemData>(Csv, "AirBalloonsItemData");
+    // TODO(competition): bind.List<AchievementsData>(JsonList, "Achievements");
+    // TODO(engagement): bind.List<DailyMissionsData>(JsonList, "DailyMissions");
+    // TODO(spinner): bind.List<OverrideData>(JsonList, "OverrideData");
+    // TODO(collectibles): bind.List<ChestData>(JsonList, "ChestData");
+    // TODO(spinner): bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
+    // TODO(collectibles): bind.List<CollectibleData>(JsonList, "CollectibleData");
+    // TODO(treeoflife): bind.List<TolGoodsOrdersData>(JsonList, "TolGoodsOrders");
+    // TODO(treeoflife): bind.List<TolGoldExchangeData>(JsonList, "TreeOfLifeGoldExchange");
+    // TODO(treeoflife): bind.List<TolTradeGoodsData>(Csv, "TreeOfLifeTradeGoods");
+    // TODO(treeoflife): bind.List<TolTradeGoodsDataMultiplier>(Csv, "TreeOfLifeTradeGoodsCoefficient");
+    // TODO(events): bind.Keyed(&EventStageData::Type, EngineJson, "event_stage_data");
+    // TODO(timedevents): bind.List<PyramidMissionConfig>(EngineJson, "Pyramid/pyramid_missions");
+    // TODO(events): bind.List<BuildEventData>(Csv, "BuildEventRewards");
+    // TODO(treeoflife): bind.List<TolTradeRewardsData>(Csv, "TolTradeRewards");
+    // TODO(village): bind.Keyed(&StaticVillageUnitImageManifest::Asset, Csv, manifest("static_units.csv"));
+    // TODO(assets): bind.Keyed(&ObjectStorageManifest::Storage, Csv, manifest("uos.csv"));
+    // TODO(assets): bind.List<ResourceBundleAddressUrl>(Csv, "sprite_manifest/android/universal");
+    // TODO(village): bind.Keyed(&VillageUnitAnimationManifest::Level, Csv, manifest("dynamic_units.csv"));
+    // TODO(shop): bind.Keyed(&SpecialOfferAssetManifest::Number, Csv, manifest("offers.csv"));
+    // TODO(assets): bind.Keyed(&IconAssetManifest::Asset, Csv, manifest("icons.csv"));
+    // TODO(assets): bind.Keyed(&BackgroundManifest::Asset, Csv, manifest("backgrounds.csv"));
+    // TODO(village): bind.Keyed(&VillageIconManifest::Level, Csv, manifest("village_icons.csv"));
+    // TODO(collectibles): bind.Keyed(&PuzzleSheetManifest::Level, Csv, manifest("puzzles.csv"));
+    // TODO(attack): bind.List<AttackRewardData>(Csv, "AttackRewards");
+    // TODO(attack): bind.List<LocalAttackLoot>(Csv, "LocalAttackLoot");
+    // TODO(attack): bind.List<RaidLootCaps>(Csv, "RaidLootCaps");
+    // TODO(friends): bind.List<SuperInviteRewardData>(Csv, "SuperInviteRewards");
+    // TODO(shop): bind.List<VipExperienceData>(Csv, "VipExperienceData");
+    // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
+    // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
+    // TODO(competition): bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
+    // TODO(collectibles): bind.List<TradeData>(Csv, "TradeData");
+    // TODO(economy): bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
+    // TODO(buildingevent): bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
+    // TODO(buildingevent): bind.List<BuildingEventBuildingData>(Csv, "BuildingEventBuildings");
+    // TODO(altbuilding): bind.Keyed(&AltLocationConfig::Address, Csv, "AltBuilding/Tasks");
+    // TODO(altbuilding): bind.Keyed(&AltTaskConfig::Address, Csv, "AltBuilding/Subtasks");
+    // TODO(altbuilding): bind.List<AltTaskBonusRewardData>(JsonList, "AltBuilding/AltTaskBonusRewards").Replaceable("AltTaskBonusRewards");
+    // TODO(altbuilding): bind.Keyed(&AltTaskDecorZoomIn::Address, JsonList, "DecorZoomIn");
+    // TODO(altbuilding): bind.Keyed(&AltChapterConfig::ChapterId, Csv, "AltBuilding/Chapters");
+    // TODO(altbuilding): bind.Keyed(&DialogEntry::Address, JsonList, "AltBuilding/Story");
+    // TODO(altbuilding): bind.Keyed(&DialogEntry::Key, JsonList, "AltBuilding/CustomStory");
+    // TODO(altbuilding): bind.Keyed(&SceneEntry::Key, JsonList, "AltBuilding/SceneStory");
+    // TODO(altbuilding): bind.Keyed(&AltDecorTagIconConfig::Tag, Csv, "AltBuilding/DecorTagIcons");
+    // TODO(altbuilding): bind.Keyed(&ChapterCharacterConfig::ChapterCharacterAddress, Csv, "AltBuilding/ChapterCharacters");
+    // TODO(competition): bind.List<RandomPlayerData>(Csv, "RandomPlayers");
+    // TODO(altbuilding): bind.List<FameData>(Csv, "AltBuilding/FameData");
+    // TODO(tutorial): bind.Keyed(&TutorialLinear::Name, JsonList, "AltBuilding/AltTutorialLinear").Replaceable("AltTutorialLinear");
+    // TODO(tutorial): bind.Keyed(&TutorialConditional::Name, JsonList, "AltBuilding/AltTutorialConditional").Replaceable("AltTutorialConditional");
+    // TODO(altbuilding): bind.Keyed(&StoryCharacterData::CharId, Csv, "AltBuilding/StoryCharacterData");
+    // TODO(teams): bind.List<TeamEventRewardData>(JsonList, "TeamEventRewards");
+    // TODO(spinner): bind.List<TokenWheelData>(JsonList, "TokenWheelData");
+    // TODO(attack): bind.Keyed(&RaidCharacterPositions::Chapter, JsonList, "AltBuilding/RaidCharacterPositions");
+    // TODO(timedevents): bind.Keyed(&TravelEventData::Chapter, JsonList, "AltBuilding/TravelEventDefaultAddOn");
+    // TODO(playroom): bind.Keyed(&BoardGameSpinData::Info, Csv, "BoardGame/BoardGameSpins").Replaceable("BoardGameSpins");
+    // TODO(playroom): bind.Keyed(&BoardProgressData::Level, JsonList, "BoardGame/BoardLevelRequirements").Replaceable("BoardLevelRequirements");
+    // TODO(timedevents): bind.Keyed(&TieredRewardData::ID, JsonList, "TieredTravelEventData");
+    // TODO(playroom): bind.List<ItemCoinPackCoeffData>(Csv, "BoardGame/ItemCoinPackCoeffs");
+    // TODO(playroom): bind.List<BoardGameCardData>(Csv, "BoardGame/BoardGameCardData").Replaceable("BoardGameCardData");
+    // TODO(playroom): bind.List<BoardGamePackData>(Csv, "BoardGame/BoardGamePackData");
+    // TODO(playroom): bind.List<BoardGameCardStoryData>(JsonList, "BoardGame/BoardGameCardStoryData");
+    // TODO(match): bind.Keyed(&PairtileLayoutData::Info, EngineJson, "Pairtile/PairtileLayout");
+    // TODO(match): bind.List<PairtileCardRelationshipData>(Csv, "Pairtile/PairtileCardRelationships");
+    // TODO(match): bind.Keyed(&PairtileLevelData::LevelId, EngineJson, "Pairtile/PairtileLevelData");
+    // TODO(match): bind.Keyed(&PairtileRewardsData::LevelId, EngineJson, "Pairtile/PairtileRewards");
+    // TODO(match): bind.Keyed(&PairtileSpecialsData::LevelId, EngineJson, "Pairtile/PairtileSpecialsData");
+    // TODO(match): bind.Keyed(&MatchLevelDiffData::LevelId, EngineJson, "Pairtile/MatchLevelDifficulty");
+}
+
+void BindLocalReadWrite(RepositoryBinder& bind) {
+    // TODO(shop): bind.LocalFile<PurchaseDetailsCache>("PurchaseDetailsCache.json");
+    bind.LocalFile<LocalCache>("LocalSettings.json", LocalCache::Initial);
+    // TODO(tutorial): bind.LocalFile<TutorialStatusCache>("TutorialStatus.json", TutorialStatusCache::Empty);
+    // TODO(competition): bind.LocalFile<TournamentUsers>("Tournaments.json");
+    // TODO(competition): bind.LocalFile<RealtimeTournamentUsers>("RealtimeTournaments.json");
+    // TODO(settings): bind.LocalFile<RateUsData>("RateUsData.json");
+    // TODO(app): bind.LocalFile<ConfigWrapper::ConfigData>("ConfigData.json");
+    // TODO(app): bind.LocalFile<ConfigWrapper::TournamentConfigs>("TournamentConfig.json");
+    // TODO(altbuilding): bind.LocalFile<FameLeaderboardData>("FameLeaderboardData.json");
+    // TODO(competition): bind.LocalFile<RealtimeTournamentConfigs>("RealtimeTournamentConfig.json");
+    // TODO(teams): bind.LocalFile<TeamTournamentConfig>("TeamTournamentsConfig.json");
+    // TODO(friends): bind.LocalFile<NameChangeData>("NameChangeData.json");
+    // TODO(engagement): bind.LocalFile<NotificationPopupCache>("NotificationsPopupCache.json"); with a 0 for each achievement
+}
+
+void BindRemoteReadOnly(RepositoryBinder& bind) {
+    // TODO(attack): bind.ServerList<VillageNewsData>("VillageNews");
+    // TODO(attack): bind.ServerRecord<Victim>("Victims", Victim::InitialValueFactory);
+    // TODO(events): bind.ServerList<EventData>("SpecialEvents");
+    // TODO(shop): bind.ServerList<SpecialOfferData>("SpecialOffers");
+    // TODO(friends): bind.ServerList<ReceivedGiftData>("ReceivedFbGifts");
+    // TODO(data): bind.ServerRecord<ServerUpdates>("DataEdits");
+    // TODO(competition): bind.ServerList<TournamentInfo>("TournamentInfos");
+    // TODO(competition): bind.ServerList<RealtimeTournamentInfo>("RealtimeTournaments");
+    // TODO(friends): bind.ServerRecord<FriendList>("FriendLists", nullptr);
+    // TODO(app): bind.ServerRecord<DynamicConfig>("DynamicConfig");
+    // TODO(teams): bind.ServerRecord<DmHistory>("DmRooms");
+}
+
+// clang-format on
+
+void BindRemoteReadWrite(Container& container, RepositoryBinder& bind) {
+    const auto profile = std::make_shared<Box<ProfileData>>();
+    container.BindInstance(profile);
+    bind.BindEntry(TypeId::Of<ProfileData>(), profile);
+}
+
+} // namespace
+
+void RepositoryInstaller::InstallBindings(Container& container) {
+    RepositoryBinder bind(container);
+    BindLocalReadOnly(bind);
+    BindLocalReadWrite(bind);
+    BindRemoteReadOnly(bind);
+    BindRemoteReadWrite(container, bind);
+}
+
+KilnPath RepositoryInstaller::GetAssetManifestPath(const RepositoryBinder& bind, std::string_view fileName) {
+    const auto text = bind.Locate(GetManifestSettings()).Read();
+    if (!text)
+        return KilnPath::Empty();
+    const KilnPath base = FromJson<AssetLoadingProfile>(Json::Parse(*text)).AssetManifestBasePath;
+    if (base.Type == ResourceType::Resources)
+        fileName = fileName.substr(0, fileName.rfind('.'));
+    return {base.Type, base.Path + "android/" + std::string(fileName)};
+}

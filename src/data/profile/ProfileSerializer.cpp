@@ -1,0 +1,184 @@
+#include "data/profile/ProfileSerializer.h"
+
+#include "data/GameStats.h"
+#include "data/ProfileData.h"
+#include "data/SavedSettings.h"
+#include "data/pipelines/RecordCodec.h"
+#include "data/profile/ProfileDataMigrator.h"
+#include "game/altbuilding/AltPlayerData.h"
+#include "game/economy/Currencies.h"
+#include "game/village/Upgrades.h"
+#include "net/DeviceInfo.h"
+#include "social/friends/MeUserData.h"
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr const char* ProductIdentifier = "scenova";
+
+/// One key of the saved profile.
+struct ProfileDataSubSerializer {
+    const char* Key;
+    /// What the `Library` serves the record as.
+    TypeId Type;
+    std::function<AnyRecord(const ProfileData&)> Getter;
+    std::function<void(ProfileData&, AnyRecord)> Setter;
+    /// Without one, the key's value is carried as it is.
+    std::optional<RecordCodec> Codec;
+    std::function<AnyRecord()> InitialValueFactory;
+
+    void SetFromJson(ProfileData& profile, const Json& value) const {
+        if (!Codec)
+            profile.RawRecords[Key] = std::make_shared<Json>(value);
+        else if (!value.IsNull())
+            Setter(profile, Codec->Read(value));
+        else if (InitialValueFactory)
+            Setter(profile, InitialValueFactory());
+    }
+
+    Json GetJson(const ProfileData& profile) const {
+        if (Codec) {
+            const AnyRecord record = Getter(profile);
+            return record ? Codec->Write(record.get()) : Json();
+        }
+        const auto raw = profile.RawRecords.find(Key);
+        return raw == profile.RawRecords.end() ? Json() : *raw->second;
+    }
+};
+
+/// A key whose record does not exist yet. Its field stays null.
+template <class T>
+ProfileDataSubSerializer Raw(const char* key, std::shared_ptr<T> ProfileData::* field) {
+    return {key, TypeId::Of<T>(), [field](const ProfileData& profile) -> AnyRecord { return profile.*field; }};
+}
+
+/// A record that stays null when its key is missing.
+template <class T>
+ProfileDataSubSerializer Optional(const char* key, std::shared_ptr<T> ProfileData::* field) {
+    ProfileDataSubSerializer entry = Raw(key, field);
+    entry.Codec = RecordCodec::Of<T>();
+    entry.Setter = [field](ProfileData& profile, AnyRecord record) {
+        profile.*field = std::static_pointer_cast<T>(std::move(record));
+    };
+    return entry;
+}
+
+/// A record that is made by `initial` when its key is missing.
+template <class T>
+ProfileDataSubSerializer Record(const char* key, std::shared_ptr<T> ProfileData::* field, T (*initial)() = nullptr) {
+    ProfileDataSubSerializer entry = Optional(key, field);
+    entry.InitialValueFactory = [initial]() -> AnyRecord { return std::make_shared<T>(initial ? initial() : T()); };
+    return entry;
+}
+
+/// A record that its feature reads from the profile directly.
+ProfileDataSubSerializer NotInLibrary(ProfileDataSubSerializer entry) {
+    entry.Type = {};
+    return entry;
+}
+
+/// In the order of writing.
+const std::vector<ProfileDataSubSerializer>& SubSerializers() {
+    using P = ProfileData;
+    // clang-format off
+    static const std::vector<ProfileDataSubSerializer> entries = {
+        Raw("TolCache", &P::TolCache), // TODO(treeoflife): starts with five cars and five gold bars
+        Raw("Collectibles", &P::CollectiblesData), // TODO(collectibles)
+        Optional("Info", &P::Info),
+        Optional("Upgrades", &P::Upgrades),
+        Optional("Currencies", &P::Currencies),
+        Raw("DailySpin", &P::DailySpins), // TODO(engagement): both times start at now
+        Record("GameStats", &P::GameStats),
+        Record("UserData", &P::UserData, &MeUserData::NewPlayer),
+        Raw("EventInfos", &P::States), // TODO(events)
+        NotInLibrary(Raw("TeamEventCache", &P::TeamEventCache)), // TODO(teams)
+        Raw("EventTrading", &P::TradingEventState), // TODO(timedevents)
+        Raw("TutorialData", &P::TutorialData), // TODO(tutorial)
+        Raw("TeamCacheData", &P::TeamCacheData), // TODO(teams)
+        Raw("GiftsCache", &P::GiftsCache), // TODO(friends)
+        Raw("ConsumedGifts", &P::SentGifts), // TODO(friends)
+        Raw("LastWofSpin", &P::LastSpin), // TODO(spinner): RewardIndex starts at -1
+        Raw("PurchaseMultiplierEvent", &P::PurchaseEvent), // TODO(shop)
+        Raw("CouponEventCache", &P::CouponEventCache), // TODO(shop)
+        Raw("PurchaseMultiplier", &P::PurchaseMultiplier), // TODO(shop): RewardIndex starts at -1
+        Raw("Newsletter", &P::Newsletter), // TODO(settings)
+        Raw("NotificationRewardData", &P::NotificationRewardData), // TODO(engagement)
+        Raw("InviteFriendsReward", &P::InviteFriendsRewardData), // TODO(friends)
+        Raw("Achievements", &P::AchievementData), // TODO(competition): starts with a 0 for each type
+        Raw("DailyMissionsCache", &P::DailyMissionsCache), // TODO(engagement)
+        Raw("UnclaimedChest", &P::UnclaimedChestCache), // TODO(collectibles)
+        Raw("UnclaimedToolbox", &P::UnclaimedToolboxCache), // TODO(buildingevent)
+        Raw("TieredOffer", &P::OfferCache), // TODO(shop)
+        Raw("NotificationRegistrationData", &P::NotificationRegistrationData), // TODO(engagement)
+        Raw("FriendConnections", &P::FriendConnections), // TODO(friends)
+        Raw("RevengeCache", &P::RevengeCache), // TODO(attack)
+        Raw("TournamentCacheData", &P::TournamentCacheData), // TODO(competition)
+        Raw("TournamentHistoryData", &P::TournamentHistoryData), // TODO(competition)
+        Raw("UnclaimedTournaments", &P::OldTournamentData), // TODO(competition)
+        Raw("AdsRepairs", &P::AdsRepairs), // TODO(engagement)
+        Raw("AdData", &P::AdData), // TODO(engagement)
+        Raw("LastSpecialOfferPurchase", &P::LastSpecialOfferPurchaseData), // TODO(shop)
+        Raw("BotData", &P::BotData), // TODO(friends)
+        Raw("PopupFlow", &P::PopupHistory), // TODO(shell)
+        Raw("PyramidQuest", &P::PyramidData), // TODO(timedevents): SpinBetIndex starts at 1
+        Raw("RewardBlacklist", &P::RewardBlacklistData), // TODO(friends)
+        Raw("SocialEvent", &P::SocialEventData), // TODO(friends)
+        Raw("VipCache", &P::VipData), // TODO(shop)
+        Raw("BuildingEventCache", &P::BuildingEventData), // TODO(buildingevent)
+        Raw("BoardGameEventCache", &P::BoardGameEventData), // TODO(playroom)
+        Raw("LimitedEventCache", &P::LimitedEventData), // TODO(events)
+        Raw("BingoEventCache", &P::BingoEventData), // TODO(timedevents)
+        Raw("SupplyCache", &P::SupplyCacheData), // TODO(buildingevent)
+        Raw("FreeGifts", &P::FreeGiftData), // TODO(playroom)
+        Raw("PlayerExperienceCache", &P::PlayerExperienceData), // TODO(economy): ClaimedLevel starts at 1
+        Raw("TrophyData", &P::TrophyData), // TODO(competition)
+        Raw("DmCache", &P::DirectMessageCache), // TODO(teams)
+        NotInLibrary(Record("AltPlayerData", &P::AltBuildingData)),
+        Raw("IAPData", &P::IAPData), // TODO(shop)
+        Record("SavedSettings", &P::SavedSettings),
+        Raw("Pairtile", &P::PairtileEventData), // TODO(match)
+    };
+    // clang-format on
+    return entries;
+}
+
+} // namespace
+
+Json ProfileSerializer::Serialize(const ProfileData& profile) {
+    Json json = Json::Object({{ProfileDataMigrator::KeyVersion, profile.Version},
+                              {"Identifier", ProductIdentifier},
+                              {"SerializedAt", ToJson(profile.DataTimestamp)}});
+    for (const ProfileDataSubSerializer& entry : SubSerializers())
+        json.Set(entry.Key, entry.GetJson(profile));
+    // Not saved state but a report to the server, so it is written even for a profile that never held one.
+    json.Set("Info", ToJson(DeviceInfo()));
+    return json;
+}
+
+std::shared_ptr<ProfileData> ProfileSerializer::Deserialize(Json json) {
+    if (!json.IsObject())
+        throw JsonError("A profile must be an object");
+    ProfileDataMigrator::Migrate(json);
+
+    auto profile = std::make_shared<ProfileData>();
+    profile->Version = json[ProfileDataMigrator::KeyVersion].TryInt(-1);
+    profile->Identifier = ProductIdentifier;
+    ReadJson(json["SerializedAt"], profile->DataTimestamp);
+    for (const ProfileDataSubSerializer& entry : SubSerializers())
+        entry.SetFromJson(*profile, json[entry.Key]);
+    return profile;
+}
+
+std::optional<AnyRecord> ProfileSerializer::GetProfileDataField(const ProfileData& profile, TypeId type) {
+    static const auto byType = [] {
+        std::unordered_map<TypeId, const ProfileDataSubSerializer*> entries;
+        for (const ProfileDataSubSerializer& entry : SubSerializers())
+            entries.emplace(entry.Type, &entry);
+        return entries;
+    }();
+    const auto found = byType.find(type);
+    return found == byType.end() ? std::nullopt : std::optional(found->second->Getter(profile));
+}

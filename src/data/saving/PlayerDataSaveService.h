@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/PlayerData.h"
+#include "data/saving/LocalSaveStatus.h"
+#include "engine/di/Inject.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BaseValidation;
+class IFileSystem;
+class PersistentFolder;
+
+/// Keeps the profile in two files. Every save writes the current copy; the stable copy, which is the one that is
+/// loaded, follows only if the new profile has lost no progress.
+class PlayerDataSaveService {
+public:
+    struct Saved {
+        LocalSaveStatus Status;
+        /// The profile as text, for the upload, even when the save failed.
+        std::string Json;
+    };
+
+    struct Loaded {
+        SaveLoadResult Result;
+        /// Holds no profile after a failure.
+        ::PlayerData PlayerData;
+    };
+
+    PlayerDataSaveService();
+    ~PlayerDataSaveService();
+
+    Saved SaveProfileLocal(const PlayerData& playerData);
+    /// Writes the stable copy only, without validation.
+    Saved ForceSaveProfile(const PlayerData& playerData);
+    Loaded LoadPlayerData();
+    ValidationStatus Validate(const PlayerData& old, const PlayerData& now) const;
+
+    /// Throws for text that is no profile.
+    static PlayerData GetSaveObjectFromText(std::string_view text);
+
+private:
+    FileSaveError SaveStable(const std::string& json);
+
+    Inject<IFileSystem> _files;
+    Inject<PersistentFolder> _folder;
+    std::vector<std::unique_ptr<BaseValidation>> _validations;
+};

@@ -1,0 +1,27 @@
+#include "data/verification/DataVerifier.h"
+
+#include "data/GameStats.h"
+#include "data/ProfileData.h"
+#include "data/verification/IVerifyData.h"
+#include "engine/di/Container.h"
+
+REGISTER_SERVICE(DataVerifier);
+
+void DataVerifier::Install(Container& container) {
+    container.Bind<DataVerifier>();
+    container.Bind<class VerifyUpgradeAndDamageData>();
+    container.Bind<class VerifyCurrencyData>();
+    container.Bind<class PopulateTicketsRequired>();
+    // TODO(friends): VerifyMyUserData takes the Facebook id from the login's access token after server loads
+    // TODO(events): VerifyEventProgress sets the trading chests and progress baselines on the first server load
+    // TODO(friends): VerifyUserData refreshes the relationships of victims, news and gifts after server loads
+}
+
+void DataVerifier::DataLoaded(LoadingType type) {
+    const auto profile = _profile->Value();
+    if (!profile || !profile->GameStats)
+        return;
+    const DateTime time = profile->GameStats->LastTimeRemoteDataVerified;
+    for (IVerifyData* verifier : _secondPassProviders)
+        verifier->DataLoaded(*profile, type, time);
+}

@@ -1,0 +1,41 @@
+#include "core/Saturating.h"
+#include "data/DefaultSaveValues.h"
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "data/verification/IVerifyData.h"
+#include "engine/di/Service.h"
+#include "game/economy/Currencies.h"
+#include "net/ServerTime.h"
+
+/// Gives a profile without a wallet the starting one.
+class VerifyCurrencyData final : public IVerifyData {
+public:
+    void DataLoaded(ProfileData& profile, LoadingType, DateTime) override {
+        if (!profile.Currencies)
+            profile.Currencies = NewWallet();
+        // TODO(altbuilding): an existing wallet's ChaptersCompleted is ChapterService's last unlocked chapter - 1
+    }
+
+private:
+    std::shared_ptr<Currencies> NewWallet() const {
+        const auto shipped = _library->Get<DefaultSaveValues>();
+        const DefaultSaveValues values = shipped ? *shipped : DefaultSaveValues();
+        const DateTime now = ServerTime::Initialized() ? ServerTime::Now() : DateTime::MinValue();
+
+        auto wallet = std::make_shared<Currencies>();
+        // TODO(app): DynamicConfig's StartCoins replaces the coins when it is at least 1
+        wallet->Coins = values.Coins;
+        wallet->Energy = Saturating::Narrow<int>(values.Energy);
+        wallet->HardCurrency = values.Gems;
+        wallet->GoldenPieces = Saturating::Narrow<int>(values.GoldenPieces);
+        wallet->SpinToken = values.SpinTokens;
+        wallet->LastUpdate = wallet->RollsLastUpdate = wallet->UnlimitedLivesExpire = now;
+        wallet->ShieldTokens = _currenciesSettings->DefaultShieldTokens;
+        return wallet;
+    }
+
+    Inject<Currencies::Settings> _currenciesSettings;
+    Inject<Library> _library;
+};
+
+REGISTER_SERVICE(VerifyCurrencyData, IVerifyData);

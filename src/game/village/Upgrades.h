@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/system/DateTime.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class JsonMapper;
+
+/// One building of a village.
+struct UnitState {
+    /// How many upgrade steps are built.
+    int Level = 0;
+    bool Damaged = false;
+    /// The coins that it holds for the player.
+    int64_t Income = 0;
+    DateTime LastUpdated;
+
+    int64_t GetIncomeAndReset();
+    std::string ToString() const;
+    void Map(JsonMapper& m);
+};
+
+/// How far a player has built: the village, and its units in order.
+struct Upgrades {
+    int VillageLevel = 0;
+    bool ShowLastLevelPopup = false;
+    std::vector<UnitState> Units;
+
+    bool AnyDamaged() const;
+    std::string ToString() const;
+    void Map(JsonMapper& m);
+};

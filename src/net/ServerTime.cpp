@@ -1,0 +1,50 @@
+#include "net/ServerTime.h"
+
+#include "engine/base/Log.h"
+#include "engine/di/Service.h"
+#include "engine/system/IClock.h"
+
+#include <utility>
+
+REGISTER_SERVICE(ServerTime);
+
+ServerTime::ServerTime() {
+    _current = this;
+}
+
+ServerTime::~ServerTime() {
+    if (_current == this)
+        _current = nullptr;
+}
+
+TimeSpan ServerTime::DeviceUtcOffset() {
+    return _current ? _current->_clock->UtcOffset(Now()) : TimeSpan();
+}
+
+void ServerTime::Update(DateTime serverTime) {
+    if (!_current)
+        Fail("The game clock was set before it was created");
+    ServerTime& time = *_current;
+    time._offset = time._clock->UtcNow() - serverTime;
+    time._localZoneTime = time._clock->UtcOffset(time._now);
+    time._inFocus = time._initialized = true;
+    time.Updated.Invoke();
+    time.CacheTime();
+}
+
+void ServerTime::Invalidate() {
+    if (_current)
+        _current->_inFocus = false;
+}
+
+void ServerTime::CacheTime() {
+    if (!_initialized) {
+        if (!std::exchange(_warned, true))
+            Log::Info("Using ServerTime.Now before it's initialized!");
+        _now = _clock->UtcNow();
+        _today = _clock->LocalNow().Date();
+    } else if (_inFocus) {
+        _now = _clock->UtcNow() - _offset;
+        _today = _now.Date();
+    }
+}

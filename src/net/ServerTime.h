@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/di/Inject.h"
+#include "engine/di/Roles.h"
+#include "engine/system/DateTime.h"
+
+class IClock;
+
+/// The game's clock. It follows the server, and every reader within one frame sees the same instant.
+///
+/// Records read it too, so it is reached statically. Its state lives in the one instance that the container ticks;
+/// without that instance every time is "no date".
+class ServerTime final : public IInitializable, public ITickable {
+public:
+    ServerTime();
+    ~ServerTime() override;
+
+    /// The device's time until the server has told its own.
+    static DateTime Now() { return _current ? _current->_now : DateTime(); }
+    static DateTime Today() { return _current ? _current->_today : DateTime(); }
+    static DateTime LocalNow() { return _current ? _current->_now.InZone(_current->_localZoneTime) : DateTime(); }
+    static bool Initialized() { return _current && _current->_initialized; }
+    /// How far the time zone of the device is ahead of UTC.
+    static TimeSpan DeviceUtcOffset();
+
+    static void Update(DateTime serverTime);
+    /// Stops the clock until the next `Update`.
+    static void Invalidate();
+
+    void OnInjected() { CacheTime(); }
+    void Initialize() override { CacheTime(); }
+    void Tick() override { CacheTime(); }
+
+    Event<> Updated;
+
+private:
+    void CacheTime();
+
+    static inline ServerTime* _current = nullptr;
+
+    Inject<IClock> _clock;
+    DateTime _now;
+    DateTime _today;
+    /// How far the device is ahead of the server.
+    TimeSpan _offset;
+    TimeSpan _localZoneTime;
+    bool _initialized = false;
+    bool _inFocus = false;
+    bool _warned = false;
+};
