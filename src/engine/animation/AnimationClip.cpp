@@ -111,7 +111,7 @@ void UseClip(AnimationClip& clip, const AnimationClip& used, const Markup& marku
         MergeTrack(clip, track, start, speed);
     }
     for (const AnimationClip::Cue& cue : used.Cues)
-        clip.Cues.push_back({start + cue.Time / speed, cue.Name, cue.IsSound});
+        clip.Cues.push_back({start + cue.Time / speed, cue.Name, cue.IsSound, cue.Where});
     clip.Length = std::max(clip.Length, start + used.Length / speed);
 }
 
@@ -122,7 +122,7 @@ void ReadClipElement(AnimationClip& clip, const Markup& element, Animations& lib
     } else if (element.Tag == "Use") {
         UseClip(clip, *library.Clip(element.Require("clip"), &element), element);
     } else if (element.Tag == "Event" || element.Tag == "Sound") {
-        clip.Cues.push_back({element.Get("at", 0.f), element.Require("name"), element.Tag == "Sound"});
+        clip.Cues.push_back({element.Get("at", 0.f), element.Require("name"), element.Tag == "Sound", element.Where});
         clip.Length = std::max(clip.Length, clip.Cues.back().Time);
     } else {
         element.Fail("does not belong in a clip");

@@ -25,6 +25,7 @@ struct AnimationClip {
         float Time;
         std::string Name;
         bool IsSound;
+        std::string Where;
     };
 
     std::string Name;

@@ -46,6 +46,8 @@ public:
 
     /// A clip has reached a `<Sound>`. What the name means, and whether it is heard, is up to the game.
     Event<const std::string&> SoundRequested;
+    /// Lets the game reject the name of a `<Sound>` as soon as a template uses it.
+    Event<const std::string&, bool&> SoundChecked;
 
 private:
     template <class Ptr>

@@ -25,6 +25,13 @@ SceneObject* ClipPlayback::FindTarget(const AnimationClip::Track& track) const {
 }
 
 void ClipPlayback::Check(const AnimationClip& clip) const {
+    for (const AnimationClip::Cue& cue : clip.Cues) {
+        bool exists = true;
+        if (cue.IsSound)
+            _animations->SoundChecked.Invoke(cue.Name, exists);
+        if (!exists)
+            Fail("{}: there is no sound \"{}\"", cue.Where, cue.Name);
+    }
     for (const AnimationClip::Track& track : clip.Tracks) {
         const auto complain = [&](std::string_view problem) {
             Fail("{}: \"{}\" {} (on {})", track.Where, clip.Name, problem,

@@ -28,7 +28,7 @@ public:
 protected:
     void Configure(const Markup& markup) override;
 
-    /// Throws if the clip names a part or a sprite that is not there.
+    /// Throws if the clip names a part, a sprite or a sound that is not there.
     void Check(const AnimationClip& clip) const;
     /// Shows the clip's pose at `time` at once. What only the clip before it moved is put back; null puts all back.
     void Begin(ClipPtr clip, float time = 0, float blend = 0);

@@ -147,3 +147,13 @@ constexpr float InverseLerp(float from, float to, float value) {
 constexpr float MoveTowards(float current, float target, float step) {
     return current < target ? std::min(current + step, target) : std::max(current - step, target);
 }
+
+/// One step of a critically damped approach that takes about `smoothTime` seconds. `velocity` is its memory.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float seconds) {
+    const float rate = 2 / std::max(smoothTime, 0.0001f);
+    const float gap = current - target;
+    const float drive = (velocity + rate * gap) * seconds;
+    const float decay = std::exp(-rate * seconds);
+    velocity = (velocity - rate * drive) * decay;
+    return target + (gap + drive) * decay;
+}

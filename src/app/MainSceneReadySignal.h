@@ -1,0 +1,4 @@
+#pragma once
+
+/// The main scene has become the active one.
+struct MainSceneReadySignal {};
