@@ -27,7 +27,8 @@ void AudioController::EarlyInitialize() {
                                               .TonedDownVolume = NumberExtensions::ParseAsFloat(row[3])});
     }
     _animations->SoundRequested.Add(this, [this](const std::string& soundType) { PlaySound(soundType); });
-    _animations->SoundChecked.Add(this, [this](const std::string& soundType, bool& exists) { exists = HasSound(soundType); });
+    _animations->SoundChecked.Add(this,
+                                  [this](const std::string& soundType, bool& exists) { exists = HasSound(soundType); });
 }
 
 const SoundModel* AudioController::Find(std::string_view soundType) const {

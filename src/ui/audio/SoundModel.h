@@ -5,7 +5,8 @@
 #include <string>
 
 /// The role of an audio source: two play themes, and four play effects.
-NAMED_ENUM(SoundBehaviourType, None = 0, Ambience_A = 1, Ambience_B = 2, Clip_A = 3, Clip_B = 4, Clip_C = 5, Clip_D = 6);
+NAMED_ENUM(SoundBehaviourType, None = 0, Ambience_A = 1, Ambience_B = 2, Clip_A = 3, Clip_B = 4, Clip_C = 5,
+           Clip_D = 6);
 
 /// A row of resources/SoundData.txt.
 struct SoundModel {

@@ -53,7 +53,8 @@ protected:
         Audio().EarlyInitialize();
 
         Script = Build("<AudioScript/>").RequireComponent<AudioScript>();
-        Get<AudioMixer>().Started.Add(this, [this](const AudioClip& clip, float) { Heard.push_back(clip.Name().substr(7)); });
+        Get<AudioMixer>().Started.Add(this,
+                                      [this](const AudioClip& clip, float) { Heard.push_back(clip.Name().substr(7)); });
         Get<SignalBus>().Fire<MainSceneReadySignal>();
         Frames();
     }
