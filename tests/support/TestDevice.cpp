@@ -17,5 +17,5 @@ TestDevice::~TestDevice() {
 }
 
 EngineOptions TestDevice::NextOptions() {
-    return {.DataFolder = _folder, .Clock = _clock, .Files = Files, .Seed = Seed++};
+    return {.DataFolder = _folder, .Clock = _clock, .Files = Files, .Seed = Seed++, .HeadlessWidth = ScreenWidth};
 }

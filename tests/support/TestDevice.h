@@ -20,6 +20,7 @@ public:
     EngineOptions NextOptions();
 
     uint64_t Seed = 1;
+    int ScreenWidth = 540;
     /// Replaces the disk for the engines that follow.
     std::shared_ptr<IFileSystem> Files;
 

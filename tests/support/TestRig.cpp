@@ -16,7 +16,8 @@ int FramesIn(float seconds) {
 
 } // namespace
 
-TestRig::TestRig() {
+TestRig::TestRig(int screenWidth) {
+    _device.ScreenWidth = screenWidth;
     Reboot();
 }
 

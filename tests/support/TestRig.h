@@ -17,7 +17,8 @@ class TestRig {
 public:
     static constexpr int FramesPerSecond = 60;
 
-    TestRig();
+    /// The width of screenshots, in pixels.
+    explicit TestRig(int screenWidth = 540);
     ~TestRig();
 
     TestDevice& Device() { return _device; }
@@ -63,6 +64,10 @@ public:
     void Wheel(Vec2 point, float notches);
     void Type(std::string text);
     void PressKey(Key key);
+
+protected:
+    /// For a subclass that has something which must outlast the engine.
+    void ShutDown() { _engine.reset(); }
 
 private:
     TestDevice _device;

@@ -9,6 +9,8 @@
 #include "engine/host/IApplication.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRouter.h"
+#include "engine/layout/LayoutQueue.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -59,7 +61,9 @@ void Engine::BindScenes() {
 }
 
 void Engine::BindDrawing(EngineOptions& options) {
-    _services->BindInstance<IRenderer>(options.Renderer ? options.Renderer : Renderers::Headless(540, 960));
+    if (_headless)
+        options.Renderer = Renderers::Headless(options.HeadlessWidth, options.HeadlessWidth * 16 / 9);
+    _services->BindInstance(options.Renderer);
     _services->BindInstance(std::make_shared<Sprites>(Get<Resources>()));
     _services->BindInstance(
         std::make_shared<BundleDecoder>(_headless ? BundleDecoder::Mode::Inline : BundleDecoder::Mode::Background));
@@ -71,6 +75,10 @@ void Engine::BindDrawing(EngineOptions& options) {
 void Engine::BindInterface() {
     _services->BindType<Input>();
     _world->FrameBegan.Add(this, [&input = Get<Input>()] { input.BeginFrame(); });
+    _services->BindType<InputRouter>();
+    _world->FrameBegan.Add(this, [&router = Get<InputRouter>()] { router.Dispatch(); });
+    _services->BindType<LayoutQueue>();
+    _world->LayingOut.Add(this, [&layouts = Get<LayoutQueue>()] { layouts.Flush(); });
 }
 
 void Engine::BindMotionAndSound() {

@@ -22,6 +22,8 @@ struct EngineOptions {
     std::optional<uint64_t> Seed;
     /// Without one the engine is headless: it draws into memory, only when asked, and makes no sound.
     std::shared_ptr<IRenderer> Renderer;
+    /// In pixels.
+    int HeadlessWidth = 540;
 };
 
 /// Composes the engine's services in a root container, and runs frames. Only one exists at a time.

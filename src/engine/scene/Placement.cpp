@@ -38,6 +38,11 @@ void ApplyAnchor(const Markup& markup, SceneObject& object) {
 } // namespace
 
 void ApplyPlacement(const Markup& markup, SceneObject& object) {
+    // Only checked here: they are for whichever layout group the object comes to be in.
+    for (const char* name : {"flex", "min-width", "min-height"})
+        markup.Get<float>(name);
+    markup.Get<bool>("ignore-layout");
+
     ApplyAnchor(markup, object);
     object.SetPivot(markup.Get("pivot", object.Pivot()));
 

@@ -70,6 +70,14 @@ void Label::Retranslate() {
         SetKey(_key);
 }
 
+bool Label::ShowsKey() const {
+    if (!_key.empty())
+        return !_texts || !_texts->FindText(_key);
+    const auto joinsWords = [](char a, char b) { return a == '_' || (a >= 'a' && a <= 'z' && b >= 'A' && b <= 'Z'); };
+    const bool looksLikeKey = _tags && std::ranges::adjacent_find(_text, joinsWords) != _text.end();
+    return looksLikeKey && _texts && _texts->FindText(_text).value_or(_text) != _text;
+}
+
 void Label::Show(std::string_view text) {
     if (text == _text)
         return;

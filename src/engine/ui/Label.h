@@ -27,10 +27,14 @@ public:
     void Retranslate();
     /// Switch tags off before showing anything that a player wrote.
     void SetTagsEnabled(bool enabled);
+    bool AreTagsEnabled() const { return _tags; }
+    /// True if it shows a key that has no text, or one such as "DailyGiftTitle" that was set in place of its text.
+    bool ShowsKey() const;
 
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
     void SetWrap(bool wrap);
+    TextAlign Align() const { return _align; }
     void SetAlign(TextAlign align) { _align = align; }
     void SetVerticalAlign(VerticalTextAlign align) { _verticalAlign = align; }
     Color OutlineColor() const { return _outline; }

@@ -1,0 +1,171 @@
+#include "engine/host/GameWindow.h"
+
+#include "engine/base/Format.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Lifecycle.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderers.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+namespace {
+
+using FrameClock = std::chrono::steady_clock;
+
+/// After a longer stall the game carries on where it was instead of leaping ahead.
+constexpr float LongestFrame = 0.1f;
+/// Keeps the loop from spinning where the display does not pace it.
+constexpr int FastestFrameRate = 300;
+
+/// SDL falls back to drivers that show nothing. They count only when asked for by name.
+bool IsVideoInvisible() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+SDL_Point SizeThatFitsDesktop() {
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const float share = 0.9f;
+    const float scale = std::min({share * desktop.w / CanvasSize.X, share * desktop.h / CanvasSize.Y, 1.0f});
+    const int height = static_cast<int>(CanvasSize.Y * scale) / 16 * 16;
+    return {height * 9 / 16, height};
+}
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    default: return Key::None;
+    }
+}
+
+} // namespace
+
+GameWindow::GameWindow(const std::string& title) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsVideoInvisible()) {
+        SDL_Quit();
+        Fail("There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
+    }
+
+    const SDL_Point size = SizeThatFitsDesktop();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        Fail("The window could not be opened: {}", reason);
+    }
+    SDL_SetWindowMinimumSize(_window, 180, 320);
+}
+
+GameWindow::~GameWindow() {
+    SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+std::unique_ptr<IRenderer> GameWindow::CreateRenderer() {
+    return Renderers::ForWindow(_window, _verticalSync);
+}
+
+void GameWindow::Run(Engine& engine) {
+    const Lifecycle& lifecycle = engine.Get<Lifecycle>();
+    auto previous = FrameClock::now();
+    while (!lifecycle.IsQuitRequested()) {
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            Handle(event, engine);
+        if (!lifecycle.HasFocus()) {
+            SDL_WaitEventTimeout(nullptr, 250);
+            continue;
+        }
+
+        const auto now = FrameClock::now();
+        engine.Step(std::min(std::chrono::duration<float>(now - previous).count(), LongestFrame));
+        previous = now;
+        engine.Draw();
+        engine.Get<IRenderer>().Present();
+        FollowWishes(engine);
+
+        const int rate = lifecycle.TargetFrameRate > 0 ? lifecycle.TargetFrameRate : FastestFrameRate;
+        std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate));
+    }
+    engine.Close();
+}
+
+void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
+    switch (event.type) {
+    case SDL_QUIT: engine.Get<Lifecycle>().Quit(); break;
+    case SDL_APP_LOWMEMORY: engine.Get<Lifecycle>().LowMemory.Invoke(); break;
+    case SDL_KEYDOWN: HandleKey(event.key, engine.Get<Input>()); break;
+    case SDL_TEXTINPUT: engine.Get<Input>().Type(event.text.text); break;
+    case SDL_WINDOWEVENT:
+        if (const int change = event.window.event; change == SDL_WINDOWEVENT_MINIMIZED)
+            engine.SetFocus(false);
+        else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED)
+            engine.SetFocus(true);
+        break;
+    default: HandlePointer(event, engine.Get<Input>()); break;
+    }
+}
+
+// SDL reports the first finger on a touch screen as the mouse.
+void GameWindow::HandlePointer(const SDL_Event& event, Input& input) {
+    if (event.type == SDL_MOUSEMOTION) {
+        input.Move(ToCanvas(event.motion.x, event.motion.y));
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        input.Press(ToCanvas(event.button.x, event.button.y));
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+        input.Release(ToCanvas(event.button.x, event.button.y));
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        input.TurnWheel(ToCanvas(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
+    }
+}
+
+void GameWindow::HandleKey(const SDL_KeyboardEvent& event, Input& input) {
+    if (event.keysym.sym == SDLK_v && (event.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+        const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+        input.Type(pasted ? pasted.get() : "");
+        return;
+    }
+    // A held Escape must not close one window after another.
+    const Key key = KeyOf(event.keysym.sym);
+    if (key != Key::None && !(event.repeat && key == Key::Escape))
+        input.PressKey(key);
+}
+
+void GameWindow::FollowWishes(Engine& engine) {
+    const Lifecycle& lifecycle = engine.Get<Lifecycle>();
+    if (_verticalSync != lifecycle.VerticalSync) {
+        _verticalSync = lifecycle.VerticalSync;
+        if (SDL_Renderer* renderer = SDL_GetRenderer(_window))
+            SDL_RenderSetVSync(renderer, _verticalSync);
+    }
+    if (lifecycle.ScreenMaySleep)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+Vec2 GameWindow::ToCanvas(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    const float scale = std::max(std::min(width / CanvasSize.X, height / CanvasSize.Y), 0.001f);
+    return CanvasSize / 2 + Vec2{x + 0.5f - width / 2.0f, height / 2.0f - y - 0.5f} / scale;
+}

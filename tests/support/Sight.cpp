@@ -1,0 +1,123 @@
+#include "tests/support/Sight.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Parse.h"
+#include "engine/input/InputRouter.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Stage.h"
+#include "engine/widgets/Button.h"
+#include "tests/support/TestRig.h"
+
+namespace {
+
+/// Each name of the path may lie at any depth below the one before.
+bool AnswersToPath(const SceneObject& object, std::string_view path) {
+    auto names = Split(path, '/');
+    if (object.Name() != names.back())
+        return false;
+    for (const SceneObject* above = &object; above && !names.empty(); above = above->Parent())
+        if (above->Name() == names.back())
+            names.pop_back();
+    return names.empty();
+}
+
+bool AnswersTo(const SceneObject& object, const Sight::Target& target) {
+    if (!target.Quoted)
+        return AnswersToPath(object, target.Text);
+    const auto* label = object.GetComponent<Label>();
+    return label && Sight::Reading(*label) == target.Text;
+}
+
+void CollectMatches(SceneObject& object, const Sight::Target& target, std::vector<SceneObject*>& matches) {
+    if (!object.IsActiveSelf())
+        return;
+    if (AnswersTo(object, target))
+        matches.push_back(&object);
+    for (SceneObject* child : object.Children())
+        CollectMatches(*child, target, matches);
+}
+
+SceneObject* TapReceiver(SceneObject* object) {
+    SceneObject* clicked = Pointer::FindReceiver<IPointerClickHandler>(object);
+    return clicked ? clicked : Pointer::FindReceiver<IPointerDownHandler>(object);
+}
+
+/// True for an ancestor of the object, and for an earlier sibling of the object or of an ancestor.
+bool IsBackdropOf(const SceneObject& backdrop, const SceneObject& object) {
+    for (const SceneObject* branch = &object; branch; branch = branch->Parent())
+        if (branch->Parent() && branch->Parent() == backdrop.Parent())
+            return backdrop.SiblingIndex() <= branch->SiblingIndex();
+    return false;
+}
+
+} // namespace
+
+std::string Sight::Reading(const Label& label) {
+    std::string reading;
+    for (std::string_view rest = label.Text(); !rest.empty();) {
+        const size_t tagEnd = label.AreTagsEnabled() && rest.front() == '<' ? rest.find('>') : rest.npos;
+        const std::string_view piece = rest.substr(0, tagEnd == rest.npos ? 1 : tagEnd + 1);
+        rest.remove_prefix(piece.size());
+        if (piece == " " || piece == "\n" || piece == "<br>")
+            reading += reading.ends_with(' ') ? "" : " ";
+        else if (tagEnd == rest.npos)
+            reading += piece;
+    }
+    return std::string(Trim(reading));
+}
+
+std::vector<Label*> Sight::VisibleLabels() const {
+    std::vector<Label*> labels;
+    for (Graphic* graphic : _rig.Get<Stage>().VisibleGraphics())
+        if (auto* label = dynamic_cast<Label*>(graphic); label && !label->Text().empty())
+            labels.push_back(label);
+    return labels;
+}
+
+std::vector<SceneObject*> Sight::Matches(const Target& target) const {
+    std::vector<SceneObject*> matches;
+    for (const auto& scene : _rig.Get<World>().Scenes())
+        CollectMatches(scene->Root(), target, matches);
+    std::ranges::reverse(matches);
+    return matches;
+}
+
+std::vector<SceneObject*> Sight::VisibleMatches(const Target& target) const {
+    std::vector<SceneObject*> matches = Matches(target);
+    if (matches.empty())
+        return matches;
+    const std::vector<Graphic*> visible = _rig.Get<Stage>().VisibleGraphics();
+    std::erase_if(matches, [&](const SceneObject* match) {
+        return std::ranges::none_of(visible, [=](const Graphic* graphic) {
+            return graphic->Object().IsInside(*match) && graphic->Object().LocalToWorld().Determinant() != 0;
+        });
+    });
+    return matches;
+}
+
+std::string Sight::WhyUntappable(SceneObject& object) const {
+    SceneObject* hit = _rig.Get<InputRouter>().ObjectAt(object.WorldRect().Center());
+    if (!hit)
+        return "nothing takes touches there";
+
+    SceneObject* meant = TapReceiver(&object);
+    const bool reaches = hit->IsInside(object) || (meant ? TapReceiver(hit) == meant : IsBackdropOf(*hit, object));
+    if (!reaches)
+        return Format("{} would take the tap", hit->Path());
+
+    const SceneObject* receiver = TapReceiver(hit);
+    if (const Button* button = receiver ? receiver->GetComponent<Button>() : nullptr; button && !button->CanBeUsed())
+        return Format("{} is switched off", receiver->Path());
+    return {};
+}
+
+void Sight::CheckLabels() const {
+    for (Label* label : VisibleLabels()) {
+        if (label->IsOverflowing())
+            Fail("\"{}\" overflows the box of {}", label->Text(), label->Object().Path());
+        if (label->ShowsKey())
+            Fail("{} shows the text key \"{}\"", label->Object().Path(), label->Text());
+    }
+}

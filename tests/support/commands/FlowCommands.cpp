@@ -1,0 +1,64 @@
+#include "engine/host/Lifecycle.h"
+#include "engine/scene/Templates.h"
+#include "tests/support/EnglishTexts.h"
+#include "tests/support/Scenario.h"
+
+SCENARIO_COMMAND("include FILE") {
+    scenario.Include(line.File.parent_path() / line.Text(0));
+}
+
+SCENARIO_COMMAND("show TEMPLATE") {
+    if (!scenario.TemplateParent)
+        EnglishTexts::BindIn(scenario.Services());
+
+    struct Shown {
+        Ref<SceneObject> Root;
+    };
+    Ref<SceneObject>& shown = scenario.State<Shown>().Root;
+    if (shown)
+        shown->Destroy();
+    SceneObject& parent = scenario.TemplateParent ? *scenario.TemplateParent : scenario.Root();
+    shown = scenario.Get<Templates>().Instantiate(line.Text(0), parent);
+    scenario.Frames();
+}
+
+SCENARIO_COMMAND("wait SECONDS") {
+    scenario.Seconds(line.Decimal(0));
+}
+
+SCENARIO_COMMAND("wait-frames COUNT") {
+    scenario.Frames(static_cast<int>(line.Integer(0)));
+}
+
+SCENARIO_COMMAND("skip AMOUNT UNIT") {
+    constexpr std::pair<std::string_view, double> Units[] = {
+        {"seconds", 1}, {"minutes", 60}, {"hours", 3600}, {"days", 86400}};
+    const std::string& name = line.Text(1);
+    const auto* unit =
+        std::ranges::find_if(Units, [&](auto known) { return known.first == name || known.first == name + "s"; });
+    if (unit == std::end(Units))
+        Fail("the unit is seconds, minutes, hours or days");
+    scenario.Device().Clock().Advance(TimeSpan::FromSeconds(line.Decimal(0) * unit->second));
+    scenario.Frames();
+}
+
+SCENARIO_COMMAND("minimise") {
+    scenario.TheEngine().SetFocus(false);
+}
+
+SCENARIO_COMMAND("restore") {
+    scenario.TheEngine().SetFocus(true);
+    scenario.Frames();
+}
+
+SCENARIO_COMMAND("low-memory") {
+    scenario.Get<Lifecycle>().LowMemory.Invoke();
+}
+
+SCENARIO_COMMAND("expect-error TEXT") {
+    scenario.Logged().Expect(line.Text(0));
+}
+
+SCENARIO_COMMAND("allow-error TEXT") {
+    scenario.Logged().Allow(line.Text(0));
+}

@@ -1,0 +1,71 @@
+#include "engine/ui/Label.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/Sight.h"
+
+namespace {
+
+bool SeesTextContaining(const Scenario& scenario, std::string_view part) {
+    return std::ranges::any_of(Sight(scenario).VisibleLabels(), [&](const Label* label) {
+        return Sight::Reading(*label).find(part) != std::string::npos;
+    });
+}
+
+std::string ListOfTexts(const std::vector<Label*>& labels) {
+    std::string list;
+    for (const Label* label : labels)
+        list += Format("{}\"{}\"", list.empty() ? "" : ", ", Sight::Reading(*label));
+    return list.empty() ? "no text" : list;
+}
+
+} // namespace
+
+SCENARIO_COMMAND("wait-visible TARGET [SECONDS]") {
+    scenario.Await([&] { return Sight(scenario).Sees(line.At(0)); }, Format("{} did not appear", line.Text(0)),
+                   line.Decimal(1, Scenario::DefaultTimeout));
+}
+
+SCENARIO_COMMAND("wait-gone TARGET [SECONDS]") {
+    scenario.Await([&] { return !Sight(scenario).Sees(line.At(0)); }, Format("{} did not go", line.Text(0)),
+                   line.Decimal(1, Scenario::DefaultTimeout));
+}
+
+SCENARIO_COMMAND("wait-text TEXT [SECONDS]") {
+    scenario.Await([&] { return SeesTextContaining(scenario, line.Text(0)); },
+                   Format("no text with \"{}\" appeared", line.Text(0)), line.Decimal(1, Scenario::DefaultTimeout));
+}
+
+SCENARIO_COMMAND("expect-visible TARGET") {
+    if (!Sight(scenario).Sees(line.At(0)))
+        Fail("{} is not visible", line.Text(0));
+}
+
+SCENARIO_COMMAND("expect-hidden TARGET") {
+    if (const auto seen = Sight(scenario).VisibleMatches(line.At(0)); !seen.empty())
+        Fail("{} is visible", seen.front()->Path());
+}
+
+SCENARIO_COMMAND("expect-text [TARGET] TEXT") {
+    if (line.Count() == 1) {
+        if (!SeesTextContaining(scenario, line.Text(0)))
+            Fail("no visible text contains \"{}\"", line.Text(0));
+        return;
+    }
+    const Sight sight(scenario);
+    const auto targets = sight.Matches(line.At(0));
+    auto labels = sight.VisibleLabels();
+    std::erase_if(labels, [&](const Label* label) {
+        return std::ranges::none_of(targets,
+                                    [=](const SceneObject* target) { return label->Object().IsInside(*target); });
+    });
+    if (std::ranges::none_of(labels, [&](const Label* label) { return Sight::Reading(*label) == line.Text(1); }))
+        Fail("{} shows {}", line.Text(0), ListOfTexts(labels));
+}
+
+SCENARIO_COMMAND("shot NAME") {
+    scenario.SaveShot(line.Text(0));
+    Sight(scenario).CheckLabels();
+}
+
+SCENARIO_REPORT("Visible texts") {
+    return ListOfTexts(Sight(scenario).VisibleLabels());
+}
