@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src authoring tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: run test bench gallery format check-format tidy release checked setup clean
+.PHONY: run test bench fuzz gallery format check-format tidy release checked setup clean
 
 run: release
 	build/release/pairtile $(ARGS)
@@ -13,6 +13,14 @@ test: checked
 bench: release
 	cmake --build --preset release -j $(JOBS) --target pairtile-bench
 	build/release/pairtile-bench $(ARGS)
+
+# Feeds random input to the readers in tests/fuzz for ten minutes; ARGS=-max_total_time=60 shortens that.
+fuzz: setup
+	cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target pairtile-fuzz
+	mkdir -p build/fuzz/corpus
+	build/fuzz/pairtile-fuzz -max_total_time=600 -timeout=10 -artifact_prefix=build/fuzz/ $(ARGS) \
+		build/fuzz/corpus tests/fuzz/seeds
 
 gallery: release
 	scripts/gallery

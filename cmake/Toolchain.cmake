@@ -13,6 +13,9 @@ if(PAIRTILE_CHECKED)
 else()
     list(APPEND language_flags -O2 -DNDEBUG)
 endif()
+if(PAIRTILE_FUZZ)
+    list(APPEND language_flags -fsanitize=fuzzer-no-link)
+endif()
 
 add_compile_options(${language_flags} -ffile-compilation-dir=.
     -Wall -Wextra -Werror -Wnon-virtual-dtor -Wimplicit-fallthrough

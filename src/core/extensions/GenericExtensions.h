@@ -2,6 +2,13 @@
 
 #include "engine/base/Math.h"
 
+#include <string_view>
+#include <vector>
+
+class Bundle;
+struct BundleAsset;
+enum class AssetType : uint8_t;
+
 namespace GenericExtensions {
 
 // Copies with one component replaced.
@@ -22,5 +29,10 @@ template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return value < min ? min : std::min(value, max);
 }
+
+/// Null when the bundle has no such asset. A missing bundle is logged.
+const BundleAsset* GetAsset(const Bundle* bundle, AssetType type, std::string_view objName);
+/// The members of that type in the named atlas or storage.
+std::vector<BundleAsset> GetAssets(const Bundle* bundle, AssetType type, std::string_view objName);
 
 } // namespace GenericExtensions
