@@ -1,21 +1,17 @@
 #include "engine/animation/KeyText.h"
 
 #include "engine/base/Format.h"
-
-#include <charconv>
-#include <cmath>
-#include <ranges>
+#include "engine/base/Parse.h"
 
 std::vector<KeyText> KeyText::ParseList(std::string_view text) {
     std::vector<KeyText> keys;
-    for (const auto part : std::views::split(text, ',')) {
-        const std::string_view written(part.begin(), part.end());
+    for (const std::string_view written : Split(text, ',')) {
         const size_t colon = written.find(':');
-        const auto time = SplitWords(written.substr(0, colon));
+        const auto time = Strings::Words(written.substr(0, colon));
         if (colon == std::string_view::npos || time.size() != 1)
             Fail("the key \"{}\" does not read time:value", written);
 
-        KeyText key{Number(time[0]), SplitWords(written.substr(colon + 1))};
+        KeyText key{Number(time[0]), Strings::Words(written.substr(colon + 1))};
         if (key.Words.empty())
             Fail("the key \"{}\" has no value", written);
         if (!keys.empty() && key.Time < keys.back().Time)
@@ -30,20 +26,8 @@ std::vector<KeyText> KeyText::ParseList(std::string_view text) {
 }
 
 float KeyText::Number(std::string_view word) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+    const auto number = ParseFloat(word);
+    if (!number)
         Fail("\"{}\" is not a number", word);
-    return value;
-}
-
-std::vector<std::string_view> KeyText::SplitWords(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    std::vector<std::string_view> words;
-    for (size_t start = text.find_first_not_of(Blanks); start != std::string_view::npos;) {
-        const size_t end = text.find_first_of(Blanks, start);
-        words.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(Blanks, end);
-    }
-    return words;
+    return *number;
 }

@@ -13,6 +13,4 @@ struct KeyText {
 
     static std::vector<KeyText> ParseList(std::string_view text);
     static float Number(std::string_view word);
-    /// The words between spaces and line ends.
-    static std::vector<std::string_view> SplitWords(std::string_view text);
 };
