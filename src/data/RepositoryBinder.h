@@ -63,6 +63,11 @@ public:
 
     // Caches. `initial` makes the record that stands in for a missing one; null leaves the box empty.
 
+    template <class T>
+    static T New() {
+        return T();
+    }
+
     /// A record that is kept in a file on the device.
     template <class T>
     void LocalFile(const char* file, T (*initial)() = New<T>) {
@@ -91,11 +96,6 @@ private:
     template <class R>
     static std::shared_ptr<Repository> Make() {
         return std::make_shared<R>();
-    }
-
-    template <class T>
-    static T New() {
-        return T();
     }
 
     template <class T>

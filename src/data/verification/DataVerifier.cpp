@@ -5,13 +5,17 @@
 #include "data/verification/IVerifyData.h"
 #include "engine/di/Container.h"
 
+class PopulateTicketsRequired;
+class VerifyCurrencyData;
+class VerifyUpgradeAndDamageData;
+
 REGISTER_SERVICE(DataVerifier);
 
 void DataVerifier::Install(Container& container) {
     container.Bind<DataVerifier>();
-    container.Bind<class VerifyUpgradeAndDamageData>();
-    container.Bind<class VerifyCurrencyData>();
-    container.Bind<class PopulateTicketsRequired>();
+    container.Bind<VerifyUpgradeAndDamageData>();
+    container.Bind<VerifyCurrencyData>();
+    container.Bind<PopulateTicketsRequired>();
     // TODO(friends): VerifyMyUserData takes the Facebook id from the login's access token after server loads
     // TODO(events): VerifyEventProgress sets the trading chests and progress baselines on the first server load
     // TODO(friends): VerifyUserData refreshes the relationships of victims, news and gifts after server loads

@@ -1,0 +1,117 @@
+#include "data/profile/ProfileSerializer.h"
+
+#include "data/GameStats.h"
+#include "engine/json/JsonMapper.h"
+#include "game/altbuilding/AltPlayerData.h"
+#include "game/economy/Currencies.h"
+#include "social/friends/MeUserData.h"
+#include "tests/support/DataFixture.h"
+
+#include <set>
+
+using ProfileSerializerTest = DataFixture;
+
+namespace {
+
+Json Resaved(const Json& json) {
+    return ProfileSerializer::Serialize(*ProfileSerializer::Deserialize(json));
+}
+
+/// Gives every number, flag and text another value, so that a field that is written but not read shows.
+void Disturb(Json& json, int& counter) {
+    if (json.IsInt() || json.IsLong())
+        json = ++counter;
+    else if (json.IsBool())
+        json = !json.TryBool();
+    else if (json.IsString())
+        json = "text" + std::to_string(++counter);
+    for (Json& item : json.Items())
+        Disturb(item, counter);
+    for (JsonMember& member : json.Members()) {
+        const bool keep = std::set<std::string>{"Version",   "Identifier", "Info",      "SystemLanguage",
+                                                "ImageType", "AdjustId",   "LastDialog"}
+                              .contains(member.Key);
+        if (!keep)
+            Disturb(member.Value, counter);
+    }
+}
+
+} // namespace
+
+TEST_F(ProfileSerializerTest, AFullProfileSurvivesByteForByte) {
+    const auto profile = LoadProfile();
+    profile->UserData->FbId = "7";
+    profile->GameStats->TestGroups = {"a", "b"};
+    profile->GameStats->EventViewStats.resize(2);
+    auto& spins = profile->GameStats->PlayerSpinState;
+    spins.EventHard = {{.Start = 0.25, .End = 0.5}};
+    spins.Paid = PlayerSpinState::PaidState();
+    spins.EventPoint = PlayerSpinState::EventPointState();
+    spins.FestivalState = PlayerSpinState::FestivalEventState();
+    const auto task = std::make_shared<AltTaskData>(TaskAddress{{1, 2}, "sofa"});
+    profile->AltBuildingData->Chapters.Add(
+        std::make_shared<Chapter>(Chapter{.Tasks = {task}, .ClaimedBonusRewards = {{0, 2}}}));
+
+    Json json = ProfileSerializer::Serialize(*profile);
+    int counter = 0;
+    Disturb(json, counter);
+    for (const auto& [key, raw] : profile->RawRecords)
+        json.Set(key, Json::Parse(R"({"Z":[1,2.5,5000000000,null],"A":"\u00e9","Empty":{}})"));
+    const std::string text = json.ToText();
+    EXPECT_EQ(Resaved(Json::Parse(text)).ToText(), text);
+}
+
+TEST_F(ProfileSerializerTest, WritesItsOwnKeysInOrderAndNoOthers) {
+    Device().Clock().SetUtcOffset(TimeSpan::FromHours(-2));
+    const Json json = Resaved(Json::Parse(R"({"Stray":1,"Identifier":"other","Version":15,"SerializedAt":1.5})"));
+    ASSERT_EQ(json.Size(), 58u);
+    EXPECT_TRUE(
+        json.ToText().starts_with(R"({"Version":15,"Identifier":"scenova","SerializedAt":-62135596800,"TolCache":)"));
+    EXPECT_EQ(json.Members().back().Key, "Pairtile");
+    EXPECT_EQ(json["Info"]["UtcOffsetMillis"].TryInt(), -7'200'000);
+    for (const auto& [key, raw] : LoadProfile()->RawRecords)
+        EXPECT_TRUE(json.Has(key) && json[key].IsNull()) << key;
+    EXPECT_TRUE(json["Currencies"].IsNull());
+}
+
+TEST_F(ProfileSerializerTest, AMissingRecordDiffersFromOneWithMissingKeys) {
+    const auto fresh = LoadProfile(R"({"Version":14,"GameStats":null})");
+    EXPECT_EQ(fresh->GameStats->FirstPlayTime, ServerTime::Now());
+    EXPECT_TRUE(fresh->GameStats->RaidNotificationsEnabled);
+    EXPECT_EQ(fresh->UserData->CustomName, "Player");
+    EXPECT_EQ(fresh->Currencies->Rolls, 6);
+
+    const auto bare = LoadProfile(R"({"Version":14,"GameStats":{"TotalSpins":40},"UserData":[],"Currencies":{}})");
+    const GameStats& stats = *bare->GameStats;
+    EXPECT_EQ(stats.DayOfPlay(), 0);
+    EXPECT_FALSE(stats.RaidNotificationsEnabled);
+    EXPECT_TRUE(stats.SupportAdvertisement);
+    EXPECT_EQ(std::tuple(stats.RegularSpinIndex, stats.TotalFriends, stats.SpinResultHistory.SpinsSinceTripleEvent),
+              std::tuple(40, -1, 15));
+    EXPECT_EQ(bare->UserData->CustomName, "");
+    EXPECT_EQ(bare->Currencies->Rolls, 0);
+}
+
+TEST_F(ProfileSerializerTest, WronglyTypedRecordsGiveDefaultsAndOnlyAnObjectIsAProfile) {
+    for (const char* wrong : {"7", "\"x\"", "[[]]", "true", "1e300"}) {
+        Json json = ProfileSerializer::Serialize(*LoadProfile());
+        for (JsonMember& member : json.Members().subspan(1))
+            member.Value = Json::Parse(wrong);
+        EXPECT_EQ(Resaved(json)["Currencies"]["Coins"].TryInt(-1), 0);
+        EXPECT_THROW(Resaved(Json::Parse(wrong)), JsonError);
+    }
+}
+
+TEST_F(ProfileSerializerTest, ChaptersSurviveUnevenColumnsAndRepeatedIds) {
+    const auto data = LoadProfile(R"({"Version":14,"AltPlayerData":{"Chapters":[
+        {"Chapter":1,"Tasks":{"Chapter":[1,1],"Location":[2,3],"Task":["a",null],"Status":[2,1],"Option":[4]}},
+        {"Chapter":1},
+        {"Chapter":2,"Tasks":{"Chapter":[2],"Location":[],"Task":["a"],"Status":[2]},"BonusRewards":"0,2"}]}})")
+                          ->AltBuildingData;
+    ASSERT_EQ(data->Chapters.Count(), 2);
+    const AltTaskList& tasks = data->Chapters.GetByKey(1)->Tasks;
+    EXPECT_EQ(tasks.at(0)->ToString(), "Address (1|2|a) Option: 4");
+    EXPECT_EQ(AltTaskExtensionMethods::GetByKey(tasks, {{1, 3}, ""}), tasks.at(1));
+    EXPECT_TRUE(data->Chapters.GetByKey(2)->Tasks.empty());
+    EXPECT_EQ(data->Chapters.GetByKey(2)->ClaimedBonusRewards, (std::vector{0, 2}));
+}

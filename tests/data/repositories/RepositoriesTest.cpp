@@ -1,0 +1,85 @@
+#include "data/repositories/ComponentRepository.h"
+#include "data/repositories/NativeRepository.h"
+#include "data/repositories/StructReadOnlyRepository.h"
+#include "data/repositories/UnindexedComponentRepository.h"
+#include "tests/data/Fruit.h"
+
+#include <gtest/gtest.h>
+
+TEST(Repositories, NumberRowsOnFromTheLargestId) {
+    CrudCompositeRepository<Fruit> list;
+    list.AddMany({Fruit::New("a"), Fruit::New("b", 7), Fruit::New("twin", 7), nullptr, Fruit::New("c")});
+    EXPECT_EQ(Listing(list.Items()), "a1 b7 c8 ");
+
+    EXPECT_TRUE(list.Remove(8));
+    list.Add(Fruit::New("d"));
+    EXPECT_EQ(list.GetByID(8)->Name, "d");
+    EXPECT_EQ(list.GetByIndexOrLast(10)->Name, "d");
+    EXPECT_THROW(list[-1], std::out_of_range);
+
+    list.Clear();
+    EXPECT_FALSE(list.GetByIndexOrLast(0));
+    list.AddMany({Fruit::New("e"), Fruit::New("last", INT_MAX), Fruit::New("beyond")});
+    EXPECT_EQ(Listing(list.Items()), "e1 last2147483647 ");
+}
+
+TEST(Repositories, RemovalMovesTheLastRowIntoTheGapAndKeepsBothIndexes) {
+    ComponentRepository<Fruit, std::string> table(&Fruit::Name);
+    table.AddMany({Fruit::New("a"), Fruit::New("b"), Fruit::New("c")});
+    const auto twin = Fruit::New("a");
+    EXPECT_FALSE(table.Add(twin));
+    EXPECT_EQ(twin->ID, 0);
+
+    EXPECT_TRUE(table.Remove(1));
+    EXPECT_EQ(Listing(table.Items()), "c3 b2 ");
+    EXPECT_EQ(table.GetByOwner("c"), table[0]);
+    EXPECT_EQ(table.GetByID(3), table[0]);
+    EXPECT_FALSE(table.ExistsByOwner("a"));
+
+    EXPECT_TRUE(table.Remove(table[1]));
+    EXPECT_FALSE(table.Exists(2) || table.ExistsByOwner("b"));
+    table.Clear();
+    EXPECT_FALSE(table.GetByOwner("c"));
+}
+
+TEST(Repositories, AWalkReachesRowsAddedOnTheWay) {
+    CrudCompositeRepository<Fruit> list;
+    list.Add(Fruit::New("a"));
+    for (const auto fruit : list.Items()) {
+        if (fruit->ID < 3)
+            list.Add(Fruit::New("b"));
+    }
+    EXPECT_EQ(list.Count(), 3);
+    static_assert(std::ranges::forward_range<Rows<Fruit>>);
+}
+
+TEST(Repositories, ARepeatedKeyHidesOnlyItsOwnRow) {
+    StructReadOnlyRepository<Fruit, std::string> table(&Fruit::Name);
+    EXPECT_FALSE(table.GetByKey("a"));
+    table.SetData({{"a", 1}, {"b", 2}, {"a", 3}, {"c", 4}});
+    EXPECT_EQ(table.Count(), 4);
+    EXPECT_EQ(table.GetByKey("a")->ID, 1);
+    EXPECT_EQ(table.GetByKey("c")->ID, 4);
+}
+
+TEST(Repositories, KeyedListsFindTheirItemsAfterRemovingUpdatingAndSorting) {
+    UnindexedComponentRepository<Fruit, std::string> list({{"c", 1}, {"a", 2}, {"b", 3}, {"d", 4}}, &Fruit::Name);
+    EXPECT_TRUE(list.Remove(list[0]));
+    EXPECT_TRUE(list.Update({"d", 5}));
+    EXPECT_FALSE(list.Update({"c", 6}));
+    EXPECT_EQ(list.GetKeys(), (std::vector<std::string>{"b", "a", "d", "c"}));
+
+    list.Sort([](const Fruit& x, const Fruit& y) { return x.Name < y.Name; });
+    EXPECT_EQ(list.FindByKey("c"), &list[2]);
+    EXPECT_FALSE(list.FindByKey("e"));
+    EXPECT_THROW(decltype(list)({{"a"}, {"a"}}, &Fruit::Name), std::invalid_argument);
+}
+
+TEST(Repositories, ANativeListAdoptsRepeatedKeysButAddsNone) {
+    NativeRepository<std::shared_ptr<Fruit>, std::string> list({Fruit::New("a", 1), Fruit::New("a", 2)}, &Fruit::Name);
+    EXPECT_EQ(list.GetByKey("a")->ID, 2);
+    EXPECT_FALSE(list.AddRange(std::vector{Fruit::New("x"), Fruit::New("x", 9), Fruit::New("y")}));
+    EXPECT_EQ(Listing(list), "a1 a2 x0 y0 ");
+    EXPECT_EQ(list.GetIndex("y"), 3);
+    EXPECT_FALSE(list.GetByIndex(-1));
+}

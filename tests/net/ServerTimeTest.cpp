@@ -1,0 +1,21 @@
+#include "net/ServerTime.h"
+
+#include "tests/support/DataFixture.h"
+
+using ServerTimeTest = DataFixture;
+
+TEST_F(ServerTimeTest, RunsOnFromTheServersTimeOnceAFrameUntilItIsStopped) {
+    const DateTime told(2030, 6, 1, 23, 30);
+    ServerTime::Update(told);
+    Device().Clock().Advance(TimeSpan::FromMinutes(20));
+    EXPECT_EQ(ServerTime::Now(), told);
+    PassTime(TimeSpan::FromMinutes(40));
+    EXPECT_EQ(ServerTime::Now(), told.AddHours(1));
+    EXPECT_EQ(ServerTime::Today(), DateTime(2030, 6, 2));
+
+    ServerTime::Invalidate();
+    PassTime(TimeSpan::FromDays(1));
+    EXPECT_EQ(ServerTime::Now(), told.AddHours(1));
+    Reboot();
+    EXPECT_FALSE(ServerTime::Initialized());
+}
