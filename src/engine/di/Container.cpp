@@ -18,7 +18,7 @@ Binding& Binding::InterfacesOnly() {
 Binding& Binding::As(TypeId type) {
     std::erase_if(_service.Implements, [type](const auto& interface) { return interface.Type != type; });
     _self = type == _service.Type;
-    if (!_self && _service.Implements.empty())
+    if (_service.Type && !_self && _service.Implements.empty())
         Fail("{} is not registered with the interface {}", _service.Type.Name(), type.Name());
     return *this;
 }
@@ -62,6 +62,13 @@ Container::~Container() {
     }
     if (_parent)
         std::ranges::replace(_parent->_children, this, nullptr);
+}
+
+Binding& Container::BindRegistered(TypeId type) {
+    // TODO(app): refuse an unregistered class once the installers name only what is built
+    if (!ServiceType::IsRegistered(type))
+        return _bindings.emplace_back();
+    return Add(ServiceType::Registered(type));
 }
 
 Binding& Container::Add(ServiceType service) {

@@ -54,7 +54,7 @@ public:
     /// Binds a class that has a `REGISTER_SERVICE`; a forward declaration is enough: `Bind<class Library>()`.
     template <class T>
     Binding& Bind() {
-        return Add(ServiceType::Registered(TypeId::Of<T>()));
+        return BindRegistered(TypeId::Of<T>());
     }
 
     /// Binds a complete class that needs no registration, with the interfaces named.
@@ -139,6 +139,7 @@ public:
     void Fill(const std::vector<InjectedField*>& fields, TypeId into);
 
 private:
+    Binding& BindRegistered(TypeId type);
     Binding& Add(ServiceType service);
     void* ResolveShared(TypeId type, bool required);
     std::shared_ptr<void> Provide(Binding& binding, TypeId as);

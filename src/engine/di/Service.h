@@ -48,6 +48,7 @@ struct ServiceType {
     }
 
     static void Register(ServiceType type);
+    static bool IsRegistered(TypeId type);
     /// Throws if the class was never registered.
     static const ServiceType& Registered(TypeId type);
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/events/AnimatorSubscription.h"
+#include "ui/events/UIEventArgs.h"
+
+#include <functional>
+
+class Animator;
+class Button;
+class Component;
+class TextInput;
+class UIViewBase;
+
+/// Connects controls to the window around them, for what a button's `event` attribute cannot say.
+/// Each `TrySubscribe` answers false, and binds nothing, when the control is missing or lies in no window.
+namespace UIViewExtensions {
+
+using DataGetter = std::function<std::any()>;
+using SubtypeGetter = std::function<std::string()>;
+
+/// Sends an event to the window that `from` lies in, if there is one.
+void Send(const Component& from, std::string_view subtype, std::any data = {}, std::string_view type = UIEventType::Click);
+/// The state of the nearest view on or above a component's object.
+std::any NearestState(const Component& from);
+
+/// Without a getter the event carries the nearest view's state at the time of the click.
+bool TrySubscribe(Button* button, std::string subtype, DataGetter data = {}, std::string_view type = UIEventType::Click);
+bool TrySubscribe(Button* button, SubtypeGetter subtype, DataGetter data = {}, std::string_view type = UIEventType::Click);
+/// The event carries the button itself, as a `Ref<Button>`.
+bool TrySubscribeToButton(Button* button, std::string subtype);
+
+/// The event carries the whole new text, as a `std::string`, after every change.
+bool TrySubscribe(TextInput* input, std::string subtype, std::string_view type = UIEventType::EditInput);
+bool TrySubscribe(TextInput* input, SubtypeGetter subtype, std::string_view type = UIEventType::EditInput);
+
+bool TrySubscribe(Animator* animator, UIViewBase& view, AnimatorSubscription subscription);
+
+} // namespace UIViewExtensions

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/views/UIView.h"
+
+/// A view of a shared object that announces its changes. One object drives one view: the last to take it.
+/// A shown view renders inside the announcement, a hidden one when it is next shown.
+template <class T>
+class ObjectUIView : public UIViewBase, public ISetState<std::shared_ptr<T>>, public IHaveState {
+public:
+    using ViewData = T;
+
+    std::shared_ptr<T> State;
+
+    void SetState(const std::shared_ptr<T>& state) override {
+        if (!state || state == State)
+            return;
+        if constexpr (IDirty<T>) {
+            if (State)
+                State->Dirtied.Remove(this);
+            state->Dirtied.Clear();
+            state->Dirtied.Add(this, &ObjectUIView::OnDirtied);
+        }
+        if constexpr (IUpdatableState<T>) {
+            state->UpdateState.Clear();
+            state->UpdateState.Add(this, &ObjectUIView::UpdateState);
+        }
+        State = state;
+        SetDirty();
+        if constexpr (IViewData<T>)
+            Object().SetActive(!State->Disabled);
+    }
+
+    std::any StateForEvents() const override { return State; }
+
+protected:
+    /// Refreshes a part of the view without a full render.
+    virtual void UpdateState() {}
+
+    void Update() override {
+        if (!IsDirty())
+            return;
+        SetDirty(false);
+        FollowDisabled();
+        Render();
+    }
+
+private:
+    void OnDirtied() {
+        SetDirty();
+        FollowDisabled();
+    }
+
+    void FollowDisabled() {
+        if constexpr (IViewData<T>)
+            SetActive(!State->Disabled);
+    }
+};

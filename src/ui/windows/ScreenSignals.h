@@ -1,0 +1,14 @@
+#pragma once
+
+enum class UiBlueprintType;
+
+/// A screen, section or popup came to the front or, with `OnClose`, a window went away.
+struct ScreenChangedSignal {
+    UiBlueprintType Type{};
+    bool OnClose = false;
+};
+
+/// The popup queue has closed a popup.
+struct ScreenClosedSignal {
+    UiBlueprintType Type{};
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
+#include "engine/system/DateTime.h"
+#include "ui/automation/IAutomation.h"
+#include "ui/events/EventDispatcherExtensions.h"
+#include "ui/windows/IWiredController.h"
+#include "ui/windows/UiBlueprintType.h"
+#include "ui/windows/WiredWindow.h"
+
+class EventQueue;
+class IClock;
+
+/// The part of `WiredController` that does not depend on the state.
+class WiredControllerBase : public Owner, public IWiredController, public IAutomation {
+public:
+    using ServiceInterfaces = Interfaces<IWiredController, IAutomation>;
+
+    /// A controller that takes parameters reads them in its override, then calls this.
+    void Open(const std::any& parameters) override;
+    void Close() final;
+    bool IsOpen() const final { return Window && Window->IsActive(); }
+    bool ShouldUpdate() const final { return IsOpen(); }
+    void OnUpdate() override {}
+    BaseWindowSimple* GetWindow() const final { return Window.Get(); }
+    SceneObject* TryGetTransform() const final { return Window ? &Window->Object() : nullptr; }
+    void SetCanUnload(bool state) final { _canBeUnloaded = state; }
+    bool CanUnload(DateTime now) const final;
+    void UnbindWindow() override;
+
+    bool CanAutomate(IAutomationStrategy& strategy) override { return false; }
+    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override { return nullptr; }
+    Async<> StopAutomate(IAutomationStrategy& strategy) override { return {}; }
+
+protected:
+    /// The place to subscribe with `On`, and to set the first state.
+    virtual void OnWindowBound() {}
+    /// The window's object was activated, or deactivated.
+    virtual void OnOpen() {}
+    virtual void OnClose() {}
+
+    /// Calls a method for the window's events of one subtype: `On("CLOSE", &GiftController::Dismiss)`.
+    /// A method with a parameter is given the event's data, and only called when that is of its type.
+    template <class Self, class Result, class... Data>
+    void On(UIEventFilter filter, Result (Self::*method)(Data...)) {
+        Self* self = static_cast<Self*>(this);
+        if constexpr (sizeof...(Data) == 0)
+            On(std::move(filter), MakeCallback<>(self, method));
+        else
+            On<std::decay_t<Data>...>(std::move(filter), MakeCallback<const std::decay_t<Data>&...>(self, method));
+    }
+
+    void On(UIEventFilter filter, std::function<void()> action);
+
+    template <class Data>
+    void On(UIEventFilter filter, std::type_identity_t<std::function<void(const Data&)>> action) {
+        EventDispatcherExtensions::Subscribe<Data>(Window->EventDispatcher(), this, std::move(filter), std::move(action));
+    }
+
+    /// Empty until the window's template is instantiated; some controllers never have one.
+    Ref<AWiredWindow> Window;
+    Inject<EventQueue> _events;
+    Inject<SignalBus> _signal;
+
+private:
+    friend AWiredWindow;
+
+    void BindWindow(AWiredWindow& window);
+    Async<> AnnounceClose(bool inNextFrame);
+    void CloseCallback();
+
+    Inject<IClock> _deviceClock;
+    std::optional<DateTime> _unloadAt;
+    bool _canBeUnloaded = false;
+};
+
+/// The logic of a window. It pushes states into the window, and hears the window's events.
+template <class TState = EmptyViewData>
+class WiredController : public WiredControllerBase {
+protected:
+    /// Does nothing while no window is bound.
+    void SetState(const TState& state) {
+        if (Window)
+            dynamic_cast<ISetState<TState>&>(*Window).SetState(state);
+    }
+
+    /// The window as its own class, for what a state cannot say.
+    template <class TWindow>
+    TWindow& WindowAs() const {
+        return dynamic_cast<TWindow&>(*Window);
+    }
+};

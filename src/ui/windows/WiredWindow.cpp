@@ -1,0 +1,63 @@
+#include "ui/windows/WiredWindow.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/async/Wait.h"
+#include "engine/scene/Templates.h"
+#include "ui/views/WindowElements.h"
+#include "ui/windows/WiredController.h"
+
+void AWiredWindow::Bind(WiredControllerBase& controller) {
+    _controller = controller;
+    Active = Object().IsActiveSelf();
+    controller.BindWindow(*this);
+}
+
+Animator* AWiredWindow::SubAnimator() const { return Object().GetComponent<Animator>(); }
+
+void AWiredWindow::InitializeChildren() { SetUpElements(Object(), *this); }
+
+void AWiredWindow::UpdateElements() {
+    for (IWindowElement* element : GetWindowElements(Object()))
+        element->UpdateElement();
+}
+
+SceneObject& AWiredWindow::Spawn(std::string_view resourcePath, SceneObject& parent, int childIndex) {
+    SceneObject& object = _templates->Instantiate(resourcePath, parent);
+    if (childIndex != -1)
+        object.SetSiblingIndex(childIndex);
+    SetUpElements(object, *this);
+    return object;
+}
+
+void AWiredWindow::CloseWithAnimation() {
+    if (!CheckIfHasAnimator() || !Object().IsActiveInHierarchy())
+        return Close();
+    if (_routine.IsRunning())
+        return;
+    SubAnimator()->SetTrigger("Close");
+    _routine = StartRoutine(AnimationRoutine());
+}
+
+Async<> AWiredWindow::AnimationRoutine() {
+    constexpr double CloseSeconds = 0.1;
+    co_await Delay(CloseSeconds);
+    Close();
+}
+
+void AWiredWindow::Close() {
+    _routine.Cancel();
+    SetActive(false);
+}
+
+void AWiredWindow::Awake() { InitializeChildren(); }
+
+void AWiredWindow::OnEnable() { _controller->OnOpen(); }
+
+void AWiredWindow::Start() { _controller->OnUpdate(); }
+
+void AWiredWindow::Update() {
+    if (_updateEnabled)
+        _controller->OnUpdate();
+}
+
+void AWiredWindow::OnDisable() { _controller->AnnounceClose(CheckIfHasAnimator()); }
