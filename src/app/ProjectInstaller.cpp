@@ -1,5 +1,6 @@
 #include "app/ProjectInstaller.h"
 
+#include "app/RepositoryInstaller.h"
 #include "app/SignalCatalogue.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -185,7 +186,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<class BeaconHandler>();
     container.Bind<class AudioController>();
     BindSettings(container);
-    // TODO(data): install the repositories
+    RepositoryInstaller::InstallBindings(container);
     container.Bind<SignalBus>();
     BindVerifiers(container);
     BindCoreServices(container);

@@ -1,0 +1,176 @@
+#include "app/SignalCatalogue.h"
+#include "engine/animation/Animator.h"
+#include "engine/async/Time.h"
+#include "net/telemetry/EventQueue.h"
+#include "tests/support/EngineTest.h"
+#include "ui/events/UIViewExtensions.h"
+#include "ui/views/ObjectUIView.h"
+#include "ui/views/UIGroupView.h"
+#include "ui/windows/InteractionMutex.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/WiredController.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+struct PrizeViewData {
+    int Amount = 0;
+    bool Disabled = false;
+
+    bool operator==(const PrizeViewData&) const = default;
+};
+
+struct PrizeView : UIView<PrizeViewData> {
+    void Render() override { ++Renders; }
+    int Renders = 0;
+};
+
+struct PrizeGroup : UIGroupView<PrizeViewData> {};
+
+struct SharedPrizeView : ObjectUIView<ObjectViewData> {
+    void Render() override { ++Renders; }
+    int Renders = 0;
+};
+
+struct PrizeController : WiredController<std::vector<PrizeViewData>> {
+    using WiredController::SetState;
+
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::MegaReward; }
+    void OnWindowBound() override {
+        On("PICK", &PrizeController::Pick);
+        On("CLOSE", &PrizeController::Close);
+    }
+    void OnOpen() override { Calls.push_back("open"); }
+    void OnClose() override { Calls.push_back("close"); }
+    void Pick(const PrizeViewData& prize) { Calls.push_back(std::to_string(prize.Amount)); }
+
+    std::vector<std::string> Calls;
+};
+
+struct PrizeWindow : WiredWindow<PrizeController, std::vector<PrizeViewData>> {
+    void SetState(const ViewData& state) override { Prizes->SetState(state); }
+    Child<PrizeGroup> Prizes;
+};
+
+REGISTER_COMPONENT(PrizeView);
+REGISTER_COMPONENT(PrizeGroup);
+REGISTER_COMPONENT(SharedPrizeView);
+REGISTER_COMPONENT(PrizeWindow);
+
+class WiredWindowTest : public EngineTest {
+protected:
+    WiredWindowTest() {
+        Services().Bind<SignalBus>();
+        Services().Bind<EventQueue>();
+        Services().Bind<InteractionMutex>();
+        Services().BindType<PrizeController>();
+        DeclareSignals(Get<SignalBus>());
+    }
+
+    PrizeController& OpenPrizes() {
+        Build(R"(<Popup id="MegaReward" window="PrizeWindow" literal="Prizes" active="false">
+                   <Row with="PrizeGroup">
+                     <Button id="First" view="PrizeView" literal="A" event="PICK"/>
+                     <Button id="Second" view="PrizeView" literal="B" event="PICK"/>
+                   </Row>
+                 </Popup>)");
+        auto& controller = Get<PrizeController>();
+        controller.Open({});
+        controller.SetState({{10}, {20}, {30}});
+        Seconds(0.5f);
+        return controller;
+    }
+
+    std::vector<std::string> Telemetry() const {
+        std::vector<std::string> lines;
+        for (const auto& event : Get<EventQueue>().Pending())
+            lines.push_back(event.Key + " " + event.Data.ToPlainText());
+        return lines;
+    }
+};
+
+TEST_F(WiredWindowTest, AWindowOpensHearsItsButtonsAndClosesAfterItsAnimation) {
+    PrizeController& controller = OpenPrizes();
+    int closes = 0;
+    Get<SignalBus>().Subscribe<ScreenChangedSignal>(this, [&](const auto& signal) { closes += signal.OnClose; });
+    controller.Open({});
+    Tap("Second");
+    Tap("Close");
+    EXPECT_TRUE(controller.IsOpen());
+
+    Seconds(0.2f);
+    EXPECT_FALSE(controller.IsOpen());
+    EXPECT_EQ(closes, 1);
+    EXPECT_THAT(controller.Calls, ElementsAre("open", "20", "close"));
+    EXPECT_THAT(Telemetry(), ElementsAre("window-opened MegaReward", "w-close MegaReward"));
+}
+
+TEST_F(WiredWindowTest, ViewsRenderOnlyWhatChangedAndSpareOnesHide) {
+    PrizeController& controller = OpenPrizes();
+    controller.SetState({{10}});
+    Frames();
+    EXPECT_EQ(Find<PrizeView>("First").Renders, 1);
+    EXPECT_FALSE(Find("Second").IsActiveSelf());
+
+    controller.SetState({{11}, {20}});
+    controller.SetState({{12}, {20}});
+    Frames();
+    EXPECT_EQ(Find<PrizeView>("First").Renders, 2);
+    EXPECT_TRUE(Find("Second").IsActiveSelf());
+}
+
+TEST_F(WiredWindowTest, ASharedObjectDrivesTheLastViewThatTookIt) {
+    auto& first = Build("<SharedPrizeView/>").RequireComponent<SharedPrizeView>();
+    auto& second = Build("<SharedPrizeView/>").RequireComponent<SharedPrizeView>();
+    const auto data = std::make_shared<ObjectViewData>();
+    first.SetState(data);
+    second.SetState(data);
+    data->Dirtied.Invoke();
+    EXPECT_EQ(first.Renders, 0);
+    EXPECT_EQ(second.Renders, 1);
+
+    data->Disabled = true;
+    data->Dirtied.Invoke();
+    EXPECT_FALSE(second.Object().IsActiveSelf());
+    EXPECT_EQ(second.Renders, 1);
+}
+
+TEST_F(WiredWindowTest, AListenerThatLeavesDuringADispatchSkipsNobody) {
+    UIEventDispatcher dispatcher;
+    Owner leaving;
+    int heard = 0;
+    dispatcher.AddListener(&leaving, [&](const UIEventArgs&) { dispatcher.RemoveListener(&leaving); });
+    dispatcher.AddListener(this, [&](const UIEventArgs&) { ++heard; });
+    dispatcher.Dispatch({});
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(WiredWindowTest, AnAnimatorSubscriptionFiresOnceInAFrameThatJumpsItsPoint) {
+    PrizeController& controller = OpenPrizes();
+    int fired = 0;
+    EventDispatcherExtensions::SubscribeAnimator(controller.GetWindow()->EventDispatcher(), this, "mid", [&] { ++fired; });
+    auto& animator = Find<Animator>("MegaReward");
+    UIViewExtensions::TrySubscribe(&animator, Find<PrizeView>("First"), {"Open", 0.37f, "mid"});
+    Time::SetScale(6);
+    animator.Play("Open");
+    Seconds(1);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(WiredWindowTest, ALockThatNobodyReleasesEndsInTheFallback) {
+    auto& mutex = Get<InteractionMutex>();
+    mutex.Acquire("released", 1);
+    mutex.Release();
+    mutex.Acquire("first", 2.5f);
+    mutex.Acquire("second", 30);
+    Seconds(2.4f);
+    EXPECT_TRUE(mutex.IsLocked());
+    Seconds(0.2f);
+    EXPECT_FALSE(mutex.IsLocked());
+    EXPECT_THAT(Telemetry(), ElementsAre("mutex-fallback Locked:first|second, Release Time:2.5"));
+}
+
+} // namespace
