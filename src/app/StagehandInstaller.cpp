@@ -3,29 +3,52 @@
 #include "app/ControllerInstaller.h"
 #include "engine/di/Container.h"
 
+class AchievementService;
+class AttackService;
+class AvatarBadgeService;
+class DailyMissionsService;
+class GameSettings;
+class InfoMsngrService;
+class InviteFriendsService;
+class LevelToNameConverter;
+class NameChangeService;
+class PopupOrchestrator;
+class RaidService;
+class RateUsService;
+class ReturningRewardService;
+class SearchPanelComponent;
+class TolGoodsOrdersService;
+class TradeShopService;
+class TrophyService;
+class UiBlueprintData;
+class UiOrchestrator;
+class UnitHintService;
+class UnitUpgradeService;
+class UserSocialViewComponent;
+
 void StagehandInstaller::InstallBindings(Container& container) {
     ControllerInstaller::InstallBindings(container);
 
-    container.Bind<class LevelToNameConverter>().SelfOnly();
-    container.Bind<class UiOrchestrator>();
-    container.Bind<class PopupOrchestrator>();
-    container.Bind<class UiBlueprintData>().SelfOnly();
-    container.Bind<class UserSocialViewComponent>().SelfOnly().Transient();
-    container.Bind<class InfoMsngrService>();
-    container.Bind<class AchievementService>();
-    container.Bind<class AttackService>();
-    container.Bind<class UnitUpgradeService>().SelfOnly();
-    container.Bind<class UnitHintService>().SelfOnly();
-    container.Bind<class GameSettings>();
-    container.Bind<class ReturningRewardService>();
-    container.Bind<class RateUsService>();
-    container.Bind<class NameChangeService>();
-    container.Bind<class InviteFriendsService>();
-    container.Bind<class SearchPanelComponent>().Transient();
-    container.Bind<class TolGoodsOrdersService>();
-    container.Bind<class RaidService>();
-    container.Bind<class TrophyService>();
-    container.Bind<class TradeShopService>();
-    container.Bind<class AvatarBadgeService>();
-    container.Bind<class DailyMissionsService>();
+    container.Bind<LevelToNameConverter>().SelfOnly();
+    container.Bind<UiOrchestrator>();
+    container.Bind<PopupOrchestrator>();
+    container.Bind<UiBlueprintData>().SelfOnly();
+    container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
+    container.Bind<InfoMsngrService>();
+    container.Bind<AchievementService>();
+    container.Bind<AttackService>();
+    container.Bind<UnitUpgradeService>().SelfOnly();
+    container.Bind<UnitHintService>().SelfOnly();
+    container.Bind<GameSettings>();
+    container.Bind<ReturningRewardService>();
+    container.Bind<RateUsService>();
+    container.Bind<NameChangeService>();
+    container.Bind<InviteFriendsService>();
+    container.Bind<SearchPanelComponent>().Transient();
+    container.Bind<TolGoodsOrdersService>();
+    container.Bind<RaidService>();
+    container.Bind<TrophyService>();
+    container.Bind<TradeShopService>();
+    container.Bind<AvatarBadgeService>();
+    container.Bind<DailyMissionsService>();
 }

@@ -51,7 +51,7 @@ public:
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
-    /// Binds a class that has a `REGISTER_SERVICE`; a forward declaration is enough: `Bind<class Library>()`.
+    /// Binds a class that has a `REGISTER_SERVICE`; a forward declaration at namespace scope is enough.
     template <class T>
     Binding& Bind() {
         return BindRegistered(TypeId::Of<T>());

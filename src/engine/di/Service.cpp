@@ -18,7 +18,9 @@ void ServiceType::Register(ServiceType type) {
     ServiceRegistry().emplace(type.Type, std::move(type));
 }
 
-bool ServiceType::IsRegistered(TypeId type) { return ServiceRegistry().contains(type); }
+bool ServiceType::IsRegistered(TypeId type) {
+    return ServiceRegistry().contains(type);
+}
 
 const ServiceType& ServiceType::Registered(TypeId type) {
     const auto found = ServiceRegistry().find(type);

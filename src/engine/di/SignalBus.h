@@ -8,7 +8,7 @@
 /// Using a signal that was not declared throws.
 class SignalBus {
 public:
-    /// Forward declarations are enough: `Declare<struct FirstSignal, struct SecondSignal>()`.
+    /// Forward declarations at namespace scope are enough.
     template <class... Signals>
     void Declare() {
         for (const TypeId signal : {TypeId::Of<Signals>()...})

@@ -13,7 +13,9 @@ Vec2 PropAction::Press() {
     return centre;
 }
 
-void PropAction::Release(Vec2 position) { _input.Release(position); }
+void PropAction::Release(Vec2 position) {
+    _input.Release(position);
+}
 
 Async<> PressOnProp::Execute() {
     const Vec2 position = Press();

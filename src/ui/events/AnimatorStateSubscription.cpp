@@ -3,7 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "ui/events/UIEventDispatcher.h"
 
-AbstractAnimatorStateSubscription::AbstractAnimatorStateSubscription(Animator* animator, AnimatorSubscription subscription)
+AbstractAnimatorStateSubscription::AbstractAnimatorStateSubscription(Animator* animator,
+                                                                     AnimatorSubscription subscription)
     : Subscription(std::move(subscription)), _animator(animator) {}
 
 void AbstractAnimatorStateSubscription::Update() {

@@ -62,14 +62,18 @@ bool ButtonDelegate::HasLabel() const {
     return static_cast<bool>(_text);
 }
 
-std::string ButtonDelegate::Text() const { return HasLabel() ? _text->Text() : ""; }
+std::string ButtonDelegate::Text() const {
+    return HasLabel() ? _text->Text() : "";
+}
 
 void ButtonDelegate::TrySetText(std::string_view text) {
     if (HasLabel())
         _text->SetText(text);
 }
 
-bool ButtonDelegate::IsReady() const { return !_animator || (_animator->IsInState(IdleKey) && CanBeUsed()); }
+bool ButtonDelegate::IsReady() const {
+    return !_animator || (_animator->IsInState(IdleKey) && CanBeUsed());
+}
 
 void ButtonDelegate::Execute() {
     Clicked.Invoke();

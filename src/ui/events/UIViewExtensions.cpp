@@ -54,7 +54,8 @@ bool UIViewExtensions::TrySubscribe(TextInput* input, std::string subtype, std::
 bool UIViewExtensions::TrySubscribe(TextInput* input, SubtypeGetter subtype, std::string_view type) {
     if (!subtype || !WindowAround(input))
         return false;
-    input->ValueChanged.Add(input, [=, type = std::string(type)](const std::string& text) { Send(*input, subtype(), text, type); });
+    input->ValueChanged.Add(
+        input, [=, type = std::string(type)](const std::string& text) { Send(*input, subtype(), text, type); });
     return true;
 }
 

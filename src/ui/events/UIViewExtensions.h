@@ -19,13 +19,16 @@ using DataGetter = std::function<std::any()>;
 using SubtypeGetter = std::function<std::string()>;
 
 /// Sends an event to the window that `from` lies in, if there is one.
-void Send(const Component& from, std::string_view subtype, std::any data = {}, std::string_view type = UIEventType::Click);
+void Send(const Component& from, std::string_view subtype, std::any data = {},
+          std::string_view type = UIEventType::Click);
 /// The state of the nearest view on or above a component's object.
 std::any NearestState(const Component& from);
 
 /// Without a getter the event carries the nearest view's state at the time of the click.
-bool TrySubscribe(Button* button, std::string subtype, DataGetter data = {}, std::string_view type = UIEventType::Click);
-bool TrySubscribe(Button* button, SubtypeGetter subtype, DataGetter data = {}, std::string_view type = UIEventType::Click);
+bool TrySubscribe(Button* button, std::string subtype, DataGetter data = {},
+                  std::string_view type = UIEventType::Click);
+bool TrySubscribe(Button* button, SubtypeGetter subtype, DataGetter data = {},
+                  std::string_view type = UIEventType::Click);
 /// The event carries the button itself, as a `Ref<Button>`.
 bool TrySubscribeToButton(Button* button, std::string subtype);
 

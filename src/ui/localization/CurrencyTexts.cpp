@@ -14,7 +14,9 @@ struct AmountPhrases {
     std::string Counted(std::string_view key) const { return Format("{} {}", Count, Texts.GetValue(key)); }
     std::string Times() const { return Format("x{}", Count); }
     std::string TimesIfSeveral(bool force) const { return Count > 1 || force ? Times() : ""; }
-    std::string Times(std::string_view one, std::string_view many) const { return "x" + Counted(Count == 1 ? one : many); }
+    std::string Times(std::string_view one, std::string_view many) const {
+        return "x" + Counted(Count == 1 ? one : many);
+    }
     std::string NameOrCounted(std::string_view one, std::string_view many) const {
         return Count < 2 ? Texts.GetValue(one) : Counted(many);
     }
@@ -78,7 +80,8 @@ std::string Localization::GetLocalizedAmount(const PlayerCurrency& currency, boo
     const AmountPhrases amount{*this, currency.Count};
     if (currency.IsChest() || currency.IsToolbox() || currency.Type == TeamToken)
         return amount.TimesIfSeveral(forceAmount);
-    const bool asInFull = currency.Type == GoldenPieces || currency.Type == ShieldMinutes || currency.Type == AvatarBadge;
+    const bool asInFull =
+        currency.Type == GoldenPieces || currency.Type == ShieldMinutes || currency.Type == AvatarBadge;
     return asInFull ? GetLocalizedText(currency) : amount.Grouped();
 }
 

@@ -1,45 +1,16 @@
 #include "ui/localization/Localization.h"
 
+#include "core/serialization/TextRows.h"
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
-#include "engine/system/Resources.h"
 
 #include <charconv>
 
 namespace {
 
-using TextRow = std::vector<std::string>;
-
 struct LanguageParameters {
     std::string Path;
     int LanguageId = 0;
 };
-
-TextRow SplitRow(std::string_view line, char separator) {
-    TextRow row(1);
-    for (const char c : line) {
-        if (c == separator)
-            row.emplace_back();
-        else
-            row.back() += c;
-    }
-    return row;
-}
-
-/// The rows that have at least `columns` parts. The first row decides on the separator.
-std::vector<TextRow> ReadRows(const Resources& resources, std::string_view path, size_t columns) {
-    const auto text = resources.TryLoad(path);
-    if (!text) {
-        Log::Error("File wasn't found {}", path);
-        return {};
-    }
-    const char separator = text->find('|') < text->find_first_of("\r\n") ? '|' : ',';
-    std::vector<TextRow> rows;
-    for (const std::string_view line : Strings::Words(*text, "\r\n"))
-        if (TextRow row = SplitRow(line, separator); row.size() >= columns)
-            rows.push_back(std::move(row));
-    return rows;
-}
 
 std::optional<LanguageParameters> ChooseLanguage(const std::vector<TextRow>& map, std::string_view systemLanguage) {
     const auto rowOf = [&](std::string_view language) {
@@ -64,13 +35,14 @@ Localization& Localization::Instance() {
 }
 
 void Localization::Initialize(LocalizationType type, const Resources& resources, std::string_view systemLanguage) {
-    const char* map = type == LocalizationType::Dealer ? "Localization/LanguagePathMapDealer" : "Localization/LanguagePathMapSpinner";
-    const auto language = ChooseLanguage(ReadRows(resources, map, 3), systemLanguage);
+    const char* map =
+        type == LocalizationType::Dealer ? "Localization/LanguagePathMapDealer" : "Localization/LanguagePathMapSpinner";
+    const auto language = ChooseLanguage(ReadTextRows(resources, map, 3), systemLanguage);
     _translationStrings.clear();
     LanguageId = language ? language->LanguageId : 0;
     if (!language)
         return;
-    for (TextRow& row : ReadRows(resources, language->Path, 2))
+    for (TextRow& row : ReadTextRows(resources, language->Path, 2))
         if (!_translationStrings.try_emplace(row[0], std::move(row[1])).second)
             Log::Warning("Localization error: Key {} is present more than once in {}", row[0], language->Path);
 }

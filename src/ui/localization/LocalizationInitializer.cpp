@@ -3,13 +3,17 @@
 #include "engine/di/SignalBus.h"
 #include "ui/localization/Localization.h"
 
+struct LoadCompletedSignal;
+
 REGISTER_SERVICE(LocalizationInitializer, ITextSource);
 
-void LocalizationInitializer::OnInjected() { Load(LocalizationType::Spinner); }
+void LocalizationInitializer::OnInjected() {
+    Load(LocalizationType::Spinner);
+}
 
 void LocalizationInitializer::Initialize() {
     // TODO(app): load the Dealer texts instead when the player is in the group "card_dealer"
-    _signals->Subscribe<struct LoadCompletedSignal>(this, [this] { Load(LocalizationType::Spinner); });
+    _signals->Subscribe<LoadCompletedSignal>(this, [this] { Load(LocalizationType::Spinner); });
 }
 
 void LocalizationInitializer::Load(LocalizationType type) {

@@ -4,7 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
-void RefreshUIViewBase::Configure(const Markup& markup) { markup.Read("hide-by", _hideBy); }
+void RefreshUIViewBase::Configure(const Markup& markup) {
+    markup.Read("hide-by", _hideBy);
+}
 
 bool RefreshUIViewBase::IsActive() const {
     if (_hideBy == HideBy::Group)

@@ -3,7 +3,8 @@
 #include "ui/views/UIView.h"
 
 /// Shows a list on the fixed set of views below it in the template: the nearest ones that take a `T`, in order.
-/// Items beyond the views are not shown, and views beyond the items are hidden. For object data `T` is the `shared_ptr`.
+/// Items beyond the views are not shown, and views beyond the items are hidden. For object data `T` is the
+/// `shared_ptr`.
 template <class T>
 class UIGroupView : public Component, public IUIView, public IWindowElement {
 public:

@@ -32,7 +32,9 @@ void UIViewBase::Update() {
         _updatableSubscriptions[i]->Update();
 }
 
-void UIViewBase::OnEnable() { RenderIfDirty(); }
+void UIViewBase::OnEnable() {
+    RenderIfDirty();
+}
 
 void UIViewBase::RenderIfDirty() {
     // Cleared before as well, so that a render which throws is not tried again in every frame.

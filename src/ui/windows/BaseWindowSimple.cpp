@@ -12,4 +12,6 @@ void BaseWindowSimple::SetActive(bool state) {
         canvas->SetEnabled(state);
 }
 
-std::unique_ptr<IAutomationAction> BaseWindowSimple::GetAction(std::string_view target) { return nullptr; }
+std::unique_ptr<IAutomationAction> BaseWindowSimple::GetAction(std::string_view target) {
+    return nullptr;
+}

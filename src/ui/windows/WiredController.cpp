@@ -52,7 +52,9 @@ Async<> WiredControllerBase::AnnounceClose(bool inNextFrame) {
     CloseCallback();
 }
 
-void WiredControllerBase::CloseCallback() { _signal->Fire(ScreenChangedSignal{BlueprintType(), true}); }
+void WiredControllerBase::CloseCallback() {
+    _signal->Fire(ScreenChangedSignal{BlueprintType(), true});
+}
 
 bool WiredControllerBase::CanUnload(DateTime now) const {
     return _canBeUnloaded && Window && _unloadAt && now > *_unloadAt;

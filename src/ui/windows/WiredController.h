@@ -55,7 +55,8 @@ protected:
 
     template <class Data>
     void On(UIEventFilter filter, std::type_identity_t<std::function<void(const Data&)>> action) {
-        EventDispatcherExtensions::Subscribe<Data>(Window->EventDispatcher(), this, std::move(filter), std::move(action));
+        EventDispatcherExtensions::Subscribe<Data>(Window->EventDispatcher(), this, std::move(filter),
+                                                   std::move(action));
     }
 
     /// Empty until the window's template is instantiated; some controllers never have one.

@@ -12,9 +12,13 @@ void AWiredWindow::Bind(WiredControllerBase& controller) {
     controller.BindWindow(*this);
 }
 
-Animator* AWiredWindow::SubAnimator() const { return Object().GetComponent<Animator>(); }
+Animator* AWiredWindow::SubAnimator() const {
+    return Object().GetComponent<Animator>();
+}
 
-void AWiredWindow::InitializeChildren() { SetUpElements(Object(), *this); }
+void AWiredWindow::InitializeChildren() {
+    SetUpElements(Object(), *this);
+}
 
 void AWiredWindow::UpdateElements() {
     for (IWindowElement* element : GetWindowElements(Object()))
@@ -49,15 +53,23 @@ void AWiredWindow::Close() {
     SetActive(false);
 }
 
-void AWiredWindow::Awake() { InitializeChildren(); }
+void AWiredWindow::Awake() {
+    InitializeChildren();
+}
 
-void AWiredWindow::OnEnable() { _controller->OnOpen(); }
+void AWiredWindow::OnEnable() {
+    _controller->OnOpen();
+}
 
-void AWiredWindow::Start() { _controller->OnUpdate(); }
+void AWiredWindow::Start() {
+    _controller->OnUpdate();
+}
 
 void AWiredWindow::Update() {
     if (_updateEnabled)
         _controller->OnUpdate();
 }
 
-void AWiredWindow::OnDisable() { _controller->AnnounceClose(CheckIfHasAnimator()); }
+void AWiredWindow::OnDisable() {
+    _controller->AnnounceClose(CheckIfHasAnimator());
+}

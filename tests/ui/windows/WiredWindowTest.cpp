@@ -151,7 +151,8 @@ TEST_F(WiredWindowTest, AListenerThatLeavesDuringADispatchSkipsNobody) {
 TEST_F(WiredWindowTest, AnAnimatorSubscriptionFiresOnceInAFrameThatJumpsItsPoint) {
     PrizeController& controller = OpenPrizes();
     int fired = 0;
-    EventDispatcherExtensions::SubscribeAnimator(controller.GetWindow()->EventDispatcher(), this, "mid", [&] { ++fired; });
+    EventDispatcherExtensions::SubscribeAnimator(controller.GetWindow()->EventDispatcher(), this, "mid",
+                                                 [&] { ++fired; });
     auto& animator = Find<Animator>("MegaReward");
     UIViewExtensions::TrySubscribe(&animator, Find<PrizeView>("First"), {"Open", 0.37f, "mid"});
     Time::SetScale(6);
