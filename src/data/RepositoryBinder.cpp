@@ -26,27 +26,33 @@ RepositoryBinder::Table RepositoryBinder::BindTable(TableType type, const KilnPa
     return {_container, std::move(type), std::move(repository)};
 }
 
-void RepositoryBinder::BindLocalFile(TypeId type, std::shared_ptr<AnyBox> box, RecordCodec codec, Initial initial,
+void RepositoryBinder::BindLocalFile(TypeId type, std::shared_ptr<Repository> box, RecordCodec codec, Initial initial,
                                      const char* file) {
     BindEntry(type, box);
     const StoredText path = Locate(KilnPath::PersistantDataPath(_container.Resolve<PersistentFolder>(), file));
     _container.BindInstance<ISaveLoadPipeline>(std::make_shared<SingleSaveLoadPipeline>(
-        SingleSaveLoadPipeline::Setup{.Value = box, .Codec = codec, .InitialValueFactory = initial, .DataPath = path}));
+        SingleSaveLoadPipeline::Setup{.Value = std::static_pointer_cast<AnyBox>(box),
+                                      .Codec = codec,
+                                      .InitialValueFactory = initial,
+                                      .DataPath = path}));
 }
 
-void RepositoryBinder::BindServerRecord(TypeId type, std::shared_ptr<AnyBox> box, RecordCodec codec, Initial initial,
-                                        const char* key) {
+void RepositoryBinder::BindServerRecord(TypeId type, std::shared_ptr<Repository> box, RecordCodec codec,
+                                        Initial initial, const char* key) {
     BindEntry(type, box);
-    const SingleSaveLoadPipeline::Setup setup{
-        .Value = box, .Codec = codec, .InitialValueFactory = initial, .ReadOnly = true};
+    const SingleSaveLoadPipeline::Setup setup{.Value = std::static_pointer_cast<AnyBox>(box),
+                                              .Codec = codec,
+                                              .InitialValueFactory = initial,
+                                              .ReadOnly = true};
     _container.BindInstance<CachingItemPipeline, ISaveLoadPipeline, ICachingPipeline>(
         std::make_shared<CachingItemPipeline>(key, setup));
 }
 
-void RepositoryBinder::BindServerList(TypeId type, std::shared_ptr<RecordList> list, RecordCodec codec,
+void RepositoryBinder::BindServerList(TypeId type, std::shared_ptr<Repository> list, RecordCodec codec,
                                       const char* key) {
     BindEntry(type, list);
-    const SaveLoadPipeline::Setup setup{.Repository = list, .Codec = codec, .IsDataFile = true};
+    const SaveLoadPipeline::Setup setup{
+        .Repository = std::static_pointer_cast<RecordList>(list), .Codec = codec, .IsDataFile = true};
     _container.BindInstance<CachingListPipeline, ISaveLoadPipeline, ICachingPipeline>(
         std::make_shared<CachingListPipeline>(key, setup));
 }

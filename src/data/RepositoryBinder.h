@@ -71,18 +71,18 @@ public:
     /// A record that is kept in a file on the device.
     template <class T>
     void LocalFile(const char* file, T (*initial)() = New<T>) {
-        BindLocalFile(TypeId::Of<T>(), std::make_shared<Box<T>>(), RecordCodec::Of<T>(), Shared(initial), file);
+        BindLocalFile(TypeId::Of<T>(), Make<Box<T>>(), RecordCodec::Of<T>(), Shared(initial), file);
     }
 
     /// A record that comes under `key` in the server's profile answer.
     template <class T>
     void ServerRecord(const char* key, T (*initial)() = New<T>) {
-        BindServerRecord(TypeId::Of<T>(), std::make_shared<Box<T>>(), RecordCodec::Of<T>(), Shared(initial), key);
+        BindServerRecord(TypeId::Of<T>(), Make<Box<T>>(), RecordCodec::Of<T>(), Shared(initial), key);
     }
 
     template <class T>
     void ServerList(const char* key) {
-        BindServerList(TypeId::Of<T>(), std::make_shared<CrudCompositeRepository<T>>(), RecordCodec::Of<T>(), key);
+        BindServerList(TypeId::Of<T>(), Make<CrudCompositeRepository<T>>(), RecordCodec::Of<T>(), key);
     }
 
     /// A repository that no pipeline fills.
@@ -93,28 +93,30 @@ public:
 private:
     using Initial = std::function<AnyRecord()>;
 
-    template <class R>
-    static std::shared_ptr<Repository> Make() {
-        return std::make_shared<R>();
+    /// Owned as a plain `Repository`, so that no `shared_ptr` is compiled for each type of row.
+    template <class R, class... Args>
+    static std::shared_ptr<Repository> Make(Args... args) {
+        return std::shared_ptr<Repository>(static_cast<Repository*>(new R(args...)));
     }
 
     template <class T>
     static Initial Shared(T (*initial)()) {
-        return [initial]() -> AnyRecord { return initial ? std::make_shared<T>(initial()) : nullptr; };
+        return [initial]() -> AnyRecord { return initial ? RecordCodec::Adopt(new T(initial())) : nullptr; };
     }
 
     template <template <class, class> class R, class T, class Getter>
     Table BindKeyed(Getter key, TableFormat format, const KilnPath& source) {
         using Key = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
-        const auto make = [key]() -> std::shared_ptr<Repository> { return std::make_shared<R<T, Key>>(key); };
+        const auto make = [key] { return Make<R<T, Key>>(key); };
         return BindTable({TypeId::Of<Library::Keyed<T, Key>>(), RecordCodec::Of<T>(), format, make}, source);
     }
 
     Table BindTable(TableType type, const KilnPath& source);
-    void BindLocalFile(TypeId type, std::shared_ptr<AnyBox> box, RecordCodec codec, Initial initial, const char* file);
-    void BindServerRecord(TypeId type, std::shared_ptr<AnyBox> box, RecordCodec codec, Initial initial,
+    void BindLocalFile(TypeId type, std::shared_ptr<Repository> box, RecordCodec codec, Initial initial,
+                       const char* file);
+    void BindServerRecord(TypeId type, std::shared_ptr<Repository> box, RecordCodec codec, Initial initial,
                           const char* key);
-    void BindServerList(TypeId type, std::shared_ptr<RecordList> list, RecordCodec codec, const char* key);
+    void BindServerList(TypeId type, std::shared_ptr<Repository> list, RecordCodec codec, const char* key);
 
     Container& _container;
 };

@@ -16,13 +16,19 @@ struct RecordCodec {
     Json (*Write)(const void* record) = nullptr;
     bool (*ShouldSave)(const void* record) = [](const void*) { return true; };
 
+    /// Unlike `make_shared`, this compiles next to nothing for each type, which counts in an installer of 120.
+    template <class T>
+    static AnyRecord Adopt(T* record) {
+        return {static_cast<void*>(record), +[](void* owned) { delete static_cast<T*>(owned); }};
+    }
+
     template <class T>
     static RecordCodec Of() {
         RecordCodec codec;
         codec.Read = [](const Json& json) -> AnyRecord {
-            auto record = std::make_shared<T>();
-            if (!ReadJson(json, *record))
-                ReadJson(Json::Object(), *record);
+            AnyRecord record = Adopt(new T());
+            if (T& fields = *static_cast<T*>(record.get()); !ReadJson(json, fields))
+                ReadJson(Json::Object(), fields);
             return record;
         };
         codec.Write = [](const void* record) { return ToJson(*static_cast<const T*>(record)); };
