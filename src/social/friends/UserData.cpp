@@ -3,6 +3,7 @@
 #include "engine/base/Parse.h"
 #include "engine/json/JsonMapper.h"
 #include "social/friends/UserDisplayInfoData.h"
+#include "ui/localization/Localization.h"
 
 #include <tuple>
 #include <utility>
@@ -55,8 +56,7 @@ std::string UserData::LocalizedName() const {
 }
 
 std::string UserData::LocalizedDefaultName() {
-    // TODO(ui): look the name up in the text table
-    return std::string(DefaultName);
+    return Localize(DefaultName);
 }
 
 bool UserData::operator==(const UserData& other) const {
