@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRouter.h"
 #include "engine/layout/LayoutQueue.h"
+#include "engine/net/CurlTransport.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -49,6 +50,7 @@ void Engine::BindSystem(EngineOptions& options) {
     _services->BindInstance(folder);
     _services->BindInstance(std::make_shared<Preferences>(*files, *folder));
     _services->BindInstance<IClock>(options.Clock ? options.Clock : std::make_shared<SystemClock>());
+    _services->BindInstance<IHttpTransport>(options.Transport ? options.Transport : std::make_shared<CurlTransport>());
     _services->BindInstance(options.Seed ? std::make_shared<Random>(*options.Seed) : std::make_shared<Random>());
     _services->BindInstance(std::make_shared<Resources>());
     _services->BindType<Lifecycle>();
@@ -115,4 +117,5 @@ void Engine::SetFocus(bool focused) {
 void Engine::Close() {
     SetFocus(false);
     Get<Lifecycle>().Quitting.Invoke();
+    Get<IHttpTransport>().FinishUploads(3);
 }

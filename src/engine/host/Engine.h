@@ -10,6 +10,7 @@
 class IApplication;
 class IClock;
 class IFileSystem;
+class IHttpTransport;
 class IRenderer;
 class World;
 
@@ -19,6 +20,7 @@ struct EngineOptions {
     std::string DataFolder;
     std::shared_ptr<IClock> Clock;
     std::shared_ptr<IFileSystem> Files;
+    std::shared_ptr<IHttpTransport> Transport;
     std::optional<uint64_t> Seed;
     /// Without one the engine is headless: it draws into memory, only when asked, and makes no sound.
     std::shared_ptr<IRenderer> Renderer;
@@ -49,7 +51,7 @@ public:
 
     /// Pauses or resumes the game, as a phone does when it goes to the background and returns.
     void SetFocus(bool focused);
-    /// Pauses the game, so that it saves, and tells it that the run is over.
+    /// Pauses the game, so that it saves, tells it that the run is over, and gives its uploads a moment to finish.
     void Close();
 
 private:
