@@ -58,8 +58,6 @@ public:
     /// Saves a picture for the gallery, if pictures were asked for.
     void SaveShot(std::string_view name);
 
-    /// Where `show` puts templates; while there is none, in the rig's own scene.
-    Ref<SceneObject> TemplateParent;
     /// While this answers a reason, `tap` holds back: for the game's own locks, which no hit test can see.
     std::function<std::optional<std::string>()> TapObstacle;
 

@@ -34,6 +34,10 @@ Container& TestRig::Services() const {
     return _scene->Services();
 }
 
+void TestRig::UseScene(Scene& scene) {
+    _scene = scene;
+}
+
 SceneObject& TestRig::Root() const {
     return _scene->Root();
 }

@@ -32,6 +32,8 @@ public:
     T& Get() const {
         return Services().Resolve<T>();
     }
+    /// Takes a scene of the running game as the test's own, so that `Get` finds the game's services.
+    void UseScene(Scene& scene);
     /// The root of the test's own scene.
     SceneObject& Root() const;
     /// Instantiates inline XML under `Root`.

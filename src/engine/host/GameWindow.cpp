@@ -5,6 +5,7 @@
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderers.h"
+#include "engine/ui/Stage.h"
 
 #include <algorithm>
 #include <chrono>
@@ -117,7 +118,8 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_WINDOWEVENT:
         if (const int change = event.window.event; change == SDL_WINDOWEVENT_MINIMIZED)
             engine.SetFocus(false);
-        else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED)
+        else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+                 change == SDL_WINDOWEVENT_SHOWN)
             engine.SetFocus(true);
         break;
     default: HandlePointer(event, engine.Get<Input>()); break;
@@ -163,9 +165,10 @@ void GameWindow::FollowWishes(Engine& engine) {
 }
 
 Vec2 GameWindow::ToCanvas(int x, int y) const {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(_window, &width, &height);
-    const float scale = std::max(std::min(width / CanvasSize.X, height / CanvasSize.Y), 0.001f);
-    return CanvasSize / 2 + Vec2{x + 0.5f - width / 2.0f, height / 2.0f - y - 0.5f} / scale;
+    PixelRect window;
+    SDL_GetWindowSize(_window, &window.Width, &window.Height);
+    const PixelRect canvas = Stage::Letterbox(window);
+    const Vec2 share{(x + 0.5f - canvas.X) / std::max(canvas.Width, 1),
+                     (y + 0.5f - canvas.Y) / std::max(canvas.Height, 1)};
+    return Vec2{share.X, 1 - share.Y} * CanvasSize;
 }

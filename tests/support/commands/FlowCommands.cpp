@@ -8,8 +8,7 @@ SCENARIO_COMMAND("include FILE") {
 }
 
 SCENARIO_COMMAND("show TEMPLATE") {
-    if (!scenario.TemplateParent)
-        EnglishTexts::BindIn(scenario.Services());
+    EnglishTexts::BindIn(scenario.Services());
 
     struct Shown {
         Ref<SceneObject> Root;
@@ -17,8 +16,7 @@ SCENARIO_COMMAND("show TEMPLATE") {
     Ref<SceneObject>& shown = scenario.State<Shown>().Root;
     if (shown)
         shown->Destroy();
-    SceneObject& parent = scenario.TemplateParent ? *scenario.TemplateParent : scenario.Root();
-    shown = scenario.Get<Templates>().Instantiate(line.Text(0), parent);
+    shown = scenario.Get<Templates>().Instantiate(line.Text(0), scenario.Root());
     scenario.Frames();
 }
 
