@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Markup.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/widgets/IControlSounds.h"
 
 REGISTER_COMPONENT(Button);
@@ -16,7 +17,7 @@ void Button::Configure(const Markup& markup) {
 
 void Button::SetInteractable(bool interactable) {
     if (std::exchange(_interactable, interactable) != interactable)
-        ShowState();
+        GreyFace(!interactable);
 }
 
 bool Button::CanBeUsed() const {
@@ -36,10 +37,16 @@ void Button::SetPressed(bool pressed) {
 }
 
 void Button::ShowState() {
-    if (auto* animator = Object().GetComponent<Animator>()) {
+    if (auto* animator = Object().GetComponent<Animator>())
         animator->SetBool("Pressed", _pressed);
-        animator->SetBool("Disabled", !_interactable);
-    }
+    if (!_interactable)
+        GreyFace(true);
+}
+
+void Button::GreyFace(bool grey) const {
+    if (const SceneObject* face = Object().Find("Face"))
+        if (auto* image = face->GetComponent<Image>())
+            image->SetGrey(grey);
 }
 
 // The mixer owns the voice, because a click often closes the window that the button is in.

@@ -10,8 +10,9 @@ class IControlSounds;
 
 /// Something to tap: `<Button sound="DefaultClick" interactable="false">`. It needs an image on or below it to be hit.
 ///
-/// An `Animator` on the same object gets the bools "Pressed" and "Disabled". A button that cannot be used still
-/// swallows its taps. A subclass may replace any of the three handlers; they are called even while it is disabled.
+/// An `Animator` on the same object gets the bool "Pressed", and a child image "Face" is grey while the button is not
+/// interactable. A button that cannot be used still swallows its taps.
+/// A subclass may replace any of the three handlers; they are called even while it is disabled.
 class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
@@ -45,6 +46,8 @@ protected:
     void PlaySound();
 
 private:
+    void GreyFace(bool grey) const;
+
     Inject<AudioMixer> _mixer;
     InjectOptional<IControlSounds> _sounds;
     bool _interactable = true;

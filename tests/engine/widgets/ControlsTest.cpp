@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
@@ -9,7 +10,7 @@ using ControlsTest = EngineTest;
 
 TEST_F(ControlsTest, AButtonThatCannotBeUsedSwallowsItsTaps) {
     Build(R"(<Image id="Outer" anchor="fill" with="Button CanvasGroup">
-        <Image id="Inner" size="100" with="Button"/></Image>)");
+        <Button id="Inner"/></Image>)");
     std::string heard;
     Button& inner = Find<Button>("Inner");
     inner.Clicked.Add(this, [&] { heard += "inner "; });
@@ -18,7 +19,9 @@ TEST_F(ControlsTest, AButtonThatCannotBeUsedSwallowsItsTaps) {
     Tap("Inner");
     inner.SetInteractable(false);
     Tap("Inner");
+    EXPECT_TRUE(Find<Image>("Face").IsGrey());
     inner.SetInteractable(true);
+    EXPECT_FALSE(Find<Image>("Face").IsGrey());
     inner.SetEnabled(false);
     Tap("Inner");
     inner.SetEnabled(true);
