@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
+#include "engine/layout/LayoutQueue.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 
@@ -98,6 +99,11 @@ void TestRig::Release() {
 void TestRig::Tap(Vec2 point) {
     Press(point);
     Release();
+}
+
+void TestRig::Tap(std::string_view path) {
+    Get<LayoutQueue>().Flush();
+    Tap(Find(path).WorldRect().Center());
 }
 
 void TestRig::Drag(Vec2 from, Vec2 to, float seconds, float rest) {

@@ -59,7 +59,7 @@ public:
     void Release();
     void Tap(Vec2 point);
     /// Taps the middle of an object, whatever may lie over it.
-    void Tap(std::string_view path) { Tap(Find(path).WorldRect().Center()); }
+    void Tap(std::string_view path);
     /// Lets go while still moving, unless `rest` gives the finger some seconds to stand still first.
     void Drag(Vec2 from, Vec2 to, float seconds = 0.25f, float rest = 0);
     /// Positive notches scroll toward the top.
