@@ -5,11 +5,14 @@
 #include "data/SavedSettings.h"
 #include "data/pipelines/RecordCodec.h"
 #include "data/profile/ProfileDataMigrator.h"
+#include "events/buildingevent/UnclaimedToolboxCache.h"
 #include "game/altbuilding/AltPlayerData.h"
+#include "game/collectibles/UnclaimedChestCache.h"
 #include "game/economy/Currencies.h"
 #include "game/village/Upgrades.h"
 #include "net/DeviceInfo.h"
 #include "social/friends/MeUserData.h"
+#include "treeoflife/TolCache.h"
 
 #include <functional>
 #include <unordered_map>
@@ -85,7 +88,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
     using P = ProfileData;
     // clang-format off
     static const std::vector<ProfileDataSubSerializer> entries = {
-        Raw("TolCache", &P::TolCache), // TODO(treeoflife): starts with five cars and five gold bars
+        Record("TolCache", &P::TolCache, &TolCache::NewPlayer),
         Raw("Collectibles", &P::CollectiblesData), // TODO(collectibles)
         Optional("Info", &P::Info),
         Optional("Upgrades", &P::Upgrades),
@@ -109,8 +112,8 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("InviteFriendsReward", &P::InviteFriendsRewardData), // TODO(friends)
         Raw("Achievements", &P::AchievementData), // TODO(competition): starts with a 0 for each type
         Raw("DailyMissionsCache", &P::DailyMissionsCache), // TODO(engagement)
-        Raw("UnclaimedChest", &P::UnclaimedChestCache), // TODO(collectibles)
-        Raw("UnclaimedToolbox", &P::UnclaimedToolboxCache), // TODO(buildingevent)
+        Record("UnclaimedChest", &P::UnclaimedChestCache),
+        Record("UnclaimedToolbox", &P::UnclaimedToolboxCache),
         Raw("TieredOffer", &P::OfferCache), // TODO(shop)
         Raw("NotificationRegistrationData", &P::NotificationRegistrationData), // TODO(engagement)
         Raw("FriendConnections", &P::FriendConnections), // TODO(friends)

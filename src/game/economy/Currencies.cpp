@@ -1,9 +1,12 @@
 #include "game/economy/Currencies.h"
 
+#include "engine/di/Service.h"
 #include "engine/json/JsonMapper.h"
 #include "net/ServerTime.h"
 
 #include <algorithm>
+
+REGISTER_SERVICE(CurrenciesSettings);
 
 namespace {
 

@@ -9,22 +9,24 @@
 
 class JsonMapper;
 
+struct CurrenciesSettings {
+    std::vector<int> DefaultShieldTokens;
+    int EnergyUpdateIntervalMinutes = 20;
+    int EnergyUpdateAmount = 1;
+    int MaxEnergy = 5;
+    std::vector<int> SpinBetValues = {1, 2, 3, 5, 10, 30};
+    int RollsUpdateIntervalMinutes = 240;
+    int RollsUpdateAmount = 1;
+    int MaxRolls = 6;
+    // For players whose main game is the board game.
+    int RollsAltUpdateIntervalMinutes = 40;
+    int RollsUpdateAltAmount = 5;
+    int MaxAltRolls = 50;
+};
+
 /// The player's wallet. Balances change only through `PlayerCurrencyService`.
 struct Currencies {
-    struct Settings {
-        std::vector<int> DefaultShieldTokens;
-        int EnergyUpdateIntervalMinutes = 60;
-        int EnergyUpdateAmount = 5;
-        int MaxEnergy = 5;
-        std::vector<int> SpinBetValues = {1, 2, 3, 5, 10, 30};
-        int RollsUpdateIntervalMinutes = 240;
-        int RollsUpdateAmount = 1;
-        int MaxRolls = 6;
-        // For players whose main game is the board game.
-        int RollsAltUpdateIntervalMinutes = 40;
-        int RollsUpdateAltAmount = 5;
-        int MaxAltRolls = 50;
-    };
+    using Settings = CurrenciesSettings;
 
     int64_t Coins = 0;
     int BuildTokens = 0;
