@@ -1,13 +1,17 @@
-#include "app/GameApplication.h"
+#include "app/Game.h"
 #include "engine/host/Desktop.h"
 
 #include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
     std::string dataFolder;
+    GameOptions options;
     CLI::App program("Pairtile");
+    program.set_version_flag("--version", options.Build.Version);
     program.add_option("--data-dir", dataFolder, "Save the game here instead of in the user's data directory");
+    program.add_option("--server", options.ServerUrl, "Play against this server instead of the built-in one")
+        ->type_name("URL");
     CLI11_PARSE(program, argc, argv);
 
-    return Desktop::Run("Pairtile", dataFolder, std::make_unique<GameApplication>());
+    return Desktop::Run("Pairtile", dataFolder, std::make_unique<Game>(std::move(options)));
 }

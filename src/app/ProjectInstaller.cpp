@@ -1,5 +1,7 @@
 #include "app/ProjectInstaller.h"
 
+#include "app/EarlyInitializabler.h"
+#include "app/EditorLaunchData.h"
 #include "app/RepositoryInstaller.h"
 #include "app/SignalCatalogue.h"
 #include "engine/di/Container.h"
@@ -51,7 +53,6 @@ class DataLoader;
 class DataVerifier;
 class DeepLink;
 class DynamicVillageUnitLoader;
-class EditorLaunchData;
 class EventAssetLoader;
 class EventConfigService;
 class EventQueue;
@@ -327,7 +328,8 @@ void BindGameServices(Container& container) {
 }
 
 void BindLateServices(Container& container) {
-    container.Bind<EditorLaunchData>();
+    container.BindType<EditorLaunchData>();
+    EarlyInitializableOrder::BindEarlyInitOrder<EditorLaunchData>(container, -100);
     container.Bind<SessionCounter>();
     container.Bind<AssetBundlePreloadService>();
     container.Bind<VictimTargets>();

@@ -8,6 +8,7 @@ class AttackService;
 class AvatarBadgeService;
 class DailyMissionsService;
 class GameSettings;
+class GuestLogin;
 class InfoMsngrService;
 class InviteFriendsService;
 class LevelToNameConverter;
@@ -26,9 +27,10 @@ class UnitHintService;
 class UnitUpgradeService;
 class UserSocialViewComponent;
 
-void StagehandInstaller::InstallBindings(Container& container) {
+void StagehandInstaller::InstallBindings(Container& container, SceneObject& scene) {
     ControllerInstaller::InstallBindings(container);
 
+    // TODO(shell): container.BindExisting(*scene.GetComponentInChildren<CanvasReference>()); likewise PopupsRoot
     container.Bind<LevelToNameConverter>().SelfOnly();
     container.Bind<UiOrchestrator>();
     container.Bind<PopupOrchestrator>();
@@ -51,4 +53,6 @@ void StagehandInstaller::InstallBindings(Container& container) {
     container.Bind<TradeShopService>();
     container.Bind<AvatarBadgeService>();
     container.Bind<DailyMissionsService>();
+    // Last, so that every other service has heard that the main scene is ready before the login.
+    container.Bind<GuestLogin>();
 }

@@ -69,7 +69,7 @@ std::vector<std::string> Scenario::Usages() {
 }
 
 Scenario::Scenario(ScenarioOptions options)
-    : TestRig(options.ScreenWidth), _options(std::move(options)), _log(_options.Verbose) {}
+    : GameRig(options.ScreenWidth), _options(std::move(options)), _log(_options.Verbose) {}
 
 Scenario::~Scenario() {
     EndLifetime();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/Format.h"
+#include "tests/support/GameRig.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/ScenarioLine.h"
-#include "tests/support/TestRig.h"
 
 #include <optional>
 #include <span>
@@ -20,7 +20,7 @@ struct ScenarioOptions {
 };
 
 /// Plays one scenario file. tests/README.md describes the language.
-class Scenario : public TestRig, public Owner {
+class Scenario : public GameRig, public Owner {
 public:
     /// How long a `wait-...` command waits unless it is told otherwise, in seconds of game time.
     static constexpr float DefaultTimeout = 10;

@@ -31,16 +31,16 @@ void TestRig::Reboot() {
     _scene->CreateContainer();
 }
 
-Container& TestRig::Services() const {
-    return _scene->Services();
+Scene& TestRig::CurrentScene() const {
+    return *_scene;
 }
 
-void TestRig::UseScene(Scene& scene) {
-    _scene = scene;
+Container& TestRig::Services() const {
+    return CurrentScene().Services();
 }
 
 SceneObject& TestRig::Root() const {
-    return _scene->Root();
+    return CurrentScene().Root();
 }
 
 SceneObject& TestRig::Build(std::string_view xml) {

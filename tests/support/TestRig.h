@@ -19,7 +19,7 @@ public:
 
     /// The width of screenshots, in pixels.
     explicit TestRig(int screenWidth = 540);
-    ~TestRig();
+    virtual ~TestRig();
 
     TestDevice& Device() { return _device; }
     Engine& TheEngine() const { return *_engine; }
@@ -32,8 +32,6 @@ public:
     T& Get() const {
         return Services().Resolve<T>();
     }
-    /// Takes a scene of the running game as the test's own, so that `Get` finds the game's services.
-    void UseScene(Scene& scene);
     /// The root of the test's own scene.
     SceneObject& Root() const;
     /// Instantiates inline XML under `Root`.
@@ -68,6 +66,8 @@ public:
     void PressKey(Key key);
 
 protected:
+    /// The scene that `Services` and `Root` speak of.
+    virtual Scene& CurrentScene() const;
     /// For a subclass that has something which must outlast the engine.
     void ShutDown() { _engine.reset(); }
 

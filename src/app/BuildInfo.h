@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+/// Which build of the game this is. It is injected, so that a test can be another.
+struct BuildInfo {
+    std::string Version = "1.0.0";
+    /// Shows the debug tools.
+#ifdef NDEBUG
+    bool IsDevelopment = false;
+#else
+    bool IsDevelopment = true;
+#endif
+};

@@ -1,0 +1,19 @@
+#include "app/Game.h"
+
+#include "app/GameScenes.h"
+#include "app/ProjectInstaller.h"
+#include "engine/host/Engine.h"
+
+Game::Game(GameOptions options) : _options(std::move(options)) {}
+
+Game::~Game() = default;
+
+void Game::Start(Engine& engine) {
+    _project = std::make_unique<Container>(&engine.Services());
+    if (_options.Overrides)
+        _options.Overrides(*_project);
+    _project->BindExisting(_options.Build);
+    ProjectInstaller::InstallBindings(*_project);
+    _project->Initialize();
+    GameScenes::LoadLoadingScene(*_project);
+}

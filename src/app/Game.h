@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/BuildInfo.h"
+#include "engine/host/IApplication.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class Container;
+
+struct GameOptions {
+    /// Where the game server is. Without one, the game runs its own.
+    std::string ServerUrl;
+    BuildInfo Build;
+    /// Binds in the project container ahead of the installers, and so takes their place.
+    std::function<void(Container&)> Overrides;
+};
+
+/// The game, as the window and the tests both start it: the project's services, then the loading scene.
+class Game : public IApplication {
+public:
+    explicit Game(GameOptions options = {});
+    ~Game() override;
+
+    void Start(Engine& engine) override;
+
+    /// The project container, from `Start` on.
+    Container& Services() const { return *_project; }
+
+private:
+    GameOptions _options;
+    std::unique_ptr<Container> _project;
+};

@@ -1,0 +1,27 @@
+#include "app/GameScenes.h"
+
+#include "app/EarlyInitializabler.h"
+#include "app/MainInstaller.h"
+#include "app/StagehandInstaller.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+
+Scene& GameScenes::LoadLoadingScene(Container& project) {
+    Scene& scene = project.Resolve<World>().AddScene(Loading, project);
+    project.Resolve<Templates>().Instantiate(Loading, scene.Root());
+    return scene;
+}
+
+Scene& GameScenes::LoadMainScene(Container& project) {
+    Scene& scene = project.Resolve<World>().AddScene(Main, project);
+    Container& services = scene.CreateContainer();
+    const auto install = [&services](SceneObject& root) {
+        MainInstaller::InstallBindings(services);
+        StagehandInstaller::InstallBindings(services, root);
+    };
+    project.Resolve<Templates>().Instantiate(Main, scene.Root(), {.BeforeInjection = install});
+    Faults::Guard([&] { services.Resolve<EarlyInitializabler>().Run(); });
+    services.Initialize();
+    return scene;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/di/Inject.h"
+#include "engine/di/Roles.h"
+#include "events/core/TlEventType.h"
+#include "game/economy/PlayerCurrency.h"
+
+#include <string>
+#include <vector>
+
+class Lifecycle;
+
+/// The settings that belong to no one feature.
+struct GameSettingsSettings {
+    int FPSLimit = 60;
+    int LevelCount = 0;
+    int DailySpinsUnlockAtTickets = 0;
+    int DailySpinsButtonShowAtTickets = 0;
+    bool DisableTutorial = false;
+    float RepairCostMultiplier = 0.25f;
+    /// The engine follows one finger only.
+    static constexpr bool EnableMultiTouch = false;
+    float DisablePassiveIncome = 10;
+    int AllowForceNewsAfterSpins = 100;
+    int UnlockPuzzleTickets = 60;
+    int UnlockDailyGift = 40;
+    float PuzzleEventMultiplier = 100;
+    int AttackTargetAfterTickets = 1;
+    int ShowShieldAfterSpins = 5;
+    int GoneForALongTime = 10;
+    /// The names of sprites.
+    std::string DefaultAvatar;
+    std::string DefaultAvatar2;
+    int OutOfShieldTimeoutInMin = 15;
+    int ShieldAmountMinutes = 30;
+    int TicketsToShowTournamentProgressInVillageTreshold = 10;
+    int TradeShopRestockHours = 24;
+    int OnlineUserTimoutInSeconds = 120;
+    std::vector<PlayerCurrency> ChapterCompleteRewards;
+    int StarTokenUnlock = 45;
+    TlEventType Override = TlEventType::None;
+};
+
+/// Sets the engine up for play.
+class GameSettings final : public IInitializable {
+public:
+    using Settings = GameSettingsSettings;
+
+    void Initialize() override;
+
+private:
+    Inject<Settings> _settings;
+    Inject<Lifecycle> _lifecycle;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+/// How much is asked of the server: its time, a few of its lists, or the whole profile.
+NAMED_ENUM(SyncType, TimeOnly = 0, Small, Full);
+
+struct ServerSyncCompletedSignal {
+    SyncType Type = SyncType::TimeOnly;
+};
+
+/// `DataLoader::SaveAndSyncGame` is about to save.
+struct SaveAndSyncSignal {};
+
+/// The server has stored the upload that `DataLoader::SaveGameAndFireSignal` asked for.
+struct ProfilePutDataCompleted {};

@@ -1,0 +1,97 @@
+#include "tests/support/GameRig.h"
+
+#include "app/GameScenes.h"
+#include "data/Library.h"
+#include "engine/base/Format.h"
+#include "engine/scene/World.h"
+#include "game/economy/Currencies.h"
+#include "net/telemetry/EventQueue.h"
+#include "ui/windows/IWiredController.h"
+
+GameRig::GameRig(int screenWidth) : TestRig(screenWidth) {}
+
+GameRig::~GameRig() {
+    ShutDown();
+}
+
+void GameRig::Start() {
+    Launch();
+    FinishLoading();
+}
+
+void GameRig::Launch() {
+    if (FindScene(GameScenes::Loading) || FindScene(GameScenes::Main))
+        Fail("the game is running already");
+    TheEngine().Start(std::make_unique<Game>(Options));
+}
+
+bool GameRig::IsLoaded() const {
+    return FindScene(GameScenes::Main) && !FindScene(GameScenes::Loading);
+}
+
+void GameRig::FinishLoading(float timeout) {
+    if (!RunUntil([this] { return IsLoaded(); }, timeout))
+        Fail("the game did not load within {} seconds", timeout);
+    Frames();
+}
+
+void GameRig::Quit() {
+    TheEngine().Close();
+    Kill();
+}
+
+void GameRig::Kill() {
+    Reboot();
+}
+
+void GameRig::Restart() {
+    Quit();
+    Start();
+}
+
+void GameRig::Away(double seconds) {
+    TheEngine().SetFocus(false);
+    Device().Clock().Advance(TimeSpan::FromSeconds(seconds));
+    TheEngine().SetFocus(true);
+    Frames(10);
+}
+
+std::vector<Json> GameRig::Events(std::string_view name) const {
+    std::vector<Json> values;
+    for (const auto& event : Get<EventQueue>().Pending())
+        if (event.Key == name)
+            values.push_back(event.Data);
+    return values;
+}
+
+std::vector<UiBlueprintType> GameRig::OpenWindows() const {
+    std::vector<UiBlueprintType> open;
+    for (const auto& controller : Services().ResolveAll<IWiredController>())
+        if (controller->IsOpen())
+            open.push_back(controller->BlueprintType());
+    return open;
+}
+
+bool GameRig::IsOpen(UiBlueprintType window) const {
+    return std::ranges::count(OpenWindows(), window) > 0;
+}
+
+// TODO(economy): go through PlayerCurrencyService
+int64_t GameRig::Balance(CurrencyType type) const {
+    return Get<Library>().Get<Currencies>()->Coins;
+}
+
+void GameRig::Give(CurrencyType type, int64_t amount) {
+    Get<Library>().Get<Currencies>()->Coins += amount;
+}
+
+Scene& GameRig::CurrentScene() const {
+    for (const char* name : {GameScenes::Main, GameScenes::Loading})
+        if (Scene* scene = FindScene(name))
+            return *scene;
+    return TestRig::CurrentScene();
+}
+
+Scene* GameRig::FindScene(std::string_view name) const {
+    return TheEngine().Get<World>().FindScene(name);
+}

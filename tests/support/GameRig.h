@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/Game.h"
+#include "engine/json/Json.h"
+#include "game/economy/CurrencyType.h"
+#include "tests/support/TestRig.h"
+#include "ui/windows/UiBlueprintType.h"
+
+#include <vector>
+
+/// A rig that can run the whole game. While it runs, `Get` answers from the main scene's container (from the
+/// project's while it loads), and `Root`, `Build` and `Show` use the main scene.
+class GameRig : public TestRig {
+public:
+    explicit GameRig(int screenWidth = 540);
+    ~GameRig() override;
+
+    /// Starts the game and runs it until loading has finished. Throws if it does not.
+    void Start();
+    /// Starts the game and runs no frame.
+    void Launch();
+    /// The main scene is ready and the loading scene is gone.
+    bool IsLoaded() const;
+    void FinishLoading(float timeout = 10);
+    /// Closes the window, so that the game saves.
+    void Quit();
+    /// Ends the game as a crash would.
+    void Kill();
+    /// `Quit`, then `Start`. Whatever `Get` gave before is gone.
+    void Restart();
+    /// Minimises the game for so long, and runs the frames in which it syncs.
+    void Away(double seconds);
+
+    /// The values of this run's telemetry events of that name, oldest first.
+    std::vector<Json> Events(std::string_view name) const;
+    std::vector<UiBlueprintType> OpenWindows() const;
+    bool IsOpen(UiBlueprintType window) const;
+    int64_t Balance(CurrencyType type) const;
+    void Give(CurrencyType type, int64_t amount);
+
+    /// For the next start.
+    GameOptions Options;
+
+protected:
+    Scene& CurrentScene() const override;
+
+private:
+    Scene* FindScene(std::string_view name) const;
+};

@@ -1,0 +1,91 @@
+#include "engine/base/Format.h"
+#include "tests/support/Scenario.h"
+
+namespace {
+
+template <class E>
+E MemberNamed(const std::string& name) {
+    const auto member = ParseEnum<E>(name);
+    if (!member)
+        Fail("{} is no {}", name, TypeId::Of<E>().Name());
+    return *member;
+}
+
+} // namespace
+
+SCENARIO_COMMAND("start") {
+    scenario.Start();
+}
+
+SCENARIO_COMMAND("launch") {
+    scenario.Launch();
+    scenario.Frames();
+}
+
+SCENARIO_COMMAND("wait-loaded [SECONDS]") {
+    scenario.FinishLoading(line.Decimal(0, Scenario::DefaultTimeout));
+}
+
+SCENARIO_COMMAND("restart [killed]") {
+    if (line.Count() == 0)
+        scenario.Quit();
+    else if (line.Text(0) == "killed")
+        scenario.Kill();
+    else
+        Fail("usage: restart [killed]");
+    scenario.Start();
+}
+
+SCENARIO_COMMAND("away SECONDS") {
+    scenario.Away(line.Decimal(0));
+}
+
+SCENARIO_COMMAND("wait-window WINDOW [SECONDS]") {
+    const auto window = MemberNamed<UiBlueprintType>(line.Text(0));
+    scenario.Await([&] { return scenario.IsOpen(window); }, Format("{} did not open", line.Text(0)),
+                   line.Decimal(1, Scenario::DefaultTimeout));
+}
+
+SCENARIO_COMMAND("wait-no-window WINDOW [SECONDS]") {
+    const auto window = MemberNamed<UiBlueprintType>(line.Text(0));
+    scenario.Await([&] { return !scenario.IsOpen(window); }, Format("{} did not close", line.Text(0)),
+                   line.Decimal(1, Scenario::DefaultTimeout));
+}
+
+SCENARIO_COMMAND("expect-no-window WINDOW") {
+    if (scenario.IsOpen(MemberNamed<UiBlueprintType>(line.Text(0))))
+        Fail("it is open");
+}
+
+SCENARIO_COMMAND("expect-currency CURRENCY AMOUNT") {
+    if (const int64_t balance = scenario.Balance(MemberNamed<CurrencyType>(line.Text(0))); balance != line.Integer(1))
+        Fail("the player has {}", balance);
+}
+
+SCENARIO_COMMAND("give CURRENCY AMOUNT") {
+    scenario.Give(MemberNamed<CurrencyType>(line.Text(0)), line.Integer(1));
+}
+
+SCENARIO_COMMAND("expect-event NAME [TEXT]") {
+    const std::string part = line.Count() > 1 ? line.Text(1) : "";
+    std::string others;
+    for (const Json& value : scenario.Events(line.Text(0))) {
+        const std::string text = value.IsString() ? value.TryString() : value.ToText();
+        if (text.find(part) != text.npos)
+            return;
+        others += " " + text;
+    }
+    Fail("{}", others.empty() ? "there was no such event" : "its values were" + others);
+}
+
+SCENARIO_COMMAND("expect-no-event NAME") {
+    if (const auto values = scenario.Events(line.Text(0)); !values.empty())
+        Fail("there was one, with {}", values.front().ToText());
+}
+
+SCENARIO_REPORT("Open windows") {
+    std::string names;
+    for (const UiBlueprintType window : scenario.OpenWindows())
+        names += Format("{} ", ToString(window));
+    return names.empty() ? "none" : names;
+}
