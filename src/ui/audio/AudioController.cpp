@@ -10,7 +10,7 @@
 
 #include <ranges>
 
-REGISTER_SERVICE(AudioController);
+REGISTER_SERVICE(AudioController, IControlSounds);
 
 void AudioController::EarlyInitialize() {
     if (std::exchange(_initialized, true))

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "engine/widgets/IControlSounds.h"
 #include "ui/audio/SoundModel.h"
 
 #include <map>
@@ -15,7 +16,7 @@ enum class UiBlueprintType;
 
 /// Takes the game's requests for sound, from any thread, and raises them in order on the main thread, where the
 /// `AudioScript` plays them. A sound type that is not in the table is ignored.
-class AudioController : public Owner, public IEarlyInitializable {
+class AudioController : public Owner, public IEarlyInitializable, public IControlSounds {
 public:
     /// Reads the sound table, once.
     void EarlyInitialize() override;
@@ -23,6 +24,7 @@ public:
     const std::map<std::string, SoundModel, std::less<>>& Sounds() const { return _soundMaps; }
 
     void PlaySound(std::string_view soundType, float delay = 0);
+    void PlayControlSound(std::string_view name) override { PlaySound(name); }
     void PlayPopupSound(UiBlueprintType type, bool closeSound);
     void StopSound(std::string_view soundType);
 
