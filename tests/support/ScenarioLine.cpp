@@ -48,6 +48,17 @@ float ScenarioLine::Decimal(size_t index) const {
     Fail("'{}' is not a number", Text(index));
 }
 
+TimeSpan ScenarioLine::Duration(size_t index) const {
+    constexpr std::pair<std::string_view, double> Units[] = {
+        {"seconds", 1}, {"minutes", 60}, {"hours", 3600}, {"days", 86400}};
+    const std::string& name = Text(index + 1);
+    const auto* unit =
+        std::ranges::find_if(Units, [&](auto known) { return known.first == name || known.first == name + "s"; });
+    if (unit == std::end(Units))
+        Fail("the unit is seconds, minutes, hours or days");
+    return TimeSpan::FromSeconds(Decimal(index) * unit->second);
+}
+
 ScenarioLine ScenarioLine::Rest(size_t index) const {
     ScenarioLine rest = *this;
     rest.Command = Text(index);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/system/TimeSpan.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,6 +27,8 @@ struct ScenarioLine {
     int64_t Integer(size_t index) const;
     float Decimal(size_t index) const;
     float Decimal(size_t index, float fallback) const { return index < Count() ? Decimal(index) : fallback; }
+    /// Two arguments, such as "3 hours".
+    TimeSpan Duration(size_t index) const;
 
     /// The arguments from `index` on, as a command of their own.
     ScenarioLine Rest(size_t index) const;

@@ -1,10 +1,11 @@
 #include "tests/support/TestDevice.h"
 
 #include "engine/base/Format.h"
+#include "tests/support/TestServer.h"
 
 #include <cstdlib>
 
-TestDevice::TestDevice() {
+TestDevice::TestDevice() : _server(std::make_shared<TestServer>(_clock)) {
     std::string pattern = std::filesystem::temp_directory_path() / "pairtile-test-XXXXXX";
     if (!mkdtemp(pattern.data()))
         Fail("cannot create {}", pattern);
@@ -17,5 +18,10 @@ TestDevice::~TestDevice() {
 }
 
 EngineOptions TestDevice::NextOptions() {
-    return {.DataFolder = _folder, .Clock = _clock, .Files = Files, .Seed = Seed++, .HeadlessWidth = ScreenWidth};
+    return {.DataFolder = _folder,
+            .Clock = _clock,
+            .Files = Files,
+            .Transport = Transport ? Transport : _server,
+            .Seed = Seed++,
+            .HeadlessWidth = ScreenWidth};
 }

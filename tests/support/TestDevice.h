@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-/// What outlasts a run of the game in a test: a temporary data folder and a virtual clock.
+class TestServer;
+
+/// What outlasts a run of the game in a test: a temporary data folder, a virtual clock and the server.
 class TestDevice {
 public:
     TestDevice();
@@ -16,6 +18,7 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
     VirtualClock& Clock() const { return *_clock; }
+    TestServer& Server() const { return *_server; }
     /// For the next headless engine. Each gets the seed after that of the one before.
     EngineOptions NextOptions();
 
@@ -23,8 +26,11 @@ public:
     int ScreenWidth = 540;
     /// Replaces the disk for the engines that follow.
     std::shared_ptr<IFileSystem> Files;
+    /// Replaces the road to `Server` for the engines that follow.
+    std::shared_ptr<IHttpTransport> Transport;
 
 private:
     std::filesystem::path _folder;
     std::shared_ptr<VirtualClock> _clock = std::make_shared<VirtualClock>();
+    std::shared_ptr<TestServer> _server;
 };

@@ -29,14 +29,7 @@ SCENARIO_COMMAND("wait-frames COUNT") {
 }
 
 SCENARIO_COMMAND("skip AMOUNT UNIT") {
-    constexpr std::pair<std::string_view, double> Units[] = {
-        {"seconds", 1}, {"minutes", 60}, {"hours", 3600}, {"days", 86400}};
-    const std::string& name = line.Text(1);
-    const auto* unit =
-        std::ranges::find_if(Units, [&](auto known) { return known.first == name || known.first == name + "s"; });
-    if (unit == std::end(Units))
-        Fail("the unit is seconds, minutes, hours or days");
-    scenario.Device().Clock().Advance(TimeSpan::FromSeconds(line.Decimal(0) * unit->second));
+    scenario.Device().Clock().Advance(line.Duration(0));
     scenario.Frames();
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/system/Random.h"
+#include "engine/system/Resources.h"
+#include "server/Database.h"
+#include "server/Handouts.h"
+
+#include <cstdint>
+
+namespace server {
+
+/// All that a handler works with.
+struct Backend {
+    Database Store;
+    Resources Files;
+    Handouts Data{Files};
+    Random Dice;
+    /// In Unix seconds. It stands still during a request, and is the time that the answer carries.
+    int64_t Now = 0;
+};
+
+} // namespace server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/system/SystemClock.h"
+#include "server/GameServer.h"
+#include "server/HttpListener.h"
+
+namespace server {
+
+/// The whole server, answering HTTP on its own thread for as long as it exists.
+///
+///     server::LocalServer local(server::LocalServer::DatabaseBeside(dataFolder));
+///     UseHost(local.Url());
+class LocalServer {
+public:
+    static constexpr const char* Loopback = "127.0.0.1";
+
+    /// Where a game keeps the database of its own server: next to its data folder, which it may wipe.
+    static std::string DatabaseBeside(const std::string& dataFolder);
+
+    /// Port 0 is any free one. Throws if the database or the port cannot be had.
+    explicit LocalServer(const std::string& databaseFile, const std::string& address = Loopback, uint16_t port = 0);
+
+    /// Such as "http://127.0.0.1:40123". It stands in for all of the game's hosts.
+    const std::string& Url() const { return _url; }
+    uint16_t Port() const { return _listener.Port(); }
+
+private:
+    SystemClock _clock;
+    GameServer _server;
+    HttpListener _listener;
+    std::string _url;
+};
+
+} // namespace server

@@ -1,0 +1,87 @@
+#include "server/Players.h"
+
+#include "server/Feature.h"
+
+namespace server {
+namespace {
+
+std::string DeviceOf(const Request& request) {
+    constexpr size_t MaxLength = 128;
+    std::string device = request.Header("X-Spinner-MpId");
+    if (device.empty() || device.size() > MaxLength)
+        throw Refusal(401, "A device id is required");
+    return device;
+}
+
+std::optional<Player> PlayerOfRow(const Json& row) {
+    if (row.IsNull())
+        return std::nullopt;
+    return Player{row["user_id"].TryString(), Json::Parse(row["ab_groups"].TryString())};
+}
+
+/// An experiment is an object that gives each of its groups a weight.
+Json DrawGroups(Backend& backend) {
+    const Json service = backend.Data.Get("Service");
+    Json groups = Json::Array();
+    for (const Json& experiment : service["Experiments"].Items()) {
+        int total = 0;
+        for (const auto& [name, weight] : experiment.Members())
+            total += weight.TryInt();
+        int draw = backend.Dice.Range(0, total);
+        for (const auto& [name, weight] : experiment.Members()) {
+            if ((draw -= weight.TryInt()) < 0) {
+                groups.Add(name);
+                break;
+            }
+        }
+    }
+    return groups;
+}
+
+} // namespace
+
+std::optional<Player> Players::Identify(Backend& backend, const Request& request) {
+    std::optional<Player> player = PlayerOfRow(
+        backend.Store.QueryOne("SELECT user_id, ab_groups FROM players WHERE device_id = ?", {DeviceOf(request)}));
+    const std::optional<Player> claimed = Find(backend, request.Header("X-Spinner-UserId"));
+    if (claimed && (!player || player->UserId != claimed->UserId))
+        throw Refusal(403, "That user belongs to another device");
+    return player;
+}
+
+Player Players::Require(Backend& backend, const Request& request) {
+    std::optional<Player> player = Identify(backend, request);
+    if (!player)
+        throw Refusal(401, "This device has no player yet");
+    return std::move(*player);
+}
+
+std::optional<Player> Players::Find(Backend& backend, const std::string& userId) {
+    return PlayerOfRow(backend.Store.QueryOne("SELECT user_id, ab_groups FROM players WHERE user_id = ?", {userId}));
+}
+
+Player Players::Create(Backend& backend, const Request& request) {
+    Player player{backend.Dice.NewGuid(), DrawGroups(backend)};
+    backend.Store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES (?, ?, ?, ?)",
+                        {player.UserId, DeviceOf(request), player.Groups, backend.Now});
+    return player;
+}
+
+Json Players::Profile(Backend& backend, const Player& player) {
+    const Json row = backend.Store.QueryOne("SELECT profile FROM players WHERE user_id = ?", {player.UserId});
+    return Json::Parse(row["profile"].TryString());
+}
+
+void Players::StoreProfile(Backend& backend, const Player& player, const Json& profile) {
+    backend.Store.Query("UPDATE players SET profile = ? WHERE user_id = ?", {profile, player.UserId});
+}
+
+REGISTER_SERVER_FEATURE(.Tables = R"(
+    CREATE TABLE IF NOT EXISTS players (
+        user_id TEXT PRIMARY KEY,
+        device_id TEXT NOT NULL UNIQUE,
+        ab_groups TEXT NOT NULL,
+        created_at INTEGER NOT NULL,
+        profile TEXT NOT NULL DEFAULT 'null'))");
+
+} // namespace server

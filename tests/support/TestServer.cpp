@@ -1,0 +1,196 @@
+#include "tests/support/TestServer.h"
+
+#include "engine/base/Format.h"
+#include "server/GameServer.h"
+#include "server/Players.h"
+#include "server/features/DataEdits.h"
+
+#include <limits>
+
+namespace {
+
+class PendingAnswer final : public IHttpTransfer {
+public:
+    PendingAnswer(std::shared_ptr<const IClock> clock, double seconds, HttpResponse response)
+        : _clock(std::move(clock)),
+          _due(_clock->Monotonic() + TimeSpan::FromSeconds(seconds)),
+          _response(std::move(response)) {}
+
+    std::optional<HttpResponse> Poll() override {
+        return _clock->Monotonic() >= _due ? std::optional(_response) : std::nullopt;
+    }
+
+private:
+    std::shared_ptr<const IClock> _clock;
+    TimeSpan _due;
+    HttpResponse _response;
+};
+
+std::string PathOfUrl(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t start = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return start == std::string::npos ? "/" : url.substr(start);
+}
+
+} // namespace
+
+class TestServer::Clock final : public IClock {
+public:
+    explicit Clock(const IClock& device) : Origin(device.UtcNow() - device.Monotonic()), _device(device) {}
+
+    DateTime UtcNow() const override { return Origin + Monotonic(); }
+    TimeSpan UtcOffset(DateTime) const override { return {}; }
+    TimeSpan Monotonic() const override { return _device.Monotonic(); }
+
+    DateTime Origin;
+
+private:
+    const IClock& _device;
+};
+
+TestServer::TestServer(std::shared_ptr<VirtualClock> deviceClock)
+    : _deviceClock(std::move(deviceClock)), _clock(std::make_unique<Clock>(*_deviceClock)) {}
+
+TestServer::~TestServer() = default;
+
+std::unique_ptr<IHttpTransfer> TestServer::Start(HttpRequest request) {
+    server::Request arrived{
+        request.Method, PathOfUrl(request.Url), {request.Headers.begin(), request.Headers.end()}, request.Body};
+    const Trouble trouble = TroubleOf(arrived);
+    HttpResponse response = Exchanged(std::move(arrived), trouble);
+    if (response.Body.size() > request.MaxAnswerBytes)
+        response = HttpResponse::Failure("The answer is too large");
+    if (trouble.DelaySeconds > request.TimeLimitSeconds)
+        response = HttpResponse::Failure("Timeout was reached");
+    return std::make_unique<PendingAnswer>(_deviceClock, std::min(trouble.DelaySeconds, request.TimeLimitSeconds),
+                                           std::move(response));
+}
+
+TestServer::Trouble TestServer::TroubleOf(const server::Request& request) const {
+    Trouble sum;
+    for (const Trouble& trouble : _troubles) {
+        if (request.Path.find(trouble.Path) == std::string::npos)
+            continue;
+        sum.DelaySeconds = std::max(sum.DelaySeconds, trouble.DelaySeconds);
+        sum.Disconnected |= trouble.Disconnected;
+        if (trouble.Status != 0) {
+            sum.Status = trouble.Status;
+            sum.BackAt = trouble.BackAt;
+        }
+    }
+    return sum;
+}
+
+HttpResponse TestServer::Exchanged(server::Request request, const Trouble& trouble) {
+    Exchange& exchange = _exchanges.emplace_back(Exchange{std::move(request)});
+    if (trouble.Disconnected)
+        return HttpResponse::Failure("Could not connect to server");
+
+    server::Answer answer =
+        trouble.Status != 0 ? Server().Reject(trouble.Status, "Forced") : Server().Handle(exchange.Request);
+    exchange.Status = answer.Status;
+    HttpResponse response{.Status = answer.Status, .Body = std::move(answer.Body)};
+    for (const auto& [name, value] : answer.Headers)
+        response.Headers.Set(name, value);
+    if (trouble.BackAt)
+        response.Headers.Set("X-Spinner-RestoringServiceAt", std::to_string(trouble.BackAt->ToUnixTimestamp()));
+    return response;
+}
+
+void TestServer::MoveClock(TimeSpan span) {
+    _clock->Origin += span;
+}
+
+DateTime TestServer::Now() const {
+    return _clock->UtcNow();
+}
+
+void TestServer::Delay(double seconds, std::string path) {
+    _troubles.push_back({.Path = std::move(path), .DelaySeconds = seconds});
+}
+
+void TestServer::DropAnswers(std::string path) {
+    Delay(std::numeric_limits<double>::infinity(), std::move(path));
+}
+
+void TestServer::Disconnect(std::string path) {
+    _troubles.push_back({.Path = std::move(path), .Disconnected = true});
+}
+
+void TestServer::Force(int status, std::string path) {
+    _troubles.push_back({.Path = std::move(path), .Status = status});
+}
+
+void TestServer::BeginMaintenance(TimeSpan announced) {
+    _troubles.push_back({.Path = "/api/", .Status = 503, .BackAt = Now() + announced});
+}
+
+void TestServer::Recover() {
+    _troubles.clear();
+}
+
+void TestServer::DemandVersion(std::string version) {
+    Handout("Service").Set("MinVersion", std::move(version));
+}
+
+Json& TestServer::Handout(const std::string& name) {
+    return Backend().Data.Edit(name);
+}
+
+void TestServer::SetGroups(const std::vector<std::string>& groups) {
+    Json names = Json::Array();
+    Json& experiments = Handout("Service").Set("Experiments", Json::Array());
+    for (const std::string& group : groups) {
+        names.Add(group);
+        experiments.Add(Json::Object({{group, 1}}));
+    }
+    Backend().Store.Query("UPDATE players SET ab_groups = ?", {names});
+}
+
+void TestServer::EditCurrency(int type, int64_t amount) {
+    server::DataEdits::AddCurrency(Backend(), FirstUserId(), type, amount);
+    _deviceClock->Advance(TimeSpan::FromSeconds(server::DataEdits::DelaySeconds));
+}
+
+void TestServer::AddReturningReward(int type, int64_t amount) {
+    server::DataEdits::AddReturningReward(Backend(), FirstUserId(), type, amount);
+    _deviceClock->Advance(TimeSpan::FromSeconds(server::DataEdits::DelaySeconds));
+}
+
+Json TestServer::StoredProfile() {
+    return server::Players::Profile(Backend(), {FirstUserId()});
+}
+
+std::vector<server::Request> TestServer::Requests(std::string_view method, std::string_view path) const {
+    std::vector<server::Request> requests;
+    for (const Exchange& exchange : _exchanges) {
+        if (exchange.Request.Method == method && exchange.Request.Path.find(path) != std::string::npos)
+            requests.push_back(exchange.Request);
+    }
+    return requests;
+}
+
+std::vector<Json> TestServer::Telemetry(std::string_view key) {
+    std::vector<Json> events;
+    for (const Json& row : Backend().Store.Query(
+             "SELECT event FROM telemetry WHERE ?1 IN ('', json_extract(event, '$.Key')) ORDER BY id", {key}))
+        events.push_back(Json::Parse(row["event"].TryString()));
+    return events;
+}
+
+server::Backend& TestServer::Backend() {
+    return Server().Current();
+}
+
+server::GameServer& TestServer::Server() {
+    if (!_server)
+        _server = std::make_unique<server::GameServer>(server::Database::InMemory, *_clock, 1);
+    return *_server;
+}
+
+std::string TestServer::FirstUserId() {
+    const Json row = Backend().Store.QueryOne("SELECT user_id FROM players ORDER BY rowid LIMIT 1");
+    if (row.IsNull())
+        Fail("the server has no player yet");
+    return row["user_id"].TryString();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/net/IHttpTransport.h"
+#include "engine/system/VirtualClock.h"
+#include "server/Request.h"
+
+namespace server {
+class GameServer;
+struct Backend;
+} // namespace server
+
+/// The real server's handlers behind an in-process transport, with the troubles that a test can arrange.
+/// It stands in for every host, keeps its database in memory, and follows the test's virtual clock.
+///
+/// Wherever a `path` is asked for, it is a part of the request's path, and an empty one matches every request.
+class TestServer final : public IHttpTransport {
+public:
+    struct Exchange {
+        server::Request Request;
+        /// 0 if the request never arrived.
+        int Status = 0;
+    };
+
+    explicit TestServer(std::shared_ptr<VirtualClock> deviceClock);
+    ~TestServer() override;
+
+    /// The server handles the request at once; only its answer takes time.
+    std::unique_ptr<IHttpTransfer> Start(HttpRequest request) override;
+
+    /// Moves the server's clock alone. Setting the device's clock does not move it.
+    void MoveClock(TimeSpan span);
+    DateTime Now() const;
+
+    // Troubles last until `Recover`.
+    void Delay(double seconds, std::string path = {});
+    /// Requests are handled, but their answers never come: they run into their time limit.
+    void DropAnswers(std::string path = {});
+    /// Requests fail at once, and never arrive.
+    void Disconnect(std::string path = {});
+    /// Answers with this status, such as 423, in place of handling the request.
+    void Force(int status, std::string path = "/api/");
+    /// Answers 503, and announces when the service will be back. That alone does not end it.
+    void BeginMaintenance(TimeSpan announced);
+    void Recover();
+
+    void DemandVersion(std::string version);
+    /// A file of resources/server/, such as "DynamicConfig", for editing.
+    Json& Handout(const std::string& name);
+    /// Puts every player, present and future, into exactly these A/B groups.
+    void SetGroups(const std::vector<std::string>& groups);
+
+    // These are for the first player. They let the two seconds pass after which an edit is handed out.
+    // `type` is the currency's number, and the game divides coins by "CoinReducerAmount".
+    void EditCurrency(int type, int64_t amount);
+    void AddReturningReward(int type, int64_t amount);
+    /// The first player's last upload.
+    Json StoredProfile();
+
+    const std::vector<Exchange>& Exchanges() const { return _exchanges; }
+    std::vector<server::Request> Requests(std::string_view method, std::string_view path = {}) const;
+    void ForgetRequests() { _exchanges.clear(); }
+    /// The stored telemetry events with this key, or all of them, oldest first.
+    std::vector<Json> Telemetry(std::string_view key = {});
+
+    /// For what a feature's tests must arrange in the database.
+    server::Backend& Backend();
+
+private:
+    class Clock;
+
+    struct Trouble {
+        std::string Path;
+        double DelaySeconds = 0;
+        bool Disconnected = false;
+        int Status = 0;
+        std::optional<DateTime> BackAt;
+    };
+
+    server::GameServer& Server();
+    Trouble TroubleOf(const server::Request& request) const;
+    HttpResponse Exchanged(server::Request request, const Trouble& trouble);
+    std::string FirstUserId();
+
+    std::shared_ptr<VirtualClock> _deviceClock;
+    std::unique_ptr<Clock> _clock;
+    /// Made on first use, as most tests never need it.
+    std::unique_ptr<server::GameServer> _server;
+    std::vector<Trouble> _troubles;
+    std::vector<Exchange> _exchanges;
+};
