@@ -16,7 +16,7 @@ void PackAtlases(Workspace& workspace) {
     for (const auto& [name, pictures] : atlases) {
         jobs.push_back({Format("atlas {}", name), pictures, [name](const Files& inputs) {
                             BundleBuilder builder;
-                            const size_t atlas = builder.Add(AssetType::Atlas, name);
+                            const size_t atlas = builder.Add(AssetKind::Atlas, name);
                             for (const File& picture : inputs)
                                 builder.AddSprite(picture.Stem(), Picture::Load(picture));
                             builder.EndMembers(atlas);

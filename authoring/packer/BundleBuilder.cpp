@@ -86,12 +86,12 @@ struct Shelves {
 } // namespace
 
 void BundleBuilder::AddSprite(std::string name, Picture picture) {
-    const size_t index = Add(AssetType::Sprite, std::move(name));
+    const size_t index = Add(AssetKind::Sprite, std::move(name));
     _file.Assets[index].Place = {0, 0, 0, picture.Width, picture.Height, picture.Border, picture.PixelsPerUnit};
     _pictures.push_back({index, std::move(picture)});
 }
 
-size_t BundleBuilder::Add(AssetType type, std::string name, std::string text) {
+size_t BundleBuilder::Add(AssetKind type, std::string name, std::string text) {
     _file.Assets.push_back({.Type = type, .Name = std::move(name), .Text = std::move(text)});
     return _file.Assets.size() - 1;
 }

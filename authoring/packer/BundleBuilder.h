@@ -10,7 +10,7 @@ class BundleBuilder {
 public:
     void AddSprite(std::string name, Picture picture);
     /// Returns the asset's index, for `EndMembers`.
-    size_t Add(AssetType type, std::string name, std::string text = {});
+    size_t Add(AssetKind type, std::string name, std::string text = {});
     /// Makes all that was added since `owner` its members.
     void EndMembers(size_t owner);
 

@@ -13,10 +13,10 @@ namespace {
 constexpr const char* StandingManifests[] = {"universal",     "uos",    "icons",         "backgrounds", "static_units",
                                              "dynamic_units", "offers", "village_icons", "puzzles"};
 
-const std::map<std::string_view, AssetType> AssetTags = {
-    {"Sprite", AssetType::Sprite},     {"Atlas", AssetType::Atlas},
-    {"Material", AssetType::Material}, {"ObjectStorage", AssetType::ObjectStorage},
-    {"Template", AssetType::Template}, {"Clips", AssetType::Clips}};
+const std::map<std::string_view, AssetKind> AssetTags = {
+    {"Sprite", AssetKind::Sprite},     {"Atlas", AssetKind::Atlas},
+    {"Material", AssetKind::Material}, {"ObjectStorage", AssetKind::ObjectStorage},
+    {"Template", AssetKind::Template}, {"Clips", AssetKind::Clips}};
 
 struct Declared {
     std::string Manifest;
@@ -72,14 +72,14 @@ void AddAssets(BundleBuilder& builder, pugi::xml_node parent, const Files& input
     for (const pugi::xml_node asset : parent.children()) {
         if (!AssetTags.contains(asset.name()))
             Fail("<{}> is no kind of asset", asset.name());
-        const AssetType type = AssetTags.at(asset.name());
+        const AssetKind type = AssetTags.at(asset.name());
         const std::string name = asset.attribute("name").value();
         const auto source = std::ranges::find(inputs, std::string(asset.attribute("from").value()), &File::Path);
-        const bool isText = type == AssetType::Template || type == AssetType::Clips;
-        if (source == inputs.end() && (isText || type == AssetType::Sprite))
+        const bool isText = type == AssetKind::Template || type == AssetKind::Clips;
+        if (source == inputs.end() && (isText || type == AssetKind::Sprite))
             Fail("<{}> needs `from`", asset.name());
 
-        if (type == AssetType::Sprite) {
+        if (type == AssetKind::Sprite) {
             builder.AddSprite(name, Picture::Load(*source));
         } else if (isText) {
             Blaming(source->Path(), [&] { ParseXml(source->Bytes()); });

@@ -1,6 +1,6 @@
 #include "app/RepositoryInstaller.h"
 
-#include "assets/AssetLoadingProfile.h"
+#include "assets/game/AssetLoadingProfile.h"
 #include "commerce/shop/StoreProduct.h"
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"

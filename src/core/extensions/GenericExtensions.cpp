@@ -3,14 +3,14 @@
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
 
-const BundleAsset* GenericExtensions::GetAsset(const Bundle* bundle, AssetType type, std::string_view objName) {
+const BundleAsset* GenericExtensions::GetAsset(const Bundle* bundle, AssetKind type, std::string_view objName) {
     if (bundle)
         return bundle->Find(type, objName);
     Log::Info("Failed to load AssetBundle! AssetBundle is empty. name = {}", objName);
     return nullptr;
 }
 
-std::vector<BundleAsset> GenericExtensions::GetAssets(const Bundle* bundle, AssetType type, std::string_view objName) {
+std::vector<BundleAsset> GenericExtensions::GetAssets(const Bundle* bundle, AssetKind type, std::string_view objName) {
     if (!bundle) {
         Log::Info("Failed to load AssetBundle with subasset! AssetBundle is empty. name = {}", objName);
         return {};

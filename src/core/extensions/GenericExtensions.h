@@ -7,7 +7,7 @@
 
 class Bundle;
 struct BundleAsset;
-enum class AssetType : uint8_t;
+enum class AssetKind : uint8_t;
 
 namespace GenericExtensions {
 
@@ -31,8 +31,8 @@ constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> 
 }
 
 /// Null when the bundle has no such asset. A missing bundle is logged.
-const BundleAsset* GetAsset(const Bundle* bundle, AssetType type, std::string_view objName);
+const BundleAsset* GetAsset(const Bundle* bundle, AssetKind type, std::string_view objName);
 /// The members of that type in the named atlas or storage.
-std::vector<BundleAsset> GetAssets(const Bundle* bundle, AssetType type, std::string_view objName);
+std::vector<BundleAsset> GetAssets(const Bundle* bundle, AssetKind type, std::string_view objName);
 
 } // namespace GenericExtensions

@@ -27,4 +27,16 @@ constexpr int OfString(std::string_view text) {
     return MultiplyAdd(lanes[1], 1566083941, lanes[0]);
 }
 
+/// Folds the values with `MultiplyXor` and the factor 397.
+constexpr int OfFields(auto... fields) {
+    int hash = 0;
+    ((hash = MultiplyXor(hash, 397, static_cast<int>(fields))), ...);
+    return hash;
+}
+
+/// The `std::hash` of a key that has a `GetHashCode`.
+struct ByHashCode {
+    size_t operator()(const auto& key) const { return static_cast<uint32_t>(key.GetHashCode()); }
+};
+
 } // namespace Hashing

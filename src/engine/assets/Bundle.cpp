@@ -41,16 +41,16 @@ std::vector<BundleAsset> AssetsFrom(std::span<BundleFile::Asset> stored, const P
         BundleFile::Asset& record = stored.front();
         BundleAsset asset{record.Type, record.Name, nullptr, AssetsFrom(stored.subspan(1, record.MemberCount), pages),
                           std::move(record.Text)};
-        if (asset.Type == AssetType::Sprite)
+        if (asset.Type == AssetKind::Sprite)
             asset.Picture = SpriteOnPage(record, pages);
-        else if (asset.Type == AssetType::Material && !asset.Members.empty())
+        else if (asset.Type == AssetKind::Material && !asset.Members.empty())
             asset.Picture = std::exchange(asset.Members, {}).front().Picture;
         assets.push_back(std::move(asset));
     }
     return assets;
 }
 
-const BundleAsset* FindAmong(const std::vector<BundleAsset>& assets, AssetType type, std::string_view name) {
+const BundleAsset* FindAmong(const std::vector<BundleAsset>& assets, AssetKind type, std::string_view name) {
     const auto found = std::ranges::find_if(
         assets, [&](const BundleAsset& asset) { return asset.Type == type && asset.Name == name; });
     return found == assets.end() ? nullptr : &*found;
@@ -58,7 +58,7 @@ const BundleAsset* FindAmong(const std::vector<BundleAsset>& assets, AssetType t
 
 } // namespace
 
-const BundleAsset* BundleAsset::FindMember(AssetType type, std::string_view name) const {
+const BundleAsset* BundleAsset::FindMember(AssetKind type, std::string_view name) const {
     return FindAmong(Members, type, name);
 }
 
@@ -75,24 +75,24 @@ BundlePtr Bundle::Open(std::string_view bytes, uint32_t crc, Pages pages) {
     return bundle;
 }
 
-std::vector<BundleAsset> Bundle::All(AssetType type) const {
+std::vector<BundleAsset> Bundle::All(AssetKind type) const {
     std::vector<BundleAsset> assets;
     std::ranges::copy_if(_assets, std::back_inserter(assets), [&](const auto& asset) { return asset.Type == type; });
     return assets;
 }
 
-const BundleAsset* Bundle::First(AssetType type) const {
+const BundleAsset* Bundle::First(AssetKind type) const {
     const auto found = std::ranges::find(_assets, type, &BundleAsset::Type);
     return found == _assets.end() ? nullptr : &*found;
 }
 
-const BundleAsset* Bundle::Find(AssetType type, std::string_view name) const {
+const BundleAsset* Bundle::Find(AssetKind type, std::string_view name) const {
     return FindAmong(_assets, type, name);
 }
 
 SpritePtr Bundle::FindSprite(std::string_view name) const {
-    const BundleAsset* sprite = Find(AssetType::Sprite, name);
+    const BundleAsset* sprite = Find(AssetKind::Sprite, name);
     for (auto holder = _assets.begin(); !sprite && holder != _assets.end(); ++holder)
-        sprite = holder->FindMember(AssetType::Sprite, name);
+        sprite = holder->FindMember(AssetKind::Sprite, name);
     return sprite ? sprite->Picture : nullptr;
 }

@@ -10,7 +10,7 @@
 
 /// One named thing in a bundle. A copy keeps its pictures alive after the bundle is gone.
 struct BundleAsset {
-    AssetType Type = AssetType::Sprite;
+    AssetKind Type = AssetKind::Sprite;
     std::string Name;
     /// The sprite itself, or the picture of a material if it has one.
     SpritePtr Picture;
@@ -19,7 +19,7 @@ struct BundleAsset {
     /// The XML of a template or of clips; the colour of a material, as written.
     std::string Text;
 
-    const BundleAsset* FindMember(AssetType type, std::string_view name) const;
+    const BundleAsset* FindMember(AssetKind type, std::string_view name) const;
 };
 
 /// An open bundle: named, typed assets in the order in which they were declared.
@@ -32,9 +32,9 @@ public:
     static std::shared_ptr<const Bundle> Open(std::string_view bytes, uint32_t crc = 0, Pages pages = Pages::Lazy);
 
     const std::vector<BundleAsset>& Assets() const { return _assets; }
-    std::vector<BundleAsset> All(AssetType type) const;
-    const BundleAsset* First(AssetType type) const;
-    const BundleAsset* Find(AssetType type, std::string_view name) const;
+    std::vector<BundleAsset> All(AssetKind type) const;
+    const BundleAsset* First(AssetKind type) const;
+    const BundleAsset* Find(AssetKind type, std::string_view name) const;
     /// Looks among the bundle's own sprites, then inside its atlases and storages. Null if there is none.
     SpritePtr FindSprite(std::string_view name) const;
 

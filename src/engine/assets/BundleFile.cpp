@@ -91,20 +91,20 @@ bool LiesOnItsPage(const BundleFile::Region& place, const std::vector<BundleFile
            fits(top, bottom, place.Height) && place.PixelsPerUnit >= 0.01f && place.PixelsPerUnit <= 100;
 }
 
-bool MayHold(AssetType owner, AssetType member) {
-    if (owner == AssetType::ObjectStorage)
-        return member == AssetType::Sprite || member == AssetType::Material;
-    return (owner == AssetType::Atlas || owner == AssetType::Material) && member == AssetType::Sprite;
+bool MayHold(AssetKind owner, AssetKind member) {
+    if (owner == AssetKind::ObjectStorage)
+        return member == AssetKind::Sprite || member == AssetKind::Material;
+    return (owner == AssetKind::Atlas || owner == AssetKind::Material) && member == AssetKind::Sprite;
 }
 
 void CheckAssets(std::span<const BundleFile::Asset> assets, const BundleFile& file, const BundleFile::Asset* owner) {
     while (!assets.empty()) {
         const BundleFile::Asset& asset = assets.front();
-        if (asset.Type > AssetType::Clips || (owner && !MayHold(owner->Type, asset.Type)))
+        if (asset.Type > AssetKind::Clips || (owner && !MayHold(owner->Type, asset.Type)))
             Fail("\"{}\" is of an unexpected type", asset.Name);
         if (asset.MemberCount >= assets.size())
             Fail("members of \"{}\" are missing", asset.Name);
-        if (asset.Type == AssetType::Sprite && !LiesOnItsPage(asset.Place, file.Pages))
+        if (asset.Type == AssetKind::Sprite && !LiesOnItsPage(asset.Place, file.Pages))
             Fail("\"{}\" lies outside its page", asset.Name);
         CheckAssets(assets.subspan(1, asset.MemberCount), file, &asset);
         assets = assets.subspan(1 + asset.MemberCount);

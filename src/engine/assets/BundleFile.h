@@ -9,7 +9,7 @@
 #include <vector>
 
 /// The numbers are stored in bundles.
-enum class AssetType : uint8_t { Sprite, Atlas, Material, ObjectStorage, Template, Clips };
+enum class AssetKind : uint8_t { Sprite, Atlas, Material, ObjectStorage, Template, Clips };
 
 /// A bundle as it is stored. The packer writes it and the game reads it, so it uses nothing else of the engine.
 /// The file is "PTB1", the CRC-32 of all that follows, then the pages and the assets; numbers are little-endian.
@@ -40,7 +40,7 @@ struct BundleFile {
     };
 
     struct Asset {
-        AssetType Type = AssetType::Sprite;
+        AssetKind Type = AssetKind::Sprite;
         std::string Name;
         /// How many of the assets right after this one are its members: the sprites of an atlas, the picture of a
         /// material, the sprites and materials (with their pictures) of an object storage.

@@ -6,14 +6,14 @@
 
 Template BundleTemplates::Load(const std::string& bundleName, const BundlePtr& bundle, std::string_view name) {
     const BundleAsset* source =
-        name.empty() ? bundle->First(AssetType::Template) : bundle->Find(AssetType::Template, name);
+        name.empty() ? bundle->First(AssetKind::Template) : bundle->Find(AssetKind::Template, name);
     if (!source)
         return nullptr;
 
     const auto fileOf = [&](const BundleAsset& asset) { return Format("bundle {}: {}.xml", bundleName, asset.Name); };
     _sprites->Mount(bundleName, bundle);
     if (_bundlesWithKnownClips.insert(bundleName).second)
-        for (const BundleAsset& clips : bundle->All(AssetType::Clips))
+        for (const BundleAsset& clips : bundle->All(AssetKind::Clips))
             _animations->Add(Markup::Parse(clips.Text, fileOf(clips)));
     return _templates->Parse(source->Text, fileOf(*source));
 }

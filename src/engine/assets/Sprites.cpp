@@ -51,15 +51,22 @@ void Sprites::Mount(std::string name, const BundlePtr& bundle) {
     _mounted[std::move(name)] = bundle;
 }
 
+std::string Sprites::AtlasPath(std::string_view name) {
+    return Format("{}/{}{}", AtlasFolder, name, AtlasSuffix);
+}
+
+void Sprites::AddAtlas(std::string_view name, const Bundle& bundle) {
+    SpritesByName sprites;
+    if (const BundleAsset* packed = bundle.First(AssetKind::Atlas))
+        for (const BundleAsset& sprite : packed->Members)
+            sprites[sprite.Name] = sprite.Picture;
+    _atlases.emplace(name, std::move(sprites));
+}
+
 const Sprites::SpritesByName& Sprites::Loaded(std::string_view atlas) {
     if (const auto known = _atlases.find(atlas); known != _atlases.end())
         return known->second;
-    SpritesByName sprites;
-    if (const auto bytes = _resources.TryLoad(Format("{}/{}{}", AtlasFolder, atlas, AtlasSuffix))) {
-        const BundlePtr bundle = Bundle::Open(*bytes);
-        if (const BundleAsset* packed = bundle->First(AssetType::Atlas))
-            for (const BundleAsset& sprite : packed->Members)
-                sprites[sprite.Name] = sprite.Picture;
-    }
-    return _atlases[std::string(atlas)] = std::move(sprites);
+    if (const auto bytes = _resources.TryLoad(AtlasPath(atlas)))
+        AddAtlas(atlas, *Bundle::Open(*bytes));
+    return _atlases[std::string(atlas)];
 }

@@ -26,6 +26,12 @@ public:
     /// The sprites of an atlas in the order of their names; none if there is no such atlas.
     std::vector<SpritePtr> Atlas(std::string_view name);
 
+    /// For opening an atlas away from the frame: read this resource, and hand the opened bundle to `AddAtlas`.
+    static std::string AtlasPath(std::string_view name);
+    bool IsAtlasOpen(std::string_view name) const { return _atlases.contains(name); }
+    /// An atlas that is already open stays as it is.
+    void AddAtlas(std::string_view name, const Bundle& bundle);
+
     /// Makes the bundle's sprites known as "<name>/<sprite>" for as long as somebody else keeps it open.
     void Mount(std::string name, const std::shared_ptr<const Bundle>& bundle);
 

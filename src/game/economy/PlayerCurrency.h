@@ -1,8 +1,8 @@
 #pragma once
 
+#include "assets/game/SpriteSheetAddress.h"
 #include "game/collectibles/ChestType.h"
 #include "game/economy/CurrencyType.h"
-#include "game/economy/SpriteSheetAddress.h"
 
 #include <cstdint>
 #include <functional>

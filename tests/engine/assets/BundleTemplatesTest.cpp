@@ -8,9 +8,9 @@ TEST_F(BundleTemplatesTest, ATemplateFindsItsBundlesSpritesAndClipsEachTimeTheBu
     const BundleFile file{
         {BundleFile::Page::Pack(3, 2, std::vector<uint8_t>(24))},
         {{.Name = "sofa", .Place = {.Width = 3, .Height = 2}},
-         {.Type = AssetType::Template,
+         {.Type = AssetKind::Template,
           .Text = R"(<Image sprite="room/sofa" with="AnimationPlayer" play="room/Grow"/>)"},
-         {.Type = AssetType::Clips,
+         {.Type = AssetKind::Clips,
           .Text = R"(<Animations><Clip name="room/Grow"><Track property="scale" keys="0:2"/></Clip></Animations>)"}}};
 
     for (int opening = 0; opening < 2; ++opening) {

@@ -13,10 +13,10 @@ namespace {
 BundleFile SmallBundle() {
     const BundleFile::Region whole{.Width = 2, .Height = 2};
     return {{BundleFile::Page::Pack(2, 2, std::vector<uint8_t>(16, 255))},
-            {{AssetType::Sprite, "dot", 0, whole},
-             {AssetType::ObjectStorage, "store", 2},
-             {AssetType::Material, "paint", 1, {}, "#ff0000"},
-             {AssetType::Sprite, "paint", 0, whole}}};
+            {{AssetKind::Sprite, "dot", 0, whole},
+             {AssetKind::ObjectStorage, "store", 2},
+             {AssetKind::Material, "paint", 1, {}, "#ff0000"},
+             {AssetKind::Sprite, "paint", 0, whole}}};
 }
 
 /// As an attacker would, makes the checksum fit changed bytes.

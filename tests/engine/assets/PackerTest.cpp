@@ -105,7 +105,7 @@ TEST_F(PackerTest, BundlesKeepTheirOrderAndMatchTheirManifest) {
     BundlePtr bundle = Bundle::Open(bytes);
     ASSERT_EQ(bundle->Assets().size(), 2u);
     EXPECT_THAT(bundle->Assets()[0].Text, HasSubstr("room/swatch_red"));
-    EXPECT_EQ(CentreOf(bundle->Assets()[1].FindMember(AssetType::Material, "wall")->Picture).R, 255);
+    EXPECT_EQ(CentreOf(bundle->Assets()[1].FindMember(AssetKind::Material, "wall")->Picture).R, 255);
 
     Sprites sprites(resources);
     sprites.Mount("room", bundle);

@@ -1,4 +1,4 @@
-#include "assets/AssetLoadingProfile.h"
+#include "assets/game/AssetLoadingProfile.h"
 
 #include "engine/json/JsonMapper.h"
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "assets/game/AssetReferenceAddress.h"
+#include "core/collections/StringHash.h"
+#include "engine/async/Async.h"
+#include "engine/di/Service.h"
+#include "engine/render/Sprite.h"
+
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+class BundleDecoder;
+class Library;
+class PlayerCurrencyService;
+class Resources;
+class SignalBus;
+class Sprites;
+
+/// A sprite as a template names it: "atlas/sprite".
+struct CataloguedSpriteReference {
+    StringHash Identifier;
+    std::string SpriteName;
+
+    static std::optional<CataloguedSpriteReference> TryParse(std::string_view text);
+};
+
+/// Opens the atlases of resources/art/ away from the frame, and keeps them for the rest of the run.
+/// The static operations act on the running game's holder, and find nothing outside a game.
+///
+///     _image->SetSprite(co_await CataloguedSpriteAtlasRefHolder::LoadSprite({"match_cards", "card_3"}));
+class CataloguedSpriteAtlasRefHolder : public Owner, public IInitializable {
+public:
+    CataloguedSpriteAtlasRefHolder();
+
+    /// At once if the atlas is loaded. Null if it has no such sprite, or cannot be loaded.
+    static Async<SpritePtr> LoadSprite(AssetReferenceAddress address);
+    static Async<SpritePtr> LoadSprite(const CataloguedSpriteReference* reference);
+    /// These two load nothing.
+    static SpritePtr GetSpriteFromAtlas(const AssetReferenceAddress& address);
+    static SpritePtr GetSpriteByReference(const CataloguedSpriteReference& reference);
+
+    /// Lists the atlases. Until then no reference finds its sprite.
+    static void PreloadNaming();
+    static std::optional<StringHash> TryGetPrimaryName(const CataloguedSpriteReference& reference);
+    /// Ends when the atlas has loaded or failed. Each is tried once.
+    static Async<> PreloadAtlasAsync(const StringHash& key);
+    static bool IsLoaded(const StringHash& key);
+
+    void Initialize() override;
+    void PreloadAtlas(const StringHash& key) { PreloadAtlasAsync(key); }
+    /// Loads the atlases of the features that the player has reached, or is about to.
+    Async<> RecalculateLoadedCataloguedOnce();
+
+private:
+    Async<> Open(StringHash key);
+    void OnTaskCompleted();
+    std::vector<StringHash> GetTicketAffectedCatalogued() const;
+
+    static Ref<CataloguedSpriteAtlasRefHolder> _current;
+
+    Inject<BundleDecoder> _decoder;
+    Inject<Library> _library;
+    Inject<PlayerCurrencyService> _currency;
+    Inject<Resources> _resources;
+    Inject<SignalBus> _signal;
+    Inject<Sprites> _sprites;
+    std::unordered_map<StringHash, StringHash> _guidToPrimaryKey;
+    std::unordered_map<StringHash, Async<>> _startedLoadingCatalogued;
+    std::unordered_set<StringHash> _loadedCatalogued;
+};
