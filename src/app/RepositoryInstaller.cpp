@@ -6,6 +6,7 @@
 #include "data/LocalCache.h"
 #include "data/RepositoryBinder.h"
 #include "game/village/VillageConstData.h"
+#include "net/ServerUpdates.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void BindRemoteReadOnly(RepositoryBinder& bind) {
     // TODO(events): bind.ServerList<EventData>("SpecialEvents");
     // TODO(shop): bind.ServerList<SpecialOfferData>("SpecialOffers");
     // TODO(friends): bind.ServerList<ReceivedGiftData>("ReceivedFbGifts");
-    // TODO(data): bind.ServerRecord<ServerUpdates>("DataEdits");
+    bind.ServerRecord<ServerUpdates>("DataEdits");
     // TODO(competition): bind.ServerList<TournamentInfo>("TournamentInfos");
     // TODO(competition): bind.ServerList<RealtimeTournamentInfo>("RealtimeTournaments");
     // TODO(friends): bind.ServerRecord<FriendList>("FriendLists", nullptr);

@@ -24,6 +24,8 @@ TimeSpan ServerTime::DeviceUtcOffset() {
 void ServerTime::Update(DateTime serverTime) {
     if (!_current)
         Fail("The game clock was set before it was created");
+    if (serverTime == DateTime())
+        return;
     ServerTime& time = *_current;
     time._offset = time._clock->UtcNow() - serverTime;
     time._localZoneTime = time._clock->UtcOffset(time._now);

@@ -24,6 +24,7 @@ public:
     /// How far the time zone of the device is ahead of UTC.
     static TimeSpan DeviceUtcOffset();
 
+    /// Ignores "no date", which is what an answer without a time gives.
     static void Update(DateTime serverTime);
     /// Stops the clock until the next `Update`.
     static void Invalidate();

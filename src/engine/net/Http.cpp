@@ -2,15 +2,11 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 #include <algorithm>
 
 namespace {
-
-bool SameFieldName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
 
 bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; });
@@ -28,7 +24,8 @@ void HttpHeaders::Set(std::string name, std::string value) {
         Log::Warning("An HTTP header with a control character was left out");
         return;
     }
-    const auto known = std::ranges::find_if(_fields, [&](const Field& f) { return SameFieldName(f.first, name); });
+    const auto known =
+        std::ranges::find_if(_fields, [&](const Field& f) { return Strings::EqualIgnoringCase(f.first, name); });
     if (known != _fields.end())
         known->second = std::move(value);
     else
@@ -37,7 +34,7 @@ void HttpHeaders::Set(std::string name, std::string value) {
 
 std::optional<std::string> HttpHeaders::Find(std::string_view name) const {
     for (const auto& [key, value] : _fields) {
-        if (SameFieldName(key, name))
+        if (Strings::EqualIgnoringCase(key, name))
             return value;
     }
     return std::nullopt;

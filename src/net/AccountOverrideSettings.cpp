@@ -1,0 +1,5 @@
+#include "net/AccountOverrideSettings.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(AccountOverrideSettings);

@@ -1,0 +1,41 @@
+#include "net/requests/PlayerIdentity.h"
+
+#include "app/BuildInfo.h"
+#include "data/Library.h"
+#include "net/AccountOverrideSettings.h"
+#include "platform/device/PUID.h"
+#include "social/friends/MeUserData.h"
+
+namespace {
+
+HttpHeaders DeviceHeaders(const std::string& mpId, const std::string& mpId2, DeviceType os,
+                          const std::string& version) {
+    return {{"X-Spinner-MpId", mpId},
+            {"X-Spinner-MpId-2", mpId2},
+            {"X-Spinner-DataVersion", PlayerIdentity::DataVersion},
+            {"X-Spinner-Os", std::to_string(static_cast<int>(os))},
+            {"X-Spinner-ClientType", "2"},
+            {"X-Spinner-Version", version}};
+}
+
+} // namespace
+
+HttpHeaders PlayerIdentity::Headers(const HttpHeaders& extra) const {
+    if (const AccountOverrideSettings& other = *_accountOverrideSettings; other.Override) {
+        HttpHeaders headers = DeviceHeaders(other.MpId, other.MpId2, other.DeviceType, other.Version);
+        headers.Set("X-Spinner-UserId", other.UserId);
+        headers.Set("X-Spinner-FbId", other.FbId);
+        return headers;
+    }
+
+    HttpHeaders headers =
+        DeviceHeaders(_device->DeviceUniqueIdentifier(), _device->GetPUID(), DeviceType::Android, _build->Version);
+    const auto me = _data->Get<MeUserData>();
+    if (me && !me->UserId().empty())
+        headers.Set("X-Spinner-UserId", me->UserId());
+    for (const auto& [name, value] : extra)
+        headers.Set(name, value);
+    if (me && me->LoggedIn())
+        headers.Set("X-Spinner-FbId", me->FbId);
+    return headers;
+}

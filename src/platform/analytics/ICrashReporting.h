@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+class ICrashReporting {
+public:
+    virtual ~ICrashReporting() = default;
+
+    /// Records an exception that the game survived.
+    virtual void LogException(std::string_view message) = 0;
+    /// Adds a line to the next report.
+    virtual void Log(std::string_view message) = 0;
+};
