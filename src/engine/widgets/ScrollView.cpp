@@ -35,6 +35,7 @@ void ScrollView::Configure(const Markup& markup) {
     markup.Read("movement", _movement);
     markup.Read("inertia", _inertia);
     markup.Read("wheel-step", _wheelStep);
+    markup.Read("span", _span);
 }
 
 void ScrollView::OnDisable() {
@@ -70,7 +71,7 @@ Vec2 ScrollView::NormalizedPosition() const {
     const Rect range = RestingRange();
     Vec2 normalized = _content->Pivot();
     for (const int axis : {0, 1})
-        if (const float length = range.Size()[axis]; length > 0.001f)
+        if (const float length = Span(axis, range); length > 0.001f)
             normalized[axis] = (range.Max[axis] - _content->AnchoredPosition()[axis]) / length;
     return normalized;
 }
@@ -79,7 +80,7 @@ void ScrollView::SetNormalizedPosition(int axis, float normalized) {
     _layouts->Flush();
     const Rect range = RestingRange();
     Vec2 position = _content->AnchoredPosition();
-    position[axis] = LerpUnclamped(range.Max[axis], range.Min[axis], normalized);
+    position[axis] = range.Max[axis] - Span(axis, range) * normalized;
     _content->SetAnchoredPosition(position);
     _velocity[axis] = _wheelTravel[axis] = 0;
 }

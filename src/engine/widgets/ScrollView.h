@@ -14,6 +14,7 @@ class LayoutQueue;
 ///     movement="clamped"       elastic (the default) springs back from beyond the ends; free has no ends
 ///     inertia="false"          stops when it is let go
 ///     wheel-step="160"         how far a notch scrolls; 0 ignores the wheel
+///     span="1080"              the travel between normalised 0 and 1, to count in pages; by default all of it
 ///
 /// A drag across its direction goes to whatever scrolls around it. Content that is smaller than the viewport rests
 /// where its pivot says.
@@ -66,6 +67,7 @@ private:
     bool Scrolls(int axis) const;
     /// The anchored positions that the content can rest at.
     Rect RestingRange() const;
+    float Span(int axis, const Rect& range) const { return _span > 0 ? _span : range.Size()[axis]; }
     float Nearest(int axis, float position) const;
     void SetNormalizedPosition(int axis, float position);
     float Coast(int axis, float position, float seconds);
@@ -76,6 +78,7 @@ private:
     Movement _movement = Movement::Elastic;
     bool _inertia = true;
     float _wheelStep = 160;
+    float _span = 0;
     bool _inputEnabled = true;
 
     bool _dragging = false;

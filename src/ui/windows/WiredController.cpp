@@ -2,9 +2,12 @@
 
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
+#include "engine/di/Container.h"
+#include "engine/scene/World.h"
 #include "engine/system/IClock.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiOrchestrator.h"
 
 void WiredControllerBase::BindWindow(AWiredWindow& window) {
     Window = window;
@@ -28,6 +31,8 @@ void WiredControllerBase::Open(const std::any& parameters) {
 }
 
 void WiredControllerBase::Close() {
+    if (Window && Window->IsClosing())
+        return;
     if (IsOpen()) {
         _events->Enqueue("w-close", Window->Object().Name());
     } else {
@@ -43,6 +48,12 @@ void WiredControllerBase::Close() {
         Window->Close();
     constexpr double SecondsUntilUnloadable = 5;
     _unloadAt = _deviceClock->LocalNow().AddSeconds(SecondsUntilUnloadable);
+}
+
+void WiredControllerBase::Dismiss() {
+    // Asked of the window's scene, because a controller may be older than the orchestrator.
+    if (Window)
+        Window->Object().OwningScene().Services().Resolve<UiOrchestrator>().CloseController(this);
 }
 
 Async<> WiredControllerBase::AnnounceClose(bool inNextFrame) {

@@ -40,6 +40,9 @@ protected:
     virtual void OnOpen() {}
     virtual void OnClose() {}
 
+    /// Closes this window through the orchestrator. `Close` alone would leave the popup queue waiting.
+    void Dismiss();
+
     /// Calls a method for the window's events of one subtype: `On("CLOSE", &GiftController::Dismiss)`.
     /// A method with a parameter is given the event's data, and only called when that is of its type.
     template <class Self, class Result, class... Data>

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/views/WindowElements.h"
 #include "ui/windows/WiredController.h"
 
@@ -36,8 +37,9 @@ SceneObject& AWiredWindow::Spawn(std::string_view resourcePath, SceneObject& par
 void AWiredWindow::CloseWithAnimation() {
     if (!CheckIfHasAnimator() || !Object().IsActiveInHierarchy())
         return Close();
-    if (_routine.IsRunning())
+    if (IsClosing())
         return;
+    Object().GetOrAddComponent<CanvasGroup>().SetInteractable(false);
     SubAnimator()->SetTrigger("Close");
     _routine = StartRoutine(AnimationRoutine());
 }
@@ -49,6 +51,8 @@ Async<> AWiredWindow::AnimationRoutine() {
 }
 
 void AWiredWindow::Close() {
+    if (IsClosing())
+        Object().RequireComponent<CanvasGroup>().SetInteractable(true);
     _routine.Cancel();
     SetActive(false);
 }

@@ -12,6 +12,8 @@ class WiredControllerBase;
 class AWiredWindow : public BaseWindowSimple {
 public:
     bool CheckIfHasAnimator() const { return SubAnimator() != nullptr; }
+    /// True during the close animation, in which its buttons no longer act.
+    bool IsClosing() const { return _routine.IsRunning(); }
     virtual void CloseWithAnimation();
     virtual void Close();
     /// Switches the controller's `OnUpdate` off or on.

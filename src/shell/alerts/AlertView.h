@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/Label.h"
+#include "shell/alerts/ShowAlertSignal.h"
+#include "ui/views/UIView.h"
+
+#include <deque>
+
+/// One toast. Its template fades it out.
+class AlertEntry final : public Component {
+public:
+    void SetMessage(std::string_view text) { _messageTextField->SetText(text); }
+    void SetMessageType(AlertType type);
+
+private:
+    void Configure(const Markup& markup) override;
+
+    Child<Label> _messageTextField;
+    Color _normalColor;
+    Color _warningColor;
+    Color _errorColor;
+};
+
+/// It has no `operator==`, so that the same alert can be shown twice.
+struct AlertViewData {
+    std::string Title;
+    AlertType Type = AlertType::None;
+};
+
+/// Makes a toast of each state. Of several in one frame, only the last is shown.
+class AlertView final : public UIView<AlertViewData> {
+public:
+    void ClearMessages() { KeepNewest(0); }
+
+private:
+    void Render() override;
+    void KeepNewest(size_t count);
+
+    Child<SceneObject> _model{"Toast"};
+    std::deque<Ref<AlertEntry>> _alerts;
+};

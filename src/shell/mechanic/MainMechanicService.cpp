@@ -1,0 +1,71 @@
+#include "shell/mechanic/MainMechanicService.h"
+
+#include "engine/di/Service.h"
+#include "ui/windows/CurrentScreenType.h"
+#include "ui/windows/UiOrchestrator.h"
+
+class BoardGameController;
+class BoardSceneController;
+class CardsController;
+class PlayScreenController;
+
+REGISTER_SERVICE(MainMechanicService);
+REGISTER_SERVICE(MainMechanicSettings);
+
+IMainMechanic& MainMechanicService::Find(MechanicType type) {
+    for (IMainMechanic* mechanic : _mechanics)
+        if (mechanic->Mechanic() == type)
+            return *mechanic;
+    return _playScreen;
+}
+
+UiBlueprintType MainMechanicService::GetBlueprintType() const {
+    switch (GetMechanic()) {
+    case MechanicType::PlayScreen: return UiBlueprintType::PlayScreen;
+    case MechanicType::Cards: return UiBlueprintType::Cards;
+    case MechanicType::BoardGame: return UiBlueprintType::BoardGame;
+    default: return UiBlueprintType::None;
+    }
+}
+
+bool MainMechanicService::IsMainMechanicBlueprintTypeCurrentScreen() const {
+    return GetBlueprintType() != UiBlueprintType::None && GetBlueprintType() == _currentScreen->Type;
+}
+
+AutospinCondition MainMechanicService::CheckPopupsAndTryAutoSpin() {
+    std::string dropped;
+    return CheckPopupsAndTryAutoSpin(dropped);
+}
+
+AutospinCondition MainMechanicService::CheckPopupsAndTryAutoSpin(std::string& additionalData) {
+    additionalData.clear();
+    return Active().CheckPopupsAndTryAutoSpin(additionalData);
+}
+
+bool MainMechanicService::IsAddOnInfoOn() {
+    return Find(GetMechanic() == MechanicType::Spinner ? MechanicType::Spinner : MechanicType::Cards).IsAddOnInfoOn();
+}
+
+void MainMechanicService::OpenAndClose(TypeId other, const std::any& parameters) {
+    switch (GetMechanic()) {
+    case MechanicType::PlayScreen: return _orchestrator->OpenAndClose(TypeId::Of<PlayScreenController>(), other, parameters);
+    case MechanicType::Cards: return _orchestrator->OpenAndClose(TypeId::Of<CardsController>(), other, parameters);
+    case MechanicType::BoardGame:
+        _orchestrator->CloseController(_orchestrator->FindController(other));
+        _orchestrator->Open<BoardGameController>(parameters);
+        return _orchestrator->Open<BoardSceneController>(parameters);
+    case MechanicType::Spinner: return;
+    }
+}
+
+void MainMechanicService::CloseAndOpen(TypeId other, const std::any& parameters) {
+    switch (GetMechanic()) {
+    case MechanicType::PlayScreen: return _orchestrator->OpenAndClose(other, TypeId::Of<PlayScreenController>(), parameters);
+    case MechanicType::Cards: return _orchestrator->OpenAndClose(other, TypeId::Of<CardsController>(), parameters);
+    case MechanicType::BoardGame:
+        _orchestrator->Close<BoardGameController>();
+        _orchestrator->Close<BoardSceneController>();
+        return _orchestrator->Open(other, parameters);
+    case MechanicType::Spinner: return;
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/windows/WiredController.h"
+
+class PopupOrchestrator;
+struct UiBlueprintData;
+
+/// Closes the popup on top when the dimmer behind it is tapped, if its kind allows that.
+class PopupBackgroundController final : public WiredController<> {
+public:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::None; }
+    void OnBackgroundClicked();
+
+private:
+    void OnWindowBound() override { On("CLOSE", &PopupBackgroundController::OnBackgroundClicked); }
+
+    Inject<UiBlueprintData> _blueprintData;
+    Inject<PopupOrchestrator> _popupOrchestrator;
+};
+
+class PopupBackgroundWindow final : public WiredWindow<PopupBackgroundController, EmptyViewData> {};

@@ -1,0 +1,158 @@
+#include "shell/popups/PopupOrchestrator.h"
+
+#include "app/LifecycleSignals.h"
+#include "core/threading/AsyncProcessor.h"
+#include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
+#include "engine/scene/SceneObject.h"
+#include "shell/popups/PopupsRoot.h"
+#include "ui/audio/AudioController.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiBlueprintData.h"
+
+#include <algorithm>
+
+REGISTER_SERVICE(PopupOrchestrator);
+REGISTER_COMPONENT(PopupsRoot);
+
+void PopupOrchestrator::Initialize() {
+    _signal->Subscribe<ScreenChangedSignal>(this, &PopupOrchestrator::OnScreenChanged);
+    _signal->Subscribe<OnAccountSwitch>(this, &PopupOrchestrator::ClearAll);
+}
+
+void PopupOrchestrator::AddPopup(ShowData data) {
+    const UiBlueprintType type = data.Type();
+    if (type == UiBlueprintType::None || type == CurrentSubPopup())
+        return;
+    if (IsSubPopup(type))
+        return Open(std::move(data), true);
+    if (!IsQueued(type)) {
+        _queue.push_back(std::move(data));
+        SortList();
+    }
+    OpenNext();
+}
+
+void PopupOrchestrator::SortList() {
+    // High priority goes first, from the start of the list; the others follow, from its end.
+    std::ranges::sort(_queue, {}, [this](const ShowData& request) {
+        const auto& popups = _blueprintData->Popups;
+        const auto fromEnd = std::find(popups.rbegin(), popups.rend(), request.Type()) - popups.rbegin();
+        return _blueprintData->HighPriorityPopups.contains(request.Type()) ? -1 - fromEnd : fromEnd;
+    });
+}
+
+void PopupOrchestrator::OpenNext() {
+    if (!IsClear() || _queue.empty())
+        return;
+    ShowData next = std::move(_queue.front());
+    _queue.erase(_queue.begin());
+    Open(std::move(next), false);
+}
+
+void PopupOrchestrator::Open(ShowData next, bool subPopup) {
+    (subPopup ? _currentSubPopupData : _currentPopupData) = next;
+    _audioController->PlayPopupSound(next.Type(), false);
+    _audioController->TuneDownThemeSound();
+    if (SceneObject* window = next.Controller->TryGetTransform())
+        window->SetAsLastSibling();
+    next.Open();
+    if (!_blueprintData->WithoutBackground.contains(CurrentPopup()))
+        ShowBackground(true);
+    _signal->Fire(ScreenChangedSignal{next.Type()});
+}
+
+void PopupOrchestrator::Close(IWiredController& controller, bool delayOpen) {
+    const UiBlueprintType type = controller.BlueprintType();
+    if (!IsPopup(type) && !IsSubPopup(type))
+        return;
+    _delayOpen = delayOpen;
+    _audioController->PlayPopupSound(type, true);
+    _audioController->TuneUpThemeSound();
+    if (IsSubPopup(type)) {
+        _lastClosingSubPopup = type;
+        _currentSubPopupData = {};
+    } else {
+        _lastClosingPopup = type;
+        _currentPopupData = {};
+    }
+    controller.Close();
+    _signal->Fire(ScreenClosedSignal{type});
+}
+
+void PopupOrchestrator::OnScreenChanged(const ScreenChangedSignal& signal) {
+    if (!signal.OnClose || !IsAnyClosing())
+        return;
+    if (signal.Type == _lastClosingPopup)
+        _lastClosingPopup = UiBlueprintType::None;
+    else if (signal.Type == _lastClosingSubPopup)
+        _lastClosingSubPopup = UiBlueprintType::None;
+    else
+        return;
+
+    CheckBackGround();
+    if (_delayOpen)
+        _async->DelayToNextFrame(this, &PopupOrchestrator::OpenNext);
+    else
+        OpenNext();
+}
+
+void PopupOrchestrator::CloseCurrent(bool withBackButton) {
+    IWiredController* top = TopController();
+    if (!top)
+        ShowBackground(false);
+    else if (!withBackButton || !_blueprintData->NonBackClosable.contains(top->BlueprintType()))
+        Close(*top, false);
+}
+
+void PopupOrchestrator::ClearPopup(UiBlueprintType type) {
+    if ((!IsPopup(type) && !IsSubPopup(type)) || IsQueued(type))
+        return;
+    if (type == CurrentSubPopup()) {
+        _lastClosingSubPopup = UiBlueprintType::None;
+        _currentSubPopupData = {};
+    } else if (type == CurrentPopup()) {
+        _lastClosingPopup = UiBlueprintType::None;
+        _currentPopupData = {};
+    }
+    CheckBackGround();
+}
+
+void PopupOrchestrator::ClearAll() {
+    _queue.clear();
+    for (const ShowData* slot : {&_currentPopupData, &_currentSubPopupData})
+        if (slot->Controller && !_blueprintData->AccountSwitchUnclosable.contains(slot->Type()))
+            Close(*slot->Controller, false);
+    // Closing may have queued more.
+    _queue.clear();
+    _lastClosingPopup = _lastClosingSubPopup = UiBlueprintType::None;
+    ShowBackground(false);
+}
+
+void PopupOrchestrator::CheckBackGround() const {
+    if (!_blueprintData->WithoutBackground.contains(CurrentPopup()))
+        ShowBackground(!IsClear());
+}
+
+void PopupOrchestrator::ShowBackground(bool shown) const {
+    if (_backgroundCallback)
+        _backgroundCallback(shown);
+}
+
+bool PopupOrchestrator::HasAnyPopupsWithExceptions() const {
+    using enum UiBlueprintType;
+    for (const UiBlueprintType exception : {BuildingEventMap, BuildingEventLocation, Tasks, TokenWheel})
+        if (exception == CurrentPopup() || exception == CurrentSubPopup())
+            return false;
+    return HasAnyPopupUp();
+}
+
+bool PopupOrchestrator::IsPopup(UiBlueprintType type) const { return std::ranges::count(_blueprintData->Popups, type) > 0; }
+
+bool PopupOrchestrator::IsSubPopup(UiBlueprintType type) const { return _blueprintData->SubPopups.contains(type); }
+
+bool PopupOrchestrator::IsQueued(UiBlueprintType type) const { return std::ranges::count(_queue, type, &ShowData::Type) > 0; }
+
+bool PopupOrchestrator::IsAnyClosing() const {
+    return _lastClosingPopup != UiBlueprintType::None || _lastClosingSubPopup != UiBlueprintType::None;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/base/Owner.h"
+#include "engine/di/Inject.h"
+#include "engine/di/Roles.h"
+#include "ui/windows/IWiredController.h"
+#include "ui/windows/UiBlueprintType.h"
+
+#include <functional>
+
+class AsyncProcessor;
+class AudioController;
+class SignalBus;
+struct ScreenChangedSignal;
+struct UiBlueprintData;
+
+/// A request to show a popup.
+struct ShowData {
+    IWiredController* Controller = nullptr;
+    std::any Parameters;
+
+    UiBlueprintType Type() const { return Controller ? Controller->BlueprintType() : UiBlueprintType::None; }
+    void Open() const { Controller->Open(Parameters); }
+};
+
+/// Decides which popup is on screen. A popup waits, by priority, until no other is showing or still closing; a
+/// sub-popup opens at once on top. Features open and close theirs through `UiOrchestrator`.
+class PopupOrchestrator final : public Owner, public IInitializable {
+public:
+    void Initialize() override;
+
+    /// A kind that waits already keeps its first request.
+    void AddPopup(ShowData data);
+    void Close(IWiredController& controller, bool delayOpen);
+    /// Closes the sub-popup, or else the popup.
+    void CloseCurrent(bool withBackButton);
+    /// Forgets a window that was closed without passing through `Close`.
+    void ClearPopup(UiBlueprintType type);
+    void ClearAll();
+
+    /// There is one listener, which hears whether the dimmer should show.
+    void AddBackgroundListener(std::function<void(bool)> listener) { _backgroundCallback = std::move(listener); }
+    void RemoveBackgroundListener() { _backgroundCallback = {}; }
+    void CheckBackGround() const;
+
+    UiBlueprintType CurrentPopup() const { return _currentPopupData.Type(); }
+    IWiredController* CurrentController() const { return _currentPopupData.Controller; }
+    UiBlueprintType CurrentSubPopup() const { return _currentSubPopupData.Type(); }
+    IWiredController* CurrentSubController() const { return _currentSubPopupData.Controller; }
+    IWiredController* TopController() const { return HasSubPopup() ? CurrentSubController() : CurrentController(); }
+
+    /// Nothing is showing or closing.
+    bool IsClear() const { return !HasAnyPopupUp() && !IsAnyClosing(); }
+    bool HasPopup() const { return CurrentPopup() != UiBlueprintType::None; }
+    bool HasSubPopup() const { return CurrentSubPopup() != UiBlueprintType::None; }
+    bool HasAnyPopupUp() const { return HasPopup() || HasSubPopup(); }
+    /// As `HasAnyPopupUp`, but false while one of the few popups that are played in is showing.
+    bool HasAnyPopupsWithExceptions() const;
+    bool HasNextPopup() const { return !_queue.empty(); }
+    bool IsPopup(UiBlueprintType type) const;
+    bool IsSubPopup(UiBlueprintType type) const;
+    /// Never true for a sub-popup.
+    bool ActiveOrQueued(UiBlueprintType type) const { return CurrentPopup() == type || IsQueued(type); }
+
+private:
+    bool IsQueued(UiBlueprintType type) const;
+    bool IsAnyClosing() const;
+    void SortList();
+    void OpenNext();
+    void Open(ShowData next, bool subPopup);
+    void OnScreenChanged(const ScreenChangedSignal& signal);
+    void ShowBackground(bool shown) const;
+
+    Inject<UiBlueprintData> _blueprintData;
+    Inject<AudioController> _audioController;
+    Inject<SignalBus> _signal;
+    Inject<AsyncProcessor> _async;
+
+    /// The first opens next.
+    std::vector<ShowData> _queue;
+    bool _delayOpen = false;
+    ShowData _currentPopupData;
+    ShowData _currentSubPopupData;
+    std::function<void(bool)> _backgroundCallback;
+    /// What was asked to close, and has not yet reported that it has.
+    UiBlueprintType _lastClosingPopup = UiBlueprintType::None;
+    UiBlueprintType _lastClosingSubPopup = UiBlueprintType::None;
+};

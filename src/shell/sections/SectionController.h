@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shell/sections/SectionWindow.h"
+#include "shell/sections/SectionsState.h"
+#include "ui/windows/WiredController.h"
+
+class AudioController;
+class MainMechanicService;
+class UiOrchestrator;
+struct SetHudVisibilitySignal;
+struct SpinnerSwitched;
+struct SwipeService;
+
+/// Decides on which section a drag ends, and publishes how far the sections have moved.
+/// To change section, call `UiOrchestrator::GoToSection`.
+class SectionController final : public WiredController<SectionWindowViewData> {
+public:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::Sections; }
+    /// `None` outside the five sections.
+    UiBlueprintType ScreenAtIndex(int index) const;
+    float GetHorizontalNormalizedPosition(int pos) const { return static_cast<float>(pos) / (SectionCount - 1); }
+    /// Has the sections look for their windows again.
+    void Refresh();
+
+    void OnUpdate() override;
+    void UnbindWindow() override;
+
+private:
+    enum class Side { Same = 0, Left = -1, Right = 1 };
+    using PointerUpEventData = SectionScrollView::PointerUpEventData;
+
+    /// The sections that the scroll positions 0 to 1 span, so that position k shows section k.
+    static constexpr int SectionCount = 2;
+
+    void OnWindowBound() override;
+    void CheckIndex();
+
+    void OnPointerDown();
+    void OnDrag(const PointerUpEventData& drag);
+    void PublishShares(double scroll);
+    void OnPointerUp(const PointerUpEventData& drag);
+    Side WhichSide(const PointerUpEventData& drag) const;
+    void OnScrollDone();
+    void OnScrollFailed();
+
+    void MovingBetweenSections(const GoingToSectionSignal& signal);
+    void OnSpinnerSwitched(const SpinnerSwitched& signal);
+    void OnHudVisibilityChanged(const SetHudVisibilitySignal& signal);
+
+    Inject<SectionsState> _sectionsState;
+    Inject<UiOrchestrator> _orchestrator;
+    Inject<AudioController> _audioController;
+    Inject<SwipeService> _swipeService;
+    Inject<MainMechanicService> _mainMechanicService;
+
+    SectionWindowViewData _state;
+    int _currentIndex = -1;
+    double _previousScroll = 0;
+};

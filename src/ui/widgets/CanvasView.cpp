@@ -1,0 +1,3 @@
+#include "ui/widgets/CanvasView.h"
+
+REGISTER_COMPONENT(CanvasView);

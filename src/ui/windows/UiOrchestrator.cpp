@@ -1,0 +1,256 @@
+#include "ui/windows/UiOrchestrator.h"
+
+#include "engine/async/Wait.h"
+#include "engine/base/Log.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "net/telemetry/EventQueue.h"
+#include "shell/popups/PopupOrchestrator.h"
+#include "shell/popups/PopupsRoot.h"
+#include "shell/sections/SectionController.h"
+#include "ui/layout/CanvasReference.h"
+#include "ui/windows/CurrentScreenType.h"
+#include "ui/windows/InteractionMutex.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UIWindowLoader.h"
+#include "ui/windows/UiBlueprintData.h"
+
+struct FocusOnCommerceTarget;
+
+REGISTER_SERVICE(UiOrchestrator);
+REGISTER_SERVICE(CurrentScreenType);
+
+namespace {
+
+BaseWindowSimple* FindWindowBelow(const SceneObject& root, std::string_view name) {
+    for (std::vector<const SceneObject*> stack{&root}; !stack.empty();) {
+        const SceneObject* node = stack.back();
+        stack.pop_back();
+        BaseWindowSimple* match = nullptr;
+        for (const SceneObject* child : node->Children()) {
+            if (auto* window = child->Name() == name ? child->GetComponent<BaseWindowSimple>() : nullptr)
+                match = window;
+            stack.push_back(child);
+        }
+        if (match)
+            return match;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void UiOrchestrator::Initialize() {
+    _signal->Subscribe<OnSectionScrollDoneSignal>(this, &UiOrchestrator::SectionChanged);
+    _signal->Subscribe<FocusOnCommerceTarget>(this, &UiOrchestrator::OnFocusOnShopIap);
+    WatchBackKey();
+}
+
+IWiredController* UiOrchestrator::FindController(UiBlueprintType type) const {
+    if (_controllerCache.empty())
+        for (IWiredController* controller : _controllers)
+            _controllerCache[controller->BlueprintType()] = controller;
+    const auto found = _controllerCache.find(type);
+    return found == _controllerCache.end() ? nullptr : found->second;
+}
+
+IWiredController* UiOrchestrator::FindController(TypeId controller) const {
+    if (const auto service = _container->Resolve(controller, {}, false))
+        for (const auto& interface : ServiceType::Registered(controller).Implements)
+            if (interface.Type == TypeId::Of<IWiredController>())
+                return static_cast<IWiredController*>(interface.Cast(service.get()));
+    return nullptr;
+}
+
+void UiOrchestrator::Open(TypeId controller, std::any parameters) {
+    if (IWiredController* found = FindController(controller))
+        OpenController(found, std::move(parameters));
+    else
+        Log::Info("Tried to open controller with invalid type: {}", controller.Name());
+}
+
+void UiOrchestrator::Open(UiBlueprintType type, std::any parameters) {
+    if (type == UiBlueprintType::None)
+        Log::Error("Tried to open controller with no type, something clearly wrong");
+    else if (IWiredController* controller = FindController(type))
+        OpenController(controller, std::move(parameters));
+    else
+        Log::Error("Tried to open controller that doesn't exist, something clearly wrong");
+}
+
+void UiOrchestrator::OpenAndClose(TypeId open, TypeId close, std::any parameters) {
+    CloseController(FindController(close), true);
+    OpenController(FindController(open), std::move(parameters));
+}
+
+SceneObject* UiOrchestrator::GetRootForController(const IWiredController& controller) const {
+    using enum UiBlueprintType;
+    const UiBlueprintType type = controller.BlueprintType();
+    if (type == PyramidEvent || type == Spinner || type == PlayScreen || type == Cards || IsExceptionPopup(type))
+        return _canvas->Object().Find("Sections/Content/SpinnerSection");
+    return type == BoardGame ? &_canvas->Object() : &_popupsRoot->Object();
+}
+
+void UiOrchestrator::OpenController(IWiredController* controller, std::any parameters) {
+    SceneObject* root = controller ? GetRootForController(*controller) : nullptr;
+    if (!root)
+        return;
+    const UiBlueprintType type = controller->BlueprintType();
+    const BaseWindowSimple* window = FindWindowBelow(*root, ToString(type));
+    if (!window)
+        window = FindWindowBelow(_canvas->Object(), ToString(type));
+    if (window ? window->IsActive() : !CreateWindow(*controller, *root))
+        return;
+
+    if (GoesThroughQueue(type))
+        return _popupOrchestrator->AddPopup({controller, std::move(parameters)});
+    controller->Open(parameters);
+    if (!_blueprintData->UndefinedBlueprints.contains(type))
+        AnnounceScreen(type);
+}
+
+bool UiOrchestrator::CreateWindow(IWiredController& controller, SceneObject& root) {
+    const UiBlueprintType type = controller.BlueprintType();
+    const auto loaded = _uIWindowLoader->GetOrLoadSync(type);
+    if (!loaded) {
+        Log::Error("There is no template {}", UIWindowLoader::GetUIPath(type));
+        return false;
+    }
+    controller.SetCanUnload(false);
+    Templates::Instantiate(loaded->Blueprint, root, {.Name = ToString(type), .Active = false});
+    if (root.GetComponent<SectionView>())
+        _sectionController->Refresh();
+    return true;
+}
+
+bool UiOrchestrator::GoesThroughQueue(UiBlueprintType type) const {
+    return !IsExceptionPopup(type) && (_popupOrchestrator->IsPopup(type) || _popupOrchestrator->IsSubPopup(type));
+}
+
+void UiOrchestrator::AnnounceScreen(UiBlueprintType type) {
+    if (_blueprintData->Sections.contains(type))
+        _blueprintData->CurrentActiveSection = type;
+    else
+        Log::Error("{} is not a section or a popup or a subpopup. Investigate?", ToString(type));
+
+    if (type == UiBlueprintType::Sections)
+        return SectionChanged();
+    _current->Type = type;
+    _signal->Fire(ScreenChangedSignal{type});
+}
+
+void UiOrchestrator::CloseController(IWiredController* controller, bool delayOpen) {
+    if (!controller)
+        return;
+    const bool wasOpen = controller->IsOpen();
+    if (!wasOpen)
+        _popupOrchestrator->ClearPopup(controller->BlueprintType());
+    else if (GoesThroughQueue(controller->BlueprintType()))
+        _popupOrchestrator->Close(*controller, delayOpen);
+    else
+        controller->Close();
+
+    _current->Type = _blueprintData->CurrentActiveSection;
+    if (wasOpen)
+        _signal->Fire<ScreenChangedSignal>();
+}
+
+void UiOrchestrator::GoToSection(int index, SectionChangeType changeType, UiBlueprintType from,
+                                 std::function<void()> changedSection, std::function<void()> finishedSection) {
+    if (index < 0)
+        return;
+    _signal->Fire(GoingToSectionSignal{true, std::abs(_sectionsState->PositionIndex - index)});
+    if (index == _sectionsState->PositionIndex) {
+        if (changedSection)
+            changedSection();
+        if (finishedSection)
+            finishedSection();
+        return SectionChanged();
+    }
+
+    _sectionsState->PositionIndex = index;
+    _sectionsState->FinishedScrolling = std::move(finishedSection);
+    // TODO(shop): unless `from` is Header, FocusOn(SpecialOffer, autoFocus, Deals, 0) if the section is the shop, then
+    // FocusOnFirst(autoFocus) for any section
+    _eventQueue->Enqueue("section", ToString(_sectionController->ScreenAtIndex(index)));
+    // TODO(engagement): for a DailySpin section, also send "daily-spin-available" with DailySpinHelper::CanSpin
+    SectionChanged();
+    // TODO(tutorial): AltTutorial::TryHandleSectionChangeTutorials(index)
+    if (changedSection)
+        changedSection();
+}
+
+void UiOrchestrator::SectionChanged() {
+    _blueprintData->CurrentActiveSection = _sectionController->ScreenAtIndex(_sectionsState->PositionIndex);
+    _current->Type = _blueprintData->CurrentActiveSection;
+    _signal->Fire<ScreenChangedSignal>();
+}
+
+void UiOrchestrator::OnFocusOnShopIap() {
+    RemoveActivePopup();
+    GoToSection(SectionIndex::Shop);
+    // TODO(shop): hand the signal to ShopController::OnFocusOnCommerceTarget
+}
+
+Async<> UiOrchestrator::WatchBackKey() {
+    while (true) {
+        co_await NextFrame();
+        bool skipsFrame = false;
+        // A window that fails to open must not end the watch.
+        if (_input->WasPressed(Key::Escape))
+            Faults::Guard([&] { skipsFrame = GoBack(); });
+        if (skipsFrame)
+            co_await NextFrame();
+    }
+}
+
+bool UiOrchestrator::GoBack() {
+    // TODO(tutorial): also ignore the key while AltTutorial::HasCustomInput("NoBackButton", Linear)
+    if (_mutex->IsLocked())
+        return false;
+    Log::Info("Curent Popup is {}", ToString(_popupOrchestrator->CurrentPopup()));
+    if (_popupOrchestrator->HasAnyPopupUp()) {
+        _popupOrchestrator->CloseCurrent(true);
+        return true;
+    }
+    const UiBlueprintType section = _blueprintData->CurrentActiveSection;
+    if (section == UiBlueprintType::AltRaid || section == UiBlueprintType::AlAttackWindow)
+        return true;
+
+    if (_sectionsState->PositionIndex == SectionIndex::MainMechanic)
+        Open(UiBlueprintType::Quit);
+    else
+        GoToSection(SectionIndex::MainMechanic, SectionChangeType::Other, section);
+    return false;
+}
+
+void UiOrchestrator::RemoveActivePopup() { _popupOrchestrator->ClearAll(); }
+
+bool UiOrchestrator::IsScreenClear() const { return _popupOrchestrator->IsClear(); }
+
+bool UiOrchestrator::PopupActiveOrQueued(UiBlueprintType type) const { return _popupOrchestrator->ActiveOrQueued(type); }
+
+bool UiOrchestrator::IsControllerOpen(UiBlueprintType type) const {
+    const IWiredController* controller = FindController(type);
+    return controller && controller->IsOpen();
+}
+
+bool UiOrchestrator::AreChestsBeingClaimed() const {
+    return IsControllerOpen(UiBlueprintType::ToolboxClaim) || IsControllerOpen(UiBlueprintType::ChestClaim);
+}
+
+bool UiOrchestrator::IsPyramidSpinnerOpen() const { return IsControllerOpen(UiBlueprintType::PyramidEvent); }
+
+bool UiOrchestrator::IsAnyHeaderHidingWindowOpen() const {
+    return IsControllerOpen(UiBlueprintType::AltRaid) || IsControllerOpen(UiBlueprintType::AlAttackWindow);
+}
+
+bool UiOrchestrator::IsExceptionPopup(UiBlueprintType type) const {
+    // TODO(app): true for BoardGame while ConfigManifestService::InGroup("board_game")
+    return false;
+}
+
+int UiOrchestrator::GetUnloadableCount(DateTime timeNow) const {
+    return static_cast<int>(std::ranges::count_if(
+        _controllers, [&](const IWiredController* controller) { return controller->CanUnload(timeNow); }));
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/async/Async.h"
+#include "engine/di/Inject.h"
+#include "engine/di/Roles.h"
+#include "ui/windows/UiBlueprintType.h"
+
+#include <any>
+#include <functional>
+#include <map>
+
+class CanvasReference;
+class DateTime;
+class EventQueue;
+class Input;
+class InteractionMutex;
+class IWiredController;
+class PopupOrchestrator;
+class PopupsRoot;
+class SceneObject;
+class SectionController;
+class SignalBus;
+class UIWindowLoader;
+struct CurrentScreenType;
+struct SectionsState;
+struct UiBlueprintData;
+
+enum class SectionChangeType { Other, Click, Swipe };
+
+/// The main scene's window manager: it makes windows when they are first needed, hands popups to their queue, moves
+/// between the sections and answers the back key.
+///
+/// A controller is named by its kind or by its class, of which a forward declaration is enough.
+class UiOrchestrator final : public Owner, public IInitializable {
+public:
+    void Initialize() override;
+
+    /// A window that is showing already is left alone, and does not get the parameters.
+    template <class T>
+    void Open(std::any parameters = {}) {
+        Open(TypeId::Of<T>(), std::move(parameters));
+    }
+    void Open(TypeId controller, std::any parameters = {});
+    void Open(UiBlueprintType type, std::any parameters = {});
+
+    template <class T>
+    void Close() {
+        CloseController(FindController(TypeId::Of<T>()));
+    }
+    /// With `delayOpen`, the next popup waits one more frame after this one has gone.
+    void CloseController(IWiredController* controller, bool delayOpen = false);
+
+    template <class TOpen, class TClose>
+    void OpenAndClose(std::any parameters = {}) {
+        OpenAndClose(TypeId::Of<TOpen>(), TypeId::Of<TClose>(), std::move(parameters));
+    }
+    void OpenAndClose(TypeId open, TypeId close, std::any parameters = {});
+
+    /// `changedSection` runs inside this call, and `finishedSection` when the section has come to rest.
+    void GoToSection(int index, SectionChangeType changeType = SectionChangeType::Other,
+                     UiBlueprintType from = UiBlueprintType::None, std::function<void()> changedSection = {},
+                     std::function<void()> finishedSection = {});
+    /// Makes the section in front the current screen.
+    void SectionChanged();
+    void RemoveActivePopup();
+
+    /// Both are null when there is none.
+    IWiredController* FindController(UiBlueprintType type) const;
+    IWiredController* FindController(TypeId controller) const;
+
+    bool IsScreenClear() const;
+    bool PopupActiveOrQueued(UiBlueprintType type) const;
+    bool IsControllerOpen(UiBlueprintType type) const;
+    bool AreChestsBeingClaimed() const;
+    bool IsPyramidSpinnerOpen() const;
+    bool IsAnyHeaderHidingWindowOpen() const;
+    /// True for a kind that is listed as a popup, but opens like a full screen.
+    bool IsExceptionPopup(UiBlueprintType type) const;
+    int GetUnloadableCount(DateTime timeNow) const;
+
+private:
+    void OpenController(IWiredController* controller, std::any parameters);
+    SceneObject* GetRootForController(const IWiredController& controller) const;
+    bool CreateWindow(IWiredController& controller, SceneObject& root);
+    bool GoesThroughQueue(UiBlueprintType type) const;
+    void AnnounceScreen(UiBlueprintType type);
+    void OnFocusOnShopIap();
+
+    Async<> WatchBackKey();
+    /// True if a press in the next frame is to be ignored.
+    bool GoBack();
+
+    InjectAll<IWiredController> _controllers;
+    Inject<Container> _container;
+    Inject<CanvasReference> _canvas;
+    Inject<PopupsRoot> _popupsRoot;
+    Inject<SignalBus> _signal;
+    Inject<CurrentScreenType> _current;
+    Inject<SectionsState> _sectionsState;
+    Inject<UiBlueprintData> _blueprintData;
+    Inject<SectionController> _sectionController;
+    Inject<InteractionMutex> _mutex;
+    Inject<EventQueue> _eventQueue;
+    Inject<PopupOrchestrator> _popupOrchestrator;
+    Inject<UIWindowLoader> _uIWindowLoader;
+    Inject<Input> _input;
+    mutable std::map<UiBlueprintType, IWiredController*> _controllerCache;
+};
