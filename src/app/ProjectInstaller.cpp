@@ -217,6 +217,7 @@ void BindSettings(Container& container) {
     container.Bind<BoardGameEventSettings>();
     container.Bind<StoryCharacterSettings>();
     container.Bind<AccountOverrideSettings>();
+    container.Bind<MainMechanicSettings>();
 
     container.Bind<SettingsControllerSettings>().OnlyFor<SettingsController>();
     container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();

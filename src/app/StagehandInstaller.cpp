@@ -2,6 +2,8 @@
 
 #include "app/ControllerInstaller.h"
 #include "engine/di/Container.h"
+#include "shell/popups/PopupsRoot.h"
+#include "ui/layout/CanvasReference.h"
 
 class AchievementService;
 class AttackService;
@@ -30,7 +32,8 @@ class UserSocialViewComponent;
 void StagehandInstaller::InstallBindings(Container& container, SceneObject& scene) {
     ControllerInstaller::InstallBindings(container);
 
-    // TODO(shell): container.BindExisting(*scene.GetComponentInChildren<CanvasReference>()); likewise PopupsRoot
+    container.BindExisting(*scene.GetComponentInChildren<CanvasReference>());
+    container.BindExisting(*scene.GetComponentInChildren<PopupsRoot>());
     container.Bind<LevelToNameConverter>().SelfOnly();
     container.Bind<UiOrchestrator>();
     container.Bind<PopupOrchestrator>();

@@ -4,4 +4,5 @@
 
 /// The symbol on one reel.
 NAMED_ENUM(SpinResultType, None = 0, SmallCoins, LargeCoins, Raid, Attack, Shields, Energy, DoubleAttack, DoubleRaid,
-           Festival, Tokens, WantedTokens, MrMaxEnabled, Chest, Diamond, Heart, Spade, Mummy, Cleo, BonusWheel, BonusIcon);
+           Festival, Tokens, WantedTokens, MrMaxEnabled, Chest, Diamond, Heart, Spade, Mummy, Cleo, BonusWheel,
+           BonusIcon);

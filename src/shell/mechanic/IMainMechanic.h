@@ -21,7 +21,9 @@ public:
     virtual ~IMainMechanic() = default;
 
     virtual MechanicType Mechanic() const { return MechanicType::PlayScreen; }
-    virtual AutospinCondition CheckPopupsAndTryAutoSpin(std::string& additionalData) { return AutospinCondition::NormalState; }
+    virtual AutospinCondition CheckPopupsAndTryAutoSpin(std::string& additionalData) {
+        return AutospinCondition::NormalState;
+    }
     virtual bool AutoSpin() const { return false; }
     virtual void SetAutoSpinState(bool state) {}
     virtual bool IsIdleState() const { return true; }
@@ -30,7 +32,9 @@ public:
     virtual bool EventAnimationInProgress() const { return false; }
     virtual bool IsAddOnInfoOn() const { return false; }
     virtual void ClearBadgePopup() {}
-    virtual BadgeOpenType TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) { return BadgeOpenType::None; }
+    virtual BadgeOpenType TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) {
+        return BadgeOpenType::None;
+    }
     virtual void LastEventRewardCollected() {}
     virtual void PrimaryEventRewardCollected() {}
     virtual SpinResultType LastTripleResult() const { return SpinResultType::None; }

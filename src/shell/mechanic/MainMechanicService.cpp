@@ -48,7 +48,8 @@ bool MainMechanicService::IsAddOnInfoOn() {
 
 void MainMechanicService::OpenAndClose(TypeId other, const std::any& parameters) {
     switch (GetMechanic()) {
-    case MechanicType::PlayScreen: return _orchestrator->OpenAndClose(TypeId::Of<PlayScreenController>(), other, parameters);
+    case MechanicType::PlayScreen:
+        return _orchestrator->OpenAndClose(TypeId::Of<PlayScreenController>(), other, parameters);
     case MechanicType::Cards: return _orchestrator->OpenAndClose(TypeId::Of<CardsController>(), other, parameters);
     case MechanicType::BoardGame:
         _orchestrator->CloseController(_orchestrator->FindController(other));
@@ -60,7 +61,8 @@ void MainMechanicService::OpenAndClose(TypeId other, const std::any& parameters)
 
 void MainMechanicService::CloseAndOpen(TypeId other, const std::any& parameters) {
     switch (GetMechanic()) {
-    case MechanicType::PlayScreen: return _orchestrator->OpenAndClose(other, TypeId::Of<PlayScreenController>(), parameters);
+    case MechanicType::PlayScreen:
+        return _orchestrator->OpenAndClose(other, TypeId::Of<PlayScreenController>(), parameters);
     case MechanicType::Cards: return _orchestrator->OpenAndClose(other, TypeId::Of<CardsController>(), parameters);
     case MechanicType::BoardGame:
         _orchestrator->Close<BoardGameController>();

@@ -17,7 +17,9 @@ void PopupBackgroundView::OnEnable() {
     _popupOrchestrator->AddBackgroundListener(WeakCallback<bool>(this, &PopupBackgroundView::OpenAnim));
 }
 
-void PopupBackgroundView::OnDisable() { _popupOrchestrator->RemoveBackgroundListener(); }
+void PopupBackgroundView::OnDisable() {
+    _popupOrchestrator->RemoveBackgroundListener();
+}
 
 void PopupBackgroundView::OpenAnim(bool open) {
     const AnimAction action = open ? AnimAction::Open : AnimAction::Close;

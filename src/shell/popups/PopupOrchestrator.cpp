@@ -147,11 +147,17 @@ bool PopupOrchestrator::HasAnyPopupsWithExceptions() const {
     return HasAnyPopupUp();
 }
 
-bool PopupOrchestrator::IsPopup(UiBlueprintType type) const { return std::ranges::count(_blueprintData->Popups, type) > 0; }
+bool PopupOrchestrator::IsPopup(UiBlueprintType type) const {
+    return std::ranges::count(_blueprintData->Popups, type) > 0;
+}
 
-bool PopupOrchestrator::IsSubPopup(UiBlueprintType type) const { return _blueprintData->SubPopups.contains(type); }
+bool PopupOrchestrator::IsSubPopup(UiBlueprintType type) const {
+    return _blueprintData->SubPopups.contains(type);
+}
 
-bool PopupOrchestrator::IsQueued(UiBlueprintType type) const { return std::ranges::count(_queue, type, &ShowData::Type) > 0; }
+bool PopupOrchestrator::IsQueued(UiBlueprintType type) const {
+    return std::ranges::count(_queue, type, &ShowData::Type) > 0;
+}
 
 bool PopupOrchestrator::IsAnyClosing() const {
     return _lastClosingPopup != UiBlueprintType::None || _lastClosingSubPopup != UiBlueprintType::None;

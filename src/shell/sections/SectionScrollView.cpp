@@ -42,7 +42,9 @@ void SectionScrollView::OnBeginDrag(const PointerEvent& event) {
     UIViewExtensions::Send(*this, "POINTER DOWN");
 }
 
-void SectionScrollView::OnEndDrag(const PointerEvent& event) { ReportPosition("POINTER UP", _lastVelocityX); }
+void SectionScrollView::OnEndDrag(const PointerEvent& event) {
+    ReportPosition("POINTER UP", _lastVelocityX);
+}
 
 void SectionScrollView::CheckIfLocked() {
     // TODO(tutorial): also locked while AltTutorial::IsInputBlocked

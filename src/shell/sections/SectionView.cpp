@@ -9,7 +9,9 @@ REGISTER_COMPONENT(SectionView);
 REGISTER_COMPONENT(SectionActivationView);
 REGISTER_COMPONENT(SectionPositionView);
 
-void SectionView::Configure(const Markup& markup) { markup.Read("index", _position); }
+void SectionView::Configure(const Markup& markup) {
+    markup.Read("index", _position);
+}
 
 void SectionView::Render() {
     for (IIsFocused* window : Object().GetComponentsInChildren<IIsFocused>())

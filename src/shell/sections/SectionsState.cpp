@@ -7,4 +7,6 @@
 REGISTER_SERVICE(SectionsState);
 REGISTER_SERVICE(SwipeService);
 
-std::string SectionScrollState::ToString() const { return Format("Village: {} Spinner: {} ", Village, Spinner); }
+std::string SectionScrollState::ToString() const {
+    return Format("Village: {} Spinner: {} ", Village, Spinner);
+}

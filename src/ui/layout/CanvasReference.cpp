@@ -4,4 +4,6 @@
 
 REGISTER_COMPONENT(CanvasReference);
 
-Vec2 CanvasReference::PointerPosition() const { return _input->PointerPosition(); }
+Vec2 CanvasReference::PointerPosition() const {
+    return _input->PointerPosition();
+}

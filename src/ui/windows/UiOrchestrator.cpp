@@ -224,11 +224,17 @@ bool UiOrchestrator::GoBack() {
     return false;
 }
 
-void UiOrchestrator::RemoveActivePopup() { _popupOrchestrator->ClearAll(); }
+void UiOrchestrator::RemoveActivePopup() {
+    _popupOrchestrator->ClearAll();
+}
 
-bool UiOrchestrator::IsScreenClear() const { return _popupOrchestrator->IsClear(); }
+bool UiOrchestrator::IsScreenClear() const {
+    return _popupOrchestrator->IsClear();
+}
 
-bool UiOrchestrator::PopupActiveOrQueued(UiBlueprintType type) const { return _popupOrchestrator->ActiveOrQueued(type); }
+bool UiOrchestrator::PopupActiveOrQueued(UiBlueprintType type) const {
+    return _popupOrchestrator->ActiveOrQueued(type);
+}
 
 bool UiOrchestrator::IsControllerOpen(UiBlueprintType type) const {
     const IWiredController* controller = FindController(type);
@@ -239,7 +245,9 @@ bool UiOrchestrator::AreChestsBeingClaimed() const {
     return IsControllerOpen(UiBlueprintType::ToolboxClaim) || IsControllerOpen(UiBlueprintType::ChestClaim);
 }
 
-bool UiOrchestrator::IsPyramidSpinnerOpen() const { return IsControllerOpen(UiBlueprintType::PyramidEvent); }
+bool UiOrchestrator::IsPyramidSpinnerOpen() const {
+    return IsControllerOpen(UiBlueprintType::PyramidEvent);
+}
 
 bool UiOrchestrator::IsAnyHeaderHidingWindowOpen() const {
     return IsControllerOpen(UiBlueprintType::AltRaid) || IsControllerOpen(UiBlueprintType::AlAttackWindow);

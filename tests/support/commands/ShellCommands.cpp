@@ -1,0 +1,36 @@
+#include "shell/alerts/AlertController.h"
+#include "shell/sections/SectionsState.h"
+#include "tests/support/Scenario.h"
+#include "ui/windows/UiOrchestrator.h"
+
+namespace {
+
+void AwaitSection(Scenario& scenario, int64_t index) {
+    const SectionsState& state = scenario.Get<SectionsState>();
+    scenario.Await([&] { return state.PositionIndex == index && std::abs(state.Position - index) < 0.0001f; },
+                   Format("section {} did not come to rest in front", index), 2);
+}
+
+} // namespace
+
+SCENARIO_COMMAND("open WINDOW") {
+    const auto window = ParseEnum<UiBlueprintType>(line.Text(0));
+    if (!window)
+        Fail("there is no such kind of window");
+    scenario.Get<UiOrchestrator>().Open(*window);
+    scenario.Seconds(0.4f);
+}
+
+SCENARIO_COMMAND("go-section INDEX") {
+    scenario.Get<UiOrchestrator>().GoToSection(static_cast<int>(line.Integer(0)));
+    AwaitSection(scenario, line.Integer(0));
+}
+
+SCENARIO_COMMAND("wait-section INDEX") {
+    AwaitSection(scenario, line.Integer(0));
+}
+
+SCENARIO_COMMAND("alert TYPE TEXT") {
+    scenario.Get<AlertController>().ShowAlert(line.Text(1), ParseEnum<AlertType>(line.Text(0)).value());
+    scenario.Frames();
+}
