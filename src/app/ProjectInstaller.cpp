@@ -83,6 +83,7 @@ class LocalizationInitializer;
 class MaintenanceRequiredController;
 class MatchCardService;
 class MatchSpecialService;
+struct MainMechanicSettings;
 class NameChangeServiceSettings;
 class NewbieOfferSettings;
 class NewsletterController;
