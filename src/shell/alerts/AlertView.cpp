@@ -1,5 +1,6 @@
 #include "shell/alerts/AlertView.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Templates.h"
 
 REGISTER_COMPONENT(AlertEntry);
@@ -9,6 +10,13 @@ void AlertEntry::Configure(const Markup& markup) {
     markup.Read("normal-color", _normalColor);
     markup.Read("warning-color", _warningColor);
     markup.Read("error-color", _errorColor);
+}
+
+void AlertEntry::OnCreated() {
+    Object().RequireComponent<Animator>().StateEntered.Add(this, [this](const AnimatorStateInfo& state) {
+        if (state.IsName("Gone"))
+            Object().SetActive(false);
+    });
 }
 
 void AlertEntry::SetMessageType(AlertType type) {

@@ -6,7 +6,7 @@
 
 #include <deque>
 
-/// One toast. Its template fades it out.
+/// One toast. Its animator fades it out, and in the state "Gone" it makes room for the others.
 class AlertEntry final : public Component {
 public:
     void SetMessage(std::string_view text) { _messageTextField->SetText(text); }
@@ -14,6 +14,7 @@ public:
 
 private:
     void Configure(const Markup& markup) override;
+    void OnCreated() override;
 
     Child<Label> _messageTextField;
     Color _normalColor;
