@@ -1,5 +1,8 @@
 #include "app/RepositoryInstaller.h"
 
+#include "app/config/ConfigManifest.h"
+#include "app/config/DynamicConfig.h"
+#include "app/config/OverrideData.h"
 #include "assets/game/AssetLoadingProfile.h"
 #include "commerce/shop/StoreProduct.h"
 #include "data/DefaultSaveValues.h"
@@ -22,7 +25,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     [[maybe_unused]] const auto manifest = [&](const char* file) { return RepositoryInstaller::GetAssetManifestPath(bind, file); };
 
     bind.Record<AssetLoadingProfile>(GetManifestSettings());
-    // TODO(app): bind.Record<ConfigManifest>("AB_Tests/ConfigManifest");
+    bind.Record<ConfigManifest>("AB_Tests/ConfigManifest");
     bind.Record<DefaultSaveValues>("default_save_values").Replaceable("default_save_values");
     // TODO(engagement): bind.List<AdRewardConstData>(Csv, "AdRewards");
     bind.List<StoreProduct>(Csv, "iap_products");
@@ -55,7 +58,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(events): bind.List<AirBalloonsItemData>(Csv, "AirBalloonsItemData");
     // TODO(competition): bind.List<AchievementsData>(JsonList, "Achievements");
     // TODO(engagement): bind.List<DailyMissionsData>(JsonList, "DailyMissions");
-    // TODO(spinner): bind.List<OverrideData>(JsonList, "OverrideData");
+    bind.List<OverrideData>(JsonList, "OverrideData");
     // TODO(collectibles): bind.List<ChestData>(JsonList, "ChestData");
     // TODO(spinner): bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
     // TODO(collectibles): bind.List<CollectibleData>(JsonList, "CollectibleData");
@@ -129,8 +132,8 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     // TODO(competition): bind.LocalFile<TournamentUsers>("Tournaments.json");
     // TODO(competition): bind.LocalFile<RealtimeTournamentUsers>("RealtimeTournaments.json");
     // TODO(settings): bind.LocalFile<RateUsData>("RateUsData.json");
-    // TODO(app): bind.LocalFile<ConfigWrapper::ConfigData>("ConfigData.json");
-    // TODO(app): bind.LocalFile<ConfigWrapper::TournamentConfigs>("TournamentConfig.json");
+    bind.LocalFile<ConfigWrapper::ConfigData>("ConfigData.json");
+    bind.LocalFile<ConfigWrapper::TournamentConfigs>("TournamentConfig.json");
     // TODO(altbuilding): bind.LocalFile<FameLeaderboardData>("FameLeaderboardData.json");
     // TODO(competition): bind.LocalFile<RealtimeTournamentConfigs>("RealtimeTournamentConfig.json");
     // TODO(teams): bind.LocalFile<TeamTournamentConfig>("TeamTournamentsConfig.json");
@@ -148,7 +151,7 @@ void BindRemoteReadOnly(RepositoryBinder& bind) {
     // TODO(competition): bind.ServerList<TournamentInfo>("TournamentInfos");
     // TODO(competition): bind.ServerList<RealtimeTournamentInfo>("RealtimeTournaments");
     // TODO(friends): bind.ServerRecord<FriendList>("FriendLists", nullptr);
-    // TODO(app): bind.ServerRecord<DynamicConfig>("DynamicConfig");
+    bind.ServerRecord<DynamicConfig>("DynamicConfig");
     // TODO(teams): bind.ServerRecord<DmHistory>("DmRooms");
 }
 

@@ -1,3 +1,4 @@
+#include "app/config/DynamicConfig.h"
 #include "core/Saturating.h"
 #include "data/DefaultSaveValues.h"
 #include "data/Library.h"
@@ -23,8 +24,8 @@ private:
         const DateTime now = ServerTime::Initialized() ? ServerTime::Now() : DateTime::MinValue();
 
         auto wallet = std::make_shared<Currencies>();
-        // TODO(app): DynamicConfig's StartCoins replaces the coins when it is at least 1
-        wallet->Coins = values.Coins;
+        const auto dynamic = _library->Get<DynamicConfig>();
+        wallet->Coins = dynamic && dynamic->StartCoins >= 1 ? dynamic->StartCoins : values.Coins;
         wallet->Energy = Saturating::Narrow<int>(values.Energy);
         wallet->HardCurrency = values.Gems;
         wallet->GoldenPieces = Saturating::Narrow<int>(values.GoldenPieces);

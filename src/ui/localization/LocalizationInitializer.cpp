@@ -1,5 +1,6 @@
 #include "ui/localization/LocalizationInitializer.h"
 
+#include "app/config/ConfigManifestService.h"
 #include "engine/di/SignalBus.h"
 #include "ui/localization/Localization.h"
 
@@ -12,8 +13,10 @@ void LocalizationInitializer::OnInjected() {
 }
 
 void LocalizationInitializer::Initialize() {
-    // TODO(app): load the Dealer texts instead when the player is in the group "card_dealer"
-    _signals->Subscribe<LoadCompletedSignal>(this, [this] { Load(LocalizationType::Spinner); });
+    _signals->Subscribe<LoadCompletedSignal>(this, [this] {
+        const bool dealer = _manifest->InGroup(ConfigManifestService::CARD_DEALER);
+        Load(dealer ? LocalizationType::Dealer : LocalizationType::Spinner);
+    });
 }
 
 void LocalizationInitializer::Load(LocalizationType type) {

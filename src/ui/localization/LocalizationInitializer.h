@@ -3,6 +3,7 @@
 #include "engine/di/Service.h"
 #include "engine/text/ITextSource.h"
 
+class ConfigManifestService;
 class Resources;
 class SignalBus;
 enum class LocalizationType;
@@ -17,6 +18,7 @@ public:
 private:
     void Load(LocalizationType type);
 
+    Inject<ConfigManifestService> _manifest;
     Inject<Resources> _resources;
     Inject<SignalBus> _signals;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "commerce/shop/CommerceTarget.h"
+#include "game/economy/PlayerCurrency.h"
+
+#include <string>
+#include <vector>
+
+class JsonMapper;
+
+/// A row of the shop table.
+struct ShopCommerceData {
+    /// The store's product id. Empty for a row that is paid in the game's own currency.
+    std::string Sku;
+    CommerceTarget Target;
+    PlayerCurrency Price;
+    std::vector<PlayerCurrency> Product;
+    /// A text key.
+    std::string Title;
+
+    void Map(JsonMapper& m);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "events/core/TlEventType.h"
+
+#include <vector>
+
+class JsonMapper;
+
+/// The points that the stages of one type of event ask for.
+struct EventStageData {
+    int ID = 0;
+    TlEventType Type = TlEventType::None;
+    std::vector<int> Amounts;
+    std::vector<int> MinAmounts;
+    std::vector<int> Joined;
+
+    void Map(JsonMapper& m);
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/economy/PlayerCurrency.h"
+
+#include <cstdint>
+#include <vector>
+
+class JsonMapper;
+
+struct BoardGameCardData {
+    int ID = 0;
+    int OverrideID = 0;
+    std::vector<PlayerCurrency> Rewards;
+
+    void Map(JsonMapper& m);
+};
+
+struct BoardGamePackData {
+    int ID = 0;
+    int OverrideID = 0;
+    bool IsMystery = false;
+    std::vector<PlayerCurrency> Rewards;
+
+    void Map(JsonMapper& m);
+};
+
+struct BoardCompleteReward {
+    int Level = 0;
+    std::vector<PlayerCurrency> Rewards;
+
+    void Map(JsonMapper& m);
+};
+
+/// What the board game pays, as the server's dynamic configuration sets it.
+struct BoardGameIncome {
+    int64_t BoardGamePassingReward = 0;
+    std::vector<BoardGameCardData> BoardGameCardConfig;
+    std::vector<BoardGamePackData> ItemPackDatas;
+    std::vector<BoardCompleteReward> BoardCompleteRewards;
+
+    void Map(JsonMapper& m);
+};

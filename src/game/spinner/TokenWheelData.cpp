@@ -1,0 +1,5 @@
+#include "game/spinner/TokenWheelData.h"
+
+#include "engine/json/JsonFields.h"
+
+JSON_FIELDS(TokenWheelData, Position, Jackpot, Rewards)
