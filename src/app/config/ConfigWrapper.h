@@ -4,8 +4,8 @@
 #include "core/collections/StringHash.h"
 #include "engine/base/Enum.h"
 #include "engine/json/Json.h"
-#include "game/spinner/EventSpinConfig.h"
 #include "game/economy/RewardConfigData.h"
+#include "game/spinner/EventSpinConfig.h"
 
 #include <cstdint>
 #include <optional>
