@@ -122,6 +122,7 @@ class SlotSpinResultDealerSettings;
 class SocialEventSettings;
 class SocialService;
 class SonderService;
+class SonderSettings;
 class SonderTelemetryService;
 class SpecialOfferBgLoader;
 class SpecialOfferBgLoaderBackup;
@@ -136,6 +137,7 @@ class TeamBadgeLoader;
 class TeamTournamentSettings;
 class TeamsSettings;
 class TeamsVisualSettings;
+class TelemetryBatches;
 class TieredOffersSettings;
 class TimedDequeueService;
 class TlFriendProvider;
@@ -218,6 +220,7 @@ void BindSettings(Container& container) {
     container.Bind<BoardGameEventSettings>();
     container.Bind<StoryCharacterSettings>();
     container.Bind<AccountOverrideSettings>();
+    container.Bind<SonderSettings>();
     container.Bind<MainMechanicSettings>();
 
     container.Bind<SettingsControllerSettings>().OnlyFor<SettingsController>();
@@ -312,6 +315,7 @@ void BindGameServices(Container& container) {
     container.Bind<KilnResourceLoader>();
     container.Bind<LoadingQueueProcessor>();
     container.Bind<EventQueue>();
+    container.Bind<TelemetryBatches>();
     container.Bind<FpsService>();
     container.Bind<EventConfigService>();
     container.Bind<GiftQueue>().SelfOnly().Transient();

@@ -10,6 +10,7 @@
 #include "data/RepositoryBinder.h"
 #include "game/village/VillageConstData.h"
 #include "net/ServerUpdates.h"
+#include "net/attribution/AttributionTables.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(economy): bind.List<CurrencyConversionEntry>(Csv, "currency_conversion_rates").Replaceable("currency_conversion_rates");
     // TODO(shop): bind.Values(&ShopCommerceData::Target, "shop_data").Replaceable("shop_data");
     // TODO(engagement): bind.List<AdRepairConstData>(Csv, "AdRepair");
-    // TODO(net): bind.List<SonderConstData>(Csv, "SonderData");
-    // TODO(net): bind.List<TestDevice>(Csv, "TestDevices");
+    bind.List<SonderConstData>(Csv, "SonderData");
+    bind.List<Attribution::TestDevice>(Csv, "TestDevices");
     // TODO(spinner): bind.List<SpinListData>(JsonList, "InitialSpins").Replaceable("spin_list");
     // TODO(economy): bind.Values(&RewardData::Target, "rewards");
     bind.List<VillageConstData>(JsonList, "UpgradeCosts").Replaceable("village_const_data").Injectable<VillageConstData>();

@@ -5,7 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/World.h"
 #include "game/economy/Currencies.h"
-#include "net/telemetry/EventQueue.h"
+#include "net/telemetry/TelemetryJournal.h"
 #include "ui/windows/IWiredController.h"
 
 GameRig::GameRig(int screenWidth) : TestRig(screenWidth) {}
@@ -22,6 +22,7 @@ void GameRig::Start() {
 void GameRig::Launch() {
     if (FindScene(GameScenes::Loading) || FindScene(GameScenes::Main))
         Fail("the game is running already");
+    TheEngine().Services().BindType<TelemetryJournal>();
     TheEngine().Start(std::make_unique<Game>(Options));
 }
 
@@ -58,7 +59,7 @@ void GameRig::Away(double seconds) {
 
 std::vector<Json> GameRig::Events(std::string_view name) const {
     std::vector<Json> values;
-    for (const auto& event : Get<EventQueue>().Pending())
+    for (const auto& event : Get<TelemetryJournal>().Entries)
         if (event.Key == name)
             values.push_back(event.Data);
     return values;

@@ -1,23 +1,52 @@
 #pragma once
 
-#include "engine/base/Owner.h"
+#include "engine/async/Async.h"
+#include "engine/di/Inject.h"
+#include "engine/di/Roles.h"
 #include "engine/json/Json.h"
+#include "engine/system/DateTime.h"
 
-#include <string>
-#include <vector>
+class AsyncProcessor;
+class BeaconHandler;
+class Library;
+class SignalBus;
+class TelemetryBatches;
+struct AccountOverrideSettings;
+struct TelemetryJournal;
 
-/// The telemetry queue.
-class EventQueue : public Owner {
+/// The game's telemetry. Events are stamped with the player's state, mirrored to analytics, and uploaded in batches.
+class EventQueue final : public Owner, public IInitializable, public ITickable {
 public:
-    struct Entry {
-        std::string Key;
-        Json Data;
-    };
-
+    /// From any thread. Before the profile has loaded, an event reaches only analytics.
+    /// A record of EventQueueEvents.h goes in as `EventQueueEvents::Text(record)`.
     void Enqueue(std::string_view key, Json data = {});
-    /// What waits for the next batch, oldest first.
-    const std::vector<Entry>& Pending() const { return _queue; }
+    /// Does nothing while a batch is in flight.
+    void SendAll();
+    /// Adds the whole seconds since `TimeOfLastGameplayUpdate` to the statistics; nothing while that is unset.
+    void UpdatePlayTime();
+    // TODO(events): GetEventData(firstEvent), the first or second saved timed event if it is active and unlocked
+
+    void Initialize() override;
+    void Tick() override;
+
+    DateTime TimeOfLastGameplayUpdate;
 
 private:
-    std::vector<Entry> _queue;
+    Async<> SendPeriodically();
+    void ResolveFirebaseEvents(std::string_view key, const Json& data);
+    void ReportUnsentEvents();
+    void StartDailyPing();
+
+    Inject<TelemetryBatches> _batches;
+    Inject<AsyncProcessor> _async;
+    Inject<Library> _data;
+    Inject<SignalBus> _signals;
+    Inject<BeaconHandler> _beaconHandler;
+    Inject<AccountOverrideSettings> _accountOverrideSettings;
+    InjectOptional<TelemetryJournal> _journal;
+
+    /// How many events the last run left unconfirmed, until that has been reported.
+    size_t _unsentCount = 0;
+    bool _dailyPingStarted = false;
+    int64_t _lastDauEventSent = 0;
 };

@@ -32,8 +32,7 @@ public:
     std::string CustomName;
     DateTime LastFriendListCheck;
     std::string SafeDKId;
-    /// Written, but never read back.
-    // TODO(net): take it from the attribution service
+    /// The attribution service's name for this device. Written, but never read back.
     std::string AdjustId;
     /// Not saved: every answer of the server brings them.
     std::vector<AudienceType> AudienceTypes;

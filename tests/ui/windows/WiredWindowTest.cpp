@@ -1,8 +1,7 @@
-#include "app/SignalCatalogue.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
-#include "net/telemetry/EventQueue.h"
-#include "tests/support/EngineTest.h"
+#include "net/telemetry/TelemetryJournal.h"
+#include "tests/support/GameTest.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
@@ -60,14 +59,11 @@ REGISTER_COMPONENT(PrizeGroup);
 REGISTER_COMPONENT(SharedPrizeView);
 REGISTER_COMPONENT(PrizeWindow);
 
-class WiredWindowTest : public EngineTest {
+class WiredWindowTest : public GameTest {
 protected:
     WiredWindowTest() {
-        Services().Bind<SignalBus>();
-        Services().Bind<EventQueue>();
-        Services().Bind<InteractionMutex>();
         Services().BindType<PrizeController>();
-        DeclareSignals(Get<SignalBus>());
+        Get<TelemetryJournal>().Entries.clear();
     }
 
     PrizeController& OpenPrizes() {
@@ -86,7 +82,7 @@ protected:
 
     std::vector<std::string> Telemetry() const {
         std::vector<std::string> lines;
-        for (const auto& event : Get<EventQueue>().Pending())
+        for (const auto& event : Get<TelemetryJournal>().Entries)
             lines.push_back(event.Key + " " + event.Data.ToPlainText());
         return lines;
     }

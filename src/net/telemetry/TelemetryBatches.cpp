@@ -1,0 +1,88 @@
+#include "net/telemetry/TelemetryBatches.h"
+
+#include "app/BuildInfo.h"
+#include "core/serialization/JsonCollectionDeserializer.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "engine/di/Service.h"
+#include "engine/system/IFileSystem.h"
+#include "engine/system/PersistentFolder.h"
+#include "net/ServerTime.h"
+#include "net/requests/IServer.h"
+#include "platform/device/SystemInfo.h"
+#include "social/friends/MeUserData.h"
+
+REGISTER_SERVICE(TelemetryBatches);
+
+namespace {
+
+using GameEventRequest = UploadRequest<std::map<std::string, std::string>>;
+using EventsFile = JsonCollectionDeserializer<TelemetryGameEvent>;
+
+/// Telemetry never stops the game.
+template <class Action>
+void TryEventsFile(Action action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        Log::Info("The file of unsent telemetry is of no use: {}", error.what());
+    }
+}
+
+} // namespace
+
+std::string TelemetryBatches::LocalStoragePath() const {
+    return _folder->PathOf("events.json");
+}
+
+size_t TelemetryBatches::RecoverUnsent() {
+    std::vector<TelemetryGameEvent> unsent;
+    if (const auto text = _files->TryRead(LocalStoragePath()))
+        TryEventsFile([&] { unsent = EventsFile().GetDataFromString(*text); });
+    _queue.insert(_queue.end(), unsent.begin(), unsent.end());
+    return unsent.size();
+}
+
+void TelemetryBatches::Send() {
+    if (!_inFlight.empty() || _queue.empty())
+        return;
+    _inFlight = std::exchange(_queue, {});
+    TryEventsFile([this] { _files->Write(LocalStoragePath(), EventsFile().Serialize(_inFlight)); });
+
+    GameEventRequest request(GameEventData().ToText());
+    Log::Info("{}", request.Body);
+    // A failed batch goes back into the queue; sending it again as well would deliver its events twice.
+    request.Resend = false;
+    request.OnRequestCompleted(this, &TelemetryBatches::OnRequestCompleted)
+        .OnRequestError(this, &TelemetryBatches::OnRequestError);
+    _server->Send(Api::Telemetry, std::move(request), false);
+}
+
+Json TelemetryBatches::GameEventData() const {
+    const auto profile = _data->Get<ProfileData>();
+    const auto me = profile ? profile->UserData : nullptr;
+    const auto stats = profile ? profile->GameStats : nullptr;
+    return Json::Object({{"HasFacebook", me && me->LoggedIn()},
+                         {"MpId", me ? me->UserId() : "error"},
+                         {"Version", _build->Version},
+                         {"DeviceModel", SystemInfo::DeviceModel()},
+                         {"OperatingSystem", SystemInfo::OperatingSystem()},
+                         {"SystemLanguage", SystemInfo::SystemLanguage()},
+                         {"AbGroup", stats && !stats->TestGroups.empty() ? stats->TestGroups.front() : "default"},
+                         {"UtcOffsetMillis", ServerTime::DeviceUtcOffset().Ticks() / TimeSpan::TicksPerMillisecond},
+                         {"Events", ToJson(_inFlight)}});
+}
+
+void TelemetryBatches::OnRequestCompleted() {
+    _inFlight.clear();
+    TryEventsFile([this] { _files->Delete(LocalStoragePath()); });
+}
+
+void TelemetryBatches::OnRequestError(const RequestError& error) {
+    const std::vector<TelemetryGameEvent> failed = std::exchange(_inFlight, {});
+    Log::Error("Failed to send some events: {} {}", error.Code, error.Message);
+    Log::Error("Requeuing {} requests", failed.size());
+    if (failed.size() <= LargestRequeuedBatch)
+        _queue.insert(_queue.end(), failed.begin(), failed.end());
+}

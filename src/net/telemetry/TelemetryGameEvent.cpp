@@ -1,0 +1,72 @@
+#include "net/telemetry/TelemetryGameEvent.h"
+
+#include "data/GameStats.h"
+#include "data/ProfileData.h"
+#include "engine/json/JsonMapper.h"
+#include "game/altbuilding/AltPlayerData.h"
+#include "game/economy/Currencies.h"
+#include "game/village/Upgrades.h"
+#include "net/ServerTime.h"
+
+#include <cmath>
+
+namespace {
+
+int LatestUnlockedChapter(const ProfileData& profile) {
+    int latest = -1;
+    if (profile.AltBuildingData) {
+        for (const auto& chapter : profile.AltBuildingData->Chapters.GetInnerList()) {
+            if (chapter->Status != ChapterStatus::None)
+                latest = std::max(latest, chapter->ChapterId);
+        }
+    }
+    return latest;
+}
+
+} // namespace
+
+TelemetryGameEvent TelemetryGameEvent::Stamped(std::string key, Json data, const ProfileData& profile) {
+    const Currencies& wallet = *profile.Currencies;
+    return {.Key = std::move(key),
+            .Level = profile.Upgrades->VillageLevel,
+            .Coins = wallet.Coins,
+            .Energy = wallet.Energy,
+            .Rolls = wallet.Rolls,
+            .Tickets = wallet.Tickets,
+            .TotalSpins = profile.GameStats->TotalSpins,
+            .TotalEnergies = profile.GameStats->TotalEnergies,
+            .Gems = wallet.HardCurrency,
+            .TeamTokens = wallet.TeamTokens,
+            .Chapter = LatestUnlockedChapter(profile),
+            .Shields = wallet.UnlimitedLivesExpire - ServerTime::Now(),
+            .Xp = wallet.Experience,
+            .PlayerXp = wallet.PlayerExperience,
+            .Fame = wallet.Fame,
+            .Time = ServerTime::Now(),
+            .Data = std::move(data),
+            .LastLevel = 1};
+}
+
+void TelemetryGameEvent::Map(JsonMapper& m) {
+    m("Key", Key);
+    m("Level", Level);
+    m("Time", Time);
+    m("Coins", Coins);
+    m("Energy", Energy);
+    m("TotalSpins", TotalSpins);
+    m("TotalEnergies", TotalEnergies);
+    m("Tickets", Tickets);
+    m.WriteOnly("Shields", Shields.TotalMinutes());
+    if (m.IsReading())
+        Shields = TimeSpan::FromMinutes(std::trunc(m.Source()["Shields"].TryDouble()));
+    m("Xp", Xp);
+    m("PlayerXp", PlayerXp);
+    m("Gems", Gems);
+    m("Fame", Fame);
+    m("TeamTokens", TeamTokens);
+    m("Chapter", Chapter);
+    m("Rolls", Rolls);
+    m("LastLevel", LastLevel);
+    if (m.IsReading() || !Data.IsNull())
+        m("Data", Data);
+}
