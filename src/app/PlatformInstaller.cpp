@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 
 class DesktopAttribution;
+class DesktopBrowser;
 class DesktopHaptics;
 class DesktopPUID;
 class DesktopServiceSuite;
@@ -10,6 +11,7 @@ class DesktopServiceSuite;
 void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<DesktopPUID>();
     container.Bind<DesktopHaptics>();
+    container.Bind<DesktopBrowser>();
     container.Bind<DesktopServiceSuite>();
     container.Bind<DesktopAttribution>();
 }
