@@ -2,7 +2,7 @@
 
 #include "shell/sections/SectionScrollView.h"
 #include "shell/sections/SectionView.h"
-#include "ui/widgets/CanvasView.h"
+#include "ui/widgets/PlaceholderViews.h"
 #include "ui/windows/WiredWindow.h"
 
 class SectionController;

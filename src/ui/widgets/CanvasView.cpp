@@ -1,3 +1,0 @@
-#include "ui/widgets/CanvasView.h"
-
-REGISTER_COMPONENT(CanvasView);
