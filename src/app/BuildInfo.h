@@ -5,6 +5,8 @@
 /// Which build of the game this is. It is injected, so that a test can be another.
 struct BuildInfo {
     std::string Version = "1.0.0";
+    /// Where a newer version is to be had.
+    std::string StorePage = "https://store.example/pairtile";
     /// Shows the debug tools.
 #ifdef NDEBUG
     bool IsDevelopment = false;

@@ -18,4 +18,4 @@ private:
     Inject<PopupOrchestrator> _popupOrchestrator;
 };
 
-class PopupBackgroundWindow final : public WiredWindow<PopupBackgroundController, EmptyViewData> {};
+class PopupBackgroundWindow final : public WiredWindow<PopupBackgroundController> {};

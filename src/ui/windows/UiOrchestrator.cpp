@@ -1,5 +1,7 @@
 #include "ui/windows/UiOrchestrator.h"
 
+#include "app/maintenance/MaintenanceParameters.h"
+#include "net/connection/ConnectionDroppedSignal.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
@@ -41,6 +43,8 @@ BaseWindowSimple* FindWindowBelow(const SceneObject& root, std::string_view name
 } // namespace
 
 void UiOrchestrator::Initialize() {
+    _signal->Subscribe<MaintenanceRequiredSignal>(this, [this](const auto& signal) { Open(UiBlueprintType::MaintenanceRequired, signal.Parameters); });
+    _signal->Subscribe<ConnectionDroppedSignal>(this, [this] { Open(UiBlueprintType::ConnectionDropped); });
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, &UiOrchestrator::SectionChanged);
     _signal->Subscribe<FocusOnCommerceTarget>(this, &UiOrchestrator::OnFocusOnShopIap);
     WatchBackKey();

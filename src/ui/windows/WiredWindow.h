@@ -55,8 +55,13 @@ private:
     bool _updateEnabled = true;
 };
 
+/// The state of a window that has none.
+struct EmptyViewData {
+    bool operator==(const EmptyViewData&) const = default;
+};
+
 /// A window that binds itself to its controller when its template is instantiated.
-template <class TController, class TState>
+template <class TController, class TState = EmptyViewData>
 class WiredWindow : public AWiredWindow, public ISetState<TState> {
 public:
     using ViewData = TState;
@@ -68,9 +73,4 @@ protected:
     void OnCreated() override { Bind(*Controller); }
 
     Inject<TController> Controller;
-};
-
-/// The state of a window that has none.
-struct EmptyViewData {
-    bool operator==(const EmptyViewData&) const = default;
 };

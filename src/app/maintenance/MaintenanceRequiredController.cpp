@@ -1,0 +1,50 @@
+#include "app/maintenance/MaintenanceRequiredController.h"
+
+#include "app/BuildInfo.h"
+#include "app/LifecycleSignals.h"
+#include "core/extensions/DateTimeExtensions.h"
+#include "engine/host/Lifecycle.h"
+#include "net/ServerTime.h"
+#include "net/requests/Server.h"
+#include "ui/localization/Localization.h"
+
+REGISTER_SERVICE(MaintenanceRequiredController);
+REGISTER_COMPONENT(MaintenanceRequiredWindow);
+
+void MaintenanceRequiredController::Initialize() {
+    _signal->Subscribe<MaintenanceRequiredSignal>(this, [this] { _serverIsBack = false; });
+    _signal->Subscribe<InitializeFullSignal>(this, [this] { _serverIsBack = true; });
+}
+
+void MaintenanceRequiredController::Open(const std::any& parameters) {
+    if (const auto* maintenance = std::any_cast<MaintenanceParameters>(&parameters))
+        _maintenanceParameters = *maintenance;
+    WiredController::Open(parameters);
+}
+
+void MaintenanceRequiredController::OnUpdate() {
+    if (_maintenanceParameters.MaintenanceType != MaintenanceType::ServerMaintenance)
+        return;
+    SetState({GetMaintenanceView({}, _maintenanceParameters)});
+    if (std::exchange(_serverIsBack, false))
+        Dismiss();
+}
+
+MaintenanceRequiredViewData MaintenanceRequiredController::GetMaintenanceView(MaintenanceRequiredViewData view, const MaintenanceParameters& parameters) const {
+    view.MaintenanceType = parameters.MaintenanceType;
+    if (view.MaintenanceType == MaintenanceType::ServerMaintenance)
+        view.MaintenanceTime = MaintenanceText(parameters.MaintenanceTimestamp);
+    return view;
+}
+
+std::string MaintenanceRequiredController::MaintenanceText(DateTime expectedEnd) const {
+    if (!_server->InMaintenance())
+        return Localize("MaintenanceDone");
+    // The device's own clock is not trusted with a countdown.
+    const TimeSpan left = ServerTime::Initialized() ? expectedEnd - ServerTime::Now() : TimeSpan();
+    if (left < TimeSpan::FromMinutes(5))
+        return Localize("MaintenanceSoonDone");
+    return Localize("MaintenanceWithTime", DateTimeExtensions::ToPrettySimpleTime(left));
+}
+
+void MaintenanceRequiredController::OnUpdatePressed() { _device->OpenUrl(_build->StorePage); }

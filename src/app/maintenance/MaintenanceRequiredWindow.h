@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/maintenance/MaintenanceRequiredView.h"
+#include "ui/windows/WiredWindow.h"
+
+struct MaintenanceRequiredWindowViewData {
+    MaintenanceRequiredViewData MaintenanceData;
+};
+
+class MaintenanceRequiredWindow final : public WiredWindow<class MaintenanceRequiredController, MaintenanceRequiredWindowViewData> {
+    void SetState(const ViewData& state) override { _notice->SetState(state.MaintenanceData); }
+
+    Child<MaintenanceRequiredView> _notice;
+};

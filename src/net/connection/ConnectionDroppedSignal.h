@@ -1,0 +1,4 @@
+#pragma once
+
+/// The server has refused the player's login.
+struct ConnectionDroppedSignal {};

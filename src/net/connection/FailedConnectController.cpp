@@ -1,0 +1,39 @@
+#include "net/connection/FailedConnectController.h"
+
+#include "engine/base/Format.h"
+#include "engine/system/IClock.h"
+#include "net/requests/CheckNetworkStateService.h"
+#include "net/requests/NetworkSignals.h"
+#include "ui/localization/Localization.h"
+
+REGISTER_SERVICE(FailedConnectController);
+REGISTER_COMPONENT(FailedConnectWindow);
+REGISTER_COMPONENT(FailedConnectTimerView);
+
+void FailedConnectController::Initialize() {
+    _signal->Subscribe<NetworkStateUpdatedSignal>(this, [this](const auto& signal) { _networkAvailable = signal.NetworkAvailable; });
+}
+
+void FailedConnectController::OnOpen() {
+    _tryAgainAvailable = true;
+    SetState({{true, Localize("Retry")}});
+}
+
+void FailedConnectController::Retry() {
+    _currentWaitTime = std::clamp(_currentWaitTime + 2, 4, 10);
+    _tryAgainAvailable = false;
+    _lastRetry = _clock->UtcNow();
+}
+
+void FailedConnectController::OnUpdate() {
+    if (_networkAvailable)
+        return;
+    const TimeSpan remaining = _lastRetry.AddSeconds(_currentWaitTime) - _clock->UtcNow();
+    _tryAgainAvailable = _tryAgainAvailable || remaining <= TimeSpan::Zero();
+    if (_tryAgainAvailable)
+        SetState({{true, Localize("Retry")}});
+    else if (_netService->Retrying)
+        SetState({{false, "..."}});
+    else
+        SetState({{false, Format("{:02}:{:02}", remaining.Minutes(), remaining.Seconds())}});
+}

@@ -1,0 +1,4 @@
+#include "ui/dialogs/ErrorController.h"
+
+REGISTER_SERVICE(ErrorController);
+REGISTER_COMPONENT(ErrorWindow);

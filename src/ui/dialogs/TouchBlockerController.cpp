@@ -1,0 +1,4 @@
+#include "ui/dialogs/TouchBlockerController.h"
+
+REGISTER_SERVICE(TouchBlockerController);
+REGISTER_COMPONENT(TouchBlockerWindow);
