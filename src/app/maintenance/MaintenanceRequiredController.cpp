@@ -3,9 +3,9 @@
 #include "app/BuildInfo.h"
 #include "app/LifecycleSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
-#include "engine/host/Lifecycle.h"
 #include "net/ServerTime.h"
 #include "net/requests/Server.h"
+#include "platform/browser/IBrowser.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_SERVICE(MaintenanceRequiredController);
@@ -30,7 +30,9 @@ void MaintenanceRequiredController::OnUpdate() {
         Dismiss();
 }
 
-MaintenanceRequiredViewData MaintenanceRequiredController::GetMaintenanceView(MaintenanceRequiredViewData view, const MaintenanceParameters& parameters) const {
+MaintenanceRequiredViewData
+MaintenanceRequiredController::GetMaintenanceView(MaintenanceRequiredViewData view,
+                                                  const MaintenanceParameters& parameters) const {
     view.MaintenanceType = parameters.MaintenanceType;
     if (view.MaintenanceType == MaintenanceType::ServerMaintenance)
         view.MaintenanceTime = MaintenanceText(parameters.MaintenanceTimestamp);
@@ -47,4 +49,6 @@ std::string MaintenanceRequiredController::MaintenanceText(DateTime expectedEnd)
     return Localize("MaintenanceWithTime", DateTimeExtensions::ToPrettySimpleTime(left));
 }
 
-void MaintenanceRequiredController::OnUpdatePressed() { _device->OpenUrl(_build->StorePage); }
+void MaintenanceRequiredController::OnUpdatePressed() {
+    _browser->OpenURL(_build->StorePage);
+}

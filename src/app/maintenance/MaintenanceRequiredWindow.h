@@ -7,7 +7,8 @@ struct MaintenanceRequiredWindowViewData {
     MaintenanceRequiredViewData MaintenanceData;
 };
 
-class MaintenanceRequiredWindow final : public WiredWindow<class MaintenanceRequiredController, MaintenanceRequiredWindowViewData> {
+class MaintenanceRequiredWindow final
+    : public WiredWindow<class MaintenanceRequiredController, MaintenanceRequiredWindowViewData> {
     void SetState(const ViewData& state) override { _notice->SetState(state.MaintenanceData); }
 
     Child<MaintenanceRequiredView> _notice;

@@ -11,7 +11,8 @@ REGISTER_COMPONENT(FailedConnectWindow);
 REGISTER_COMPONENT(FailedConnectTimerView);
 
 void FailedConnectController::Initialize() {
-    _signal->Subscribe<NetworkStateUpdatedSignal>(this, [this](const auto& signal) { _networkAvailable = signal.NetworkAvailable; });
+    _signal->Subscribe<NetworkStateUpdatedSignal>(
+        this, [this](const auto& signal) { _networkAvailable = signal.NetworkAvailable; });
 }
 
 void FailedConnectController::OnOpen() {

@@ -88,6 +88,7 @@ void SectionController::PublishShares(double scroll) {
     const double share = (scroll - LowerBound) / (UpperBound - LowerBound);
     const SectionScrollState shares{.Village = 1 - share, .Spinner = share};
     _signal->Fire(shares);
+    _state.SizeAdjuster->Dirtied.Invoke();
     _sectionsState->ScrollState = shares;
     _state.SectionViewData->Active = (shares.Village > 0 ? 1 : 0) | (shares.Spinner > 0 ? 2 : 0);
     _state.SectionViewData->UpdateState.Invoke();

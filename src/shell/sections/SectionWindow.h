@@ -3,6 +3,7 @@
 #include "shell/sections/SectionScrollView.h"
 #include "shell/sections/SectionView.h"
 #include "ui/widgets/PlaceholderViews.h"
+#include "ui/layout/SizingViews.h"
 #include "ui/windows/WiredWindow.h"
 
 class SectionController;
@@ -10,6 +11,7 @@ class SectionController;
 struct SectionWindowViewData {
     ::SectionScrollViewData SectionScrollViewData;
     std::shared_ptr<SectionActivationViewData> SectionViewData = std::make_shared<SectionActivationViewData>();
+    std::shared_ptr<ContentSizeAdjusterViewData> SizeAdjuster = std::make_shared<ContentSizeAdjusterViewData>();
     bool Refresh = false;
     std::shared_ptr<CanvasViewData> HudCanvasData = std::make_shared<CanvasViewData>();
 };

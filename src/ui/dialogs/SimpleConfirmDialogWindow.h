@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/widgets/SimpleUiButton.h"
-#include "ui/widgets/SimpleUiText.h"
+#include "ui/widgets/ButtonViews.h"
+#include "ui/widgets/DisplayViews.h"
 #include "ui/windows/WiredWindow.h"
 
 struct SimpleConfirmDialogViewData {
@@ -12,7 +12,8 @@ struct SimpleConfirmDialogViewData {
     std::string TextNoData;
 };
 
-class SimpleConfirmDialogWindow final : public WiredWindow<class SimpleConfirmDialogController, SimpleConfirmDialogViewData> {
+class SimpleConfirmDialogWindow final
+    : public WiredWindow<class SimpleConfirmDialogController, SimpleConfirmDialogViewData> {
     void SetState(const ViewData& state) override {
         _buttonYes->SetState(state.ButtonYesData);
         _buttonNo->SetState(state.ButtonNoData);

@@ -1,11 +1,12 @@
 #include "ui/windows/UiOrchestrator.h"
 
+#include "app/config/ConfigManifestService.h"
 #include "app/maintenance/MaintenanceParameters.h"
-#include "net/connection/ConnectionDroppedSignal.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
+#include "net/connection/ConnectionDroppedSignal.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/popups/PopupsRoot.h"
@@ -43,7 +44,8 @@ BaseWindowSimple* FindWindowBelow(const SceneObject& root, std::string_view name
 } // namespace
 
 void UiOrchestrator::Initialize() {
-    _signal->Subscribe<MaintenanceRequiredSignal>(this, [this](const auto& signal) { Open(UiBlueprintType::MaintenanceRequired, signal.Parameters); });
+    _signal->Subscribe<MaintenanceRequiredSignal>(
+        this, [this](const auto& signal) { Open(UiBlueprintType::MaintenanceRequired, signal.Parameters); });
     _signal->Subscribe<ConnectionDroppedSignal>(this, [this] { Open(UiBlueprintType::ConnectionDropped); });
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, &UiOrchestrator::SectionChanged);
     _signal->Subscribe<FocusOnCommerceTarget>(this, &UiOrchestrator::OnFocusOnShopIap);
@@ -258,8 +260,7 @@ bool UiOrchestrator::IsAnyHeaderHidingWindowOpen() const {
 }
 
 bool UiOrchestrator::IsExceptionPopup(UiBlueprintType type) const {
-    // TODO(app): true for BoardGame while ConfigManifestService::InGroup("board_game")
-    return false;
+    return type == UiBlueprintType::BoardGame && _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
 }
 
 int UiOrchestrator::GetUnloadableCount(DateTime timeNow) const {

@@ -10,6 +10,7 @@
 #include <map>
 
 class CanvasReference;
+class ConfigManifestService;
 class DateTime;
 class EventQueue;
 class Input;
@@ -103,6 +104,7 @@ private:
     Inject<EventQueue> _eventQueue;
     Inject<PopupOrchestrator> _popupOrchestrator;
     Inject<UIWindowLoader> _uIWindowLoader;
+    Inject<ConfigManifestService> _configManifestService;
     Inject<Input> _input;
     mutable std::map<UiBlueprintType, IWiredController*> _controllerCache;
 };

@@ -1,9 +1,12 @@
 #include "shell/alerts/AlertController.h"
 #include "shell/sections/SectionsState.h"
 #include "tests/support/Scenario.h"
+#include "ui/dialogs/SimpleConfirmDialogController.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {
+
+constexpr float SecondsToOpen = 0.4f;
 
 void AwaitSection(Scenario& scenario, int64_t index) {
     const SectionsState& state = scenario.Get<SectionsState>();
@@ -18,7 +21,7 @@ SCENARIO_COMMAND("open WINDOW") {
     if (!window)
         Fail("there is no such kind of window");
     scenario.Get<UiOrchestrator>().Open(*window);
-    scenario.Seconds(0.4f);
+    scenario.Seconds(SecondsToOpen);
 }
 
 SCENARIO_COMMAND("go-section INDEX") {
@@ -33,4 +36,10 @@ SCENARIO_COMMAND("wait-section INDEX") {
 SCENARIO_COMMAND("alert TYPE TEXT") {
     scenario.Get<AlertController>().ShowAlert(line.Text(1), ParseEnum<AlertType>(line.Text(0)).value());
     scenario.Frames();
+}
+
+SCENARIO_COMMAND("ask TEXT") {
+    scenario.Get<UiOrchestrator>().Open<SimpleConfirmDialogController>(
+        SimpleConfirmDialogController::PackedParams{line.Text(0)});
+    scenario.Seconds(SecondsToOpen);
 }
