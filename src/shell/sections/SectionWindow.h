@@ -2,8 +2,8 @@
 
 #include "shell/sections/SectionScrollView.h"
 #include "shell/sections/SectionView.h"
-#include "ui/widgets/PlaceholderViews.h"
 #include "ui/layout/SizingViews.h"
+#include "ui/widgets/PlaceholderViews.h"
 #include "ui/windows/WiredWindow.h"
 
 class SectionController;
