@@ -1,7 +1,9 @@
 #include "server/GameServer.h"
 
+#include "engine/system/DiskFileSystem.h"
 #include "engine/system/VirtualClock.h"
 #include "server/features/DataEdits.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +108,6 @@ TEST_F(GameServerTest, ABadRequestChangesNothing) {
         {"PUT", "/api/telemetry/", R"({"Events": [{"Key": "first"}, 7]})", 400},
         {"POST", "/api/profiles/", R"({"SerializedAt": 5})", 405},
         {"GET", "/api/nothing/", "", 404},
-        {"GET", "/content/../../server/Service.json", "", 404},
-        {"GET", "/content//etc/passwd", "", 404},
     };
     for (const auto& bad : cases) {
         const server::Answer answer = Send(bad.Method, bad.Path, bad.Body);
@@ -116,6 +116,21 @@ TEST_F(GameServerTest, ABadRequestChangesNothing) {
     }
     EXPECT_TRUE(Download().Has("no_data"));
     EXPECT_TRUE(Server.Current().Store.Query("SELECT * FROM telemetry").empty());
+}
+
+TEST_F(GameServerTest, ContentComesOnlyFromItsFolder) {
+    using namespace std::string_literals;
+    const TempFolder data;
+    const std::string bundle("\0bundle\xff", 8);
+    DiskFileSystem disk;
+    disk.CreateFolder(data / "remote/content/Android/universal");
+    disk.Write(data / "remote/content/Android/universal/garden", bundle);
+    disk.Write(data / "secret", "secret");
+    Server.Current().Files = Resources(data.Path());
+
+    EXPECT_EQ(Send("GET", "/content/Android/universal/garden?v=2").Body, bundle);
+    for (const std::string& name : {"../../secret"s, "%2e%2e/%2e%2e/secret"s, data / "secret", "Android"s})
+        EXPECT_EQ(Send("GET", "/content/" + name).Status, 404) << name;
 }
 
 TEST_F(GameServerTest, AnUploadThatCannotBeStoredIsNotAcknowledged) {
