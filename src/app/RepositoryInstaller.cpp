@@ -4,6 +4,7 @@
 #include "app/config/DynamicConfig.h"
 #include "app/config/OverrideData.h"
 #include "assets/game/AssetLoadingProfile.h"
+#include "assets/game/AssetManifests.h"
 #include "commerce/shop/StoreProduct.h"
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"
@@ -23,7 +24,7 @@ KilnPath GetManifestSettings() {
 
 void BindLocalReadOnly(RepositoryBinder& bind) {
     using enum TableFormat;
-    [[maybe_unused]] const auto manifest = [&](const char* file) { return RepositoryInstaller::GetAssetManifestPath(bind, file); };
+    const auto manifest = [&](const char* file) { return RepositoryInstaller::GetAssetManifestPath(bind, file); };
 
     bind.Record<AssetLoadingProfile>(GetManifestSettings());
     bind.Record<ConfigManifest>("AB_Tests/ConfigManifest");
@@ -72,12 +73,12 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(events): bind.List<BuildEventData>(Csv, "BuildEventRewards");
     // TODO(treeoflife): bind.List<TolTradeRewardsData>(Csv, "TolTradeRewards");
     // TODO(village): bind.Keyed(&StaticVillageUnitImageManifest::Asset, Csv, manifest("static_units.csv"));
-    // TODO(assets): bind.Keyed(&ObjectStorageManifest::Storage, Csv, manifest("uos.csv"));
-    // TODO(assets): bind.List<ResourceBundleAddressUrl>(Csv, "sprite_manifest/android/universal");
+    bind.Keyed(&ObjectStorageManifest::Storage, Csv, manifest("uos.csv"));
+    bind.List<ResourceBundleAddressUrl>(Csv, "sprite_manifest/android/universal");
     // TODO(village): bind.Keyed(&VillageUnitAnimationManifest::Level, Csv, manifest("dynamic_units.csv"));
     // TODO(shop): bind.Keyed(&SpecialOfferAssetManifest::Number, Csv, manifest("offers.csv"));
-    // TODO(assets): bind.Keyed(&IconAssetManifest::Asset, Csv, manifest("icons.csv"));
-    // TODO(assets): bind.Keyed(&BackgroundManifest::Asset, Csv, manifest("backgrounds.csv"));
+    bind.Keyed(&IconAssetManifest::Asset, Csv, manifest("icons.csv"));
+    bind.Keyed(&BackgroundManifest::Asset, Csv, manifest("backgrounds.csv"));
     // TODO(village): bind.Keyed(&VillageIconManifest::Level, Csv, manifest("village_icons.csv"));
     // TODO(collectibles): bind.Keyed(&PuzzleSheetManifest::Level, Csv, manifest("puzzles.csv"));
     // TODO(attack): bind.List<AttackRewardData>(Csv, "AttackRewards");

@@ -17,6 +17,15 @@ void AssetLoader::Map(JsonMapper& m) {
     m("Urls", Urls);
 }
 
+const PlatformAssetLoadingSetting* AssetLoadingProfile::GetLoadingSettings(std::string_view loaderName,
+                                                                           std::string_view platform) const {
+    for (const AssetLoader& loader : Loaders)
+        for (const PlatformAssetLoadingSetting& setting : loader.Urls)
+            if (loader.AssetName == loaderName && setting.Platform == platform)
+                return &setting;
+    return nullptr;
+}
+
 void AssetLoadingProfile::Map(JsonMapper& m) {
     m("Loaders", Loaders);
     m("ForceWeb", ForceWeb);

@@ -8,7 +8,7 @@
 struct PlatformAssetLoadingUrl {
     /// The folder of the bundles that ship with the game.
     std::string Local;
-    /// The base address of the others.
+    /// The base address of the others. One without a scheme lies on the content host.
     std::string Web;
 
     void Map(JsonMapper& m);
@@ -37,5 +37,17 @@ struct AssetLoadingProfile {
     bool ForceWeb = false;
     KilnPath AssetManifestBasePath;
 
+    /// The first that matches, or null.
+    const PlatformAssetLoadingSetting* GetLoadingSettings(std::string_view loaderName, std::string_view platform) const;
+
     void Map(JsonMapper& m);
 };
+
+namespace AssetLoadingTools {
+
+/// The platform whose folders hold the bundles.
+constexpr std::string_view GetPlatform() {
+    return "android";
+}
+
+} // namespace AssetLoadingTools

@@ -1,5 +1,6 @@
 #include "data/saving/PersistentPathTerminator.h"
 
+#include "assets/core/BundleDownloads.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
@@ -10,6 +11,6 @@ void PersistentPathTerminator::Delete(IFileSystem& files, const PersistentFolder
         if (const bool isFolder = files.Exists(path + "/."); !isFolder)
             files.Delete(path);
     }
-    // TODO(assets): clear the cache of downloaded bundles
+    BundleDownloads(files, folder).ClearCache();
     preferences.DeleteAll();
 }

@@ -6,6 +6,11 @@
 
 REGISTER_SERVICE(UIWindowLoader);
 
+UIWindowLoader::UIWindowLoader() {
+    Instance = this;
+    ResourceTimeout = TimeSpan::FromSeconds(5);
+}
+
 std::string UIWindowLoader::GetUIPath(UiBlueprintType type) {
     return (IsEvent(type) ? "Blueprints/Windows/EventMain/" : "Blueprints/Windows/") + ToString(type);
 }
@@ -22,8 +27,12 @@ bool UIWindowLoader::IsEvent(UiBlueprintType type) {
     return std::ranges::count(events, type) > 0;
 }
 
-std::optional<UIWindow> UIWindowLoader::GetOrLoadSync(UiBlueprintType type) {
-    if (Template blueprint = _templates->TryLoad(GetUIPath(type)))
-        return UIWindow{std::move(blueprint), type};
-    return std::nullopt;
+std::optional<KilnResourceAddress> UIWindowLoader::GetAddress(const UiBlueprintType& key) {
+    return KilnResourceAddress{.Url = GetUIPath(key), .Uri = ToString(key), .Type = AssetKind::Template};
+}
+
+std::optional<UIWindow> UIWindowLoader::FillFromResponse(const IAsyncResourceResponse& response,
+                                                         const UiBlueprintType& key) {
+    const Template* blueprint = response.As<Template>();
+    return blueprint ? std::optional(UIWindow{*blueprint, key}) : std::nullopt;
 }

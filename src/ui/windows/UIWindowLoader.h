@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/core/ResourceCacheBase.h"
 #include "engine/scene/Templates.h"
 #include "ui/windows/UiBlueprintType.h"
 
@@ -9,14 +10,17 @@ struct UIWindow {
 };
 
 /// Loads the windows' templates by kind.
-class UIWindowLoader {
+class UIWindowLoader : public ResourceCacheBase<UIWindow, UiBlueprintType> {
 public:
+    static inline Ref<UIWindowLoader> Instance;
+
+    UIWindowLoader();
+
     static std::string GetUIPath(UiBlueprintType type);
     static bool IsEvent(UiBlueprintType type);
 
-    // TODO(assets): stand on the resource cache
-    std::optional<UIWindow> GetOrLoadSync(UiBlueprintType type);
-
 private:
-    Inject<Templates> _templates;
+    std::optional<KilnResourceAddress> GetAddress(const UiBlueprintType& key) override;
+    std::optional<UIWindow> FillFromResponse(const IAsyncResourceResponse& response,
+                                             const UiBlueprintType& key) override;
 };

@@ -1,0 +1,17 @@
+#include "assets/game/IconLoader.h"
+
+#include "assets/game/AssetManifests.h"
+#include "data/Library.h"
+
+REGISTER_SERVICE(IconLoader);
+
+std::optional<ResourceBundleAddress> IconLoader::GetAddress(const IconAsset& key) {
+    const auto row = _library->Get<IconAssetManifest, IconAsset>(key);
+    return row ? AddressOf(row->Address, "icons", AssetKind::Sprite) : std::nullopt;
+}
+
+std::optional<IconAssetResource> IconLoader::FillFromResponse(const IAsyncResourceResponse& response,
+                                                              const IconAsset& key) {
+    const BundleAsset* icon = OnlyAsset(response);
+    return icon ? std::optional(IconAssetResource{key, icon->Picture}) : std::nullopt;
+}
