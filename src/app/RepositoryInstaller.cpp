@@ -9,6 +9,7 @@
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"
 #include "data/RepositoryBinder.h"
+#include "game/economy/CurrencyConversionEntry.h"
 #include "game/village/VillageConstData.h"
 #include "net/ServerUpdates.h"
 #include "net/attribution/AttributionTables.h"
@@ -31,7 +32,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Record<DefaultSaveValues>("default_save_values").Replaceable("default_save_values");
     // TODO(engagement): bind.List<AdRewardConstData>(Csv, "AdRewards");
     bind.List<StoreProduct>(Csv, "iap_products");
-    // TODO(economy): bind.List<CurrencyConversionEntry>(Csv, "currency_conversion_rates").Replaceable("currency_conversion_rates");
+    bind.List<CurrencyConversionEntry>(Csv, "currency_conversion_rates").Replaceable("currency_conversion_rates");
     // TODO(shop): bind.Values(&ShopCommerceData::Target, "shop_data").Replaceable("shop_data");
     // TODO(engagement): bind.List<AdRepairConstData>(Csv, "AdRepair");
     bind.List<SonderConstData>(Csv, "SonderData");

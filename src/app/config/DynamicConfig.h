@@ -98,7 +98,7 @@ struct SuperInviteDynamicRewards {
     void Map(JsonMapper& m);
 };
 
-struct ChapterCoefficient {
+struct CurrencyAdjustCoef {
     int Chapter = 0;
     float Coef = 0;
 
@@ -187,10 +187,10 @@ struct DynamicConfig {
     float DoubleAttackCoef = 0;
     int AltBonusBarSpins = 0;
     std::optional<SuperInviteDynamicRewards> InviteRewards;
-    std::vector<ChapterCoefficient> CoinsCoefIncome;
-    std::vector<ChapterCoefficient> CoinsCoefOffers;
-    std::vector<ChapterCoefficient> CoinsCoefFestival;
-    std::vector<ChapterCoefficient> CoinsCoefTourney;
+    std::vector<CurrencyAdjustCoef> CoinsCoefIncome;
+    std::vector<CurrencyAdjustCoef> CoinsCoefOffers;
+    std::vector<CurrencyAdjustCoef> CoinsCoefFestival;
+    std::vector<CurrencyAdjustCoef> CoinsCoefTourney;
     std::optional<struct BetSizeConfig> BetSizeConfig;
     int MaxBatchPaid = 0;
     int MaxBatchFree = 0;

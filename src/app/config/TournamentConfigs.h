@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/CurrencyType.h"
+#include "game/economy/PlayerCurrency.h"
 
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@ struct SimpleReward {
     CurrencyType Type = CurrencyType::None;
     int64_t Amount = 0;
 
+    operator PlayerCurrency() const { return {Type, Amount}; }
     void Map(JsonMapper& m);
 };
 
