@@ -39,14 +39,17 @@ int64_t CurrencyAdjustmentService::Reducer() const {
 PlayerCurrency CurrencyAdjustmentService::ReduceCoinAmount(const PlayerCurrency& currency) const {
     const auto reduce = [this](int64_t coins) { return ReduceCoinAmount(coins); };
     std::vector<PlayerCurrency> contents = currency.ExtraCurrency;
-    if (currency.Type != CurrencyType::MysteryBox || std::ranges::count(contents, CurrencyType::Coins, &PlayerCurrency::Type) == 0)
+    if (currency.Type != CurrencyType::MysteryBox ||
+        std::ranges::count(contents, CurrencyType::Coins, &PlayerCurrency::Type) == 0)
         return WithCoins(currency, reduce);
     for (PlayerCurrency& item : contents)
         item = WithCoins(item, reduce);
     return PlayerCurrency::MysteryBox(std::move(contents));
 }
 
-int64_t CurrencyAdjustmentService::GetOriginalCoinAmount(int64_t amount) const { return Saturating::Multiply(amount, Reducer()); }
+int64_t CurrencyAdjustmentService::GetOriginalCoinAmount(int64_t amount) const {
+    return Saturating::Multiply(amount, Reducer());
+}
 
 float CurrencyAdjustmentService::GetChapterCoinCoef(CoinCoefType coefType, int chapter) const {
     const auto config = _library->Get<DynamicConfig>();
@@ -54,7 +57,8 @@ float CurrencyAdjustmentService::GetChapterCoinCoef(CoinCoefType coefType, int c
     if (!config || !latest)
         return 1;
     const auto rows = CoefficientsOf(*config, coefType);
-    const auto row = std::ranges::find(rows, chapter == LatestChapter ? *latest : chapter, &CurrencyAdjustCoef::Chapter);
+    const auto row =
+        std::ranges::find(rows, chapter == LatestChapter ? *latest : chapter, &CurrencyAdjustCoef::Chapter);
     return rows.empty() ? 1 : row != rows.end() ? row->Coef : rows.back().Coef;
 }
 
@@ -78,14 +82,18 @@ PlayerCurrency CurrencyAdjustmentService::AdjustCoinsByCoef(PlayerCurrency curre
     return currency;
 }
 
-int64_t CurrencyAdjustmentService::AdjustedCoinsWithCoefType(int64_t amount, CoinCoefType coefType, bool reduce, int chapter) const {
+int64_t CurrencyAdjustmentService::AdjustedCoinsWithCoefType(int64_t amount, CoinCoefType coefType, bool reduce,
+                                                             int chapter) const {
     const int64_t scaled = Saturating::Truncate(GetChapterCoinCoef(coefType, chapter) * static_cast<float>(amount));
     const int64_t rounded = NumberExtensions::RoundToNearest(scaled, reduce ? 100'000 : 1000, true);
     return reduce ? ReduceCoinAmount(rounded) : rounded;
 }
 
-PlayerCurrency CurrencyAdjustmentService::GetAdjustedCoefTypeCoins(const PlayerCurrency& currency, CoinCoefType coefType, bool reduce, int chapter) const {
-    return WithCoins(currency, [&](int64_t coins) { return AdjustedCoinsWithCoefType(coins, coefType, reduce, chapter); });
+PlayerCurrency CurrencyAdjustmentService::GetAdjustedCoefTypeCoins(const PlayerCurrency& currency,
+                                                                   CoinCoefType coefType, bool reduce,
+                                                                   int chapter) const {
+    return WithCoins(currency,
+                     [&](int64_t coins) { return AdjustedCoinsWithCoefType(coins, coefType, reduce, chapter); });
 }
 
 float CurrencyAdjustmentService::GetCoinsCoefOffers() const {

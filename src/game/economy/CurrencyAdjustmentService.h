@@ -31,7 +31,8 @@ public:
 
     /// Scaled by one of the lists, and rounded to a step.
     int64_t AdjustedCoinsWithCoefType(int64_t amount, CoinCoefType coefType, bool reduce, int chapter) const;
-    PlayerCurrency GetAdjustedCoefTypeCoins(const PlayerCurrency& currency, CoinCoefType coefType, bool reduce, int chapter) const;
+    PlayerCurrency GetAdjustedCoefTypeCoins(const PlayerCurrency& currency, CoinCoefType coefType, bool reduce,
+                                            int chapter) const;
 
     float GetCoinsCoefOffers() const;
     int64_t GetAdjustedOfferAmount(int64_t coins) const;

@@ -21,14 +21,26 @@ class PlayerCurrencyServiceTest : public GameTest {
 protected:
     PlayerCurrencyService& Wallet() const { return Get<PlayerCurrencyService>(); }
     bool Deposit(PlayerCurrency amount) const { return Wallet().TryDeposit(amount, CurrencyOperationContext::Shop()); }
-    bool Withdraw(PlayerCurrency price) const { return Wallet().TryWithdraw({CurrencyOperationContext::Shop(), price}); }
+    bool Withdraw(PlayerCurrency price) const {
+        return Wallet().TryWithdraw({CurrencyOperationContext::Shop(), price});
+    }
 };
 
 TEST_F(PlayerCurrencyServiceTest, EachTypeIsKeptAndSpentByItsRule) {
     const std::set onlyGrow{Fame, PlayerExperience};
-    const std::set queued{ChestBronze, ChestSilver, ChestGold, ToolBoxRegular, ToolBoxSpecial, AvatarBadge, ShieldMinutes};
-    const std::set refused{None, LootBox, MysteryBox, ResourceCommon, ResourceRare, ResourceEpic, CollectibleCommon,
-                           CollectibleRare, CollectibleVeryRare, CollectibleEpic, CollectibleLegendary};
+    const std::set queued{ChestBronze,    ChestSilver, ChestGold,    ToolBoxRegular,
+                          ToolBoxSpecial, AvatarBadge, ShieldMinutes};
+    const std::set refused{None,
+                           LootBox,
+                           MysteryBox,
+                           ResourceCommon,
+                           ResourceRare,
+                           ResourceEpic,
+                           CollectibleCommon,
+                           CollectibleRare,
+                           CollectibleVeryRare,
+                           CollectibleEpic,
+                           CollectibleLegendary};
     for (const CurrencyType type : EnumValues<CurrencyType>()) {
         SCOPED_TRACE(ToString(type));
         const int64_t before = Wallet().GetCount(type);
