@@ -2,6 +2,7 @@
 
 #include "app/BuildInfo.h"
 #include "data/Library.h"
+#include "data/ProfileData.h"
 #include "net/AccountOverrideSettings.h"
 #include "platform/device/PUID.h"
 #include "social/friends/MeUserData.h"
@@ -30,7 +31,8 @@ HttpHeaders PlayerIdentity::Headers(const HttpHeaders& extra) const {
 
     HttpHeaders headers =
         DeviceHeaders(_device->DeviceUniqueIdentifier(), _device->GetPUID(), DeviceType::Android, _build->Version);
-    const auto me = _data->Get<MeUserData>();
+    const auto profile = _data->Get<ProfileData>();
+    const auto me = profile ? profile->UserData : nullptr;
     if (me && !me->UserId().empty())
         headers.Set("X-Spinner-UserId", me->UserId());
     for (const auto& [name, value] : extra)

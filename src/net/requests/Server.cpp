@@ -1,5 +1,6 @@
 #include "net/requests/Server.h"
 
+#include "app/config/DynamicConfig.h"
 #include "core/extensions/RandomExtensions.h"
 #include "data/Library.h"
 #include "engine/async/Wait.h"
@@ -43,8 +44,8 @@ std::optional<DateTime> TimeInHeader(const HttpResponse& answer, std::string_vie
 }
 
 bool LogsExtensively(const Library& data) {
-    // TODO(app): DynamicConfig::EnableExtensiveLogging
-    return false;
+    const auto config = data.Get<DynamicConfig>();
+    return config && config->EnableExtensiveLogging;
 }
 
 } // namespace

@@ -1,0 +1,133 @@
+#include "net/telemetry/EventQueue.h"
+
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "engine/base/Faults.h"
+#include "game/economy/Currencies.h"
+#include "platform/analytics/IAnalytics.h"
+#include "platform/device/PUID.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class EventQueueTest : public GameTest {
+protected:
+    EventQueueTest() { Seconds(6); }
+
+    TestServer& Host() { return Device().Server(); }
+    EventQueue& Queue() { return Get<EventQueue>(); }
+    bool HasEventsFile() { return std::filesystem::exists(Device().Folder() / "events.json"); }
+
+    /// The values of the events of that name which the server has stored.
+    std::vector<Json> Stored(std::string_view key) {
+        std::vector<Json> values;
+        for (const Json& event : Host().Telemetry(key))
+            values.push_back(event["Data"]);
+        return values;
+    }
+
+    void FailBatchOf(int count) {
+        Host().Disconnect("/telemetry");
+        for (int i = 0; i < count; ++i)
+            Queue().Enqueue("probe", i);
+        Queue().SendAll();
+        Frames(2);
+        Host().Recover();
+        Seconds(25);
+    }
+};
+
+TEST_F(EventQueueTest, AnEventArrivesWithTheStateOfItsMoment) {
+    Get<Library>().Get<Currencies>()->HardCurrency = 77;
+    Queue().Enqueue("probe");
+    Get<Library>().Get<Currencies>()->HardCurrency = 0;
+    Seconds(6);
+    const Json event = Host().Telemetry("probe").at(0);
+    EXPECT_EQ(event["Gems"], Json(77));
+    EXPECT_EQ(event["LastLevel"], Json(1));
+    EXPECT_FALSE(event.Has("Data"));
+    EXPECT_FALSE(HasEventsFile());
+}
+
+TEST_F(EventQueueTest, ABatchInFlightWhenTheGameIsKilledIsSentInTheNextRun) {
+    const std::string device = Get<PUID>().GetPUID();
+    Host().Disconnect("/telemetry");
+    Queue().Enqueue("probe", 1);
+    Queue().Enqueue("probe", 2);
+    Queue().SendAll();
+    Kill();
+    Host().Recover();
+    ASSERT_THAT(Stored("probe"), testing::IsEmpty());
+
+    Start();
+    Seconds(6);
+    EXPECT_THAT(Stored("probe"), ElementsAre(1, 2));
+    EXPECT_THAT(Stored("failed-telemetry"), ElementsAre("Was unable to send telemetry events: 2"));
+    EXPECT_EQ(Get<PUID>().GetPUID(), device);
+}
+
+TEST_F(EventQueueTest, AFailedBatchArrivesOnce) {
+    FailBatchOf(200);
+    EXPECT_EQ(Stored("probe").size(), 200u);
+}
+
+TEST_F(EventQueueTest, ALargeFailedBatchIsDropped) {
+    FailBatchOf(201);
+    EXPECT_EQ(Stored("probe").size(), 0u);
+}
+
+TEST_F(EventQueueTest, PlayTimeCountsOnlyFromAReference) {
+    const auto played = [this] { return Get<Library>().Get<GameStats>()->TotalPlaySeconds; };
+    const int64_t before = played();
+    Queue().TimeOfLastGameplayUpdate = {};
+    Queue().UpdatePlayTime();
+    EXPECT_EQ(played(), before);
+
+    Queue().TimeOfLastGameplayUpdate = ServerTime::Now().AddSeconds(-7.9);
+    Queue().UpdatePlayTime();
+    Queue().UpdatePlayTime();
+    EXPECT_EQ(played(), before + 7);
+}
+
+TEST_F(EventQueueTest, TheDailyPingComesEveryFourHoursAcrossRuns) {
+    EXPECT_EQ(Events("dau-update").size(), 1u);
+    Restart();
+    EXPECT_EQ(Events("dau-update").size(), 0u);
+    Host().MoveClock(TimeSpan::FromHours(4));
+    Queue().Enqueue("probe"); // Its answer brings the new time.
+    Seconds(6);
+    EXPECT_EQ(Events("dau-update").size(), 1u);
+}
+
+TEST_F(EventQueueTest, FramesOfNoDurationDoNotSpoilTheFrameRate) {
+    TheEngine().Step(0);
+    Seconds(30);
+    EXPECT_THAT(Events("fps-value"), ElementsAre(FramesPerSecond));
+}
+
+class CrashTelemetryTest : public UnstartedGameTest, public IAnalytics {
+protected:
+    void LogEvent(std::string_view name, std::string_view, std::string_view value) override {
+        Mirrored[std::string(name)] = value;
+    }
+
+    std::map<std::string, std::string> Mirrored;
+};
+
+TEST_F(CrashTelemetryTest, AnUncaughtExceptionIsReportedAndMirroredInShort) {
+    const Faults::Scope expected([](std::string_view) {}, Faults::Scope::Exclusive);
+    Options.Overrides = [this](Container& services) { services.BindExisting<IAnalytics>(*this); };
+    Start();
+    Faults::Guard([] { throw std::runtime_error(std::string(5000, 'x')); });
+    EXPECT_THAT(Events("exception"), ElementsAre(std::string(1000, 'x')));
+    EXPECT_EQ(Mirrored["exception"].size(), 100u);
+    EXPECT_TRUE(Mirrored.contains("dau_update"));
+    Kill();
+}
+
+} // namespace
