@@ -24,8 +24,7 @@ protected:
     }
 
     HttpRequest Upload() const {
-        return {
-            "PUT", Host.Url() + "/api/telemetry/", {{"X-Spinner-MpId", "device"}}, R"({"Events":[]})"};
+        return {"PUT", Host.Url() + "/api/telemetry/", {{"X-Spinner-MpId", "device"}}, R"({"Events":[]})"};
     }
 
     server::LocalServer Host{(Device().Folder() / "server.db").string()};
