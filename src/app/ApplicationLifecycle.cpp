@@ -1,6 +1,7 @@
 #include "app/ApplicationLifecycle.h"
 
 #include "app/LifecycleSignals.h"
+#include "app/config/DynamicConfig.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
 #include "engine/di/SignalBus.h"
@@ -21,7 +22,11 @@ void ApplicationLifecycle::Initialize() {
 }
 
 void ApplicationLifecycle::OnApplicationFocus(bool hasFocus) {
-    // TODO(net): play time
+    if (hasFocus)
+        _eventQueue->TimeOfLastGameplayUpdate = ServerTime::Now();
+    else
+        _eventQueue->UpdatePlayTime();
+
     if (hasFocus && !ServerTime::Initialized() && _appLoadState != FirstSessionLoadState::WaitingForStartup) {
         _dataLoader->LoadLocal();
         _dataLoader->LoadFromServer(SyncType::Full);
@@ -58,9 +63,10 @@ void ApplicationLifecycle::OnLoadCompletedSignal(const LoadCompletedSignal& sign
     if (signal.Type != LoadingType::ServerFirstLoad)
         return;
     ServerFirstLoadWasFired = true;
-    // TODO(net): play time starts
+    _eventQueue->TimeOfLastGameplayUpdate = ServerTime::Now();
 }
 
 void ApplicationLifecycle::OnLowMemory() {
-    // TODO(app): memory-warning
+    if (const auto config = _library->Get<DynamicConfig>(); config && config->EnableExtensiveLogging)
+        _eventQueue->Enqueue("memory-warning");
 }

@@ -13,4 +13,6 @@ struct BuildInfo {
 #else
     bool IsDevelopment = true;
 #endif
+    /// Otherwise the loading scene silences the console.
+    bool KeepsLog = false;
 };

@@ -4,14 +4,22 @@
 #include "app/PlatformInstaller.h"
 #include "app/ProjectInstaller.h"
 #include "engine/host/Engine.h"
+#include "engine/system/PersistentFolder.h"
 #include "net/requests/Api.h"
+#include "server/LocalServer.h"
 
 Game::Game(GameOptions options) : _options(std::move(options)) {}
 
 Game::~Game() = default;
 
 void Game::Start(Engine& engine) {
-    Api::Configure(HostSettings::At(_options.ServerUrl));
+    if (_options.ServerUrl.empty()) {
+        using server::LocalServer;
+        _localServer =
+            std::make_unique<LocalServer>(LocalServer::DatabaseBeside(engine.Get<PersistentFolder>().Path()));
+    }
+    Api::Configure(HostSettings::At(_localServer ? _localServer->Url() : _options.ServerUrl));
+
     _project = std::make_unique<Container>(&engine.Services());
     if (_options.Overrides)
         _options.Overrides(*_project);

@@ -9,6 +9,10 @@
 
 class Container;
 
+namespace server {
+class LocalServer;
+}
+
 struct GameOptions {
     /// Where the game server is. Without one, the game runs its own.
     std::string ServerUrl;
@@ -25,10 +29,8 @@ public:
 
     void Start(Engine& engine) override;
 
-    /// The project container, from `Start` on.
-    Container& Services() const { return *_project; }
-
 private:
     GameOptions _options;
+    std::unique_ptr<server::LocalServer> _localServer;
     std::unique_ptr<Container> _project;
 };

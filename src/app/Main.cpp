@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     program.add_option("--data-dir", dataFolder, "Save the game here instead of in the user's data directory");
     program.add_option("--server", options.ServerUrl, "Play against this server instead of the built-in one")
         ->type_name("URL");
+    program.add_flag("-v,--verbose", options.Build.KeepsLog, "Print the diagnostic log");
     CLI11_PARSE(program, argc, argv);
 
     return Desktop::Run("Pairtile", dataFolder, std::make_unique<Game>(std::move(options)));

@@ -9,11 +9,33 @@
 #include "engine/system/DateTime.h"
 
 #include <optional>
+#include <set>
 
+class BeaconHandler;
 class DataVerifier;
+class EventQueue;
+class IClock;
+class ICrashReporting;
+class IFileSystem;
 class ISaveLoadPipeline;
+class Json;
 class Library;
+class Lifecycle;
+class PersistentFolder;
+class Preferences;
+class Server;
+class ServerDataApplier;
 class SignalBus;
+class StartingValues;
+enum class MaintenanceType;
+struct AccountOverrideSettings;
+struct BuildInfo;
+struct ProfileDataJson;
+struct RequestError;
+struct RuntimeData;
+struct ServerProfilePutData;
+struct ServerTimeRefreshData;
+struct SmallRefreshData;
 
 /// Whether uploads are allowed. A refused login blocks them; after the player's reload they resume with the next
 /// full answer.
@@ -21,44 +43,139 @@ NAMED_ENUM(SaveAvailability, Save = 0, BlockSave, ReadyForSave);
 
 /// Owns the life of the profile: it loads it from the device and the server, saves and uploads it on a schedule and
 /// on every pause, and syncs when the player returns.
-class DataLoader final : public Owner, public IOnFirstFrame {
+class DataLoader final : public Owner, public IEarlyInitializable, public IOnFirstFrame {
 public:
     using LoadingType = ::LoadingType;
     using SyncType = ::SyncType;
     using SaveAvailability = ::SaveAvailability;
 
-    void OnFirstFrame() override;
+    static constexpr TimeSpan AutoSaveIntervalServer = TimeSpan::FromSeconds(120);
+    static constexpr TimeSpan AutoSaveIntervalLocal = TimeSpan::FromSeconds(20);
+
+    void OnInjected();
+    void EarlyInitialize() override;
+    void OnFirstFrame() override { OnLoadCompleted(LoadingType::Cache); }
+    /// `delta` is the time away, on coming back.
     void OnApplicationPausing(bool pausing, std::optional<TimeSpan> delta);
+    void DisableNextSyncOnPause() { SyncOnNextPause = false; }
+    void DisableNextSyncOnResume() { SyncOnNextResume = false; }
 
-    void Sync(SyncType type, bool rescheduleIfBusy) { LoadFromServer(type); }
-    void Save(bool rescheduleIfBusy) { SaveGame(); }
-    void LoadFromServer(SyncType type);
+    // These two take turns. What is asked for meanwhile is dropped, or else waits: one save, then the latest sync.
+    void Sync(SyncType type, bool rescheduleIfBusy);
+    void Save(bool rescheduleIfBusy);
+    // These two skip the turn.
+    void SyncUnsafe(SyncType type);
+    void SaveUnsafe();
+
     void LoadLocal();
+    void LoadFromServer(SyncType type);
 
-    bool SaveGame() { return SaveLocal().Status.Success; }
-    bool SaveAndSyncGame() { return SaveGame(); }
-    bool SaveGameAndFireSignal() { return SaveGame(); }
+    /// Saves on the device, then uploads. A profile that has lost progress is replaced by the last good save.
+    bool SaveGame() { return SaveAndUpload() != SaveOutcome::Failed; }
+    /// `SaveGame`, and a full load once the upload is stored.
+    bool SaveAndSyncGame();
+    /// `SaveGame`, and `ProfilePutDataCompleted` once the upload is stored.
+    bool SaveGameAndFireSignal();
     PlayerDataSaveService::Saved SaveLocal();
 
-    void DisableNextSyncOnResume() { SyncOnNextResume = false; }
-    void LoginForbidden() { SaveStatus = SaveAvailability::BlockSave; }
-    // TODO(app): SetMaintenanceStatus(MaintenanceType type, DateTime maintenanceLength)
+    /// The server has refused the login, so nothing is uploaded until the player reloads.
+    void LoginForbidden();
+    /// `maintenanceLength` is when the service is expected back.
+    void SetMaintenanceStatus(MaintenanceType type, DateTime maintenanceLength);
 
-    bool CanDoProfileDataAbChanges() const { return _newPlayer; }
+    /// The profile is new, and still waits for `ApplyDefaultSaveValues`.
+    bool CanDoProfileDataAbChanges() const;
     bool ApplyDefaultSaveValues();
+    /// Adopts another account's profile, with the full answer that brought it.
+    bool SwitchToDifferentAccount(std::string currentUserId, const PlayerData& playerData,
+                                  const ProfileDataJson& response);
+
+    /// Saves and syncs during a player's first spins only.
+    bool TryForceRaidFullSync();
+    static bool TryForceFullSync() { return false; }
+    static bool ShouldForceSync() { return false; }
+    /// Notes the present spin count; false if it was noted before.
+    bool RegisterSync();
+    /// Whether a count from `minSpins` up to, but not including, `maxSpins` was noted.
+    bool Synced(int minSpins, int maxSpins) const;
+    /// The push token in a profile's JSON, or "None".
+    static std::string GetPushNotificationToken(const Json& profile);
 
     SaveAvailability SaveStatus = SaveAvailability::Save;
+    bool SyncPeriodically = true;
+    bool SyncOnNextPause = true;
     bool SyncOnNextResume = true;
 
 private:
-    Async<> AnswerWithoutServer(SyncType type);
+    enum class SaveOutcome { Failed, DeviceOnly, Uploading };
+
+    bool TryTakeTurn();
+    void SaveInTurn();
+    void FinalizeRefresh();
+    Async<> PeriodicSave();
+    void ResetPeriodicSaveTime();
+    void SaveIfDue();
+    void SyncAfter(TimeSpan away);
+
+    SaveOutcome SaveAndUpload();
+    bool SaveToServer(std::string body);
+    void LoadStableCopy();
+    void ReportSaveError(const LocalSaveStatus& status);
+
+    void OnFullAnswer(const ProfileDataJson& response);
+    void OnFullError(const RequestError& error);
+    void OnSmallAnswer(const SmallRefreshData& response);
+    void OnSmallError(const RequestError& error);
+    void OnTimeAnswer(const ServerTimeRefreshData& response);
+    void OnTimeError(const RequestError& error);
+    void OnUploadAnswer(const ServerProfilePutData& result);
+    void OnUploadError(const RequestError& error);
+    Async<> RetryFullLoad();
+    bool StartNewPlayer();
+    void CreateDefaultSave();
+    bool IsVersionAccepted();
+    void OnLoadCompleted(LoadingType type);
+    void OnSyncCompleted(SyncType type);
+    void OnBeaconReady(bool ready);
 
     InjectAll<ISaveLoadPipeline> _pipelines;
     Inject<DataVerifier> _verifier;
-    Inject<SignalBus> _signal;
-    Inject<Library> _library;
-    Inject<PlayerDataSaveService> _saves;
+    Inject<ServerDataApplier> _applier;
+    Inject<StartingValues> _startingValues;
+    Inject<PlayerDataSaveService> _playerDataSaveService;
     Inject<Box<ProfileData>> _profileData;
-    bool _newPlayer = false;
+    Inject<Library> _library;
+    Inject<Server> _server;
+    Inject<SignalBus> _signal;
+    Inject<EventQueue> _eventQueue;
+    Inject<BeaconHandler> _beaconHandler;
+    Inject<ICrashReporting> _crashReporting;
+    Inject<RuntimeData> _runtimeData;
+    Inject<AccountOverrideSettings> _accountOverrideSettings;
+    Inject<BuildInfo> _build;
+    Inject<Lifecycle> _device;
+    Inject<IClock> _deviceClock;
+    Inject<IFileSystem> _files;
+    Inject<PersistentFolder> _folder;
+    Inject<Preferences> _preferences;
+
+    bool _refreshing = false;
+    DateTime _lastRefreshingSet;
+    bool _savePending = false;
+    std::optional<SyncType> _pendingSyncType;
+
+    Async<> _periodicSave;
+    DateTime _nextPeriodicSaveTimeServer = DateTime::MaxValue();
+    DateTime _nextPeriodicSaveTimeLocal = DateTime::MaxValue();
+
+    bool _refreshOnSave = false;
+    bool _fireOnResponse = false;
+    /// A new player's first upload is under way, and full loads wait for it.
+    bool _waitForData = false;
+    bool _retryingFullLoad = false;
     bool _firstLoadCompleted = false;
+    bool _updateRequired = false;
+    /// The main scene exists.
+    bool _inPlay = false;
+    std::set<int> _syncSpinMap;
 };

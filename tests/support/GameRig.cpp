@@ -1,10 +1,9 @@
 #include "tests/support/GameRig.h"
 
 #include "app/GameScenes.h"
-#include "data/Library.h"
 #include "engine/base/Format.h"
 #include "engine/scene/World.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/PlayerCurrencyService.h"
 #include "net/telemetry/TelemetryJournal.h"
 #include "ui/windows/IWiredController.h"
 
@@ -68,7 +67,7 @@ std::vector<Json> GameRig::Events(std::string_view name) const {
 std::vector<UiBlueprintType> GameRig::OpenWindows() const {
     std::vector<UiBlueprintType> open;
     for (const auto& controller : Services().ResolveAll<IWiredController>())
-        if (controller->IsOpen())
+        if (controller->IsOpen() && controller->BlueprintType() != UiBlueprintType::None)
             open.push_back(controller->BlueprintType());
     return open;
 }
@@ -77,13 +76,15 @@ bool GameRig::IsOpen(UiBlueprintType window) const {
     return std::ranges::count(OpenWindows(), window) > 0;
 }
 
-// TODO(economy): go through PlayerCurrencyService
 int64_t GameRig::Balance(CurrencyType type) const {
-    return Get<Library>().Get<Currencies>()->Coins;
+    return Get<PlayerCurrencyService>().GetCount(type);
 }
 
 void GameRig::Give(CurrencyType type, int64_t amount) {
-    Get<Library>().Get<Currencies>()->Coins += amount;
+    const CurrencyOperation operation{{"test"}, {type, std::abs(amount)}};
+    PlayerCurrencyService& currencies = Get<PlayerCurrencyService>();
+    if (!(amount < 0 ? currencies.TryWithdraw(operation) : currencies.TryDeposit(operation)))
+        Fail("the wallet refused {} {}", amount, ToString(type));
 }
 
 Scene& GameRig::CurrentScene() const {

@@ -39,7 +39,7 @@ public:
     void Give(CurrencyType type, int64_t amount);
 
     /// For the next start.
-    GameOptions Options;
+    GameOptions Options{.ServerUrl = "http://server.test"};
 
 protected:
     Scene& CurrentScene() const override;

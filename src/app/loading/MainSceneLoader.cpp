@@ -1,33 +1,203 @@
+#include "app/loading/MainSceneLoader.h"
+
+#include "app/BuildInfo.h"
 #include "app/GameScenes.h"
 #include "app/LifecycleSignals.h"
+#include "app/ProjectInstaller.h"
+#include "app/config/ABGroupService.h"
+#include "app/config/ConfigManifestService.h"
+#include "app/loading/NoNetworkDialog.h"
+#include "app/maintenance/MaintenanceRequiredController.h"
+#include "core/extensions/StringExtensions.h"
+#include "core/threading/RoutineRunner.h"
 #include "data/DataLoader.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Log.h"
+#include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "engine/host/Lifecycle.h"
 #include "engine/scene/World.h"
+#include "engine/system/IClock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/widgets/Button.h"
+#include "net/requests/CheckNetworkStateService.h"
+#include "net/requests/NetworkSignals.h"
 #include "net/telemetry/EventQueue.h"
-
-class MainSceneLoader final : public Component {
-    void Awake() override {
-        _signal->Subscribe<LoadCompletedSignal>(this, [this] { _refreshCompleted = true; });
-    }
-    void Start() override { StartLoading(); }
-
-    Async<> StartLoading() {
-        co_await WaitUntil([this] { return _refreshCompleted; });
-        if (_dataLoader->CanDoProfileDataAbChanges())
-            _dataLoader->ApplyDefaultSaveValues();
-        Scene& scene = Object().OwningScene();
-        GameScenes::LoadMainScene(scene.Services());
-        co_await DelayFrames(2);
-        _signal->Fire<MainSceneReadySignal>();
-        scene.OwningWorld().UnloadScene(scene);
-        _events->Enqueue("LoadingFinished");
-    }
-
-    Inject<SignalBus> _signal;
-    Inject<DataLoader> _dataLoader;
-    Inject<EventQueue> _events;
-    bool _refreshCompleted = false;
-};
+#include "social/friends/MeUserData.h"
 
 REGISTER_COMPONENT(MainSceneLoader);
+
+namespace {
+
+/// The last step, which outlives the loading scene.
+Async<> ReportLoadingFinished(Container* project, LoadingTimer timer) {
+    co_await NextFrame();
+    timer.Done(project->Resolve<IClock>().UtcNow());
+    const std::string times = timer.LostFocus ? "WAS_MINIMIZED" : timer.ToString();
+    Log::Info("GAME_LOADED: {}", times);
+
+    EventQueue& events = project->Resolve<EventQueue>();
+    events.Enqueue("game-loaded", times);
+    events.Enqueue("LoadingFinished");
+    const auto stats = project->Resolve<Library>().Get<GameStats>();
+    if (std::exchange(stats->RaidStarted, false))
+        events.Enqueue("raid-failed");
+    if (std::exchange(stats->AttackStarted, false))
+        events.Enqueue("attack-failed");
+    // TODO(assets): project->Resolve<AssetBundlePreloadService>().LoadingFinished();
+}
+
+} // namespace
+
+MainSceneLoader::MainSceneLoader()
+    : _progressBar("Progress/Fill"),
+      _playerIdText("PlayerId"),
+      _slowNetwork("SlowNetwork"),
+      _noNetworkDialog("NoNetwork"),
+      _maintenancePopup("MaintenancePopup"),
+      _maintenance("MaintenanceNotice"),
+      _updateButton("UpdateButton") {}
+
+void MainSceneLoader::Awake() {
+    Log::SetEnabled(_build->KeepsLog);
+    _updateButton->Clicked.Add(this, [this] { _maintenanceController->OnUpdatePressed(); });
+    _signal->Subscribe<LoadCompletedSignal>(this, &MainSceneLoader::OnRefreshCompleted);
+    _signal->Subscribe<NetworkStateUpdatedSignal>(this, &MainSceneLoader::NetworkStateRefreshed);
+    _signal->Subscribe<MaintenanceRequiredSignal>(this, &MainSceneLoader::OnMaintenanceRequired);
+    _device->FocusChanged.Add(this, [this](bool hasFocus) { _timer.LostFocus |= !hasFocus; });
+}
+
+Async<> MainSceneLoader::StartLoading() {
+    ReserveDiskSpace();
+    TimerTimeout(60);
+
+    BeginPhase("SERVER", 0.1f);
+    co_await LoadServerData();
+    ApplyAbTestSettings();
+
+    _eventQueue->Enqueue("LoadingLoadAssets");
+    BeginPhase("RESOURCES", 0.2f);
+    co_await PreloadResources();
+
+    BeginPhase("SCENE_LOAD", 0.6f);
+    Scene& loadingScene = Object().OwningScene();
+    Container& project = loadingScene.Services();
+    GameScenes::LoadMainScene(project);
+    co_await DelayFrames(2);
+
+    // TODO(shop): ResolveInAppPurchases, on the routine runner: once billing and inventory are ready, resolve the
+    // store's pending transactions
+    BeginPhase("SCENE_SETACTIVE", 0.9f);
+    _signal->Fire<MainSceneReadySignal>();
+    _progressBar->SetFillAmount(1);
+    loadingScene.OwningWorld().UnloadScene(loadingScene);
+    _routineRunner->StartRoutine(ReportLoadingFinished(&project, _timer));
+}
+
+void MainSceneLoader::BeginPhase(std::string name, float progress) {
+    _progressBar->SetFillAmount(progress);
+    _timer.RegisterPhaseStart(std::move(name), _deviceClock->UtcNow());
+}
+
+void MainSceneLoader::ReserveDiskSpace() {
+    constexpr int ReserveBytes = 1'000'000;
+    if (const auto result =
+            SaveFileOperations::TryReserveMemory(*_files, ProjectInstaller::ReservePath(*_folder), ReserveBytes);
+        !result)
+        _eventQueue->Enqueue("memory-reserve-failed", result.Message);
+}
+
+/// Only reports: the loading goes on.
+Async<> MainSceneLoader::TimerTimeout(double seconds) {
+    co_await Delay(seconds);
+    _timer.Done(_deviceClock->UtcNow());
+    _eventQueue->Enqueue("game-load-timeout", _timer.ToString());
+    Log::Info("GAME_LOAD_TIMEOUT: {}", _timer.ToString());
+}
+
+Async<> MainSceneLoader::LoadServerData() {
+    constexpr TimeSpan SlowThreshold = TimeSpan::FromSeconds(10);
+    DateTime checkMark = _deviceClock->UtcNow();
+    bool slowSent = false;
+    bool noNetworkSent = false;
+
+    while (!_refreshCompleted) {
+        if (const DateTime now = _deviceClock->UtcNow(); checkMark + SlowThreshold < now) {
+            ShowSlowNetwork();
+            if (!std::exchange(slowSent, true))
+                _eventQueue->Enqueue("LoadingLongServerResponseTime", checkMark.ToIsoString());
+            checkMark = now;
+        }
+        if (!_networkAvailable) {
+            if (!std::exchange(noNetworkSent, true))
+                _eventQueue->Enqueue("LoadingNetworkUnavailable");
+            _noNetworkDialog->UpdateNoNetworkDialog(_networkCheck->Retrying);
+        }
+        co_await NextFrame();
+    }
+}
+
+void MainSceneLoader::ShowSlowNetwork() {
+    if (_noNetworkDialog->Object().IsActiveSelf())
+        return;
+    _slowNetwork->SetActive(true);
+    if (!std::exchange(_slowConnectionEventSent, true))
+        _eventQueue->Enqueue("slow-connection-initial");
+}
+
+void MainSceneLoader::ApplyAbTestSettings() {
+    const auto stats = _library->Get<GameStats>();
+    const ConfigApplicationResult result = _configManifest->ApplyManifest(_configManifest->GetGroups());
+    if (result.GetAllSuccess())
+        _abGroups->Apply();
+    else
+        Log::Error("{}", result.GetReport());
+    for (const auto& failure : result.FailureEntries)
+        std::erase(stats->TestGroups, failure.Group);
+
+    if (_dataLoader->CanDoProfileDataAbChanges())
+        _dataLoader->ApplyDefaultSaveValues();
+}
+
+/// Whatever fails is reported, and the loading goes on without it.
+Async<> MainSceneLoader::PreloadResources() {
+    _progressBar->SetFillAmount(0.3f);
+    std::string notLoaded;
+    try {
+        // TODO(assets): the names that AssetBundlePreloadService::OwnVillageFirstTimeLoader could not load
+        co_await NextFrame();
+        for (const std::string& name : std::vector<std::string>())
+            notLoaded += name + ",";
+    } catch (const std::exception& error) {
+        _eventQueue->Enqueue("loading-error", StringExtensions::TruncateLongString(error.what(), 1000));
+    }
+    if (!notLoaded.empty()) {
+        Log::Error("FAILED TO PRELOAD RESOURCES {}", notLoaded);
+        _eventQueue->Enqueue("game-load-resource-timeout", notLoaded);
+    }
+}
+
+void MainSceneLoader::OnRefreshCompleted(const LoadCompletedSignal& signal) {
+    if (const auto me = _library->Get<MeUserData>())
+        _playerIdText->SetText(me->UserId());
+    if (signal.Type != LoadingType::Cache)
+        _refreshCompleted = true;
+}
+
+void MainSceneLoader::NetworkStateRefreshed(const NetworkStateUpdatedSignal& signal) {
+    if (std::exchange(_networkAvailable, signal.NetworkAvailable) == signal.NetworkAvailable)
+        return;
+    _noNetworkDialog->Object().SetActive(!_networkAvailable);
+    _slowNetwork->SetActive(false);
+    _slowConnectionEventSent = false;
+    if (_networkAvailable && !signal.NetworkWasAvailablePreviously)
+        _dataLoader->Sync(SyncType::Full, true);
+}
+
+void MainSceneLoader::OnMaintenanceRequired(const MaintenanceRequiredSignal& signal) {
+    _maintenancePopup->SetActive(true);
+    _maintenance->SetState(_maintenanceController->GetMaintenanceView({}, signal.Parameters));
+}

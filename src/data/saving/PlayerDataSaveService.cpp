@@ -86,6 +86,21 @@ PlayerDataSaveService::Loaded PlayerDataSaveService::LoadPlayerData() {
             playerData};
 }
 
+bool PlayerDataSaveService::SetStableCopyAside() {
+    const auto backup = [this](int number) { return _folder->PathOf(Format("player_data_backup_{}", number)); };
+    try {
+        int number = 1;
+        while (_files->Exists(backup(number)))
+            ++number;
+        if (const std::string stable = _folder->PathOf(DataPathStable); _files->Exists(stable))
+            _files->Rename(stable, backup(number));
+        return true;
+    } catch (const FileError& error) {
+        Log::Error("The saved profile cannot be set aside: {}", error.what());
+        return false;
+    }
+}
+
 ValidationStatus PlayerDataSaveService::Validate(const PlayerData& old, const PlayerData& now) const {
     std::vector<ValidationError> errors;
     for (const auto& validation : _validations)

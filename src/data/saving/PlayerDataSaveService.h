@@ -36,6 +36,8 @@ public:
     /// Writes the stable copy only, without validation.
     Saved ForceSaveProfile(const PlayerData& playerData);
     Loaded LoadPlayerData();
+    /// Moves the stable copy, if there is one, to the first free "player_data_backup_N". False if that fails.
+    bool SetStableCopyAside();
     ValidationStatus Validate(const PlayerData& old, const PlayerData& now) const;
 
     /// Throws for text that is no profile.

@@ -1,8 +1,8 @@
-#include "app/config/DynamicConfig.h"
 #include "core/Saturating.h"
 #include "data/DefaultSaveValues.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/sync/StartingValues.h"
 #include "data/verification/IVerifyData.h"
 #include "engine/di/Service.h"
 #include "game/economy/Currencies.h"
@@ -24,8 +24,7 @@ private:
         const DateTime now = ServerTime::Initialized() ? ServerTime::Now() : DateTime::MinValue();
 
         auto wallet = std::make_shared<Currencies>();
-        const auto dynamic = _library->Get<DynamicConfig>();
-        wallet->Coins = dynamic && dynamic->StartCoins >= 1 ? dynamic->StartCoins : values.Coins;
+        wallet->Coins = StartingValues::Coins(*_library);
         wallet->Energy = Saturating::Narrow<int>(values.Energy);
         wallet->HardCurrency = values.Gems;
         wallet->GoldenPieces = Saturating::Narrow<int>(values.GoldenPieces);

@@ -13,6 +13,7 @@ public:
     }
 
     void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) override {}
+    void SetUserId(std::string_view userId) override {}
     void LogException(std::string_view message) override {}
     void Log(std::string_view message) override {}
 };

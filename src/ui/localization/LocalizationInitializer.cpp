@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigManifestService.h"
 #include "engine/di/SignalBus.h"
+#include "platform/device/SystemInfo.h"
 #include "ui/localization/Localization.h"
 
 struct LoadCompletedSignal;
@@ -20,8 +21,7 @@ void LocalizationInitializer::Initialize() {
 }
 
 void LocalizationInitializer::Load(LocalizationType type) {
-    // TODO(app): ask the device for its language
-    Localization::Instance().Initialize(type, *_resources, Localization::DEFAULT_LANGUAGE);
+    Localization::Instance().Initialize(type, *_resources, SystemInfo::SystemLanguage());
 }
 
 std::optional<std::string> LocalizationInitializer::FindText(std::string_view key) const {

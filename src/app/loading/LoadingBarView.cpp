@@ -1,0 +1,3 @@
+#include "app/loading/LoadingBarView.h"
+
+REGISTER_COMPONENT(LoadingBarView);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/AudienceType.h"
+#include "engine/json/Json.h"
+
+#include <string>
+#include <vector>
+
+/// The server's answer to a full sync. It is only ever read.
+struct ProfileDataJson {
+    static constexpr std::string_view KeyProfileData = "ProfileData";
+    static constexpr std::string_view KeyTeamsInfo = "TeamsInfo";
+
+    /// The whole answer, in which the server caches find their keys.
+    Json Answer;
+    /// The server has no profile for this player.
+    bool NoData = false;
+    std::string UserId;
+    std::string DeepLink;
+    int SpinSequenceIndex = 0;
+    int PuzzleGroup = 1;
+    std::vector<std::string> AbGroups;
+    std::vector<AudienceType> AudienceTypes;
+
+    /// Throws for anything but an object.
+    bool ReadJson(const Json& json);
+};

@@ -1,0 +1,153 @@
+#include "data/sync/ServerDataApplier.h"
+
+#include "app/LifecycleSignals.h"
+#include "app/config/ConfigService.h"
+#include "app/config/DynamicConfig.h"
+#include "core/Saturating.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "data/SmallRefreshData.h"
+#include "data/pipelines/ISaveLoadPipeline.h"
+#include "data/profile/ProfileSerializer.h"
+#include "data/saving/PlayerDataSaveService.h"
+#include "data/sync/ProfileDataJson.h"
+#include "data/sync/ProfileMerge.h"
+#include "data/sync/ServerDataEdits.h"
+#include "data/verification/DataVerifier.h"
+#include "engine/base/Log.h"
+#include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
+#include "engine/json/JsonMapper.h"
+#include "game/collectibles/PuzzleGroupHolder.h"
+#include "game/spinner/SpinSequenceIdHolder.h"
+#include "net/ServerUpdates.h"
+#include "net/telemetry/EventQueue.h"
+#include "social/friends/DeepLink.h"
+#include "social/friends/MeUserData.h"
+
+REGISTER_SERVICE(ServerDataApplier);
+
+bool ServerDataApplier::InitializeFull(const ProfileDataJson& response, bool isRefresh) {
+    LoadServerState(response);
+    const auto profile = ChooseProfile(response.Answer[ProfileDataJson::KeyProfileData]);
+    if (!profile)
+        return false;
+
+    std::vector<std::string> groups = response.AbGroups;
+    ValidateSpecificTestGroups("card_dealer", "card", groups);
+    ValidateSpecificTestGroups("board_game", "board", groups);
+    profile->GameStats->TestGroups = groups;
+    profile->UserData->AudienceTypes = response.AudienceTypes;
+    profile->UserData->SetUserId(response.UserId);
+    ApplyConfig(groups);
+    // TODO(teams): copy the answer's team, invitations and team tournaments into TeamCacheData
+    // TODO(competition): TournamentConfigService::ResetTournamentConfigFetching
+    // TODO(teams): LoadTeamEventsIntoEventData adds the answer's "TeamEvents" to the event list
+
+    _profileData->SetValue(profile);
+    if (!profile->Currencies || !profile->Upgrades)
+        _verifier->DataLoaded(LoadingType::Cache);
+    _playerDataSaveService->ForceSaveProfile({profile});
+
+    // TODO(shop): count the special offers whose Display is GemsShop and TeamTokenShop
+    _eventQueue->Enqueue("shop_overrides",
+                         Json::Object({{"GemShopOverridesGotten", 0}, {"TeamTokenShopOverridesGotten", 0}}));
+    if (isRefresh)
+        _signal->Fire<InitializeFullSignal>();
+    // TODO(engagement): hand the user id to the ads mediation
+    ApplyDataEdits(response, *profile);
+    return true;
+}
+
+void ServerDataApplier::ApplySmall(const SmallRefreshData& response) {
+    static constexpr std::string_view ShortPausePipelines[] = {"DataEdits", "VillageNews", "WantedList", "Victims",
+                                                               "SpecialOffers"};
+    if (const auto profile = _profileData->Value())
+        profile->UserData->AudienceTypes = response.AudienceTypes;
+    for (ICachingPipeline* cache : _caches)
+        if (std::ranges::count(ShortPausePipelines, cache->BackupKey()) > 0)
+            LoadCache(*cache, response.Answer);
+}
+
+void ServerDataApplier::LoadServerState(const ProfileDataJson& response) {
+    _deepLink->Link = response.DeepLink;
+    _spinSequenceHolder->SpinSequenceIndex = response.SpinSequenceIndex;
+    _puzzleGroupHolder->PuzzleGroup = response.PuzzleGroup;
+    for (ICachingPipeline* cache : _caches)
+        LoadCache(*cache, response.Answer);
+}
+
+void ServerDataApplier::ApplyConfig(const std::vector<std::string>& abGroups) {
+    const auto me = _library->Get<MeUserData>();
+    if (_fetchedConfig || !me || me->UserId().empty())
+        return;
+    const std::string& stored = _library->Get<GameStats>()->ConfigDataIdentifier;
+    const auto held = _configService->GetConfig();
+    const bool hasConfig = held && !held->Config.IsEmpty() && !stored.empty();
+    _configService->FetchFromServer(abGroups, hasConfig ? stored : "-1");
+    _fetchedConfig = true;
+}
+
+void ServerDataApplier::ApplyConfig() {
+    if (const auto stats = _library->Get<GameStats>(); stats && !stats->TestGroups.empty())
+        ApplyConfig(stats->TestGroups);
+}
+
+void ServerDataApplier::ValidateSpecificTestGroups(std::string_view testGroup, std::string_view target,
+                                                   std::vector<std::string>& abGroups) {
+    const auto containsTarget = [target](const std::string& group) { return group.find(target) != group.npos; };
+    if (std::ranges::count(abGroups, testGroup) == 0 && std::ranges::any_of(abGroups, containsTarget))
+        abGroups.emplace_back(testGroup);
+}
+
+/// The profile in play, unless it has lost progress since the stable copy was written.
+std::shared_ptr<ProfileData> ServerDataApplier::LocalCandidate() {
+    const PlayerData inPlay{_profileData->Value()};
+    const PlayerData stable = _playerDataSaveService->LoadPlayerData().PlayerData;
+    if (inPlay.ProfileData && (!stable.ProfileData || _playerDataSaveService->Validate(stable, inPlay)))
+        return inPlay.ProfileData;
+    return stable.ProfileData;
+}
+
+std::shared_ptr<ProfileData> ServerDataApplier::ChooseProfile(const Json& serverCopy) {
+    auto local = LocalCandidate();
+    if (serverCopy.IsNull())
+        return local;
+    auto server = ProfileSerializer::Deserialize(serverCopy);
+    if (local && ProfileMerge::KeepsLocal(*local, *server))
+        return local;
+    Log::Info("USING SERVER SAVE");
+    return server;
+}
+
+void ServerDataApplier::ApplyDataEdits(const ProfileDataJson& response, ProfileData& profile) {
+    ServerUpdates updates;
+    if (!ReadJson(response.Answer["DataEdits"], updates))
+        return;
+    _dataEdits->ApplyCurrencyEdits(updates, profile.GameStats->LastTimeRemoteDataVerified);
+    profile.GameStats->LastTimeRemoteDataVerified = ServerTime::Now();
+}
+
+void ServerDataApplier::LoadCache(ICachingPipeline& cache, const Json& answer) {
+    cache.LoadFromJsonData(answer[cache.BackupKey()]);
+    TrySendTelemetryForData(cache.BackupKey());
+}
+
+void ServerDataApplier::TrySendTelemetryForData(std::string_view backupKey) {
+    const auto config = backupKey == "DynamicConfig" ? _library->Get<DynamicConfig>() : nullptr;
+    if (!config)
+        return;
+
+    __int128 taskCosts = 0, attackRaidValues = 0, spinnerValues = 0;
+    for (const auto& row : config->AltTaskCosts)
+        taskCosts += row.Cost.Count;
+    for (const auto& row : config->AttackRaidValues)
+        attackRaidValues += __int128{row.RaidMax} + row.AttackShielded + row.AttackVictory + row.RaidMin;
+    for (const auto& row : config->SpinnerValues)
+        spinnerValues += static_cast<int>(int64_t{row.LC1} + row.LC2 + row.LC3 + row.SC1 + row.SC2 + row.SC3);
+    _eventQueue->Enqueue("dynamic-config-loaded",
+                         Json::Object({{"AltTasksCostSum", Saturating::Narrow<int64_t>(taskCosts)},
+                                       {"AttackRaidValuesTotal", Saturating::Narrow<int64_t>(attackRaidValues)},
+                                       {"SpinnerValuesTotal", Saturating::Narrow<int64_t>(spinnerValues)}}));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/di/Inject.h"
+#include "engine/system/DateTime.h"
+
+#include <cstdint>
+
+class EventQueue;
+class Library;
+class PlayerCurrencyService;
+struct Currencies;
+struct PlayerCurrency;
+struct ReturningRewardsHolder;
+struct ServerUpdates;
+
+/// Applies what the server did to the wallet while the player was away.
+class ServerDataEdits {
+public:
+    /// To the loaded profile, which must have a wallet. Edits from before `lastVerified` have been applied already.
+    void ApplyCurrencyEdits(const ServerUpdates& updates, DateTime lastVerified);
+
+    /// The server counts coins in a smaller unit than the game.
+    int64_t GetReducedCoinAmount(int64_t amount) const;
+    PlayerCurrency ReduceCoinAmount(const PlayerCurrency& currency) const;
+
+private:
+    void ApplyCoins(const Currencies& wallet, int64_t reduced);
+    void HoldReturningRewards(const ServerUpdates& updates, DateTime lastVerified);
+
+    Inject<Library> _library;
+    Inject<EventQueue> _eventQueue;
+    Inject<PlayerCurrencyService> _playerCurrencyService;
+    Inject<ReturningRewardsHolder> _rewardsHolder;
+    DateTime _rewardsHeldAt;
+};

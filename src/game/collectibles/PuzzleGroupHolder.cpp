@@ -1,0 +1,5 @@
+#include "game/collectibles/PuzzleGroupHolder.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(PuzzleGroupHolder);

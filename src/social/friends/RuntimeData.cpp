@@ -1,0 +1,5 @@
+#include "social/friends/RuntimeData.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(RuntimeData);

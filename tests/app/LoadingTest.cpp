@@ -1,0 +1,108 @@
+#include "app/LifecycleSignals.h"
+#include "data/DataLoader.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "engine/di/SignalBus.h"
+#include "engine/host/Lifecycle.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using LoadingTest = UnstartedGameTest;
+
+TEST_F(LoadingTest, TheBarOnlyGrowsAndTheFourPhasesAreReported) {
+    Launch();
+    const Ref<Image> bar = Find<Image>("Progress/Fill");
+    std::vector<float> shown;
+    Get<World>().Rendering.Add(this, [&] {
+        if (bar)
+            shown.push_back(bar->FillAmount());
+    });
+    FinishLoading();
+
+    EXPECT_EQ(shown.front(), 0.1f);
+    EXPECT_EQ(shown.back(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_THAT(
+        Events("game-loaded").at(0).TryString(),
+        testing::MatchesRegex(R"(\[SERVER:[0-9.]+, RESOURCES:[0-9.]+, SCENE_LOAD:[0-9.]+, SCENE_SETACTIVE:[0-9.]+\])"));
+    EXPECT_EQ(Events("LoadingFinished").size(), 1u);
+    EXPECT_EQ(Get<Lifecycle>().TargetFrameRate, 60);
+}
+
+TEST_F(LoadingTest, AReturningPlayerHearsTheSignalsInOrderAndIsToldOfInterruptedFights) {
+    Start();
+    Get<Library>().Get<GameStats>()->RaidStarted = true;
+    Quit();
+
+    Launch();
+    std::vector<std::string> heard;
+    SignalBus& signals = Get<SignalBus>();
+    signals.Subscribe<LoadCompletedSignal>(this, [&](const auto& load) { heard.push_back(ToString(load.Type)); });
+    signals.Subscribe<MainSceneReadySignal>(this, [&] { heard.push_back("Ready"); });
+    signals.Subscribe<LoggedInGameSignal>(this, [&] { heard.push_back("LoggedIn"); });
+    FinishLoading();
+    Seconds(1);
+
+    EXPECT_THAT(heard, ElementsAre("ServerFirstLoad", "Cache", "Ready", "LoggedIn"));
+    EXPECT_EQ(Events("raid-failed").size(), 1u);
+    EXPECT_TRUE(Events("attack-failed").empty());
+    EXPECT_FALSE(Get<Library>().Get<GameStats>()->RaidStarted);
+    EXPECT_EQ(Get<Library>().Get<GameStats>()->Sessions, 2);
+}
+
+TEST_F(LoadingTest, MinimisingWhileItLoadsIsNoPause) {
+    Device().Server().Delay(1, "/profiles/");
+    Launch();
+    Get<SignalBus>().Subscribe<ApplicationPausingSignal>(this, [] { ADD_FAILURE(); });
+    Frames();
+    Away(2);
+    FinishLoading();
+
+    EXPECT_THAT(Events("app-focused"), ElementsAre(Json("False"), Json("True")));
+    EXPECT_THAT(Events("game-loaded"), ElementsAre(Json("WAS_MINIMIZED")));
+}
+
+TEST_F(LoadingTest, TheStartingValuesArriveOnceEvenIfTheFirstStartIsCutShort) {
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return !Device().Server().Requests("PUT", "/profiles/").empty(); }));
+    ASSERT_EQ(Balance(CurrencyType::Undo), 0);
+    Kill();
+
+    Start();
+    EXPECT_EQ(Balance(CurrencyType::Undo), 3);
+    Give(CurrencyType::Undo, -1);
+    Restart();
+    EXPECT_EQ(Balance(CurrencyType::Undo), 2);
+}
+
+TEST_F(LoadingTest, ARefusedLoginIsShownOnceThereIsAWindowForIt) {
+    Start();
+    Quit();
+    Device().Server().Force(423);
+    Launch();
+    Seconds(1);
+    Device().Server().Recover();
+    FinishLoading();
+
+    EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::ConnectionDropped); }));
+}
+
+TEST_F(LoadingTest, ADemandForANewerVersionDoesNotStopAGameInPlay) {
+    Start();
+    int loads = 0;
+    Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
+    Device().Server().DemandVersion("9.0.0");
+    Away(301);
+
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(Events("server-update-version").empty());
+}
+
+} // namespace
