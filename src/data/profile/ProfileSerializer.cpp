@@ -9,6 +9,7 @@
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "game/economy/Currencies.h"
+#include "game/match/records/PairtileCache.h"
 #include "game/village/Upgrades.h"
 #include "net/DeviceInfo.h"
 #include "social/friends/MeUserData.h"
@@ -142,7 +143,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         NotInLibrary(Record("AltPlayerData", &P::AltBuildingData)),
         Raw("IAPData", &P::IAPData), // TODO(shop)
         Record("SavedSettings", &P::SavedSettings),
-        Raw("Pairtile", &P::PairtileEventData), // TODO(match)
+        Record("Pairtile", &P::PairtileEventData),
     };
     // clang-format on
     return entries;
