@@ -1,0 +1,170 @@
+#include "engine/base/Format.h"
+#include "tests/support/EngineTest.h"
+#include "ui/lists/UIDynamicGroupViewBase.h"
+#include "ui/lists/UIInversePooledGroupViewBase.h"
+#include "ui/lists/UIObservableGroupPooled.h"
+
+#include <numeric>
+
+namespace {
+
+struct NumberRow : UIView<int64_t> {
+    void Render() override {}
+};
+
+struct OlderList : UIGroupViewPooled<int64_t> {};
+struct SimpleList : UISimpleGroupPooled<int64_t> {};
+struct ChatList : UIObservableGroupPooled<int64_t> {};
+struct MapList : UIInversePooledGroupViewBase<int64_t> {};
+struct CarouselList : UISimpleDynamicGroup<int64_t> {};
+
+REGISTER_COMPONENT(NumberRow);
+REGISTER_COMPONENT(OlderList);
+REGISTER_COMPONENT(SimpleList);
+REGISTER_COMPONENT(ChatList);
+REGISTER_COMPONENT(MapList);
+REGISTER_COMPONENT(CarouselList);
+
+constexpr int64_t Many = 10'000;
+constexpr int PoolSize = 8;
+constexpr Vec2 Centre = CanvasSize / 2;
+
+std::vector<int64_t> Numbers(int64_t count) {
+    std::vector<int64_t> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
+}
+
+/// Lists of 700 by 700, with rows of 130 that lie 20 apart.
+class PooledListTest : public EngineTest {
+protected:
+    template <class List>
+    List& Make(std::string_view attributes = "") {
+        const std::string_view name = TypeId::Of<List>().Name();
+        _list = &Build(Format(R"(<PooledList type="{}" size="700" pool="{}" {}><NumberRow size="130"/></PooledList>)",
+                              name.substr(name.rfind(':') + 1), PoolSize, attributes));
+        return _list->RequireComponent<List>();
+    }
+
+    Rect Viewport() const { return _list->WorldRect(); }
+    /// Empty if no row shows the record.
+    Rect RowOf(int64_t record) const {
+        for (const NumberRow* row : _list->GetComponentsInChildren<NumberRow>())
+            if (row->Object().IsActiveSelf() && row->State == record)
+                return row->Object().WorldRect();
+        return {};
+    }
+
+    template <class List>
+    void TravelToBothEnds() {
+        SCOPED_TRACE(TypeId::Of<List>().Name());
+        List& list = Make<List>();
+        list.SetState(Numbers(Many));
+        if constexpr (requires { list.Focus(0); })
+            list.Focus(0);
+
+        Drag(Centre, Centre + Vec2{0, 300}, 0.3f, 0.3f);
+        Seconds(1);
+        EXPECT_NEAR(RowOf(2).Max.Y, Viewport().Max.Y, PointerEvent::DragThreshold + 1);
+        Drag(Centre, Centre + Vec2{0, 300}, 0.1f);
+        Seconds(2);
+        EXPECT_GT(list.Offset(), 6);
+        EXPECT_FALSE(list.IsMoving());
+
+        Wheel(Centre, -Many);
+        Seconds(1);
+        Drag(Centre, Centre + Vec2{0, 300}, 0.1f);
+        EXPECT_NEAR(RowOf(Many - 1).Min.Y, Viewport().Min.Y, 0.01);
+        Wheel(Centre, Many);
+        Seconds(1);
+        EXPECT_NEAR(RowOf(0).Max.Y, Viewport().Max.Y, 0.01);
+        EXPECT_EQ(_list->Find("Content")->ChildCount(), PoolSize);
+        _list->Destroy();
+        Frames();
+    }
+
+private:
+    SceneObject* _list = nullptr;
+};
+
+TEST_F(PooledListTest, EveryKindDragsFlingsAndWheelsToBothEndsOnItsPool) {
+    TravelToBothEnds<OlderList>();
+    TravelToBothEnds<SimpleList>();
+    TravelToBothEnds<ChatList>();
+    TravelToBothEnds<MapList>();
+    TravelToBothEnds<CarouselList>();
+}
+
+TEST_F(PooledListTest, EveryKindShowsAnyRecordAndClampsWhatIsOutOfRange) {
+    for (const int count : {Many, int64_t{3}}) {
+        auto& older = Make<OlderList>();
+        auto& map = Make<MapList>();
+        auto& simple = Make<SimpleList>(R"(visible="4")");
+        auto& carousel = Make<CarouselList>(R"(visible="2" direction="horizontal")");
+        older.SetState(Numbers(count));
+        map.SetState(Numbers(count));
+        simple.SetState(Numbers(count));
+        carousel.SetState(Numbers(count));
+        for (const int index : {-5, 0, 1, 4, 5000, 9996, 9999, 10'000}) {
+            const int64_t record = std::clamp(index, 0, count - 1);
+            SCOPED_TRACE(Format("{} of {}", index, count));
+            older.SetPosition(index);
+            map.SetPosition(index, 0);
+            simple.Focus(index);
+            carousel.Focus(static_cast<int>(record));
+            Frames();
+            EXPECT_TRUE(older.IsStateVisible(record) && map.IsStateVisible(record) && simple.IsStateVisible(record));
+            EXPECT_TRUE(Viewport().Contains(RowOf(record).Center()));
+        }
+    }
+}
+
+TEST_F(PooledListTest, MovingToARecordEndsAtItAndAMissingOneLocksNothing) {
+    auto& list = Make<SimpleList>();
+    list.SetState(Numbers(100));
+    list.MoveToElement(60);
+    Seconds(5);
+    EXPECT_NEAR(RowOf(60).Max.Y, Viewport().Max.Y, 0.1);
+
+    list.MoveToElement(100);
+    Drag(Centre, Centre + Vec2{0, 320}, 0.3f, 0.3f);
+    EXPECT_GT(list.FirstVisibleItem(), 60);
+}
+
+TEST_F(PooledListTest, AnEndAnchoredListFollowsOnlyItsLatestCollectionAndEmpties) {
+    auto& chat = Make<ChatList>(R"(inverse="true")");
+    const auto earlier = std::make_shared<ObservableCollection<int64_t>>();
+    const auto messages = std::make_shared<ObservableCollection<int64_t>>();
+    chat.SetState(earlier);
+    chat.SetState(messages);
+    EXPECT_TRUE(earlier->Changed.IsEmpty());
+
+    for (const int count : {2, 50}) {
+        messages->Items = Numbers(count);
+        messages->Changed.Invoke(CollectionChange::Add);
+        EXPECT_NEAR(RowOf(count - 1).Min.Y, Viewport().Min.Y, 0.01);
+    }
+    messages->Items.clear();
+    messages->Changed.Invoke(CollectionChange::Reset);
+    EXPECT_TRUE(RowOf(49).IsEmpty());
+}
+
+TEST_F(PooledListTest, ACarouselSwipesToItsNeighbourAndSnapsBackFromASlowDrag) {
+    auto& carousel = Make<CarouselList>(R"(direction="horizontal" snapping="true" visible="1")");
+    carousel.SetState(Numbers(20));
+    carousel.Focus(10);
+    int announced = -1;
+    carousel.ChangedFocus.Add(this, [&](int index) { announced = index; });
+
+    Drag(Centre, Centre + Vec2{60, 0}, 0.3f, 0.3f);
+    Seconds(1);
+    EXPECT_NEAR(RowOf(10).Center().X, Centre.X, 0.1);
+    EXPECT_EQ(announced, -1);
+
+    Drag(Centre, Centre - Vec2{90, 0}, 0.06f);
+    Seconds(1);
+    EXPECT_NEAR(RowOf(11).Center().X, Centre.X, 0.1);
+    EXPECT_EQ(announced, 11);
+}
+
+} // namespace
