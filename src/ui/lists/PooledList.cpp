@@ -200,9 +200,13 @@ void PooledList::OnScroll(const PointerEvent& event) {
         _wheelTravel -= (event.Delta.Y - event.Delta.X) * NotchLength;
 }
 
-void PooledList::StopMovement() { Delta = _velocity = _wheelTravel = 0; }
+void PooledList::StopMovement() {
+    Delta = _velocity = _wheelTravel = 0;
+}
 
-bool PooledList::IsMoving() const { return _dragging || std::abs(Delta) > RestSpeed || _wheelTravel != 0; }
+bool PooledList::IsMoving() const {
+    return _dragging || std::abs(Delta) > RestSpeed || _wheelTravel != 0;
+}
 
 void PooledList::OnDisable() {
     _dragging = false;
@@ -230,7 +234,8 @@ void PooledList::LateUpdate() {
 void PooledList::Advance() {
     if (_wheelTravel != 0) {
         constexpr float WheelRate = 18;
-        const float step = std::abs(_wheelTravel) < 1 ? _wheelTravel : _wheelTravel * Clamp01(WheelRate * Time::UnscaledDelta());
+        const float step =
+            std::abs(_wheelTravel) < 1 ? _wheelTravel : _wheelTravel * Clamp01(WheelRate * Time::UnscaledDelta());
         _wheelTravel = Move(step) ? _wheelTravel - step : 0;
     } else if (std::abs(Delta) > RestSpeed && !MoveSmoothly(0, Settings.Speed)) {
         StopMovement();

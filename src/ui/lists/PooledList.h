@@ -147,7 +147,9 @@ public:
 
 protected:
     int StateCount() const final { return static_cast<int>(States.size()); }
-    void SetStateToView(int index, UIViewBase& view) override { dynamic_cast<ISetState<T>&>(view).SetState(States[index]); }
+    void SetStateToView(int index, UIViewBase& view) override {
+        dynamic_cast<ISetState<T>&>(view).SetState(States[index]);
+    }
 
     /// -1 if no record equals it.
     int IndexOf(const T& state) const {

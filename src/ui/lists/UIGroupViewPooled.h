@@ -2,7 +2,8 @@
 
 #include "ui/lists/PooledList.h"
 
-/// A pooled list that stays where it is when it gets new records. With `inverse` it shows them last first, from the end.
+/// A pooled list that stays where it is when it gets new records. With `inverse` it shows them last first, from the
+/// end.
 template <class T, class List = PooledList>
 class UIGroupViewPooled : public PooledListOf<T, List> {
 public:
@@ -20,5 +21,7 @@ public:
     void SetPosition(int index) { SetOffset(std::min(index, this->StateCount() - 1) - 1); }
 
     /// Wholly, give or take `tolerance`.
-    bool IsStateVisible(const T& state, float tolerance = 0) const { return this->IsFullyVisible(this->IndexOf(state), tolerance); }
+    bool IsStateVisible(const T& state, float tolerance = 0) const {
+        return this->IsFullyVisible(this->IndexOf(state), tolerance);
+    }
 };

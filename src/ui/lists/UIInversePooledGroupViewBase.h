@@ -33,7 +33,8 @@ class UIInversePooledGroupViewBase : public UIGroupViewPooled<T, GlidingPooledLi
 public:
     /// Puts a record near the start and, unless it is record 0, moves on by `offset`.
     void SetPosition(int record, float offset) {
-        const int index = std::min(this->Settings.Inverse ? this->StateCount() - record : record, this->StateCount() - 1);
+        const int index =
+            std::min(this->Settings.Inverse ? this->StateCount() - record : record, this->StateCount() - 1);
         this->Place(index - 1, PooledList::Direction::StartEnd, record == 0 ? 0 : offset);
     }
 };

@@ -48,7 +48,8 @@ protected:
         UIPooledGroupViewBase<T>::LateUpdate();
         if (this->IsMoving() || this->IsSteered())
             PositioningUIViewIndices = {this->NearestToCenter().value_or(UIViewIndices::None),
-                                        FlushWith(PooledList::Direction::StartEnd), FlushWith(PooledList::Direction::EndStart)};
+                                        FlushWith(PooledList::Direction::StartEnd),
+                                        FlushWith(PooledList::Direction::EndStart)};
     }
 
 private:
