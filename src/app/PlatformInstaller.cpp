@@ -4,6 +4,7 @@
 
 class DesktopAttribution;
 class DesktopBrowser;
+class DesktopFacebookLogin;
 class DesktopHaptics;
 class DesktopPUID;
 class DesktopServiceSuite;
@@ -14,4 +15,5 @@ void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<DesktopBrowser>();
     container.Bind<DesktopServiceSuite>();
     container.Bind<DesktopAttribution>();
+    container.Bind<DesktopFacebookLogin>();
 }

@@ -4,6 +4,7 @@
 #include "app/EditorLaunchData.h"
 #include "app/RepositoryInstaller.h"
 #include "app/SignalCatalogue.h"
+#include "data/verification/DataVerifier.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 
@@ -50,7 +51,6 @@ class DailyMissionsSettings;
 class DailySpinController;
 class DailySpinControllerSettings;
 class DataLoader;
-class DataVerifier;
 class DeepLink;
 class DynamicVillageUnitLoader;
 class EventAssetLoader;
@@ -94,7 +94,6 @@ class PairtileService;
 class PlayerCurrencyService;
 class PlayerDataSaveService;
 class PlayerExperienceSettings;
-class PopulateTicketsRequired;
 class PurchaseMultiplierController;
 class PurchaseMultiplierControllerSettings;
 class PurchaseMultiplierSettings;
@@ -162,11 +161,6 @@ class UnitedUnitLoader;
 class UniversalAssetCache;
 class UniversalRefHolder;
 class UpdateEnergyService;
-class VerifyCurrencyData;
-class VerifyEventProgress;
-class VerifyMyUserData;
-class VerifyUpgradeAndDamageData;
-class VerifyUserData;
 class VictimService;
 class VictimTargets;
 class VillageAssetReferenceHolder;
@@ -238,16 +232,6 @@ void BindSettings(Container& container) {
     container.Bind<PurchaseSuccessControllerSettings>().OnlyFor<PurchaseSuccessController>();
     container.Bind<TeamsVisualSettings>();
     container.Bind<TrophyVisualsSettings>();
-}
-
-void BindVerifiers(Container& container) {
-    container.Bind<DataVerifier>();
-    container.Bind<VerifyUpgradeAndDamageData>().InterfacesOnly().Transient();
-    container.Bind<VerifyCurrencyData>().InterfacesOnly().Transient();
-    container.Bind<PopulateTicketsRequired>().InterfacesOnly().Transient();
-    container.Bind<VerifyMyUserData>().InterfacesOnly().Transient();
-    container.Bind<VerifyEventProgress>().InterfacesOnly().Transient();
-    container.Bind<VerifyUserData>().InterfacesOnly().Transient();
 }
 
 void BindCoreServices(Container& container) {
@@ -369,7 +353,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     BindSettings(container);
     RepositoryInstaller::InstallBindings(container);
     container.Bind<SignalBus>();
-    BindVerifiers(container);
+    DataVerifier::Install(container);
     BindCoreServices(container);
     BindAssetLoaders(container);
     BindGameServices(container);

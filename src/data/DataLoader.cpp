@@ -217,11 +217,23 @@ void DataLoader::LoadLocal() {
 void DataLoader::LoadStableCopy() {
     const auto [result, playerData] = _playerDataSaveService->LoadPlayerData();
     if (result) {
-        _profileData->SetValue(playerData.ProfileData);
+        ApplyPlayerData(playerData);
     } else if (result.SaveLoadError != SaveLoadError::FileLoadError) {
         Log::Error("save-load-error {}", result.ToString());
         _eventQueue->Enqueue("save-load-error", result.ToString());
     }
+}
+
+std::optional<PlayerData> DataLoader::GetCurrentPlayerData() const {
+    const PlayerData playerData{_profileData->Value()};
+    return CanApplyPlayerData(playerData) ? std::optional(playerData) : std::nullopt;
+}
+
+bool DataLoader::TryApplyPlayerData(const PlayerData& playerData) {
+    if (!CanApplyPlayerData(playerData))
+        return false;
+    ApplyPlayerData(playerData);
+    return true;
 }
 
 bool DataLoader::CanDoProfileDataAbChanges() const {

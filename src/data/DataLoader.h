@@ -83,6 +83,11 @@ public:
     /// `maintenanceLength` is when the service is expected back.
     void SetMaintenanceStatus(MaintenanceType type, DateTime maintenanceLength);
 
+    std::optional<PlayerData> GetCurrentPlayerData() const;
+    static bool CanApplyPlayerData(const PlayerData& playerData) { return playerData.ProfileData != nullptr; }
+    void ApplyPlayerData(const PlayerData& playerData) { _profileData->SetValue(playerData.ProfileData); }
+    bool TryApplyPlayerData(const PlayerData& playerData);
+
     /// The profile is new, and still waits for `ApplyDefaultSaveValues`.
     bool CanDoProfileDataAbChanges() const;
     bool ApplyDefaultSaveValues();

@@ -232,7 +232,8 @@ void DataLoader::SetMaintenanceStatus(MaintenanceType type, DateTime maintenance
 bool DataLoader::SwitchToDifferentAccount(std::string currentUserId, const PlayerData& playerData,
                                           const ProfileDataJson& response) {
     playerData.ProfileData->UserData->SetUserId(response.UserId);
-    _profileData->SetValue(playerData.ProfileData);
+    ApplyPlayerData(playerData);
+    _startingValues->Waive();
     _applier->LoadServerState(response);
     // TODO(competition): empty the library's TournamentUsers
 

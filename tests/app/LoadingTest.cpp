@@ -6,6 +6,8 @@
 #include "engine/host/Lifecycle.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "platform/login/IFacebookLogin.h"
+#include "social/friends/MeUserData.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 
@@ -80,6 +82,29 @@ TEST_F(LoadingTest, TheStartingValuesArriveOnceEvenIfTheFirstStartIsCutShort) {
     Give(CurrencyType::Undo, -1);
     Restart();
     EXPECT_EQ(Balance(CurrencyType::Undo), 2);
+}
+
+TEST_F(LoadingTest, StartingValuesThatAreStillOwedSpareAPlayedProfile) {
+    Start();
+    Give(CurrencyType::Coins, 500);
+    Device().Transport = std::make_shared<TestServer>(std::make_shared<VirtualClock>());
+    Quit();
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Get<DataLoader>().CanDoProfileDataAbChanges(); }));
+    Device().Transport = nullptr;
+    Kill();
+
+    Start();
+    EXPECT_EQ(Balance(CurrencyType::Coins), 1500);
+}
+
+TEST_F(LoadingTest, TheProfileNamesTheFacebookUser) {
+    struct LoggedIn final : IFacebookLogin {
+        std::string CurrentUserId() const override { return "fb7"; }
+    };
+    Options.Overrides = [](Container& project) { project.BindType<LoggedIn, IFacebookLogin>(); };
+    Start();
+    EXPECT_EQ(Get<Library>().Get<MeUserData>()->FbId, "fb7");
 }
 
 TEST_F(LoadingTest, ARefusedLoginIsShownOnceThereIsAWindowForIt) {

@@ -9,6 +9,7 @@
 #include "engine/system/DiskFileSystem.h"
 #include "game/economy/Currencies.h"
 #include "game/economy/ReturningRewardsHolder.h"
+#include "server/Backend.h"
 #include "social/friends/MeUserData.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
@@ -125,6 +126,13 @@ TEST_F(DataLoaderTest, SaveAndSyncLoadsAgainOnceTheUploadIsStored) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(DataLoaderTest, UnlimitedLivesAreSavedAtOnceWhenTheyStart) {
+    Give(CurrencyType::ShieldMinutes, 30);
+    Give(CurrencyType::ShieldMinutes, 30);
+    Frames(10);
+    EXPECT_EQ(Traffic(), "upload ");
+}
+
 TEST_F(DataLoaderTest, ARefusedLoginStopsUploadsUntilTheReload) {
     TheServer().Force(423);
     Loader().Sync(SyncType::Small, true);
@@ -210,6 +218,17 @@ TEST_F(DataLoaderTest, AFirstSaveThatFailsIsReportedAndTriedAgain) {
 
     std::filesystem::remove_all(PathOf("player_data_stable_tmp"));
     FinishLoading();
+}
+
+TEST_F(DataLoaderTest, WithNoProfileAnywhereLoadingIsReportedAndTriedAgain) {
+    Kill();
+    std::filesystem::remove(PathOf("player_data_stable"));
+    TheServer().Backend().Store.Execute("UPDATE players SET profile = 'null'");
+    Launch();
+    Seconds(3);
+    EXPECT_FALSE(IsLoaded());
+    EXPECT_EQ(Traffic(), "full full ");
+    EXPECT_EQ(Events("save-load-error").size(), 2u);
 }
 
 TEST_F(DataLoaderTest, TheServersEditsTakeEffectOnce) {

@@ -1,5 +1,6 @@
 #include "tests/support/DataFixture.h"
 
+#include "app/PlatformInstaller.h"
 #include "app/RepositoryInstaller.h"
 #include "data/ProfileDataService.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
@@ -9,6 +10,7 @@
 #include "net/ServerTime.h"
 
 void DataFixture::InstallData() {
+    PlatformInstaller::InstallBindings(Services());
     RepositoryInstaller::InstallBindings(Services());
     DataVerifier::Install(Services());
     Services().BindInstance(std::make_shared<Currencies::Settings>());

@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/economy/PlayerCurrencyService.h"
 #include "net/telemetry/TelemetryJournal.h"
-#include "ui/windows/IWiredController.h"
+#include "ui/windows/WiredExtensions.h"
 
 GameRig::GameRig(int screenWidth) : TestRig(screenWidth) {}
 
@@ -73,7 +73,8 @@ std::vector<UiBlueprintType> GameRig::OpenWindows() const {
 }
 
 bool GameRig::IsOpen(UiBlueprintType window) const {
-    return std::ranges::count(OpenWindows(), window) > 0;
+    const auto* controller = WiredExtensions::GetByType(Services().ResolveAll<IWiredController>(), window);
+    return controller && controller->IsOpen();
 }
 
 int64_t GameRig::Balance(CurrencyType type) const {

@@ -14,6 +14,7 @@
 #include "data/sync/ProfileDataJson.h"
 #include "data/sync/ProfileMerge.h"
 #include "data/sync/ServerDataEdits.h"
+#include "data/sync/StartingValues.h"
 #include "data/verification/DataVerifier.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
@@ -27,6 +28,19 @@
 #include "social/friends/MeUserData.h"
 
 REGISTER_SERVICE(ServerDataApplier);
+
+namespace {
+
+std::shared_ptr<ProfileData> TryReadServerCopy(const Json& copy) {
+    try {
+        return copy.IsNull() ? nullptr : ProfileSerializer::Deserialize(copy);
+    } catch (const std::exception& error) {
+        Log::Error("The server's profile cannot be read: {}", error.what());
+        return nullptr;
+    }
+}
+
+} // namespace
 
 bool ServerDataApplier::InitializeFull(const ProfileDataJson& response, bool isRefresh) {
     LoadServerState(response);
@@ -112,12 +126,13 @@ std::shared_ptr<ProfileData> ServerDataApplier::LocalCandidate() {
 
 std::shared_ptr<ProfileData> ServerDataApplier::ChooseProfile(const Json& serverCopy) {
     auto local = LocalCandidate();
-    if (serverCopy.IsNull())
-        return local;
-    auto server = ProfileSerializer::Deserialize(serverCopy);
-    if (local && ProfileMerge::KeepsLocal(*local, *server))
+    auto server = TryReadServerCopy(serverCopy);
+    if (!server || (local && ProfileMerge::KeepsLocal(*local, *server)))
         return local;
     Log::Info("USING SERVER SAVE");
+    // A new player's first upload is the only one without a time stamp.
+    if (server->DataTimestamp > DateTime::UnixEpoch())
+        _startingValues->Waive();
     return server;
 }
 

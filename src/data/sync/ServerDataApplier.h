@@ -15,6 +15,7 @@ class Library;
 class PlayerDataSaveService;
 class ServerDataEdits;
 class SignalBus;
+class StartingValues;
 struct DeepLink;
 struct ProfileData;
 struct ProfileDataJson;
@@ -54,6 +55,7 @@ private:
     Inject<PlayerDataSaveService> _playerDataSaveService;
     Inject<DataVerifier> _verifier;
     Inject<ServerDataEdits> _dataEdits;
+    Inject<StartingValues> _startingValues;
     Inject<ConfigService> _configService;
     Inject<Library> _library;
     Inject<EventQueue> _eventQueue;

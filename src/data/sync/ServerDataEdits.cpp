@@ -7,6 +7,7 @@
 #include "game/economy/Currencies.h"
 #include "game/economy/PlayerCurrencyService.h"
 #include "game/economy/ReturningRewardsHolder.h"
+#include "game/economy/UpdateEnergyService.h"
 #include "net/ServerTime.h"
 #include "net/ServerUpdates.h"
 #include "net/telemetry/EventQueue.h"
@@ -22,7 +23,7 @@ void ServerDataEdits::ApplyCurrencyEdits(const ServerUpdates& updates, DateTime 
     for (DateTime* refillClock : {&wallet->LastUpdate, &wallet->RollsLastUpdate})
         if (*refillClock == DateTime::MinValue())
             *refillClock = ServerTime::Now();
-    // TODO(economy): UpdateEnergyService::RefreshTotalEnergy
+    _updateEnergyService->RefreshTotalEnergy();
 
     for (const ServerCurrencyEdit& edit : updates.Currencies) {
         if (edit.Time < lastVerified)

@@ -8,6 +8,7 @@
 class EventQueue;
 class Library;
 class PlayerCurrencyService;
+class UpdateEnergyService;
 struct Currencies;
 struct PlayerCurrency;
 struct ReturningRewardsHolder;
@@ -30,6 +31,7 @@ private:
     Inject<Library> _library;
     Inject<EventQueue> _eventQueue;
     Inject<PlayerCurrencyService> _playerCurrencyService;
+    Inject<UpdateEnergyService> _updateEnergyService;
     Inject<ReturningRewardsHolder> _rewardsHolder;
     DateTime _rewardsHeldAt;
 };

@@ -33,6 +33,12 @@ void StartingValues::Owe() {
     _preferences->SetInt(StartingValuesOwedKey, 1);
 }
 
+void StartingValues::Waive() {
+    _applied = false;
+    if (_preferences->HasKey(StartingValuesOwedKey))
+        _preferences->DeleteKey(StartingValuesOwedKey);
+}
+
 bool StartingValues::Apply() {
     const auto values = _library->Get<DefaultSaveValues>();
     const auto wallet = _library->Get<Currencies>();
@@ -56,6 +62,6 @@ bool StartingValues::Apply() {
 }
 
 void StartingValues::OnProfileSaved() {
-    if (std::exchange(_applied, false))
-        _preferences->DeleteKey(StartingValuesOwedKey);
+    if (_applied)
+        Waive();
 }

@@ -17,6 +17,8 @@ public:
 
     bool AreOwed() const;
     void Owe();
+    /// For a profile that has been played elsewhere, and now takes the new one's place.
+    void Waive();
     /// Writes them into the wallet; false if there is none.
     bool Apply();
     /// The profile has reached the disk, and with it any values that were applied.

@@ -7,16 +7,21 @@
 
 class PopulateTicketsRequired;
 class VerifyCurrencyData;
+class VerifyEventProgress;
+class VerifyMyUserData;
 class VerifyUpgradeAndDamageData;
+class VerifyUserData;
 
 REGISTER_SERVICE(DataVerifier);
 
 void DataVerifier::Install(Container& container) {
     container.Bind<DataVerifier>();
-    container.Bind<VerifyUpgradeAndDamageData>();
-    container.Bind<VerifyCurrencyData>();
-    container.Bind<PopulateTicketsRequired>();
-    // TODO(friends): VerifyMyUserData takes the Facebook id from the login's access token after server loads
+    container.Bind<VerifyUpgradeAndDamageData>().InterfacesOnly().Transient();
+    container.Bind<VerifyCurrencyData>().InterfacesOnly().Transient();
+    container.Bind<PopulateTicketsRequired>().InterfacesOnly().Transient();
+    container.Bind<VerifyMyUserData>().InterfacesOnly().Transient();
+    container.Bind<VerifyEventProgress>().InterfacesOnly().Transient();
+    container.Bind<VerifyUserData>().InterfacesOnly().Transient();
     // TODO(events): VerifyEventProgress sets the trading chests and progress baselines on the first server load
     // TODO(friends): VerifyUserData refreshes the relationships of victims, news and gifts after server loads
 }

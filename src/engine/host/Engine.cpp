@@ -112,10 +112,12 @@ void Engine::SetFocus(bool focused) {
     if (!focused)
         Get<Input>().CancelTouches();
     lifecycle.FocusChanged.Invoke(focused);
+    // No frame will carry on what the pause has sent.
+    if (!focused)
+        Get<IHttpTransport>().FinishUploads(3);
 }
 
 void Engine::Close() {
     SetFocus(false);
     Get<Lifecycle>().Quitting.Invoke();
-    Get<IHttpTransport>().FinishUploads(3);
 }

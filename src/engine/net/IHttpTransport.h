@@ -23,7 +23,7 @@ public:
     virtual ~IHttpTransport() = default;
 
     virtual std::unique_ptr<IHttpTransfer> Start(HttpRequest request) = 0;
-    /// Blocks, at most this long, until the uploads under way have been answered. For the end of a run.
+    /// Blocks, at most this long, until the uploads under way have been answered. For a pause, or the end of a run.
     virtual void FinishUploads(double seconds) {}
 };
 

@@ -1,6 +1,7 @@
 #include "game/economy/PlayerCurrencyService.h"
 
 #include "core/Saturating.h"
+#include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "engine/di/Service.h"
@@ -176,8 +177,10 @@ void PlayerCurrencyService::AnnounceGain(const CurrencyOperation& operation) {
 
 bool PlayerCurrencyService::AddUnlimitedLives(int minutes) {
     const auto wallet = _data->Get<Currencies>();
-    // TODO(app): save the game at once when unlimited lives were not active before
+    const bool wereActive = wallet->UnlimitedLivesActive();
     wallet->AddShieldMinutes(minutes);
+    if (!wereActive)
+        _dataLoader->SaveGame();
     _signal->Fire<UnlimitedLifeUpdateSignal>();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "game/economy/CurrencySignals.h"
 #include "game/economy/PlayerCurrencyCollection.h"
 
+class DataLoader;
 class EventQueue;
 class Library;
 class SignalBus;
@@ -49,6 +50,7 @@ private:
     bool AddAvatar(int id);
 
     Inject<Library> _data;
+    Inject<DataLoader> _dataLoader;
     Inject<EventQueue> _eventQueue;
     Inject<SignalBus> _signal;
 };
