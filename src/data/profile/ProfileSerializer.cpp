@@ -12,7 +12,9 @@
 #include "game/match/records/PairtileCache.h"
 #include "game/village/Upgrades.h"
 #include "net/DeviceInfo.h"
+#include "shell/history/PopupHistory.h"
 #include "social/friends/MeUserData.h"
+#include "social/friends/SocialEventData.h"
 #include "treeoflife/TolCache.h"
 
 #include <functional>
@@ -126,10 +128,10 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("AdData", &P::AdData), // TODO(engagement)
         Raw("LastSpecialOfferPurchase", &P::LastSpecialOfferPurchaseData), // TODO(shop)
         Raw("BotData", &P::BotData), // TODO(friends)
-        Raw("PopupFlow", &P::PopupHistory), // TODO(shell)
+        Record("PopupFlow", &P::PopupHistory),
         Raw("PyramidQuest", &P::PyramidData), // TODO(timedevents): SpinBetIndex starts at 1
         Raw("RewardBlacklist", &P::RewardBlacklistData), // TODO(friends)
-        Raw("SocialEvent", &P::SocialEventData), // TODO(friends)
+        Record("SocialEvent", &P::SocialEventData, &SocialEventData::NewPlayer),
         Raw("VipCache", &P::VipData), // TODO(shop)
         Raw("BuildingEventCache", &P::BuildingEventData), // TODO(buildingevent)
         Raw("BoardGameEventCache", &P::BoardGameEventData), // TODO(playroom)

@@ -1,0 +1,100 @@
+#include "shell/alerts/AlertService.h"
+
+#include "app/config/ConfigManifestService.h"
+#include "core/extensions/DateTimeExtensions.h"
+#include "engine/base/Log.h"
+#include "game/economy/PlayerCurrency.h"
+#include "game/spinner/SpinnerType.h"
+#include "net/hub/SimpleServerResponseObject.h"
+#include "net/telemetry/EventQueue.h"
+#include "shell/alerts/AlertController.h"
+#include "ui/localization/Localization.h"
+
+REGISTER_SERVICE(AlertService);
+
+void AlertService::Inform(std::string_view key) {
+    _alertController->ShowAlert(Localize(key), AlertType::Normal);
+}
+
+void AlertService::Warn(std::string_view key) {
+    _alertController->ShowAlert(Localize(key), AlertType::Warning);
+}
+
+void AlertService::Refuse(std::string_view key) {
+    _alertController->ShowAlert(Localize(key), AlertType::Error);
+}
+
+void AlertService::PiggyBankNotEnoughAmountAlert(CurrencyType type, int amount) {
+    ShowOutOfCoinsAlert();
+    std::string text;
+    if (type == CurrencyType::Coins)
+        text = Localize("PiggyBankEventNoCoinAlert", amount);
+    else if (type == CurrencyType::Energy)
+        text = Localize("PiggyBankEventNoEnergyAlert", amount);
+    _alertController->ShowAlert(std::move(text), AlertType::Error);
+}
+
+void AlertService::CantClaimFreeToolbox(TimeSpan timeLeft) {
+    _alertController->ShowAlert(Localize("FreeToolboxAvailableIn", DateTimeExtensions::ToShortTimeString(timeLeft)),
+                                AlertType::Error);
+}
+
+void AlertService::NotEnoughCurrencyForDecorationFix(const PlayerCurrency& currency) {
+    _alertController->ShowAlert(Format("Need {} more to fix this", Localization::Instance().GetLocalizedText(currency)),
+                                AlertType::Error);
+}
+
+void AlertService::ShowCantLowerBet(SpinnerType type, int lowestBetValue) {
+    if (type == SpinnerType::Pyramid)
+        return Warn("ThisIsTheSmallestBetCurrentlyAvailable");
+    _alertController->ShowAlert(Localize("CantLowerBet", Format("X{}", lowestBetValue)), AlertType::Warning);
+}
+
+void AlertService::ShowThisIsMaxBet(SpinnerType type) {
+    if (type == SpinnerType::Pyramid)
+        return Warn("ThisIsTheLargestBetCurrentlyAvailableUnlocknewquests");
+    // TODO(spinner): until SpinBetService::BetUnlocksDone, "HigherBetsUnlockedAt" with
+    // GetNextBetUnlockSpinAmount(GetMaxBetIndex(type))
+    Warn("ThisIsMaxBet");
+}
+
+void AlertService::PyramidEventIsLocked() {
+    const int destination = 0; // TODO(timedevents): PyramidSettings::UnlockDestination
+    _alertController->ShowAlert(Localize("UnlocksAtDestinationNoBreak", destination), AlertType::Error);
+}
+
+void AlertService::CantRequestEnergyDonation() {
+    const TimeSpan timeLeft; // TODO(teams): TeamsService::GetRequestEnergyTimeLeft
+    const bool dice = _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
+    _alertController->ShowAlert(Localize(dice ? "RequestDiceCooldown" : "RequestEnergyCooldown",
+                                         DateTimeExtensions::ToShortTimeString(timeLeft)),
+                                AlertType::Error);
+}
+
+void AlertService::GeneralServerError(std::source_location caller) {
+    Log::Error("Server error in {}, line {}", caller.function_name(), caller.line());
+    _eventQueue->Enqueue("server_error_alert");
+    Refuse("ThereWasAProblemCommunicatingWithServers");
+}
+
+void AlertService::SpecificServerError(int64_t code, std::source_location caller) {
+    if (!ShowReadableAlertIfFound(code))
+        GeneralServerError(caller);
+}
+
+void AlertService::SpecificServerError(const SimpleServerResponseObject* response, std::source_location caller) {
+    Log::Error("Trace:{}, line {}", caller.function_name(), caller.line());
+    if (!response)
+        return GeneralServerError(caller);
+    Log::Error("Server Error code:{} message:{}", response->Code, response->Message);
+    SpecificServerError(response->Code, caller);
+}
+
+bool AlertService::ShowReadableAlertIfFound(int64_t code) {
+    const std::string key = Format("ErrorCode{}", code);
+    const std::string text = Localize(key);
+    if (text.empty() || text == key)
+        return false;
+    _alertController->ShowAlert(text, AlertType::Error);
+    return true;
+}

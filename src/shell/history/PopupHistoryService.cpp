@@ -1,0 +1,125 @@
+#include "shell/history/PopupHistoryService.h"
+
+#include "app/LifecycleSignals.h"
+#include "data/Library.h"
+#include "engine/base/Log.h"
+#include "engine/base/Parse.h"
+#include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
+#include "events/core/TlEventType.h"
+#include "net/ServerTime.h"
+
+REGISTER_SERVICE(PopupHistoryService);
+
+namespace {
+
+void ReportUnreadable(const PopupHistoryTarget& target) {
+    Log::Error("Something is adding incorrect data to target of type : {}", ToString(target.Type));
+}
+
+} // namespace
+
+void PopupHistoryService::Initialize() {
+    _signal->Subscribe<LoadCompletedSignal>(this, [this] { VerifyData(VerifyFrom::LoadComplete); });
+    _signal->Subscribe<LongLostFocus>(this, [this] { VerifyData(VerifyFrom::LongFocus); });
+    _signal->Subscribe<LoggedInGameSignal>(this, [this] { VerifyData(VerifyFrom::LoggedIn); });
+}
+
+std::vector<PopupHistoryService::Entry>& PopupHistoryService::Entries() const {
+    return _library->Get<PopupHistory>()->HistoryDatas;
+}
+
+PopupHistoryService::Entry PopupHistoryService::TryGet(const PopupHistoryTarget& target) const {
+    for (const Entry& entry : Entries())
+        if (entry->Target == target && target.Type != PopupHistoryType::None)
+            return entry;
+    return nullptr;
+}
+
+PopupHistoryService::Entry PopupHistoryService::TryAdd(const PopupHistoryTarget& target) {
+    if (target.Type == PopupHistoryType::None) {
+        Log::Error("Something is trying to add a 'None' target, should never be the case!");
+        return nullptr;
+    }
+    return TryGet(target) ? nullptr : Entries().emplace_back(std::make_shared<PopupHistoryData>(target));
+}
+
+PopupHistoryService::Entry PopupHistoryService::GetOrCreate(const PopupHistoryTarget& target) {
+    if (target.Type != PopupHistoryType::None)
+        return GetNewlyCreated(target).first;
+    Log::Error("Something tried addeding a `None` target, should never be the case!");
+    return std::make_shared<PopupHistoryData>();
+}
+
+std::pair<PopupHistoryService::Entry, bool> PopupHistoryService::GetNewlyCreated(const PopupHistoryTarget& target) {
+    if (const Entry added = TryAdd(target))
+        return {added, true};
+    return {TryGet(target), false};
+}
+
+std::vector<PopupHistoryService::Entry> PopupHistoryService::TryGetAllOfType(PopupHistoryType type) const {
+    std::vector<Entry> found;
+    for (const Entry& entry : Entries())
+        if (entry->Target.Type == type && type != PopupHistoryType::None)
+            found.push_back(entry);
+    return found;
+}
+
+bool PopupHistoryService::ChangeShowInfo(const PopupHistoryTarget& target, PopupShowInfo info) {
+    const Entry entry = TryGet(target);
+    if (!entry)
+        return false;
+    entry->Information.ShowInfo = info;
+    _signal->Fire(PopupHistoryShowInfoChangedSignal{entry});
+    return true;
+}
+
+void PopupHistoryService::VerifyData(VerifyFrom from) {
+    std::erase_if(Entries(), [&](const Entry& entry) { return IsStale(*entry, from); });
+}
+
+bool PopupHistoryService::IsStale(const PopupHistoryData& entry, VerifyFrom from) const {
+    switch (entry.Target.Type) {
+        using enum PopupHistoryType;
+    case InviteFriends:
+    case InviteFriendsBadge:
+    case RestoreUnitsIap:
+    case TeamTournamentHype:
+    case TrophyNotification: return false;
+    case TeamReminder: return from == VerifyFrom::LoggedIn;
+    case TlEventActive: return IsEventTargetInvalid(entry.Target);
+    case TlTieredEventActive:
+        return entry.Information.LastSeen.AddMinutes(30) < ServerTime::Now() || IsEventTargetInvalid(entry.Target);
+    case TournamentStart:
+    case TournamentLeaderboard:
+    case TournamentJustUnlocked:
+    case TournamentTopRanks: return IsTournamentTargetInvalid(entry.Target);
+    // TODO(competition): kept while RealtimeTournamentService::GetTournamentById finds that id
+    case RealtimeTournamentTierInfo: return ParseInt(entry.Target.SubType).has_value();
+    // TODO(shop): kept while SpecialOfferService::StartPackSeen, except from LongFocus
+    case SpecialOfferSeen: return true;
+    // TODO(shop): kept while SubType is the Identifier of SpecialOfferService::GetShortestTieredOffer
+    case TieredOfferFinished: return true;
+    // TODO(friends): stale once FacebookDataProvider::HasFb
+    case MegaReward: return false;
+    // TODO(teams): stale while a team chest event with another identifier than SubType is active
+    case TeamChestHype: return false;
+    // TODO(teams): stale once the team cache has JoinTeamRewardRedeemed
+    case TeamJoinHype: return false;
+    default: return true;
+    }
+}
+
+bool PopupHistoryService::IsEventTargetInvalid(const PopupHistoryTarget& target) const {
+    if (!ParseEnum<TlEventType>(target.SubType))
+        ReportUnreadable(target);
+    // TODO(events): valid while EventService::IsEventActive for that type
+    return true;
+}
+
+bool PopupHistoryService::IsTournamentTargetInvalid(const PopupHistoryTarget& target) const {
+    if (!ParseInt(target.SubType))
+        ReportUnreadable(target);
+    // TODO(competition): valid while TournamentService::GetUnclaimedtournament finds that id
+    return true;
+}

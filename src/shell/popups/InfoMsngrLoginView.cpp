@@ -1,0 +1,3 @@
+#include "shell/popups/InfoMsngrLoginView.h"
+
+REGISTER_COMPONENT(InfoMsngrLoginView);

@@ -1,0 +1,181 @@
+#include "shell/popups/InfoMsngrService.h"
+
+#include "app/GameSettings.h"
+#include "app/LifecycleSignals.h"
+#include "app/config/ConfigManifestService.h"
+#include "data/SyncSignals.h"
+#include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
+#include "net/ServerTime.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "shell/popups/PopupOrchestrator.h"
+#include "shell/sections/SectionsState.h"
+#include "social/friends/SocialEventData.h"
+#include "ui/windows/UiOrchestrator.h"
+
+class SocialEventController;
+class SocialEventInfoController;
+struct FriendListUpdatedSignal;
+struct VillageDoneSignal;
+
+REGISTER_SERVICE(InfoMsngrService);
+REGISTER_SERVICE(InfoMsngrServiceSettings);
+
+void InfoMsngrService::Initialize() {
+    _signal->Subscribe<ApplicationPausingSignal>(this, &InfoMsngrService::OnPause);
+    _signal->Subscribe<FriendListUpdatedSignal>(this, &InfoMsngrService::OnFriendListUpdated);
+    _signal->Subscribe<LoggedInGameSignal>(this, &InfoMsngrService::Check);
+    _signal->Subscribe<ServerSyncCompletedSignal>(this, [this](const auto& sync) {
+        if (sync.Type != SyncType::TimeOnly)
+            _specialOffersChecked = false;
+    });
+    _signal->Subscribe<VillageDoneSignal>(this, [this] { _villageRecentlyFinished = true; });
+    _signal->Subscribe<OnSectionScrollDoneSignal>(this, &InfoMsngrService::Check);
+    _signal->Subscribe<LoadCompletedSignal>(this, [this] {
+        if (_shouldCheckPopups)
+            CheckAdditionalPopups();
+    });
+}
+
+void InfoMsngrService::Check() {
+    if (!std::exchange(_ignoreFirst, false))
+        CheckAdditionalPopups();
+}
+
+void InfoMsngrService::OnPause(const ApplicationPausingSignal& signal) {
+    if (signal.Pausing) {
+        LastPause = ServerTime::Now();
+    } else if (signal.SinceLastPause.value_or(TimeSpan()).TotalMinutes() > _gameSettings->GoneForALongTime) {
+        // TODO(competition): RealtimeTournamentService::ResetForcedCloseTournaments
+        ResetPopups();
+        _shouldCheckPopups = true;
+        // TODO(shop): clear SpecialOfferService::SilentOfferSkip
+    }
+}
+
+void InfoMsngrService::OnFriendListUpdated() {
+    // TODO(friends): do nothing until FacebookDataProvider::IsInitialized
+    const auto paused = std::exchange(LastPause, std::nullopt);
+    if (!paused || (ServerTime::Now() - *paused).TotalMinutes() <= _settings->ReshowPopupsAfterMinutes)
+        return;
+    // TODO(shop): clear SpecialOfferService::SilentOfferSkip
+    Check();
+}
+
+bool InfoMsngrService::IsOnScreen(UiBlueprintType popup) const {
+    return popup == _popupOrchestrator->CurrentPopup() || popup == _popupOrchestrator->CurrentSubPopup();
+}
+
+void InfoMsngrService::ResetPopups() {
+    // TODO(friends): unless IsOnScreen(FacebookLoginBonus), FacebookLoginBonusController::Reset
+    // TODO(friends): unless IsOnScreen(SocialInfo), SocialInfoController::Reset
+    // TODO(friends): unless IsOnScreen(InvitesAcceptedBonus), clear InvitesAcceptedBonusController::HasShown
+    // TODO(attack): unless IsOnScreen(VillageNews), VillageNewsController::Reset
+    // TODO(friends): unless IsOnScreen(Gifts), GiftsController::Reset
+    // TODO(shop): unless IsOnScreen(SpecialOffer), SpecialOfferService::Reset
+    // TODO(events): unless one of EventService::EventBlueprintTypes IsOnScreen, EventService::Reset
+}
+
+bool InfoMsngrService::CheckAdditionalPopups() {
+    _shouldCheckPopups = false;
+    if (_orchestrator->IsPyramidSpinnerOpen())
+        return true;
+    return _mainMechanicService->IsMainMechanicBlueprintTypeCurrentScreen() ? TryMainChain() : TrySideChain();
+}
+
+bool InfoMsngrService::TryMainChain() {
+    // TODO(village): answer true while LevelupBonusController::LevelUpFlowInProgress
+    if (TryOffers() || TryNews())
+        return true;
+    CanShowTournamentInfo = CanShowRealtimeTournamentInfo = true;
+    if (TryBonuses() || TryUnclaimedRewards() || TryAnnouncements())
+        return true;
+    // TODO(spinner): SpinBetService::TryToShowNewBetAvailableInfo(Regular)
+    CanShowAddonInfo = true;
+    return false;
+}
+
+bool InfoMsngrService::TryOffers() {
+    if (_configManifestService->InGroup(ConfigManifestService::BOARD_GAME))
+        return false;
+    // TODO(shop): if SpecialOfferService::LastPurchaseTimestamp is over 2 minutes ago and not _specialOffersChecked,
+    // set that and try ShowSpecialOffer
+    // TODO(shop): SpecialOfferService::ShowTieredOffer
+    return false;
+}
+
+bool InfoMsngrService::TryNews() {
+    // TODO(shop): PiggyBankService::ShouldShowAnyPiggyBankPopup
+    // TODO(attack): VillageNewsController::ShowNews
+    // TODO(economy): ReturningRewardService::CheckRewardPopup
+    // TODO(friends): GiftsController::ShowGifts
+    // TODO(competition): TournamentService::TryShowTournamentFlow
+    // TODO(competition): TeamTournamentService::TryShowTeamTournament
+    // TODO(competition): RealtimeTournamentService::TryShowRealTimeTournamentFlow
+    return false;
+}
+
+bool InfoMsngrService::TryBonuses() {
+    // TODO(timedevents): PyramidService::TryShowPyramidPanel(_villageRecentlyFinished), which is cleared if it opens
+    // TODO(friends): FacebookLoginBonusController::ShowBonus
+    // TODO(friends): InvitesAcceptedBonusController::ShowInvitesAcceptedBonus
+    // TODO(events): EventService::TryShowPregameEventRewards
+    // TODO(competition): TournamentService::TryShowPregameTournamentBonusRewards
+    // TODO(competition): RealtimeTournamentService::TryShowPregameTournamentBonusRewards
+    // TODO(friends): SocialInfoController::ShowSocial
+    if (TrySocialEvent())
+        return true;
+    // TODO(events): EventService::ShowEvent
+    // TODO(teams): TeamEventService::TryCheckTeamEventRewards
+    // TODO(events): EventService::TryShowSpecialGiftEvent
+    return false;
+}
+
+bool InfoMsngrService::TrySocialEvent() {
+    const auto event = _library->Get<SocialEventData>();
+    if (event->EventCompleteTime >= ServerTime::Now()) {
+        if (event->EventDailyClaimTime.Date() == ServerTime::Now().Date())
+            return false;
+        _orchestrator->Open<SocialEventInfoController>();
+    } else {
+        if (event->EventStartTime <= event->EventCompleteTime)
+            return false;
+        const int newFriends = 0; // TODO(friends): SocialService::GetSocialEventNewFriendCount
+        if (newFriends == 0 || newFriends < event->FriendCount)
+            return false;
+        _orchestrator->Open<SocialEventController>();
+    }
+    _signal->Fire<SocialEventUpdatedSignal>();
+    return true;
+}
+
+bool InfoMsngrService::TryUnclaimedRewards() {
+    // TODO(collectibles): ChestService::ShowUnclaimedChests
+    // TODO(altbuilding): open TaskBonusRewardClaim with AltRewardService::GetTaskBonusRewardClaims, if there are any
+    // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
+    // TODO(friends): add the public SharePuzzleData; if it has a UserId, open SendPuzzleController with a copy, then
+    // empty its UserId and FbId
+    // TODO(engagement): NotificationRewardController::ShowNotificationReward
+    // TODO(engagement): NotificationHandler::CheckNotificationReward
+    return false;
+}
+
+bool InfoMsngrService::TryAnnouncements() {
+    // TODO(spinner): SpinBetService::TryShowBetAutoSelect
+    // TODO(spinner): SpinBetService::TryToShowBetUnlock
+    // TODO(playroom): BoardGameEventService::TryShowBoardGameEventUnlocked(false)
+    // TODO(settings): NewsletterController::TryOpenNewsletter
+    // TODO(teams): TeamsSocialInfoController::TryShowInvitesToOtherTeams
+    // TODO(teams): TeamsSocialInfoController::TryShowInvitesToYourTeam
+    return false;
+}
+
+bool InfoMsngrService::TrySideChain() {
+    // TODO(friends): SocialInfoController::ShowBot
+    // TODO(collectibles): ChestService::ShowUnclaimedChests
+    // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
+    // TODO(altbuilding): FameLevelUpController::TryShowFameLevelUp
+    // TODO(events): EventService::TryTravelMasterBadgeAnim
+    // TODO(altbuilding): open ChapterCompletedController if ChapterService::CanFinishAnyChapter
+    return false;
+}

@@ -1,0 +1,14 @@
+#include "social/friends/SocialEventData.h"
+
+#include "engine/json/JsonMapper.h"
+
+void SocialEventData::Map(JsonMapper& m) {
+    m("StartedAt", EventStartTime);
+    m("CompletedAt", EventCompleteTime);
+    m("ClaimedAt", EventDailyClaimTime);
+    m("Identifier", Identifier);
+    m("FriendCount", FriendCount);
+    m("Currency", Rewards);
+    if (m.IsReading())
+        std::erase(Rewards, PlayerCurrency::Empty());
+}

@@ -1,0 +1,108 @@
+#include "shell/popups/PopupOrchestrator.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Image.h"
+#include "tests/support/GameTest.h"
+#include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WiredController.h"
+
+namespace {
+
+using enum UiBlueprintType;
+
+/// An empty popup of any kind, so that the queue is tested apart from what the real windows need.
+struct BlankController : WiredController<> {
+    explicit BlankController(UiBlueprintType type) : Type(type) {}
+    UiBlueprintType BlueprintType() const override { return Type; }
+    UiBlueprintType Type;
+};
+
+struct BlankWindow : AWiredWindow {
+    using AWiredWindow::Bind;
+};
+
+REGISTER_COMPONENT(BlankWindow);
+
+class PopupOrchestratorTest : public GameTest {
+protected:
+    PopupOrchestratorTest() { Queue().ClearAll(); }
+
+    PopupOrchestrator& Queue() { return Get<PopupOrchestrator>(); }
+    float Dimming() { return Find<Image>("PopupBackground/Dimmer").Alpha(); }
+
+    void Request(std::initializer_list<UiBlueprintType> types) {
+        for (const UiBlueprintType type : types) {
+            auto& controller = Controllers[type];
+            if (!controller) {
+                controller = Services().Create<BlankController>(type);
+                Build(R"(<Popup window="BlankWindow" active="false"/>)")
+                    .RequireComponent<BlankWindow>()
+                    .Bind(*controller);
+            }
+            Queue().AddPopup({controller.get()});
+        }
+        Seconds(0.3f);
+    }
+
+    void TapBeside() {
+        Tap(Vec2{540, 300});
+        Seconds(0.4f);
+    }
+
+    void Escape() {
+        PressKey(Key::Escape);
+        Seconds(0.4f);
+    }
+
+    std::map<UiBlueprintType, std::shared_ptr<BlankController>> Controllers;
+};
+
+TEST_F(PopupOrchestratorTest, PopupsComeOneAtATimeByPriorityOverTheDimmer) {
+    EXPECT_EQ(Dimming(), 0);
+    Request({RateUs, Tasks, MegaReward, BuildingEventLocation, Tasks, Tournament, BuildingEventMap, InviteFriends});
+    EXPECT_GT(Dimming(), 0.5f);
+
+    for (const auto expected :
+         {RateUs, BuildingEventMap, BuildingEventLocation, Tournament, InviteFriends, MegaReward, Tasks}) {
+        for (const auto& [type, controller] : Controllers)
+            EXPECT_EQ(controller->IsOpen(), type == expected) << ToString(type) << " during " << ToString(expected);
+        Queue().CloseCurrent(false);
+        EXPECT_FALSE(Queue().HasPopup());
+        Seconds(0.4f);
+    }
+    EXPECT_TRUE(Queue().IsClear());
+    EXPECT_EQ(Dimming(), 0);
+    EXPECT_FALSE(Find<Image>("PopupBackground/Dimmer").IsRaycastTarget());
+}
+
+TEST_F(PopupOrchestratorTest, ASubPopupGoesOnTopAndIsClosedFirst) {
+    Request({TeamInfo, UserInfo, Achievements});
+    EXPECT_EQ(Queue().CurrentSubPopup(), UserInfo);
+    TapBeside();
+    EXPECT_FALSE(Queue().HasSubPopup());
+    EXPECT_EQ(Queue().CurrentPopup(), TeamInfo);
+    TapBeside();
+    EXPECT_EQ(Queue().CurrentPopup(), Achievements);
+}
+
+TEST_F(PopupOrchestratorTest, SomeKindsResistTheDimmerTheBackKeyOrClearing) {
+    Request({SpecialOffer, MegaReward, Tasks});
+    TapBeside();
+    EXPECT_EQ(Queue().CurrentPopup(), SpecialOffer);
+    Escape();
+    Escape();
+    EXPECT_EQ(Queue().CurrentPopup(), MegaReward);
+
+    Queue().ClearAll();
+    Request({AttackTarget});
+    Queue().ClearAll();
+    EXPECT_EQ(Queue().CurrentPopup(), AttackTarget);
+    EXPECT_FALSE(Queue().HasNextPopup());
+}
+
+TEST_F(PopupOrchestratorTest, ASubPopupAloneLeavesTheDimmerOff) {
+    Request({Gifts});
+    EXPECT_EQ(Queue().CurrentSubPopup(), Gifts);
+    EXPECT_EQ(Dimming(), 0);
+}
+
+} // namespace
