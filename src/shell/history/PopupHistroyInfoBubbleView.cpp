@@ -43,7 +43,7 @@ void PopupHistroyInfoBubbleView::Render() {
     _subTitle->Object().SetActive(!State->Subtitle.empty());
     _timeAgo->SetText(State->TimeAgo);
     _timeAgo->Object().SetActive(!State->TimeAgo.empty());
-    // TODO(assets): show the small picture of (UserId, FbId) from FbImageLoader
+    // TODO(friends): with an FbId, put the small picture from FbImageLoader in _rawImage, if that is still the state's
 
     _animator->SetTrigger("Open");
     _delayInProgress = true;

@@ -20,7 +20,7 @@
 
 struct FocusOnCommerceTarget;
 
-REGISTER_SERVICE(UiOrchestrator);
+REGISTER_SERVICE(UiOrchestrator, IAssetLifetimeManager);
 REGISTER_SERVICE(CurrentScreenType);
 
 namespace {

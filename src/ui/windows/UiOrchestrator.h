@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/core/CacheContracts.h"
 #include "engine/async/Async.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
@@ -11,7 +12,6 @@
 
 class CanvasReference;
 class ConfigManifestService;
-class DateTime;
 class EventQueue;
 class Input;
 class InteractionMutex;
@@ -32,7 +32,7 @@ enum class SectionChangeType { Other, Click, Swipe };
 /// between the sections and answers the back key.
 ///
 /// A controller is named by its kind or by its class, of which a forward declaration is enough.
-class UiOrchestrator final : public Owner, public IInitializable {
+class UiOrchestrator final : public Owner, public IInitializable, public IAssetLifetimeManager {
 public:
     void Initialize() override;
 
@@ -78,6 +78,10 @@ public:
     /// True for a kind that is listed as a popup, but opens like a full screen.
     bool IsExceptionPopup(UiBlueprintType type) const;
     int GetUnloadableCount(DateTime timeNow) const;
+
+    // A window, once made, stays for the run.
+    bool ShouldUnload(DateTime timeNow) override { return false; }
+    void ProcessUnloading(DateTime timeNow) override {}
 
 private:
     void OpenController(IWiredController* controller, std::any parameters);

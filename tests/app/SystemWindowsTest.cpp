@@ -1,0 +1,68 @@
+#include "app/BuildInfo.h"
+#include "app/maintenance/MaintenanceParameters.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/host/Lifecycle.h"
+#include "net/connection/FailedConnectWindow.h"
+#include "net/requests/NetworkSignals.h"
+#include "platform/browser/DesktopBrowser.h"
+#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
+#include "ui/windows/UiOrchestrator.h"
+
+namespace {
+
+using SystemWindowsTest = UnstartedGameTest;
+
+TEST_F(SystemWindowsTest, TheQuitWindowQuitsOnlyOnceItHasSaved) {
+    const auto disk = std::make_shared<FaultyFileSystem>();
+    Device().Files = disk;
+    Reboot();
+    Start();
+    Give(CurrencyType::Coins, 7);
+    const int64_t coins = Balance(CurrencyType::Coins);
+    Get<UiOrchestrator>().Open(UiBlueprintType::Quit);
+    Seconds(0.4f);
+
+    disk->DiskFull = true;
+    Tap("Quit/Leave");
+    EXPECT_FALSE(Get<Lifecycle>().IsQuitRequested());
+    EXPECT_TRUE(IsOpen(UiBlueprintType::Quit));
+
+    disk->DiskFull = false;
+    Tap("Quit/Leave");
+    EXPECT_TRUE(Get<Lifecycle>().IsQuitRequested());
+    Kill();
+    Start();
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins);
+}
+
+TEST_F(SystemWindowsTest, TheUpdateNoticeLeadsToTheStore) {
+    Start();
+    std::string opened;
+    Get<DesktopBrowser>().Opened.Add(this, [&](std::string_view address) { opened = address; });
+    Get<SignalBus>().Fire(MaintenanceRequiredSignal{{MaintenanceType::GameUpdate}});
+    Seconds(0.4f);
+    Tap("MaintenanceRequired/UpdateButton");
+    EXPECT_EQ(opened, Get<BuildInfo>().StorePage);
+}
+
+TEST_F(SystemWindowsTest, EachRetryWaitsLongerUpToTenSeconds) {
+    Start();
+    Device().Server().Disconnect("live.txt");
+    Get<SignalBus>().Fire(NetworkStateUpdatedSignal{.NetworkAvailable = false});
+    Get<UiOrchestrator>().Open(UiBlueprintType::FailedToConnect);
+    Seconds(0.4f);
+
+    const auto& timer = Find<FailedConnectTimerView>("FailedToConnect/Retry");
+    for (const float wait : {6, 8, 10, 10}) {
+        Tap("FailedToConnect/Retry");
+        Seconds(wait - 0.5f);
+        EXPECT_FALSE(timer.State.RetryAvailable);
+        Seconds(1);
+        EXPECT_TRUE(timer.State.RetryAvailable);
+    }
+}
+
+} // namespace
