@@ -8,6 +8,7 @@
 #include "app/config/ConfigManifestService.h"
 #include "app/loading/NoNetworkDialog.h"
 #include "app/maintenance/MaintenanceRequiredController.h"
+#include "assets/holders/AssetBundlePreloadService.h"
 #include "core/extensions/StringExtensions.h"
 #include "core/threading/RoutineRunner.h"
 #include "data/DataLoader.h"
@@ -47,7 +48,7 @@ Async<> ReportLoadingFinished(Container* project, LoadingTimer timer) {
         events.Enqueue("raid-failed");
     if (std::exchange(stats->AttackStarted, false))
         events.Enqueue("attack-failed");
-    // TODO(assets): project->Resolve<AssetBundlePreloadService>().LoadingFinished();
+    project->Resolve<AssetBundlePreloadService>().LoadingFinished();
 }
 
 } // namespace
@@ -167,9 +168,7 @@ Async<> MainSceneLoader::PreloadResources() {
     _progressBar->SetFillAmount(0.3f);
     std::string notLoaded;
     try {
-        // TODO(assets): the names that AssetBundlePreloadService::OwnVillageFirstTimeLoader could not load
-        co_await NextFrame();
-        for (const std::string& name : std::vector<std::string>())
+        for (const std::string& name : co_await _preload->OwnVillageFirstTimeLoader())
             notLoaded += name + ",";
     } catch (const std::exception& error) {
         _eventQueue->Enqueue("loading-error", StringExtensions::TruncateLongString(error.what(), 1000));

@@ -4,6 +4,7 @@
 #include "engine/scene/Child.h"
 
 class ABGroupService;
+class AssetBundlePreloadService;
 class Button;
 class CheckNetworkStateService;
 class ConfigManifestService;
@@ -50,6 +51,7 @@ private:
     void OnMaintenanceRequired(const MaintenanceRequiredSignal& signal);
 
     Inject<DataLoader> _dataLoader;
+    Inject<AssetBundlePreloadService> _preload;
     Inject<SignalBus> _signal;
     Inject<CheckNetworkStateService> _networkCheck;
     Inject<RoutineRunner> _routineRunner;

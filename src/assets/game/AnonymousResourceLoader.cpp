@@ -1,0 +1,123 @@
+#include "assets/game/AnonymousResourceLoader.h"
+
+#include "assets/core/BundleCache.h"
+#include "assets/core/RegisteredCache.h"
+
+#include <algorithm>
+
+class BackgroundLoader;
+class BuildingEventBackgroundLoader;
+class BuildingEventBuildingLoader;
+class DynamicVillageUnitLoader;
+class IconLoader;
+class KilnObjectLoader;
+class SpecialOfferBgLoader;
+class StaticVillageUnitLoader;
+class VillageIconLoader;
+
+REGISTER_SERVICE(AnonymousResourceLoader);
+
+namespace {
+
+/// Each serves its kind as soon as it is registered.
+constexpr std::pair<AssetType, TypeId> CachesByAssetType[] = {
+    {AssetType::DynamicUnit, TypeId::Of<DynamicVillageUnitLoader>()},
+    {AssetType::StaticUnit, TypeId::Of<StaticVillageUnitLoader>()},
+    {AssetType::Background, TypeId::Of<BackgroundLoader>()},
+    {AssetType::VillageIcon, TypeId::Of<VillageIconLoader>()},
+    {AssetType::UOS, TypeId::Of<KilnObjectLoader>()},
+    {AssetType::Icon, TypeId::Of<IconLoader>()},
+    {AssetType::SpecialOfferBackground, TypeId::Of<SpecialOfferBgLoader>()},
+    {AssetType::BuildingEventBuilding, TypeId::Of<BuildingEventBuildingLoader>()},
+    {AssetType::BuildingEventBackground, TypeId::Of<BuildingEventBackgroundLoader>()},
+};
+
+} // namespace
+
+BundleCache* AnonymousResourceLoader::CacheOf(AssetType type) const {
+    for (const auto& [kind, cache] : CachesByAssetType)
+        if (kind == type)
+            return FindRegisteredCache<BundleCache>(*_container, cache);
+    return nullptr;
+}
+
+BundleCache* AnonymousResourceLoader::GetAssetBundleCache(AssetType type) const {
+    return type <= AssetType::UOS ? CacheOf(type) : nullptr;
+}
+
+std::optional<BundleRequestSource> AnonymousResourceLoader::TransformEntry(const ResourceLoadingEntry& entry) const {
+    BundleCache* cache = GetAssetBundleCache(entry.Type);
+    return cache ? cache->GetRequestSource(entry.Key) : std::nullopt;
+}
+
+std::vector<BundleRequestSource>
+AnonymousResourceLoader::TransformEntries(const std::vector<ResourceLoadingEntry>& entries) const {
+    std::vector<BundleRequestSource> sources;
+    for (const ResourceLoadingEntry& entry : entries)
+        if (auto source = TransformEntry(entry))
+            sources.push_back(std::move(*source));
+    return sources;
+}
+
+bool AnonymousResourceLoader::CanBeLoaded(const ResourceLoadingEntry& entry) const {
+    return TransformEntry(entry).has_value();
+}
+
+bool AnonymousResourceLoader::IsLocalOrFetched(const ResourceLoadingEntry& entry) const {
+    BundleCache* cache = GetAssetBundleCache(entry.Type);
+    return cache && cache->IsLocalOrFetchedObject(entry.Key);
+}
+
+bool AnonymousResourceLoader::LoadingDone(const ResourceLoadingEntry& entry) const {
+    BundleCache* cache = GetAssetBundleCache(entry.Type);
+    return cache && (!CanBeLoaded(entry) || cache->IsLoadedObject(entry.Key));
+}
+
+bool AnonymousResourceLoader::LoadingDone(const std::vector<ResourceLoadingEntry>& entries) const {
+    return std::ranges::none_of(entries,
+                                [this](const auto& entry) { return CanBeLoaded(entry) && !LoadingDone(entry); });
+}
+
+bool AnonymousResourceLoader::BorrowReference(const ResourceLoadingEntry& entry) {
+    BundleCache* cache = GetAssetBundleCache(entry.Type);
+    return cache && cache->BorrowReferenceObject(entry.Key);
+}
+
+bool AnonymousResourceLoader::ReturnReference(const ResourceLoadingEntry& entry) {
+    BundleCache* cache = GetAssetBundleCache(entry.Type);
+    return cache && cache->ReturnReferenceObject(entry.Key);
+}
+
+std::optional<AssetKey> AnonymousResourceLoader::Lookup(HashedAssetKey key) const {
+    const BundleCache* cache = CacheOf(key.Type);
+    return cache ? cache->LookupKeyObject(key.HashCode) : std::nullopt;
+}
+
+bool AnonymousResourceLoader::Load(HashedAssetKey key) {
+    const auto known = Lookup(key);
+    return known && CacheOf(key.Type)->RequestObject(*known, QueuePriority::High, ListenerEntry(*this));
+}
+
+bool AnonymousResourceLoader::CanBeLoaded(HashedAssetKey key) const {
+    const auto known = Lookup(key);
+    return known && CacheOf(key.Type)->CanBeLoadedObject(*known);
+}
+
+bool AnonymousResourceLoader::LoadingDone(HashedAssetKey key) const {
+    const auto known = Lookup(key);
+    return known && (!CanBeLoaded(key) || CacheOf(key.Type)->IsLoadedObject(*known));
+}
+
+bool AnonymousResourceLoader::LoadingDone(const std::vector<HashedAssetKey>& keys) const {
+    return std::ranges::all_of(keys, [this](HashedAssetKey key) { return LoadingDone(key); });
+}
+
+void AnonymousResourceLoader::ReturnReference(HashedAssetKey key) {
+    if (const auto known = Lookup(key))
+        CacheOf(key.Type)->ReturnReferenceObject(*known);
+}
+
+std::optional<std::string> AnonymousResourceLoader::GetToString(HashedAssetKey key) const {
+    const auto known = Lookup(key);
+    return known ? std::optional(known->ToString()) : std::nullopt;
+}

@@ -1,0 +1,161 @@
+#include "assets/holders/AssetBundlePreloadService.h"
+
+#include "app/GameSettings.h"
+#include "assets/core/AssetBundleLoader.h"
+#include "assets/core/LoadingQueueProcessor.h"
+#include "assets/game/AnonymousResourceLoader.h"
+#include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
+#include "assets/holders/KilnObjectStorageReferenceHolder.h"
+#include "assets/holders/UniversalRefHolder.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "engine/async/Time.h"
+#include "engine/async/Wait.h"
+#include "engine/di/SignalBus.h"
+#include "engine/system/IClock.h"
+#include "engine/system/Random.h"
+#include "game/altbuilding/AltTranslators.h"
+#include "game/village/Upgrades.h"
+#include "net/telemetry/EventQueue.h"
+
+struct AttackVictimChangedSignal;
+struct RaidVictimChangedSignal;
+struct SpinExecuted;
+
+REGISTER_SERVICE(AssetBundlePreloadService);
+
+void AssetBundlePreloadService::Initialize() {
+    _signal->Subscribe<SpinExecuted>(this, &AssetBundlePreloadService::OnSpin);
+    // TODO(altbuilding): on `ChapterChangedSignal`, `PreloadChapter(ChapterId + 1)`
+    _signal->Subscribe<AttackVictimChangedSignal>(this, [this] { ReplaceTarget(TargetKind::Attack); });
+    _signal->Subscribe<RaidVictimChangedSignal>(this, [this] { ReplaceTarget(TargetKind::Raid); });
+}
+
+Async<std::vector<std::string>> AssetBundlePreloadService::OwnVillageFirstTimeLoader() {
+    constexpr float WaitSeconds = 10;
+    CataloguedSpriteAtlasRefHolder::PreloadNaming();
+    std::vector<std::string> notLoaded = co_await _universalHolder->LoadDependencies(WaitSeconds);
+
+    _objectStorageHolder->LoadAll();
+    _universalHolder->LoadOnce();
+    const std::vector<StringHash> chapter = _universalHolder->LoadAll();
+    const DateTime deadline = _clock->LocalNow().AddSeconds(WaitSeconds);
+    co_await WaitUntil([&] {
+        return deadline < _clock->LocalNow() ||
+               (_objectStorageHolder->IsAllLoaded() && _universalHolder->AreUrisLoaded(chapter));
+    });
+
+    // TODO(village): append what `VillageAssetReferenceHolder` has not loaded
+    for (std::string& icon : _objectStorageHolder->GetNotLoaded())
+        notLoaded.push_back(std::move(icon));
+    co_return notLoaded;
+}
+
+void AssetBundlePreloadService::LoadingFinished() {
+    // TODO(altbuilding): when the last unlocked chapter is above 1, `PreloadChapter` it and the next
+}
+
+void AssetBundlePreloadService::OnSpin() {
+    constexpr int SecondChapterAtSpins = 70;
+    if (const auto stats = _library->Get<GameStats>(); stats && stats->TotalSpins == SecondChapterAtSpins)
+        _universalHolder->PreloadChapter(2);
+}
+
+void AssetBundlePreloadService::Refresh() {
+    constexpr int LastPreloadedEvent = 24;
+    constexpr int LastPreloadedTheme = 7;
+    if (const auto upgrades = _library->Get<Upgrades>(); !upgrades || upgrades->VillageLevel < 2)
+        return;
+
+    std::vector<ResourceLoadingEntry> entries;
+    for (int event = 0; event <= LastPreloadedEvent; ++event)
+        entries.push_back({AssetType::UOS, AssetKey::Of(ObjectStorageAddress::EventMain(TlEventType{event}))});
+    for (int theme = 0; theme <= LastPreloadedTheme; ++theme)
+        entries.push_back(
+            {AssetType::UOS, AssetKey::Of(ObjectStorageAddress::TournamentMain(TournamentThemeType{theme}))});
+
+    for (BundleRequestSource& source : _anonymousLoader->TransformEntries(entries)) {
+        source.Address.IsAsync = true;
+        if (!_bundleLoader->IsCached(source.Address))
+            _loadingQueue->Add(std::move(source), QueuePriority::Low);
+    }
+}
+
+Upgrades AssetBundlePreloadService::ClampToReadyLevels(Upgrades upgrades) const {
+    if (_settings->LevelCount > 0)
+        upgrades.VillageLevel %= _settings->LevelCount;
+    return upgrades;
+}
+
+std::optional<LocationDecorState> AssetBundlePreloadService::GetAttackLocationDecorState() const {
+    if (!_targets->Attack || _targets->Attack->Locations.empty())
+        return std::nullopt;
+    return _targets->Attack->Locations.front();
+}
+
+std::optional<LocationDecorState> AssetBundlePreloadService::GetRaidLocationDecorState(int index) const {
+    if (!_targets->Raid || index < 0 || index >= std::ssize(_targets->Raid->Locations))
+        return std::nullopt;
+    return _targets->Raid->Locations[index];
+}
+
+std::shared_ptr<TargetLoadState>& AssetBundlePreloadService::Target(TargetKind kind) const {
+    return kind == TargetKind::Attack ? _targets->Attack : _targets->Raid;
+}
+
+void AssetBundlePreloadService::ReplaceTarget(TargetKind kind) {
+    const auto target = std::make_shared<TargetLoadState>();
+    if (const auto old = std::exchange(Target(kind), target))
+        _universalHolder->UnloadUris(old->ResourceUris);
+
+    target->Locations = GenerateLocations(kind);
+    for (const LocationDecorState& location : target->Locations) {
+        if (kind == TargetKind::Raid)
+            UniversalRefHolder::GetChapterAnimUris(location.Address.Chapter, target->ResourceUris);
+        _universalHolder->GetAssetUris(location, target->ResourceUris);
+    }
+    _universalHolder->PreloadLoadUris(target->ResourceUris);
+}
+
+std::vector<LocationDecorState> AssetBundlePreloadService::GenerateLocations(TargetKind kind) const {
+    // TODO(attack): `VictimService::GenerateAttackTarget(GetRandomAttackChapter())`, or its `GenerateRaidTargets`
+    return {};
+}
+
+int AssetBundlePreloadService::GetRandomAttackChapter() const {
+    // TODO(altbuilding): the latest unlocked chapter + 1, if there is one, and at most the available chapters
+    const int last = 2;
+    std::vector<int> candidates;
+    for (int chapter = 1; chapter <= last; ++chapter)
+        if (_universalHolder->IsLocalOrCached(UniversalRefHolder::GetLocationAssetBlueprint({chapter, 1})))
+            candidates.push_back(chapter);
+    return candidates.empty() ? 1 : candidates[_random->Next(static_cast<int>(candidates.size()))];
+}
+
+Async<> AssetBundlePreloadService::AwaitTarget(TargetKind kind) {
+    constexpr int Attempts = 2;
+    constexpr double AttemptSeconds = 5;
+    for (int attempt = 0; attempt < Attempts && Target(kind); ++attempt) {
+        const std::vector<StringHash> uris = Target(kind)->ResourceUris;
+        _universalHolder->PreloadLoadUris(uris);
+        const double deadline = Time::Now() + AttemptSeconds;
+        co_await WaitUntil([&] { return !FindMissingSetup(kind) || Time::Now() >= deadline; });
+        _universalHolder->UnloadUris(uris);
+
+        const auto missing = FindMissingSetup(kind);
+        if (!missing)
+            break;
+        _eventQueue->Enqueue("attack-asset-failure", missing->Value());
+        ReplaceTarget(kind);
+    }
+}
+
+std::optional<StringHash> AssetBundlePreloadService::FindMissingSetup(TargetKind kind) const {
+    for (const StringHash& uri : Target(kind)->ResourceUris) {
+        const bool isSetup = LocationAssetTranslator::Instance().ReverseTranslate(uri) ||
+                             AltModelTranslator::Instance().ReverseTranslate(uri);
+        if (isSetup && _cache->CanBeLoaded(uri) && !_cache->IsLoadedAndSuccess(uri))
+            return uri;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,214 @@
+#include "assets/holders/UniversalRefHolder.h"
+
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "engine/async/Time.h"
+#include "engine/async/Wait.h"
+#include "engine/di/SignalBus.h"
+#include "game/altbuilding/AltPlayerData.h"
+#include "game/altbuilding/AltTranslators.h"
+#include "game/attack/VictimTargets.h"
+
+#include <algorithm>
+
+struct AltDecorationChangedSignal;
+struct ChapterSetSignal;
+
+REGISTER_SERVICE(UniversalRefHolder);
+
+namespace {
+
+/// A chapter has a scene to decorate, and a model to dress.
+constexpr int SceneLocationNumber = 1;
+constexpr int ModelLocationNumber = 2;
+
+StringHash HomeAnimationOf(int chapter) {
+    const ModelAnimations key{{chapter, ModelLocationNumber}, ModelAnimations::AnimationType::Home};
+    return AltModelAnimationTranslator::Instance().Translate(key).value();
+}
+
+} // namespace
+
+void UniversalRefHolder::Initialize() {
+    _signalBus->Subscribe<AltDecorationChangedSignal>(this, &UniversalRefHolder::LoadAll);
+    _signalBus->Subscribe<ChapterSetSignal>(this, &UniversalRefHolder::LoadAll);
+    // TODO(timedevents): on `BoardLevelSwitching`, release the bundle of the level before and request the new one
+}
+
+Async<std::vector<std::string>> UniversalRefHolder::LoadDependencies(float timeout) {
+    Uris waiting{"dep_common", "alt_icons"};
+    if (const auto chapter = FindChapter())
+        GetChapterAnimUris(*chapter, waiting);
+    for (const StringHash& uri : waiting)
+        _cache->RequestAsync(uri, QueuePriority::High, this);
+
+    while (true) {
+        std::erase_if(waiting, [this](const StringHash& uri) { return _cache->IsLoaded(uri); });
+        timeout -= Time::Delta();
+        if (waiting.empty() || timeout <= 0)
+            break;
+        co_await NextFrame();
+    }
+
+    std::vector<std::string> failedToLoad;
+    for (const StringHash& uri : waiting)
+        failedToLoad.push_back(uri.Value());
+    co_return failedToLoad;
+}
+
+void UniversalRefHolder::LoadOnce() {
+    // TODO(events): request, at high priority, `EventTranslator`'s bundle for each saved event but the board game
+    // TODO(timedevents): for a saved board game, request the bundles of its level, its maps and its items likewise
+    Uris logos;
+    GetChapterLogos(logos);
+    LoadUris(std::move(logos));
+}
+
+UniversalRefHolder::Uris UniversalRefHolder::LoadAll() {
+    Uris uris;
+    if (const auto chapter = FindChapter()) {
+        GetPlayerChapterDecorUris(*chapter, uris);
+        GetLocationBlueprints(*chapter, uris);
+        GetChoicePreviews(*chapter, uris);
+    }
+
+    const std::set<StringHash> shown(uris.begin(), uris.end());
+    for (const StringHash& uri : std::set(_previous))
+        if (!shown.contains(uri) && _previous.erase(uri))
+            _cache->Release(uri, this);
+    for (const StringHash& uri : uris)
+        if (_cache->CanBeLoaded(uri) && _previous.insert(uri).second)
+            _cache->RequestAsync(uri, QueuePriority::Medium, this);
+    return {shown.begin(), shown.end()};
+}
+
+std::optional<int> UniversalRefHolder::FindChapter() const {
+    // TODO(altbuilding): the current chapter of `ChapterService`, or else its last unlocked one
+    return std::nullopt;
+}
+
+std::shared_ptr<Chapter> UniversalRefHolder::FindSavedChapter(int chapter) const {
+    const auto profile = _library->Get<ProfileData>();
+    return profile && profile->AltBuildingData ? profile->AltBuildingData->Chapters.GetByKey(chapter) : nullptr;
+}
+
+void UniversalRefHolder::GetChapterLogos(Uris& uris) const {
+    // TODO(altbuilding): append the `Icon` of every chapter configuration
+}
+
+void UniversalRefHolder::GetChoicePreviews(int chapter, Uris& uris) const {
+    // TODO(altbuilding): append the shop icons of the choices of the first three open tasks that have decorations
+}
+
+void UniversalRefHolder::GetChapterDecorations(int chapter, Uris& uris) const {
+    // TODO(altbuilding): append every option of every building task of the chapter's scene, damaged and whole
+    GetLocationBlueprints(chapter, uris);
+}
+
+void UniversalRefHolder::GetTaskUris(const AltTaskList& tasks, Uris& uris) const {
+    // TODO(altbuilding): `AddIfLoadable` the decoration of each task, for each `DecorBase` of its setup
+}
+
+void UniversalRefHolder::GetModelAssetUris(LocationAddress address, const AltTaskList& tasks, Uris& uris) const {
+    uris.push_back(GetMainModelAssetUri(address));
+    // TODO(altbuilding): `AddIfLoadable` the customization of each task, for each `Slot` of its setup
+}
+
+void UniversalRefHolder::GetChapterAnimUris(int chapter, Uris& uris) {
+    uris.push_back(HomeAnimationOf(chapter));
+}
+
+void UniversalRefHolder::GetLocationBlueprints(int chapter, Uris& uris) {
+    uris.insert(uris.end(), {HomeAnimationOf(chapter), GetMainModelAssetUri({chapter, ModelLocationNumber}),
+                             GetLocationAssetBlueprint({chapter, SceneLocationNumber}),
+                             GetLocationAssetBlueprint({chapter, ModelLocationNumber})});
+}
+
+bool UniversalRefHolder::GetPlayerChapterUris(int chapter, Uris& uris) const {
+    if (!_library->Get<ProfileData>())
+        return false;
+    if (const auto saved = FindSavedChapter(chapter)) {
+        GetModelAssetUris({chapter, ModelLocationNumber}, saved->Tasks, uris);
+        GetTaskUris(saved->Tasks, uris);
+    }
+    for (const int location : {SceneLocationNumber, ModelLocationNumber})
+        uris.push_back(GetLocationAssetBlueprint({chapter, location}));
+    return true;
+}
+
+bool UniversalRefHolder::GetPlayerChapterDecorUris(int chapter, Uris& uris) const {
+    const auto saved = FindSavedChapter(chapter);
+    if (saved)
+        GetTaskUris(saved->Tasks, uris);
+    return saved != nullptr;
+}
+
+bool UniversalRefHolder::GetAssetUris(const LocationDecorState& state, Uris& uris) const {
+    if (state.Address.Location == ModelLocationNumber) {
+        GetModelAssetUris(state.Address, state.Tasks, uris);
+        return true;
+    }
+    const StringHash scene = GetLocationAssetBlueprint(state.Address);
+    if (state.Address.Location != SceneLocationNumber || !_cache->CanBeLoaded(scene))
+        return false;
+    uris.push_back(scene);
+    GetTaskUris(state.Tasks, uris);
+    return true;
+}
+
+StringHash UniversalRefHolder::GetLocationAssetBlueprint(LocationAddress address) {
+    return LocationAssetTranslator::Instance().Translate(address).value();
+}
+
+StringHash UniversalRefHolder::GetMainModelAssetUri(LocationAddress address) {
+    return AltModelTranslator::Instance().Translate(address).value();
+}
+
+void UniversalRefHolder::AddIfLoadable(const std::optional<StringHash>& uri, Uris& uris) const {
+    if (uri && _cache->CanBeLoaded(*uri))
+        uris.push_back(*uri);
+}
+
+void UniversalRefHolder::LoadAndBorrow(const Uris& uris, QueuePriority priority) {
+    for (const StringHash& uri : uris)
+        if (_cache->Load(uri, priority))
+            _cache->BorrowReference(uri);
+}
+
+void UniversalRefHolder::UnloadUris(const Uris& uris) {
+    for (const StringHash& uri : uris)
+        _cache->ReturnReference(uri);
+}
+
+Async<> UniversalRefHolder::LoadUris(Uris uris) {
+    LoadAndBorrow(uris, QueuePriority::High);
+    co_await WaitUntil([&] { return AreUrisLoaded(uris); });
+    UnloadUris(uris);
+}
+
+bool UniversalRefHolder::AreUrisLoaded(const Uris& uris) const {
+    return std::ranges::all_of(uris,
+                               [this](const auto& uri) { return !_cache->CanBeLoaded(uri) || _cache->IsLoaded(uri); });
+}
+
+bool UniversalRefHolder::IsUriLoadedOrUnable(const Uris& uris) const {
+    return std::ranges::all_of(
+        uris, [this](const auto& uri) { return !_cache->CanBeLoaded(uri) || _cache->IsLoadedAndSuccess(uri); });
+}
+
+bool UniversalRefHolder::AreUrisLocalOrCached(const Uris& uris) const {
+    return std::ranges::none_of(uris, [this](const auto& uri) { return NeedsDownload(uri); });
+}
+
+Async<> UniversalRefHolder::PreloadChapterAsync(int chapter) {
+    if (const StringHash animation = HomeAnimationOf(chapter); NeedsDownload(animation)) {
+        _cache->Load(animation, QueuePriority::Medium);
+        // Nobody holds it, so it may be swept in the very frame in which it arrives.
+        co_await WaitUntil([&] { return !_cache->IsBeingLoaded(animation); });
+    }
+    Uris uris;
+    GetChapterDecorations(chapter, uris);
+    for (const StringHash& uri : uris)
+        if (NeedsDownload(uri))
+            _cache->Load(uri, QueuePriority::Low);
+}

@@ -1,0 +1,5 @@
+#include "game/attack/VictimTargets.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(VictimTargets);
