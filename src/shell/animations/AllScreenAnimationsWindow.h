@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/animations/AllScreenAnimationViews.h"
+#include "ui/windows/WiredWindow.h"
+
+struct AllScreenAnimationsViewData {
+    /// A record that exists from the start.
+    template <class T>
+    struct Record : std::shared_ptr<T> {
+        Record() : std::shared_ptr<T>(std::make_shared<T>()) {}
+    };
+    using Burst = Record<GenericSpinAnimationViewData>;
+
+    Record<SpinCoinsAnimationViewData> SpinCoinData;
+    Burst SpinEnergyData;
+    Burst SpinTokenData;
+    Burst SpinShieldData;
+    Record<SpinAttackAnimationViewData> SpinAttackData;
+    Burst SpinRaidData;
+    Record<SpinAttackAnimationViewData> SpinDoubleAttackData;
+    Burst PuzzleData;
+    Burst RubyData;
+    Burst WantedTokenData;
+    // TODO(attack): LoadingData, the cover that shows while an enemy village loads
+    Record<SwipeAnimationViewData> SwipeData;
+    Record<MrMaxActivationViewData> MaxActivationData;
+    Burst GemTokenData;
+    // TODO(timedevents): the pyramid's cover, and its regular, big-win and jackpot animations
+    Burst TeamTokenData;
+};
+
+class AllScreenAnimationsWindow : public WiredWindow<class AllScreenAnimationsController, AllScreenAnimationsViewData> {
+    void SetState(const ViewData& state) override;
+
+    Child<SpinCoinsAnimationView> _spinCoins{"SpinCoins"};
+    Child<GenericSpinAnimationView> _spinEnergy{"SpinEnergy"};
+    Child<GenericSpinAnimationView> _spinTokens{"SpinTokens"};
+    Child<GenericSpinAnimationView> _spinShield{"SpinShield"};
+    Child<SpinAttackAnimationView> _spinAttack{"SpinAttack"};
+    Child<GenericSpinAnimationView> _spinRaid{"SpinRaid"};
+    Child<SpinAttackAnimationView> _spinDoubleAttack{"SpinDoubleAttack"};
+    Child<GenericSpinAnimationView> _puzzleAnimation{"PuzzleBurst"};
+    Child<GenericSpinAnimationView> _rubyAnimation{"RubyBurst"};
+    Child<GenericSpinAnimationView> _wantedTokenAnimation{"WantedTokenBurst"};
+    Child<MrMaxActivationView> _maxActivationView{"MaxActivation"};
+    Child<SwipeAnimationView> _swipeAnimation{"SwipeHint"};
+    Child<GenericSpinAnimationView> _gemAnimation{"GemBurst"};
+    Child<GenericSpinAnimationView> _teamTokenAnimation{"TeamTokenBurst"};
+};
