@@ -18,8 +18,10 @@ void CurrenciesEvents::PlayClaimAnimation(const PlayerCurrency& currency, bool a
     switch (currency.Type) {
     case CurrencyType::Coins: return _signals->Fire<StartCoinAnimationSignal>();
     case CurrencyType::Energy: return _allScreenAnimationsController->PlayEnergyAnimation(currency.Count, addToCustom);
-    case CurrencyType::HardCurrency: return _allScreenAnimationsController->PlayGemAnimation(currency.Count, addToCustom);
-    case CurrencyType::TeamToken: return _allScreenAnimationsController->PlayTeamTokenAnimation(currency.Count, addToCustom);
+    case CurrencyType::HardCurrency:
+        return _allScreenAnimationsController->PlayGemAnimation(currency.Count, addToCustom);
+    case CurrencyType::TeamToken:
+        return _allScreenAnimationsController->PlayTeamTokenAnimation(currency.Count, addToCustom);
     default: return;
     }
 }
@@ -96,7 +98,9 @@ int CurrenciesEvents::GetSpinBetValue(SpinnerType type) const {
     return GetSpinBetValue(wallet ? wallet->SpinBetIndex : 0);
 }
 
-int CurrenciesEvents::GetMaxSpinBetIndex() const { return static_cast<int>(_currenciesSettings->SpinBetValues.size()) - 1; }
+int CurrenciesEvents::GetMaxSpinBetIndex() const {
+    return static_cast<int>(_currenciesSettings->SpinBetValues.size()) - 1;
+}
 
 bool CurrenciesEvents::UnitUpgradeEvent(int64_t cost, int unitIndex, bool alreadyUpgraded) {
     if (_playerCurrencyService->GetCount(CurrencyType::Coins) < cost) {
@@ -113,5 +117,6 @@ void CurrenciesEvents::AddBuildingToQueue(int unitIndex, bool alreadyUpgraded) {
 }
 
 void CurrenciesEvents::RemoveUnit(int unitIndex) {
-    std::erase_if(_unitIndexBuilding, [unitIndex](const UnitBuildingAnimIndex& unit) { return unit.Index == unitIndex; });
+    std::erase_if(_unitIndexBuilding,
+                  [unitIndex](const UnitBuildingAnimIndex& unit) { return unit.Index == unitIndex; });
 }

@@ -96,7 +96,9 @@ void SwipeAnimationView::Render() {
     Player.TheAnimator().SetInteger("AnimationIndex", static_cast<int>(State->Direction));
 }
 
-void SpinCoinsAnimationView::Configure(const Markup& markup) { markup.Read("allow-spin-delay", _allowSpinDelay); }
+void SpinCoinsAnimationView::Configure(const Markup& markup) {
+    markup.Read("allow-spin-delay", _allowSpinDelay);
+}
 
 void SpinCoinsAnimationView::Render() {
     if (State->State != AnimatorState::Play)

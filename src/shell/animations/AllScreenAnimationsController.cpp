@@ -4,9 +4,9 @@
 #include "core/threading/AsyncProcessor.h"
 #include "engine/base/Format.h"
 #include "game/economy/CurrenciesEvents.h"
-#include "game/spinner/SwipeService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/sections/SwipeService.h"
 #include "ui/audio/AudioController.h"
 
 REGISTER_SERVICE(AllScreenAnimationsController);
@@ -19,11 +19,13 @@ enum SpinClip { AmountClip = 2, ShieldClip, AttackClip, RaidClip, DoubleAttackCl
 
 void AllScreenAnimationsController::OnWindowBound() {
     const auto endSpin = [this](const auto&) { OnAnimationDone(CustomAnimationType::None); };
-    On<std::shared_ptr<GenericSpinAnimationViewData>>(EventAnimationDone, [this](const auto& burst) { OnAnimationDone(burst->AnimationType); });
+    On<std::shared_ptr<GenericSpinAnimationViewData>>(
+        EventAnimationDone, [this](const auto& burst) { OnAnimationDone(burst->AnimationType); });
     On<std::shared_ptr<SpinCoinsAnimationViewData>>(EventAnimationDone, endSpin);
     On<std::shared_ptr<SpinAttackAnimationViewData>>(EventAnimationDone, endSpin);
     On(EventAnimationAttackSplashDone, [this] { _signal->Fire<SpinAnimationAttackSplashDone>(); });
-    _signal->Subscribe<LastSpinResultTypeSignal>(this, [this] { SetAnimation(_currenciesEvents->LastSpinResultType(), true); });
+    _signal->Subscribe<LastSpinResultTypeSignal>(
+        this, [this] { SetAnimation(_currenciesEvents->LastSpinResultType(), true); });
     SetState(_state);
 }
 
@@ -63,7 +65,8 @@ void AllScreenAnimationsController::PlayTeamTokenAnimation(int64_t amount, bool 
         PlayBurst(*_state.TeamTokenData, CustomAnimationType::TeamToken, amount, addToCustom, "RubyClaim");
 }
 
-void AllScreenAnimationsController::PlayBurst(GenericSpinAnimationViewData& burst, CustomAnimationType type, int64_t amount, bool addToCustom, std::string_view sound) {
+void AllScreenAnimationsController::PlayBurst(GenericSpinAnimationViewData& burst, CustomAnimationType type,
+                                              int64_t amount, bool addToCustom, std::string_view sound) {
     if (addToCustom && std::ranges::count(_customAnimationTypes, type) == 0)
         _customAnimationTypes.push_back(type);
     burst.AnimationType = type;
@@ -99,7 +102,8 @@ void AllScreenAnimationsController::SetAnimation(SpinResultType type, bool state
 void AllScreenAnimationsController::ShowSpinResult(SpinResultType type, bool state) {
     const AnimatorState shown = state ? AnimatorState::Play : AnimatorState::None;
     const int64_t amount = _currenciesEvents->LastSpinResultAmount;
-    const auto show = [&](GenericSpinAnimationViewData& burst, SpinClip clip, std::string text, std::string_view sound) {
+    const auto show = [&](GenericSpinAnimationViewData& burst, SpinClip clip, std::string text,
+                          std::string_view sound) {
         burst.AnimationIndex = clip;
         burst.Amount = std::move(text);
         burst.Show(shown);
@@ -121,7 +125,9 @@ void AllScreenAnimationsController::ShowSpinResult(SpinResultType type, bool sta
             _events->Enqueue("raid_animation_start", "raid x3");
         return;
     case Shields:
-        return show(*_state.SpinShieldData, ShieldClip, DateTimeExtensions::ToShortTimeString(TimeSpan::FromMinutes(static_cast<double>(amount))), "SpinShield");
+        return show(*_state.SpinShieldData, ShieldClip,
+                    DateTimeExtensions::ToShortTimeString(TimeSpan::FromMinutes(static_cast<double>(amount))),
+                    "SpinShield");
     case Energy:
         _state.SpinEnergyData->MechanicType = EnergyMechanicType();
         return show(*_state.SpinEnergyData, AmountClip, Format("+{}", amount), "SpinCapsule");
@@ -157,8 +163,9 @@ void AllScreenAnimationsController::ResetSpinViews() {
     _state.SpinCoinData->State = AnimatorState::None;
     _state.SpinCoinData->Dirtied.Invoke();
     for (AllScreenAnimationViewData* view : std::initializer_list<AllScreenAnimationViewData*>{
-             _state.SpinAttackData.get(), _state.SpinEnergyData.get(), _state.SpinShieldData.get(), _state.SpinRaidData.get(),
-             _state.SpinDoubleAttackData.get(), _state.SpinTokenData.get(), _state.MaxActivationData.get()})
+             _state.SpinAttackData.get(), _state.SpinEnergyData.get(), _state.SpinShieldData.get(),
+             _state.SpinRaidData.get(), _state.SpinDoubleAttackData.get(), _state.SpinTokenData.get(),
+             _state.MaxActivationData.get()})
         view->Show(AnimatorState::None);
 }
 

@@ -40,7 +40,8 @@ private:
     void OnWindowBound() override;
     void UnbindWindow() override;
 
-    void PlayBurst(GenericSpinAnimationViewData& burst, CustomAnimationType type, int64_t amount, bool addToCustom, std::string_view sound);
+    void PlayBurst(GenericSpinAnimationViewData& burst, CustomAnimationType type, int64_t amount, bool addToCustom,
+                   std::string_view sound);
     void ShowSpinResult(SpinResultType type, bool state);
     void ShowCoinShower(SpinResultType type, AnimatorState state);
     void ShowAttack(SpinResultType type, bool state);

@@ -12,9 +12,13 @@ REGISTER_COMPONENT(AnimationHost);
 REGISTER_COMPONENT(AnimatedUnitView);
 REGISTER_COMPONENT(ParticleAnimView);
 
-void AnimatorAnimationHost::Play() { _animator->Play(_animator->CurrentState().Name); }
+void AnimatorAnimationHost::Play() {
+    _animator->Play(_animator->CurrentState().Name);
+}
 
-bool AnimatorAnimationHost::Dispose() const { return _animator->CurrentState().NormalizedTime >= 1; }
+bool AnimatorAnimationHost::Dispose() const {
+    return _animator->CurrentState().NormalizedTime >= 1;
+}
 
 void ParticleAnimationHost::Play() {
     for (ParticleSystem* system : Object().GetComponentsInChildren<ParticleSystem>())
@@ -31,7 +35,8 @@ void AnimationHost::Play() const {
 }
 
 bool AnimationHost::Dispose() const {
-    return std::ranges::all_of(Object().GetComponentsInChildren<IAnimationHostObject>(), &IAnimationHostObject::Dispose);
+    return std::ranges::all_of(Object().GetComponentsInChildren<IAnimationHostObject>(),
+                               &IAnimationHostObject::Dispose);
 }
 
 void AnimatedUnitView::Render() {

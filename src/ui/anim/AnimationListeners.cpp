@@ -9,7 +9,9 @@ REGISTER_COMPONENT(AnimationListener);
 REGISTER_COMPONENT(ProgressRewardAnimationListener);
 REGISTER_COMPONENT(ParticleListener);
 
-void AnimationListener::OnCreated() { _animator->OnEvent("AnimationFinished", this, &AnimationListener::AnimationFinished); }
+void AnimationListener::OnCreated() {
+    _animator->OnEvent("AnimationFinished", this, &AnimationListener::AnimationFinished);
+}
 
 void AnimationListener::PlayAnimation() {
     _animator->SetEnabled(true);
@@ -61,8 +63,14 @@ void ParticleListener::StopParticle() {
     _mainParticle->Stop();
 }
 
-void ParticleListener::Emission(bool enable) { _mainParticle->Settings.Emits = enable; }
+void ParticleListener::Emission(bool enable) {
+    _mainParticle->Settings.Emits = enable;
+}
 
-void ParticleListener::Duration(float seconds) { _mainParticle->Settings.Duration = seconds; }
+void ParticleListener::Duration(float seconds) {
+    _mainParticle->Settings.Duration = seconds;
+}
 
-void ParticleListener::EmissionRateOverTime(float rate) { _mainParticle->Settings.Rate = rate; }
+void ParticleListener::EmissionRateOverTime(float rate) {
+    _mainParticle->Settings.Rate = rate;
+}

@@ -13,5 +13,6 @@ TEST_F(GameTest, CoinsAreRoundedAndBroughtDownToTheWalletsScale) {
         EXPECT_EQ(coins.AdjustedCoinsWithCoefType(amount, CoinCoefType::None, false, 1), rounded);
 
     const auto box = PlayerCurrency::MysteryBox({PlayerCurrency::Coins(5000), PlayerCurrency::Energy(2000)});
-    EXPECT_THAT(coins.ReduceCoinAmount(box).ExtraCurrency, testing::ElementsAre(PlayerCurrency::Coins(5), PlayerCurrency::Energy(2000)));
+    EXPECT_THAT(coins.ReduceCoinAmount(box).ExtraCurrency,
+                testing::ElementsAre(PlayerCurrency::Coins(5), PlayerCurrency::Energy(2000)));
 }
