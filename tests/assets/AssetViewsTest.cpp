@@ -2,8 +2,12 @@
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "assets/game/UniversalViews.h"
 #include "assets/holders/CataloguedAtlasImage.h"
+#include "engine/assets/BundleDecoder.h"
 #include "engine/assets/Sprites.h"
+#include "engine/system/Resources.h"
 #include "tests/assets/AssetFixture.h"
+
+#include <thread>
 
 class AssetViews : public AssetFixture {
 protected:
@@ -103,6 +107,24 @@ TEST_F(AssetViews, AtlasSpritesAreSharedAndAMissingAtlasAnswersNothing) {
     EXPECT_FALSE(load({"icons", "nothing"}));
     EXPECT_FALSE(load({"nowhere", "gem"}));
     EXPECT_GT(Shown(Build(R"(<CataloguedAtlasImage address="icons/gem"/>)").RequireComponent<Image>()), 0);
+}
+
+TEST_F(AssetViews, AnAtlasThatLoadsInTheBackgroundOutlivesItsFirstAsker) {
+    Start();
+    Services().BindInstance(std::make_shared<BundleDecoder>(BundleDecoder::Mode::Background));
+    Services().BindInstance(std::make_shared<Sprites>(Get<Resources>()));
+    const auto holder = Services().Create<CataloguedSpriteAtlasRefHolder>();
+
+    const Async<SpritePtr> first = holder->LoadSprite({"icons", "gem"});
+    const Async<SpritePtr> second = holder->LoadSprite({"icons", "coin"});
+    first.Cancel();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return second.IsDone();
+        },
+        30));
+    EXPECT_EQ(second.Result(), Get<Sprites>().Get("coin"));
 }
 
 TEST_F(AssetViews, ASheetFailsOnlyTheNamesThatItLacks) {

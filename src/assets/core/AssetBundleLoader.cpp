@@ -64,8 +64,7 @@ bool AssetBundleLoader::CancelLoading(const ResourceBundleAddress& address) {
     if (address.IsLocal || !request || request->Ready)
         return false;
     request->WebRequest.reset();
-    request->Error = {LoadingError::ConnectionError, "Cancelled"};
-    request->Finish();
+    request->Abandon();
     std::erase(_requests, request);
     return true;
 }

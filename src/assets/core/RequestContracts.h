@@ -37,6 +37,12 @@ struct IAsyncResourceResponse {
         Status = Success ? LoadingStatus::Ready : LoadingStatus::Error;
         Progress = 1;
     }
+
+    /// Ends it as failed, so that it gives up its place in the loading queue.
+    void Abandon() {
+        Error = {LoadingError::ConnectionError, "Cancelled"};
+        Finish();
+    }
 };
 
 class IAsyncResourcesListener {

@@ -34,8 +34,7 @@ bool WebResourceLoader::CancelLoading(const WebRequestAddress& address) {
     if (!request || request->Ready)
         return false;
     request->WebRequest.reset();
-    request->Error = {LoadingError::ConnectionError, "Cancelled"};
-    request->Finish();
+    request->Abandon();
     std::erase(_requests, request);
     return true;
 }
