@@ -10,6 +10,8 @@
 #include "data/LocalCache.h"
 #include "data/RepositoryBinder.h"
 #include "game/economy/CurrencyConversionEntry.h"
+#include "game/match/records/LevelTables.h"
+#include "game/match/records/PairtileRewardsData.h"
 #include "game/village/VillageConstData.h"
 #include "net/ServerUpdates.h"
 #include "net/attribution/AttributionTables.h"
@@ -120,12 +122,12 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(playroom): bind.List<BoardGameCardData>(Csv, "BoardGame/BoardGameCardData").Replaceable("BoardGameCardData");
     // TODO(playroom): bind.List<BoardGamePackData>(Csv, "BoardGame/BoardGamePackData");
     // TODO(playroom): bind.List<BoardGameCardStoryData>(JsonList, "BoardGame/BoardGameCardStoryData");
-    // TODO(match): bind.Keyed(&PairtileLayoutData::Info, EngineJson, "Pairtile/PairtileLayout");
-    // TODO(match): bind.List<PairtileCardRelationshipData>(Csv, "Pairtile/PairtileCardRelationships");
-    // TODO(match): bind.Keyed(&PairtileLevelData::LevelId, EngineJson, "Pairtile/PairtileLevelData");
-    // TODO(match): bind.Keyed(&PairtileRewardsData::LevelId, EngineJson, "Pairtile/PairtileRewards");
-    // TODO(match): bind.Keyed(&PairtileSpecialsData::LevelId, EngineJson, "Pairtile/PairtileSpecialsData");
-    // TODO(match): bind.Keyed(&MatchLevelDiffData::LevelId, EngineJson, "Pairtile/MatchLevelDifficulty");
+    // The layouts are read one at a time, by LayoutTable.
+    bind.List<PairtileCardRelationshipData>(Csv, "Pairtile/PairtileCardRelationships");
+    bind.Keyed(&PairtileLevelData::LevelId, EngineJson, "Pairtile/PairtileLevelData");
+    bind.Keyed(&PairtileRewardsData::LevelId, EngineJson, "Pairtile/PairtileRewards");
+    bind.Keyed(&PairtileSpecialsData::LevelId, EngineJson, "Pairtile/PairtileSpecialsData");
+    bind.Keyed(&MatchLevelDiffData::LevelId, EngineJson, "Pairtile/MatchLevelDifficulty");
 }
 
 void BindLocalReadWrite(RepositoryBinder& bind) {

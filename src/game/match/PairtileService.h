@@ -59,6 +59,8 @@ public:
     std::shared_ptr<const PairtileLayoutData> GetLayoutData(PairtileId id) const;
     std::vector<SpecialTypeCount> GetLevelSpecialsAmounts(const LevelSubData& subData,
                                                           const std::vector<MatchSpecialType>& layoutSpecials) const;
+    /// Nothing unless the layout, level and difficulty rows all exist.
+    std::optional<LevelSetup> GetLevelSetup(const LevelSubData& subData) const;
     /// The chain that leads to `targetId`, base item first.
     std::vector<int> GetFullRecipe(int targetId, bool includeSelf) const;
     /// While neither is 0, every level plays this layout.
@@ -84,6 +86,7 @@ public:
 private:
     void OnLoadCompleted(const LoadCompletedSignal& signal);
     LevelSubData Resolve(int level) const;
+    RecipeBook ReadRecipes() const;
 
     Inject<PairtileHolder> _holder;
     Inject<MatchRules> _rules;
@@ -93,6 +96,5 @@ private:
     Inject<Library> _data;
     Inject<SignalBus> _signal;
     Inject<ConfigManifestService> _configManifest;
-    RecipeBook _recipes;
     PairtileId _debugDefined;
 };

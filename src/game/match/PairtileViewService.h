@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+class AlertService;
 class AudioController;
+class CurrenciesEvents;
 class CurrencyTweens;
 class Library;
 class PairtileHolder;
@@ -74,6 +76,8 @@ private:
     Inject<PairtileHolder> _holder;
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrencyTweens> _currencyTweens;
+    Inject<CurrenciesEvents> _currenciesEvents;
+    Inject<AlertService> _alerts;
     Inject<AudioController> _audio;
     Inject<Library> _data;
     Inject<SignalBus> _signal;
