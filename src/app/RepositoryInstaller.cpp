@@ -12,6 +12,9 @@
 #include "game/economy/CurrencyConversionEntry.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
+#include "game/economy/RewardData.h"
+#include "game/economy/ReturningRewardsHolder.h"
+#include "game/economy/experience/PlayerExperienceData.h"
 #include "game/village/VillageConstData.h"
 #include "net/ServerUpdates.h"
 #include "net/attribution/AttributionTables.h"
@@ -40,7 +43,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<SonderConstData>(Csv, "SonderData");
     bind.List<Attribution::TestDevice>(Csv, "TestDevices");
     // TODO(spinner): bind.List<SpinListData>(JsonList, "InitialSpins").Replaceable("spin_list");
-    // TODO(economy): bind.Values(&RewardData::Target, "rewards");
+    bind.Values(&RewardData::Target, "rewards");
     bind.List<VillageConstData>(JsonList, "UpgradeCosts").Replaceable("village_const_data").Injectable<VillageConstData>();
     // TODO(village): bind.List<MapConstData>(Csv, "VillageInfo");
     // TODO(engagement): bind.List<DailySpinRewards>(Csv, "DailySpinRewards");
@@ -93,7 +96,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
     // TODO(competition): bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
     // TODO(collectibles): bind.List<TradeData>(Csv, "TradeData");
-    // TODO(economy): bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
+    bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
     // TODO(buildingevent): bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
     // TODO(buildingevent): bind.List<BuildingEventBuildingData>(Csv, "BuildingEventBuildings");
     // TODO(altbuilding): bind.Keyed(&AltLocationConfig::Address, Csv, "AltBuilding/Tasks");
@@ -133,6 +136,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
 void BindLocalReadWrite(RepositoryBinder& bind) {
     // TODO(shop): bind.LocalFile<PurchaseDetailsCache>("PurchaseDetailsCache.json");
     bind.LocalFile<LocalCache>("LocalSettings.json", LocalCache::Initial);
+    bind.LocalFile<ReturningRewardsCache>("ReturningRewards.json");
     // TODO(tutorial): bind.LocalFile<TutorialStatusCache>("TutorialStatus.json", TutorialStatusCache::Empty);
     // TODO(competition): bind.LocalFile<TournamentUsers>("Tournaments.json");
     // TODO(competition): bind.LocalFile<RealtimeTournamentUsers>("RealtimeTournaments.json");

@@ -253,7 +253,7 @@ TEST_F(DataLoaderTest, ReturningRewardsWaitUntilTheyArePaid) {
     TheServer().AddReturningReward(16, 1);
     SyncFully();
     SyncFully();
-    EXPECT_THAT(Get<ReturningRewardsHolder>().PendingRewards,
+    EXPECT_THAT(Get<ReturningRewardsHolder>().PendingRewards(),
                 testing::ElementsAre(PlayerCurrency::Coins(2), PlayerCurrency::HardCurrency(5)));
 }
 

@@ -9,6 +9,7 @@
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "game/economy/Currencies.h"
+#include "game/economy/experience/PlayerExperienceData.h"
 #include "game/match/records/PairtileCache.h"
 #include "game/village/Upgrades.h"
 #include "net/DeviceInfo.h"
@@ -139,7 +140,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("BingoEventCache", &P::BingoEventData), // TODO(timedevents)
         Raw("SupplyCache", &P::SupplyCacheData), // TODO(buildingevent)
         Raw("FreeGifts", &P::FreeGiftData), // TODO(playroom)
-        Raw("PlayerExperienceCache", &P::PlayerExperienceData), // TODO(economy): ClaimedLevel starts at 1
+        Record("PlayerExperienceCache", &P::PlayerExperienceData),
         Raw("TrophyData", &P::TrophyData), // TODO(competition)
         Raw("DmCache", &P::DirectMessageCache), // TODO(teams)
         NotInLibrary(Record("AltPlayerData", &P::AltBuildingData)),

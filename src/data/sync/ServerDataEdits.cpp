@@ -58,7 +58,7 @@ void ServerDataEdits::ApplyCoins(const Currencies& wallet, int64_t reduced) {
 
 void ServerDataEdits::HoldReturningRewards(const ServerUpdates& updates, DateTime lastVerified) {
     // Unpaid rewards stay, so a profile that was verified before they came must not bring them again.
-    if (!_rewardsHolder->PendingRewards.empty())
+    if (!_rewardsHolder->PendingRewards().empty())
         lastVerified = std::max(lastVerified, _rewardsHeldAt);
     _rewardsHeldAt = ServerTime::Now();
 

@@ -11,7 +11,7 @@ class PlayerCurrencyService;
 class UpdateEnergyService;
 struct Currencies;
 struct PlayerCurrency;
-struct ReturningRewardsHolder;
+class ReturningRewardsHolder;
 struct ServerUpdates;
 
 /// Applies what the server did to the wallet while the player was away.

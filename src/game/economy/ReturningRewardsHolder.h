@@ -1,14 +1,25 @@
 #pragma once
 
+#include "engine/di/Inject.h"
 #include "game/economy/PlayerCurrency.h"
 
-#include <vector>
+class Library;
 
-/// The rewards that the server left for a returning player, until the popup pays them. Not saved.
-struct ReturningRewardsHolder {
+/// Saved on the device along with the profile, since the server sends each reward only once.
+struct ReturningRewardsCache {
+    std::vector<PlayerCurrency> PendingRewards;
+
+    void Map(JsonMapper& m);
+};
+
+/// The rewards that the server left for a returning player, until the popup pays them.
+class ReturningRewardsHolder {
+public:
+    std::vector<PlayerCurrency>& PendingRewards() const;
     /// Adds to the pending amount of the same type. Less than 1 is ignored.
     void SetPendingRewards(const PlayerCurrency& currency);
-    void Clear() { PendingRewards.clear(); }
+    void Clear() { PendingRewards().clear(); }
 
-    std::vector<PlayerCurrency> PendingRewards;
+private:
+    Inject<Library> _library;
 };

@@ -4,6 +4,7 @@
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "data/SyncSignals.h"
+#include "game/economy/returning/ReturningRewardService.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "net/ServerTime.h"
@@ -107,7 +108,8 @@ bool InfoMsngrService::TryOffers() {
 bool InfoMsngrService::TryNews() {
     // TODO(shop): PiggyBankService::ShouldShowAnyPiggyBankPopup
     // TODO(attack): VillageNewsController::ShowNews
-    // TODO(economy): ReturningRewardService::CheckRewardPopup
+    if (_returningRewardService->CheckRewardPopup())
+        return true;
     // TODO(friends): GiftsController::ShowGifts
     // TODO(competition): TournamentService::TryShowTournamentFlow
     // TODO(competition): TeamTournamentService::TryShowTeamTournament

@@ -8,6 +8,7 @@
 class ConfigManifestService;
 class Library;
 class MainMechanicService;
+class ReturningRewardService;
 class PopupOrchestrator;
 class SignalBus;
 class UiOrchestrator;
@@ -59,6 +60,7 @@ private:
     Inject<Library> _library;
     Inject<UiOrchestrator> _orchestrator;
     Inject<PopupOrchestrator> _popupOrchestrator;
+    Inject<ReturningRewardService> _returningRewardService;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
 

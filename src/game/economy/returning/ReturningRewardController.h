@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/economy/PlayerCurrency.h"
+#include "game/economy/returning/ReturningRewardWindow.h"
+#include "ui/windows/WiredController.h"
+
+class AudioController;
+class CurrenciesEvents;
+class CurrencyTweens;
+class InfoMsngrService;
+class PlayerExperienceService;
+
+/// Shows rewards that are already paid; its parameter is their list.
+class ReturningRewardController final : public WiredController<ReturningRewardViewData> {
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::ReturningReward; }
+    void OnWindowBound() override { On("COLLECT REWARD", &ReturningRewardController::Dismiss); }
+    void Open(const std::any& parameters) override;
+    void OnOpen() override;
+    void OnClose() override;
+    bool CanAutomate(IAutomationStrategy& strategy) override { return IsOpen(); }
+    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override { return Window->GetAction(""); }
+
+    Inject<AudioController> _audio;
+    Inject<CurrenciesEvents> _currenciesEvents;
+    Inject<CurrencyTweens> _currencyTweens;
+    Inject<PlayerExperienceService> _experience;
+    Inject<InfoMsngrService> _infoMessenger;
+    std::vector<PlayerCurrency> _rewardData;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "assets/game/IconAsset.h"
+#include "game/collectibles/ChestType.h"
+#include "game/economy/CurrencyType.h"
+
+/// The currency whose icon a reward shows.
+struct RewardIconData {
+    CurrencyType Target = CurrencyType::None;
+
+    RewardIconData(CurrencyType target = CurrencyType::None) : Target(target) {}
+    RewardIconData(ChestType chest);
+    // TODO(competition): from the reward types of the realtime and the team tournament
+    // TODO(events): from an event's reward image
+
+    bool operator==(const RewardIconData&) const = default;
+    /// The main picture for a chest, the small icon for anything else.
+    IconAsset ToIconAsset() const;
+};
