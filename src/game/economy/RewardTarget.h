@@ -22,16 +22,28 @@ struct RewardTarget {
     enum class TolTradeType { Fruits, GoldBar };
 
     static RewardTarget None() { return {}; }
-    static RewardTarget EventAddOn(TlEventType event, int villageId, int stage = 0) { return {RewardSourceType::EventAddOn, static_cast<int>(event), stage, villageId}; }
-    static RewardTarget Event(TlEventType event, int villageId, int stage) { return {RewardSourceType::Event, static_cast<int>(event), stage, villageId}; }
-    static RewardTarget Tournament(int rewardListId, int rank) { return {RewardSourceType::Tournament, rewardListId, rank}; }
+    static RewardTarget EventAddOn(TlEventType event, int villageId, int stage = 0) {
+        return {RewardSourceType::EventAddOn, static_cast<int>(event), stage, villageId};
+    }
+    static RewardTarget Event(TlEventType event, int villageId, int stage) {
+        return {RewardSourceType::Event, static_cast<int>(event), stage, villageId};
+    }
+    static RewardTarget Tournament(int rewardListId, int rank) {
+        return {RewardSourceType::Tournament, rewardListId, rank};
+    }
     static RewardTarget Puzzle(int puzzleId) { return {RewardSourceType::Puzzle, puzzleId}; }
     static RewardTarget InviteFriends(int order) { return {RewardSourceType::InviteFriends, order}; }
     static RewardTarget LevelFinish(int level) { return {RewardSourceType::FinishLevel, level}; }
-    static RewardTarget TolTradeReward(int villageLevel, TolTradeType orderType, int orderId) { return {RewardSourceType::TolTradeReward, static_cast<int>(orderType), orderId, villageLevel}; }
+    static RewardTarget TolTradeReward(int villageLevel, TolTradeType orderType, int orderId) {
+        return {RewardSourceType::TolTradeReward, static_cast<int>(orderType), orderId, villageLevel};
+    }
     static RewardTarget PyramidReward(int missionId) { return {RewardSourceType::Pyramid, missionId}; }
-    static RewardTarget BuildingEventLocation(int locationId) { return {RewardSourceType::BuildingEventLocation, locationId}; }
-    static RewardTarget BuildingEventLocationBuilding(int locationId, int buildingId, int level) { return {RewardSourceType::BuildingEventLocationBuilding, locationId, buildingId, level}; }
+    static RewardTarget BuildingEventLocation(int locationId) {
+        return {RewardSourceType::BuildingEventLocation, locationId};
+    }
+    static RewardTarget BuildingEventLocationBuilding(int locationId, int buildingId, int level) {
+        return {RewardSourceType::BuildingEventLocationBuilding, locationId, buildingId, level};
+    }
 
     bool operator==(const RewardTarget&) const = default;
     void Map(JsonMapper& m);

@@ -35,7 +35,8 @@ class PlayerExperienceLevelUpMainView final : public UIView<PlayerExperienceLeve
     Child<Animator> _animator;
 };
 
-class PlayerExperienceLevelUpWindow final : public WiredWindow<PlayerExperienceLevelUpController, PlayerExperienceLevelUpData> {
+class PlayerExperienceLevelUpWindow final
+    : public WiredWindow<PlayerExperienceLevelUpController, PlayerExperienceLevelUpData> {
     void SetState(const ViewData& state) override { _mainView->SetState(state); }
     Child<PlayerExperienceLevelUpMainView> _mainView;
 };

@@ -47,7 +47,8 @@ PlayerExperienceService::Row PlayerExperienceService::GetClaimedLevelData() cons
 }
 
 std::optional<int64_t> PlayerExperienceService::GetNextLevelExperience() const {
-    const Row next = IsMaxLevel() ? nullptr : GetExperienceDataByLevel(_library->Get<PlayerExperienceCache>()->ClaimedLevel + 1);
+    const Row next =
+        IsMaxLevel() ? nullptr : GetExperienceDataByLevel(_library->Get<PlayerExperienceCache>()->ClaimedLevel + 1);
     return next ? std::optional(next->Experience) : std::nullopt;
 }
 
@@ -56,7 +57,9 @@ bool PlayerExperienceService::IsMaxLevel() const {
     return !cache || cache->ClaimedLevel >= _library->Count<PlayerExperienceData>();
 }
 
-int PlayerExperienceService::GetMaxLevel() const { return _library->Count<PlayerExperienceData>() - 1; }
+int PlayerExperienceService::GetMaxLevel() const {
+    return _library->Count<PlayerExperienceData>() - 1;
+}
 
 bool PlayerExperienceService::TryShowLevelUp() {
     const Row reached = GetExperienceData(_currency->GetCount(CurrencyType::PlayerExperience));
@@ -65,7 +68,8 @@ bool PlayerExperienceService::TryShowLevelUp() {
         return false;
     const bool rose = reached->Level > cache->ClaimedLevel;
     if (rose)
-        _orchestrator->Open<PlayerExperienceLevelUpController>(PlayerExperienceLevelUpData{cache->ClaimedLevel, reached->Level});
+        _orchestrator->Open<PlayerExperienceLevelUpController>(
+            PlayerExperienceLevelUpData{cache->ClaimedLevel, reached->Level});
     Claim(*cache, reached->Level);
     return rose;
 }

@@ -16,7 +16,8 @@ REGISTER_COMPONENT(PlayerExperienceView);
 namespace {
 
 std::string InThousands(int64_t experience, int decimals) {
-    return experience < 1000 ? std::to_string(experience) : Format("{:.{}f}k", static_cast<float>(experience) / 1000, decimals);
+    return experience < 1000 ? std::to_string(experience)
+                             : Format("{:.{}f}k", static_cast<float>(experience) / 1000, decimals);
 }
 
 } // namespace
@@ -24,10 +25,11 @@ std::string InThousands(int64_t experience, int decimals) {
 void PlayerExperienceView::Start() {
     // TODO(tutorial): keep the On of TutorialGrayoutChanged in _tutorialGrayout
     // TODO(altbuilding): keep the Hide of HideUiSignal in _uiHidden
-    _currencyTweens->GetOrCreateDisplayValue(CurrencyType::PlayerExperience).AnimatedNow.Subscribe(this, [this](bool counting) {
-        if (counting)
-            AnimateBar();
-    });
+    _currencyTweens->GetOrCreateDisplayValue(CurrencyType::PlayerExperience)
+        .AnimatedNow.Subscribe(this, [this](bool counting) {
+            if (counting)
+                AnimateBar();
+        });
 }
 
 void PlayerExperienceView::Update() {
@@ -36,7 +38,9 @@ void PlayerExperienceView::Update() {
 
 void PlayerExperienceView::Render() {
     _mainText->SetText(InThousands(State->CurrentExperience, 2) + "/" + InThousands(State->MaxExperience, 1));
-    _progress->SetFillAmount(State->MaxExperience > 0 ? static_cast<float>(State->CurrentExperience) / static_cast<float>(State->MaxExperience) : 1);
+    _progress->SetFillAmount(State->MaxExperience > 0 ? static_cast<float>(State->CurrentExperience) /
+                                                            static_cast<float>(State->MaxExperience)
+                                                      : 1);
     _levelText->SetText(std::to_string(State->CurrentLevel));
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 bool IsKnownByItsIcon(const PlayerCurrency& reward) {
     using enum CurrencyType;
-    constexpr std::array Familiar{None, Coins, Energy, GoldenPieces, ShieldMinutes, HardCurrency, VipExperience, TeamToken, Bucks, SpinToken, Rolls};
+    constexpr std::array Familiar{None,          Coins,     Energy, GoldenPieces, ShieldMinutes, HardCurrency,
+                                  VipExperience, TeamToken, Bucks,  SpinToken,    Rolls};
     return reward.IsChest() || reward.IsToolbox() || std::ranges::count(Familiar, reward.Type) > 0;
 }
 

@@ -18,7 +18,9 @@ class ReturningRewardController final : public WiredController<ReturningRewardVi
     void OnOpen() override;
     void OnClose() override;
     bool CanAutomate(IAutomationStrategy& strategy) override { return IsOpen(); }
-    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override { return Window->GetAction(""); }
+    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override {
+        return Window->GetAction("");
+    }
 
     Inject<AudioController> _audio;
     Inject<CurrenciesEvents> _currenciesEvents;

@@ -11,7 +11,8 @@ class ReturningRewardsHolder;
 class UiOrchestrator;
 struct PlayerCurrency;
 
-/// Pays what the server has kept for a returning player. The header goes on showing the old amounts until it is collected.
+/// Pays what the server has kept for a returning player. The header goes on showing the old amounts until it is
+/// collected.
 class ReturningRewardService {
 public:
     /// True if it has opened the popup.

@@ -17,4 +17,6 @@ std::unique_ptr<IAutomationAction> ReturningRewardWindow::GetAction(std::string_
     return std::make_unique<PressOnProp>(*_collect);
 }
 
-void ReturningRewardItem::Render() { _amount->SetText("+" + NumberExtensions::PrettyString(State.Amount)); }
+void ReturningRewardItem::Render() {
+    _amount->SetText("+" + NumberExtensions::PrettyString(State.Amount));
+}

@@ -8,8 +8,11 @@ JSON_FIELDS(RewardInfo, Type, Amount)
 
 RewardInfo RewardInfo::From(const PlayerCurrency& currency) {
     using enum CurrencyType;
-    constexpr std::array ByRewardType{Coins, Energy, ShieldMinutes, CollectibleCommon, CollectibleRare, CollectibleVeryRare,
-                                      CollectibleEpic, CollectibleLegendary, GoldenPieces};
+    constexpr std::array ByRewardType{Coins,           Energy,
+                                      ShieldMinutes,   CollectibleCommon,
+                                      CollectibleRare, CollectibleVeryRare,
+                                      CollectibleEpic, CollectibleLegendary,
+                                      GoldenPieces};
     const auto found = std::ranges::find(ByRewardType, currency.Type);
     if (found == ByRewardType.end())
         return {};

@@ -27,8 +27,10 @@ std::string ShortRewardTitle(const PlayerCurrency& reward) {
     if (reward.IsChest() || reward.IsToolbox())
         return Format("x{}", reward.Count);
     using enum CurrencyType;
-    const bool shortened = reward.Type == Coins || reward.Type == ShieldMinutes || reward.Type == SuperUndo || reward.Type == Undo;
-    return shortened ? Localization::Instance().GetShortestLocalizedAmount(reward) : NumberExtensions::PrettyString(reward.Count);
+    const bool shortened =
+        reward.Type == Coins || reward.Type == ShieldMinutes || reward.Type == SuperUndo || reward.Type == Undo;
+    return shortened ? Localization::Instance().GetShortestLocalizedAmount(reward)
+                     : NumberExtensions::PrettyString(reward.Count);
 }
 
 } // namespace
@@ -44,7 +46,9 @@ std::vector<PlayerCurrency> RewardService::Reduced(std::vector<PlayerCurrency> p
     return products;
 }
 
-bool RewardService::PlaysBoardGame() const { return _manifest->InGroup("board_game"); }
+bool RewardService::PlaysBoardGame() const {
+    return _manifest->InGroup("board_game");
+}
 
 std::optional<RewardData> RewardService::GetReward(const RewardTarget& target) const {
     auto row = _library->GetValue<RewardData, RewardTarget>(target);
@@ -62,7 +66,8 @@ std::optional<std::vector<PlayerCurrency>> RewardService::GetClosestRewardItems(
     // The table keeps such rows together, in ascending order.
     const RewardData* reached = nullptr;
     for (const RewardData& row : Rows()) {
-        const bool isAlike = row.Target == RewardTarget{target.Type, target.SubType, target.Target, row.Target.SubTarget};
+        const bool isAlike =
+            row.Target == RewardTarget{target.Type, target.SubType, target.Target, row.Target.SubTarget};
         if (isAlike && row.Target.SubTarget <= target.SubTarget)
             reached = &row;
         else if (isAlike || reached)
@@ -87,8 +92,9 @@ std::vector<RewardData> RewardService::GetRewards(RewardSourceType type, bool re
 
 bool RewardService::CheckIfEventContainsCurrency(TlEventType type, CurrencyType currency) const {
     const auto pays = [currency](const PlayerCurrency& product) {
-        return product.Type == currency || (product.Type == CurrencyType::MysteryBox &&
-                                            std::ranges::count(product.ExtraCurrency, currency, &PlayerCurrency::Type) > 0);
+        return product.Type == currency ||
+               (product.Type == CurrencyType::MysteryBox &&
+                std::ranges::count(product.ExtraCurrency, currency, &PlayerCurrency::Type) > 0);
     };
     return std::ranges::any_of(Rows(), [&](const RewardData& row) {
         return row.Target.Type == RewardSourceType::Event && row.Target.SubType == static_cast<int>(type) &&
@@ -99,7 +105,8 @@ bool RewardService::CheckIfEventContainsCurrency(TlEventType type, CurrencyType 
 std::string RewardService::IconTag(const PlayerCurrency& reward) const {
     switch (reward.Type) {
     case CurrencyType::Coins: return R"(<sprite name="IcoCoin">)";
-    case CurrencyType::Energy: return PlaysBoardGame() ? StringExtensions::ToUpper(Localize("Rolls")) : R"(<sprite name="Energy">)";
+    case CurrencyType::Energy:
+        return PlaysBoardGame() ? StringExtensions::ToUpper(Localize("Rolls")) : R"(<sprite name="Energy">)";
     case CurrencyType::ShieldMinutes: return R"(<sprite name="Shield">)";
     default: return reward.IsChest() ? R"(<sprite name="chest_02">)" : "";
     }
@@ -113,7 +120,8 @@ std::string RewardService::GetSingleRewardText(const std::vector<PlayerCurrency>
     return "";
 }
 
-std::vector<TournamentRewardItemViewData> RewardService::CreateRewardViewDatas(const std::vector<PlayerCurrency>& currencies, bool fullTitle) {
+std::vector<TournamentRewardItemViewData>
+RewardService::CreateRewardViewDatas(const std::vector<PlayerCurrency>& currencies, bool fullTitle) {
     std::vector<TournamentRewardItemViewData> items;
     for (PlayerCurrency reward : currencies) {
         if (reward.IsToolbox())

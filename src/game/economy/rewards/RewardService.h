@@ -23,7 +23,8 @@ public:
 
     /// "+250 FREE" with an icon, for the first reward that is coins, lives or a chest.
     std::string GetSingleRewardText(const std::vector<PlayerCurrency>& rewards, bool withIcon) const;
-    static std::vector<TournamentRewardItemViewData> CreateRewardViewDatas(const std::vector<PlayerCurrency>& currencies, bool fullTitle);
+    static std::vector<TournamentRewardItemViewData>
+    CreateRewardViewDatas(const std::vector<PlayerCurrency>& currencies, bool fullTitle);
 
 private:
     std::span<const RewardData> Rows() const;
