@@ -93,3 +93,19 @@ std::optional<AltDecorationAddress> AltShopIconTranslator::DoReverseTranslate(co
     static const Regex pattern(R"((.+)_(\d+)$)");
     return DecorationInName(pattern.TryMatch(name.Value()));
 }
+
+std::optional<StringHash> AltStringTranslatorHq::DoTranslate(const AltStringAddress& key) const {
+    return key.Address;
+}
+
+std::optional<AltStringAddress> AltStringTranslatorHq::DoReverseTranslate(const StringHash& name) const {
+    return AltStringAddress(name.Value());
+}
+
+std::optional<StringHash> AltDecorNameTranslator::DoTranslate(const DecorResourceItem& key) const {
+    return Format("Decor_{}_{}", key.BaseAddress.Value(), key.Option);
+}
+
+std::optional<DecorResourceItem> AltDecorNameTranslator::DoReverseTranslate(const StringHash&) const {
+    return std::nullopt;
+}

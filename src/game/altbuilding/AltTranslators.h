@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/core/LoaderTranslator.h"
-#include "game/altbuilding/TaskAddress.h"
+#include "game/altbuilding/DecorData.h"
 
 struct ModelAnimations {
     enum class AnimationType { None, Home, Raid };
@@ -29,10 +29,28 @@ struct AltDecorationAddress {
     bool Damaged = false;
     int Option = 0;
 
+    static AltDecorationAddress FromViewSettings(const DecorViewSetting& setting) {
+        return {setting.UriBase, setting.Data.Broken, setting.Data.DecorationID};
+    }
+
     bool operator==(const AltDecorationAddress&) const = default;
     int GetHashCode() const { return Hashing::OfFields(BaseUrl.Hashcode(), Damaged, Option); }
 };
 
+/// A bundle that goes by its plain name.
+struct AltStringAddress {
+    bool NonEmpty = false;
+    std::string Address;
+
+    AltStringAddress() = default;
+    explicit AltStringAddress(std::string address) : NonEmpty(true), Address(std::move(address)) {}
+
+    bool operator==(const AltStringAddress&) const = default;
+    int GetHashCode() const { return Hashing::OfString(Address); }
+};
+
+template <>
+struct std::hash<AltStringAddress> : Hashing::ByHashCode {};
 template <>
 struct std::hash<ModelAnimations> : Hashing::ByHashCode {};
 template <>
@@ -54,3 +72,7 @@ LOADER_TRANSLATOR(AltModelCustomizationTranslator, ModelCustomizationSlot);
 LOADER_TRANSLATOR(AltDecorTranslatorHq, AltDecorationAddress);
 /// "sofa_2", damaged or not
 LOADER_TRANSLATOR(AltShopIconTranslator, AltDecorationAddress);
+/// The address itself.
+LOADER_TRANSLATOR(AltStringTranslatorHq, AltStringAddress);
+/// The text key "Decor_sofa_2", which does not translate back.
+LOADER_TRANSLATOR(AltDecorNameTranslator, DecorResourceItem);
