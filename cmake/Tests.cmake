@@ -27,3 +27,6 @@ file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests
 foreach(file IN LISTS scenarios)
     add_labelled_test(${file} pairtile-play ${CMAKE_SOURCE_DIR}/tests/${file})
 endforeach()
+
+# The programs find the levels' solutions beside themselves.
+configure_file(tests/game/match/solutions.txt solutions.txt COPYONLY)
