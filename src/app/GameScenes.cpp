@@ -6,6 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "game/match/board/UiInstaller.h"
 
 Scene& GameScenes::LoadLoadingScene(Container& project) {
     Scene& scene = project.Resolve<World>().AddScene(Loading, project);
@@ -19,6 +20,7 @@ Scene& GameScenes::LoadMainScene(Container& project) {
     const auto install = [&services](SceneObject& root) {
         MainInstaller::InstallBindings(services);
         StagehandInstaller::InstallBindings(services, root);
+        UiInstaller::InstallBindings(services, root);
     };
     project.Resolve<Templates>().Instantiate(Main, scene.Root(), {.BeforeInjection = install});
     Faults::Guard([&] { services.Resolve<EarlyInitializabler>().Run(); });

@@ -9,6 +9,7 @@
 #include "game/economy/CurrencyTweens.h"
 #include "game/economy/PlayerCurrencyService.h"
 #include "game/match/PairtileService.h"
+#include "game/match/flow/PairtileLevelAnimationService.h"
 #include "game/match/records/PairtileCache.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/match/signals/RuleSignals.h"
@@ -42,7 +43,8 @@ bool PairtileViewService::LaunchPairtile() {
     const auto load = LaunchPairtile(GetCurrentLevel());
     if (!load)
         return false;
-    // TODO(match): tell the animation flow that a level starts, and open the board with StartMatchLevelSignal{*load}
+    _animation->OnPairtileStart();
+    _boardCommands->OpenPairtile({*load});
     return true;
 }
 

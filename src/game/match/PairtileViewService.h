@@ -12,7 +12,9 @@ class AudioController;
 class CurrenciesEvents;
 class CurrencyTweens;
 class Library;
+class MatchBoardCommands;
 class PairtileHolder;
+class PairtileLevelAnimationService;
 class PairtileService;
 class PlayerCurrencyService;
 class SignalBus;
@@ -74,6 +76,8 @@ private:
 
     Inject<PairtileService> _pairtile;
     Inject<PairtileHolder> _holder;
+    Inject<PairtileLevelAnimationService> _animation;
+    Inject<MatchBoardCommands> _boardCommands;
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrencyTweens> _currencyTweens;
     Inject<CurrenciesEvents> _currenciesEvents;

@@ -1,0 +1,31 @@
+#include "game/match/board/PairtileTransition.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/async/Wait.h"
+#include "ui/audio/AudioController.h"
+
+REGISTER_COMPONENT(PairtileTransition);
+
+namespace {
+constexpr std::string_view TransitionSound = "LevelTransition";
+}
+
+PairtileTransition::PairtileTransition() = default;
+
+Async<> PairtileTransition::Close() {
+    _audioController->StopSound(TransitionSound);
+    return Run("Close");
+}
+
+Async<> PairtileTransition::Open() {
+    _audioController->PlaySound(TransitionSound);
+    return Run("Open");
+}
+
+Async<> PairtileTransition::Run(std::string_view trigger) {
+    _animator->SetTrigger(trigger);
+    // The trigger is taken in the frame's animation step.
+    co_await NextFrame();
+    co_await EndOfFrame();
+    co_await Delay(_animator->CurrentState().Length);
+}
