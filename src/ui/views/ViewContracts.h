@@ -77,4 +77,10 @@ concept IUpdatableState = requires(T& data) { data.UpdateState.Invoke(); };
 struct ObjectViewData {
     bool Disabled = false;
     Event<> Dirtied;
+
+    /// Also announces whatever else has changed.
+    void SetShown(bool shown) {
+        Disabled = !shown;
+        Dirtied.Invoke();
+    }
 };

@@ -1,0 +1,73 @@
+#include "game/match/home/HomeController.h"
+
+#include "app/MainSceneReadySignal.h"
+#include "app/config/DynamicConfig.h"
+#include "data/Library.h"
+#include "game/match/PairtileService.h"
+#include "game/match/PairtileViewService.h"
+#include "game/match/signals/RuleSignals.h"
+#include "shell/SetHudVisibilitySignal.h"
+#include "shell/sections/SectionsState.h"
+#include "ui/windows/InteractionMutex.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiOrchestrator.h"
+
+class PairtileLevelController;
+
+REGISTER_SERVICE(HomeController);
+
+void HomeController::Initialize() {
+    Refresh();
+    SetState(_state);
+}
+
+void HomeController::OnWindowBound() {
+    On(AltPlayButtonView::EventPlayButtonClick, &HomeController::Play);
+    On("GO_TO_BUILD", &HomeController::GoToBuild);
+    _signal->Subscribe<LevelCompletedSignal>(this, [this](const auto& win) { ShowLevel(win.NextLevel); });
+    _signal->Subscribe<ScreenChangedSignal>(this, &HomeController::Refresh);
+    _signal->Subscribe<PairtileClosedSignal>(this, &HomeController::Refresh);
+    _signal->Subscribe<MainSceneReadySignal>(this, &HomeController::OnMainSceneReady);
+    // TODO(altbuilding): Refresh on ChapterChangedSignal
+}
+
+void HomeController::Refresh() {
+    ShowLevel(_viewService->GetCurrentLevel());
+    // TODO(altbuilding): AltTaskService::HaveAffordableTasks for AltBuildingController::GetCurrentActiveChapter
+    const int affordableTasks = 0;
+    _state.BuildNotification->Text = std::to_string(affordableTasks);
+    _state.BuildNotification->SetShown(affordableTasks > 0);
+}
+
+void HomeController::ShowLevel(int level) {
+    _state.PlayButton->Level = level;
+    _state.PlayButton->SetShown(level <= PairtileService::MAX_LEVEL);
+    _state.ComingSoonPanel->SetShown(level > PairtileService::MAX_LEVEL);
+    _state.ToBuildButton->SetShown(level > 1);
+}
+
+void HomeController::OnMainSceneReady() {
+    Refresh();
+    const auto config = _data->Get<DynamicConfig>();
+    if (_viewService->GetCurrentLevel() == 1 && !(config && config->StartInHome))
+        Launch();
+}
+
+void HomeController::Play() {
+    if (_mutex->IsLocked())
+        return;
+    if (_viewService->GetCurrentLevel() > _pairtile->INTRO_LEVELS)
+        _orchestrator->Open<PairtileLevelController>();
+    else
+        Launch();
+}
+
+void HomeController::Launch() {
+    if (_viewService->LaunchPairtile())
+        _signal->Fire(SetHudVisibilitySignal{SetHudVisibilitySignal::Visibility::HudVisible()});
+}
+
+void HomeController::GoToBuild() {
+    if (!_mutex->IsLocked())
+        _orchestrator->GoToSection(SectionIndex::AltBuilding, SectionChangeType::Click, UiBlueprintType::Home);
+}

@@ -1,0 +1,157 @@
+#include "game/match/tutorials/LevelTutorials.h"
+
+#include "app/config/DynamicConfig.h"
+#include "core/threading/AsyncProcessor.h"
+#include "data/Library.h"
+#include "engine/di/SignalBus.h"
+#include "game/match/PairtileViewService.h"
+#include "game/match/records/PairtileCache.h"
+#include "game/match/signals/RuleSignals.h"
+#include "game/match/signals/SpecialSignals.h"
+#include "game/match/signals/ViewSignals.h"
+#include "ui/events/EventDispatcherExtensions.h"
+
+namespace {
+
+bool IsHintOff(const Library& data, bool DynamicConfig::* flag) {
+    const auto config = data.Get<DynamicConfig>();
+    return flag && config && (*config).*flag;
+}
+
+} // namespace
+
+void LevelTutorials::BindButtons(IEventDispatcher& window) {
+    const std::pair<const char*, Panel> buttons[] = {
+        {"NEXT_LIMITED_SPACE_WARNING_STEP", Panels.LimitedSpaceWarningData},
+        {"NEXT_MATCH_TUTORIAL_STEP", Panels.MatchTutorialData},
+        {"NEXT_BOMB_TUTORIAL_STEP", Panels.BombTutorialData},
+        {"NEXT_MAGNET_TUTORIAL_STEP", Panels.MagnetTutorialData},
+        {"NEXT_HIDDEN_OBJECT_TUTORIAL_STEP", Panels.HiddenObjectTutorialData},
+        {"NEXT_CURTAINS_TUTORIAL_STEP", Panels.CurtainsTutorialData},
+        {"NEXT_FRAME_TUTORIAL_STEP", Panels.FrameTutorialData},
+        {"NEXT_CARPET_TUTORIAL_STEP", Panels.CarpetTutorialViewData},
+    };
+    for (const auto& [event, panel] : buttons)
+        EventDispatcherExtensions::Subscribe(window, this, event, [panel] { panel->Show(0); });
+}
+
+void LevelTutorials::Listen(Owner& listener) {
+    using enum MatchSpecialType;
+    const auto onProgress = [this](const auto& signal) { OnSpecialProgress(signal.Input); };
+    _signal->Subscribe<TileCollectedSignal>(&listener, [this] { OnTileCollected(); });
+    _signal->Subscribe<TileMergedSignal>(&listener, [this] { OnTileMerged(); });
+    _signal->Subscribe<HiddenObjectCollectedSignal>(&listener, [this] { OnHiddenObjectCollected(); });
+    _signal->Subscribe<CardMoveSignal>(&listener, [this](const CardMoveSignal& move) { OnCardMove(move); });
+    _signal->Subscribe<SpecialProgressSignal>(&listener, onProgress);
+    _signal->Subscribe<SpecialAlternativeProgressSignal>(&listener, onProgress);
+    _signal->Subscribe<ClickOnSpecialPowerUp>(&listener, [this](const auto& click) { Advance(click.Type, 2, 3); });
+    _signal->Subscribe<SpecialMagnetSignal>(&listener, [this] { Advance(Magnet, 3, 0); });
+    _signal->Subscribe<SpecialBombSignal>(&listener, [this] { Advance(Bomb, 3, 0); });
+}
+
+void LevelTutorials::StartLevel() {
+    HideFirstHints();
+    Panels.LimitedSpaceWarningData->Show(0);
+    _magnet.GoTo(0);
+    _bomb.GoTo(0);
+    _isActiveHiddenObjectTutorial = false;
+    ScheduleHint(_viewService->GetCurrentLevel());
+}
+
+void LevelTutorials::ScheduleHint(int level) {
+    struct FirstHint {
+        int Level;
+        const Panel& Hint;
+        bool DynamicConfig::* OffSwitch = nullptr;
+        bool HidesByItself = false;
+    };
+    const FirstHint hints[] = {
+        {1, Panels.MatchTutorialData, &DynamicConfig::DisableMatchTutorial},
+        {3, Panels.HiddenObjectTutorialData, &DynamicConfig::DisableHiddenObjectTutorial},
+        {6, Panels.CurtainsTutorialData, &DynamicConfig::DisableCurtainsTutorial},
+        {9, Panels.FrameTutorialData, &DynamicConfig::DisableFrameTutorial, true},
+        {26, Panels.CarpetTutorialViewData, nullptr, true},
+        {64, Panels.BirdTutorialViewData, nullptr, true},
+        {71, Panels.MagnetTutorialData, &DynamicConfig::DisableMagnetTutorial},
+        {81, Panels.BlindsTutorialViewData},
+        {91, Panels.BombTutorialData, &DynamicConfig::DisableBombTutorial},
+    };
+    const FirstHint* first = std::ranges::find(hints, level, &FirstHint::Level);
+    if (first == std::end(hints) || IsHintOff(*_data, first->OffSwitch))
+        return;
+    for (SpecialLesson* lesson : {&_magnet, &_bomb})
+        if (first->Hint == lesson->Hint)
+            return Begin(*lesson);
+    _isActiveHiddenObjectTutorial = first->Hint == Panels.HiddenObjectTutorialData;
+    ShowAfter(0.5, first->Hint, 1);
+    if (first->HidesByItself)
+        ShowAfter(6.5, first->Hint, 0);
+}
+
+void LevelTutorials::Begin(SpecialLesson& lesson) {
+    lesson.Step = 1;
+    _async->Delay(TimeSpan::FromSeconds(1.5), this, [&lesson] { lesson.Hint->Show(lesson.Step); });
+}
+
+void LevelTutorials::ShowAfter(double seconds, const Panel& panel, int step) {
+    _async->Delay(TimeSpan::FromSeconds(seconds), this, [panel, step] { panel->Show(step); });
+}
+
+void LevelTutorials::HideFirstHints() {
+    for (const Panel& panel :
+         {Panels.MatchTutorialData, Panels.HiddenObjectTutorialData, Panels.CurtainsTutorialData,
+          Panels.FrameTutorialData, Panels.CarpetTutorialViewData, Panels.BlindsTutorialViewData,
+          Panels.BirdTutorialViewData})
+        panel->Show(0);
+}
+
+LevelTutorials::SpecialLesson* LevelTutorials::LessonOf(MatchSpecialType type) {
+    return type == MatchSpecialType::Magnet ? &_magnet : type == MatchSpecialType::Bomb ? &_bomb : nullptr;
+}
+
+void LevelTutorials::Advance(MatchSpecialType type, int from, int to) {
+    if (SpecialLesson* lesson = LessonOf(type); lesson && lesson->Step == from)
+        lesson->GoTo(to);
+}
+
+void LevelTutorials::OnTileCollected() {
+    HideFirstHints();
+    for (SpecialLesson* lesson : {&_magnet, &_bomb}) {
+        if (lesson->Step == 1)
+            lesson->Hint->Show(0);
+        else if (lesson->Step == 3)
+            lesson->GoTo(0);
+    }
+}
+
+void LevelTutorials::OnTileMerged() {
+    if (_viewService->GetCurrentLevel() != 1 || IsHintOff(*_data, &DynamicConfig::DisableMatchTutorial))
+        return;
+    Panels.MatchTutorialData->Show(2);
+    ShowAfter(6, Panels.MatchTutorialData, 0);
+}
+
+void LevelTutorials::OnHiddenObjectCollected() {
+    _async->Delay(TimeSpan::FromSeconds(1), this, [this] {
+        if (!std::exchange(_isActiveHiddenObjectTutorial, false))
+            return;
+        ShowAfter(1, Panels.HiddenObjectTutorialData, 2);
+        ShowAfter(7, Panels.HiddenObjectTutorialData, 0);
+    });
+}
+
+void LevelTutorials::OnSpecialProgress(const SpecialProgressData& progress) {
+    const SpecialLesson* lesson = LessonOf(progress.Type);
+    if (lesson && lesson->Step == 1 && progress.OldValue + progress.Change == progress.MaxValue)
+        _async->Delay(TimeSpan::FromSeconds(lesson->SecondsToCharge), this,
+                      [this, type = progress.Type] { Advance(type, 1, 2); });
+}
+
+void LevelTutorials::OnCardMove(const CardMoveSignal& move) {
+    constexpr int LastSlotButOne = 5;
+    const auto cache = _data->Get<PairtileCache>();
+    if (move.Destination.Index != LastSlotButOne || !cache || std::exchange(cache->LimitedSpaceWarningShown, true))
+        return;
+    Panels.LimitedSpaceWarningData->Show(1);
+    ShowAfter(6, Panels.LimitedSpaceWarningData, 0);
+}

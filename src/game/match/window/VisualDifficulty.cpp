@@ -1,0 +1,13 @@
+#include "game/match/window/VisualDifficulty.h"
+
+#include "app/config/DynamicConfig.h"
+#include "data/Library.h"
+#include "game/match/records/LevelTables.h"
+
+int VisualDifficulty(const Library& library, int level, const PairtileLevelData& data) {
+    if (const auto config = library.Get<DynamicConfig>())
+        for (const PairtileLevelEntry& entry : config->GameLevelConfig)
+            if (entry.Id == level && entry.DifficultyVisual != 0)
+                return entry.DifficultyVisual;
+    return data.LevelId.Difficulty;
+}
