@@ -11,8 +11,8 @@ struct HomeViewData {
     std::shared_ptr<AltPlayButtonViewData> PlayButton = std::make_shared<AltPlayButtonViewData>();
     std::shared_ptr<BubbleNotificationViewData> BuildNotification =
         std::make_shared<BubbleNotificationViewData>("", true);
-    std::shared_ptr<ObjectViewData> ToBuildButton = std::make_shared<ObjectViewData>(true);
-    std::shared_ptr<ObjectViewData> ComingSoonPanel = std::make_shared<ObjectViewData>(true);
+    std::shared_ptr<ObjectViewData> ToBuildButton = std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
+    std::shared_ptr<ObjectViewData> ComingSoonPanel = std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
 };
 
 class HomeBuildButtonView : public EmptyObjectView {};

@@ -32,7 +32,7 @@ private:
     void OnEnable() override;
 
     Inject<SignalBus> _signalBus;
-    Child<CanvasGroup> _canvasGroup{"Offer"};
+    Child<CanvasGroup> _canvasGroup;
     Child<ButtonDelegate> _holdToView{"HoldToView"};
     Child<Button> _giveUp{"GiveUp"};
     Child<Button> _continue{"PlayOn"};
