@@ -1,6 +1,11 @@
 #include "tests/support/GameRig.h"
 
 #include "app/GameScenes.h"
+#include "app/LifecycleSignals.h"
+#include "data/Library.h"
+#include "engine/di/SignalBus.h"
+#include "game/match/PairtileService.h"
+#include "game/match/records/PairtileCache.h"
 #include "engine/base/Format.h"
 #include "engine/scene/World.h"
 #include "game/economy/PlayerCurrencyService.h"
@@ -23,6 +28,13 @@ void GameRig::Launch() {
         Fail("the game is running already");
     TheEngine().Services().BindType<TelemetryJournal>();
     TheEngine().Start(std::make_unique<Game>(Options));
+    if (!IsNewPlayer)
+        Get<SignalBus>().Subscribe<LoadCompletedSignal>(&_listener, [this] { SkipIntroLevels(); });
+}
+
+void GameRig::SkipIntroLevels() {
+    if (const auto progress = Get<Library>().Get<PairtileCache>(); progress && progress->Level == 1)
+        progress->Level = Get<PairtileService>().INTRO_LEVELS + 1;
 }
 
 bool GameRig::IsLoaded() const {

@@ -40,10 +40,16 @@ public:
 
     /// For the next start.
     GameOptions Options{.ServerUrl = "http://server.test"};
+    /// A new player is taken straight into level 1. Unless this is set, such a profile is moved past the intro levels
+    /// as it loads, so that the game starts on its main screen.
+    bool IsNewPlayer = false;
 
 protected:
     Scene& CurrentScene() const override;
 
 private:
     Scene* FindScene(std::string_view name) const;
+    void SkipIntroLevels();
+
+    Owner _listener;
 };

@@ -13,7 +13,10 @@ E MemberNamed(const std::string& name) {
 
 } // namespace
 
-SCENARIO_COMMAND("start") {
+SCENARIO_COMMAND("start [new-player]") {
+    if (line.Count() > 0 && line.Text(0) != "new-player")
+        Fail("usage: start [new-player]");
+    scenario.IsNewPlayer = line.Count() > 0;
     scenario.Start();
 }
 

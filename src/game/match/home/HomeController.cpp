@@ -19,6 +19,8 @@ REGISTER_SERVICE(HomeController);
 void HomeController::Initialize() {
     Refresh();
     SetState(_state);
+    // TODO(altbuilding): the game starts on the building screen
+    _orchestrator->GoToSection(SectionIndex::MainMechanic);
 }
 
 void HomeController::OnWindowBound() {
