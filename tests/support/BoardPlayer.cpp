@@ -14,7 +14,6 @@
 #include "game/match/records/PairtileCache.h"
 #include "game/match/rules/PairtileState.h"
 
-
 namespace {
 
 const CardData& RequireCardAt(const Pairtile& board, TileAddress address, const SceneObject& row, Vec2 place) {

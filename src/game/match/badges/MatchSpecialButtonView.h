@@ -12,7 +12,6 @@ class Label;
 class Pairtile;
 class SignalBus;
 
-
 /// Holds the earned magnets or bombs, and arms one when pressed: `special="Magnet"`.
 /// Blueprints/Match/Specials has both, as "MagnetView" and "BombView".
 class MatchSpecialButtonView : public Component {

@@ -40,9 +40,7 @@ void CardData::SetVisual(const CardVisualData& data) {
     const Vec2 inWholeCards{static_cast<float>(columns), static_cast<float>(rows)};
 
     switch (_look.SpecialType) {
-    case MatchSpecialType::Oscar:
-        Visual().SetScale({inWholeCards.X, inWholeCards.Y, 1});
-        break;
+    case MatchSpecialType::Oscar: Visual().SetScale({inWholeCards.X, inWholeCards.Y, 1}); break;
     case MatchSpecialType::Curtain:
         Visual().SetSize(BoardLayout::CardSize * inWholeCards);
         Object().RequireComponent<CurtainsView>().SetSize(columns, rows);
@@ -51,9 +49,7 @@ void CardData::SetVisual(const CardVisualData& data) {
         _fullSize = BoardLayout::CardSize * inCards;
         Visual().SetSize(RestingSize());
         break;
-    default:
-        VisualId = data.VisualId;
-        ShowCard();
+    default: VisualId = data.VisualId; ShowCard();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/match/signals/ViewSignals.h"
 #include "game/match/targets/MatchTarget.h"
 
+#include "ui/windows/BaseWindowSimple.h"
 #include <algorithm>
 
 REGISTER_COMPONENT(BoardTapArea);
@@ -28,14 +29,10 @@ namespace {
 
 std::string BoardTemplateOf(const CardVisualData& visual) {
     switch (visual.SpecialType) {
-    case MatchSpecialType::Oscar:
-        return Format("Blueprints/Match/Board/HiddenObject{}", visual.SpecialId);
-    case MatchSpecialType::Curtain:
-        return "Blueprints/Match/Board/Curtain";
-    case MatchSpecialType::Blinds:
-        return "Blueprints/Match/Board/Blinds";
-    default:
-        return "Blueprints/Match/Board/Tile";
+    case MatchSpecialType::Oscar: return Format("Blueprints/Match/Board/HiddenObject{}", visual.SpecialId);
+    case MatchSpecialType::Curtain: return "Blueprints/Match/Board/Curtain";
+    case MatchSpecialType::Blinds: return "Blueprints/Match/Board/Blinds";
+    default: return "Blueprints/Match/Board/Tile";
     }
 }
 
@@ -53,7 +50,7 @@ void Pairtile::OnCreated() {
 
 Async<> Pairtile::Open(StartMatchLevelSignal parameters) {
     Finalize();
-    Object().SetActive(true);
+    Object().RequireComponent<BaseWindowSimple>().SetActive(true);
     const Async<> faces = CataloguedSpriteAtlasRefHolder::PreloadAtlasAsync(CardVisual::Atlas);
     co_await CoverAndClear();
     co_await BackgroundView->LoadBackground(parameters.LoadMatchLevelSignal.Chapter);

@@ -25,18 +25,12 @@ Async<> MatchBoardCommands::MoveTile(CardData& card, const CardMoveSignal& move)
     Pairtile& board = GetPairtile();
     board.SetVisuals(move.Changes);
     switch (move.Destination.Location) {
-    case TileLocation::Board:
-        return LandOnGrid(card, move.DestinationPositionData);
-    case TileLocation::Hand:
-        return GoToHand(card);
-    case TileLocation::SuperUndo:
-        return SuperUndo({card});
-    case TileLocation::Target:
-        return Move({{card, {}}}, _animationParameters->GoToTargetCurve);
-    case TileLocation::PowerUp:
-        return GoToBadge(card, static_cast<MatchSpecialType>(move.Destination.Index));
-    default:
-        throw std::invalid_argument("A card cannot move to " + move.Destination.ToString());
+    case TileLocation::Board: return LandOnGrid(card, move.DestinationPositionData);
+    case TileLocation::Hand: return GoToHand(card);
+    case TileLocation::SuperUndo: return SuperUndo({card});
+    case TileLocation::Target: return Move({{card, {}}}, _animationParameters->GoToTargetCurve);
+    case TileLocation::PowerUp: return GoToBadge(card, static_cast<MatchSpecialType>(move.Destination.Index));
+    default: throw std::invalid_argument("A card cannot move to " + move.Destination.ToString());
     }
 }
 

@@ -27,10 +27,12 @@ bool PairtileLevelAnimationService::MakeBombFlow(const SpecialBombSignal& bomb, 
 }
 
 NodePtr PairtileLevelAnimationService::MakeBombNode(const SpecialBombSignal& bomb) {
-    const NodePtr spend = Steps::Make(
-        [this, left = bomb.UsesLeft] { _matchBoardCommands->SwitchSpecialButtonViewState(MatchSpecialType::Bomb, left); });
-    const NodePtr flight = spend->AddChild(Steps::Make(
-        [this, index = bomb.EpicenterIndex] { return _matchBoardCommands->MoveBombToCard(TileAddress::Board(index)); }));
+    const NodePtr spend = Steps::Make([this, left = bomb.UsesLeft] {
+        _matchBoardCommands->SwitchSpecialButtonViewState(MatchSpecialType::Bomb, left);
+    });
+    const NodePtr flight = spend->AddChild(Steps::Make([this, index = bomb.EpicenterIndex] {
+        return _matchBoardCommands->MoveBombToCard(TileAddress::Board(index));
+    }));
     flight->AddChild(Steps::Make([this] { return _matchBoardCommands->ExplodeBomb(); }));
     flight->AddChild(Steps::Make([=, this] { return _matchBoardCommands->BombMoveCards(bomb); }));
     return spend;
@@ -54,32 +56,38 @@ NodePtr PairtileLevelAnimationService::MakeMagnetNode(const SpecialMagnetSignal&
     return spend;
 }
 
-bool PairtileLevelAnimationService::MagnetToMatchFlow(const SpecialMagnetSignal& magnet, const CardsMatchSignal& match, NodeList& start) {
+bool PairtileLevelAnimationService::MagnetToMatchFlow(const SpecialMagnetSignal& magnet, const CardsMatchSignal& match,
+                                                      NodeList& start) {
     start = {Steps::Chain({MakeMagnetNode(magnet), MakeMatchNode(match)})};
     return true;
 }
 
-bool PairtileLevelAnimationService::MakeMagnetToTargetFlow(const SpecialMagnetSignal& magnet, const MergeToTarget& merge, NodeList& start) {
+bool PairtileLevelAnimationService::MakeMagnetToTargetFlow(const SpecialMagnetSignal& magnet,
+                                                           const MergeToTarget& merge, NodeList& start) {
     start = {WithInputBlocked({MakeMagnetNode(magnet), MakeHandToMergeTargetNode(merge)})};
     return true;
 }
 
-bool PairtileLevelAnimationService::MakeMagnetToGridFlow(const SpecialMagnetSignal& magnet, const MergeToGrid& merge, NodeList& start) {
+bool PairtileLevelAnimationService::MakeMagnetToGridFlow(const SpecialMagnetSignal& magnet, const MergeToGrid& merge,
+                                                         NodeList& start) {
     start = {WithInputBlocked({MakeMagnetNode(magnet), MakeHandToMergeGridNode(merge)})};
     return true;
 }
 
-bool PairtileLevelAnimationService::MagnifierToMatchFlow(const MagnifierUsedSignal& used, const CardsMatchSignal& match, NodeList& start) {
+bool PairtileLevelAnimationService::MagnifierToMatchFlow(const MagnifierUsedSignal& used, const CardsMatchSignal& match,
+                                                         NodeList& start) {
     start = {WithInputBlocked({MakePullNode(used), MakeMatchNode(match)})};
     return true;
 }
 
-bool PairtileLevelAnimationService::MakeMagnifierToTargetFlow(const MagnifierUsedSignal& used, const MergeToTarget& merge, NodeList& start) {
+bool PairtileLevelAnimationService::MakeMagnifierToTargetFlow(const MagnifierUsedSignal& used,
+                                                              const MergeToTarget& merge, NodeList& start) {
     start = {WithInputBlocked({MakePullNode(used), MakeHandToMergeTargetNode(merge)})};
     return true;
 }
 
-bool PairtileLevelAnimationService::MakeMagnifierToGridFlow(const MagnifierUsedSignal& used, const MergeToGrid& merge, NodeList& start) {
+bool PairtileLevelAnimationService::MakeMagnifierToGridFlow(const MagnifierUsedSignal& used, const MergeToGrid& merge,
+                                                            NodeList& start) {
     start = {WithInputBlocked({MakePullNode(used), MakeHandToMergeGridNode(merge)})};
     return true;
 }

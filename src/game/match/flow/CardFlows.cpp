@@ -93,13 +93,15 @@ NodePtr PairtileLevelAnimationService::BehindGathering(NodePtr collapse) {
 
 // Merges
 
-bool PairtileLevelAnimationService::MakeHandToTargetFlow(const CardCollectedSignal& collected, const MergeToTarget& merge, NodeList& start) {
+bool PairtileLevelAnimationService::MakeHandToTargetFlow(const CardCollectedSignal& collected,
+                                                         const MergeToTarget& merge, NodeList& start) {
     MakeSimpleCardCollectFlow(collected, start);
     start.front()->AddChild(MakeHandToMergeTargetNode(merge));
     return true;
 }
 
-bool PairtileLevelAnimationService::MakeHandToGridFlow(const CardCollectedSignal& collected, const MergeToGrid& merge, NodeList& start) {
+bool PairtileLevelAnimationService::MakeHandToGridFlow(const CardCollectedSignal& collected, const MergeToGrid& merge,
+                                                       NodeList& start) {
     MakeSimpleCardCollectFlow(collected, start);
     start.front()->AddChild(MakeHandToMergeGridNode(merge));
     return true;

@@ -66,18 +66,21 @@ bool PairtileLevelAnimationService::MakeTargetReachedFlow(const StageTargetsReac
     return true;
 }
 
-bool PairtileLevelAnimationService::MakeLevelCompleteFlow(const StageTargetsReachedSignal& reached, const StageCompleteSignal& complete, NodeList& start) {
+bool PairtileLevelAnimationService::MakeLevelCompleteFlow(const StageTargetsReachedSignal& reached,
+                                                          const StageCompleteSignal& complete, NodeList& start) {
     FinishLevel(reached, {MakeStageCompleteNode(complete)}, start);
     return true;
 }
 
-bool PairtileLevelAnimationService::MakeFullLevelCompleteFlow(const StageTargetsReachedSignal& reached, const CollectUnusedItemsSignal& unused,
-                                  const StageCompleteSignal& complete, NodeList& start) {
+bool PairtileLevelAnimationService::MakeFullLevelCompleteFlow(const StageTargetsReachedSignal& reached,
+                                                              const CollectUnusedItemsSignal& unused,
+                                                              const StageCompleteSignal& complete, NodeList& start) {
     FinishLevel(reached, {MakeCollectUnusedItemsNode(unused), MakeStageCompleteNode(complete)}, start);
     return true;
 }
 
-void PairtileLevelAnimationService::FinishLevel(const StageTargetsReachedSignal& reached, const NodeList& steps, NodeList& start) {
+void PairtileLevelAnimationService::FinishLevel(const StageTargetsReachedSignal& reached, const NodeList& steps,
+                                                NodeList& start) {
     MakeTargetReachedFlow(reached, start);
     Steps::Chain({start.front(), Steps::Chain(steps), BlockInput(false)});
     start.insert(start.begin(), BlockInput(true));

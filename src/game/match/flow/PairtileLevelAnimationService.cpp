@@ -18,7 +18,8 @@ auto DescriptionOf(std::tuple<Parameters...>*, std::index_sequence<Indexes...>)
 } // namespace
 
 template <class... Parameters>
-void PairtileLevelAnimationService::AddFlow(std::string_view name, bool (PairtileLevelAnimationService::*action)(Parameters...)) {
+void PairtileLevelAnimationService::AddFlow(std::string_view name,
+                                            bool (PairtileLevelAnimationService::*action)(Parameters...)) {
     using Description = decltype(DescriptionOf(static_cast<std::tuple<Parameters...>*>(nullptr),
                                                std::make_index_sequence<sizeof...(Parameters) - 1>()));
     _flows.push_back(std::make_unique<Description>(name, std::bind_front(action, this)));

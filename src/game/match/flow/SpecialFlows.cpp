@@ -16,7 +16,8 @@ bool PairtileLevelAnimationService::MakeAddSpecialFlow(const SpecialProgressSign
     return true;
 }
 
-bool PairtileLevelAnimationService::MakeAddAlternativeSpecialFlow(const SpecialAlternativeProgressSignal& progress, NodeList&) {
+bool PairtileLevelAnimationService::MakeAddAlternativeSpecialFlow(const SpecialAlternativeProgressSignal& progress,
+                                                                  NodeList&) {
     const NodePtr move = FindMove(progress.Input.Source);
     if (move)
         move->AddChild(MakeProgressNode(progress.Input, progress));
@@ -62,11 +63,13 @@ bool PairtileLevelAnimationService::MakeToggleSpecialFlow(const SpecialTypeToggl
 Ref<CardData> PairtileLevelAnimationService::FindCardOnItsWay(TileAddress source) const {
     if (const NodePtr move = FindMove(source))
         return std::any_cast<const CardList&>(move->Queue.Output).front();
-    const auto pulled = std::ranges::find_if(_collapsed, [&](const auto& card) { return card && card->Address == source; });
+    const auto pulled =
+        std::ranges::find_if(_collapsed, [&](const auto& card) { return card && card->Address == source; });
     return pulled != _collapsed.end() ? *pulled : nullptr;
 }
 
-bool PairtileLevelAnimationService::MakeSpecialTargetFlow(const TargetSpecialProgressSignal& progress, NodeList& start) {
+bool PairtileLevelAnimationService::MakeSpecialTargetFlow(const TargetSpecialProgressSignal& progress,
+                                                          NodeList& start) {
     const ItemStorageEntry entry = progress.Input.ModifiedState;
     const Ref<CardData> card = FindCardOnItsWay(progress.Input.Source);
     if (!card)
@@ -78,22 +81,24 @@ bool PairtileLevelAnimationService::MakeSpecialTargetFlow(const TargetSpecialPro
 
 bool PairtileLevelAnimationService::MakeSpecialMatchFlow(const TargetSpecialMatchedSignal& matched, NodeList& start) {
     const ItemStorageEntry entry = matched.Input.ModifiedState;
-    start = {BehindGathering(
-        Steps::Make([this, entry, cards = _collapsed] { return _matchBoardCommands->TargetsSpecialGoToTarget(entry, cards); },
-                    Steps::ToTarget(entry.Index)))};
+    start = {BehindGathering(Steps::Make(
+        [this, entry, cards = _collapsed] { return _matchBoardCommands->TargetsSpecialGoToTarget(entry, cards); },
+        Steps::ToTarget(entry.Index)))};
     return true;
 }
 
 // Hidden objects
 
-bool PairtileLevelAnimationService::MakeHiddenObjectAffectedFlow(const HiddenObjectAffectedSignal& affected, NodeList& start) {
+bool PairtileLevelAnimationService::MakeHiddenObjectAffectedFlow(const HiddenObjectAffectedSignal& affected,
+                                                                 NodeList& start) {
     if (affected.VisualChange.Visual.SpecialType == MatchSpecialType::Blinds)
         start = {Steps::Make(
             [=, this] { return _matchBoardCommands->OnScrollBlinds(affected.VisualChange, affected.ReduceData); })};
     return true;
 }
 
-bool PairtileLevelAnimationService::MakeHiddenObjectCollectFlow(const HiddenObjectCollectedSignal& collected, NodeList& start) {
+bool PairtileLevelAnimationService::MakeHiddenObjectCollectFlow(const HiddenObjectCollectedSignal& collected,
+                                                                NodeList& start) {
     const auto& [change, entry] = collected;
     // The cards under it are free already.
     if (CardData* object = Board().GetCard(change.Location))

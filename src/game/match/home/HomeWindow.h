@@ -12,7 +12,8 @@ struct HomeViewData {
     std::shared_ptr<BubbleNotificationViewData> BuildNotification =
         std::make_shared<BubbleNotificationViewData>("", true);
     std::shared_ptr<ObjectViewData> ToBuildButton = std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
-    std::shared_ptr<ObjectViewData> ComingSoonPanel = std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
+    std::shared_ptr<ObjectViewData> ComingSoonPanel =
+        std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
 };
 
 class HomeBuildButtonView : public EmptyObjectView {};

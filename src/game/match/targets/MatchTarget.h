@@ -29,8 +29,7 @@ public:
     Async<> HiddenObjectGoToTarget(Pairtile& pairtile, const CardVisualChange& visualChange, ItemStorageEntry entry,
                                    const AnimationCurve& curve);
     /// Gold, carpet and bird tiles lose their mark, and a copy of it flies in. `curve` runs from 0 to 1.
-    Async<> TargetSpecialGoToTarget(Ref<CardData> card, ItemStorageEntry entry,
-                                    const AnimationCurve& curve);
+    Async<> TargetSpecialGoToTarget(Ref<CardData> card, ItemStorageEntry entry, const AnimationCurve& curve);
     Async<> TargetsSpecialGoToTarget(const std::vector<Ref<CardData>>& cards, ItemStorageEntry entry,
                                      const AnimationCurve& curve);
 

@@ -98,10 +98,9 @@ void LevelTutorials::ShowAfter(double seconds, const Panel& panel, int step) {
 }
 
 void LevelTutorials::HideFirstHints() {
-    for (const Panel& panel :
-         {Panels.MatchTutorialData, Panels.HiddenObjectTutorialData, Panels.CurtainsTutorialData,
-          Panels.FrameTutorialData, Panels.CarpetTutorialViewData, Panels.BlindsTutorialViewData,
-          Panels.BirdTutorialViewData})
+    for (const Panel& panel : {Panels.MatchTutorialData, Panels.HiddenObjectTutorialData, Panels.CurtainsTutorialData,
+                               Panels.FrameTutorialData, Panels.CarpetTutorialViewData, Panels.BlindsTutorialViewData,
+                               Panels.BirdTutorialViewData})
         panel->Show(0);
 }
 

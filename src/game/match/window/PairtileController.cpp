@@ -135,8 +135,7 @@ void PairtileController::RefreshBoosters() {
     refresh(*_state.SuperUndo, FreeSuperUndos(), _viewService->GetSuperUndoCost());
     refresh(*_state.Undo, _currency->GetCount(CurrencyType::Undo), _viewService->GetUndoCost());
     refresh(*_state.MagnifierData, _currency->GetCount(CurrencyType::Magnifier), _viewService->GetMagnifierCost());
-    Board().LoseView->SetData(
-        {FreeSuperUndos(), _viewService->GetSuperUndoCost()});
+    Board().LoseView->SetData({FreeSuperUndos(), _viewService->GetSuperUndoCost()});
     RefreshCoins();
 }
 
@@ -196,8 +195,8 @@ void PairtileController::UseMagnifier() {
 }
 
 void PairtileController::OpenWildPicker() {
-    if (!_holder->State->Hand.IsFull() &&
-        PriceOrShop(CurrencyType::WildCard, _viewService->GetWildCardCost(), CurrencyOperationContext::WildCardPowerup()))
+    if (!_holder->State->Hand.IsFull() && PriceOrShop(CurrencyType::WildCard, _viewService->GetWildCardCost(),
+                                                      CurrencyOperationContext::WildCardPowerup()))
         _state.WildSelect->SetShown(true);
 }
 
@@ -239,8 +238,8 @@ bool PairtileController::Report(std::string_view event) {
     const auto data = _pairtile->GetLevelInfo(level).Data;
     if (data) {
         const PairtileId layout{data->LevelId.Level, data->LevelId.Variant};
-        _events->Enqueue(event, EventQueueEvents::Text(
-                                    EventQueueEvents::GeneralLevelEvent{level, layout.Level, layout.ToString()}));
+        _events->Enqueue(
+            event, EventQueueEvents::Text(EventQueueEvents::GeneralLevelEvent{level, layout.Level, layout.ToString()}));
     }
     return data != nullptr;
 }

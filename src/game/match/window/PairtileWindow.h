@@ -19,7 +19,8 @@ struct PairtileWindowViewData {
     PairtileClickViewData GridClickData{"GRID_PRESSED"};
     std::shared_ptr<PairtileRecipeViewData> RecipeData = std::make_shared<PairtileRecipeViewData>();
     std::shared_ptr<CoinCounterViewData> CoinCounter = std::make_shared<CoinCounterViewData>();
-    std::shared_ptr<ObjectViewData> OutOfSpaceTutorialData = std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
+    std::shared_ptr<ObjectViewData> OutOfSpaceTutorialData =
+        std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
     std::shared_ptr<ObjectViewData> DebugGridData = std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
     LevelTutorialPanels Tutorials;
 };
