@@ -97,7 +97,11 @@ void BoardPlayer::CheckAgainstRules() const {
     int drawnAt = -1;
     for (const auto& [address, visual, position] : onBoard) {
         const CardData& card = RequireCardAt(board, address, *board.Grid, BoardLayout::GetPositionOnGrid(position));
-        if (const CardVisual look = CardVisual::GetVisualState(visual); card.VisualImage && card.Look() != look)
+        CardVisual look = CardVisual::GetVisualState(visual);
+        // A merged card is announced as a card, and later described by its slot.
+        if (look.Type == BoardEntityType::Merge)
+            look.Type = card.Look().Type;
+        if (card.VisualImage && card.Look() != look)
             Fail("the card of {} shows {} in place of {}", address.ToString(), card.Look().ToString(), look.ToString());
         if (card.VisualImage && !card.Interactable)
             Fail("the card of {} takes no taps", address.ToString());

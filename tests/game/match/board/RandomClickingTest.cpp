@@ -41,6 +41,10 @@ protected:
     void SettleAndCompare() {
         ASSERT_TRUE(RunUntil([&] { return Player.IsIdle(); }));
         Seconds(0.2f);
+        printf("DBG open %d idle %d active %d cover %d hand %d won %d left %d wins %d\n", Player.IsOpen(),
+               Player.IsIdle(), Player.Board().Object().IsActiveSelf(), Player.Board().Content->IsEnabled(),
+               Player.State().Hand.Count(), Player.State().Won, Player.Board().GetCardCount(TileLocation::Board),
+               (int)OpenWindows().size());
         if (!Player.IsOpen() || !Player.IsIdle())
             return;
         Player.CheckAgainstRules();
