@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src authoring tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: run test bench fuzz gallery format check-format tidy release checked setup clean
+.PHONY: run test bench fuzz levels gallery format check-format tidy release checked setup clean
 
 run: release
 	build/release/pairtile $(ARGS)
@@ -21,6 +21,12 @@ fuzz: setup
 	mkdir -p build/fuzz/corpus
 	build/fuzz/pairtile-fuzz -max_total_time=600 -timeout=10 -artifact_prefix=build/fuzz/ $(ARGS) \
 		build/fuzz/corpus tests/fuzz/seeds
+
+# Deals the levels anew from authoring/levels/source.
+levels: setup
+	@test -f build/release/build.ninja || cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target pairtile-levels
+	build/release/pairtile-levels .
 
 gallery: release
 	scripts/gallery

@@ -4,7 +4,6 @@
 #include "engine/system/Random.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace levels {
 
@@ -113,60 +112,76 @@ public:
     BoardBuilder(const LevelPlan& plan, Random& random) : _plan(plan), _random(random) {}
 
     PairtileLayoutData Build() {
-        const CellRect deck{0, LastCell, 4, 2};
-        const bool decks = _plan.CountOf(Feature::Decks) > 0 && CountOverlaps(_plan.Shape, deck) == 0;
-        const bool stacked = _plan.CountOf(Feature::Stacked) > 0 || (_plan.CountOf(Feature::Decks) > 0 && !decks);
-        _layers = PileUp(_plan.Shape, _plan.Cards - (decks ? 2 * DeckSize : 0), stacked);
-        _objectsUnder.resize(_layers.size());
-
-        // Drapes lie high, where the player sees them from the start.
-        const int drapeLayer = std::max(1, static_cast<int>(_layers.size()) - (_layers.back().size() < 10 ? 2 : 1));
         const int curtains = _plan.CountOf(Feature::Curtains), blinds = _plan.CountOf(Feature::Blinds);
-        PlaceObjects(curtains, {{0, 0, curtains == 1 ? 6 : 4, 4}, Object, MatchSpecialType::Curtain, 1}, drapeLayer);
-        PlaceObjects(blinds, {{0, 0, blinds == 1 ? 6 : 4, 6}, Object, MatchSpecialType::Blinds, 1}, drapeLayer);
-        const int objectId = 1 + _random.Next(HiddenObjectKinds);
-        PlaceObjects(_plan.CountOf(Feature::Hidden), {{0, 0, 4, 4}, Object, MatchSpecialType::Oscar, objectId}, 0);
+        std::vector<Piece> top = PlaceObjects(curtains, MatchSpecialType::Curtain, 1, curtains == 1 ? 6 : 4, 4);
+        if (blinds > 0)
+            top = PlaceObjects(blinds, MatchSpecialType::Blinds, 1, blinds == 1 ? 6 : 4, 6);
+        PinDown(top);
+        const bool wantsDecks = _plan.CountOf(Feature::Decks) > 0;
+        const bool hasDecks = wantsDecks && TryAddDecks(top);
 
-        for (size_t layer = 0; layer < _layers.size(); ++layer) {
-            _pieces.insert(_pieces.end(), _objectsUnder[layer].begin(), _objectsUnder[layer].end());
-            std::ranges::sort(_layers[layer], {}, [](const CellRect& card) { return std::pair(card.Y, card.X); });
-            for (const CellRect& card : _layers[layer])
+        const int objectId = 1 + _random.Next(HiddenObjectKinds);
+        _pieces = PlaceObjects(_plan.CountOf(Feature::Hidden), MatchSpecialType::Oscar, objectId, 4, 4);
+        const auto onTop = static_cast<int>(std::ranges::count(top, BoardEntityType::Card, &Piece::Type));
+        const bool stacked = _plan.CountOf(Feature::Stacked) > 0 || (wantsDecks && !hasDecks);
+        for (Layer layer : PileUp(_plan.Shape, _plan.Cards - onTop, stacked)) {
+            std::ranges::sort(layer, {}, [](const CellRect& card) { return std::pair(card.Y, card.X); });
+            for (const CellRect& card : layer)
                 _pieces.push_back({card});
         }
-        for (int card = 0; decks && card < DeckSize; ++card) {
-            _pieces.push_back({.Cells = {0, LastCell}, .OffsetX = card});
-            _pieces.push_back({.Cells = {LastCell, LastCell}, .OffsetX = -card});
-        }
+        _pieces.insert(_pieces.end(), top.begin(), top.end());
         AddMergeSlots(3 * _plan.CountOf(Feature::Chain));
         return ToLayout();
     }
 
 private:
-    static constexpr auto Object = BoardEntityType::HiddenObject;
-
-    /// Where the shape hides them best. Some boards have room for fewer than `count`, but all for one.
-    void PlaceObjects(int count, Piece object, int layer) {
-        Layer places = LeftPlaces(object.Cells.SizeX, object.Cells.SizeY);
+    /// Where the shape hides them best, clear of other objects. A board may have room for fewer than `count`.
+    std::vector<Piece> PlaceObjects(int count, MatchSpecialType type, int id, int sizeX, int sizeY) {
+        Layer places = LeftPlaces(sizeX, sizeY);
+        std::erase_if(places, [](const CellRect& at) { return at.Y + at.SizeY == BoardCells; });
         _random.Shuffle(places);
         std::ranges::stable_sort(places, {}, [&](const CellRect& at) {
-            const bool alone = at == Mirrored(at);
-            return std::pair(CountBare(_plan.Shape, at), count > 1 ? alone : DistanceFromMiddle(at) > 20);
+            return std::pair(CountBare(_plan.Shape, at), count > 1 && at == Mirrored(at));
         });
-        const int wanted = count;
+
+        const auto first = std::ssize(_objects);
         for (const CellRect& place : places) {
+            const auto placed = std::ssize(_objects) - first;
             const int copies = place == Mirrored(place) ? 1 : 2;
-            const bool sticksOut = count < wanted && CountBare(_plan.Shape, place) > 2;
-            if (copies > count || sticksOut || CountOverlaps(_layers[layer], place) == 0 ||
-                !TryAddMirrored(_objects, place))
-                continue;
-            count -= copies;
-            for (const CellRect& cells : _objects | std::views::reverse | std::views::take(copies)) {
-                object.Cells = cells;
-                _objectsUnder[layer].push_back(object);
-            }
+            if (placed + copies <= count && CountBare(_plan.Shape, place) <= (placed > 0 ? 2 : sizeX * sizeY / 2))
+                TryAddMirrored(_objects, place);
         }
-        if (count > 0 && count == wanted)
-            Fail("there is no room for {}", ToString(object.Special));
+        std::vector<Piece> objects;
+        for (auto index = first; index < std::ssize(_objects); ++index)
+            objects.push_back({_objects[index], BoardEntityType::HiddenObject, type, id});
+        if (count > 0 && objects.empty())
+            Fail("there is no room for {}", ToString(type));
+        return objects;
+    }
+
+    /// Curtains and blinds lie on the pile in plain sight, held by three cards or by a column of six.
+    static void PinDown(std::vector<Piece>& drapes) {
+        using Pins = std::vector<CardOffset>;
+        const Pins curtainPins{{-1, 3}, {1, 3}, {0, 2}};
+        const Pins blindsPins{{0, 0}, {0, 2}, {0, 4}, {0, 1}, {0, 3}, {0, 5}};
+        for (const Piece& drape : std::vector(drapes)) {
+            const int middle = drape.Cells.X + drape.Cells.SizeX / 2 - 1;
+            for (const auto [x, y] : drape.Special == MatchSpecialType::Blinds ? blindsPins : curtainPins)
+                drapes.push_back({{middle + x, drape.Cells.Y + y}});
+        }
+    }
+
+    /// Two face-down decks that fan inwards from the bottom corners.
+    bool TryAddDecks(std::vector<Piece>& pieces) const {
+        const CellRect fan{0, LastCell, 4, 2};
+        if (CountOverlaps(_plan.Shape, fan) > 0 ||
+            std::ranges::any_of(pieces, [&](const Piece& piece) { return piece.Cells.Overlaps(fan); }))
+            return false;
+        for (int card = 0; card < DeckSize; ++card) {
+            pieces.push_back({.Cells = {0, LastCell}, .OffsetX = card});
+            pieces.push_back({.Cells = {LastCell, LastCell}, .OffsetX = -card});
+        }
+        return true;
     }
 
     /// Beside the shape, from the bottom corners up.
@@ -206,10 +221,8 @@ private:
 
     const LevelPlan& _plan;
     Random& _random;
-    /// Bottom first.
-    std::vector<Layer> _layers;
-    std::vector<std::vector<Piece>> _objectsUnder;
     Layer _objects;
+    /// Bottom first.
     std::vector<Piece> _pieces;
 };
 

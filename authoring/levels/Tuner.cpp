@@ -22,10 +22,10 @@ struct Band {
     double Middle() const { return (Low + High) / 2; }
 };
 
-/// The two bands of a level never overlap, so its easier sublevel cannot be the harder.
+/// A level's easier band lies above its harder one, so its easier sublevel cannot be the harder.
 Band WantedWinRate(const LevelPlan& plan, bool harder) {
     if (plan.Number <= 10)
-        return harder ? Band{0.96, plan.Number <= 5 ? 1 : 0.995} : Band{plan.Number <= 5 ? 1 : 0.995, 1};
+        return harder ? Band{0.97, 1} : Band{1, 1};
     if (plan.Tier == Tier::Super)
         return harder ? Band{0.15, 0.19} : Band{0.21, 0.26};
     if (plan.Tier == Tier::Hard)
@@ -54,7 +54,7 @@ bool Measure(SubLevel& sub, Band band, GreedyPlayer& player, Random& random) {
 
 SubLevel TuneSubLevel(const LevelPlan& plan, const Dealer& dealer, bool harder, GreedyPlayer& player, Random& random) {
     const Band band = WantedWinRate(plan, harder);
-    double pressure = plan.Number <= 10 ? 0.2 : 0.6;
+    double pressure = plan.Number <= 10 && !harder ? 0.3 : 0.6;
     for (int deal = 0; deal < MaxDeals; ++deal) {
         SubLevel sub{dealer.Deal(harder ? DifficultyType::Hard : DifficultyType::Easy, pressure, random)};
         sub.Setup.Layout.Info = {plan.Number, harder ? 2 : 1};

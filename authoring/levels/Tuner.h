@@ -18,7 +18,7 @@ struct SubLevel {
 /// The easier sublevel, then the harder.
 using Level = std::array<SubLevel, 2>;
 
-constexpr int GamesPerDeal = 400;
+constexpr int GamesPerDeal = 1000;
 
 /// Deals a level again and again, until the greedy player wins it as often as its number and tier ask.
 Level Tune(const Source& source, const LevelPlan& plan, GreedyPlayer& player);

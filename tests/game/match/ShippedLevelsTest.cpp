@@ -1,10 +1,142 @@
 #include "data/Library.h"
+#include "engine/base/Format.h"
+#include "engine/di/SignalBus.h"
+#include "engine/system/Random.h"
 #include "game/match/PairtileService.h"
 #include "game/match/records/PairtileCache.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/match/rules/LevelSandbox.h"
+#include "game/match/signals/RuleSignals.h"
+#include "game/match/signals/SpecialSignals.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LevelSolutions.h"
+
+namespace {
+
+/// Plays at random with every booster and special, and checks the board from its geometry alone.
+class RandomLevelPlayer : public Owner {
+public:
+    RandomLevelPlayer(const LevelSetup& setup, uint64_t seed) : _game(seed), _state(_game.Start(setup)), _random(seed) {
+        for (int index = 0; index < _state.Board.ArrayCount; ++index)
+            _heights.push_back(_state.Board.TileSize[index].SizeY);
+        _expected = CountItems();
+        _state.Specials = MatchSpecialCollection({{MatchSpecialType::Magnet, 1}, {MatchSpecialType::Bomb, 1}});
+        for (SpecialEffectEntry& entry : _state.Specials.Entries)
+            entry.Actives = 1000;
+        _game.Signals->Subscribe<HiddenObjectAffectedSignal>(this, [this](const HiddenObjectAffectedSignal& signal) {
+            _heights[signal.ReduceData.Index] -= signal.ReduceData.Reduced;
+        });
+        _game.Signals->Subscribe<HandItemsCollapseAndMoveToMergeSignal>(
+            this, [this](const HandItemsCollapseAndMoveToMergeSignal& signal) {
+                ++_expected[signal.NewCard.VisualData.VisualId];
+                ++_matches;
+            });
+        _game.Signals->Subscribe<CardsMatchSignal>(this, [this] { ++_matches; });
+        _game.Signals->Subscribe<MergeItemsCollapseAndMoveToStageTargetSignal>(this, [this] { ++_matches; });
+    }
+
+    /// The first thing that went wrong, if any did.
+    std::string Play() {
+        for (int move = 0; move < 2000 && !_state.Won; ++move) {
+            Move();
+            if (const std::string fault = ItemFault() + CoverFault(); !fault.empty())
+                return Format("after move {}: {}", move, fault);
+        }
+        return _state.Won ? "" : "the level was never won";
+    }
+
+private:
+    void Move() {
+        const int roll = _random.Next(100);
+        if (roll < 10) {
+            _game.Boosters->DoUndo();
+        } else if (roll < 13 || (_state.Hand.IsFull() && roll < 60)) {
+            _game.Boosters->DoSuperUndo();
+        } else if (roll < 19) {
+            _game.Boosters->DoMagnifier();
+        } else if (roll < 23) {
+            _game.Rules->ToggleSpecial(MatchSpecialType::Magnet);
+            _game.Tap(_random.Next(_state.Board.ArrayCount));
+        } else if (roll < 25 && std::ranges::count(_state.Board.EntityType, BoardEntityType::Merge) == 0) {
+            _game.Rules->ToggleSpecial(MatchSpecialType::Bomb);
+        } else if (roll < 30) {
+            _game.Tap(_random.Range(-1, _state.Board.ArrayCount + 1));
+        } else {
+            TapSomething();
+        }
+    }
+
+    /// Mostly a card that the hand wants, so that games come to an end.
+    void TapSomething() {
+        std::vector<std::pair<int, TileAddress>> choices;
+        const auto offer = [&](TileAddress address, int item) {
+            choices.emplace_back(_state.Hand.CountOf(item) * 8 + _random.Next(12), address);
+        };
+        for (const int index : _state.MatchBoardLogicalState.GetClickableCards())
+            offer(TileAddress::Board(index), _state.Board.Visuals[index]);
+        for (const auto& [key, tile] : _state.ExtraBoard.ExtraTiles)
+            offer(TileAddress::SuperUndo(key), tile.ItemId);
+        if (!choices.empty())
+            _game.Rules->Tap(std::ranges::max(choices).second);
+    }
+
+    std::map<int, int> CountItems() const {
+        std::map<int, int> counts;
+        const PairtileBoard& board = _state.Board;
+        for (int index = 0; index < board.ArrayCount; ++index) {
+            const bool isCard =
+                board.EntityType[index] == BoardEntityType::Card || board.EntityType[index] == BoardEntityType::Merge;
+            if (isCard && board.IsInPlay(index) && !_state.MatchBoardLogicalState.IsFullyCovered(index))
+                ++counts[board.Visuals[index]];
+        }
+        for (const int item : _state.Generator.CardsToGive())
+            ++counts[item];
+        for (const TileData& card : _state.Hand.Cards)
+            ++counts[card.ItemId];
+        for (const auto& [key, tile] : _state.ExtraBoard.ExtraTiles)
+            ++counts[tile.ItemId];
+        return counts;
+    }
+
+    std::string ItemFault() {
+        if (_state.Generator.CardsToGive().size() != _state.MatchBoardLogicalState.GetInvisibleCards().size())
+            return "the pool does not fit the face-down cards";
+        std::map<int, int> counts = CountItems();
+        int gone = 0;
+        for (const auto [item, expected] : _expected) {
+            if (counts[item] > expected || (expected - counts[item]) % 3 != 0)
+                return Format("{} of {} copies of item {} are left", counts[item], expected, item);
+            gone += expected - counts[item];
+        }
+        return gone == 3 * _matches ? "" : Format("{} matches took {} cards", _matches, gone);
+    }
+
+    std::string CoverFault() const {
+        const PairtileBoard& board = _state.Board;
+        std::array<std::array<bool, 14>, 14> taken{};
+        for (int index = board.ArrayCount - 1; index >= 0; --index) {
+            if (!board.IsInPlay(index))
+                continue;
+            bool covered = false;
+            for (int y = 0; y < _heights[index]; ++y) {
+                for (int x = 0; x < board.TileSize[index].SizeX; ++x)
+                    covered |= std::exchange(taken[board.Y[index] + y][board.X[index] + x], true);
+            }
+            if (covered == _state.IsClickValid(index))
+                return Format("card {} is {}", index, covered ? "covered, yet tappable" : "free, yet locked");
+        }
+        return "";
+    }
+
+    LevelSandbox _game;
+    PairtileState& _state;
+    Random _random;
+    std::vector<int> _heights;
+    std::map<int, int> _expected;
+    int _matches = 0;
+};
+
+} // namespace
 
 class ShippedLevelsTest : public GameTest {
 protected:
@@ -63,4 +195,11 @@ TEST_F(ShippedLevelsTest, EachSpecialFirstAppearsWhereItsTutorialIs) {
         {{Bomb, 0}, 91},
     };
     EXPECT_EQ(first, tutorials);
+}
+
+TEST_F(ShippedLevelsTest, RandomPlayKeepsEveryCardAndEveryCoverRight) {
+    for (int level = 1; level <= PairtileService::MAX_LEVEL; ++level) {
+        const LevelSetup setup = SetupOf(level, level % 2 == 0 ? 1 : PairtileService::MAX_DIFFICULTY);
+        EXPECT_EQ(RandomLevelPlayer(setup, level).Play(), "") << setup.Layout.Info.ToString();
+    }
 }
