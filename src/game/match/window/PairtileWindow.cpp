@@ -1,7 +1,9 @@
 #include "game/match/window/PairtileWindow.h"
 
 #include "game/match/window/PairtileController.h"
+#include "game/match/window/PairtileView.h"
 
+REGISTER_COMPONENT(PairtileView);
 REGISTER_COMPONENT(PairtileWindow);
 
 void PairtileWindow::SetState(const ViewData& state) {

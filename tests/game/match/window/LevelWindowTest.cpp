@@ -1,0 +1,131 @@
+#include "data/Library.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/widgets/Button.h"
+#include "game/match/board/Pairtile.h"
+#include "game/match/panels/PairtileBackgroundView.h"
+#include "game/match/panels/PairtileLoseView.h"
+#include "game/match/panels/PairtileWin.h"
+#include "game/match/records/PairtileCache.h"
+#include "game/match/rules/PairtileState.h"
+#include "game/match/signals/ViewSignals.h"
+#include "game/match/targets/MatchTarget.h"
+#include "game/match/targets/MatchTargetSlot.h"
+#include "game/match/window/PairtileController.h"
+#include "tests/support/BoardPlayer.h"
+#include "tests/support/GameTest.h"
+#include "ui/events/UIViewExtensions.h"
+#include "ui/windows/UiOrchestrator.h"
+
+namespace {
+
+class LevelWindowTest : public GameTest {
+protected:
+    void Play(int level) {
+        Player.SetLevel(level);
+        Player.Launch();
+        ASSERT_TRUE(RunUntil([&] { return Player.IsOpen() && Player.IsIdle(); }));
+    }
+
+    void Send(std::string_view event) {
+        UIViewExtensions::Send(Player.Board(), event);
+        Frames();
+    }
+
+    bool IsShown(std::string_view id) { return Player.Board().Object().FindDeep(id)->IsActiveInHierarchy(); }
+
+    BoardPlayer Player{*this};
+};
+
+TEST_F(LevelWindowTest, ACreditThatLandsLateDoesNotReopenAFinishedTarget) {
+    Play(8);
+    MatchTarget& panel = *Player.Board().MatchTarget;
+    ItemStorageEntry entry = Player.State().Target.Storage.front();
+    for (entry.CurrentCount = 1; entry.LeftToCollect() > 0; ++entry.CurrentCount)
+        panel.AddAnimateTarget(entry.TargetCount.Target, entry);
+    panel.AddAnimateTarget(entry.TargetCount.Target, entry);
+    panel.CompleteTarget(entry);
+    Seconds(3);
+
+    const auto& slot = *panel.Object().GetComponentInChildren<MatchTargetSlot>();
+    EXPECT_FALSE(slot.AmountObject->IsActiveSelf());
+    EXPECT_TRUE(slot.CheckMark->IsActiveSelf());
+
+    Play(8);
+    EXPECT_EQ(slot.TargetText->Text(), std::to_string(entry.TargetCount.Count));
+    EXPECT_FALSE(slot.CheckMark->IsActiveSelf());
+}
+
+TEST_F(LevelWindowTest, TheWinButtonActsOnce) {
+    Play(8);
+    int presses = 0;
+    Get<SignalBus>().Subscribe<StartNextLevelSignal>(this, [&] { ++presses; });
+    Player.Board().PairtileWin->LevelComplete({.HomeOnly = true});
+    Button& button = Find<Button>("Continue");
+    button.Clicked.Invoke();
+    button.Clicked.Invoke();
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(LevelWindowTest, BoostersStayAwayFromTheFirstLevelsAfterTheLoseView) {
+    Play(3);
+    Player.Board().LoseViewOpen();
+    Player.Board().LoseViewClose();
+    Frames();
+    EXPECT_FALSE(IsShown("SuperUndo"));
+}
+
+TEST_F(LevelWindowTest, TheLoseViewIsClearOnlyWhileItsButtonIsHeld) {
+    Play(8);
+    Player.Board().LoseViewOpen();
+    Seconds(1);
+    const auto& group = Player.Board().LoseView->Object().RequireComponent<CanvasGroup>();
+    const Vec2 button = Player.Board().Object().FindDeep("HoldToView")->WorldRect().Center();
+    Press(button);
+    Seconds(1);
+    EXPECT_EQ(group.Alpha(), 0);
+    Release();
+    Frames();
+    EXPECT_EQ(group.Alpha(), 1);
+}
+
+TEST_F(LevelWindowTest, AWildCardCostsFortyCoinsAndEasesTheLevel) {
+    Play(50);
+    Player.State().Difficulty.Difficulty = DifficultyType::Hard;
+    Give(CurrencyType::WildCard, -Balance(CurrencyType::WildCard));
+    Give(CurrencyType::Coins, 39 - Balance(CurrencyType::Coins));
+    Send("SHUFFLE");
+    EXPECT_FALSE(IsShown("WildPicker"));
+
+    Give(CurrencyType::Coins, 1);
+    Send("SHUFFLE");
+    Seconds(1);
+    Tap(Player.Board().Object().GetComponentInChildren<WildCardView>()->Object().WorldRect().Center());
+    EXPECT_FALSE(IsShown("WildPicker"));
+    EXPECT_EQ(Balance(CurrencyType::Coins), 0);
+    EXPECT_EQ(Get<Library>().Get<PairtileCache>()->WildCardsUsed, 1);
+    EXPECT_EQ(Player.State().Difficulty.Difficulty, DifficultyType::Easy);
+}
+
+TEST_F(LevelWindowTest, EveryChapterHasABackground) {
+    Play(8);
+    for (const int chapter : {1, 2, 3}) {
+        const Async<> loading = Player.Board().BackgroundView->LoadBackground(chapter);
+        EXPECT_TRUE(RunUntil([&] { return loading.Succeeded(); })) << chapter;
+    }
+}
+
+TEST_F(LevelWindowTest, TheBeatLevelsPopupStaysUntilALevelStarts) {
+    Give(CurrencyType::Energy, -Balance(CurrencyType::Energy));
+    Get<UiOrchestrator>().Open(UiBlueprintType::BeatLevelsHype);
+    Tap("BeatLevelsHype/Play");
+    Seconds(1);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::BeatLevelsHype));
+
+    Give(CurrencyType::Energy, 1);
+    Tap("BeatLevelsHype/Play");
+    Seconds(1);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BeatLevelsHype));
+    EXPECT_TRUE(IsOpen(UiBlueprintType::Pairtile));
+}
+
+} // namespace
