@@ -29,7 +29,7 @@ JSON_FIELDS(BetSizeConfig, BetAutoSelectConfig, OutOfSpinsBetSize, OutOfSpinsSel
 JSON_FIELDS(BoardGameBets, Unlock, Select)
 JSON_FIELDS(BoardGameConfig, RollRefillTime, RollRefillMax, BetSettings)
 JSON_FIELDS(PairtileDifficultyConfig, WinStreakRequirement, WinStreakIncrease, LossDecrease)
-JSON_FIELDS(PairtileLevelChoice, Difficulty, Level)
+JSON_FIELDS(PairtileDifficultyData, Difficulty, Level)
 JSON_FIELDS(PairtileLevelEntry, Id, DifficultyVisual, Data)
 
 void DynamicConfig::Map(JsonMapper& m) {

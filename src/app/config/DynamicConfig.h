@@ -143,7 +143,7 @@ struct PairtileDifficultyConfig {
     void Map(JsonMapper& m);
 };
 
-struct PairtileLevelChoice {
+struct PairtileDifficultyData {
     int Difficulty = 0;
     std::string Level;
 
@@ -153,7 +153,7 @@ struct PairtileLevelChoice {
 struct PairtileLevelEntry {
     int Id = 0;
     int DifficultyVisual = 0;
-    std::vector<PairtileLevelChoice> Data;
+    std::vector<PairtileDifficultyData> Data;
 
     void Map(JsonMapper& m);
 };

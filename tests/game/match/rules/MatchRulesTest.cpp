@@ -251,6 +251,19 @@ TEST_F(MatchRulesTest, ACardPulledFromAStackLeavesTheOneBelowFaceDown) {
     EXPECT_TRUE(state.IsClickValid(bottom));
 }
 
+TEST_F(MatchRulesTest, TheMagnetTakesAWholeStackWithoutDealingIt) {
+    for (const int item : {2, 1, 1})
+        Put(item, {0, 0});
+    const int top = Put(1, {0, 0});
+    Put(3, {4, 0});
+    Put(4, {4, 0});
+    Level.Difficulty = {DifficultyType::Easy, 9};
+    const PairtileState& state = Start();
+    EXPECT_EQ(Use(Special::Magnet, top), "SpecialMagnet CardsMatch");
+    EXPECT_EQ(state.Board.Visuals[0], 2);
+    EXPECT_EQ(state.Generator.CardsToGive(), Ints{3});
+}
+
 TEST_F(MatchRulesTest, TheBombThrowsNeighboursOntoFreeCellsAndFreesWhatTheyCovered) {
     const int far = Put(1, {11, 6});
     PutObject({6, 8, 4, 4}, Special::Oscar);
