@@ -109,16 +109,19 @@ void CardRegistry::RemoveCardFromVisualHand(const CardData& card) {
     ResetSiblingIndex();
 }
 
-// The super-undo row comes first because it is drawn over the lowest rows of a tall board.
 std::optional<TileAddress> CardRegistry::IsClickValid(Vec2 point) const {
-    for (const CardMap* cards : {&_superUndo, &_boardCards})
-        for (const auto& [index, card] : *cards)
+    const auto hitIn = [&](const CardMap& cards) -> std::optional<TileAddress> {
+        for (const auto& [index, card] : cards)
             if (card->IsClickable(point))
                 return card->Address;
+        return std::nullopt;
+    };
+    if (const auto onBoard = hitIn(_boardCards))
+        return onBoard;
     for (int slot = std::ssize(_handCards) - 1; slot >= 0; --slot)
         if (_handCards[slot]->IsClickable(point))
             return TileAddress::Hand(slot);
-    return std::nullopt;
+    return hitIn(_superUndo);
 }
 
 void CardRegistry::ClearCards() {

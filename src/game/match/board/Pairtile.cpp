@@ -10,6 +10,7 @@
 #include "game/match/badges/SpecialBadges.h"
 #include "game/match/board/BoardLayout.h"
 #include "game/match/board/BoardTapArea.h"
+#include "game/match/board/CardRow.h"
 #include "game/match/board/PairtileTransition.h"
 #include "game/match/flow/AnimationQueueService.h"
 #include "game/match/panels/PairtileBackgroundView.h"
@@ -24,6 +25,7 @@
 
 REGISTER_COMPONENT(BoardTapArea);
 REGISTER_COMPONENT(Pairtile);
+REGISTER_COMPONENT(CardRow);
 
 namespace {
 
@@ -136,6 +138,7 @@ void Pairtile::SetVisuals(const std::vector<CardVisualChange>& changes) {
 
 void Pairtile::Carry(CardData& card, SceneObject& parent) {
     card.Card().SetParent(parent);
+    card.Card().SetUniformScale(1);
     card.Card().SetActive(true);
     if (const Ref<SceneObject> holder = std::exchange(card.Holder, nullptr))
         holder->Destroy();

@@ -42,7 +42,7 @@ public:
     void SetVisual(const CardVisualChange& change);
     void SetVisuals(const std::vector<CardVisualChange>& changes);
 
-    /// Moves a card to another parent, leaving it where it is on screen.
+    /// Moves a card to another parent, leaving it where it is on screen but giving it that parent's scale.
     void Carry(CardData& card, SceneObject& parent);
     /// Carries it into the grid or the super-undo row, over the cards of a lower index and under the others.
     void Stack(CardData& card, SceneObject& pile);

@@ -134,6 +134,7 @@ private:
     Async<> GoToBadge(CardData& card, MatchSpecialType type);
     Async<> LandOnGrid(Ref<CardData> card, CardPositionData place);
     void Align(const CardData& card, CancellationToken token);
+    Async<> WaitAndMoveToGrid(Ref<CardData> card, AfterMergeInfo info);
     void RemoveCards(const CardList& cards);
     /// Null for a special that has no button.
     MatchSpecialButtonView* ButtonOf(MatchSpecialType type) const;
@@ -144,5 +145,5 @@ private:
     Inject<SignalBus> _signal;
     Inject<AudioController> _audio;
     Inject<PairtileAnimationParameters> _animationParameters;
-    CancellationSource _handAlignCancellation;
+    CancellationSource _handAlignCancellationTokenSource;
 };

@@ -52,19 +52,20 @@ Async<AfterMergeInfo> MatchBoardCommands::Merge(CardList cards, bool isMagnet) {
 }
 
 Async<> MatchBoardCommands::MergeGoToGrid(AfterMergeInfo info) {
-    Pairtile& board = GetPairtile();
-    const Ref<CardData> card = board.GetCard(info.NewCard.Location);
+    CardData* card = GetPairtile().GetCard(info.NewCard.Location);
     // A booster may have taken the card before it was ever seen.
-    if (!card || card->Card().IsActiveSelf())
-        co_return;
+    return card && !card->Card().IsActiveSelf() ? WaitAndMoveToGrid(card, std::move(info)) : Async<>();
+}
 
+Async<> MatchBoardCommands::WaitAndMoveToGrid(Ref<CardData> card, AfterMergeInfo info) {
+    Pairtile& board = GetPairtile();
     board.Carry(*card, info.IsMagnet ? *board.MagnetHand : *board.Hand);
     card->Card().SetAnchoredPosition(info.IsMagnet ? GetMagnetMergeEndPosition(0)
                                                    : BoardLayout::GetCardHolderEndPosition(info.PositionIndex));
     card->Interactable = true;
-    const BasicMovementInfo rest(*card, {});
+    const CancellationToken ours = card->TakeOver();
     co_await card->Play(CardClips::AnimMergeGrid);
-    if (rest.IsCurrent())
+    if (card && !ours.IsCanceled())
         co_await LandOnGrid(card, info.NewCard.PositionData);
     _signal->Fire<TileMergedSignal>();
 }

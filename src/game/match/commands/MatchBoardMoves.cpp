@@ -53,9 +53,9 @@ Async<> MatchBoardCommands::LandOnGrid(Ref<CardData> card, CardPositionData plac
 }
 
 void MatchBoardCommands::AlignOnHand() {
-    std::exchange(_handAlignCancellation, {}).Cancel();
+    std::exchange(_handAlignCancellationTokenSource, {}).Cancel();
     for (const auto& card : GetPairtile().GetAnimationCards(TileLocation::Hand))
-        Align(*card, _handAlignCancellation.Token());
+        Align(*card, _handAlignCancellationTokenSource.Token());
 }
 
 void MatchBoardCommands::Align(const CardData& card, CancellationToken token) {

@@ -71,6 +71,7 @@ Async<> MatchBoardCommands::OnScrollBlinds(const CardVisualChange& change, Reduc
     return RollBlinds(*card, card->RestingSize().Y);
 }
 
+/// It leaves their position alone, since they may still be falling into place.
 Async<> MatchBoardCommands::RollBlinds(CardData& card, float height) {
     card.Interactable = false;
     card.Animation->Play(CardClips::AnimBlindsShake);
@@ -79,7 +80,7 @@ Async<> MatchBoardCommands::RollBlinds(CardData& card, float height) {
         if (blinds)
             blinds->Visual().SetSize(Lerp(start, end, progress));
     };
-    return EvaluateCurve(_animationParameters->BlindsScrollCurve, roll, card.TakeOver());
+    return EvaluateCurve(_animationParameters->BlindsScrollCurve, roll);
 }
 
 Async<> MatchBoardCommands::OpenCover(Ref<CardData> card, std::string_view clip, MatchItem item,

@@ -4,19 +4,27 @@
 #include "game/match/flow/Steps.h"
 
 bool PairtileLevelAnimationService::MakeUndoFlow(const HandItemUndoSignal& undo, NodeList& start) {
-    Board().SetVisuals(undo.VisualChanges);
-    start = {Steps::Make([=, this] { return _matchBoardCommands->Undo(undo); }), AlignHandAnimation()};
+    start = {MakeUndoNode(undo), AlignHandAnimation()};
     return true;
 }
 
+NodePtr PairtileLevelAnimationService::MakeUndoNode(const HandItemUndoSignal& undo) {
+    Board().SetVisuals(undo.VisualChanges);
+    return Steps::Make([=, this] { return _matchBoardCommands->Undo(undo); });
+}
+
 bool PairtileLevelAnimationService::MakeSuperUndoFlow(const SuperUndoCardsAddedSignal& added, NodeList& start) {
+    start = {MakeSuperUndoNode(added), AlignHandAnimation()};
+    return true;
+}
+
+NodePtr PairtileLevelAnimationService::MakeSuperUndoNode(const SuperUndoCardsAddedSignal& added) {
     const CardList cards = Board().TryRemoveFromCollection(added.RemovedFromHand);
     for (size_t i = 0; i < cards.size(); ++i) {
         Board().RemoveCardFromVisualHand(*cards[i]);
         Board().AddCard(*cards[i], added.AddedToSuperUndo.at(i));
     }
-    start = {Steps::Make([=, this] { return _matchBoardCommands->SuperUndo(cards); }), AlignHandAnimation()};
-    return true;
+    return Steps::Make([=, this] { return _matchBoardCommands->SuperUndo(cards); });
 }
 
 // The bomb

@@ -92,6 +92,8 @@ private:
     bool MagnifierToMatchFlow(const MagnifierUsedSignal& used, const CardsMatchSignal& match, NodeList& start);
     bool MakeMagnifierToTargetFlow(const MagnifierUsedSignal& used, const MergeToTarget& merge, NodeList& start);
     bool MakeMagnifierToGridFlow(const MagnifierUsedSignal& used, const MergeToGrid& merge, NodeList& start);
+    NodePtr MakeUndoNode(const HandItemUndoSignal& undo);
+    NodePtr MakeSuperUndoNode(const SuperUndoCardsAddedSignal& added);
     NodePtr MakeBombNode(const SpecialBombSignal& bomb);
     NodePtr MakeMagnetNode(const SpecialMagnetSignal& magnet);
     template <class Signal>
@@ -106,6 +108,7 @@ private:
     bool MakeSpecialMatchFlow(const TargetSpecialMatchedSignal& matched, NodeList& start);
     bool MakeHiddenObjectAffectedFlow(const HiddenObjectAffectedSignal& affected, NodeList& start);
     bool MakeHiddenObjectCollectFlow(const HiddenObjectCollectedSignal& collected, NodeList& start);
+    NodePtr MakeHiddenObjectAnimationNode(const HiddenObjectCollectedSignal& collected);
     NodePtr MakeProgressNode(const SpecialProgressData& progress, AnimationArgument tag);
     Ref<CardData> FindCardOnItsWay(TileAddress source) const;
 

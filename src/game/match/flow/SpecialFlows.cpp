@@ -99,10 +99,15 @@ bool PairtileLevelAnimationService::MakeHiddenObjectAffectedFlow(const HiddenObj
 
 bool PairtileLevelAnimationService::MakeHiddenObjectCollectFlow(const HiddenObjectCollectedSignal& collected,
                                                                 NodeList& start) {
-    const auto& [change, entry] = collected;
     // The cards under it are free already.
-    if (CardData* object = Board().GetCard(change.Location))
+    if (CardData* object = Board().GetCard(collected.VisualChange.Location))
         object->Interactable = false;
+    start = {MakeHiddenObjectAnimationNode(collected)};
+    return true;
+}
+
+NodePtr PairtileLevelAnimationService::MakeHiddenObjectAnimationNode(const HiddenObjectCollectedSignal& collected) {
+    const auto& [change, entry] = collected;
     const auto collect = [=, this] {
         if (change.Visual.SpecialType == MatchSpecialType::Blinds)
             return _matchBoardCommands->OnRevealBlinds(entry, change);
@@ -110,6 +115,5 @@ bool PairtileLevelAnimationService::MakeHiddenObjectCollectFlow(const HiddenObje
             return _matchBoardCommands->OnCurtainsOpen(entry, change);
         return _matchBoardCommands->HiddenObjectGoToTarget(entry, change);
     };
-    start = {Steps::Make(collect, Steps::ToTarget(entry.Index))};
-    return true;
+    return Steps::Make(collect, Steps::ToTarget(entry.Index));
 }

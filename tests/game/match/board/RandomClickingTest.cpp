@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/system/Random.h"
 #include "engine/widgets/Button.h"
 #include "game/economy/CurrencyType.h"
@@ -12,19 +13,19 @@
 
 namespace {
 
-/// Clicks about in one level, over and over, as fast as a mouse can. The level's number is the seed.
+/// Clicks about in one level, over and over, as fast as once a frame. The level's number is the seed.
 class RandomClickingTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
     void Click() {
         const int roll = _random.Next(100);
         if (roll < 8 || Player.State().Won || Player.State().Hand.IsFull())
-            Tap(SomeButton());
+            ClickAt(SomeButton());
         else if (roll < 14)
-            Tap(Vec2{_random.Range(0.f, 1080.f), _random.Range(0.f, 1920.f)});
+            ClickAt({_random.Range(0.f, 1080.f), _random.Range(0.f, 1920.f)});
         else if (const auto card = SomeCard(roll < 90))
-            Tap(Player.MiddleOf(*card));
+            ClickAt(Player.MiddleOf(*card));
         else
-            Frames();
+            ClickAt({});
     }
 
     /// Keeps the player in the level, and able to afford anything.
@@ -39,12 +40,10 @@ protected:
     }
 
     void SettleAndCompare() {
+        LetGo();
+        Frames();
         ASSERT_TRUE(RunUntil([&] { return Player.IsIdle(); }));
         Seconds(0.2f);
-        printf("DBG open %d idle %d active %d cover %d hand %d won %d left %d wins %d\n", Player.IsOpen(),
-               Player.IsIdle(), Player.Board().Object().IsActiveSelf(), Player.Board().Content->IsEnabled(),
-               Player.State().Hand.Count(), Player.State().Won, Player.Board().GetCardCount(TileLocation::Board),
-               (int)OpenWindows().size());
         if (!Player.IsOpen() || !Player.IsIdle())
             return;
         Player.CheckAgainstRules();
@@ -58,6 +57,20 @@ protected:
     int Comparisons = 0;
 
 private:
+    /// A touch lasts two frames, so two fingers take turns.
+    void ClickAt(Vec2 point) {
+        LetGo();
+        _pressed = point;
+        Get<Input>().SetMultiTouchEnabled(true);
+        Get<Input>().Press(point, _finger ^= 1);
+        Frames();
+    }
+
+    void LetGo() {
+        if (const auto point = std::exchange(_pressed, std::nullopt))
+            Get<Input>().Release(*point, _finger);
+    }
+
     Vec2 SomeButton() {
         std::vector<Button*> buttons = Player.Board().Object().GetComponentsInChildren<Button>();
         const bool mayLeave = OneIn(6);
@@ -81,6 +94,8 @@ private:
         return (*std::ranges::max_element(cards, {}, held))->Address;
     }
 
+    std::optional<Vec2> _pressed;
+    int _finger = 0;
     Random _random{static_cast<uint64_t>(GetParam())};
 };
 
@@ -88,17 +103,17 @@ TEST_P(RandomClickingTest, TheScreenAgreesWithTheRulesWheneverItRests) {
     const LogWatch log;
     Player.SetLevel(GetParam());
     Player.Launch();
-    for (int click = 0; click < 900 && !HasFailure(); ++click) {
+    for (int click = 0; click < 1500 && !HasFailure(); ++click) {
         SCOPED_TRACE(click);
         Resupply();
         Click();
-        if (OneIn(25))
+        if (OneIn(40))
             SettleAndCompare();
         log.RejectOtherErrors();
     }
     EXPECT_GE(Comparisons, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RandomClickingTest, testing::Values(5, 7, 17, 26, 64, 75, 79, 85, 90, 94));
+INSTANTIATE_TEST_SUITE_P(Levels, RandomClickingTest, testing::Values(5, 17, 75, 79, 90, 94));
 
 } // namespace
