@@ -3,6 +3,7 @@
 #include "app/MainSceneReadySignal.h"
 #include "app/config/DynamicConfig.h"
 #include "data/Library.h"
+#include "game/altbuilding/AltBuildingSignals.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/signals/RuleSignals.h"
@@ -30,7 +31,7 @@ void HomeController::OnWindowBound() {
     _signal->Subscribe<ScreenChangedSignal>(this, &HomeController::Refresh);
     _signal->Subscribe<PairtileClosedSignal>(this, &HomeController::Refresh);
     _signal->Subscribe<MainSceneReadySignal>(this, &HomeController::OnMainSceneReady);
-    // TODO(altbuilding): Refresh on ChapterChangedSignal
+    _signal->Subscribe<ChapterChangedSignal>(this, &HomeController::Refresh);
 }
 
 void HomeController::Refresh() {
