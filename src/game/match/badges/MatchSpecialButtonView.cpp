@@ -80,7 +80,7 @@ Async<> MatchSpecialButtonView::FlyBomb(Vec2 target, AnimationCurve curve) {
     bomb.SetAnchoredPosition({});
     bomb.SetActive(true);
     _activationAnimator->SetTrigger("BombTravel");
-    co_await NextFrame();
+    co_await EndOfFrame();
     co_await EachFrame(*this, _activationAnimator->CurrentState().Length,
                        [&](float elapsed) { bomb.SetAnchoredPosition(Lerp({}, target, curve.Evaluate(elapsed))); });
 }
