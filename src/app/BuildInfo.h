@@ -7,6 +7,7 @@ struct BuildInfo {
     std::string Version = "1.0.0";
     /// Where a newer version is to be had.
     std::string StorePage = "https://store.example/pairtile";
+    std::string SurveyPage = "https://pairtile.example/survey";
     /// Shows the debug tools.
 #ifdef NDEBUG
     bool IsDevelopment = false;

@@ -2,12 +2,15 @@
 
 #include "engine/di/Container.h"
 
+class AndroidToast;
+class DesktopAdsConsent;
 class DesktopAttribution;
 class DesktopBrowser;
 class DesktopFacebookLogin;
 class DesktopHaptics;
 class DesktopPUID;
 class DesktopServiceSuite;
+class NativeStoreReview;
 
 void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<DesktopPUID>();
@@ -16,4 +19,7 @@ void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<DesktopServiceSuite>();
     container.Bind<DesktopAttribution>();
     container.Bind<DesktopFacebookLogin>();
+    container.Bind<DesktopAdsConsent>();
+    container.Bind<NativeStoreReview>();
+    container.Bind<AndroidToast>();
 }

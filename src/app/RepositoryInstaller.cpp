@@ -18,6 +18,8 @@
 #include "game/village/VillageConstData.h"
 #include "net/ServerUpdates.h"
 #include "net/attribution/AttributionTables.h"
+#include "tools/prompts/PromptRecords.h"
+#include "tools/support/FAQData.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(treeoflife): bind.List<DeliveryRewardData>(Csv, "GoodsDeliveryRewards");
     // TODO(treeoflife): bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
     // TODO(treeoflife): bind.List<TolGoodsFieldData>(Csv, "GoodsFieldWeightData");
-    // TODO(settings): bind.List<FAQData>(Csv, "FAQKeys");
+    bind.List<FAQData>(Csv, "FAQKeys");
     // TODO(collectibles): bind.List<ChestCoinStoreData>(Csv, "ChestCoinStoreRewards");
     // TODO(events): bind.List<PelicanPostConditionData>(Csv, "PelicanPostSpinData");
     // TODO(events): bind.List<PelicanPostItemData>(Csv, "PelicanPostItemData");
@@ -140,7 +142,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     // TODO(tutorial): bind.LocalFile<TutorialStatusCache>("TutorialStatus.json", TutorialStatusCache::Empty);
     // TODO(competition): bind.LocalFile<TournamentUsers>("Tournaments.json");
     // TODO(competition): bind.LocalFile<RealtimeTournamentUsers>("RealtimeTournaments.json");
-    // TODO(settings): bind.LocalFile<RateUsData>("RateUsData.json");
+    bind.LocalFile<RateUsData>("RateUsData.json");
     bind.LocalFile<ConfigWrapper::ConfigData>("ConfigData.json");
     bind.LocalFile<ConfigWrapper::TournamentConfigs>("TournamentConfig.json");
     // TODO(altbuilding): bind.LocalFile<FameLeaderboardData>("FameLeaderboardData.json");

@@ -17,6 +17,7 @@
 #include "social/friends/MeUserData.h"
 #include "social/friends/SocialEventData.h"
 #include "treeoflife/TolCache.h"
+#include "tools/prompts/PromptRecords.h"
 
 #include <functional>
 #include <unordered_map>
@@ -111,7 +112,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("PurchaseMultiplierEvent", &P::PurchaseEvent), // TODO(shop)
         Raw("CouponEventCache", &P::CouponEventCache), // TODO(shop)
         Raw("PurchaseMultiplier", &P::PurchaseMultiplier), // TODO(shop): RewardIndex starts at -1
-        Raw("Newsletter", &P::Newsletter), // TODO(settings)
+        Record("Newsletter", &P::Newsletter),
         Raw("NotificationRewardData", &P::NotificationRewardData), // TODO(engagement)
         Raw("InviteFriendsReward", &P::InviteFriendsRewardData), // TODO(friends)
         Raw("Achievements", &P::AchievementData), // TODO(competition): starts with a 0 for each type

@@ -16,6 +16,8 @@
 #include "game/match/signals/ViewSignals.h"
 #include "shell/alerts/AlertService.h"
 #include "ui/audio/AudioController.h"
+#include "tools/prompts/PromptRecords.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 
@@ -128,19 +130,17 @@ void PairtileViewService::OnExitHome() {
 }
 
 void PairtileViewService::OnSettings() {
-    // TODO(settings): open the settings window
+    _ui->Open(UiBlueprintType::Settings);
 }
 
 void PairtileViewService::TryShowSurvey() {
-    if (const auto config = _data->Get<DynamicConfig>(); config && config->ShowSurvey && GetCurrentLevel() == 11) {
-        // TODO(engagement): open the survey window
-    }
+    if (const auto config = _data->Get<DynamicConfig>(); config && config->ShowSurvey && GetCurrentLevel() == 11)
+        _ui->Open(UiBlueprintType::Survey);
 }
 
 void PairtileViewService::TryShowRateUs() {
-    if (GetCurrentLevel() == 20 || GetCurrentLevel() == 39) {
-        // TODO(settings): open the rate-us window, unless the player has rated the game
-    }
+    if ((GetCurrentLevel() == 20 || GetCurrentLevel() == 39) && !_data->Get<RateUsData>()->Rated)
+        _ui->Open(UiBlueprintType::RateUs);
 }
 
 void PairtileViewService::OnCoinsForMatch(const GetCoinsForMatchSignal& signal) {

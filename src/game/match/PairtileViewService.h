@@ -18,6 +18,7 @@ class PairtileLevelAnimationService;
 class PairtileService;
 class PlayerCurrencyService;
 class SignalBus;
+class UiOrchestrator;
 struct GetCoinsForMatchSignal;
 struct LevelCompletedSignal;
 
@@ -85,6 +86,7 @@ private:
     Inject<AudioController> _audio;
     Inject<Library> _data;
     Inject<SignalBus> _signal;
+    Inject<UiOrchestrator> _ui;
     int _animateCoins = 0;
     bool _playerDidFirstMove = false;
 };

@@ -7,6 +7,7 @@
 #include "net/attribution/AttributionTables.h"
 #include "platform/attribution/IAttribution.h"
 #include "platform/device/PUID.h"
+#include "net/telemetry/Privacy.h"
 
 REGISTER_SERVICE(SonderSettings);
 REGISTER_SERVICE(SonderService);
@@ -24,6 +25,8 @@ bool NamesABot(std::string_view id) {
 } // namespace
 
 void SonderService::Initialize() {
+    if (!Privacy::AllowsAnalytics(*_data))
+        return;
     _attribution->Start({.AppToken = _settings->AppToken,
                          .Sandbox = _build->IsDevelopment || IsTestDevice(),
                          .AllowSuppressLogLevel = true,
@@ -51,6 +54,6 @@ std::optional<std::string> SonderService::TryGetToken(std::string_view eventName
 }
 
 void SonderService::Log(std::string_view eventLongName) {
-    if (const auto token = TryGetToken(eventLongName))
+    if (const auto token = TryGetToken(eventLongName); token && Privacy::AllowsAnalytics(*_data))
         _attribution->TrackEvent(*token);
 }

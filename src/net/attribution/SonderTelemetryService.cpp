@@ -12,6 +12,7 @@
 #include "platform/attribution/IAttribution.h"
 #include "platform/attribution/ISocialAppEvents.h"
 #include "social/friends/MeUserData.h"
+#include "net/telemetry/Privacy.h"
 
 #include <algorithm>
 
@@ -113,7 +114,7 @@ SonderTelemetryService::TryLog(std::string_view eventName, AppsFlyerTelemetryHis
 }
 
 void SonderTelemetryService::LogSimpleFBCustomEvent(std::string_view eventName) {
-    if (const auto me = _data->Get<MeUserData>(); me && me->LoggedIn())
+    if (const auto me = _data->Get<MeUserData>(); me && me->LoggedIn() && Privacy::AllowsAnalytics(*_data))
         _facebook->LogAppEvent(eventName);
 }
 

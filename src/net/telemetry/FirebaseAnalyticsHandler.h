@@ -7,8 +7,9 @@
 #include <vector>
 
 class IAnalytics;
+class Library;
 
-/// Hands events to analytics, and keeps them until that is ready.
+/// Hands events to analytics, if the player allows it. Keeps them until that is ready and the profile is loaded.
 class FirebaseAnalyticsHandler final : public FirebaseSubHandler {
 public:
     /// The event's one parameter has the event's name.
@@ -24,6 +25,9 @@ private:
         std::string Value;
     };
 
+    void Flush();
+
     Inject<IAnalytics> _analytics;
+    Inject<Library> _data;
     std::vector<EventParameter> _preInitQueue;
 };

@@ -13,6 +13,7 @@
 #include "shell/sections/SectionsState.h"
 #include "social/friends/SocialEventData.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "tools/prompts/NewsletterController.h"
 
 class SocialEventController;
 class SocialEventInfoController;
@@ -166,7 +167,8 @@ bool InfoMsngrService::TryAnnouncements() {
     // TODO(spinner): SpinBetService::TryShowBetAutoSelect
     // TODO(spinner): SpinBetService::TryToShowBetUnlock
     // TODO(playroom): BoardGameEventService::TryShowBoardGameEventUnlocked(false)
-    // TODO(settings): NewsletterController::TryOpenNewsletter
+    if (_newsletter->TryOpenNewsletter())
+        return true;
     // TODO(teams): TeamsSocialInfoController::TryShowInvitesToOtherTeams
     // TODO(teams): TeamsSocialInfoController::TryShowInvitesToYourTeam
     return false;

@@ -8,6 +8,7 @@
 class ConfigManifestService;
 class Library;
 class MainMechanicService;
+class NewsletterController;
 class ReturningRewardService;
 class PopupOrchestrator;
 class SignalBus;
@@ -61,6 +62,7 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<PopupOrchestrator> _popupOrchestrator;
     Inject<ReturningRewardService> _returningRewardService;
+    Inject<NewsletterController> _newsletter;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
 

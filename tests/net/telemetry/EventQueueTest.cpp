@@ -123,6 +123,12 @@ TEST_F(CrashTelemetryTest, AnUncaughtExceptionIsReportedAndMirroredInShort) {
     const Faults::Scope expected([](std::string_view) {}, Faults::Scope::Exclusive);
     Options.Overrides = [this](Container& services) { services.BindExisting<IAnalytics>(*this); };
     Start();
+    Faults::Guard([] { throw std::runtime_error("private"); });
+    EXPECT_TRUE(Mirrored.empty()) << "the player has not allowed analytics";
+
+    Get<Library>().Get<GameStats>()->SupportPrivacyPolicy = true;
+    Away(2 * 24 * 3600);
+    Restart();
     Faults::Guard([] { throw std::runtime_error(std::string(5000, 'x')); });
     EXPECT_THAT(Events("exception"), ElementsAre(std::string(1000, 'x')));
     EXPECT_EQ(Mirrored["exception"].size(), 100u);

@@ -1,0 +1,20 @@
+#include "tools/prompts/SurveyController.h"
+
+#include "app/BuildInfo.h"
+#include "platform/browser/IBrowser.h"
+#include "ui/events/ButtonDelegate.h"
+#include "ui/events/UIViewExtensions.h"
+
+REGISTER_SERVICE(SurveyController);
+REGISTER_COMPONENT(SurveyView);
+REGISTER_COMPONENT(SurveyWindow);
+
+void SurveyView::OnCreated() {
+    if (_updateButton)
+        _updateButton->Clicked.Add(this, [this] { UIViewExtensions::Send(*this, EventSurveyPressed); });
+}
+
+void SurveyController::OnWindowBound() {
+    On("CLOSE", &SurveyController::Dismiss);
+    On(SurveyView::EventSurveyPressed, [this] { _browser->OpenURL(_build->SurveyPage); });
+}
