@@ -16,8 +16,8 @@
 #include "shell/history/PopupHistory.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/SocialEventData.h"
-#include "treeoflife/TolCache.h"
 #include "tools/prompts/PromptRecords.h"
+#include "treeoflife/TolCache.h"
 
 #include <functional>
 #include <unordered_map>

@@ -15,8 +15,8 @@
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/ViewSignals.h"
 #include "shell/alerts/AlertService.h"
-#include "ui/audio/AudioController.h"
 #include "tools/prompts/PromptRecords.h"
+#include "ui/audio/AudioController.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "engine/base/Strings.h"
 #include "engine/di/Service.h"
 #include "net/attribution/AttributionTables.h"
+#include "net/telemetry/Privacy.h"
 #include "platform/attribution/IAttribution.h"
 #include "platform/device/PUID.h"
-#include "net/telemetry/Privacy.h"
 
 REGISTER_SERVICE(SonderSettings);
 REGISTER_SERVICE(SonderService);

@@ -9,10 +9,10 @@
 #include "engine/di/SignalBus.h"
 #include "net/attribution/SonderService.h"
 #include "net/telemetry/EventQueue.h"
+#include "net/telemetry/Privacy.h"
 #include "platform/attribution/IAttribution.h"
 #include "platform/attribution/ISocialAppEvents.h"
 #include "social/friends/MeUserData.h"
-#include "net/telemetry/Privacy.h"
 
 #include <algorithm>
 

@@ -12,8 +12,8 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/SocialEventData.h"
-#include "ui/windows/UiOrchestrator.h"
 #include "tools/prompts/NewsletterController.h"
+#include "ui/windows/UiOrchestrator.h"
 
 class SocialEventController;
 class SocialEventInfoController;

@@ -55,14 +55,10 @@ const char* ConsentButtonView::Subtype() const {
     if (_consents)
         return ConsentController::Consent;
     switch (_page) {
-    case ConsentState::Manage:
-        return ConsentController::ToManage;
-    case ConsentState::ManageOptions:
-        return ConsentController::ToManageOptions;
-    case ConsentState::Warning:
-        return ConsentController::ToWarning;
-    default:
-        return ConsentController::ToMain;
+    case ConsentState::Manage: return ConsentController::ToManage;
+    case ConsentState::ManageOptions: return ConsentController::ToManageOptions;
+    case ConsentState::Warning: return ConsentController::ToWarning;
+    default: return ConsentController::ToMain;
     }
 }
 

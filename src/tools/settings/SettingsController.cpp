@@ -81,18 +81,13 @@ void SettingsController::ToggleItem(const SettingsToggleViewData& data) {
         saved->Music = Flip(_state.MusicSettingData);
         _audio->ChangeMusicState(saved->Music);
         break;
-    case ToggleType::NewsLetter:
-        _data->Get<NewsletterData>()->Enabled = Flip(_state.NewsLetterSettingData);
-        break;
+    case ToggleType::NewsLetter: _data->Get<NewsletterData>()->Enabled = Flip(_state.NewsLetterSettingData); break;
     case ToggleType::Sound:
         saved->Sfx = Flip(_state.SoundsSettingData);
         _audio->ChangeSoundState(saved->Sfx);
         break;
-    case ToggleType::Vibration:
-        saved->Vibration = Flip(_state.VibrationSettingsData);
-        break;
-    default:
-        break;
+    case ToggleType::Vibration: saved->Vibration = Flip(_state.VibrationSettingsData); break;
+    default: break;
     }
     SetState(_state);
 }
