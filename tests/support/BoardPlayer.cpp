@@ -101,6 +101,9 @@ void BoardPlayer::CheckAgainstRules() const {
         // A merged card is announced as a card, and later described by its slot.
         if (look.Type == BoardEntityType::Merge)
             look.Type = card.Look().Type;
+        // Nothing is announced when a booster leaves a face-down card directly under a drape.
+        if (card.Look() == CardVisual::Hidden() && state.MatchBoardLogicalState.IsFullyCovered(address.Index))
+            look = card.Look();
         if (card.VisualImage && card.Look() != look)
             Fail("the card of {} shows {} in place of {}", address.ToString(), card.Look().ToString(), look.ToString());
         if (card.VisualImage && !card.Interactable)

@@ -49,6 +49,10 @@ protected:
         Player.CheckAgainstRules();
         EXPECT_FALSE(Get<UiRoot>().TouchBlocker->IsActiveSelf());
         ++Comparisons;
+        // These two only listen while nothing moves.
+        for (const char* special : {"MagnetView/Button", "BombView/Button"})
+            if (Find(special).IsActiveInHierarchy())
+                Tap(special);
     }
 
     bool OneIn(int count) { return _random.Next(count) == 0; }
@@ -114,6 +118,6 @@ TEST_P(RandomClickingTest, TheScreenAgreesWithTheRulesWheneverItRests) {
     EXPECT_GE(Comparisons, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RandomClickingTest, testing::Values(5, 17, 75, 79, 90, 94));
+INSTANTIATE_TEST_SUITE_P(Levels, RandomClickingTest, testing::Values(5, 17, 79, 90, 92, 108));
 
 } // namespace
