@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view PicturePrefix = "picture:";
 constexpr int DeepestEmbedding = 8;
+constexpr uint8_t FaintestVisible = 8;
 
 /// The SVG files and their variants, by path.
 using Drawings = std::map<std::string, File>;
@@ -82,9 +83,34 @@ std::string SelfContained(const File& drawing, const Files& inputs) {
     return ToText(root);
 }
 
+/// For `data-crop="256"`: the drawing's visible part, in the middle of a square of that side.
+Picture Cropped(const pugi::xml_document& document) {
+    pugi::xml_node root = document.document_element();
+    const Picture whole = Picture::FromSvg(ToText(root));
+    uint32_t left = whole.Width, top = whole.Height, right = 0, bottom = 0;
+    for (uint32_t y = 0; y < whole.Height; ++y) {
+        for (uint32_t x = 0; x < whole.Width; ++x) {
+            if (whole.At(x, y)[3] > FaintestVisible) {
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    if (right == 0)
+        Fail("there is nothing to see");
+
+    const int side = root.attribute("data-crop").as_int();
+    return Picture::FromSvg(Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" )"
+                                   R"(viewBox="{1} {2} {3} {4}" preserveAspectRatio="xMidYMid">{5}</svg>)",
+                                   side, left - 1.f, top - 1.f, right - left + 2, bottom - top + 2, ToText(root)));
+}
+
 Files Rasterise(const Files& inputs) {
     const File& drawing = inputs.front();
-    const Picture picture = Picture::FromSvg(SelfContained(drawing, inputs));
+    const std::string svg = SelfContained(drawing, inputs);
+    const pugi::xml_document document = ParseXml(svg);
+    const bool isCropped = document.document_element().attribute("data-crop");
+    const Picture picture = isCropped ? Cropped(document) : Picture::FromSvg(svg);
     return {File(Resolve(drawing, drawing.Stem() + ".picture"), picture.Save())};
 }
 
@@ -99,7 +125,8 @@ void RasteriseDrawings(Workspace& workspace) {
 
     std::vector<Job> jobs;
     for (const auto& [path, drawing] : drawings) {
-        if (drawing.Stem().starts_with('_'))
+        // These are only ever embedded.
+        if (drawing.Stem().starts_with('_') || path.starts_with("chapters/"))
             continue;
         jobs.push_back({path, {}, Rasterise});
         Blaming(path, [&] { CollectInputs(drawing, drawings, workspace, jobs.back().Inputs, 0); });

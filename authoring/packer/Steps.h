@@ -5,6 +5,8 @@
 /// The packer's steps. To add one: declare it here, define it in a file of its own, and list it in Main.cpp.
 namespace packer {
 
+/// chapters/ become tables, texts, drawings, templates and bundle lists.
+void CompileChapters(Workspace& workspace);
 /// texts/*.txt become the one English table.
 void JoinTexts(Workspace& workspace);
 void AddFont(Workspace& workspace);

@@ -138,7 +138,6 @@ class SpinnerVisualsLoader;
 class SpriteSheetResourceLoader;
 class StartingValues;
 class StaticVillageUnitLoader;
-class StoryCharacterSettings;
 class TeamBadgeLoader;
 class TeamTournamentSettings;
 class TeamsSettings;
@@ -219,7 +218,6 @@ void BindSettings(Container& container) {
     container.Bind<BingoEventSettings>();
     container.Bind<AltBuildingSettings>();
     container.Bind<BoardGameEventSettings>();
-    container.Bind<StoryCharacterSettings>();
     container.Bind<AccountOverrideSettings>();
     container.Bind<SonderSettings>();
     container.Bind<MainMechanicSettings>();

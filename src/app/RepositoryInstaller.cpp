@@ -9,6 +9,12 @@
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"
 #include "data/RepositoryBinder.h"
+#include "game/altbuilding/config/AltChapterConfig.h"
+#include "game/altbuilding/config/AltTaskConfig.h"
+#include "game/altbuilding/fame/FameData.h"
+#include "game/altbuilding/services/AltDecorTagIconService.h"
+#include "game/altbuilding/story/StoryCharacterVisuals.h"
+#include "game/altbuilding/story/StoryData.h"
 #include "game/economy/CurrencyConversionEntry.h"
 #include "game/economy/ReturningRewardsHolder.h"
 #include "game/economy/RewardData.h"
@@ -101,21 +107,22 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
     // TODO(buildingevent): bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
     // TODO(buildingevent): bind.List<BuildingEventBuildingData>(Csv, "BuildingEventBuildings");
-    // TODO(altbuilding): bind.Keyed(&AltLocationConfig::Address, Csv, "AltBuilding/Tasks");
-    // TODO(altbuilding): bind.Keyed(&AltTaskConfig::Address, Csv, "AltBuilding/Subtasks");
-    // TODO(altbuilding): bind.List<AltTaskBonusRewardData>(JsonList, "AltBuilding/AltTaskBonusRewards").Replaceable("AltTaskBonusRewards");
-    // TODO(altbuilding): bind.Keyed(&AltTaskDecorZoomIn::Address, JsonList, "DecorZoomIn");
-    // TODO(altbuilding): bind.Keyed(&AltChapterConfig::ChapterId, Csv, "AltBuilding/Chapters");
-    // TODO(altbuilding): bind.Keyed(&DialogEntry::Address, JsonList, "AltBuilding/Story");
-    // TODO(altbuilding): bind.Keyed(&DialogEntry::Key, JsonList, "AltBuilding/CustomStory");
-    // TODO(altbuilding): bind.Keyed(&SceneEntry::Key, JsonList, "AltBuilding/SceneStory");
-    // TODO(altbuilding): bind.Keyed(&AltDecorTagIconConfig::Tag, Csv, "AltBuilding/DecorTagIcons");
-    // TODO(altbuilding): bind.Keyed(&ChapterCharacterConfig::ChapterCharacterAddress, Csv, "AltBuilding/ChapterCharacters");
+    bind.Keyed(&AltLocationConfig::Address, Csv, "AltBuilding/Tasks");
+    bind.Keyed(&AltTaskConfig::Address, Csv, "AltBuilding/Subtasks");
+    bind.List<AltTaskBonusRewardData>(JsonList, "AltBuilding/AltTaskBonusRewards").Replaceable("AltTaskBonusRewards");
+    bind.Keyed(&AltTaskDecorZoomIn::Address, JsonList, "DecorZoomIn");
+    bind.Keyed(&AltChapterConfig::ChapterId, Csv, "AltBuilding/Chapters");
+    bind.Keyed(&DialogEntry::Address, JsonList, "AltBuilding/Story");
+    bind.Keyed(&DialogEntry::Key, JsonList, "AltBuilding/CustomStory");
+    bind.Keyed(&SceneEntry::Key, JsonList, "AltBuilding/SceneStory");
+    bind.Keyed(&AltDecorTagIconConfig::Tag, Csv, "AltBuilding/DecorTagIcons");
+    bind.Keyed(&ChapterCharacterConfig::ChapterCharacterAddress, Csv, "AltBuilding/ChapterCharacters");
     // TODO(competition): bind.List<RandomPlayerData>(Csv, "RandomPlayers");
-    // TODO(altbuilding): bind.List<FameData>(Csv, "AltBuilding/FameData");
+    bind.List<FameData>(Csv, "AltBuilding/FameData");
     // TODO(tutorial): bind.Keyed(&TutorialLinear::Name, JsonList, "AltBuilding/AltTutorialLinear").Replaceable("AltTutorialLinear");
     // TODO(tutorial): bind.Keyed(&TutorialConditional::Name, JsonList, "AltBuilding/AltTutorialConditional").Replaceable("AltTutorialConditional");
-    // TODO(altbuilding): bind.Keyed(&StoryCharacterData::CharId, Csv, "AltBuilding/StoryCharacterData");
+    bind.Keyed(&StoryCharacterData::CharId, Csv, "AltBuilding/StoryCharacterData");
+    bind.Record<StoryCharacterSettings>("AltBuilding/StoryCharacterSettings");
     // TODO(teams): bind.List<TeamEventRewardData>(JsonList, "TeamEventRewards");
     // TODO(spinner): bind.List<TokenWheelData>(JsonList, "TokenWheelData");
     // TODO(attack): bind.Keyed(&RaidCharacterPositions::Chapter, JsonList, "AltBuilding/RaidCharacterPositions");
@@ -145,7 +152,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     bind.LocalFile<RateUsData>("RateUsData.json");
     bind.LocalFile<ConfigWrapper::ConfigData>("ConfigData.json");
     bind.LocalFile<ConfigWrapper::TournamentConfigs>("TournamentConfig.json");
-    // TODO(altbuilding): bind.LocalFile<FameLeaderboardData>("FameLeaderboardData.json");
+    bind.LocalFile<FameLeaderboardData>("FameLeaderboardData.json");
     // TODO(competition): bind.LocalFile<RealtimeTournamentConfigs>("RealtimeTournamentConfig.json");
     // TODO(teams): bind.LocalFile<TeamTournamentConfig>("TeamTournamentsConfig.json");
     // TODO(friends): bind.LocalFile<NameChangeData>("NameChangeData.json");

@@ -12,6 +12,7 @@
 #include <set>
 
 class BeaconHandler;
+class ChapterService;
 class DataVerifier;
 class EventQueue;
 class IClock;
@@ -150,6 +151,7 @@ private:
     Inject<PlayerDataSaveService> _playerDataSaveService;
     Inject<Box<ProfileData>> _profileData;
     Inject<Library> _library;
+    Inject<ChapterService> _chapterService;
     Inject<Server> _server;
     Inject<SignalBus> _signal;
     Inject<EventQueue> _eventQueue;

@@ -16,6 +16,7 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
+#include "game/altbuilding/services/ChapterService.h"
 #include "net/AccountOverrideSettings.h"
 #include "net/ServerTime.h"
 #include "net/connection/ConnectionDroppedSignal.h"
@@ -101,7 +102,7 @@ void DataLoader::OnFullAnswer(const ProfileDataJson& response) {
     FinalizeRefresh();
     OnSyncCompleted(SyncType::Full);
     _applier->ApplyConfig();
-    // TODO(altbuilding): ChapterService::SetUpPlayerData
+    _chapterService->SetUpPlayerData();
 }
 
 void DataLoader::OnFullError(const RequestError& error) {

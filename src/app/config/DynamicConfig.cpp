@@ -1,6 +1,7 @@
 #include "app/config/DynamicConfig.h"
 
 #include "engine/json/JsonFields.h"
+#include "game/altbuilding/config/AltChapterConfig.h"
 
 namespace {
 
@@ -34,14 +35,14 @@ JSON_FIELDS(PairtileLevelEntry, Id, DifficultyVisual, Data)
 
 void DynamicConfig::Map(JsonMapper& m) {
     MAP_FIELDS(m, EnableExtensiveLogging, CoinReducerAmount, DailyGiftConfig, TradeItemsConfig, BucksItemsConfig,
-               TradeDataConfig, DailyMissionConfig, LimitedAdsConfig, AltTaskCosts, TeamGiftRewards, TokenWheelConfig,
-               AdRewards, AdLimitData, BingoRewards, AttackRaidValues, SpinnerValues, StartCoins, LargeVictimCoef,
-               DoubleAttackCoef, AltBonusBarSpins, InviteRewards, CoinsCoefIncome, CoinsCoefOffers, CoinsCoefFestival,
-               CoinsCoefTourney, BetSizeConfig, MaxBatchPaid, MaxBatchFree, OffensiveSpinsEnabled, DisableSpinBetChange,
-               MultipleTaskCost, HomeNextFlow, DisableOutOfSpaceTutorial, DisableMatchTutorial, DisableBombTutorial,
-               DisableMagnetTutorial, DisableHiddenObjectTutorial, DisableCurtainsTutorial, DisableFrameTutorial,
-               DisableStory, StartInHome, ShowSurvey, BoardGameIncome, BoardGameConfig, EventUnlockConfig,
-               PairtileLevelDatas, PairtileDifficultyConfig, GameLevelConfig);
+               TradeDataConfig, DailyMissionConfig, LimitedAdsConfig, AltTaskBonusRewardDatas, AltTaskCosts,
+               TeamGiftRewards, TokenWheelConfig, AdRewards, AdLimitData, BingoRewards, AttackRaidValues, SpinnerValues,
+               StartCoins, LargeVictimCoef, DoubleAttackCoef, AltBonusBarSpins, InviteRewards, CoinsCoefIncome,
+               CoinsCoefOffers, CoinsCoefFestival, CoinsCoefTourney, BetSizeConfig, MaxBatchPaid, MaxBatchFree,
+               OffensiveSpinsEnabled, DisableSpinBetChange, MultipleTaskCost, HomeNextFlow, DisableOutOfSpaceTutorial,
+               DisableMatchTutorial, DisableBombTutorial, DisableMagnetTutorial, DisableHiddenObjectTutorial,
+               DisableCurtainsTutorial, DisableFrameTutorial, DisableStory, StartInHome, ShowSurvey, BoardGameIncome,
+               BoardGameConfig, EventUnlockConfig, PairtileLevelDatas, PairtileDifficultyConfig, GameLevelConfig);
     if (m.IsReading())
         Repair();
 }

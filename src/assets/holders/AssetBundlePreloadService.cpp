@@ -14,7 +14,9 @@
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
 #include "engine/system/Random.h"
+#include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/AltTranslators.h"
+#include "game/altbuilding/services/ChapterService.h"
 #include "game/village/Upgrades.h"
 #include "net/telemetry/EventQueue.h"
 
@@ -26,7 +28,8 @@ REGISTER_SERVICE(AssetBundlePreloadService);
 
 void AssetBundlePreloadService::Initialize() {
     _signal->Subscribe<SpinExecuted>(this, &AssetBundlePreloadService::OnSpin);
-    // TODO(altbuilding): on `ChapterChangedSignal`, `PreloadChapter(ChapterId + 1)`
+    _signal->Subscribe<ChapterChangedSignal>(
+        this, [this](const ChapterChangedSignal& changed) { _universalHolder->PreloadChapter(changed.ChapterId + 1); });
     _signal->Subscribe<AttackVictimChangedSignal>(this, [this] { ReplaceTarget(TargetKind::Attack); });
     _signal->Subscribe<RaidVictimChangedSignal>(this, [this] { ReplaceTarget(TargetKind::Raid); });
 }
@@ -52,7 +55,10 @@ Async<std::vector<std::string>> AssetBundlePreloadService::OwnVillageFirstTimeLo
 }
 
 void AssetBundlePreloadService::LoadingFinished() {
-    // TODO(altbuilding): when the last unlocked chapter is above 1, `PreloadChapter` it and the next
+    if (const auto last = _chapterService->GetLastUnlockedChapter(); last > 1) {
+        _universalHolder->PreloadChapter(*last);
+        _universalHolder->PreloadChapter(*last + 1);
+    }
 }
 
 void AssetBundlePreloadService::OnSpin() {
@@ -123,8 +129,8 @@ std::vector<LocationDecorState> AssetBundlePreloadService::GenerateLocations(Tar
 }
 
 int AssetBundlePreloadService::GetRandomAttackChapter() const {
-    // TODO(altbuilding): the latest unlocked chapter + 1, if there is one, and at most the available chapters
-    const int last = 2;
+    const int last = std::min(_chapterService->GetLatestUnlockedChapterId().value_or(1) + 1,
+                              _chapterService->GetAvailableChapterCount());
     std::vector<int> candidates;
     for (int chapter = 1; chapter <= last; ++chapter)
         if (_universalHolder->IsLocalOrCached(UniversalRefHolder::GetLocationAssetBlueprint({chapter, 1})))

@@ -6,6 +6,7 @@
 
 class AnonymousResourceLoader;
 class AssetBundleLoader;
+class ChapterService;
 class EventQueue;
 class IClock;
 class KilnObjectStorageReferenceHolder;
@@ -58,6 +59,7 @@ private:
     Inject<IClock> _clock;
     Inject<KilnObjectStorageReferenceHolder> _objectStorageHolder;
     Inject<Library> _library;
+    Inject<ChapterService> _chapterService;
     Inject<LoadingQueueProcessor> _loadingQueue;
     Inject<Random> _random;
     Inject<SignalBus> _signal;

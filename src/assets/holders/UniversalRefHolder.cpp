@@ -7,6 +7,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/altbuilding/AltTranslators.h"
+#include "game/altbuilding/services/AltTaskService.h"
 #include "game/attack/VictimTargets.h"
 
 #include <algorithm>
@@ -83,35 +84,57 @@ UniversalRefHolder::Uris UniversalRefHolder::LoadAll() {
 }
 
 std::optional<int> UniversalRefHolder::FindChapter() const {
-    // TODO(altbuilding): the current chapter of `ChapterService`, or else its last unlocked one
-    return std::nullopt;
+    const auto current = _chapterService->GetCurrentChapter();
+    return current ? current : _chapterService->GetLastUnlockedChapter();
 }
 
 std::shared_ptr<Chapter> UniversalRefHolder::FindSavedChapter(int chapter) const {
-    const auto profile = _library->Get<ProfileData>();
-    return profile && profile->AltBuildingData ? profile->AltBuildingData->Chapters.GetByKey(chapter) : nullptr;
+    return _chapterService->GetChapter(chapter);
 }
 
 void UniversalRefHolder::GetChapterLogos(Uris& uris) const {
-    // TODO(altbuilding): append the `Icon` of every chapter configuration
+    for (const auto& chapter : _chapterService->GetAllChapterConfig())
+        uris.push_back(chapter->Icon);
 }
 
 void UniversalRefHolder::GetChoicePreviews(int chapter, Uris& uris) const {
-    // TODO(altbuilding): append the shop icons of the choices of the first three open tasks that have decorations
+    int tasksLeft = 3;
+    for (const auto& task : _taskService->GetChapterTasksUnfinished(chapter)) {
+        const auto options = _chapterService->GetSubtaskDecoration(task->Address);
+        if (!options.empty() && tasksLeft-- == 0)
+            break;
+        // The icons are numbered from 1, whatever the task's first option is.
+        int number = 0;
+        for (const auto& settings : options)
+            uris.push_back(
+                AltShopIconTranslator::Instance().Translate({settings.front().ShopIconBase, false, ++number}).value());
+    }
 }
 
 void UniversalRefHolder::GetChapterDecorations(int chapter, Uris& uris) const {
-    // TODO(altbuilding): append every option of every building task of the chapter's scene, damaged and whole
+    for (const auto& task : _chapterService->GetTaskConfigs({chapter, SceneLocationNumber})) {
+        if (task->Type != TaskType::Build)
+            continue;
+        for (int option = task->DecorSetup.OptionStart; option <= task->DecorSetup.OptionEnd; ++option)
+            for (const StringHash& base : task->DecorSetup.Assets.DecorBase)
+                for (const bool damaged : {true, false})
+                    uris.push_back(AltDecorTranslatorHq::Instance().Translate({base, damaged, option}).value());
+    }
     GetLocationBlueprints(chapter, uris);
 }
 
 void UniversalRefHolder::GetTaskUris(const AltTaskList& tasks, Uris& uris) const {
-    // TODO(altbuilding): `AddIfLoadable` the decoration of each task, for each `DecorBase` of its setup
+    for (const auto& task : tasks)
+        if (const auto setup = _chapterService->GetDecorSetup(task->Address))
+            for (const StringHash& base : setup->Assets.DecorBase)
+                AddIfLoadable(AltDecorTranslatorHq::Instance().Translate({base, task->Damaged, task->Option}), uris);
 }
 
 void UniversalRefHolder::GetModelAssetUris(LocationAddress address, const AltTaskList& tasks, Uris& uris) const {
     uris.push_back(GetMainModelAssetUri(address));
-    // TODO(altbuilding): `AddIfLoadable` the customization of each task, for each `Slot` of its setup
+    for (const auto& task : tasks)
+        for (const auto& [location, slot] : _chapterService->GetDecorAddress(task->Address))
+            AddIfLoadable(AltModelCustomizationTranslator::Instance().Translate({location, slot, task->Option}), uris);
 }
 
 void UniversalRefHolder::GetChapterAnimUris(int chapter, Uris& uris) {

@@ -6,6 +6,8 @@
 
 #include <set>
 
+class AltTaskService;
+class ChapterService;
 class SignalBus;
 struct Chapter;
 struct LocationDecorState;
@@ -72,6 +74,8 @@ private:
     bool NeedsDownload(const StringHash& uri) const { return _cache->CanBeLoaded(uri) && !IsLocalOrCached(uri); }
 
     Inject<Library> _library;
+    Inject<ChapterService> _chapterService;
+    Inject<AltTaskService> _taskService;
     Inject<SignalBus> _signalBus;
     Inject<UniversalAssetCache> _cache;
     /// What was requested for the current chapter, and not released since.

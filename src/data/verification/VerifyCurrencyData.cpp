@@ -5,6 +5,7 @@
 #include "data/sync/StartingValues.h"
 #include "data/verification/IVerifyData.h"
 #include "engine/di/Service.h"
+#include "game/altbuilding/services/ChapterService.h"
 #include "game/economy/Currencies.h"
 #include "net/ServerTime.h"
 
@@ -14,7 +15,10 @@ public:
     void DataLoaded(ProfileData& profile, LoadingType, DateTime) override {
         if (!profile.Currencies)
             profile.Currencies = NewWallet();
-        // TODO(altbuilding): an existing wallet's ChaptersCompleted is ChapterService's last unlocked chapter - 1
+        else if (const auto last = profile.AltBuildingData
+                                       ? ChapterService::GetLastUnlockedChapter(*profile.AltBuildingData)
+                                       : std::nullopt)
+            profile.Currencies->ChaptersCompleted = *last - 1;
     }
 
 private:

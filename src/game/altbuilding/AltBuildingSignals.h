@@ -2,6 +2,7 @@
 
 #include "game/altbuilding/DecorData.h"
 #include "game/altbuilding/LastDialog.h"
+#include "ui/anim/AnimationSignals.h"
 
 #include <memory>
 #include <vector>
@@ -122,22 +123,6 @@ NAMED_ENUM(CharacterScene, None = 0, LocationMain, LocationCustomize, Raid);
 struct CharacterLoadedSignal {
     LocationAddress Address;
     CharacterScene Scene = CharacterScene::None;
-};
-
-NAMED_ENUM(AnimationStatus, Unknown = 0, Started, Done, TransitionToSecondAnim, EffectsDone, EffectsAndTransition);
-
-struct AnimatorAnimationInfo {
-    AnimationStatus Status = AnimationStatus::Unknown;
-    std::string Trigger;
-};
-
-struct AnimatorAnimationStatus {
-    AnimatorAnimationInfo Info;
-    std::string Source;
-};
-
-struct AnimationAnimationChangedSignal {
-    AnimatorAnimationStatus Status;
 };
 
 // Fame. `FameAmountChangedSignal` is the wallet's.

@@ -5,6 +5,7 @@
 #include "core/extensions/RandomExtensions.h"
 #include "data/Library.h"
 #include "engine/di/Service.h"
+#include "game/altbuilding/services/ChapterService.h"
 
 REGISTER_SERVICE(CurrencyAdjustmentService);
 
@@ -27,8 +28,7 @@ std::span<const CurrencyAdjustCoef> CoefficientsOf(const DynamicConfig& config, 
 } // namespace
 
 std::optional<int> CurrencyAdjustmentService::LatestUnlockedChapter() const {
-    // TODO(altbuilding): ask the chapter service
-    return std::nullopt;
+    return _chapterService->GetLatestUnlockedChapterId();
 }
 
 int64_t CurrencyAdjustmentService::Reducer() const {

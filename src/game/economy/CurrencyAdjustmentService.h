@@ -3,6 +3,7 @@
 #include "engine/di/Inject.h"
 #include "game/economy/PlayerCurrency.h"
 
+class ChapterService;
 class Library;
 
 enum class CoinCoefType { None = 1, Festival, Tournament, Income };
@@ -44,4 +45,5 @@ private:
     std::optional<int> LatestUnlockedChapter() const;
 
     Inject<Library> _library;
+    Inject<ChapterService> _chapterService;
 };

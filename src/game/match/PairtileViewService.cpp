@@ -4,6 +4,7 @@
 #include "data/Library.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
+#include "game/altbuilding/services/ChapterService.h"
 #include "game/economy/Currencies.h"
 #include "game/economy/CurrenciesEvents.h"
 #include "game/economy/CurrencyTweens.h"
@@ -62,7 +63,7 @@ std::optional<LoadMatchLevelSignal> PairtileViewService::LaunchPairtile(int leve
 
     cache->LifeAtStake = true;
     _playerDidFirstMove = false;
-    const int lastUnlockedChapter = 1; // TODO(altbuilding): ask AltTaskService
+    const int lastUnlockedChapter = _chapterService->GetLastUnlockedChapter().value_or(1);
     return LoadMatchLevelSignal{_holder->State->GetBoardCards(), std::min(lastUnlockedChapter, MAX_CHAPTER_BACKGROUND),
                                 CanRestart(), _holder->State->Target.Storage};
 }

@@ -9,6 +9,7 @@
 
 class AlertService;
 class AudioController;
+class ChapterService;
 class CurrenciesEvents;
 class CurrencyTweens;
 class Library;
@@ -85,6 +86,7 @@ private:
     Inject<AlertService> _alerts;
     Inject<AudioController> _audio;
     Inject<Library> _data;
+    Inject<ChapterService> _chapterService;
     Inject<SignalBus> _signal;
     Inject<UiOrchestrator> _ui;
     int _animateCoins = 0;

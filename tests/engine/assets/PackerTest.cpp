@@ -133,3 +133,33 @@ TEST_F(PackerTest, ErrorsNameTheirSource) {
         EXPECT_THAT(Pack(), HasSubstr(error));
     }
 }
+
+TEST_F(PackerTest, AChapterThatCouldNotBePlayedIsRefused) {
+    const auto pack = [&](const char* tasks) {
+        Source("chapters/cast.xml", R"(<Cast><Person id="mia" name="Mia" color="#f00"/></Cast>)");
+        Source("chapters/cast/mia.svg", R"(<svg width="6" height="8"/>)");
+        Source("chapters/1/paint.svg", Swatches);
+        Source("chapters/1/chapter.xml", Format(R"(<Chapter name="Attic" about="Dusty" reward="Fame 5">
+            <Room><Layer id="junk" before="paint_red" box="0 0 80 40"/><Model/></Room><Wardrobe><Model/></Wardrobe>
+            <Figure><Layer id="hat" art="paint_red paint_blue" box="0 0 80 40"/></Figure>
+            <Task id="junk" title="Tidy up"/>{}</Chapter>)",
+                                                tasks));
+        return Pack();
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "\"hat\" must be there once, and belong to one task"},
+        {R"(<Task id="hat" title="T" names="Red"/>)", "it has 2 choices"},
+        {R"(<Task id="hat" title="T" names="Red, Blue" needs="junk"/>)", "no earlier task in the same place"},
+        {R"(<Task id="hat" title="T" names="Red, Blue" need="junk"/>)", "no attribute `need`"},
+        {R"(<Task id="hat" title="T" layers="hat junk"/>)", "no layer \"junk\" in its place"},
+        {R"(<Task id="hat" title="T" names="Red, Blue"/><End>leo: Hi</End>)", "nobody of the cast"},
+        {R"(<Task id="hat" title="T" names="Red, Blue"/><Bonus at="3" reward="Coins 1"/>)", "out of reach"},
+    };
+    for (const auto& [tasks, complaint] : cases)
+        EXPECT_THAT(pack(tasks), testing::AllOf(HasSubstr("chapters/1/chapter.xml"), HasSubstr(complaint)));
+
+    ASSERT_EQ(pack(R"(<Task id="hat" title="T" names="Red, Blue"/>)"), "");
+    const std::string rows = Packed().Load("AltBuilding/Subtasks.csv");
+    EXPECT_THAT(rows, HasSubstr("1;1;junk;c1_junk_Title;1;;2;1;10;0;0;"));
+    EXPECT_THAT(rows, HasSubstr("1;2;hat;c1_hat_Title;1;;3;1;10;1;2;"));
+}

@@ -60,10 +60,6 @@ struct FameTopRequest {
     void Map(JsonMapper& m);
 };
 
-struct FameTopResponse {
-    void Map(JsonMapper&) {}
-};
-
 struct FameOpponentResponse {
     std::vector<FameOpponent> FameTop;
     /// The rows around the player, when they are not among the top.

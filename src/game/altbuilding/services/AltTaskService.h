@@ -7,7 +7,7 @@
 class CurrencyTweens;
 class FameService;
 class PlayerCurrencyService;
-class SonderService;
+class SonderTelemetryService;
 struct AltBuildingSettings;
 
 /// Offers, prices, pays for and completes the tasks, and answers the screens' questions about them.
@@ -135,7 +135,7 @@ private:
     int64_t Tokens() const;
     bool CanAfford(const TaskAddress& task) const;
     /// The leading tasks that `tokens` pay for.
-    AltTaskList AffordablePrefix(AltTaskList tasks, int64_t tokens) const;
+    AltTaskList AffordablePrefix(const AltTaskList& tasks, int64_t tokens) const;
     /// 0 for a task without a row.
     int OrderOf(const AltTaskData& task) const;
 
@@ -146,7 +146,7 @@ private:
     Inject<FameService> _fameService;
     Inject<AltBuildingSettings> _settings;
     Inject<EventQueue> _eventQueue;
-    Inject<SonderService> _attribution;
+    Inject<SonderTelemetryService> _attribution;
     Inject<CurrencyTweens> _currencyTweens;
 
     std::vector<AltTaskCostConfig> _taskDynamicConfigs;

@@ -40,9 +40,8 @@ public:
     /// Shows the next story: in the order of a chapter's life, and of two alike the later.
     bool TryDequeueStory();
     void DequeueStory() { TryDequeueStory(); }
-    /// Only makes it the `LastDialog`, for the window that is open. `TakeCallback` has what is to follow it.
+    /// Only makes it the `LastDialog`, for the window that is open.
     bool TryDequeueNext();
-    Callback TakeCallback();
 
     void StoryEndedSignal(const std::string& key, DialogType type);
     void StoryEndedSignal(const DialogAddress& address, DialogType type);
@@ -57,7 +56,8 @@ private:
     };
 
     bool Record(LastDialog dialog);
-    bool Dequeue(const std::function<bool(StoryQueue&)>& use);
+    bool ShowNext(Callback after);
+    bool Dequeue(const std::function<bool(const StoryQueue&)>& use);
 
     Inject<Library> _library;
     Inject<SignalBus> _signal;
@@ -66,5 +66,4 @@ private:
     Inject<UiOrchestrator> _orchestrator;
 
     std::vector<StoryQueue> _queue;
-    Callback _chainedCallback;
 };

@@ -3,8 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
+#include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/altbuilding/AltBuildingSignals.h"
 #include "game/economy/CurrencyTweens.h"
 #include "game/economy/experience/PlayerExperienceService.h"
 #include "shell/animations/AllScreenAnimationsController.h"
@@ -24,7 +26,7 @@ std::string InThousands(int64_t experience, int decimals) {
 
 void PlayerExperienceView::Start() {
     // TODO(tutorial): keep the On of TutorialGrayoutChanged in _tutorialGrayout
-    // TODO(altbuilding): keep the Hide of HideUiSignal in _uiHidden
+    _signal->Subscribe<HideUiSignal>(this, [this](const HideUiSignal& signal) { _uiHidden = signal.Hide; });
     _currencyTweens->GetOrCreateDisplayValue(CurrencyType::PlayerExperience)
         .AnimatedNow.Subscribe(this, [this](bool counting) {
             if (counting)

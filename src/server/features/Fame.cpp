@@ -1,0 +1,53 @@
+#include "server/Feature.h"
+#include "server/Players.h"
+
+namespace server {
+namespace {
+
+constexpr const char* FameTables = R"(
+    CREATE TABLE IF NOT EXISTS fame (
+        UserId TEXT PRIMARY KEY, Name TEXT, Fame INTEGER, AvatarBadgeId INTEGER, VipExperience INTEGER,
+        TeamId INTEGER, TeamName TEXT, TeamBadgeId INTEGER);
+    CREATE VIEW IF NOT EXISTS fame_ranks AS
+        SELECT ROW_NUMBER() OVER (ORDER BY Fame DESC, UserId) AS Pos, * FROM fame;
+)";
+
+constexpr int FameTopLength = 50;
+
+/// The row is that of the device's player, whatever user id the body names.
+Answer ReportFame(Backend& backend, const Request& request) {
+    const Player player = Players::Require(backend, request);
+    const Json body = request.BodyObject();
+    const auto number = [&](std::string_view key) { return body[key].TryLong(); };
+    backend.Store.Query("INSERT OR REPLACE INTO fame VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                        {player.UserId, body["UserName"].TryString(), number("Fame"), number("AvatarBadgeId"),
+                         number("VipExperience"), number("TeamId"), body["TeamName"].TryString(),
+                         number("TeamBadgeId")});
+    return Answer::Of(Json::Object());
+}
+
+Json FameRanks(Backend& backend, const Player& asker, int64_t first, int64_t last) {
+    Json rows = Json::Array();
+    for (const Json& row :
+         backend.Store.Query("SELECT *, UserId = ? AS Myself FROM fame_ranks WHERE Pos BETWEEN ? AND ? ORDER BY Pos",
+                             {asker.UserId, first, last}))
+        rows.Add(row);
+    return rows;
+}
+
+/// A player below the top also gets their own row, between its neighbours.
+Answer ListFame(Backend& backend, const Request& request) {
+    const Player player = Players::Require(backend, request);
+    const int64_t rank =
+        backend.Store.QueryOne("SELECT Pos FROM fame_ranks WHERE UserId = ?", {player.UserId})["Pos"].TryLong();
+    const Json extra = rank > FameTopLength
+                           ? FameRanks(backend, player, std::max<int64_t>(rank - 1, FameTopLength + 1), rank + 1)
+                           : Json::Array();
+    return Answer::Of(Json::Object({{"FameTop", FameRanks(backend, player, 1, FameTopLength)}, {"FameExtra", extra}}));
+}
+
+} // namespace
+
+REGISTER_SERVER_FEATURE(.Tables = FameTables, .Routes = {{"PUT", "/input/", ReportFame}, {"PUT", "/top/", ListFame}});
+
+} // namespace server
