@@ -1,11 +1,13 @@
 #include "game/match/commands/MatchBoardTransitionCommands.h"
 
 #include "engine/base/Log.h"
+#include "game/altbuilding/services/AltTaskService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/board/Pairtile.h"
 #include "game/match/board/UiRoot.h"
 #include "game/match/panels/PairtileWin.h"
 #include "game/match/signals/RuleSignals.h"
+#include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
 class PairtileController;
@@ -18,7 +20,10 @@ Async<> MatchBoardTransitionCommands::AnimateWin(const StageCompleteSignal& sign
                            .CoinReward = _pairtileViewService->GetLevelCoinReward(signal.Level),
                            .LevelTitle = Format("Level {} complete!", signal.Level),
                            .ItemReward = target ? target->Target : 0};
-    // TODO(altbuilding): set TaskName (localised) and IconData from AltTaskService::TryGetCurrentTaskConfig
+    if (const auto task = _taskService->TryGetCurrentTaskConfig()) {
+        data.TaskName = Localize(task->Name);
+        data.IconData = task->Icon;
+    }
     Log::Info("AnimateWin");
     return _uiRoot->Board().PairtileWin->LevelComplete(std::move(data));
 }

@@ -3,6 +3,7 @@
 #include "engine/async/Async.h"
 #include "engine/di/Inject.h"
 
+class AltTaskService;
 class PairtileViewService;
 class UiOrchestrator;
 class UiRoot;
@@ -19,5 +20,6 @@ public:
 private:
     Inject<UiRoot> _uiRoot;
     Inject<PairtileViewService> _pairtileViewService;
+    Inject<AltTaskService> _taskService;
     Inject<UiOrchestrator> _orchestrator;
 };
