@@ -133,7 +133,7 @@ class SpecialOfferBgLoader;
 class SpecialOfferBgLoaderBackup;
 class SpecialOfferSettings;
 class SpinSequenceIdHolder;
-class SpinSettings;
+struct SpinSettings;
 class SpinnerVisualsLoader;
 class SpriteSheetResourceLoader;
 class StartingValues;

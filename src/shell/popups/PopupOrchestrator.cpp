@@ -147,6 +147,12 @@ bool PopupOrchestrator::HasAnyPopupsWithExceptions() const {
     return HasAnyPopupUp();
 }
 
+bool PopupOrchestrator::HasBoardCoveringSubPopup() const {
+    using enum UiBlueprintType;
+    const UiBlueprintType type = CurrentSubPopup();
+    return type == BoardGameMap || type == BoardGameAllBoardsComplete || type == BoardGameReward;
+}
+
 bool PopupOrchestrator::IsPopup(UiBlueprintType type) const {
     return std::ranges::count(_blueprintData->Popups, type) > 0;
 }

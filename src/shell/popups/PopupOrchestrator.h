@@ -56,6 +56,8 @@ public:
     bool HasAnyPopupUp() const { return HasPopup() || HasSubPopup(); }
     /// As `HasAnyPopupUp`, but false while one of the few popups that are played in is showing.
     bool HasAnyPopupsWithExceptions() const;
+    /// A sub-popup of the board game fills the screen.
+    bool HasBoardCoveringSubPopup() const;
     bool HasNextPopup() const { return !_queue.empty(); }
     bool IsPopup(UiBlueprintType type) const;
     bool IsSubPopup(UiBlueprintType type) const;

@@ -1,0 +1,5 @@
+#include "game/spinner/SpinSettings.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(SpinSettings);

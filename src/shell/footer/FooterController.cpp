@@ -1,0 +1,369 @@
+#include "shell/footer/FooterController.h"
+
+#include "app/GameSettings.h"
+#include "app/config/ConfigManifestService.h"
+#include "app/config/SettingsService.h"
+#include "core/extensions/NumberExtensions.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "engine/async/Wait.h"
+#include "engine/di/SignalBus.h"
+#include "game/altbuilding/AltBuildingSignals.h"
+#include "game/economy/CurrencySignals.h"
+#include "game/economy/PlayerCurrencyService.h"
+#include "game/spinner/SpinSettings.h"
+#include "shell/history/PopupHistoryService.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "shell/popups/PopupOrchestrator.h"
+#include "shell/sections/SectionsState.h"
+#include "ui/automation/AutomationActions.h"
+#include "ui/windows/InteractionMutex.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiOrchestrator.h"
+
+class DailySpinController;
+class MenuController;
+struct AchievementsUpdateSignal;
+struct BingoCallSignal;
+struct BingoNumbersClaimed;
+struct BingoNumbersEarned;
+struct DmReceivedSignal;
+struct OnAutoSpinStateUpdateSignal;
+struct OnJoinedTeam;
+struct OnPleadUpdateSignal;
+struct ShowGoToSpinInfoBubbleSignal;
+struct SpinExecuted;
+struct TradeShopRestockSeenSignal;
+struct TradeShopRestockSignal;
+struct TreeOfLifeResourceFinished;
+
+REGISTER_SERVICE(FooterController);
+
+namespace {
+
+void ShowFooterBadge(ObjectViewData& badge, bool shown) {
+    badge.Disabled = !shown;
+    badge.Dirtied.Invoke();
+}
+
+void ShowFooterCount(ObjectUiTextViewData& counter, int64_t count, bool wanted) {
+    counter.Text = NumberExtensions::ShortForm(count);
+    ShowFooterBadge(counter, wanted && count != 0);
+}
+
+} // namespace
+
+void FooterController::Initialize() {
+    _tradeShopPurchasableCount = PurchasableForBucks();
+    _boardGameSection = _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
+}
+
+void FooterController::OnWindowBound() {
+    On("CHANGE ACTIVE BUTTON", &FooterController::ChangeActiveButton);
+    On("MENU", &FooterController::OpenMenu);
+    On("BUBBLE CLOSED", &FooterController::OnHistoryInfoClosed);
+    On("DAILY_SPIN_PRESSED", &FooterController::OnDailySpinButtonPressed);
+    _binding.emplace();
+    SubscribeRules();
+    SubscribeHandlers();
+}
+
+void FooterController::UnbindWindow() {
+    WiredController::UnbindWindow();
+    _binding.reset();
+}
+
+template <class Signal>
+void FooterController::RefreshOn(std::vector<Rule> rules) {
+    _signal->Subscribe<Signal>(&*_binding, [this, rules = std::move(rules)] {
+        for (const Rule rule : rules)
+            (this->*rule)();
+    });
+}
+
+void FooterController::SubscribeRules() {
+    using Self = FooterController;
+    constexpr Rule Counters = &Self::UpdateVisibility, Spin = &Self::UpdateSpinNotification;
+    constexpr Rule Tasks = &Self::UpdateTaskSectionNotification, Teams = &Self::UpdateTeamsSectionNotification;
+    constexpr Rule Bingo = &Self::UpdateBingoNotification, Playroom = &Self::UpdatePlayroomNotifications;
+    constexpr Rule Teamless = &Self::UpdateTeamlessNotification, Restock = &Self::UpdateTradeShopRestockNotification;
+
+    RefreshOn<OnSectionScrollBeginSignal>({&Self::SetFooterButtons, Tasks, Teams, Bingo, Teamless, Playroom});
+    RefreshOn<SectionScrollState>({&Self::SetFooterBackground, Counters});
+    RefreshOn<SpinExecuted>({Counters, Spin, Tasks, Playroom});
+    RefreshOn<OnAutoSpinStateUpdateSignal>({Spin, Playroom});
+    RefreshOn<OnPleadUpdateSignal>({Teams});
+    RefreshOn<DmReceivedSignal>({Teams});
+    RefreshOn<BingoNumbersEarned>({Bingo});
+    RefreshOn<BingoNumbersClaimed>({Bingo});
+    RefreshOn<TradeShopRestockSignal>({Restock});
+    RefreshOn<TradeShopRestockSeenSignal>({Restock, Playroom});
+    RefreshOn<TreeOfLifeResourceFinished>({Playroom});
+    RefreshOn<AchievementsUpdateSignal>({Playroom});
+    RefreshOn<BingoCallSignal>({&Self::UpdateTeamTokenAnimNotification});
+}
+
+void FooterController::SubscribeHandlers() {
+    Owner* binding = &*_binding;
+    _signal->Subscribe<OnSectionScrollDoneSignal>(binding, [this] { ShowGoToSpinBubble(false); });
+    _signal->Subscribe<ShowGoToSpinInfoBubbleSignal>(binding, [this] { ShowGoToSpinBubble(true); });
+    _signal->Subscribe<ScreenChangedSignal>(binding, [this](const ScreenChangedSignal& screen) { OnScreenChanged(screen); });
+    _signal->Subscribe<CurrencyChanged>(binding, [this](const CurrencyChanged& change) { OnCurrencyChanged(change); });
+    _signal->Subscribe<OnJoinedTeam>(binding, [this] { OnTeamJoined(); });
+    _signal->Subscribe<HideUiSignal>(binding, [this](const HideUiSignal& signal) {
+        _uiHidden = signal.Hide;
+        UpdatePlayroomNotifications();
+    });
+}
+
+void FooterController::OnOpen() {
+    _spinsToGain = _settingsService->GetEnergy().Amount;
+    SetFooterButtons();
+    SetFooterBackground();
+    UpdateVisibility();
+    UpdateSpinNotification();
+    UpdateTaskSectionNotification();
+    UpdateTeamsSectionNotification();
+    UpdateBingoNotification();
+    UpdateMenuNotification();
+    UpdateTeamlessNotification();
+    UpdateTradeShopRestockNotification();
+    UpdatePlayroomNotifications();
+    UpdateTeamTokenAnimNotification();
+    SetState(_state);
+}
+
+void FooterController::OnUpdate() {
+    if (_boardGameSection)
+        SetFooterHighlight();
+}
+
+bool FooterController::CheckIfLocked() const {
+    // TODO(tutorial): also while AltTutorial::IsInputBlocked
+    return _mutex->IsLocked();
+}
+
+bool FooterController::CanSpin() const {
+    return _currency->GetCount(CurrencyType::Energy) >= _spinsToGain && !_mainMechanicService->AutoSpin();
+}
+
+bool FooterController::IsOn(int section) const {
+    return _sectionsState->PositionIndex == section;
+}
+
+void FooterController::ChangeActiveButton(const FooterViewData& button) {
+    if (!CheckIfLocked() && !_mainMechanicService->AutoSpin())
+        _orchestrator->GoToSection(button.Index, SectionChangeType::Click, BlueprintType());
+}
+
+void FooterController::OpenMenu() {
+    if (!CheckIfLocked() && !_mainMechanicService->AutoSpin())
+        _orchestrator->Open<MenuController>();
+}
+
+void FooterController::OnDailySpinButtonPressed() {
+    if (!_mutex->IsLocked() && !_mainMechanicService->AutoSpin())
+        _orchestrator->Open<DailySpinController>();
+}
+
+void FooterController::OnHistoryInfoClosed() {
+    _historyService->GetOrCreate(PopupHistoryTarget::OutOfSpins());
+    _historyService->ChangeShowInfo(PopupHistoryTarget::OutOfSpins(), PopupShowInfo::Hide);
+}
+
+void FooterController::OnScreenChanged(const ScreenChangedSignal& screen) {
+    switch (screen.Type) {
+        using enum UiBlueprintType;
+    case VillageNews:
+    case Gifts: return UpdateMenuNotification();
+    case DailySpin:
+    case CollectibleMap:
+    case CollectiblePuzzle:
+    case TreeOfLife:
+    case Playroom:
+    case DailyMissions:
+    case AlAttackWindow:
+    case AltRaid: return UpdatePlayroomNotifications();
+    case Tasks:
+        if (!screen.OnClose)
+            UpdateTaskSectionNotification();
+        return;
+    default: return;
+    }
+}
+
+void FooterController::OnCurrencyChanged(const CurrencyChanged& change) {
+    switch (change.Operation.Currency.Type) {
+    case CurrencyType::Coins: return UpdateTaskSectionNotification();
+    case CurrencyType::Tickets: UpdateTeamlessNotification(); return UpdatePlayroomNotifications();
+    case CurrencyType::Energy: UpdateVisibility(); return UpdateSpinNotification();
+    case CurrencyType::TeamToken: UpdateTeamsSectionNotification(); return UpdateBingoNotification();
+    case CurrencyType::Bucks: OnBucksChanged(); return UpdatePlayroomNotifications();
+    case CurrencyType::SpinToken: return UpdatePlayroomNotifications();
+    case CurrencyType::Rolls: return UpdateVisibility();
+    default: return;
+    }
+}
+
+int FooterController::PurchasableForBucks() const {
+    // TODO(shop): TradeShopService::GetPurchasableItemCount(Bucks)
+    return 0;
+}
+
+void FooterController::OnBucksChanged() {
+    const int count = PurchasableForBucks();
+    if (count > std::exchange(_tradeShopPurchasableCount, count))
+        _seenTradeShop = false;
+}
+
+Async<> FooterController::OnTeamJoined() {
+    UpdateTeamlessNotification();
+    UpdateBingoNotification();
+    UpdateTeamTokenAnimNotification();
+    UpdateTeamsSectionNotification();
+    // The team's chat and tokens arrive over the next seconds.
+    for (int i = 0; i < 4; ++i) {
+        co_await Delay(i == 0 ? 0.1 : 1);
+        UpdateTeamsSectionNotification();
+    }
+}
+
+void FooterController::SetFreezeTeamTokensState(bool state) {
+    _freezeTeamTokens = state;
+    if (!state)
+        UpdateTeamsSectionNotification();
+}
+
+void FooterController::ShowGoToSpinBubble(bool state) {
+    _state.GoToSpinData->Show = state;
+    _state.GoToSpinData->Dirtied.Invoke();
+}
+
+void FooterController::SetFooterButtons() {
+    _state.FooterButtonData->FooterData.clear();
+    for (int i = SectionIndex::Shop; i <= SectionIndex::Playroom; ++i)
+        _state.FooterButtonData->FooterData.push_back({.Selected = IsOn(i), .Index = i, .IsSet = true});
+    _state.FooterButtonData->Dirtied.Invoke();
+}
+
+void FooterController::SetFooterBackground() {
+    _state.BackgroundData->Position = _sectionsState->Position;
+    _state.BackgroundData->Dirtied.Invoke();
+}
+
+void FooterController::SetFooterHighlight() {
+    const double share = _sectionsState->ScrollState.Spinner;
+    FooterHighlightType wanted = _state.FooterHighlight->Highlight;
+    if (share > 0.1 && !_popupOrchestrator->HasBoardCoveringSubPopup())
+        wanted = FooterHighlightType::BoardGameSection;
+    else if (share < 0.1)
+        wanted = FooterHighlightType::None;
+    if (std::exchange(_state.FooterHighlight->Highlight, wanted) != wanted)
+        _state.FooterHighlight->Dirtied.Invoke();
+}
+
+void FooterController::UpdateVisibility() {
+    if (!_data->Get<GameStats>())
+        return;
+    const bool onSpinner = _sectionsState->ScrollState.Spinner >= 0.5;
+    const bool playsBoard = _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
+    _state.AdditionalButtonData->MenuActive = onSpinner && !playsBoard;
+    _state.AdditionalButtonData->Dirtied.Invoke();
+    ShowFooterCount(*_state.SpinAmountNotifData, _currency->GetCount(CurrencyType::Energy), !onSpinner && !playsBoard);
+    ShowFooterCount(*_state.RollAmountNotifData, _currency->GetCount(CurrencyType::Rolls), !onSpinner && playsBoard);
+}
+
+void FooterController::UpdateSpinNotification() {
+    ShowFooterBadge(*_state.SpinNotificationData, CanSpin());
+}
+
+void FooterController::UpdateTaskSectionNotification() {
+    // TODO(altbuilding): the task badge
+}
+
+void FooterController::UpdateTeamsSectionNotification() {
+    // TODO(teams): from TeamsService::GetFooterNotifications
+    const bool chat = false, directMessage = false;
+    const std::string tokens;
+
+    const bool elsewhere = !IsOn(SectionIndex::Teams);
+    const auto& [chatBadge, messageBadge, tokenBadge] = _state.TeamsData;
+    if (!_freezeTeamTokens)
+        tokenBadge->Text = tokens;
+    ShowFooterBadge(*chatBadge, elsewhere && chat && !directMessage);
+    ShowFooterBadge(*messageBadge, elsewhere && directMessage);
+    ShowFooterBadge(*tokenBadge, elsewhere && !tokenBadge->Text.empty());
+}
+
+void FooterController::UpdateBingoNotification() {
+    // TODO(timedevents): off the teams section, shown for GetBingoNumbersEarnedOffline, or else ...Online
+    // TODO(teams): or for TeamsService::CanClaimTeamGift
+}
+
+void FooterController::UpdateMenuNotification() {
+    // TODO(attack): count the VillageNewsData later than LocalCache::ForcedNewsTime; hidden at 0
+    // TODO(friends): plus GiftsController::GiftCount
+}
+
+void FooterController::UpdateTeamlessNotification() {
+    // TODO(teams): off the teams section, shown while IsTeamsUnlocked and not HasTeam
+}
+
+void FooterController::UpdateTradeShopRestockNotification() {
+    const auto stats = _data->Get<GameStats>();
+    if (!stats)
+        return;
+    ShowFooterBadge(*_state.TradeShopRestockNotifData, stats->TradeShopNotification);
+    _seenTradeShop = true;
+}
+
+void FooterController::UpdatePlayroomNotifications() {
+    const PlayroomNotification news = GetPlayroomNotification();
+    const bool hidden = _uiHidden || _orchestrator->IsAnyHeaderHidingWindowOpen() || IsOn(SectionIndex::Playroom);
+    const bool canSpinWheel = _currency->GetCount(CurrencyType::SpinToken) >= 1 &&
+                              _currency->GetCount(CurrencyType::Tickets) >= _gameSettings->StarTokenUnlock;
+
+    using enum PlayroomNotif;
+    PlayroomFooterNotificationViewData& badge = *_state.PlayroomNotificationDatas;
+    badge.PlayroomNotif = hidden ? None : canSpinWheel ? TokenWheel : news.ShowCheck ? Mission : news.ShowGift ? Gift : None;
+    badge.PlayroomNotificationData = {news.Count, hidden || !news.Has};
+    badge.PlayPlayroomAnimation = badge.PlayroomNotif != None;
+    badge.Dirtied.Invoke();
+}
+
+FooterController::PlayroomNotification FooterController::GetPlayroomNotification() const {
+    // TODO(engagement): ShowGift from UnlockDailyGift tickets, 12 hours after DailyCollectTime; ShowCheck for a mission
+    // notification after more than 59 spins; the gift, or a daily spin that is due and unlocked, answers Has at once
+    // TODO(playroom): so does MaxRollsReached, while the board game event is active and not locked
+    // TODO(collectibles): count UnseenPuzzlePieces, from UnlockPuzzleTickets
+    // TODO(treeoflife): ClaimableResourcesCount from TreeOfLifeUnlockTickets sets Has, and counts once TolSeen
+    // TODO(competition): count UnclaimedAchievements
+    return {.Has = !_seenTradeShop};
+}
+
+void FooterController::UpdateTeamTokenAnimNotification() {
+    // TODO(timedevents): AnimateTeamsToken while BingoEventData::LastCallTime is more than 12 hours ago
+}
+
+bool FooterController::CanAutomate(IAutomationStrategy& strategy) {
+    return CheckIfLocked() || (_sectionsState->ScrollState.Village < 0.99 && CanAutomateTasksSection()) ||
+           CanAutomateSpinner();
+}
+
+std::unique_ptr<IAutomationAction> FooterController::Automate(IAutomationStrategy& strategy) {
+    if (!CheckIfLocked() && CanAutomateTasksSection())
+        return Window->GetAction("VILLAGE");
+    if (!CheckIfLocked() && CanAutomateSpinner())
+        return Window->GetAction("SPINNER");
+    return std::make_unique<IdleAction>();
+}
+
+bool FooterController::CanAutomateTasksSection() const {
+    // TODO(altbuilding): automate
+    return false;
+}
+
+bool FooterController::CanAutomateSpinner() const {
+    // TODO(playroom): or with rolls, while the board game event is active and not locked
+    return _sectionsState->ScrollState.Spinner < 0.99 && CanSpin();
+}

@@ -1,0 +1,297 @@
+#include "shell/header/HeaderController.h"
+
+#include "app/config/ConfigManifestService.h"
+#include "app/config/SettingsService.h"
+#include "data/Library.h"
+#include "engine/di/SignalBus.h"
+#include "game/attack/OffenseSignals.h"
+#include "game/economy/Currencies.h"
+#include "game/economy/CurrencyTweens.h"
+#include "game/spinner/SpinnerType.h"
+#include "net/telemetry/EventQueue.h"
+#include "shell/SetHudVisibilitySignal.h"
+#include "shell/history/PopupHistoryService.h"
+#include "shell/popups/PopupOrchestrator.h"
+#include "shell/sections/SectionsState.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/UserSignals.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/CurrentScreenType.h"
+#include "ui/windows/InteractionMutex.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiOrchestrator.h"
+
+class BuildTokenInfoController;
+class MenuController;
+struct AfterVipLevelupSignal;
+struct ConfigLoadedSignal;
+struct LoggedInGameSignal;
+struct TrophiesSeenSignal;
+struct TrophyAwardedSignal;
+struct TutorialStepStarted;
+struct UnlimitedLifeUpdateSignal;
+
+REGISTER_SERVICE(HeaderController);
+
+namespace {
+
+bool ChangesHeaderHighlights(UiBlueprintType type) {
+    using enum UiBlueprintType;
+    constexpr std::array Kinds = {DailySpin, BuildDialogue, OutOfCoins, ChestInfo, Tasks, BoardGame,
+                                  BoardGameReward, BoardGameMap, BoardGameAllBoardsComplete, BoardGameOutOfRolls};
+    return std::ranges::count(Kinds, type) > 0;
+}
+
+} // namespace
+
+void HeaderController::Initialize() {
+    _signal->Subscribe<UserDataUpdatedSignal>(this, &HeaderController::OnLoggedIn);
+    _signal->Subscribe<LoggedInGameSignal>(this, &HeaderController::OnLoggedIn);
+    _signal->Subscribe<AfterVipLevelupSignal>(this, &HeaderController::OnLoggedIn);
+    _signal->Subscribe<StartCoinAnimationSignal>(this, &HeaderController::StartCoinAnimation);
+    _signal->Subscribe<TutorialStepStarted>(this, &HeaderController::RenderTickets);
+    _signal->Subscribe<UserPictureChangedSignal>(this, &HeaderController::RenderUserData);
+    _signal->Subscribe<UnlimitedLifeUpdateSignal>(this, &HeaderController::UpdateUnlimitedLife);
+
+    const auto renderTrophies = [this] {
+        RenderProfileNotification();
+        RenderTrophyNotification();
+    };
+    _signal->Subscribe<TrophyAwardedSignal>(this, renderTrophies);
+    _signal->Subscribe<TrophiesSeenSignal>(this, renderTrophies);
+    // TODO(competition): RenderTrophyNotification whenever TrophyService::TrophyNotificationFreeze changes
+
+    SubscribeToScreens();
+    SubscribeToAmounts();
+}
+
+void HeaderController::SubscribeToScreens() {
+    _signal->Subscribe<RaidingSignal>(this, [this](const RaidingSignal& raid) { SetWindowOpen(!raid.Raiding); });
+    _signal->Subscribe<AttackingChangedSignal>(this, [this](const AttackingChangedSignal& attack) {
+        SetWindowOpen(!attack.Attacking);
+    });
+    _signal->Subscribe<SpinnerSwitched>(this, [this](const SpinnerSwitched& signal) {
+        SetWindowOpen(signal.SpinnerType == SpinnerType::Regular);
+    });
+    _signal->Subscribe<ScreenChangedSignal>(this, [this](const ScreenChangedSignal& screen) {
+        if (ChangesHeaderHighlights(screen.Type))
+            RenderHighlights();
+    });
+    _signal->Subscribe<OnSectionScrollDoneSignal>(this, &HeaderController::RenderHighlights);
+    _signal->Subscribe<SetHudVisibilitySignal>(this, [this](const SetHudVisibilitySignal& signal) {
+        SetVisible(signal.State.Shows(SetHudVisibilitySignal::Header) && CanBeVisible());
+    });
+    _signal->Subscribe<SectionScrollState>(this, [this] { SetVisible(CanBeVisible()); });
+}
+
+void HeaderController::SubscribeToAmounts() {
+    const auto follow = [this](CurrencyType type, void (HeaderController::*render)()) {
+        _currencyTweens->GetOrCreateDisplayValue(type).Value.Subscribe(this, render);
+    };
+    follow(CurrencyType::Coins, &HeaderController::RenderCoins);
+    follow(CurrencyType::Tickets, &HeaderController::RenderTickets);
+    follow(CurrencyType::Energy, &HeaderController::RenderEnergy);
+    follow(CurrencyType::ShieldMinutes, &HeaderController::UpdateUnlimitedLife);
+    follow(CurrencyType::BuildToken, &HeaderController::RenderBuildTokens);
+    _currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).AnimatedNow.Subscribe(this, &HeaderController::RenderCoins);
+}
+
+void HeaderController::OnWindowBound() {
+    On("MENU", &HeaderController::OpenMenu);
+    On("BUILD_TOKEN_CLICKED", &HeaderController::OnBuildTokensClicked);
+    On("COINS_CLICKED", &HeaderController::OnCoinsClicked);
+    On("OPEN USER INFO", &HeaderController::OnPictureClicked);
+    On("FIRST_ARRIVAL", [this] { _signal->Fire<CoinAnimationFinishingSignal>(); });
+    On(UIEventFilter(), &HeaderController::OnBubbleClosed);
+    _signal->Subscribe<ConfigLoadedSignal>(this, &HeaderController::RenderEnergy);
+}
+
+void HeaderController::OnOpen() {
+    _headerState = {};
+    SetState(_headerState);
+    OnLoggedIn();
+}
+
+void HeaderController::OnLoggedIn() {
+    RenderCoins();
+    RenderTickets();
+    RenderEnergy();
+    RenderBuildTokens();
+    RenderProfileNotification();
+    RenderTrophyNotification();
+    RenderUserData();
+}
+
+void HeaderController::SetWindowOpen(bool open) {
+    open ? _orchestrator->Open<HeaderController>() : _orchestrator->Close<HeaderController>();
+}
+
+void HeaderController::RenderCoins() {
+    if (InBoardGameGroup() && _sectionsState->ScrollState.Spinner > 0.1)
+        return;
+    CoinsViewData& coins = *_headerState.CoinsData;
+    coins.Count = _currencyTweens->GetCount(CurrencyType::Coins);
+    coins.OverrideSorting = HighlightCoins();
+    if (coins.OverrideSorting)
+        coins.OverrideLayer = HighlightLayer();
+    coins.EnableCountingAnimation = _currencyTweens->IsTweenActive(CurrencyType::Coins);
+    coins.Dirtied.Invoke();
+}
+
+void HeaderController::RenderTickets() {
+    _headerState.TicketsData->Count = _currencyTweens->GetCount(CurrencyType::Tickets);
+    _headerState.TicketsData->Dirtied.Invoke();
+}
+
+void HeaderController::RenderEnergy() {
+    const auto wallet = _data->Get<Currencies>();
+    if (!wallet)
+        return;
+    const SettingsService::Refill refill = _settingsService->GetEnergy();
+    EnergyHeaderViewData& lives = *_headerState.EnergyData;
+    lives.Count = _currencyTweens->GetCount(CurrencyType::Energy);
+    lives.Max = refill.Max;
+    lives.NextEnergyTime = lives.Count < lives.Max ? wallet->TimeOfNextEnergy(refill.IntervalMinutes) : DateTime();
+    UpdateUnlimitedLife();
+}
+
+void HeaderController::UpdateUnlimitedLife() {
+    const auto wallet = _data->Get<Currencies>();
+    EnergyHeaderViewData& lives = *_headerState.EnergyData;
+    lives.Unlimited = wallet && wallet->UnlimitedLivesActive();
+    lives.UnlimitedLivesExpire = wallet ? wallet->UnlimitedLivesExpire : DateTime();
+    lives.Dirtied.Invoke();
+}
+
+void HeaderController::RenderBuildTokens() {
+    _headerState.BuildTokenData->Count = _currencyTweens->GetCount(CurrencyType::BuildToken);
+    _headerState.BuildTokenData->Highlight = HighlightBuildTokens();
+    _headerState.BuildTokenData->Dirtied.Invoke();
+}
+
+void HeaderController::RenderProfileNotification() {
+    // TODO(competition): shown while TrophyService::IsAnyTrophyNew
+    _headerState.ProfileNotificationData->Disabled = true;
+    _headerState.ProfileNotificationData->Dirtied.Invoke();
+}
+
+int HeaderController::UnlockedTrophyCount() const {
+    // TODO(competition): TrophyService::UnlockedTrophyCount; the bubble also hides during TrophyNotificationFreeze
+    return 0;
+}
+
+void HeaderController::RenderTrophyNotification() {
+    PopupHistroyInfoBubbleViewData& bubble = *_headerState.TrophyNotificationData;
+    bubble.Identifier = PopupHistoryTarget::TrophyNotification();
+    bubble.Title = Localize("TrophyNotificationBubble");
+    bubble.Disabled = _historyService->GetOrCreate(bubble.Identifier)->Information.Count == UnlockedTrophyCount();
+    bubble.Dirtied.Invoke();
+}
+
+void HeaderController::OnBubbleClosed(const std::shared_ptr<PopupHistroyInfoBubbleViewData>& bubble) {
+    const auto entry = _historyService->TryGet(bubble->Identifier);
+    if (!entry || bubble->Identifier.Type != PopupHistoryType::TrophyNotification)
+        return;
+    entry->Information.Count = UnlockedTrophyCount();
+    _historyService->ChangeShowInfo(bubble->Identifier, PopupShowInfo::Hide);
+    RenderTrophyNotification();
+}
+
+void HeaderController::RenderUserData() {
+    const auto me = _data->Get<MeUserData>();
+    if (!me)
+        return;
+    // TODO(friends): first render the frame's record, with the same user, level 0 and frame 0
+    _headerState.UserData->User = me;
+    _headerState.UserData->Dirtied.Invoke();
+}
+
+void HeaderController::RenderHighlights() {
+    RenderCoins();
+    RenderBuildTokens();
+}
+
+bool HeaderController::InBoardGameGroup() const {
+    return _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
+}
+
+bool HeaderController::IsBoardGameUncovered(UiBlueprintType front) const {
+    return front == UiBlueprintType::BoardGame && !_popupOrchestrator->HasBoardCoveringSubPopup();
+}
+
+bool HeaderController::HighlightCoins() const {
+    using enum UiBlueprintType;
+    const UiBlueprintType popup = _popupOrchestrator->CurrentPopup();
+    return popup == ChestInfo || popup == DailySpin || popup == OutOfCoins ||
+           IsBoardGameUncovered(InBoardGameGroup() ? _currentScreenType->Type : popup);
+}
+
+CoinOverrideLayer HeaderController::HighlightLayer() const {
+    using enum CoinOverrideLayer;
+    if (InBoardGameGroup())
+        return _sectionsState->PositionIndex == SectionIndex::MainMechanic ? BoardABGroup : Popup;
+    return _popupOrchestrator->CurrentSubPopup() == UiBlueprintType::BoardGameOutOfRolls ? Popup : Subpopup;
+}
+
+bool HeaderController::HighlightBuildTokens() const {
+    return _popupOrchestrator->CurrentPopup() == UiBlueprintType::Tasks ||
+           (InBoardGameGroup() && IsBoardGameUncovered(_currentScreenType->Type));
+}
+
+bool HeaderController::CanBeVisible() const {
+    return !InBoardGameGroup() || _sectionsState->ScrollState.Spinner <= 0.99;
+}
+
+void HeaderController::SetVisible(bool isVisible) {
+    _headerState.CanvasView->CanvasDisabled = !isVisible;
+    _headerState.CanvasView->Dirtied.Invoke();
+}
+
+void HeaderController::StartCoinAnimation(const StartCoinAnimationSignal& signal) {
+    _headerState.CoinAnimationData->Animations = {{
+        .UnitIndex = signal.UnitIndex,
+        .SortingOrder = signal.SortingOrder,
+        .Position = signal.Position == Vec2() ? UnitIndexToPosition(signal.UnitIndex) : signal.Position,
+        .Destination = signal.Destination,
+        .UseWorldPosition = signal.UseWorldPosition,
+    }};
+    _headerState.CoinAnimationData->Dirtied.Invoke();
+}
+
+Vec2 HeaderController::UnitIndexToPosition(int unitIndex) const {
+    constexpr int BelowTheMiddle = -99;
+    // TODO(village): from 0 up, the MainPosition of that unit's position row, after ClampToReadyLevels
+    return unitIndex == BelowTheMiddle ? Vec2{0, -450} : Vec2();
+}
+
+void HeaderController::PlayCoinsGainedAnimation(int64_t coins) {
+    _headerState.CoinsVisualAnim->Count = coins;
+    _headerState.CoinsVisualAnim->OverrideSorting = HighlightCoins();
+    _headerState.CoinsVisualAnim->Dirtied.Invoke();
+}
+
+void HeaderController::OpenMenu() {
+    // TODO(tutorial): nor while AltTutorial::IsInputBlocked
+    if (!_mutex->IsLocked())
+        _orchestrator->Open<MenuController>();
+}
+
+void HeaderController::OnBuildTokensClicked() {
+    if (_mutex->IsLocked())
+        return;
+    _orchestrator->RemoveActivePopup();
+    _orchestrator->Open<BuildTokenInfoController>();
+}
+
+void HeaderController::OnCoinsClicked() {
+    // TODO(shop): unless the mutex is locked, open the popup shop with IapSourceReason HomeScreen on section 1,
+    // BuildScreen on section 0, and else None; enable the button in Header.xml
+}
+
+void HeaderController::OnPictureClicked() {
+    if (_mutex->IsLocked())
+        return;
+    _events->Enqueue("profile-pic-clicked");
+    // TODO(friends): open the user info window for MeUserData, then FbConnect(None) unless connected; enable the
+    // button in Header.xml
+}

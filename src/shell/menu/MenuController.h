@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/menu/MenuWindow.h"
+#include "ui/windows/UiBlueprintType.h"
+#include "ui/windows/WiredController.h"
+
+class UiOrchestrator;
+
+/// Most of the menu's entries open another window in its place.
+class MenuController final : public WiredController<MenuViewData> {
+public:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::MenuWindow; }
+
+private:
+    void OnWindowBound() override;
+    void OnOpen() override;
+    void ShowPlayroom();
+
+    template <class TController>
+    void ReplaceOn(const char* event, std::any parameters = {});
+
+    Inject<UiOrchestrator> _orchestrator;
+};
