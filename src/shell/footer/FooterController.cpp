@@ -107,7 +107,8 @@ void FooterController::SubscribeHandlers() {
     Owner* binding = &*_binding;
     _signal->Subscribe<OnSectionScrollDoneSignal>(binding, [this] { ShowGoToSpinBubble(false); });
     _signal->Subscribe<ShowGoToSpinInfoBubbleSignal>(binding, [this] { ShowGoToSpinBubble(true); });
-    _signal->Subscribe<ScreenChangedSignal>(binding, [this](const ScreenChangedSignal& screen) { OnScreenChanged(screen); });
+    _signal->Subscribe<ScreenChangedSignal>(binding,
+                                            [this](const ScreenChangedSignal& screen) { OnScreenChanged(screen); });
     _signal->Subscribe<CurrencyChanged>(binding, [this](const CurrencyChanged& change) { OnCurrencyChanged(change); });
     _signal->Subscribe<OnJoinedTeam>(binding, [this] { OnTeamJoined(); });
     _signal->Subscribe<HideUiSignal>(binding, [this](const HideUiSignal& signal) {
@@ -325,7 +326,11 @@ void FooterController::UpdatePlayroomNotifications() {
 
     using enum PlayroomNotif;
     PlayroomFooterNotificationViewData& badge = *_state.PlayroomNotificationDatas;
-    badge.PlayroomNotif = hidden ? None : canSpinWheel ? TokenWheel : news.ShowCheck ? Mission : news.ShowGift ? Gift : None;
+    badge.PlayroomNotif = hidden           ? None
+                          : canSpinWheel   ? TokenWheel
+                          : news.ShowCheck ? Mission
+                          : news.ShowGift  ? Gift
+                                           : None;
     badge.PlayroomNotificationData = {news.Count, hidden || !news.Has};
     badge.PlayPlayroomAnimation = badge.PlayroomNotif != None;
     badge.Dirtied.Invoke();

@@ -19,7 +19,8 @@ struct FooterViewData {
     bool operator==(const FooterViewData&) const = default;
 };
 
-/// A section's button. While selected it takes `selected-size`, its icon rises to `selected-pos`, and it shows its name.
+/// A section's button. While selected it takes `selected-size`, its icon rises to `selected-pos`, and it shows its
+/// name.
 class FooterView final : public UIView<FooterViewData> {
     void Configure(const Markup& markup) override;
     void OnCreated() override;

@@ -37,8 +37,10 @@ namespace {
 
 bool ChangesHeaderHighlights(UiBlueprintType type) {
     using enum UiBlueprintType;
-    constexpr std::array Kinds = {DailySpin, BuildDialogue, OutOfCoins, ChestInfo, Tasks, BoardGame,
-                                  BoardGameReward, BoardGameMap, BoardGameAllBoardsComplete, BoardGameOutOfRolls};
+    constexpr std::array Kinds = {DailySpin,          BuildDialogue, OutOfCoins,
+                                  ChestInfo,          Tasks,         BoardGame,
+                                  BoardGameReward,    BoardGameMap,  BoardGameAllBoardsComplete,
+                                  BoardGameOutOfRolls};
     return std::ranges::count(Kinds, type) > 0;
 }
 
@@ -67,12 +69,10 @@ void HeaderController::Initialize() {
 
 void HeaderController::SubscribeToScreens() {
     _signal->Subscribe<RaidingSignal>(this, [this](const RaidingSignal& raid) { SetWindowOpen(!raid.Raiding); });
-    _signal->Subscribe<AttackingChangedSignal>(this, [this](const AttackingChangedSignal& attack) {
-        SetWindowOpen(!attack.Attacking);
-    });
-    _signal->Subscribe<SpinnerSwitched>(this, [this](const SpinnerSwitched& signal) {
-        SetWindowOpen(signal.SpinnerType == SpinnerType::Regular);
-    });
+    _signal->Subscribe<AttackingChangedSignal>(
+        this, [this](const AttackingChangedSignal& attack) { SetWindowOpen(!attack.Attacking); });
+    _signal->Subscribe<SpinnerSwitched>(
+        this, [this](const SpinnerSwitched& signal) { SetWindowOpen(signal.SpinnerType == SpinnerType::Regular); });
     _signal->Subscribe<ScreenChangedSignal>(this, [this](const ScreenChangedSignal& screen) {
         if (ChangesHeaderHighlights(screen.Type))
             RenderHighlights();
@@ -93,7 +93,8 @@ void HeaderController::SubscribeToAmounts() {
     follow(CurrencyType::Energy, &HeaderController::RenderEnergy);
     follow(CurrencyType::ShieldMinutes, &HeaderController::UpdateUnlimitedLife);
     follow(CurrencyType::BuildToken, &HeaderController::RenderBuildTokens);
-    _currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins).AnimatedNow.Subscribe(this, &HeaderController::RenderCoins);
+    _currencyTweens->GetOrCreateDisplayValue(CurrencyType::Coins)
+        .AnimatedNow.Subscribe(this, &HeaderController::RenderCoins);
 }
 
 void HeaderController::OnWindowBound() {
