@@ -209,6 +209,14 @@ Async<> UniversalRefHolder::LoadUris(Uris uris) {
     UnloadUris(uris);
 }
 
+Async<> UniversalRefHolder::LoadChapter(int chapter) {
+    Uris animations, owned;
+    GetChapterAnimUris(chapter, animations);
+    co_await LoadUris(animations);
+    GetPlayerChapterUris(chapter, owned);
+    co_await LoadUris(owned);
+}
+
 bool UniversalRefHolder::AreUrisLoaded(const Uris& uris) const {
     return std::ranges::all_of(uris,
                                [this](const auto& uri) { return !_cache->CanBeLoaded(uri) || _cache->IsLoaded(uri); });

@@ -53,6 +53,8 @@ public:
     void UnloadUris(const Uris& uris);
     /// Holds them only until all have loaded or failed.
     Async<> LoadUris(Uris uris);
+    /// The same for what a chapter shows when the player enters it.
+    Async<> LoadChapter(int chapter);
     /// Each has loaded or failed.
     bool AreUrisLoaded(const Uris& uris) const;
     /// Each has loaded.

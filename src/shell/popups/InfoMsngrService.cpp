@@ -14,6 +14,8 @@
 #include "social/friends/SocialEventData.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "game/altbuilding/services/AltRewardService.h"
+#include "game/altbuilding/services/ChapterService.h"
 
 class SocialEventController;
 class SocialEventInfoController;
@@ -152,9 +154,17 @@ bool InfoMsngrService::TrySocialEvent() {
     return true;
 }
 
+bool InfoMsngrService::TryShowUnclaimedTaskBonusRewards() {
+    const std::vector<TaskBonusRewardData> claims = _altRewardService->GetTaskBonusRewardClaims();
+    if (!claims.empty())
+        _orchestrator->Open(UiBlueprintType::TaskBonusRewardClaim, claims);
+    return !claims.empty();
+}
+
 bool InfoMsngrService::TryUnclaimedRewards() {
     // TODO(collectibles): ChestService::ShowUnclaimedChests
-    // TODO(altbuilding): open TaskBonusRewardClaim with AltRewardService::GetTaskBonusRewardClaims, if there are any
+    if (TryShowUnclaimedTaskBonusRewards())
+        return true;
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
     // TODO(friends): add the public SharePuzzleData; if it has a UserId, open SendPuzzleController with a copy, then
     // empty its UserId and FbId
@@ -180,6 +190,8 @@ bool InfoMsngrService::TrySideChain() {
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
     // TODO(altbuilding): FameLevelUpController::TryShowFameLevelUp
     // TODO(events): EventService::TryTravelMasterBadgeAnim
-    // TODO(altbuilding): open ChapterCompletedController if ChapterService::CanFinishAnyChapter
-    return false;
+    if (!_chapterService->CanFinishAnyChapter())
+        return false;
+    _orchestrator->Open(UiBlueprintType::ChapterCompleted);
+    return true;
 }

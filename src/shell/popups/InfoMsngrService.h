@@ -5,6 +5,8 @@
 #include "engine/di/Roles.h"
 #include "engine/system/DateTime.h"
 
+class AltRewardService;
+class ChapterService;
 class ConfigManifestService;
 class Library;
 class MainMechanicService;
@@ -32,6 +34,7 @@ public:
     bool CheckAdditionalPopups();
     /// Lets the features show again what they have shown already, unless it is on screen.
     void ResetPopups();
+    bool TryShowUnclaimedTaskBonusRewards();
 
     // The side panel shows the matching bubble, and clears the flag.
     bool CanShowAddonInfo = false;
@@ -62,6 +65,8 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<PopupOrchestrator> _popupOrchestrator;
     Inject<ReturningRewardService> _returningRewardService;
+    Inject<AltRewardService> _altRewardService;
+    Inject<ChapterService> _chapterService;
     Inject<NewsletterController> _newsletter;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;

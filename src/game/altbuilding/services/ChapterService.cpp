@@ -137,6 +137,11 @@ bool ChapterService::CanChapterBeUnlocked(int chapterId) const {
     return IsChapterUnlocked(previous) && CanChapterBeCompleted(previous);
 }
 
+std::optional<int> ChapterService::GetChapterToUnlock() const {
+    const std::optional<int> next = GetNextChapterId(GetLatestUnlockedChapterId().value_or(0));
+    return next && CanChapterBeUnlocked(*next) && IsChapterAvailable(*next) ? next : std::nullopt;
+}
+
 bool ChapterService::CanChapterBeCompleted(int chapterId) const {
     return _taskService->GetNumChapterTasksFinished(chapterId) >=
            _taskService->GetNumConfigSubtasksInChapter(chapterId);

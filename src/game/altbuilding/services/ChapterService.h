@@ -44,6 +44,8 @@ public:
     /// The player has the chapter, in whatever state.
     bool IsChapterUnlocked(int chapterId) const;
     bool CanChapterBeUnlocked(int chapterId) const;
+    /// The chapter after the latest, if the player may go on to it.
+    std::optional<int> GetChapterToUnlock() const;
     /// All of its tasks are done.
     bool CanChapterBeCompleted(int chapterId) const;
     bool CanCompleteChapter(int chapterId) const;
