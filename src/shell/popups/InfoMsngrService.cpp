@@ -6,6 +6,8 @@
 #include "data/SyncSignals.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "game/altbuilding/services/AltRewardService.h"
+#include "game/altbuilding/services/ChapterService.h"
 #include "game/economy/returning/ReturningRewardService.h"
 #include "net/ServerTime.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -14,8 +16,6 @@
 #include "social/friends/SocialEventData.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
-#include "game/altbuilding/services/AltRewardService.h"
-#include "game/altbuilding/services/ChapterService.h"
 
 class SocialEventController;
 class SocialEventInfoController;

@@ -69,10 +69,12 @@ void ChapterCompletedController::SetViewData(const std::vector<PlayerCurrency>& 
               .TitleText2 = Localize("ChapterCompletedB")};
     for (const PlayerCurrency& reward : rewards) {
         if (reward.Type == CurrencyType::Fame)
-            _state.FameRewardData = {"+" + NumberExtensions::PrettyString(reward.Count) + " " + Localize("Subscribers")};
+            _state.FameRewardData = {"+" + NumberExtensions::PrettyString(reward.Count) + " " +
+                                     Localize("Subscribers")};
         else
-            _state.Rewards.push_back(
-                {.Value = NumberExtensions::ShortForm(reward.Count), .Icon = reward.Type, .Disabled = reward.Count < 1});
+            _state.Rewards.push_back({.Value = NumberExtensions::ShortForm(reward.Count),
+                                      .Icon = reward.Type,
+                                      .Disabled = reward.Count < 1});
     }
     SetState(_state);
 }

@@ -34,7 +34,8 @@ void ChaptersController::OnOpen() {
         return;
     _state.Items.clear();
     for (const auto& row : chapters)
-        _state.Items.push_back({row->Name, !_chapterService->IsChapterUnlocked(row->ChapterId), row->ChapterId, row->Icon});
+        _state.Items.push_back(
+            {row->Name, !_chapterService->IsChapterUnlocked(row->ChapterId), row->ChapterId, row->Icon});
     _state.Items.push_back({.Title = "999", .Locked = true, .ChapterId = ComingSoonId, .ComingSoonMode = true});
 
     const int focus = _chapterService->GetChapterToUnlock().value_or(_chapterService->GetCurrentChapter().value_or(1));
@@ -101,16 +102,12 @@ void ChaptersController::OnActionButtonPressed() {
         SetState(_state);
         _unlockedChapter = _selectedChapterId;
         [[fallthrough]];
-    case Success:
-        LoadNextChapter(_selectedChapterId);
-        return;
-    case NotAvailable:
-        return _alerts->ShowAlert("Chapter is not available yet", AlertType::Error);
+    case Success: LoadNextChapter(_selectedChapterId); return;
+    case NotAvailable: return _alerts->ShowAlert("Chapter is not available yet", AlertType::Error);
     case CannotUnlock:
         return _alerts->ShowAlert("Complete previous chapters to unlock " + _state.ChapterPreview.Title,
                                   AlertType::Error);
-    case AlreadyOnChapter:
-        return Dismiss();
+    case AlreadyOnChapter: return Dismiss();
     }
 }
 

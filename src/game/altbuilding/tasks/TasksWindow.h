@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/altbuilding/tasks/ChapterProgressViews.h"
+#include "game/altbuilding/tasks/CompleteAllTasks.h"
 #include "game/altbuilding/tasks/TaskViews.h"
 #include "game/altbuilding/tasks/TrailingAnimationView.h"
 #include "ui/layout/SizingViews.h"
 #include "ui/windows/WiredWindow.h"
-#include "game/altbuilding/tasks/CompleteAllTasks.h"
 
 struct TasksWindowViewData {
     std::shared_ptr<ChapterPopoutProgressViewData> RewardProgressBarViewData =
