@@ -114,8 +114,7 @@ TEST_F(AltServicesTest, ChaptersOpenOneAfterTheOther) {
     EXPECT_FALSE(Chapters.TryFinishChapter(1));
 
     Complete(Hat);
-    EXPECT_TRUE(Chapters.CanFinishAnyChapter());
-    EXPECT_TRUE(Chapters.TryFinishChapter(1));
+    EXPECT_EQ(Chapters.GetChapter(1)->Status, ChapterStatus::Finished) << "by the window that celebrates it";
     EXPECT_FALSE(Chapters.TryFinishChapter(1));
     EXPECT_EQ(Chapters.ChangeChapter(3), Change::NotAvailable);
     EXPECT_EQ(Chapters.ChangeChapter(2), Change::SuccessUnlocked);
