@@ -88,6 +88,10 @@ struct SpinnerDataValue {
     int SC2 = 0;
     int SC3 = 0;
 
+    /// For one to three reels that show such coins; otherwise 0.
+    int GetLargeCoinAmount(int count) const { return count == 1 ? LC1 : count == 2 ? LC2 : count == 3 ? LC3 : 0; }
+    int GetSmallCoinAmount(int count) const { return count == 1 ? SC1 : count == 2 ? SC2 : count == 3 ? SC3 : 0; }
+
     void Map(JsonMapper& m);
 };
 

@@ -9,6 +9,8 @@
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
+#include "game/altbuilding/services/AltTaskService.h"
+#include "game/altbuilding/services/ChapterService.h"
 #include "game/economy/CurrencySignals.h"
 #include "game/economy/PlayerCurrencyService.h"
 #include "game/spinner/SpinSettings.h"
@@ -279,7 +281,15 @@ void FooterController::UpdateSpinNotification() {
 }
 
 void FooterController::UpdateTaskSectionNotification() {
-    // TODO(altbuilding): the task badge
+    const auto stats = _data->Get<GameStats>();
+    const std::optional<int> chapter = _chapterService->GetLatestUnlockedChapterId();
+    if (!stats || !chapter)
+        return;
+    const bool unseen = _taskService->HaveUnseenSubTasks(*chapter);
+    const int count = _taskService->GetTaskNotificationCount(*chapter);
+    const bool unlocked = stats->TotalSpins >= _spinSettings->FooterNotificationAfterSpins;
+    _state.NotificationData->Text = unseen ? "!" : count > 0 ? std::to_string(count) : "";
+    ShowFooterBadge(*_state.NotificationData, (unseen || count > 0) && unlocked && !IsOn(SectionIndex::AltBuilding));
 }
 
 void FooterController::UpdateTeamsSectionNotification() {
@@ -364,8 +374,9 @@ std::unique_ptr<IAutomationAction> FooterController::Automate(IAutomationStrateg
 }
 
 bool FooterController::CanAutomateTasksSection() const {
-    // TODO(altbuilding): automate
-    return false;
+    const std::optional<int> chapter = _chapterService->GetLastUnlockedChapter();
+    return chapter && (_taskService->GetFirstAffordableTask() || _taskService->GetNumChapterTasksFinished(*chapter) >=
+                                                                     _taskService->GetChapterTaskCount(*chapter));
 }
 
 bool FooterController::CanAutomateSpinner() const {

@@ -96,6 +96,8 @@ private:
     Inject<ConfigManifestService> _configManifestService;
     Inject<PopupOrchestrator> _popupOrchestrator;
     Inject<PopupHistoryService> _historyService;
+    Inject<ChapterService> _chapterService;
+    Inject<AltTaskService> _taskService;
     Inject<GameSettingsSettings> _gameSettings;
     Inject<SpinSettings> _spinSettings;
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/economy/experience/PlayerExperienceView.h"
+#include "shell/header/HeaderWindow.h"
+#include "ui/views/UIView.h"
+
+struct HeaderUserInfoViewData : HeaderCommonViewData {
+    // TODO(shop): VipExperienceData, for a VipExperienceView
+    SharedViewData<PlayerExperienceViewData> PlayerExperienceData;
+    SimpleUiButtonViewData TicketButtonData;
+    SharedViewData<HeaderGemsViewData> Gems;
+    SimpleUiButtonViewData ShopButtonData;
+    SharedViewData<ObjectViewData> AvatarNotificationData;
+    SimpleUiButtonViewData EquippedBadgeData;
+    // TODO(friends): AvatarBadgeData, for an AvatarBadgeView
+    SharedViewData<ObjectViewData> ShowBadge;
+    bool Disabled = false;
+};
+
+/// A fuller layout of the header, with gems, experience and the avatar's badge. No window uses it.
+class HeaderUserInfo final : public UIView<HeaderUserInfoViewData> {
+public:
+    void SetState(const ViewData& state) override;
+
+private:
+    void Render() override {}
+
+    HeaderCommonViews _common;
+    Child<PlayerExperienceView> _playerExperienceView;
+    Child<SimpleUiButton> _ticketButton{"TicketButton"};
+    Child<HeaderGemsView> _headerGemsView;
+    Child<SimpleUiButton> _shopButton{"ShopButton"};
+    Child<EmptyObjectView> _avatarBadgeNotificationNew{"AvatarBadgeDot"};
+    Child<SimpleUiButton> _equippedBadgeButton{"EquippedBadge"};
+    Child<EmptyObjectView> _avatarBadge{"AvatarBadge"};
+};

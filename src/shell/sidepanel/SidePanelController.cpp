@@ -1,0 +1,115 @@
+#include "shell/sidepanel/SidePanelController.h"
+
+#include "app/config/ConfigManifestService.h"
+#include "engine/async/Time.h"
+#include "engine/di/SignalBus.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "ui/windows/UiOrchestrator.h"
+
+struct EventDataConfigLoadedSignal;
+struct FriendListUpdatedSignal;
+struct LoggedInGameSignal;
+struct OutOfSpinsIncreasedSignal;
+
+REGISTER_SERVICE(SidePanelController);
+
+void SidePanelController::Initialize() {
+    // TODO(competition): TournamentSignal and RealtimeTournamentSignal refresh their badges
+    _signal->Subscribe<RaidingSignal>(
+        this, [this](const RaidingSignal& raid) { HandOver(OffenseType::Raid, raid.Type, raid.Raiding); });
+    _signal->Subscribe<AttackingChangedSignal>(this, [this](const AttackingChangedSignal& attack) {
+        HandOver(OffenseType::Attack, attack.Type, attack.Attacking);
+    });
+    _signal->Subscribe<EventDataConfigLoadedSignal>(this, &SidePanelController::ReinitializeEventProgress);
+    // TODO(competition): TournamentProgressedSignal, AnimateTournamentRankSignal, AnimateRealTimeTournamentRankSignal,
+    // AnimateTournamentBonusBarSignal, AfterSpinCheckDone
+    // TODO(playroom): CurrencyChanged of Tickets, Energy, Rolls and SpinToken
+    // TODO(events): EventChangedSignal, EventProgressedSignal, TravelEventMassProgressedSignal
+    // TODO(buildingevent): BuildingEventStatusChangedSignal
+    // TODO(playroom): SpinExecuted; at OutOfSpinsOfferAtSpins it first refreshes the special offers
+    // TODO(friends): these three also refresh the invite badge; the first the special offers, the last the event slots
+    _signal->Subscribe<OutOfSpinsIncreasedSignal>(this, &SidePanelController::UpdateFbButton);
+    _signal->Subscribe<FriendListUpdatedSignal>(this, &SidePanelController::UpdateFbButton);
+    _signal->Subscribe<LoggedInGameSignal>(this, &SidePanelController::UpdateFbButton);
+    // TODO(shop): OutOfSpinsOfferStartedSignal, OfferExpiredSignal, PurchaseIapSignal,
+    // PopupHistoryShowInfoChangedSignal
+    // TODO(playroom): OnSectionScrollDoneSignal, AutoSpinChangedSignal, ScreenChangedSignal: pointers and board game
+    // TODO(events): AnimateEventBadgeFullSignal, SocialEventUpdatedSignal
+    // TODO(shop): PurchaseExecutedSignal and BoardGameOutOfDiceSignal refresh the out-of-rolls offer
+}
+
+void SidePanelController::OnWindowBound() {
+    // TODO(competition): "SHOW TOURNAMENT", "SHOW_REAL_TIME_TOURNAMENT", "SHOW_ENDED_TOURNAMENT", "TOURNAMENT TIER INFO
+    // CLOSED"; one refresh of the realtime badge on the first RealtimeTournamentDataUpdateSignal
+    // TODO(shop): "TIMER PRESSED", "SHOW_PIGGY_BANK", "SHOW SPECIAL OFFER", "SHOW OUT OF SPINS OFFER",
+    // "SHOW OUT OF ROLLS OFFER", "SHOW_SPECIAL_OFFER_TIERED", "SHOW_NEWBIE_OFFER", "BUBBLE CLOSED"
+    // TODO(events): "SHOW EVENT", "PROGRESS_ANIMATION_DONE", "REANIMATE_PROGRESS", "PROGRESS_SPINNER_EVENT_BAR"
+    // TODO(buildingevent): "BUILDING_EVENT_PRESSED"
+    // TODO(playroom): "BOARD_GAME_EVENT_PRESSED", "PLAYROOM_BADGE_PRESSED"
+    // TODO(engagement): "SHOW_AD" calls AdController::AdClicked
+    // TODO(friends): "FB PRESSED", "INVITE PRESSED"
+    On("CLOSE BONUS INFO", [this] { _timeLeftForBonusPopup.reset(); });
+}
+
+void SidePanelController::OnUpdate() {
+    if (!std::exchange(_initialized, true)) {
+        _headerState.BoardGameSection = InBoardGameGroup();
+        SetState(_headerState);
+        UpdateAllStates();
+    }
+    UpdateBonusInfoTimer();
+}
+
+void SidePanelController::UpdateBonusInfoTimer() {
+    if (!_timeLeftForBonusPopup)
+        return;
+    if (*_timeLeftForBonusPopup >= 0) {
+        *_timeLeftForBonusPopup -= Time::Delta();
+        return;
+    }
+    _timeLeftForBonusPopup.reset();
+    // TODO(competition): refresh the classic tournament's badge
+}
+
+void SidePanelController::ReinitializeEventProgress() {
+    _reinitializeProgress = true;
+    UpdateAllStates();
+}
+
+void SidePanelController::UpdateAllStates() {
+    // TODO(buildingevent): the building event
+    // TODO(playroom): the board game
+    // TODO(events): the coupon, the purchase multiplier
+    // TODO(shop): the piggy bank
+    // TODO(timedevents): the pyramid
+    // TODO(shop): the out-of-spins, out-of-rolls and newbie offers
+    // TODO(competition): the classic, realtime and ended realtime tournaments
+    // TODO(events): the social event
+    // TODO(shop): the wheel's multiplier timer
+    // TODO(friends): the invite badge
+    UpdateFbButton();
+    // TODO(events): SetEventDatas, then the travel and the tiered travel slots
+    // TODO(playroom): the two playroom badges
+    // TODO(shop): SetSpecialOffers and SetTieredSpecialOffers, except in the board game's group
+    _reinitializeProgress = false;
+}
+
+void SidePanelController::UpdateFbButton() {
+    // TODO(friends): the button's getter
+    SetStateData(InBoardGameGroup() ? _headerState.FbButtonDiceData : _headerState.FbButtonData,
+                 [](SimpleUiButtonViewData&) { return false; });
+}
+
+bool SidePanelController::InBoardGameGroup() const {
+    return _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
+}
+
+void SidePanelController::HandOver(OffenseType offense, TournamentActionType type, bool begins) {
+    if (begins) {
+        _mainMechanicService->ClearBadgePopup();
+        _orchestrator->CloseController(this);
+    } else {
+        _orchestrator->Open<SidePanelController>();
+    }
+    _signal->Fire(OffenseTypeChangedSignal{offense, type, !begins});
+}

@@ -1,0 +1,58 @@
+#include "shell/sidepanel/SidePanelWindow.h"
+
+#include "shell/sidepanel/SidePanelController.h"
+
+REGISTER_COMPONENT(SidePanelWindow);
+
+template <class TViewData>
+void SidePanelWindow::AddBadge(Column& column, std::string_view name, const BadgeSlot<TViewData>& slot) {
+    const auto view = std::make_shared<PathSpawnableRefreshableView<TViewData>>(
+        "Blueprints/Windows/SidePanels/" + std::string(name), *column.Parent, *this);
+    view->SetState(slot);
+    column.Views.push_back(view);
+}
+
+void SidePanelWindow::SetState(const ViewData& state) {
+    constexpr Vec2 BoardGameShift{0, -150};
+    FillLeftColumns(state);
+    FillRightColumns(state);
+    if (state.BoardGameSection)
+        _right.Parent->SetAnchoredPosition(_right.Parent->AnchoredPosition() + BoardGameShift);
+}
+
+void SidePanelWindow::FillLeftColumns(const ViewData& state) {
+    // TODO(events): SocialEventBadge
+    // TODO(friends): InviteButton; and the templates of the next two
+    AddBadge(_leftTop, "FbButton", state.FbButtonData);
+    AddBadge(_leftTop, "FbButtonDice", state.FbButtonDiceData);
+    // TODO(shop): two TieredSpecialOfferSpawnableViews, PiggyBankBadge
+    // TODO(events): StoreEventEventBadge for the coupon, and again for the purchase multiplier
+    // TODO(shop): five SpecialOfferSpawnableViews, OutOfSpinsOfferBadge, OutOfRollsBadge
+
+    // TODO(buildingevent): BuildingEventBadge, in _leftBot
+    // TODO(playroom): BoardGameEventBadge, in _leftBot
+}
+
+void SidePanelWindow::FillRightColumns(const ViewData& state) {
+    // TODO(competition): RealTimeTournamentBadge, EndedRealtimeTournamentBadge, a TournamentSpawnableView
+    // TODO(events): seven EventBadgeSpawnableViews
+    // TODO(playroom): TreeOfLifeBadge, StarWheelBadge
+    // TODO(timedevents): PyramidBadge
+    // TODO(shop): NewbieOfferBadge, TimerContainer for the multiplier
+
+    // TODO(events): EventBadgeSpawnableViews in _buildingEvents, for the two tiered slots and then the three others
+}
+
+void SidePanelWindow::Update() {
+    WiredWindow::Update();
+    for (const Column* column : {&_leftTop, &_leftBot, &_right})
+        if (std::ranges::any_of(column->Views, &IOrderView::NeedReorder))
+            ReorderGroup(*column);
+}
+
+void SidePanelWindow::ReorderGroup(const Column& column) {
+    int order = 0;
+    for (const auto& view : column.Views)
+        if (view->Active())
+            view->SetOrder(order++);
+}

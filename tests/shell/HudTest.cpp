@@ -1,0 +1,119 @@
+#include "engine/animation/ParticleSystem.h"
+#include "engine/di/SignalBus.h"
+#include "engine/ui/Canvas.h"
+#include "game/altbuilding/AltBuildingSignals.h"
+#include "game/attack/OffenseSignals.h"
+#include "game/economy/CoinAnimationSignals.h"
+#include "shell/SetHudVisibilitySignal.h"
+#include "shell/header/HeaderController.h"
+#include "shell/sections/SectionsState.h"
+#include "shell/sidepanel/SidePanelTransformationController.h"
+#include "tests/support/GameTest.h"
+#include "ui/windows/InteractionMutex.h"
+#include "ui/windows/UiOrchestrator.h"
+
+namespace {
+
+class HudTest : public GameTest {
+protected:
+    HudTest() {
+        Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
+        Seconds(0.6f);
+    }
+
+    template <class Signal>
+    void Fire(const Signal& signal) {
+        Get<SignalBus>().Fire(signal);
+        Seconds(0.05f);
+    }
+
+    bool IsShown(std::string_view id) { return Find("Canvas").FindDeep(id)->IsActiveInHierarchy(); }
+    SceneObject& Part(std::string_view id) { return *Find("Canvas").FindDeep(id); }
+
+    Owner _listener;
+};
+
+TEST_F(HudTest, EveryBurstLandsOnTheCounterAndReportsItsFirstAndLastCoinOnce) {
+    auto& flights = Part("CoinFlights").RequireComponent<UIAnimationView>();
+    std::vector<int> arrivals;
+    int finishing = 0;
+    flights.ParticleArrived.Add(&_listener, [&](int which) { arrivals.push_back(which); });
+    Get<SignalBus>().Subscribe<CoinAnimationFinishingSignal>(&_listener, [&] {
+        ++finishing;
+        auto& burst = Part("CoinBurst").RequireComponent<ParticleSystem>();
+        const auto landed = std::ranges::min(burst.Particles(), {}, &Particle::RemainingLifetime);
+        EXPECT_LT((burst.Object().ToWorld(landed.Position) - Part("Coins/Icon").ScreenPosition()).Length(), 1);
+    });
+
+    const std::pair<StartCoinAnimationSignal, Vec2> cases[] = {
+        {{}, {540, 960}},
+        {{.UnitIndex = -99}, {540, 510}},
+        {{.Position = {900, 200}, .UseWorldPosition = true}, {900, 200}},
+    };
+    for (const auto& [signal, start] : cases) {
+        arrivals.clear();
+        // The second order joins the flight of the first.
+        Fire(signal);
+        Fire(signal);
+        EXPECT_EQ(Part("CoinBurst").ScreenPosition(), start);
+        Seconds(2);
+        EXPECT_EQ(arrivals, (std::vector{1, -1}));
+        EXPECT_FALSE(IsShown("CoinBurst"));
+    }
+    EXPECT_EQ(finishing, 3);
+    EXPECT_EQ(flights.Object().GetComponentsInChildren<ParticleSystem>().size(), 2u)
+        << "the model, and one reused copy";
+}
+
+TEST_F(HudTest, TheHeaderFollowsOnlyItsOwnBitOfTheHudSignal) {
+    const Canvas& canvas = *Part("Header").GetComponentInChildren<Canvas>();
+    Fire(SetHudVisibilitySignal{{SetHudVisibilitySignal::Hud}});
+    EXPECT_FALSE(canvas.IsEnabled());
+    Fire(SetHudVisibilitySignal{{SetHudVisibilitySignal::Header}});
+    EXPECT_TRUE(canvas.IsEnabled());
+}
+
+TEST_F(HudTest, HeaderAndSidePanelMakeWayForARaidAndComeBackUpToDate) {
+    std::vector<bool> returning;
+    Get<SignalBus>().Subscribe<OffenseTypeChangedSignal>(
+        &_listener, [&](const OffenseTypeChangedSignal& signal) { returning.push_back(signal.Returning); });
+
+    Fire(RaidingSignal{true});
+    EXPECT_FALSE(IsShown("Header") || IsShown("SidePanel"));
+    Give(CurrencyType::BuildToken, 7);
+    Fire(RaidingSignal{false});
+    EXPECT_TRUE(IsShown("Header") && IsShown("SidePanel"));
+    EXPECT_EQ(Part("BuildTokens/Value").RequireComponent<Label>().Text(), "7");
+    EXPECT_EQ(returning, (std::vector{false, true}));
+}
+
+TEST_F(HudTest, FooterAndMenuIgnoreTapsWhileTheInterfaceIsLocked) {
+    Get<InteractionMutex>().Acquire("test", 60);
+    Tap("TeamsButton");
+    Tap("Menu");
+    EXPECT_EQ(Get<SectionsState>().PositionIndex, SectionIndex::MainMechanic);
+    EXPECT_TRUE(Get<UiOrchestrator>().IsScreenClear());
+}
+
+TEST_F(HudTest, TheSidePanelsColumnsFollowTheScrollThePyramidAndTheHiddenInterface) {
+    const auto shown = [this] {
+        return std::array{IsShown("PanelLeftTop"), IsShown("PanelRightTop"), IsShown("PanelBuildSection")};
+    };
+    const auto scrollTo = [this](double spinner) { Fire(Get<SectionsState>().ScrollState = {1 - spinner, spinner}); };
+    scrollTo(0.2);
+    EXPECT_EQ(shown(), (std::array{false, false, true}));
+    scrollTo(0.5);
+    EXPECT_EQ(shown(), (std::array{false, false, false}));
+    scrollTo(1);
+    EXPECT_EQ(shown(), (std::array{true, true, false}));
+
+    Get<SidePanelTransformationController>().SetPyramidBadges(true);
+    EXPECT_EQ(shown(), (std::array{true, false, false}));
+    Fire(HideUiSignal{true});
+    Get<SidePanelTransformationController>().SetPyramidBadges(false);
+    EXPECT_EQ(shown(), (std::array{false, false, false}));
+    Fire(HideUiSignal{false});
+    EXPECT_EQ(shown(), (std::array{true, true, false}));
+}
+
+} // namespace
