@@ -31,8 +31,7 @@ void MenuController::OnWindowBound() {
 }
 
 void MenuController::OnOpen() {
-    // TODO(settings): a second entry, "SUPPORT", once there is a support window; its row waits in the template
-    SetState({.MenuStates = {{.EventId = "SETTINGS"}}});
+    SetState({.MenuStates = {{.EventId = "SETTINGS"}, {.EventId = "SUPPORT"}}});
 }
 
 void MenuController::ShowPlayroom() {
