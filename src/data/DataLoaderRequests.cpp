@@ -157,6 +157,9 @@ void DataLoader::OnSmallAnswer(const SmallRefreshData& response) {
 void DataLoader::OnSmallError(const RequestError& error) {
     error.LogUnhandled();
     _signal->Fire(LoadFromServerReceived{false});
+    // Only a full answer closes the maintenance window, and nothing else would ask for one.
+    if (_server->InMaintenance())
+        RetryFullLoad();
     FinalizeRefresh();
 }
 

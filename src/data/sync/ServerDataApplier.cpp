@@ -145,8 +145,15 @@ void ServerDataApplier::ApplyDataEdits(const ProfileDataJson& response, ProfileD
 }
 
 void ServerDataApplier::LoadCache(ICachingPipeline& cache, const Json& answer) {
-    cache.LoadFromJsonData(answer[cache.BackupKey()]);
-    TrySendTelemetryForData(cache.BackupKey());
+    // One malformed section must not cost the rest of the answer: the loading screen would wait for ever.
+    try {
+        cache.LoadFromJsonData(answer[cache.BackupKey()]);
+        TrySendTelemetryForData(cache.BackupKey());
+    } catch (const JsonError& error) {
+        const std::string text = Format("{} {}", cache.BackupKey(), error.what());
+        Log::Error("Failed to deserialize {}", text);
+        _eventQueue->Enqueue("server-json-error", text);
+    }
 }
 
 void ServerDataApplier::TrySendTelemetryForData(std::string_view backupKey) {

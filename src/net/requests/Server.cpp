@@ -32,10 +32,11 @@ bool IsProfileAddress(const RequestAddress& address) {
     return address == Api::PlayerProfileUrl || address == Api::PlayerProfileUrlPut;
 }
 
-/// Away from the profile, an answer of any other status is for its request to read.
+/// An answer of any other status is for its request to read. Nobody reads a telemetry answer, so only the status
+/// tells that the host could not store the batch.
 bool IsFailedAnswer(const RequestAddress& address, const HttpResponse& answer) {
     return answer.Status == 0 || answer.Status == LoginRefusedStatus ||
-           (IsProfileAddress(address) && !answer.Succeeded());
+           (IsProfileAddress(address) && !answer.Succeeded()) || (address == Api::Telemetry && answer.Status >= 500);
 }
 
 std::optional<DateTime> TimeInHeader(const HttpResponse& answer, std::string_view name) {

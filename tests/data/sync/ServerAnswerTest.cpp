@@ -1,9 +1,11 @@
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
+#include "data/pipelines/ISaveLoadPipeline.h"
 #include "data/profile/ProfileSerializer.h"
 #include "data/sync/ProfileDataJson.h"
 #include "data/sync/ProfileMerge.h"
 #include "data/sync/ServerDataApplier.h"
+#include "engine/di/Container.h"
 #include "engine/json/JsonMapper.h"
 #include "game/altbuilding/AltPlayerData.h"
 #include "tests/support/GameTest.h"
@@ -72,6 +74,23 @@ TEST_F(ServerDataApplierTest, AServerCopyWithoutAWalletGetsOneBeforeItIsEdited) 
     EXPECT_EQ(Balance(CurrencyType::Coins), 1007);
     EXPECT_THAT(Get<Box<ProfileData>>().Value()->GameStats->TestGroups,
                 ElementsAre("keyboard", "card_dealer", "board_game"));
+}
+
+class MalformedSectionTest : public UnstartedGameTest, public ICachingPipeline {
+protected:
+    const std::string& BackupKey() const override { return _key; }
+    bool Write() const override { return false; }
+    void LoadFromJsonData(const Json&) override { throw JsonError("is no list"); }
+    Json GetJson() const override { return {}; }
+
+private:
+    std::string _key = "Broken";
+};
+
+TEST_F(MalformedSectionTest, IsReportedAndDoesNotHoldUpLoading) {
+    Options.Overrides = [this](Container& services) { services.BindExisting<ICachingPipeline>(*this); };
+    Start();
+    EXPECT_THAT(Events("server-json-error"), testing::Contains(Json("Broken is no list")));
 }
 
 } // namespace

@@ -76,6 +76,16 @@ TEST_F(EventQueueTest, AFailedBatchArrivesOnce) {
     EXPECT_EQ(Stored("probe").size(), 200u);
 }
 
+TEST_F(EventQueueTest, ABatchThatTheHostCouldNotStoreIsSentAgain) {
+    Host().Force(500, "/telemetry");
+    Queue().Enqueue("probe", 1);
+    Queue().SendAll();
+    Frames(2);
+    Host().Recover();
+    Seconds(12);
+    EXPECT_THAT(Stored("probe"), ElementsAre(1));
+}
+
 TEST_F(EventQueueTest, ALargeFailedBatchIsDropped) {
     FailBatchOf(201);
     EXPECT_EQ(Stored("probe").size(), 0u);
