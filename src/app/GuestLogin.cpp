@@ -1,17 +1,36 @@
 #include "app/LifecycleSignals.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "game/match/PairtileService.h"
+#include "game/match/PairtileViewService.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiBlueprintType.h"
 
-/// Logs the player in as a guest when the main scene is ready. Tutorials and popups wait for that.
+/// Logs the player in as a guest when the main scene is ready. Tutorials and popups wait for that, so a new player
+/// is logged in only when the last intro level has left the screen.
 class GuestLogin final : public Owner, public IInitializable {
 public:
-    void Initialize() override {
-        // TODO(tutorial): hold the login back during the intro levels
-        _signal->Subscribe<MainSceneReadySignal>(this, [this] { _signal->Fire<LoggedInGameSignal>(); });
-    }
+    void Initialize() override { _signal->Subscribe<MainSceneReadySignal>(this, &GuestLogin::OnMainSceneReady); }
 
 private:
+    void OnMainSceneReady() {
+        _signal->Subscribe<ScreenChangedSignal>(this, [this](const ScreenChangedSignal& screen) {
+            if (screen.OnClose && screen.Type == UiBlueprintType::Pairtile)
+                TryLogIn();
+        });
+        TryLogIn();
+    }
+
+    void TryLogIn() {
+        if (_levels->GetCurrentLevel() <= _pairtile->INTRO_LEVELS)
+            return;
+        _signal->Unsubscribe<ScreenChangedSignal>(this);
+        _signal->Fire<LoggedInGameSignal>();
+    }
+
     Inject<SignalBus> _signal;
+    Inject<PairtileService> _pairtile;
+    Inject<PairtileViewService> _levels;
 };
 
 REGISTER_SERVICE(GuestLogin);

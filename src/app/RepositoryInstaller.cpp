@@ -21,6 +21,7 @@
 #include "game/economy/experience/PlayerExperienceData.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
+#include "game/tutorial/TutorialRows.h"
 #include "game/village/VillageConstData.h"
 #include "net/ServerUpdates.h"
 #include "net/attribution/AttributionTables.h"
@@ -119,8 +120,8 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Keyed(&ChapterCharacterConfig::ChapterCharacterAddress, Csv, "AltBuilding/ChapterCharacters");
     // TODO(competition): bind.List<RandomPlayerData>(Csv, "RandomPlayers");
     bind.List<FameData>(Csv, "AltBuilding/FameData");
-    // TODO(tutorial): bind.Keyed(&TutorialLinear::Name, JsonList, "AltBuilding/AltTutorialLinear").Replaceable("AltTutorialLinear");
-    // TODO(tutorial): bind.Keyed(&TutorialConditional::Name, JsonList, "AltBuilding/AltTutorialConditional").Replaceable("AltTutorialConditional");
+    bind.Keyed(&TutorialLinear::Name, JsonList, "AltBuilding/AltTutorialLinear").Replaceable("AltTutorialLinear");
+    bind.Keyed(&TutorialConditional::Name, JsonList, "AltBuilding/AltTutorialConditional").Replaceable("AltTutorialConditional");
     bind.Keyed(&StoryCharacterData::CharId, Csv, "AltBuilding/StoryCharacterData");
     bind.Record<StoryCharacterSettings>("AltBuilding/StoryCharacterSettings");
     // TODO(teams): bind.List<TeamEventRewardData>(JsonList, "TeamEventRewards");

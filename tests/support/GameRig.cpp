@@ -3,12 +3,15 @@
 #include "app/GameScenes.h"
 #include "app/LifecycleSignals.h"
 #include "data/Library.h"
+#include "data/ProfileData.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/World.h"
+#include "game/altbuilding/AltPlayerData.h"
 #include "game/economy/PlayerCurrencyService.h"
 #include "game/match/PairtileService.h"
 #include "game/match/records/PairtileCache.h"
+#include "game/tutorial/TutorialRows.h"
 #include "net/telemetry/TelemetryJournal.h"
 #include "ui/windows/WiredExtensions.h"
 
@@ -29,12 +32,19 @@ void GameRig::Launch() {
     TheEngine().Services().BindType<TelemetryJournal>();
     TheEngine().Start(std::make_unique<Game>(Options));
     if (!IsNewPlayer)
-        Get<SignalBus>().Subscribe<LoadCompletedSignal>(&_listener, [this] { SkipIntroLevels(); });
+        Get<SignalBus>().Subscribe<LoadCompletedSignal>(&_listener, [this] { SkipFirstMinutes(); });
 }
 
-void GameRig::SkipIntroLevels() {
+void GameRig::SkipFirstMinutes() {
     if (const auto progress = Get<Library>().Get<PairtileCache>(); progress && progress->Level == 1)
         progress->Level = Get<PairtileService>().INTRO_LEVELS + 1;
+    const auto profile = Get<Library>().Get<ProfileData>();
+    if (!SkipsTutorial || !profile || !profile->AltBuildingData)
+        return;
+    AltTutorialCache& tutorial = profile->AltBuildingData->Tutorial;
+    tutorial = {.Completed = true};
+    for (const auto& conditional : Get<Library>().GetAll<TutorialConditional, std::string>())
+        tutorial.ConditionalTutorialsDone.push_back(conditional->Name);
 }
 
 bool GameRig::IsLoaded() const {

@@ -43,13 +43,15 @@ public:
     /// A new player is taken straight into level 1. Unless this is set, such a profile is moved past the intro levels
     /// as it loads, so that the game starts on its main screen.
     bool IsNewPlayer = false;
+    /// Such a profile also has every tutorial behind it, unless this is cleared.
+    bool SkipsTutorial = true;
 
 protected:
     Scene& CurrentScene() const override;
 
 private:
     Scene* FindScene(std::string_view name) const;
-    void SkipIntroLevels();
+    void SkipFirstMinutes();
 
     Owner _listener;
 };

@@ -141,3 +141,14 @@ RichText RichText::Plain(std::string_view text) {
     }
     return result;
 }
+
+std::string RichText::Escape(std::string_view text) {
+    std::string escaped;
+    for (const char byte : text) {
+        escaped += byte;
+        // A bracket that is followed by another opens no tag, and this tag shows nothing.
+        if (byte == '<')
+            escaped += "<b>";
+    }
+    return escaped;
+}

@@ -34,6 +34,8 @@ struct RichText {
     static RichText Parse(std::string_view text, float fontSize, const SpriteFinder& findSprite);
     /// Reads no tags.
     static RichText Plain(std::string_view text);
+    /// What to put into a text with tags, so that `Parse` shows `text` as it stands.
+    static std::string Escape(std::string_view text);
 
     std::vector<Character> Characters;
     std::vector<std::string> Links;

@@ -14,6 +14,7 @@
 #include "game/economy/CurrencySignals.h"
 #include "game/economy/PlayerCurrencyService.h"
 #include "game/spinner/SpinSettings.h"
+#include "game/tutorial/AltTutorial.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
@@ -142,8 +143,7 @@ void FooterController::OnUpdate() {
 }
 
 bool FooterController::CheckIfLocked() const {
-    // TODO(tutorial): also while AltTutorial::IsInputBlocked
-    return _mutex->IsLocked();
+    return _mutex->IsLocked() || _tutorial->IsInputBlocked();
 }
 
 bool FooterController::CanSpin() const {

@@ -5,6 +5,7 @@
 #include "ui/windows/WiredController.h"
 
 class AltTaskService;
+class AltTutorial;
 class ChapterService;
 class ConfigManifestService;
 class InteractionMutex;
@@ -100,6 +101,7 @@ private:
     Inject<AltTaskService> _taskService;
     Inject<GameSettingsSettings> _gameSettings;
     Inject<SpinSettings> _spinSettings;
+    Inject<AltTutorial> _tutorial;
 
     FooterWindowViewData _state;
     /// Owns the subscriptions of a bound window.

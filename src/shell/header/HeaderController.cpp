@@ -8,6 +8,7 @@
 #include "game/economy/Currencies.h"
 #include "game/economy/CurrencyTweens.h"
 #include "game/spinner/SpinnerType.h"
+#include "game/tutorial/AltTutorial.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/history/PopupHistoryService.h"
@@ -272,8 +273,7 @@ void HeaderController::PlayCoinsGainedAnimation(int64_t coins) {
 }
 
 void HeaderController::OpenMenu() {
-    // TODO(tutorial): nor while AltTutorial::IsInputBlocked
-    if (!_mutex->IsLocked())
+    if (!_mutex->IsLocked() && !_tutorial->IsInputBlocked())
         _orchestrator->Open<MenuController>();
 }
 

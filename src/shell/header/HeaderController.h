@@ -4,6 +4,7 @@
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
+class AltTutorial;
 class ConfigManifestService;
 class CurrencyTweens;
 class InteractionMutex;
@@ -69,6 +70,7 @@ private:
     Inject<ConfigManifestService> _configManifestService;
     Inject<CurrentScreenType> _currentScreenType;
     Inject<SettingsService> _settingsService;
+    Inject<AltTutorial> _tutorial;
     /// Until the first opening no view listens to it.
     HeaderViewData _headerState;
 };

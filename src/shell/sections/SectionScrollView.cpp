@@ -1,6 +1,7 @@
 #include "shell/sections/SectionScrollView.h"
 
 #include "engine/di/SignalBus.h"
+#include "game/tutorial/AltTutorial.h"
 #include "shell/sections/SectionsState.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/windows/InteractionMutex.h"
@@ -47,8 +48,7 @@ void SectionScrollView::OnEndDrag(const PointerEvent& event) {
 }
 
 void SectionScrollView::CheckIfLocked() {
-    // TODO(tutorial): also locked while AltTutorial::IsInputBlocked
-    _rect->SetInputEnabled(!_mutex->IsLocked() && !State.BlockScroll);
+    _rect->SetInputEnabled(!_mutex->IsLocked() && !State.BlockScroll && !_tutorial->IsInputBlocked());
 }
 
 void SectionScrollView::ReportPosition(std::string_view subtype, float velocity) {

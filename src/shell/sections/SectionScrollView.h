@@ -3,6 +3,7 @@
 #include "shell/sections/SectionAnimation.h"
 #include "ui/views/UIView.h"
 
+class AltTutorial;
 class InteractionMutex;
 class SignalBus;
 
@@ -43,6 +44,7 @@ private:
 
     Inject<InteractionMutex> _mutex;
     Inject<SignalBus> _signal;
+    Inject<AltTutorial> _tutorial;
     Child<ScrollView> _rect;
     Child<SectionAnimation> _tween;
     float _lastVelocityX = 0;

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
+#include "game/tutorial/AltTutorial.h"
 #include "net/connection/ConnectionDroppedSignal.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/popups/PopupOrchestrator.h"
@@ -181,7 +182,7 @@ void UiOrchestrator::GoToSection(int index, SectionChangeType changeType, UiBlue
     _eventQueue->Enqueue("section", ToString(_sectionController->ScreenAtIndex(index)));
     // TODO(engagement): for a DailySpin section, also send "daily-spin-available" with DailySpinHelper::CanSpin
     SectionChanged();
-    // TODO(tutorial): AltTutorial::TryHandleSectionChangeTutorials(index)
+    _tutorial->TryHandleSectionChangeTutorials(index);
     if (changedSection)
         changedSection();
 }
@@ -211,8 +212,7 @@ Async<> UiOrchestrator::WatchBackKey() {
 }
 
 bool UiOrchestrator::GoBack() {
-    // TODO(tutorial): also ignore the key while AltTutorial::HasCustomInput("NoBackButton", Linear)
-    if (_mutex->IsLocked())
+    if (_mutex->IsLocked() || _tutorial->HasCustomInput("NoBackButton", AltTutorialType::Linear))
         return false;
     Log::Info("Curent Popup is {}", ToString(_popupOrchestrator->CurrentPopup()));
     if (_popupOrchestrator->HasAnyPopupUp()) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+class AltTutorial;
 class CanvasReference;
 class ConfigManifestService;
 class EventQueue;
@@ -110,5 +111,6 @@ private:
     Inject<UIWindowLoader> _uIWindowLoader;
     Inject<ConfigManifestService> _configManifestService;
     Inject<Input> _input;
+    Inject<AltTutorial> _tutorial;
     mutable std::map<UiBlueprintType, IWiredController*> _controllerCache;
 };

@@ -6,6 +6,7 @@
 #include "game/altbuilding/story/StoryService.h"
 #include "game/economy/CurrencyTweens.h"
 #include "game/economy/PlayerCurrencyService.h"
+#include "game/tutorial/AltTutorial.h"
 #include "ui/windows/UiOrchestrator.h"
 
 class ChapterCompletedController;
@@ -25,7 +26,7 @@ void AltControllerLogic::OnTaskCompleting(const TaskCompletingSignal& signal) {
 }
 
 void AltControllerLogic::SubtaskCompleted() {
-    // TODO(tutorial): AltTutorial::TryHandleLookConfirmTutorials
+    _tutorial->TryHandleLookConfirmTutorials();
     CancelFakeBuildTokens();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class AltTaskService;
+class AltTutorial;
 class CurrencyTweens;
 class PlayerCurrencyService;
 class SignalBus;
@@ -35,4 +36,5 @@ private:
     Inject<AltTaskService> _taskService;
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrencyTweens> _currencyTweens;
+    Inject<AltTutorial> _tutorial;
 };

@@ -12,6 +12,7 @@
 #include "game/altbuilding/story/StoryService.h"
 #include "game/economy/CurrencySignals.h"
 #include "game/economy/PlayerCurrencyService.h"
+#include "game/tutorial/AltTutorial.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/popups/InfoMsngrService.h"
@@ -54,7 +55,7 @@ std::unique_ptr<IAutomationAction> TasksController::Automate(IAutomationStrategy
 }
 
 void TasksController::CheckOnOpen() {
-    // TODO(tutorial): AltTutorial::TryHandleOpenTasksTutorials
+    _tutorial->TryHandleOpenTasksTutorials();
     _chapterService->EnsureTasksAndTryCompleteChapter(_selectedChapterId);
 }
 
@@ -191,7 +192,7 @@ Async<> TasksController::ShowPayment(CoinTrail trail, Vec2 destination, int task
 }
 
 void TasksController::DoTask(const TaskAddress& task) {
-    // TODO(tutorial): AltTutorial::TryHandleDoTaskTutorials
+    _tutorial->TryHandleDoTaskTutorials();
     Dismiss();
     _storyService->TryQueueStory(task, TriggerType::Pre, true, [this, task] { _taskService->StartTask(task); });
 }

@@ -7,6 +7,7 @@
 class AlertController;
 class AltControllerLogic;
 class AltRewardService;
+class AltTutorial;
 class InfoMsngrService;
 class StoryService;
 struct ApplicationPausingSignal;
@@ -66,6 +67,7 @@ private:
     Inject<ConfigManifestService> _manifest;
     Inject<AlertController> _alerts;
     Inject<InfoMsngrService> _popups;
+    Inject<AltTutorial> _tutorial;
 
     int _selectedChapterId = -1;
     /// From a press until its tasks are handed on.

@@ -1,0 +1,111 @@
+// What the tutorial asks of the rest of the game: whether a tutorial is unlocked, and a step is satisfied or drawable.
+
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "game/altbuilding/services/AltTaskService.h"
+#include "game/altbuilding/tasks/TasksController.h"
+#include "game/economy/CurrenciesEvents.h"
+#include "game/economy/PlayerCurrencyService.h"
+#include "game/tutorial/AltTutorial.h"
+#include "game/tutorial/TutorialStep.h"
+#include "net/ServerTime.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "shell/popups/PopupOrchestrator.h"
+#include "shell/sections/SectionController.h"
+#include "ui/windows/CurrentScreenType.h"
+
+#include <algorithm>
+
+bool AltTutorial::UnlockConditionsMet(const TutorialUnlocked& condition) const {
+    const auto stats = _library->Get<GameStats>();
+    if (!stats)
+        return false;
+    switch (condition.Type) {
+    case Conditions::TotalSpins: return stats->TotalSpins >= condition.Count;
+    case Conditions::Tickets: return _currency->GetCount(CurrencyType::Tickets) >= condition.Count;
+    case Conditions::BoardTotalRolls: return stats->TotalBoardGameRolls >= condition.Count;
+    // TODO(events): HaveBucks is EventService::EventHasBucks; HaveBoardGame and HaveBuildingEvent hold while that event
+    // is active
+    default: return false;
+    }
+}
+
+AltTutorial::Progress AltTutorial::CheckAutoProgress(const TutorialAutoProgress& condition) const {
+    const auto when = [](bool holds) { return holds ? Progress::Yes : Progress::No; };
+    switch (condition.Type) {
+    case Conditions::TotalSpins: return when(UnlockConditionsMet({condition.Type, condition.Count}));
+    case Conditions::AutoSpin: return when(_mainMechanic->AutoSpin());
+    // TODO(friends): HaveFb is FacebookDataProvider::HasFb
+    case Conditions::TasksCompleted: {
+        const int finished = _taskService->GetNumSubtasksFinishedForTask({condition.Target, condition.SubTarget});
+        if (finished == 0)
+            return Progress::No;
+        return finished < condition.Count ? Progress::Stop : Progress::Yes;
+    }
+    case Conditions::OutOfEnergy: return when(IsOutOfEnergy());
+    // TODO(spinner): in the group "board_game", fewer rolls than SpinBetService::GetBetValue(Regular)
+    case Conditions::OutOfDice: return when(_currency->GetCount(CurrencyType::Rolls) < 1);
+    case Conditions::OutOfTasksCoins: return when(!_taskService->CanAffordNextTaskOrGroup());
+    default: return Progress::No;
+    }
+}
+
+bool AltTutorial::IsOutOfEnergy() const {
+    return _currency->GetCount(CurrencyType::Energy) < _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
+}
+
+bool AltTutorial::IsConditionalInvisible() const {
+    // TODO(buildingevent): also true on the Spinner while the event is active and HaveBuildEventPointer
+    // TODO(spinner): "IsPointerValid" also gives way unless SpinnerController::IsPointerDisabled
+    return TryGetCustomTarget("IsPointerValid", AltTutorialType::Conditional) && _mainMechanic->AutoSpin();
+}
+
+bool AltTutorial::ValidSection(const TutorialStep& step) const {
+    return _currentScreen->Type == _sections->ScreenAtIndex(step.Section);
+}
+
+bool AltTutorial::ValidUi(const TutorialStep& step) const {
+    if (!CheckCustomValidScreens(step))
+        return false;
+    UiBlueprintType target = step.Popup;
+    if (target == UiBlueprintType::None)
+        target = step.Lists("AllSections") ? _currentScreen->Type : _sections->ScreenAtIndex(step.Section);
+    // A section that has no window yet is no more the target than an absent popup is.
+    if (target == UiBlueprintType::None)
+        return false;
+    if (_popups->CurrentSubPopup() == target)
+        return true;
+
+    const bool seesThrough = _popups->CurrentSubPopup() == UiBlueprintType::Story && step.Lists("IgnoreStoryPopup");
+    if (_popups->CurrentPopup() == target && (seesThrough || !_popups->HasSubPopup()))
+        return true;
+    return _currentScreen->Type == target && (seesThrough || !_popups->HasAnyPopupUp());
+}
+
+bool AltTutorial::CheckCustomValidScreens(const TutorialStep& step) const {
+    return std::ranges::all_of(step.CustomTargets, [this](const auto& custom) { return CustomScreenHolds(custom); });
+}
+
+bool AltTutorial::CustomScreenHolds(const TutorialCustomTarget& custom) const {
+    const std::string& key = custom.Key;
+    // TODO(altbuilding): "ValidBuildingView" and "HaveDecorationChooser"
+    if (key == "ValidTaskController")
+        return _tasks->IsScreenValid();
+    if (key == "CanAffordTask")
+        return _taskService->GetFirstAffordableTask() != nullptr;
+    if (key == "NoEnergy")
+        return IsOutOfEnergy();
+    if (key == "AccountOlderThan") {
+        const auto stats = _library->Get<GameStats>();
+        return !stats || stats->FirstPlayTime + TimeSpan::FromMinutes(custom.Target) <= ServerTime::Now();
+    }
+    if (key == "TeamsDoneLastSession")
+        return IsConditionalTutorialCompleted(TeamsTutorial) && !_teamTutorialCompletedNow;
+    // TODO(spinner): "SpinnerValid" is SpinnerController::IsScreenValid; "NoRolls" is fewer rolls than
+    // SpinBetService::GetBetValue(Regular)
+    // TODO(playroom): "BoardGameValid" holds while the board game's state is None
+    // TODO(teams): "TeamsUnlocked" is TeamsService::IsTeamsUnlocked
+    // TODO(buildingevent): "BuildingEvent" holds while the event is active and IsBuildEventUnlocked
+    return key != "SpinnerValid" && key != "NoRolls" && key != "BoardGameValid" && key != "TeamsUnlocked" &&
+           key != "BuildingEvent";
+}
