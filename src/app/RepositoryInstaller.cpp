@@ -5,6 +5,9 @@
 #include "app/config/OverrideData.h"
 #include "assets/game/AssetLoadingProfile.h"
 #include "assets/game/AssetManifests.h"
+#include "commerce/offers/SpecialOfferData.h"
+#include "commerce/purchases/IAPData.h"
+#include "commerce/shop/ShopCommerceData.h"
 #include "commerce/shop/StoreProduct.h"
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"
@@ -47,7 +50,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(engagement): bind.List<AdRewardConstData>(Csv, "AdRewards");
     bind.List<StoreProduct>(Csv, "iap_products");
     bind.List<CurrencyConversionEntry>(Csv, "currency_conversion_rates").Replaceable("currency_conversion_rates");
-    // TODO(shop): bind.Values(&ShopCommerceData::Target, "shop_data").Replaceable("shop_data");
+    bind.Values(&ShopCommerceData::Target, "shop_data").Replaceable("shop_data");
     // TODO(engagement): bind.List<AdRepairConstData>(Csv, "AdRepair");
     bind.List<SonderConstData>(Csv, "SonderData");
     bind.List<Attribution::TestDevice>(Csv, "TestDevices");
@@ -144,7 +147,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
 }
 
 void BindLocalReadWrite(RepositoryBinder& bind) {
-    // TODO(shop): bind.LocalFile<PurchaseDetailsCache>("PurchaseDetailsCache.json");
+    bind.LocalFile<PurchaseDetailsCache>("PurchaseDetailsCache.json");
     bind.LocalFile<LocalCache>("LocalSettings.json", LocalCache::Initial);
     bind.LocalFile<ReturningRewardsCache>("ReturningRewards.json");
     // TODO(tutorial): bind.LocalFile<TutorialStatusCache>("TutorialStatus.json", TutorialStatusCache::Empty);
@@ -164,7 +167,7 @@ void BindRemoteReadOnly(RepositoryBinder& bind) {
     // TODO(attack): bind.ServerList<VillageNewsData>("VillageNews");
     // TODO(attack): bind.ServerRecord<Victim>("Victims", Victim::InitialValueFactory);
     // TODO(events): bind.ServerList<EventData>("SpecialEvents");
-    // TODO(shop): bind.ServerList<SpecialOfferData>("SpecialOffers");
+    bind.ServerList<SpecialOfferData>("SpecialOffers");
     // TODO(friends): bind.ServerList<ReceivedGiftData>("ReceivedFbGifts");
     bind.ServerRecord<ServerUpdates>("DataEdits");
     // TODO(competition): bind.ServerList<TournamentInfo>("TournamentInfos");

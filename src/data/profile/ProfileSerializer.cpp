@@ -1,5 +1,8 @@
 #include "data/profile/ProfileSerializer.h"
 
+#include "commerce/offers/LastSpecialOfferPurchaseData.h"
+#include "commerce/offers/OfferCache.h"
+#include "commerce/purchases/IAPData.h"
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
 #include "data/SavedSettings.h"
@@ -119,7 +122,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("DailyMissionsCache", &P::DailyMissionsCache), // TODO(engagement)
         Record("UnclaimedChest", &P::UnclaimedChestCache),
         Record("UnclaimedToolbox", &P::UnclaimedToolboxCache),
-        Raw("TieredOffer", &P::OfferCache), // TODO(shop)
+        Record("TieredOffer", &P::OfferCache),
         Raw("NotificationRegistrationData", &P::NotificationRegistrationData), // TODO(engagement)
         Raw("FriendConnections", &P::FriendConnections), // TODO(friends)
         Raw("RevengeCache", &P::RevengeCache), // TODO(attack)
@@ -128,7 +131,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("UnclaimedTournaments", &P::OldTournamentData), // TODO(competition)
         Raw("AdsRepairs", &P::AdsRepairs), // TODO(engagement)
         Raw("AdData", &P::AdData), // TODO(engagement)
-        Raw("LastSpecialOfferPurchase", &P::LastSpecialOfferPurchaseData), // TODO(shop)
+        Record("LastSpecialOfferPurchase", &P::LastSpecialOfferPurchaseData, &LastSpecialOfferPurchaseData::Initial),
         Raw("BotData", &P::BotData), // TODO(friends)
         Record("PopupFlow", &P::PopupHistory),
         Raw("PyramidQuest", &P::PyramidData), // TODO(timedevents): SpinBetIndex starts at 1
@@ -145,7 +148,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("TrophyData", &P::TrophyData), // TODO(competition)
         Raw("DmCache", &P::DirectMessageCache), // TODO(teams)
         NotInLibrary(Record("AltPlayerData", &P::AltBuildingData)),
-        Raw("IAPData", &P::IAPData), // TODO(shop)
+        Record("IAPData", &P::IAPData),
         Record("SavedSettings", &P::SavedSettings),
         Record("Pairtile", &P::PairtileEventData),
     };

@@ -1,0 +1,14 @@
+#include "commerce/offers/OfferCache.h"
+
+#include "engine/json/JsonFields.h"
+
+void OfferCacheData::Map(JsonMapper& m) {
+    MAP_FIELDS(m, ProductId, ValidUntil);
+    m("Amount", AmountBought);
+    m("Type", OfferType);
+    MAP_FIELDS(m, Identifier, TierIndex, Newbie, ActivationCount, ShowDuration);
+}
+
+void OfferCache::Map(JsonMapper& m) {
+    m("Offers", OfferCacheDatas);
+}
