@@ -11,6 +11,7 @@ class DesktopHaptics;
 class DesktopPUID;
 class DesktopServiceSuite;
 class NativeStoreReview;
+class TestStore;
 
 void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<DesktopPUID>();
@@ -22,4 +23,5 @@ void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<DesktopAdsConsent>();
     container.Bind<NativeStoreReview>();
     container.Bind<AndroidToast>();
+    container.Bind<TestStore>();
 }

@@ -10,6 +10,7 @@
 #include "data/sync/StartingValues.h"
 #include "data/verification/DataVerifier.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Lifecycle.h"
@@ -163,7 +164,18 @@ bool DataLoader::SaveGameAndFireSignal() {
     return SaveGame();
 }
 
+bool DataLoader::SaveInOneWrite(const std::function<void()>& changes) {
+    _savesHeld = true;
+    Faults::Guard(changes);
+    _savesHeld = false;
+    return std::exchange(_uploadHeld, false) ? SaveGame() : static_cast<bool>(SaveLocal().Status);
+}
+
 DataLoader::SaveOutcome DataLoader::SaveAndUpload() {
+    if (_savesHeld) {
+        _uploadHeld = true;
+        return SaveOutcome::DeviceOnly;
+    }
     auto [status, json] = SaveLocal();
     if (status)
         return SaveToServer(std::move(json)) ? SaveOutcome::Uploading : SaveOutcome::DeviceOnly;
@@ -181,6 +193,8 @@ void DataLoader::ReportSaveError(const LocalSaveStatus& status) {
 }
 
 PlayerDataSaveService::Saved DataLoader::SaveLocal() {
+    if (_savesHeld)
+        return {.Status = {.Success = true}};
     const auto profile = _profileData->Value();
     if (!profile)
         return {.Status = {.PlayerSaveUnavailable = true}};

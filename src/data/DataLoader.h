@@ -78,6 +78,9 @@ public:
     /// `SaveGame`, and `ProfilePutDataCompleted` once the upload is stored.
     bool SaveGameAndFireSignal();
     PlayerDataSaveService::Saved SaveLocal();
+    /// Makes changes that must reach the device all together or not at all: whatever save is asked for during them
+    /// waits for the one at their end. False if that one fails.
+    bool SaveInOneWrite(const std::function<void()>& changes);
 
     /// The server has refused the login, so nothing is uploaded until the player reloads.
     void LoginForbidden();
@@ -174,6 +177,10 @@ private:
     Async<> _periodicSave;
     DateTime _nextPeriodicSaveTimeServer = DateTime::MaxValue();
     DateTime _nextPeriodicSaveTimeLocal = DateTime::MaxValue();
+
+    bool _savesHeld = false;
+    /// An upload was asked for while saves were held.
+    bool _uploadHeld = false;
 
     bool _refreshOnSave = false;
     bool _fireOnResponse = false;

@@ -9,6 +9,7 @@
 #include "app/loading/NoNetworkDialog.h"
 #include "app/maintenance/MaintenanceRequiredController.h"
 #include "assets/holders/AssetBundlePreloadService.h"
+#include "commerce/purchases/IInAppController.h"
 #include "core/extensions/StringExtensions.h"
 #include "core/threading/RoutineRunner.h"
 #include "data/DataLoader.h"
@@ -32,6 +33,13 @@
 REGISTER_COMPONENT(MainSceneLoader);
 
 namespace {
+
+Async<> ResolveInAppPurchases(IInAppController* store) {
+    while (store->BillingStatus() != IAPBillingInitialization::Success ||
+           store->InventoryStatus() != IAPInventoryInitialization::Success)
+        co_await NextFrame();
+    store->ResolvePendingTransactions();
+}
 
 /// The last step, which outlives the loading scene.
 Async<> ReportLoadingFinished(Container* project, LoadingTimer timer) {
@@ -89,8 +97,7 @@ Async<> MainSceneLoader::StartLoading() {
     GameScenes::LoadMainScene(project);
     co_await DelayFrames(2);
 
-    // TODO(shop): ResolveInAppPurchases, on the routine runner: once billing and inventory are ready, resolve the
-    // store's pending transactions
+    _routineRunner->StartRoutine(ResolveInAppPurchases(&project.Resolve<IInAppController>()));
     BeginPhase("SCENE_SETACTIVE", 0.9f);
     _signal->Fire<MainSceneReadySignal>();
     _progressBar->SetFillAmount(1);

@@ -8,7 +8,7 @@ class IInAppController;
 class Library;
 class PlayerCurrencyService;
 class SignalBus;
-struct GameSettings;
+struct GameSettingsSettings;
 
 /// Prices whatever can be bought, lists its goods, and starts its purchase.
 class CommerceService {
@@ -71,6 +71,6 @@ private:
     Inject<PlayerCurrencyService> _currency;
     Inject<IInAppController> _inApps;
     Inject<Library> _library;
-    Inject<GameSettings> _settings;
+    Inject<GameSettingsSettings> _settings;
     Inject<SignalBus> _signal;
 };

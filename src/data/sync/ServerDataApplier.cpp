@@ -3,6 +3,7 @@
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigService.h"
 #include "app/config/DynamicConfig.h"
+#include "commerce/offers/SpecialOfferData.h"
 #include "core/Saturating.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -64,9 +65,14 @@ bool ServerDataApplier::InitializeFull(const ProfileDataJson& response, bool isR
         _verifier->DataLoaded(LoadingType::Cache);
     _playerDataSaveService->ForceSaveProfile({profile});
 
-    // TODO(shop): count the special offers whose Display is GemsShop and TeamTokenShop
-    _eventQueue->Enqueue("shop_overrides",
-                         Json::Object({{"GemShopOverridesGotten", 0}, {"TeamTokenShopOverridesGotten", 0}}));
+    const auto offersOf = [this](SpecialOfferData::DisplayType display) {
+        return static_cast<int>(
+            std::ranges::count(_library->GetAll<SpecialOfferData>(), display, &SpecialOfferData::Display));
+    };
+    _eventQueue->Enqueue(
+        "shop_overrides",
+        Json::Object({{"GemShopOverridesGotten", offersOf(SpecialOfferData::DisplayType::GemsShop)},
+                      {"TeamTokenShopOverridesGotten", offersOf(SpecialOfferData::DisplayType::TeamTokenShop)}}));
     if (isRefresh)
         _signal->Fire<InitializeFullSignal>();
     // TODO(engagement): hand the user id to the ads mediation

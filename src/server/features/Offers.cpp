@@ -4,12 +4,43 @@
 namespace server {
 namespace {
 
+/// An offer with "DaysLeft" in place of "ValidUntil" ends at midnight, so many days after today, and so never runs out
+/// for good.
 Json OffersOf(Backend& backend, const Player& player) {
-    return backend.Data.Get("SpecialOffers", player.Groups);
+    constexpr int64_t Day = 24 * 60 * 60;
+    const Json listed = backend.Data.Get("SpecialOffers", player.Groups);
+    Json offers = Json::Array();
+    for (Json offer : listed.Items()) {
+        if (const auto days = offer["DaysLeft"].AsInt())
+            offer.Set("ValidUntil", (backend.Now / Day + 1 + *days) * Day);
+        offers.Add(std::move(offer));
+    }
+    return offers;
 }
+
+/// The game may send one purchase several times.
+Answer StorePurchaseReport(Backend& backend, const Request& request) {
+    const Player player = Players::Require(backend, request);
+    const Json report = request.BodyObject();
+    if (!report["Id"].IsString() || !report["TransactionId"].IsString())
+        throw Refusal(400, "A purchase must name its product and its transaction");
+    backend.Store.Query(
+        "INSERT OR IGNORE INTO purchases (user_id, transaction_id, received_at, report) VALUES (?, ?, ?, ?)",
+        {player.UserId, report["TransactionId"], backend.Now, report});
+    return Answer::Success({});
+}
+
+constexpr const char* PurchaseTables = R"(
+    CREATE TABLE IF NOT EXISTS purchases (
+        user_id TEXT NOT NULL,
+        transaction_id TEXT NOT NULL,
+        received_at INTEGER NOT NULL,
+        report TEXT NOT NULL,
+        PRIMARY KEY (user_id, transaction_id)))";
 
 } // namespace
 
-REGISTER_SERVER_FEATURE(.Sections = {{.Key = "SpecialOffers", .Read = OffersOf, .InSmallAnswer = true}});
+REGISTER_SERVER_FEATURE(.Tables = PurchaseTables, .Routes = {{"PUT", "/proc/purchased/", StorePurchaseReport}},
+                        .Sections = {{.Key = "SpecialOffers", .Read = OffersOf, .InSmallAnswer = true}});
 
 } // namespace server

@@ -1,6 +1,7 @@
 #include "shell/history/PopupHistoryService.h"
 
 #include "app/LifecycleSignals.h"
+#include "commerce/offers/SpecialOfferService.h"
 #include "data/Library.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
@@ -96,10 +97,11 @@ bool PopupHistoryService::IsStale(const PopupHistoryData& entry, VerifyFrom from
     case TournamentTopRanks: return IsTournamentTargetInvalid(entry.Target);
     // TODO(competition): kept while RealtimeTournamentService::GetTournamentById finds that id
     case RealtimeTournamentTierInfo: return ParseInt(entry.Target.SubType).has_value();
-    // TODO(shop): kept while SpecialOfferService::StartPackSeen, except from LongFocus
-    case SpecialOfferSeen: return true;
-    // TODO(shop): kept while SubType is the Identifier of SpecialOfferService::GetShortestTieredOffer
-    case TieredOfferFinished: return true;
+    case SpecialOfferSeen: return from == VerifyFrom::LongFocus || !_offers->StartPackSeen;
+    case TieredOfferFinished: {
+        const auto offer = _offers->GetShortestTieredOffer();
+        return !offer || offer->ProductDbId() != entry.Target.SubType;
+    }
     // TODO(friends): stale once FacebookDataProvider::HasFb
     case MegaReward: return false;
     // TODO(teams): stale while a team chest event with another identifier than SubType is active

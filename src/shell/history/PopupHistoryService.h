@@ -7,6 +7,7 @@
 
 class Library;
 class SignalBus;
+class SpecialOfferService;
 
 /// The loaded profile's popup history. It drops stale entries at every load and login, and after a long absence.
 class PopupHistoryService final : public Owner, public IInitializable {
@@ -38,4 +39,5 @@ private:
 
     Inject<Library> _library;
     Inject<SignalBus> _signal;
+    Inject<SpecialOfferService> _offers;
 };

@@ -3,6 +3,7 @@
 #include "app/GameSettings.h"
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
+#include "commerce/offers/SpecialOfferService.h"
 #include "data/SyncSignals.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
@@ -53,7 +54,7 @@ void InfoMsngrService::OnPause(const ApplicationPausingSignal& signal) {
         // TODO(competition): RealtimeTournamentService::ResetForcedCloseTournaments
         ResetPopups();
         _shouldCheckPopups = true;
-        // TODO(shop): clear SpecialOfferService::SilentOfferSkip
+        _offers->SilentOfferSkip = false;
     }
 }
 
@@ -62,7 +63,7 @@ void InfoMsngrService::OnFriendListUpdated() {
     const auto paused = std::exchange(LastPause, std::nullopt);
     if (!paused || (ServerTime::Now() - *paused).TotalMinutes() <= _settings->ReshowPopupsAfterMinutes)
         return;
-    // TODO(shop): clear SpecialOfferService::SilentOfferSkip
+    _offers->SilentOfferSkip = false;
     Check();
 }
 
@@ -76,7 +77,8 @@ void InfoMsngrService::ResetPopups() {
     // TODO(friends): unless IsOnScreen(InvitesAcceptedBonus), clear InvitesAcceptedBonusController::HasShown
     // TODO(attack): unless IsOnScreen(VillageNews), VillageNewsController::Reset
     // TODO(friends): unless IsOnScreen(Gifts), GiftsController::Reset
-    // TODO(shop): unless IsOnScreen(SpecialOffer), SpecialOfferService::Reset
+    if (!IsOnScreen(UiBlueprintType::SpecialOffer))
+        _offers->Reset();
     // TODO(events): unless one of EventService::EventBlueprintTypes IsOnScreen, EventService::Reset
 }
 
@@ -102,10 +104,10 @@ bool InfoMsngrService::TryMainChain() {
 bool InfoMsngrService::TryOffers() {
     if (_configManifestService->InGroup(ConfigManifestService::BOARD_GAME))
         return false;
-    // TODO(shop): if SpecialOfferService::LastPurchaseTimestamp is over 2 minutes ago and not _specialOffersChecked,
-    // set that and try ShowSpecialOffer
-    // TODO(shop): SpecialOfferService::ShowTieredOffer
-    return false;
+    const bool boughtJustNow = (ServerTime::Now() - _offers->LastPurchaseTimestamp).TotalMinutes() <= 2;
+    if (!boughtJustNow && !std::exchange(_specialOffersChecked, true) && _offers->ShowSpecialOffer())
+        return true;
+    return _offers->ShowTieredOffer();
 }
 
 bool InfoMsngrService::TryNews() {

@@ -14,6 +14,7 @@ class NewsletterController;
 class ReturningRewardService;
 class PopupOrchestrator;
 class SignalBus;
+class SpecialOfferService;
 class UiOrchestrator;
 enum class UiBlueprintType;
 struct ApplicationPausingSignal;
@@ -67,6 +68,7 @@ private:
     Inject<ReturningRewardService> _returningRewardService;
     Inject<AltRewardService> _altRewardService;
     Inject<ChapterService> _chapterService;
+    Inject<SpecialOfferService> _offers;
     Inject<NewsletterController> _newsletter;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;

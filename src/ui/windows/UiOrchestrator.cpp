@@ -214,6 +214,8 @@ Async<> UiOrchestrator::WatchBackKey() {
 bool UiOrchestrator::GoBack() {
     if (_mutex->IsLocked() || _tutorial->HasCustomInput("NoBackButton", AltTutorialType::Linear))
         return false;
+    if (IsControllerOpen(UiBlueprintType::PurchaseTouchBlocker))
+        return false;
     Log::Info("Curent Popup is {}", ToString(_popupOrchestrator->CurrentPopup()));
     if (_popupOrchestrator->HasAnyPopupUp()) {
         _popupOrchestrator->CloseCurrent(true);

@@ -11,6 +11,11 @@ void CurrencyIconView::Show(const IconAsset& icon) {
     _icons->RequestAsync(icon, QueuePriority::High, this);
 }
 
+void CurrencyIconView::Show(SpritePtr sprite) {
+    _wanted = {};
+    _image->SetSprite(std::move(sprite));
+}
+
 void CurrencyIconView::OnRetrieved(const IconAssetResource& value, const IconAsset& key, CacheResult result) {
     if (result.Success && key == _wanted)
         _image->SetSprite(value.Sprite);

@@ -9,6 +9,8 @@ class Image;
 class CurrencyIconView : public Component, public IconLoader::Listener {
 public:
     void Show(const IconAsset& icon);
+    /// A picture that the caller has already.
+    void Show(SpritePtr sprite);
 
 private:
     void OnRetrieved(const IconAssetResource& value, const IconAsset& key, CacheResult result) override;

@@ -1,0 +1,204 @@
+#include "commerce/purchases/PurchaseHandler.h"
+
+#include "commerce/offers/LastSpecialOfferPurchaseData.h"
+#include "commerce/offers/SpecialOfferService.h"
+#include "commerce/purchases/InAppPurchaseService.h"
+#include "commerce/shop/CommerceService.h"
+#include "data/DataLoader.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "engine/async/Wait.h"
+#include "engine/di/SignalBus.h"
+#include "game/economy/CurrencyTweens.h"
+#include "game/economy/PlayerCurrencyService.h"
+#include "game/match/PairtileViewService.h"
+#include "net/ServerTime.h"
+#include "net/requests/IServer.h"
+#include "net/telemetry/EventQueue.h"
+#include "net/telemetry/EventQueueEvents.h"
+#include "ui/audio/AudioController.h"
+#include "ui/windows/UiOrchestrator.h"
+
+class OutOfCoinsController;
+class OutOfGoldenPiecesController;
+class OutOfSpinsController;
+class PurchaseSuccessController;
+class PurchaseTouchBlockerController;
+
+REGISTER_SERVICE(PurchaseHandler);
+
+void PurchaseHandler::Initialize() {
+    _signal->Subscribe<ServerSyncCompletedSignal>(this, &PurchaseHandler::OnLoadCompleted);
+}
+
+bool PurchaseHandler::ShouldTriggerMultiplication(ProductType kind) {
+    return kind == ProductType::CoinPack || kind == ProductType::SpinPack || kind == ProductType::HardCurrency;
+}
+
+std::optional<PurchaseHandler::Product> PurchaseHandler::GetIapProductsBaseNew(const std::string& productId) {
+    const auto target = _commerce->GetIapCommerceTarget(productId);
+    if (!target)
+        return std::nullopt;
+    // TODO(shop): if PiggyBankService::IsTryingToBuyPiggyBank, clear BuyingPiggyBank and take the kind PiggyBank,
+    // whose goods begin with the bank's coins or energy
+    // TODO(timedevents): a SurpriseBalloon's goods begin with that event's EventService::GetRewardList
+    const ProductType kind = target->Type;
+    if (kind == ProductType::SpecialOffer)
+        _offers->SessionPurchases.push_back({ServerTime::Now().ToUnixTimestamp(), productId});
+
+    auto goods = _commerce->GetPurchaseItems(*target);
+    if (!goods)
+        return std::nullopt;
+    const bool multipliable = ShouldTriggerMultiplication(kind);
+    // TODO(shop): Multiplier and MultiplierType from ShopMultiplierService
+    return Product{std::move(*goods),
+                   {.BoughtTolSpecialDeal = kind == ProductType::TolSpecialDeal,
+                    .BoughtPremiumDailySpin = kind == ProductType::PremiumDailySpin,
+                    .BoughtRestoreUnits = kind == ProductType::RestoreUnits,
+                    .MultipliablePurchaseDone = multipliable,
+                    .Index = multipliable ? target->Target : 0,
+                    .PiggyBankBought = kind == ProductType::PiggyBank,
+                    .TournamentEntryBought = kind == ProductType::Tournament,
+                    .SurpriseBalloonBought = kind == ProductType::SurpriseBalloon}};
+}
+
+std::optional<PurchaseHandler::Product> PurchaseHandler::GetIapProductsMultiplied(const std::string& productId) {
+    auto product = GetIapProductsBaseNew(productId);
+    if (product && product->Data.Multiplier > 1)
+        for (PlayerCurrency& good : product->Goods)
+            good = good * product->Data.Multiplier;
+    return product;
+}
+
+void PurchaseHandler::HandlePurchase(const IAPTransactionDetails& details) {
+    const std::string& productId = details.ProductId();
+    _audio->PlaySound("PurchaseSound");
+    _signal->Fire(IAPBought{details});
+    // TODO(competition): add the ShieldMinutes to the achievement Shields
+    for (const PlayerCurrency& good : details.Received.Currencies)
+        _currency->TryDeposit(good, CurrencyOperationContext::Iap(productId));
+    _library->Get<IAPData>()->MarkGranted(details.StorePurchase.TransactionDetails.TransactionID);
+
+    const LastSpecialOfferPurchaseData order = CompleteOrder(productId);
+    AnnounceEnergy(details);
+    const auto stats = _library->Get<GameStats>();
+    ++stats->TotalRegularPurchases;
+    if (order.OfferType == SpecialOfferData::OfferType::Simple)
+        ++stats->TotalSpecialOfferPurchases;
+    ApplyAdditionalData(details.AdditionalData);
+    _purchases->RemoveIAPData(productId);
+
+    Report(details, order.ProductDbId);
+    _tweens->FreezeCoins(false);
+    HandlePurchaseUiNew(details);
+    _serverWait.Cancel();
+    _serverWait = AwaitServer();
+}
+
+LastSpecialOfferPurchaseData PurchaseHandler::CompleteOrder(const std::string& productId) {
+    using enum SpecialOfferData::OfferType;
+    const auto saved = _library->Get<LastSpecialOfferPurchaseData>();
+    if (saved->OfferType == None || !saved->IsFor(productId))
+        return {};
+    const LastSpecialOfferPurchaseData order = *saved;
+    saved->ClearData();
+
+    if (order.OfferType == Tiered) {
+        _eventQueue->Enqueue("tiered-offer-claimed",
+                             Json::Object({{"Identifier", order.Identifier},
+                                           {"ProductId", productId},
+                                           {"Free", false},
+                                           {"TierClaimed", order.TieredIndex + 1},
+                                           {"TierCountLeft", order.AdditionalInfo},
+                                           {"Items", SpecialOfferService::DescribeItems(order.OrderedItems)}}));
+        if (const auto offer = _offers->GetTieredOffer(order.Identifier))
+            _offers->IncreaseOfferBoughtAmount(*offer, order.TieredIndex);
+    } else if (order.OfferType == Simple) {
+        if (const auto offer = _offers->GetOfferByDbId(order.ProductDbId); offer && offer->ProductId() == productId)
+            _offers->IncreaseOfferBoughtAmount(*offer, 0);
+    }
+    return order;
+}
+
+void PurchaseHandler::AnnounceEnergy(const IAPTransactionDetails& details) {
+    const auto energy = details.Received.FindCount(CurrencyType::Energy);
+    if (!energy)
+        return;
+    _signal->Fire(EnergyPurchasedSignal{*energy, details.ProductId().find("energy") != std::string::npos});
+    // TODO(spinner): if the player's very first purchase is a simple offer, and not SpinBetService::BetUnlocksDone,
+    // set OverrideBetIndex; then ShouldShowPopup
+}
+
+void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data) {
+    // TODO(treeoflife): for BoughtTolSpecialDeal, set the deal's BoughtOffer
+    // TODO(engagement): for BoughtPremiumDailySpin, set DailySpinHelper::CanSpin and DailySpinInfo::PurchasedPremium
+    if (data.MultipliablePurchaseDone)
+        ++_library->Get<GameStats>()->TotalMultipliablePurchases;
+    // TODO(shop): with a Multiplier above 1, count CouponEventCache::CouponsUsed and report "coupon-used" for a
+    // CouponEvent, or count PurchaseMultiplierEventData::PurchasesMade for a PurchaseEvent
+    // TODO(spinner): count WheelOfFortuneSpin::PurchasesMade for a Wof multiplier, or for none once it has a SpinTime
+    // TODO(shop): for PiggyBankBought, PiggyBankService::ResetPiggyBank
+    // TODO(competition): for TournamentEntryBought, TournamentService::TournamentEntryBought
+    // TODO(village): for BoughtRestoreUnits, RestoreUnitsController::OnPurchased
+}
+
+void PurchaseHandler::Report(const IAPTransactionDetails& details, std::string databaseId) {
+    EventQueueEvents::PurchaseTelemetryData record{.Id = details.ProductId(),
+                                                   .TransactionId =
+                                                       details.StorePurchase.TransactionDetails.TransactionID,
+                                                   .DatabaseId = std::move(databaseId),
+                                                   .LevelNum = _levels->GetCurrentLevel(),
+                                                   .PurchasePoint = details.Reason.Source};
+    for (const PlayerCurrency& good : details.Received.Currencies)
+        record.Items.push_back({static_cast<int>(good.Type), good.Count});
+    const std::string text = ToJson(record).ToText();
+    _eventQueue->Enqueue("purchase-complete", text);
+    _server->Send(Api::Purchase, UploadTextRequest(text)
+                                     .OnRequestCompleted(this, &PurchaseHandler::OnRequestCompleted)
+                                     .OnRequestError(this, [this](const RequestError& error) {
+                                         error.LogUnhandled();
+                                         HandleTouchBlocker(TouchBlocker::Load);
+                                     }));
+}
+
+void PurchaseHandler::OnRequestCompleted() {
+    _dataLoader->SaveAndSyncGame();
+}
+
+void PurchaseHandler::HandlePurchaseUiNew(const IAPTransactionDetails& details) {
+    _eventQueue->Enqueue("PurchaseSuccessUiStart", details.ProductId());
+    _orchestrator->Close<OutOfSpinsController>();
+    _orchestrator->Close<OutOfCoinsController>();
+    _orchestrator->Close<OutOfGoldenPiecesController>();
+    _eventQueue->Enqueue("PurchaseSuccessUiEnd", details.ProductId());
+
+    const PurchaseAdditionalData& data = details.AdditionalData;
+    const bool hasOwnWindow = data.BoughtPremiumDailySpin || data.BoughtRestoreUnits || data.TournamentEntryBought ||
+                              data.SurpriseBalloonBought;
+    if (!hasOwnWindow)
+        _transactionDetails = details;
+}
+
+Async<> PurchaseHandler::AwaitServer() {
+    co_await NextFrame();
+    HandleTouchBlocker(TouchBlocker::HandlePurchase);
+    co_await DelayUnscaled(BlockerTimeoutSeconds);
+    if (_purchaseBlockerDone)
+        HandleTouchBlocker(TouchBlocker::Load);
+}
+
+void PurchaseHandler::OnLoadCompleted(const ServerSyncCompletedSignal& signal) {
+    if (signal.Type == SyncType::Full)
+        HandleTouchBlocker(TouchBlocker::Load);
+}
+
+void PurchaseHandler::HandleTouchBlocker(TouchBlocker state) {
+    _purchaseBlockerDone |= state == TouchBlocker::HandlePurchase;
+    _loadBlockerDone |= state == TouchBlocker::Load;
+    if (!_purchaseBlockerDone || !_loadBlockerDone)
+        return;
+    _purchaseBlockerDone = _loadBlockerDone = false;
+    _orchestrator->Close<PurchaseTouchBlockerController>();
+    if (auto details = std::exchange(_transactionDetails, std::nullopt))
+        _orchestrator->Open<PurchaseSuccessController>(std::move(*details));
+}
