@@ -1,6 +1,7 @@
 #include "authoring/packer/chapters/ChapterSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace packer::chapters {
 namespace {
@@ -121,6 +122,29 @@ std::string ModelObjects(const Layer& model) {
                   Placement(shadow, RoomCanvas), Placement(figure, RoomCanvas));
 }
 
+/// Where a location's buttons go, by task: clear of the header and the tabs, and nudged off each other.
+std::map<std::string, Point> ButtonPlaces(const Chapter& chapter, Location location) {
+    constexpr float Apart = 150;
+    constexpr int Rounds = 20;
+    constexpr Box Clear{90, 380, 900, 1030};
+    std::map<std::string, Point> places;
+    for (const Task& task : chapter.Tasks)
+        if (task.Where == location)
+            places[task.Id] = chapter.ButtonOf(task);
+    for (int round = 0; round < Rounds; ++round)
+        for (auto& [id, place] : places) {
+            for (const auto& [otherId, other] : places) {
+                const float x = place.X - other.X + (id < otherId ? -1 : 1), y = place.Y - other.Y;
+                const float distance = std::max(std::hypot(x, y), 1.f), push = (Apart - distance) / 2 / distance;
+                if (id != otherId && push > 0)
+                    place = {place.X + x * push, place.Y + y * push};
+            }
+            place = {std::clamp(place.X, Clear.Left, Clear.Left + Clear.Width),
+                     std::clamp(place.Y, Clear.Top, Clear.Top + Clear.Height)};
+        }
+    return places;
+}
+
 std::string PartName(const Layer& layer, size_t index) {
     return layer.Id.empty() ? Format("Part{}", index) : layer.Id;
 }
@@ -149,7 +173,9 @@ std::string FigureAnimator(const Chapter& chapter) {
     for (const Task& task : chapter.Tasks)
         if (task.Where == Location::Figure)
             xml += Format(R"(<Go to="Change" trigger="task_{}" blend=".1"/>)", task.Id);
-    return Format(R"(<Add type="Animator">{}</Add>)", xml);
+    return Format(R"(<Add type="Animator">{}</Add>)"
+                  R"(<Add type="CharacterAnimationState" state="Change" has-second-animation="true"/>)"
+                  R"(<Add type="CharacterAnimationState" state="Reveal"/>)", xml);
 }
 
 class BundleWriter {
@@ -211,10 +237,8 @@ private:
                     AddPicture(Format("alt_dec_{}_{}", _chapter.Own(layer.Id), option),
                                Svg(Extent(layer), 1, Drawn(layer, option)));
         }
-        for (const Task& task : _chapter.Tasks)
-            if (task.Where == location)
-                buttons += Format("<DecorButton id=\"{}_button\" {}/>\n", task.Id,
-                                  Position(_chapter.ButtonOf(task), RoomCanvas));
+        for (const auto& [task, place] : ButtonPlaces(_chapter, location))
+            buttons += Format("<DecorButton id=\"{}_button\" {}/>\n", task, Position(place, RoomCanvas));
         AddTemplate(Format("alt_location_{}_{}", _chapter.Number, int(location)),
                     Format(R"(<Object {0}>{1}<Object id="DecorIcons" {0}>{2}</Object></Object>)",
                            Placement(RoomCanvas, RoomCanvas), objects, buttons));
@@ -234,7 +258,8 @@ private:
         }
         AddTemplate(Format("alt_model_{}_2", _chapter.Number),
                     Format(R"(<Object size="{} {}" pivot=".5 0" anchor="bottom">{}{})"
-                           R"(<Object id="CameraMain"/><Object id="CameraCharacter"/></Object>)",
+                           R"(<SparkleBurst id="Burst" active="false" pos="0 150" burst="20" speed="500 1300"/>)"
+ R"(<Object id="CameraMain"/><Object id="CameraCharacter"/></Object>)",
                            FigureCanvas.Width, FigureCanvas.Height, FigureAnimator(_chapter), parts));
     }
 
@@ -245,7 +270,7 @@ private:
         };
         // Option 1 is the first choice, the thing that is built, or the mess.
         AddPicture(name + "_icon", task.Icon.empty() ? iconOf(1) : IconOf(task.Icon));
-        for (int option = 1; option <= std::ssize(task.Names); ++option)
+        for (int option = 1; option <= task.Main().LastOption(); ++option)
             AddPicture(Format("{}_{}", name, option), iconOf(option));
     }
 

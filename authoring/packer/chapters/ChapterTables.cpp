@@ -129,7 +129,9 @@ private:
                                 Joined(bases, ","), task.Id, name, name));
         for (size_t index = 0; index < task.Names.size(); ++index)
             Text(Format("Decor_{}_{}", name, index + 1), task.Names[index]);
-        if (main.Type == TaskType::Customize)
+        if (main.Type == TaskType::Build)
+            Text(Format("Decor_{}_1", name), task.Title);
+        if (main.Type != TaskType::Clean)
             AddZoom(chapter, task);
         AddStory(chapter.Number, &task, Trigger::Pre, task.Before, name + "_Before");
         AddStory(chapter.Number, &task, Trigger::Post, task.After, name + "_After");

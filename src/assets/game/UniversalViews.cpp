@@ -12,7 +12,8 @@ void UniversalBundleUser::SetAsset(const StringHash& key) {
         return;
     ClearAsset();
     _previousAsset = key;
-    _loader->RequestAsync(key, QueuePriority::High, this);
+    if (!_loader->RequestAsync(key, QueuePriority::High, this))
+        OnUnavailable();
 }
 
 void UniversalBundleUser::ClearAsset() {
@@ -23,8 +24,8 @@ void UniversalBundleUser::ClearAsset() {
 }
 
 void UniversalBundleUser::OnRetrieved(const AssetBundleStringHash& bundle, const StringHash& key, CacheResult result) {
-    if (result.Success && key == _previousAsset)
-        Show(bundle);
+    if (key == _previousAsset)
+        result.Success ? Show(bundle) : OnUnavailable();
 }
 
 UniversalImageView::UniversalImageView() : _image("") {}

@@ -16,6 +16,8 @@ protected:
 private:
     virtual void Show(const AssetBundleStringHash& bundle) = 0;
     virtual void Hide() = 0;
+    /// There is no such bundle, or it failed to load.
+    virtual void OnUnavailable() {}
 
     Inject<UniversalAssetCache> _loader;
     std::optional<StringHash> _previousAsset;

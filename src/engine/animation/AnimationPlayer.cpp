@@ -91,3 +91,10 @@ bool AnimationPlayer::Step(float seconds) {
     Finished.Invoke(finished->Name);
     return IsPlaying();
 }
+
+ClipPtr AnimationPlayer::FindEndingWith(std::string_view ending) const {
+    for (const ClipPtr& clip : _clips)
+        if (clip->Name.ends_with(ending))
+            return clip;
+    return nullptr;
+}

@@ -9,6 +9,8 @@ public:
     /// Replaces a clip of the same name.
     void AddClip(ClipPtr clip);
     bool HasClip(std::string_view name) const { return Find(name) != nullptr; }
+    /// The first clip whose name ends so, or null.
+    ClipPtr FindEndingWith(std::string_view ending) const;
     /// This and the next two throw if the player has no such clip.
     float ClipLength(std::string_view name) const { return Require(name)->Length; }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
+#include "game/altbuilding/model/ModelSceneService.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -149,5 +150,5 @@ void StoryService::StoryEndedSignal(const DialogAddress& address, DialogType typ
 
 void StoryService::PlayMainCharacterTalkingAnim(const std::string& animation) {
     Log::Error("Play Story Main Character animation: {}", animation);
-    // TODO(altbuilding): ModelSceneService::PlayAnimation(animation)
+    _modelSceneService->PlayAnimation(animation);
 }

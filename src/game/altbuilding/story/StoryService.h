@@ -8,6 +8,7 @@
 class AltTaskService;
 class ChapterService;
 class Library;
+class ModelSceneService;
 class SignalBus;
 class UiOrchestrator;
 
@@ -63,6 +64,7 @@ private:
     Inject<SignalBus> _signal;
     Inject<ChapterService> _chapterService;
     Inject<AltTaskService> _taskService;
+    Inject<ModelSceneService> _modelSceneService;
     Inject<UiOrchestrator> _orchestrator;
 
     std::vector<StoryQueue> _queue;

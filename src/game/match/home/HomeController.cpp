@@ -4,6 +4,8 @@
 #include "app/config/DynamicConfig.h"
 #include "data/Library.h"
 #include "game/altbuilding/AltBuildingSignals.h"
+#include "game/altbuilding/screen/AltBuildingController.h"
+#include "game/altbuilding/services/AltTaskService.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/signals/RuleSignals.h"
@@ -20,8 +22,6 @@ REGISTER_SERVICE(HomeController);
 void HomeController::Initialize() {
     Refresh();
     SetState(_state);
-    // TODO(altbuilding): the game starts on the building screen
-    _orchestrator->GoToSection(SectionIndex::MainMechanic);
 }
 
 void HomeController::OnWindowBound() {
@@ -36,8 +36,7 @@ void HomeController::OnWindowBound() {
 
 void HomeController::Refresh() {
     ShowLevel(_viewService->GetCurrentLevel());
-    // TODO(altbuilding): AltTaskService::HaveAffordableTasks for AltBuildingController::GetCurrentActiveChapter
-    const int affordableTasks = 0;
+    const int affordableTasks = _taskService->HaveAffordableTasks(_building->GetCurrentActiveChapter());
     _state.BuildNotification->Text = std::to_string(affordableTasks);
     _state.BuildNotification->SetShown(affordableTasks > 0);
 }

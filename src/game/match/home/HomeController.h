@@ -3,6 +3,8 @@
 #include "game/match/home/HomeWindow.h"
 #include "ui/windows/WiredController.h"
 
+class AltBuildingController;
+class AltTaskService;
 class InteractionMutex;
 class Library;
 class PairtileService;
@@ -24,6 +26,8 @@ private:
     void Launch();
     void GoToBuild();
 
+    Inject<AltBuildingController> _building;
+    Inject<AltTaskService> _taskService;
     Inject<InteractionMutex> _mutex;
     Inject<Library> _data;
     Inject<PairtileService> _pairtile;
