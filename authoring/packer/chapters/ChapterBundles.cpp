@@ -175,7 +175,8 @@ std::string FigureAnimator(const Chapter& chapter) {
             xml += Format(R"(<Go to="Change" trigger="task_{}" blend=".1"/>)", task.Id);
     return Format(R"(<Add type="Animator">{}</Add>)"
                   R"(<Add type="CharacterAnimationState" state="Change" has-second-animation="true"/>)"
-                  R"(<Add type="CharacterAnimationState" state="Reveal"/>)", xml);
+                  R"(<Add type="CharacterAnimationState" state="Reveal"/>)",
+                  xml);
 }
 
 class BundleWriter {
@@ -259,7 +260,7 @@ private:
         AddTemplate(Format("alt_model_{}_2", _chapter.Number),
                     Format(R"(<Object size="{} {}" pivot=".5 0" anchor="bottom">{}{})"
                            R"(<SparkleBurst id="Burst" active="false" pos="0 150" burst="20" speed="500 1300"/>)"
- R"(<Object id="CameraMain"/><Object id="CameraCharacter"/></Object>)",
+                           R"(<Object id="CameraMain"/><Object id="CameraCharacter"/></Object>)",
                            FigureCanvas.Width, FigureCanvas.Height, FigureAnimator(_chapter), parts));
     }
 

@@ -78,7 +78,8 @@ SCENARIO_COMMAND("do-task [OPTION]") {
     if (left.empty())
         Fail("the chapter has no task left");
     const auto task = tasks.GetTaskConfig(left.front()->Address);
-    scenario.Run(task->Address.LocationAddress.Location == LocationNumber::Room ? "tap LocationTab" : "tap CharacterTab");
+    scenario.Run(task->Address.LocationAddress.Location == LocationNumber::Room ? "tap LocationTab"
+                                                                                : "tap CharacterTab");
     scenario.Run("tap AltBuilding/" + task->DecorSetup.Assets.Button.Value());
     TapThroughStory(scenario);
     if (task->DecorSetup.OffersChoice()) {
@@ -87,7 +88,8 @@ SCENARIO_COMMAND("do-task [OPTION]") {
     }
 
     const auto interrupted = [&] {
-        return IsShowing(scenario, UiBlueprintType::Story) || IsShowing(scenario, UiBlueprintType::TaskBonusRewardClaim);
+        return IsShowing(scenario, UiBlueprintType::Story) ||
+               IsShowing(scenario, UiBlueprintType::TaskBonusRewardClaim);
     };
     const auto over = [&] {
         return scenario.Get<AltBuildingController>().IsScreenValid() && !scenario.Get<InteractionMutex>().IsLocked();
@@ -123,7 +125,8 @@ SCENARIO_COMMAND("expect-decor SLOT OPTION") {
         for (const auto* view : scenario.Find("AltBuilding").GetComponentsInChildren<AltBuildingView>())
             if (view->IsActiveAndEnabled() && view->Object().Name() == slot)
                 return view->State->DecorView.Data.DecorationID == option &&
-                       view->Object().GetComponentInChildren<Image>()->GetSprite() == (loaded ? loaded->GetSprite() : nullptr);
+                       view->Object().GetComponentInChildren<Image>()->GetSprite() ==
+                           (loaded ? loaded->GetSprite() : nullptr);
         return false;
     };
     scenario.Await(isShown, "that option", .3f);

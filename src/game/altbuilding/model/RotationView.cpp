@@ -55,7 +55,8 @@ void RotationView::Update() {
 }
 
 void RotationView::ReturnToDefault() {
-    const float shortWayRound = _defaultRotation + std::remainder(_targetCamera->Rotation().Y - _defaultRotation, 360.f);
+    const float shortWayRound =
+        _defaultRotation + std::remainder(_targetCamera->Rotation().Y - _defaultRotation, 360.f);
     _sequence = Tween(this)
                     .AppendInterval(_rotationHomeDelay)
                     .Append(Motion::Value(shortWayRound, _defaultRotation, _rotationHomeDuration,

@@ -47,7 +47,8 @@ void AltBuildingAssetLoadingView::Update() {
     _seconds += Time::Delta();
     const Stage stage = LoadingStage();
     if (stage == Stage::Loaded)
-        _eventQueue->Enqueue("chapter-loading", ToJson(EventQueueEvents::ChapterLoading{
-                                                    State->CurrentChapter, Format("{}", std::round(_seconds * 100) / 100)}));
+        _eventQueue->Enqueue("chapter-loading",
+                             ToJson(EventQueueEvents::ChapterLoading{State->CurrentChapter,
+                                                                     Format("{}", std::round(_seconds * 100) / 100)}));
     ShowStage(stage);
 }

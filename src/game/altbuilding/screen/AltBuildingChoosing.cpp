@@ -222,7 +222,8 @@ void AltBuildingController::ZoomDecoration(ZoomType type, const TaskAddress& tas
     // Without a row the whole scene is shown, even if the last decoration's zoom has not been undone yet.
     zoom.CanZoom = true;
     zoom.ZoomIn = row ? *row : AltTaskDecorZoomIn{.Config = {.ZoomOffset = 1}};
-    zoom.Scene = task.LocationAddress.Location == LocationNumber::Character ? ZoomScene::Character : ZoomScene::Location;
+    zoom.Scene =
+        task.LocationAddress.Location == LocationNumber::Character ? ZoomScene::Character : ZoomScene::Location;
     zoom.Dirtied.Invoke();
 }
 

@@ -316,14 +316,15 @@ void AltBuildingController::UpdateMenu() {
 
 void AltBuildingController::UpdateTaskRewardBonusBar() {
     const int chapter = _currentActiveChapterId;
-    _state.RewardProgressBarViewData->Fill(*_altRewardService, chapter, _altTaskService->GetNumChapterTasksFinished(chapter),
-        _altTaskService->GetChapterTaskCount(chapter));
+    _state.RewardProgressBarViewData->Fill(*_altRewardService, chapter,
+                                           _altTaskService->GetNumChapterTasksFinished(chapter),
+                                           _altTaskService->GetChapterTaskCount(chapter));
 }
 
 void AltBuildingController::IncreaseProgressBar(int amount) {
     const int chapter = _currentActiveChapterId;
     _state.RewardProgressBarViewData->Raise(_altTaskService->GetNumChapterTasksFinished(chapter) - amount, amount,
-        _altTaskService->GetChapterTaskCount(chapter));
+                                            _altTaskService->GetChapterTaskCount(chapter));
 }
 
 void AltBuildingController::OnAnimateChapterPopoutDone() {

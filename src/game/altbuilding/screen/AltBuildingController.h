@@ -25,9 +25,9 @@ struct SectionsState;
 
 /// The building screen: the chapter's room and figure, in three tabs.
 ///
-/// A task takes the interaction lock and hides the interface when it starts. Both come back after its animation, or with
-/// the bonus box or the story that follows. AltBuildingChoosing.cpp has the decorations' buttons and the chooser, and
-/// AltBuildingAnimations.cpp what is played once a decoration has changed.
+/// A task takes the interaction lock and hides the interface when it starts. Both come back after its animation, or
+/// with the bonus box or the story that follows. AltBuildingChoosing.cpp has the decorations' buttons and the chooser,
+/// and AltBuildingAnimations.cpp what is played once a decoration has changed.
 class AltBuildingController final : public WiredController<AltBuildingViewData>, public IInitializable {
 public:
     static constexpr const char* EventChaptersButtonClick = "OPEN CHAPTERS";
