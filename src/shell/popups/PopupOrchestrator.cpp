@@ -74,7 +74,9 @@ void PopupOrchestrator::Close(IWiredController& controller, bool delayOpen) {
         _currentSubPopupData = {};
     } else {
         _lastClosingPopup = type;
-        _currentPopupData = {};
+        // The level opens without the queue, so another popup may be showing over it when it closes.
+        if (type == CurrentPopup())
+            _currentPopupData = {};
     }
     controller.Close();
     _signal->Fire(ScreenClosedSignal{type});

@@ -10,6 +10,8 @@ REGISTER_COMPONENT(SimpleUiButton);
 REGISTER_COMPONENT(ButtonWithText);
 REGISTER_COMPONENT(SimpleUiPlusMinusButton);
 REGISTER_COMPONENT(PriceButtonWithText);
+REGISTER_COMPONENT(CloseButtonView);
+REGISTER_COMPONENT(NeedsUpdateView);
 REGISTER_COMPONENT(ButtonWithNotificationView);
 
 namespace {
@@ -56,6 +58,14 @@ PriceButtonWithTextViewData PriceButtonWithText::WithPosition() const {
     ViewData data = State;
     data.Position = _coinImage->WorldRect().Center();
     return data;
+}
+
+void CloseButtonView::OnCreated() {
+    _button->Clicked.Add(this, [this] { UIViewExtensions::Send(*this, EventCloseClicked, State, ""); });
+}
+
+void NeedsUpdateView::OnCreated() {
+    _updateButton->Clicked.Add(this, [this] { UIViewExtensions::Send(*this, "UPDATE_GAME", State, ""); });
 }
 
 void ButtonWithNotificationView::SetState(const std::shared_ptr<ViewData>& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/views/ObjectUIView.h"
 #include "ui/views/RefreshUIView.h"
 #include "ui/widgets/NotificationViews.h"
 
@@ -80,6 +81,35 @@ private:
     Child<Label> _currencyText{"Price"};
     OptionalChild<Label> _buttonAdditionalText{"Text"};
     Child<SceneObject> _coinImage{"Currency"};
+};
+
+struct CloseButtonViewData {
+    bool Disabled = false;
+
+    bool operator==(const CloseButtonViewData&) const = default;
+};
+
+/// A close button that its window's state can hide. It sends the event itself, so the kit's <CloseButton> takes
+/// `event=""` beside it.
+class CloseButtonView : public UIView<CloseButtonViewData> {
+public:
+    static constexpr const char* EventCloseClicked = "CLOSE";
+
+private:
+    void OnCreated() override;
+    void Render() override {}
+
+    Child<ButtonDelegate> _button;
+};
+
+struct NeedsUpdateViewData : ObjectViewData {};
+
+/// Stands in for content that only a newer version of the game can show. Its button sends "UPDATE_GAME".
+class NeedsUpdateView : public ObjectUIView<NeedsUpdateViewData> {
+    void OnCreated() override;
+    void Render() override {}
+
+    Child<ButtonDelegate> _updateButton;
 };
 
 struct ButtonWithNotificationViewData : ObjectViewData {

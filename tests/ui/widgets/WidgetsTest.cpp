@@ -1,5 +1,7 @@
+#include "app/MainSceneReadySignal.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
 #include "platform/browser/DesktopBrowser.h"
 #include "tests/support/EngineTest.h"
@@ -47,6 +49,23 @@ TEST_F(WidgetsTest, ControlsSendWhatTheirLatestDataNamesOncePerUse) {
     EXPECT_THAT(Heard, ElementsAre("LESS", "MORE", "NAME LESS!"));
 }
 
+TEST_F(WidgetsTest, TheCloseAndUpdateButtonsSendTheirEventOnceAndHideWithTheirData) {
+    InWindow(R"(<Column width="800"><CloseButton id="Close" view="CloseButtonView" event=""/>
+                <NeedsUpdate id="Outdated"/></Column>)");
+    const auto notice = std::make_shared<NeedsUpdateViewData>();
+    Find<NeedsUpdateView>("Outdated").SetState(notice);
+    Frames();
+    Tap("Close");
+    Tap("UpdateGame");
+    EXPECT_THAT(Heard, ElementsAre("CLOSE", "UPDATE_GAME"));
+
+    Find<CloseButtonView>("Close").SetState({.Disabled = true});
+    notice->SetShown(false);
+    Frames();
+    EXPECT_FALSE(Find<CloseButtonView>("Close").IsActive());
+    EXPECT_FALSE(Find<NeedsUpdateView>("Outdated").IsActive());
+}
+
 TEST_F(WidgetsTest, ASwipeIsNamedAfterWhereItCameFrom) {
     Services().Bind<SignalBus>();
     Get<SignalBus>().Declare<SwipeSignal>();
@@ -56,6 +75,16 @@ TEST_F(WidgetsTest, ASwipeIsNamedAfterWhereItCameFrom) {
     for (const Vec2 movement : {Vec2{-200, 50}, Vec2{200, 0}, Vec2{0, -200}, Vec2{10, 10}})
         Drag({500, 900}, Vec2{500, 900} + movement);
     EXPECT_THAT(swipes, ElementsAre(SwipeDirection::Right, SwipeDirection::Left, SwipeDirection::Up));
+}
+
+TEST_F(WidgetsTest, AReferencedCameraRestsUntilTheMainSceneIsReady) {
+    Services().Bind<SignalBus>();
+    Get<SignalBus>().Declare<MainSceneReadySignal>();
+    Build(R"(<Camera id="Eye" size="100 100" with="CameraReference"/>)");
+    Frames();
+    EXPECT_FALSE(Find<Camera>("Eye").IsEnabled());
+    Get<SignalBus>().Fire<MainSceneReadySignal>();
+    EXPECT_TRUE(Find<Camera>("Eye").IsEnabled());
 }
 
 TEST_F(WidgetsTest, ABlockerLetsThroughOnlyItsHole) {
