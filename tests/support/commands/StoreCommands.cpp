@@ -1,5 +1,13 @@
+#include "commerce/shop/CommerceService.h"
 #include "platform/billing/TestStore.h"
 #include "tests/support/Scenario.h"
+
+SCENARIO_COMMAND("purchase PRODUCT") {
+    auto& commerce = scenario.Get<CommerceService>();
+    const auto target = commerce.GetCommerceTarget(line.Text(0));
+    if (!target || !commerce.TryPurchase({*target}))
+        Fail("it cannot be bought");
+}
 
 SCENARIO_COMMAND("store-buy") {
     scenario.Run("tap TestStore/Buy");
