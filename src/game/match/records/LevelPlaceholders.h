@@ -8,6 +8,7 @@ struct CardMerger {
     bool CanMerge(int /*itemId*/) const { return false; }
 };
 
-struct LevelToNameConverter {
+class LevelToNameConverter {
+public:
     std::string GetLevelName(int /*level*/) const { return "WRONG"; }
 };

@@ -1,0 +1,12 @@
+#include "game/altbuilding/play/PlayScreenWindow.h"
+
+#include "game/altbuilding/play/PlayScreenController.h"
+
+REGISTER_COMPONENT(PlayScreenWindow);
+
+void PlayScreenWindow::SetState(const ViewData& state) {
+    _location->SetState(state.LocationSection);
+    _loading->SetState(state.AltBuildingAssetLoadingViewData);
+    _playButton->SetState(state.PlayButton);
+    _tasksButton->SetState(state.TasksButton);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/altbuilding/scenes/AltBuildingAssetLoadingView.h"
+#include "game/altbuilding/scenes/AltSceneViews.h"
+#include "game/match/home/AltPlayButtonView.h"
+#include "ui/views/SharedViewData.h"
+#include "ui/widgets/ButtonViews.h"
+#include "ui/windows/IIsFocused.h"
+#include "ui/windows/WiredWindow.h"
+
+struct PlayScreenViewData {
+    SharedViewData<AltPlayButtonViewData> PlayButton;
+    SimpleUiButtonViewData TasksButton;
+    SharedViewData<AltLocationSceneViewData> LocationSection;
+    SharedViewData<::AltBuildingAssetLoadingViewData> AltBuildingAssetLoadingViewData;
+    // TODO(events): the simple event panel, the tiered event bar and the festival's extra rewards
+};
+
+class PlayScreenWindow final : public WiredWindow<class PlayScreenController, PlayScreenViewData>, public IIsFocused {
+    void SetState(const ViewData& state) override;
+
+    Child<AltLocationSceneView> _location;
+    Child<AltBuildingAssetLoadingView> _loading;
+    Child<AltPlayButtonView> _playButton;
+    Child<SimpleUiButton> _tasksButton{"OpenTasks"};
+};

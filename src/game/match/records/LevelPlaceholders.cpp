@@ -1,0 +1,5 @@
+#include "game/match/records/LevelPlaceholders.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(LevelToNameConverter);
