@@ -190,7 +190,7 @@ bool InfoMsngrService::TrySideChain() {
     // TODO(friends): SocialInfoController::ShowBot
     // TODO(collectibles): ChestService::ShowUnclaimedChests
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
-    // TODO(altbuilding): FameLevelUpController::TryShowFameLevelUp
+    // TODO(competition): FameLevelUpController::TryShowFameLevelUp
     // TODO(events): EventService::TryTravelMasterBadgeAnim
     if (!_chapterService->CanFinishAnyChapter())
         return false;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "game/altbuilding/AltBuildingSettings.h"
 #include "game/altbuilding/AltBuildingSignals.h"
+#include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/AltControllerLogic.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/story/StoryService.h"
@@ -217,7 +218,7 @@ Async<> TasksController::OnCompletedAllTasks(PriceButtonWithTextViewData button)
                                                               {"from_chapter", _selectedChapterId},
                                                               {"num_tasks", count},
                                                               {"cost", plan.TotalPrice}}));
-        // TODO(altbuilding): AltBuildingController::SwitchTab(0, false)
+        _building->SwitchTab(0, false);
     }
     _logic->FakePayForSubtask(plan.TotalPrice);
     co_await ShowPayment({.Coins = 6, .Gap = 0.15f, .Flight = 0.9f}, button.Position, count);

@@ -5,6 +5,7 @@
 #include "ui/windows/WiredController.h"
 
 class AlertController;
+class AltBuildingController;
 class AltControllerLogic;
 class AltRewardService;
 class AltTutorial;
@@ -61,6 +62,7 @@ private:
     Inject<ChapterService> _chapterService;
     Inject<AltRewardService> _rewardService;
     Inject<StoryService> _storyService;
+    Inject<AltBuildingController> _building;
     Inject<AltControllerLogic> _logic;
     Inject<PlayerCurrencyService> _currency;
     Inject<AltBuildingSettings> _settings;
