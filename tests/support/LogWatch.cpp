@@ -33,20 +33,20 @@ void LogWatch::RequireExpectedErrors() const {
 }
 
 std::string LogWatch::LastLines() const {
+    // A batch of telemetry is one line of many kilobytes, which would bury the report of a failure.
+    constexpr size_t LengthKept = 500;
     const std::scoped_lock lock(_mutex);
     std::string text;
     for (const std::string& line : _lastLines)
-        text += "\n    " + line;
+        text += "\n    " + line.substr(0, LengthKept);
     return text.empty() ? "none" : text;
 }
 
 void LogWatch::Hear(LogLevel level, std::string_view line) {
     constexpr size_t LinesKept = 15;
-    // A batch of telemetry is one line of many kilobytes, which would bury the report of a failure.
-    constexpr size_t LengthKept = 500;
     constexpr std::string_view Levels[] = {"info", "warning", "error"};
     const std::scoped_lock lock(_mutex);
-    _lastLines.push_back(Format("[{}] {}", Levels[static_cast<int>(level)], line.substr(0, LengthKept)));
+    _lastLines.push_back(Format("[{}] {}", Levels[static_cast<int>(level)], line));
     if (_lastLines.size() > LinesKept)
         _lastLines.pop_front();
     if (_echo)

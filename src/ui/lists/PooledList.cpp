@@ -73,6 +73,9 @@ bool PooledList::Move(float distance) {
 }
 
 bool PooledList::Scroll(float distance) {
+    // Fewer records may have been handed over without a focus.
+    if (_offset + _shown > StateCount())
+        Rebind();
     if (_shown == 0)
         return false;
     _lead += distance;

@@ -149,6 +149,18 @@ TEST_F(PooledListTest, AnEndAnchoredListFollowsOnlyItsLatestCollectionAndEmpties
     EXPECT_TRUE(RowOf(49).IsEmpty());
 }
 
+TEST_F(PooledListTest, AListScrolledPastTheEndOfItsNextRecordsShowsTheirLast) {
+    auto& chat = Make<ChatList>(R"(inverse="true")");
+    chat.SetState(Numbers(Many));
+    chat.Focus(Many - 1);
+    chat.SetState(Numbers(50));
+    Frames();
+    EXPECT_NEAR(RowOf(49).Min.Y, Viewport().Min.Y, 0.01);
+    Wheel(Centre, 100);
+    Seconds(1);
+    EXPECT_NEAR(RowOf(0).Max.Y, Viewport().Max.Y, 0.01);
+}
+
 TEST_F(PooledListTest, ACarouselSwipesToItsNeighbourAndSnapsBackFromASlowDrag) {
     auto& carousel = Make<CarouselList>(R"(direction="horizontal" snapping="true" visible="1")");
     carousel.SetState(Numbers(20));
