@@ -6,6 +6,7 @@
 #include "assets/game/AssetLoadingProfile.h"
 #include "assets/game/AssetManifests.h"
 #include "commerce/offers/SpecialOfferData.h"
+#include "commerce/offers/art/SpecialOfferBgLoader.h"
 #include "commerce/purchases/IAPData.h"
 #include "commerce/shop/ShopCommerceData.h"
 #include "commerce/shop/StoreProduct.h"
@@ -94,7 +95,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Keyed(&ObjectStorageManifest::Storage, Csv, manifest("uos.csv"));
     bind.List<ResourceBundleAddressUrl>(Csv, "sprite_manifest/android/universal");
     // TODO(village): bind.Keyed(&VillageUnitAnimationManifest::Level, Csv, manifest("dynamic_units.csv"));
-    // TODO(shop): bind.Keyed(&SpecialOfferAssetManifest::Number, Csv, manifest("offers.csv"));
+    bind.Keyed(&SpecialOfferAssetManifest::Number, Csv, manifest("offers.csv"));
     bind.Keyed(&IconAssetManifest::Asset, Csv, manifest("icons.csv"));
     bind.Keyed(&BackgroundManifest::Asset, Csv, manifest("backgrounds.csv"));
     // TODO(village): bind.Keyed(&VillageIconManifest::Level, Csv, manifest("village_icons.csv"));

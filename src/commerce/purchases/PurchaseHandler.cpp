@@ -4,6 +4,7 @@
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/purchases/InAppPurchaseService.h"
 #include "commerce/shop/CommerceService.h"
+#include "commerce/shop/ShopMultiplierService.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -12,6 +13,7 @@
 #include "game/economy/CurrencyTweens.h"
 #include "game/economy/PlayerCurrencyService.h"
 #include "game/match/PairtileViewService.h"
+#include "game/spinner/WheelOfFortuneSpin.h"
 #include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
@@ -50,12 +52,13 @@ std::optional<PurchaseHandler::Product> PurchaseHandler::GetIapProductsBaseNew(c
     if (!goods)
         return std::nullopt;
     const bool multipliable = ShouldTriggerMultiplication(kind);
-    // TODO(shop): Multiplier and MultiplierType from ShopMultiplierService
     return Product{std::move(*goods),
                    {.BoughtTolSpecialDeal = kind == ProductType::TolSpecialDeal,
                     .BoughtPremiumDailySpin = kind == ProductType::PremiumDailySpin,
                     .BoughtRestoreUnits = kind == ProductType::RestoreUnits,
                     .MultipliablePurchaseDone = multipliable,
+                    .Multiplier = _multipliers->GetActiveMultiplier(kind),
+                    .MultiplierType = _multipliers->GetFirstActiveMultiplierType(),
                     .Index = multipliable ? target->Target : 0,
                     .PiggyBankBought = kind == ProductType::PiggyBank,
                     .TournamentEntryBought = kind == ProductType::Tournament,
@@ -136,7 +139,9 @@ void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data) {
         ++_library->Get<GameStats>()->TotalMultipliablePurchases;
     // TODO(shop): with a Multiplier above 1, count CouponEventCache::CouponsUsed and report "coupon-used" for a
     // CouponEvent, or count PurchaseMultiplierEventData::PurchasesMade for a PurchaseEvent
-    // TODO(spinner): count WheelOfFortuneSpin::PurchasesMade for a Wof multiplier, or for none once it has a SpinTime
+    if (const auto wheel = _library->Get<WheelOfFortuneSpin>();
+        data.Multiplier > 1 ? data.MultiplierType == MultiplierType::Wof : wheel->SpinTime != DateTime::MinValue())
+        ++wheel->PurchasesMade;
     // TODO(shop): for PiggyBankBought, PiggyBankService::ResetPiggyBank
     // TODO(competition): for TournamentEntryBought, TournamentService::TournamentEntryBought
     // TODO(village): for BoughtRestoreUnits, RestoreUnitsController::OnPurchased

@@ -16,6 +16,7 @@ class IServer;
 class Library;
 class PairtileViewService;
 class PlayerCurrencyService;
+class ShopMultiplierService;
 class SignalBus;
 class SpecialOfferService;
 class UiOrchestrator;
@@ -68,6 +69,7 @@ private:
     Inject<Library> _library;
     Inject<PairtileViewService> _levels;
     Inject<PlayerCurrencyService> _currency;
+    Inject<ShopMultiplierService> _multipliers;
     Inject<SignalBus> _signal;
     Inject<SpecialOfferService> _offers;
     Inject<UiOrchestrator> _orchestrator;

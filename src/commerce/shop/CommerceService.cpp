@@ -4,6 +4,7 @@
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/purchases/IInAppController.h"
 #include "commerce/purchases/PurchaseSignals.h"
+#include "commerce/shop/ShopAdjustmentService.h"
 #include "core/extensions/RandomExtensions.h"
 #include "data/AudienceType.h"
 #include "data/Library.h"
@@ -186,7 +187,13 @@ std::optional<std::vector<PlayerCurrency>> CommerceService::GetPurchaseItems(con
     std::optional<std::vector<PlayerCurrency>> goods = std::vector<PlayerCurrency>();
     switch (target.Type) {
         using enum ProductType;
-    // TODO(shop): for HardCurrency and TeamToken, ShopAdjustmentService::GetPurchaseItemsByType
+    case HardCurrency:
+    case TeamToken: {
+        const CurrencyType sold = target.Type == TeamToken ? CurrencyType::TeamToken : CurrencyType::HardCurrency;
+        if (const auto adjusted = _adjustments->GetPurchaseItemsByType(sold, target))
+            return std::vector{*adjusted};
+        break;
+    }
     case Exchange: goods->push_back(*GetExchangeTarget(target)); break;
     case StarterPack:
     case SpecialOffer:

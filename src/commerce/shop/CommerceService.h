@@ -7,6 +7,7 @@
 class IInAppController;
 class Library;
 class PlayerCurrencyService;
+class ShopAdjustmentService;
 class SignalBus;
 struct GameSettingsSettings;
 
@@ -72,5 +73,6 @@ private:
     Inject<IInAppController> _inApps;
     Inject<Library> _library;
     Inject<GameSettingsSettings> _settings;
+    Inject<ShopAdjustmentService> _adjustments;
     Inject<SignalBus> _signal;
 };

@@ -14,6 +14,7 @@
 #include "game/economy/Currencies.h"
 #include "game/economy/experience/PlayerExperienceData.h"
 #include "game/match/records/PairtileCache.h"
+#include "game/spinner/WheelOfFortuneSpin.h"
 #include "game/village/Upgrades.h"
 #include "net/DeviceInfo.h"
 #include "shell/history/PopupHistory.h"
@@ -111,7 +112,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("TeamCacheData", &P::TeamCacheData), // TODO(teams)
         Raw("GiftsCache", &P::GiftsCache), // TODO(friends)
         Raw("ConsumedGifts", &P::SentGifts), // TODO(friends)
-        Raw("LastWofSpin", &P::LastSpin), // TODO(spinner): RewardIndex starts at -1
+        Record("LastWofSpin", &P::LastSpin),
         Raw("PurchaseMultiplierEvent", &P::PurchaseEvent), // TODO(shop)
         Raw("CouponEventCache", &P::CouponEventCache), // TODO(shop)
         Raw("PurchaseMultiplier", &P::PurchaseMultiplier), // TODO(shop): RewardIndex starts at -1

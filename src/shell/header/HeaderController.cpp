@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigManifestService.h"
 #include "app/config/SettingsService.h"
+#include "commerce/purchases/IapSourceReason.h"
 #include "data/Library.h"
 #include "engine/di/SignalBus.h"
 #include "game/attack/OffenseSignals.h"
@@ -285,8 +286,12 @@ void HeaderController::OnBuildTokensClicked() {
 }
 
 void HeaderController::OnCoinsClicked() {
-    // TODO(shop): unless the mutex is locked, open the popup shop with IapSourceReason HomeScreen on section 1,
-    // BuildScreen on section 0, and else None; enable the button in Header.xml
+    if (_mutex->IsLocked())
+        return;
+    const int section = _sectionsState->PositionIndex;
+    _orchestrator->Open(UiBlueprintType::PopupShop, section == SectionIndex::AltBuilding ? IapSourceReason::HomeScreen()
+                                                    : section == SectionIndex::Shop ? IapSourceReason::BuildScreen()
+                                                                                    : IapSourceReason::None());
 }
 
 void HeaderController::OnPictureClicked() {

@@ -27,22 +27,19 @@ void SidePanelController::Initialize() {
     // TODO(events): EventChangedSignal, EventProgressedSignal, TravelEventMassProgressedSignal
     // TODO(buildingevent): BuildingEventStatusChangedSignal
     // TODO(playroom): SpinExecuted; at OutOfSpinsOfferAtSpins it first refreshes the special offers
-    // TODO(friends): these three also refresh the invite badge; the first the special offers, the last the event slots
+    // TODO(friends): these three also refresh the invite badge; the last also the event slots
     _signal->Subscribe<OutOfSpinsIncreasedSignal>(this, &SidePanelController::UpdateFbButton);
     _signal->Subscribe<FriendListUpdatedSignal>(this, &SidePanelController::UpdateFbButton);
     _signal->Subscribe<LoggedInGameSignal>(this, &SidePanelController::UpdateFbButton);
-    // TODO(shop): OutOfSpinsOfferStartedSignal, OfferExpiredSignal, PurchaseIapSignal,
-    // PopupHistoryShowInfoChangedSignal
     // TODO(playroom): OnSectionScrollDoneSignal, AutoSpinChangedSignal, ScreenChangedSignal: pointers and board game
     // TODO(events): AnimateEventBadgeFullSignal, SocialEventUpdatedSignal
-    // TODO(shop): PurchaseExecutedSignal and BoardGameOutOfDiceSignal refresh the out-of-rolls offer
 }
 
 void SidePanelController::OnWindowBound() {
     // TODO(competition): "SHOW TOURNAMENT", "SHOW_REAL_TIME_TOURNAMENT", "SHOW_ENDED_TOURNAMENT", "TOURNAMENT TIER INFO
     // CLOSED"; one refresh of the realtime badge on the first RealtimeTournamentDataUpdateSignal
-    // TODO(shop): "TIMER PRESSED", "SHOW_PIGGY_BANK", "SHOW SPECIAL OFFER", "SHOW OUT OF SPINS OFFER",
-    // "SHOW OUT OF ROLLS OFFER", "SHOW_SPECIAL_OFFER_TIERED", "SHOW_NEWBIE_OFFER", "BUBBLE CLOSED"
+    // TODO(shop): "TIMER PRESSED", "SHOW_PIGGY_BANK", "SHOW_NEWBIE_OFFER"
+    _offerBadges.Bind(_headerState.Offers, Window->EventDispatcher());
     // TODO(events): "SHOW EVENT", "PROGRESS_ANIMATION_DONE", "REANIMATE_PROGRESS", "PROGRESS_SPINNER_EVENT_BAR"
     // TODO(buildingevent): "BUILDING_EVENT_PRESSED"
     // TODO(playroom): "BOARD_GAME_EVENT_PRESSED", "PLAYROOM_BADGE_PRESSED"
@@ -82,7 +79,7 @@ void SidePanelController::UpdateAllStates() {
     // TODO(events): the coupon, the purchase multiplier
     // TODO(shop): the piggy bank
     // TODO(timedevents): the pyramid
-    // TODO(shop): the out-of-spins, out-of-rolls and newbie offers
+    // TODO(shop): the newbie offer
     // TODO(competition): the classic, realtime and ended realtime tournaments
     // TODO(events): the social event
     // TODO(shop): the wheel's multiplier timer
@@ -90,7 +87,7 @@ void SidePanelController::UpdateAllStates() {
     UpdateFbButton();
     // TODO(events): SetEventDatas, then the travel and the tiered travel slots
     // TODO(playroom): the two playroom badges
-    // TODO(shop): SetSpecialOffers and SetTieredSpecialOffers, except in the board game's group
+    _offerBadges.Refresh();
     _reinitializeProgress = false;
 }
 

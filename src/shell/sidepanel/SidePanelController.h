@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/offers/badges/OfferBadges.h"
 #include "game/attack/OffenseSignals.h"
 #include "shell/sidepanel/SidePanelWindow.h"
 #include "ui/windows/UiBlueprintType.h"
@@ -47,6 +48,7 @@ private:
     Inject<ConfigManifestService> _configManifestService;
 
     SidePanelViewData _headerState;
+    OfferBadges _offerBadges;
     bool _reinitializeProgress = false;
     /// Empty while no tournament shows its bonus bubble.
     std::optional<float> _timeLeftForBonusPopup;

@@ -12,6 +12,15 @@ void SidePanelWindow::AddBadge(Column& column, std::string_view name, const Badg
     column.Views.push_back(view);
 }
 
+template <class TSpawnableView>
+void SidePanelWindow::AddBadges(Column& column, const auto& slots) {
+    for (const auto& slot : slots) {
+        const auto view = std::make_shared<TSpawnableView>(*column.Parent, *this);
+        view->SetState(slot);
+        column.Views.push_back(view);
+    }
+}
+
 void SidePanelWindow::SetState(const ViewData& state) {
     constexpr Vec2 BoardGameShift{0, -150};
     FillLeftColumns(state);
@@ -25,9 +34,12 @@ void SidePanelWindow::FillLeftColumns(const ViewData& state) {
     // TODO(friends): InviteButton; and the templates of the next two
     AddBadge(_leftTop, "FbButton", state.FbButtonData);
     AddBadge(_leftTop, "FbButtonDice", state.FbButtonDiceData);
-    // TODO(shop): two TieredSpecialOfferSpawnableViews, PiggyBankBadge
+    AddBadges<TieredSpecialOfferSpawnableView>(_leftTop, state.Offers.TieredOffers);
+    // TODO(shop): PiggyBankBadge
     // TODO(events): StoreEventEventBadge for the coupon, and again for the purchase multiplier
-    // TODO(shop): five SpecialOfferSpawnableViews, OutOfSpinsOfferBadge, OutOfRollsBadge
+    AddBadges<SpecialOfferSpawnableView>(_leftTop, state.Offers.Offers);
+    AddBadge(_leftTop, "OutOfSpinsOfferBadge", state.Offers.OutOfSpinsOfferData);
+    AddBadge(_leftTop, "OutOfRollsBadge", state.Offers.OutOfRollsOfferData);
 
     // TODO(buildingevent): BuildingEventBadge, in _leftBot
     // TODO(playroom): BoardGameEventBadge, in _leftBot

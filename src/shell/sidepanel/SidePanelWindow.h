@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/offers/badges/OfferBadgeSlots.h"
 #include "engine/scene/Child.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/views/SpawnableView.h"
@@ -15,8 +16,7 @@ using BadgeSlot = SharedViewData<ViewDataWrapper<TViewData>>;
 struct SidePanelViewData {
     // TODO(competition): TournamentData, RealTimeTournamentData (each with a NewProgressBar),
     // EndedRealTimeTournamentData
-    // TODO(shop): TieredOffer1 and 2, NewbieOfferData, OutOfSpinsOfferData, OutOfRollsOfferData, PiggyBankData,
-    // MultiplierData, Offer1 to 5
+    // TODO(shop): NewbieOfferData, PiggyBankData, MultiplierData
     // TODO(buildingevent): BuildingEventData, with a hidden pointer
     // TODO(playroom): BoardGameEventData, with a hidden pointer and locked panel; TreeOfLifeData, StarWheelData
     // TODO(events): CouponData, PurchaseMultiplierEventData, SocialEventData, PyramidData, Event1 to 7,
@@ -24,6 +24,7 @@ struct SidePanelViewData {
     // TODO(friends): InviteButtonData
     BadgeSlot<SimpleUiButtonViewData> FbButtonData;
     BadgeSlot<SimpleUiButtonViewData> FbButtonDiceData;
+    OfferBadgeSlots Offers;
     bool BoardGameSection = false;
 };
 
@@ -46,6 +47,8 @@ class SidePanelWindow final : public WiredWindow<SidePanelController, SidePanelV
     /// `name` is a template of Blueprints/Windows/SidePanels.
     template <class TViewData>
     void AddBadge(Column& column, std::string_view name, const BadgeSlot<TViewData>& slot);
+    template <class TSpawnableView>
+    void AddBadges(Column& column, const auto& slots);
     static void ReorderGroup(const Column& column);
 
     Column _leftTop{Child<SceneObject>("PanelLeftTop")};

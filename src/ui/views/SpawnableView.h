@@ -71,6 +71,10 @@ protected:
     virtual Template GetResource(const TViewData& viewData) = 0;
     virtual bool NeedsViewChange(const TViewData& viewData) const { return false; }
 
+    Template LoadTemplate(std::string_view path) const {
+        return Parent->OwningScene().Services().template Resolve<Templates>().TryLoad(path);
+    }
+
     void DestroyView() {
         if (View)
             View->Object().Destroy();
@@ -104,7 +108,5 @@ public:
     const std::string ResourcePath;
 
 protected:
-    Template GetResource(const TViewData&) override {
-        return this->Parent->OwningScene().Services().template Resolve<Templates>().TryLoad(ResourcePath);
-    }
+    Template GetResource(const TViewData&) override { return this->LoadTemplate(ResourcePath); }
 };

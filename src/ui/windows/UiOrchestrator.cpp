@@ -2,6 +2,8 @@
 
 #include "app/config/ConfigManifestService.h"
 #include "app/maintenance/MaintenanceParameters.h"
+#include "commerce/shop/CommerceTarget.h"
+#include "commerce/shop/window/ShopController.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
@@ -177,8 +179,12 @@ void UiOrchestrator::GoToSection(int index, SectionChangeType changeType, UiBlue
 
     _sectionsState->PositionIndex = index;
     _sectionsState->FinishedScrolling = std::move(finishedSection);
-    // TODO(shop): unless `from` is Header, FocusOn(SpecialOffer, autoFocus, Deals, 0) if the section is the shop, then
-    // FocusOnFirst(autoFocus) for any section
+    if (auto* shop = dynamic_cast<ShopController*>(FindController(UiBlueprintType::Shop));
+        shop && from != UiBlueprintType::Header) {
+        if (index == SectionIndex::Shop)
+            shop->FocusOn(ShopGroupItem::SpecialOffer, ShopFocusType::autoFocus, ShopTabType::Deals, 0);
+        shop->FocusOnFirst(ShopFocusType::autoFocus);
+    }
     _eventQueue->Enqueue("section", ToString(_sectionController->ScreenAtIndex(index)));
     // TODO(engagement): for a DailySpin section, also send "daily-spin-available" with DailySpinHelper::CanSpin
     SectionChanged();
@@ -193,10 +199,11 @@ void UiOrchestrator::SectionChanged() {
     _signal->Fire<ScreenChangedSignal>();
 }
 
-void UiOrchestrator::OnFocusOnShopIap() {
+void UiOrchestrator::OnFocusOnShopIap(const FocusOnCommerceTarget& request) {
     RemoveActivePopup();
     GoToSection(SectionIndex::Shop);
-    // TODO(shop): hand the signal to ShopController::OnFocusOnCommerceTarget
+    if (auto* shop = dynamic_cast<ShopController*>(FindController(UiBlueprintType::Shop)))
+        shop->OnFocusOnCommerceTarget(request);
 }
 
 Async<> UiOrchestrator::WatchBackKey() {

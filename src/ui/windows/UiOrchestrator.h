@@ -24,6 +24,7 @@ class SectionController;
 class SignalBus;
 class UIWindowLoader;
 struct CurrentScreenType;
+struct FocusOnCommerceTarget;
 struct SectionsState;
 struct UiBlueprintData;
 
@@ -90,7 +91,7 @@ private:
     bool CreateWindow(IWiredController& controller, SceneObject& root);
     bool GoesThroughQueue(UiBlueprintType type) const;
     void AnnounceScreen(UiBlueprintType type);
-    void OnFocusOnShopIap();
+    void OnFocusOnShopIap(const FocusOnCommerceTarget& request);
 
     Async<> WatchBackKey();
     /// True if a press in the next frame is to be ignored.

@@ -1,6 +1,7 @@
 #include "game/match/window/PairtileController.h"
 
 #include "app/config/DynamicConfig.h"
+#include "commerce/purchases/IapSourceReason.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
 #include "game/economy/PlayerCurrencyService.h"
@@ -20,6 +21,7 @@
 #include "net/telemetry/EventQueueEvents.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "ui/audio/AudioController.h"
+#include "ui/windows/UiOrchestrator.h"
 
 REGISTER_SERVICE(PairtileController);
 
@@ -221,7 +223,8 @@ std::optional<CurrencyOperation> PairtileController::PriceOf(CurrencyType stock,
 std::optional<CurrencyOperation> PairtileController::PriceOrShop(CurrencyType stock, int coins,
                                                                  CurrencyOperationContext context) {
     const auto price = PriceOf(stock, coins, std::move(context));
-    // TODO(shop): without a price, open PopupShopController with IapSourceReason::InLevel
+    if (!price)
+        _orchestrator->Open(UiBlueprintType::PopupShop, IapSourceReason::InLevel());
     return price;
 }
 

@@ -9,6 +9,7 @@ class PairtileHolder;
 class PairtileLevelAnimationService;
 class PairtileService;
 class PlayerCurrencyService;
+class UiOrchestrator;
 enum class CurrencyType;
 struct CurrencyOperation;
 struct CurrencyOperationContext;
@@ -58,6 +59,7 @@ private:
     Inject<PairtileService> _pairtile;
     Inject<PairtileViewService> _viewService;
     Inject<PlayerCurrencyService> _currency;
+    Inject<UiOrchestrator> _orchestrator;
     LevelTutorials _tutorials;
     PairtileWindowViewData _state{.Tutorials = _tutorials.Panels};
     /// Holds the subscriptions that last while the window is open.

@@ -1,0 +1,123 @@
+#include "commerce/shop/window/ShopController.h"
+
+#include "assets/holders/AssetBundlePreloadService.h"
+#include "commerce/shop/CommerceService.h"
+#include "commerce/shop/ShopMultiplierService.h"
+#include "commerce/shop/ShopService.h"
+#include "data/Library.h"
+#include "engine/async/Time.h"
+#include "game/village/Upgrades.h"
+
+REGISTER_SERVICE(ShopController);
+
+namespace {
+
+ShopGroupItem ShopGroupOf(ProductType type) {
+    switch (type) {
+    case ProductType::CoinPack: return ShopGroupItem::Coins;
+    case ProductType::SpinPack: return ShopGroupItem::Energy;
+    case ProductType::Shield: return ShopGroupItem::Shields;
+    case ProductType::HardCurrency: return ShopGroupItem::HardCurrency;
+    case ProductType::MrMaxToken: return ShopGroupItem::MrMaxTokens;
+    case ProductType::TornadoToken: return ShopGroupItem::TornadoTokens;
+    case ProductType::WantedToken: return ShopGroupItem::WantedTokens;
+    default: return ShopGroupItem::None;
+    }
+}
+
+} // namespace
+
+void ShopController::OnWindowBound() {
+    On<std::shared_ptr<ShopItemViewData>>(ShopItemView::EventButtonPressed,
+                                          [this](const auto& item) { _shop->PurchaseProduct(*item); });
+    On(SpecialOfferBuyView::EventBuy, &ShopController::BuyOffer);
+    On(ShopScrollView::EventShopScrollStop, &ShopController::StopShopScroll);
+    On(ShopTabButton::EventButtonPressed, &ShopController::OnTabSwitched);
+    // TODO(shop): "TRADE_CURRENCY_ITEM" and "TRADE_AVATAR_ITEM", when ReadyForNextBuy; TradeShopRestockSignal and
+    // ChapterUnlockedSignal rebuild those pages, and every frame refreshes their restock timers
+    _deals.Listen();
+}
+
+void ShopController::OnUpdate() {
+    constexpr double MultiplierTolerance = 0.01;
+    const auto upgrades = _library->Get<Upgrades>();
+    if (!upgrades)
+        return;
+    const double multiplier = _multipliers->GetActiveMultiplier(ProductType::None);
+    const int level = _preload->ClampToReadyLevels(*upgrades).VillageLevel;
+    if (std::exchange(_needsRebuild, false) || level != _currentViewDatasVillageLevel ||
+        std::abs(multiplier - _currentViewDatasMultiplier) > MultiplierTolerance) {
+        _currentViewDatasMultiplier = multiplier;
+        _currentViewDatasVillageLevel = level;
+        SetViewDatas();
+    }
+    _deals.Update(*_state.RegularShop);
+}
+
+void ShopController::SetViewDatas() {
+    // TODO(shop): show the page of the selected tab, and hide the others
+    for (ShopTabButtonViewData* tab :
+         {&_state.TabButtonShopData, &_state.TabButtonTradeData, &_state.TabButtonBadgeData})
+        tab->Selected = tab->Type == _selectedTabType;
+    SetState(_state);
+    _deals.Invalidate();
+}
+
+void ShopController::BuyOffer(const SpecialOfferBuyViewData& pressed) {
+    if (ReadyForNextBuy())
+        _shop->BuyOffer(pressed);
+}
+
+bool ShopController::ReadyForNextBuy() {
+    constexpr int FramesBetweenBuys = 5;
+    if (Time::FrameCount() - FramesBetweenBuys < _lastBuyFrame)
+        return false;
+    _lastBuyFrame = Time::FrameCount();
+    return true;
+}
+
+void ShopController::RequestTab(ShopTabType tab) {
+    _selectedTabType = tab;
+    _needsRebuild = true;
+}
+
+void ShopController::OnTabSwitched(const ShopTabButtonViewData& tab) {
+    if (!tab.Selected)
+        RequestTab(tab.Type);
+}
+
+void ShopController::FocusOn(ShopGroupItem item, ShopFocusType type, ShopTabType tabType, float overFocus) {
+    _state.ScrollData = {item, type, overFocus};
+    RequestTab(tabType);
+}
+
+void ShopController::FocusOnShop(ShopGroupItem item, ShopFocusType type) {
+    _state.TradeScroll = {item, type};
+    RequestTab(ShopTabType::Shop);
+}
+
+void ShopController::FocusOnBadges(ShopGroupItem item, ShopFocusType type) {
+    _state.BadgeScroll = {item, type};
+    RequestTab(ShopTabType::Badges);
+}
+
+void ShopController::FocusOnFirst(ShopFocusType type) {
+    using enum ProductType;
+    for (const ProductType product : {SpecialOffer, HardCurrency, SpinPack, CoinPack}) {
+        if (_commerce->GetShopTargets(product).empty())
+            continue;
+        _state.ScrollData.FocusOn = product == SpecialOffer ? ShopGroupItem::SpecialOffer : ShopGroupOf(product);
+        break;
+    }
+    _state.ScrollData.Type = type;
+    _needsRebuild = true;
+}
+
+void ShopController::OnFocusOnCommerceTarget(const FocusOnCommerceTarget& request) {
+    FocusOn(ShopGroupOf(request.Context.Target.Type), ShopFocusType::autoFocus, ShopTabType::Deals, 0);
+}
+
+void ShopController::StopShopScroll() {
+    _state.ScrollData.Type = _state.TradeScroll.Type = _state.BadgeScroll.Type = ShopFocusType::noFocus;
+    SetState(_state);
+}

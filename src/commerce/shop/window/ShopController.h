@@ -1,0 +1,47 @@
+#pragma once
+
+#include "commerce/shop/window/DealsPage.h"
+#include "commerce/shop/window/ShopWindow.h"
+#include "ui/windows/WiredController.h"
+
+class AssetBundlePreloadService;
+class ShopMultiplierService;
+struct FocusOnCommerceTarget;
+
+/// The shop's section of the main screen.
+class ShopController final : public WiredController<ShopViewData> {
+public:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::Shop; }
+    void OnUpdate() override;
+
+    // A request rebuilds the page, and reaches the views in the window's next frame.
+    void FocusOn(ShopGroupItem item, ShopFocusType type, ShopTabType tabType, float overFocus);
+    void FocusOnShop(ShopGroupItem item, ShopFocusType type);
+    void FocusOnBadges(ShopGroupItem item, ShopFocusType type);
+    /// The first group that has rows.
+    void FocusOnFirst(ShopFocusType type);
+    void OnFocusOnCommerceTarget(const FocusOnCommerceTarget& request);
+
+private:
+    void OnWindowBound() override;
+    void BuyOffer(const SpecialOfferBuyViewData& pressed);
+    bool ReadyForNextBuy();
+    void OnTabSwitched(const ShopTabButtonViewData& tab);
+    void StopShopScroll();
+    void RequestTab(ShopTabType tab);
+    void SetViewDatas();
+
+    Inject<AssetBundlePreloadService> _preload;
+    Inject<CommerceService> _commerce;
+    Inject<Library> _library;
+    Inject<ShopMultiplierService> _multipliers;
+    Inject<ShopService> _shop;
+
+    DealsPage _deals;
+    ShopViewData _state;
+    ShopTabType _selectedTabType = ShopTabType::Deals;
+    int _currentViewDatasVillageLevel = -1;
+    double _currentViewDatasMultiplier = -1;
+    bool _needsRebuild = true;
+    int64_t _lastBuyFrame = 0;
+};

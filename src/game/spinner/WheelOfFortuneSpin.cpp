@@ -1,0 +1,10 @@
+#include "game/spinner/WheelOfFortuneSpin.h"
+
+#include "engine/di/Service.h"
+#include "engine/json/JsonFields.h"
+
+REGISTER_SERVICE(WheelOfFortuneSettings);
+
+void WheelOfFortuneSpin::Map(JsonMapper& m) {
+    MAP_FIELDS(m, SpinTime, RewardIndex, PurchasesMade, Multiplier);
+}
