@@ -126,7 +126,7 @@ std::string ModelObjects(const Layer& model) {
 std::map<std::string, Point> ButtonPlaces(const Chapter& chapter, Location location) {
     constexpr float Apart = 150;
     constexpr int Rounds = 20;
-    constexpr Box Clear{90, 380, 900, 1030};
+    constexpr Box Clear{90, 480, 900, 930};
     std::map<std::string, Point> places;
     for (const Task& task : chapter.Tasks)
         if (task.Where == location)

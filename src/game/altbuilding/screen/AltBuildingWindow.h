@@ -67,7 +67,7 @@ private:
     Child<EmptyObjectView> _emptyMenuButton{"MenuHolder"};
     Child<EmptyObjectView> _comingSoonPanel{"ComingSoon"};
     Child<ChapterPopoutProgressView> _rewardProgressBar;
-    Child<CanvasView> _decorCanvas{"Scenes"};
+    Child<CanvasView> _decorCanvas{"DecorButtons"};
     Child<EmptyObjectView> _footer{"BuildingTabs"};
     bool _stateSet = false;
 };
