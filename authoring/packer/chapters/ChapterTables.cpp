@@ -141,8 +141,10 @@ private:
     void AddZoom(const Chapter& chapter, const Task& task) {
         constexpr float Lift = 160;
         const float size = std::max(task.Main().Place.Width, task.Main().Place.Height);
-        const float zoom = task.Where == Location::Figure ? 1.15f : size <= 400 ? 1.5f : size <= 850 ? 1.25f : 1;
         const Point button = chapter.ButtonOf(task), middle = RoomCanvas.Centre();
+        // The view never leaves the picture, so only a close look lifts a pair of shoes far enough.
+        const float figureZoom = button.Y > RoomCanvas.Height * 2 / 3 ? 1.7f : 1.15f;
+        const float zoom = task.Where == Location::Figure ? figureZoom : size <= 400 ? 1.5f : size <= 850 ? 1.25f : 1;
         if (zoom > 1)
             _zooms.push_back(Format(
                 R"({{"Chapter": {}, "Task": {}, "Subtask": "{}", "ZoomOffsetX": {}, "ZoomOffsetY": {}, "ZoomOffset": {}}})",
