@@ -73,6 +73,7 @@ struct SpecialOfferData : OfferDeadline {
 
     /// One tier is `Simple`, three or more are `Tiered`, and two are `None`.
     OfferType Type() const;
+    bool IsPopup() const { return Display == DisplayType::PopAndShop || Display == DisplayType::PopAndShopAlt; }
     /// Empty unless the offer is `Simple`.
     std::string ProductId() const;
     /// How a buy button and a saved order name the offer.

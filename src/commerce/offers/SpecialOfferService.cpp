@@ -21,12 +21,6 @@ REGISTER_SERVICE(SpecialOfferService);
 
 namespace {
 
-using OfferDisplay = SpecialOfferData::DisplayType;
-
-bool IsPopupOffer(const SpecialOfferData& offer) {
-    return offer.Display == OfferDisplay::PopAndShop || offer.Display == OfferDisplay::PopAndShopAlt;
-}
-
 bool HasPlaceOfItsOwn(const SpecialOfferData& offer) {
     using enum SpecialOfferData::DisplayType;
     constexpr std::array Places{OutOfSpinsOffer, OutOfSpinsFallbackOffer, GemsShop,  TeamTokenShop,
@@ -125,9 +119,8 @@ SpecialOfferService::Offers SpecialOfferService::GetActiveOffers() const {
 }
 
 SpecialOfferService::Offers SpecialOfferService::GetActivePopupOffers() {
-    return Select(Kind::Simple, [this](const auto& offer) {
-        return offer.IsActive() && IsPopupOffer(offer) && IsWithinLimit(offer);
-    });
+    return Select(Kind::Simple,
+                  [this](const auto& offer) { return offer.IsActive() && offer.IsPopup() && IsWithinLimit(offer); });
 }
 
 SpecialOfferService::Offers SpecialOfferService::GetActivePyramidOffers() const {

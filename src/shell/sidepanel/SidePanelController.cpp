@@ -38,7 +38,7 @@ void SidePanelController::Initialize() {
 void SidePanelController::OnWindowBound() {
     // TODO(competition): "SHOW TOURNAMENT", "SHOW_REAL_TIME_TOURNAMENT", "SHOW_ENDED_TOURNAMENT", "TOURNAMENT TIER INFO
     // CLOSED"; one refresh of the realtime badge on the first RealtimeTournamentDataUpdateSignal
-    // TODO(shop): "TIMER PRESSED", "SHOW_PIGGY_BANK", "SHOW_NEWBIE_OFFER"
+    // TODO(shop): "TIMER PRESSED", "SHOW_PIGGY_BANK"
     _offerBadges.Bind(_headerState.Offers, Window->EventDispatcher());
     // TODO(events): "SHOW EVENT", "PROGRESS_ANIMATION_DONE", "REANIMATE_PROGRESS", "PROGRESS_SPINNER_EVENT_BAR"
     // TODO(buildingevent): "BUILDING_EVENT_PRESSED"
@@ -79,7 +79,6 @@ void SidePanelController::UpdateAllStates() {
     // TODO(events): the coupon, the purchase multiplier
     // TODO(shop): the piggy bank
     // TODO(timedevents): the pyramid
-    // TODO(shop): the newbie offer
     // TODO(competition): the classic, realtime and ended realtime tournaments
     // TODO(events): the social event
     // TODO(shop): the wheel's multiplier timer

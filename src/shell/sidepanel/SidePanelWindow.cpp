@@ -50,7 +50,8 @@ void SidePanelWindow::FillRightColumns(const ViewData& state) {
     // TODO(events): seven EventBadgeSpawnableViews
     // TODO(playroom): TreeOfLifeBadge, StarWheelBadge
     // TODO(timedevents): PyramidBadge
-    // TODO(shop): NewbieOfferBadge, TimerContainer for the multiplier
+    AddBadge(_right, "NewbieOfferBadge", state.Offers.NewbieOfferData);
+    // TODO(shop): TimerContainer for the multiplier
 
     // TODO(events): EventBadgeSpawnableViews in _buildingEvents, for the two tiered slots and then the three others
 }

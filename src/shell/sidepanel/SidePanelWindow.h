@@ -16,7 +16,7 @@ using BadgeSlot = SharedViewData<ViewDataWrapper<TViewData>>;
 struct SidePanelViewData {
     // TODO(competition): TournamentData, RealTimeTournamentData (each with a NewProgressBar),
     // EndedRealTimeTournamentData
-    // TODO(shop): NewbieOfferData, PiggyBankData, MultiplierData
+    // TODO(shop): PiggyBankData, MultiplierData
     // TODO(buildingevent): BuildingEventData, with a hidden pointer
     // TODO(playroom): BoardGameEventData, with a hidden pointer and locked panel; TreeOfLifeData, StarWheelData
     // TODO(events): CouponData, PurchaseMultiplierEventData, SocialEventData, PyramidData, Event1 to 7,

@@ -10,13 +10,14 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 
-/// A disk that fails for good after so many more files have been replaced.
+/// A disk that fails for good once the profile or the store's file has been replaced so many more times.
 class DyingDisk final : public FaultyFileSystem {
 public:
     std::optional<int> RenamesLeft;
 
     void Rename(const std::string& from, const std::string& to) override {
-        if (RenamesLeft && --*RenamesLeft < 0)
+        const bool counts = to.find("player_data") != to.npos || to.find("TestStore") != to.npos;
+        if (counts && RenamesLeft && --*RenamesLeft < 0)
             StepsLeft = 0;
         FaultyFileSystem::Rename(from, to);
     }

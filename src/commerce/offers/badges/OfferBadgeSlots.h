@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/offers/badges/OfferBadgeViews.h"
+#include "commerce/offers/newbie/NewbieOfferBadgeView.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/views/SpawnableView.h"
 
@@ -11,6 +12,7 @@ struct OfferBadgeSlots {
 
     std::array<Slot<SpecialOfferButtonData>, 5> Offers;
     std::array<Slot<SpecialOfferTierBadgeViewData>, 2> TieredOffers;
+    Slot<NewbieOfferBadgeViewData> NewbieOfferData;
     Slot<OutOfOfferBadgeViewData> OutOfSpinsOfferData;
     Slot<OutOfOfferBadgeViewData> OutOfRollsOfferData;
 };

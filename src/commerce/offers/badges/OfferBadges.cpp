@@ -40,6 +40,7 @@ void OfferBadges::Bind(const OfferBadgeSlots& slots, UIEventDispatcher& events) 
                                       [this](const auto& badge) { OpenSpecialOffer(badge); });
     Subscribe<SpecialOfferTierBadgeViewData>(events, this, SpecialOfferTierBadgeView::EventButtonPressed,
                                              [this](const auto& badge) { OpenSpecialOfferTiered(badge); });
+    Subscribe(events, this, NewbieOfferBadgeView::EventButtonPressed, [this] { OpenNewbieOffer(); });
     Subscribe(events, this, "SHOW OUT OF SPINS OFFER", [this] { OpenOutOfSpinsOffer(); });
     // TODO(playroom): the out-of-rolls badge, from BoardGameEventService::CheckForOutOfRollsBadge, refreshed on
     // PurchaseExecutedSignal and BoardGameOutOfDiceSignal; "SHOW OUT OF ROLLS OFFER" fires SpecialOfferClickedSignal
@@ -57,6 +58,7 @@ void OfferBadges::Bind(const OfferBadgeSlots& slots, UIEventDispatcher& events) 
 
 void OfferBadges::Refresh() {
     SetOutOfSpinsOffer();
+    SetNewbieOffer();
     SetSpecialOffers();
     SetTieredSpecialOffers();
 }
@@ -134,6 +136,16 @@ bool OfferBadges::HasTimedOut(const SpecialOfferData& tieredOffer) {
            finished.AddMinutes(_tieredSettings->GetSettings(tieredOffer.Theme).BadgeTimeOut) < ServerTime::Now();
 }
 
+std::optional<DateTime> OfferBadges::GetNewbieOfferState() const {
+    return InBoardGameGroup() ? std::nullopt : _offers->IsNewbieOfferActive();
+}
+
+void OfferBadges::SetNewbieOffer() {
+    const auto end = GetNewbieOfferState();
+    _slots.NewbieOfferData->ViewData = {*_newbieSettings, end.value_or(DateTime{})};
+    _slots.NewbieOfferData->SetShown(end.has_value());
+}
+
 std::optional<DateTime> OfferBadges::GetOutOfSpinsOfferState() {
     const auto offer = _offers->GetActiveOutOfSpinsOffer();
     const auto entry = offer ? _offers->GetCachedOffer(*offer, 0) : nullptr;
@@ -196,6 +208,11 @@ void OfferBadges::OpenSpecialOffer(const SpecialOfferButtonData& badge) {
 void OfferBadges::OpenSpecialOfferTiered(const SpecialOfferTierBadgeViewData& badge) {
     OpenFromBadge(UiBlueprintType::TieredOffer, TieredOfferParameter{IapReason::ClickedOnHeader(), badge.Identifier});
     SetTieredSpecialOffers();
+}
+
+void OfferBadges::OpenNewbieOffer() {
+    OpenFromBadge(UiBlueprintType::NewbieOffer, {});
+    SetNewbieOffer();
 }
 
 void OfferBadges::OpenOutOfSpinsOffer() {

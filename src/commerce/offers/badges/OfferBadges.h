@@ -20,6 +20,7 @@ public:
 
     void SetSpecialOffers();
     void SetTieredSpecialOffers();
+    void SetNewbieOffer();
     void SetOutOfSpinsOffer();
 
 private:
@@ -31,6 +32,7 @@ private:
     bool SpecialOfferResourceCanBeShown(const ObjectStorageAddress& picture);
     void OnRetrieved(const KilnObjects& value, const ObjectStorageAddress& key, CacheResult result) override;
     bool HasTimedOut(const SpecialOfferData& tieredOffer);
+    std::optional<DateTime> GetNewbieOfferState() const;
     std::optional<DateTime> GetOutOfSpinsOfferState();
 
     std::shared_ptr<PopupHistroyInfoBubbleViewData> GetSpecialOfferInfoBubbleData() const;
@@ -39,6 +41,7 @@ private:
 
     void OpenSpecialOffer(const SpecialOfferButtonData& badge);
     void OpenSpecialOfferTiered(const SpecialOfferTierBadgeViewData& badge);
+    void OpenNewbieOffer();
     void OpenOutOfSpinsOffer();
     /// The main mechanic may keep the window for later.
     void OpenFromBadge(UiBlueprintType type, const std::any& parameters);
@@ -47,6 +50,7 @@ private:
     Inject<KilnObjectLoader> _loader;
     Inject<Library> _library;
     Inject<MainMechanicService> _mainMechanic;
+    Inject<NewbieOfferSettings> _newbieSettings;
     Inject<PopupHistoryService> _history;
     Inject<SignalBus> _signal;
     Inject<SpecialOfferService> _offers;

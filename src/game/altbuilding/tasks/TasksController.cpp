@@ -168,7 +168,7 @@ void TasksController::OnCannotComplete(const TaskAddress& task, const AltTaskCom
     if (completion.State != AltTaskCompletion::Error::NotEnoughCurrency)
         return Log::Error("TasksController::CanCompleteSubtask:Something is wrong with subtask {} err={}",
                           task.ToString(), ToString(completion.State));
-    // TODO(shop): with SpecialOfferService::CheckIfHaveOutOfPopupOffer, change to the out-of-coins popup instead
+    // TODO(engagement): with SpecialOfferService::CheckIfHaveOutOfPopupOffer, change to the out-of-coins popup instead
     const CurrencyType missing = completion.MissingFunds.empty() ? CurrencyType::None : completion.MissingFunds[0].Type;
     _alerts->ShowAlert(Localize("NotEnoughCurrencyToComplete", ToString(missing)), AlertType::Error);
 }
