@@ -24,7 +24,7 @@ public:
 
 private:
     Template GetResource(const SpecialOfferButtonData& badge) override {
-        return LoadTemplate("Blueprints/SpecialOfferBadges/SpecialOfferBadge" + std::to_string(badge.BlueprintId));
+        return LoadTemplate(SpecialOfferButton::LayoutPath + std::to_string(badge.BlueprintId));
     }
 };
 

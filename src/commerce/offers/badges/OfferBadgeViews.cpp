@@ -8,6 +8,8 @@
 #include "net/ServerTime.h"
 
 REGISTER_COMPONENT(SpecialOfferButton);
+REGISTER_COMPONENT(SpecialOfferButtonView);
+REGISTER_COMPONENT(SpecialOfferButtonGroupView);
 REGISTER_COMPONENT(SpecialOfferTierBadgeView);
 REGISTER_COMPONENT(OutOfOfferBadgeView);
 
@@ -41,6 +43,11 @@ void SpecialOfferButton::Update() {
     _countdown.Update(State.TimeEnd);
     if (State.TimeEnd <= ServerTime::Now())
         Object().SetActive(false);
+}
+
+void SpecialOfferButtonView::Render() {
+    if (SpecialOfferButton* badge = _badges.Show(State.Badge.BlueprintId, Object(), *FindWindow()))
+        badge->SetState(State.Badge);
 }
 
 void SpecialOfferTierBadgeView::Render() {

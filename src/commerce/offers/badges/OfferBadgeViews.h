@@ -3,7 +3,9 @@
 #include "assets/game/KilnObjectLoader.h"
 #include "commerce/offers/SpecialOfferData.h"
 #include "commerce/offers/tiered/TieredOffersSettings.h"
+#include "commerce/offers/views/NumberedLayouts.h"
 #include "shell/history/PopupHistroyInfoBubbleView.h"
+#include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 
 /// The time on a badge, as a member of its view.
@@ -19,7 +21,7 @@ private:
 
 struct SpecialOfferButtonData {
     int Identifier = 0;
-    /// The number of a layout in Blueprints/SpecialOfferBadges.
+    /// Follows `SpecialOfferButton::LayoutPath`.
     int BlueprintId = 0;
     DateTime TimeEnd;
     std::string Theme;
@@ -32,6 +34,7 @@ struct SpecialOfferButtonData {
 class SpecialOfferButton : public UIView<SpecialOfferButtonData>, public KilnObjectLoader::Listener {
 public:
     static constexpr const char* EventButtonClicked = "SHOW SPECIAL OFFER";
+    static constexpr const char* LayoutPath = "Blueprints/SpecialOfferBadges/SpecialOfferBadge";
 
     void Render() override;
 
@@ -48,6 +51,21 @@ private:
     /// Whose picture was last asked for.
     std::string _theme;
 };
+
+struct SpecialOfferButtonViewData {
+    SpecialOfferButtonData Badge;
+    bool Disabled = false;
+    bool operator==(const SpecialOfferButtonViewData&) const = default;
+};
+
+/// A place for a badge, which takes the layout that its offer asks for.
+class SpecialOfferButtonView : public UIView<SpecialOfferButtonViewData> {
+    void Render() override;
+
+    NumberedLayouts<SpecialOfferButton> _badges{SpecialOfferButton::LayoutPath};
+};
+
+class SpecialOfferButtonGroupView : public UIGroupView<SpecialOfferButtonViewData> {};
 
 struct SpecialOfferTierBadgeViewData {
     int Identifier = 0;

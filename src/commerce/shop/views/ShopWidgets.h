@@ -70,6 +70,3 @@ class BucksBadgeView : public UIView<BucksBadgeViewData> {
     Child<Label> _amount{"Amount"};
     Child<EmptyObjectView> _tutorial{"Tutorial"};
 };
-
-// TODO(shop): the views of the trade and badge pages, with their data: TradeShopView, CurrencyShopView, BucksShopView,
-// TradeCurrencyItemView, TradeBadgeView, TradeAvatarItemView and their groups
