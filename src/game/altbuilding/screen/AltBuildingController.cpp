@@ -102,6 +102,7 @@ void AltBuildingController::SubscribeSignals() {
     _signal->Subscribe<AnimationAnimationChangedSignal>(this, &Self::OnAnimatorAnimationChanged);
     _signal->Subscribe<StoryEndedSignal>(this, &Self::TryShowBonusRewards);
     _signal->Subscribe<TaskBonusRewardsClaimedSignal>(this, &Self::UpdateTaskRewardBonusBar);
+    _signal->Subscribe<MassFinishTasksSignal>(this, &Self::UpdateTaskRewardBonusBar);
     _signal->Subscribe<CurrencyChanged>(this, [this](const CurrencyChanged& change) {
         if (change.Operation.Currency.Type == CurrencyType::BuildToken)
             SetButtonStates();
@@ -316,6 +317,7 @@ void AltBuildingController::UpdateMenu() {
 
 void AltBuildingController::UpdateTaskRewardBonusBar() {
     const int chapter = _currentActiveChapterId;
+    _state.RewardProgressBarViewData->Chapter = chapter;
     _state.RewardProgressBarViewData->Fill(*_altRewardService, chapter,
                                            _altTaskService->GetNumChapterTasksFinished(chapter),
                                            _altTaskService->GetChapterTaskCount(chapter));

@@ -68,8 +68,9 @@ void TaskBonusRewardClaimController::OnClose() {
 Async<> TaskBonusRewardClaimController::ShowQueuedStory() {
     _mutex->Acquire("TaskBonusRewardClaim", 30);
     co_await Delay(1);
-    if (!_storyService->TryDequeueStory() && !_storyService->StoryInProgress())
-        _mutex->Release();
+    // A task that was started meanwhile has opened that window itself, and the lock may be the task's by now.
+    if (!_storyService->StoryInProgress())
+        _storyService->DequeueStory();
 }
 
 void TaskBonusRewardClaimController::FreezeCounters(bool freeze) {

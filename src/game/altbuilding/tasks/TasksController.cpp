@@ -244,6 +244,8 @@ void TasksController::MassFinishTasks(const AltTaskList& tasks) {
             runningChapter = chapter;
         }
     }
+    // Offers what these tasks have made possible, or the room would ask for "previous tasks" that are done.
+    _taskService->EnsureTasks(runningChapter);
     _logic->CancelFakeBuildTokens();
     _popups->TryShowUnclaimedTaskBonusRewards();
     // TODO(events): SegmentedProgressEvent for each active travel event, with the number of tasks in each chapter
