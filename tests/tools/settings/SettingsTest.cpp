@@ -1,12 +1,17 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/SavedSettings.h"
+#include "engine/ui/Label.h"
 #include "game/economy/Currencies.h"
+#include "net/attribution/SonderService.h"
+#include "platform/attribution/IAttribution.h"
 #include "platform/browser/DesktopBrowser.h"
 #include "tests/support/GameTest.h"
 #include "tools/prompts/NewsletterController.h"
 #include "tools/prompts/PromptRecords.h"
+#include "tools/support/FAQData.h"
 #include "ui/audio/AudioController.h"
+#include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {
@@ -67,6 +72,38 @@ TEST_F(SettingsTest, RatingOpensTheStoreAndIsRemembered) {
     EXPECT_EQ(opened, "https://store.example/pairtile");
     Restart();
     EXPECT_TRUE(Stored<RateUsData>().Rated);
+}
+
+TEST_F(SettingsTest, AQuestionFindsItsAnswerByIdNotByPosition) {
+    const auto rows = Get<Library>().GetAll<FAQData>().ToList();
+    std::swap(rows[0]->ID, rows[1]->ID);
+    Open(UiBlueprintType::FAQ);
+    Tap("Questions/Text");
+    Frames(2);
+    EXPECT_EQ(Find<Label>("FAQ/Answer").Text(), Localize(rows[0]->Answer));
+}
+
+class AttributionConsentTest : public UnstartedGameTest, public IAttribution {
+protected:
+    void Start(AttributionConfig) override { Started = true; }
+    void TrackEvent(std::string_view) override { ++Tracked; }
+    std::string DeviceId() const override { return ""; }
+
+    bool Started = false;
+    int Tracked = 0;
+};
+
+TEST_F(AttributionConsentTest, NothingIsSentWhileAnalyticsAreRefused) {
+    Options.Overrides = [this](Container& services) { services.BindExisting<IAttribution>(*this); };
+    UnstartedGameTest::Start();
+    for (const bool allowed : {false, true}) {
+        Get<Library>().Get<GameStats>()->SupportPrivacyPolicy = allowed;
+        Get<SonderService>().Initialize();
+        Get<SonderService>().Log("have_friends_1");
+        EXPECT_EQ(Started, allowed);
+        EXPECT_EQ(Tracked, allowed ? 1 : 0);
+    }
+    Kill();
 }
 
 } // namespace

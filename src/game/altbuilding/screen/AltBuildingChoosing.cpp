@@ -17,6 +17,13 @@
 
 class BeatLevelsHypeController;
 
+namespace {
+
+/// How long the chooser may hold the lock, in seconds.
+constexpr float UntilAnswered = 1u << 31;
+
+} // namespace
+
 void AltBuildingController::SetButtonStates() {
     if (!_initialized)
         return;
@@ -48,7 +55,6 @@ DecorButtonState AltBuildingController::GetDecorButtonState(const AltTaskConfig&
 }
 
 void AltBuildingController::OnExistingDecorationPressed(const AltDecorButtonViewData& button) {
-    constexpr float UntilAnswered = 1u << 31;
     if (_decorAnimationIsPlaying)
         return;
     switch (button.ButtonState) {
@@ -100,7 +106,11 @@ void AltBuildingController::OnSubTaskStarted(const TaskStartedSignal& signal) {
     const bool dressing = signal.Address.LocationAddress.Location == LocationNumber::Character;
     SwitchTab(dressing ? AltBuildingTab::Character : AltBuildingTab::Location, false);
     _signal->Fire(HideUiSignal{.Hide = true});
-    _mutex->Acquire("SubTask-Started", FallbackSeconds);
+    // A player who is still choosing is not stuck, and must not be able to start a second task meanwhile.
+    _mutex->Acquire("SubTask-Started", FallbackSeconds, WeakCallback(this, [this] {
+                        if (IsDecorationChooserOpen())
+                            _mutex->Acquire("SubTask-Started", UntilAnswered);
+                    }));
     if (config->DecorSetup.OffersChoice() && !OpenDecorSelection(signal.Address))
         ReturnToPlayer();
 }
