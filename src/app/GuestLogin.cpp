@@ -6,6 +6,8 @@
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiBlueprintType.h"
 
+#include <algorithm>
+
 /// Logs the player in as a guest when the main scene is ready. Tutorials and popups wait for that, so a new player
 /// is logged in only when the last intro level has left the screen.
 class GuestLogin final : public Owner, public IInitializable {
@@ -22,7 +24,8 @@ private:
     }
 
     void TryLogIn() {
-        if (_levels->GetCurrentLevel() <= _pairtile->INTRO_LEVELS)
+        // Level 1 opens by itself, even for a player who is given no intro levels.
+        if (_levels->GetCurrentLevel() <= std::max(_pairtile->INTRO_LEVELS, 1))
             return;
         _signal->Unsubscribe<ScreenChangedSignal>(this);
         _signal->Fire<LoggedInGameSignal>();

@@ -2,9 +2,11 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
+#include "engine/base/Utf8.h"
 #include "engine/input/InputRouter.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/World.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Stage.h"
 #include "engine/widgets/Button.h"
@@ -55,15 +57,15 @@ bool IsBackdropOf(const SceneObject& backdrop, const SceneObject& object) {
 } // namespace
 
 std::string Sight::Reading(const Label& label) {
+    const auto noSprite = [](std::string_view) { return SpritePtr(); };
+    const RichText text = label.AreTagsEnabled() ? RichText::Parse(label.Text(), label.FontSize(), noSprite)
+                                                 : RichText::Plain(label.Text());
     std::string reading;
-    for (std::string_view rest = label.Text(); !rest.empty();) {
-        const size_t tagEnd = label.AreTagsEnabled() && rest.front() == '<' ? rest.find('>') : rest.npos;
-        const std::string_view piece = rest.substr(0, tagEnd == rest.npos ? 1 : tagEnd + 1);
-        rest.remove_prefix(piece.size());
-        if (piece == " " || piece == "\n" || piece == "<br>")
-            reading += reading.ends_with(' ') ? "" : " ";
-        else if (tagEnd == rest.npos)
-            reading += piece;
+    for (const RichText::Character& character : text.Characters) {
+        if (character.Code != ' ' && character.Code != '\n')
+            Utf8::Append(reading, character.Code);
+        else if (!reading.ends_with(' '))
+            reading += ' ';
     }
     return std::string(Trim(reading));
 }

@@ -23,5 +23,6 @@ EngineOptions TestDevice::NextOptions() {
             .Files = Files,
             .Transport = Transport ? Transport : _server,
             .Seed = Seed++,
-            .HeadlessWidth = ScreenWidth};
+            .HeadlessWidth = ScreenWidth,
+            .HeadlessHeight = ScreenHeight};
 }

@@ -24,6 +24,7 @@ public:
 
     uint64_t Seed = 1;
     int ScreenWidth = 540;
+    std::optional<int> ScreenHeight;
     /// Replaces the disk for the engines that follow.
     std::shared_ptr<IFileSystem> Files;
     /// Replaces the road to `Server` for the engines that follow.

@@ -64,7 +64,8 @@ void Engine::BindScenes() {
 
 void Engine::BindDrawing(EngineOptions& options) {
     if (_headless)
-        options.Renderer = Renderers::Headless(options.HeadlessWidth, options.HeadlessWidth * 16 / 9);
+        options.Renderer =
+            Renderers::Headless(options.HeadlessWidth, options.HeadlessHeight.value_or(options.HeadlessWidth * 16 / 9));
     _services->BindInstance(options.Renderer);
     _services->BindInstance(std::make_shared<Sprites>(Get<Resources>()));
     _services->BindInstance(

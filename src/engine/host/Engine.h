@@ -24,8 +24,9 @@ struct EngineOptions {
     std::optional<uint64_t> Seed;
     /// Without one the engine is headless: it draws into memory, only when asked, and makes no sound.
     std::shared_ptr<IRenderer> Renderer;
-    /// In pixels.
+    /// In pixels. Without a height the screen has the canvas's shape.
     int HeadlessWidth = 540;
+    std::optional<int> HeadlessHeight;
 };
 
 /// Composes the engine's services in a root container, and runs frames. Only one exists at a time.

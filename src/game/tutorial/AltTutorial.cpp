@@ -6,6 +6,7 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltPlayerData.h"
+#include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/tutorial/TutorialRows.h"
 #include "game/tutorial/TutorialSignals.h"
@@ -132,8 +133,13 @@ void AltTutorial::SetCurrentTaskStep() {
         return;
     if (step->Lists("ForceSection"))
         _orchestrator->GoToSection(step->Section, SectionChangeType::Other, UiBlueprintType::AltTutorial);
-    // TODO(altbuilding): AltBuildingController::SwitchTab to the target of "ForceBuildingTab"
+    ForceBuildingTab();
     _signal->Fire(TutorialStepStarted{step->StepKey});
+}
+
+void AltTutorial::ForceBuildingTab() {
+    if (const TutorialCustomTarget* tab = TryGetCustomTarget("ForceBuildingTab", AltTutorialType::Linear))
+        _building->SwitchTab(tab->Target, false);
 }
 
 const TutorialStep* AltTutorial::EnsureCurrentStep() {

@@ -78,6 +78,8 @@ public:
     bool IsConditionalTutorialValid(std::string_view stepKey) const;
     /// The step to draw now. An unsaved step whose screen is gone gives way to the last saved one.
     DueTutorialStep GetTutorialStepByPriority();
+    /// Shows the tab of the building screen that the current step needs, if it needs one.
+    void ForceBuildingTab();
 
     /// These complete the current step only if it has that key.
     bool TryCompleteTutorial(std::string stepKey, bool fireSignal);
@@ -156,6 +158,7 @@ private:
     Inject<ChapterService> _chapterService;
     Inject<AltTaskService> _taskService;
     Inject<TasksController> _tasks;
+    Inject<AltBuildingController> _building;
 
     std::vector<std::shared_ptr<TutorialLinear>> _linearTutorials;
     std::vector<std::shared_ptr<TutorialConditional>> _conditionalTutorials;

@@ -2,6 +2,7 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/tasks/TasksController.h"
 #include "game/economy/CurrenciesEvents.h"
@@ -88,7 +89,10 @@ bool AltTutorial::CheckCustomValidScreens(const TutorialStep& step) const {
 
 bool AltTutorial::CustomScreenHolds(const TutorialCustomTarget& custom) const {
     const std::string& key = custom.Key;
-    // TODO(altbuilding): "ValidBuildingView" and "HaveDecorationChooser"
+    if (key == "ValidBuildingView")
+        return _building->IsScreenValid();
+    if (key == "HaveDecorationChooser")
+        return _building->IsDecorationChooserOpen();
     if (key == "ValidTaskController")
         return _tasks->IsScreenValid();
     if (key == "CanAffordTask")

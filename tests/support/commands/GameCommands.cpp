@@ -13,10 +13,12 @@ E MemberNamed(const std::string& name) {
 
 } // namespace
 
-SCENARIO_COMMAND("start [new-player]") {
-    if (line.Count() > 0 && line.Text(0) != "new-player")
-        Fail("usage: start [new-player]");
-    scenario.IsNewPlayer = line.Count() > 0;
+SCENARIO_COMMAND("start [WHO]") {
+    const std::string who = line.Count() > 0 ? line.Text(0) : "";
+    if (!who.empty() && who != "new-player" && who != "tutorial")
+        Fail("usage: start [new-player | tutorial]");
+    scenario.IsNewPlayer = who == "new-player";
+    scenario.SkipsTutorial = who.empty();
     scenario.Start();
 }
 

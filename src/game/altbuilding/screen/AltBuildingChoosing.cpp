@@ -8,6 +8,7 @@
 #include "game/altbuilding/services/AltControllerLogic.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/story/StoryService.h"
+#include "game/tutorial/AltTutorial.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/sections/SectionsState.h"
@@ -89,7 +90,7 @@ void AltBuildingController::TryStartTask(TaskAddress task) {
     if (!completion)
         return Log::Error("TasksController::CanCompleteSubtask:Something is wrong with subtask {} err={}",
                           task.ToString(), ToString(completion.State));
-    // TODO(tutorial): AltTutorial::TryHandleDoTaskTutorials
+    _tutorial->TryHandleDoTaskTutorials();
     _storyService->TryQueueStory(task, TriggerType::Pre, true,
                                  WeakCallback(this, [this, task] { _altTaskService->StartTask(task); }));
 }
@@ -164,7 +165,7 @@ void AltBuildingController::OnDecorationChoicePressed(const std::shared_ptr<Deco
     _state.DecorationChooser->AcceptButtonData.Disabled = false;
     _state.DecorationChooser->Dirtied.Invoke();
     _chapterService->ChangeDecoration(task, option, /*preview*/ true, /*canceled*/ false, /*withoutAnim*/ true);
-    // TODO(tutorial): AltTutorial::TryHandleChooseTutorials
+    _tutorial->TryHandleChooseTutorials();
 }
 
 std::optional<TaskAddress> AltBuildingController::TakeDecorSelection() {

@@ -12,6 +12,7 @@
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/signals/LevelFlowSignals.h"
+#include "game/tutorial/AltTutorial.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/sections/SectionsState.h"
 #include "ui/automation/AutomationActions.h"
@@ -74,8 +75,10 @@ void AltBuildingController::SubscribeEvents() {
     On(EventButtonDecorationCancelPressed, &Self::OnDecorationCancelPressed);
     On("BADGE_CLICKED", [this] { OpenUnlessLocked(FameLeaderboard); });
     On("LEADERBOARD_BADGE_CLICKED", [this] { OpenUnlessLocked(Leaderboard); });
-    // TODO(tutorial): no menu while AltTutorial::IsInputBlocked
-    On(EventMenuClick, [this] { OpenUnlessLocked(MenuWindow); });
+    On(EventMenuClick, [this] {
+        if (!_tutorial->IsInputBlocked())
+            OpenUnlessLocked(MenuWindow);
+    });
 }
 
 void AltBuildingController::SubscribeSignals() {

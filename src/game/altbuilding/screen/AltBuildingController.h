@@ -8,6 +8,7 @@ class AlertController;
 class AltControllerLogic;
 class AltRewardService;
 class AltTaskService;
+class AltTutorial;
 class AsyncProcessor;
 class ChapterService;
 class ConfigManifestService;
@@ -132,6 +133,7 @@ private:
     Inject<PairtileService> _pairtileService;
     Inject<PairtileViewService> _pairtileViewService;
     Inject<AlertController> _alertController;
+    Inject<AltTutorial> _tutorial;
 
     AltBuildingViewData _state;
     Group _locationViewData, _characterViewData;

@@ -4,6 +4,7 @@
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
 #include "engine/base/Log.h"
+#include "engine/text/RichText.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
@@ -171,7 +172,7 @@ void StoryController::SetSceneViewData(const StoryData::SceneSequence& step) {
 
 std::string StoryController::TextOf(const std::string& key) const {
     const auto me = _library->Get<MeUserData>();
-    return Localize(key, me ? me->GetName() : "");
+    return Localize(key, me ? RichText::Escape(me->GetName()) : "");
 }
 
 void StoryController::ContinuePressed() {

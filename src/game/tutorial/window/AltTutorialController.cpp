@@ -103,8 +103,12 @@ void AltTutorialController::UpdateState() {
     const DueTutorialStep due = _tutorial->GetTutorialStepByPriority();
     if (!due.Step || due.Invisible) {
         StopDrawing();
-        _state.TutorialWrapper->SetShown(false);
-    } else if (due.Step != _currentlyBeingDrawn) {
+        return _state.TutorialWrapper->SetShown(false);
+    }
+    // Every arrival at the building screen resets its tab, which would leave the hole over nothing.
+    if (due.Type == AltTutorialType::Linear)
+        _tutorial->ForceBuildingTab();
+    if (due.Step != _currentlyBeingDrawn) {
         StopDrawing();
         _drawingInProgress = DrawTutorialStep(due.Step);
     }

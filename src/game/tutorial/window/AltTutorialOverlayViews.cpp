@@ -35,7 +35,7 @@ void AltTutorialPopupView::Render() {
     if (SpritePtr icon = _visuals->GetCharacterSprite(CharacterSpriteType::Icon, State.CharacterId))
         _icon->SetSprite(std::move(icon));
     else
-        Log::Error("Fail Icon {}", State.CharacterId);
+        Log::Error("Fail Icon {0}", State.CharacterId);
     _animator->Play("Open");
 }
 
