@@ -95,6 +95,9 @@ TEST_F(LevelWindowTest, AWildCardCostsFortyCoinsAndEasesTheLevel) {
     Give(CurrencyType::Coins, 39 - Balance(CurrencyType::Coins));
     Send("SHUFFLE");
     EXPECT_FALSE(IsShown("WildPicker"));
+    EXPECT_TRUE(IsOpen(UiBlueprintType::PopupShop));
+    PressKey(Key::Escape);
+    Seconds(1);
 
     Give(CurrencyType::Coins, 1);
     Send("SHUFFLE");
