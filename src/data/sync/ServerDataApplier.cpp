@@ -136,6 +136,7 @@ std::shared_ptr<ProfileData> ServerDataApplier::ChooseProfile(const Json& server
     if (!server || (local && ProfileMerge::KeepsLocal(*local, *server)))
         return local;
     Log::Info("USING SERVER SAVE");
+    Log::Info("The server's copy was saved at {}", server->DataTimestamp.ToUnixTimestamp());
     // A new player's first upload is the only one without a time stamp.
     if (server->DataTimestamp > DateTime::UnixEpoch())
         _startingValues->Waive();
