@@ -19,6 +19,7 @@ public:
     /// Also reduces the coins inside a mystery box.
     PlayerCurrency ReduceCoinAmount(const PlayerCurrency& currency) const;
     int64_t GetOriginalCoinAmount(int64_t amount) const;
+    int64_t ConvertCoinAmount(int64_t amount) const { return GetOriginalCoinAmount(amount); }
 
     /// 1 without a list; the last row's for a chapter that has none.
     float GetChapterCoinCoef(CoinCoefType coefType = CoinCoefType::Income, int chapter = LatestChapter) const;
