@@ -10,6 +10,9 @@ class JsonMapper;
 
 /// A row of the shop table.
 struct ShopCommerceData {
+    /// Reads a row of the table's flat form, in which every value is a cell of its own.
+    class Serializer;
+
     /// The store's product id. Empty for a row that is paid in the game's own currency.
     std::string Sku;
     CommerceTarget Target;

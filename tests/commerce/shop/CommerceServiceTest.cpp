@@ -1,5 +1,7 @@
 #include "commerce/shop/CommerceService.h"
 
+#include "commerce/shop/ShopCommerceDataSerializer.h"
+#include "core/serialization/Csv.h"
 #include "data/Library.h"
 #include "game/economy/Currencies.h"
 #include "game/economy/CurrencyConversionEntry.h"
@@ -56,6 +58,32 @@ TEST_F(CommerceServiceTest, ChestsGoByVillageAndAShortageFindsTheFirstPacksThatC
               (std::vector{CommerceTarget::CoinPack(2), CommerceTarget::CoinPack(3)}));
     EXPECT_EQ(Commerce().GetShopItems(PlayerCurrency::Coins(1), 0), std::vector{CommerceTarget::CoinPack(1)});
     EXPECT_FALSE(Commerce().GetShopItem(PlayerCurrency::Coins(901)));
+}
+
+TEST(ShopRowsTest, TheFlatFormPairsTheGoodsOfTheFirstRowsColumns) {
+    const ShopCommerceData::Serializer serializer;
+    std::vector<ShopCommerceData> rows;
+    Csv::Read("ProductType;Target;SubTarget;Sku;PriceCurrency;PriceCount;ProductCurrency_1;ProductCount_1;"
+              "ProductCurrency_2;ProductCount_2;Title\n"
+              "CoinPack;2;7;coins2;HardCurrency;40;Coins;5000;Energy;30;CoinsTitle\n"
+              "Chest;x;;;Gems;;Coins;500;;;\n"
+              "Nothing;1;1;;;;Coins;many;Energy;5;\n",
+              ';', [&](const Json& row) { rows.push_back(serializer.Deserialize(row)); });
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].Target, (CommerceTarget{ProductType::CoinPack, 2, 7}));
+    EXPECT_EQ(rows[0].Sku, "coins2");
+    EXPECT_EQ(rows[0].Price, PlayerCurrency::HardCurrency(40));
+    EXPECT_EQ(rows[0].Product, (std::vector{PlayerCurrency::Coins(5000), PlayerCurrency::Energy(30)}));
+    EXPECT_EQ(rows[0].Title, "CoinsTitle");
+    // Cells that read as nothing are left out, and goods that do not pair up are dropped whole.
+    EXPECT_EQ(rows[1].Target, (CommerceTarget{ProductType::Chest}));
+    EXPECT_EQ(rows[1].Price, PlayerCurrency());
+    EXPECT_EQ(rows[1].Product, std::vector{PlayerCurrency::Coins(500)});
+    EXPECT_EQ(rows[2].Target.Type, ProductType::None);
+    EXPECT_TRUE(rows[2].Product.empty());
+
+    Json written;
+    EXPECT_THROW(serializer.Serialize(rows[0], written), std::logic_error);
 }
 
 } // namespace
