@@ -21,6 +21,12 @@ TEST_F(BundleLoading, TheStartNeedsNoContentHostAndLoadsTheIcons) {
 
     EXPECT_TRUE(Fetch("sample_remote").GetSprite("gift"));
     EXPECT_EQ(Device().Server().Requests("GET", "/content/").size(), 1u);
+
+    // The copy on the device serves the next run.
+    Restart();
+    EXPECT_TRUE(Fetch("sample_remote").GetSprite("gift"));
+    EXPECT_EQ(Device().Server().Requests("GET", "/content/").size(), 1u);
+    EXPECT_TRUE(Events("resource-load-error").empty());
 }
 
 TEST_F(BundleLoading, ADownloadIsRepeatedOnlyForANewHash) {
