@@ -1,5 +1,6 @@
 #include "app/ProjectInstaller.h"
 #include "assets/core/AssetBundleLoader.h"
+#include "assets/core/LoadingQueueProcessor.h"
 #include "assets/game/AssetLoadingProfile.h"
 #include "assets/game/IconLoader.h"
 #include "engine/system/IFileSystem.h"
@@ -159,6 +160,39 @@ TEST_F(BundleLoading, FiveLoadAtOnceTheNewestFirstAndHighPriorityNeverWaits) {
         Frames(5);
     }
     EXPECT_EQ(Host->Asked, (Names{"high", "1", "low"}));
+}
+
+namespace {
+
+struct ReschedulingQueue : LoadingQueueProcessor {
+    using LoadingQueueProcessor::InFlight;
+    using LoadingQueueProcessor::Reschedule;
+    using LoadingQueueProcessor::Waiting;
+};
+
+} // namespace
+
+TEST_F(BundleLoading, ARescheduledLoadIsCancelledAndStartsAgainInItsPlace) {
+    Publish("slow");
+    Host->Held.insert("slow");
+    StartWithContent();
+    const auto queue = Services().Create<ReschedulingQueue>();
+    const std::optional<BundleRequestSource> source = Cache().GetRequestSource(AssetKey::Of(StringHash{"slow"}));
+    ASSERT_TRUE(source);
+    const LoadingQueueElement element{500, *source};
+    queue->Add(*source, element.Priority);
+    queue->Tick();
+    Frames(2);
+    ASSERT_EQ(queue->InFlight(), 1);
+    ASSERT_EQ(Host->Asked, (Names{"slow"}));
+
+    EXPECT_TRUE(queue->Reschedule(element));
+    EXPECT_EQ(queue->InFlight(), 0);
+    EXPECT_EQ(queue->Waiting(), 1);
+    queue->Tick();
+    Frames(2);
+    EXPECT_EQ(queue->InFlight(), 1);
+    EXPECT_EQ(Host->Asked, (Names{"slow", "slow"}));
 }
 
 TEST_F(BundleLoading, TheProfileDecidesWhereARowIsLoadedFrom) {

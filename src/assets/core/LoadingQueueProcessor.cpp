@@ -5,6 +5,15 @@
 
 REGISTER_SERVICE(LoadingQueueProcessor);
 
+namespace {
+
+const std::string& UrlOf(const LoadingQueueElement& element) {
+    return std::visit([](const auto& source) -> const std::string& { return source.Address.Url; },
+                      element.LoadingRequest);
+}
+
+} // namespace
+
 void LoadingQueueProcessor::Add(BundleRequestSource source, int position) {
     _queue.Enqueue({position, std::move(source)});
 }
@@ -22,7 +31,7 @@ int LoadingQueueProcessor::TakePosition(QueuePriority priority) {
 }
 
 void LoadingQueueProcessor::Tick() {
-    std::erase_if(_loadedRightNow, [](const auto& response) { return response->Ready; });
+    std::erase_if(_loadedRightNow, [](const InFlightLoad& load) { return load.Response->Ready; });
     const int waiting = _queue.Count();
     while (_queue.Count() > 0 && _queue.Peek().Priority == HighPriority)
         Process(_queue.Dequeue());
@@ -36,7 +45,22 @@ void LoadingQueueProcessor::Tick() {
 
 void LoadingQueueProcessor::Process(const LoadingQueueElement& element) {
     if (const auto* bundle = std::get_if<BundleRequestSource>(&element.LoadingRequest))
-        _loadedRightNow.push_back(_assetBundleLoader->Load(*bundle));
+        _loadedRightNow.push_back({element, _assetBundleLoader->Load(*bundle)});
     else
-        _loadedRightNow.push_back(_webResourceLoader->Load(std::get<WebRequestSource>(element.LoadingRequest)));
+        _loadedRightNow.push_back(
+            {element, _webResourceLoader->Load(std::get<WebRequestSource>(element.LoadingRequest))});
+}
+
+bool LoadingQueueProcessor::Reschedule(const LoadingQueueElement& element) {
+    if (const auto* bundle = std::get_if<BundleRequestSource>(&element.LoadingRequest))
+        _assetBundleLoader->CancelLoading(bundle->Address);
+    else
+        _webResourceLoader->CancelLoading(std::get<WebRequestSource>(element.LoadingRequest).Address);
+    // Its slot is free at once: the cancelled load will never become ready.
+    const auto sameLoad = [&element](const InFlightLoad& load) {
+        return load.Element.Priority == element.Priority && UrlOf(load.Element) == UrlOf(element);
+    };
+    std::erase_if(_loadedRightNow, sameLoad);
+    _queue.Enqueue(element);
+    return true;
 }

@@ -34,13 +34,24 @@ public:
 
     void Tick() override;
 
+protected:
+    /// Stops an element's load and queues it again at its old position, as when a load has to give way.
+    bool Reschedule(const LoadingQueueElement& element);
+    int InFlight() const { return static_cast<int>(_loadedRightNow.size()); }
+    int Waiting() const { return _queue.Count(); }
+
 private:
+    struct InFlightLoad {
+        LoadingQueueElement Element;
+        std::shared_ptr<const IAsyncResourceResponse> Response;
+    };
+
     int TakePosition(QueuePriority priority);
     void Process(const LoadingQueueElement& element);
 
     Inject<AssetBundleLoader> _assetBundleLoader;
     Inject<WebResourceLoader> _webResourceLoader;
     PriorityQueue<LoadingQueueElement> _queue;
-    std::vector<std::shared_ptr<const IAsyncResourceResponse>> _loadedRightNow;
+    std::vector<InFlightLoad> _loadedRightNow;
     int _currentMediumPriority = MediumPriorityMax;
 };
