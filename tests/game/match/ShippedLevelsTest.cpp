@@ -13,10 +13,14 @@
 
 namespace {
 
+/// How often each booster and special has acted, so that the random player is seen to try them all.
+using Uses = std::map<std::string, int>;
+
 /// Plays at random with every booster and special, and checks the board from its geometry alone.
 class RandomLevelPlayer : public Owner {
 public:
-    RandomLevelPlayer(const LevelSetup& setup, uint64_t seed) : _game(seed), _state(_game.Start(setup)), _random(seed) {
+    RandomLevelPlayer(const LevelSetup& setup, uint64_t seed, Uses& uses)
+        : _game(seed), _state(_game.Start(setup)), _random(seed) {
         for (int index = 0; index < _state.Board.ArrayCount; ++index)
             _heights.push_back(_state.Board.TileSize[index].SizeY);
         _expected = CountItems();
@@ -33,6 +37,13 @@ public:
             });
         _game.Signals->Subscribe<CardsMatchSignal>(this, [this] { ++_matches; });
         _game.Signals->Subscribe<MergeItemsCollapseAndMoveToStageTargetSignal>(this, [this] { ++_matches; });
+
+        _game.Signals->Subscribe<HandItemUndoSignal>(this, [&uses] { ++uses["undo"]; });
+        _game.Signals->Subscribe<SuperUndoCardsAddedSignal>(this, [&uses] { ++uses["super undo"]; });
+        _game.Signals->Subscribe<MagnifierUsedSignal>(this, [&uses] { ++uses["magnifier"]; });
+        _game.Signals->Subscribe<SpecialMagnetSignal>(this, [&uses] { ++uses["magnet"]; });
+        _game.Signals->Subscribe<SpecialBombSignal>(
+            this, [&uses](const SpecialBombSignal& bomb) { uses["bomb"] += !bomb.MovedTiles.empty(); });
     }
 
     /// The first thing that went wrong, if any did.
@@ -198,8 +209,14 @@ TEST_F(ShippedLevelsTest, EachSpecialFirstAppearsWhereItsTutorialIs) {
 }
 
 TEST_F(ShippedLevelsTest, RandomPlayKeepsEveryCardAndEveryCoverRight) {
+    Uses uses;
     for (int level = 1; level <= PairtileService::MAX_LEVEL; ++level) {
-        const LevelSetup setup = SetupOf(level, level % 2 == 0 ? 1 : PairtileService::MAX_DIFFICULTY);
-        EXPECT_EQ(RandomLevelPlayer(setup, level).Play(), "") << setup.Layout.Info.ToString();
+        for (const int difficulty : {1, PairtileService::MAX_DIFFICULTY}) {
+            const LevelSetup setup = SetupOf(level, difficulty);
+            EXPECT_EQ(RandomLevelPlayer(setup, level * 2 + (difficulty > 1), uses).Play(), "")
+                << setup.Layout.Info.ToString();
+        }
     }
+    for (const char* booster : {"undo", "super undo", "magnifier", "magnet", "bomb"})
+        EXPECT_GE(uses[booster], 100) << booster;
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/widgets/Button.h"
 #include "game/match/board/Pairtile.h"
+#include "game/match/home/HomeWindow.h"
 #include "game/match/panels/PairtileBackgroundView.h"
 #include "game/match/panels/PairtileLoseView.h"
 #include "game/match/panels/PairtileWin.h"
@@ -11,6 +12,7 @@
 #include "game/match/targets/MatchTarget.h"
 #include "game/match/targets/MatchTargetSlot.h"
 #include "game/match/window/PairtileController.h"
+#include "shell/sections/SectionsState.h"
 #include "tests/support/BoardPlayer.h"
 #include "tests/support/GameTest.h"
 #include "ui/events/UIViewExtensions.h"
@@ -129,6 +131,14 @@ TEST_F(LevelWindowTest, TheBeatLevelsPopupStaysUntilALevelStarts) {
     Seconds(1);
     EXPECT_FALSE(IsOpen(UiBlueprintType::BeatLevelsHype));
     EXPECT_TRUE(IsOpen(UiBlueprintType::Pairtile));
+}
+
+TEST_F(LevelWindowTest, TheHomeWindowsBuildButtonLeadsToTheBuildingScreen) {
+    Get<UiOrchestrator>().GoToSection(2);
+    Seconds(1);
+    UIViewExtensions::Send(Find<HomeWindow>("Home"), "GO_TO_BUILD");
+    Seconds(1);
+    EXPECT_EQ(Get<SectionsState>().PositionIndex, 1);
 }
 
 } // namespace
