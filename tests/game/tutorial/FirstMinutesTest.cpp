@@ -81,6 +81,15 @@ INSTANTIATE_TEST_SUITE_P(Names, OddNameTest,
                                          OddName{"Anastasiee\u0301", "Anastasie", true},
                                          OddName{"<size=900>", "<size=900>"}, OddName{"<br>{0}<b>", "<br>{0}<b>"}));
 
+TEST_F(FirstMinutesTest, KeysPressedPastTheLimitAreWarnedAboutOnce) {
+    ReachTheNameDialog();
+    for (const char letter : std::string("Maximiliana-Rose"))
+        Type(std::string(1, letter));
+    Seconds(0.5f);
+    EXPECT_EQ(AlertsShowing(), 1);
+    EXPECT_EQ(Reading("NameSelect/Name/Text"), "Maximilian");
+}
+
 TEST_F(FirstMinutesTest, ANameOfBlanksIsRefused) {
     ReachTheNameDialog();
     Type("   ");

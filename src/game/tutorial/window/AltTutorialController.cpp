@@ -231,12 +231,15 @@ void AltTutorialController::SetNameChange(const TutorialStep& step) {
 void AltTutorialController::OnNameInputChanged(const std::string& text) {
     AltTutorialNameSelectViewData& dialog = *_state.NameSelectData;
     _name = Strings::Trim(text);
-    if (Utf8::Length(_name) > MaxPlayerNameLength) {
+    const bool cut = Utf8::Length(_name) > MaxPlayerNameLength;
+    if (cut) {
         dialog.InputFieldData.Text = ShortenPlayerName(_name);
         ++dialog.InputFieldData.Dirty;
         _name = Strings::Trim(dialog.InputFieldData.Text);
-        _alerts->ShowAlert(Localize("PlayerNameMaxLenIsX", MaxPlayerNameLength), AlertType::Error);
+        if (!_nameWasCut)
+            _alerts->ShowAlert(Localize("PlayerNameMaxLenIsX", MaxPlayerNameLength), AlertType::Error);
     }
+    _nameWasCut = cut;
     dialog.ValidName = IsNameOk();
     dialog.SetShown(true);
 }

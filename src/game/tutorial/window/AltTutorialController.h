@@ -69,4 +69,6 @@ private:
     Async<> _drawingInProgress;
     bool _check = false;
     std::string _name;
+    /// The last change was cut short, so a key pressed at the limit is not warned about again.
+    bool _nameWasCut = false;
 };
