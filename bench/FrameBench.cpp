@@ -149,11 +149,18 @@ void CompareWithBareLoop(benchmark::State& state, SDL_Window* window, GpuRendere
         gpu.Present();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
+    // The driver compiles its shaders on the first frame that it presents.
+    milliseconds(screen);
+    milliseconds(bare);
     double engineTotal = 0, bareTotal = 0;
+    size_t allocations = 0;
     for (auto _ : state) {
+        const size_t before = AllocationCount();
         engineTotal += milliseconds(screen);
+        allocations += AllocationCount() - before;
         bareTotal += milliseconds(bare);
     }
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["engine_ms"] = {engineTotal, benchmark::Counter::kAvgIterations};
     state.counters["bare_ms"] = {bareTotal, benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = engineTotal / bareTotal;

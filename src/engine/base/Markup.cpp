@@ -84,7 +84,7 @@ void Markup::Erase(std::string_view name) {
 }
 
 void Markup::Fail(std::string_view message) const {
-    ::Fail("{}: <{}>: {}", Where, Tag, message);
+    ::Fail("{}: <{}>: {}", Where, WrittenTag.empty() ? Tag : WrittenTag, message);
 }
 
 void Markup::RejectUnread() const {

@@ -27,6 +27,8 @@ public:
     std::string Text;
     /// "file:line".
     std::string Where;
+    /// The tag that was written there, where a piece of the kit took its place.
+    std::string WrittenTag;
 
     /// An attribute's text, or null.
     const std::string* Find(std::string_view name) const;

@@ -167,7 +167,9 @@ Markup TemplateExpander::UsePiece(Markup use, const Markup& piece, const Markup&
 
     if (!slot.empty())
         root.Set("slot", slot);
-    if (!use.Tag.empty())
+    if (!use.Tag.empty()) {
         root.Where = use.Where;
+        root.WrittenTag = use.Tag;
+    }
     return root;
 }

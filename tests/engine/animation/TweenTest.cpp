@@ -45,7 +45,19 @@ TEST_F(TweenTest, KillingStopsOrCompletesIt) {
     Sequence(this).Kill(true);
     EXPECT_EQ(Box.AnchoredPosition(), (Vec2{100, 50}));
     Seconds(3);
-    EXPECT_EQ(Calls, "middle end ");
+    EXPECT_EQ(std::exchange(Calls, ""), "middle end ");
+
+    // From inside its own steps.
+    Tween itself;
+    itself = Sequence(this).AppendCallback([&] { itself.Kill(true); }).AppendInterval(1).AppendCallback([&] {
+        Calls += "rest ";
+    });
+    Await(itself);
+    Seconds(3);
+    EXPECT_EQ(std::exchange(Calls, ""), "middle rest end awaited");
+    itself = Sequence(this).Insert(0.2f, Motion::Value(0, 1, 1, [&](float) { itself.Kill(); }));
+    Seconds(3);
+    EXPECT_EQ(Calls, "");
 }
 
 TEST_F(TweenTest, EndsWithItsOwnerAndOutlivesItsTarget) {

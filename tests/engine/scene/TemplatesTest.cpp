@@ -63,6 +63,7 @@ TEST_F(TemplatesTest, EveryMistakeNamesFileAndLineAndLeavesNothingBehind) {
         {"<Object>\n<NoteView/></Object>", "window.xml:2: <NoteView>: has no"},
         {"<Frame>\n<Set id='Nope'/></Frame>", "window.xml:2"},
         {"<Include src='loop'/>", "loop.xml:1"},
+        {"<Object><Define name='Line'><Note/></Define>\n<Line sais='x'/></Object>", "window.xml:2: <Line>: unknown"},
     };
     for (const auto& [xml, message] : cases)
         EXPECT_THAT([&] { Make(xml); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message))) << xml;
