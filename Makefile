@@ -7,8 +7,11 @@ SOURCES = $(shell find src authoring tests bench -name '*.h' -o -name '*.cpp' 2>
 run: release
 	build/release/pairtile $(ARGS)
 
-test: checked
-	ctest --preset checked -j $(JOBS) $(if $(ONLY),-L '^($(ONLY))$$')
+# The campaign's tests run on the optimised build: under the sanitizers they take minutes.
+TESTED = $(if $(filter campaign,$(ONLY)),release,checked)
+
+test: $(TESTED)
+	ctest --preset $(TESTED) -j $(JOBS) $(if $(ONLY),-L '^($(ONLY))$$')
 
 bench: release
 	cmake --build --preset release -j $(JOBS) --target pairtile-bench

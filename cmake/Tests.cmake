@@ -24,6 +24,10 @@ foreach(file IN LISTS test_files)
 endforeach()
 
 file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/scenarios/*.scenario)
+# The whole campaign takes minutes under the sanitizers, so it is a test of the optimised build alone.
+if(PAIRTILE_CHECKED)
+    list(FILTER scenarios EXCLUDE REGEX "^scenarios/campaign/")
+endif()
 foreach(file IN LISTS scenarios)
     add_labelled_test(${file} pairtile-play ${CMAKE_SOURCE_DIR}/tests/${file})
 endforeach()

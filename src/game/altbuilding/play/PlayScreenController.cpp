@@ -43,6 +43,7 @@ void PlayScreenController::OpenTasks() {
 void PlayScreenController::UpdatePlayButtonView() {
     _state.PlayButton->Level = _levels->GetCurrentLevel();
     _state.PlayButton->SetShown(_state.PlayButton->Level <= PairtileService::MAX_LEVEL);
+    _state.ComingSoonPanel->SetShown(_state.PlayButton->Level > PairtileService::MAX_LEVEL);
 }
 
 void PlayScreenController::SetLoaderChapter(int chapter) {

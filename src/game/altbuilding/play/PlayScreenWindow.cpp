@@ -9,4 +9,5 @@ void PlayScreenWindow::SetState(const ViewData& state) {
     _loading->SetState(state.AltBuildingAssetLoadingViewData);
     _playButton->SetState(state.PlayButton);
     _tasksButton->SetState(state.TasksButton);
+    _comingSoonPanel->SetState(state.ComingSoonPanel);
 }

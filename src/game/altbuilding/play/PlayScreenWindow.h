@@ -5,6 +5,7 @@
 #include "game/match/home/AltPlayButtonView.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/widgets/ButtonViews.h"
+#include "ui/widgets/PlaceholderViews.h"
 #include "ui/windows/IIsFocused.h"
 #include "ui/windows/WiredWindow.h"
 
@@ -13,6 +14,9 @@ struct PlayScreenViewData {
     SimpleUiButtonViewData TasksButton;
     SharedViewData<AltLocationSceneViewData> LocationSection;
     SharedViewData<::AltBuildingAssetLoadingViewData> AltBuildingAssetLoadingViewData;
+    /// Takes the play button's place once every level is beaten.
+    std::shared_ptr<ObjectViewData> ComingSoonPanel =
+        std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
     // TODO(events): the simple event panel, the tiered event bar and the festival's extra rewards
 };
 
@@ -23,4 +27,5 @@ class PlayScreenWindow final : public WiredWindow<class PlayScreenController, Pl
     Child<AltBuildingAssetLoadingView> _loading;
     Child<AltPlayButtonView> _playButton;
     Child<SimpleUiButton> _tasksButton{"OpenTasks"};
+    Child<EmptyObjectView> _comingSoonPanel{"ComingSoon"};
 };
