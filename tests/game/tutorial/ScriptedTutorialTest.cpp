@@ -125,6 +125,8 @@ TEST_F(ScriptedTutorialTest, TheShippedScriptPlaysThroughItsTasksAndARestartResu
         Get<SignalBus>().Subscribe<TutorialFinishedSignal>(this, [&] { heard.push_back("end"); });
     };
     listen();
+    Get<SignalBus>().Subscribe<TutorialGrayoutChanged>(
+        this, [&](const TutorialGrayoutChanged& gray) { heard.push_back(gray.On ? "shade" : "no shade"); });
 
     // The first task points at the build button, over the shaded spinner.
     Runner().LoadTutorialData();
@@ -140,6 +142,8 @@ TEST_F(ScriptedTutorialTest, TheShippedScriptPlaysThroughItsTasksAndARestartResu
     Press("buildStart");
     Seconds(1);
     EXPECT_FALSE(Shows("Safe/Finger"));
+    EXPECT_THAT(heard, ElementsAre("shade", "no shade"));
+    heard.clear();
     Give(CurrencyType::Tickets, 1);
     Get<SignalBus>().Fire(ScreenChangedSignal{UiBlueprintType::AltBuilding});
     Seconds(1);

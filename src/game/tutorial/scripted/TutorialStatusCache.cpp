@@ -6,5 +6,5 @@ JSON_FIELDS(TutorialStepCache, Step, Status, TotalPlaySecondsStart, TotalPlaySec
 JSON_FIELDS(TutorialStatusCacheLists, Main, Tol)
 
 void TutorialStatusCache::Map(JsonMapper& m) {
-    m("Data", Lists);
+    m(KeyData, Lists);
 }

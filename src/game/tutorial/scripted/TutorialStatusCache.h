@@ -31,6 +31,8 @@ struct TutorialStatusCacheLists {
 
 /// Which steps of the scripted tutorials the player has started and finished. It stays on the device.
 struct TutorialStatusCache {
+    static constexpr const char* KeyData = "Data";
+
     TutorialStatusCacheLists Lists;
 
     static TutorialStatusCache Empty() { return {}; }

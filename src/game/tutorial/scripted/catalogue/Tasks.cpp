@@ -172,10 +172,12 @@ void PuzzleTutorialTask::Register() {
 }
 
 void RaidTutorialTask::Register() {
-    _signals->Subscribe<RaidingSignal>(this, [this](const RaidingSignal& signal) {
-        if (!signal.Raiding)
-            Finished();
-    });
+    _signals->Subscribe<RaidingSignal>(this, &RaidTutorialTask::RaidFinished);
+}
+
+void RaidTutorialTask::RaidFinished(const RaidingSignal& signal) {
+    if (!signal.Raiding)
+        Finished();
 }
 
 void SpinTutorialTask::Register() {

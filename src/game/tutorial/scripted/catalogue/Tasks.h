@@ -126,6 +126,7 @@ public:
 
 private:
     void Register() override;
+    void RaidFinished(const struct RaidingSignal& signal);
 };
 
 class ShieldTutorialTask final : public MainTask {

@@ -52,9 +52,12 @@ TutorialHighlightViewData PlacedOf(const Json& rect) {
 } // namespace
 
 void TutorialController::Initialize() {
-    _signal->Subscribe<SpinAnimationSignal>(
-        this, [this](const SpinAnimationSignal& signal) { _animationPlaying = signal.Started; });
-    _signal->Subscribe<CustomAnimationDoneSignal>(this, [this] { _animationPlaying = false; });
+    _signal->Subscribe<SpinAnimationSignal>(this, &TutorialController::OnSpinAnimationChanged);
+    _signal->Subscribe<CustomAnimationDoneSignal>(this, &TutorialController::OnCustomAnimationDone);
+}
+
+void TutorialController::OnSpinAnimationChanged(const SpinAnimationSignal& signal) {
+    _animationPlaying = signal.Started;
 }
 
 void TutorialController::OnWindowBound() {

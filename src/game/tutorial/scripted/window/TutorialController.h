@@ -21,6 +21,8 @@ public:
 
 private:
     void OnWindowBound() override;
+    void OnSpinAnimationChanged(const struct SpinAnimationSignal& signal);
+    void OnCustomAnimationDone() { _animationPlaying = false; }
     void UpdateState();
     void FillState(const Json& subData);
     void SetPointer(const Json& pointer);

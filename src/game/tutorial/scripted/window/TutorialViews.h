@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "shell/mechanic/IMainMechanic.h"
 #include "ui/events/ButtonDelegate.h"
+#include "ui/events/UIViewExtensions.h"
 #include "ui/layout/ObjectPosition.h"
 #include "ui/views/UIView.h"
 
@@ -28,6 +29,9 @@ template <class T>
 class TutorialView : public UIView<T> {
 public:
     static constexpr const char* Callback = "TUTORIAL CALLBACK";
+
+    /// For an animation's event at the dialog's end.
+    void FinishedCallback() { UIViewExtensions::Send(*this, Callback, {}, ""); }
 };
 
 struct TutorialPopupViewData {
