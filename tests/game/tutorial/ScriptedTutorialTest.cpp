@@ -18,6 +18,7 @@
 #include "game/tutorial/scripted/catalogue/Subtasks.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>
 
@@ -173,6 +174,33 @@ TEST_F(ScriptedTutorialTest, TheShippedScriptPlaysThroughItsTasksAndARestartResu
     EXPECT_THAT(MainSteps(), ElementsAre(StepIs(1, TutorialStatus::Finished), StepIs(2, TutorialStatus::Finished),
                                          StepIs(3, TutorialStatus::Finished)));
     EXPECT_FALSE(Shows("TextPopup/Popup"));
+}
+
+TEST_F(ScriptedTutorialTest, TasksThatHoldAreSkippedAndASubtaskWaitsForItsScreen) {
+    Give(CurrencyType::Tickets, 1);
+    Runner().JsonLoaded(Json::Parse(R"({"data": [
+        {"type": "BuildBuilding", "subtasks": []},
+        {"type": "FakeTask", "tickets": 1, "subtasks": [{"type": "IntroMessage", "ui": "AltBuilding"}]},
+        {"type": "Autospin", "subtasks": [
+            {"type": "Dialog", "ui": "Settings"},
+            {"type": "PopupPointer", "ui": "Settings",
+             "subdata": {"step": 7, "title": "TutorialScriptAutoSpin", "button": {"callback": "autospin"}}}]}]})"));
+    Seconds(1);
+    EXPECT_EQ(Runner().CurrentTaskId(), 2);
+    EXPECT_TRUE(Runner().IsTaskCompleted("FakeTask"));
+    EXPECT_FALSE(Runner().IsTaskCompleted("Autospin"));
+    EXPECT_FALSE(Runner().GetCurrentSubtask() || Shows("TextPopup/Popup"));
+    EXPECT_TRUE(MainSteps().empty());
+
+    Get<UiOrchestrator>().Open(UiBlueprintType::Settings);
+    Seconds(1);
+    EXPECT_TRUE(Shows("TextPopup/Popup"));
+    EXPECT_THAT(MainSteps(), ElementsAre(StepIs(7, TutorialStatus::Started)));
+    UiOrchestrator& windows = Get<UiOrchestrator>();
+    windows.CloseController(windows.FindController(UiBlueprintType::Settings));
+    Seconds(1);
+    EXPECT_FALSE(Runner().GetCurrentSubtask() || Shows("TextPopup/Popup"));
+    EXPECT_TRUE(Runner().Active);
 }
 
 } // namespace
