@@ -26,6 +26,7 @@
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/tutorial/TutorialRows.h"
+#include "game/tutorial/scripted/TutorialStatusCache.h"
 #include "game/village/VillageConstData.h"
 #include "net/ServerUpdates.h"
 #include "net/attribution/AttributionTables.h"
@@ -151,7 +152,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     bind.LocalFile<PurchaseDetailsCache>("PurchaseDetailsCache.json");
     bind.LocalFile<LocalCache>("LocalSettings.json", LocalCache::Initial);
     bind.LocalFile<ReturningRewardsCache>("ReturningRewards.json");
-    // TODO(tutorial): bind.LocalFile<TutorialStatusCache>("TutorialStatus.json", TutorialStatusCache::Empty);
+    bind.LocalFile<TutorialStatusCache>("TutorialStatus.json", TutorialStatusCache::Empty);
     // TODO(competition): bind.LocalFile<TournamentUsers>("Tournaments.json");
     // TODO(competition): bind.LocalFile<RealtimeTournamentUsers>("RealtimeTournaments.json");
     bind.LocalFile<RateUsData>("RateUsData.json");

@@ -15,6 +15,7 @@
 #include "game/economy/experience/PlayerExperienceData.h"
 #include "game/match/records/PairtileCache.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
+#include "game/tutorial/scripted/TutorialData.h"
 #include "game/village/Upgrades.h"
 #include "net/DeviceInfo.h"
 #include "shell/history/PopupHistory.h"
@@ -108,7 +109,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("EventInfos", &P::States), // TODO(events)
         NotInLibrary(Raw("TeamEventCache", &P::TeamEventCache)), // TODO(teams)
         Raw("EventTrading", &P::TradingEventState), // TODO(timedevents)
-        Raw("TutorialData", &P::TutorialData), // TODO(tutorial)
+        Record("TutorialData", &P::TutorialData),
         Raw("TeamCacheData", &P::TeamCacheData), // TODO(teams)
         Raw("GiftsCache", &P::GiftsCache), // TODO(friends)
         Raw("ConsumedGifts", &P::SentGifts), // TODO(friends)

@@ -1,5 +1,6 @@
 #include "shell/popups/PopupBackgroundController.h"
 
+#include "game/tutorial/scripted/Tutorial.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "ui/windows/UiBlueprintData.h"
 
@@ -11,7 +12,9 @@ void PopupBackgroundController::OnBackgroundClicked() {
     // A popup that went away behind the queue's back must not leave its dimmer for ever.
     if (const IWiredController* current = popups.CurrentController(); current && !current->IsOpen())
         popups.CloseCurrent(false);
-    // TODO(tutorial): do nothing while the popup is NameChange and Tutorial::Active
+    // The scripted tutorial's name must be given.
+    if (popups.CurrentPopup() == UiBlueprintType::NameChange && _tutorial->Active)
+        return;
 
     const auto& staying = _blueprintData->NonBackgroundClosable;
     if (staying.contains(popups.CurrentPopup()) || staying.contains(popups.CurrentSubPopup()))

@@ -1,6 +1,9 @@
+#include "engine/di/SignalBus.h"
 #include "engine/input/InputRouter.h"
 #include "game/tutorial/AltTutorial.h"
+#include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/TutorialStep.h"
+#include "game/tutorial/scripted/Tutorial.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/Sight.h"
 
@@ -51,4 +54,12 @@ SCENARIO_COMMAND("tap-pointed TARGET") {
         return scenario.Tap(fingertip);
     }
     Fail("the hand points at {}", hit ? hit->Path() : "nothing");
+}
+
+SCENARIO_COMMAND("play-tutorial-script") {
+    scenario.Get<Tutorial>().LoadTutorialData();
+}
+
+SCENARIO_COMMAND("press-tutorial-button NAME") {
+    scenario.Get<SignalBus>().Fire(PressedButtonSignal{line.Text(0)});
 }

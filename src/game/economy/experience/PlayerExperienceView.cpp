@@ -9,6 +9,7 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/economy/CurrencyTweens.h"
 #include "game/economy/experience/PlayerExperienceService.h"
+#include "game/tutorial/TutorialSignals.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -25,7 +26,8 @@ std::string InThousands(int64_t experience, int decimals) {
 } // namespace
 
 void PlayerExperienceView::Start() {
-    // TODO(tutorial): keep the On of TutorialGrayoutChanged in _tutorialGrayout
+    _signal->Subscribe<TutorialGrayoutChanged>(
+        this, [this](const TutorialGrayoutChanged& signal) { _tutorialGrayout = signal.On; });
     _signal->Subscribe<HideUiSignal>(this, [this](const HideUiSignal& signal) { _uiHidden = signal.Hide; });
     _currencyTweens->GetOrCreateDisplayValue(CurrencyType::PlayerExperience)
         .AnimatedNow.Subscribe(this, [this](bool counting) {

@@ -1,0 +1,174 @@
+#include "game/tutorial/scripted/Tutorial.h"
+
+#include "app/LifecycleSignals.h"
+#include "app/config/ConfigManifestService.h"
+#include "data/DefaultSaveValues.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "engine/base/Log.h"
+#include "engine/di/SignalBus.h"
+#include "engine/scene/World.h"
+#include "engine/system/Resources.h"
+#include "game/economy/Currencies.h"
+#include "game/tutorial/TutorialSignals.h"
+#include "game/tutorial/scripted/Subtask.h"
+#include "game/tutorial/scripted/TaskService.h"
+#include "game/tutorial/scripted/TutorialData.h"
+#include "game/village/Upgrades.h"
+#include "net/ServerTime.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiOrchestrator.h"
+
+struct AchievementsUpdateSignal;
+class TutorialController;
+
+REGISTER_SERVICE(Tutorial);
+
+void Tutorial::Initialize() {
+    for (const auto& scene : _world->Scenes()) {
+        if (const Vec2 size = scene->Root().Size(); size.Y > 0)
+            _ratio = size.X / size.Y;
+    }
+    _signals->Subscribe<LoggedInGameSignal>(this, &Tutorial::InitTutorial);
+}
+
+// The switch that keeps the main script off: it is never loaded.
+void Tutorial::InitTutorial() {
+    if (std::exchange(_initialized, true))
+        return;
+    Finished();
+}
+
+void Tutorial::LoadTutorialData() {
+    const auto saved = _data->Get<TutorialData>();
+    if (saved && saved->Finished)
+        return Finished();
+    _orchestrator->Open<TutorialController>();
+    const char* script = _configManifestService->InGroup("card_dealer") ? "TutorialDealer" : "TutorialSpinner";
+    if (const auto text = _resources->TryLoad(script))
+        JsonLoaded(Json::Parse(*text));
+}
+
+void Tutorial::JsonLoaded(const Json& json) {
+    if (const auto saved = _data->Get<TutorialData>()) {
+        if (const int version = json["version"].TryInt(); version != saved->Version)
+            saved->Version = version;
+    }
+    _tasks = json["data"];
+    if (_tasks.Size() == 0) {
+        Log::Error("Tutorial json problem!");
+        return;
+    }
+    _currentTask.reset();
+    _auto = false;
+    Active = true;
+    StartTask(0);
+    _signals->Subscribe<ScreenChangedSignal>(this, &Tutorial::HandleStateUpdate);
+    _signals->Subscribe<AchievementsUpdateSignal>(this, &Tutorial::HandleStateUpdate);
+}
+
+// Tasks whose condition holds already are skipped without showing anything.
+void Tutorial::StartTask(int taskId) {
+    while (true) {
+        if (_currentTask)
+            _currentTask->End();
+        if (taskId >= static_cast<int>(_tasks.Items().size()))
+            return Finished();
+        _orchestrator->Open<TutorialController>();
+        _currentTaskId = taskId;
+        const Json& entry = _tasks[taskId];
+        _currentTask = _taskService->Create(entry);
+        if (!_currentTask)
+            Fail("The tutorial has no task of the type {}", entry["type"].ToPlainText());
+        _currentTask->Load(entry, TutorialEventType::Main);
+        _currentTask->Listener = this;
+        if (!_currentTask->IsCompleted())
+            break;
+        taskId = _currentTaskId + 1;
+    }
+    if (taskId == 0)
+        _orchestrator->GoToSection(1, SectionChangeType::Other, UiBlueprintType::Tutorial);
+    const auto task = _currentTask;
+    task->Start(_auto);
+}
+
+void Tutorial::OnDone(Task&) {
+    OnDone();
+}
+
+void Tutorial::Finished() {
+    Active = false;
+    _currentTask.reset();
+    _signals->Unsubscribe<ScreenChangedSignal>(this);
+    _signals->Fire<TutorialFinishedSignal>();
+    if (const auto saved = _data->Get<TutorialData>(); saved && saved->Finished)
+        _orchestrator->Close<TutorialController>();
+}
+
+bool Tutorial::IsTaskCompleted(std::string_view type) const {
+    if (!Active)
+        return true;
+    if (!_tasks.IsArray())
+        return false;
+    const auto items = _tasks.Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i]["type"].ToPlainText() == type)
+            return static_cast<int>(i) < _currentTaskId;
+    }
+    return false;
+}
+
+bool Tutorial::CheckAndRunTutorial() {
+    if (!GetCurrentSubtask())
+        return false;
+    // TODO(spinner): a triple of Attack wants an AttackTutorialSubtask, of Raid a RaidPopupSubtask and of Shields a
+    // ShieldsWillProtectSubtask; when the running subtask is of that class, fire TutorialHintButtonSignal and answer
+    // true
+    return false;
+}
+
+void Tutorial::HandleStateUpdate() {
+    if (const auto task = _currentTask)
+        task->StateUpdated();
+}
+
+Subtask* Tutorial::GetCurrentSubtask() const {
+    return _currentTask ? _currentTask->GetSubtask() : nullptr;
+}
+
+void Tutorial::SetSoftBlockMovement(bool set) {
+    if (Subtask* subtask = GetCurrentSubtask())
+        subtask->SoftBlockMovement = set;
+}
+
+std::vector<int> Tutorial::BlockedSections() const {
+    return _currentTask ? _currentTask->BlockedSections() : std::vector<int>();
+}
+
+void Tutorial::Unload() {
+    if (const auto task = std::exchange(_currentTask, nullptr))
+        task->End();
+    _currentTaskId = 0;
+}
+
+void Tutorial::ResetData() {
+    const auto defaults = _data->Get<DefaultSaveValues>();
+    if (const auto currencies = _data->Get<Currencies>(); currencies && defaults) {
+        currencies->Coins = defaults->Coins;
+        currencies->Energy = static_cast<int>(defaults->Energy);
+        currencies->GoldenPieces = static_cast<int>(defaults->GoldenPieces);
+        currencies->Tickets = 0;
+        currencies->LastUpdate = ServerTime::Now();
+        currencies->SpinBetIndex = 0;
+    }
+    if (const auto stats = _data->Get<GameStats>()) {
+        stats->TotalAttacks = stats->TotalRaids = stats->TotalShields = 0;
+        stats->TotalSpins = stats->TotalDailySpins = stats->TotalRegularPurchases = 0;
+        stats->TotalAttackCoins = stats->TotalCoins = stats->TotalRaidCoins = 0;
+    }
+    if (const auto upgrades = _data->Get<Upgrades>()) {
+        upgrades->VillageLevel = 0;
+        for (UnitState& unit : upgrades->Units)
+            unit.Level = 0;
+    }
+}
