@@ -2,6 +2,7 @@
 
 #include "game/economy/CurrencyOperationContext.h"
 #include "game/economy/PlayerCurrency.h"
+#include "game/spinner/SpinnerType.h"
 
 /// An amount, and the reason for paying or charging it.
 struct CurrencyOperation {
@@ -24,8 +25,6 @@ struct CurrencyChanged {
     CurrencyOperation Operation;
     Type OperationType = Type::Deposit;
 };
-
-enum class SpinnerType { Regular, Pyramid };
 
 struct CoinsGainedSignal {
     int64_t CoinAmount = 0;
