@@ -64,7 +64,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(engagement): bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
     // TODO(spinner): bind.List<SpinRewardConstData>(Csv, "SpinRewards");
     // TODO(spinner): bind.List<WheelOfFortuneResult>(Csv, "WofResults");
-    // TODO(shop): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
+    // TODO(spinner): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
     // TODO(spinner): bind.List<TokenRewardData>(Csv, "TokenRewards");
     // TODO(treeoflife): bind.List<DeliveryRewardData>(Csv, "GoodsDeliveryRewards");
     // TODO(treeoflife): bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
@@ -104,7 +104,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(attack): bind.List<LocalAttackLoot>(Csv, "LocalAttackLoot");
     // TODO(attack): bind.List<RaidLootCaps>(Csv, "RaidLootCaps");
     // TODO(friends): bind.List<SuperInviteRewardData>(Csv, "SuperInviteRewards");
-    // TODO(shop): bind.List<VipExperienceData>(Csv, "VipExperienceData");
+    // TODO(friends): bind.List<VipExperienceData>(Csv, "VipExperienceData");
     // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
     // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
     // TODO(competition): bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");

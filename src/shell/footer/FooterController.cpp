@@ -209,7 +209,7 @@ void FooterController::OnCurrencyChanged(const CurrencyChanged& change) {
 }
 
 int FooterController::PurchasableForBucks() const {
-    // TODO(shop): TradeShopService::GetPurchasableItemCount(Bucks)
+    // TODO(events): TradeShopService::GetPurchasableItemCount(Bucks)
     return 0;
 }
 
