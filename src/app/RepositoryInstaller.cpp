@@ -108,7 +108,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
     // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
     // TODO(competition): bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
-    // TODO(collectibles): bind.List<TradeData>(Csv, "TradeData");
+    // TODO(friends): bind.List<TradeData>(Csv, "TradeData");
     bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
     // TODO(buildingevent): bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
     // TODO(buildingevent): bind.List<BuildingEventBuildingData>(Csv, "BuildingEventBuildings");
@@ -122,7 +122,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Keyed(&SceneEntry::Key, JsonList, "AltBuilding/SceneStory");
     bind.Keyed(&AltDecorTagIconConfig::Tag, Csv, "AltBuilding/DecorTagIcons");
     bind.Keyed(&ChapterCharacterConfig::ChapterCharacterAddress, Csv, "AltBuilding/ChapterCharacters");
-    // TODO(competition): bind.List<RandomPlayerData>(Csv, "RandomPlayers");
+    // TODO(attack): bind.List<RandomPlayerData>(Csv, "RandomPlayers");
     bind.List<FameData>(Csv, "AltBuilding/FameData");
     bind.Keyed(&TutorialLinear::Name, JsonList, "AltBuilding/AltTutorialLinear").Replaceable("AltTutorialLinear");
     bind.Keyed(&TutorialConditional::Name, JsonList, "AltBuilding/AltTutorialConditional").Replaceable("AltTutorialConditional");
