@@ -209,7 +209,7 @@ void FooterController::OnCurrencyChanged(const CurrencyChanged& change) {
 }
 
 int FooterController::PurchasableForBucks() const {
-    // TODO(events): TradeShopService::GetPurchasableItemCount(Bucks)
+    // TODO(friends): TradeShopService::GetPurchasableItemCount(Bucks)
     return 0;
 }
 
