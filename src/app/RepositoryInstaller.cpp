@@ -65,7 +65,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(engagement): bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
     // TODO(spinner): bind.List<SpinRewardConstData>(Csv, "SpinRewards");
     // TODO(spinner): bind.List<WheelOfFortuneResult>(Csv, "WofResults");
-    // TODO(shop): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
+    // TODO(spinner): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
     // TODO(spinner): bind.List<TokenRewardData>(Csv, "TokenRewards");
     // TODO(treeoflife): bind.List<DeliveryRewardData>(Csv, "GoodsDeliveryRewards");
     // TODO(treeoflife): bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
@@ -105,11 +105,11 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(attack): bind.List<LocalAttackLoot>(Csv, "LocalAttackLoot");
     // TODO(attack): bind.List<RaidLootCaps>(Csv, "RaidLootCaps");
     // TODO(friends): bind.List<SuperInviteRewardData>(Csv, "SuperInviteRewards");
-    // TODO(shop): bind.List<VipExperienceData>(Csv, "VipExperienceData");
+    // TODO(friends): bind.List<VipExperienceData>(Csv, "VipExperienceData");
     // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
     // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
     // TODO(competition): bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
-    // TODO(collectibles): bind.List<TradeData>(Csv, "TradeData");
+    // TODO(friends): bind.List<TradeData>(Csv, "TradeData");
     bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
     // TODO(buildingevent): bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
     // TODO(buildingevent): bind.List<BuildingEventBuildingData>(Csv, "BuildingEventBuildings");
@@ -123,7 +123,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Keyed(&SceneEntry::Key, JsonList, "AltBuilding/SceneStory");
     bind.Keyed(&AltDecorTagIconConfig::Tag, Csv, "AltBuilding/DecorTagIcons");
     bind.Keyed(&ChapterCharacterConfig::ChapterCharacterAddress, Csv, "AltBuilding/ChapterCharacters");
-    // TODO(competition): bind.List<RandomPlayerData>(Csv, "RandomPlayers");
+    // TODO(attack): bind.List<RandomPlayerData>(Csv, "RandomPlayers");
     bind.List<FameData>(Csv, "AltBuilding/FameData");
     bind.Keyed(&TutorialLinear::Name, JsonList, "AltBuilding/AltTutorialLinear").Replaceable("AltTutorialLinear");
     bind.Keyed(&TutorialConditional::Name, JsonList, "AltBuilding/AltTutorialConditional").Replaceable("AltTutorialConditional");

@@ -7,6 +7,8 @@
 #include "events/core/EventStageData.h"
 #include "game/economy/RewardData.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Replaces a table that is keyed by `Target` with its rows but the outdated ones, followed by `added`.

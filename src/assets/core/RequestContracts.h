@@ -4,6 +4,7 @@
 #include "assets/core/CacheContracts.h"
 
 #include <any>
+#include <utility>
 
 NAMED_ENUM(LoadingStatus, None = 0, Loading, Loaded, Preparing, Ready, Error, Unload, Permanent);
 

@@ -33,7 +33,7 @@ StringHash HomeAnimationOf(int chapter) {
 void UniversalRefHolder::Initialize() {
     _signalBus->Subscribe<AltDecorationChangedSignal>(this, &UniversalRefHolder::LoadAll);
     _signalBus->Subscribe<ChapterSetSignal>(this, &UniversalRefHolder::LoadAll);
-    // TODO(timedevents): on `BoardLevelSwitching`, release the bundle of the level before and request the new one
+    // TODO(playroom): on `BoardLevelSwitching`, release the bundle of the level before and request the new one
 }
 
 Async<std::vector<std::string>> UniversalRefHolder::LoadDependencies(float timeout) {
@@ -59,7 +59,7 @@ Async<std::vector<std::string>> UniversalRefHolder::LoadDependencies(float timeo
 
 void UniversalRefHolder::LoadOnce() {
     // TODO(events): request, at high priority, `EventTranslator`'s bundle for each saved event but the board game
-    // TODO(timedevents): for a saved board game, request the bundles of its level, its maps and its items likewise
+    // TODO(playroom): for a saved board game, request the bundles of its level, its maps and its items likewise
     Uris logos;
     GetChapterLogos(logos);
     LoadUris(std::move(logos));

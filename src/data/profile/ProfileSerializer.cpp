@@ -114,9 +114,9 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("GiftsCache", &P::GiftsCache), // TODO(friends)
         Raw("ConsumedGifts", &P::SentGifts), // TODO(friends)
         Record("LastWofSpin", &P::LastSpin),
-        Raw("PurchaseMultiplierEvent", &P::PurchaseEvent), // TODO(shop)
-        Raw("CouponEventCache", &P::CouponEventCache), // TODO(shop)
-        Raw("PurchaseMultiplier", &P::PurchaseMultiplier), // TODO(shop): RewardIndex starts at -1
+        Raw("PurchaseMultiplierEvent", &P::PurchaseEvent), // TODO(events)
+        Raw("CouponEventCache", &P::CouponEventCache), // TODO(events)
+        Raw("PurchaseMultiplier", &P::PurchaseMultiplier), // TODO(spinner): RewardIndex starts at -1
         Record("Newsletter", &P::Newsletter),
         Raw("NotificationRewardData", &P::NotificationRewardData), // TODO(engagement)
         Raw("InviteFriendsReward", &P::InviteFriendsRewardData), // TODO(friends)
@@ -139,7 +139,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("PyramidQuest", &P::PyramidData), // TODO(timedevents): SpinBetIndex starts at 1
         Raw("RewardBlacklist", &P::RewardBlacklistData), // TODO(friends)
         Record("SocialEvent", &P::SocialEventData, &SocialEventData::NewPlayer),
-        Raw("VipCache", &P::VipData), // TODO(shop)
+        Raw("VipCache", &P::VipData), // TODO(friends)
         Raw("BuildingEventCache", &P::BuildingEventData), // TODO(buildingevent)
         Raw("BoardGameEventCache", &P::BoardGameEventData), // TODO(playroom)
         Raw("LimitedEventCache", &P::LimitedEventData), // TODO(events)

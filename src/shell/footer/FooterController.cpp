@@ -209,7 +209,7 @@ void FooterController::OnCurrencyChanged(const CurrencyChanged& change) {
 }
 
 int FooterController::PurchasableForBucks() const {
-    // TODO(shop): TradeShopService::GetPurchasableItemCount(Bucks)
+    // TODO(friends): TradeShopService::GetPurchasableItemCount(Bucks)
     return 0;
 }
 
@@ -347,8 +347,9 @@ void FooterController::UpdatePlayroomNotifications() {
 }
 
 FooterController::PlayroomNotification FooterController::GetPlayroomNotification() const {
-    // TODO(engagement): ShowGift from UnlockDailyGift tickets, 12 hours after DailyCollectTime; ShowCheck for a mission
-    // notification after more than 59 spins; the gift, or a daily spin that is due and unlocked, answers Has at once
+    // TODO(playroom): ShowGift from UnlockDailyGift tickets, 12 hours after DailyCollectTime; the gift answers Has
+    // TODO(engagement): ShowCheck for a mission notification after more than 59 spins; a daily spin that is due and
+    // unlocked answers Has at once
     // TODO(playroom): so does MaxRollsReached, while the board game event is active and not locked
     // TODO(collectibles): count UnseenPuzzlePieces, from UnlockPuzzleTickets
     // TODO(treeoflife): ClaimableResourcesCount from TreeOfLifeUnlockTickets sets Has, and counts once TolSeen

@@ -5,7 +5,7 @@
 #include "ui/views/UIView.h"
 
 struct HeaderUserInfoViewData : HeaderCommonViewData {
-    // TODO(shop): VipExperienceData, for a VipExperienceView
+    // TODO(friends): VipExperienceData, for a VipExperienceView
     SharedViewData<PlayerExperienceViewData> PlayerExperienceData;
     SimpleUiButtonViewData TicketButtonData;
     SharedViewData<HeaderGemsViewData> Gems;

@@ -111,13 +111,13 @@ bool InfoMsngrService::TryOffers() {
 }
 
 bool InfoMsngrService::TryNews() {
-    // TODO(shop): PiggyBankService::ShouldShowAnyPiggyBankPopup
+    // TODO(events): PiggyBankService::ShouldShowAnyPiggyBankPopup
     // TODO(attack): VillageNewsController::ShowNews
     if (_returningRewardService->CheckRewardPopup())
         return true;
     // TODO(friends): GiftsController::ShowGifts
     // TODO(competition): TournamentService::TryShowTournamentFlow
-    // TODO(competition): TeamTournamentService::TryShowTeamTournament
+    // TODO(teams): TeamTournamentService::TryShowTeamTournament
     // TODO(competition): RealtimeTournamentService::TryShowRealTimeTournamentFlow
     return false;
 }
@@ -190,7 +190,7 @@ bool InfoMsngrService::TrySideChain() {
     // TODO(friends): SocialInfoController::ShowBot
     // TODO(collectibles): ChestService::ShowUnclaimedChests
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
-    // TODO(competition): FameLevelUpController::TryShowFameLevelUp
+    // TODO(friends): FameLevelUpController::TryShowFameLevelUp
     // TODO(events): EventService::TryTravelMasterBadgeAnim
     if (!_chapterService->CanFinishAnyChapter())
         return false;

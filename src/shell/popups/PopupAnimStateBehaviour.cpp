@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Markup.h"
+#include "engine/scene/SceneObject.h"
 
 REGISTER_COMPONENT(PopupAnimStateBehaviour);
 

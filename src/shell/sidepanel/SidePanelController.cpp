@@ -1,9 +1,13 @@
 #include "shell/sidepanel/SidePanelController.h"
 
 #include "app/config/ConfigManifestService.h"
+#include "commerce/shop/ShopMultiplierService.h"
+#include "data/Library.h"
 #include "engine/async/Time.h"
 #include "engine/di/SignalBus.h"
+#include "game/spinner/WheelOfFortuneSpin.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/sidepanel/MultiplierViewDataHelper.h"
 #include "ui/windows/UiOrchestrator.h"
 
 struct EventDataConfigLoadedSignal;
@@ -38,7 +42,8 @@ void SidePanelController::Initialize() {
 void SidePanelController::OnWindowBound() {
     // TODO(competition): "SHOW TOURNAMENT", "SHOW_REAL_TIME_TOURNAMENT", "SHOW_ENDED_TOURNAMENT", "TOURNAMENT TIER INFO
     // CLOSED"; one refresh of the realtime badge on the first RealtimeTournamentDataUpdateSignal
-    // TODO(shop): "TIMER PRESSED", "SHOW_PIGGY_BANK"
+    On(ShopMultiplierView::EventTimerPressed, [this] { _multiplierHelper->OnClick(); });
+    // TODO(events): "SHOW_PIGGY_BANK"
     _offerBadges.Bind(_headerState.Offers, Window->EventDispatcher());
     // TODO(events): "SHOW EVENT", "PROGRESS_ANIMATION_DONE", "REANIMATE_PROGRESS", "PROGRESS_SPINNER_EVENT_BAR"
     // TODO(buildingevent): "BUILDING_EVENT_PRESSED"
@@ -77,11 +82,12 @@ void SidePanelController::UpdateAllStates() {
     // TODO(buildingevent): the building event
     // TODO(playroom): the board game
     // TODO(events): the coupon, the purchase multiplier
-    // TODO(shop): the piggy bank
+    // TODO(events): the piggy bank
     // TODO(timedevents): the pyramid
     // TODO(competition): the classic, realtime and ended realtime tournaments
     // TODO(events): the social event
-    // TODO(shop): the wheel's multiplier timer
+    SetStateData(_headerState.MultiplierData,
+                 [this](ShopMultiplierViewData& data) { return GetHeaderStateMultiplierData(data); });
     // TODO(friends): the invite badge
     UpdateFbButton();
     // TODO(events): SetEventDatas, then the travel and the tiered travel slots
@@ -94,6 +100,15 @@ void SidePanelController::UpdateFbButton() {
     // TODO(friends): the button's getter
     SetStateData(InBoardGameGroup() ? _headerState.FbButtonDiceData : _headerState.FbButtonData,
                  [](SimpleUiButtonViewData&) { return false; });
+}
+
+bool SidePanelController::GetHeaderStateMultiplierData(ShopMultiplierViewData& data) const {
+    const auto spin = _library->Get<WheelOfFortuneSpin>();
+    if (InBoardGameGroup() || !spin || _multipliers->GetFirstActiveMultiplierType() != MultiplierType::Wof)
+        return false;
+    data.Multiplier = _multipliers->GetMultiplier(MultiplierType::Wof, ProductType::None);
+    data.Offset = spin->SpinTime.AddHours(_wheelSettings->PeriodLengthHours);
+    return true;
 }
 
 bool SidePanelController::InBoardGameGroup() const {

@@ -7,8 +7,12 @@
 #include "ui/windows/WiredController.h"
 
 class ConfigManifestService;
+class Library;
 class MainMechanicService;
+class MultiplierViewDataHelper;
+class ShopMultiplierService;
 class UiOrchestrator;
+struct WheelOfFortuneSettings;
 
 /// Fills the side panel's badges from their features, and leads a tap on one to that feature's window.
 class SidePanelController final : public WiredController<SidePanelViewData>, public IInitializable {
@@ -41,11 +45,16 @@ private:
     void HandOver(OffenseType offense, TournamentActionType type, bool begins);
     void UpdateBonusInfoTimer();
     void UpdateFbButton();
+    bool GetHeaderStateMultiplierData(ShopMultiplierViewData& data) const;
     bool InBoardGameGroup() const;
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
+    Inject<Library> _library;
+    Inject<ShopMultiplierService> _multipliers;
+    Inject<WheelOfFortuneSettings> _wheelSettings;
+    Inject<MultiplierViewDataHelper> _multiplierHelper;
 
     SidePanelViewData _headerState;
     OfferBadges _offerBadges;

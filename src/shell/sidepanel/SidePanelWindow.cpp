@@ -35,7 +35,7 @@ void SidePanelWindow::FillLeftColumns(const ViewData& state) {
     AddBadge(_leftTop, "FbButton", state.FbButtonData);
     AddBadge(_leftTop, "FbButtonDice", state.FbButtonDiceData);
     AddBadges<TieredSpecialOfferSpawnableView>(_leftTop, state.Offers.TieredOffers);
-    // TODO(shop): PiggyBankBadge
+    // TODO(events): PiggyBankBadge
     // TODO(events): StoreEventEventBadge for the coupon, and again for the purchase multiplier
     AddBadges<SpecialOfferSpawnableView>(_leftTop, state.Offers.Offers);
     AddBadge(_leftTop, "OutOfSpinsOfferBadge", state.Offers.OutOfSpinsOfferData);
@@ -51,7 +51,7 @@ void SidePanelWindow::FillRightColumns(const ViewData& state) {
     // TODO(playroom): TreeOfLifeBadge, StarWheelBadge
     // TODO(timedevents): PyramidBadge
     AddBadge(_right, "NewbieOfferBadge", state.Offers.NewbieOfferData);
-    // TODO(shop): TimerContainer for the multiplier
+    AddBadge(_right, "TimerContainer", state.MultiplierData);
 
     // TODO(events): EventBadgeSpawnableViews in _buildingEvents, for the two tiered slots and then the three others
 }

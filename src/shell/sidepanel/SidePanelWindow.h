@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/offers/badges/OfferBadgeSlots.h"
+#include "commerce/shop/views/ShopWidgets.h"
 #include "engine/scene/Child.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/views/SpawnableView.h"
@@ -16,7 +17,7 @@ using BadgeSlot = SharedViewData<ViewDataWrapper<TViewData>>;
 struct SidePanelViewData {
     // TODO(competition): TournamentData, RealTimeTournamentData (each with a NewProgressBar),
     // EndedRealTimeTournamentData
-    // TODO(shop): PiggyBankData, MultiplierData
+    // TODO(events): PiggyBankData
     // TODO(buildingevent): BuildingEventData, with a hidden pointer
     // TODO(playroom): BoardGameEventData, with a hidden pointer and locked panel; TreeOfLifeData, StarWheelData
     // TODO(events): CouponData, PurchaseMultiplierEventData, SocialEventData, PyramidData, Event1 to 7,
@@ -24,6 +25,8 @@ struct SidePanelViewData {
     // TODO(friends): InviteButtonData
     BadgeSlot<SimpleUiButtonViewData> FbButtonData;
     BadgeSlot<SimpleUiButtonViewData> FbButtonDiceData;
+    /// The wheel of fortune's multiplier of purchases, while it lasts.
+    BadgeSlot<ShopMultiplierViewData> MultiplierData;
     OfferBadgeSlots Offers;
     bool BoardGameSection = false;
 };

@@ -3,7 +3,9 @@
 #include "core/serialization/TextRows.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace {
 

@@ -2,11 +2,17 @@
 #include "commerce/offers/art/SpecialOfferBgLoaderBackup.h"
 #include "commerce/offers/badges/OfferBadgeViews.h"
 #include "commerce/shop/ShopMultiplierService.h"
+#include "commerce/shop/views/ShopWidgets.h"
 #include "data/GameStats.h"
+#include "engine/di/SignalBus.h"
+#include "engine/layout/LayoutQueue.h"
+#include "engine/ui/Label.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
 #include "net/ServerTime.h"
+#include "shell/sections/SectionsState.h"
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/commerce/shop/ShopFixture.h"
+#include "ui/windows/InteractionMutex.h"
 
 namespace {
 
@@ -40,6 +46,46 @@ TEST_F(ShopServiceTest, TheWheelMultipliesCoinPacksForADay) {
 
     spin.SpinTime = ServerTime::Now().AddHours(-24.01);
     EXPECT_EQ(multipliers.GetFirstActiveMultiplierType(), MultiplierType::None);
+}
+
+TEST_F(ShopServiceTest, TheWheelsMultiplierHasABadgeThatCountsDownAndLeadsToTheShopUnlessTheInterfaceIsLocked) {
+    StartWith({});
+    // The shipped scroll never shows the right column, so the test shows it once the main screen has come to rest.
+    Seconds(2);
+    Get<SignalBus>().Fire(Get<SectionsState>().ScrollState = {.Village = 0, .Spinner = 1});
+    const auto badge = [&]() -> ShopMultiplierView* {
+        Get<SidePanelController>().UpdateAllStates();
+        Seconds(1);
+        Get<LayoutQueue>().Flush();
+        for (auto* view : Get<SidePanelController>().TryGetTransform()->GetComponentsInChildren<ShopMultiplierView>())
+            if (view->Object().IsActiveSelf())
+                return view;
+        return nullptr;
+    };
+    const auto text = [](const ShopMultiplierView& view, std::string_view id) {
+        return view.Object().FindDeep(id)->RequireComponent<Label>().Text();
+    };
+    EXPECT_EQ(badge(), nullptr);
+
+    WheelOfFortuneSpin& spin = *Get<Library>().Get<WheelOfFortuneSpin>();
+    spin = {.SpinTime = ServerTime::Now().AddHours(-20), .RewardIndex = 0, .Multiplier = 3};
+    ShopMultiplierView* shown = badge();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(text(*shown, "Multiplier"), "x3");
+    EXPECT_EQ(text(*shown, "Timer").substr(0, 4), "03:5");
+
+    const Vec2 middle = shown->Object().WorldRect().Center();
+    Get<InteractionMutex>().Acquire("test", 5);
+    Tap(middle);
+    Seconds(1);
+    EXPECT_NE(Get<SectionsState>().PositionIndex, 0);
+    Get<InteractionMutex>().Release();
+    Tap(middle);
+    Seconds(1);
+    EXPECT_EQ(Get<SectionsState>().PositionIndex, 0);
+
+    spin.PurchasesMade = 1;
+    EXPECT_EQ(badge(), nullptr);
 }
 
 TEST_F(ShopServiceTest, BadgesWaitForTheSpinsAndGoWithTheLastOffer) {

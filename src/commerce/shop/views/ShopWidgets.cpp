@@ -19,7 +19,7 @@ void ShopLevelView::Render() {
 }
 
 void ShopMultiplierView::DoSetUp(IUIWindow&) {
-    UIViewExtensions::TrySubscribe(Object().GetComponentInChildren<Button>(), "TIMER PRESSED");
+    UIViewExtensions::TrySubscribe(Object().GetComponentInChildren<Button>(), EventTimerPressed);
 }
 
 void ShopMultiplierView::Render() {

@@ -27,6 +27,10 @@ struct ShopMultiplierViewData {
 
 /// The side panel's badge for the multiplier of the wheel of fortune. It sends "TIMER PRESSED".
 class ShopMultiplierView : public UIView<ShopMultiplierViewData> {
+public:
+    static constexpr const char* EventTimerPressed = "TIMER PRESSED";
+
+private:
     void DoSetUp(IUIWindow& window) override;
     void Render() override;
     void Update() override;

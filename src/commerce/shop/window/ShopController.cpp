@@ -33,7 +33,7 @@ void ShopController::OnWindowBound() {
     On(SpecialOfferBuyView::EventBuy, &ShopController::BuyOffer);
     On(ShopScrollView::EventShopScrollStop, &ShopController::StopShopScroll);
     On(ShopTabButton::EventButtonPressed, &ShopController::OnTabSwitched);
-    // TODO(shop): "TRADE_CURRENCY_ITEM" and "TRADE_AVATAR_ITEM", when ReadyForNextBuy; TradeShopRestockSignal and
+    // TODO(friends): "TRADE_CURRENCY_ITEM" and "TRADE_AVATAR_ITEM", when ReadyForNextBuy; TradeShopRestockSignal and
     // ChapterUnlockedSignal rebuild those pages, and every frame refreshes their restock timers
     _deals.Listen();
 }
@@ -55,7 +55,7 @@ void ShopController::OnUpdate() {
 }
 
 void ShopController::SetViewDatas() {
-    // TODO(shop): show the page of the selected tab, and hide the others
+    // TODO(friends): show the page of the selected tab, and hide the others
     for (ShopTabButtonViewData* tab :
          {&_state.TabButtonShopData, &_state.TabButtonTradeData, &_state.TabButtonBadgeData})
         tab->Selected = tab->Type == _selectedTabType;

@@ -257,6 +257,6 @@ bool AltBuildingController::TryShowBonusRewards() {
 
 void AltBuildingController::ReturnToPlayer() {
     _signal->Fire(HideUiSignal{.Hide = false, .Everything = true});
-    // TODO(timedevents): in the next frame, unless a bonus box has opened, EventService::TryTravelMasterBadgeAnim
+    // TODO(events): in the next frame, unless a bonus box has opened, EventService::TryTravelMasterBadgeAnim
     _mutex->Release();
 }

@@ -212,7 +212,7 @@ void AltBuildingController::SectionChanged() {
     if (!_arrivingForTask)
         SwitchTab(AltBuildingTab::Main, true);
     _lastScreenType = _currentScreen->Type;
-    // TODO(timedevents): on arriving here, fire CheckTravelEventBadgeSignal if EventService has active travel events
+    // TODO(events): on arriving here, fire CheckTravelEventBadgeSignal if EventService has active travel events
 }
 
 void AltBuildingController::OnSectionScrollDone() {

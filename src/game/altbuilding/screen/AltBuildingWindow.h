@@ -34,7 +34,7 @@ struct AltBuildingViewData {
     SharedViewData<CanvasViewData> DecorCanvasView;
     /// The bar of tabs.
     SharedViewData<ObjectViewData> FooterView;
-    // TODO(competition): FameBadgeData and LeaderboardBadgeViewData, which the controller fills but never shows
+    // TODO(friends): FameBadgeData and LeaderboardBadgeViewData, which the controller fills but never shows
 };
 
 class AltBuildingWindow final : public WiredWindow<AltBuildingController, AltBuildingViewData>, public IIsFocused {

@@ -64,7 +64,7 @@ void ReturningRewardController::OnClose() {
             _currencyTweens->FreezeDisplayValue(reward.Type, false);
         else if (reward.Type == CurrencyType::PlayerExperience)
             _experience->TryAnimateExperience(true);
-        // TODO(shop): for VIP experience, start its count
+        // TODO(friends): for VIP experience, start its count
         // TODO(playroom): for rolls, release the side panel's board-game badge
     }
     _infoMessenger->CheckAdditionalPopups();

@@ -10,7 +10,8 @@ struct RewardIconData {
 
     RewardIconData(CurrencyType target = CurrencyType::None) : Target(target) {}
     RewardIconData(ChestType chest);
-    // TODO(competition): from the reward types of the realtime and the team tournament
+    // TODO(competition): from the reward type of the realtime tournament
+    // TODO(teams): from the reward type of the team tournament
     // TODO(events): from an event's reward image
 
     bool operator==(const RewardIconData&) const = default;
