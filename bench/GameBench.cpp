@@ -97,11 +97,16 @@ void LargestLevelGameWork(benchmark::State& state) {
     for (auto _ : state) {
         TimedGame game(std::make_shared<FrameRecorder>());
         std::vector<double> frames;
-        PlayLargestLevel(game, [&](double milliseconds) { frames.push_back(milliseconds); });
+        std::vector<double> wall;
+        PlayLargestLevel(game, [&](double milliseconds) {
+            frames.push_back(game.CpuMilliseconds());
+            wall.push_back(milliseconds);
+        });
         state.counters["frames"] = static_cast<double>(frames.size());
         state.counters["median_ms"] = Percentile(frames, 0.5);
         state.counters["p99_ms"] = Percentile(frames, 0.99);
-        state.SetLabel(Verdict(Percentile(frames, 0.99) < 1, "p99 under 1 ms"));
+        state.counters["p99_wall_ms"] = Percentile(wall, 0.99);
+        state.SetLabel(Verdict(Percentile(frames, 0.99) < 1, "p99 under 1 ms of processor time"));
     }
 }
 
@@ -140,15 +145,17 @@ void OpeningWindowsAndLevels(benchmark::State& state) {
     for (auto _ : state) {
         TimedGame game(std::make_shared<FrameRecorder>());
         GameRig& rig = game.Rig();
-        double longest = 0;
+        double longest = 0, longestWall = 0;
         std::string slowest;
         int opened = 0;
         const auto watch = [&](std::string_view what, float seconds) {
-            for (int frame = 0; frame < static_cast<int>(seconds * TestRig::FramesPerSecond); ++frame)
-                if (const double milliseconds = game.Frame(); milliseconds > longest) {
-                    longest = milliseconds;
+            for (int frame = 0; frame < static_cast<int>(seconds * TestRig::FramesPerSecond); ++frame) {
+                longestWall = std::max(longestWall, game.Frame());
+                if (game.CpuMilliseconds() > longest) {
+                    longest = game.CpuMilliseconds();
                     slowest = what;
                 }
+            }
         };
         for (const auto& window : rig.Services().ResolveAll<IWiredController>()) {
             IWiredController* controller = window.get();
@@ -174,7 +181,8 @@ void OpeningWindowsAndLevels(benchmark::State& state) {
         }
         state.counters["opened"] = opened;
         state.counters["longest_ms"] = longest;
-        state.SetLabel(Verdict(longest < 16, "under 16 ms") + ", slowest: " + slowest);
+        state.counters["longest_wall_ms"] = longestWall;
+        state.SetLabel(Verdict(longest < 16, "under 16 ms of processor time") + ", slowest: " + slowest);
     }
 }
 

@@ -28,6 +28,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -133,9 +134,17 @@ double TimedGame::Frame() {
     constexpr auto FrameLength = TimeSpan::FromTicks(TimeSpan::TicksPerSecond / TestRig::FramesPerSecond + 1);
     _rig.Device().Clock().Advance(FrameLength);
     const auto start = SteadyClock::now();
+    const double cpuStart = ThreadCpuMilliseconds();
     _rig.TheEngine().Step(1.0f / TestRig::FramesPerSecond);
     _rig.TheEngine().Draw();
+    _cpuMilliseconds = ThreadCpuMilliseconds() - cpuStart;
     return MillisecondsSince(start);
+}
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 namespace {

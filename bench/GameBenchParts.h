@@ -60,10 +60,16 @@ public:
     GameRig& Rig() { return _rig; }
     /// One frame, stepped and drawn but not presented, in milliseconds.
     double Frame();
+    /// What the last frame took of this thread's processor time: the game's own work, however busy the machine is.
+    double CpuMilliseconds() const { return _cpuMilliseconds; }
 
 private:
     GameRig _rig;
+    double _cpuMilliseconds = 0;
 };
+
+/// The processor time of this thread so far.
+double ThreadCpuMilliseconds();
 
 struct AllocationOwners {
     enum Kind { OfEngine, OfGame, OfServer };
