@@ -114,7 +114,7 @@ void LargestLevelGameWork(benchmark::State& state) {
 void LargestLevelAgainstBareLoop(benchmark::State& state) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Window* window = SDL_CreateWindow("Pairtile bench", 0, 0, 540, 960, 0);
-    const std::shared_ptr<GpuRenderer> gpu = window ? GpuRenderer::Create(window, false) : nullptr;
+    std::shared_ptr<GpuRenderer> gpu = window ? GpuRenderer::Create(window, false) : nullptr;
     if (!gpu) {
         state.SkipWithError("This needs a window with OpenGL; try xvfb-run.");
         for (auto _ : state) {
@@ -138,6 +138,8 @@ void LargestLevelAgainstBareLoop(benchmark::State& state) {
         state.counters["ratio"] = ratio;
         state.SetLabel(Verdict(ratio <= 1.5, "within 1.5 times the bare loop"));
     }
+    // The renderer goes first, and takes its textures with it.
+    gpu.reset();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
