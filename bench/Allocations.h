@@ -4,3 +4,5 @@
 
 /// How often this thread has called `operator new`.
 size_t AllocationCount();
+/// Called on this thread at every `operator new` until it is cleared; it must not allocate.
+void WatchAllocations(void (*watcher)());

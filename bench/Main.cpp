@@ -8,6 +8,7 @@
 namespace {
 
 thread_local size_t allocations = 0;
+thread_local void (*watcher)() = nullptr;
 
 } // namespace
 
@@ -15,8 +16,14 @@ size_t AllocationCount() {
     return allocations;
 }
 
+void WatchAllocations(void (*watch)()) {
+    watcher = watch;
+}
+
 void* operator new(size_t size) {
     ++allocations;
+    if (watcher)
+        watcher();
     if (void* memory = std::malloc(size))
         return memory;
     throw std::bad_alloc();

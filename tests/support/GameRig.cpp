@@ -32,18 +32,20 @@ void GameRig::Launch() {
     TheEngine().Services().BindType<TelemetryJournal>();
     TheEngine().Start(std::make_unique<Game>(Options));
     if (!IsNewPlayer)
-        Get<SignalBus>().Subscribe<LoadCompletedSignal>(&_listener, [this] { SkipFirstMinutes(); });
+        Get<SignalBus>().Subscribe<LoadCompletedSignal>(&_listener,
+                                                        [this] { SkipFirstMinutes(Services(), SkipsTutorial); });
 }
 
-void GameRig::SkipFirstMinutes() {
-    if (const auto progress = Get<Library>().Get<PairtileCache>(); progress && progress->Level == 1)
-        progress->Level = Get<PairtileService>().INTRO_LEVELS + 1;
-    const auto profile = Get<Library>().Get<ProfileData>();
-    if (!SkipsTutorial || !profile || !profile->AltBuildingData)
+void GameRig::SkipFirstMinutes(Container& project, bool skipsTutorial) {
+    const Library& library = project.Resolve<Library>();
+    if (const auto progress = library.Get<PairtileCache>(); progress && progress->Level == 1)
+        progress->Level = project.Resolve<PairtileService>().INTRO_LEVELS + 1;
+    const auto profile = library.Get<ProfileData>();
+    if (!skipsTutorial || !profile || !profile->AltBuildingData)
         return;
     AltTutorialCache& tutorial = profile->AltBuildingData->Tutorial;
     tutorial = {.Completed = true};
-    for (const auto& conditional : Get<Library>().GetAll<TutorialConditional, std::string>())
+    for (const auto& conditional : library.GetAll<TutorialConditional, std::string>())
         tutorial.ConditionalTutorialsDone.push_back(conditional->Name);
 }
 

@@ -38,6 +38,9 @@ public:
     int64_t Balance(CurrencyType type) const;
     void Give(CurrencyType type, int64_t amount);
 
+    /// Moves a profile that has just loaded past the intro levels, and past every tutorial if asked.
+    static void SkipFirstMinutes(Container& project, bool skipsTutorial);
+
     /// For the next start.
     GameOptions Options{.ServerUrl = "http://server.test"};
     /// A new player is taken straight into level 1. Unless this is set, such a profile is moved past the intro levels
@@ -51,7 +54,6 @@ protected:
 
 private:
     Scene* FindScene(std::string_view name) const;
-    void SkipFirstMinutes();
 
     Owner _listener;
 };

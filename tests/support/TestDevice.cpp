@@ -23,6 +23,7 @@ EngineOptions TestDevice::NextOptions() {
             .Files = Files,
             .Transport = Transport ? Transport : _server,
             .Seed = Seed++,
+            .Renderer = Renderer,
             .HeadlessWidth = ScreenWidth,
             .HeadlessHeight = ScreenHeight};
 }

@@ -17,7 +17,8 @@ public:
           _response(std::move(response)) {}
 
     std::optional<HttpResponse> Poll() override {
-        return _clock->Monotonic() >= _due ? std::optional(_response) : std::nullopt;
+        // Asked no more once it has answered.
+        return _clock->Monotonic() >= _due ? std::optional(std::move(_response)) : std::nullopt;
     }
 
 private:

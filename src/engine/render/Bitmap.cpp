@@ -74,8 +74,12 @@ PixelRect Bitmap::InkBounds() const {
 }
 
 void Bitmap::Premultiply() {
-    for (Pixel& p : _pixels)
-        p = {ScaleByAlpha(p.R, p.A), ScaleByAlpha(p.G, p.A), ScaleByAlpha(p.B, p.A), p.A};
+    // Most pixels of a picture are solid or clear, and those are quick.
+    for (Pixel& p : _pixels) {
+        if (p.A == 255)
+            continue;
+        p = p.A == 0 ? Pixel{} : Pixel{ScaleByAlpha(p.R, p.A), ScaleByAlpha(p.G, p.A), ScaleByAlpha(p.B, p.A), p.A};
+    }
 }
 
 void Bitmap::Desaturate() {
@@ -86,14 +90,22 @@ void Bitmap::Desaturate() {
 Bitmap Bitmap::Halved() const {
     Bitmap half((_width + 1) / 2, (_height + 1) / 2);
     for (int y = 0; y < half._height; ++y) {
-        const int below = std::min(2 * y + 1, _height - 1);
+        const Pixel* above = &At(0, 2 * y);
+        const Pixel* below = &At(0, std::min(2 * y + 1, _height - 1));
+        Pixel* into = &half.At(0, y);
         for (int x = 0; x < half._width; ++x) {
-            const int right = std::min(2 * x + 1, _width - 1);
-            const Pixel a = At(2 * x, 2 * y), b = At(right, 2 * y), c = At(2 * x, below), d = At(right, below);
-            const auto mean = [&](uint8_t Pixel::* channel) {
-                return static_cast<uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+            const int left = 2 * x, right = std::min(2 * x + 1, _width - 1);
+            const Pixel a = above[left], b = above[right], c = below[left], d = below[right];
+            // Four alike, as in the clear parts of an atlas, are their own mean.
+            if (a == b && a == c && a == d) {
+                into[x] = a;
+                continue;
+            }
+            const auto mean = [](int one, int two, int three, int four) {
+                return static_cast<uint8_t>((one + two + three + four + 2) / 4);
             };
-            half.At(x, y) = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
+            into[x] = {mean(a.R, b.R, c.R, d.R), mean(a.G, b.G, c.G, d.G), mean(a.B, b.B, c.B, d.B),
+                       mean(a.A, b.A, c.A, d.A)};
         }
     }
     return half;

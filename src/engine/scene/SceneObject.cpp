@@ -6,6 +6,8 @@
 #include "engine/di/Container.h"
 #include "engine/scene/World.h"
 
+#include <deque>
+
 SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
@@ -59,8 +61,20 @@ bool SceneObject::UpdateActivityFlags() {
 }
 
 void SceneObject::RefreshComponents() {
-    // Hooks may add components and move objects, but nothing is freed before the frame ends.
-    for (Component* component : AllComponentsInChildren())
+    // Hooks may add components, move objects and switch others on or off, but nothing is freed before the frame ends.
+    // Each depth of such switching keeps its list, so that an object that blinks allocates nothing once warm.
+    thread_local std::deque<std::vector<Component*>> lists;
+    thread_local size_t depth = 0;
+    if (lists.size() <= depth)
+        lists.emplace_back();
+    std::vector<Component*>& all = lists[depth];
+    all.clear();
+    CollectComponents(all);
+    struct Nested {
+        Nested() { ++depth; }
+        ~Nested() { --depth; }
+    } nested;
+    for (Component* component : all)
         component->Refresh();
 }
 
@@ -200,14 +214,15 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
 
 std::vector<Component*> SceneObject::AllComponentsInChildren() const {
     std::vector<Component*> all;
-    const auto collect = [&all](const auto& self, const SceneObject& object) -> void {
-        for (const auto& component : object._components)
-            all.push_back(component.get());
-        for (const SceneObject* child : object._children)
-            self(self, *child);
-    };
-    collect(collect, *this);
+    CollectComponents(all);
     return all;
+}
+
+void SceneObject::CollectComponents(std::vector<Component*>& into) const {
+    for (const auto& component : _components)
+        into.push_back(component.get());
+    for (const SceneObject* child : _children)
+        child->CollectComponents(into);
 }
 
 void SceneObject::ThrowMissing(TypeId component) const {

@@ -179,6 +179,8 @@ private:
     /// Adds a component that is not yet injected, and whose hooks wait for `_created`.
     Component& Attach(const ComponentType& type, std::vector<InjectedField*>& fields);
     std::vector<Component*> AllComponentsInChildren() const;
+    /// Those of the object, then those of its children in turn.
+    void CollectComponents(std::vector<Component*>& into) const;
     [[noreturn]] void ThrowMissing(TypeId component) const;
 
     void RefreshActivity();

@@ -36,32 +36,37 @@ std::optional<float> ParseTagScale(std::string_view text, float fontSize) {
 template <class T>
 class TagStack {
 public:
-    explicit TagStack(T base) : _values{base} {}
+    explicit TagStack(T base) : _base(std::move(base)) {}
 
-    const T& Top() const { return _values.back(); }
+    const T& Top() const { return _opened.empty() ? _base : _opened.back(); }
 
     template <class Value>
     bool Open(const std::optional<Value>& value) {
         if (value)
-            _values.push_back(*value);
+            _opened.push_back(*value);
         return value.has_value();
     }
 
     void Close() {
-        if (_values.size() > 1)
-            _values.pop_back();
+        if (!_opened.empty())
+            _opened.pop_back();
     }
 
 private:
-    std::vector<T> _values;
+    T _base;
+    // Most texts open no tag, and then this costs no allocation.
+    std::vector<T> _opened;
 };
 
 class RichTextParser {
 public:
-    RichTextParser(float fontSize, const RichText::SpriteFinder& findSprite)
-        : _fontSize(fontSize), _findSprite(findSprite) {}
+    RichTextParser(float fontSize, const RichText::SpriteFinder& findSprite, RichText& result)
+        : _fontSize(fontSize), _findSprite(findSprite), _result(result) {
+        _result.Characters.clear();
+        _result.Links.clear();
+    }
 
-    RichText Parse(std::string_view text) {
+    void Parse(std::string_view text) {
         for (std::string_view rest = text; !rest.empty();) {
             _offset = text.size() - rest.size();
             const size_t end = rest.front() == '<' ? rest.find_first_of("<>", 1) : rest.npos;
@@ -70,7 +75,6 @@ public:
             else
                 Add(Utf8::Take(rest));
         }
-        return std::move(_result);
     }
 
 private:
@@ -120,7 +124,7 @@ private:
 
     float _fontSize;
     const RichText::SpriteFinder& _findSprite;
-    RichText _result;
+    RichText& _result;
     size_t _offset = 0;
     TagStack<float> _scales{1};
     TagStack<std::optional<Pixel>> _colours{std::nullopt};
@@ -130,16 +134,28 @@ private:
 } // namespace
 
 RichText RichText::Parse(std::string_view text, float fontSize, const SpriteFinder& findSprite) {
-    return RichTextParser(fontSize, findSprite).Parse(text);
+    RichText result;
+    ParseInto(result, text, fontSize, findSprite);
+    return result;
+}
+
+void RichText::ParseInto(RichText& result, std::string_view text, float fontSize, const SpriteFinder& findSprite) {
+    RichTextParser(fontSize, findSprite, result).Parse(text);
 }
 
 RichText RichText::Plain(std::string_view text) {
     RichText result;
+    PlainInto(result, text);
+    return result;
+}
+
+void RichText::PlainInto(RichText& result, std::string_view text) {
+    result.Characters.clear();
+    result.Links.clear();
     for (std::string_view rest = text; !rest.empty();) {
         const size_t offset = text.size() - rest.size();
         result.Characters.push_back({Utf8::Take(rest), offset});
     }
-    return result;
 }
 
 std::string RichText::Escape(std::string_view text) {

@@ -34,6 +34,9 @@ struct RichText {
     static RichText Parse(std::string_view text, float fontSize, const SpriteFinder& findSprite);
     /// Reads no tags.
     static RichText Plain(std::string_view text);
+    /// As those two, into a text whose room is used again, so that a text that changes often allocates nothing.
+    static void ParseInto(RichText& result, std::string_view text, float fontSize, const SpriteFinder& findSprite);
+    static void PlainInto(RichText& result, std::string_view text);
     /// What to put into a text with tags, so that `Parse` shows `text` as it stands.
     static std::string Escape(std::string_view text);
 

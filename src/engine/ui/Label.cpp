@@ -117,7 +117,10 @@ void Label::Shape() {
             Log::Warning("{} shows a text with the unknown sprite \"{}\"", Object().Path(), name);
         return sprite;
     };
-    _content = _tags ? RichText::Parse(_text, _fontSize, findSprite) : RichText::Plain(_text);
+    if (_tags)
+        RichText::ParseInto(_content, _text, _fontSize, findSprite);
+    else
+        RichText::PlainInto(_content, _text);
     _layout.Shape(_content, _fonts->Main(), _lineHeight);
     _layout.Break(TextLayout::Unlimited);
     _naturalWidth = _layout.Width() * _fontSize;

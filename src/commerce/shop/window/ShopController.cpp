@@ -44,7 +44,8 @@ void ShopController::OnUpdate() {
     if (!upgrades)
         return;
     const double multiplier = _multipliers->GetActiveMultiplier(ProductType::None);
-    const int level = _preload->ClampToReadyLevels(*upgrades).VillageLevel;
+    // Without the units, which a copy would allocate every frame.
+    const int level = _preload->ClampToReadyLevels({.VillageLevel = upgrades->VillageLevel}).VillageLevel;
     if (std::exchange(_needsRebuild, false) || level != _currentViewDatasVillageLevel ||
         std::abs(multiplier - _currentViewDatasMultiplier) > MultiplierTolerance) {
         _currentViewDatasMultiplier = multiplier;

@@ -1,0 +1,415 @@
+#include "bench/GameBenchParts.h"
+
+#include "app/Game.h"
+#include "app/GameScenes.h"
+#include "app/LifecycleSignals.h"
+#include "bench/Allocations.h"
+#include "engine/base/Format.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/host/Engine.h"
+#include "engine/render/GpuRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/system/TimeSpan.h"
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <regex>
+#include <set>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <time.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+extern char** environ;
+
+namespace gamebench {
+
+double MillisecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    const auto at = values.begin() + static_cast<ptrdiff_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+std::string Verdict(bool holds, std::string_view budget) {
+    return Format("{} {}", holds ? "holds:" : "FALLS SHORT:", budget);
+}
+
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
+std::filesystem::path SourceFolder() {
+    return ProgramFolder().parent_path().parent_path();
+}
+
+void FrameRecorder::Begin(Texture* target, Pixel background) {
+    _onScreen = !target;
+    if (_onScreen)
+        Calls.clear();
+    if (_real)
+        _real->Begin(target, background);
+}
+
+void FrameRecorder::Draw(const Material& material, std::span<const Quad> quads) {
+    if (_onScreen)
+        Calls.emplace_back(material, quads);
+    if (_real)
+        _real->Draw(material, quads);
+}
+
+double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded) {
+    struct Call {
+        SDL_Texture* Source;
+        PixelRect Clip;
+        const SDL_Vertex* Vertices;
+        int Count;
+    };
+    static std::vector<Call> calls;
+    static std::vector<int> indices;
+    calls.clear();
+    for (const auto& [material, quads] : recorded.Calls) {
+        SDL_Texture* source = material.Source ? uploader.Resolve(*material.Source, material.Variant) : nullptr;
+        calls.push_back(
+            {source, material.Clip, reinterpret_cast<const SDL_Vertex*>(quads.data()), static_cast<int>(quads.size())});
+        for (int first = static_cast<int>(indices.size()) / 6 * 4; first < static_cast<int>(quads.size()) * 4;
+             first += 4)
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+
+    const auto start = SteadyClock::now();
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_RenderClear(sdl);
+    PixelRect clip{};
+    for (const Call& call : calls) {
+        if (call.Clip != clip) {
+            clip = call.Clip;
+            const SDL_Rect rect{clip.X, clip.Y, clip.Width, clip.Height};
+            SDL_RenderSetClipRect(sdl, &rect);
+        }
+        SDL_RenderGeometry(sdl, call.Source, call.Vertices, call.Count * 4, indices.data(), call.Count * 6);
+    }
+    SDL_RenderPresent(sdl);
+    return MillisecondsSince(start);
+}
+
+TimedGame::TimedGame(std::shared_ptr<IRenderer> renderer) {
+    _rig.Device().Renderer = std::move(renderer);
+    _rig.Reboot();
+    _rig.Launch();
+    if (!AwaitInRealTime(_rig, [this] { return _rig.IsLoaded(); }))
+        Fail("the game did not load");
+    _rig.Seconds(2);
+}
+
+bool AwaitInRealTime(TestRig& rig, const std::function<bool()>& condition) {
+    // With a renderer, pictures are decoded away from the frame, and take real time.
+    for (const auto start = SteadyClock::now(); !condition(); rig.Frames()) {
+        if (MillisecondsSince(start) > 60'000)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+double TimedGame::Frame() {
+    constexpr auto FrameLength = TimeSpan::FromTicks(TimeSpan::TicksPerSecond / TestRig::FramesPerSecond + 1);
+    _rig.Device().Clock().Advance(FrameLength);
+    const auto start = SteadyClock::now();
+    const double cpuStart = ThreadCpuMilliseconds();
+    _rig.TheEngine().Step(1.0f / TestRig::FramesPerSecond);
+    _rig.TheEngine().Draw();
+    _cpuMilliseconds = ThreadCpuMilliseconds() - cpuStart;
+    return MillisecondsSince(start);
+}
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+namespace {
+
+constexpr int MostStacks = 1 << 16;
+constexpr int StackDepth = 24;
+
+struct Stack {
+    std::array<void*, StackDepth> Frames;
+    int Depth;
+};
+
+std::vector<Stack> stacks(MostStacks);
+int stackCount = 0;
+int allocationCount = 0;
+
+void RecordStack() {
+    ++allocationCount;
+    if (stackCount < MostStacks) {
+        Stack& stack = stacks[stackCount++];
+        stack.Depth = backtrace(stack.Frames.data(), StackDepth);
+    }
+}
+
+std::string Demangled(void* address) {
+    Dl_info info{};
+    if (!dladdr(address, &info) || !info.dli_sname)
+        return {};
+    int status = 0;
+    char* name = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : info.dli_sname;
+    std::free(name);
+    return result;
+}
+
+/// `Class::Method` of a demangled name, without templates, arguments and return type.
+std::string Caller(std::string name) {
+    std::string bare;
+    int depth = 0;
+    for (const char c : name.substr(0, name.find('('))) {
+        depth += c == '<' ? 1 : c == '>' ? -1 : 0;
+        if (depth == 0 && c != '>')
+            bare += c;
+    }
+    if (const size_t space = bare.rfind(' '); space != std::string::npos)
+        bare = bare.substr(space + 1);
+    return bare;
+}
+
+bool IsLibrary(const std::string& caller) {
+    return caller.empty() || caller.starts_with("std::") || caller.starts_with("__gnu_cxx::") ||
+           caller.starts_with("fmt::") || caller == "new" || caller.starts_with("operator") ||
+           caller.starts_with("gamebench::") || caller == "Format" || caller == "backtrace";
+}
+
+/// The types and namespaces that the engine's headers declare.
+const std::set<std::string>& EngineNames() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> found;
+        const std::regex declaration(R"((?:class|struct|namespace)\s+(\w+))");
+        for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src/engine")) {
+            if (file.path().extension() != ".h")
+                continue;
+            std::ifstream stream(file.path());
+            const std::string text((std::istreambuf_iterator<char>(stream)), {});
+            for (std::sregex_iterator match(text.begin(), text.end(), declaration), end; match != end; ++match)
+                found.insert((*match)[1]);
+        }
+        return found;
+    }();
+    return names;
+}
+
+bool IsEngine(const std::string& caller) {
+    const size_t last = caller.rfind("::");
+    if (last == std::string::npos)
+        return EngineNames().contains(caller);
+    const size_t before = caller.rfind("::", last - 1);
+    const std::string owner = caller.substr(before == std::string::npos ? 0 : before + 2,
+                                            last - (before == std::string::npos ? 0 : before + 2));
+    return EngineNames().contains(owner);
+}
+
+bool IsFrameLoop(const std::string& caller) {
+    return caller == "World::Step" || caller == "Stage::Draw" || caller == "World::RunHook" ||
+           caller == "Container::Tick";
+}
+
+} // namespace
+
+void AllocationStacks::Start() {
+    std::array<void*, 4> warmUp;
+    backtrace(warmUp.data(), 4);
+    stackCount = 0;
+    allocationCount = 0;
+    WatchAllocations(&RecordStack);
+}
+
+void AllocationStacks::Stop() {
+    WatchAllocations(nullptr);
+}
+
+int AllocationStacks::Count() const {
+    return allocationCount;
+}
+
+AllocationOwners AllocationStacks::Owners() const {
+    AllocationOwners owners;
+    std::map<std::string, int> byCaller;
+    for (int index = 0; index < stackCount; ++index) {
+        const Stack& stack = stacks[index];
+        // The nearest caller that is not a library is blamed; the engine only if it did the work on its own, with
+        // no caller of the game's between the allocation and the frame.
+        std::string caller;
+        bool engine = true;
+        bool server = false;
+        for (int frame = 1; frame < stack.Depth; ++frame) {
+            const std::string name = Caller(Demangled(stack.Frames[frame]));
+            server |= name.starts_with("server::") || name.starts_with("TestServer::");
+            if (IsLibrary(name))
+                continue;
+            if (caller.empty())
+                caller = name;
+            if (IsFrameLoop(name))
+                break;
+            if (!IsEngine(name)) {
+                engine = false;
+                caller = name;
+                break;
+            }
+        }
+        // The server's handlers run on this thread only in a test.
+        owners.Kinds.push_back(server   ? AllocationOwners::OfServer
+                               : engine ? AllocationOwners::OfEngine
+                                        : AllocationOwners::OfGame);
+        ++(server ? owners.Server : engine ? owners.Engine : owners.Game);
+        if (server)
+            continue;
+        if (std::getenv("PAIRTILE_BENCH_STACKS")) {
+            std::string trail = engine ? "engine:" : "game:";
+            for (int frame = 1; frame < stack.Depth; ++frame)
+                trail += "\n    " + Caller(Demangled(stack.Frames[frame]));
+            std::fprintf(stderr, "%s\n", trail.c_str());
+        }
+        ++byCaller[Format("{} {}", engine ? "engine" : "game", caller.empty() ? "?" : caller)];
+    }
+    std::vector<std::pair<std::string, int>> sorted(byCaller.begin(), byCaller.end());
+    std::ranges::sort(sorted, std::greater{}, &std::pair<std::string, int>::second);
+    for (size_t index = 0; index < std::min<size_t>(sorted.size(), 5); ++index)
+        owners.Summary += Format(", {} x{}", sorted[index].first, sorted[index].second);
+    return owners;
+}
+
+namespace {
+
+double ResidentMegabytesOf(pid_t process) {
+    std::ifstream status(Format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+} // namespace
+
+ProcessFigures StartProcess(const std::vector<std::string>& command, std::string_view ready) {
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0)
+        Fail("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+
+    const auto start = SteadyClock::now();
+    pid_t process = 0;
+    const int failed = posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (failed != 0)
+        Fail("{} could not be started", command[0]);
+
+    ProcessFigures figures;
+    std::string output;
+    bool isReady = false;
+    while (!isReady && MillisecondsSince(start) < 60'000) {
+        pollfd wait{pipeEnds[0], POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0)
+            continue;
+        std::array<char, 4096> buffer{};
+        const ssize_t read = ::read(pipeEnds[0], buffer.data(), buffer.size());
+        if (read <= 0)
+            break;
+        output.append(buffer.data(), static_cast<size_t>(read));
+        for (size_t line = 0; line < output.size();) {
+            const size_t end = output.find('\n', line);
+            if (end == std::string::npos)
+                break;
+            const std::string_view text(output.data() + line, end - line);
+            if (const size_t at = text.find(ready); at != std::string_view::npos && !isReady) {
+                figures.Milliseconds = MillisecondsSince(start);
+                isReady = true;
+                const std::string after(text.substr(at + ready.size()));
+                figures.ResidentMegabytes = after.find_first_of("0123456789") == 0 ||
+                                                    (after.size() > 1 && after[0] == ' ' && std::isdigit(after[1]))
+                                                ? std::stod(after) / 1024
+                                                : ResidentMegabytesOf(process);
+            }
+            line = end + 1;
+        }
+    }
+    kill(process, SIGTERM);
+    // Keep the pipe drained while the program saves and ends.
+    std::thread drain([fd = pipeEnds[0]] {
+        std::array<char, 4096> buffer{};
+        while (::read(fd, buffer.data(), buffer.size()) > 0) {
+        }
+    });
+    int status = 0;
+    waitpid(process, &status, 0);
+    drain.join();
+    close(pipeEnds[0]);
+    if (!isReady)
+        Fail("{} never printed {}:\n{}", command[0], ready, output.substr(0, 2000));
+    return figures;
+}
+
+ReturningPlayer::ReturningPlayer() {
+    _folder = std::filesystem::temp_directory_path() / Format("pairtile-bench-{}", getpid()) / "data";
+    std::filesystem::create_directories(_folder);
+    Container* project = nullptr;
+    Owner listener;
+    Engine engine({.DataFolder = _folder.string()});
+    engine.Start(std::make_unique<Game>(GameOptions{.Overrides = [&](Container& made) { project = &made; }}));
+    project->Resolve<SignalBus>().Subscribe<LoadCompletedSignal>(&listener,
+                                                                 [&] { GameRig::SkipFirstMinutes(*project, true); });
+    const auto isLoaded = [&] {
+        bool main = false, loading = false;
+        for (const auto& scene : engine.Get<World>().Scenes()) {
+            main |= scene->Name() == GameScenes::Main;
+            loading |= scene->Name() == GameScenes::Loading;
+        }
+        return main && !loading;
+    };
+    const auto start = SteadyClock::now();
+    std::optional<SteadyClock::time_point> loadedAt;
+    while (!loadedAt || SteadyClock::now() < *loadedAt + std::chrono::seconds(3)) {
+        if (MillisecondsSince(start) > 60'000)
+            Fail("the returning player's game did not load");
+        engine.Step(1 / 60.f);
+        if (!loadedAt && isLoaded())
+            loadedAt = SteadyClock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    engine.Close();
+}
+
+ReturningPlayer::~ReturningPlayer() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder.parent_path(), ignored);
+}
+
+} // namespace gamebench

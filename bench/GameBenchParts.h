@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/render/IRenderer.h"
+#include "tests/support/GameRig.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class GpuRenderer;
+struct SDL_Renderer;
+
+namespace gamebench {
+
+using SteadyClock = std::chrono::steady_clock;
+
+double MillisecondsSince(SteadyClock::time_point start);
+/// `share` from 0 to 1; 0.5 is the median.
+double Percentile(std::vector<double> values, double share);
+std::string Verdict(bool holds, std::string_view budget);
+
+/// Where the programs were built, and the checkout that they were built from.
+std::filesystem::path ProgramFolder();
+std::filesystem::path SourceFolder();
+
+/// Passes the draw calls on to a real renderer, if given one, and keeps those of the last frame.
+class FrameRecorder final : public IRenderer {
+public:
+    explicit FrameRecorder(IRenderer* real = nullptr) : _real(real) {}
+
+    PixelRect Screen() const override { return _real ? _real->Screen() : PixelRect{0, 0, 540, 960}; }
+    void Begin(Texture* target, Pixel background) override;
+    void Draw(const Material& material, std::span<const Quad> quads) override;
+    Bitmap ReadPixels() override { return {}; }
+    void Present() override {}
+
+    /// Those of the screen; whatever went to other targets is left out.
+    std::vector<std::pair<Material, std::span<const Quad>>> Calls;
+
+private:
+    IRenderer* _real;
+    bool _onScreen = true;
+};
+
+/// Draws the recorder's last frame with SDL alone, and presents it.
+double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded);
+
+/// Runs frames until the condition holds; false if it still does not after a minute.
+bool AwaitInRealTime(TestRig& rig, const std::function<bool()>& condition);
+
+/// The whole game on a virtual clock, on its main screen, drawing through the renderer.
+class TimedGame {
+public:
+    explicit TimedGame(std::shared_ptr<IRenderer> renderer);
+
+    GameRig& Rig() { return _rig; }
+    /// One frame, stepped and drawn but not presented, in milliseconds.
+    double Frame();
+    /// What the last frame took of this thread's processor time: the game's own work, however busy the machine is.
+    double CpuMilliseconds() const { return _cpuMilliseconds; }
+
+private:
+    GameRig _rig;
+    double _cpuMilliseconds = 0;
+};
+
+/// The processor time of this thread so far.
+double ThreadCpuMilliseconds();
+
+struct AllocationOwners {
+    enum Kind { OfEngine, OfGame, OfServer };
+    /// Those of the recorded allocations in turn.
+    std::vector<Kind> Kinds;
+    int Engine = 0;
+    int Game = 0;
+    int Server = 0;
+    /// The callers that allocate most, after a comma; the server's handlers aside.
+    std::string Summary;
+};
+
+/// Records where `operator new` is called from on this thread, between `Start` and `Stop`.
+class AllocationStacks {
+public:
+    void Start();
+    void Stop();
+    int Count() const;
+    /// Blames each allocation on its nearest caller that is neither the standard library nor a formatter, or on the
+    /// first caller of the game's below that, up to the frame's own loop.
+    AllocationOwners Owners() const;
+};
+
+struct ProcessFigures {
+    double Milliseconds = 0;
+    double ResidentMegabytes = 0;
+};
+
+/// Starts a program and times it until it prints a line that begins with `ready`. Then takes its resident memory,
+/// from the line itself if it carries a number after the marker, and ends it.
+ProcessFigures StartProcess(const std::vector<std::string>& command, std::string_view ready);
+
+/// A data folder, with the server's database beside it, of a player who is past the intro levels and the tutorial.
+class ReturningPlayer {
+public:
+    ReturningPlayer();
+    ~ReturningPlayer();
+    std::string Folder() const { return _folder.string(); }
+
+private:
+    std::filesystem::path _folder;
+};
+
+} // namespace gamebench
