@@ -69,8 +69,8 @@ PlayerDataSaveService::Saved PlayerDataSaveService::ForceSaveProfile(const Playe
 }
 
 FileSaveError PlayerDataSaveService::SaveStable(const std::string& json, const ProfileData& profile) {
-    const FileSaveError error = SaveFileOperations::SaveTextFileNoCompression(
-        *_files, _folder->PathOf(DataPathStable), _folder->PathOf(DataPathStableTmp), json);
+    const FileSaveError error = SaveFileOperations::SaveTextFileNoCompression(*_files, _folder->PathOf(DataPathStable),
+                                                                              _folder->PathOf(DataPathStableTmp), json);
     // A test that kills the game holds what the next start loads against this.
     if (error == FileSaveError::None)
         Log::Info("The stable copy of {} is saved", profile.DataTimestamp.ToUnixTimestamp());
