@@ -11,6 +11,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "tools/support/SupportService.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,8 @@ public:
     DataLoader& Loader() const { return Get<DataLoader>(); }
 
     int Batches = 0;
+    std::shared_ptr<SupportService> Support;
+    std::vector<bool> Replies;
 
     Held Hold() {
         Held held;
@@ -156,6 +159,18 @@ TEST_F(BadAnswersTest, TheGameKeepsWhatItHadWhateverTheAnswer) {
         {"network check", "/live.txt", [](BadAnswersTest& test) { test.Get<CheckNetworkStateService>().RecheckNow(); }},
         {"fame", "/input", [](BadAnswersTest& test) { test.Get<FameService>().TrySendFameToServer(); },
          [](BadAnswersTest& test) { test.Give(CurrencyType::Fame, 1); }, "profile.UserData.LastFameAmountSentToServer"},
+        {"support message", "/proc/support_submit",
+         [](BadAnswersTest& test) {
+             const SupportData message{.Email = "player@example.com", .Message = "The tiles look odd to me."};
+             test.Replies.clear();
+             test.Support = test.Services().ResolveNew<SupportService>();
+             test.Support->SendMessage(message, [&test](bool accepted) { test.Replies.push_back(accepted); });
+         },
+         [](BadAnswersTest&) {}, "",
+         // The player hears once. An answer that never came is no success, though the message may have arrived.
+         [](BadAnswersTest& test, Damage damage, const std::string& what) {
+             EXPECT_EQ(test.Replies, std::vector<bool>{damage != Damage::Oversized}) << what;
+         }},
         {"fame leaderboard", "/top", [](BadAnswersTest& test) { test.Get<FameService>().GetFameLeaderboardData(); },
          // The list is asked for again once it is older than its refresh time.
          [](BadAnswersTest& test) {
