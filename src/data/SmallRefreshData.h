@@ -12,6 +12,8 @@ struct SmallRefreshData {
     std::vector<AudienceType> AudienceTypes;
 
     bool ReadJson(const Json& json) {
+        if (!json.IsObject())
+            return false;
         Answer = json;
         AudienceTypes = ProfileDataExtension::ParseAudienceType(json);
         return true;

@@ -5,6 +5,7 @@
 #include "server/Players.h"
 #include "server/features/DataEdits.h"
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -26,6 +27,65 @@ private:
     TimeSpan _due;
     HttpResponse _response;
 };
+
+Json Retyped(const Json& value) {
+    if (value.IsObject())
+        return Json::Array({7});
+    if (value.IsArray())
+        return Json::Object({{"x", "y"}});
+    if (value.IsString())
+        return 12345;
+    if (value.IsNull())
+        return Json::Object();
+    return "many";
+}
+
+Json WithLeaves(const Json& value, const std::function<Json(const Json&)>& leaf) {
+    if (value.IsObject()) {
+        Json changed = Json::Object();
+        for (const JsonMember& member : value.Members())
+            changed.Set(member.Key, WithLeaves(member.Value, leaf));
+        return changed;
+    }
+    if (value.IsArray()) {
+        Json changed = Json::Array();
+        for (const Json& item : value.Items())
+            changed.Add(WithLeaves(item, leaf));
+        return changed;
+    }
+    return leaf(value);
+}
+
+Json Huge(const Json& value) {
+    if (value.IsString())
+        return std::string(4096, 'x');
+    if (value.IsInt() || value.IsLong())
+        return std::numeric_limits<int64_t>::max();
+    if (value.IsDouble())
+        return 1e308;
+    return value;
+}
+
+std::string Damaged(std::string body, TestServer::Damage damage, size_t largest) {
+    using enum TestServer::Damage;
+    if (damage == Truncated)
+        return body.empty() ? "{\"" : body.substr(0, body.size() / 2);
+    if (damage == WrongShape)
+        return R"([1, "two", {"three": 3}])";
+    if (damage == Oversized)
+        return body + std::string(largest + 1 - std::min(body.size(), largest), ' ');
+
+    const auto json = Json::TryParse(body);
+    if (!json || !json->IsObject())
+        return R"({"Result": [1, 2], "Success": "yes", "Status": {}})";
+    if (damage == WrongTypes) {
+        Json changed = Json::Object();
+        for (const JsonMember& member : json->Members())
+            changed.Set(member.Key, Retyped(member.Value));
+        return changed.ToText();
+    }
+    return WithLeaves(*json, damage == WrongLeaves ? Retyped : Huge).ToText();
+}
 
 std::string PathOfUrl(const std::string& url) {
     const size_t scheme = url.find("://");
@@ -59,6 +119,8 @@ std::unique_ptr<IHttpTransfer> TestServer::Start(HttpRequest request) {
         request.Method, PathOfUrl(request.Url), {request.Headers.begin(), request.Headers.end()}, request.Body};
     const Trouble trouble = TroubleOf(arrived);
     HttpResponse response = Exchanged(std::move(arrived), trouble);
+    if (trouble.Spoiled)
+        response.Body = Damaged(std::move(response.Body), *trouble.Spoiled, request.MaxAnswerBytes);
     if (response.Body.size() > request.MaxAnswerBytes)
         response = HttpResponse::Failure("The answer is too large");
     if (trouble.DelaySeconds > request.TimeLimitSeconds)
@@ -74,6 +136,8 @@ TestServer::Trouble TestServer::TroubleOf(const server::Request& request) const 
             continue;
         sum.DelaySeconds = std::max(sum.DelaySeconds, trouble.DelaySeconds);
         sum.Disconnected |= trouble.Disconnected;
+        if (trouble.Spoiled)
+            sum.Spoiled = trouble.Spoiled;
         if (trouble.Status != 0) {
             sum.Status = trouble.Status;
             sum.BackAt = trouble.BackAt;
@@ -120,6 +184,10 @@ void TestServer::Disconnect(std::string path) {
 
 void TestServer::Force(int status, std::string path) {
     _troubles.push_back({.Path = std::move(path), .Status = status});
+}
+
+void TestServer::Spoil(Damage damage, std::string path) {
+    _troubles.push_back({.Path = std::move(path), .Spoiled = damage});
 }
 
 void TestServer::BeginMaintenance(TimeSpan announced) {

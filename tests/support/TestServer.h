@@ -15,6 +15,22 @@ struct Backend;
 /// Wherever a `path` is asked for, it is a part of the request's path, and an empty one matches every request.
 class TestServer final : public IHttpTransport {
 public:
+    /// How `Spoil` damages an answer that the handler gave.
+    enum class Damage {
+        /// The first half of the body.
+        Truncated,
+        /// A list in place of the object.
+        WrongShape,
+        /// Each member of the object holds a value of another type.
+        WrongTypes,
+        /// The shape is kept, but every number, text and truth value is of another type.
+        WrongLeaves,
+        /// Every number is the largest there is, and every text is long.
+        HugeValues,
+        /// Longer than any answer that the game takes.
+        Oversized,
+    };
+
     struct Exchange {
         server::Request Request;
         /// 0 if the request never arrived.
@@ -39,6 +55,8 @@ public:
     void Disconnect(std::string path = {});
     /// Answers with this status, such as 423, in place of handling the request.
     void Force(int status, std::string path = "/api/");
+    /// Handles the request, but damages its answer.
+    void Spoil(Damage damage, std::string path = "/api/");
     /// Answers 503, and announces when the service will be back. That alone does not end it.
     void BeginMaintenance(TimeSpan announced);
     void Recover();
@@ -74,6 +92,7 @@ private:
         bool Disconnected = false;
         int Status = 0;
         std::optional<DateTime> BackAt;
+        std::optional<Damage> Spoiled;
     };
 
     server::GameServer& Server();

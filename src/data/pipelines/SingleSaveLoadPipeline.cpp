@@ -41,6 +41,8 @@ AnyRecord SingleSaveLoadPipeline::InitialValue() const {
 }
 
 void CachingItemPipeline::LoadFromJsonData(const Json& value) {
+    if (!value.IsNull() && !value.IsObject())
+        throw JsonError("A record must be an object");
     _setup.Value->Record = value.IsNull() ? InitialValue() : _setup.Codec.Read(value);
 }
 

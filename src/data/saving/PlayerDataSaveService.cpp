@@ -1,5 +1,6 @@
 #include "data/saving/PlayerDataSaveService.h"
 
+#include "data/ProfileData.h"
 #include "data/profile/ProfileSerializer.h"
 #include "data/saving/TotalSpinsDecreasingValidation.h"
 #include "engine/base/Log.h"
@@ -55,21 +56,25 @@ PlayerDataSaveService::Saved PlayerDataSaveService::SaveProfileLocal(const Playe
             return saved;
     }
 
-    status.StableSaveError = SaveStable(saved.Json);
+    status.StableSaveError = SaveStable(saved.Json, *playerData.ProfileData);
     status.Success = status.StableSaveError == FileSaveError::None;
     return saved;
 }
 
 PlayerDataSaveService::Saved PlayerDataSaveService::ForceSaveProfile(const PlayerData& playerData) {
     Saved saved{.Json = ProfileSerializer::Serialize(*playerData.ProfileData).ToText()};
-    saved.Status.StableSaveError = SaveStable(saved.Json);
+    saved.Status.StableSaveError = SaveStable(saved.Json, *playerData.ProfileData);
     saved.Status.Success = saved.Status.StableSaveError == FileSaveError::None;
     return saved;
 }
 
-FileSaveError PlayerDataSaveService::SaveStable(const std::string& json) {
-    return SaveFileOperations::SaveTextFileNoCompression(*_files, _folder->PathOf(DataPathStable),
-                                                         _folder->PathOf(DataPathStableTmp), json);
+FileSaveError PlayerDataSaveService::SaveStable(const std::string& json, const ProfileData& profile) {
+    const FileSaveError error = SaveFileOperations::SaveTextFileNoCompression(*_files, _folder->PathOf(DataPathStable),
+                                                                              _folder->PathOf(DataPathStableTmp), json);
+    // A test that kills the game holds what the next start loads against this.
+    if (error == FileSaveError::None)
+        Log::Info("The stable copy of {} is saved", profile.DataTimestamp.ToUnixTimestamp());
+    return error;
 }
 
 PlayerDataSaveService::Loaded PlayerDataSaveService::LoadPlayerData() {

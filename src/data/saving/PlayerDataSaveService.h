@@ -44,7 +44,7 @@ public:
     static PlayerData GetSaveObjectFromText(std::string_view text);
 
 private:
-    FileSaveError SaveStable(const std::string& json);
+    FileSaveError SaveStable(const std::string& json, const ProfileData& profile);
 
     Inject<IFileSystem> _files;
     Inject<PersistentFolder> _folder;

@@ -5,8 +5,11 @@
 bool ProfileDataJson::ReadJson(const Json& json) {
     if (!json.IsObject())
         throw JsonError("The profile answer is no object");
-    Answer = json;
     NoData = json.Has("no_data");
+    // Every other answer names the player. Without that it is damaged, and would cost the player their identity.
+    if (!NoData && (!json["UserId"].IsString() || json["UserId"].TryString().empty()))
+        throw JsonError("The profile answer names no player");
+    Answer = json;
     AudienceTypes = ProfileDataExtension::ParseAudienceType(json);
 
     auto m = JsonMapper::Reading(json);

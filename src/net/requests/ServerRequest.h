@@ -71,8 +71,13 @@ public:
 template <class T>
 struct UploadRequest : ServerRequest<T> {
     explicit UploadRequest(std::string uploadJson)
-        : ServerRequest<T>(std::move(uploadJson),
-                           [](const HttpResponse& answer) { return FromJson<T>(Json::Parse(answer.Body)); }) {}
+        : ServerRequest<T>(std::move(uploadJson), [](const HttpResponse& answer) {
+              // An answer of the wrong shape would pass for an empty one, and replace what the game holds.
+              T result{};
+              if (!ReadJson(Json::Parse(answer.Body), result))
+                  throw JsonError("The answer has the wrong shape");
+              return result;
+          }) {}
 };
 
 template <class T>

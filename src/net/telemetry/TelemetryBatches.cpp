@@ -17,7 +17,8 @@ REGISTER_SERVICE(TelemetryBatches);
 
 namespace {
 
-using GameEventRequest = UploadRequest<std::map<std::string, std::string>>;
+/// Only the status tells whether the batch was stored: a damaged answer must not send its events twice.
+using GameEventRequest = UploadTextRequest;
 using EventsFile = JsonCollectionDeserializer<TelemetryGameEvent>;
 
 /// Telemetry never stops the game.

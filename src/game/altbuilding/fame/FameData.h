@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class Json;
 class JsonMapper;
 
 /// A row of "AltBuilding/FameData". The rows rise in both level and fame.
@@ -66,4 +67,6 @@ struct FameOpponentResponse {
     std::vector<FameOpponent> FameExtra;
 
     void Map(JsonMapper& m);
+    /// An answer without its list is damaged, and must not empty the one that is shown.
+    bool ReadJson(const Json& json);
 };

@@ -112,7 +112,8 @@ void FameService::TrySendFameToServer() {
 
 const std::vector<FameOpponent>& FameService::GetFameLeaderboardData() {
     if (const int64_t now = ServerTime::Now().ToUnixTimestamp(); _leaderboard.Updated + FameRefreshSeconds < now) {
-        _leaderboard = {.Updated = now};
+        // The list that is shown stays until a new one arrives.
+        _leaderboard.Updated = now;
         _server->Send(Api::FameTop, DownloadObjectRequest<FameOpponentResponse>()
                                         .OnRequestCompleted(this, &FameService::OnTopList)
                                         .OnRequestError(this, [] {}));

@@ -34,6 +34,8 @@ public:
 
     /// A list older than five minutes is emptied and asked for again; `FameLeaderboardChanged` tells of the answer.
     const std::vector<FameOpponent>& GetFameLeaderboardData();
+    /// The list as it stands, without asking for a new one.
+    const std::vector<FameOpponent>& FameLeaderboard() const { return _leaderboard.Entries; }
     /// Sends nothing if the host has the amount already.
     void TrySendFameToServer();
 
