@@ -38,6 +38,7 @@ private:
     void Start() override { StartLoading(); }
 
     Async<> StartLoading();
+    Async<> SectionsAtRest();
     void BeginPhase(std::string name, float progress);
     void ReserveDiskSpace();
     Async<> TimerTimeout(double seconds);

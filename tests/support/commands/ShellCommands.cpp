@@ -16,11 +16,14 @@ void AwaitSection(Scenario& scenario, int64_t index) {
 
 } // namespace
 
-SCENARIO_COMMAND("open WINDOW") {
+SCENARIO_COMMAND("open WINDOW [NUMBER]") {
     const auto window = ParseEnum<UiBlueprintType>(line.Text(0));
     if (!window)
         Fail("there is no such kind of window");
-    scenario.Get<UiOrchestrator>().Open(*window);
+    std::any parameters;
+    if (line.Count() > 1)
+        parameters = static_cast<int>(line.Integer(1));
+    scenario.Get<UiOrchestrator>().Open(*window, std::move(parameters));
     scenario.Seconds(SecondsToOpen);
 }
 
