@@ -4,6 +4,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/input/Pointer.h"
 #include "engine/layout/LayoutQueue.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Stage.h"
 #include "game/match/board/CardData.h"
 #include "game/match/board/Pairtile.h"
@@ -81,7 +82,7 @@ private:
     Vec2 AnyPoint() { return {Uniform(1, CanvasSize.X - 1), Uniform(1, CanvasSize.Y - 1)}; }
 
     void Note(std::string action) {
-        constexpr size_t Kept = 25;
+        constexpr size_t Kept = 80;
         _trail.push_back(Format("{}: {}", _frames, std::move(action)));
         if (_trail.size() > Kept)
             _trail.pop_front();
@@ -393,7 +394,8 @@ private:
     }
 
     /// The server is mended and the game in front. Then the monkey looks for the play button, as a player would: by
-    /// the back key, by the buttons that close things, and by waiting. It taps the button, and something must open.
+    /// the back key, the buttons that close things, the tutorial's hand, and waiting. It taps the button, and something
+    /// must open or say why not.
     void Checkpoint() {
         _scenario.Device().Server().Recover();
         if (!_broken.empty())
@@ -421,39 +423,77 @@ private:
         Run(TestRig::FramesPerSecond);
         if (!(button = PlayButton()))
             return;
-        const std::vector<UiBlueprintType> before = _scenario.OpenWindows();
+        const std::vector<UiBlueprintType> windows = _scenario.OpenWindows();
+        const std::vector<std::string> readings = Readings();
         Note("tap the play button");
         Tap(button->WorldRect().Center());
-        for (int frame = 0; _scenario.OpenWindows() == before; ++frame) {
+        for (int frame = 0; _scenario.OpenWindows() == windows && Readings() == readings; ++frame) {
             if (frame > 3 * TestRig::FramesPerSecond)
-                Fail("the tap on the play button opened nothing");
+                Fail("the tap on the play button was lost: nothing opened, and no message came");
             Run(1);
         }
     }
 
     /// One thing that a player would try to get out of where they are.
     std::string StepBack(int attempt) {
-        constexpr std::string_view Ways[] = {"Cancel",  "Close", "CloseButton", "Leave", "Skip",   "Continue",
-                                             "Collect", "Claim", "Stay",        "Ok",    "Accept", "Retry"};
+        constexpr std::string_view Ways[] = {"Cancel", "Close", "CloseButton", "Leave",  "Skip",  "Continue", "Collect",
+                                             "Claim",  "Stay",  "Ok",          "Accept", "Retry", "Refuse",   "Agree"};
         if (attempt % 3 != 2) {
             PressKey(Key::Escape);
             return "escape";
         }
-        const Sight sight(_scenario);
+        // The tutorial's hand shows the way.
+        if (const auto pointers = Sight(_scenario).VisibleMatches({"AltTutorial/Plain/Pointer"}); !pointers.empty()) {
+            Tap(pointers.front()->WorldRect().Center());
+            return "tap where the tutorial points";
+        }
+        if (SceneObject* field = TappableNamed("NameSelect/Name")) {
+            Tap(field->WorldRect().Center());
+            PressKey(Key::End);
+            for (int letter = 0; letter < 40; ++letter)
+                PressKey(Key::Backspace);
+            _scenario.Type("Robin");
+            ++_frames;
+            if (SceneObject* confirm = TappableNamed("NameSelect/Confirm"))
+                Tap(confirm->WorldRect().Center());
+            return "give the name Robin";
+        }
         for (const std::string_view way : Ways) {
-            for (SceneObject* match : sight.VisibleMatches({std::string(way)})) {
-                if (sight.WhyUntappable(*match).empty()) {
-                    Tap(match->WorldRect().Center());
-                    return "tap " + match->Path();
-                }
+            if (SceneObject* button = TappableNamed(way)) {
+                Tap(button->WorldRect().Center());
+                return "tap " + button->Path();
             }
         }
         if (IsBoardOpen()) {
             TapCard();
             return "tap a card";
         }
+        if (attempt % 2 == 0) {
+            TapSomething();
+            return "tap something";
+        }
         Run(TestRig::FramesPerSecond);
         return "wait";
+    }
+
+    SceneObject* TappableNamed(std::string_view path) const {
+        const Sight sight(_scenario);
+        for (SceneObject* match : sight.VisibleMatches({std::string(path)}))
+            if (sight.WhyUntappable(*match).empty())
+                return match;
+        return nullptr;
+    }
+
+    /// What the player sees written on the screen, without the figures, which clocks change by themselves.
+    std::vector<std::string> Readings() const {
+        std::vector<std::string> readings;
+        for (const Label* label : Sight(_scenario).VisibleLabels()) {
+            std::string reading = Sight::Reading(*label);
+            std::erase_if(reading, [](char c) { return c >= '0' && c <= '9'; });
+            readings.push_back(std::move(reading));
+        }
+        std::ranges::sort(readings);
+        return readings;
     }
 
     Scenario& _scenario;
