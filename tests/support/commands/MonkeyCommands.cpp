@@ -17,6 +17,7 @@
 
 #include <deque>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -67,6 +68,8 @@ public:
     }
 
     int64_t Frames() const { return _frames; }
+    /// The kinds of window that were open at some moment.
+    size_t WindowsSeen() const { return _windowsSeen.size(); }
 
 private:
     // Dice.
@@ -84,6 +87,8 @@ private:
     void Note(std::string action) {
         constexpr size_t Kept = 80;
         _trail.push_back(Format("{}: {}", _frames, std::move(action)));
+        if (_echoes)
+            fmt::print(stderr, "monkey {}\n", _trail.back());
         if (_trail.size() > Kept)
             _trail.pop_front();
     }
@@ -130,6 +135,9 @@ private:
     /// Between actions a player takes a moment, and a game that asked to quit is started again.
     void Settle() {
         _scenario.Logged().RejectOtherErrors();
+        if (_scenario.IsLoaded())
+            for (const UiBlueprintType window : _scenario.OpenWindows())
+                _windowsSeen.insert(window);
         if (_scenario.Get<Lifecycle>().IsQuitRequested()) {
             Note("the game quit, and is started again");
             _scenario.Quit();
@@ -181,8 +189,12 @@ private:
         for (const auto& card : player.Board().GetCards(TileLocation::Board))
             if (card->Look().Has(CardVisual::Interactable) && player.WhyUntappable(card->Address).empty())
                 free.push_back(card->Address);
-        if (free.empty())
+        if (free.empty()) {
+            const auto cards = player.Board().GetCards(TileLocation::Board);
+            if (!cards.empty())
+                Note("no card takes a tap, as " + player.WhyUntappable(cards.front()->Address));
             return TapAnywhere();
+        }
         const TileAddress address = Pick(free);
         Note("tap the card " + address.ToString());
         Tap(player.MiddleOf(address));
@@ -501,6 +513,9 @@ private:
     std::mt19937_64 _random;
     int64_t _frames = 0;
     std::deque<std::string> _trail;
+    /// Each action is printed as it happens.
+    bool _echoes = std::getenv("PAIRTILE_MONKEY_TRACE") != nullptr;
+    std::set<UiBlueprintType> _windowsSeen;
     std::vector<std::string> _broken;
     bool _toleratesServer = false;
     TimeSpan _healthySince;
@@ -512,5 +527,12 @@ SCENARIO_COMMAND("monkey SEED FRAMES [CHECKPOINT]") {
     Monkey monkey(scenario, static_cast<uint64_t>(line.Integer(0)));
     monkey.Play(line.Integer(1), line.Count() > 2 ? line.Integer(2) : 30 * TestRig::FramesPerSecond);
     if (std::getenv("PAIRTILE_MONKEY_REPORT"))
-        fmt::print("monkey {}: {} frames\n", line.Integer(0), monkey.Frames());
+        fmt::print("monkey {}: {} frames, {} kinds of window\n", line.Integer(0), monkey.Frames(),
+                   monkey.WindowsSeen());
+}
+
+/// As a player can, while no time passes.
+SCENARIO_COMMAND("set-clock AMOUNT UNIT") {
+    VirtualClock& clock = scenario.Device().Clock();
+    clock.SetUtcNow(clock.UtcNow() + line.Duration(0));
 }
