@@ -448,8 +448,10 @@ private:
 
     /// One thing that a player would try to get out of where they are.
     std::string StepBack(int attempt) {
-        constexpr std::string_view Ways[] = {"Cancel", "Close", "CloseButton", "Leave",  "Skip",  "Continue", "Collect",
-                                             "Claim",  "Stay",  "Ok",          "Accept", "Retry", "Refuse",   "Agree"};
+        constexpr std::string_view Ways[] = {"Cancel", "Close", "CloseButton", "Leave", "Skip", "Continue", "Collect",
+                                             "Claim", "Stay", "Ok", "Accept", "Retry", "Refuse", "Agree",
+                                             // The footer: the back key does nothing while some tutorial steps are due.
+                                             "HomeButton"};
         if (attempt % 3 != 2) {
             PressKey(Key::Escape);
             return "escape";
