@@ -451,7 +451,7 @@ private:
         constexpr std::string_view Ways[] = {"Cancel", "Close", "CloseButton", "Leave", "Skip", "Continue", "Collect",
                                              "Claim", "Stay", "Ok", "Accept", "Retry", "Refuse", "Agree",
                                              // The footer: the back key does nothing while some tutorial steps are due.
-                                             "HomeButton"};
+                                             "HomeButton", "YesButton"};
         if (attempt % 3 != 2) {
             PressKey(Key::Escape);
             return "escape";
