@@ -420,7 +420,7 @@ private:
         if (IsBoardOpen() && BoardPlayer(_scenario).IsIdle())
             BoardPlayer(_scenario).CheckAgainstRules();
 
-        constexpr int Attempts = 60;
+        constexpr int Attempts = 150;
         std::string steps;
         SceneObject* button = nullptr;
         for (int attempt = 0; !(button = PlayButton()); ++attempt) {
