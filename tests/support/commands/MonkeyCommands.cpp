@@ -426,7 +426,9 @@ private:
         for (int attempt = 0; !(button = PlayButton()); ++attempt) {
             if (attempt == Attempts)
                 Fail("a dead end: the play button cannot be reached; the monkey tried{}", steps);
-            steps += " " + StepBack(attempt);
+            const std::string step = StepBack(attempt);
+            steps += " " + step;
+            Note("on the way back: " + step);
             Run(TestRig::FramesPerSecond / 2);
             _scenario.Logged().RejectOtherErrors();
         }
