@@ -14,6 +14,12 @@ void LogWatch::Allow(std::string text) {
     _announced.push_back({std::move(text), false});
 }
 
+void LogWatch::Disallow(std::string_view text) {
+    const std::scoped_lock lock(_mutex);
+    std::erase_if(_announced,
+                  [&](const Announcement& announcement) { return !announcement.Awaited && announcement.Text == text; });
+}
+
 void LogWatch::Expect(std::string text) {
     const std::scoped_lock lock(_mutex);
     _announced.push_back({std::move(text), true});

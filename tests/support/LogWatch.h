@@ -16,6 +16,8 @@ public:
 
     /// From now on, errors that contain `text` are accepted.
     void Allow(std::string text);
+    /// Takes back every `Allow` of this text.
+    void Disallow(std::string_view text);
     /// The same, and one has to come.
     void Expect(std::string text);
 

@@ -12,7 +12,6 @@
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
-#include "engine/system/IClock.h"
 #include "engine/system/Random.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/AltTranslators.h"
@@ -42,9 +41,10 @@ Async<std::vector<std::string>> AssetBundlePreloadService::OwnVillageFirstTimeLo
     _objectStorageHolder->LoadAll();
     _universalHolder->LoadOnce();
     const std::vector<StringHash> chapter = _universalHolder->LoadAll();
-    const DateTime deadline = _clock->LocalNow().AddSeconds(WaitSeconds);
+    // Measured in frames' time, as above: a minimised game or a device whose clock is set loses no loads.
+    const double deadline = Time::UnscaledNow() + WaitSeconds;
     co_await WaitUntil([&] {
-        return deadline < _clock->LocalNow() ||
+        return deadline < Time::UnscaledNow() ||
                (_objectStorageHolder->IsAllLoaded() && _universalHolder->AreUrisLoaded(chapter));
     });
 

@@ -8,7 +8,6 @@ class AnonymousResourceLoader;
 class AssetBundleLoader;
 class ChapterService;
 class EventQueue;
-class IClock;
 class KilnObjectStorageReferenceHolder;
 class Library;
 class LoadingQueueProcessor;
@@ -56,7 +55,6 @@ private:
     Inject<AssetBundleLoader> _bundleLoader;
     Inject<EventQueue> _eventQueue;
     Inject<GameSettingsSettings> _settings;
-    Inject<IClock> _clock;
     Inject<KilnObjectStorageReferenceHolder> _objectStorageHolder;
     Inject<Library> _library;
     Inject<ChapterService> _chapterService;

@@ -14,6 +14,7 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionController.h"
 #include "ui/windows/CurrentScreenType.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 
@@ -66,6 +67,9 @@ bool AltTutorial::ValidSection(const TutorialStep& step) const {
 }
 
 bool AltTutorial::ValidUi(const TutorialStep& step) const {
+    // A level covers the sections and their popups, and no step points into one.
+    if (_orchestrator->IsControllerOpen(UiBlueprintType::Pairtile))
+        return false;
     if (!CheckCustomValidScreens(step))
         return false;
     UiBlueprintType target = step.Popup;

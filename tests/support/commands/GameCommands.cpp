@@ -41,6 +41,10 @@ SCENARIO_COMMAND("restart [killed]") {
     scenario.Start();
 }
 
+SCENARIO_COMMAND("kill") {
+    scenario.Kill();
+}
+
 SCENARIO_COMMAND("away SECONDS") {
     scenario.Away(line.Decimal(0));
 }

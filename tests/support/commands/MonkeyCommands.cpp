@@ -1,0 +1,542 @@
+#include "engine/base/Faults.h"
+#include "engine/host/Lifecycle.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRouter.h"
+#include "engine/input/Pointer.h"
+#include "engine/layout/LayoutQueue.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Stage.h"
+#include "game/match/board/CardData.h"
+#include "game/match/board/Pairtile.h"
+#include "game/match/rules/PairtileState.h"
+#include "tests/support/BoardPlayer.h"
+#include "tests/support/LevelSolutions.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/Sight.h"
+#include "tests/support/TestServer.h"
+
+#include <deque>
+#include <random>
+#include <set>
+
+namespace {
+
+/// What a broken server makes the game log. The monkey tolerates these while it has broken the server, and for a
+/// while after, as the game sends failed requests again.
+constexpr std::string_view ServerErrors[] = {
+    "Failed response from server",
+    "Stop Retrying",
+    "Failed to send some events",
+    "Requeuing",
+    "Server error in",
+    "Server Error code",
+    "Trace:",
+    "PLAYER_SAVE_ERROR",
+    // A refused login opens a window of no listed kind, which the orchestrator reports each time.
+    "ConnectionDropped is not a section",
+};
+constexpr double SecondsToHeal = 240;
+
+constexpr std::string_view ServerPaths[] = {"", "/api/", "/profiles/", "/telemetry", "/gifts/", "/time/", "/config/"};
+constexpr int ServerStatuses[] = {400, 401, 404, 423, 429, 500, 502, 503, 504};
+
+/// A player who does whatever comes to mind: taps, drags, keys, minimising, the device's clock, and the server
+/// breaking under them. At each checkpoint it must find its way back to the play button, as a player would.
+class Monkey {
+public:
+    Monkey(Scenario& scenario, uint64_t seed) : _scenario(scenario), _seed(seed), _random(seed) {}
+
+    void Play(int64_t frames, int64_t checkpoint) {
+        try {
+            int64_t nextCheckpoint = checkpoint;
+            while (_frames < frames) {
+                Act();
+                Settle();
+                if (_frames >= nextCheckpoint) {
+                    Checkpoint();
+                    nextCheckpoint = _frames + checkpoint;
+                }
+            }
+            Checkpoint();
+        } catch (...) {
+            std::string trail;
+            for (const std::string& action : _trail)
+                trail += "\n    " + action;
+            Fail("{}\nThe monkey of seed {} was at frame {}, after:{}", Faults::Describe(std::current_exception()),
+                 _seed, _frames, trail);
+        }
+    }
+
+    int64_t Frames() const { return _frames; }
+    /// The kinds of window that were open at some moment.
+    size_t WindowsSeen() const { return _windowsSeen.size(); }
+
+private:
+    // Dice.
+    bool Chance(double p) { return std::bernoulli_distribution(p)(_random); }
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
+    float Uniform(float low, float high) { return std::uniform_real_distribution(low, high)(_random); }
+    /// Spread evenly over the orders of magnitude between the two.
+    double Magnitude(double low, double high) { return std::exp(Uniform(std::log(low), std::log(high))); }
+    template <class Range>
+    const auto& Pick(const Range& range) {
+        return range[Between(0, static_cast<int>(std::size(range)) - 1)];
+    }
+    Vec2 AnyPoint() { return {Uniform(1, CanvasSize.X - 1), Uniform(1, CanvasSize.Y - 1)}; }
+
+    void Note(std::string action) {
+        constexpr size_t Kept = 80;
+        _trail.push_back(Format("{}: {}", _frames, std::move(action)));
+        if (_echoes)
+            fmt::print(stderr, "monkey {}\n", _trail.back());
+        if (_trail.size() > Kept)
+            _trail.pop_front();
+    }
+
+    void Run(int frames) {
+        _scenario.Frames(frames);
+        _frames += frames;
+    }
+
+    void Act() {
+        const int roll = Between(0, 999);
+        if (roll < 380)
+            TapSomething();
+        else if (roll < 500)
+            TapCard();
+        else if (roll < 580)
+            TapAnywhere();
+        else if (roll < 640)
+            DragSomewhere();
+        else if (roll < 650)
+            Hold();
+        else if (roll < 665)
+            TurnWheel();
+        else if (roll < 740)
+            PressEscape();
+        else if (roll < 760)
+            UseKeyboard();
+        else if (roll < 900)
+            Wait(Between(1, 120));
+        else if (roll < 920)
+            Minimise();
+        else if (roll < 940)
+            JumpClock();
+        else if (roll < 965)
+            BreakServer();
+        else if (roll < 990)
+            MendServer();
+        else if (roll < 996)
+            Restart(false);
+        else
+            Restart(true);
+    }
+
+    /// Between actions a player takes a moment, and a game that asked to quit is started again.
+    void Settle() {
+        _scenario.Logged().RejectOtherErrors();
+        if (_scenario.IsLoaded())
+            for (const UiBlueprintType window : _scenario.OpenWindows())
+                _windowsSeen.insert(window);
+        if (_scenario.Get<Lifecycle>().IsQuitRequested()) {
+            Note("the game quit, and is started again");
+            _scenario.Quit();
+            Start();
+        }
+        if (_broken.empty() && _toleratesServer && Now() > _healthySince) {
+            for (const std::string_view text : ServerErrors)
+                _scenario.Logged().Disallow(text);
+            _toleratesServer = false;
+        }
+        Run(Between(0, 3) == 0 ? Between(1, 30) : 1);
+    }
+
+    /// The game loads while the monkey goes on; a server that it broke may hold the loading up.
+    void Start() {
+        _scenario.Launch();
+        Run(1);
+    }
+
+    // What a player does.
+    void TapSomething() {
+        const std::vector<SceneObject*> targets = Tappables();
+        if (targets.empty())
+            return TapAnywhere();
+        SceneObject& target = *Pick(targets);
+        Note("tap " + target.Path());
+        Tap(target.WorldRect().Center());
+    }
+
+    void TapCard() {
+        if (!IsBoardOpen())
+            return TapSomething();
+        BoardPlayer player(_scenario);
+        const PairtileState& state = player.State();
+        // Mostly the card that the level's solution would take next, so that levels are won as well as lost.
+        if (const auto solution = LevelSolutions().find(state.GameId);
+            solution != LevelSolutions().end() && Chance(0.7)) {
+            for (const int index : solution->second) {
+                if (!state.Board.IsInPlay(index))
+                    continue;
+                const TileAddress address = TileAddress::Board(index);
+                if (!player.WhyUntappable(address).empty())
+                    break;
+                Note("tap the solution's card " + address.ToString());
+                return Tap(player.MiddleOf(address));
+            }
+        }
+        std::vector<TileAddress> free;
+        for (const auto& card : player.Board().GetCards(TileLocation::Board))
+            if (card->Look().Has(CardVisual::Interactable) && player.WhyUntappable(card->Address).empty())
+                free.push_back(card->Address);
+        if (free.empty()) {
+            const auto cards = player.Board().GetCards(TileLocation::Board);
+            if (!cards.empty())
+                Note("no card takes a tap, as " + player.WhyUntappable(cards.front()->Address));
+            return TapAnywhere();
+        }
+        const TileAddress address = Pick(free);
+        Note("tap the card " + address.ToString());
+        Tap(player.MiddleOf(address));
+    }
+
+    void TapAnywhere() {
+        const Vec2 point = AnyPoint();
+        Note(Format("tap at {:.0f} {:.0f}", point.X, point.Y));
+        Tap(point);
+    }
+
+    void Tap(Vec2 point) {
+        _scenario.Tap(point);
+        _frames += 2;
+    }
+
+    void DragSomewhere() {
+        const std::vector<SceneObject*> targets = Tappables();
+        const Vec2 from = !targets.empty() && Chance(0.5) ? Pick(targets)->WorldRect().Center() : AnyPoint();
+        const float reach = Magnitude(5, CanvasSize.X);
+        const float angle = Uniform(0, 6.2832f);
+        const Vec2 to = from + Vec2{std::cos(angle), std::sin(angle)} * reach;
+        const float seconds = Uniform(0.02f, 0.8f);
+        const float rest = Chance(0.3) ? Uniform(0.1f, 0.6f) : 0;
+        Note(Format("drag from {:.0f} {:.0f} to {:.0f} {:.0f} in {:.2f} s", from.X, from.Y, to.X, to.Y, seconds));
+        const int before = static_cast<int>(std::ceil(seconds * TestRig::FramesPerSecond));
+        _scenario.Drag(from, to, seconds, rest);
+        _frames += std::max(before, 1) + static_cast<int>(std::ceil(rest * TestRig::FramesPerSecond)) + 2;
+    }
+
+    void Hold() {
+        const Vec2 point = AnyPoint();
+        const int frames = Between(20, 150);
+        Note(Format("hold at {:.0f} {:.0f} for {} frames", point.X, point.Y, frames));
+        _scenario.Press(point);
+        Run(frames);
+        _scenario.Release();
+        _frames += 2;
+    }
+
+    void TurnWheel() {
+        const Vec2 point = AnyPoint();
+        const float notches = Uniform(-4, 4);
+        Note(Format("turn the wheel {:.1f} at {:.0f} {:.0f}", notches, point.X, point.Y));
+        _scenario.Wheel(point, notches);
+        ++_frames;
+    }
+
+    void PressEscape() {
+        Note("escape");
+        PressKey(Key::Escape);
+    }
+
+    void PressKey(Key key) {
+        _scenario.PressKey(key);
+        ++_frames;
+    }
+
+    void UseKeyboard() {
+        if (!_scenario.Get<InputRouter>().CurrentKeyboardTarget())
+            return PressEscape();
+        if (Chance(0.3)) {
+            const Key key =
+                Pick(std::array{Key::Enter, Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End});
+            Note("key " + ToString(key));
+            return PressKey(key);
+        }
+        constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzAEIOU 0123456789-_.!?éü€😀";
+        std::string text;
+        for (int count = Between(1, 30); count > 0; --count)
+            text += Letters[Between(0, static_cast<int>(Letters.size()) - 1)];
+        // Bytes are picked one by one, so the text may be broken UTF-8, as a pasted text can be.
+        Note(Format("type {} bytes", text.size()));
+        _scenario.Type(std::move(text));
+        ++_frames;
+    }
+
+    void Wait(int frames) {
+        Note(Format("wait {} frames", frames));
+        Run(frames);
+    }
+
+    void Minimise() {
+        const double seconds = Magnitude(0.5, 4 * 86400);
+        Note(Format("minimise for {:.0f} s", seconds));
+        _scenario.TheEngine().SetFocus(false);
+        if (Chance(0.2))
+            _scenario.Get<Lifecycle>().LowMemory.Invoke();
+        _scenario.Device().Clock().Advance(TimeSpan::FromSeconds(seconds));
+        TolerateServerErrors();
+        _scenario.TheEngine().SetFocus(true);
+        Run(1);
+    }
+
+    void JumpClock() {
+        VirtualClock& clock = _scenario.Device().Clock();
+        if (Chance(0.5)) {
+            // A long frame: the game was stalled, and the time went by.
+            const double seconds = Magnitude(0.5, 3 * 3600);
+            Note(Format("stall for {:.0f} s", seconds));
+            clock.Advance(TimeSpan::FromSeconds(seconds));
+            TolerateServerErrors();
+        } else {
+            // The player sets the device's clock, mostly forward, while no time passes.
+            const double seconds = Magnitude(60, 10 * 86400) * (Chance(0.2) ? -1 : 1);
+            Note(Format("set the device's clock by {:.0f} s", seconds));
+            clock.SetUtcNow(clock.UtcNow() + TimeSpan::FromSeconds(seconds));
+        }
+        Run(1);
+    }
+
+    TimeSpan Now() const { return _scenario.Device().Clock().Monotonic(); }
+
+    /// Requests fail while the server is broken, and those that were under way when the game was stalled or sent
+    /// away time out.
+    void TolerateServerErrors() {
+        if (!std::exchange(_toleratesServer, true))
+            for (const std::string_view text : ServerErrors)
+                _scenario.Logged().Allow(std::string(text));
+        _healthySince = std::max(_healthySince, Now() + TimeSpan::FromSeconds(SecondsToHeal));
+    }
+
+    void BreakServer() {
+        TestServer& server = _scenario.Device().Server();
+        const std::string path(Pick(ServerPaths));
+        std::string trouble;
+        switch (Between(0, 4)) {
+        case 0: {
+            const double seconds = Magnitude(0.2, 60);
+            server.Delay(seconds, path);
+            trouble = Format("answers {:.1f} s late", seconds);
+            break;
+        }
+        case 1:
+            server.DropAnswers(path);
+            trouble = "drops its answers";
+            break;
+        case 2:
+            server.Disconnect(path);
+            trouble = "cannot be reached";
+            break;
+        case 3: {
+            const int status = Pick(ServerStatuses);
+            server.Force(status, path.empty() ? "/api/" : path);
+            trouble = Format("answers {}", status);
+            break;
+        }
+        default: {
+            const double seconds = Magnitude(30, 7200);
+            server.BeginMaintenance(TimeSpan::FromSeconds(seconds));
+            trouble = Format("is in maintenance for {:.0f} s", seconds);
+            break;
+        }
+        }
+        _broken.push_back(Format("the server {} at \"{}\"", trouble, path));
+        Note(_broken.back());
+        TolerateServerErrors();
+    }
+
+    void MendServer() {
+        if (_broken.empty())
+            return Wait(Between(1, 60));
+        Note("the server recovers");
+        _scenario.Device().Server().Recover();
+        _broken.clear();
+        TolerateServerErrors();
+    }
+
+    void Restart(bool killed) {
+        Note(killed ? "the game is killed, and started again" : "the game is closed, and started again");
+        if (killed)
+            _scenario.Kill();
+        else
+            _scenario.Quit();
+        Start();
+    }
+
+    // What the monkey looks at.
+    /// The objects on screen that a tap on their middle would work.
+    std::vector<SceneObject*> Tappables() const {
+        _scenario.Get<LayoutQueue>().Flush();
+        const Sight sight(_scenario);
+        std::vector<SceneObject*> found;
+        for (Graphic* graphic : _scenario.Get<Stage>().VisibleGraphics()) {
+            SceneObject* receiver = Pointer::FindReceiver<IPointerClickHandler>(&graphic->Object());
+            if (!receiver)
+                receiver = Pointer::FindReceiver<IPointerDownHandler>(&graphic->Object());
+            if (receiver && std::ranges::find(found, receiver) == found.end() && sight.WhyUntappable(*receiver).empty())
+                found.push_back(receiver);
+        }
+        return found;
+    }
+
+    bool IsBoardOpen() const {
+        if (!_scenario.IsLoaded() || !_scenario.IsOpen(UiBlueprintType::Pairtile))
+            return false;
+        const BoardPlayer player(_scenario);
+        return player.IsOpen() && !player.State().Won;
+    }
+
+    SceneObject* PlayButton() const {
+        if (!_scenario.IsLoaded())
+            return nullptr;
+        const Sight sight(_scenario);
+        for (SceneObject* button : sight.VisibleMatches({"PlayLevel"}))
+            if (sight.WhyUntappable(*button).empty())
+                return button;
+        return nullptr;
+    }
+
+    /// The server is mended and the game in front. Then the monkey looks for the play button, as a player would: by
+    /// the back key, the buttons that close things, the tutorial's hand, and waiting. It taps the button, and something
+    /// must open or say why not.
+    void Checkpoint() {
+        _scenario.Device().Server().Recover();
+        if (!_broken.empty())
+            TolerateServerErrors();
+        _broken.clear();
+        if (!_scenario.Get<Lifecycle>().HasFocus())
+            _scenario.TheEngine().SetFocus(true);
+        Note("checkpoint");
+
+        if (IsBoardOpen() && BoardPlayer(_scenario).IsIdle())
+            BoardPlayer(_scenario).CheckAgainstRules();
+
+        constexpr int Attempts = 150;
+        std::string steps;
+        SceneObject* button = nullptr;
+        for (int attempt = 0; !(button = PlayButton()); ++attempt) {
+            if (attempt == Attempts)
+                Fail("a dead end: the play button cannot be reached; the monkey tried{}", steps);
+            const std::string step = StepBack(attempt);
+            steps += " " + step;
+            Note("on the way back: " + step);
+            Run(TestRig::FramesPerSecond / 2);
+            _scenario.Logged().RejectOtherErrors();
+        }
+
+        // A tap on it must not be lost, unless a window is still on its way out.
+        Run(TestRig::FramesPerSecond);
+        if (!(button = PlayButton()))
+            return;
+        const std::vector<UiBlueprintType> windows = _scenario.OpenWindows();
+        const std::vector<std::string> readings = Readings();
+        Note("tap the play button");
+        Tap(button->WorldRect().Center());
+        for (int frame = 0; _scenario.OpenWindows() == windows && Readings() == readings; ++frame) {
+            if (frame > 3 * TestRig::FramesPerSecond)
+                Fail("the tap on the play button was lost: nothing opened, and no message came");
+            Run(1);
+        }
+    }
+
+    /// One thing that a player would try to get out of where they are.
+    std::string StepBack(int attempt) {
+        constexpr std::string_view Ways[] = {"Cancel", "Close", "CloseButton", "Leave", "Skip", "Continue", "Collect",
+                                             "Claim", "Stay", "Ok", "Accept", "Retry", "Refuse", "Agree",
+                                             // The footer: the back key does nothing while some tutorial steps are due.
+                                             "HomeButton", "YesButton"};
+        if (attempt % 3 != 2) {
+            PressKey(Key::Escape);
+            return "escape";
+        }
+        // The tutorial's hand shows the way.
+        if (const auto pointers = Sight(_scenario).VisibleMatches({"AltTutorial/Plain/Pointer"}); !pointers.empty()) {
+            Tap(pointers.front()->WorldRect().Center());
+            return "tap where the tutorial points";
+        }
+        if (SceneObject* field = TappableNamed("NameSelect/Name")) {
+            Tap(field->WorldRect().Center());
+            PressKey(Key::End);
+            for (int letter = 0; letter < 40; ++letter)
+                PressKey(Key::Backspace);
+            _scenario.Type("Robin");
+            ++_frames;
+            if (SceneObject* confirm = TappableNamed("NameSelect/Confirm"))
+                Tap(confirm->WorldRect().Center());
+            return "give the name Robin";
+        }
+        for (const std::string_view way : Ways) {
+            if (SceneObject* button = TappableNamed(way)) {
+                Tap(button->WorldRect().Center());
+                return "tap " + button->Path();
+            }
+        }
+        if (IsBoardOpen()) {
+            TapCard();
+            return "tap a card";
+        }
+        if (attempt % 2 == 0) {
+            TapSomething();
+            return "tap something";
+        }
+        Run(TestRig::FramesPerSecond);
+        return "wait";
+    }
+
+    SceneObject* TappableNamed(std::string_view path) const {
+        const Sight sight(_scenario);
+        for (SceneObject* match : sight.VisibleMatches({std::string(path)}))
+            if (sight.WhyUntappable(*match).empty())
+                return match;
+        return nullptr;
+    }
+
+    /// What the player sees written on the screen, without the figures, which clocks change by themselves.
+    std::vector<std::string> Readings() const {
+        std::vector<std::string> readings;
+        for (const Label* label : Sight(_scenario).VisibleLabels()) {
+            std::string reading = Sight::Reading(*label);
+            std::erase_if(reading, [](char c) { return c >= '0' && c <= '9'; });
+            readings.push_back(std::move(reading));
+        }
+        std::ranges::sort(readings);
+        return readings;
+    }
+
+    Scenario& _scenario;
+    uint64_t _seed;
+    std::mt19937_64 _random;
+    int64_t _frames = 0;
+    std::deque<std::string> _trail;
+    /// Each action is printed as it happens.
+    bool _echoes = std::getenv("PAIRTILE_MONKEY_TRACE") != nullptr;
+    std::set<UiBlueprintType> _windowsSeen;
+    std::vector<std::string> _broken;
+    bool _toleratesServer = false;
+    TimeSpan _healthySince;
+};
+
+} // namespace
+
+SCENARIO_COMMAND("monkey SEED FRAMES [CHECKPOINT]") {
+    Monkey monkey(scenario, static_cast<uint64_t>(line.Integer(0)));
+    monkey.Play(line.Integer(1), line.Count() > 2 ? line.Integer(2) : 30 * TestRig::FramesPerSecond);
+    if (std::getenv("PAIRTILE_MONKEY_REPORT"))
+        fmt::print("monkey {}: {} frames, {} kinds of window\n", line.Integer(0), monkey.Frames(),
+                   monkey.WindowsSeen());
+}
+
+/// As a player can, while no time passes.
+SCENARIO_COMMAND("set-clock AMOUNT UNIT") {
+    VirtualClock& clock = scenario.Device().Clock();
+    clock.SetUtcNow(clock.UtcNow() + line.Duration(0));
+}
