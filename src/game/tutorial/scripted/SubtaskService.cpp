@@ -1,62 +1,51 @@
 #include "game/tutorial/scripted/SubtaskService.h"
 
-#include "engine/di/Container.h"
 #include "engine/json/Json.h"
+#include "game/tutorial/scripted/ScriptTypes.h"
 #include "game/tutorial/scripted/catalogue/Subtasks.h"
-
-#include <functional>
-#include <map>
-#include <string>
 
 REGISTER_SERVICE(SubtaskService);
 
 namespace {
 
-using SubtaskFactory = std::shared_ptr<Subtask> (*)(Container&);
+using SubtaskTypeTable = ScriptTypes<Subtask>;
 
-template <class T>
-std::shared_ptr<Subtask> MakeSubtask(Container& container) {
-    return container.Create<T>();
-}
-
-const std::map<std::string, SubtaskFactory, std::less<>>& SubtaskTypes() {
-    static const std::map<std::string, SubtaskFactory, std::less<>> types = {
-        {"IntroMessage", &MakeSubtask<IntroSubtask>},
-        {"BuildPointer", &MakeSubtask<BuildPointerSubtask>},
-        {"BuildFinished", &MakeSubtask<BuildFinishedSubtask>},
-        {"EnterUserName", &MakeSubtask<EnterUserNameSubtask>},
-        {"GoToSpinner", &MakeSubtask<GoToSpinnerSubtask>},
-        {"HintToSpin", &MakeSubtask<HintToSpinSubtask>},
-        {"SlingToAttack", &MakeSubtask<SlingToAttackSubtask>},
-        {"ShieldsWillProtect", &MakeSubtask<ShieldsWillProtectSubtask>},
-        {"AttackTutorialPopup", &MakeSubtask<AttackTutorialSubtask>},
-        {"RaidTutorial", &MakeSubtask<RaidPopupSubtask>},
-        {"ChooseSomething0", &MakeSubtask<RaidSubtask>},
-        {"AutospinTutorial", &MakeSubtask<AutoSpinSubtask>},
-        {"PopupPointer", &MakeSubtask<PopupPointerSubtask>},
-        {"DailySpinSectionPointer", &MakeSubtask<DailySpinSectionPointerSubtask>},
-        {"DailySpinPlayroomPointer", &MakeSubtask<DailySpinSectionPointerSubtask>},
-        {"DailySpinPointer", &MakeSubtask<DailySpinPointerSubtask>},
-        {"PlayroomToLPointerSubtask", &MakeSubtask<PlayroomToLPointerSubtask>},
+const SubtaskTypeTable& SubtaskTypes() {
+    static const SubtaskTypeTable types({
+        {"IntroMessage", &SubtaskTypeTable::Make<IntroSubtask>},
+        {"BuildPointer", &SubtaskTypeTable::Make<BuildPointerSubtask>},
+        {"BuildFinished", &SubtaskTypeTable::Make<BuildFinishedSubtask>},
+        {"EnterUserName", &SubtaskTypeTable::Make<EnterUserNameSubtask>},
+        {"GoToSpinner", &SubtaskTypeTable::Make<GoToSpinnerSubtask>},
+        {"HintToSpin", &SubtaskTypeTable::Make<HintToSpinSubtask>},
+        {"SlingToAttack", &SubtaskTypeTable::Make<SlingToAttackSubtask>},
+        {"ShieldsWillProtect", &SubtaskTypeTable::Make<ShieldsWillProtectSubtask>},
+        {"AttackTutorialPopup", &SubtaskTypeTable::Make<AttackTutorialSubtask>},
+        {"RaidTutorial", &SubtaskTypeTable::Make<RaidPopupSubtask>},
+        {"ChooseSomething0", &SubtaskTypeTable::Make<RaidSubtask>},
+        {"AutospinTutorial", &SubtaskTypeTable::Make<AutoSpinSubtask>},
+        {"PopupPointer", &SubtaskTypeTable::Make<PopupPointerSubtask>},
+        {"DailySpinSectionPointer", &SubtaskTypeTable::Make<DailySpinSectionPointerSubtask>},
+        {"DailySpinPlayroomPointer", &SubtaskTypeTable::Make<DailySpinSectionPointerSubtask>},
+        {"DailySpinPointer", &SubtaskTypeTable::Make<DailySpinPointerSubtask>},
+        {"PlayroomToLPointerSubtask", &SubtaskTypeTable::Make<PlayroomToLPointerSubtask>},
         // TODO(treeoflife): "SimpleTolPopup"
-        {"GoToTOL", &MakeSubtask<GoToTreeOfLifeSubtask>},
-        {"OpenAchievementMenu", &MakeSubtask<OpenAchievementMenuSubtask>},
-        {"OpenAchievementMenu2", &MakeSubtask<OpenAchievementMenu2Subtask>},
-        {"CollectAchievement", &MakeSubtask<CollectAchievementSubtask>},
-        {"PuzzleButtonPointer", &MakeSubtask<PuzzleButtonPointerSubtask>},
-        {"PuzzlePlayroomPointer", &MakeSubtask<PuzzleButtonPointerSubtask>},
-    };
+        {"GoToTOL", &SubtaskTypeTable::Make<GoToTreeOfLifeSubtask>},
+        {"OpenAchievementMenu", &SubtaskTypeTable::Make<OpenAchievementMenuSubtask>},
+        {"OpenAchievementMenu2", &SubtaskTypeTable::Make<OpenAchievementMenu2Subtask>},
+        {"CollectAchievement", &SubtaskTypeTable::Make<CollectAchievementSubtask>},
+        {"PuzzleButtonPointer", &SubtaskTypeTable::Make<PuzzleButtonPointerSubtask>},
+        {"PuzzlePlayroomPointer", &SubtaskTypeTable::Make<PuzzleButtonPointerSubtask>},
+    });
     return types;
 }
 
 } // namespace
 
 std::shared_ptr<Subtask> SubtaskService::LoadSubtask(Task& task, const Json& entry, bool taskAuto) {
-    const auto& types = SubtaskTypes();
-    const auto found = types.find(entry["type"].ToPlainText());
-    if (found == types.end())
+    std::shared_ptr<Subtask> subtask = SubtaskTypes().Create(entry["type"].ToPlainText(), *_container);
+    if (!subtask)
         return nullptr;
-    std::shared_ptr<Subtask> subtask = found->second(*_container);
     subtask->Load(task, entry, taskAuto);
     return subtask;
 }
