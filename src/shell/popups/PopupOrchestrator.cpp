@@ -11,6 +11,7 @@
 #include "ui/windows/UiBlueprintData.h"
 
 #include <algorithm>
+#include <utility>
 
 REGISTER_SERVICE(PopupOrchestrator);
 REGISTER_COMPONENT(PopupsRoot);
@@ -24,8 +25,12 @@ void PopupOrchestrator::AddPopup(ShowData data) {
     const UiBlueprintType type = data.Type();
     if (type == UiBlueprintType::None || type == CurrentSubPopup())
         return;
-    if (IsSubPopup(type))
+    if (IsSubPopup(type)) {
+        std::erase_if(_coveredSubPopups, [type](const Covered& covered) { return covered.Data.Type() == type; });
+        if (_currentSubPopupData.Controller && _currentSubPopupData.Controller->IsOpen())
+            _coveredSubPopups.push_back({_currentSubPopupData, CurrentController()});
         return Open(std::move(data), true);
+    }
     if (!IsQueued(type)) {
         _queue.push_back(std::move(data));
         SortList();
@@ -43,7 +48,9 @@ void PopupOrchestrator::SortList() {
 }
 
 void PopupOrchestrator::OpenNext() {
-    if (!IsClear() || _queue.empty())
+    if (_queue.empty())
+        return Uncover();
+    if (!IsClear())
         return;
     ShowData next = std::move(_queue.front());
     _queue.erase(_queue.begin());
@@ -64,7 +71,7 @@ void PopupOrchestrator::Open(ShowData next, bool subPopup) {
 
 void PopupOrchestrator::Close(IWiredController& controller, bool delayOpen) {
     const UiBlueprintType type = controller.BlueprintType();
-    if (!IsPopup(type) && !IsSubPopup(type))
+    if ((!IsPopup(type) && !IsSubPopup(type)) || CloseCovered(controller))
         return;
     _delayOpen = delayOpen;
     _audioController->PlayPopupSound(type, true);
@@ -92,11 +99,40 @@ void PopupOrchestrator::OnScreenChanged(const ScreenChangedSignal& signal) {
     else
         return;
 
+    // The other half of an open-and-close request is waiting already, and opens over what was covered.
+    if (_queue.empty())
+        Uncover();
     CheckBackGround();
     if (_delayOpen)
         _async->DelayToNextFrame(this, &PopupOrchestrator::OpenNext);
     else
         OpenNext();
+}
+
+void PopupOrchestrator::Uncover() {
+    if (_coveredSubPopups.empty() || HasSubPopup() || IsAnyClosing())
+        return;
+    // A popup that opened later draws above it.
+    if (HasPopup() && _coveredSubPopups.back().Under != CurrentController())
+        return;
+    Covered covered = std::move(_coveredSubPopups.back());
+    _coveredSubPopups.pop_back();
+    if (covered.Data.Controller->IsOpen())
+        _currentSubPopupData = std::move(covered.Data);
+    else
+        Uncover();
+}
+
+bool PopupOrchestrator::CloseCovered(IWiredController& controller) {
+    const auto covered =
+        std::ranges::find(_coveredSubPopups, &controller, [](const Covered& entry) { return entry.Data.Controller; });
+    if (covered == _coveredSubPopups.end())
+        return false;
+    _coveredSubPopups.erase(covered);
+    _audioController->PlayPopupSound(controller.BlueprintType(), true);
+    controller.Close();
+    _signal->Fire(ScreenClosedSignal{controller.BlueprintType()});
+    return true;
 }
 
 void PopupOrchestrator::CloseCurrent(bool withBackButton) {
@@ -110,9 +146,11 @@ void PopupOrchestrator::CloseCurrent(bool withBackButton) {
 void PopupOrchestrator::ClearPopup(UiBlueprintType type) {
     if ((!IsPopup(type) && !IsSubPopup(type)) || IsQueued(type))
         return;
+    std::erase_if(_coveredSubPopups, [type](const Covered& covered) { return covered.Data.Type() == type; });
     if (type == CurrentSubPopup()) {
         _lastClosingSubPopup = UiBlueprintType::None;
         _currentSubPopupData = {};
+        Uncover();
     } else if (type == CurrentPopup()) {
         _lastClosingPopup = UiBlueprintType::None;
         _currentPopupData = {};
@@ -122,6 +160,8 @@ void PopupOrchestrator::ClearPopup(UiBlueprintType type) {
 
 void PopupOrchestrator::ClearAll() {
     _queue.clear();
+    for (const Covered& covered : std::exchange(_coveredSubPopups, {}))
+        covered.Data.Controller->Close();
     for (const ShowData* slot : {&_currentPopupData, &_currentSubPopupData})
         if (slot->Controller && !_blueprintData->AccountSwitchUnclosable.contains(slot->Type()))
             Close(*slot->Controller, false);

@@ -24,7 +24,9 @@ struct ShowData {
 };
 
 /// Decides which popup is on screen. A popup waits, by priority, until no other is showing or still closing; a
-/// sub-popup opens at once on top. Features open and close theirs through `UiOrchestrator`.
+/// sub-popup opens at once on top. A sub-popup that another covers (the shop under its purchase's success) takes the
+/// slot back when the one above it has closed, unless a waiting popup opens over it first; it returns after that
+/// one. Features open and close theirs through `UiOrchestrator`.
 class PopupOrchestrator final : public Owner, public IInitializable {
 public:
     void Initialize() override;
@@ -71,6 +73,9 @@ private:
     void OpenNext();
     void Open(ShowData next, bool subPopup);
     void OnScreenChanged(const ScreenChangedSignal& signal);
+    /// Gives the sub-popup slot back to the last covered sub-popup, if nothing is shown or closing above it.
+    void Uncover();
+    bool CloseCovered(IWiredController& controller);
     void ShowBackground(bool shown) const;
 
     Inject<UiBlueprintData> _blueprintData;
@@ -83,6 +88,12 @@ private:
     bool _delayOpen = false;
     ShowData _currentPopupData;
     ShowData _currentSubPopupData;
+    /// Sub-popups still open under the one in the slot, the last on top, each with the popup that was under it.
+    struct Covered {
+        ShowData Data;
+        IWiredController* Under = nullptr;
+    };
+    std::vector<Covered> _coveredSubPopups;
     std::function<void(bool)> _backgroundCallback;
     /// What was asked to close, and has not yet reported that it has.
     UiBlueprintType _lastClosingPopup = UiBlueprintType::None;

@@ -99,6 +99,42 @@ TEST_F(PopupOrchestratorTest, SomeKindsResistTheDimmerTheBackKeyOrClearing) {
     EXPECT_FALSE(Queue().HasNextPopup());
 }
 
+TEST_F(PopupOrchestratorTest, ACoveredSubPopupComesBackWhenTheOneOverItCloses) {
+    Request({PopupShop, PurchaseSuccess});
+    Escape();
+    EXPECT_EQ(Queue().CurrentSubPopup(), PopupShop);
+    Request({RateUs});
+    EXPECT_FALSE(Queue().HasPopup());
+    Escape();
+    EXPECT_FALSE(Controllers[PopupShop]->IsOpen());
+    EXPECT_EQ(Queue().CurrentPopup(), RateUs);
+    Queue().CloseCurrent(false);
+    Seconds(0.4f);
+
+    // A popup asked for as the one above closes opens over the covered one, which returns after it.
+    Request({Settings, FAQ});
+    Queue().Close(*Controllers[FAQ], true);
+    Request({MenuWindow});
+    EXPECT_EQ(Queue().CurrentPopup(), MenuWindow);
+    EXPECT_FALSE(Queue().HasSubPopup());
+    EXPECT_TRUE(Controllers[Settings]->IsOpen());
+    Escape();
+    EXPECT_EQ(Queue().CurrentSubPopup(), Settings);
+    Escape();
+    EXPECT_TRUE(Queue().IsClear());
+
+    // Whatever is covered closes with the rest, or by itself without taking the slot from the one above it.
+    Request({PopupShop, PurchaseSuccess});
+    Queue().Close(*Controllers[PopupShop], false);
+    EXPECT_EQ(Queue().CurrentSubPopup(), PurchaseSuccess);
+    Request({PopupShop, Settings});
+    Queue().ClearAll();
+    Seconds(0.4f);
+    for (const auto type : {PopupShop, PurchaseSuccess, Settings})
+        EXPECT_FALSE(Controllers[type]->IsOpen()) << ToString(type);
+    EXPECT_TRUE(Queue().IsClear());
+}
+
 TEST_F(PopupOrchestratorTest, ASubPopupAloneLeavesTheDimmerOff) {
     Request({Gifts});
     EXPECT_EQ(Queue().CurrentSubPopup(), Gifts);
