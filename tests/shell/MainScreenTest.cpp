@@ -112,6 +112,24 @@ TEST_F(MainScreenTest, AtMostSixToastsShowOneForEachFrameAndTakeNoTouches) {
     EXPECT_FALSE(Get<InputRouter>().ObjectAt(onToast)->IsInside(Find("Alerts")));
 }
 
+TEST_F(MainScreenTest, ToastsKeepClearOfTheTitleOfThePopupInFront) {
+    // Settings stands tall, so one toast goes above its title and more below; the tasks leave room above.
+    for (const auto popup : {UiBlueprintType::Settings, UiBlueprintType::Tasks}) {
+        Get<UiOrchestrator>().Open(popup);
+        Seconds(1);
+        const Rect title = Find(ToString(popup)).FindDeep("Ribbon")->WorldRect();
+        for (const char* text : {"One", "Two", "Three"}) {
+            Get<SignalBus>().Fire(ShowAlertSignal{text, AlertType::Normal});
+            Seconds(0.5f);
+            for (const AlertEntry* toast : Find("Alerts").GetComponentsInChildren<AlertEntry>())
+                if (toast->Object().IsActiveInHierarchy())
+                    EXPECT_FALSE(toast->Object().WorldRect().Overlaps(title)) << ToString(popup) << " with " << text;
+        }
+        Get<UiOrchestrator>().RemoveActivePopup();
+        Seconds(3);
+    }
+}
+
 TEST_F(MainScreenTest, ThePopupCheckRunsItsMainChainOnlyInTheMiddleSection) {
     auto& messenger = Get<InfoMsngrService>();
     messenger.CanShowAddonInfo = false;

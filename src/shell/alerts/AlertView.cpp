@@ -1,7 +1,13 @@
 #include "shell/alerts/AlertView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/async/Time.h"
 #include "engine/scene/Templates.h"
+#include "shell/popups/PopupOrchestrator.h"
+#include "ui/windows/BaseWindowSimple.h"
+
+#include <algorithm>
+#include <cmath>
 
 REGISTER_COMPONENT(AlertEntry);
 REGISTER_COMPONENT(AlertView);
@@ -28,6 +34,10 @@ void AlertEntry::SetMessageType(AlertType type) {
     }
 }
 
+void AlertView::OnCreated() {
+    _restingTop = -Object().AnchoredPosition().Y;
+}
+
 void AlertView::Render() {
     if (State.Type == AlertType::None)
         return;
@@ -42,4 +52,52 @@ void AlertView::Render() {
 void AlertView::KeepNewest(size_t count) {
     for (; _alerts.size() > count; _alerts.pop_front())
         _alerts.front()->Object().Destroy();
+}
+
+bool AlertView::AnyShown() const {
+    return std::ranges::any_of(_alerts, [](const Ref<AlertEntry>& entry) { return entry->Object().IsActiveSelf(); });
+}
+
+void AlertView::LateUpdate() {
+    if (!AnyShown())
+        return;
+    // Eased, so that the stack neither jumps nor follows a popup's overshoot.
+    constexpr float Speed = 14;
+    const Vec2 position = Object().AnchoredPosition();
+    const float target = -ClearTop();
+    const float step = 1 - std::exp(-Speed * Time::UnscaledDelta());
+    const float y = std::abs(target - position.Y) < 0.5f ? target : position.Y + (target - position.Y) * step;
+    if (y != position.Y)
+        Object().SetAnchoredPosition({position.X, y});
+}
+
+float AlertView::ClearTop() const {
+    const SceneObject* title = FrontTitle();
+    const SceneObject* screen = Object().Parent();
+    if (!title || !screen)
+        return _restingTop;
+    const Rect area = title->WorldRect();
+    const float top = screen->LocalRect().Max.Y;
+    const float titleTop = top - screen->ToLocal(area.Max).Y;
+    const float titleBottom = top - screen->ToLocal(area.Min).Y;
+    const float height = Object().Size().Y;
+    if (_restingTop + height <= titleTop || _restingTop >= titleBottom)
+        return _restingTop;
+    // Above the title a toast covers only the dimmed header.
+    constexpr float Gap = 14, LeastTop = 24;
+    if (titleTop - Gap - height >= LeastTop)
+        return titleTop - Gap - height;
+    return titleBottom + Gap;
+}
+
+const SceneObject* AlertView::FrontTitle() const {
+    if (!_popups)
+        return nullptr;
+    for (const IWiredController* controller : {_popups->TopController(), _popups->CurrentController()}) {
+        const BaseWindowSimple* window = controller ? controller->GetWindow() : nullptr;
+        if (const SceneObject* title = window ? window->Object().FindDeep("Ribbon") : nullptr;
+            title && title->IsActiveInHierarchy())
+            return title;
+    }
+    return nullptr;
 }

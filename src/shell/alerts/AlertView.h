@@ -6,6 +6,8 @@
 
 #include <deque>
 
+class PopupOrchestrator;
+
 /// One toast. Its animator fades it out, and in the state "Gone" it makes room for the others.
 class AlertEntry final : public Component {
 public:
@@ -28,15 +30,25 @@ struct AlertViewData {
     AlertType Type = AlertType::None;
 };
 
-/// Makes a toast of each state. Of several in one frame, only the last is shown.
+/// Makes a toast of each state. Of several in one frame, only the last is shown. The stack keeps clear of the title
+/// of the popup in front: above it while there is room, else below it.
 class AlertView final : public UIView<AlertViewData> {
 public:
     void ClearMessages() { KeepNewest(0); }
 
 private:
+    void OnCreated() override;
     void Render() override;
+    void LateUpdate() override;
     void KeepNewest(size_t count);
+    bool AnyShown() const;
+    /// The distance of the stack's top from the top of the screen.
+    float ClearTop() const;
+    const SceneObject* FrontTitle() const;
 
     Child<SceneObject> _model{"Toast"};
     std::deque<Ref<AlertEntry>> _alerts;
+    float _restingTop = 0;
+    // Optional, so that the window can be previewed without the game.
+    InjectOptional<PopupOrchestrator> _popups;
 };
