@@ -41,7 +41,6 @@ void LevelTutorials::Listen(Owner& listener) {
     _signal->Subscribe<TileCollectedSignal>(&listener, [this] { OnTileCollected(); });
     _signal->Subscribe<TileMergedSignal>(&listener, [this] { OnTileMerged(); });
     _signal->Subscribe<HiddenObjectCollectedSignal>(&listener, [this] { OnHiddenObjectCollected(); });
-    _signal->Subscribe<LevelCompletedSignal>(&listener, [this] { _levelWon = true; });
     _signal->Subscribe<CardMoveSignal>(&listener, [this](const CardMoveSignal& move) { OnCardMove(move); });
     _signal->Subscribe<SpecialProgressSignal>(&listener, onProgress);
     _signal->Subscribe<SpecialAlternativeProgressSignal>(&listener, onProgress);
@@ -55,7 +54,7 @@ void LevelTutorials::StartLevel() {
     Panels.LimitedSpaceWarningData->Show(0);
     _magnet.GoTo(0);
     _bomb.GoTo(0);
-    _isActiveHiddenObjectTutorial = _levelWon = false;
+    _isActiveHiddenObjectTutorial = false;
     ScheduleHint(_viewService->GetCurrentLevel());
 }
 
@@ -95,10 +94,7 @@ void LevelTutorials::Begin(SpecialLesson& lesson) {
 }
 
 void LevelTutorials::ShowAfter(double seconds, const Panel& panel, int step) {
-    _async->Delay(TimeSpan::FromSeconds(seconds), this, [this, panel, step] {
-        if (step == 0 || !_levelWon)
-            panel->Show(step);
-    });
+    _async->Delay(TimeSpan::FromSeconds(seconds), this, [panel, step] { panel->Show(step); });
 }
 
 void LevelTutorials::HideFirstHints() {

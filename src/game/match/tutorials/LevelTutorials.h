@@ -70,6 +70,4 @@ private:
     SpecialLesson _magnet{Panels.MagnetTutorialData, 2.5};
     SpecialLesson _bomb{Panels.BombTutorialData, 1.5};
     bool _isActiveHiddenObjectTutorial = false;
-    /// A hint that is still to come would show under the win.
-    bool _levelWon = false;
 };
