@@ -10,7 +10,6 @@
 class AlertService;
 class AudioController;
 class ChapterService;
-class CurrenciesEvents;
 class CurrencyTweens;
 class Library;
 class MatchBoardCommands;
@@ -82,7 +81,6 @@ private:
     Inject<MatchBoardCommands> _boardCommands;
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrencyTweens> _currencyTweens;
-    Inject<CurrenciesEvents> _currenciesEvents;
     Inject<AlertService> _alerts;
     Inject<AudioController> _audio;
     Inject<Library> _data;
