@@ -2,504 +2,161 @@
 
 #include "engine/di/Container.h"
 
-class AchievementController;
-class AdController;
-class AdWatchedController;
-class AirBalloonsController;
-class AirBalloonsEventController;
-class AirplanesEventController;
-class AirplanesEventPanelController;
 class AlertController;
 class AllScreenAnimationsController;
-class AltAttackController;
 class AltBuildingController;
-class AltRaidController;
 class AltTutorialController;
-class AttackCongratsController;
-class AttackEventController;
-class AttackManiaEventController;
-class AttackTargetController;
 class BeatLevelsHypeController;
-class BetBigEventController;
-class BingoEventController;
-class BingoEventInfoController;
-class BingoLeaderboarController;
-class BingoOutOfTokensController;
-class BingoPayoutController;
-class BoardChestClaimController;
-class BoardGameAllBoardsCompleteController;
-class BoardGameController;
-class BoardGameHypeController;
-class BoardGameLockedController;
-class BoardGameMapController;
-class BoardGameOutOfRollsController;
-class BoardGameRewardController;
-class BoardLargePrizeController;
-class BoardSceneController;
-class BuildEventController;
 class BuildTokenInfoController;
-class BuildingEventBuildingInfoController;
-class BuildingEventHypeController;
-class BuildingEventInfoController;
-class BuildingEventLocationController;
-class BuildingEventMapController;
-class BuildingEventRewardController;
-class BuildingEventShedController;
-class BuildingEventSupplyInfoController;
-class BuildingEventUnlockedController;
-class CardsController;
 class ChapterCharacterSelectorController;
 class ChapterCompletedController;
 class ChaptersController;
-class ChestClaimController;
-class ChestFoundController;
-class ChestInfoController;
-class ChestManiaController;
-class CollectibleMapController;
-class CollectiblePuzzleController;
-class CollectibleRewardController;
 class ConnectionDroppedController;
 class ConsentController;
-class CouponEventController;
-class DailyMissionsController;
-class DailySpinController;
-class DebugController;
-class DirectMessageGiftController;
-class DirectMessageHistoryController;
-class DirectMessageSelectGiftController;
-class DirectMessageSendController;
-class DirectMessageTeamSendController;
-class EnemyTreeOfLifeController;
 class ErrorController;
-class EventRewardController;
 class FAQController;
-class FacebookLoginBonusController;
 class FailedConnectController;
-class FameLeaderboardController;
-class FameLevelUpController;
 class FooterController;
-class GemEventController;
-class GemMigrationController;
-class GiftsController;
 class HeaderController;
 class HomeController;
-class InfoPanelController;
-class InviteConfirmPopupController;
-class InviteFriendsController;
-class InviteFriendsSearchController;
-class InvitesAcceptedBonusController;
-class LargeCoinEventController;
-class LastLevelController;
-class LeaderboardController;
-class LevelupBonusController;
-class LogInController;
-class MapController;
-class MegaRewardController;
 class MenuController;
 class ModelSceneController;
-class MyFriendsController;
-class MyTeamInfoController;
-class MysteryBoxClaimController;
-class NameChangeController;
 class NewbieOfferController;
 class NewsletterController;
-class NotificationPopupController;
-class NotificationRewardController;
-class OutOfCoinsController;
-class OutOfGemsController;
-class OutOfGoldenPiecesController;
-class OutOfShieldsController;
-class OutOfSpinTokensController;
-class OutOfSpinsController;
-class OutOfSpinsOfferController;
-class OutOfWantedTokensController;
 class PairtileController;
 class PairtileLevelController;
-class PelicanPostController;
-class PelicanPostEventController;
-class PiggyBankEventController;
-class PiggyBankHypeController;
-class PiggyBankInfoController;
 class PlayScreenController;
 class PlayerExperienceLevelUpController;
-class PlayroomController;
 class PopupBackgroundController;
 class PopupShopController;
-class PurchaseEventController;
-class PurchaseMultiplierController;
 class PurchaseSuccessController;
 class PurchaseTouchBlockerController;
-class PuzzleClaimController;
-class PuzzleEventController;
-class PuzzleInfoController;
-class PyramidController;
-class PyramidEventPanelController;
-class PyramidFreeCoinsController;
-class PyramidMissionController;
-class PyramidOfferController;
-class PyramidOutOfCoinsController;
-class PyramidOverController;
-class PyramidPrizeController;
-class PyramidRewardController;
-class PyramidTutorialController;
 class QuitController;
-class RaidCongratsController;
-class RaidEventController;
 class RateUsController;
-class RealtimeTournamentClaimController;
-class RealtimeTournamentController;
-class RealtimeTournamentInfoController;
-class RealtimeTournamentLockedController;
-class RegionSelectorController;
-class RenameDialogController;
-class RestoreUnitsController;
 class ReturningRewardController;
-class RewardedFixController;
 class SectionController;
-class SelectAccountController;
-class SendPuzzleController;
-class SendPuzzleSuccessController;
 class SettingsController;
-class ShieldTokenInfoController;
-class ShopChestsController;
 class ShopController;
-class ShowHideDebugController;
 class SidePanelController;
 class SidePanelTransformationController;
 class SimpleConfirmDialogController;
-class SmallCoinEventController;
-class SocialEventController;
-class SocialEventInfoController;
-class SocialInfoController;
-class SpecialGiftController;
 class SpecialOfferController;
-class SpinBetUnlockedInfoController;
-class SpinnerController;
 class StoryController;
-class SunnyDaysEventController;
-class SuperAttackEventController;
-class SuperAttackRaidEventController;
-class SuperInviteFriendsController;
-class SuperRaidEventController;
 class SupportController;
 class SupportSentController;
-class SurpriseBalloonController;
 class SurveyController;
 class TaskBonusRewardClaimController;
 class TasksController;
-class TeamBadgeChooserController;
-class TeamChestClaimController;
-class TeamChestEventController;
-class TeamChestHypeController;
-class TeamGiftClaimController;
-class TeamInfoController;
-class TeamIntroPopupController;
-class TeamInviteConfirmController;
-class TeamMemberActionPanelController;
-class TeamTournamentClaimController;
-class TeamTournamentController;
-class TeamTournamentHypeController;
-class TeamTournamentInfoController;
-class TeamTournamentLockedController;
-class TeamsBonusClaimController;
-class TeamsController;
-class TeamsHypeController;
-class TeamsReminderController;
-class TeamsSocialInfoController;
-class ThanksForInviteController;
-class TicketInfoController;
 class TieredOfferController;
-class TieredTravelEventController;
-class TokenRewardController;
-class TokenWheelController;
-class TokenWheelRewardController;
-class TolDeliveryRewardController;
-class TolGetToWorkController;
-class TolGoodsExchangeController;
-class TolManageController;
-class TolOutOfSpeedIncreaseController;
-class TolOutOfTornadoController;
-class TolRefreshGoodsController;
-class TolShowRewardController;
-class TolSpecialDealController;
-class TolSpeedIncreaseController;
-class TolVisitFriendsController;
-class ToolboxClaimController;
-class ToolboxFoundController;
 class TouchBlockerController;
-class TournamentBonusRewardController;
-class TournamentClaimController;
-class TournamentController;
-class TournamentHistoryController;
-class TournamentHypeController;
-class TournamentIncreaseAnimationController;
-class TournamentLockedController;
-class TournamentLockedInfoController;
-class TournamentSelectController;
-class TournamentSubInfoController;
-class TournamentUnlockedInfoController;
-class TradingEventController;
-class TradingEventExchangeController;
-class TreeOfLifeController;
 class TutorialController;
-class UpgradeController;
-class UserInfoController;
-class VillageCompletedController;
-class VillageController;
-class VillageDoneEventController;
-class VillageNewsController;
-class VipLevelUpController;
-class WantedInfoController;
-class WheelOfFortuneController;
 
 void ControllerInstaller::InstallBindings(Container& container) {
-    container.Bind<AchievementController>();
-    container.Bind<AdController>();
-    container.Bind<AdWatchedController>();
-    container.Bind<AirBalloonsController>();
-    container.Bind<AirBalloonsEventController>();
-    container.Bind<AirplanesEventController>();
-    container.Bind<AirplanesEventPanelController>();
     container.Bind<AlertController>();
     container.Bind<AllScreenAnimationsController>();
-    container.Bind<AltAttackController>();
     container.Bind<AltBuildingController>();
-    container.Bind<AltRaidController>();
     container.Bind<AltTutorialController>();
-    container.Bind<AttackCongratsController>();
-    container.Bind<AttackEventController>();
-    container.Bind<AttackManiaEventController>();
-    container.Bind<AttackTargetController>();
     container.Bind<BeatLevelsHypeController>();
-    container.Bind<BetBigEventController>();
-    container.Bind<BingoEventController>();
-    container.Bind<BingoEventInfoController>();
-    container.Bind<BingoLeaderboarController>();
-    container.Bind<BingoOutOfTokensController>();
-    container.Bind<BingoPayoutController>();
-    container.Bind<BoardChestClaimController>();
-    container.Bind<BoardGameController>();
-    container.Bind<BoardGameLockedController>();
-    container.Bind<BoardGameHypeController>();
-    container.Bind<BoardGameMapController>();
-    container.Bind<BoardGameRewardController>();
-    container.Bind<BoardGameAllBoardsCompleteController>();
-    container.Bind<BoardGameOutOfRollsController>();
-    container.Bind<BoardLargePrizeController>();
-    container.Bind<BoardSceneController>();
-    container.Bind<BuildEventController>();
-    container.Bind<BuildingEventBuildingInfoController>();
-    container.Bind<BuildingEventHypeController>();
-    container.Bind<BuildingEventInfoController>();
-    container.Bind<BuildingEventLocationController>();
-    container.Bind<BuildingEventMapController>();
-    container.Bind<BuildingEventRewardController>();
-    container.Bind<BuildingEventShedController>();
-    container.Bind<BuildingEventSupplyInfoController>();
-    container.Bind<BuildingEventUnlockedController>();
     container.Bind<BuildTokenInfoController>();
-    container.Bind<CardsController>();
     container.Bind<ChapterCharacterSelectorController>();
     container.Bind<ChapterCompletedController>();
     container.Bind<ChaptersController>();
-    container.Bind<ChestClaimController>();
-    container.Bind<ChestFoundController>();
-    container.Bind<ChestInfoController>();
-    container.Bind<ChestManiaController>();
-    container.Bind<CollectibleMapController>();
-    container.Bind<CollectiblePuzzleController>();
-    container.Bind<CollectibleRewardController>();
     container.Bind<ConnectionDroppedController>();
     container.Bind<ConsentController>();
-    container.Bind<CouponEventController>();
-    container.Bind<DailyMissionsController>();
-    container.Bind<DailySpinController>();
-    container.Bind<DebugController>();
-    container.Bind<DirectMessageGiftController>();
-    container.Bind<DirectMessageHistoryController>();
-    container.Bind<DirectMessageSelectGiftController>();
-    container.Bind<DirectMessageSendController>();
-    container.Bind<DirectMessageTeamSendController>();
-    container.Bind<EnemyTreeOfLifeController>();
     container.Bind<ErrorController>();
-    container.Bind<EventRewardController>();
     container.Bind<FAQController>();
-    container.Bind<FacebookLoginBonusController>();
     container.Bind<FailedConnectController>();
-    container.Bind<FameLeaderboardController>();
-    container.Bind<FameLevelUpController>();
     container.Bind<FooterController>();
-    container.Bind<GemEventController>();
-    container.Bind<GemMigrationController>();
-    container.Bind<GiftsController>();
     container.Bind<HeaderController>();
     container.Bind<HomeController>();
-    container.Bind<InfoPanelController>();
-    container.Bind<InviteConfirmPopupController>();
-    container.Bind<InviteFriendsController>();
-    container.Bind<InviteFriendsSearchController>();
-    container.Bind<InvitesAcceptedBonusController>();
-    container.Bind<LargeCoinEventController>();
-    container.Bind<LastLevelController>();
-    container.Bind<LeaderboardController>();
-    container.Bind<LevelupBonusController>();
-    container.Bind<LogInController>();
-    container.Bind<MapController>();
     container.Bind<PairtileController>();
     container.Bind<PairtileLevelController>();
-    container.Bind<MegaRewardController>();
     container.Bind<MenuController>();
     container.Bind<ModelSceneController>();
-    container.Bind<MyFriendsController>();
-    container.Bind<MyTeamInfoController>();
-    container.Bind<MysteryBoxClaimController>();
-    container.Bind<NameChangeController>();
     container.Bind<NewbieOfferController>();
     container.Bind<NewsletterController>();
-    container.Bind<NotificationPopupController>();
-    container.Bind<NotificationRewardController>();
-    container.Bind<OutOfCoinsController>();
-    container.Bind<OutOfGemsController>();
-    container.Bind<OutOfGoldenPiecesController>();
-    container.Bind<OutOfShieldsController>();
-    container.Bind<OutOfSpinTokensController>();
-    container.Bind<OutOfSpinsController>();
-    container.Bind<OutOfSpinsOfferController>();
-    container.Bind<OutOfWantedTokensController>();
-    container.Bind<PelicanPostController>();
-    container.Bind<PelicanPostEventController>();
-    container.Bind<PiggyBankEventController>();
-    container.Bind<PiggyBankHypeController>();
-    container.Bind<PiggyBankInfoController>();
     container.Bind<PlayerExperienceLevelUpController>();
-    container.Bind<PlayroomController>();
     container.Bind<PopupBackgroundController>();
     container.Bind<PopupShopController>();
-    container.Bind<PurchaseEventController>();
-    container.Bind<PurchaseMultiplierController>();
     container.Bind<PurchaseSuccessController>();
-    container.Bind<PuzzleClaimController>();
-    container.Bind<PuzzleEventController>();
-    container.Bind<PuzzleInfoController>();
-    container.Bind<PyramidController>();
-    container.Bind<PyramidEventPanelController>();
-    container.Bind<PyramidFreeCoinsController>();
-    container.Bind<PyramidMissionController>();
-    container.Bind<PyramidOfferController>();
-    container.Bind<PyramidOutOfCoinsController>();
-    container.Bind<PyramidOverController>();
-    container.Bind<PyramidPrizeController>();
-    container.Bind<PyramidRewardController>();
-    container.Bind<PyramidTutorialController>();
     container.Bind<PlayScreenController>();
     container.Bind<QuitController>();
-    container.Bind<RaidCongratsController>();
-    container.Bind<RaidEventController>();
     container.Bind<RateUsController>();
-    container.Bind<RealtimeTournamentClaimController>();
-    container.Bind<RealtimeTournamentController>();
-    container.Bind<RealtimeTournamentInfoController>();
-    container.Bind<RealtimeTournamentLockedController>();
-    container.Bind<RegionSelectorController>();
-    container.Bind<RenameDialogController>();
-    container.Bind<RestoreUnitsController>();
     container.Bind<ReturningRewardController>();
-    container.Bind<RewardedFixController>();
     container.Bind<SectionController>();
-    container.Bind<SelectAccountController>();
-    container.Bind<SendPuzzleController>();
-    container.Bind<SendPuzzleSuccessController>();
     container.Bind<SettingsController>();
-    container.Bind<SurpriseBalloonController>();
-    container.Bind<ShieldTokenInfoController>();
-    container.Bind<ShopChestsController>();
     container.Bind<ShopController>();
-    container.Bind<ShowHideDebugController>();
     container.Bind<SidePanelController>();
     container.Bind<SidePanelTransformationController>();
     container.Bind<SimpleConfirmDialogController>();
-    container.Bind<SmallCoinEventController>();
-    container.Bind<SocialEventController>();
-    container.Bind<SocialEventInfoController>();
-    container.Bind<SocialInfoController>();
-    container.Bind<SpecialGiftController>();
     container.Bind<SpecialOfferController>();
-    container.Bind<SpinBetUnlockedInfoController>();
-    container.Bind<SpinnerController>();
     container.Bind<StoryController>();
-    container.Bind<SunnyDaysEventController>();
-    container.Bind<SuperAttackEventController>();
-    container.Bind<SuperAttackRaidEventController>();
-    container.Bind<SuperInviteFriendsController>();
-    container.Bind<SuperRaidEventController>();
     container.Bind<SupportController>();
     container.Bind<SupportSentController>();
     container.Bind<PurchaseTouchBlockerController>();
     container.Bind<TaskBonusRewardClaimController>();
     container.Bind<TasksController>();
-    container.Bind<TeamBadgeChooserController>();
-    container.Bind<TeamChestClaimController>();
-    container.Bind<TeamChestEventController>();
-    container.Bind<TeamChestHypeController>();
-    container.Bind<TeamGiftClaimController>();
-    container.Bind<TeamInfoController>();
-    container.Bind<TeamIntroPopupController>();
-    container.Bind<TeamInviteConfirmController>();
-    container.Bind<TeamMemberActionPanelController>();
-    container.Bind<TeamTournamentClaimController>();
-    container.Bind<TeamTournamentController>();
-    container.Bind<TeamTournamentHypeController>();
-    container.Bind<TeamTournamentInfoController>();
-    container.Bind<TeamTournamentLockedController>();
-    container.Bind<TeamsController>();
-    container.Bind<TeamsHypeController>();
-    container.Bind<TeamsBonusClaimController>();
-    container.Bind<TeamsReminderController>();
-    container.Bind<TeamsSocialInfoController>();
-    container.Bind<ThanksForInviteController>();
-    container.Bind<TicketInfoController>();
     container.Bind<TieredOfferController>();
-    container.Bind<TieredTravelEventController>();
-    container.Bind<TokenRewardController>();
-    container.Bind<TokenWheelController>();
-    container.Bind<TokenWheelRewardController>();
-    container.Bind<TolDeliveryRewardController>();
-    container.Bind<TolGetToWorkController>();
-    container.Bind<TolGoodsExchangeController>();
-    container.Bind<TolManageController>();
-    container.Bind<TolOutOfSpeedIncreaseController>();
-    container.Bind<TolOutOfTornadoController>();
-    container.Bind<TolRefreshGoodsController>();
-    container.Bind<TolShowRewardController>();
-    container.Bind<TolSpecialDealController>();
-    container.Bind<TolSpeedIncreaseController>();
-    container.Bind<TolVisitFriendsController>();
-    container.Bind<ToolboxClaimController>();
-    container.Bind<ToolboxFoundController>();
     container.Bind<TouchBlockerController>();
-    container.Bind<TournamentBonusRewardController>();
-    container.Bind<TournamentClaimController>();
-    container.Bind<TournamentController>();
-    container.Bind<TournamentHistoryController>();
-    container.Bind<TournamentHypeController>();
-    container.Bind<TournamentIncreaseAnimationController>();
-    container.Bind<TournamentLockedController>();
-    container.Bind<TournamentLockedInfoController>();
-    container.Bind<TournamentSelectController>();
-    container.Bind<TournamentSubInfoController>();
     container.Bind<SurveyController>();
-    container.Bind<TournamentUnlockedInfoController>();
-    container.Bind<TradingEventController>();
-    container.Bind<TradingEventExchangeController>();
-    container.Bind<TreeOfLifeController>();
     container.Bind<TutorialController>();
-    container.Bind<UpgradeController>();
-    container.Bind<UserInfoController>();
-    container.Bind<VillageCompletedController>();
-    container.Bind<VillageController>();
-    container.Bind<VillageDoneEventController>();
-    container.Bind<VillageNewsController>();
-    container.Bind<VipLevelUpController>();
-    container.Bind<WantedInfoController>();
-    container.Bind<WheelOfFortuneController>();
+    // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
+    //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
+    //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
+    //     TeamGiftClaimController, TeamInfoController, TeamIntroPopupController, TeamInviteConfirmController,
+    //     TeamMemberActionPanelController, TeamTournamentClaimController, TeamTournamentController,
+    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController, TeamsController,
+    //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController, TeamsSocialInfoController
+    // TODO(friends): bind FacebookLoginBonusController, FameLeaderboardController, FameLevelUpController,
+    //     GiftsController, InfoPanelController, InviteConfirmPopupController, InviteFriendsController,
+    //     InviteFriendsSearchController, InvitesAcceptedBonusController, LogInController, MyFriendsController,
+    //     NameChangeController, RenameDialogController, SelectAccountController, SendPuzzleController,
+    //     SendPuzzleSuccessController, SocialEventController, SocialEventInfoController, SocialInfoController,
+    //     SuperInviteFriendsController, ThanksForInviteController, VipLevelUpController
+    // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
+    //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
+    //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
+    //     OutOfSpinsOfferController, OutOfWantedTokensController, RewardedFixController
+    // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
+    //     ChestManiaController, CollectibleMapController, CollectiblePuzzleController, CollectibleRewardController,
+    //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
+    // TODO(events): bind AirBalloonsController, AirBalloonsEventController, AirplanesEventController,
+    //     AirplanesEventPanelController, AttackEventController, AttackManiaEventController, BetBigEventController,
+    //     BuildEventController, CouponEventController, EventRewardController, GemEventController,
+    //     LargeCoinEventController, MysteryBoxClaimController, PelicanPostController, PelicanPostEventController,
+    //     PiggyBankEventController, PiggyBankHypeController, PiggyBankInfoController, PurchaseEventController,
+    //     PurchaseMultiplierController, RaidEventController, SurpriseBalloonController, ShieldTokenInfoController,
+    //     SmallCoinEventController, SpecialGiftController, SunnyDaysEventController, SuperAttackEventController,
+    //     SuperAttackRaidEventController, SuperRaidEventController, TicketInfoController
+    // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
+    //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
+    //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,
+    //     BoardSceneController, MegaRewardController, PlayroomController
+    // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
+    //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
+    //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,
+    //     BuildingEventUnlockedController, ToolboxClaimController, ToolboxFoundController
+    // TODO(timedevents): bind BingoEventController, BingoEventInfoController, BingoLeaderboarController,
+    //     BingoOutOfTokensController, BingoPayoutController, PyramidController, PyramidEventPanelController,
+    //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
+    //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController,
+    //     TieredTravelEventController, TradingEventController, TradingEventExchangeController, UserInfoController,
+    //     VillageDoneEventController
+    // TODO(competition): bind AchievementController, LeaderboardController, RealtimeTournamentClaimController,
+    //     RealtimeTournamentController, RealtimeTournamentInfoController, RealtimeTournamentLockedController,
+    //     TournamentBonusRewardController, TournamentClaimController, TournamentController,
+    //     TournamentHistoryController, TournamentHypeController, TournamentIncreaseAnimationController,
+    //     TournamentLockedController, TournamentLockedInfoController, TournamentSelectController,
+    //     TournamentSubInfoController, TournamentUnlockedInfoController
+    // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController, TokenRewardController,
+    //     TokenWheelController, TokenWheelRewardController, WheelOfFortuneController
+    // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
+    //     UpgradeController, VillageCompletedController, VillageController
+    // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
+    //     RaidCongratsController, VillageNewsController, WantedInfoController
+    // TODO(treeoflife): bind EnemyTreeOfLifeController, GemMigrationController, TolDeliveryRewardController,
+    //     TolGetToWorkController, TolGoodsExchangeController, TolManageController, TolOutOfSpeedIncreaseController,
+    //     TolOutOfTornadoController, TolRefreshGoodsController, TolShowRewardController, TolSpecialDealController,
+    //     TolSpeedIncreaseController, TolVisitFriendsController, TreeOfLifeController
+    // TODO(debug): bind DebugController, ShowHideDebugController
 }

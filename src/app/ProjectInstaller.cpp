@@ -10,9 +10,6 @@
 
 class ABGroupService;
 class AccountOverrideSettings;
-class AchievementController;
-class AchievementControllerSettings;
-class AdServiceSettings;
 class AltBuildingSettings;
 class AltTaskService;
 class AnonymousResourceLoader;
@@ -21,24 +18,10 @@ class AssetBundleLoader;
 class AssetBundlePreloadService;
 class AsyncProcessor;
 class AudioController;
-class AvatarBadgeSettings;
-class BackgroundLoader;
-class BadgeAvatarCache;
 class BeaconHandler;
-class BingoEventSettings;
-class BoardGameEventSettings;
-class BotInviteSettings;
-class BuildingEventBackgroundLoader;
-class BuildingEventBuildingInfoLoader;
-class BuildingEventBuildingLoader;
-class BuildingEventSettings;
-class BuildingEventSupplyLoader;
-class CardsSettings;
 class CataloguedSpriteAtlasRefHolder;
 class ChapterService;
 class CheckNetworkStateService;
-class ChestSettings;
-class CollectiblesDataService;
 class CommerceService;
 class ConfigManifestService;
 class ConfigService;
@@ -47,26 +30,12 @@ class ConsentController;
 class ConsentControllerSettings;
 class CurrenciesSettings;
 class CurrencyTweens;
-class DailyMissionsSettings;
-class DailySpinController;
-class DailySpinControllerSettings;
 class DataLoader;
 class DeepLink;
-class DynamicVillageUnitLoader;
-class EventAssetLoader;
-class EventConfigService;
 class EventQueue;
-class EventSettings;
-class FacebookDataProviderSettings;
 class FameService;
-class FbImageLoader;
 class FpsService;
-class FreeGiftSettings;
-class FrenzySettings;
-class FriendDataUpdater;
 class GameSettingsSettings;
-class GiftQueue;
-class GiftsServiceSettings;
 class IconLoader;
 class InAppPurchaseService;
 class InfoMsngrServiceSettings;
@@ -76,7 +45,6 @@ class KilnObjectLoader;
 class KilnObjectLoaderBackup;
 class KilnObjectStorageReferenceHolder;
 class KilnResourceLoader;
-class Leaderboards;
 class Library;
 class LoadingQueueProcessor;
 class LocalizationInitializer;
@@ -88,27 +56,18 @@ class MatchCardService;
 class MatchRules;
 class MatchSpecialService;
 struct MainMechanicSettings;
-class NameChangeServiceSettings;
 class NewbieOfferSettings;
 class NewsletterController;
 class NewsletterControllerSettings;
-class NotificationSettings;
 class PairtileHolder;
 class PairtileService;
 class PlayerCurrencyService;
 class PlayerDataSaveService;
 class PlayerExperienceSettings;
-class PurchaseMultiplierController;
-class PurchaseMultiplierControllerSettings;
-class PurchaseMultiplierSettings;
 class PurchaseSuccessController;
 class PurchaseSuccessControllerSettings;
 class PuzzleGroupHolder;
-class PuzzleIconLoader;
-class PuzzlePieceLoader;
-class PyramidSettings;
 class RateUsServiceSettings;
-class RealtimeTournamentSettings;
 class RequestModifier;
 class ReturningRewardsHolder;
 class RoutineRunner;
@@ -116,16 +75,12 @@ class RuntimeData;
 class Server;
 class ServerDataApplier;
 class ServerDataEdits;
-class ServerProcessor;
 class ServerTime;
 class SessionCounter;
 class SettingsController;
 class SettingsControllerSettings;
 class SettingsService;
 class ShopAdjustmentService;
-class SlotSpinResultDealerSettings;
-class SocialEventSettings;
-class SocialService;
 class SonderService;
 class SonderSettings;
 class SonderTelemetryService;
@@ -134,106 +89,59 @@ class SpecialOfferBgLoaderBackup;
 class SpecialOfferSettings;
 class SpinSequenceIdHolder;
 struct SpinSettings;
-class SpinnerVisualsLoader;
 class SpriteSheetResourceLoader;
 class StartingValues;
-class StaticVillageUnitLoader;
-class TeamBadgeLoader;
-class TeamTournamentSettings;
-class TeamsSettings;
-class TeamsVisualSettings;
 class TelemetryBatches;
 class TieredOffersSettings;
 class TimedDequeueService;
-class TlFriendProvider;
-class TolService;
-class TolServiceSettings;
-class TolSpecialDealData;
-class TournamentAssetLoader;
-class TournamentBadgeLoader;
-class TournamentConfigService;
-class TournamentSettings;
-class TradingEventChestSettings;
-class TreeOfLifeControllerSettings;
-class TrophyVisualsSettings;
 class TweenerBuilder;
-class UIReelItemLoader;
 class UIWindowLoader;
-class UnitedBackgroundLoader;
-class UnitedUnitLoader;
 class UniversalAssetCache;
 class UniversalRefHolder;
 class UpdateEnergyService;
-class VictimService;
 class VictimTargets;
-class VillageAssetReferenceHolder;
-class VillageIconLoader;
-class VillageNewsController;
-class VillageNewsControllerSettings;
-class VipSettings;
 class WebResourceLoader;
-class WheelOfFortuneController;
-class WheelOfFortuneControllerSettings;
 class WheelOfFortuneSettings;
 
 namespace {
 
 void BindSettings(Container& container) {
     container.Bind<WheelOfFortuneSettings>();
-    container.Bind<PurchaseMultiplierSettings>();
     container.Bind<CurrenciesSettings>();
-    container.Bind<SlotSpinResultDealerSettings>();
     container.Bind<SpinSettings>();
-    container.Bind<AdServiceSettings>();
     container.Bind<InfoMsngrServiceSettings>();
-    container.Bind<ChestSettings>();
-    container.Bind<TradingEventChestSettings>();
-    container.Bind<TournamentSettings>();
-    container.Bind<TeamTournamentSettings>();
-    container.Bind<RealtimeTournamentSettings>();
     container.Bind<TieredOffersSettings>();
     container.Bind<RateUsServiceSettings>();
     container.Bind<GameSettingsSettings>();
-    container.Bind<NameChangeServiceSettings>();
     container.Bind<NewbieOfferSettings>();
-    container.Bind<TolServiceSettings>();
-    container.Bind<FacebookDataProviderSettings>();
-    container.Bind<TolSpecialDealData>();
-    container.Bind<GiftsServiceSettings>();
-    container.Bind<EventSettings>();
-    container.Bind<VipSettings>();
     container.Bind<PlayerExperienceSettings>();
-    container.Bind<FrenzySettings>();
-    container.Bind<NotificationSettings>();
-    container.Bind<BotInviteSettings>();
     container.Bind<SpecialOfferSettings>();
-    container.Bind<SocialEventSettings>();
-    container.Bind<PyramidSettings>();
-    container.Bind<TeamsSettings>();
-    container.Bind<CardsSettings>();
-    container.Bind<FreeGiftSettings>();
-    container.Bind<AvatarBadgeSettings>();
-    container.Bind<BuildingEventSettings>();
-    container.Bind<DailyMissionsSettings>();
-    container.Bind<BingoEventSettings>();
     container.Bind<AltBuildingSettings>();
-    container.Bind<BoardGameEventSettings>();
     container.Bind<AccountOverrideSettings>();
     container.Bind<SonderSettings>();
     container.Bind<MainMechanicSettings>();
 
     container.Bind<SettingsControllerSettings>().OnlyFor<SettingsController>();
-    container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
-    container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
-    container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
     container.Bind<NewsletterControllerSettings>().OnlyFor<NewsletterController>();
-    container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
-    container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
-    container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();
     container.Bind<ConsentControllerSettings>().OnlyFor<ConsentController>();
     container.Bind<PurchaseSuccessControllerSettings>().OnlyFor<PurchaseSuccessController>();
-    container.Bind<TeamsVisualSettings>();
-    container.Bind<TrophyVisualsSettings>();
+    // TODO(teams): bind TeamTournamentSettings, TeamsSettings, TeamsVisualSettings
+    // TODO(friends): bind NameChangeServiceSettings, FacebookDataProviderSettings, GiftsServiceSettings, VipSettings,
+    //     BotInviteSettings, SocialEventSettings, AvatarBadgeSettings
+    // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
+    // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
+    // TODO(collectibles): bind SlotSpinResultDealerSettings, ChestSettings, CardsSettings
+    // TODO(events): bind PurchaseMultiplierSettings, EventSettings, FrenzySettings, BoardGameEventSettings
+    // TODO(events): container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
+    // TODO(playroom): bind FreeGiftSettings
+    // TODO(buildingevent): bind BuildingEventSettings
+    // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
+    // TODO(competition): bind TournamentSettings, RealtimeTournamentSettings, TrophyVisualsSettings
+    // TODO(competition): container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
+    // TODO(spinner): container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
+    // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
+    // TODO(treeoflife): bind TolServiceSettings, TolSpecialDealData
+    // TODO(treeoflife): container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();
 }
 
 void BindCoreServices(Container& container) {
@@ -248,7 +156,6 @@ void BindCoreServices(Container& container) {
     container.Bind<ServerDataEdits>();
     container.Bind<StartingValues>();
     container.Bind<ConfigService>();
-    container.Bind<TournamentConfigService>();
     container.Bind<PlayerDataSaveService>();
     container.Bind<CurrencyTweens>();
     container.Bind<UpdateEnergyService>();
@@ -257,45 +164,34 @@ void BindCoreServices(Container& container) {
     container.Bind<InAppPurchaseService>();
     container.Bind<SonderService>().SelfOnly();
     container.Bind<SonderTelemetryService>();
-    container.Bind<FriendDataUpdater>();
-    container.Bind<SocialService>();
-    container.Bind<TlFriendProvider>();
     container.Bind<TweenerBuilder>();
     container.Bind<AsyncProcessor>();
-    container.Bind<ServerProcessor>().SelfOnly();
     container.Bind<RoutineRunner>();
+    // TODO(teams): container.Bind<ServerProcessor>().SelfOnly();
+    // TODO(friends): bind FriendDataUpdater, SocialService, TlFriendProvider
+    // TODO(competition): bind TournamentConfigService
 }
 
 void BindAssetLoaders(Container& container) {
-    container.Bind<UnitedUnitLoader>();
-    container.Bind<UnitedBackgroundLoader>();
-    container.Bind<StaticVillageUnitLoader>();
-    container.Bind<DynamicVillageUnitLoader>();
-    container.Bind<BackgroundLoader>();
-    container.Bind<VillageIconLoader>();
-    container.Bind<PuzzlePieceLoader>();
-    container.Bind<PuzzleIconLoader>();
-    container.Bind<UIReelItemLoader>();
     container.Bind<SpecialOfferBgLoader>();
     container.Bind<SpecialOfferBgLoaderBackup>();
     container.Bind<WebResourceLoader>();
-    container.Bind<FbImageLoader>();
     container.Bind<SpriteSheetResourceLoader>();
     container.Bind<UIWindowLoader>();
-    container.Bind<SpinnerVisualsLoader>();
     container.Bind<IconLoader>();
-    container.Bind<TeamBadgeLoader>();
-    container.Bind<TournamentAssetLoader>();
-    container.Bind<TournamentBadgeLoader>();
-    container.Bind<EventAssetLoader>();
     container.Bind<KilnObjectLoader>();
     container.Bind<KilnObjectLoaderBackup>();
-    container.Bind<BuildingEventBuildingLoader>();
-    container.Bind<BuildingEventBuildingInfoLoader>();
-    container.Bind<BuildingEventBackgroundLoader>();
     container.Bind<UniversalAssetCache>();
-    container.Bind<BuildingEventSupplyLoader>();
-    container.Bind<BadgeAvatarCache>();
+    // TODO(teams): bind TeamBadgeLoader
+    // TODO(friends): bind FbImageLoader, BadgeAvatarCache
+    // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader
+    // TODO(events): bind EventAssetLoader
+    // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
+    //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader
+    // TODO(competition): bind TournamentAssetLoader, TournamentBadgeLoader
+    // TODO(spinner): bind UIReelItemLoader, SpinnerVisualsLoader
+    // TODO(village): bind UnitedUnitLoader, UnitedBackgroundLoader, StaticVillageUnitLoader, DynamicVillageUnitLoader,
+    //     BackgroundLoader, VillageIconLoader
 }
 
 void BindGameServices(Container& container) {
@@ -313,20 +209,20 @@ void BindGameServices(Container& container) {
     container.Bind<EventQueue>();
     container.Bind<TelemetryBatches>();
     container.Bind<FpsService>();
-    container.Bind<EventConfigService>();
-    container.Bind<GiftQueue>().SelfOnly().Transient();
     container.Bind<DeepLink>();
     container.Bind<SpinSequenceIdHolder>();
     container.Bind<ReturningRewardsHolder>().SelfOnly();
     container.Bind<PuzzleGroupHolder>();
-    container.Bind<Leaderboards>().SelfOnly();
     container.Bind<ShopAdjustmentService>().SelfOnly();
-    container.Bind<CollectiblesDataService>();
     container.Bind<PlayerCurrencyService>();
     container.Bind<CommerceService>();
     container.Bind<AltTaskService>();
     container.Bind<ChapterService>();
     container.Bind<FameService>();
+    // TODO(friends): container.Bind<GiftQueue>().SelfOnly().Transient();
+    // TODO(collectibles): bind CollectiblesDataService
+    // TODO(events): bind EventConfigService
+    // TODO(competition): container.Bind<Leaderboards>().SelfOnly();
 }
 
 void BindLateServices(Container& container) {
@@ -341,14 +237,14 @@ void BindLateServices(Container& container) {
     container.Bind<ABGroupService>();
     container.Bind<LocalizationInitializer>();
     container.Bind<MaintenanceRequiredController>();
-    container.Bind<VillageAssetReferenceHolder>();
     container.Bind<KilnObjectStorageReferenceHolder>();
     container.Bind<UniversalRefHolder>();
     container.Bind<CataloguedSpriteAtlasRefHolder>();
-    container.Bind<VictimService>();
     container.Bind<ServerTime>();
     container.Bind<ConnectedAssetsReferencer>();
     container.Bind<TimedDequeueService>();
+    // TODO(village): bind VillageAssetReferenceHolder
+    // TODO(attack): bind VictimService
 }
 
 } // namespace

@@ -5,29 +5,15 @@
 #include "shell/popups/PopupsRoot.h"
 #include "ui/layout/CanvasReference.h"
 
-class AchievementService;
-class AttackService;
-class AvatarBadgeService;
-class DailyMissionsService;
 class GameSettings;
 class GuestLogin;
 class InfoMsngrService;
-class InviteFriendsService;
 class LevelToNameConverter;
-class NameChangeService;
 class PopupOrchestrator;
-class RaidService;
 class RateUsService;
 class ReturningRewardService;
-class SearchPanelComponent;
-class TolGoodsOrdersService;
-class TradeShopService;
-class TrophyService;
 class UiBlueprintData;
 class UiOrchestrator;
-class UnitHintService;
-class UnitUpgradeService;
-class UserSocialViewComponent;
 
 void StagehandInstaller::InstallBindings(Container& container, SceneObject& scene) {
     ControllerInstaller::InstallBindings(container);
@@ -38,24 +24,19 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<UiOrchestrator>();
     container.Bind<PopupOrchestrator>();
     container.Bind<UiBlueprintData>().SelfOnly();
-    container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
     container.Bind<InfoMsngrService>();
-    container.Bind<AchievementService>();
-    container.Bind<AttackService>();
-    container.Bind<UnitUpgradeService>().SelfOnly();
-    container.Bind<UnitHintService>().SelfOnly();
     container.Bind<GameSettings>();
     container.Bind<ReturningRewardService>();
     container.Bind<RateUsService>();
-    container.Bind<NameChangeService>();
-    container.Bind<InviteFriendsService>();
-    container.Bind<SearchPanelComponent>().Transient();
-    container.Bind<TolGoodsOrdersService>();
-    container.Bind<RaidService>();
-    container.Bind<TrophyService>();
-    container.Bind<TradeShopService>();
-    container.Bind<AvatarBadgeService>();
-    container.Bind<DailyMissionsService>();
+    // TODO(friends): bind NameChangeService, InviteFriendsService, TradeShopService, AvatarBadgeService
+    // TODO(friends): container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
+    // TODO(friends): container.Bind<SearchPanelComponent>().Transient();
+    // TODO(engagement): bind DailyMissionsService
+    // TODO(competition): bind AchievementService, TrophyService
+    // TODO(village): container.Bind<UnitUpgradeService>().SelfOnly();
+    // TODO(village): container.Bind<UnitHintService>().SelfOnly();
+    // TODO(attack): bind AttackService, RaidService
+    // TODO(treeoflife): bind TolGoodsOrdersService
     // Last, so that every other service has heard that the main scene is ready before the login.
     container.Bind<GuestLogin>();
 }

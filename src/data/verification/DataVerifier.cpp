@@ -7,10 +7,8 @@
 
 class PopulateTicketsRequired;
 class VerifyCurrencyData;
-class VerifyEventProgress;
 class VerifyMyUserData;
 class VerifyUpgradeAndDamageData;
-class VerifyUserData;
 
 REGISTER_SERVICE(DataVerifier);
 
@@ -20,10 +18,10 @@ void DataVerifier::Install(Container& container) {
     container.Bind<VerifyCurrencyData>().InterfacesOnly().Transient();
     container.Bind<PopulateTicketsRequired>().InterfacesOnly().Transient();
     container.Bind<VerifyMyUserData>().InterfacesOnly().Transient();
-    container.Bind<VerifyEventProgress>().InterfacesOnly().Transient();
-    container.Bind<VerifyUserData>().InterfacesOnly().Transient();
-    // TODO(events): VerifyEventProgress sets the trading chests and progress baselines on the first server load
-    // TODO(friends): VerifyUserData refreshes the relationships of victims, news and gifts after server loads
+    // TODO(events): container.Bind<VerifyEventProgress>().InterfacesOnly().Transient(), which sets the trading
+    //     chests and progress baselines on the first server load
+    // TODO(friends): container.Bind<VerifyUserData>().InterfacesOnly().Transient(), which refreshes the relationships
+    //     of victims, news and gifts after server loads
 }
 
 void DataVerifier::DataLoaded(LoadingType type) {

@@ -65,9 +65,6 @@ Container::~Container() {
 }
 
 Binding& Container::BindRegistered(TypeId type) {
-    // TODO(app): refuse an unregistered class once the installers name only what is built
-    if (!ServiceType::IsRegistered(type))
-        return _bindings.emplace_back();
     return Add(ServiceType::Registered(type));
 }
 

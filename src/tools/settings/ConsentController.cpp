@@ -15,6 +15,7 @@ void ConsentController::Open(const std::any& parameters) {
 }
 
 void ConsentController::OnWindowBound() {
+    AutomateThroughWindow();
     On(ToMain, [this] { TurnTo(State::MainEu); });
     On(ToManage, [this] { TurnTo(State::Manage); });
     On(ToManageOptions, [this] { TurnTo(State::ManageOptions); });
@@ -39,10 +40,6 @@ void ConsentController::OnOpen() {
 void ConsentController::OnUpdate() {
     if (std::exchange(_updateStates, false))
         SetState(_state);
-}
-
-std::unique_ptr<IAutomationAction> ConsentController::Automate(IAutomationStrategy& strategy) {
-    return Window->GetAction("");
 }
 
 void ConsentController::TurnTo(State page) {

@@ -33,8 +33,6 @@ private:
     void OnWindowBound() override;
     void OnOpen() override;
     void OnUpdate() override;
-    bool CanAutomate(IAutomationStrategy& strategy) override { return IsOpen(); }
-    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override;
 
     void TurnTo(State page);
     void Toggle(const SettingsToggleViewData& toggle);

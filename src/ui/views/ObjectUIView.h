@@ -5,14 +5,12 @@
 /// A view of a shared object that announces its changes. One object drives one view: the last to take it.
 /// A shown view renders inside the announcement, a hidden one when it is next shown.
 template <class T>
-class ObjectUIView : public UIViewBase, public ISetState<std::shared_ptr<T>>, public IHaveState {
+class ObjectUIView : public UIViewBase, public SharedStateView<T> {
 public:
-    using ViewData = T;
-
-    std::shared_ptr<T> State;
+    using SharedStateView<T>::State;
 
     void SetState(const std::shared_ptr<T>& state) override {
-        if (!state || state == State)
+        if (!this->IsNew(state))
             return;
         if constexpr (IDirty<T>) {
             if (State)
@@ -29,8 +27,6 @@ public:
         if constexpr (IViewData<T>)
             Object().SetActive(!State->Disabled);
     }
-
-    std::any StateForEvents() const override { return State; }
 
 protected:
     /// Refreshes a part of the view without a full render.

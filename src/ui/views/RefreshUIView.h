@@ -25,21 +25,17 @@ private:
 
 /// A view that renders the moment its shared object announces a change, and at no other. Views may share an object.
 template <class T>
-class RefreshUIView : public RefreshUIViewBase, public ISetState<std::shared_ptr<T>>, public IHaveState {
+class RefreshUIView : public RefreshUIViewBase, public SharedStateView<T> {
 public:
-    using ViewData = T;
-
-    std::shared_ptr<T> State;
+    using SharedStateView<T>::State;
 
     void SetState(const std::shared_ptr<T>& state) override {
-        if (!state || state == State)
+        if (!this->IsNew(state))
             return;
         State = state;
         if constexpr (IDirty<T>)
             State->Dirtied.Add(this, &RefreshUIView::InnerRender);
     }
-
-    std::any StateForEvents() const override { return State; }
 
 private:
     void InnerRender() {

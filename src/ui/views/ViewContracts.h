@@ -4,6 +4,7 @@
 
 #include <any>
 #include <concepts>
+#include <memory>
 
 class UIEventDispatcher;
 
@@ -42,6 +43,21 @@ class IHaveState {
 public:
     virtual ~IHaveState() = default;
     virtual std::any StateForEvents() const = 0;
+};
+
+/// What the views of a shared object have in common: the object, which also goes along with the events inside them.
+template <class T>
+class SharedStateView : public ISetState<std::shared_ptr<T>>, public IHaveState {
+public:
+    using ViewData = T;
+
+    std::shared_ptr<T> State;
+
+    std::any StateForEvents() const override { return State; }
+
+protected:
+    /// Null, or the object already shown, changes nothing.
+    bool IsNew(const std::shared_ptr<T>& state) const { return state && state != State; }
 };
 
 /// Polled once a frame by the view that holds it.

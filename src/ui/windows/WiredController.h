@@ -29,8 +29,10 @@ public:
     bool CanUnload(DateTime now) const final;
     void UnbindWindow() override;
 
-    bool CanAutomate(IAutomationStrategy& strategy) override { return false; }
-    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override { return nullptr; }
+    bool CanAutomate(IAutomationStrategy& strategy) override { return _automatedByWindow && IsOpen(); }
+    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override {
+        return _automatedByWindow && Window ? Window->GetAction("") : nullptr;
+    }
     Async<> StopAutomate(IAutomationStrategy& strategy) override { return {}; }
 
 protected:
@@ -42,6 +44,9 @@ protected:
 
     /// Closes this window through the orchestrator. `Close` alone would leave the popup queue waiting.
     void Dismiss();
+
+    /// Lets automated play take the window's own action while it is open, for a controller that adds nothing to it.
+    void AutomateThroughWindow() { _automatedByWindow = true; }
 
     /// Calls a method for the window's events of one subtype: `On("CLOSE", &GiftController::Dismiss)`.
     /// A method with a parameter is given the event's data, and only called when that is of its type.
@@ -77,6 +82,7 @@ private:
     Inject<IClock> _deviceClock;
     std::optional<DateTime> _unloadAt;
     bool _canBeUnloaded = false;
+    bool _automatedByWindow = false;
 };
 
 /// The logic of a window. It pushes states into the window, and hears the window's events.

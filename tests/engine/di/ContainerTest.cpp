@@ -87,6 +87,13 @@ TEST_F(ContainerTest, AMissingBindingNamesBothTypes) {
                 testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("Hen"), HasSubstr("Egg"))));
 }
 
+TEST_F(ContainerTest, AClassWithoutRegistrationIsRefusedByName) {
+    struct Stranger;
+    EXPECT_THAT([&] { Project.Bind<Stranger>(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Stranger is bound, but has no")));
+    EXPECT_EQ(Project.TryResolve<Stranger>(), nullptr);
+}
+
 TEST(SignalBusTest, DeliveryIsSynchronousAndReentrant) {
     struct Countdown {
         int Left;

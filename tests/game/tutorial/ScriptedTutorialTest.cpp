@@ -203,4 +203,25 @@ TEST_F(ScriptedTutorialTest, TasksThatHoldAreSkippedAndASubtaskWaitsForItsScreen
     EXPECT_TRUE(Runner().Active);
 }
 
+TEST_F(ScriptedTutorialTest, APointerWaitsItsDelayAndStopsOnceItsWindowHasBeenSeen) {
+    Runner().JsonLoaded(Json::Parse(R"({"data": [{"type": "Autospin", "subtasks": [{"type": "PuzzleButtonPointer",
+        "ui": "Settings", "subdata": {"step": 5, "timeDelay": 2, "title": "TutorialScriptAutoSpin"}}]}]})"));
+    Get<UiOrchestrator>().Open(UiBlueprintType::Settings);
+    Seconds(1);
+    EXPECT_FALSE(Shows("TextPopup/Popup"));
+    Seconds(2);
+    EXPECT_TRUE(Shows("TextPopup/Popup"));
+
+    // Every change of screen schedules it anew, unless the player has opened the puzzle map by now.
+    Get<SignalBus>().Fire(ScreenChangedSignal{UiBlueprintType::Settings});
+    Seconds(1);
+    EXPECT_FALSE(Shows("TextPopup/Popup"));
+    Seconds(2);
+    EXPECT_TRUE(Shows("TextPopup/Popup"));
+    Get<Library>().Get<GameStats>()->PuzzleMapOpened = true;
+    Get<SignalBus>().Fire(ScreenChangedSignal{UiBlueprintType::Settings});
+    Seconds(3);
+    EXPECT_FALSE(Shows("TextPopup/Popup"));
+}
+
 } // namespace

@@ -47,6 +47,7 @@ void PurchaseSuccessController::Open(const std::any& parameters) {
 }
 
 void PurchaseSuccessController::OnWindowBound() {
+    AutomateThroughWindow();
     On("COLLECT REWARD", &PurchaseSuccessController::OnCollectPressed);
     On("CLOSE", &PurchaseSuccessController::Dismiss);
 }

@@ -28,6 +28,7 @@ void ChapterCompletedController::Open(const std::any& parameters) {
 }
 
 void ChapterCompletedController::OnWindowBound() {
+    AutomateThroughWindow();
     On(EventCompleteButtonPressed, &ChapterCompletedController::OnCompletePressed);
     _signal->Subscribe<CustomAnimationDoneSignal>(this, &ChapterCompletedController::AnimationDone);
 }

@@ -28,10 +28,6 @@ private:
     void OnWindowBound() override;
     void OnOpen() override;
     void OnClose() override;
-    bool CanAutomate(IAutomationStrategy& strategy) override { return IsOpen(); }
-    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override {
-        return Window->GetAction("");
-    }
 
     std::vector<PlayerCurrency> MergeRewards() const;
     void SetViewData(const std::vector<PlayerCurrency>& rewards);

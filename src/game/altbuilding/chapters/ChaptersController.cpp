@@ -23,6 +23,7 @@ void ChaptersController::Open(const std::any& parameters) {
 }
 
 void ChaptersController::OnWindowBound() {
+    AutomateThroughWindow();
     On(ChapterItemView::EventSelected, &ChaptersController::OnChapterPressed);
     On(EventChapterActionButtonPressed, &ChaptersController::OnActionButtonPressed);
     On("CLOSE", &ChaptersController::Dismiss);

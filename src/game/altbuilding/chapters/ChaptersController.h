@@ -21,10 +21,6 @@ private:
     void OnWindowBound() override;
     void OnOpen() override;
     void OnClose() override;
-    bool CanAutomate(IAutomationStrategy& strategy) override { return IsOpen(); }
-    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override {
-        return Window->GetAction("");
-    }
 
     Async<> RefocusInNextFrame();
     void SetChapterPreview(int chapter);

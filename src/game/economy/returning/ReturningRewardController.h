@@ -13,14 +13,13 @@ class PlayerExperienceService;
 /// Shows rewards that are already paid; its parameter is their list.
 class ReturningRewardController final : public WiredController<ReturningRewardViewData> {
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::ReturningReward; }
-    void OnWindowBound() override { On("COLLECT REWARD", &ReturningRewardController::Dismiss); }
+    void OnWindowBound() override {
+        AutomateThroughWindow();
+        On("COLLECT REWARD", &ReturningRewardController::Dismiss);
+    }
     void Open(const std::any& parameters) override;
     void OnOpen() override;
     void OnClose() override;
-    bool CanAutomate(IAutomationStrategy& strategy) override { return IsOpen(); }
-    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override {
-        return Window->GetAction("");
-    }
 
     Inject<AudioController> _audio;
     Inject<CurrenciesEvents> _currenciesEvents;

@@ -207,40 +207,44 @@ bool SectionPointerSubtask::CanComplete() {
     return HasRequiredTickets() && ValidUI() && !_orchestrator->IsControllerOpen(UiBlueprintType::PyramidEvent);
 }
 
-void SectionPointerSubtask::OnStart() {
+void DelayedPointerSubtask::OnStart() {
     Schedule();
-    _signals->Subscribe<SpinSignal>(this, &SectionPointerSubtask::Hide);
-    _signals->Subscribe<ScreenChangedSignal>(this, &SectionPointerSubtask::Schedule);
-    _signals->Subscribe<CustomAnimationDoneSignal>(this, &SectionPointerSubtask::ForceShow);
-    _signals->Subscribe<ProgressRewardAnimationDoneSignal>(this, &SectionPointerSubtask::ForceShow);
+    _signals->Subscribe<SpinSignal>(this, &DelayedPointerSubtask::Hide);
+    _signals->Subscribe<ScreenChangedSignal>(this, &DelayedPointerSubtask::Schedule);
 }
 
-void SectionPointerSubtask::OnEnd() {
-    _async->CancelCallback(this, &SectionPointerSubtask::ShowIfStillDue);
+void DelayedPointerSubtask::OnEnd() {
+    _async->CancelCallback(this, &DelayedPointerSubtask::ShowIfStillDue);
     MainSubtask::OnEnd();
 }
 
-void SectionPointerSubtask::Hide() {
-    _async->CancelCallback(this, &SectionPointerSubtask::ShowIfStillDue);
+void DelayedPointerSubtask::Hide() {
+    _async->CancelCallback(this, &DelayedPointerSubtask::ShowIfStillDue);
     _tutorial->ViewData = {};
 }
 
-void SectionPointerSubtask::Schedule() {
+void DelayedPointerSubtask::Schedule() {
+    if (_mutex->IsLocked())
+        return Hide();
+    ScheduleWhileLocked();
+}
+
+void DelayedPointerSubtask::ScheduleWhileLocked() {
     Hide();
-    if (!_mutex->IsLocked() && CanComplete())
-        _async->Delay(TimeSpan::FromSeconds(TimeDelay()), this, &SectionPointerSubtask::ShowIfStillDue);
+    if (IsDue())
+        _async->Delay(TimeSpan::FromSeconds(TimeDelay()), this, &DelayedPointerSubtask::ShowIfStillDue);
+}
+
+void DelayedPointerSubtask::ShowIfStillDue() {
+    if (IsDue())
+        Show(TutorialType::POPUP);
 }
 
 // After a full-screen animation the lock may still be held, but the pointer is due all the same.
-void SectionPointerSubtask::ForceShow() {
-    Hide();
-    if (CanComplete())
-        _async->Delay(TimeSpan::FromSeconds(TimeDelay()), this, &SectionPointerSubtask::ShowIfStillDue);
-}
-
-void SectionPointerSubtask::ShowIfStillDue() {
-    if (CanComplete())
-        Show(TutorialType::POPUP);
+void SectionPointerSubtask::OnStart() {
+    DelayedPointerSubtask::OnStart();
+    _signals->Subscribe<CustomAnimationDoneSignal>(this, &SectionPointerSubtask::ScheduleWhileLocked);
+    _signals->Subscribe<ProgressRewardAnimationDoneSignal>(this, &SectionPointerSubtask::ScheduleWhileLocked);
 }
 
 bool DailySpinSectionPointerSubtask::CanBuild(bool canBuild) const {
@@ -255,31 +259,9 @@ bool PuzzleButtonPointerSubtask::CanComplete() {
     return HasRequiredTickets() && Requisites()["spins"].TryInt() <= Spins() && ValidUI();
 }
 
-void PuzzleButtonPointerSubtask::OnStart() {
-    Schedule();
-    _signals->Subscribe<SpinSignal>(this, &PuzzleButtonPointerSubtask::Hide);
-    _signals->Subscribe<ScreenChangedSignal>(this, &PuzzleButtonPointerSubtask::Schedule);
-}
-
-void PuzzleButtonPointerSubtask::OnEnd() {
-    _async->CancelCallback(this, &PuzzleButtonPointerSubtask::ShowUnlessSeen);
-    MainSubtask::OnEnd();
-}
-
-void PuzzleButtonPointerSubtask::Hide() {
-    _async->CancelCallback(this, &PuzzleButtonPointerSubtask::ShowUnlessSeen);
-    _tutorial->ViewData = {};
-}
-
-void PuzzleButtonPointerSubtask::Schedule() {
-    Hide();
-    if (!_mutex->IsLocked())
-        _async->Delay(TimeSpan::FromSeconds(TimeDelay()), this, &PuzzleButtonPointerSubtask::ShowUnlessSeen);
-}
-
-void PuzzleButtonPointerSubtask::ShowUnlessSeen() {
-    if (const auto stats = _library->Get<GameStats>(); !stats || !stats->PuzzleMapOpened)
-        Show(TutorialType::POPUP);
+bool PuzzleButtonPointerSubtask::IsDue() {
+    const auto stats = _library->Get<GameStats>();
+    return !stats || !stats->PuzzleMapOpened;
 }
 
 namespace {
@@ -299,17 +281,17 @@ bool OpenAchievementMenuSubtask::CanComplete() {
     return counter != 0 && !MenuOpen(*_orchestrator) && !AchievementsOpen(*_orchestrator) && ValidUI();
 }
 
-void OpenAchievementMenuSubtask::OnStart() {
-    _signals->Subscribe<ScreenChangedSignal>(this, &OpenAchievementMenuSubtask::OnScreenChanged);
-    _async->Delay(TimeSpan::FromSeconds(1), this, &OpenAchievementMenuSubtask::ShowUnlessAchievementsOpen);
+void AchievementMenuSubtask::OnStart() {
+    _signals->Subscribe<ScreenChangedSignal>(this, &AchievementMenuSubtask::OnScreenChanged);
+    _async->Delay(TimeSpan::FromSeconds(1), this, &AchievementMenuSubtask::ShowIfDue);
 }
 
-void OpenAchievementMenuSubtask::OnEnd() {
-    _async->CancelCallback(this, &OpenAchievementMenuSubtask::ShowUnlessAchievementsOpen);
+void AchievementMenuSubtask::OnEnd() {
+    _async->CancelCallback(this, &AchievementMenuSubtask::ShowIfDue);
     MainSubtask::OnEnd();
 }
 
-void OpenAchievementMenuSubtask::ShowUnlessAchievementsOpen() {
+void OpenAchievementMenuSubtask::ShowIfDue() {
     if (!AchievementsOpen(*_orchestrator))
         Show(TutorialType::NONE);
 }
@@ -327,17 +309,7 @@ bool OpenAchievementMenu2Subtask::CanComplete() {
     return MenuOpen(*_orchestrator) && !AchievementsOpen(*_orchestrator);
 }
 
-void OpenAchievementMenu2Subtask::OnStart() {
-    _signals->Subscribe<ScreenChangedSignal>(this, &OpenAchievementMenu2Subtask::OnScreenChanged);
-    _async->Delay(TimeSpan::FromSeconds(1), this, &OpenAchievementMenu2Subtask::ShowIfMenuOpen);
-}
-
-void OpenAchievementMenu2Subtask::OnEnd() {
-    _async->CancelCallback(this, &OpenAchievementMenu2Subtask::ShowIfMenuOpen);
-    MainSubtask::OnEnd();
-}
-
-void OpenAchievementMenu2Subtask::ShowIfMenuOpen() {
+void OpenAchievementMenu2Subtask::ShowIfDue() {
     if (MenuOpen(*_orchestrator))
         Show(TutorialType::NONE);
 }

@@ -122,20 +122,33 @@ private:
     Inject<CurrenciesEvents> _currenciesEvents;
 };
 
+/// Shows its pointer a while after each change of screen, while the screen is free and the pointer is due, and hides
+/// it on a spin.
+class DelayedPointerSubtask : public MainSubtask {
+protected:
+    void OnStart() override;
+    void OnEnd() override;
+    /// Looked at when the pointer is scheduled, and again when it would show.
+    virtual bool IsDue() = 0;
+    void Hide();
+    void Schedule();
+    /// As `Schedule`, even while the screen is locked.
+    void ScheduleWhileLocked();
+
+private:
+    void ShowIfStillDue();
+
+    Inject<InteractionMutex> _mutex;
+};
+
 /// Points at a section of the main screen, whenever the screen is free for it.
-class SectionPointerSubtask : public MainSubtask {
+class SectionPointerSubtask : public DelayedPointerSubtask {
 public:
     bool CanComplete() override;
 
 private:
     void OnStart() override;
-    void OnEnd() override;
-    void Hide();
-    void Schedule();
-    void ForceShow();
-    void ShowIfStillDue();
-
-    Inject<InteractionMutex> _mutex;
+    bool IsDue() override { return CanComplete(); }
 };
 
 class DailySpinSectionPointerSubtask final : public SectionPointerSubtask {
@@ -153,40 +166,43 @@ private:
     void OnStart() override;
 };
 
-class PuzzleButtonPointerSubtask final : public MainSubtask {
+/// Until the player has seen the puzzle map.
+class PuzzleButtonPointerSubtask final : public DelayedPointerSubtask {
 public:
     bool CanComplete() override;
 
 private:
-    void OnStart() override;
-    void OnEnd() override;
-    void Hide();
-    void Schedule();
-    void ShowUnlessSeen();
-
-    Inject<InteractionMutex> _mutex;
+    bool IsDue() override;
 };
 
-class OpenAchievementMenuSubtask final : public MainSubtask {
-public:
-    bool CanComplete() override;
+/// A step on the way to the achievements: it looks at the screen a second after it starts, and at every change.
+class AchievementMenuSubtask : public MainSubtask {
+protected:
+    virtual void OnScreenChanged() = 0;
+    /// A second after the start.
+    virtual void ShowIfDue() = 0;
 
 private:
     void OnStart() override;
     void OnEnd() override;
-    void OnScreenChanged();
-    void ShowUnlessAchievementsOpen();
 };
 
-class OpenAchievementMenu2Subtask final : public MainSubtask {
+class OpenAchievementMenuSubtask final : public AchievementMenuSubtask {
 public:
     bool CanComplete() override;
 
 private:
-    void OnStart() override;
-    void OnEnd() override;
-    void OnScreenChanged();
-    void ShowIfMenuOpen();
+    void OnScreenChanged() override;
+    void ShowIfDue() override;
+};
+
+class OpenAchievementMenu2Subtask final : public AchievementMenuSubtask {
+public:
+    bool CanComplete() override;
+
+private:
+    void OnScreenChanged() override;
+    void ShowIfDue() override;
 };
 
 class CollectAchievementSubtask final : public MainSubtask {
