@@ -80,7 +80,6 @@ namespace AsyncMemory {
 void* Take(size_t bytes) {
     if (bytes == 0 || bytes > LargestKept || shelves.Closed)
         return FromHeap(bytes);
-    (void)&closer;
     const size_t index = ClassOf(bytes);
     FreeBlock* block = shelves.Heads[index];
     if (!block)
@@ -101,6 +100,8 @@ void Give(void* block, size_t bytes) noexcept {
         std::free(block);
         return;
     }
+    // The first use on a thread arranges for its shelves to be emptied when it ends.
+    (void)&closer;
     ASYNC_MEMORY_UNPOISON(block, (index + 1) * Step);
     auto* free = static_cast<FreeBlock*>(block);
     free->Next = shelves.Heads[index];

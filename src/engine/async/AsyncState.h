@@ -41,11 +41,12 @@ public:
 private:
     void OnOwnerEnded() override { Cancel(); }
     void DestroyFrame();
-    /// Empties the list of waiters into a local one, which keeps the first of them out of the heap.
+    /// Mostly there is one, which is kept out of the heap.
     struct Waiters {
         std::shared_ptr<AsyncState> First;
         std::vector<std::shared_ptr<AsyncState>> More;
     };
+    /// Empties the list, so that those resumed may wait anew.
     Waiters TakeWaiters();
 
     Status _status = Status::Running;
