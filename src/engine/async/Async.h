@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/AsyncMemory.h"
 #include "engine/async/AsyncState.h"
 
 #include <type_traits>
@@ -72,6 +73,31 @@ public:
         else
             return std::move(Result());
     }
+
+    /// Awaiting a coroutine's own handle, which nobody else holds, moves the result out instead of copying it.
+    auto operator co_await() && { return Taker{std::move(*this)}; }
+
+private:
+    struct Taker {
+        Async Work;
+        bool Sole = false;
+
+        bool await_ready() {
+            Sole = Work._state && Work._state.use_count() == 1;
+            return Work.await_ready();
+        }
+        template <class Promise>
+        void await_suspend(std::coroutine_handle<Promise> waiter) {
+            // As in `Async<void>::await_suspend`: this handle, the frame, and whatever that waits for.
+            Sole = Work._state.use_count() <= 3 && Work._state->IsCoroutine();
+            Work.await_suspend(waiter);
+        }
+        T await_resume() {
+            if (!Sole)
+                return Work.await_resume();
+            return std::move(Work.Result());
+        }
+    };
 };
 
 template <class T>
@@ -89,6 +115,10 @@ public:
 
     AsyncState& State() const { return *_state; }
 
+    // Frames come from memory kept for them, as work is started again and again.
+    static void* operator new(size_t bytes) { return AsyncMemory::Take(bytes); }
+    static void operator delete(void* frame, size_t bytes) noexcept { AsyncMemory::Give(frame, bytes); }
+
     Async<T> get_return_object() { return Async<T>(_state); }
     auto initial_suspend() {
         struct Starter : std::suspend_always {
@@ -102,7 +132,7 @@ public:
     void unhandled_exception() { _state->SetError(std::current_exception()); }
 
 protected:
-    std::shared_ptr<AsyncResult<T>> _state = std::make_shared<AsyncResult<T>>();
+    std::shared_ptr<AsyncResult<T>> _state = AsyncMemory::MakeShared<AsyncResult<T>>();
     const Owner* _owner = nullptr;
 };
 
@@ -145,7 +175,7 @@ public:
     void Cancel() const { _state->Cancel(); }
 
 private:
-    std::shared_ptr<AsyncResult<T>> _state = std::make_shared<AsyncResult<T>>();
+    std::shared_ptr<AsyncResult<T>> _state = AsyncMemory::MakeShared<AsyncResult<T>>();
 };
 
 /// Ends when all have ended, then throws the first failure among them.

@@ -58,7 +58,10 @@ void AsyncState::Finish() {
         return;
     const auto self = shared_from_this();
     _status = !_error ? Status::Succeeded : IsCancellation(_error) ? Status::Canceled : Status::Failed;
-    for (const auto& waiter : std::exchange(_waiters, {}))
+    Waiters waiters = TakeWaiters();
+    if (waiters.First)
+        waiters.First->Resume();
+    for (const auto& waiter : waiters.More)
         waiter->Resume();
 }
 
@@ -73,12 +76,21 @@ void AsyncState::Cancel() {
         DestroyFrame();
 
     // This may be running inside a destructor, which is no place to resume anyone.
-    for (const auto& waiter : std::exchange(_waiters, {})) {
+    const auto wake = [](AsyncState& waiter) {
         if (Scheduler* scheduler = Scheduler::Current())
-            scheduler->ResumeSoon(*waiter);
+            scheduler->ResumeSoon(waiter);
         else
-            waiter->Cancel();
-    }
+            waiter.Cancel();
+    };
+    Waiters waiters = TakeWaiters();
+    if (waiters.First)
+        wake(*waiters.First);
+    for (const auto& waiter : waiters.More)
+        wake(*waiter);
+}
+
+AsyncState::Waiters AsyncState::TakeWaiters() {
+    return {std::move(_waiters.First), std::exchange(_waiters.More, {})};
 }
 
 void AsyncState::DestroyFrame() {
@@ -88,7 +100,10 @@ void AsyncState::DestroyFrame() {
 }
 
 void AsyncState::AddWaiter(AsyncState& waiter, bool exclusive) {
-    _waiters.push_back(waiter.shared_from_this());
+    if (!_waiters.First)
+        _waiters.First = waiter.shared_from_this();
+    else
+        _waiters.More.push_back(waiter.shared_from_this());
     const bool sameOwner = AttachedOwner() == waiter.AttachedOwner() || AttachedOwner() == Scheduler::Current();
     if (exclusive && _frame && sameOwner)
         waiter._subtask = weak_from_this();

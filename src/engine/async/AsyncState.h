@@ -22,6 +22,8 @@ public:
 
     Status Current() const { return _status; }
     bool IsRunning() const { return _status == Status::Running; }
+    /// A coroutine's, which has not yet ended; not a `Completion`'s.
+    bool IsCoroutine() const { return static_cast<bool>(_frame); }
 
     /// Runs a new coroutine up to its first wait. Without an owner it ends with the scheduler.
     void Start(std::coroutine_handle<> frame, const Owner* owner);
@@ -39,11 +41,18 @@ public:
 private:
     void OnOwnerEnded() override { Cancel(); }
     void DestroyFrame();
+    /// Mostly there is one, which is kept out of the heap.
+    struct Waiters {
+        std::shared_ptr<AsyncState> First;
+        std::vector<std::shared_ptr<AsyncState>> More;
+    };
+    /// Empties the list, so that those resumed may wait anew.
+    Waiters TakeWaiters();
 
     Status _status = Status::Running;
     std::coroutine_handle<> _frame;
     std::exception_ptr _error;
-    std::vector<std::shared_ptr<AsyncState>> _waiters;
+    Waiters _waiters;
     std::weak_ptr<AsyncState> _subtask;
     bool _executing = false;
     bool _errorSeen = false;
