@@ -71,6 +71,11 @@ void GpuRenderer::Begin(Texture* target, Pixel background) {
     SDL_RenderClear(_renderer.get());
 }
 
+void GpuRenderer::Anticipate(const Material& material) {
+    if (material.Source && !material.Source->UploadOf(material.Variant))
+        material.Source->PrepareAhead(material.Variant, _workers);
+}
+
 void GpuRenderer::Draw(const Material& material, std::span<const Quad> quads) {
     SDL_Texture* texture = material.Source ? Resolve(*material.Source, material.Variant) : nullptr;
     if (material.Source && !texture)

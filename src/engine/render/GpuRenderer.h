@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/IRenderer.h"
+#include "engine/render/PictureWorkers.h"
 
 #include <memory>
 #include <vector>
@@ -19,6 +20,8 @@ public:
 
     PixelRect Screen() const override;
     void Begin(Texture* target, Pixel background) override;
+    /// Decodes what is not uploaded yet on the workers, so that the frame only waits for the slowest picture.
+    void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
     Bitmap ReadPixels() override;
     void Present() override;
@@ -28,6 +31,7 @@ public:
 
 private:
     std::shared_ptr<SDL_Renderer> _renderer;
+    PictureWorkers _workers;
     std::vector<int> _indices;
     PixelRect _target;
     PixelRect _clip;

@@ -27,7 +27,9 @@ std::string Resealed(std::string bytes) {
 }
 
 BundleLoad::Outcome Decode(const std::string& bytes, uint32_t crc = 0) {
-    return BundleDecoder(BundleDecoder::Mode::Inline).Start([&] { return bytes; }, crc).Result();
+    return BundleDecoder(BundleDecoder::Mode::Inline)
+        .Start([&] { return bytes; }, crc, Bundle::Pages::Checked)
+        .Result();
 }
 
 } // namespace
