@@ -14,9 +14,11 @@ struct SDL_Window;
 class GpuRenderer final : public IRenderer {
 public:
     /// Null when the window cannot be accelerated; `SDL_GetError` says why.
-    static std::unique_ptr<GpuRenderer> Create(SDL_Window* window, bool waitForDisplay);
+    static std::unique_ptr<GpuRenderer> Create(SDL_Window* window, bool waitForDisplay,
+                                               std::shared_ptr<PictureWorkers> workers = nullptr);
 
-    explicit GpuRenderer(std::shared_ptr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {}
+    GpuRenderer(std::shared_ptr<SDL_Renderer> renderer, std::shared_ptr<PictureWorkers> workers)
+        : _renderer(std::move(renderer)), _workers(std::move(workers)) {}
 
     PixelRect Screen() const override;
     void Begin(Texture* target, Pixel background) override;
@@ -31,7 +33,7 @@ public:
 
 private:
     std::shared_ptr<SDL_Renderer> _renderer;
-    PictureWorkers _workers;
+    std::shared_ptr<PictureWorkers> _workers;
     std::vector<int> _indices;
     PixelRect _target;
     PixelRect _clip;
