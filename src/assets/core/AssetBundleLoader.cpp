@@ -167,7 +167,9 @@ void AssetBundleLoader::PollDownload(BundleResourceRequest& request) {
         return RetryOrFail(request);
     }
     request.Downloaded = std::make_shared<const std::string>(std::move(answer->Body));
-    request.Decoding = _decoder->Start([bytes = request.Downloaded] { return *bytes; }, request.Address.Crc);
+    // Only a sound download is kept on the device.
+    request.Decoding =
+        _decoder->Start([bytes = request.Downloaded] { return *bytes; }, request.Address.Crc, Bundle::Pages::Checked);
     request.Status = LoadingStatus::Preparing;
 }
 

@@ -4,23 +4,20 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 namespace {
 
 using PageTextures = std::vector<std::shared_ptr<Texture>>;
 
-Bitmap InflatePage(const BundleFile::Page& page) {
-    Bitmap bitmap(int(page.Width), int(page.Height));
-    page.UnpackInto(std::as_writable_bytes(bitmap.Pixels()));
-    return bitmap;
-}
-
 std::shared_ptr<Texture> TextureOfPage(BundleFile::Page page, Bundle::Pages when) {
+    if (when == Bundle::Pages::Checked)
+        page.Check();
     const int width = int(page.Width), height = int(page.Height);
-    Bitmap ready = when == Bundle::Pages::Now ? InflatePage(page) : Bitmap();
-    return Texture::Lazy(width, height, [page = std::move(page), ready = std::move(ready)]() mutable {
-        return ready.IsEmpty() ? InflatePage(page) : std::exchange(ready, {});
+    // The page stays deflated until it is drawn; a worker may inflate it.
+    return Texture::Lazy(width, height, [page = std::make_shared<const BundleFile::Page>(std::move(page))] {
+        Bitmap bitmap(int(page->Width), int(page->Height));
+        page->UnpackInto(std::as_writable_bytes(bitmap.Pixels()));
+        return bitmap;
     });
 }
 

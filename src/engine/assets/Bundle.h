@@ -25,8 +25,9 @@ struct BundleAsset {
 /// An open bundle: named, typed assets in the order in which they were declared.
 class Bundle {
 public:
-    /// When the pages are inflated: each at its first draw, or all while opening, which also proves them sound.
-    enum class Pages { Lazy, Now };
+    /// Pages are inflated when they are drawn. `Checked` inflates each once while opening, to prove it sound, and keeps
+    /// none of them: that is for bytes from afar.
+    enum class Pages { Lazy, Checked };
 
     /// Throws if the bytes are damaged, or if `crc` is not 0 and not theirs. Safe on any thread.
     static std::shared_ptr<const Bundle> Open(std::string_view bytes, uint32_t crc = 0, Pages pages = Pages::Lazy);

@@ -4,10 +4,10 @@ bool BundleLoad::IsDone() const {
     return _outcome.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
-BundleLoad BundleDecoder::Start(std::function<std::string()> read, uint32_t crc) const {
-    auto open = [read = std::move(read), crc]() -> BundleLoad::Outcome {
+BundleLoad BundleDecoder::Start(std::function<std::string()> read, uint32_t crc, Bundle::Pages pages) const {
+    auto open = [read = std::move(read), crc, pages]() -> BundleLoad::Outcome {
         try {
-            return {Bundle::Open(read(), crc, Bundle::Pages::Now)};
+            return {Bundle::Open(read(), crc, pages)};
         } catch (const std::exception& error) {
             return {nullptr, error.what()};
         }

@@ -24,7 +24,7 @@ private:
     std::shared_future<Outcome> _outcome;
 };
 
-/// Reads, checks and inflates bundles away from the frame.
+/// Reads and checks bundles away from the frame.
 class BundleDecoder {
 public:
     /// On a virtual clock, where seconds pass in no time, choose `Inline`: the load is then done when first polled.
@@ -33,7 +33,7 @@ public:
     explicit BundleDecoder(Mode mode = Mode::Background) : _mode(mode) {}
 
     /// `read` gives the file's bytes or throws; it may run on another thread. A `crc` of 0 accepts any sound bundle.
-    BundleLoad Start(std::function<std::string()> read, uint32_t crc) const;
+    BundleLoad Start(std::function<std::string()> read, uint32_t crc, Bundle::Pages pages = Bundle::Pages::Lazy) const;
 
 private:
     Mode _mode;

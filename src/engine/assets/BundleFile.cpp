@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -137,6 +138,26 @@ void BundleFile::Page::UnpackInto(std::span<std::byte> pixels) const {
     const int status = uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size,
                                   reinterpret_cast<const Bytef*>(Packed.data()), Packed.size());
     if (status != Z_OK || size != pixels.size())
+        Fail("a page of the bundle is damaged");
+}
+
+void BundleFile::Page::Check() const {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        Fail("cannot inflate a page");
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Packed.data()));
+    stream.avail_in = static_cast<uInt>(Packed.size());
+    const uint64_t expected = uint64_t(Width) * Height * 4;
+    std::array<Bytef, 1 << 16> scratch;
+    int status = Z_OK;
+    while (status == Z_OK && stream.total_out <= expected) {
+        stream.next_out = scratch.data();
+        stream.avail_out = static_cast<uInt>(scratch.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+    }
+    const uint64_t inflated = stream.total_out;
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END || inflated != expected)
         Fail("a page of the bundle is damaged");
 }
 

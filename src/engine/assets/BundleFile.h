@@ -25,6 +25,8 @@ struct BundleFile {
         static Page Pack(uint32_t width, uint32_t height, std::span<const uint8_t> pixels);
         /// Throws if the bytes are not exactly such a picture. `pixels` has four bytes for each pixel.
         void UnpackInto(std::span<std::byte> pixels) const;
+        /// Throws as `UnpackInto` would, without keeping the pixels.
+        void Check() const;
     };
 
     /// Where a sprite lies, in pixels from the top left of its page.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <SDL.h>
+
 REGISTER_SERVICE(AudioMixer);
 
 AudioMixer::AudioMixer() : _voices(AudioDevice::Channels) {}
@@ -19,13 +21,24 @@ void AudioMixer::OnInjected() {
 }
 
 void AudioMixer::OpenDevice() {
-    if (!_device)
-        _device = AudioDevice::Open();
+    if (!_device && !_opening.valid())
+        _opening = std::async(std::launch::async, [] {
+            std::unique_ptr<AudioDevice> device = AudioDevice::Open();
+            // What SDL keeps for a thread is freed only with threads of its own.
+            SDL_TLSCleanup();
+            return device;
+        });
+}
+
+AudioDevice* AudioMixer::Device() {
+    if (_opening.valid())
+        _device = _opening.get();
+    return _device.get();
 }
 
 void AudioMixer::SetPaused(bool paused) {
-    if (_device)
-        _device->SetPaused(paused);
+    if (AudioDevice* device = Device())
+        device->SetPaused(paused);
 }
 
 AudioClipPtr AudioMixer::Load(std::string_view path) {
@@ -58,8 +71,8 @@ void AudioMixer::SetVolume(VoiceId id, float volume) {
     if (channel < 0)
         return;
     _voices[channel].Volume = Clamp01(volume);
-    if (_device)
-        _device->SetVolume(channel, _voices[channel].Volume);
+    if (AudioDevice* device = Device())
+        device->SetVolume(channel, _voices[channel].Volume);
 }
 
 void AudioMixer::Stop(VoiceId id) {
@@ -67,8 +80,8 @@ void AudioMixer::Stop(VoiceId id) {
     if (channel < 0)
         return;
     _voices[channel] = {};
-    if (_device)
-        _device->Stop(channel);
+    if (AudioDevice* device = Device())
+        device->Stop(channel);
 }
 
 bool AudioMixer::IsPlaying(VoiceId id) const {
@@ -79,8 +92,8 @@ void AudioMixer::Sound(int channel) {
     Voice& voice = _voices[channel];
     voice.HasStarted = true;
     voice.Start = Time::UnscaledNow();
-    if (_device)
-        _device->Play(channel, voice.Clip, voice.Loop, voice.Volume);
+    if (AudioDevice* device = Device())
+        device->Play(channel, voice.Clip, voice.Loop, voice.Volume);
     Started.Invoke(*AudioClipPtr(voice.Clip), voice.Volume);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Event.h"
 #include "engine/di/Inject.h"
 
+#include <future>
 #include <map>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     ~AudioMixer() override;
     void OnInjected();
 
-    /// The mixer is silent until this is called, and stays so on a machine without an audio device.
+    /// The mixer is silent until this is called, and stays so on a machine without an audio device. The device is
+    /// opened on another thread, as that can take a while, and the first call that needs it waits for it.
     void OpenDevice();
     /// For while the application is paused, and no frames run.
     void SetPaused(bool paused);
@@ -55,9 +57,11 @@ private:
     int ChannelOf(VoiceId id) const;
     void Sound(int channel);
     void Update();
+    AudioDevice* Device();
 
     Inject<Resources> _resources;
     Inject<World> _world;
+    std::future<std::unique_ptr<AudioDevice>> _opening;
     std::unique_ptr<AudioDevice> _device;
     std::map<std::string, AudioClipPtr, std::less<>> _clips;
     std::vector<Voice> _voices;

@@ -34,5 +34,5 @@ private:
     Vec2 ToCanvas(int x, int y) const;
 
     SDL_Window* _window = nullptr;
-    bool _verticalSync = true;
+    bool _verticalSync = false;
 };

@@ -14,7 +14,8 @@ public:
 
     /// Frames per second; 0 sets no limit.
     int TargetFrameRate = 0;
-    bool VerticalSync = true;
+    /// Off until the game asks, so that the frames of its loading screen do not wait for the display.
+    bool VerticalSync = false;
     bool ScreenMaySleep = true;
 
     /// No frames run while the game lacks the focus.

@@ -43,7 +43,8 @@ struct GpuUpload final : Texture::Upload {
 
 } // namespace
 
-std::unique_ptr<GpuRenderer> GpuRenderer::Create(SDL_Window* window, bool waitForDisplay) {
+std::unique_ptr<GpuRenderer> GpuRenderer::Create(SDL_Window* window, bool waitForDisplay,
+                                                 std::shared_ptr<PictureWorkers> workers) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 vsync = waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* created =
@@ -53,7 +54,8 @@ std::unique_ptr<GpuRenderer> GpuRenderer::Create(SDL_Window* window, bool waitFo
     std::shared_ptr<SDL_Renderer> renderer(created, SDL_DestroyRenderer);
     if (SDL_SetRenderDrawBlendMode(created, PremultipliedBlending()) != 0)
         return nullptr;
-    return std::make_unique<GpuRenderer>(std::move(renderer));
+    return std::make_unique<GpuRenderer>(std::move(renderer),
+                                         workers ? std::move(workers) : std::make_shared<PictureWorkers>());
 }
 
 PixelRect GpuRenderer::Screen() const {
@@ -69,6 +71,11 @@ void GpuRenderer::Begin(Texture* target, Pixel background) {
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(_renderer.get(), background.R, background.G, background.B, background.A);
     SDL_RenderClear(_renderer.get());
+}
+
+void GpuRenderer::Anticipate(const Material& material) {
+    if (material.Source && !material.Source->UploadOf(material.Variant))
+        material.Source->PrepareAhead(material.Variant, *_workers);
 }
 
 void GpuRenderer::Draw(const Material& material, std::span<const Quad> quads) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/IRenderer.h"
+#include "engine/render/PictureWorkers.h"
 
 #include <memory>
 #include <vector>
@@ -13,12 +14,16 @@ struct SDL_Window;
 class GpuRenderer final : public IRenderer {
 public:
     /// Null when the window cannot be accelerated; `SDL_GetError` says why.
-    static std::unique_ptr<GpuRenderer> Create(SDL_Window* window, bool waitForDisplay);
+    static std::unique_ptr<GpuRenderer> Create(SDL_Window* window, bool waitForDisplay,
+                                               std::shared_ptr<PictureWorkers> workers = nullptr);
 
-    explicit GpuRenderer(std::shared_ptr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {}
+    GpuRenderer(std::shared_ptr<SDL_Renderer> renderer, std::shared_ptr<PictureWorkers> workers)
+        : _renderer(std::move(renderer)), _workers(std::move(workers)) {}
 
     PixelRect Screen() const override;
     void Begin(Texture* target, Pixel background) override;
+    /// Decodes what is not uploaded yet on the workers, so that the frame only waits for the slowest picture.
+    void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
     Bitmap ReadPixels() override;
     void Present() override;
@@ -28,6 +33,7 @@ public:
 
 private:
     std::shared_ptr<SDL_Renderer> _renderer;
+    std::shared_ptr<PictureWorkers> _workers;
     std::vector<int> _indices;
     PixelRect _target;
     PixelRect _clip;

@@ -34,6 +34,8 @@ public:
     virtual PixelRect Screen() const = 0;
     /// Clears `target` (a blank texture, or null for the screen) and draws there from now on.
     virtual void Begin(Texture* target, Pixel background) = 0;
+    /// Hears of each material of a frame before the first `Draw`, so that it may prepare pictures side by side.
+    virtual void Anticipate(const Material& /*material*/) {}
     virtual void Draw(const Material& material, std::span<const Quad> quads) = 0;
     /// What has been drawn since `Begin`.
     virtual Bitmap ReadPixels() = 0;

@@ -110,5 +110,7 @@ void Painter::Stamp(Vec2 centre, Vec2 size, float degrees) {
 
 void Painter::Submit(IRenderer& renderer) const {
     for (const Batch& batch : _batches)
+        renderer.Anticipate(batch.Shared);
+    for (const Batch& batch : _batches)
         renderer.Draw(batch.Shared, Quads().subspan(batch.First, batch.Count));
 }

@@ -5,6 +5,9 @@
 #include "engine/render/SdlSurface.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include <utility>
+#include <vector>
+
 #include <SDL.h>
 
 namespace {
@@ -30,13 +33,63 @@ private:
     SDL_Window* _window;
 };
 
+/// Opens the GPU at the first draw, which takes a while, so that the pictures of the first frame are decoded
+/// meanwhile. Until then it keeps what it was asked to begin.
+class WindowRenderer final : public IRenderer {
+public:
+    WindowRenderer(SDL_Window* window, bool waitForDisplay) : _window(window), _waitForDisplay(waitForDisplay) {}
+
+    PixelRect Screen() const override {
+        if (_real)
+            return _real->Screen();
+        PixelRect screen;
+        SDL_GetWindowSizeInPixels(_window, &screen.Width, &screen.Height);
+        return screen;
+    }
+
+    void Begin(Texture* target, Pixel background) override {
+        if (_real)
+            _real->Begin(target, background);
+        else
+            _begun.emplace_back(target, background);
+    }
+
+    void Anticipate(const Material& material) override {
+        if (_real)
+            _real->Anticipate(material);
+        else if (material.Source && !material.Source->UploadOf(material.Variant))
+            material.Source->PrepareAhead(material.Variant, *_workers);
+    }
+
+    void Draw(const Material& material, std::span<const Quad> quads) override { Real().Draw(material, quads); }
+    Bitmap ReadPixels() override { return Real().ReadPixels(); }
+    void Present() override { Real().Present(); }
+
+private:
+    IRenderer& Real() {
+        if (!_real) {
+            _real = GpuRenderer::Create(_window, _waitForDisplay, _workers);
+            if (!_real) {
+                Log::Warning("No graphics acceleration ({}); drawing in software.", SDL_GetError());
+                _real = std::make_unique<SoftwareWindowRenderer>(_window);
+            }
+            for (const auto& [target, background] : std::exchange(_begun, {}))
+                _real->Begin(target, background);
+        }
+        return *_real;
+    }
+
+    SDL_Window* _window;
+    bool _waitForDisplay;
+    std::shared_ptr<PictureWorkers> _workers = std::make_shared<PictureWorkers>();
+    std::unique_ptr<IRenderer> _real;
+    std::vector<std::pair<Texture*, Pixel>> _begun;
+};
+
 } // namespace
 
 std::unique_ptr<IRenderer> Renderers::ForWindow(SDL_Window* window, bool waitForDisplay) {
-    if (auto gpu = GpuRenderer::Create(window, waitForDisplay))
-        return gpu;
-    Log::Warning("No graphics acceleration ({}); drawing in software.", SDL_GetError());
-    return std::make_unique<SoftwareWindowRenderer>(window);
+    return std::make_unique<WindowRenderer>(window, waitForDisplay);
 }
 
 std::unique_ptr<IRenderer> Renderers::Headless(int width, int height) {

@@ -1,11 +1,15 @@
 #include "engine/render/Texture.h"
 
 #include "engine/base/Faults.h"
+#include "engine/render/PictureWorkers.h"
 
 #include <algorithm>
 
 Texture::Texture(int width, int height, Loader load)
-    : _width(std::max(width, 1)), _height(std::max(height, 1)), _load(std::move(load)), _blank(!_load) {}
+    : _width(std::max(width, 1)),
+      _height(std::max(height, 1)),
+      _load(load ? std::make_shared<const Loader>(std::move(load)) : nullptr),
+      _blank(!_load) {}
 
 std::shared_ptr<Texture> Texture::Lazy(int width, int height, Loader load) {
     return std::make_shared<Texture>(width, height, std::move(load));
@@ -29,27 +33,54 @@ void Texture::Write(Bitmap pixels, int x, int y) {
     _patches.push_back({std::move(pixels), x, y});
 }
 
-Bitmap Texture::Load() {
+Texture::Prepared Texture::Make(const Loader* load, TextureVariant variant, const Bitmap& half) {
+    Prepared made;
     Bitmap pixels;
-    if (_load)
-        Faults::Guard([&] { pixels = _load(); });
-    if (pixels.IsEmpty()) {
-        _load = nullptr;
-        pixels = {1, 1};
+    if (variant.Level == 0 || half.IsEmpty()) {
+        pixels = load ? (*load)() : Bitmap();
+        if (pixels.IsEmpty())
+            return made;
+        pixels.Premultiply();
     }
-    pixels.Premultiply();
-    return pixels;
+    for (int level = 1; level <= variant.Level; ++level) {
+        if (level > 1)
+            pixels = pixels.Halved();
+        else if (half.IsEmpty())
+            pixels = made.Half = pixels.Halved();
+        else
+            pixels = half;
+    }
+    if (variant.Grey)
+        pixels.Desaturate();
+    made.Pixels = std::move(pixels);
+    return made;
+}
+
+void Texture::PrepareAhead(TextureVariant variant, PictureWorkers& workers) {
+    std::future<Prepared>& ahead = _ahead[Index(variant)];
+    if (_blank || !_load || ahead.valid() || (variant.Level > 0 && !_half.IsEmpty()))
+        return;
+    auto job = std::make_shared<std::packaged_task<Prepared()>>(
+        [load = _load, variant] { return Make(load.get(), variant, Bitmap()); });
+    ahead = job->get_future();
+    workers.Post([job] { (*job)(); });
 }
 
 Bitmap Texture::Prepare(TextureVariant variant) {
     if (_blank)
         return {_width, _height};
-    Bitmap pixels = variant.Level == 0 || _half.IsEmpty() ? Load() : Bitmap();
+    Prepared made;
+    bool failed = true;
+    Faults::Guard([&] {
+        std::future<Prepared> ahead = std::exchange(_ahead[Index(variant)], {});
+        made = ahead.valid() ? ahead.get() : Make(_load.get(), variant, _half);
+        failed = false;
+    });
+    if (failed || made.Pixels.IsEmpty()) {
+        _load = nullptr;
+        return {1, 1};
+    }
     if (_half.IsEmpty())
-        _half = pixels.Halved();
-    for (int level = 1; level <= variant.Level; ++level)
-        pixels = level == 1 ? _half : pixels.Halved();
-    if (variant.Grey)
-        pixels.Desaturate();
-    return pixels;
+        _half = std::move(made.Half);
+    return std::move(made.Pixels);
 }

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
+
+class PictureWorkers;
 
 /// Which prepared form of a texture is drawn.
 struct TextureVariant {
@@ -18,7 +21,7 @@ struct TextureVariant {
 };
 
 /// A picture that can be drawn. It needs no renderer to exist: it is decoded and uploaded when it is first drawn,
-/// and freed with its last holder.
+/// and freed with its last holder. It keeps no pixels of its own, but a half-size copy once it is drawn smaller.
 class Texture {
 public:
     using Loader = std::function<Bitmap()>;
@@ -28,7 +31,8 @@ public:
         virtual ~Upload() = default;
     };
 
-    /// `load` runs at the first draw, and again only if a full-size variant is needed later. If it throws, the fault is
+    /// `load` runs at the first draw, and again whenever a variant is needed that the half-size copy cannot give. It
+    /// may run on a worker thread, so it must touch nothing that the frame changes. If it throws, the fault is
     /// reported once and the texture stays transparent.
     static std::shared_ptr<Texture> Lazy(int width, int height, Loader load);
     static std::shared_ptr<Texture> From(Bitmap bitmap);
@@ -52,21 +56,33 @@ public:
         int X, Y;
     };
 
-    /// The premultiplied pixels of a variant.
+    /// The premultiplied pixels of a variant. If they are being prepared ahead, this waits for them.
     Bitmap Prepare(TextureVariant variant);
-    std::unique_ptr<Upload>& UploadOf(TextureVariant variant) { return _uploads[variant.Level * 2 + variant.Grey]; }
+    /// Starts preparing a variant on a worker, unless that is under way or needs no decoding.
+    void PrepareAhead(TextureVariant variant, PictureWorkers& workers);
+    std::unique_ptr<Upload>& UploadOf(TextureVariant variant) { return _uploads[Index(variant)]; }
     /// What was written since the last call.
     std::vector<Patch> TakePatches() { return std::move(_patches); }
 
 private:
-    Bitmap Load();
+    struct Prepared {
+        Bitmap Pixels;
+        /// The first level, when it was made on the way.
+        Bitmap Half;
+    };
+
+    static int Index(TextureVariant variant) { return variant.Level * 2 + variant.Grey; }
+    /// On any thread. Empty pixels when the loader gave none.
+    static Prepared Make(const Loader* load, TextureVariant variant, const Bitmap& half);
 
     int _width;
     int _height;
-    Loader _load;
+    /// Shared with the workers that are preparing it.
+    std::shared_ptr<const Loader> _load;
     bool _blank;
-    /// Kept, so that a picture which shrinks away is not decoded again for every level that it passes.
+    /// Kept once the picture is drawn smaller, so that it is not decoded again for every level that it passes.
     Bitmap _half;
     std::vector<Patch> _patches;
     std::array<std::unique_ptr<Upload>, TextureVariant::LevelCount * 2> _uploads;
+    std::array<std::future<Prepared>, TextureVariant::LevelCount * 2> _ahead;
 };

@@ -1,6 +1,7 @@
 #include "engine/assets/Bundle.h"
 
 #include "engine/assets/BundleDecoder.h"
+#include "engine/base/Faults.h"
 
 #include <cstring>
 
@@ -27,7 +28,9 @@ std::string Resealed(std::string bytes) {
 }
 
 BundleLoad::Outcome Decode(const std::string& bytes, uint32_t crc = 0) {
-    return BundleDecoder(BundleDecoder::Mode::Inline).Start([&] { return bytes; }, crc).Result();
+    return BundleDecoder(BundleDecoder::Mode::Inline)
+        .Start([&] { return bytes; }, crc, Bundle::Pages::Checked)
+        .Result();
 }
 
 } // namespace
@@ -73,6 +76,19 @@ TEST(BundleTest, RefusesPagesThatAreNotWhatTheyClaim) {
     BundleFile bomb = SmallBundle();
     bomb.Pages.resize(100, {4096, 4096});
     EXPECT_EQ(Decode(bomb.Write()).Error, "the bundle's pages are of an impossible size");
+}
+
+TEST(BundleTest, OnlyBytesFromAfarAreInflatedWhileOpening) {
+    BundleFile larger = SmallBundle();
+    larger.Pages[0].Width = 3;
+    const std::string bytes = larger.Write();
+    const BundlePtr bundle = BundleDecoder(BundleDecoder::Mode::Inline).Start([&] { return bytes; }, 0).Result().Opened;
+    ASSERT_TRUE(bundle);
+
+    int faults = 0;
+    const Faults::Scope scope([&](std::string_view) { ++faults; }, Faults::Scope::Exclusive);
+    EXPECT_EQ(bundle->FindSprite("dot")->Source->Prepare({}).At(0, 0), Pixel{});
+    EXPECT_EQ(faults, 1);
 }
 
 TEST(BundleTest, ABackgroundLoadLeavesTheCallerFree) {

@@ -105,7 +105,10 @@ TEST_F(StageTest, DecodesAPictureOnlyOnceItIsInSight) {
     object.SetAnchoredPosition({});
     TheStage.Draw();
     EXPECT_EQ(PixelAt({}), Green);
+    // Drawn smaller, it is decoded once more, and keeps a half-size copy for every level that it then passes.
     object.SetUniformScale(0.25f);
     TheStage.Draw();
-    EXPECT_EQ(loads, 1);
+    object.SetUniformScale(0.1f);
+    TheStage.Draw();
+    EXPECT_EQ(loads, 2);
 }

@@ -1,0 +1,94 @@
+#include "engine/render/Texture.h"
+#include "engine/base/Faults.h"
+#include "engine/render/PictureWorkers.h"
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Straight alpha in every shade, so that premultiplying, halving and greying all show.
+Bitmap Gradient() {
+    Bitmap bitmap(37, 21);
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            bitmap.At(x, y) = {uint8_t(x * 7), uint8_t(y * 12), uint8_t(x * y), uint8_t((x + y) * 4)};
+    return bitmap;
+}
+
+struct CountedLoads {
+    std::atomic<int> Count = 0;
+    std::atomic<bool> OnAnotherThread = false;
+
+    std::shared_ptr<Texture> Make() {
+        const std::thread::id main = std::this_thread::get_id();
+        return Texture::Lazy(37, 21, [this, main] {
+            ++Count;
+            OnAnotherThread = OnAnotherThread || std::this_thread::get_id() != main;
+            return Gradient();
+        });
+    }
+};
+
+void ExpectSame(const Bitmap& one, const Bitmap& other) {
+    ASSERT_EQ(one.Bounds(), other.Bounds());
+    EXPECT_TRUE(std::ranges::equal(one.Pixels(), other.Pixels()));
+}
+
+} // namespace
+
+TEST(TextureTest, AVariantPreparedOnAWorkerIsTheSamePicture) {
+    for (const TextureVariant variant : {TextureVariant{}, {1, false}, {3, true}}) {
+        CountedLoads here, away;
+        const Bitmap expected = here.Make()->Prepare(variant);
+        const std::shared_ptr<Texture> texture = away.Make();
+        {
+            PictureWorkers workers(2);
+            texture->PrepareAhead(variant, workers);
+            texture->PrepareAhead(variant, workers);
+        }
+        ExpectSame(texture->Prepare(variant), expected);
+        EXPECT_EQ(away.Count, 1) << int(variant.Level);
+        EXPECT_TRUE(away.OnAnotherThread);
+    }
+}
+
+TEST(TextureTest, KeepsNoPixelsButAHalfOnceDrawnSmaller) {
+    CountedLoads loads;
+    const std::shared_ptr<Texture> texture = loads.Make();
+    const Bitmap full = texture->Prepare({});
+    // As after a lost renderer: the pixels come back from the loader, the same as before.
+    ExpectSame(texture->Prepare({}), full);
+    EXPECT_EQ(loads.Count, 2);
+
+    const Bitmap quarter = texture->Prepare({2, false});
+    EXPECT_EQ(quarter.Bounds(), (PixelRect{0, 0, 10, 6}));
+    PictureWorkers workers(1);
+    for (const TextureVariant smaller : {TextureVariant{1, false}, {3, true}, {4, false}}) {
+        texture->PrepareAhead(smaller, workers);
+        texture->Prepare(smaller);
+    }
+    EXPECT_EQ(loads.Count, 3);
+    ExpectSame(texture->Prepare({2, false}), quarter);
+}
+
+TEST(TextureTest, AFaultOnAWorkerIsReportedOnceAndLeavesItTransparent) {
+    int faults = 0;
+    const Faults::Scope scope([&](std::string_view) { ++faults; }, Faults::Scope::Exclusive);
+    int loads = 0;
+    const auto texture = Texture::Lazy(8, 8, [&]() -> Bitmap {
+        ++loads;
+        throw std::runtime_error("damaged");
+    });
+    {
+        PictureWorkers workers(1);
+        texture->PrepareAhead({}, workers);
+    }
+    EXPECT_EQ(texture->Prepare({}).At(0, 0), Pixel{});
+    EXPECT_EQ(texture->Prepare({1, false}).At(0, 0), Pixel{});
+    EXPECT_EQ(faults, 1);
+    EXPECT_EQ(loads, 1);
+}
