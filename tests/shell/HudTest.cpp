@@ -65,21 +65,6 @@ TEST_F(HudTest, EveryBurstLandsOnTheCounterAndReportsItsFirstAndLastCoinOnce) {
         << "the model, and one reused copy";
 }
 
-TEST_F(HudTest, CoinsFlyBehindAPopupThatLeavesTheirCounterDimmed) {
-    const auto order = [this] { return Part("CoinBurst").RequireComponent<Canvas>().SortingOrder(); };
-    Fire(StartCoinAnimationSignal{});
-    EXPECT_EQ(order(), AnimationSortingOrder::Default);
-    Seconds(3);
-
-    Get<UiOrchestrator>().Open(UiBlueprintType::RateUs);
-    Seconds(0.5f);
-    Fire(StartCoinAnimationSignal{});
-    EXPECT_LT(order(), Find<Canvas>("PopupBackground").SortingOrder());
-    Seconds(3);
-    Fire(StartCoinAnimationSignal{.SortingOrder = AnimationSortingOrder::VillageIncomeCoins});
-    EXPECT_EQ(order(), AnimationSortingOrder::VillageIncomeCoins);
-}
-
 TEST_F(HudTest, TheHeaderFollowsOnlyItsOwnBitOfTheHudSignal) {
     const Canvas& canvas = *Part("Header").GetComponentInChildren<Canvas>();
     Fire(SetHudVisibilitySignal{{SetHudVisibilitySignal::Hud}});

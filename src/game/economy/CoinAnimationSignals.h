@@ -8,8 +8,6 @@ enum class CoinAnimationDestinationTypes { Default, Pyramid, Explicit };
 namespace AnimationSortingOrder {
 inline constexpr int Default = 1500;
 inline constexpr int VillageIncomeCoins = 2;
-/// Over the header and the home screen, but behind the level and every popup.
-inline constexpr int UnderTheLevel = 299;
 } // namespace AnimationSortingOrder
 
 /// Lets coins fly. As it stands, they start in the middle of the screen.

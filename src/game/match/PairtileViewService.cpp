@@ -5,8 +5,8 @@
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "game/economy/CoinAnimationSignals.h"
 #include "game/economy/Currencies.h"
+#include "game/economy/CurrenciesEvents.h"
 #include "game/economy/CurrencyTweens.h"
 #include "game/economy/PlayerCurrencyService.h"
 #include "game/match/PairtileService.h"
@@ -160,10 +160,7 @@ void PairtileViewService::TryAnimateCoins() {
 Async<> PairtileViewService::AnimateCoins(int coins) {
     co_await Delay(1);
     _currencyTweens->FreezeCoins(false);
-    if (coins <= 0)
-        co_return;
-    // A player who starts the next level at once is to see its board, not the last level's coins flying over it.
-    _signal->Fire(StartCoinAnimationSignal{.SortingOrder = AnimationSortingOrder::UnderTheLevel});
+    _currenciesEvents->PlayClaimAnimation(PlayerCurrency::Coins(coins), true);
 }
 
 std::optional<LevelTargetData> PairtileViewService::GetLevelTargetData(int level) const {

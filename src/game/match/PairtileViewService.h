@@ -10,6 +10,7 @@
 class AlertService;
 class AudioController;
 class ChapterService;
+class CurrenciesEvents;
 class CurrencyTweens;
 class Library;
 class MatchBoardCommands;
@@ -81,6 +82,7 @@ private:
     Inject<MatchBoardCommands> _boardCommands;
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrencyTweens> _currencyTweens;
+    Inject<CurrenciesEvents> _currenciesEvents;
     Inject<AlertService> _alerts;
     Inject<AudioController> _audio;
     Inject<Library> _data;

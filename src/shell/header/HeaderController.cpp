@@ -253,20 +253,12 @@ void HeaderController::SetVisible(bool isVisible) {
 void HeaderController::StartCoinAnimation(const StartCoinAnimationSignal& signal) {
     _headerState.CoinAnimationData->Animations = {{
         .UnitIndex = signal.UnitIndex,
-        .SortingOrder = CoinFlightOrder(signal.SortingOrder),
+        .SortingOrder = signal.SortingOrder,
         .Position = signal.Position == Vec2() ? UnitIndexToPosition(signal.UnitIndex) : signal.Position,
         .Destination = signal.Destination,
         .UseWorldPosition = signal.UseWorldPosition,
     }};
     _headerState.CoinAnimationData->Dirtied.Invoke();
-}
-
-int HeaderController::CoinFlightOrder(int asked) const {
-    // Under a popup that leaves the counter dimmed, such as the rating prompt over a finished level, the coins fly
-    // behind it with the header, and cross none of its text.
-    constexpr int WithTheHeader = 299;
-    const bool behindPopup = _popupOrchestrator->HasPopup() && !_popupOrchestrator->HasSubPopup() && !HighlightCoins();
-    return asked == AnimationSortingOrder::Default && behindPopup ? WithTheHeader : asked;
 }
 
 Vec2 HeaderController::UnitIndexToPosition(int unitIndex) const {

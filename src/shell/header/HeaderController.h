@@ -53,7 +53,6 @@ private:
     void SetVisible(bool isVisible);
 
     void StartCoinAnimation(const StartCoinAnimationSignal& signal);
-    int CoinFlightOrder(int asked) const;
     void OpenMenu();
     void OnBuildTokensClicked();
     void OnCoinsClicked();

@@ -1,7 +1,5 @@
 #include "data/Library.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Stage.h"
 #include "engine/widgets/Button.h"
 #include "game/match/board/Pairtile.h"
 #include "game/match/home/HomeWindow.h"
@@ -17,7 +15,6 @@
 #include "shell/sections/SectionsState.h"
 #include "tests/support/BoardPlayer.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/LevelSolutions.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -142,30 +139,6 @@ TEST_F(LevelWindowTest, TheHomeWindowsBuildButtonLeadsToTheBuildingScreen) {
     UIViewExtensions::Send(Find<HomeWindow>("Home"), "GO_TO_BUILD");
     Seconds(1);
     EXPECT_EQ(Get<SectionsState>().PositionIndex, 1);
-}
-
-TEST_F(LevelWindowTest, TheCoinsOfAWinFlyBehindTheNextLevelWhenItOpensAtOnce) {
-    Play(8);
-    for (const int index : LevelSolutions().at(Player.State().GameId))
-        if (Player.State().Board.States[index] != MatchTileState::Collected)
-            Player.TapCard(TileAddress::Board(index));
-    ASSERT_TRUE(Player.State().Won);
-    Seconds(2);
-    Tap("Continue");
-    ASSERT_TRUE(RunUntil([&] { return !Player.IsOpen(); }, 5));
-    Play(9);
-
-    const auto isFlying = [](const Graphic* graphic) {
-        return graphic->Object().Path().find("CoinBurst") != std::string::npos;
-    };
-    ASSERT_TRUE(RunUntil([&] { return std::ranges::any_of(Get<Stage>().VisibleGraphics(), isFlying); }, 3));
-    Seconds(0.5f);
-    const std::string level = Player.Board().Object().Path();
-    const std::vector<Graphic*> backToFront = Get<Stage>().VisibleGraphics();
-    const auto firstOfLevel = std::ranges::find_if(
-        backToFront, [&](const Graphic* graphic) { return graphic->Object().Path().starts_with(level); });
-    ASSERT_NE(firstOfLevel, backToFront.end());
-    EXPECT_TRUE(std::none_of(firstOfLevel, backToFront.end(), isFlying));
 }
 
 } // namespace
