@@ -78,10 +78,11 @@ void* FromHeap(size_t bytes) {
 namespace AsyncMemory {
 
 void* Take(size_t bytes) {
-    if (bytes == 0 || bytes > LargestKept || shelves.Closed)
+    if (bytes == 0 || bytes > LargestKept)
         return FromHeap(bytes);
     const size_t index = ClassOf(bytes);
-    FreeBlock* block = shelves.Heads[index];
+    FreeBlock* block = shelves.Closed ? nullptr : shelves.Heads[index];
+    // Always the whole size of its class, since it may be kept for another of that class on another thread.
     if (!block)
         return FromHeap((index + 1) * Step);
     ASYNC_MEMORY_UNPOISON(block, sizeof(FreeBlock));

@@ -69,10 +69,13 @@ void Texture::PrepareAhead(TextureVariant variant, PictureWorkers& workers) {
 Bitmap Texture::Prepare(TextureVariant variant) {
     if (_blank)
         return {_width, _height};
+    std::future<Prepared> ahead = std::exchange(_ahead[Index(variant)], {});
+    // Another variant's failure is reported already; this one may have failed the same way on its worker.
+    if (!_load)
+        return {1, 1};
     Prepared made;
     bool failed = true;
     Faults::Guard([&] {
-        std::future<Prepared> ahead = std::exchange(_ahead[Index(variant)], {});
         made = ahead.valid() ? ahead.get() : Make(_load.get(), variant, _half);
         failed = false;
     });

@@ -86,9 +86,12 @@ TEST(TextureTest, AFaultOnAWorkerIsReportedOnceAndLeavesItTransparent) {
     {
         PictureWorkers workers(1);
         texture->PrepareAhead({}, workers);
+        texture->PrepareAhead({0, true}, workers);
     }
     EXPECT_EQ(texture->Prepare({}).At(0, 0), Pixel{});
+    EXPECT_EQ(texture->Prepare({0, true}).At(0, 0), Pixel{});
     EXPECT_EQ(texture->Prepare({1, false}).At(0, 0), Pixel{});
+    // Both variants failed on the worker, and the picture is reported once.
     EXPECT_EQ(faults, 1);
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(loads, 2);
 }
