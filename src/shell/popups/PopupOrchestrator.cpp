@@ -28,7 +28,7 @@ void PopupOrchestrator::AddPopup(ShowData data) {
     if (IsSubPopup(type)) {
         std::erase_if(_coveredSubPopups, [type](const Covered& covered) { return covered.Data.Type() == type; });
         if (_currentSubPopupData.Controller && _currentSubPopupData.Controller->IsOpen())
-            _coveredSubPopups.push_back({_currentSubPopupData, CurrentController()});
+            _coveredSubPopups.push_back({_currentSubPopupData, HasPopup() ? _popupOpenings : 0});
         return Open(std::move(data), true);
     }
     if (!IsQueued(type)) {
@@ -59,6 +59,8 @@ void PopupOrchestrator::OpenNext() {
 
 void PopupOrchestrator::Open(ShowData next, bool subPopup) {
     (subPopup ? _currentSubPopupData : _currentPopupData) = next;
+    if (!subPopup)
+        ++_popupOpenings;
     _audioController->PlayPopupSound(next.Type(), false);
     _audioController->TuneDownThemeSound();
     if (SceneObject* window = next.Controller->TryGetTransform())
@@ -113,7 +115,7 @@ void PopupOrchestrator::Uncover() {
     if (_coveredSubPopups.empty() || HasSubPopup() || IsAnyClosing())
         return;
     // A popup that opened later draws above it.
-    if (HasPopup() && _coveredSubPopups.back().Under != CurrentController())
+    if (HasPopup() && _coveredSubPopups.back().UnderOpening != _popupOpenings)
         return;
     Covered covered = std::move(_coveredSubPopups.back());
     _coveredSubPopups.pop_back();

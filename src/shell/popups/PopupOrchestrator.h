@@ -88,11 +88,13 @@ private:
     bool _delayOpen = false;
     ShowData _currentPopupData;
     ShowData _currentSubPopupData;
-    /// Sub-popups still open under the one in the slot, the last on top, each with the popup that was under it.
+    /// Sub-popups still open under the one in the slot, the last on top, each with the opening of the popup that was
+    /// under it (0 for none), so that a popup closed and opened again meanwhile counts as drawn above it.
     struct Covered {
         ShowData Data;
-        IWiredController* Under = nullptr;
+        int UnderOpening = 0;
     };
+    int _popupOpenings = 0;
     std::vector<Covered> _coveredSubPopups;
     std::function<void(bool)> _backgroundCallback;
     /// What was asked to close, and has not yet reported that it has.

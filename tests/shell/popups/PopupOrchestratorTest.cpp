@@ -133,6 +133,24 @@ TEST_F(PopupOrchestratorTest, ACoveredSubPopupComesBackWhenTheOneOverItCloses) {
     for (const auto type : {PopupShop, PurchaseSuccess, Settings})
         EXPECT_FALSE(Controllers[type]->IsOpen()) << ToString(type);
     EXPECT_TRUE(Queue().IsClear());
+
+    // A popup that was waiting opens over the covered shop, which is back in front once that popup has closed, even
+    // when the popup had been under it before and was closed and asked for again meanwhile.
+    Request({RateUs, PopupShop, PurchaseSuccess});
+    Queue().Close(*Controllers[RateUs], false);
+    Seconds(0.4f);
+    Request({RateUs});
+    Escape();
+    EXPECT_EQ(Queue().CurrentPopup(), RateUs);
+    EXPECT_TRUE(Controllers[PopupShop]->IsOpen());
+    Request({Gifts});
+    Escape();
+    EXPECT_FALSE(Queue().HasSubPopup()) << "the shop is under the popup that opened again";
+    Queue().CloseCurrent(false);
+    Seconds(0.4f);
+    EXPECT_EQ(Queue().CurrentSubPopup(), PopupShop);
+    Escape();
+    EXPECT_TRUE(Queue().IsClear());
 }
 
 TEST_F(PopupOrchestratorTest, ASubPopupAloneLeavesTheDimmerOff) {
