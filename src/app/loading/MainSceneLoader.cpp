@@ -28,7 +28,6 @@
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/NetworkSignals.h"
 #include "net/telemetry/EventQueue.h"
-#include "shell/sections/SectionsState.h"
 #include "social/friends/MeUserData.h"
 
 REGISTER_COMPONENT(MainSceneLoader);
@@ -102,23 +101,8 @@ Async<> MainSceneLoader::StartLoading() {
     BeginPhase("SCENE_SETACTIVE", 0.9f);
     _signal->Fire<MainSceneReadySignal>();
     _progressBar->SetFillAmount(1);
-    co_await SectionsAtRest();
     loadingScene.OwningWorld().UnloadScene(loadingScene);
     _routineRunner->StartRoutine(ReportLoadingFinished(&project, _timer));
-}
-
-Async<> MainSceneLoader::SectionsAtRest() {
-    // The main screen slides from the shop to the section that it starts on; the loading screen stays over that
-    // slide, for as long as a slide takes at most, so that the player never sees the shop flash past.
-    constexpr double MostSeconds = 1;
-    const DateTime giveUp = _deviceClock->UtcNow().AddSeconds(MostSeconds);
-    co_await WaitUntil([this, giveUp] {
-        const Scene* main = Object().OwningScene().OwningWorld().FindScene(GameScenes::Main);
-        if (!main || _deviceClock->UtcNow() >= giveUp)
-            return true;
-        const auto& sections = main->Services().Resolve<SectionsState>();
-        return std::abs(sections.Position - static_cast<float>(sections.PositionIndex)) < 0.001f;
-    });
 }
 
 void MainSceneLoader::BeginPhase(std::string name, float progress) {

@@ -38,7 +38,6 @@ private:
     void Start() override { StartLoading(); }
 
     Async<> StartLoading();
-    Async<> SectionsAtRest();
     void BeginPhase(std::string name, float progress);
     void ReserveDiskSpace();
     Async<> TimerTimeout(double seconds);

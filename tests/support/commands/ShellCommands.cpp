@@ -36,6 +36,12 @@ SCENARIO_COMMAND("wait-section INDEX") {
     AwaitSection(scenario, line.Integer(0));
 }
 
+SCENARIO_COMMAND("expect-section INDEX") {
+    const SectionsState& state = scenario.Get<SectionsState>();
+    if (state.PositionIndex != line.Integer(0) || std::abs(state.Position - line.Integer(0)) >= 0.0001f)
+        Fail("section {} is in front, and the sections stand at {}", state.PositionIndex, state.Position);
+}
+
 SCENARIO_COMMAND("alert TYPE TEXT") {
     scenario.Get<AlertController>().ShowAlert(line.Text(1), ParseEnum<AlertType>(line.Text(0)).value());
     scenario.Frames();
