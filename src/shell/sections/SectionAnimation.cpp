@@ -15,15 +15,6 @@ void SectionAnimation::Play() {
     _currentTime = 0;
 }
 
-void SectionAnimation::Arrive() {
-    if (Tweens.Type == ScrollRectType::VerticalNormalizedPosition)
-        _target->SetVerticalNormalizedPosition(Tweens.EndValue());
-    else
-        _target->SetHorizontalNormalizedPosition(Tweens.EndValue());
-    OnRectChang.Invoke();
-    Stop(true);
-}
-
 void SectionAnimation::Stop(bool targetReached) {
     Tweens.Active = false;
     _target->StopMovement();

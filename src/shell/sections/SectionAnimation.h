@@ -8,8 +8,6 @@
 class SectionAnimation final : public Component {
 public:
     void Play();
-    /// Puts the target at the end value at once, and ends as a slide would.
-    void Arrive();
     void Stop(bool targetReached);
     bool IsPlaying() const { return Tweens.Active; }
 

@@ -28,11 +28,8 @@ void SectionScrollView::Render() {
     _tween->Tweens.SetEndValue(static_cast<float>(State.CurrentPosition) / static_cast<float>(State.SectionCount - 1));
     if (std::abs(_rect->Content().SizeDelta().X) < 0.001f)
         return UIViewExtensions::Send(*this, "SCROLL FAILED");
-    _signal->Fire<OnSectionScrollBeginSignal>();
-    // The screen opens on the section that it starts on: a slide from the shop would only flash past.
-    if (!std::exchange(_placed, true))
-        return _tween->Arrive();
     _tween->Play();
+    _signal->Fire<OnSectionScrollBeginSignal>();
 }
 
 void SectionScrollView::OnPotentialDrag(const PointerEvent& event) {

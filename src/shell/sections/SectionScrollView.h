@@ -48,6 +48,4 @@ private:
     Child<ScrollView> _rect;
     Child<SectionAnimation> _tween;
     float _lastVelocityX = 0;
-    /// Once the sections have been placed for the first time; from then on they slide.
-    bool _placed = false;
 };
