@@ -23,11 +23,13 @@
 #include "tests/support/BoardPlayer.h"
 #include "tests/support/LevelSolutions.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/TestServer.h"
 #include "ui/windows/IWiredController.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -227,9 +229,10 @@ void IdleMainScreen(benchmark::State& state) {
     }
 }
 
+/// The game's heap, without the test server's database, which lives on another machine outside a test.
 double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    return static_cast<double>(heap.uordblks + heap.hblkhd - sqlite3_memory_used()) / (1 << 20);
 }
 
 /// All levels in turn, headless, through the board's taps; and what the campaign's own scenarios take.
@@ -244,8 +247,9 @@ void AllLevelsHeadless(benchmark::State& state) {
                 player.Run(Format("set-level {}", level));
                 player.Run("launch-level");
                 player.Run("solve-level");
-                // What a test keeps of the telemetry is no part of the game.
+                // What a test keeps of the telemetry and of the server's requests is no part of the game.
                 std::vector<TelemetryJournal::Entry>().swap(player.Get<TelemetryJournal>().Entries);
+                player.Device().Server().ForgetRequests();
                 if (level == 20) {
                     player.Seconds(3);
                     afterLevel20 = HeapMegabytes();

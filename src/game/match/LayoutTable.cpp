@@ -4,12 +4,16 @@
 #include "engine/json/JsonMapper.h"
 #include "engine/system/Resources.h"
 
+#include <algorithm>
+
 REGISTER_SERVICE(LayoutTable);
 
 std::shared_ptr<const PairtileLayoutData> LayoutTable::Find(PairtileId id) {
     if (!_text)
         _text = _resources->TryLoad("Pairtile/PairtileLayout").value_or("");
-    if (!_layouts.contains(id) && !TryReadLine(id))
+    if (const auto asked = std::ranges::find(_lines, id); asked != _lines.end())
+        std::rotate(asked, asked + 1, _lines.end());
+    else if (!_layouts.contains(id) && !TryReadLine(id))
         ReadAll();
     const auto found = _layouts.find(id);
     return found == _layouts.end() ? nullptr : found->second;
@@ -26,6 +30,11 @@ bool LayoutTable::TryReadLine(PairtileId id) {
     if (!entry || !entry->Has("Info"))
         return false;
     _layouts[id] = std::make_shared<PairtileLayoutData>(FromJson<PairtileLayoutData>(*entry));
+    _lines.push_back(id);
+    if (_lines.size() > KeptLines) {
+        _layouts.erase(_lines.front());
+        _lines.erase(_lines.begin());
+    }
     return true;
 }
 

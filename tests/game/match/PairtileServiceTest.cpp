@@ -117,3 +117,18 @@ TEST_F(PairtileServiceTest, ALayoutSurvivesItsFlatFormWhichMayLeaveItemsOut) {
     EXPECT_EQ(PairtileLayoutSerializer::Deserialize(Json::Parse(R"({"X": [0, 2]})")).ItemId, (std::vector{1, 1}));
     EXPECT_EQ(Pairtile().GetLayoutData({81, 3}), nullptr);
 }
+
+TEST_F(PairtileServiceTest, LayoutsOfLevelsPlayedLongAgoAreLetGo) {
+    // A campaign asks for one layout after another; the table must not end up holding them all.
+    const std::weak_ptr<const PairtileLayoutData> first = Pairtile().GetLayoutData({1, 1});
+    const std::weak_ptr<const PairtileLayoutData> again = Pairtile().GetLayoutData({2, 1});
+    for (int level = 3; level <= 12; ++level) {
+        ASSERT_NE(Pairtile().GetLayoutData({level, 1}), nullptr);
+        ASSERT_NE(Pairtile().GetLayoutData({2, 1}), nullptr);
+    }
+    EXPECT_TRUE(first.expired());
+    EXPECT_FALSE(again.expired()) << "the layout asked for all along is kept";
+    const auto reread = Pairtile().GetLayoutData({1, 1});
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->Info, (PairtileId{1, 1}));
+}
