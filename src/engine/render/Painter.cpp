@@ -108,9 +108,13 @@ void Painter::Stamp(Vec2 centre, Vec2 size, float degrees) {
     Fill({centre - right - up, centre - right + up, centre + right + up, centre + right - up}, CornersOf(WholePicture));
 }
 
-void Painter::Submit(IRenderer& renderer) const {
+void Painter::Anticipate(IRenderer& renderer) const {
     for (const Batch& batch : _batches)
         renderer.Anticipate(batch.Shared);
+}
+
+void Painter::Submit(IRenderer& renderer) const {
+    Anticipate(renderer);
     for (const Batch& batch : _batches)
         renderer.Draw(batch.Shared, Quads().subspan(batch.First, batch.Count));
 }

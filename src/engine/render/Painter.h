@@ -40,6 +40,8 @@ public:
     /// All of the picture, centred and turned anticlockwise by `degrees`.
     void Stamp(Vec2 centre, Vec2 size, float degrees = 0);
 
+    /// Tells the renderer of each picture that `Submit` will draw, so that it may begin preparing them.
+    void Anticipate(IRenderer& renderer) const;
     void Submit(IRenderer& renderer) const;
     std::span<const Quad> Quads() const { return _quads; }
     std::span<const Batch> Batches() const { return _batches; }

@@ -49,8 +49,10 @@ Bitmap Stage::Screenshot() {
 }
 
 void Stage::Film(Camera& camera) {
-    if (++_nesting == _lists.size())
+    if (++_nesting == _lists.size()) {
         _lists.emplace_back();
+        _painters.emplace_back();
+    }
     _lists[_nesting].Clear();
     for (const SceneObject* child : camera.Object().Children())
         _lists[_nesting].Add(*child);
@@ -71,14 +73,22 @@ void Stage::CollectScenes() {
 
 void Stage::DrawCollected(const View& view, Texture* target, Color background) {
     DrawList& list = _lists[_nesting];
-    for (Camera* camera : list.Cameras())
-        Film(*camera);
-    _painter.Clear();
+    Painter& painter = _painters[_nesting];
+    painter.Clear();
     for (const DrawList::Entry& entry : list.Sorted())
         if (!IsTransparent(entry))
             Faults::Guard([&] { Paint(entry, view); });
+    // The innermost camera draws first, so its pictures are asked for first, and those of the targets around it are
+    // prepared while it draws.
+    if (list.Cameras().empty())
+        for (size_t level = _nesting + 1; level-- > 0;)
+            _painters[level].Anticipate(_renderer);
+    for (Camera* camera : list.Cameras())
+        Film(*camera);
     _renderer.Begin(target, Premultiplied(background));
-    _painter.Submit(_renderer);
+    painter.Submit(_renderer);
+    // Emptied, so that a camera filmed on its own later asks for none of these pictures, which may be gone by then.
+    painter.Clear();
 }
 
 void Stage::Paint(const DrawList::Entry& entry, const View& view) {
@@ -88,8 +98,9 @@ void Stage::Paint(const DrawList::Entry& entry, const View& view) {
     const Affine toPixels = view.ToPixels * entry.Drawn->Object().LocalToWorld();
     if (!toPixels.Bounds(entry.Drawn->PaintBounds()).Overlaps(RectOf(clip)))
         return;
-    _painter.Place(toPixels, view.PixelsPerUnit, entry.State.Opacity, clip);
-    entry.Drawn->Paint(_painter);
+    Painter& painter = _painters[_nesting];
+    painter.Place(toPixels, view.PixelsPerUnit, entry.State.Opacity, clip);
+    entry.Drawn->Paint(painter);
 }
 
 std::vector<Graphic*> Stage::Raycast(Vec2 point) {

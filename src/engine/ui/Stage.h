@@ -43,8 +43,8 @@ private:
     World& _world;
     IRenderer& _renderer;
     Fonts& _fonts;
-    /// The screen's list, then one for each level of cameras within cameras.
+    /// The screen's list and painter, then one of each for each level of cameras within cameras.
     std::deque<DrawList> _lists{1};
+    std::deque<Painter> _painters{1};
     size_t _nesting = 0;
-    Painter _painter;
 };

@@ -112,3 +112,42 @@ TEST_F(StageTest, DecodesAPictureOnlyOnceItIsInSight) {
     TheStage.Draw();
     EXPECT_EQ(loads, 2);
 }
+
+TEST_F(StageTest, AsksForEveryPictureOfTheFrameBeforeDrawingAny) {
+    struct Recorder final : SoftwareRenderer {
+        Recorder() : SoftwareRenderer(540, 960) {}
+        void Anticipate(const Material& material) override {
+            if (material.Source)
+                Asked.push_back(material.Source);
+        }
+        void Draw(const Material& material, std::span<const Quad> quads) override {
+            if (material.Source && FirstDrawAfter < 0)
+                FirstDrawAfter = static_cast<int>(Asked.size());
+            SoftwareRenderer::Draw(material, quads);
+        }
+        std::vector<const Texture*> Asked;
+        int FirstDrawAfter = -1;
+    } recorder;
+    Stage stage{TheWorld, recorder, Typefaces};
+
+    SceneObject& lens = Show(R"(<Camera size="200" background="#0000ff" with="Image">
+        <Image id="Model" size="40"/>
+    </Camera>)");
+    SceneObject& outside = Show(R"(<Image size="40" pos="0 300"/>)");
+    const auto filmed = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Red); });
+    const auto shown = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Green); });
+    lens.Find("Model")->RequireComponent<Image>().SetTexture(filmed);
+    outside.RequireComponent<Image>().SetTexture(shown);
+    Frames(1);
+    stage.Draw();
+
+    // The camera's picture first, as it is drawn first; the screen's while the camera draws.
+    ASSERT_GT(recorder.FirstDrawAfter, 1);
+    const std::span beforeDrawing(recorder.Asked.data(), size_t(recorder.FirstDrawAfter));
+    EXPECT_EQ(beforeDrawing.front(), filmed.get());
+    EXPECT_NE(std::ranges::find(beforeDrawing, shown.get()), beforeDrawing.end());
+    // The screen is drawn whole, camera and all.
+    const Bitmap shot = recorder.ReadPixels();
+    EXPECT_EQ(PixelAt(shot, {0, 300}), Green);
+    EXPECT_EQ(PixelAt(shot, {0, 0}), Red);
+}
