@@ -13,9 +13,12 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-struct GpuUpload final : Texture::Upload {
-    GpuUpload(const std::shared_ptr<SDL_Renderer>& renderer, const Bitmap& pixels, SDL_TextureAccess access)
-        : Renderer(renderer),
+struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
+    GpuUpload(const std::shared_ptr<SDL_Renderer>& renderer, std::unordered_set<GpuRenderer::Resident*>& residents,
+              Resident resident, const Bitmap& pixels, SDL_TextureAccess access)
+        : Resident(resident),
+          Renderer(renderer),
+          Residents(residents),
           Handle(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, pixels.Width(), pixels.Height())) {
         if (!Handle) {
             Log::Error("Cannot make a texture of {}x{}: {}", pixels.Width(), pixels.Height(), SDL_GetError());
@@ -24,11 +27,15 @@ struct GpuUpload final : Texture::Upload {
         SDL_SetTextureBlendMode(Handle, PremultipliedBlending());
         SDL_SetTextureScaleMode(Handle, SDL_ScaleModeLinear);
         Write(pixels, 0, 0);
+        Residents.insert(this);
     }
 
     // A renderer takes its textures with it, and a sprite may well outlive it.
     ~GpuUpload() override {
-        if (Handle && !Renderer.expired())
+        if (Renderer.expired())
+            return;
+        Residents.erase(this);
+        if (Handle)
             SDL_DestroyTexture(Handle);
     }
 
@@ -38,6 +45,8 @@ struct GpuUpload final : Texture::Upload {
     }
 
     std::weak_ptr<SDL_Renderer> Renderer;
+    /// The renderer's, which outlives the upload while `Renderer` has not expired.
+    std::unordered_set<GpuRenderer::Resident*>& Residents;
     SDL_Texture* Handle;
 };
 
@@ -104,15 +113,27 @@ Bitmap GpuRenderer::ReadPixels() {
 
 void GpuRenderer::Present() {
     SDL_RenderPresent(_renderer.get());
+    ++_frame;
+}
+
+void GpuRenderer::ReleaseUndrawn() {
+    std::vector<Resident> undrawn;
+    for (const Resident* resident : _resident)
+        if (resident->LastDrawn != _frame)
+            undrawn.push_back(*resident);
+    for (const Resident& resident : undrawn)
+        resident.Owner->Release(resident.Variant);
 }
 
 SDL_Texture* GpuRenderer::Resolve(Texture& texture, TextureVariant variant) {
     auto& upload = texture.UploadOf(variant);
     if (!upload) {
         const auto access = texture.IsBlank() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-        upload = std::make_unique<GpuUpload>(_renderer, texture.Prepare(variant), access);
+        upload = std::make_unique<GpuUpload>(_renderer, _resident, Resident{&texture, variant, _frame},
+                                             texture.Prepare(variant), access);
     }
-    const auto& uploaded = dynamic_cast<GpuUpload&>(*upload);
+    auto& uploaded = dynamic_cast<GpuUpload&>(*upload);
+    uploaded.LastDrawn = _frame;
     for (const Texture::Patch& patch : texture.TakePatches())
         uploaded.Write(patch.Pixels, patch.X, patch.Y);
     return uploaded.Handle;

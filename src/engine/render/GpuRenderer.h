@@ -3,7 +3,9 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/PictureWorkers.h"
 
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -27,12 +29,23 @@ public:
     void Draw(const Material& material, std::span<const Quad> quads) override;
     Bitmap ReadPixels() override;
     void Present() override;
+    void ReleaseUndrawn() override;
 
     /// The texture behind a variant, uploaded now if need be. Null if the GPU refused it.
     SDL_Texture* Resolve(Texture& texture, TextureVariant variant);
 
+    /// What an upload tells the renderer of itself.
+    struct Resident {
+        Texture* Owner;
+        TextureVariant Variant;
+        uint64_t LastDrawn;
+    };
+
 private:
     std::shared_ptr<SDL_Renderer> _renderer;
+    /// Every upload that this renderer made and that is still alive; each removes itself.
+    std::unordered_set<Resident*> _resident;
+    uint64_t _frame = 0;
     std::shared_ptr<PictureWorkers> _workers;
     std::vector<int> _indices;
     PixelRect _target;

@@ -40,4 +40,7 @@ public:
     /// What has been drawn since `Begin`.
     virtual Bitmap ReadPixels() = 0;
     virtual void Present() = 0;
+    /// Frees what it made of the pictures that were not drawn since the last `Present`; they are prepared again if
+    /// they are drawn later. For when the pictures in use change wholesale, as when a scene is gone.
+    virtual void ReleaseUndrawn() {}
 };

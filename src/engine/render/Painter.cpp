@@ -45,6 +45,15 @@ Pixel Premultiplied(Color colour) {
 void Painter::Clear() {
     _quads.clear();
     _batches.clear();
+    _shownTargets.clear();
+}
+
+float Painter::ShownShare(const Texture& target) const {
+    float share = 0;
+    for (const auto& [shown, atShare] : _shownTargets)
+        if (shown == &target)
+            share = std::max(share, atShare);
+    return share > 0 ? share : 1;
 }
 
 void Painter::Place(const Affine& toPixels, float pixelsPerUnit, float opacity, PixelRect clip) {
@@ -58,10 +67,14 @@ void Painter::Place(const Affine& toPixels, float pixelsPerUnit, float opacity, 
 void Painter::Use(const Sprite* sprite, Vec2 shownSize, bool grey) {
     if (!sprite || !sprite->Source)
         _material = {.Clip = _material.Clip};
-    else if (sprite->Source->IsBlank())
+    else if (sprite->Source->IsBlank()) {
+        const Vec2 shown = shownSize * _scale;
+        const float share = std::max(std::abs(shown.X) / static_cast<float>(sprite->Region.Width),
+                                     std::abs(shown.Y) / static_cast<float>(sprite->Region.Height));
+        _shownTargets.emplace_back(sprite->Source.get(), share);
         Use(*sprite->Source, sprite->Region);
-    else
-        Use(*sprite->Source, sprite->Region, {LevelFor(*sprite, shownSize * _scale), grey});
+    } else
+        Use(*sprite->Source, sprite->Region, {LevelFor(*sprite, shownSize * _scale * _detail), grey});
 }
 
 void Painter::Use(Texture& texture, PixelRect region, TextureVariant variant) {

@@ -19,6 +19,9 @@ public:
     };
 
     void Clear();
+    /// Pictures are picked as detailed as though the target were shown at this share of its size: a camera's
+    /// output that appears at half its size on screen needs no more than half the detail.
+    void SetDetail(float shownShare) { _detail = shownShare; }
     /// Sets where the following shapes go. `pixelsPerUnit` is the scale of the view alone, without the object's.
     void Place(const Affine& toPixels, float pixelsPerUnit, float opacity, PixelRect clip);
     const Affine& ToPixels() const { return _toPixels; }
@@ -40,6 +43,10 @@ public:
     /// All of the picture, centred and turned anticlockwise by `degrees`.
     void Stamp(Vec2 centre, Vec2 size, float degrees = 0);
 
+    /// The largest share of its size at which a target texture, a camera's output, was shown since `Clear`; 1 if it
+    /// was not.
+    float ShownShare(const Texture& target) const;
+
     /// Tells the renderer of each picture that `Submit` will draw, so that it may begin preparing them.
     void Anticipate(IRenderer& renderer) const;
     void Submit(IRenderer& renderer) const;
@@ -53,6 +60,9 @@ private:
     float _pixelsPerUnit = 1;
     float _scale = 1;
     float _opacity = 1;
+    float _detail = 1;
+    /// The target textures shown since `Clear`, with the largest share of their size that they were shown at.
+    std::vector<std::pair<const Texture*, float>> _shownTargets;
     Material _material;
     Pixel _tint;
     /// The texture coordinates of the picture's bottom left corner, and the way to the opposite one.

@@ -64,6 +64,10 @@ public:
     void Draw(const Material& material, std::span<const Quad> quads) override { Real().Draw(material, quads); }
     Bitmap ReadPixels() override { return Real().ReadPixels(); }
     void Present() override { Real().Present(); }
+    void ReleaseUndrawn() override {
+        if (_real)
+            _real->ReleaseUndrawn();
+    }
 
 private:
     IRenderer& Real() {

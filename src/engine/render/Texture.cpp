@@ -29,6 +29,14 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height) {
     return std::make_shared<Texture>(width, height, nullptr);
 }
 
+void Texture::Release(TextureVariant variant) {
+    if (_blank)
+        return;
+    _uploads[Index(variant)].reset();
+    if (std::ranges::none_of(_uploads, [](const auto& upload) { return upload != nullptr; }))
+        _half = {};
+}
+
 void Texture::Write(Bitmap pixels, int x, int y) {
     _patches.push_back({std::move(pixels), x, y});
 }

@@ -61,6 +61,9 @@ public:
     /// Starts preparing a variant on a worker, unless that is under way or needs no decoding.
     void PrepareAhead(TextureVariant variant, PictureWorkers& workers);
     std::unique_ptr<Upload>& UploadOf(TextureVariant variant) { return _uploads[Index(variant)]; }
+    /// Forgets what a renderer made of one variant, and the half-size copy once no variant is left. A blank texture
+    /// cannot be prepared again, so it keeps its uploads.
+    void Release(TextureVariant variant);
     /// What was written since the last call.
     std::vector<Patch> TakePatches() { return std::move(_patches); }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr Color LetterboxColor = Color::Hex(0x140b2e);
@@ -41,6 +43,16 @@ void Stage::Draw() {
     const Vec2 scale{area.Width() / CanvasSize.X, area.Height() / CanvasSize.Y};
     DrawCollected({{{scale.X, 0}, {0, -scale.Y}, {area.Min.X, area.Max.Y}}, scale.Y, viewport}, nullptr,
                   LetterboxColor);
+    // Once a scene is gone, the pictures that only it drew are freed.
+    const auto& scenes = _world.Scenes();
+    const bool sceneGone = std::ranges::any_of(_drawnScenes, [&](const Scene* drawn) {
+        return std::ranges::none_of(scenes, [&](const auto& scene) { return scene.get() == drawn; });
+    });
+    _drawnScenes.clear();
+    for (const auto& scene : scenes)
+        _drawnScenes.push_back(scene.get());
+    if (sceneGone)
+        _renderer.ReleaseUndrawn();
 }
 
 Bitmap Stage::Screenshot() {
@@ -57,6 +69,8 @@ void Stage::Film(Camera& camera) {
     for (const SceneObject* child : camera.Object().Children())
         _lists[_nesting].Add(*child);
     Texture& output = *camera.Output();
+    // Shown smaller than its size, the output needs less detailed pictures than it could hold.
+    _painters[_nesting].SetDetail(std::min(_painters[_nesting - 1].ShownShare(output), 1.f));
     const Affine projection = camera.Projection();
     const View view{projection * camera.Object().LocalToWorld().Inverse(),
                     projection.AxisX.X,

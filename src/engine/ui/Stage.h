@@ -6,6 +6,7 @@
 #include <deque>
 
 class Fonts;
+class Scene;
 class World;
 
 /// Draws the world's scenes, and tells what lies under a point in the same order.
@@ -47,4 +48,6 @@ private:
     std::deque<DrawList> _lists{1};
     std::deque<Painter> _painters{1};
     size_t _nesting = 0;
+    /// The scenes of the last frame drawn.
+    std::vector<const Scene*> _drawnScenes;
 };

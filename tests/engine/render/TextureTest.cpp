@@ -95,3 +95,26 @@ TEST(TextureTest, AFaultOnAWorkerIsReportedOnceAndLeavesItTransparent) {
     EXPECT_EQ(faults, 1);
     EXPECT_EQ(loads, 2);
 }
+
+TEST(TextureTest, ReleasedItIsPreparedAgainAndDropsItsHalfWithItsLastUpload) {
+    struct Uploaded final : Texture::Upload {};
+    CountedLoads loads;
+    const std::shared_ptr<Texture> texture = loads.Make();
+    const Bitmap half = texture->Prepare({1, false});
+    texture->UploadOf({1, false}) = std::make_unique<Uploaded>();
+    texture->UploadOf({2, false}) = std::make_unique<Uploaded>();
+    texture->Release({1, false});
+    EXPECT_FALSE(texture->UploadOf({1, false}));
+    // Another upload is left, so the half-size copy stays and nothing is decoded.
+    ExpectSame(texture->Prepare({1, false}), half);
+    EXPECT_EQ(loads.Count, 1);
+    texture->Release({2, false});
+    ExpectSame(texture->Prepare({1, false}), half);
+    EXPECT_EQ(loads.Count, 2);
+
+    // A blank texture could not be prepared again: it keeps what it has.
+    const std::shared_ptr<Texture> blank = Texture::Blank(4, 4);
+    blank->UploadOf({}) = std::make_unique<Uploaded>();
+    blank->Release({});
+    EXPECT_TRUE(blank->UploadOf({}));
+}

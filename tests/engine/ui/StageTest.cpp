@@ -151,3 +151,54 @@ TEST_F(StageTest, AsksForEveryPictureOfTheFrameBeforeDrawingAny) {
     EXPECT_EQ(PixelAt(shot, {0, 300}), Green);
     EXPECT_EQ(PixelAt(shot, {0, 0}), Red);
 }
+
+TEST_F(StageTest, ACameraShownSmallerDrawsItsPicturesLessDetailed) {
+    struct Recorder final : SoftwareRenderer {
+        Recorder() : SoftwareRenderer(540, 960) {}
+        void Draw(const Material& material, std::span<const Quad> quads) override {
+            if (material.Source == Watched)
+                Levels.push_back(material.Variant.Level);
+            SoftwareRenderer::Draw(material, quads);
+        }
+        const Texture* Watched = nullptr;
+        std::vector<int> Levels;
+    } recorder;
+    Stage stage{TheWorld, recorder, Typefaces};
+
+    // The camera's output has 200 pixels a side; the model covers 40 of them with 64 texels.
+    SceneObject& lens = Show(R"(<Camera size="200" background="#0000ff" with="Image">
+        <Image id="Model" size="40"/>
+    </Camera>)");
+    const auto model = Texture::Lazy(64, 64, [] { return Bitmap(64, 64, Red); });
+    recorder.Watched = model.get();
+    lens.Find("Model")->RequireComponent<Image>().SetTexture(model);
+    Frames(1);
+    // On a screen of half the canvas, the output appears at half its size: the model needs half the detail.
+    stage.Draw();
+    // At its own size, all of it.
+    lens.SetUniformScale(2);
+    stage.Draw();
+    // And a camera that is not on screen draws as though shown whole.
+    lens.SetAnchoredPosition({4000, 0});
+    stage.Film(lens.RequireComponent<Camera>());
+    EXPECT_EQ(recorder.Levels, (std::vector{1, 0, 0}));
+}
+
+TEST_F(StageTest, FreesThePicturesOnlyAGoneSceneDrewOnceItIsGone) {
+    struct Recorder final : SoftwareRenderer {
+        Recorder() : SoftwareRenderer(540, 960) {}
+        void ReleaseUndrawn() override { ++Releases; }
+        int Releases = 0;
+    } recorder;
+    Stage stage{TheWorld, recorder, Typefaces};
+
+    Scene& loading = TheWorld.AddScene("Loading", Services);
+    stage.Draw();
+    stage.Draw();
+    EXPECT_EQ(recorder.Releases, 0);
+    TheWorld.UnloadScene(loading);
+    Frames(1);
+    stage.Draw();
+    stage.Draw();
+    EXPECT_EQ(recorder.Releases, 1);
+}
