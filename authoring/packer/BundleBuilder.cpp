@@ -10,7 +10,8 @@ namespace {
 constexpr uint32_t Padding = 4;
 /// Pictures start on multiples of this, so that they stay apart in reduced copies of the page too.
 constexpr uint32_t Grid = 4;
-constexpr uint32_t PageSide = 2048;
+/// Small enough that the pages of an atlas decode side by side, and that a screen uploads little it does not show.
+constexpr uint32_t PageSide = 1024;
 /// A picture of this many pixels gets a page of its own, which is then loaded only if it is shown.
 constexpr uint32_t LargePicture = 600 * 600;
 constexpr int BleedDistance = 3;
