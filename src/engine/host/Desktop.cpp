@@ -10,9 +10,11 @@
 #include <fmt/core.h>
 
 int Desktop::Run(const std::string& title, const std::string& dataFolder, std::unique_ptr<IApplication> application) {
-    // Pictures are decoded into blocks of megabytes that live for a moment. Blocks that large get pages of their
-    // own, which go back to the system when freed, instead of leaving the heap as large as its busiest moment.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // Pictures are decoded into blocks of megabytes that live for a moment. Up to this size they come from the heap,
+    // where the next picture reuses them: pages of their own would cost a fault for every page when first written,
+    // and every thread a flush when given back. What a scene leaves free goes back to the system once it is gone
+    // (see GpuRenderer::ReleaseUndrawn), and the top of the heap whenever it is free.
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
     try {
         GameWindow window(title);
         Engine engine({.DataFolder = dataFolder, .Renderer = window.CreateRenderer()});

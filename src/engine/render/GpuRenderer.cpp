@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <malloc.h>
+
 #include <SDL.h>
 
 namespace {
@@ -123,6 +125,8 @@ void GpuRenderer::ReleaseUndrawn() {
             undrawn.push_back(*resident);
     for (const Resident& resident : undrawn)
         resident.Owner->Release(resident.Variant);
+    // Those pictures, and the gone scene around them, leave the heap full of holes; their pages go back.
+    malloc_trim(0);
 }
 
 SDL_Texture* GpuRenderer::Resolve(Texture& texture, TextureVariant variant) {
