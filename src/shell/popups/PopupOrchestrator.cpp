@@ -134,6 +134,7 @@ bool PopupOrchestrator::CloseCovered(IWiredController& controller) {
     _audioController->PlayPopupSound(controller.BlueprintType(), true);
     controller.Close();
     _signal->Fire(ScreenClosedSignal{controller.BlueprintType()});
+    CheckBackGround();
     return true;
 }
 
@@ -156,6 +157,7 @@ void PopupOrchestrator::ClearPopup(UiBlueprintType type) {
     } else if (type == CurrentPopup()) {
         _lastClosingPopup = UiBlueprintType::None;
         _currentPopupData = {};
+        Uncover();
     }
     CheckBackGround();
 }
@@ -174,8 +176,18 @@ void PopupOrchestrator::ClearAll() {
 }
 
 void PopupOrchestrator::CheckBackGround() const {
+    // A covered sub-popup is still on screen.
     if (!_blueprintData->WithoutBackground.contains(CurrentPopup()))
-        ShowBackground(!IsClear());
+        ShowBackground(!IsClear() || !_coveredSubPopups.empty());
+}
+
+SceneObject* PopupOrchestrator::WindowOverCovered() const {
+    // Those covered while this popup was under them are drawn above it.
+    const bool covers = HasPopup() && !_blueprintData->WithoutBackground.contains(CurrentPopup()) &&
+                        std::ranges::any_of(_coveredSubPopups, [this](const Covered& covered) {
+                            return covered.UnderOpening != _popupOpenings;
+                        });
+    return covers ? CurrentController()->TryGetTransform() : nullptr;
 }
 
 void PopupOrchestrator::ShowBackground(bool shown) const {

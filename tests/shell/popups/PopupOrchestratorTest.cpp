@@ -153,6 +153,21 @@ TEST_F(PopupOrchestratorTest, ACoveredSubPopupComesBackWhenTheOneOverItCloses) {
     EXPECT_TRUE(Queue().IsClear());
 }
 
+TEST_F(PopupOrchestratorTest, ACoveredSubPopupKeepsTheDimmerWhenThePopupOverItGoesWithoutTheQueue) {
+    Request({Settings, FAQ});
+    Queue().Close(*Controllers[FAQ], true);
+    Request({MenuWindow});
+    EXPECT_GT(Dimming(), 0.5f);
+    Controllers[MenuWindow]->Close();
+    Queue().ClearPopup(MenuWindow);
+    Seconds(0.4f);
+    EXPECT_EQ(Queue().CurrentSubPopup(), Settings);
+    EXPECT_GT(Dimming(), 0.5f) << "the settings are still up";
+    Escape();
+    EXPECT_TRUE(Queue().IsClear());
+    EXPECT_EQ(Dimming(), 0);
+}
+
 TEST_F(PopupOrchestratorTest, ASubPopupAloneLeavesTheDimmerOff) {
     Request({Gifts});
     EXPECT_EQ(Queue().CurrentSubPopup(), Gifts);
