@@ -119,10 +119,11 @@ void PopupOrchestrator::Uncover() {
         return;
     Covered covered = std::move(_coveredSubPopups.back());
     _coveredSubPopups.pop_back();
-    if (covered.Data.Controller->IsOpen())
-        _currentSubPopupData = std::move(covered.Data);
-    else
-        Uncover();
+    if (!covered.Data.Controller->IsOpen())
+        return Uncover();
+    _currentSubPopupData = std::move(covered.Data);
+    // Back in front, as if it had opened again.
+    _signal->Fire(ScreenChangedSignal{CurrentSubPopup()});
 }
 
 bool PopupOrchestrator::CloseCovered(IWiredController& controller) {
