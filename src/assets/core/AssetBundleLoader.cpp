@@ -188,8 +188,9 @@ void AssetBundleLoader::RetryOrFail(BundleResourceRequest& request) {
 }
 
 void AssetBundleLoader::DecodeFile(BundleResourceRequest& request, std::string path) {
-    request.Decoding = _decoder->Start([files = _files.Get(), path = std::move(path)] { return files->Read(path); },
-                                       request.Address.Crc);
+    request.Decoding = _decoder->Start([files = _files.Get(), path = std::move(path), crc = request.Address.Crc] {
+        return Bundle::OpenFile(*files, path, crc);
+    });
 }
 
 int AssetBundleLoader::GetUnloadableCount(DateTime now) const {

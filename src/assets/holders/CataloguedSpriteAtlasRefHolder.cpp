@@ -80,9 +80,9 @@ bool CataloguedSpriteAtlasRefHolder::IsLoaded(const StringHash& key) {
 
 Async<> CataloguedSpriteAtlasRefHolder::Open(StringHash key) {
     if (!_sprites->IsAtlasOpen(key.Value())) {
-        const BundleLoad load = _decoder->Start(
-            [resources = _resources.Get(), path = Sprites::AtlasPath(key.Value())] { return resources->Load(path); },
-            0);
+        const BundleLoad load = _decoder->Start([resources = _resources.Get(), path = Sprites::AtlasPath(key.Value())] {
+            return Bundle::OpenFile(Resources::Files(), resources->PathOf(path));
+        });
         co_await WaitUntil([&] { return load.IsDone(); });
         if (!load.Result().Opened) {
             Log::Warning("The atlas \"{}\" could not be loaded: {}", key.Value(), load.Result().Error);

@@ -1,6 +1,7 @@
 #include "engine/assets/Bundle.h"
 
 #include "engine/base/Format.h"
+#include "engine/system/IFileSystem.h"
 
 #include <algorithm>
 #include <iterator>
@@ -9,16 +10,34 @@ namespace {
 
 using PageTextures = std::vector<std::shared_ptr<Texture>>;
 
-std::shared_ptr<Texture> TextureOfPage(BundleFile::Page page, Bundle::Pages when) {
+Bitmap Inflated(const BundleFile::Page& page) {
+    Bitmap bitmap(int(page.Width), int(page.Height));
+    page.UnpackInto(std::as_writable_bytes(bitmap.Pixels()));
+    return bitmap;
+}
+
+/// The page as it was opened, read again from its origin.
+BundleFile::Page Reread(const BundleFile::Page& page, const BundleOrigin& origin) {
+    BundleFile::Page read = page;
+    read.Packed = origin.Files->ReadRange(origin.Path, page.Offset, page.Size);
+    if (read.Packed.size() != page.Size || BundleFile::Checksum(read.Packed) != page.Crc)
+        Fail("a page of the bundle is damaged: {} has changed since it was opened", origin.Path);
+    return read;
+}
+
+std::shared_ptr<Texture> TextureOfPage(BundleFile::Page page, Bundle::Pages when,
+                                       const std::shared_ptr<const BundleOrigin>& origin) {
     if (when == Bundle::Pages::Checked)
         page.Check();
     const int width = int(page.Width), height = int(page.Height);
     // The page stays deflated until it is drawn; a worker may inflate it.
-    return Texture::Lazy(width, height, [page = std::make_shared<const BundleFile::Page>(std::move(page))] {
-        Bitmap bitmap(int(page->Width), int(page->Height));
-        page->UnpackInto(std::as_writable_bytes(bitmap.Pixels()));
-        return bitmap;
-    });
+    if (!origin)
+        return Texture::Lazy(width, height, [page = std::make_shared<const BundleFile::Page>(std::move(page))] {
+            return Inflated(*page);
+        });
+    // Only where its bytes lie is kept.
+    page.Packed = std::string();
+    return Texture::Lazy(width, height, [page = std::move(page), origin] { return Inflated(Reread(page, *origin)); });
 }
 
 SpritePtr SpriteOnPage(const BundleFile::Asset& asset, const PageTextures& pages) {
@@ -59,17 +78,22 @@ const BundleAsset* BundleAsset::FindMember(AssetKind type, std::string_view name
     return FindAmong(Members, type, name);
 }
 
-BundlePtr Bundle::Open(std::string_view bytes, uint32_t crc, Pages pages) {
-    BundleFile file = BundleFile::Read(bytes);
+BundlePtr Bundle::Open(std::string_view bytes, uint32_t crc, Pages pages, const std::optional<BundleOrigin>& origin) {
+    BundleFile file = BundleFile::Read(bytes, !origin || pages == Pages::Checked);
     if (crc != 0 && crc != file.Crc)
         Fail("the bundle's checksum is {}, not the expected {}", file.Crc, crc);
 
+    const auto shared = origin ? std::make_shared<const BundleOrigin>(*origin) : nullptr;
     PageTextures textures;
     for (BundleFile::Page& page : file.Pages)
-        textures.push_back(TextureOfPage(std::move(page), pages));
+        textures.push_back(TextureOfPage(std::move(page), pages, shared));
     auto bundle = std::make_shared<Bundle>();
     bundle->_assets = AssetsFrom(file.Assets, textures);
     return bundle;
+}
+
+BundlePtr Bundle::OpenFile(const IFileSystem& files, const std::string& path, uint32_t crc) {
+    return Open(files.Read(path), crc, Pages::Lazy, BundleOrigin{&files, path});
 }
 
 std::vector<BundleAsset> Bundle::All(AssetKind type) const {

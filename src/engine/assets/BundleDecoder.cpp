@@ -5,14 +5,18 @@ bool BundleLoad::IsDone() const {
 }
 
 BundleLoad BundleDecoder::Start(std::function<std::string()> read, uint32_t crc, Bundle::Pages pages) const {
-    auto open = [read = std::move(read), crc, pages]() -> BundleLoad::Outcome {
+    return Start([read = std::move(read), crc, pages] { return Bundle::Open(read(), crc, pages); });
+}
+
+BundleLoad BundleDecoder::Start(std::function<BundlePtr()> open) const {
+    auto outcome = [open = std::move(open)]() -> BundleLoad::Outcome {
         try {
-            return {Bundle::Open(read(), crc, pages)};
+            return {open()};
         } catch (const std::exception& error) {
             return {nullptr, error.what()};
         }
     };
-    BundleLoad load(std::async(_mode == Mode::Inline ? std::launch::deferred : std::launch::async, std::move(open)));
+    BundleLoad load(std::async(_mode == Mode::Inline ? std::launch::deferred : std::launch::async, std::move(outcome)));
     if (_mode == Mode::Inline)
         load.Result();
     return load;

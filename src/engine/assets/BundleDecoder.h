@@ -34,6 +34,8 @@ public:
 
     /// `read` gives the file's bytes or throws; it may run on another thread. A `crc` of 0 accepts any sound bundle.
     BundleLoad Start(std::function<std::string()> read, uint32_t crc, Bundle::Pages pages = Bundle::Pages::Lazy) const;
+    /// `open` gives the bundle or throws, as `Bundle::OpenFile` does; it may run on another thread.
+    BundleLoad Start(std::function<BundlePtr()> open) const;
 
 private:
     Mode _mode;

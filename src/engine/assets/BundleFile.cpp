@@ -33,10 +33,18 @@ struct BundleWriter {
         for (const Item& item : items)
             transfer(item);
     }
+    void Packed(const BundleFile::Page& page) { Text(page.Packed); }
 };
 
 struct BundleReader {
     std::string_view Rest;
+    bool KeepPages = true;
+    /// Where the offsets of pages count from.
+    const char* Start = nullptr;
+    /// The checksum of what lies between the header and `SummedTo`. It is built up page by page, so that each page's
+    /// own checksum costs no second pass over its bytes.
+    uint32_t Summed = 0;
+    const char* SummedTo = nullptr;
 
     std::string_view Take(size_t count) {
         if (count > Rest.size())
@@ -60,6 +68,28 @@ struct BundleReader {
         for (uint32_t left = Count(); left > 0; --left)
             transfer(items.emplace_back());
     }
+    void Packed(BundleFile::Page& page) {
+        const std::string_view packed = Take(Count());
+        SumUpTo(packed.data());
+        page.Offset = size_t(packed.data() - Start);
+        page.Size = packed.size();
+        page.Crc = BundleFile::Checksum(packed);
+        Summed = uint32_t(crc32_combine(Summed, page.Crc, z_off_t(packed.size())));
+        SummedTo = packed.data() + packed.size();
+        if (KeepPages)
+            page.Packed = packed;
+    }
+    /// The checksum of all that follows the header, once everything has been taken.
+    uint32_t Sum() {
+        SumUpTo(Rest.data() + Rest.size());
+        return Summed;
+    }
+
+private:
+    void SumUpTo(const char* end) {
+        Summed = uint32_t(crc32_z(Summed, reinterpret_cast<const Bytef*>(SummedTo), size_t(end - SummedTo)));
+        SummedTo = end;
+    }
 };
 
 /// The layout, written once for both directions.
@@ -67,7 +97,7 @@ void TransferBundle(auto& stream, auto& file) {
     stream.List(file.Pages, [&](auto& page) {
         stream.Scalar(page.Width);
         stream.Scalar(page.Height);
-        stream.Text(page.Packed);
+        stream.Packed(page);
     });
     stream.List(file.Assets, [&](auto& asset) {
         stream.Scalar(asset.Type);
@@ -78,10 +108,6 @@ void TransferBundle(auto& stream, auto& file) {
     });
 }
 static_assert(sizeof(BundleFile::Region) == 40, "a region is stored as it lies in memory");
-
-uint32_t Checksum(std::string_view bytes) {
-    return uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
-}
 
 bool LiesOnItsPage(const BundleFile::Region& place, const std::vector<BundleFile::Page>& pages) {
     const auto fits = [](uint64_t first, uint64_t second, uint64_t room) { return first + second <= room; };
@@ -123,6 +149,10 @@ void CheckPages(const std::vector<BundleFile::Page>& pages) {
 }
 
 } // namespace
+
+uint32_t BundleFile::Checksum(std::string_view bytes) {
+    return uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
 
 BundleFile::Page BundleFile::Page::Pack(uint32_t width, uint32_t height, std::span<const uint8_t> pixels) {
     uLongf size = compressBound(pixels.size());
@@ -169,15 +199,24 @@ std::string BundleFile::Write() const {
     return header.Bytes + body.Bytes;
 }
 
-BundleFile BundleFile::Read(std::string_view bytes) {
-    BundleReader reader{bytes};
+BundleFile BundleFile::Read(std::string_view bytes, bool keepPages) {
+    BundleReader reader{bytes, keepPages, bytes.data()};
     if (reader.Take(BundleMagic.size()) != BundleMagic)
         Fail("not a bundle");
     BundleFile file;
     reader.Scalar(file.Crc);
-    if (file.Crc != Checksum(reader.Rest))
+    // The checksum is summed on the way, but damage that it would have caught is still reported as such.
+    const std::string_view body = reader.Rest;
+    reader.SummedTo = body.data();
+    try {
+        TransferBundle(reader, file);
+    } catch (const std::exception&) {
+        if (file.Crc != Checksum(body))
+            Fail("the bundle does not match its checksum");
+        throw;
+    }
+    if (file.Crc != reader.Sum())
         Fail("the bundle does not match its checksum");
-    TransferBundle(reader, file);
     CheckPages(file.Pages);
     CheckAssets(file.Assets, file, nullptr);
     return file;

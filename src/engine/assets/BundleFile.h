@@ -21,6 +21,10 @@ struct BundleFile {
         uint32_t Height = 0;
         /// RGBA with straight alpha, top row first, deflated.
         std::string Packed;
+        /// Set by `Read`: where the deflated bytes lie in what it read, how many there are, and their CRC-32.
+        size_t Offset = 0;
+        size_t Size = 0;
+        uint32_t Crc = 0;
 
         static Page Pack(uint32_t width, uint32_t height, std::span<const uint8_t> pixels);
         /// Throws if the bytes are not exactly such a picture. `pixels` has four bytes for each pixel.
@@ -59,6 +63,8 @@ struct BundleFile {
     uint32_t Crc = 0;
 
     std::string Write() const;
-    /// Throws if the bytes are damaged, or describe anything that lies outside its page or its list.
-    static BundleFile Read(std::string_view bytes);
+    /// Throws if the bytes are damaged, or describe anything that lies outside its page or its list. Without
+    /// `keepPages` each page's `Packed` is left empty, for whoever can read its bytes again where they came from.
+    static BundleFile Read(std::string_view bytes, bool keepPages = true);
+    static uint32_t Checksum(std::string_view bytes);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/base/Format.h"
+#include "engine/system/IFileSystem.h"
 #include "engine/system/Resources.h"
 
 namespace {
@@ -66,7 +67,8 @@ void Sprites::AddAtlas(std::string_view name, const Bundle& bundle) {
 const Sprites::SpritesByName& Sprites::Loaded(std::string_view atlas) {
     if (const auto known = _atlases.find(atlas); known != _atlases.end())
         return known->second;
-    if (const auto bytes = _resources.TryLoad(AtlasPath(atlas)))
-        AddAtlas(atlas, *Bundle::Open(*bytes));
+    if (const auto file = _resources.Locate(AtlasPath(atlas)))
+        if (const auto bytes = Resources::Files().TryRead(*file))
+            AddAtlas(atlas, *Bundle::Open(*bytes, 0, Bundle::Pages::Lazy, BundleOrigin{&Resources::Files(), *file}));
     return _atlases[std::string(atlas)];
 }

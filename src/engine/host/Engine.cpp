@@ -44,11 +44,11 @@ Engine::~Engine() {
 }
 
 void Engine::BindSystem(EngineOptions& options) {
-    const auto files = options.Files ? options.Files : std::make_shared<DiskFileSystem>();
-    const auto folder = std::make_shared<PersistentFolder>(*files, options.DataFolder);
-    _services->BindInstance<IFileSystem>(files);
+    _files = options.Files ? options.Files : std::make_shared<DiskFileSystem>();
+    const auto folder = std::make_shared<PersistentFolder>(*_files, options.DataFolder);
+    _services->BindInstance<IFileSystem>(_files);
     _services->BindInstance(folder);
-    _services->BindInstance(std::make_shared<Preferences>(*files, *folder));
+    _services->BindInstance(std::make_shared<Preferences>(*_files, *folder));
     _services->BindInstance<IClock>(options.Clock ? options.Clock : std::make_shared<SystemClock>());
     _services->BindInstance<IHttpTransport>(options.Transport ? options.Transport : std::make_shared<CurlTransport>());
     _services->BindInstance(options.Seed ? std::make_shared<Random>(*options.Seed) : std::make_shared<Random>());

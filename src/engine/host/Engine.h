@@ -62,6 +62,8 @@ private:
     void BindInterface();
     void BindMotionAndSound();
 
+    /// Outlives the services: pictures that are still being prepared as the renderer goes may read their bundles.
+    std::shared_ptr<IFileSystem> _files;
     std::unique_ptr<Container> _services;
     std::unique_ptr<World> _world;
     std::unique_ptr<IApplication> _application;

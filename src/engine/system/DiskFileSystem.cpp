@@ -51,6 +51,23 @@ std::string DiskFileSystem::Read(const std::string& path) const {
     return bytes;
 }
 
+std::string DiskFileSystem::ReadRange(const std::string& path, uint64_t offset, size_t count) const {
+    const OpenFile file(path, O_RDONLY);
+    std::string bytes(count, '\0');
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t read = pread(file.Descriptor(), bytes.data() + done, count - done, off_t(offset + done));
+        if (read > 0)
+            done += size_t(read);
+        else if (read == 0)
+            break;
+        else if (errno != EINTR)
+            FailTo("read", path);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
 std::vector<std::string> DiskFileSystem::List(const std::string& folder) const {
     std::vector<std::string> names;
     std::error_code error;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +23,9 @@ public:
     /// True for a file or a folder.
     virtual bool Exists(const std::string& path) const = 0;
     virtual std::string Read(const std::string& path) const = 0;
+    /// Up to `count` bytes from `offset` on; fewer where the file ends sooner. Unlike the rest, this may be called from
+    /// any thread while the others are in use, so an implementation that keeps state must guard it.
+    virtual std::string ReadRange(const std::string& path, uint64_t offset, size_t count) const = 0;
     /// The names in a folder, sorted. A missing folder has none.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 

@@ -26,16 +26,26 @@ Resources::Resources(std::string folder) : _folder(std::move(folder)) {
     }
 }
 
+const IFileSystem& Resources::Files() {
+    // Left alive at exit, for pictures that are still being prepared.
+    static const auto* const disk = new DiskFileSystem();
+    return *disk;
+}
+
 std::string Resources::Load(std::string_view path) const {
-    const auto file = Locate(path);
-    if (!file)
-        throw FileError(Format("There is no resource \"{}\" in {}", path, _folder));
-    return DiskFileSystem().Read(*file);
+    return Files().Read(PathOf(path));
 }
 
 std::optional<std::string> Resources::TryLoad(std::string_view path) const {
     const auto file = Locate(path);
-    return file ? DiskFileSystem().TryRead(*file) : std::nullopt;
+    return file ? Files().TryRead(*file) : std::nullopt;
+}
+
+std::string Resources::PathOf(std::string_view path) const {
+    auto file = Locate(path);
+    if (!file)
+        throw FileError(Format("There is no resource \"{}\" in {}", path, _folder));
+    return std::move(*file);
 }
 
 std::optional<std::string> Resources::Locate(std::string_view path) const {

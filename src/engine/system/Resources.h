@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class IFileSystem;
+
 /// The read-only files that ship with the game, named by their path below the data folder.
 ///
 /// The extension may be left out ("tables/Levels"); give it where two files differ in nothing else. Only files that
@@ -14,6 +16,8 @@ class Resources {
 public:
     /// The folder "data" beside the running program, which the packer fills.
     static std::string DefaultFolder();
+    /// What reads the files: safe on any thread, and never destroyed.
+    static const IFileSystem& Files();
 
     explicit Resources(std::string folder = DefaultFolder());
 
@@ -24,6 +28,8 @@ public:
     std::optional<std::string> TryLoad(std::string_view path) const;
     /// Where the resource lies on disk, for libraries that open files themselves.
     std::optional<std::string> Locate(std::string_view path) const;
+    /// As `Locate`, but throws `FileError` when there is no such resource.
+    std::string PathOf(std::string_view path) const;
     /// The paths, with extension, of everything below `folder` that ends in `suffix`, sorted.
     std::vector<std::string> List(std::string_view folder = {}, std::string_view suffix = {}) const;
 

@@ -2,6 +2,8 @@
 
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "shell/popups/PopupOrchestrator.h"
 
 REGISTER_COMPONENT(PopupBackgroundView);
@@ -14,11 +16,41 @@ void PopupBackgroundView::OnCreated() {
 
 void PopupBackgroundView::OnEnable() {
     UIViewBase::OnEnable();
-    _popupOrchestrator->AddBackgroundListener(WeakCallback<bool>(this, &PopupBackgroundView::OpenAnim));
+    _popupOrchestrator->AddBackgroundListener(WeakCallback<bool>(this, &PopupBackgroundView::CheckPopups));
 }
 
 void PopupBackgroundView::OnDisable() {
     _popupOrchestrator->RemoveBackgroundListener();
+}
+
+void PopupBackgroundView::CheckPopups(bool hasPopups) {
+    Place();
+    OpenAnim(hasPopups);
+}
+
+// A popup that opened over a covered sub-popup has nothing else behind it to dim what it covers, nor to catch the taps
+// beside it.
+void PopupBackgroundView::Place() {
+    SceneObject& window = *Object().Parent();
+    auto* canvas = window.GetComponent<Canvas>();
+    SceneObject* popup = _popupOrchestrator->WindowOverCovered();
+    const auto* popups = popup && popup->Parent() ? popup->Parent()->GetComponentInParent<Canvas>() : nullptr;
+    if (popups && canvas) {
+        if (!_layer) {
+            _layer = window.Parent();
+            _layerIndex = window.SiblingIndex();
+            _layerOrder = canvas->SortingOrder();
+        }
+        // Drawn with the popups, in their order.
+        window.SetParent(*popup->Parent());
+        canvas->SetSortingOrder(popups->SortingOrder());
+        window.SetAsLastSibling();
+        window.SetSiblingIndex(popup->SiblingIndex());
+    } else if (_layer) {
+        window.SetParent(*std::exchange(_layer, nullptr));
+        window.SetSiblingIndex(_layerIndex);
+        canvas->SetSortingOrder(_layerOrder);
+    }
 }
 
 void PopupBackgroundView::OpenAnim(bool open) {

@@ -19,6 +19,9 @@ private:
     void OnCreated() override;
     void OnEnable() override;
     void OnDisable() override;
+    void CheckPopups(bool hasPopups);
+    /// Right behind a popup that covers sub-popups, or else in its own layer under all popups.
+    void Place();
     Async<> Fade(bool open);
 
     Inject<PopupOrchestrator> _popupOrchestrator;
@@ -29,4 +32,8 @@ private:
     float _transparency = 0;
     AnimAction _lastAction = AnimAction::Close;
     Async<> _fade;
+    /// Where the window stays while it is not among the popups.
+    SceneObject* _layer = nullptr;
+    int _layerIndex = 0;
+    int _layerOrder = 0;
 };

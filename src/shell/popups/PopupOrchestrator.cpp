@@ -119,10 +119,11 @@ void PopupOrchestrator::Uncover() {
         return;
     Covered covered = std::move(_coveredSubPopups.back());
     _coveredSubPopups.pop_back();
-    if (covered.Data.Controller->IsOpen())
-        _currentSubPopupData = std::move(covered.Data);
-    else
-        Uncover();
+    if (!covered.Data.Controller->IsOpen())
+        return Uncover();
+    _currentSubPopupData = std::move(covered.Data);
+    // Back in front, as if it had opened again.
+    _signal->Fire(ScreenChangedSignal{CurrentSubPopup()});
 }
 
 bool PopupOrchestrator::CloseCovered(IWiredController& controller) {
@@ -134,6 +135,7 @@ bool PopupOrchestrator::CloseCovered(IWiredController& controller) {
     _audioController->PlayPopupSound(controller.BlueprintType(), true);
     controller.Close();
     _signal->Fire(ScreenClosedSignal{controller.BlueprintType()});
+    CheckBackGround();
     return true;
 }
 
@@ -156,6 +158,7 @@ void PopupOrchestrator::ClearPopup(UiBlueprintType type) {
     } else if (type == CurrentPopup()) {
         _lastClosingPopup = UiBlueprintType::None;
         _currentPopupData = {};
+        Uncover();
     }
     CheckBackGround();
 }
@@ -174,8 +177,18 @@ void PopupOrchestrator::ClearAll() {
 }
 
 void PopupOrchestrator::CheckBackGround() const {
+    // A covered sub-popup is still on screen.
     if (!_blueprintData->WithoutBackground.contains(CurrentPopup()))
-        ShowBackground(!IsClear());
+        ShowBackground(!IsClear() || !_coveredSubPopups.empty());
+}
+
+SceneObject* PopupOrchestrator::WindowOverCovered() const {
+    // Those covered while this popup was under them are drawn above it.
+    const bool covers = HasPopup() && !_blueprintData->WithoutBackground.contains(CurrentPopup()) &&
+                        std::ranges::any_of(_coveredSubPopups, [this](const Covered& covered) {
+                            return covered.UnderOpening != _popupOpenings;
+                        });
+    return covers ? CurrentController()->TryGetTransform() : nullptr;
 }
 
 void PopupOrchestrator::ShowBackground(bool shown) const {

@@ -10,6 +10,7 @@
 
 class AsyncProcessor;
 class AudioController;
+class SceneObject;
 class SignalBus;
 struct ScreenChangedSignal;
 struct UiBlueprintData;
@@ -44,6 +45,9 @@ public:
     void AddBackgroundListener(std::function<void(bool)> listener) { _backgroundCallback = std::move(listener); }
     void RemoveBackgroundListener() { _backgroundCallback = {}; }
     void CheckBackGround() const;
+    /// The window of the popup in the slot while sub-popups that it covers are still shown beneath it, so that the
+    /// dimmer can sit between them; null otherwise.
+    SceneObject* WindowOverCovered() const;
 
     UiBlueprintType CurrentPopup() const { return _currentPopupData.Type(); }
     IWiredController* CurrentController() const { return _currentPopupData.Controller; }

@@ -2,8 +2,13 @@
 
 #include "engine/assets/BundleDecoder.h"
 #include "engine/base/Faults.h"
+#include "engine/render/PictureWorkers.h"
+#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/TempFolder.h"
 
+#include <atomic>
 #include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -31,6 +36,25 @@ BundleLoad::Outcome Decode(const std::string& bytes, uint32_t crc = 0) {
     return BundleDecoder(BundleDecoder::Mode::Inline)
         .Start([&] { return bytes; }, crc, Bundle::Pages::Checked)
         .Result();
+}
+
+/// The disk, counting how often a part of a file is read.
+struct CountingDisk : DiskFileSystem {
+    mutable std::atomic<int> Ranges = 0;
+
+    std::string ReadRange(const std::string& path, uint64_t offset, size_t count) const override {
+        ++Ranges;
+        return DiskFileSystem::ReadRange(path, offset, count);
+    }
+};
+
+/// The one page of a bundle opened from a file, prepared on a worker as a renderer does.
+Pixel DrawnOnAWorker(Texture& page) {
+    {
+        PictureWorkers workers(1);
+        page.PrepareAhead({}, workers);
+    }
+    return page.Prepare({}).At(0, 0);
 }
 
 } // namespace
@@ -106,4 +130,52 @@ TEST(BundleTest, TheTextureGoesWithItsLastSprite) {
     EXPECT_EQ(kept->Source->Prepare({}).At(1, 1), (Pixel{255, 255, 255, 255}));
     kept.reset();
     EXPECT_TRUE(texture.expired());
+}
+
+TEST(BundleTest, ABundleOpenedFromAFileReadsEachPageAgainWheneverItIsInflated) {
+    const TempFolder folder;
+    CountingDisk disk;
+    const std::string path = folder / "dot.bundle";
+    disk.Write(path, SmallBundle().Write());
+    const BundlePtr bundle = Bundle::OpenFile(disk, path);
+    const std::shared_ptr<Texture> page = bundle->FindSprite("dot")->Source;
+    EXPECT_EQ(disk.Ranges, 0);
+
+    EXPECT_EQ(DrawnOnAWorker(*page), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(disk.Ranges, 1);
+    // As after a lost renderer: the bytes were not kept.
+    EXPECT_EQ(page->Prepare({}).At(0, 0), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(disk.Ranges, 2);
+}
+
+TEST(BundleTest, APageWhoseFileChangedAfterOpeningIsReportedOnceAndDrawnEmpty) {
+    const std::string bytes = SmallBundle().Write();
+    const BundleFile::Page stored = BundleFile::Read(bytes).Pages[0];
+    BundleFile black = SmallBundle();
+    black.Pages[0] = BundleFile::Page::Pack(2, 2, std::vector<uint8_t>(16, 160));
+    // Another picture in the same place, which inflates as well as the first.
+    ASSERT_EQ(black.Write().size(), bytes.size());
+    std::string flipped = bytes;
+    flipped[stored.Offset + stored.Size / 2] ^= 0x40;
+
+    const std::pair<const char*, std::function<void(IFileSystem&, const std::string&)>> changes[] = {
+        {"deleted", [](IFileSystem& disk, const std::string& path) { disk.Delete(path); }},
+        {"cut short", [&](IFileSystem& disk, const std::string& path) { disk.Write(path, bytes.substr(0, 20)); }},
+        {"replaced", [&](IFileSystem& disk, const std::string& path) { disk.Write(path, black.Write()); }},
+        {"damaged", [&](IFileSystem& disk, const std::string& path) { disk.Write(path, flipped); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const TempFolder folder;
+        FaultyFileSystem disk;
+        const std::string path = folder / "dot.bundle";
+        disk.Write(path, bytes);
+        const SpritePtr dot = Bundle::OpenFile(disk, path)->FindSprite("dot");
+        make(disk, path);
+
+        int faults = 0;
+        const Faults::Scope scope([&](std::string_view) { ++faults; }, Faults::Scope::Exclusive);
+        EXPECT_EQ(DrawnOnAWorker(*dot->Source), Pixel{}) << change;
+        EXPECT_EQ(dot->Source->Prepare({0, true}).At(0, 0), Pixel{}) << change;
+        EXPECT_EQ(faults, 1) << change;
+    }
 }

@@ -54,3 +54,12 @@ TEST_F(Files, ResourcesAreFoundWithoutExtensionAndOnlyInTheirFolder) {
     EXPECT_FALSE(resources.TryLoad("../secret.txt"));
     EXPECT_THROW(resources.Load("tables/Missing"), FileError);
 }
+
+TEST_F(Files, ARangeIsCutShortWhereTheFileEnds) {
+    const std::string path = _folder / "file";
+    _files.Write(path, "0123456789");
+    EXPECT_EQ(_files.ReadRange(path, 2, 3), "234");
+    EXPECT_EQ(_files.ReadRange(path, 8, 5), "89");
+    EXPECT_EQ(_files.ReadRange(path, 12, 5), "");
+    EXPECT_THROW(_files.ReadRange(_folder / "missing", 0, 1), FileError);
+}

@@ -1,7 +1,9 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "tests/support/GameTest.h"
+#include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WiredController.h"
 
@@ -151,6 +153,36 @@ TEST_F(PopupOrchestratorTest, ACoveredSubPopupComesBackWhenTheOneOverItCloses) {
     EXPECT_EQ(Queue().CurrentSubPopup(), PopupShop);
     Escape();
     EXPECT_TRUE(Queue().IsClear());
+}
+
+TEST_F(PopupOrchestratorTest, ACoveredSubPopupIsAnnouncedWhenItComesBackAndKeepsTheDimmer) {
+    std::vector<UiBlueprintType> fronts;
+    Get<SignalBus>().Subscribe<ScreenChangedSignal>(this, [&](const ScreenChangedSignal& screen) {
+        if (!screen.OnClose)
+            fronts.push_back(screen.Type);
+    });
+    Request({PopupShop, PurchaseSuccess});
+    fronts.clear();
+    Escape();
+    EXPECT_EQ(Queue().CurrentSubPopup(), PopupShop);
+    EXPECT_EQ(fronts, std::vector{PopupShop});
+    Escape();
+
+    // The menu over covered settings goes away without the queue, and the settings are in front under the dimmer.
+    Request({Settings, FAQ});
+    Queue().Close(*Controllers[FAQ], true);
+    Request({MenuWindow});
+    EXPECT_GT(Dimming(), 0.5f);
+    fronts.clear();
+    Controllers[MenuWindow]->Close();
+    Queue().ClearPopup(MenuWindow);
+    Seconds(0.4f);
+    EXPECT_EQ(Queue().CurrentSubPopup(), Settings);
+    EXPECT_EQ(fronts, std::vector{Settings});
+    EXPECT_GT(Dimming(), 0.5f) << "the settings are still up";
+    Escape();
+    EXPECT_TRUE(Queue().IsClear());
+    EXPECT_EQ(Dimming(), 0);
 }
 
 TEST_F(PopupOrchestratorTest, ASubPopupAloneLeavesTheDimmerOff) {
