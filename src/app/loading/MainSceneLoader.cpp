@@ -15,6 +15,8 @@
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "engine/assets/BundleDecoder.h"
+#include "engine/assets/Sprites.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
@@ -89,6 +91,8 @@ Async<> MainSceneLoader::StartLoading() {
 
     _eventQueue->Enqueue("LoadingLoadAssets");
     BeginPhase("RESOURCES", 0.2f);
+    // The main scene asks for most of them.
+    _sprites->OpenAhead(*_decoder);
     co_await PreloadResources();
 
     BeginPhase("SCENE_LOAD", 0.6f);

@@ -5,6 +5,7 @@
 
 class ABGroupService;
 class AssetBundlePreloadService;
+class BundleDecoder;
 class Button;
 class CheckNetworkStateService;
 class ConfigManifestService;
@@ -22,6 +23,7 @@ class NoNetworkDialog;
 class PersistentFolder;
 class RoutineRunner;
 class SignalBus;
+class Sprites;
 struct BuildInfo;
 struct LoadCompletedSignal;
 struct MaintenanceRequiredSignal;
@@ -61,6 +63,8 @@ private:
     Inject<ABGroupService> _abGroups;
     Inject<MaintenanceRequiredController> _maintenanceController;
     Inject<BuildInfo> _build;
+    Inject<Sprites> _sprites;
+    Inject<BundleDecoder> _decoder;
     Inject<Lifecycle> _device;
     Inject<IClock> _deviceClock;
     Inject<IFileSystem> _files;

@@ -36,6 +36,8 @@ public:
     BundleLoad Start(std::function<std::string()> read, uint32_t crc, Bundle::Pages pages = Bundle::Pages::Lazy) const;
     /// `open` gives the bundle or throws, as `Bundle::OpenFile` does; it may run on another thread.
     BundleLoad Start(std::function<BundlePtr()> open) const;
+    /// Then nothing is gained by starting a load early.
+    bool IsInline() const { return _mode == Mode::Inline; }
 
 private:
     Mode _mode;

@@ -1,6 +1,7 @@
 #include "engine/assets/Sprites.h"
 
 #include "engine/assets/Bundle.h"
+#include "engine/assets/BundleDecoder.h"
 #include "engine/base/Format.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/Resources.h"
@@ -64,9 +65,32 @@ void Sprites::AddAtlas(std::string_view name, const Bundle& bundle) {
     _atlases.emplace(name, std::move(sprites));
 }
 
+Sprites::Sprites(const Resources& resources) : _resources(resources) {}
+
+Sprites::~Sprites() = default;
+
+void Sprites::OpenAhead(const BundleDecoder& decoder) {
+    if (decoder.IsInline())
+        return;
+    for (const std::string& name : AtlasNames())
+        if (!_atlases.contains(name) && !_opening.contains(name))
+            if (const auto file = _resources.Locate(AtlasPath(name)))
+                _opening.emplace(name, std::make_unique<BundleLoad>(decoder.Start(
+                                           [file = *file] { return Bundle::OpenFile(Resources::Files(), file); })));
+}
+
 const Sprites::SpritesByName& Sprites::Loaded(std::string_view atlas) {
     if (const auto known = _atlases.find(atlas); known != _atlases.end())
         return known->second;
+    // One that could not be opened ahead is read here, and fails as it would have.
+    if (const auto opening = _opening.find(atlas); opening != _opening.end()) {
+        const BundlePtr opened = opening->second->Result().Opened;
+        _opening.erase(opening);
+        if (opened) {
+            AddAtlas(atlas, *opened);
+            return _atlases.find(atlas)->second;
+        }
+    }
     if (const auto file = _resources.Locate(AtlasPath(atlas)))
         if (const auto bytes = Resources::Files().TryRead(*file))
             AddAtlas(atlas, *Bundle::Open(*bytes, 0, Bundle::Pages::Lazy, BundleOrigin{&Resources::Files(), *file}));

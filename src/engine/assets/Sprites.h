@@ -9,13 +9,20 @@
 #include <vector>
 
 class Bundle;
+class BundleDecoder;
+class BundleLoad;
 class Resources;
 
 /// The game's pictures by name: "kit/panel" is the picture "panel" of the atlas "kit". A name without a folder means
 /// one of "icons". An atlas is read when it is first asked for, and each of its pages when that is first drawn.
 class Sprites {
 public:
-    explicit Sprites(const Resources& resources) : _resources(resources) {}
+    explicit Sprites(const Resources& resources);
+    ~Sprites();
+
+    /// Begins opening every atlas that is not open yet away from the frame, so that a scene that asks for them later
+    /// need not wait for their files; one asked for sooner is waited for. An inline decoder opens none.
+    void OpenAhead(const BundleDecoder& decoder);
 
     /// Null if there is no such picture.
     SpritePtr Find(std::string_view name);
@@ -42,5 +49,6 @@ private:
 
     const Resources& _resources;
     std::map<std::string, SpritesByName, std::less<>> _atlases;
+    std::map<std::string, std::unique_ptr<BundleLoad>, std::less<>> _opening;
     std::map<std::string, std::weak_ptr<const Bundle>, std::less<>> _mounted;
 };

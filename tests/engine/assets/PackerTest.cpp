@@ -1,4 +1,5 @@
 #include "engine/assets/Bundle.h"
+#include "engine/assets/BundleDecoder.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Format.h"
 #include "engine/system/Resources.h"
@@ -162,4 +163,23 @@ TEST_F(PackerTest, AChapterThatCouldNotBePlayedIsRefused) {
     const std::string rows = Packed().Load("AltBuilding/Subtasks.csv");
     EXPECT_THAT(rows, HasSubstr("1;1;junk;c1_junk_Title;1;;2;1;10;0;0;"));
     EXPECT_THAT(rows, HasSubstr("1;2;hat;c1_hat_Title;1;;3;1;10;1;2;"));
+}
+
+TEST_F(PackerTest, AtlasesOpenedAheadGiveTheSpritesThatOpeningOnDemandGives) {
+    Source("art/shop/swatch.svg", Swatches);
+    Source("art/icons/some.pictures", "heart = 2764-fe0f 64");
+    ASSERT_EQ(Pack(), "");
+    const Resources resources = Packed();
+
+    Sprites onDemand(resources), ahead(resources), inline_(resources);
+    ahead.OpenAhead(BundleDecoder(BundleDecoder::Mode::Background));
+    inline_.OpenAhead(BundleDecoder(BundleDecoder::Mode::Inline));
+    EXPECT_FALSE(inline_.IsAtlasOpen("shop")) << "nothing to gain on a virtual clock";
+    for (Sprites* sprites : {&ahead, &inline_})
+        for (const char* name : {"shop/swatch_red", "heart"}) {
+            const SpritePtr expected = onDemand.Get(name), got = sprites->Get(name);
+            EXPECT_EQ(got->Region, expected->Region) << name;
+            EXPECT_EQ(CentreOf(got), CentreOf(expected)) << name;
+        }
+    EXPECT_FALSE(ahead.Find("nowhere/heart"));
 }
