@@ -177,9 +177,9 @@ void PopupOrchestrator::ClearAll() {
 }
 
 void PopupOrchestrator::CheckBackGround() const {
-    // A covered sub-popup is still on screen.
+    // A covered sub-popup is still on screen, unless a popup of the queue is about to open over it, which decides.
     if (!_blueprintData->WithoutBackground.contains(CurrentPopup()))
-        ShowBackground(!IsClear() || !_coveredSubPopups.empty());
+        ShowBackground(!IsClear() || (_queue.empty() && !_coveredSubPopups.empty()));
 }
 
 SceneObject* PopupOrchestrator::WindowOverCovered() const {

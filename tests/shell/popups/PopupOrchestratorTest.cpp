@@ -191,4 +191,17 @@ TEST_F(PopupOrchestratorTest, ASubPopupAloneLeavesTheDimmerOff) {
     EXPECT_EQ(Dimming(), 0);
 }
 
+TEST_F(PopupOrchestratorTest, APopupThatGoesWithoutTheDimmerHasNoneOverACoveredSubPopupEither) {
+    Request({Settings, FAQ});
+    Queue().Close(*Controllers[FAQ], true);
+    Request({NewbieOffer});
+    EXPECT_GT(Dimming(), 0.5f);
+    // The next popup in the queue is of a kind drawn without the dimmer, though the settings wait beneath.
+    Request({TieredOffer});
+    Queue().CloseCurrent(false);
+    Seconds(1);
+    EXPECT_EQ(Queue().CurrentPopup(), TieredOffer);
+    EXPECT_EQ(Dimming(), 0);
+}
+
 } // namespace
