@@ -4,6 +4,8 @@
 #include "engine/base/Parse.h"
 #include "engine/base/Utf8.h"
 
+#include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include <rapidjson/error/en.h>
@@ -32,19 +34,37 @@ public:
         return Refuse("A number is out of range.");
     }
 
+    /// A repeated key's later value wins, at the place of its first.
     bool Key(const char* text, unsigned length, bool) {
         Level& level = _open.back();
-        const auto [entry, isNew] = level.Positions.try_emplace({text, length}, level.Value.Size());
-        if (isNew)
-            level.Value._members.push_back({std::string(text, length), {}});
-        level.Position = entry->second;
+        const std::string_view key(text, length);
+        const std::span<const std::string_view> seen(_keys.data() + level.FirstKey, _keys.size() - level.FirstKey);
+        size_t position = 0;
+        if (seen.size() < SearchedKeys) {
+            position = size_t(std::ranges::find(seen, key) - seen.begin());
+        } else {
+            if (level.Positions.empty())
+                for (size_t index = 0; index < seen.size(); ++index)
+                    level.Positions.emplace(seen[index], index);
+            position = level.Positions.try_emplace(key, seen.size()).first->second;
+        }
+        if (position == seen.size()) {
+            _keys.push_back(key);
+            level.Value._members.push_back({std::string(key), {}});
+        }
+        level.Position = position;
         return true;
     }
 
 private:
+    /// Up to this many members, a key is looked for among them; beyond, in a map of their positions.
+    static constexpr size_t SearchedKeys = 16;
+
     struct Level {
         Json Value;
-        /// Finds a repeated key, whose later value wins, without searching all members for each.
+        /// Where the keys of this object begin in `_keys`.
+        size_t FirstKey = 0;
+        /// For a large object only.
         std::unordered_map<std::string_view, size_t> Positions;
         size_t Position = 0;
     };
@@ -52,12 +72,13 @@ private:
     bool Open(Json container) {
         if (_open.size() == Json::MaxDepth)
             return Refuse("The values nest too deeply.");
-        _open.push_back({std::move(container)});
+        _open.push_back({std::move(container), _keys.size()});
         return true;
     }
 
     bool Close() {
         Json container = std::move(_open.back().Value);
+        _keys.resize(_open.back().FirstKey);
         _open.pop_back();
         return Place(std::move(container));
     }
@@ -78,6 +99,8 @@ private:
     }
 
     std::vector<Level> _open;
+    /// The keys of the open objects, in the text parsed in place, innermost last.
+    std::vector<std::string_view> _keys;
     Json _result;
     const char* _refusal = nullptr;
 };

@@ -67,3 +67,16 @@ TEST(Json, CanBeReplacedByItsOwnChild) {
     EXPECT_EQ(json.ToText(), "[1]");
     EXPECT_THROW(json.Set("key", 1), JsonError);
 }
+
+TEST(Json, ARepeatedKeyOfALargeObjectKeepsItsFirstPlaceAndTakesTheLaterValue) {
+    std::string text = "{", expected = "{";
+    for (int index = 0; index < 20; ++index) {
+        const std::string key = "\"k" + std::to_string(index) + "\":";
+        text += key + std::to_string(index) + ",";
+        expected += key + (index == 3 ? R"({"k3":3,"k0":2})" : index == 19 ? R"("x")" : std::to_string(index)) + ",";
+    }
+    // The inner object's keys are its own, though they repeat the outer ones.
+    text += R"("k3":{"k3":1,"k0":2,"k3":3},"k19":"x"})";
+    expected.back() = '}';
+    EXPECT_EQ(Json::Parse(text).ToText(), expected);
+}
