@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <array>
 #include <malloc.h>
 
 #include <SDL.h>
@@ -103,6 +104,16 @@ void GpuRenderer::Draw(const Material& material, std::span<const Quad> quads) {
         _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     SDL_RenderGeometry(_renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(quads.data()), count * 4,
                        _indices.data(), count * 6);
+}
+
+void GpuRenderer::Ready(const Material& material) {
+    if (!material.Source)
+        return;
+    // A triangle that covers no pixel. The driver settles a texture at its first draw, and would otherwise do it when
+    // the picture is first shown, leaving what it frees behind until the next scene is gone.
+    static constexpr std::array<SDL_Vertex, 3> Nothing{};
+    if (SDL_Texture* texture = Resolve(*material.Source, material.Variant))
+        SDL_RenderGeometry(_renderer.get(), texture, Nothing.data(), Nothing.size(), nullptr, 0);
 }
 
 Bitmap GpuRenderer::ReadPixels() {

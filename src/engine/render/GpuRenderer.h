@@ -27,6 +27,7 @@ public:
     /// Decodes what is not uploaded yet on the workers, so that the frame only waits for the slowest picture.
     void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
+    void Ready(const Material& material) override;
     Bitmap ReadPixels() override;
     void Present() override;
     void ReleaseUndrawn() override;

@@ -37,6 +37,8 @@ public:
     /// Hears of each material of a frame before the first `Draw`, so that it may prepare pictures side by side.
     virtual void Anticipate(const Material& /*material*/) {}
     virtual void Draw(const Material& material, std::span<const Quad> quads) = 0;
+    /// Gets the material's picture ready to draw, as though it were drawn, for what is hidden now and shown soon.
+    virtual void Ready(const Material& /*material*/) {}
     /// What has been drawn since `Begin`.
     virtual Bitmap ReadPixels() = 0;
     virtual void Present() = 0;

@@ -45,6 +45,7 @@ Pixel Premultiplied(Color colour) {
 void Painter::Clear() {
     _quads.clear();
     _batches.clear();
+    _hiddenBatches = 0;
     _shownTargets.clear();
 }
 
@@ -108,7 +109,7 @@ void Painter::Fill(const Corners& corners, const Corners& parts) {
     }
     if (_tint == Pixel{} || IsOutside(quad, _material.Clip))
         return;
-    if (_batches.empty() || _batches.back().Shared != _material)
+    if (_batches.size() == _hiddenBatches || _batches.back().Shared != _material)
         _batches.push_back({_material, _quads.size()});
     _quads.push_back(quad);
     ++_batches.back().Count;
@@ -128,6 +129,8 @@ void Painter::Anticipate(IRenderer& renderer) const {
 
 void Painter::Submit(IRenderer& renderer) const {
     Anticipate(renderer);
-    for (const Batch& batch : _batches)
+    for (const Batch& batch : std::span(_batches).first(_hiddenBatches))
+        renderer.Ready(batch.Shared);
+    for (const Batch& batch : std::span(_batches).subspan(_hiddenBatches))
         renderer.Draw(batch.Shared, Quads().subspan(batch.First, batch.Count));
 }

@@ -47,6 +47,10 @@ public:
     /// was not.
     float ShownShare(const Texture& target) const;
 
+    /// What was filled so far is hidden by what comes next, which covers the whole target: `Submit` only gets its
+    /// pictures ready.
+    void Cover() { _hiddenBatches = _batches.size(); }
+
     /// Tells the renderer of each picture that `Submit` will draw, so that it may begin preparing them.
     void Anticipate(IRenderer& renderer) const;
     void Submit(IRenderer& renderer) const;
@@ -56,6 +60,8 @@ public:
 private:
     std::vector<Quad> _quads;
     std::vector<Batch> _batches;
+    /// The first batches, which a cover hides.
+    size_t _hiddenBatches = 0;
     Affine _toPixels;
     float _pixelsPerUnit = 1;
     float _scale = 1;

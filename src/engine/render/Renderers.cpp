@@ -62,6 +62,7 @@ public:
     }
 
     void Draw(const Material& material, std::span<const Quad> quads) override { Real().Draw(material, quads); }
+    void Ready(const Material& material) override { Real().Ready(material); }
     Bitmap ReadPixels() override { return Real().ReadPixels(); }
     void Present() override { Real().Present(); }
     void ReleaseUndrawn() override {

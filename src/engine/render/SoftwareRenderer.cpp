@@ -29,6 +29,11 @@ void SoftwareRenderer::Begin(Texture* target, Pixel background) {
     _target->Fill(background);
 }
 
+void SoftwareRenderer::Ready(const Material& material) {
+    if (material.Source)
+        PixelsOf(*material.Source, material.Variant);
+}
+
 void SoftwareRenderer::Draw(const Material& material, std::span<const Quad> quads) {
     const Bitmap& source = material.Source ? PixelsOf(*material.Source, material.Variant) : _white;
     Rasteriser::Draw(*_target, material.Clip, source, quads);

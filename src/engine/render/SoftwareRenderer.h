@@ -12,6 +12,7 @@ public:
     PixelRect Screen() const override { return _screen; }
     void Begin(Texture* target, Pixel background) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
+    void Ready(const Material& material) override;
     Bitmap ReadPixels() override { return *_target; }
     void Present() override {}
 

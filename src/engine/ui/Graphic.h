@@ -24,6 +24,8 @@ public:
     virtual void Paint(Painter& painter) = 0;
     /// Contains all that `Paint` draws; a graphic whose bounds are out of sight is skipped.
     virtual Rect PaintBounds();
+    /// Whether `Paint` covers the object's whole rectangle and lets nothing under it show through.
+    virtual bool IsOpaque() const { return false; }
 
     Graphic* AsGraphic() final { return this; }
 

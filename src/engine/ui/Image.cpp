@@ -42,6 +42,7 @@ void Image::Configure(const Markup& markup) {
     Graphic::Configure(markup);
     markup.Read("mode", _mode);
     markup.Read("grey", _grey);
+    markup.Read("opaque", _opaque);
     markup.Read("fill", _fill);
     markup.Read("border-scale", _borderScale);
     SetFillAmount(markup.Get("amount", _amount));
@@ -115,6 +116,11 @@ void Image::Paint(Painter& painter) {
     }
     default: return PaintPlain(painter, area, area);
     }
+}
+
+bool Image::IsOpaque() const {
+    const bool isWhole = _amount >= 1 && EffectiveMode() != ImageMode::Fit;
+    return isWhole && GetColor().A >= 1 && (_solid || (_sprite && _opaque));
 }
 
 Rect Image::FilledPart(Rect area, Vec2 leastSize) const {

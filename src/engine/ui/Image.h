@@ -16,7 +16,8 @@ NAMED_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, Anticlockwise);
 ///
 /// Without a size it takes its sprite's. With a colour and no sprite it is a plain rectangle; with neither it draws
 /// nothing, but like every image it takes touches. `border-scale` scales the borders of a sliced image and the tiles
-/// of a tiled one.
+/// of a tiled one. `opaque="true"` says that its pictures have no transparent pixel, so that what it hides when it
+/// fills the screen need not be drawn.
 class Image : public Graphic {
 public:
     Image() : Graphic(true) {}
@@ -44,6 +45,7 @@ public:
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
     void Paint(Painter& painter) override;
+    bool IsOpaque() const override;
 
 protected:
     void Configure(const Markup& markup) override;
@@ -63,5 +65,6 @@ private:
     float _amount = 1;
     float _borderScale = 1;
     bool _grey = false;
+    bool _opaque = false;
     bool _solid = false;
 };

@@ -27,6 +27,10 @@ bool IsTransparent(const DrawList::Entry& entry) {
     return entry.State.Opacity * entry.Drawn->Alpha() <= 0 || entry.State.Clip.IsEmpty();
 }
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Intersection(inner) == inner;
+}
+
 } // namespace
 
 PixelRect Stage::Letterbox(PixelRect screen) {
@@ -89,9 +93,18 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background) {
     DrawList& list = _lists[_nesting];
     Painter& painter = _painters[_nesting];
     painter.Clear();
-    for (const DrawList::Entry& entry : list.Sorted())
-        if (!IsTransparent(entry))
-            Faults::Guard([&] { Paint(entry, view); });
+    const std::span<const DrawList::Entry> entries = list.Sorted();
+    // What lies under the last graphic that covers the whole view is not drawn, only made ready: a loading screen
+    // hides the scene that it loads.
+    const auto cover = std::ranges::find_if(entries.rbegin(), entries.rend(),
+                                            [&](const DrawList::Entry& entry) { return Covers(entry, view); });
+    const size_t covered = cover == entries.rend() ? 0 : entries.size() - 1 - (cover - entries.rbegin());
+    for (size_t at = 0; at < entries.size(); ++at) {
+        if (at == covered)
+            painter.Cover();
+        if (!IsTransparent(entries[at]))
+            Faults::Guard([&] { Paint(entries[at], view); });
+    }
     // The innermost camera draws first, so its pictures are asked for first, and those of the targets around it are
     // prepared while it draws.
     if (list.Cameras().empty())
@@ -103,6 +116,17 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background) {
     painter.Submit(_renderer);
     // Emptied, so that a camera filmed on its own later asks for none of these pictures, which may be gone by then.
     painter.Clear();
+}
+
+bool Stage::Covers(const DrawList::Entry& entry, const View& view) {
+    const Graphic& graphic = *entry.Drawn;
+    if (!graphic.IsOpaque() || entry.State.Opacity < 1)
+        return false;
+    const Affine toPixels = view.ToPixels * graphic.Object().LocalToWorld();
+    const bool isTurned = toPixels.AxisX.Y != 0 || toPixels.AxisY.X != 0;
+    const Rect viewport = RectOf(view.Viewport);
+    return !isTurned && Encloses(toPixels.Bounds(graphic.Object().LocalRect()), viewport) &&
+           (entry.State.Clip == DrawState::Unclipped || Encloses(view.ToPixels.Bounds(entry.State.Clip), viewport));
 }
 
 void Stage::Paint(const DrawList::Entry& entry, const View& view) {

@@ -39,6 +39,7 @@ private:
 
     void CollectScenes();
     void DrawCollected(const View& view, Texture* target, Color background);
+    static bool Covers(const DrawList::Entry& entry, const View& view);
     void Paint(const DrawList::Entry& entry, const View& view);
 
     World& _world;

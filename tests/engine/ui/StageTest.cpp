@@ -202,3 +202,59 @@ TEST_F(StageTest, FreesThePicturesOnlyAGoneSceneDrewOnceItIsGone) {
     stage.Draw();
     EXPECT_EQ(recorder.Releases, 1);
 }
+
+TEST_F(StageTest, WhatAPictureFillingTheScreenHidesIsMadeReadyInsteadOfDrawn) {
+    struct Recorder final : SoftwareRenderer {
+        Recorder() : SoftwareRenderer(540, 960) {}
+        void Draw(const Material& material, std::span<const Quad> quads) override {
+            if (material.Source)
+                Drawn.push_back(material.Source);
+            SoftwareRenderer::Draw(material, quads);
+        }
+        void Ready(const Material& material) override {
+            if (material.Source)
+                Readied.push_back(material.Source);
+            SoftwareRenderer::Ready(material);
+        }
+        std::vector<const Texture*> Drawn, Readied;
+    } recorder;
+    Stage stage{TheWorld, recorder, Typefaces};
+    const auto hidden = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Green); });
+    const auto sky = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Red); });
+    const auto shown = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Blue); });
+    // A picture under a sky that fills the screen, and one above it; `change` is done to the sky before drawing.
+    const auto draw = [&](const std::function<void(SceneObject&, Image&)>& change) {
+        SceneObject& scene = Show(R"(<Object anchor="fill">
+            <Image id="Under" size="100"/><Image id="Sky" anchor="fill" opaque="true"/><Image id="Above" size="40"/>
+        </Object>)");
+        scene.Find("Under")->RequireComponent<Image>().SetTexture(hidden);
+        scene.Find("Sky")->RequireComponent<Image>().SetTexture(sky);
+        scene.Find("Above")->RequireComponent<Image>().SetTexture(shown);
+        change(*scene.Find("Sky"), scene.Find("Sky")->RequireComponent<Image>());
+        recorder.Drawn.clear();
+        recorder.Readied.clear();
+        stage.Draw();
+        scene.SetActive(false);
+    };
+
+    draw([](SceneObject&, Image&) {});
+    EXPECT_EQ(recorder.Drawn, (std::vector<const Texture*>{sky.get(), shown.get()}));
+    EXPECT_EQ(recorder.Readied, std::vector<const Texture*>{hidden.get()});
+    const Bitmap shot = recorder.ReadPixels();
+    EXPECT_EQ(PixelAt(shot, {0, 0}), Blue);
+    EXPECT_EQ(PixelAt(shot, {0, 40}), Red);
+
+    // Whatever lets the screen show through draws what lies under it.
+    const std::function<void(SceneObject&, Image&)> showingThrough[] = {
+        [](SceneObject&, Image& image) { image.SetAlpha(0.5f); },
+        [](SceneObject&, Image& image) { image.SetFillAmount(0.5f); },
+        [](SceneObject&, Image& image) { image.SetMode(ImageMode::Fit); },
+        [](SceneObject& object, Image&) { object.SetOffsets({0, 0}, {0, -10}); },
+        [](SceneObject& object, Image&) { object.SetRotation({0, 0, 1}); },
+    };
+    for (size_t change = 0; change < std::size(showingThrough); ++change) {
+        draw(showingThrough[change]);
+        EXPECT_EQ(recorder.Drawn, (std::vector<const Texture*>{hidden.get(), sky.get(), shown.get()})) << change;
+        EXPECT_EQ(recorder.Readied, std::vector<const Texture*>{}) << change;
+    }
+}
