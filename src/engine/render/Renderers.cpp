@@ -4,6 +4,7 @@
 #include "engine/render/GpuRenderer.h"
 #include "engine/render/SdlSurface.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/WarmHeap.h"
 
 #include <utility>
 #include <vector>
@@ -32,6 +33,9 @@ public:
 private:
     SDL_Window* _window;
 };
+
+/// About what the loading screen and the screen after it upload.
+constexpr size_t WarmedForFirstScreens = 40 << 20;
 
 /// Opens the GPU at the first draw, which takes a while, so that the pictures of the first frame are decoded
 /// meanwhile. Until then it keeps what it was asked to begin.
@@ -74,6 +78,7 @@ private:
     IRenderer& Real() {
         if (!_real) {
             _real = GpuRenderer::Create(_window, _waitForDisplay, _workers);
+            _warm.GiveBack();
             if (!_real) {
                 Log::Warning("No graphics acceleration ({}); drawing in software.", SDL_GetError());
                 _real = std::make_unique<SoftwareWindowRenderer>(_window);
@@ -87,6 +92,9 @@ private:
     SDL_Window* _window;
     bool _waitForDisplay;
     std::shared_ptr<PictureWorkers> _workers = std::make_shared<PictureWorkers>();
+    /// Given back once the GPU is open: the driver's own buffers, which it fills little by little, are not to take
+    /// it, only the textures of the first screens, which are written whole.
+    WarmHeap _warm{WarmedForFirstScreens};
     std::unique_ptr<IRenderer> _real;
     std::vector<std::pair<Texture*, Pixel>> _begun;
 };
