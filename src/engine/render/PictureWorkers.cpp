@@ -3,7 +3,7 @@
 #include <algorithm>
 
 PictureWorkers::PictureWorkers()
-    : PictureWorkers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4)) {}
+    : PictureWorkers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 8)) {}
 
 PictureWorkers::PictureWorkers(int threads) {
     for (int made = 0; made < std::max(threads, 1); ++made)

@@ -10,7 +10,7 @@
 /// A few threads that prepare pictures away from the frame, in the order in which they were asked for.
 class PictureWorkers {
 public:
-    /// As many as the machine can spare, and at most four.
+    /// As many as the machine can spare, and at most eight: the main screen asks for some thirty pictures at once.
     PictureWorkers();
     explicit PictureWorkers(int threads);
     /// Finishes what was asked for, so that nobody waits in vain.
