@@ -59,7 +59,9 @@ Markup Markup::Parse(std::string_view text, std::string_view file) {
 
 const std::string* Markup::Find(std::string_view name) const {
     for (const Attribute& attribute : Attributes) {
-        if (attribute.Name == name) {
+        // Names of one length mostly differ in their first letter, which spares comparing the rest.
+        if (attribute.Name.size() == name.size() && (name.empty() || attribute.Name[0] == name[0]) &&
+            attribute.Name == name) {
             attribute.WasRead = true;
             return &attribute.Value;
         }
