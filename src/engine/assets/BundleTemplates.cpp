@@ -15,5 +15,12 @@ Template BundleTemplates::Load(const std::string& bundleName, const BundlePtr& b
     if (_bundlesWithKnownClips.insert(bundleName).second)
         for (const BundleAsset& clips : bundle->All(AssetKind::Clips))
             _animations->Add(Markup::Parse(clips.Text, fileOf(clips)));
-    return _templates->Parse(source->Text, fileOf(*source));
+
+    std::erase_if(_parsed, [](const auto& entry) { return entry.second.From.expired(); });
+    if (const auto parsed = _parsed.find(source); parsed != _parsed.end() && parsed->second.From.lock() == bundle &&
+                                                  parsed->second.BundleName == bundleName)
+        return parsed->second.Source;
+    Template parsed = _templates->Parse(source->Text, fileOf(*source));
+    _parsed[source] = {bundle, bundleName, parsed};
+    return parsed;
 }
