@@ -89,6 +89,12 @@ Markup* FindById(Markup& root, std::string_view id) {
 
 /// Moves the content that belongs in each slot there.
 void FillSlots(Markup& element, std::vector<Markup>& content) {
+    // Most elements have no slot of their own, and keep their children where they are.
+    if (std::ranges::none_of(element.Children, [](const Markup& child) { return child.Tag == "Slot"; })) {
+        for (Markup& child : element.Children)
+            FillSlots(child, content);
+        return;
+    }
     std::vector<Markup> children;
     for (Markup& child : element.Children) {
         if (child.Tag != "Slot") {
