@@ -8,9 +8,9 @@
 // - an idle frame of the main screen: no allocation by the engine, under 20 in all;
 // - all 150 levels played headless: under 2 minutes, and the heap after level 150 within 10% of that after level 20.
 // The rows with a window need a display; try xvfb-run.
+#include "app/GameScenes.h"
 #include "bench/Allocations.h"
 #include "bench/GameBenchParts.h"
-#include "app/GameScenes.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Engine.h"

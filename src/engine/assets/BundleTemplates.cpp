@@ -17,9 +17,9 @@ Template BundleTemplates::Load(const std::string& bundleName, const BundlePtr& b
             _animations->Add(Markup::Parse(clips.Text, fileOf(clips)));
 
     std::erase_if(_parsed, [](const auto& entry) { return entry.second.From.expired(); });
-    if (const auto parsed = _parsed.find(source); parsed != _parsed.end() && parsed->second.From.lock() == bundle &&
-                                                  parsed->second.BundleName == bundleName)
-        return parsed->second.Source;
+    const auto known = _parsed.find(source);
+    if (known != _parsed.end() && known->second.From.lock() == bundle && known->second.BundleName == bundleName)
+        return known->second.Source;
     Template parsed = _templates->Parse(source->Text, fileOf(*source));
     _parsed[source] = {bundle, bundleName, parsed};
     return parsed;
