@@ -1,12 +1,14 @@
 // The whole game against its budget, each figure beside a floor measured in the same run:
 // - from the process's start to the main screen, for a returning player: within 3 times a bare SDL program's first
-//   frame, and at most 100 MB more memory than that program;
+//   frame, and at most 100 MB more memory than that program; and, as the largest part of that, the frame that builds
+//   the main scene;
 // - a frame of the largest level with cards in flight: within 1.5 times a bare SDL loop that draws the same quads,
 //   and under 1 ms of the game's own work at the 99th percentile;
 // - opening any window or level: no frame over 16 ms of the game's own work;
 // - an idle frame of the main screen: no allocation by the engine, under 20 in all;
 // - all 150 levels played headless: under 2 minutes, and the heap after level 150 within 10% of that after level 20.
 // The rows with a window need a display; try xvfb-run.
+#include "app/GameScenes.h"
 #include "bench/Allocations.h"
 #include "bench/GameBenchParts.h"
 #include "engine/base/Format.h"
@@ -14,6 +16,8 @@
 #include "engine/host/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/GpuRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/system/TimeSpan.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/board/Pairtile.h"
@@ -30,6 +34,7 @@
 #include <algorithm>
 #include <malloc.h>
 #include <sqlite3.h>
+#include <thread>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -313,9 +318,45 @@ void StartToMainScreen(benchmark::State& state) {
     }
 }
 
+/// The frame in which the loading scene builds the main scene, with the first `Start`s that follow in it, for a
+/// returning player, in a fresh game each time: milliseconds of this thread's processor time.
+void MainSceneFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<double> cpu, wall;
+        for (int run = 0; run < 15; ++run) {
+            GameRig rig;
+            rig.Device().Renderer = std::make_shared<FrameRecorder>();
+            rig.Reboot();
+            rig.Launch();
+            const World& world = rig.TheEngine().Get<World>();
+            constexpr auto FrameLength = TimeSpan::FromTicks(TimeSpan::TicksPerSecond / TestRig::FramesPerSecond + 1);
+            for (const auto start = SteadyClock::now(); !world.FindScene(GameScenes::Main);) {
+                if (MillisecondsSince(start) > 60'000)
+                    Fail("the main scene was not built");
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                rig.Device().Clock().Advance(FrameLength);
+                const auto began = SteadyClock::now();
+                const double cpuBegan = ThreadCpuMilliseconds();
+                rig.TheEngine().Step(1.0f / TestRig::FramesPerSecond);
+                if (world.FindScene(GameScenes::Main)) {
+                    cpu.push_back(ThreadCpuMilliseconds() - cpuBegan);
+                    wall.push_back(MillisecondsSince(began));
+                }
+                rig.TheEngine().Draw();
+            }
+        }
+        // The first is the one of a fresh process, as the player's is.
+        state.counters["first_ms"] = cpu.front();
+        state.counters["median_ms"] = Percentile(cpu, 0.5);
+        state.counters["fastest_ms"] = std::ranges::min(cpu);
+        state.counters["median_wall_ms"] = Percentile(wall, 0.5);
+    }
+}
+
 } // namespace
 
 BENCHMARK(StartToMainScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MainSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LargestLevelAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LargestLevelGameWork)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(OpeningWindowsAndLevels)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -15,5 +15,12 @@ Template BundleTemplates::Load(const std::string& bundleName, const BundlePtr& b
     if (_bundlesWithKnownClips.insert(bundleName).second)
         for (const BundleAsset& clips : bundle->All(AssetKind::Clips))
             _animations->Add(Markup::Parse(clips.Text, fileOf(clips)));
-    return _templates->Parse(source->Text, fileOf(*source));
+
+    std::erase_if(_parsed, [](const auto& entry) { return entry.second.From.expired(); });
+    const auto known = _parsed.find(source);
+    if (known != _parsed.end() && known->second.From.lock() == bundle && known->second.BundleName == bundleName)
+        return known->second.Source;
+    Template parsed = _templates->Parse(source->Text, fileOf(*source));
+    _parsed[source] = {bundle, bundleName, parsed};
+    return parsed;
 }

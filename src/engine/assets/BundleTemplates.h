@@ -4,6 +4,8 @@
 #include "engine/di/Inject.h"
 #include "engine/scene/Templates.h"
 
+#include <map>
+#include <memory>
 #include <set>
 
 class Animations;
@@ -22,4 +24,11 @@ private:
     Inject<Templates> _templates;
     /// Clips are small, and stay when their bundle is closed.
     std::set<std::string> _bundlesWithKnownClips;
+    /// A template is parsed once for as long as its bundle stays open; a location is shown again and again.
+    struct Parsed {
+        std::weak_ptr<const Bundle> From;
+        std::string BundleName;
+        Template Source;
+    };
+    std::map<const BundleAsset*, Parsed> _parsed;
 };

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 
+#include <array>
 #include <charconv>
 
 #include <pugixml.hpp>
@@ -46,6 +47,29 @@ bool ParseWhole(std::string_view text, Number& value, Base... base) {
     return result.ec == std::errc() && result.ptr == text.end();
 }
 
+/// The few numbers of a vector or of insets, read without a vector of their own: nearly every element has some.
+struct FewNumbers {
+    std::array<float, 4> Values{};
+    /// 0 if one is malformed or if there are more than four.
+    size_t Count = 0;
+
+    float operator[](size_t index) const { return Values[index]; }
+    float Back() const { return Values[Count - 1]; }
+};
+
+/// As `Convert` to a vector reads them.
+FewNumbers ReadFewNumbers(std::string_view text) {
+    FewNumbers numbers;
+    const bool read = Strings::EachWord(text, [&numbers](std::string_view word) {
+        if (numbers.Count == numbers.Values.size())
+            return false;
+        return ParseWhole(word, numbers.Values[numbers.Count++]);
+    });
+    if (!read)
+        numbers.Count = 0;
+    return numbers;
+}
+
 } // namespace
 
 Markup Markup::Parse(std::string_view text, std::string_view file) {
@@ -59,7 +83,9 @@ Markup Markup::Parse(std::string_view text, std::string_view file) {
 
 const std::string* Markup::Find(std::string_view name) const {
     for (const Attribute& attribute : Attributes) {
-        if (attribute.Name == name) {
+        // Names of one length mostly differ in their first letter, which spares comparing the rest.
+        if (attribute.Name.size() == name.size() && (name.empty() || attribute.Name[0] == name[0]) &&
+            attribute.Name == name) {
             attribute.WasRead = true;
             return &attribute.Value;
         }
@@ -126,26 +152,26 @@ bool Markup::Convert(std::string_view text, std::vector<std::string>& words) {
 }
 
 bool Markup::Convert(std::string_view text, Vec2& value) {
-    std::vector<float> n;
-    if (!Convert(text, n) || n.empty() || n.size() > 2)
+    const FewNumbers n = ReadFewNumbers(text);
+    if (n.Count == 0 || n.Count > 2)
         return false;
-    value = {n.front(), n.back()};
+    value = {n[0], n.Back()};
     return true;
 }
 
 bool Markup::Convert(std::string_view text, Vec3& value) {
-    std::vector<float> n;
-    if (!Convert(text, n) || n.empty() || n.size() > 3)
+    const FewNumbers n = ReadFewNumbers(text);
+    if (n.Count == 0 || n.Count > 3)
         return false;
-    value = n.size() == 1 ? Vec3{n[0], n[0], n[0]} : Vec3{n[0], n[1], n.size() == 3 ? n[2] : value.Z};
+    value = n.Count == 1 ? Vec3{n[0], n[0], n[0]} : Vec3{n[0], n[1], n.Count == 3 ? n[2] : value.Z};
     return true;
 }
 
 bool Markup::Convert(std::string_view text, Insets& value) {
-    std::vector<float> n;
-    if (!Convert(text, n) || (n.size() != 1 && n.size() != 2 && n.size() != 4))
+    const FewNumbers n = ReadFewNumbers(text);
+    if (n.Count != 1 && n.Count != 2 && n.Count != 4)
         return false;
-    value = n.size() == 4 ? Insets{n[0], n[1], n[2], n[3]} : Insets{n.front(), n.back(), n.front(), n.back()};
+    value = n.Count == 4 ? Insets{n[0], n[1], n[2], n[3]} : Insets{n[0], n.Back(), n[0], n.Back()};
     return true;
 }
 

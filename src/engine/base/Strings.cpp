@@ -10,11 +10,13 @@ std::string_view Strings::Trim(std::string_view text) {
 
 std::vector<std::string_view> Strings::Words(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> words;
-    for (size_t start = text.find_first_not_of(separators); start != text.npos;) {
-        const size_t end = text.find_first_of(separators, start);
-        words.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
-    }
+    EachWord(
+        text,
+        [&words](std::string_view word) {
+            words.push_back(word);
+            return true;
+        },
+        separators);
     return words;
 }
 

@@ -6,15 +6,17 @@
 #include "engine/scene/Child.h"
 #include "engine/scene/World.h"
 
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
 /// The component whose fields are being constructed; its `Child` fields add themselves to it.
 thread_local Component* newestComponent = nullptr;
 
-std::map<std::string_view, ComponentType>& ComponentRegistry() {
-    static std::map<std::string_view, ComponentType> registry;
+/// Looked up for every component of every template, so hashed rather than sorted.
+std::unordered_map<std::string_view, ComponentType>& ComponentRegistry() {
+    static std::unordered_map<std::string_view, ComponentType> registry;
     return registry;
 }
 

@@ -20,10 +20,26 @@ const Markup& BodyOf(const Markup& piece) {
     return *std::ranges::find_if(piece.Children, isBody);
 }
 
+/// An attribute's text, or "" if there is none, without a copy.
+std::string_view ValueOf(const Markup& element, std::string_view name) {
+    const std::string* value = element.Find(name);
+    return value ? std::string_view(*value) : std::string_view();
+}
+
 std::string TakeAttribute(Markup& element, std::string_view name) {
-    std::string value = element.Get(name);
+    const auto named = std::ranges::find(element.Attributes, name, &Markup::Attribute::Name);
+    std::string value = named != element.Attributes.end() ? std::move(named->Value) : std::string();
     element.Erase(name);
     return value;
+}
+
+/// Whether `text` holds "{name}", found without making that string.
+bool Mentions(std::string_view text, std::string_view name) {
+    for (size_t brace = text.find('{'); brace != text.npos; brace = text.find('{', brace + 1))
+        if (const std::string_view after = text.substr(brace + 1);
+            after.starts_with(name) && after.substr(name.size()).starts_with('}'))
+            return true;
+    return false;
 }
 
 void FillParameters(Markup& element, const std::vector<Markup::Attribute>& parameters) {
@@ -31,7 +47,8 @@ void FillParameters(Markup& element, const std::vector<Markup::Attribute>& param
         if (attribute.Value.find('{') == std::string::npos)
             return false;
         for (const auto& parameter : parameters)
-            attribute.Value = Strings::Replace(attribute.Value, "{" + parameter.Name + "}", parameter.Value);
+            if (Mentions(attribute.Value, parameter.Name))
+                attribute.Value = Strings::Replace(attribute.Value, "{" + parameter.Name + "}", parameter.Value);
         return attribute.Value.empty() && attribute.Name != "if";
     });
     for (Markup& child : element.Children)
@@ -40,8 +57,10 @@ void FillParameters(Markup& element, const std::vector<Markup::Attribute>& param
 
 bool IsKept(Markup& element) {
     const auto holds = [&](std::string_view name) {
-        const std::string value = TakeAttribute(element, name);
-        return !value.empty() && value != "false";
+        const std::string_view value = ValueOf(element, name);
+        const bool held = !value.empty() && value != "false";
+        element.Erase(name);
+        return held;
     };
     return (!element.Has("if") || holds("if")) && !holds("unless");
 }
@@ -60,7 +79,7 @@ void Override(Markup& target, const Markup& source) {
 Markup* FindById(Markup& root, std::string_view id) {
     std::vector<Markup*> nearestFirst{&root};
     for (size_t i = 0; i < nearestFirst.size(); ++i) {
-        if (nearestFirst[i]->Get("id") == id)
+        if (ValueOf(*nearestFirst[i], "id") == id)
             return nearestFirst[i];
         for (Markup& child : nearestFirst[i]->Children)
             nearestFirst.push_back(&child);
@@ -70,6 +89,12 @@ Markup* FindById(Markup& root, std::string_view id) {
 
 /// Moves the content that belongs in each slot there.
 void FillSlots(Markup& element, std::vector<Markup>& content) {
+    // Most elements have no slot of their own, and keep their children where they are.
+    if (std::ranges::none_of(element.Children, [](const Markup& child) { return child.Tag == "Slot"; })) {
+        for (Markup& child : element.Children)
+            FillSlots(child, content);
+        return;
+    }
     std::vector<Markup> children;
     for (Markup& child : element.Children) {
         if (child.Tag != "Slot") {
@@ -78,7 +103,7 @@ void FillSlots(Markup& element, std::vector<Markup>& content) {
             continue;
         }
         const auto elsewhere = [name = child.Get("name")](const Markup& item) {
-            return item.Tag == "Add" || item.Get("slot") != name;
+            return item.Tag == "Add" || ValueOf(item, "slot") != name;
         };
         const auto taken = std::stable_partition(content.begin(), content.end(), elsewhere);
         for (auto item = taken; item != content.end(); ++item) {
@@ -115,6 +140,7 @@ const Markup* TemplateExpander::FindPiece(const Markup& element, const Markup*& 
 
 void TemplateExpander::ExpandChildren(Markup& element, const Markup& file) {
     std::vector<Markup> children;
+    children.reserve(element.Children.size());
     for (Markup& child : element.Children)
         if (child.Tag != "Define" && IsKept(child))
             children.push_back(child.Tag == "Add" ? std::move(child) : ExpandElement(std::move(child), file));
@@ -134,6 +160,7 @@ Markup TemplateExpander::ExpandElement(Markup element, const Markup& file) {
 
 Markup TemplateExpander::UsePiece(Markup use, const Markup& piece, const Markup& pieceFile) {
     std::vector<Markup::Attribute> parameters;
+    parameters.reserve(piece.Attributes.size());
     if (IsPiece(piece))
         for (const auto& declared : piece.Attributes)
             if (piece.Tag == "Template" || declared.Name != "name")

@@ -1,6 +1,7 @@
 #include "engine/scene/Templates.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Placement.h"
 #include "engine/scene/TemplateExpander.h"
@@ -19,8 +20,9 @@ public:
         if (markup.Tag != "Object")
             Attach(markup.Tag, markup, object);
         for (const char* attribute : {"with", "view", "window"})
-            for (const std::string& name : markup.Get<std::vector<std::string>>(attribute))
-                Attach(name, markup, object);
+            if (const std::string* names = markup.Find(attribute))
+                for (const std::string_view name : Strings::Words(*names))
+                    Attach(name, markup, object);
 
         for (const Markup& child : markup.Children) {
             if (child.Tag == "Add") {

@@ -4,8 +4,9 @@
 #include "engine/scene/SceneObject.h"
 
 #include <functional>
-#include <map>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 /// A template with all its pieces filled in, ready to be instantiated any number of times.
 using Template = std::shared_ptr<const Markup>;
@@ -46,7 +47,16 @@ private:
     const Markup* ReadFile(std::string_view path);
     Template Expand(const Markup& file);
 
+    /// Finds a path given as a view without making a string of it.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+    };
+    template <class T>
+    using ByPath = std::unordered_map<std::string, T, PathHash, std::equal_to<>>;
+
     Reader _read;
-    std::map<std::string, std::optional<Markup>, std::less<>> _files;
-    std::map<std::string, Template, std::less<>> _templates;
+    /// Every piece is asked for by each element that might be one, so these are hashed.
+    ByPath<std::optional<Markup>> _files;
+    ByPath<Template> _templates;
 };
