@@ -5,7 +5,8 @@
 
 namespace {
 
-/// Below the size at which the heap maps a block of its own, so that the blocks come from the heap itself.
+/// Below the size from which the program's heap maps blocks of their own (`Desktop::Run` sets it), so that these
+/// come from the heap itself.
 constexpr size_t BlockSize = 4 << 20;
 
 } // namespace

@@ -207,54 +207,79 @@ TEST_F(StageTest, WhatAPictureFillingTheScreenHidesIsMadeReadyInsteadOfDrawn) {
     struct Recorder final : SoftwareRenderer {
         Recorder() : SoftwareRenderer(540, 960) {}
         void Draw(const Material& material, std::span<const Quad> quads) override {
-            if (material.Source)
-                Drawn.push_back(material.Source);
+            Note(material, Drawn);
             SoftwareRenderer::Draw(material, quads);
         }
         void Ready(const Material& material) override {
-            if (material.Source)
-                Readied.push_back(material.Source);
+            Note(material, Readied);
             SoftwareRenderer::Ready(material);
         }
+        void Note(const Material& material, std::vector<const Texture*>& into) {
+            if (material.Source)
+                into.push_back(material.Source);
+            if (material.Source && material.Source == Watched)
+                Levels.push_back(material.Variant.Level);
+        }
         std::vector<const Texture*> Drawn, Readied;
+        const Texture* Watched = nullptr;
+        std::vector<int> Levels;
     } recorder;
     Stage stage{TheWorld, recorder, Typefaces};
-    const auto hidden = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Green); });
+    const auto hidden = Texture::Lazy(64, 64, [] { return Bitmap(64, 64, Green); });
     const auto sky = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Red); });
     const auto shown = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Blue); });
-    // A picture under a sky that fills the screen, and one above it; `change` is done to the sky before drawing.
-    const auto draw = [&](const std::function<void(SceneObject&, Image&)>& change) {
-        SceneObject& scene = Show(R"(<Object anchor="fill">
-            <Image id="Under" size="100"/><Image id="Sky" anchor="fill" opaque="true"/><Image id="Above" size="40"/>
-        </Object>)");
+    // A picture under `cover`, and one above; an element named "Sky" shows the red sky.
+    const auto draw = [&](std::string_view cover) {
+        SceneObject& scene = Show(Format(R"(<Object anchor="fill">
+            <Image id="Under" size="100"/>{}<Image id="Above" size="40"/></Object>)",
+                                         cover));
         scene.Find("Under")->RequireComponent<Image>().SetTexture(hidden);
-        scene.Find("Sky")->RequireComponent<Image>().SetTexture(sky);
+        if (SceneObject* object = scene.FindDeep("Sky"))
+            object->RequireComponent<Image>().SetTexture(sky);
         scene.Find("Above")->RequireComponent<Image>().SetTexture(shown);
-        change(*scene.Find("Sky"), scene.Find("Sky")->RequireComponent<Image>());
         recorder.Drawn.clear();
         recorder.Readied.clear();
+        Frames(1);
         stage.Draw();
+        const Bitmap shot = recorder.ReadPixels();
         scene.SetActive(false);
+        return shot;
     };
 
-    draw([](SceneObject&, Image&) {});
+    const Bitmap shot = draw(R"(<Image id="Sky" anchor="fill" opaque="true"/>)");
     EXPECT_EQ(recorder.Drawn, (std::vector<const Texture*>{sky.get(), shown.get()}));
     EXPECT_EQ(recorder.Readied, std::vector<const Texture*>{hidden.get()});
-    const Bitmap shot = recorder.ReadPixels();
     EXPECT_EQ(PixelAt(shot, {0, 0}), Blue);
     EXPECT_EQ(PixelAt(shot, {0, 40}), Red);
+    // A plain colour covers as well.
+    EXPECT_EQ(PixelAt(draw(R"(<Image anchor="fill" color="#ff0000"/>)"), {0, 40}), Red);
+    EXPECT_EQ(recorder.Readied, std::vector<const Texture*>{hidden.get()});
 
     // Whatever lets the screen show through draws what lies under it.
-    const std::function<void(SceneObject&, Image&)> showingThrough[] = {
-        [](SceneObject&, Image& image) { image.SetAlpha(0.5f); },
-        [](SceneObject&, Image& image) { image.SetFillAmount(0.5f); },
-        [](SceneObject&, Image& image) { image.SetMode(ImageMode::Fit); },
-        [](SceneObject& object, Image&) { object.SetOffsets({0, 0}, {0, -10}); },
-        [](SceneObject& object, Image&) { object.SetRotation({0, 0, 1}); },
-    };
-    for (size_t change = 0; change < std::size(showingThrough); ++change) {
-        draw(showingThrough[change]);
-        EXPECT_EQ(recorder.Drawn, (std::vector<const Texture*>{hidden.get(), sky.get(), shown.get()})) << change;
-        EXPECT_EQ(recorder.Readied, std::vector<const Texture*>{}) << change;
+    for (const std::string_view cover : {
+             R"(<Image id="Sky" anchor="fill"/>)",
+             R"(<Image id="Sky" anchor="fill" opaque="true" color="#ffffff80"/>)",
+             R"(<Image id="Sky" anchor="fill" opaque="true" amount="0.5"/>)",
+             R"(<Image id="Sky" anchor="fill" opaque="true" mode="fit"/>)",
+             R"(<Image id="Sky" size="1000 1800" opaque="true"/>)",
+             R"(<Image id="Sky" anchor="fill" opaque="true" rotation="1"/>)",
+             R"(<CanvasGroup anchor="fill" alpha="0.5"><Image id="Sky" anchor="fill" opaque="true"/></CanvasGroup>)",
+             R"(<RectMask size="1000 1000"><Image id="Sky" size="3000 3000" opaque="true"/></RectMask>)",
+         }) {
+        draw(cover);
+        EXPECT_EQ(recorder.Drawn, (std::vector<const Texture*>{hidden.get(), sky.get(), shown.get()})) << cover;
+        EXPECT_EQ(recorder.Readied, std::vector<const Texture*>{}) << cover;
     }
+
+    // A hidden picture is made ready as detailed as it would be drawn: here within a camera shown at half its size.
+    recorder.Watched = hidden.get();
+    SceneObject& lens = Show(R"(<Object anchor="fill">
+        <Camera size="200" background="#0000ff" with="Image"><Image id="Model" size="40"/></Camera>
+        <Image id="Sky" anchor="fill" opaque="true"/></Object>)");
+    lens.FindDeep("Model")->RequireComponent<Image>().SetTexture(hidden);
+    lens.FindDeep("Sky")->RequireComponent<Image>().SetTexture(sky);
+    Frames(1);
+    stage.Draw();
+    EXPECT_EQ(recorder.Levels, std::vector{1});
+    EXPECT_EQ(PixelAt(recorder.ReadPixels(), {0, 0}), Red);
 }
