@@ -1,10 +1,10 @@
 #include "authoring/levels/Tables.h"
 
 #include "authoring/packer/File.h"
+#include "economy/CurrencyType.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/json/JsonMapper.h"
-#include "game/economy/CurrencyType.h"
 
 #include <fmt/format.h>
 

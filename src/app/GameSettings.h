@@ -1,9 +1,9 @@
 #pragma once
 
+#include "economy/PlayerCurrency.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
 #include "events/core/TlEventType.h"
-#include "game/economy/PlayerCurrency.h"
 
 #include <string>
 #include <vector>

@@ -26,9 +26,9 @@ using ProfileSignalList =
     SignalList<struct ProfilePutDataCompleted, struct LoadingFromServerFull, struct SaveAndSyncSignal>;
 
 using NetworkSignalList =
-    SignalList<struct NetworkStateUpdatedSignal, struct ServerSyncCompletedSignal, struct ServerResponseSignal,
-               struct LogTelemetrySignal, struct ConnectionDroppedSignal, struct SendEventQueueSignal,
-               struct LoadFromServerReceived>;
+    SignalList<struct NetworkStateUpdatedSignal, struct ServerSyncCompletedSignal, struct FullSyncAppliedSignal,
+               struct ServerResponseSignal, struct LogTelemetrySignal, struct ConnectionDroppedSignal,
+               struct SendEventQueueSignal, struct LoadFromServerReceived>;
 
 using InterfaceSignalList =
     SignalList<struct ScreenChangedSignal, struct ScreenClosedSignal, struct CustomAnimationDoneSignal,

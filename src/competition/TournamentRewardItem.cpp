@@ -1,7 +1,7 @@
 #include "competition/TournamentRewardItem.h"
 
+#include "economy/rewards/CurrencyIconView.h"
 #include "engine/ui/Label.h"
-#include "game/economy/rewards/CurrencyIconView.h"
 
 REGISTER_COMPONENT(TournamentRewardItem);
 REGISTER_COMPONENT(TournamentRewardGroup);

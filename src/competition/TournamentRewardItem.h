@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/rewards/RewardIconData.h"
+#include "economy/rewards/RewardIconData.h"
 #include "ui/views/UIGroupView.h"
 
 class CurrencyIconView;

@@ -12,7 +12,6 @@
 #include <set>
 
 class BeaconHandler;
-class ChapterService;
 class DataVerifier;
 class EventQueue;
 class IClock;
@@ -154,7 +153,6 @@ private:
     Inject<PlayerDataSaveService> _playerDataSaveService;
     Inject<Box<ProfileData>> _profileData;
     Inject<Library> _library;
-    Inject<ChapterService> _chapterService;
     Inject<Server> _server;
     Inject<SignalBus> _signal;
     Inject<EventQueue> _eventQueue;

@@ -16,7 +16,6 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
-#include "game/altbuilding/services/ChapterService.h"
 #include "net/AccountOverrideSettings.h"
 #include "net/ServerTime.h"
 #include "net/connection/ConnectionDroppedSignal.h"
@@ -102,7 +101,7 @@ void DataLoader::OnFullAnswer(const ProfileDataJson& response) {
     FinalizeRefresh();
     OnSyncCompleted(SyncType::Full);
     _applier->ApplyConfig();
-    _chapterService->SetUpPlayerData();
+    _signal->Fire(FullSyncAppliedSignal{});
 }
 
 void DataLoader::OnFullError(const RequestError& error) {

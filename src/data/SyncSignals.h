@@ -9,6 +9,9 @@ struct ServerSyncCompletedSignal {
     SyncType Type = SyncType::TimeOnly;
 };
 
+/// A full sync has replaced the profile and applied its configuration: what is derived from the profile is set up anew.
+struct FullSyncAppliedSignal {};
+
 /// `DataLoader::SaveAndSyncGame` is about to save.
 struct SaveAndSyncSignal {};
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/CurrencyType.h"
 #include "engine/system/DateTime.h"
-#include "game/economy/CurrencyType.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "data/RepositoryBinder.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
+#include "economy/Currencies.h"
 #include "engine/system/IFileSystem.h"
-#include "game/economy/Currencies.h"
 #include "tests/data/Fruit.h"
 #include "tests/support/DataFixture.h"
 

@@ -6,7 +6,7 @@
 #include "data/pipelines/ISaveLoadPipeline.h"
 #include "data/saving/PlayerDataSaveService.h"
 #include "data/verification/DataVerifier.h"
-#include "game/economy/Currencies.h"
+#include "economy/Currencies.h"
 #include "net/ServerTime.h"
 
 void DataFixture::InstallData() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Game.h"
+#include "economy/CurrencyType.h"
 #include "engine/json/Json.h"
-#include "game/economy/CurrencyType.h"
 #include "tests/support/TestRig.h"
 #include "ui/windows/UiBlueprintType.h"
 

@@ -2,9 +2,9 @@
 
 #include "commerce/shop/ProductType.h"
 #include "core/collections/StringHash.h"
+#include "economy/RewardConfigData.h"
 #include "engine/base/Enum.h"
 #include "engine/json/Json.h"
-#include "game/economy/RewardConfigData.h"
 #include "game/spinner/EventSpinConfig.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "app/GameSettings.h"
 #include "app/config/ConfigManifestService.h"
 #include "app/config/DynamicConfig.h"
+#include "economy/Currencies.h"
 #include "engine/di/Service.h"
-#include "game/economy/Currencies.h"
 
 REGISTER_SERVICE(SettingsService);
 

@@ -3,9 +3,9 @@
 #include "app/config/ConfigWrapper.h"
 #include "commerce/shop/ShopCommerceData.h"
 #include "data/Library.h"
+#include "economy/RewardData.h"
 #include "events/core/EventConfig.h"
 #include "events/core/EventStageData.h"
-#include "game/economy/RewardData.h"
 
 #include <algorithm>
 

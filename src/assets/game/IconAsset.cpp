@@ -1,7 +1,7 @@
 #include "assets/game/IconAsset.h"
 
+#include "economy/PlayerCurrency.h"
 #include "engine/base/Format.h"
-#include "game/economy/PlayerCurrency.h"
 
 IconAsset IconAsset::SpecialOfferMain(const PlayerCurrency& currency) {
     return {IconType::SpecialOfferCurrency, 0, static_cast<int>(currency.Type), 0};

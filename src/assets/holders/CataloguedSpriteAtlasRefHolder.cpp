@@ -2,13 +2,13 @@
 
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "economy/PlayerCurrencyService.h"
 #include "engine/assets/BundleDecoder.h"
 #include "engine/assets/Sprites.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Resources.h"
-#include "game/economy/PlayerCurrencyService.h"
 
 struct TaskCompletedSignal;
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/collections/StringHash.h"
+#include "economy/PlayerCurrency.h"
 #include "engine/base/Enum.h"
 #include "engine/system/DateTime.h"
-#include "game/economy/PlayerCurrency.h"
 
 /// The end of an offer, and whether the player is told of it.
 struct OfferDeadline {

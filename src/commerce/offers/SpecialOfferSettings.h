@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/PlayerCurrency.h"
+#include "economy/PlayerCurrency.h"
 
 /// How the offers of one theme look.
 struct SpecialOfferVisuals {

@@ -2,7 +2,7 @@
 
 #include "commerce/purchases/IapSourceReason.h"
 #include "commerce/purchases/StorePurchase.h"
-#include "game/economy/PlayerCurrencyCollection.h"
+#include "economy/PlayerCurrencyCollection.h"
 
 NAMED_ENUM(MultiplierType, None = 0, Wof, PurchaseEvent, GemEvent, CouponEvent);
 

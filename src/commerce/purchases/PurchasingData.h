@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commerce/shop/StoreProduct.h"
-#include "game/economy/PlayerCurrency.h"
+#include "economy/PlayerCurrency.h"
 
 struct IAPSettings {
     std::vector<StoreProduct> shopProducts;

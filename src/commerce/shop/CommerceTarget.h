@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commerce/shop/ProductType.h"
-#include "game/economy/CurrencyOperationContext.h"
-#include "game/economy/PlayerCurrency.h"
+#include "economy/CurrencyOperationContext.h"
+#include "economy/PlayerCurrency.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commerce/shop/CommerceTarget.h"
-#include "game/economy/PlayerCurrency.h"
+#include "economy/PlayerCurrency.h"
 
 #include <string>
 #include <vector>

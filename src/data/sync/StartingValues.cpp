@@ -5,9 +5,9 @@
 #include "core/Saturating.h"
 #include "data/DefaultSaveValues.h"
 #include "data/Library.h"
+#include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "engine/system/Preferences.h"
-#include "game/economy/Currencies.h"
 
 REGISTER_SERVICE(StartingValues);
 

@@ -4,9 +4,9 @@
 #include "data/ProfileData.h"
 #include "data/sync/StartingValues.h"
 #include "data/verification/IVerifyData.h"
+#include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "game/economy/Currencies.h"
 #include "net/ServerTime.h"
 
 /// Gives a profile without a wallet the starting one.

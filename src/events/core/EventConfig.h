@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/RewardConfigData.h"
 #include "events/core/TlEventType.h"
-#include "game/economy/RewardConfigData.h"
 
 #include <cstdint>
 #include <vector>

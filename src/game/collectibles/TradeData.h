@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/PlayerCurrency.h"
 #include "engine/base/Enum.h"
-#include "game/economy/PlayerCurrency.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competition/AchievementType.h"
-#include "game/economy/CurrencyType.h"
+#include "economy/CurrencyType.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/PlayerCurrency.h"
+#include "economy/PlayerCurrency.h"
 
 #include <vector>
 

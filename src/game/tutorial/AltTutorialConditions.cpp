@@ -2,11 +2,11 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "economy/CurrenciesEvents.h"
+#include "economy/PlayerCurrencyService.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/tasks/TasksController.h"
-#include "game/economy/CurrenciesEvents.h"
-#include "game/economy/PlayerCurrencyService.h"
 #include "game/tutorial/AltTutorial.h"
 #include "game/tutorial/TutorialStep.h"
 #include "net/ServerTime.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "economy/PlayerCurrency.h"
 #include "engine/json/JsonMapper.h"
 #include "game/altbuilding/TaskBonusRewardData.h"
-#include "game/economy/PlayerCurrency.h"
 
 enum class TournamentThemeType;
 

@@ -2,9 +2,9 @@
 
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
+#include "economy/Currencies.h"
 #include "engine/json/JsonMapper.h"
 #include "game/altbuilding/AltPlayerData.h"
-#include "game/economy/Currencies.h"
 #include "game/village/Upgrades.h"
 #include "net/ServerTime.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/config/ConfigManifestService.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "economy/PlayerCurrency.h"
 #include "engine/base/Log.h"
-#include "game/economy/PlayerCurrency.h"
 #include "game/spinner/SpinnerType.h"
 #include "net/hub/SimpleServerResponseObject.h"
 #include "net/telemetry/EventQueue.h"

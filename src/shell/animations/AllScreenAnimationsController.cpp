@@ -2,8 +2,8 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/threading/AsyncProcessor.h"
+#include "economy/CurrenciesEvents.h"
 #include "engine/base/Format.h"
-#include "game/economy/CurrenciesEvents.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sections/SwipeService.h"

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "economy/PlayerCurrency.h"
 #include "engine/animation/Animator.h"
 #include "engine/di/Inject.h"
 #include "engine/scene/Child.h"
 #include "engine/system/DateTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "game/economy/PlayerCurrency.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/RefreshUIView.h"
 

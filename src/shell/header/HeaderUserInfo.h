@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/experience/PlayerExperienceView.h"
+#include "economy/experience/PlayerExperienceView.h"
 #include "shell/header/HeaderWindow.h"
 #include "ui/views/UIView.h"
 

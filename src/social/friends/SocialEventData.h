@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/PlayerCurrency.h"
 #include "engine/system/DateTime.h"
-#include "game/economy/PlayerCurrency.h"
 
 /// The player's part in the event that rewards new friends.
 struct SocialEventData {

@@ -2,7 +2,7 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
-#include "game/economy/Currencies.h"
+#include "economy/Currencies.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/MeUserData.h"
 #include "tools/prompts/PromptRecords.h"

@@ -1,5 +1,5 @@
 #include "core/extensions/NumberExtensions.h"
-#include "game/economy/PlayerCurrency.h"
+#include "economy/PlayerCurrency.h"
 #include "ui/localization/Localization.h"
 
 namespace {

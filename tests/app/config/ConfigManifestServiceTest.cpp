@@ -5,7 +5,7 @@
 #include "app/config/SettingsService.h"
 #include "data/DefaultSaveValues.h"
 #include "data/GameStats.h"
-#include "game/economy/Currencies.h"
+#include "economy/Currencies.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 

@@ -4,11 +4,11 @@
 #include "commerce/shop/ShopCommerceData.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "economy/RewardData.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventConfig.h"
 #include "events/core/EventStageData.h"
-#include "game/economy/RewardData.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 

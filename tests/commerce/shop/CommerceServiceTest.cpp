@@ -3,8 +3,8 @@
 #include "commerce/shop/ShopCommerceDataSerializer.h"
 #include "core/serialization/Csv.h"
 #include "data/Library.h"
-#include "game/economy/Currencies.h"
-#include "game/economy/CurrencyConversionEntry.h"
+#include "economy/Currencies.h"
+#include "economy/CurrencyConversionEntry.h"
 #include "game/village/Upgrades.h"
 #include "tests/support/GameTest.h"
 

@@ -1,9 +1,9 @@
 #include "data/profile/ProfileSerializer.h"
 
 #include "data/GameStats.h"
+#include "economy/Currencies.h"
 #include "engine/json/JsonMapper.h"
 #include "game/altbuilding/AltPlayerData.h"
-#include "game/economy/Currencies.h"
 #include "social/friends/MeUserData.h"
 #include "tests/support/DataFixture.h"
 

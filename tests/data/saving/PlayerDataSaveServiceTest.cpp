@@ -2,9 +2,9 @@
 
 #include "data/GameStats.h"
 #include "data/saving/PersistentPathTerminator.h"
+#include "economy/Currencies.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
-#include "game/economy/Currencies.h"
 #include "game/village/Upgrades.h"
 #include "tests/support/DataFixture.h"
 

@@ -1,5 +1,5 @@
 #include "data/DefaultSaveValues.h"
-#include "game/economy/Currencies.h"
+#include "economy/Currencies.h"
 #include "game/village/Upgrades.h"
 #include "game/village/VillageConstData.h"
 #include "net/ServerTime.h"

@@ -2,8 +2,8 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "economy/Currencies.h"
 #include "engine/base/Faults.h"
-#include "game/economy/Currencies.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/device/PUID.h"
 #include "tests/support/GameTest.h"

@@ -1,5 +1,5 @@
+#include "economy/CurrencyType.h"
 #include "engine/base/Parse.h"
-#include "game/economy/CurrencyType.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"
 

@@ -1,7 +1,7 @@
 #include "ui/localization/Localization.h"
 
+#include "economy/PlayerCurrency.h"
 #include "engine/system/Resources.h"
-#include "game/economy/PlayerCurrency.h"
 #include "tests/support/TempFolder.h"
 
 #include <filesystem>

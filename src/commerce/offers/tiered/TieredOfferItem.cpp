@@ -3,12 +3,12 @@
 #include "assets/game/KilnStoreView.h"
 #include "commerce/offers/SpecialOfferData.h"
 #include "commerce/offers/tiered/TieredOffersSettings.h"
+#include "economy/rewards/CurrencyIconView.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
-#include "game/economy/rewards/CurrencyIconView.h"
 #include "ui/events/UIViewExtensions.h"
 
 REGISTER_COMPONENT(TieredOfferItem);

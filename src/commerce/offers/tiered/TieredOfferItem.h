@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commerce/shop/views/ShopPriceGroupView.h"
-#include "game/economy/rewards/RewardItem.h"
+#include "economy/rewards/RewardItem.h"
 #include "ui/widgets/DisplayViews.h"
 
 class Animator;

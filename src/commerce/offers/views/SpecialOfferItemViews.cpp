@@ -1,8 +1,8 @@
 #include "commerce/offers/views/SpecialOfferItemViews.h"
 
+#include "economy/rewards/CurrencyIconView.h"
 #include "engine/base/Markup.h"
 #include "engine/ui/Label.h"
-#include "game/economy/rewards/CurrencyIconView.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_COMPONENT(SpecialOfferItemView);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/rewards/RewardItem.h"
 #include "engine/scene/Child.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 

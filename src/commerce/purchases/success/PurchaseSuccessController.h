@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commerce/purchases/success/PurchaseSuccessWindow.h"
-#include "game/economy/PlayerCurrency.h"
+#include "economy/PlayerCurrency.h"
 #include "ui/windows/WiredController.h"
 
 class InfoMsngrService;

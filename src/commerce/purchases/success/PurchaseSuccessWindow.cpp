@@ -1,8 +1,8 @@
 #include "commerce/purchases/success/PurchaseSuccessWindow.h"
 
 #include "commerce/purchases/success/PurchaseSuccessController.h"
+#include "economy/rewards/CurrencyIconView.h"
 #include "engine/ui/Label.h"
-#include "game/economy/rewards/CurrencyIconView.h"
 #include "ui/automation/AutomationActions.h"
 
 REGISTER_COMPONENT(PurchaseSuccessItem);

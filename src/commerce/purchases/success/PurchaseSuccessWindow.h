@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/CurrencyType.h"
 #include "engine/render/Sprite.h"
-#include "game/economy/CurrencyType.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/windows/WiredWindow.h"
 

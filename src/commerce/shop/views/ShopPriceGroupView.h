@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/PlayerCurrencySmallView.h"
+#include "economy/PlayerCurrencySmallView.h"
 
 struct ShopPriceGroupViewData {
     std::string Price;

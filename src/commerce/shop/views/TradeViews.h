@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/PlayerCurrencySmallView.h"
 #include "engine/render/Sprite.h"
-#include "game/economy/PlayerCurrencySmallView.h"
 #include "ui/views/RefreshUIView.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/views/UIGroupView.h"

@@ -2,11 +2,11 @@
 
 #include "app/config/SettingsService.h"
 #include "core/extensions/NumberExtensions.h"
+#include "economy/CurrencyTweens.h"
+#include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "game/economy/CurrencyTweens.h"
-#include "game/economy/PlayerCurrencyService.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/PlayerCurrency.h"
 #include "game/altbuilding/chapters/ChapterCompletedWindow.h"
-#include "game/economy/PlayerCurrency.h"
 #include "ui/windows/WiredController.h"
 
 #include <deque>

@@ -2,8 +2,8 @@
 
 #include "core/collections/StringHash.h"
 #include "core/math/Hashing.h"
+#include "economy/PlayerCurrency.h"
 #include "game/altbuilding/config/AnimatorParams.h"
-#include "game/economy/PlayerCurrency.h"
 
 /// A row of "AltBuilding/Chapters".
 struct AltChapterConfig {

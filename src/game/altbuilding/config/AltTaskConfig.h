@@ -1,10 +1,10 @@
 #pragma once
 
+#include "economy/PlayerCurrency.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 #include "game/altbuilding/TaskAddress.h"
 #include "game/altbuilding/config/AnimatorParams.h"
-#include "game/economy/PlayerCurrency.h"
 
 NAMED_ENUM(TaskType, None = 0, Build, Clean, Customize);
 NAMED_ENUM(TaskObligation, None = 0, Mandatory, Optional);

@@ -1,11 +1,11 @@
 #include "game/altbuilding/services/AltControllerLogic.h"
 
+#include "economy/CurrencyTweens.h"
+#include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/story/StoryService.h"
-#include "game/economy/CurrencyTweens.h"
-#include "game/economy/PlayerCurrencyService.h"
 #include "game/tutorial/AltTutorial.h"
 #include "ui/windows/UiOrchestrator.h"
 

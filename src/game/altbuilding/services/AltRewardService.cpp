@@ -1,10 +1,10 @@
 #include "game/altbuilding/services/AltRewardService.h"
 
 #include "data/Library.h"
+#include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
-#include "game/economy/PlayerCurrencyService.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
 

@@ -1,7 +1,7 @@
 #include "data/Library.h"
+#include "economy/PlayerCurrencyService.h"
 #include "game/altbuilding/AltBuildingSettings.h"
 #include "game/altbuilding/services/AltTaskService.h"
-#include "game/economy/PlayerCurrencyService.h"
 
 #include <algorithm>
 

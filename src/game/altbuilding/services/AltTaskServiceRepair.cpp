@@ -1,8 +1,8 @@
+#include "economy/PlayerCurrencyService.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
-#include "game/economy/PlayerCurrencyService.h"
 
 #include <algorithm>
 

@@ -4,21 +4,23 @@
 #include "competition/IncrementAchievementSignal.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/SyncSignals.h"
+#include "economy/Currencies.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
-#include "game/economy/Currencies.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
 
 #include <algorithm>
 #include <ranges>
 
-REGISTER_SERVICE(ChapterService);
+REGISTER_SERVICE(ChapterService, IChapterProgress);
 
 void ChapterService::Initialize() {
     _signal->Subscribe<TaskCompletedSignal>(this, &ChapterService::SubtaskCompleted);
+    _signal->Subscribe<FullSyncAppliedSignal>(this, &ChapterService::SetUpPlayerData);
 }
 
 void ChapterService::SetUpPlayerData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/IChapterProgress.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Service.h"
 #include "game/altbuilding/AltPlayerData.h"
@@ -19,7 +20,7 @@ using AltTaskConfigs = std::vector<std::shared_ptr<AltTaskConfig>>;
 
 /// The player's way through the chapters, and what the slots of their locations show.
 /// Without a profile, a chapter or a row, every answer is empty and nothing changes.
-class ChapterService final : public Owner, public IInitializable {
+class ChapterService final : public Owner, public IInitializable, public IChapterProgress {
 public:
     enum class ChapterChangeError { NotAvailable = -2, CannotUnlock, AlreadyOnChapter, Success, SuccessUnlocked };
 
@@ -55,7 +56,7 @@ public:
     std::shared_ptr<AltPlayerData> GetPlayerData() const;
     std::shared_ptr<Chapter> GetChapter(int chapterId) const;
     /// The highest chapter of the table that the player has.
-    std::optional<int> GetLatestUnlockedChapterId() const;
+    std::optional<int> GetLatestUnlockedChapterId() const override;
     std::optional<int> GetLatestUnlockedChapterIdForOthers(const AltPlayerData* data) const;
     /// The chapter that was unlocked last.
     std::optional<int> GetLastUnlockedChapter() const;

@@ -1,11 +1,11 @@
 #include "game/altbuilding/tasks/TaskBonusRewardClaimController.h"
 
+#include "economy/CurrencyTweens.h"
+#include "economy/rewards/RewardService.h"
 #include "engine/async/Wait.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/story/StoryService.h"
-#include "game/economy/CurrencyTweens.h"
-#include "game/economy/rewards/RewardService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/windows/InteractionMutex.h"
 

@@ -1,9 +1,9 @@
 #include "game/match/panels/PairtileExitView.h"
 
 #include "data/Library.h"
+#include "economy/Currencies.h"
 #include "engine/di/SignalBus.h"
 #include "engine/widgets/Button.h"
-#include "game/economy/Currencies.h"
 #include "game/match/signals/ViewSignals.h"
 
 REGISTER_COMPONENT(PairtileExitView);

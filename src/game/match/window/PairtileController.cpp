@@ -4,7 +4,7 @@
 #include "commerce/purchases/IapSourceReason.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
-#include "game/economy/PlayerCurrencyService.h"
+#include "economy/PlayerCurrencyService.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/badges/MatchSpecialButtonView.h"

@@ -1,6 +1,8 @@
 #include "game/tutorial/window/AltTutorialController.h"
 
 #include "data/Library.h"
+#include "economy/CurrenciesEvents.h"
+#include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
@@ -8,8 +10,6 @@
 #include "engine/text/RichText.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/story/StoryService.h"
-#include "game/economy/CurrenciesEvents.h"
-#include "game/economy/PlayerCurrencyService.h"
 #include "game/tutorial/AltTutorial.h"
 #include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/TutorialStep.h"

@@ -1,7 +1,7 @@
+#include "economy/CurrencyType.h"
 #include "engine/input/Input.h"
 #include "engine/system/Random.h"
 #include "engine/widgets/Button.h"
-#include "game/economy/CurrencyType.h"
 #include "game/match/board/Pairtile.h"
 #include "game/match/board/UiRoot.h"
 #include "game/match/rules/PairtileState.h"

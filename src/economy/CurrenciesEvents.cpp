@@ -1,0 +1,122 @@
+#include "economy/CurrenciesEvents.h"
+
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "economy/CoinAnimationSignals.h"
+#include "economy/Currencies.h"
+#include "economy/CurrencyTweens.h"
+#include "economy/PlayerCurrencyService.h"
+#include "engine/base/Log.h"
+#include "shell/alerts/AlertService.h"
+#include "shell/animations/AllScreenAnimationsController.h"
+
+REGISTER_SERVICE(CurrenciesEvents);
+
+void CurrenciesEvents::PlayClaimAnimation(const PlayerCurrency& currency, bool addToCustom) {
+    if (currency.Count <= 0)
+        return;
+    switch (currency.Type) {
+    case CurrencyType::Coins: return _signals->Fire<StartCoinAnimationSignal>();
+    case CurrencyType::Energy: return _allScreenAnimationsController->PlayEnergyAnimation(currency.Count, addToCustom);
+    case CurrencyType::HardCurrency:
+        return _allScreenAnimationsController->PlayGemAnimation(currency.Count, addToCustom);
+    case CurrencyType::TeamToken:
+        return _allScreenAnimationsController->PlayTeamTokenAnimation(currency.Count, addToCustom);
+    default: return;
+    }
+}
+
+void CurrenciesEvents::SetLastSpinResult(SpinResultType type, int64_t amount) {
+    LastSpinResultAmount = amount;
+    _lastSpinResultType = type;
+    _signals->Fire<LastSpinResultTypeSignal>();
+}
+
+void CurrenciesEvents::DepositSpinCoins(int64_t amount) {
+    _currencyTweens->FreezeCoins(false);
+    _playerCurrencyService->TryDeposit(CurrencyType::Coins, amount, CurrencyOperationContext::SpinReward());
+    // TODO(competition): add the amount to the Coins achievement
+    Log::Info("Coins----- {}", amount);
+}
+
+void CurrenciesEvents::AddSpinCoinPrize(int64_t amount, int largeCoinSymbols) {
+    if (amount == 0)
+        return;
+    DepositSpinCoins(amount);
+    SetLastSpinResult(largeCoinSymbols >= 1 ? SpinResultType::LargeCoins : SpinResultType::SmallCoins, amount);
+    _currencyTweens->FreezeCoins(false);
+}
+
+void CurrenciesEvents::AddCardCoinPrize(int64_t amount, Vec2 from) {
+    if (amount == 0)
+        return;
+    DepositSpinCoins(amount);
+    _signals->Fire(StartCoinAnimationSignal{.Position = from, .UseWorldPosition = true});
+    _signals->Fire(SpinAnimationSignal{false});
+}
+
+void CurrenciesEvents::ScheduleSpinEnergyPrize(int amount) {
+    if (amount == 0)
+        return;
+    SetLastSpinResult(SpinResultType::Energy, amount);
+    Log::Info("Energy----- {}", amount);
+}
+
+void CurrenciesEvents::ScheduleSpinShieldPrize(int amount) {
+    if (amount == 0)
+        return;
+    SetLastSpinResult(SpinResultType::Shields, amount);
+    _data->Get<GameStats>()->TotalShields += amount;
+    // TODO(competition): add the amount to the Shields achievement
+    Log::Info("Shield----- {}", amount);
+}
+
+void CurrenciesEvents::AddSpinAttackPrize(bool isDouble) {
+    SetLastSpinResult(isDouble ? SpinResultType::DoubleAttack : SpinResultType::Attack, 0);
+    Log::Info("Attack-----");
+}
+
+void CurrenciesEvents::AddSpinRaidPrize(bool isDouble) {
+    SetLastSpinResult(isDouble ? SpinResultType::DoubleRaid : SpinResultType::Raid, 0);
+    Log::Info("Raid-----");
+}
+
+ChestType CurrenciesEvents::AddChestPrize() {
+    SetLastSpinResult(SpinResultType::Chest, 0);
+    // TODO(events): give the chest of the chest-mania event while that runs
+    _playerCurrencyService->TryDeposit(PlayerCurrency::BronzeChest(1), CurrencyOperationContext::SpinReward());
+    Log::Info("Chest-----");
+    return ChestType::BRONZE;
+}
+
+int CurrenciesEvents::GetSpinBetValue(int index) const {
+    return _currenciesSettings->SpinBetValues.at(index >= 0 && index <= GetMaxSpinBetIndex() ? index : 0);
+}
+
+int CurrenciesEvents::GetSpinBetValue(SpinnerType type) const {
+    const auto wallet = _data->Get<Currencies>();
+    return GetSpinBetValue(wallet ? wallet->SpinBetIndex : 0);
+}
+
+int CurrenciesEvents::GetMaxSpinBetIndex() const {
+    return static_cast<int>(_currenciesSettings->SpinBetValues.size()) - 1;
+}
+
+bool CurrenciesEvents::UnitUpgradeEvent(int64_t cost, int unitIndex, bool alreadyUpgraded) {
+    if (_playerCurrencyService->GetCount(CurrencyType::Coins) < cost) {
+        _alertService->ShowOutOfCoinsAlert();
+        return false;
+    }
+    AddBuildingToQueue(unitIndex, alreadyUpgraded);
+    return true;
+}
+
+void CurrenciesEvents::AddBuildingToQueue(int unitIndex, bool alreadyUpgraded) {
+    if (std::ranges::count(_unitIndexBuilding, unitIndex, &UnitBuildingAnimIndex::Index) == 0)
+        _unitIndexBuilding.push_back({unitIndex, alreadyUpgraded});
+}
+
+void CurrenciesEvents::RemoveUnit(int unitIndex) {
+    std::erase_if(_unitIndexBuilding,
+                  [unitIndex](const UnitBuildingAnimIndex& unit) { return unit.Index == unitIndex; });
+}

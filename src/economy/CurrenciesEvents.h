@@ -1,0 +1,67 @@
+#pragma once
+
+#include "economy/CurrencySignals.h"
+#include "engine/base/Math.h"
+#include "engine/di/Inject.h"
+#include "game/spinner/SpinResultType.h"
+
+class AlertService;
+class AllScreenAnimationsController;
+class CurrencyTweens;
+class Library;
+class PlayerCurrencyService;
+class SignalBus;
+struct CurrenciesSettings;
+
+/// Fired whenever the last result is set, even to what it was.
+struct LastSpinResultTypeSignal {};
+
+struct UnitBuildingAnimIndex {
+    int Index = 0;
+    bool Upgraded = false;
+};
+
+/// The currency side of showing a reward, and of a spin's prize.
+class CurrenciesEvents {
+public:
+    int64_t LastSpinResultAmount = 0;
+
+    /// Only shows the gain, of coins, lives, gems or team tokens. The caller deposits it.
+    void PlayClaimAnimation(const PlayerCurrency& currency, bool addToCustom);
+
+    SpinResultType LastSpinResultType() const { return _lastSpinResultType; }
+    void AddSpinCoinPrize(int64_t amount, int largeCoinSymbols);
+    void AddCardCoinPrize(int64_t amount, Vec2 from);
+    /// These two record the prize, and deposit nothing.
+    void ScheduleSpinEnergyPrize(int amount);
+    void ScheduleSpinShieldPrize(int amount);
+    void AddSpinAttackPrize(bool isDouble);
+    void AddSpinRaidPrize(bool isDouble);
+    ChestType AddChestPrize();
+    void ClearLastSpinResults() { SetLastSpinResult(SpinResultType::None, 0); }
+
+    /// The first bet value for an index that is out of range.
+    int GetSpinBetValue(int index) const;
+    int GetSpinBetValue(SpinnerType type) const;
+    int GetMaxSpinBetIndex() const;
+
+    /// Queues a unit's build animation if the player can pay for it, and otherwise warns. Charges nothing.
+    bool UnitUpgradeEvent(int64_t cost, int unitIndex, bool alreadyUpgraded);
+    void AddBuildingToQueue(int unitIndex, bool alreadyUpgraded);
+    void RemoveUnit(int unitIndex);
+    const std::vector<UnitBuildingAnimIndex>& GetBuildingUnits() const { return _unitIndexBuilding; }
+
+private:
+    void SetLastSpinResult(SpinResultType type, int64_t amount);
+    void DepositSpinCoins(int64_t amount);
+
+    Inject<Library> _data;
+    Inject<CurrenciesSettings> _currenciesSettings;
+    Inject<SignalBus> _signals;
+    Inject<CurrencyTweens> _currencyTweens;
+    Inject<PlayerCurrencyService> _playerCurrencyService;
+    Inject<AllScreenAnimationsController> _allScreenAnimationsController;
+    Inject<AlertService> _alertService;
+    std::vector<UnitBuildingAnimIndex> _unitIndexBuilding;
+    SpinResultType _lastSpinResultType = SpinResultType::None;
+};

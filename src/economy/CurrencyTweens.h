@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/threading/ReactiveValue.h"
+#include "economy/CurrencyType.h"
+#include "engine/animation/Tween.h"
+#include "engine/di/Service.h"
+
+#include <deque>
+
+class PlayerCurrencyService;
+class SignalBus;
+struct CurrencyChanged;
+
+/// The amount of one currency that the player sees.
+struct CurrencyDisplayValue {
+    ::CurrencyType CurrencyType;
+    ReactiveValue<int64_t> Value;
+    /// While this is set, the value does not follow the wallet.
+    ReactiveValue<bool> DisplayFrozen;
+    ReactiveValue<bool> AnimatedNow;
+    Tween Animation;
+};
+
+/// Counts the shown amounts up and down after the wallet. A reward freezes one, deposits, and lets it go when its
+/// coins have landed. Only coins, gems and unlimited lives are ever free; the others jump at the next tick.
+class CurrencyTweens : public Owner, public IInitializable, public ITickable {
+public:
+    void Initialize() override;
+    void Tick() override;
+
+    /// It stays where it is for as long as the game runs.
+    CurrencyDisplayValue& GetOrCreateDisplayValue(CurrencyType type);
+    int64_t GetCount(CurrencyType type) { return GetOrCreateDisplayValue(type).Value; }
+    bool IsTweenActive(CurrencyType type) { return GetOrCreateDisplayValue(type).AnimatedNow; }
+    void FreezeDisplayValue(CurrencyType type, bool state) { GetOrCreateDisplayValue(type).DisplayFrozen.Set(state); }
+    void FreezeCoins(bool freeze) { FreezeDisplayValue(CurrencyType::Coins, freeze); }
+    void AnimateDisplayValue(CurrencyType type, int64_t valueTo);
+    /// Shows the wallet's amount; a running count goes on.
+    void ResetValues(CurrencyType type);
+
+private:
+    void OnCurrencyChanged(const CurrencyChanged& change);
+    void OnLoadCompleted();
+    void StartTween(CurrencyDisplayValue& display, int64_t valueTo);
+    void StopTween(CurrencyDisplayValue& display);
+
+    Inject<PlayerCurrencyService> _currency;
+    Inject<SignalBus> _signal;
+    std::deque<CurrencyDisplayValue> _tweenEntities;
+};

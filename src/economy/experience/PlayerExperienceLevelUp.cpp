@@ -1,0 +1,40 @@
+#include "economy/experience/PlayerExperienceLevelUp.h"
+
+#include "data/Library.h"
+#include "economy/experience/PlayerExperienceData.h"
+#include "engine/animation/Animator.h"
+#include "engine/async/Time.h"
+#include "engine/ui/Label.h"
+#include "shell/mechanic/MainMechanicService.h"
+
+REGISTER_SERVICE(PlayerExperienceLevelUpController);
+REGISTER_COMPONENT(PlayerExperienceLevelUpMainView);
+REGISTER_COMPONENT(PlayerExperienceLevelUpWindow);
+
+void PlayerExperienceLevelUpController::Open(const std::any& parameters) {
+    const auto* levels = std::any_cast<PlayerExperienceLevelUpData>(&parameters);
+    if (!levels)
+        return ClosePopup();
+    SetState(*levels);
+    if (const auto cache = _library->Get<PlayerExperienceCache>())
+        cache->ClaimedLevel = levels->CurrentLevel;
+    _secondsLeft = 3;
+    WiredController::Open(parameters);
+}
+
+void PlayerExperienceLevelUpController::OnUpdate() {
+    if (_secondsLeft && (*_secondsLeft -= Time::Delta()) < 0)
+        ClosePopup();
+}
+
+void PlayerExperienceLevelUpController::ClosePopup() {
+    _secondsLeft.reset();
+    Dismiss();
+    _mainMechanic->CheckPopupsAndTryAutoSpin();
+}
+
+void PlayerExperienceLevelUpMainView::Render() {
+    _previousLevel->SetText(State.PreviousLevel == 0 ? "" : std::to_string(State.PreviousLevel));
+    _currentLevel->SetText(std::to_string(State.CurrentLevel));
+    _animator->SetTrigger("Go");
+}

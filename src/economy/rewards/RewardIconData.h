@@ -1,0 +1,20 @@
+#pragma once
+
+#include "assets/game/IconAsset.h"
+#include "economy/CurrencyType.h"
+#include "game/collectibles/ChestType.h"
+
+/// The currency whose icon a reward shows.
+struct RewardIconData {
+    CurrencyType Target = CurrencyType::None;
+
+    RewardIconData(CurrencyType target = CurrencyType::None) : Target(target) {}
+    RewardIconData(ChestType chest);
+    // TODO(competition): from the reward type of the realtime tournament
+    // TODO(teams): from the reward type of the team tournament
+    // TODO(events): from an event's reward image
+
+    bool operator==(const RewardIconData&) const = default;
+    /// The main picture for a chest, the small icon for anything else.
+    IconAsset ToIconAsset() const;
+};

@@ -1,5 +1,0 @@
-#include "game/economy/RewardData.h"
-
-#include "engine/json/JsonFields.h"
-
-JSON_FIELDS(RewardData, Target, Product)

@@ -1,5 +1,0 @@
-#include "game/economy/RewardTarget.h"
-
-#include "engine/json/JsonFields.h"
-
-JSON_FIELDS(RewardTarget, Type, SubType, Target, SubTarget)
