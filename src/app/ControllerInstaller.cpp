@@ -28,6 +28,7 @@ class PairtileLevelController;
 class PlayScreenController;
 class PlayerExperienceLevelUpController;
 class PopupBackgroundController;
+class PlayroomController;
 class PopupShopController;
 class PurchaseSuccessController;
 class PurchaseTouchBlockerController;
@@ -77,6 +78,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<NewsletterController>();
     container.Bind<PlayerExperienceLevelUpController>();
     container.Bind<PopupBackgroundController>();
+    container.Bind<PlayroomController>();
     container.Bind<PopupShopController>();
     container.Bind<PurchaseSuccessController>();
     container.Bind<PlayScreenController>();
@@ -131,7 +133,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,
-    //     BoardSceneController, MegaRewardController, PlayroomController
+    //     BoardSceneController
+    // TODO(friends): bind MegaRewardController
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
     //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,

@@ -14,6 +14,7 @@
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "game/match/records/PairtileCache.h"
+#include "game/playroom/FreeGiftData.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
 #include "game/tutorial/scripted/TutorialData.h"
 #include "game/village/Upgrades.h"
@@ -145,7 +146,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("LimitedEventCache", &P::LimitedEventData), // TODO(events)
         Raw("BingoEventCache", &P::BingoEventData), // TODO(timedevents)
         Raw("SupplyCache", &P::SupplyCacheData), // TODO(buildingevent)
-        Raw("FreeGifts", &P::FreeGiftData), // TODO(playroom)
+        Record("FreeGifts", &P::FreeGiftData),
         Record("PlayerExperienceCache", &P::PlayerExperienceData),
         Raw("TrophyData", &P::TrophyData), // TODO(competition)
         Raw("DmCache", &P::DirectMessageCache), // TODO(teams)
