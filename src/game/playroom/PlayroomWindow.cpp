@@ -19,6 +19,7 @@ REGISTER_COMPONENT(PlayroomWindow);
 
 void PlayroomBanner::ShowBanner(Image& image, const AssetReferenceAddress& address, bool grey) {
     image.SetGrey(grey);
+    _loading.Cancel();
     if (SpritePtr sprite = CataloguedSpriteAtlasRefHolder::GetSpriteFromAtlas(address))
         image.SetSprite(std::move(sprite));
     else
