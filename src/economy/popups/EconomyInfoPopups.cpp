@@ -28,6 +28,8 @@ void MysteryBoxClaimWindow::SetState(const ViewData& state) {
 }
 
 void MysteryBoxClaimController::Open(const std::any& parameters) {
+    // A close step of the box before must not close this one.
+    _closing.Cancel();
     const auto* data = std::any_cast<MysteryBoxClaimData>(&parameters);
     if (!data || data->Rewards.empty()) {
         _data = {};
