@@ -71,6 +71,15 @@ void GameServer::Advance() {
     }
 }
 
+void GameServer::Change(const std::function<void(Backend& backend)>& change) {
+    Database::Transaction transaction(_backend.Store);
+    Backend& backend = Current();
+    backend.Outbox.clear();
+    change(backend);
+    transaction.Commit();
+    Send(std::move(backend.Outbox));
+}
+
 Backend& GameServer::Current() {
     _backend.Now = _clock.UtcNow().ToUnixTimestamp();
     return _backend;

@@ -24,6 +24,8 @@ public:
     Answer Reject(int status, std::string_view message);
     /// Does what the features have due by the clock. `Handle` does it first, too.
     void Advance();
+    /// For tools and tests: a change that is stored, and pushes, as a request's would. Throws what it throws.
+    void Change(const std::function<void(Backend& backend)>& change);
     /// The backend as a handler would find it now.
     Backend& Current();
 

@@ -34,11 +34,8 @@ protected:
     /// Something that a request would do.
     template <class Change>
     auto Do(Change change) {
-        server::Database::Transaction transaction(Backend().Store);
-        Backend().Outbox.clear();
-        auto result = change(Backend());
-        transaction.Commit();
-        Server.Deliver(std::exchange(Backend().Outbox, {}));
+        decltype(change(Backend())) result{};
+        Server.Change([&](server::Backend& backend) { result = change(backend); });
         return result;
     }
     /// A real player, in the team.
