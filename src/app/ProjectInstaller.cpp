@@ -36,6 +36,7 @@ class DeviceSecret;
 class EventQueue;
 class FameService;
 class FpsService;
+class FreeGiftSettings;
 class GameSettingsSettings;
 class IconLoader;
 class InAppPurchaseService;
@@ -94,6 +95,7 @@ class SpriteSheetResourceLoader;
 class StartingValues;
 class TelemetryBatches;
 class TieredOffersSettings;
+class TolServiceSettings;
 class TimedDequeueService;
 class TweenerBuilder;
 class UIWindowLoader;
@@ -121,6 +123,8 @@ void BindSettings(Container& container) {
     container.Bind<AccountOverrideSettings>();
     container.Bind<SonderSettings>();
     container.Bind<MainMechanicSettings>();
+    container.Bind<FreeGiftSettings>();
+    container.Bind<TolServiceSettings>();
 
     container.Bind<SettingsControllerSettings>().OnlyFor<SettingsController>();
     container.Bind<NewsletterControllerSettings>().OnlyFor<NewsletterController>();
@@ -134,14 +138,13 @@ void BindSettings(Container& container) {
     // TODO(collectibles): bind SlotSpinResultDealerSettings, ChestSettings, CardsSettings
     // TODO(events): bind PurchaseMultiplierSettings, EventSettings, FrenzySettings, BoardGameEventSettings
     // TODO(events): container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
-    // TODO(playroom): bind FreeGiftSettings
     // TODO(buildingevent): bind BuildingEventSettings
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
     // TODO(competition): bind TournamentSettings, RealtimeTournamentSettings, TrophyVisualsSettings
     // TODO(competition): container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
     // TODO(spinner): container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
-    // TODO(treeoflife): bind TolServiceSettings, TolSpecialDealData
+    // TODO(treeoflife): bind TolSpecialDealData
     // TODO(treeoflife): container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();
 }
 
