@@ -210,7 +210,7 @@ TEST_F(WorldTest, AClosedTeamsAdminAnswersAJoinRequest) {
     EXPECT_TRUE(Backend().Store.Query("SELECT 1 FROM team_members WHERE user_id = ?", {refused}).empty());
 }
 
-TEST_F(WorldTest, MatesChatNowAndThenAndAcceptFriendInvites) {
+TEST_F(WorldTest, MatesChatAndComeAndGoNowAndThenAndAcceptFriendInvites) {
     Server.Advance();
     Rule("Chat", "Seconds", Json::Array({60, 60}));
     const std::string me = Player("phone", Tamers);
@@ -226,6 +226,10 @@ TEST_F(WorldTest, MatesChatNowAndThenAndAcceptFriendInvites) {
     EXPECT_GE(lines.size(), 2u);
     for (const server::Push& line : lines)
         EXPECT_TRUE(server::World::IsScripted(Backend(), line.Argument["userId"].TryString()));
+    const std::vector<server::Push> comings = PushesTo(me, "UserStatusChanged");
+    ASSERT_GE(comings.size(), 2u);
+    EXPECT_THAT(comings.back().Argument["event"].TryInt(), testing::AnyOf(1, 2));
+    EXPECT_FALSE(comings.back().Argument["name"].TryString().empty());
     EXPECT_EQ(Backend().Store.QueryOne("SELECT accepted FROM friend_links")["accepted"], 1);
 }
 

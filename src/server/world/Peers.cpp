@@ -56,6 +56,26 @@ void Chat(Backend& backend, const Json& subject) {
     Schedule(backend, std::max<int64_t>(DelayOf(backend.Dice, rule), 1), "", "Chat", subject);
 }
 
+/// One of a team's scripted members comes online, or leaves.
+void Presence(Backend& backend, const Json& subject) {
+    const int64_t team = subject["Team"].TryLong();
+    const std::vector<std::string> members = World::ScriptedMembers(backend, team);
+    if (members.empty())
+        return;
+    const Json rule = RuleOf(backend, "Presence");
+    if (Rolls(backend.Dice, rule)) {
+        const std::string member = members[backend.Dice.Next(static_cast<int>(members.size()))];
+        const bool online =
+            backend.Store.QueryOne("SELECT online FROM people WHERE user_id = ?", {member})["online"].TryInt() == 0;
+        backend.Store.Query("UPDATE people SET online = ?, last_seen = ? WHERE user_id = ?",
+                            {online, backend.Now, member});
+        World::PushToTeam(backend, team, "UserStatusChanged",
+                          World::StatusRecord(backend, member,
+                                              online ? World::StatusChange::LoggedOn : World::StatusChange::LoggedOff));
+    }
+    Schedule(backend, std::max<int64_t>(DelayOf(backend.Dice, rule), 1), "", "Presence", subject);
+}
+
 /// The request may have been withdrawn, or the player may have joined another team meanwhile.
 void AnswerJoin(Backend& backend, const Json& subject, bool accept) {
     const int64_t team = subject["Team"].TryLong();
@@ -77,6 +97,8 @@ void AnswerJoin(Backend& backend, const Json& subject, bool accept) {
 void MakeMove(Backend& backend, const std::string& peer, const std::string& move, const Json& subject) {
     if (move == "Chat")
         Chat(backend, subject);
+    else if (move == "Presence")
+        Presence(backend, subject);
     else if (move == "Donate")
         World::Donate(backend, subject["Plea"].TryLong(), peer);
     else if (move == "AcceptJoin" || move == "RefuseJoin")
@@ -115,9 +137,11 @@ constexpr const char* PeerTables = R"(
 } // namespace
 
 void Peers::Begin(Backend& backend, Random& dice) {
-    const Json rule = RuleOf(backend, "Chat");
-    for (const Json& row : backend.Store.Query("SELECT team_id FROM teams ORDER BY team_id"))
-        Schedule(backend, DelayOf(dice, rule), "", "Chat", Json::Object({{"Team", row["team_id"]}}));
+    for (const Json& row : backend.Store.Query("SELECT team_id FROM teams ORDER BY team_id")) {
+        const Json subject = Json::Object({{"Team", row["team_id"]}});
+        for (const char* move : {"Chat", "Presence"})
+            Schedule(backend, DelayOf(dice, RuleOf(backend, move)), "", move, subject);
+    }
 }
 
 /// A move that was due long ago, while the server was not running, is made once.

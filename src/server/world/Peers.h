@@ -29,7 +29,7 @@ struct Order {
     std::string Peer;
 };
 
-/// Sets the scripted teams chatting, when the world is made.
+/// Sets the scripted teams chatting and coming and going, when the world is made.
 void Begin(Backend& backend, Random& dice);
 /// Makes the moves that are due.
 void Act(Backend& backend);

@@ -248,8 +248,7 @@ void World::Join(Backend& backend, int64_t teamId, const std::string& userId, Ro
                         {userId, teamId, static_cast<int>(role), backend.Now});
     backend.Store.Query("INSERT INTO team_status (team_id, time, user_id, event) VALUES (?, ?, ?, ?)",
                         {teamId, backend.Now, userId, static_cast<int>(StatusChange::JoinedTeam)});
-    PushToTeam(backend, teamId, "UserStatusChanged",
-               Json::Object({{"event", static_cast<int>(StatusChange::JoinedTeam)}, {"userId", userId}}));
+    PushToTeam(backend, teamId, "UserStatusChanged", StatusRecord(backend, userId, StatusChange::JoinedTeam));
 }
 
 int64_t World::Say(Backend& backend, const std::string& userId, const std::string& message) {
@@ -324,6 +323,23 @@ Json World::PleaRecord(Backend& backend, int64_t pleaId, const std::string& upda
                          {"updaterUserId", updaterId},
                          {"progress", plea["progress"].TryLong()},
                          {"target", plea["target"].TryLong()}});
+}
+
+Json World::StatusRecord(Backend& backend, const std::string& userId, StatusChange change) {
+    const Json person = backend.Store.QueryOne(R"(
+        SELECT p.*, coalesce(m.donated, 0) AS donated FROM people p LEFT JOIN team_members m USING (user_id)
+        WHERE p.user_id = ?)",
+                                               {userId});
+    return Json::Object({{"event", static_cast<int>(change)},
+                         {"userId", userId},
+                         {"fbId", ""},
+                         {"name", person["name"].TryString()},
+                         {"tickets", person["tickets"].TryLong()},
+                         {"bingoCollections", 0},
+                         {"experience", person["experience"].TryLong()},
+                         {"playerExperience", person["player_experience"].TryLong()},
+                         {"avatarId", person["avatar_id"].TryInt()},
+                         {"donations", person["donated"].TryLong()}});
 }
 
 REGISTER_SERVER_FEATURE(.Tables = WorldTables, .OnClock = ClockStep);

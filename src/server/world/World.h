@@ -52,6 +52,8 @@ void PushToTeam(Backend& backend, int64_t teamId, const std::string& method, con
 
 /// The record of a "PleadUpdated" push.
 Json PleaRecord(Backend& backend, int64_t pleaId, const std::string& updaterId);
+/// The record of a "UserStatusChanged" push, with what others see of the player.
+Json StatusRecord(Backend& backend, const std::string& userId, StatusChange change);
 
 } // namespace World
 } // namespace server
