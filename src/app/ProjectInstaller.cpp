@@ -32,6 +32,7 @@ class CurrenciesSettings;
 class CurrencyTweens;
 class DataLoader;
 class DeepLink;
+class DeviceSecret;
 class EventQueue;
 class FameService;
 class FpsService;
@@ -152,6 +153,7 @@ void BindCoreServices(Container& container) {
     container.Bind<InteractionMutex>().SelfOnly();
     container.Bind<CheckNetworkStateService>();
     container.Bind<RequestModifier>().SelfOnly();
+    container.Bind<DeviceSecret>().SelfOnly();
     container.Bind<Server>();
     container.Bind<Library>().SelfOnly();
     container.Bind<DataLoader>();

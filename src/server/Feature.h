@@ -32,6 +32,8 @@ struct Feature {
     std::vector<Section> Sections;
     /// Sees each uploaded profile, in the transaction that stores it.
     void (*OnUpload)(Backend& backend, const Player& player, const Json& profile) = nullptr;
+    /// Does what is due by the server's clock, in a transaction of its own, before each request and now and then.
+    void (*OnClock)(Backend& backend) = nullptr;
 
     static std::vector<Feature>& All() {
         static std::vector<Feature> features;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/system/IClock.h"
 #include "server/Feature.h"
+#include "server/Players.h"
 
 namespace server {
 namespace {
@@ -37,6 +38,7 @@ GameServer::GameServer(const std::string& databaseFile, const IClock& clock, std
 }
 
 Answer GameServer::Handle(const Request& request) {
+    Advance();
     try {
         return Stamped(Dispatch(request));
     } catch (const Refusal& refusal) {
@@ -53,6 +55,31 @@ Answer GameServer::Reject(int status, std::string_view message) {
     return Stamped(Answer::Failure(status, message));
 }
 
+void GameServer::Advance() {
+    try {
+        Database::Transaction transaction(_backend.Store);
+        Backend& backend = Current();
+        backend.Outbox.clear();
+        for (const Feature& feature : Feature::All()) {
+            if (feature.OnClock)
+                feature.OnClock(backend);
+        }
+        transaction.Commit();
+        Send(std::move(backend.Outbox));
+    } catch (const std::exception& error) {
+        Log::Error("The server could not do what was due: {}", error.what());
+    }
+}
+
+void GameServer::Change(const std::function<void(Backend& backend)>& change) {
+    Database::Transaction transaction(_backend.Store);
+    Backend& backend = Current();
+    backend.Outbox.clear();
+    change(backend);
+    transaction.Commit();
+    Send(std::move(backend.Outbox));
+}
+
 Backend& GameServer::Current() {
     _backend.Now = _clock.UtcNow().ToUnixTimestamp();
     return _backend;
@@ -63,9 +90,21 @@ Answer GameServer::Dispatch(const Request& request) {
         throw Refusal(413, "The body is too large");
     const Feature::Route& route = RouteOf(request);
     Database::Transaction transaction(_backend.Store);
-    Answer answer = route.Handler(Current(), request);
+    Backend& backend = Current();
+    backend.IssuedSecret.clear();
+    backend.Outbox.clear();
+    Players::Authenticate(backend, request);
+    Answer answer = route.Handler(backend, request);
     transaction.Commit();
+    if (!backend.IssuedSecret.empty())
+        answer.Headers.emplace_back(Players::SecretHeader, std::exchange(backend.IssuedSecret, {}));
+    Send(std::move(backend.Outbox));
     return answer;
+}
+
+void GameServer::Send(std::vector<Push> pushes) {
+    if (Deliver && !pushes.empty())
+        Deliver(std::move(pushes));
 }
 
 Answer GameServer::Stamped(Answer answer) const {

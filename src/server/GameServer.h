@@ -3,6 +3,7 @@
 #include "server/Backend.h"
 #include "server/Request.h"
 
+#include <functional>
 #include <optional>
 
 class IClock;
@@ -21,11 +22,19 @@ public:
     Answer Handle(const Request& request);
     /// The answer to a request that reaches no handler.
     Answer Reject(int status, std::string_view message);
+    /// Does what the features have due by the clock. `Handle` does it first, too.
+    void Advance();
+    /// For tools and tests: a change that is stored, and pushes, as a request's would. Throws what it throws.
+    void Change(const std::function<void(Backend& backend)>& change);
     /// The backend as a handler would find it now.
     Backend& Current();
 
+    /// Takes the pushes of each request or clock step, once it is stored. Without it they are dropped.
+    std::function<void(std::vector<Push>)> Deliver;
+
 private:
     Answer Dispatch(const Request& request);
+    void Send(std::vector<Push> pushes);
     Answer Stamped(Answer answer) const;
 
     const IClock& _clock;

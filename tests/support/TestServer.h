@@ -4,6 +4,8 @@
 #include "engine/system/VirtualClock.h"
 #include "server/Request.h"
 
+#include <functional>
+
 namespace server {
 class GameServer;
 struct Backend;
@@ -73,6 +75,20 @@ public:
     void AddReturningReward(int type, int64_t amount);
     /// The first player's last upload.
     Json StoredProfile();
+
+    // The other players of the server's world (server/world/), and the first player among them.
+    /// Puts the first player into the world's team of that name.
+    void JoinTeam(const std::string& name);
+    /// A scripted mate of the first player writes in the team's chat.
+    void MateSays(const std::string& text);
+    /// A field of a rule of "Peers" in World.json, such as `PeerRule("Donate", "Chance", 1)`.
+    void PeerRule(const std::string& move, const std::string& key, Json value);
+    /// The next event of that kind is answered so, in place of the rules. Without a peer, any fitting one does it.
+    void OrderPeer(std::string event, std::string move, int seconds = 0, std::string peer = {});
+    /// The next call of that hub method or endpoint is refused with the code.
+    void RefuseNext(const std::string& method, int64_t code);
+    /// A change that is stored, and pushes, as a request's would.
+    void Change(const std::function<void(server::Backend&)>& change);
 
     const std::vector<Exchange>& Exchanges() const { return _exchanges; }
     std::vector<server::Request> Requests(std::string_view method, std::string_view path = {}) const;
