@@ -1,5 +1,6 @@
 #include "data/Library.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/widgets/Button.h"
 #include "game/match/board/Pairtile.h"
 #include "game/match/home/HomeWindow.h"
@@ -66,6 +67,16 @@ TEST_F(LevelWindowTest, TheWinButtonActsOnce) {
     button.Clicked.Invoke();
     button.Clicked.Invoke();
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(LevelWindowTest, TheWinShowsTheOneStarThatALevelEarns) {
+    Play(8);
+    (void)Player.Board().PairtileWin->LevelComplete({.HomeOnly = true});
+    Seconds(2);
+    int stars = 0;
+    for (const Image* image : Player.Board().PairtileWin->Object().GetComponentsInChildren<Image>())
+        stars += image->IsActiveAndEnabled() && image->GetSprite() && image->GetSprite()->Name == "star";
+    EXPECT_EQ(stars, 1);
 }
 
 TEST_F(LevelWindowTest, BoostersStayAwayFromTheFirstLevelsAfterTheLoseView) {
