@@ -5,10 +5,26 @@
 #include "engine/scene/Component.h"
 
 /// Lies under the cards, which take no touches themselves, and tells where it was tapped.
-class BoardTapArea : public Component, public IPointerClickHandler {
+class BoardTapArea : public Component,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler {
 public:
     /// Where the finger came down: a quick player is on the way to the next card before letting go.
     Event<Vec2> Tapped;
+    /// Whether some finger is down on the board, from its press to its release.
+    Event<bool> Held;
 
+    void OnPointerDown(const PointerEvent&) override {
+        if (_presses++ == 0)
+            Held.Invoke(true);
+    }
+    void OnPointerUp(const PointerEvent&) override {
+        if (_presses > 0 && --_presses == 0)
+            Held.Invoke(false);
+    }
     void OnPointerClick(const PointerEvent& event) override { Tapped.Invoke(event.PressPosition); }
+
+private:
+    int _presses = 0;
 };
