@@ -4,6 +4,8 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 
+#include <utility>
+
 /// Lies under the cards, which take no touches themselves, and tells where it was tapped.
 class BoardTapArea : public Component,
                      public IPointerDownHandler,
@@ -26,5 +28,11 @@ public:
     void OnPointerClick(const PointerEvent& event) override { Tapped.Invoke(event.PressPosition); }
 
 private:
+    /// A board that goes away under a finger hears of no release.
+    void OnDisable() override {
+        if (std::exchange(_presses, 0) > 0)
+            Held.Invoke(false);
+    }
+
     int _presses = 0;
 };

@@ -45,7 +45,10 @@ Pairtile::Pairtile() = default;
 
 void Pairtile::OnCreated() {
     _gridClickBackground->Tapped.Add(this, &Pairtile::OnTapOnBackground);
-    _gridClickBackground->Held.Add(this, [this](bool held) { _framing->SetEnabled(!held); });
+    _gridClickBackground->Held.Add(this, [this](bool held) {
+        if (Animator* framing = _framing.Get())
+            framing->SetEnabled(!held);
+    });
     CloseButton->Clicked.Add(this, [this] { OnCloseButtonClicked(true); });
     LoseView->GaveUp.Add(this, &Pairtile::OnGiveUp);
 }
