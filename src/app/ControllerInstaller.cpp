@@ -47,6 +47,7 @@ class SupportSentController;
 class SurveyController;
 class TaskBonusRewardClaimController;
 class TasksController;
+class TicketInfoController;
 class TieredOfferController;
 class TouchBlockerController;
 class TutorialController;
@@ -96,6 +97,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<PurchaseTouchBlockerController>();
     container.Bind<TaskBonusRewardClaimController>();
     container.Bind<TasksController>();
+    container.Bind<TicketInfoController>();
     container.Bind<TieredOfferController>();
     container.Bind<TouchBlockerController>();
     container.Bind<SurveyController>();
@@ -127,7 +129,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     PiggyBankEventController, PiggyBankHypeController, PiggyBankInfoController, PurchaseEventController,
     //     PurchaseMultiplierController, RaidEventController, SurpriseBalloonController, ShieldTokenInfoController,
     //     SmallCoinEventController, SpecialGiftController, SunnyDaysEventController, SuperAttackEventController,
-    //     SuperAttackRaidEventController, SuperRaidEventController, TicketInfoController
+    //     SuperAttackRaidEventController, SuperRaidEventController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,
