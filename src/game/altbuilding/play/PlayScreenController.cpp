@@ -1,7 +1,7 @@
 #include "game/altbuilding/play/PlayScreenController.h"
 
-#include "game/altbuilding/AltBuildingSignals.h"
 #include "economy/CurrencySignals.h"
+#include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/match/PairtileService.h"
