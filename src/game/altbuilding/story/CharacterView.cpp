@@ -45,6 +45,7 @@ void CharacterView::LateUpdate() {
 }
 
 bool CharacterView::DressFigure() {
+    // The first of the cast, whom every chapter has for its character until the player chooses another.
     constexpr int Heroine = 1;
     std::optional<int> chapter = _chapters->GetCurrentChapter();
     if (!chapter)
