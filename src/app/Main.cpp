@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         ->type_name("URL");
     program.add_flag("-v,--verbose", options.Build.KeepsLog, "Print the diagnostic log");
     CLI11_PARSE(program, argc, argv);
+    options.Build.OwnServer = options.ServerUrl.empty();
 
     return Desktop::Run("Pairtile", dataFolder, std::make_unique<Game>(std::move(options)));
 }

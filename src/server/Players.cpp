@@ -2,15 +2,30 @@
 
 #include "server/Feature.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace server {
 namespace {
 
+constexpr size_t MaxIdLength = 128;
+
 std::string DeviceOf(const Request& request) {
-    constexpr size_t MaxLength = 128;
     std::string device = request.Header("X-Spinner-MpId");
-    if (device.empty() || device.size() > MaxLength)
+    if (device.empty() || device.size() > MaxIdLength)
         throw Refusal(401, "A device id is required");
     return device;
+}
+
+/// The user id that the device's save holds, if no player has it: the game's own server, when it has lost its
+/// database, learns the player back from the save.
+std::string FreeClaimedUserId(Backend& backend, const Request& request) {
+    std::string claimed = request.Header("X-Spinner-UserId");
+    const bool likeOurs =
+        std::ranges::all_of(claimed, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; });
+    if (!likeOurs || claimed.size() > MaxIdLength || Players::Find(backend, claimed))
+        return {};
+    return claimed;
 }
 
 std::optional<Player> PlayerOfRow(const Json& row) {
@@ -61,7 +76,8 @@ std::optional<Player> Players::Find(Backend& backend, const std::string& userId)
 }
 
 Player Players::Create(Backend& backend, const Request& request) {
-    Player player{backend.Dice.NewGuid(), DrawGroups(backend)};
+    std::string userId = FreeClaimedUserId(backend, request);
+    Player player{userId.empty() ? backend.Dice.NewGuid() : std::move(userId), DrawGroups(backend)};
     backend.Store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES (?, ?, ?, ?)",
                         {player.UserId, DeviceOf(request), player.Groups, backend.Now});
     return player;

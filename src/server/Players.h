@@ -24,7 +24,8 @@ std::optional<Player> Identify(Backend& backend, const Request& request);
 /// The same, but a new device is refused too.
 Player Require(Backend& backend, const Request& request);
 std::optional<Player> Find(Backend& backend, const std::string& userId);
-/// A new player for the request's device, in one group of each experiment.
+/// A new player for the request's device, in one group of each experiment. It keeps the user id that the device
+/// names, unless another player has it.
 Player Create(Backend& backend, const Request& request);
 
 /// The last upload.

@@ -1,6 +1,7 @@
 #include "server/LocalServer.h"
 
 #include "engine/base/Format.h"
+#include "engine/system/DiskFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 #include <arpa/inet.h>
@@ -101,9 +102,27 @@ TEST_F(LocalServerTest, MalformedAndOversizedRequestsChangeNothing) {
     EXPECT_EQ(StoredStamp("ann"), 1);
 }
 
-TEST(LocalServerDatabase, LiesOutsideTheDataFolder) {
+TEST(LocalServerDatabase, LiesInTheDataFolderWhichAWipeLeavesAlone) {
     for (const char* folder : {"/games/a", "/games/a/", "/games/a/."})
-        EXPECT_EQ(server::LocalServer::DatabaseBeside(folder), "/games/a-server/pairtile.db");
+        EXPECT_EQ(server::LocalServer::GameDatabase(folder), "/games/a/Server/pairtile.db");
+}
+
+TEST_F(LocalServerTest, TheGamesDatabaseMovesInFromBesideTheFolderAndADamagedOneIsSetAside) {
+    Local.emplace(Folder / "game-server/pairtile.db");
+    Upload("ann", 7);
+    Local.reset();
+    const std::string database = server::LocalServer::GameDatabase(Folder / "game");
+    EXPECT_FALSE(std::filesystem::exists(Folder / "game-server"));
+    Local.emplace(database);
+    EXPECT_EQ(StoredStamp("ann"), 7);
+
+    Local.reset();
+    const std::string damage = "Someone wrote a note in here.";
+    DiskFileSystem().Write(database, damage);
+    EXPECT_EQ(server::LocalServer::GameDatabase(Folder / "game"), database);
+    EXPECT_EQ(DiskFileSystem().Read(Folder / "game/Server/pairtile_damaged_1.db"), damage);
+    Local.emplace(database);
+    EXPECT_TRUE(Download("ann").Body.Has("no_data"));
 }
 
 } // namespace
