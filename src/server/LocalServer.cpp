@@ -55,8 +55,8 @@ std::string LocalServer::GameDatabase(const std::string& dataFolder) {
     return file.string();
 }
 
-LocalServer::LocalServer(const std::string& databaseFile, const std::string& address, uint16_t port)
-    : _server(databaseFile, _clock), _listener(_server, address, port) {
+LocalServer::LocalServer(const std::string& databaseFile, const std::string& address, uint16_t port, size_t connections)
+    : _server(databaseFile, _clock), _listener(_server, address, port, connections) {
     const bool isIpV6 = address.find(':') != std::string::npos;
     _url = Format("http://{}:{}", isIpV6 ? "[" + address + "]" : address, Port());
 }

@@ -1,9 +1,11 @@
 #include "server/Players.h"
 
+#include "engine/base/Format.h"
 #include "server/Feature.h"
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace server {
 namespace {
@@ -76,6 +78,9 @@ std::optional<Player> Players::Find(Backend& backend, const std::string& userId)
 }
 
 Player Players::Create(Backend& backend, const Request& request) {
+    if (std::cmp_greater_equal(backend.Store.QueryOne("SELECT count(*) AS count FROM players")["count"].TryLong(),
+                               Limits::Players))
+        throw Refusal(507, Format("The server holds {} players, and has no room for more", Limits::Players));
     std::string userId = FreeClaimedUserId(backend, request);
     Player player{userId.empty() ? backend.Dice.NewGuid() : std::move(userId), DrawGroups(backend)};
     backend.Store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES (?, ?, ?, ?)",
@@ -84,12 +89,20 @@ Player Players::Create(Backend& backend, const Request& request) {
 }
 
 Json Players::Profile(Backend& backend, const Player& player) {
+    return Json::Parse(ProfileText(backend, player));
+}
+
+std::string Players::ProfileText(Backend& backend, const Player& player) {
     const Json row = backend.Store.QueryOne("SELECT profile FROM players WHERE user_id = ?", {player.UserId});
-    return Json::Parse(row["profile"].TryString());
+    return row["profile"].TryString("null");
 }
 
 void Players::StoreProfile(Backend& backend, const Player& player, const Json& profile) {
-    backend.Store.Query("UPDATE players SET profile = ? WHERE user_id = ?", {profile, player.UserId});
+    StoreProfileText(backend, player, profile.ToText());
+}
+
+void Players::StoreProfileText(Backend& backend, const Player& player, std::string_view text) {
+    backend.Store.Query("UPDATE players SET profile = ? WHERE user_id = ?", {text, player.UserId});
 }
 
 REGISTER_SERVER_FEATURE(.Tables = R"(

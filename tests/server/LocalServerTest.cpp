@@ -91,7 +91,7 @@ TEST_F(LocalServerTest, MalformedAndOversizedRequestsChangeNothing) {
         {"\x16\x03\x01 nonsense\r\n\r\n", 400},
         {whole.substr(0, whole.size() - 1), 400},
         {Message("PUT", "ann", "", std::string(100'000, '[')), 400},
-        {Message("PUT", "ann", "", profile + std::string(server::GameServer::MaxBodyBytes, ' ')), 413},
+        {Message("PUT", "ann", "", profile + std::string(server::Limits::ProfileBytes, ' ')), 413},
         {Message("PUT", "ann", std::string(20'000, 'x'), profile), 431},
     };
     for (const auto& [bytes, status] : cases) {
