@@ -15,7 +15,8 @@ Game::~Game() = default;
 void Game::Start(Engine& engine) {
     if (_options.ServerUrl.empty()) {
         using server::LocalServer;
-        _localServer = std::make_unique<LocalServer>(LocalServer::GameDatabase(engine.Get<PersistentFolder>().Path()));
+        _localServer =
+            std::make_unique<LocalServer>(LocalServer::ReadyGameDatabase(engine.Get<PersistentFolder>().Path()));
     }
     Api::Configure(HostSettings::At(_localServer ? _localServer->Url() : _options.ServerUrl));
 

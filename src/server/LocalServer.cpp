@@ -22,6 +22,10 @@ bool MoveDatabase(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+fs::path DataFolderOf(const std::string& dataFolder) {
+    return (fs::absolute(dataFolder) / "").lexically_normal().parent_path();
+}
+
 void SetAsideIfDamaged(const fs::path& file) {
     try {
         Database(file.string()).Query("SELECT count(*) FROM sqlite_master");
@@ -39,10 +43,14 @@ void SetAsideIfDamaged(const fs::path& file) {
 } // namespace
 
 std::string LocalServer::GameDatabase(const std::string& dataFolder) {
-    const fs::path folder = (fs::absolute(dataFolder) / "").lexically_normal().parent_path();
-    const fs::path file = folder / "Server" / "pairtile.db";
+    return (DataFolderOf(dataFolder) / "Server" / "pairtile.db").string();
+}
+
+std::string LocalServer::ReadyGameDatabase(const std::string& dataFolder) {
+    const fs::path file = GameDatabase(dataFolder);
     std::error_code failure;
-    if (const fs::path older = folder.string() + "-server/pairtile.db"; !fs::exists(file) && fs::exists(older)) {
+    if (const fs::path older = DataFolderOf(dataFolder).string() + "-server/pairtile.db";
+        !fs::exists(file) && fs::exists(older)) {
         fs::create_directories(file.parent_path());
         if (MoveDatabase(older, file))
             fs::remove(older.parent_path(), failure);

@@ -15,10 +15,11 @@ public:
     static constexpr const char* Loopback = "127.0.0.1";
 
     /// Where a game keeps the database of its own server: in a folder of the data folder, which a wipe of the game's
-    /// saves leaves alone, so that copying the data folder takes the whole game along. A database that an older game
-    /// kept beside the data folder is moved in. A damaged one is set aside: the server starts empty, and the game
-    /// teaches it the device's save.
+    /// saves leaves alone, so that copying the data folder takes the whole game along.
     static std::string GameDatabase(const std::string& dataFolder);
+    /// The same, once a database that an older game kept beside the data folder has been moved in, and a damaged one
+    /// set aside: the server then starts empty, and the game teaches it the device's save.
+    static std::string ReadyGameDatabase(const std::string& dataFolder);
 
     /// Port 0 is any free one. Throws if the database or the port cannot be had.
     explicit LocalServer(const std::string& databaseFile, const std::string& address = Loopback, uint16_t port = 0,

@@ -111,7 +111,7 @@ TEST_F(LocalServerTest, TheGamesDatabaseMovesInFromBesideTheFolderAndADamagedOne
     Local.emplace(Folder / "game-server/pairtile.db");
     Upload("ann", 7);
     Local.reset();
-    const std::string database = server::LocalServer::GameDatabase(Folder / "game");
+    const std::string database = server::LocalServer::ReadyGameDatabase(Folder / "game");
     EXPECT_FALSE(std::filesystem::exists(Folder / "game-server"));
     Local.emplace(database);
     EXPECT_EQ(StoredStamp("ann"), 7);
@@ -119,7 +119,7 @@ TEST_F(LocalServerTest, TheGamesDatabaseMovesInFromBesideTheFolderAndADamagedOne
     Local.reset();
     const std::string damage = "Someone wrote a note in here.";
     DiskFileSystem().Write(database, damage);
-    EXPECT_EQ(server::LocalServer::GameDatabase(Folder / "game"), database);
+    EXPECT_EQ(server::LocalServer::ReadyGameDatabase(Folder / "game"), database);
     EXPECT_EQ(DiskFileSystem().Read(Folder / "game/Server/pairtile_damaged_1.db"), damage);
     Local.emplace(database);
     EXPECT_TRUE(Download("ann").Body.Has("no_data"));
