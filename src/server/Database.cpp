@@ -36,8 +36,11 @@ Json ReadColumn(sqlite3_stmt* statement, int column) {
 } // namespace
 
 Database::Database(const std::string& file) : _file(file), _connection(nullptr, sqlite3_close) {
-    if (file != InMemory)
-        std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    if (std::error_code failure; file != InMemory) {
+        std::filesystem::create_directories(std::filesystem::absolute(file).parent_path(), failure);
+        if (failure)
+            Fail("The database {} cannot be written ({}). Make its folder writable.", file, failure.message());
+    }
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
