@@ -97,11 +97,7 @@ std::string Players::ProfileText(Backend& backend, const Player& player) {
     return row["profile"].TryString("null");
 }
 
-void Players::StoreProfile(Backend& backend, const Player& player, const Json& profile) {
-    StoreProfileText(backend, player, profile.ToText());
-}
-
-void Players::StoreProfileText(Backend& backend, const Player& player, std::string_view text) {
+void Players::StoreProfile(Backend& backend, const Player& player, std::string_view text) {
     backend.Store.Query("UPDATE players SET profile = ? WHERE user_id = ?", {text, player.UserId});
 }
 

@@ -32,9 +32,8 @@ Player Create(Backend& backend, const Request& request);
 Json Profile(Backend& backend, const Player& player);
 /// The same, as the device sent it; "null" before the first.
 std::string ProfileText(Backend& backend, const Player& player);
-void StoreProfile(Backend& backend, const Player& player, const Json& profile);
-/// Keeps the text as it stands, which must be the JSON of a profile.
-void StoreProfileText(Backend& backend, const Player& player, std::string_view text);
+/// Keeps the JSON text of a profile as it stands, so that it goes back out unchanged.
+void StoreProfile(Backend& backend, const Player& player, std::string_view text);
 
 } // namespace Players
 } // namespace server

@@ -171,7 +171,7 @@ TEST_F(GameServerTest, WhatTheGameCannotSendIsRefusedAndWhatItCanIsReadBack) {
 
     // The game parses the answer, which holds the profile one level deeper, with the same limit.
     const std::string deepest = profile(Nested(Json::MaxDepth - 2, "Zoë"));
-    ASSERT_EQ(Send("PUT", "/api/profiles/", deepest).Status, 200);
+    ASSERT_EQ(Send("PUT", "/api/profiles/", "\xEF\xBB\xBF" + deepest).Status, 200);
     const Json answer = Json::Parse(Send("GET", "/api/profiles/").Body);
     EXPECT_EQ(answer["ProfileData"], Json::Parse(deepest));
     EXPECT_EQ(Send("PUT", "/input/", fame(2800, server::Limits::NameCharacters)).Status, 200);

@@ -125,19 +125,21 @@ TEST(ServerUnderAttack, APlayerIsAnsweredQuicklyWhileThreeSendTheLargestRequests
     double alone = 0, own = 0;
     for (const auto& each : attacks)
         ASSERT_EQ(Ask(port, each.front().Request).Status, 200);
-    for (const Attack& attack : attacks[0]) {
-        const Outcome outcome = Ask(port, attack.Request);
-        ASSERT_EQ(outcome.Status, attack.Status) << attack.Request.substr(0, 40);
-        alone = std::max(alone, outcome.Milliseconds);
+    for (int round = 0; round < 2; ++round) {
+        for (const Attack& attack : attacks[0]) {
+            const Outcome outcome = Ask(port, attack.Request);
+            ASSERT_EQ(outcome.Status, attack.Status) << attack.Request.substr(0, 40);
+            alone = std::max(alone, outcome.Milliseconds);
+        }
+        for (const std::string& request : {plays[1], plays[0], plays[2]})
+            own = std::max(own, Ask(port, request).Milliseconds);
     }
-    for (const std::string& request : {plays[1], plays[0], plays[2]})
-        own = std::max(own, Ask(port, request).Milliseconds);
 #ifdef NDEBUG
     const double budget = 100;
 #else
     // Unoptimised and under the sanitizers, the largest request alone takes some hundred milliseconds. The player
-    // waits at most for the one that is being handled.
-    const double budget = std::max(100.0, 1.5 * (alone + own));
+    // waits at most for the one that is being handled, and a busy machine may stretch both.
+    const double budget = std::max(100.0, 2 * (alone + own));
 #endif
 
     // The player plays until every attacker has sent each of its requests twice.

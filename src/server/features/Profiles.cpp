@@ -1,4 +1,5 @@
 #include "engine/base/Format.h"
+#include "engine/base/Utf8.h"
 #include "server/Feature.h"
 #include "server/Players.h"
 
@@ -39,7 +40,7 @@ Answer DownloadProfile(Backend& backend, const Request& request) {
         }
     }
     Answer full = Answer::Of(answer);
-    if (const std::string profile = Players::ProfileText(backend, *player); !small && profile != "null")
+    if (const std::string profile = small ? "null" : Players::ProfileText(backend, *player); profile != "null")
         full.Body.insert(full.Body.size() - 1, ",\"ProfileData\":" + profile);
     return full;
 }
@@ -54,7 +55,7 @@ Answer UploadProfile(Backend& backend, const Request& request) {
         throw Refusal(400, Format("A profile may nest {} levels deep", Json::MaxDepth - 1));
 
     const Player player = known ? *known : Players::Create(backend, request);
-    Players::StoreProfileText(backend, player, request.Body);
+    Players::StoreProfile(backend, player, Utf8::WithoutByteOrderMark(request.Body));
     for (const Feature& feature : Feature::All()) {
         if (feature.OnUpload)
             feature.OnUpload(backend, player, profile);
