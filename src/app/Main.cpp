@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
     // Before anything starts: the window, the sound and the first services all have things to say.
     Log::SetEnabled(options.Build.KeepsLog);
+    options.Build.OwnServer = options.ServerUrl.empty();
 
     return Desktop::Run("Pairtile", dataFolder, std::make_unique<Game>(std::move(options)));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeId.h"
 #include "server/Backend.h"
+#include "server/Limits.h"
 #include "server/Request.h"
 
 #include <vector>
@@ -17,6 +18,8 @@ struct Feature {
         /// A final "*" stands for anything.
         std::string_view Path;
         Answer (*Handler)(Backend& backend, const Request& request);
+        /// A larger body is refused before the handler sees it.
+        size_t BodyLimit = Limits::RequestBytes;
     };
 
     /// A key of the profile answer. Null leaves it out.

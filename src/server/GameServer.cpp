@@ -1,6 +1,8 @@
 #include "server/GameServer.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/system/IClock.h"
 #include "server/Feature.h"
 #include "server/Players.h"
@@ -14,21 +16,52 @@ bool Serves(const Feature::Route& route, std::string_view path) {
                                      : path == route.Path;
 }
 
-const Feature::Route& RouteOf(const Request& request) {
-    bool knownPath = false;
+const Feature::Route* FindRoute(std::string_view method, std::string_view path, bool& knownPath) {
     for (const Feature& feature : Feature::All()) {
         for (const Feature::Route& route : feature.Routes) {
-            if (!Serves(route, request.Path))
+            if (!Serves(route, path))
                 continue;
-            if (route.Method == request.Method)
-                return route;
+            if (route.Method == method)
+                return &route;
             knownPath = true;
         }
     }
+    return nullptr;
+}
+
+const Feature::Route& RouteOf(const Request& request) {
+    bool knownPath = false;
+    if (const Feature::Route* route = FindRoute(request.Method, request.Path, knownPath))
+        return *route;
     throw knownPath ? Refusal(405, "Wrong method") : Refusal(404, "No such endpoint");
 }
 
+/// A stray byte would be stored as the six of "\uFFFD", and a device reads back what it sent.
+bool IsUtf8(std::string_view text) {
+    constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        if (Utf8::Take(text) == Utf8::Replacement && !rest.starts_with(Replacement))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+size_t GameServer::BodyLimit(std::string_view method, std::string_view path) {
+    bool knownPath = false;
+    const Feature::Route* route = FindRoute(method, path, knownPath);
+    return route ? route->BodyLimit : Limits::RequestBytes;
+}
+
+size_t GameServer::LargestBody() {
+    size_t largest = Limits::RequestBytes;
+    for (const Feature& feature : Feature::All())
+        for (const Feature::Route& route : feature.Routes)
+            largest = std::max(largest, route.BodyLimit);
+    return largest;
+}
 
 GameServer::GameServer(const std::string& databaseFile, const IClock& clock, std::optional<uint64_t> seed)
     : _clock(clock),
@@ -86,9 +119,11 @@ Backend& GameServer::Current() {
 }
 
 Answer GameServer::Dispatch(const Request& request) {
-    if (request.Body.size() > MaxBodyBytes)
-        throw Refusal(413, "The body is too large");
     const Feature::Route& route = RouteOf(request);
+    if (request.Body.size() > route.BodyLimit)
+        throw Refusal(413, Format("The body may take {} bytes", route.BodyLimit));
+    if (!IsUtf8(request.Body))
+        throw Refusal(400, "The body must be UTF-8 text");
     Database::Transaction transaction(_backend.Store);
     Backend& backend = Current();
     backend.IssuedSecret.clear();

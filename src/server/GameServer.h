@@ -13,7 +13,10 @@ namespace server {
 /// Turns requests into answers, whatever carries them. For one thread at a time.
 class GameServer {
 public:
-    static constexpr size_t MaxBodyBytes = 4 * 1024 * 1024;
+    /// What the route of a request takes, for any thread: `Limits::RequestBytes` where there is no route.
+    static size_t BodyLimit(std::string_view method, std::string_view path);
+    /// That of the route that takes the most.
+    static size_t LargestBody();
 
     /// The clock must outlive it. Without a seed its random numbers differ from run to run.
     GameServer(const std::string& databaseFile, const IClock& clock, std::optional<uint64_t> seed = {});

@@ -1,19 +1,35 @@
 #include "server/Players.h"
 
+#include "engine/base/Format.h"
 #include "server/Feature.h"
 #include "server/Secrets.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
 
 namespace server {
 namespace {
 
 constexpr const char* WrongSecret = "This device's secret is missing or wrong";
+constexpr size_t MaxIdLength = 128;
 
 std::string DeviceOf(const Request& request) {
-    constexpr size_t MaxLength = 128;
     std::string device = request.Header("X-Spinner-MpId");
-    if (device.empty() || device.size() > MaxLength)
+    if (device.empty() || device.size() > MaxIdLength)
         throw Refusal(401, "A device id is required");
     return device;
+}
+
+/// The user id that the device's save holds, if no player has it: the game's own server, when it has lost its
+/// database, learns the player back from the save.
+std::string FreeClaimedUserId(Backend& backend, const Request& request) {
+    std::string claimed = request.Header("X-Spinner-UserId");
+    const bool likeOurs =
+        std::ranges::all_of(claimed, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; });
+    if (!likeOurs || claimed.size() > MaxIdLength || Players::Find(backend, claimed))
+        return {};
+    return claimed;
 }
 
 std::optional<Player> PlayerOfRow(const Json& row) {
@@ -155,19 +171,27 @@ std::optional<Player> Players::Find(Backend& backend, const std::string& userId)
 }
 
 Player Players::Create(Backend& backend, const Request& request) {
-    Player player{backend.Dice.NewGuid(), DrawGroups(backend)};
+    if (std::cmp_greater_equal(backend.Store.QueryOne("SELECT count(*) AS count FROM players")["count"].TryLong(),
+                               Limits::Players))
+        throw Refusal(507, Format("The server holds {} players, and has no room for more", Limits::Players));
+    std::string userId = FreeClaimedUserId(backend, request);
+    Player player{userId.empty() ? backend.Dice.NewGuid() : std::move(userId), DrawGroups(backend)};
     backend.Store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES (?, ?, ?, ?)",
                         {player.UserId, DeviceOf(request), player.Groups, backend.Now});
     return player;
 }
 
 Json Players::Profile(Backend& backend, const Player& player) {
-    const Json row = backend.Store.QueryOne("SELECT profile FROM players WHERE user_id = ?", {player.UserId});
-    return Json::Parse(row["profile"].TryString());
+    return Json::Parse(ProfileText(backend, player));
 }
 
-void Players::StoreProfile(Backend& backend, const Player& player, const Json& profile) {
-    backend.Store.Query("UPDATE players SET profile = ? WHERE user_id = ?", {profile, player.UserId});
+std::string Players::ProfileText(Backend& backend, const Player& player) {
+    const Json row = backend.Store.QueryOne("SELECT profile FROM players WHERE user_id = ?", {player.UserId});
+    return row["profile"].TryString("null");
+}
+
+void Players::StoreProfile(Backend& backend, const Player& player, std::string_view text) {
+    backend.Store.Query("UPDATE players SET profile = ? WHERE user_id = ?", {text, player.UserId});
 }
 
 // A device without a row here, such as one that played before there were secrets, is not yet confirmed.

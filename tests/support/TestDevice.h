@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class TestServer;
 
@@ -21,6 +22,8 @@ public:
     TestServer& Server() const { return *_server; }
     /// For the next headless engine. Each gets the seed after that of the one before.
     EngineOptions NextOptions();
+    /// Copies the data folder to a new one, which the engines made from now on use.
+    void CopyFolder();
 
     uint64_t Seed = 1;
     int ScreenWidth = 540;
@@ -34,6 +37,7 @@ public:
 
 private:
     std::filesystem::path _folder;
+    std::vector<std::filesystem::path> _earlierFolders;
     std::shared_ptr<VirtualClock> _clock = std::make_shared<VirtualClock>();
     std::shared_ptr<TestServer> _server;
 };

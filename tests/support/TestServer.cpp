@@ -296,9 +296,19 @@ server::Backend& TestServer::Backend() {
     return Server().Current();
 }
 
+void TestServer::KeepDatabaseIn(std::string file) {
+    _server.reset();
+    _databaseFile = std::move(file);
+}
+
+void TestServer::CloseDatabase() {
+    _server.reset();
+}
+
 server::GameServer& TestServer::Server() {
     if (!_server)
-        _server = std::make_unique<server::GameServer>(server::Database::InMemory, *_clock, 1);
+        _server = std::make_unique<server::GameServer>(
+            _databaseFile.empty() ? server::Database::InMemory : _databaseFile, *_clock, 1);
     return *_server;
 }
 

@@ -12,7 +12,8 @@ struct Backend;
 } // namespace server
 
 /// The real server's handlers behind an in-process transport, with the troubles that a test can arrange.
-/// It stands in for every host, keeps its database in memory, and follows the test's virtual clock.
+/// It stands in for every host, keeps its database in memory unless it is told of a file, and follows the test's
+/// virtual clock.
 ///
 /// Wherever a `path` is asked for, it is a part of the request's path, and an empty one matches every request.
 class TestServer final : public IHttpTransport {
@@ -99,6 +100,12 @@ public:
     /// For what a feature's tests must arrange in the database.
     server::Backend& Backend();
 
+    /// From now on the database lies in this file, as the game's own server keeps it, and is opened when it is next
+    /// needed. Edits of the handed-out files end with the one open now.
+    void KeepDatabaseIn(std::string file);
+    /// As the game's own server does when the game ends.
+    void CloseDatabase();
+
 private:
     class Clock;
 
@@ -120,6 +127,7 @@ private:
     std::unique_ptr<Clock> _clock;
     /// Made on first use, as most tests never need it.
     std::unique_ptr<server::GameServer> _server;
+    std::string _databaseFile;
     std::vector<Trouble> _troubles;
     std::vector<Exchange> _exchanges;
 };
