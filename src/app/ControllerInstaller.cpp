@@ -34,6 +34,7 @@ class PurchaseTouchBlockerController;
 class QuitController;
 class RateUsController;
 class ReturningRewardController;
+class SpecialGiftController;
 class SectionController;
 class SettingsController;
 class ShopController;
@@ -83,6 +84,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<QuitController>();
     container.Bind<RateUsController>();
     container.Bind<ReturningRewardController>();
+    container.Bind<SpecialGiftController>();
     container.Bind<SectionController>();
     container.Bind<SettingsController>();
     container.Bind<ShopController>();
@@ -122,12 +124,12 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
     // TODO(events): bind AirBalloonsController, AirBalloonsEventController, AirplanesEventController,
     //     AirplanesEventPanelController, AttackEventController, AttackManiaEventController, BetBigEventController,
-    //     BuildEventController, CouponEventController, EventRewardController, GemEventController,
-    //     LargeCoinEventController, MysteryBoxClaimController, PelicanPostController, PelicanPostEventController,
-    //     PiggyBankEventController, PiggyBankHypeController, PiggyBankInfoController, PurchaseEventController,
-    //     PurchaseMultiplierController, RaidEventController, SurpriseBalloonController, ShieldTokenInfoController,
-    //     SmallCoinEventController, SpecialGiftController, SunnyDaysEventController, SuperAttackEventController,
+    //     BuildEventController, EventRewardController, GemEventController, LargeCoinEventController,
+    //     MysteryBoxClaimController, PelicanPostController, PelicanPostEventController, RaidEventController,
+    //     ShieldTokenInfoController, SmallCoinEventController, SunnyDaysEventController, SuperAttackEventController,
     //     SuperAttackRaidEventController, SuperRaidEventController, TicketInfoController
+    // TODO(shop): bind CouponEventController, PiggyBankEventController, PiggyBankHypeController,
+    //     PiggyBankInfoController, PurchaseEventController, PurchaseMultiplierController, SurpriseBalloonController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,
