@@ -1,5 +1,5 @@
-#include "data/GameStats.h"
 #include "events/core/EventConfigService.h"
+#include "data/GameStats.h"
 #include "tests/events/EventFixture.h"
 
 namespace {
@@ -15,7 +15,9 @@ protected:
     GameStats& Stats() { return *Get<Library>().Get<GameStats>(); }
     void PlayBoardGame() { Stats().TestGroups = {"board_game"}; }
     int64_t Spins(TlEventType type) { return Get<EventConfigService>().GetUnlockSpins(type); }
-    std::optional<int64_t> Spins(std::string_view key) { return Get<EventConfigService>().GetUnlockSpins(StringHash(key)); }
+    std::optional<int64_t> Spins(std::string_view key) {
+        return Get<EventConfigService>().GetUnlockSpins(StringHash(key));
+    }
 };
 
 TEST_F(EventConfigServiceTest, TheServerComesFirstThenTheTablesThenTheSettings) {

@@ -1,3 +1,4 @@
+#include "events/core/EventRecords.h"
 #include "commerce/shop/ShopEventAddOns.h"
 #include "engine/base/Format.h"
 #include "engine/json/JsonMapper.h"
@@ -5,7 +6,6 @@
 #include "events/core/EventAddOnData.h"
 #include "events/core/EventAddOns.h"
 #include "events/core/EventData.h"
-#include "events/core/EventRecords.h"
 #include "events/core/EventReward.h"
 #include "events/core/EventState.h"
 #include "events/core/EventTranslator.h"
@@ -50,10 +50,12 @@ TEST(EventRecordsTest, EachTypeReadsItsOwnAddOn) {
         const EventData record = Record(Format(R"({{"Type": {}, "AdditionalData": {}}})", entry.Type, entry.AddOn));
         EXPECT_EQ(record.AdditionalData.Type(), entry.Class) << entry.Type << " " << entry.AddOn;
     }
-    EXPECT_FLOAT_EQ(Record(R"({"Type": 17, "AdditionalData": {"Multiplier": 3}})").AdditionalData.As<GemEventData>()->Multiplier,
-                    3);
+    EXPECT_FLOAT_EQ(
+        Record(R"({"Type": 17, "AdditionalData": {"Multiplier": 3}})").AdditionalData.As<GemEventData>()->Multiplier,
+        3);
     // Team events carry their progress in the record itself.
-    const EventData bingo = Record(R"({"Type": 45, "CurrentPoints": 70, "Contributors": [{"UserId": 7, "Points": 4}]})");
+    const EventData bingo =
+        Record(R"({"Type": 45, "CurrentPoints": 70, "Contributors": [{"UserId": 7, "Points": 4}]})");
     ASSERT_TRUE(bingo.EventProgressData.Is<BingoEventProgressData>());
     EXPECT_EQ(bingo.EventProgressData.As<BingoEventProgressData>()->PointsAtStartup, 70);
     EXPECT_EQ(bingo.EventProgressData.As<BingoEventProgressData>()->Contributors.at("7"), 4);
@@ -66,7 +68,8 @@ TEST(EventRecordsTest, DatesAndTheDevicesCopy) {
     EXPECT_EQ(Record(R"({"ValidUntil": "soon"})").ValidUntil, DateTime::UnixEpoch());
     EXPECT_EQ(Record(R"({"Identifier": 9})").StartedAt, DateTime::MinValue());
 
-    const Json sent = Json::Parse(R"({"Type": 6, "Identifier": 9, "ValidUntil": 1000, "AdditionalData": {"Datas": [{"ID": 1}]}})");
+    const Json sent =
+        Json::Parse(R"({"Type": 6, "Identifier": 9, "ValidUntil": 1000, "AdditionalData": {"Datas": [{"ID": 1}]}})");
     EXPECT_EQ(ToJson(FromJson<EventData>(sent)), sent);
 }
 
@@ -146,7 +149,9 @@ TEST(EventRecordsTest, AddOnsFallBackOnTheirDefaults) {
     EXPECT_TRUE(BoardGameGiftEventAddOnData::Deserialize(Json::Object()).Gifts.empty());
     EXPECT_TRUE(BuildingEventAddOnData::Deserialize(Json::Parse(R"({"Tickets": 0})")).ValidTickets);
     EXPECT_EQ(TieredTravelEventAddOnData::Deserialize(Json::Parse(R"({"Duration": 3600, "Rewards": [{"ID": 1,
-        "Goal": 5, "Items": [{"Type": 0, "Amount": 1}, {"Type": 1, "Amount": 2}]}]})")).TieredDatas[0].Rewards,
+        "Goal": 5, "Items": [{"Type": 0, "Amount": 1}, {"Type": 1, "Amount": 2}]}]})"))
+                  .TieredDatas[0]
+                  .Rewards,
               std::vector{PlayerCurrency::Coins(2)});
 }
 

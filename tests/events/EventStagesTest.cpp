@@ -97,7 +97,8 @@ TEST_F(EventStagesTest, ATravelStageDueAtTheStartPaysItsRowsAndPassesOnlyWhenPai
 TEST_F(EventStagesTest, ATieredTravelEventRunsForItsOwnDurationAndPagesItsTiers) {
     std::string tiers = R"({"Duration": 3600, "Rewards": [)";
     for (int id = 1; id <= 10; ++id)
-        tiers += Format(R"({}{{"ID": {}, "Goal": 5, "Items": [{{"Type": 1, "Amount": 100000}}]}})", id > 1 ? "," : "", id);
+        tiers +=
+            Format(R"({}{{"ID": {}, "Goal": 5, "Items": [{{"Type": 1, "Amount": 100000}}]}})", id > 1 ? "," : "", id);
     StartWith({Running(56, 5600, 7, tiers + "]}")});
     ASSERT_TRUE(Service().IsEventActive(Tiered));
     EXPECT_EQ(State(Tiered)->ActivatedEndsIn, State(Tiered)->StartTime + TimeSpan::FromHours(1));

@@ -1,7 +1,7 @@
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/sections/SectionsState.h"
-#include "ui/windows/UiOrchestrator.h"
 #include "tests/events/EventFixture.h"
+#include "ui/windows/UiOrchestrator.h"
 
 namespace {
 

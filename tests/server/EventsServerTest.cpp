@@ -60,8 +60,8 @@ TEST_F(EventsServerTest, AFestivalClaimIsKeptOnceAndAnsweredWithItsNumber) {
     EXPECT_EQ(Json::Parse(claim(R"({"Type":6,"Stage":0,"ID":1234})").Body).AsLong(), number);
     EXPECT_NE(Json::Parse(claim(R"({"Type":6,"Stage":0,"ID":1235})").Body).AsLong(), number);
 
-    for (const char* bad : {R"({"Type":6,"Stage":0})", R"({"Type":"x","Stage":0,"ID":1})", R"({"Type":6,"Stage":-1,"ID":1})",
-                            "[]"})
+    for (const char* bad :
+         {R"({"Type":6,"Stage":0})", R"({"Type":"x","Stage":0,"ID":1})", R"({"Type":6,"Stage":-1,"ID":1})", "[]"})
         EXPECT_EQ(claim(bad).Status, 400) << bad;
 }
 
