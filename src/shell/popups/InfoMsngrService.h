@@ -15,6 +15,7 @@ class ReturningRewardService;
 class PopupOrchestrator;
 class SignalBus;
 class SpecialOfferService;
+class SpinBetService;
 class UiOrchestrator;
 enum class UiBlueprintType;
 struct ApplicationPausingSignal;
@@ -72,6 +73,7 @@ private:
     Inject<NewsletterController> _newsletter;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
+    Inject<SpinBetService> _bets;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.
