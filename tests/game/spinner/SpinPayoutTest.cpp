@@ -197,6 +197,7 @@ TEST_F(SpinPayoutTest, APrizeIsRecordedAndReported) {
 TEST_F(SpinPayoutTest, TheSpinSequenceIsTheFirstListUntilAHappyOneIsDue) {
     SpinSequenceService& sequence = Get<SpinSequenceService>();
     const int& index = Get<SpinSequenceIdHolder>().SpinSequenceIndex;
+    EXPECT_EQ(index, 1); // as the server's profile answer says
     Stats().TotalSpins = 81;
     EXPECT_TRUE(sequence.Refresh());
     EXPECT_EQ(index, 1);
