@@ -32,6 +32,7 @@ class ConsentControllerSettings;
 class CurrenciesSettings;
 class CurrencyTweens;
 class DataLoader;
+class EventAssetLoader;
 class EventConfigService;
 class DeepLink;
 class EventQueue;
@@ -199,7 +200,7 @@ void BindAssetLoaders(Container& container) {
     // TODO(teams): bind TeamBadgeLoader
     // TODO(friends): bind FbImageLoader, BadgeAvatarCache
     // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader
-    // TODO(events): bind EventAssetLoader
+    container.Bind<EventAssetLoader>();
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
     //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader
     // TODO(competition): bind TournamentAssetLoader, TournamentBadgeLoader

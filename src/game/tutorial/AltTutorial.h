@@ -14,6 +14,7 @@ class AltBuildingController;
 class AltTaskService;
 class ChapterService;
 class ConfigManifestService;
+class IEventQueries;
 class CurrenciesEvents;
 class Library;
 class MainMechanicService;
@@ -163,6 +164,7 @@ private:
     Inject<AltTaskService> _taskService;
     Inject<TasksController> _tasks;
     Inject<AltBuildingController> _building;
+    Inject<IEventQueries> _events;
 
     std::vector<std::shared_ptr<TutorialLinear>> _linearTutorials;
     std::vector<std::shared_ptr<TutorialConditional>> _conditionalTutorials;

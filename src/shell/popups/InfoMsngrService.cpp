@@ -12,12 +12,15 @@
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/spinner/SpinBetService.h"
 #include "net/ServerTime.h"
+#include "shell/events/IEventQueries.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/SocialEventData.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
+
+#include <algorithm>
 
 class SocialEventController;
 class SocialEventInfoController;
@@ -80,7 +83,10 @@ void InfoMsngrService::ResetPopups() {
     // TODO(friends): unless IsOnScreen(Gifts), GiftsController::Reset
     if (!IsOnScreen(UiBlueprintType::SpecialOffer))
         _offers->Reset();
-    // TODO(events): unless one of EventService::EventBlueprintTypes IsOnScreen, EventService::Reset
+    const auto eventPopups = _events->EventBlueprintTypes();
+    if (std::ranges::none_of(
+            eventPopups, [this](UiBlueprintType popup) { return popup != UiBlueprintType::None && IsOnScreen(popup); }))
+        _events->Reset();
 }
 
 bool InfoMsngrService::CheckAdditionalPopups() {
@@ -112,7 +118,7 @@ bool InfoMsngrService::TryOffers() {
 }
 
 bool InfoMsngrService::TryNews() {
-    // TODO(events): PiggyBankService::ShouldShowAnyPiggyBankPopup
+    // TODO(shop): PiggyBankService::ShouldShowAnyPiggyBankPopup
     // TODO(attack): VillageNewsController::ShowNews
     if (_returningRewardService->CheckRewardPopup())
         return true;
@@ -127,7 +133,8 @@ bool InfoMsngrService::TryBonuses() {
     // TODO(timedevents): PyramidService::TryShowPyramidPanel(_villageRecentlyFinished), which is cleared if it opens
     // TODO(friends): FacebookLoginBonusController::ShowBonus
     // TODO(friends): InvitesAcceptedBonusController::ShowInvitesAcceptedBonus
-    // TODO(events): EventService::TryShowPregameEventRewards
+    if (_events->TryShowPregameEventRewards())
+        return true;
     // TODO(competition): TournamentService::TryShowPregameTournamentBonusRewards
     // TODO(competition): RealtimeTournamentService::TryShowPregameTournamentBonusRewards
     // TODO(friends): SocialInfoController::ShowSocial
@@ -135,8 +142,7 @@ bool InfoMsngrService::TryBonuses() {
         return true;
     // TODO(events): EventService::ShowEvent
     // TODO(teams): TeamEventService::TryCheckTeamEventRewards
-    // TODO(events): EventService::TryShowSpecialGiftEvent
-    return false;
+    return _events->TryShowSpecialGiftEvent();
 }
 
 bool InfoMsngrService::TrySocialEvent() {

@@ -8,6 +8,7 @@
 class AltRewardService;
 class ChapterService;
 class ConfigManifestService;
+class IEventQueries;
 class Library;
 class MainMechanicService;
 class NewsletterController;
@@ -74,6 +75,7 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
     Inject<SpinBetService> _bets;
+    Inject<IEventQueries> _events;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.
