@@ -134,7 +134,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     AirplanesEventPanelController, AttackEventController, AttackManiaEventController, BetBigEventController,
     //     BuildEventController, EventRewardController, GemEventController, LargeCoinEventController,
     //     PelicanPostController, PelicanPostEventController, RaidEventController, SmallCoinEventController,
-    //     SunnyDaysEventController, SuperAttackEventController, SuperAttackRaidEventController, SuperRaidEventController
+    //     SunnyDaysEventController, SuperAttackEventController, SuperAttackRaidEventController,
+    //     SuperRaidEventController
     // TODO(shop): bind CouponEventController, PiggyBankEventController, PiggyBankHypeController,
     //     PiggyBankInfoController, PurchaseEventController, PurchaseMultiplierController, SurpriseBalloonController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
