@@ -16,6 +16,7 @@ class ReturningRewardService;
 class PopupOrchestrator;
 class SignalBus;
 class SpecialOfferService;
+class SpinBetService;
 class UiOrchestrator;
 enum class UiBlueprintType;
 struct ApplicationPausingSignal;
@@ -73,6 +74,7 @@ private:
     Inject<NewsletterController> _newsletter;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
+    Inject<SpinBetService> _bets;
     Inject<IEventQueries> _events;
 
     bool _ignoreFirst = true;
