@@ -4,6 +4,7 @@
 #include "engine/system/Resources.h"
 #include "server/Database.h"
 #include "server/Handouts.h"
+#include "server/Hub.h"
 
 #include <cstdint>
 
@@ -17,6 +18,8 @@ struct Backend {
     Random Dice;
     /// In Unix seconds. It stands still during a request, and is the time that the answer carries.
     int64_t Now = 0;
+    /// Who is connected to the realtime hub, and what reaches them.
+    Hub Realtime;
 };
 
 } // namespace server

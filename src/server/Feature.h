@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeId.h"
 #include "server/Backend.h"
+#include "server/Hub.h"
 #include "server/Request.h"
 
 #include <vector>
@@ -32,6 +33,8 @@ struct Feature {
     std::vector<Section> Sections;
     /// Sees each uploaded profile, in the transaction that stores it.
     void (*OnUpload)(Backend& backend, const Player& player, const Json& profile) = nullptr;
+    /// The realtime hub's methods that the feature serves (see Hub.h).
+    std::vector<HubMethod> HubMethods;
 
     static std::vector<Feature>& All() {
         static std::vector<Feature> features;

@@ -62,10 +62,45 @@ Answer GameServer::Dispatch(const Request& request) {
     if (request.Body.size() > MaxBodyBytes)
         throw Refusal(413, "The body is too large");
     const Feature::Route& route = RouteOf(request);
-    Database::Transaction transaction(_backend.Store);
-    Answer answer = route.Handler(Current(), request);
-    transaction.Commit();
-    return answer;
+    _backend.Realtime.Hold();
+    try {
+        Database::Transaction transaction(_backend.Store);
+        Answer answer = route.Handler(Current(), request);
+        transaction.Commit();
+        _backend.Realtime.Release(true);
+        return answer;
+    } catch (...) {
+        _backend.Realtime.Release(false);
+        throw;
+    }
+}
+
+std::optional<Answer> GameServer::OpenHub(const Request& upgrade, std::shared_ptr<HubPeer> peer) {
+    try {
+        Current().Realtime.Open(_backend, upgrade, std::move(peer));
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        return Reject(refusal.Status, refusal.what());
+    } catch (const std::exception& error) {
+        Log::Error("The server could not open a hub connection: {}", error.what());
+        return Reject(500, "Internal error");
+    }
+}
+
+void GameServer::HubReceived(const HubPeer& peer, std::string_view text) {
+    try {
+        Current().Realtime.Receive(_backend, peer, text);
+    } catch (const std::exception& error) {
+        Log::Error("The hub could not take a message: {}", error.what());
+    }
+}
+
+void GameServer::HubClosed(const HubPeer& peer) {
+    try {
+        Current().Realtime.Closed(_backend, peer);
+    } catch (const std::exception& error) {
+        Log::Error("The hub could not close a connection: {}", error.what());
+    }
 }
 
 Answer GameServer::Stamped(Answer answer) const {

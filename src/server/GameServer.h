@@ -24,6 +24,13 @@ public:
     /// The backend as a handler would find it now.
     Backend& Current();
 
+    // The carriers of the realtime hub bring their news here, as they bring requests.
+    /// A connection opens with this request (the WebSocket's upgrade): nothing accepts it, an answer refuses it.
+    std::optional<Answer> OpenHub(const Request& upgrade, std::shared_ptr<HubPeer> peer);
+    /// Text that arrived on an open connection.
+    void HubReceived(const HubPeer& peer, std::string_view text);
+    void HubClosed(const HubPeer& peer);
+
 private:
     Answer Dispatch(const Request& request);
     Answer Stamped(Answer answer) const;
