@@ -1,6 +1,7 @@
 #include "server/HttpListener.h"
 
 #include "server/GameServer.h"
+#include "server/HubSocket.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -44,7 +45,8 @@ public:
 private:
     void OnRead(ErrorCode error) {
         if (!error) {
-            // TODO(teams): hand the stream to the realtime hub when the request asks for a WebSocket
+            if (AsksForHub(_parser->get()))
+                return ServeHub(std::move(_stream), _parser->release(), _server);
             const bool keepAlive = _parser->keep_alive();
             Write(_server.Handle(ToRequest(_parser->release())), keepAlive);
         } else if (error == http::error::body_limit) {

@@ -70,7 +70,8 @@ Answer Negotiate(Backend& backend, const Request& request) {
 } // namespace
 
 struct Hub::Session {
-    std::shared_ptr<HubPeer> Peer;
+    /// Its carrier keeps it; a connection outlives its carrier only while the server shuts down.
+    std::weak_ptr<HubPeer> Peer;
     HubCaller Caller;
     std::string Buffer;
     bool Shaken = false;
@@ -156,7 +157,7 @@ void Hub::Receive(Backend& backend, const HubPeer& peer, std::string_view text) 
     Session& session = *found->second;
     session.Buffer += text;
     if (session.Buffer.size() > MaxBufferedBytes)
-        return session.Peer->Close();
+        return Close(session);
 
     // After a peer's `Close` the session may be gone, so nothing touches it again.
     for (const std::string& record : HubProtocol::TakeRecords(session.Buffer)) {
@@ -166,7 +167,7 @@ void Hub::Receive(Backend& backend, const HubPeer& peer, std::string_view text) 
                 message ? HubProtocol::HandshakeError(*message) : "The handshake is no JSON";
             Deliver(session, HubProtocol::HandshakeResponse(error.value_or("")));
             if (error)
-                return session.Peer->Close();
+                return Close(session);
             const bool first = !IsConnected(session.Caller.Player.UserId);
             session.Shaken = true;
             if (first)
@@ -175,7 +176,7 @@ void Hub::Receive(Backend& backend, const HubPeer& peer, std::string_view text) 
         }
         if (!message) {
             Deliver(session, HubProtocol::Close("A message is no JSON"));
-            return session.Peer->Close();
+            return Close(session);
         }
         switch (HubProtocol::TypeOf(*message).value_or(HubProtocol::MessageType::Ping)) {
         case HubProtocol::MessageType::Invocation: Invoke(backend, session, *message); break;
@@ -183,7 +184,7 @@ void Hub::Receive(Backend& backend, const HubPeer& peer, std::string_view text) 
             Deliver(session,
                     HubProtocol::CompletionError((*message)["invocationId"].TryString(), "This hub serves no streams"));
             break;
-        case HubProtocol::MessageType::Close: return session.Peer->Close();
+        case HubProtocol::MessageType::Close: return Close(session);
         default:
             // Pings, and what a later version of the protocol may add.
             break;
@@ -219,8 +220,13 @@ void Hub::Release(bool send) {
 void Hub::Deliver(const Session& session, std::string message) {
     if (_holding)
         _held.emplace_back(session.Peer, std::move(message));
-    else
-        session.Peer->Send(std::move(message));
+    else if (const std::shared_ptr<HubPeer> peer = session.Peer.lock())
+        peer->Send(std::move(message));
+}
+
+void Hub::Close(const Session& session) {
+    if (const std::shared_ptr<HubPeer> peer = session.Peer.lock())
+        peer->Close();
 }
 
 void Hub::Invoke(Backend& backend, Session& session, const Json& message) {

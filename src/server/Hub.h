@@ -45,7 +45,7 @@ public:
     virtual ~HubPeer() = default;
     /// One whole message of the hub protocol. Never blocks.
     virtual void Send(std::string message) = 0;
-    /// Ends the connection; the carrier then reports it closed.
+    /// Ends the connection. The carrier then reports it closed, but never from inside this call.
     virtual void Close() = 0;
 };
 
@@ -92,7 +92,7 @@ public:
     static Player Identify(Backend& backend, const Request& request);
 
     // For `GameServer`, which brings the carriers' news here, one at a time.
-    /// Refuses by throwing `Refusal`.
+    /// Refuses by throwing `Refusal`. The carrier keeps the peer until it reports it closed.
     void Open(Backend& backend, const Request& upgrade, std::shared_ptr<HubPeer> peer);
     void Receive(Backend& backend, const HubPeer& peer, std::string_view text);
     void Closed(Backend& backend, const HubPeer& peer);
@@ -104,6 +104,8 @@ private:
     struct Session;
 
     void Deliver(const Session& session, std::string message);
+    /// The carrier reports the close later, so the session lives on until then.
+    void Close(const Session& session);
     void Invoke(Backend& backend, Session& session, const Json& message);
     void Announce(Backend& backend, const Session& session, int statusChange);
 
