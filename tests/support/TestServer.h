@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/net/IHttpTransport.h"
+#include "engine/net/IHubTransport.h"
 #include "engine/system/VirtualClock.h"
 #include "server/Request.h"
+
+#include <map>
 
 namespace server {
 class GameServer;
@@ -10,10 +13,13 @@ struct Backend;
 } // namespace server
 
 /// The real server's handlers behind an in-process transport, with the troubles that a test can arrange.
-/// It stands in for every host, keeps its database in memory, and follows the test's virtual clock.
+/// It stands in for every host, keeps its database in memory, and follows the test's virtual clock. It carries the
+/// realtime hub's connections too: what the game sends is handled at once, and what the hub sends arrives at the
+/// next frame, or later as a delay says.
 ///
-/// Wherever a `path` is asked for, it is a part of the request's path, and an empty one matches every request.
-class TestServer final : public IHttpTransport {
+/// Wherever a `path` is asked for, it is a part of the request's path, and an empty one matches every request. The
+/// hub's connections open at "/ws/realtime": a trouble there ends those that are open.
+class TestServer final : public IHttpTransport, public IHubTransport {
 public:
     /// How `Spoil` damages an answer that the handler gave.
     enum class Damage {
@@ -42,6 +48,16 @@ public:
 
     /// The server handles the request at once; only its answer takes time.
     std::unique_ptr<IHttpTransfer> Start(HttpRequest request) override;
+    std::unique_ptr<IHubSocket> Open(HubSocketRequest request, std::shared_ptr<IHubSocketListener> listener) override;
+    /// Hands the game what the hub has sent, and ends the connections that a trouble breaks. Each frame runs it.
+    void PumpHub();
+    /// The hub's connections that are open.
+    int OpenHubConnections() const;
+    /// The hub's methods that the game has called since the last `ForgetRequests`, each as {"target", "arguments"}.
+    std::vector<Json> HubCalls(std::string_view method = {}) const;
+    /// Answers the game's calls of that method with this envelope (in the code's letter case), in place of the
+    /// server, until `Recover`.
+    void ScriptHubCall(std::string method, Json envelope);
 
     /// Moves the server's clock alone. Setting the device's clock does not move it.
     void MoveClock(TimeSpan span);
@@ -76,7 +92,10 @@ public:
 
     const std::vector<Exchange>& Exchanges() const { return _exchanges; }
     std::vector<server::Request> Requests(std::string_view method, std::string_view path = {}) const;
-    void ForgetRequests() { _exchanges.clear(); }
+    void ForgetRequests() {
+        _exchanges.clear();
+        _hubCalls.clear();
+    }
     /// The stored telemetry events with this key, or all of them, oldest first.
     std::vector<Json> Telemetry(std::string_view key = {});
 
@@ -85,6 +104,9 @@ public:
 
 private:
     class Clock;
+    struct HubLink;
+    class HubClientEnd;
+    class HubServerEnd;
 
     struct Trouble {
         std::string Path;
@@ -98,6 +120,9 @@ private:
     server::GameServer& Server();
     Trouble TroubleOf(const server::Request& request) const;
     HttpResponse Exchanged(server::Request request, const Trouble& trouble);
+    void EndHubLink(HubLink& link, std::string error);
+    /// Takes what the game sent; false for what the server must not see.
+    bool Overhear(HubLink& link, const std::string& record);
     std::string FirstUserId();
 
     std::shared_ptr<VirtualClock> _deviceClock;
@@ -106,4 +131,7 @@ private:
     std::unique_ptr<server::GameServer> _server;
     std::vector<Trouble> _troubles;
     std::vector<Exchange> _exchanges;
+    std::vector<std::shared_ptr<HubLink>> _hubLinks;
+    std::vector<Json> _hubCalls;
+    std::map<std::string, Json, std::less<>> _scriptedHubCalls;
 };
