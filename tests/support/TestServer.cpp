@@ -100,6 +100,7 @@ std::string PathOfUrl(const std::string& url) {
 /// One hub connection, as both of its ends see it.
 struct TestServer::HubLink {
     std::string Path;
+    std::string UserId;
     std::shared_ptr<IHubSocketListener> Listener;
     std::shared_ptr<HubServerEnd> Peer;
     bool Open = false;
@@ -198,7 +199,9 @@ std::unique_ptr<IHttpTransfer> TestServer::Start(HttpRequest request) {
 }
 
 std::unique_ptr<IHubSocket> TestServer::Open(HubSocketRequest request, std::shared_ptr<IHubSocketListener> listener) {
-    auto link = std::make_shared<HubLink>(HubLink{.Path = PathOfUrl(request.Url), .Listener = std::move(listener)});
+    auto link = std::make_shared<HubLink>(HubLink{.Path = PathOfUrl(request.Url),
+                                                  .UserId = request.Headers.Find("X-Spinner-UserId").value_or(""),
+                                                  .Listener = std::move(listener)});
     server::Request arrived{"GET", link->Path, {request.Headers.begin(), request.Headers.end()}, {}};
     const Trouble trouble = TroubleOf(arrived);
     Exchange& exchange = _exchanges.emplace_back(Exchange{arrived});
@@ -230,6 +233,13 @@ void TestServer::PumpHub() {
         while (!link->Ended && !link->ToGame.empty() && link->ToGame.front().first <= _deviceClock->Monotonic()) {
             std::string message = std::move(link->ToGame.front().second);
             link->ToGame.pop_front();
+            std::string records = message;
+            for (const std::string& record : HubProtocol::TakeRecords(records)) {
+                const Json push = Json::TryParse(record).value_or(Json());
+                if (HubProtocol::TypeOf(push) == HubProtocol::MessageType::Invocation)
+                    _hubPushes.push_back(Json::Object(
+                        {{"user", link->UserId}, {"target", push["target"]}, {"arguments", push["arguments"]}}));
+            }
             link->Listener->Received(std::move(message));
         }
         if (!link->Ended && link->Ending && link->ToGame.empty())
@@ -250,7 +260,8 @@ bool TestServer::Overhear(HubLink& link, const std::string& record) {
     const Json message = Json::TryParse(record).value_or(Json());
     if (HubProtocol::TypeOf(message) != HubProtocol::MessageType::Invocation)
         return true;
-    _hubCalls.push_back(Json::Object({{"target", message["target"]}, {"arguments", message["arguments"]}}));
+    _hubCalls.push_back(
+        Json::Object({{"user", link.UserId}, {"target", message["target"]}, {"arguments", message["arguments"]}}));
     const auto scripted = _scriptedHubCalls.find(message["target"].TryString());
     if (scripted == _scriptedHubCalls.end())
         return true;
@@ -266,6 +277,15 @@ std::vector<Json> TestServer::HubCalls(std::string_view method) const {
             calls.push_back(call);
     }
     return calls;
+}
+
+std::vector<Json> TestServer::HubPushes(std::string_view method) const {
+    std::vector<Json> pushes;
+    for (const Json& push : _hubPushes) {
+        if (method.empty() || push["target"].TryString() == method)
+            pushes.push_back(push);
+    }
+    return pushes;
 }
 
 void TestServer::ScriptHubCall(std::string method, Json envelope) {

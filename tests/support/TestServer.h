@@ -53,8 +53,11 @@ public:
     void PumpHub();
     /// The hub's connections that are open.
     int OpenHubConnections() const;
-    /// The hub's methods that the game has called since the last `ForgetRequests`, each as {"target", "arguments"}.
+    /// The hub's methods that were called since the last `ForgetRequests`, each as {"user", "target", "arguments"}
+    /// with the caller's user id.
     std::vector<Json> HubCalls(std::string_view method = {}) const;
+    /// What the hub has pushed since then, and the game has heard, in the same form.
+    std::vector<Json> HubPushes(std::string_view method = {}) const;
     /// Answers the game's calls of that method with this envelope (in the code's letter case), in place of the
     /// server, until `Recover`.
     void ScriptHubCall(std::string method, Json envelope);
@@ -95,6 +98,7 @@ public:
     void ForgetRequests() {
         _exchanges.clear();
         _hubCalls.clear();
+        _hubPushes.clear();
     }
     /// The stored telemetry events with this key, or all of them, oldest first.
     std::vector<Json> Telemetry(std::string_view key = {});
@@ -133,5 +137,6 @@ private:
     std::vector<Exchange> _exchanges;
     std::vector<std::shared_ptr<HubLink>> _hubLinks;
     std::vector<Json> _hubCalls;
+    std::vector<Json> _hubPushes;
     std::map<std::string, Json, std::less<>> _scriptedHubCalls;
 };

@@ -114,8 +114,12 @@ Async<> ConnectionService::Connect(std::shared_ptr<HubConnection> connection) {
     RegisterPushHandlers(*connection);
     try {
         co_await connection->Start();
-        Log::Info("SignalR Nice! t={}\n_connection.State={}", SecondsSince(_stopwatchSignalR),
-                  ToString(connection->State()));
+        if (connection->State() == HubConnectionState::Connected)
+            Log::Info("SignalR Nice! t={}\n_connection.State={}", SecondsSince(_stopwatchSignalR),
+                      ToString(connection->State()));
+        else
+            Log::Warning("SignalR couldn't establish a connection  t={}\n_connection.State={}",
+                         SecondsSince(_stopwatchSignalR), ToString(connection->State()));
         _connectingInProgress = false;
     } catch (const std::exception& error) {
         _connectingInProgress = false;
