@@ -134,6 +134,8 @@ template <class Record, class Signal>
 void ConnectionService::Hear(HubConnection& connection, const char* method) {
     connection.On(method, [this, alive = _alive, processor = &*_processor](const Json& argument) {
         // On the connection's thread: the record is read here, and touched only on the main thread.
+        if (!argument.IsObject())
+            return;
         processor->AddToServerCommands([this, alive, record = HubRecords::Read<Record>(argument)] {
             if (*alive)
                 _signals->Fire(Signal{record});
@@ -149,6 +151,8 @@ void ConnectionService::RegisterPushHandlers(HubConnection& connection) {
     Hear<TeamEventUpdatedRequest, TeamEventUpdatedRequestSignal>(connection, "TeamEventUpdated");
     Hear<EventMilestoneReachedRequest, EventMilestoneReachedSignal>(connection, "EventMilestoneReached");
     connection.On("Ping", [this, alive = _alive, processor = &*_processor](const Json& argument) {
+        if (!argument.IsObject())
+            return;
         processor->AddToServerCommands([this, alive, ping = HubRecords::Read<PingRequest>(argument)] {
             if (*alive)
                 Pong({.Payload = ping.Payload});
