@@ -79,6 +79,17 @@ TEST_F(ConnectionServiceTest, TheMainSceneConnectsWithThePlayersIdentityAndAPush
     EXPECT_EQ(upgrade.Header("X-Spinner-Tickets"), std::to_string(Balance(CurrencyType::Tickets)));
     EXPECT_EQ(upgrade.Header("Cookie"), "");
 
+    // The values are read as the connection is built, and a new name needs a new one.
+    Get<Library>().Get<MeUserData>()->CustomName = "Ann Chérie 100%";
+    Get<Library>().Get<ProfileData>()->RawRecords["BingoEventCache"] =
+        std::make_shared<const Json>(Json::Object({{"CompletedCollections", 4}}));
+    Hub().Reconnect();
+    ASSERT_TRUE(RunUntil([&] { return Server().Requests("GET", "/ws/realtime").size() == 2; }));
+    const server::Request renamed = Server().Requests("GET", "/ws/realtime")[1];
+    EXPECT_EQ(renamed.Header("X-Spinner-UrlEncodedName"), "Ann%20Ch%C3%A9rie%20100%25");
+    EXPECT_EQ(renamed.Header("X-Spinner-BingoCollections"), "4");
+    ASSERT_TRUE(RunUntil([&] { return Hub().HasConnection(); }));
+
     const auto mate = Mate();
     MateSays(*mate, "First");
     MateSays(*mate, "Second");
