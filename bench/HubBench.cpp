@@ -14,6 +14,7 @@
 #include "server/LocalServer.h"
 #include "social/friends/MeUserData.h"
 #include "social/teams/TeamHubSignals.h"
+#include "tests/support/HubPlayers.h"
 #include "tests/support/TempFolder.h"
 
 #include <thread>
@@ -38,13 +39,13 @@ public:
 
         const std::string me = _rig.Get<Library>().Get<MeUserData>()->UserId();
         server::Database store(_database);
-        store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES ('mate', 'mate-device', "
-                    "'[]', 0)");
-        store.Query("INSERT INTO team_members (user_id, team_id) VALUES (?, 1), ('mate', 1)", {me});
-        _mate = std::make_unique<HubConnection>(
-            *_transport,
-            HubConnection::Options{.Url = _server.Url() + "/ws/realtime",
-                                   .Headers = {{"X-Spinner-UserId", "mate"}, {"X-Spinner-MpId-2", "mate-device"}}});
+        const std::string secret = HubPlayers::Add(store, "mate", "mate-device", 1);
+        HubPlayers::Seat(store, me, 1);
+        _mate = std::make_unique<HubConnection>(*_transport,
+                                                HubConnection::Options{.Url = _server.Url() + "/ws/realtime",
+                                                                       .Headers = {{"X-Spinner-UserId", "mate"},
+                                                                                   {"X-Spinner-MpId-2", "mate-device"},
+                                                                                   {"X-Spinner-Secret", secret}}});
         const Async<> start = _mate->Start();
         if (!AwaitInRealTime(_rig, [&] { return start.IsDone(); }) || _mate->State() != HubConnectionState::Connected)
             Fail("the mate did not connect");

@@ -28,6 +28,10 @@ class PairtileLevelController;
 class PlayScreenController;
 class PlayerExperienceLevelUpController;
 class PopupBackgroundController;
+class MysteryBoxClaimController;
+class PlayroomController;
+class ShieldTokenInfoController;
+class TicketInfoController;
 class PopupShopController;
 class PurchaseSuccessController;
 class PurchaseTouchBlockerController;
@@ -77,6 +81,10 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<NewsletterController>();
     container.Bind<PlayerExperienceLevelUpController>();
     container.Bind<PopupBackgroundController>();
+    container.Bind<MysteryBoxClaimController>();
+    container.Bind<PlayroomController>();
+    container.Bind<ShieldTokenInfoController>();
+    container.Bind<TicketInfoController>();
     container.Bind<PopupShopController>();
     container.Bind<PurchaseSuccessController>();
     container.Bind<PlayScreenController>();
@@ -123,15 +131,16 @@ void ControllerInstaller::InstallBindings(Container& container) {
     // TODO(events): bind AirBalloonsController, AirBalloonsEventController, AirplanesEventController,
     //     AirplanesEventPanelController, AttackEventController, AttackManiaEventController, BetBigEventController,
     //     BuildEventController, CouponEventController, EventRewardController, GemEventController,
-    //     LargeCoinEventController, MysteryBoxClaimController, PelicanPostController, PelicanPostEventController,
+    //     LargeCoinEventController, PelicanPostController, PelicanPostEventController,
     //     PiggyBankEventController, PiggyBankHypeController, PiggyBankInfoController, PurchaseEventController,
-    //     PurchaseMultiplierController, RaidEventController, SurpriseBalloonController, ShieldTokenInfoController,
+    //     PurchaseMultiplierController, RaidEventController, SurpriseBalloonController,
     //     SmallCoinEventController, SpecialGiftController, SunnyDaysEventController, SuperAttackEventController,
-    //     SuperAttackRaidEventController, SuperRaidEventController, TicketInfoController
+    //     SuperAttackRaidEventController, SuperRaidEventController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,
-    //     BoardSceneController, MegaRewardController, PlayroomController
+    //     BoardSceneController
+    // TODO(friends): bind MegaRewardController
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
     //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,

@@ -9,12 +9,14 @@ class DesktopBrowser;
 class DesktopFacebookLogin;
 class DesktopHaptics;
 class DesktopPUID;
+class DesktopSafeArea;
 class DesktopServiceSuite;
 class NativeStoreReview;
 class TestStore;
 
 void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<DesktopPUID>();
+    container.Bind<DesktopSafeArea>();
     container.Bind<DesktopHaptics>();
     container.Bind<DesktopBrowser>();
     container.Bind<DesktopServiceSuite>();

@@ -32,9 +32,11 @@ class CurrenciesSettings;
 class CurrencyTweens;
 class DataLoader;
 class DeepLink;
+class DeviceSecret;
 class EventQueue;
 class FameService;
 class FpsService;
+class FreeGiftSettings;
 class GameSettingsSettings;
 class IconLoader;
 class InAppPurchaseService;
@@ -94,6 +96,7 @@ class SpriteSheetResourceLoader;
 class StartingValues;
 class TelemetryBatches;
 class TieredOffersSettings;
+class TolServiceSettings;
 class TimedDequeueService;
 class TweenerBuilder;
 class UIWindowLoader;
@@ -121,6 +124,8 @@ void BindSettings(Container& container) {
     container.Bind<AccountOverrideSettings>();
     container.Bind<SonderSettings>();
     container.Bind<MainMechanicSettings>();
+    container.Bind<FreeGiftSettings>();
+    container.Bind<TolServiceSettings>();
 
     container.Bind<SettingsControllerSettings>().OnlyFor<SettingsController>();
     container.Bind<NewsletterControllerSettings>().OnlyFor<NewsletterController>();
@@ -134,14 +139,13 @@ void BindSettings(Container& container) {
     // TODO(collectibles): bind SlotSpinResultDealerSettings, ChestSettings, CardsSettings
     // TODO(events): bind PurchaseMultiplierSettings, EventSettings, FrenzySettings, BoardGameEventSettings
     // TODO(events): container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
-    // TODO(playroom): bind FreeGiftSettings
     // TODO(buildingevent): bind BuildingEventSettings
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
     // TODO(competition): bind TournamentSettings, RealtimeTournamentSettings, TrophyVisualsSettings
     // TODO(competition): container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
     // TODO(spinner): container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
-    // TODO(treeoflife): bind TolServiceSettings, TolSpecialDealData
+    // TODO(treeoflife): bind TolSpecialDealData
     // TODO(treeoflife): container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();
 }
 
@@ -150,6 +154,7 @@ void BindCoreServices(Container& container) {
     container.Bind<InteractionMutex>().SelfOnly();
     container.Bind<CheckNetworkStateService>();
     container.Bind<RequestModifier>().SelfOnly();
+    container.Bind<DeviceSecret>().SelfOnly();
     container.Bind<Server>();
     container.Bind<Library>().SelfOnly();
     container.Bind<DataLoader>();

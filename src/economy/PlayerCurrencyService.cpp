@@ -36,13 +36,19 @@ private:
     int64_t* _wide = nullptr;
 };
 
-PlayerCurrencyService::Balance PlayerCurrencyService::BalanceOf(CurrencyType type) const {
+PlayerCurrencyService::Balance PlayerCurrencyService::BalanceOf(CurrencyType type, bool toDeposit) const {
     const auto good = FromCurrency(type);
     if (good || type == CurrencyType::TornadoToken) {
         const auto tree = _data->Get<TolCache>();
         if (!tree)
             return {};
-        return good ? tree->Currencies.Resources[*good] : tree->Currencies.TornadoTokens;
+        if (!good)
+            return tree->Currencies.TornadoTokens;
+        auto& goods = tree->Currencies.Resources;
+        if (toDeposit)
+            return goods[*good];
+        const auto held = goods.find(*good);
+        return held != goods.end() ? Balance(held->second) : Balance();
     }
 
     const auto wallet = _data->Get<Currencies>();
@@ -145,7 +151,7 @@ bool PlayerCurrencyService::WriteDeposit(const CurrencyOperation& operation) {
     default: break;
     }
 
-    const Balance balance = BalanceOf(amount.Type);
+    const Balance balance = BalanceOf(amount.Type, true);
     if (!balance)
         return false;
     balance.Add(amount.Count);

@@ -40,8 +40,9 @@ public:
 private:
     class Balance;
 
-    /// Empty for a type that is not kept as a plain count.
-    Balance BalanceOf(CurrencyType type) const;
+    /// Empty for a type that is not kept as a plain count, and for a tree-of-life good that has no entry yet,
+    /// unless it is wanted for a deposit: reading a balance must not change the save.
+    Balance BalanceOf(CurrencyType type, bool toDeposit = false) const;
     bool WriteDeposit(const CurrencyOperation& operation);
     void AnnounceGain(const CurrencyOperation& operation);
     bool AddUnlimitedLives(int minutes);

@@ -43,10 +43,11 @@ void ServerTime::CacheTime() {
     if (!_initialized) {
         if (!std::exchange(_warned, true))
             Log::Info("Using ServerTime.Now before it's initialized!");
-        _now = _clock->UtcNow();
-        _today = _clock->LocalNow().Date();
+        _now = _deviceNow = _clock->UtcNow();
+        _today = _clock->ToLocalTime(_now).Date();
     } else if (_inFocus) {
-        _now = _clock->UtcNow() - _offset;
+        _deviceNow = _clock->UtcNow();
+        _now = _deviceNow - _offset;
         _today = _now.Date();
     }
 }

@@ -21,6 +21,9 @@ public:
     static DateTime Today() { return _current ? _current->_today : DateTime(); }
     static DateTime LocalNow() { return _current ? _current->_now.InZone(_current->_localZoneTime) : DateTime(); }
     static bool Initialized() { return _current && _current->_initialized; }
+    /// What the device's clock read when `Now` was last taken from it: the same as `Now` until the server has told
+    /// its time.
+    static DateTime DeviceNow() { return _current ? _current->_deviceNow : DateTime(); }
     /// How far the time zone of the device is ahead of UTC.
     static TimeSpan DeviceUtcOffset();
 
@@ -42,6 +45,7 @@ private:
 
     Inject<IClock> _clock;
     DateTime _now;
+    DateTime _deviceNow;
     DateTime _today;
     /// How far the device is ahead of the server.
     TimeSpan _offset;

@@ -7,6 +7,7 @@
 #include "server/Hub.h"
 
 #include <cstdint>
+#include <string>
 
 namespace server {
 
@@ -20,6 +21,8 @@ struct Backend {
     int64_t Now = 0;
     /// Who is connected to the realtime hub, and what reaches them.
     Hub Realtime;
+    /// A secret for the request's device, which its answer carries.
+    std::string IssuedSecret;
 };
 
 } // namespace server

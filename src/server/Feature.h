@@ -35,6 +35,8 @@ struct Feature {
     void (*OnUpload)(Backend& backend, const Player& player, const Json& profile) = nullptr;
     /// The realtime hub's methods that the feature serves (see Hub.h).
     std::vector<HubMethod> HubMethods;
+    /// Does what is due by the server's clock, in a transaction of its own, before each request and once a second.
+    void (*OnClock)(Backend& backend) = nullptr;
 
     static std::vector<Feature>& All() {
         static std::vector<Feature> features;

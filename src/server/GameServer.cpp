@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/system/IClock.h"
 #include "server/Feature.h"
+#include "server/Players.h"
 
 namespace server {
 namespace {
@@ -37,6 +38,7 @@ GameServer::GameServer(const std::string& databaseFile, const IClock& clock, std
 }
 
 Answer GameServer::Handle(const Request& request) {
+    Advance();
     try {
         return Stamped(Dispatch(request));
     } catch (const Refusal& refusal) {
@@ -53,6 +55,23 @@ Answer GameServer::Reject(int status, std::string_view message) {
     return Stamped(Answer::Failure(status, message));
 }
 
+void GameServer::Advance() {
+    try {
+        Stored([](Backend& backend) {
+            for (const Feature& feature : Feature::All()) {
+                if (feature.OnClock)
+                    feature.OnClock(backend);
+            }
+        });
+    } catch (const std::exception& error) {
+        Log::Error("The server could not do what was due: {}", error.what());
+    }
+}
+
+void GameServer::Change(const std::function<void(Backend& backend)>& change) {
+    Stored(change);
+}
+
 Backend& GameServer::Current() {
     _backend.Now = _clock.UtcNow().ToUnixTimestamp();
     return _backend;
@@ -62,22 +81,34 @@ Answer GameServer::Dispatch(const Request& request) {
     if (request.Body.size() > MaxBodyBytes)
         throw Refusal(413, "The body is too large");
     const Feature::Route& route = RouteOf(request);
+    Answer answer;
+    Stored([&](Backend& backend) {
+        backend.IssuedSecret.clear();
+        Players::Authenticate(backend, request);
+        answer = route.Handler(backend, request);
+    });
+    if (!_backend.IssuedSecret.empty())
+        answer.Headers.emplace_back(Players::SecretHeader, std::exchange(_backend.IssuedSecret, {}));
+    return answer;
+}
+
+void GameServer::Stored(const std::function<void(Backend& backend)>& change) {
     _backend.Realtime.Hold();
     try {
         Database::Transaction transaction(_backend.Store);
-        Answer answer = route.Handler(Current(), request);
+        change(Current());
         transaction.Commit();
-        _backend.Realtime.Release(true);
-        return answer;
     } catch (...) {
         _backend.Realtime.Release(false);
         throw;
     }
+    _backend.Realtime.Release(true);
 }
 
 std::optional<Answer> GameServer::OpenHub(const Request& upgrade, std::shared_ptr<HubPeer> peer) {
     try {
-        Current().Realtime.Open(_backend, upgrade, std::move(peer));
+        // Showing the secret confirms the device, as a request's would.
+        Stored([&](Backend& backend) { backend.Realtime.Open(backend, upgrade, std::move(peer)); });
         return std::nullopt;
     } catch (const Refusal& refusal) {
         return Reject(refusal.Status, refusal.what());

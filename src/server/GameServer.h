@@ -3,6 +3,7 @@
 #include "server/Backend.h"
 #include "server/Request.h"
 
+#include <functional>
 #include <optional>
 
 class IClock;
@@ -21,6 +22,10 @@ public:
     Answer Handle(const Request& request);
     /// The answer to a request that reaches no handler.
     Answer Reject(int status, std::string_view message);
+    /// Does what the features have due by the clock. `Handle` does it first, too.
+    void Advance();
+    /// For tools and tests: a change that is stored, and pushes, as a request's would. Throws what it throws.
+    void Change(const std::function<void(Backend& backend)>& change);
     /// The backend as a handler would find it now.
     Backend& Current();
 
@@ -33,6 +38,8 @@ public:
 
 private:
     Answer Dispatch(const Request& request);
+    /// Runs `change` in one transaction, with the hub's pushes held until it is stored, and dropped if it throws.
+    void Stored(const std::function<void(Backend& backend)>& change);
     Answer Stamped(Answer answer) const;
 
     const IClock& _clock;

@@ -21,6 +21,7 @@ using Tcp = asio::ip::tcp;
 
 constexpr std::chrono::seconds SilenceLimit(30);
 constexpr std::chrono::milliseconds AcceptRetryDelay(100);
+constexpr std::chrono::seconds ClockStep(1);
 
 Request ToRequest(http::request<http::string_body> message) {
     Request request{std::string(message.method_string()), std::string(message.target()), {}, std::move(message.body())};
@@ -114,10 +115,22 @@ struct HttpListener::State {
         });
     }
 
+    /// The server's clock takes its steps here too, so that the other players act while nobody asks anything.
+    void Step() {
+        Clock.expires_after(ClockStep);
+        Clock.async_wait([this](ErrorCode error) {
+            if (error)
+                return;
+            Server.Advance();
+            Step();
+        });
+    }
+
     GameServer& Server;
     asio::io_context Context{1};
     Tcp::acceptor Acceptor;
     asio::steady_timer Retry{Context};
+    asio::steady_timer Clock{Context};
     const uint16_t Port;
     std::thread Thread;
 };
@@ -125,6 +138,7 @@ struct HttpListener::State {
 HttpListener::HttpListener(GameServer& server, const std::string& address, uint16_t port)
     : _state(std::make_unique<State>(server, Tcp::endpoint(asio::ip::make_address(address), port))) {
     _state->Accept();
+    _state->Step();
     _state->Thread = std::thread([this] { _state->Context.run(); });
 }
 

@@ -8,7 +8,8 @@ namespace server {
 
 class GameServer;
 
-/// Carries HTTP to a `GameServer`, which it uses from a thread of its own for as long as it exists.
+/// Carries HTTP to a `GameServer`, which it uses from a thread of its own for as long as it exists, and moves the
+/// server's clock on (`GameServer::Advance`) every second.
 class HttpListener {
 public:
     /// Port 0 is any free one. Throws if it cannot listen.

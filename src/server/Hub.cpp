@@ -4,6 +4,8 @@
 #include "engine/base/Parse.h"
 #include "engine/net/HubProtocol.h"
 #include "server/Feature.h"
+#include "server/world/Peers.h"
+#include "server/world/World.h"
 
 namespace server {
 namespace {
@@ -12,10 +14,6 @@ namespace {
 constexpr size_t MaxBufferedBytes = 1 << 20;
 /// The `Code` of a successful call in the game's table of errors.
 constexpr int64_t SuccessCode = 1;
-
-// The `Event` of a "UserStatusChanged" push.
-constexpr int LoggedOn = 1;
-constexpr int LoggedOff = 2;
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9')
@@ -59,7 +57,7 @@ Json Envelope(bool success, int64_t code, std::string_view message, Json result)
 
 /// Where the official client asks how to connect, before it opens the WebSocket.
 Answer Negotiate(Backend& backend, const Request& request) {
-    Hub::Identify(backend, request);
+    Players::Connect(backend, request);
     const Json webSocket = Json::Object({{"transport", "WebSockets"}, {"transferFormats", Json::Array({"Text"})}});
     return Answer::Of(Json::Object({{"connectionId", backend.Dice.NewGuid()},
                                     {"connectionToken", backend.Dice.NewGuid()},
@@ -97,7 +95,7 @@ void Hub::SendToTeam(Backend& backend, int64_t teamId, std::string_view method, 
                      const std::string& except) {
     if (teamId == 0)
         return;
-    for (const std::string& member : MembersOf(backend, teamId)) {
+    for (const std::string& member : World::RealMembers(backend, teamId)) {
         if (member != except)
             SendToPlayer(member, method, record);
     }
@@ -118,34 +116,8 @@ std::vector<std::string> Hub::ConnectedPlayers() const {
     return players;
 }
 
-int64_t Hub::TeamOf(Backend& backend, const std::string& userId) {
-    return backend.Store.QueryOne("SELECT team_id FROM team_members WHERE user_id = ?", {userId})["team_id"].TryLong();
-}
-
-std::vector<std::string> Hub::MembersOf(Backend& backend, int64_t teamId) {
-    std::vector<std::string> members;
-    for (const Json& row : backend.Store.Query("SELECT user_id FROM team_members WHERE team_id = ?", {teamId}))
-        members.push_back(row["user_id"].TryString());
-    return members;
-}
-
-Player Hub::Identify(Backend& backend, const Request& request) {
-    const std::string userId = request.Header("X-Spinner-UserId");
-    const std::string device = request.Header("X-Spinner-MpId-2");
-    if (userId.empty() || device.empty())
-        throw Refusal(401, "A hub connection needs a user id and a device id");
-    std::optional<Player> player = Players::Find(backend, userId);
-    const Json owned =
-        backend.Store.QueryOne("SELECT 1 AS owned FROM players WHERE user_id = ? AND device_id = ?", {userId, device});
-    if (!player || owned.IsNull())
-        throw Refusal(403, "That user belongs to another device");
-    if (CheckSecret)
-        CheckSecret(backend, request, *player);
-    return std::move(*player);
-}
-
 void Hub::Open(Backend& backend, const Request& upgrade, std::shared_ptr<HubPeer> peer) {
-    Player player = Identify(backend, upgrade);
+    Player player = Players::Connect(backend, upgrade);
     const HubPeer* key = peer.get();
     _sessions[key] = std::make_unique<Session>(Session{std::move(peer), {std::move(player), upgrade.Headers}});
 }
@@ -171,7 +143,7 @@ void Hub::Receive(Backend& backend, const HubPeer& peer, std::string_view text) 
             const bool first = !IsConnected(session.Caller.Player.UserId);
             session.Shaken = true;
             if (first)
-                Announce(backend, session, LoggedOn);
+                Announce(backend, session, World::StatusChange::LoggedOn);
             continue;
         }
         if (!message) {
@@ -199,7 +171,7 @@ void Hub::Closed(Backend& backend, const HubPeer& peer) {
     const std::unique_ptr<Session> session = std::move(found->second);
     _sessions.erase(found);
     if (session->Shaken && !IsConnected(session->Caller.Player.UserId))
-        Announce(backend, *session, LoggedOff);
+        Announce(backend, *session, World::StatusChange::LoggedOff);
 }
 
 void Hub::Hold() {
@@ -238,6 +210,16 @@ void Hub::Invoke(Backend& backend, Session& session, const Json& message) {
         if (!id.empty())
             Deliver(session, std::move(completion));
     };
+    // Taken for good, even from a call that fails for another reason.
+    std::optional<int64_t> refused;
+    {
+        Database::Transaction transaction(backend.Store);
+        refused = Peers::TakeRefusal(backend, target);
+        transaction.Commit();
+    }
+    if (refused)
+        return answer(HubProtocol::Completion(
+            id, HubProtocol::WireKeys(Envelope(false, *refused, Format("'{}' is refused", target), nullptr))));
     if (!method)
         return answer(HubProtocol::CompletionError(id, Format("Unknown hub method '{}'", target)));
     if (!arguments.IsArray() || arguments.Size() != 1)
@@ -265,11 +247,11 @@ void Hub::Invoke(Backend& backend, Session& session, const Json& message) {
     answer(HubProtocol::Completion(id, HubProtocol::WireKeys(envelope)));
 }
 
-void Hub::Announce(Backend& backend, const Session& session, int statusChange) {
+void Hub::Announce(Backend& backend, const Session& session, World::StatusChange statusChange) {
     const std::string& userId = session.Caller.Player.UserId;
     const Request sent{.Headers = session.Caller.Headers};
     const auto number = [&](std::string_view header) { return ParseLong(sent.Header(header)).value_or(0); };
-    const Json status = Json::Object({{"Event", statusChange},
+    const Json status = Json::Object({{"Event", static_cast<int>(statusChange)},
                                       {"UserId", userId},
                                       {"FbId", sent.Header("X-Spinner-FbId")},
                                       {"Name", PercentDecoded(sent.Header("X-Spinner-UrlEncodedName"))},
@@ -279,13 +261,9 @@ void Hub::Announce(Backend& backend, const Session& session, int statusChange) {
                                       {"PlayerExperience", 0},
                                       {"AvatarId", 0},
                                       {"Donations", 0}});
-    SendToTeam(backend, TeamOf(backend, userId), "UserStatusChanged", status, userId);
+    SendToTeam(backend, World::TeamOf(backend, userId), "UserStatusChanged", status, userId);
 }
 
-REGISTER_SERVER_FEATURE(.Tables = R"(
-    CREATE TABLE IF NOT EXISTS team_members (
-        user_id TEXT PRIMARY KEY,
-        team_id INTEGER NOT NULL))",
-                        .Routes = {{"POST", "/ws/realtime/negotiate", Negotiate}});
+REGISTER_SERVER_FEATURE(.Routes = {{"POST", "/ws/realtime/negotiate", Negotiate}});
 
 } // namespace server

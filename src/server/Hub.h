@@ -15,6 +15,10 @@ namespace server {
 
 struct Backend;
 
+namespace World {
+enum class StatusChange : int;
+} // namespace World
+
 /// Thrown by a hub method to refuse: the caller's envelope says `Success` false, with a code of the game's table of
 /// errors (1705 "no such team", 1711 "no such plea"...). Like a `Refusal`, it undoes what the method has changed.
 class HubRefusal : public std::runtime_error {
@@ -52,14 +56,18 @@ public:
 /// The server's end of the realtime hub: who is connected, and what reaches them. It is `backend.Realtime`.
 ///
 ///     Json SendChat(Backend& backend, const HubCaller& caller, const Json& request) {
-///         const int64_t team = Hub::TeamOf(backend, caller.Player.UserId);
+///         const int64_t team = World::TeamOf(backend, caller.Player.UserId);
 ///         backend.Realtime.SendToTeam(backend, team, "ChatUpdated", Json::Object({{"Message", ...}}));
 ///         return Json::Object({{"MessageId", id}});
 ///     }
 ///
-/// A push that a request or a hub call makes goes out once what it changed is stored, and not at all if it is
-/// refused. Anything else (the server's own clock, say) pushes at once. All of it runs on the thread that handles
-/// requests.
+/// A push that a request, a hub call or a step of the server's clock makes goes out once what it changed is stored,
+/// and not at all if it is refused. Anything else (a connection that opens or closes) pushes at once. All of it runs
+/// on the thread that handles requests.
+///
+/// A connection's negotiate and upgrade requests carry the device's secret, which names the player
+/// (`Players::Connect`). Before each method the hub asks `Peers::TakeRefusal`, so that a test can have a call refused
+/// with an error code.
 class Hub {
 public:
     /// Where hub connections open, below any host.
@@ -72,24 +80,12 @@ public:
 
     /// The record's keys go out with their first letters lowered, as hub clients expect.
     void SendToPlayer(const std::string& userId, std::string_view method, const Json& record);
-    /// To each connected member of the team but `except`.
+    /// To each connected member of the team (`World::RealMembers`) but `except`.
     void SendToTeam(Backend& backend, int64_t teamId, std::string_view method, const Json& record,
                     const std::string& except = {});
     bool IsConnected(const std::string& userId) const;
     /// Each once, however many connections they have.
     std::vector<std::string> ConnectedPlayers() const;
-
-    /// The team of a player, 0 for none. Membership is the table `team_members (user_id, team_id)`, which the hub
-    /// creates and the features that keep teams write; a player is in one team at most.
-    static int64_t TeamOf(Backend& backend, const std::string& userId);
-    static std::vector<std::string> MembersOf(Backend& backend, int64_t teamId);
-
-    /// Checks the identity's secret of a request that opens a hub connection (its negotiate and its upgrade), once the
-    /// device and the player agree. It throws `Refusal` to refuse. Until the server issues secrets it is null.
-    static inline void (*CheckSecret)(Backend& backend, const Request& request, const Player& player) = nullptr;
-    /// The player who opens a hub connection: `X-Spinner-UserId` must name the player of the device that
-    /// `X-Spinner-MpId-2` names. Throws `Refusal` otherwise.
-    static Player Identify(Backend& backend, const Request& request);
 
     // For `GameServer`, which brings the carriers' news here, one at a time.
     /// Refuses by throwing `Refusal`. The carrier keeps the peer until it reports it closed.
@@ -107,7 +103,7 @@ private:
     /// The carrier reports the close later, so the session lives on until then.
     void Close(const Session& session);
     void Invoke(Backend& backend, Session& session, const Json& message);
-    void Announce(Backend& backend, const Session& session, int statusChange);
+    void Announce(Backend& backend, const Session& session, World::StatusChange statusChange);
 
     std::map<const HubPeer*, std::unique_ptr<Session>> _sessions;
     /// While held: each push, and the peers it goes to.

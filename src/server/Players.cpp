@@ -1,9 +1,12 @@
 #include "server/Players.h"
 
 #include "server/Feature.h"
+#include "server/Secrets.h"
 
 namespace server {
 namespace {
+
+constexpr const char* WrongSecret = "This device's secret is missing or wrong";
 
 std::string DeviceOf(const Request& request) {
     constexpr size_t MaxLength = 128;
@@ -17,6 +20,10 @@ std::optional<Player> PlayerOfRow(const Json& row) {
     if (row.IsNull())
         return std::nullopt;
     return Player{row["user_id"].TryString(), Json::Parse(row["ab_groups"].TryString())};
+}
+
+std::optional<Player> PlayerOfDevice(Backend& backend, const std::string& device) {
+    return PlayerOfRow(backend.Store.QueryOne("SELECT user_id, ab_groups FROM players WHERE device_id = ?", {device}));
 }
 
 /// An experiment is an object that gives each of its groups a weight.
@@ -38,15 +45,102 @@ Json DrawGroups(Backend& backend) {
     return groups;
 }
 
+/// The user id of some player, one of the scripted ones included, but not that of `device`'s.
+bool NamesAnotherPlayer(Backend& backend, const std::string& userId, const std::string& device) {
+    return !userId.empty() && !backend.Store
+                                   .QueryOne(R"(
+        SELECT 1 FROM players WHERE user_id = ?1 COLLATE NOCASE AND device_id IS NOT ?2
+        UNION ALL SELECT 1 FROM people WHERE user_id = ?1 COLLATE NOCASE)",
+                                             {userId, device})
+                                   .IsNull();
+}
+
+/// The second device id stays the one that the device first came with, and belongs to no other device.
+void CheckActingIds(Backend& backend, const Request& request, const Json& device) {
+    const std::string id = device["device_id"].TryString();
+    if (NamesAnotherPlayer(backend, request.Header("X-Spinner-UserId"), id))
+        throw Refusal(403, "That user belongs to another device");
+
+    const std::string second = request.Header("X-Spinner-MpId-2");
+    if (second.empty())
+        return;
+    const bool taken =
+        !backend.Store.QueryOne("SELECT 1 FROM devices WHERE puid = ? AND device_id <> ?", {second, id}).IsNull();
+    if (taken || (device["puid"].IsString() && device["puid"].TryString() != second))
+        throw Refusal(403, "That second device id belongs to another device");
+    backend.Store.Query("UPDATE devices SET puid = ? WHERE device_id = ?", {second, id});
+}
+
+/// Ours have 64 hexadecimal digits. A shorter one would be easy to guess.
+bool IsWellFormed(std::string_view secret) {
+    return secret.size() == 64 && secret.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+void Confirm(Backend& backend, const Json& device) {
+    if (device["confirmed"].TryInt() == 0)
+        backend.Store.Query("UPDATE devices SET confirmed = 1 WHERE device_id = ?", {device["device_id"]});
+}
+
+/// Gives the device a new secret, which it has yet to show; or, when it brings one, takes that for good.
+Json Register(Backend& backend, const std::string& device, const std::string& brought) {
+    if (brought.empty())
+        backend.IssuedSecret = Secrets::Make();
+    const std::string& secret = brought.empty() ? backend.IssuedSecret : brought;
+    backend.Store.Query(R"(
+        INSERT INTO devices (device_id, fingerprint, confirmed, issued_at) VALUES (?1, ?2, ?3, ?4)
+        ON CONFLICT (device_id) DO UPDATE SET fingerprint = ?2, confirmed = ?3, issued_at = ?4)",
+                        {device, Secrets::Fingerprint(secret), !brought.empty(), backend.Now});
+    return backend.Store.QueryOne("SELECT * FROM devices WHERE device_id = ?", {device});
+}
+
 } // namespace
 
-std::optional<Player> Players::Identify(Backend& backend, const Request& request) {
-    std::optional<Player> player = PlayerOfRow(
-        backend.Store.QueryOne("SELECT user_id, ab_groups FROM players WHERE device_id = ?", {DeviceOf(request)}));
-    const std::optional<Player> claimed = Find(backend, request.Header("X-Spinner-UserId"));
-    if (claimed && (!player || player->UserId != claimed->UserId))
+void Players::Authenticate(Backend& backend, const Request& request) {
+    const std::string secret = request.Header(SecretHeader);
+    if (!secret.empty() && !IsWellFormed(secret))
+        throw Refusal(401, WrongSecret);
+    const std::string fingerprint = secret.empty() ? "" : Secrets::Fingerprint(secret);
+    if (request.Header("X-Spinner-MpId").empty()) {
+        if (!secret.empty() &&
+            backend.Store.QueryOne("SELECT 1 FROM devices WHERE fingerprint = ?", {fingerprint}).IsNull())
+            throw Refusal(401, WrongSecret);
+        return;
+    }
+
+    const std::string id = DeviceOf(request);
+    Json device = backend.Store.QueryOne("SELECT * FROM devices WHERE device_id = ?", {id});
+    if (device["confirmed"].TryInt() == 0)
+        device = Register(backend, id, secret);
+    else if (device["fingerprint"].TryString() != fingerprint)
+        throw Refusal(401, WrongSecret);
+    CheckActingIds(backend, request, device);
+}
+
+Player Players::Connect(Backend& backend, const Request& request) {
+    const std::string secret = request.Header(SecretHeader);
+    const Json device = secret.empty() ? Json()
+                                       : backend.Store.QueryOne("SELECT * FROM devices WHERE fingerprint = ?",
+                                                                {Secrets::Fingerprint(secret)});
+    if (device.IsNull())
+        throw Refusal(401, WrongSecret);
+    Confirm(backend, device);
+    CheckActingIds(backend, request, device);
+    std::optional<Player> player = PlayerOfDevice(backend, device["device_id"].TryString());
+    if (!player)
+        throw Refusal(401, "This device has no player yet");
+    return std::move(*player);
+}
+
+void Players::RequireActing(Backend& backend, const Request& request, const std::string& claimedUserId) {
+    if (NamesAnotherPlayer(backend, claimedUserId, DeviceOf(request)))
         throw Refusal(403, "That user belongs to another device");
-    return player;
+}
+
+std::optional<Player> Players::Identify(Backend& backend, const Request& request) {
+    const std::string device = DeviceOf(request);
+    if (NamesAnotherPlayer(backend, request.Header("X-Spinner-UserId"), device))
+        throw Refusal(403, "That user belongs to another device");
+    return PlayerOfDevice(backend, device);
 }
 
 Player Players::Require(Backend& backend, const Request& request) {
@@ -76,12 +170,19 @@ void Players::StoreProfile(Backend& backend, const Player& player, const Json& p
     backend.Store.Query("UPDATE players SET profile = ? WHERE user_id = ?", {profile, player.UserId});
 }
 
+// A device without a row here, such as one that played before there were secrets, is not yet confirmed.
 REGISTER_SERVER_FEATURE(.Tables = R"(
     CREATE TABLE IF NOT EXISTS players (
         user_id TEXT PRIMARY KEY,
         device_id TEXT NOT NULL UNIQUE,
         ab_groups TEXT NOT NULL,
         created_at INTEGER NOT NULL,
-        profile TEXT NOT NULL DEFAULT 'null'))");
+        profile TEXT NOT NULL DEFAULT 'null');
+    CREATE TABLE IF NOT EXISTS devices (
+        device_id TEXT PRIMARY KEY,
+        puid TEXT UNIQUE,
+        fingerprint TEXT NOT NULL,
+        confirmed INTEGER NOT NULL,
+        issued_at INTEGER NOT NULL))");
 
 } // namespace server

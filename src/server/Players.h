@@ -15,8 +15,29 @@ struct Player {
     Json Groups;
 };
 
-/// Who is who. The device id is the login, and a player exists from the device's first upload on.
+/// Who is who. A device logs in with its id and the secret that the server gave it, and a player exists from the
+/// device's first upload on.
+///
+/// The secret: a device that the server has not confirmed (a new one, or one that played before there were secrets)
+/// is given a new secret in the answer's `SecretHeader` to each request that carries none, and it is confirmed by the
+/// first request that carries one: that one is its secret from then on, whether this server gave it or another.
+/// After that a request of the device without it, or with another, is refused and changes nothing. So a secret whose
+/// answer was lost is simply replaced, a player who played before secrets gets one at the next contact, and a device
+/// that plays on two servers keeps one secret for both.
 namespace Players {
+
+/// In a request, and in the answer that issues a secret.
+inline constexpr const char* SecretHeader = "X-Spinner-Secret";
+
+/// Checks the device of every request that names one, before its handler runs, and issues or takes its secret.
+/// Refuses a wrong or missing secret, and acting ids (the second device id, the user id) of another device or player.
+void Authenticate(Backend& backend, const Request& request);
+/// The player of a hub connection, whose request carries the secret and the second device id. Refuses as
+/// `Authenticate` does, and a device without a player; it never issues a secret.
+Player Connect(Backend& backend, const Request& request);
+/// Refuses a user id that the body names as the acting player, unless it is that of the request's device or names
+/// nobody.
+void RequireActing(Backend& backend, const Request& request, const std::string& claimedUserId);
 
 /// The player of the request's device; nothing for a new device.
 /// Refuses a request without a device id, and one that claims the user id of another device.

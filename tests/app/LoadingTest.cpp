@@ -98,6 +98,13 @@ TEST_F(LoadingTest, StartingValuesThatAreStillOwedSpareAPlayedProfile) {
     EXPECT_EQ(Balance(CurrencyType::Coins), 1500);
 }
 
+TEST_F(LoadingTest, AGroupThatCannotBeAppliedIsDroppedWhereverTheServerNamedIt) {
+    Start();
+    Device().Server().SetGroups({"nobody_knows", "board_game", "nobody_knows"});
+    Restart();
+    EXPECT_THAT(Get<Library>().Get<GameStats>()->TestGroups, ElementsAre("board_game"));
+}
+
 TEST_F(LoadingTest, TheProfileNamesTheFacebookUser) {
     struct LoggedIn final : IFacebookLogin {
         std::string CurrentUserId() const override { return "fb7"; }

@@ -1,8 +1,10 @@
 #include "app/BuildInfo.h"
 #include "app/maintenance/MaintenanceParameters.h"
+#include "app/maintenance/MaintenanceRequiredController.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Lifecycle.h"
+#include "net/ServerTime.h"
 #include "net/connection/FailedConnectWindow.h"
 #include "net/requests/NetworkSignals.h"
 #include "platform/browser/DesktopBrowser.h"
@@ -46,6 +48,21 @@ TEST_F(SystemWindowsTest, TheUpdateNoticeLeadsToTheStore) {
     Seconds(0.4f);
     Tap("MaintenanceRequired/UpdateButton");
     EXPECT_EQ(opened, Get<BuildInfo>().StorePage);
+}
+
+TEST_F(SystemWindowsTest, MaintenanceCountsDownOnlyOnAGameClockThatDiffersFromTheDevice) {
+    Start();
+    Device().Server().BeginMaintenance(TimeSpan::FromMinutes(20));
+    Away(301);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::MaintenanceRequired); }));
+    const auto textAt = [&](TimeSpan serverBehind) {
+        const DateTime device = Device().Clock().UtcNow();
+        ServerTime::Update(device - serverBehind);
+        const MaintenanceParameters announced{MaintenanceType::ServerMaintenance, device + TimeSpan::FromMinutes(20)};
+        return Get<MaintenanceRequiredController>().GetMaintenanceView({}, announced).MaintenanceTime;
+    };
+    EXPECT_EQ(textAt(TimeSpan::FromSeconds(3)), "We'll be back in 00:20:03");
+    EXPECT_EQ(textAt(TimeSpan()), "Almost done! We'll be back very soon.");
 }
 
 TEST_F(SystemWindowsTest, EachRetryWaitsLongerUpToTenSeconds) {

@@ -9,7 +9,10 @@ using AssetHolders = AssetFixture;
 
 TEST_F(AssetHolders, CustomizationsStayUntilTheirOwnModelGoes) {
     const UniversalRefHolder::Uris all = {"alt_model_93_2", "alt_mat_93_2_hat_1", "alt_mat_93_1_hat_1",
-                                          "alt_model_93_1_old"};
+                                          "alt_mat_093_2_hat_1", "alt_model_93_1_old"};
+    const auto stays = [](const StringHash& name) {
+        return name == "alt_mat_93_1_hat_1" || name == "alt_mat_093_2_hat_1";
+    };
     for (const StringHash& name : all)
         Publish(name.Value());
     StartWithContent();
@@ -23,7 +26,7 @@ TEST_F(AssetHolders, CustomizationsStayUntilTheirOwnModelGoes) {
     holder.UnloadUris({"alt_model_93_2"});
     Skip(6);
     for (const StringHash& name : all)
-        EXPECT_EQ(Cache().IsLoaded(name), name == "alt_mat_93_1_hat_1") << name.Value();
+        EXPECT_EQ(Cache().IsLoaded(name), stays(name)) << name.Value();
 }
 
 TEST_F(AssetHolders, AChapterIsDownloadedAnimationFirstAndNotHeld) {

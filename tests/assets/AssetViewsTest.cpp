@@ -127,7 +127,7 @@ TEST_F(AssetViews, AnAtlasThatLoadsInTheBackgroundOutlivesItsFirstAsker) {
     EXPECT_EQ(second.Result(), Get<Sprites>().Get("coin"));
 }
 
-TEST_F(AssetViews, ASheetFailsOnlyTheNamesThatItLacks) {
+TEST_F(AssetViews, ASheetFailsOnlyTheNamesThatItLacksAndCountsEveryValueThatItHandsOut) {
     Start();
     auto& sheets = Get<SpriteSheetResourceLoader>();
     EXPECT_FALSE(sheets.GetOrLoadSync(SpriteSheetAddress::Empty()));
@@ -138,4 +138,9 @@ TEST_F(AssetViews, ASheetFailsOnlyTheNamesThatItLacks) {
     sheets.RequestAsync({"icons", "gem"}, QueuePriority::Low, &listener);
     EXPECT_EQ(listener.Results, std::vector{true});
     EXPECT_EQ(References(sheets, "icons#gem"), 2);
+
+    IBaseCache<SpriteSheetSprite, SpriteSheetAddress>& cache = sheets;
+    EXPECT_TRUE(cache.IsLoadedAndSuccess({"icons", "gem"}));
+    EXPECT_FALSE(cache.IsLoadedAndSuccess({"icons", "nothing"}));
+    EXPECT_EQ(References(sheets, "icons#gem"), 3);
 }

@@ -5,6 +5,7 @@
 #include "events/buildingevent/UnclaimedToolboxCache.h"
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "tests/support/GameTest.h"
+#include "treeoflife/TolCache.h"
 
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -58,6 +59,22 @@ TEST_F(PlayerCurrencyServiceTest, EachTypeIsKeptAndSpentByItsRule) {
     EXPECT_FALSE(Deposit({AvatarBadge, 1}));
     Deposit({ToolBoxSpecial, 3});
     EXPECT_EQ(Get<Library>().Get<UnclaimedToolboxCache>()->Toolboxes.at(1).Amount, 6);
+}
+
+TEST_F(PlayerCurrencyServiceTest, ATreeGoodWithoutAnEntryIsReadWithoutOneAndCannotBeSpentUntilDeposited) {
+    auto& goods = Get<Library>().Get<TolCache>()->Currencies.Resources;
+    goods.clear();
+    EXPECT_EQ(Wallet().GetCount(TolApple), 0);
+    Wallet().GetCollection();
+    EXPECT_FALSE(Wallet().CanWithdraw(PlayerCurrency{TolApple, 0}));
+    EXPECT_FALSE(Withdraw({TolApple, 0}));
+    EXPECT_TRUE(goods.empty());
+
+    EXPECT_TRUE(Deposit({TolApple, 2}));
+    EXPECT_TRUE(Withdraw({TolApple, 0}));
+    EXPECT_TRUE(Withdraw({TolApple, 2}));
+    EXPECT_FALSE(Withdraw({TolApple, 1}));
+    EXPECT_THAT(goods, testing::ElementsAre(testing::Pair(TolResources::Apple, 0)));
 }
 
 TEST_F(PlayerCurrencyServiceTest, CountsSaturateAndNothingWorksWithoutAProfile) {

@@ -1,16 +1,18 @@
 // Drives the server's realtime hub with the official client, as a peer that shares none of our code.
 //
-//     node conformance.js URL
+//     node conformance.js URL SECRETS
 //
 // URL is the server's; its database holds ann and bob in one team, and carol in none. Each player's device id is
-// their name followed by "-device". When the script prints "restart", the one who started it restarts the server on
-// the same port and answers "restarted". The last line counts the cases.
+// their name followed by "-device", and SECRETS is a JSON object of each one's device secret by name. When the script
+// prints "restart", the one who started it restarts the server on the same port and answers "restarted". The last
+// line counts the cases.
 "use strict";
 
 const signalR = require("@microsoft/signalr");
 const readline = require("readline");
 
-const [url] = process.argv.slice(2);
+const [url, secretsText] = process.argv.slice(2);
+const secrets = JSON.parse(secretsText);
 const lines = readline.createInterface({ input: process.stdin });
 const said = [];
 lines.on("line", (line) => said.push(line));
@@ -30,16 +32,17 @@ function heard(seconds, test, what) {
     }), what);
 }
 
-function connection(user, device = `${user}-device`) {
+function connection(user, { device = `${user}-device`, secret = secrets[user] } = {}) {
+    const headers = {
+        "X-Spinner-UserId": user,
+        "X-Spinner-MpId-2": device,
+        "X-Spinner-UrlEncodedName": user === "ann" ? "Ann%20Ch%C3%A9rie" : user,
+        "X-Spinner-Tickets": "12",
+    };
+    if (secret)
+        headers["X-Spinner-Secret"] = secret;
     return new signalR.HubConnectionBuilder()
-        .withUrl(`${url}/ws/realtime`, {
-            headers: {
-                "X-Spinner-UserId": user,
-                "X-Spinner-MpId-2": device,
-                "X-Spinner-UrlEncodedName": user === "ann" ? "Ann%20Ch%C3%A9rie" : user,
-                "X-Spinner-Tickets": "12",
-            },
-        })
+        .withUrl(`${url}/ws/realtime`, { headers })
         .withAutomaticReconnect([0, 250, 500, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000])
         .configureLogging(signalR.LogLevel.None)
         .build();
@@ -72,11 +75,22 @@ async function main() {
     bob.on("UserStatusChanged", (status) => statuses.push(status));
     let messageId = 0;
 
-    await check("a forged identity is refused", async () => {
-        let refused = false;
-        await within(10, connection("ann", "bob-device").start().catch(() => (refused = true)), "answer");
-        if (!refused)
-            throw new Error("the connection opened");
+    await check("a missing or forged secret, and another's ids, are refused", async () => {
+        const wrong = ["401", "This device's secret is missing or wrong"];
+        const forgeries = [
+            [connection("ann", { secret: "" }), wrong],
+            [connection("ann", { secret: "0".repeat(64) }), wrong],
+            [connection("ann", { secret: secrets.bob }), ["403", "That user belongs to another device"]],
+            [connection("ann", { device: "bob-device" }), ["403", "That second device id belongs to another device"]],
+        ];
+        for (const [forged, expected] of forgeries) {
+            let error = null;
+            await within(10, forged.start().catch((failure) => (error = failure)), "answer");
+            if (!error)
+                throw new Error("the connection opened");
+            if (!expected.every((part) => String(error.message).includes(part)))
+                throw new Error(`the error says "${error.message}", not ${expected.join(" ")}`);
+        }
     });
     await check("players connect with their identity headers", async () => {
         await within(10, bob.start(), "start");

@@ -3,7 +3,9 @@
 #include "engine/net/WebSocketTransport.h"
 #include "server/Database.h"
 #include "server/LocalServer.h"
+#include "server/Secrets.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HubPlayers.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -20,20 +22,16 @@ class HubConnectionTest : public EngineTest {
 protected:
     HubConnectionTest() {
         server::Database players(Database);
-        for (const auto& [user, device, team] :
-             {std::tuple{"ann", "ann-device", 1}, {"bob", "bob-device", 1}, std::tuple{"carol", "carol-device", 0}}) {
-            players.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES (?, ?, '[]', 0)",
-                          {user, device});
-            if (team != 0)
-                players.Query("INSERT INTO team_members (user_id, team_id) VALUES (?, ?)", {user, team});
-        }
+        for (const auto& [user, team] : {std::pair{"ann", 1}, {"bob", 1}, {"carol", 0}})
+            Secrets[user] = HubPlayers::Add(players, user, std::string(user) + "-device", team);
     }
 
-    static HttpHeaders Identity(const std::string& user) {
+    HttpHeaders Identity(const std::string& user) {
         return {{"X-Spinner-UserId", user},
                 {"X-Spinner-MpId-2", user + "-device"},
                 {"X-Spinner-UrlEncodedName", user == "ann" ? "Ann%20Ch%C3%A9rie" : user},
-                {"X-Spinner-Tickets", "12"}};
+                {"X-Spinner-Tickets", "12"},
+                {"X-Spinner-Secret", Secrets[user]}};
     }
 
     std::unique_ptr<HubConnection> Connection(const std::string& user, HttpHeaders headers = {}) {
@@ -82,15 +80,23 @@ protected:
     std::string Database = Folder / "hub.db";
     std::optional<server::LocalServer> Local{std::in_place, Database};
     std::string Url = Local->Url();
+    std::map<std::string, std::string> Secrets;
     WebSocketTransport Transport;
 };
 
 TEST_F(HubConnectionTest, OnlyTheDeviceOfAPlayerConnectsAsThem) {
-    EXPECT_THAT(StartError(*Connection("", {{"X-Spinner-UserId", "ann"}, {"X-Spinner-MpId-2", "bob-device"}})),
-                testing::HasSubstr("403"));
-    EXPECT_THAT(StartError(*Connection("", {{"X-Spinner-MpId-2", "ann-device"}})), testing::HasSubstr("401"));
-    EXPECT_THAT(StartError(*Connection("", {{"X-Spinner-UserId", "ann\r\nX-Spinner-MpId-2: ann-device"}})),
-                testing::HasSubstr("401"));
+    const auto wrong = testing::AllOf(testing::HasSubstr("401"), testing::HasSubstr("secret is missing or wrong"));
+    const std::string annSecret = Secrets["ann"];
+    for (const HttpHeaders& forged : std::initializer_list<HttpHeaders>{
+             {{"X-Spinner-UserId", "ann"}, {"X-Spinner-MpId-2", "ann-device"}},
+             {{"X-Spinner-UserId", "ann"}, {"X-Spinner-Secret", server::Secrets::Make()}},
+             {{"X-Spinner-UserId", "ann"}, {"X-Spinner-Secret", Secrets["bob"].substr(1) + "0"}},
+             {{"X-Spinner-UserId", "ann"}, {"X-Spinner-Secret", annSecret + "\r\nX-Spinner-MpId-2: ann-device"}}})
+        EXPECT_THAT(StartError(*Connection("", forged)), wrong);
+    EXPECT_THAT(StartError(*Connection("", {{"X-Spinner-UserId", "bob"}, {"X-Spinner-Secret", annSecret}})),
+                testing::AllOf(testing::HasSubstr("403"), testing::HasSubstr("That user belongs to another device")));
+    EXPECT_THAT(StartError(*Connection("", {{"X-Spinner-MpId-2", "bob-device"}, {"X-Spinner-Secret", annSecret}})),
+                testing::AllOf(testing::HasSubstr("403"), testing::HasSubstr("second device id belongs to another")));
 
     const auto ann = Connection("ann");
     Start(*ann);
@@ -140,6 +146,36 @@ TEST_F(HubConnectionTest, ACallGetsTheEnvelopeAndAChatLineReachesTheTeamAsAPush)
     ASSERT_TRUE(Within(5, [&] { return unknown.IsDone(); }));
     EXPECT_THROW(unknown.await_resume(), HubError);
     EXPECT_EQ(ann->State(), HubConnectionState::Connected);
+}
+
+TEST_F(HubConnectionTest, TheServersClockHasAScriptedMateAnswerAPleaWhileNobodyAsksAnything) {
+    server::Database store(Database);
+    std::string peer;
+    ASSERT_TRUE(Within(5, [&] {
+        return !(peer = store.QueryOne("SELECT user_id FROM people")["user_id"].TryString()).empty();
+    })) << "the world is made at the first step of the clock";
+    HubPlayers::Seat(store, peer, 1);
+    store.Query("INSERT INTO peer_orders (event, move, seconds, peer) VALUES ('Plead', 'Donate', 1, ?)", {peer});
+
+    const auto ann = Connection("ann");
+    const auto bob = Connection("bob");
+    std::mutex lock;
+    std::vector<Json> pleas;
+    ann->On("PleadUpdated", [&](const Json& plea) {
+        const std::lock_guard guard(lock);
+        pleas.push_back(plea);
+    });
+    Start(*ann);
+    Start(*bob);
+    EXPECT_EQ(Invoke(*bob, "Plead", Json::Object({{"targetAmount", 3}}))["success"], true);
+    ASSERT_TRUE(Within(5, [&] {
+        const std::lock_guard guard(lock);
+        return pleas.size() == 2;
+    }));
+    EXPECT_EQ(pleas[0]["progress"], 0);
+    EXPECT_EQ(pleas[1]["progress"], 1);
+    EXPECT_EQ(pleas[1]["updaterUserId"], peer);
+    EXPECT_EQ(pleas[1]["requesterUserId"], "bob");
 }
 
 TEST_F(HubConnectionTest, AConnectionEndsWithTheServerAndANewOneOpensOnceItIsBack) {

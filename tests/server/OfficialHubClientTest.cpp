@@ -1,6 +1,7 @@
 #include "engine/system/SystemClock.h"
 #include "server/GameServer.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/HubPlayers.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,8 @@ protected:
         const SystemClock clock;
         server::GameServer schema(Database, clock);
         server::Database& store = schema.Current().Store;
-        for (const auto& [user, team] : {std::pair{"ann", 1}, {"bob", 1}, {"carol", 0}}) {
-            store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES (?, ?, '[]', 0)",
-                        {user, std::string(user) + "-device"});
-            if (team != 0)
-                store.Query("INSERT INTO team_members (user_id, team_id) VALUES (?, ?)", {user, team});
-        }
+        for (const auto& [user, team] : {std::pair{"ann", 1}, {"bob", 1}, {"carol", 0}})
+            Secrets.Set(user, HubPlayers::Add(store, user, std::string(user) + "-device", team));
     }
 
     /// Its address, such as "http://127.0.0.1:40123".
@@ -37,12 +34,15 @@ protected:
     TempFolder Folder;
     std::string Database = Folder / "hub.db";
     std::optional<ChildProcess> Server;
+    /// Each player's device secret, by name.
+    Json Secrets = Json::Object();
 };
 
 TEST_F(OfficialHubClientTest, PassesEveryCase) {
     const std::string url = StartServer();
     ASSERT_FALSE(url.empty());
-    ChildProcess client({"node", ChildProcess::Sources() / "tests/hub-conformance/conformance.js", url});
+    ChildProcess client(
+        {"node", ChildProcess::Sources() / "tests/hub-conformance/conformance.js", url, Secrets.ToText()});
     std::optional<std::string> last;
     while (const std::optional<std::string> line = client.ReadLine(90)) {
         last = line;

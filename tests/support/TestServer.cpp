@@ -5,6 +5,8 @@
 #include "server/GameServer.h"
 #include "server/Players.h"
 #include "server/features/DataEdits.h"
+#include "server/world/Peers.h"
+#include "server/world/World.h"
 
 #include <deque>
 #include <functional>
@@ -225,6 +227,11 @@ std::unique_ptr<IHubSocket> TestServer::Open(HubSocketRequest request, std::shar
 }
 
 void TestServer::PumpHub() {
+    // The other players act on the server's clock, as the real server's listener has them do every second.
+    if (_server && _server->Current().Now != _advancedAt) {
+        _advancedAt = _server->Current().Now;
+        _server->Advance();
+    }
     // What the game does on hearing may open connections, or end them.
     const std::vector<std::shared_ptr<HubLink>> links = _hubLinks;
     for (const std::shared_ptr<HubLink>& link : links) {
@@ -397,6 +404,49 @@ void TestServer::AddReturningReward(int type, int64_t amount) {
 
 Json TestServer::StoredProfile() {
     return server::Players::Profile(Backend(), {FirstUserId()});
+}
+
+void TestServer::JoinTeam(const std::string& name) {
+    Change([&](server::Backend& backend) {
+        server::World::Ensure(backend);
+        const Json team = backend.Store.QueryOne("SELECT team_id FROM teams WHERE name = ?", {name});
+        if (team.IsNull())
+            Fail("the world has no team {}", name);
+        server::World::Join(backend, team["team_id"].TryLong(), FirstUserId());
+    });
+}
+
+void TestServer::MateSays(const std::string& text) {
+    Change([&](server::Backend& backend) {
+        const std::string me = FirstUserId();
+        const std::vector<std::string> mates =
+            server::World::ScriptedMembers(backend, server::World::TeamOf(backend, me), me);
+        if (mates.empty())
+            Fail("the first player has no scripted mate");
+        server::Peers::Make(backend, mates.front(), "Chat", Json::Object({{"Text", text}}));
+    });
+}
+
+void TestServer::PeerRule(const std::string& move, const std::string& key, Json value) {
+    Json* peers = Handout("World").Find("Peers");
+    Json* rule = peers ? peers->Find(move) : nullptr;
+    if (!rule)
+        Fail("the world has no rule for {}", move);
+    rule->Set(key, std::move(value));
+}
+
+void TestServer::OrderPeer(std::string event, std::string move, int seconds, std::string peer) {
+    Change([&](server::Backend& backend) {
+        server::Peers::Command(backend, {std::move(event), std::move(move), seconds, std::move(peer)});
+    });
+}
+
+void TestServer::RefuseNext(const std::string& method, int64_t code) {
+    Change([&](server::Backend& backend) { server::Peers::Refuse(backend, method, code); });
+}
+
+void TestServer::Change(const std::function<void(server::Backend&)>& change) {
+    Server().Change(change);
 }
 
 std::vector<server::Request> TestServer::Requests(std::string_view method, std::string_view path) const {

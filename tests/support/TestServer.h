@@ -5,6 +5,7 @@
 #include "engine/system/VirtualClock.h"
 #include "server/Request.h"
 
+#include <functional>
 #include <map>
 
 namespace server {
@@ -49,7 +50,8 @@ public:
     /// The server handles the request at once; only its answer takes time.
     std::unique_ptr<IHttpTransfer> Start(HttpRequest request) override;
     std::unique_ptr<IHubSocket> Open(HubSocketRequest request, std::shared_ptr<IHubSocketListener> listener) override;
-    /// Hands the game what the hub has sent, and ends the connections that a trouble breaks. Each frame runs it.
+    /// Lets the server do what is due by its clock, hands the game what the hub has sent, and ends the connections
+    /// that a trouble breaks. Each frame runs it.
     void PumpHub();
     /// The hub's connections that are open.
     int OpenHubConnections() const;
@@ -92,6 +94,20 @@ public:
     void AddReturningReward(int type, int64_t amount);
     /// The first player's last upload.
     Json StoredProfile();
+
+    // The other players of the server's world (server/world/), and the first player among them.
+    /// Puts the first player into the world's team of that name.
+    void JoinTeam(const std::string& name);
+    /// A scripted mate of the first player writes in the team's chat.
+    void MateSays(const std::string& text);
+    /// A field of a rule of "Peers" in World.json, such as `PeerRule("Donate", "Chance", 1)`.
+    void PeerRule(const std::string& move, const std::string& key, Json value);
+    /// The next event of that kind is answered so, in place of the rules. Without a peer, any fitting one does it.
+    void OrderPeer(std::string event, std::string move, int seconds = 0, std::string peer = {});
+    /// The next call of that hub method or endpoint is refused with the code.
+    void RefuseNext(const std::string& method, int64_t code);
+    /// A change that is stored, and pushes, as a request's would.
+    void Change(const std::function<void(server::Backend&)>& change);
 
     const std::vector<Exchange>& Exchanges() const { return _exchanges; }
     std::vector<server::Request> Requests(std::string_view method, std::string_view path = {}) const;
@@ -139,4 +155,6 @@ private:
     std::vector<Json> _hubCalls;
     std::vector<Json> _hubPushes;
     std::map<std::string, Json, std::less<>> _scriptedHubCalls;
+    /// The server's time of its last clock step.
+    int64_t _advancedAt = 0;
 };

@@ -42,8 +42,9 @@ MaintenanceRequiredController::GetMaintenanceView(MaintenanceRequiredViewData vi
 std::string MaintenanceRequiredController::MaintenanceText(DateTime expectedEnd) const {
     if (!_server->InMaintenance())
         return Localize("MaintenanceDone");
-    // The device's own clock is not trusted with a countdown.
-    const TimeSpan left = ServerTime::Initialized() ? expectedEnd - ServerTime::Now() : TimeSpan();
+    // While the game clock reads the same as the device's, it is most likely the device's own, which is not trusted
+    // with a countdown.
+    const TimeSpan left = ServerTime::Now() == ServerTime::DeviceNow() ? TimeSpan() : expectedEnd - ServerTime::Now();
     if (left < TimeSpan::FromMinutes(5))
         return Localize("MaintenanceSoonDone");
     return Localize("MaintenanceWithTime", DateTimeExtensions::ToPrettySimpleTime(left));

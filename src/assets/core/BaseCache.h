@@ -8,7 +8,7 @@ class BaseCache : public Core, public IBaseCache<TValue, TKey> {
 public:
     using Listener = ISpriteListener<TValue, TKey>;
 
-    std::optional<TValue> IsLoadedAndSuccess(const TKey& key) final { return Typed(Core::Peek(AssetKey::Of(key))); }
+    std::optional<TValue> IsLoadedAndSuccess(const TKey& key) override { return Typed(Core::Peek(AssetKey::Of(key))); }
     /// The load has ended, well or badly.
     bool IsLoaded(const TKey& key) { return Core::IsLoadedObject(AssetKey::Of(key)); }
     bool IsLoaderCreated(const TKey& key) { return Core::GetListener(AssetKey::Of(key)) != nullptr; }

@@ -10,6 +10,11 @@ std::any ResourceCache::GetOrLoadSyncObject(const AssetKey& key, const ListenerE
     return GetOrCreate(key)->GetValue(holder);
 }
 
+std::any ResourceCache::GetLoadedObject(const AssetKey& key) {
+    const Group entry = GetListener(key);
+    return entry ? entry->GetValue() : std::any();
+}
+
 void ResourceCache::RequestObject(const AssetKey& key, const ListenerEntry& listener) {
     const std::any value = GetOrLoadSyncObject(key, listener);
     listener.Tell(value, key, {value.has_value()});

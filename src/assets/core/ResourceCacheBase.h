@@ -9,6 +9,8 @@ protected:
     virtual std::optional<KilnResourceAddress> FindAddress(const AssetKey& key) = 0;
 
     std::any GetOrLoadSyncObject(const AssetKey& key, const ListenerEntry& holder = {});
+    /// The value and one reference, if it is loaded already.
+    std::any GetLoadedObject(const AssetKey& key);
     void RequestObject(const AssetKey& key, const ListenerEntry& listener);
     std::any GetOrRequestObject(const AssetKey& key, const ListenerEntry& listener);
     bool LoadObject(const AssetKey& key);
@@ -27,6 +29,10 @@ public:
     /// The value and one reference, loaded inside this call if need be.
     std::optional<TValue> GetOrLoadSync(const TKey& key) {
         return this->Typed(this->GetOrLoadSyncObject(AssetKey::Of(key)));
+    }
+    /// Unlike other caches, a resources cache takes a reference when it hands out the value here.
+    std::optional<TValue> IsLoadedAndSuccess(const TKey& key) override {
+        return this->Typed(this->GetLoadedObject(AssetKey::Of(key)));
     }
     /// Always answers the listener inside this call.
     bool RequestAsync(const TKey& key, QueuePriority, Listener* listener) override {

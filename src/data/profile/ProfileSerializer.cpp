@@ -11,9 +11,12 @@
 #include "economy/Currencies.h"
 #include "economy/experience/PlayerExperienceData.h"
 #include "events/buildingevent/UnclaimedToolboxCache.h"
+#include "events/core/EventState.h"
+#include "events/playroom/BoardGameEventCache.h"
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "game/match/records/PairtileCache.h"
+#include "game/playroom/FreeGiftData.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
 #include "game/tutorial/scripted/TutorialData.h"
 #include "game/village/Upgrades.h"
@@ -106,7 +109,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("DailySpin", &P::DailySpins), // TODO(engagement): both times start at now
         Record("GameStats", &P::GameStats),
         Record("UserData", &P::UserData, &MeUserData::NewPlayer),
-        Raw("EventInfos", &P::States), // TODO(events)
+        Record("EventInfos", &P::States),
         NotInLibrary(Raw("TeamEventCache", &P::TeamEventCache)), // TODO(teams)
         Raw("EventTrading", &P::TradingEventState), // TODO(timedevents)
         Record("TutorialData", &P::TutorialData),
@@ -114,8 +117,8 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("GiftsCache", &P::GiftsCache), // TODO(friends)
         Raw("ConsumedGifts", &P::SentGifts), // TODO(friends)
         Record("LastWofSpin", &P::LastSpin),
-        Raw("PurchaseMultiplierEvent", &P::PurchaseEvent), // TODO(events)
-        Raw("CouponEventCache", &P::CouponEventCache), // TODO(events)
+        Raw("PurchaseMultiplierEvent", &P::PurchaseEvent), // TODO(shop)
+        Raw("CouponEventCache", &P::CouponEventCache), // TODO(shop)
         Raw("PurchaseMultiplier", &P::PurchaseMultiplier), // TODO(spinner): RewardIndex starts at -1
         Record("Newsletter", &P::Newsletter),
         Raw("NotificationRewardData", &P::NotificationRewardData), // TODO(engagement)
@@ -141,11 +144,11 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Record("SocialEvent", &P::SocialEventData, &SocialEventData::NewPlayer),
         Raw("VipCache", &P::VipData), // TODO(friends)
         Raw("BuildingEventCache", &P::BuildingEventData), // TODO(buildingevent)
-        Raw("BoardGameEventCache", &P::BoardGameEventData), // TODO(playroom)
-        Raw("LimitedEventCache", &P::LimitedEventData), // TODO(events)
+        Record("BoardGameEventCache", &P::BoardGameEventData),
+        Record("LimitedEventCache", &P::LimitedEventData),
         Raw("BingoEventCache", &P::BingoEventData), // TODO(timedevents)
         Raw("SupplyCache", &P::SupplyCacheData), // TODO(buildingevent)
-        Raw("FreeGifts", &P::FreeGiftData), // TODO(playroom)
+        Record("FreeGifts", &P::FreeGiftData),
         Record("PlayerExperienceCache", &P::PlayerExperienceData),
         Raw("TrophyData", &P::TrophyData), // TODO(competition)
         Raw("DmCache", &P::DirectMessageCache), // TODO(teams)

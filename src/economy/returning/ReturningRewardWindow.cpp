@@ -2,6 +2,7 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "economy/returning/ReturningRewardController.h"
+#include "engine/layout/LayoutGroup.h"
 #include "engine/ui/Label.h"
 #include "ui/automation/AutomationActions.h"
 
@@ -11,6 +12,12 @@ REGISTER_COMPONENT(ReturningRewardItem);
 void ReturningRewardWindow::SetState(const ViewData& state) {
     (state.ListMode ? _list : _pair)->SetState(state.ItemData);
     (state.ListMode ? _pair : _list)->SetActive(false);
+
+    // The panel grows by a row for each reward in a list, whatever its contents would ask for.
+    constexpr float ListBase = 770, RowHeight = 83, PairHeight = 1094;
+    const float height = state.ListMode ? ListBase + RowHeight * static_cast<float>(state.ItemData.size()) : PairHeight;
+    _content->SetFit(LayoutGroup::Fit::None);
+    _content->Object().SetSize({_content->Object().Size().X, height});
 }
 
 std::unique_ptr<IAutomationAction> ReturningRewardWindow::GetAction(std::string_view target) {

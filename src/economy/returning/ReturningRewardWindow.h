@@ -3,6 +3,8 @@
 #include "competition/TournamentRewardItem.h"
 #include "ui/windows/WiredWindow.h"
 
+class LayoutGroup;
+
 struct ReturningRewardViewData {
     std::vector<TournamentRewardItemViewData> ItemData;
     /// One item for each reward, in place of the pair of coins and lives.
@@ -16,6 +18,7 @@ class ReturningRewardWindow final : public WiredWindow<class ReturningRewardCont
     Child<TournamentRewardGroup> _pair{"Pair"};
     Child<TournamentRewardGroup> _list{"List"};
     Child<SceneObject> _collect{"Collect"};
+    Child<LayoutGroup> _content{"Panel"};
 };
 
 struct ReturningRewardItemViewData {

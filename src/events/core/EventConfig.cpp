@@ -5,6 +5,34 @@
 JSON_FIELDS(FestivalAddOnData, ID, Energy, Experience, Chest, Coins, ToolboxRegular, TeamToken, Bucks, SpinToken,
             MysteryBox)
 
+namespace {
+
+/// A rule without a requirement applies everywhere, which is what an empty requirement object reads as.
+template <class Rule>
+void MapRules(JsonMapper& m, std::string_view key, std::vector<Rule>& rules) {
+    if (!m.IsReading()) {
+        m(key, rules);
+        return;
+    }
+    for (const Json& entry : m.Source()[key].Items()) {
+        Rule rule{};
+        ReadJson(entry, rule);
+        if (entry["Requirement"].IsNull())
+            ReadJson(Json::Object(), rule.Requirement);
+        rules.push_back(std::move(rule));
+    }
+}
+
+} // namespace
+
+void EventConfig::Map(JsonMapper& m) {
+    m("Datas", Datas);
+    m("AddOnDatas", AddOnDatas);
+    MapRules(m, "SpinConfigsSized", SpinConfigs);
+    MapRules(m, "EventPointConfigs", EventPointConfigs);
+    MapRules(m, "EventSmallBatch", EventSmallBatch);
+}
+
 std::vector<PlayerCurrency> FestivalAddOnData::ToPlayerCurrency() const {
     const RewardConfigData reward{.Energy = Energy,
                                   .Experience = Experience,

@@ -2,6 +2,9 @@
 
 #include "economy/RewardConfigData.h"
 #include "events/core/TlEventType.h"
+#include "game/spinner/EventPointTargetSpinConfig.h"
+#include "game/spinner/EventSmallBatchSpinConfig.h"
+#include "game/spinner/EventSpinConfig.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,10 +28,15 @@ struct FestivalAddOnData {
     void Map(JsonMapper& m);
 };
 
-/// The rewards and stages that the server sent with an event.
+/// The rewards, stages and spin rules that the server sent with an event. It is read from the add-on's own object.
 struct EventConfig {
+    /// Not read: the event service stamps the event's type when it gathers the configurations.
     TlEventType Type = TlEventType::None;
     std::vector<RewardConfigData> Datas;
     std::vector<FestivalAddOnData> AddOnDatas;
-    // TODO(events): the lists for spin generation, and the JSON form
+    std::vector<EventSpinConfig> SpinConfigs;
+    std::vector<EventPointTargetSpinConfig> EventPointConfigs;
+    std::vector<EventSmallBatchSpinConfig> EventSmallBatch;
+
+    void Map(JsonMapper& m);
 };

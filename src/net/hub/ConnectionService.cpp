@@ -15,6 +15,7 @@
 #include "net/hub/ServerProcessor.h"
 #include "net/requests/Api.h"
 #include "net/requests/CheckNetworkStateService.h"
+#include "net/requests/DeviceSecret.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/device/PUID.h"
 #include "social/friends/MeUserData.h"
@@ -71,13 +72,17 @@ HttpHeaders ConnectionService::IdentityHeaders() const {
     const auto wallet = profile ? profile->Currencies : nullptr;
     const AccountOverrideSettings& other = *_accountOverrideSettings;
     // Each value goes out as it is stored, so one with a line break in it is left out.
-    return {{"X-Spinner-UserId", me ? me->UserId() : ""},
-            {"X-Spinner-MpId-2", other.Override ? other.MpId2 : _device->GetPUID()},
-            {"X-Spinner-FbId", me ? me->FbId : ""},
-            {"X-Spinner-UrlEncodedName", me ? UriEscaped(me->GetName()) : ""},
-            {"X-Spinner-Tickets", std::to_string(wallet ? wallet->Tickets : 0)},
-            {"X-Spinner-BingoCollections", std::to_string(BingoCollections())},
-            {"X-Spinner-Experience", std::to_string(wallet ? wallet->Experience : 0)}};
+    HttpHeaders headers{{"X-Spinner-UserId", me ? me->UserId() : ""},
+                        {"X-Spinner-MpId-2", other.Override ? other.MpId2 : _device->GetPUID()},
+                        {"X-Spinner-FbId", me ? me->FbId : ""},
+                        {"X-Spinner-UrlEncodedName", me ? UriEscaped(me->GetName()) : ""},
+                        {"X-Spinner-Tickets", std::to_string(wallet ? wallet->Tickets : 0)},
+                        {"X-Spinner-BingoCollections", std::to_string(BingoCollections())},
+                        {"X-Spinner-Experience", std::to_string(wallet ? wallet->Experience : 0)}};
+    // The protocol's handshake has no room for it. Another account's connection goes without: it would prove nothing.
+    if (const std::string& secret = _secret->Value(); !secret.empty() && !other.Override)
+        headers.Set(DeviceSecret::Header, secret);
+    return headers;
 }
 
 void ConnectionService::Initialize() {

@@ -19,6 +19,7 @@
 
 class AlertService;
 class CheckNetworkStateService;
+class DeviceSecret;
 class EventQueue;
 class HubConnection;
 class IHubTransport;
@@ -138,6 +139,7 @@ public:
     const std::vector<QueuedRequest>& Queue() const { return _requestQueue; }
 
 private:
+    /// The seven of the player's identity, and the device's secret.
     HttpHeaders IdentityHeaders() const;
     /// Of the saved bingo event, 0 without one.
     int64_t BingoCollections() const;
@@ -172,6 +174,7 @@ private:
     Inject<CheckNetworkStateService> _networkStateService;
     Inject<AccountOverrideSettings> _accountOverrideSettings;
     Inject<PUID> _device;
+    Inject<DeviceSecret> _secret;
     Inject<IHubTransport> _transport;
 
     std::shared_ptr<HubConnection> _connection;

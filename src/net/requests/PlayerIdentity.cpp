@@ -4,6 +4,7 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "net/AccountOverrideSettings.h"
+#include "net/requests/DeviceSecret.h"
 #include "platform/device/PUID.h"
 #include "social/friends/MeUserData.h"
 
@@ -39,5 +40,12 @@ HttpHeaders PlayerIdentity::Headers(const HttpHeaders& extra) const {
         headers.Set(name, value);
     if (me && me->LoggedIn())
         headers.Set("X-Spinner-FbId", me->FbId);
+    if (const std::string& secret = _secret->Value(); !secret.empty())
+        headers.Set(DeviceSecret::Header, secret);
     return headers;
+}
+
+void PlayerIdentity::ReadSecret(const HttpResponse& answer, const std::string& sentWith) {
+    if (const auto issued = answer.Headers.Find(DeviceSecret::Header); issued && !_accountOverrideSettings->Override)
+        _secret->Adopt(*issued, sentWith);
 }

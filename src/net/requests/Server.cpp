@@ -12,6 +12,7 @@
 #include "engine/system/Random.h"
 #include "net/ServerTime.h"
 #include "net/requests/CheckNetworkStateService.h"
+#include "net/requests/DeviceSecret.h"
 #include "net/requests/NetworkSignals.h"
 #include "net/requests/RequestModifier.h"
 #include "net/requests/TimedDequeueService.h"
@@ -98,7 +99,9 @@ Async<> Server::Exchange(Call call, HttpRequest webRequest) {
         _signalBus->Fire(
             LogTelemetrySignal{"ServerRequest", Format("request = {} :: method = {}", url, webRequest.Method)});
 
+    const std::string sentWith = webRequest.Headers.Find(DeviceSecret::Header).value_or("");
     HttpResponse answer = co_await SendHttp(this, *_transport, std::move(webRequest));
+    _identity.ReadSecret(answer, sentWith);
 
     if (call.Upload && call.Resent)
         _resentUploadInFlight = false;

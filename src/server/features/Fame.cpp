@@ -14,10 +14,11 @@ constexpr const char* FameTables = R"(
 
 constexpr int FameTopLength = 50;
 
-/// The row is that of the device's player, whatever user id the body names.
+/// The row is that of the device's player. A body that names another player is refused.
 Answer ReportFame(Backend& backend, const Request& request) {
     const Player player = Players::Require(backend, request);
     const Json body = request.BodyObject();
+    Players::RequireActing(backend, request, body["UserId"].TryString());
     const auto number = [&](std::string_view key) { return body[key].TryLong(); };
     backend.Store.Query("INSERT OR REPLACE INTO fame VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                         {player.UserId, body["UserName"].TryString(), number("Fame"), number("AvatarBadgeId"),

@@ -29,6 +29,7 @@ Answer UploadProfile(Backend& backend, const Request& request) {
     const Json profile = request.BodyObject();
     if (!profile["SerializedAt"].AsLong())
         throw Refusal(400, "The body is no profile");
+    Players::RequireActing(backend, request, profile["UserData"]["UserId"].TryString());
 
     const Player player = known ? *known : Players::Create(backend, request);
     Players::StoreProfile(backend, player, profile);

@@ -13,8 +13,10 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/playroom/FreeGiftData.h"
 #include "game/spinner/SpinSettings.h"
 #include "game/tutorial/AltTutorial.h"
+#include "net/ServerTime.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
@@ -347,9 +349,13 @@ void FooterController::UpdatePlayroomNotifications() {
 }
 
 FooterController::PlayroomNotification FooterController::GetPlayroomNotification() const {
-    // TODO(playroom): ShowGift from UnlockDailyGift tickets, 12 hours after DailyCollectTime; the gift answers Has
+    const auto gift = _data->Get<FreeGiftData>();
+    const bool showGift = _currency->GetCount(CurrencyType::Tickets) >= _gameSettings->UnlockDailyGift && gift &&
+                          gift->IsDailyReady(ServerTime::Now());
     // TODO(engagement): ShowCheck for a mission notification after more than 59 spins; a daily spin that is due and
     // unlocked answers Has at once
+    if (showGift)
+        return {.Has = true, .ShowGift = true};
     // TODO(playroom): so does MaxRollsReached, while the board game event is active and not locked
     // TODO(collectibles): count UnseenPuzzlePieces, from UnlockPuzzleTickets
     // TODO(treeoflife): ClaimableResourcesCount from TreeOfLifeUnlockTickets sets Has, and counts once TolSeen

@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "ui/events/AnimatorStateSubscription.h"
+#include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIEventDispatcher.h"
 #include "ui/views/UIView.h"
 
@@ -41,6 +42,11 @@ bool UIViewExtensions::TrySubscribe(Button* button, SubtypeGetter subtype, DataG
         Send(*button, subtype(), std::move(carried), type);
     });
     return true;
+}
+
+bool UIViewExtensions::TrySubscribe(ButtonDelegate* button, std::string subtype, DataGetter data,
+                                    std::string_view type) {
+    return TrySubscribe(static_cast<Button*>(button), std::move(subtype), std::move(data), type);
 }
 
 bool UIViewExtensions::TrySubscribeToButton(Button* button, std::string subtype) {

@@ -7,6 +7,7 @@
 
 class Animator;
 class Button;
+class ButtonDelegate;
 class Component;
 class TextInput;
 class UIViewBase;
@@ -29,7 +30,10 @@ bool TrySubscribe(Button* button, std::string subtype, DataGetter data = {},
                   std::string_view type = UIEventType::Click);
 bool TrySubscribe(Button* button, SubtypeGetter subtype, DataGetter data = {},
                   std::string_view type = UIEventType::Click);
-/// The event carries the button itself, as a `Ref<Button>`.
+/// The game's own button, bound with a fixed subtype, sends no event type unless it is given one, so a listener
+/// that asks for "CLICK" does not hear it. Bound with a subtype getter, it sends "CLICK" as every button does.
+bool TrySubscribe(ButtonDelegate* button, std::string subtype, DataGetter data = {}, std::string_view type = {});
+/// The event carries the button itself, as a `Ref<Button>`, and no event type.
 bool TrySubscribeToButton(Button* button, std::string subtype);
 
 /// The event carries the whole new text, as a `std::string`, after every change.

@@ -3,7 +3,7 @@
 #include "core/math/Rounding.h"
 #include "engine/base/Markup.h"
 #include "engine/scene/World.h"
-#include "platform/device/SystemInfo.h"
+#include "platform/device/ISafeArea.h"
 
 REGISTER_COMPONENT(VMKCanvasScaler);
 REGISTER_COMPONENT(SafeAreaSetter);
@@ -43,6 +43,6 @@ void VMKCanvasScaler::Init() {
 }
 
 void SafeAreaSetter::ApplySafeArea() {
-    const Rect safe = SystemInfo::SafeArea();
+    const Rect safe = _safeArea->SafeArea();
     Object().SetAnchors({safe.Min.X / CanvasSize.X, 0}, {safe.Max.X / CanvasSize.X, safe.Max.Y / CanvasSize.Y});
 }

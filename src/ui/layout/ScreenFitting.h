@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+class ISafeArea;
+
 /// Fits the design to the screen, and widens the `sections` to a screen that is wider than the design.
 /// The engine letterboxes its canvas, so on the desktop the scale is 1 and no section grows.
 class VMKCanvasScaler : public Component {
@@ -27,8 +29,11 @@ private:
     std::vector<Ref<SceneObject>> _sections;
 };
 
-/// Keeps its rectangle out from under a notch or rounded corner at the top and the sides.
+/// Keeps its rectangle out from under a notch or rounded corner at the top and the sides. Its bottom stays on the
+/// bottom of the screen.
 class SafeAreaSetter : public Component {
     void Start() override { ApplySafeArea(); }
     void ApplySafeArea();
+
+    Inject<ISafeArea> _safeArea;
 };

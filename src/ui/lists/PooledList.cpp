@@ -48,7 +48,7 @@ void PooledList::Rebind() {
         else
             _views[view]->SetActive(false);
     }
-    Scroll(0);
+    Scroll(0, !_placement);
 }
 
 void PooledList::Place(int index, Direction where, float shift) {
@@ -64,7 +64,7 @@ void PooledList::Place(int index, Direction where, float shift) {
 
 void PooledList::Seek(const Placement& placement) {
     if (IsStateRepresentedByView(placement.Index))
-        Scroll(DistanceTo(placement.Index, placement.Where) + placement.Shift);
+        Scroll(DistanceTo(placement.Index, placement.Where) + placement.Shift, false);
 }
 
 bool PooledList::Move(float distance) {
@@ -72,14 +72,15 @@ bool PooledList::Move(float distance) {
     return Scroll(distance);
 }
 
-bool PooledList::Scroll(float distance) {
+bool PooledList::Scroll(float distance, bool recycle) {
     // Fewer records may have been handed over without a focus.
     if (_offset + _shown > StateCount())
         Rebind();
     if (_shown == 0)
         return false;
     _lead += distance;
-    Recycle();
+    if (recycle)
+        Recycle();
 
     const float wanted = _lead;
     const float overhang = StartOf(_shown) + _lead - Settings.Padding - ViewportLength();

@@ -75,7 +75,8 @@ protected:
     void OnDisable() override;
 
     /// Stops, and shows a record as near to that place as the ends allow; `shift` then moves on from there.
-    /// The place is kept through changes of size until the list is next moved.
+    /// The place is kept through changes of size until the list is next moved. The views are laid out around the
+    /// record as they are: one that lies outside the viewport is recycled only once the list moves.
     void Place(int index, Direction where, float shift = 0);
     /// Hands the views their records again, staying where the list is.
     void Rebind();
@@ -112,7 +113,7 @@ private:
 
     void Show(int view);
     void Seek(const Placement& placement);
-    bool Scroll(float distance);
+    bool Scroll(float distance, bool recycle = true);
     void Recycle();
     void Arrange();
 

@@ -16,6 +16,9 @@ bool SeekingPooledList::Focus(int index) {
         Place(0, Direction::StartEnd);
     else if (tournament ? index >= count - edge : Settings.Inverse || index > count - screenful)
         Place(count - 1, Direction::EndStart);
+    else if (tournament)
+        // The middle view shows a neighbour: the record before, or after it while it lies within half a pool.
+        Place(index + (views / 2 < index ? -1 : 1), Direction::Middle);
     else
         Place(index, Direction::Middle);
     return true;

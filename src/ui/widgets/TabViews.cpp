@@ -22,7 +22,7 @@ bool TabGroup::SwitchTab(const std::string& tab) {
 }
 
 void TabButtonView::DoSetUp(IUIWindow& window) {
-    UIViewExtensions::TrySubscribe(_button.Get(), EventButtonPressed, {}, "");
+    UIViewExtensions::TrySubscribe(_button.Get(), EventButtonPressed);
 }
 
 void TabButtonView::Render() {
@@ -31,7 +31,7 @@ void TabButtonView::Render() {
 }
 
 void TabSelectionButton::Awake() {
-    UIViewExtensions::TrySubscribe(_buttonDelegate.Get(), "TAB_CHANGE");
+    UIViewExtensions::TrySubscribe(_buttonDelegate.Get(), "TAB_CHANGE", {}, UIEventType::Click);
 }
 
 void TabSelectionButton::Render() {

@@ -1,4 +1,5 @@
 #include "app/LifecycleSignals.h"
+#include "data/GameStats.h"
 #include "data/Library.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
@@ -122,6 +123,16 @@ TEST_F(AltServicesTest, ChaptersOpenOneAfterTheOther) {
     EXPECT_EQ(Chapters.ChangeChapter(1), Change::Success);
     Chapters.SetUpPlayerData();
     EXPECT_EQ(Chapters.GetCurrentChapter(), 2);
+}
+
+TEST_F(AltServicesTest, BoardGamePlayersAreRewardedRollsForEnergyWhileTheTableKeepsItsEnergy) {
+    Get<Library>().Get<AltChapterConfig, int>(1)->Reward = {{Energy, 5}, {Coins, 100}};
+    auto& groups = Get<Library>().Get<GameStats>()->TestGroups;
+    groups = {"board_game"};
+    for (int call = 0; call < 2; ++call)
+        EXPECT_THAT(Chapters.GetChapterRewards(1), ElementsAre(PlayerCurrency{Rolls, 5}, PlayerCurrency{Coins, 100}));
+    groups.clear();
+    EXPECT_THAT(Chapters.GetChapterRewards(1), ElementsAre(PlayerCurrency{Energy, 5}, PlayerCurrency{Coins, 100}));
 }
 
 TEST_F(AltServicesTest, ASlotShowsItsLastDoneTaskAndAPreviewIsNotKept) {

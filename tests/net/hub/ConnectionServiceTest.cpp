@@ -7,11 +7,13 @@
 #include "engine/json/Json.h"
 #include "engine/net/HubConnection.h"
 #include "net/requests/CheckNetworkStateService.h"
+#include "net/requests/DeviceSecret.h"
 #include "server/Backend.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/UserStatusChangedReceivedSignal.h"
 #include "social/teams/TeamHubSignals.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/HubPlayers.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/TestServer.h"
 
@@ -28,9 +30,8 @@ protected:
     ConnectionServiceTest() {
         Me = Get<Library>().Get<MeUserData>()->UserId();
         server::Database& store = Server().Backend().Store;
-        store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES ('mate', 'mate-device', "
-                    "'[]', 0)");
-        store.Query("INSERT INTO team_members (user_id, team_id) VALUES (?, 7), ('mate', 7)", {Me});
+        MateSecret = HubPlayers::Add(store, "mate", "mate-device", 7);
+        HubPlayers::Seat(store, Me, 7);
         Get<SignalBus>().Subscribe<OnChatMessageUpdateSignal>(
             this, [this](const OnChatMessageUpdateSignal& chat) { Heard.push_back(chat.ChatData.Message); });
     }
@@ -44,7 +45,8 @@ protected:
             Server(), HubConnection::Options{.Url = "http://server.test/ws/realtime",
                                              .Headers = {{"X-Spinner-UserId", "mate"},
                                                          {"X-Spinner-MpId-2", "mate-device"},
-                                                         {"X-Spinner-UrlEncodedName", "Mate"}}});
+                                                         {"X-Spinner-UrlEncodedName", "Mate"},
+                                                         {"X-Spinner-Secret", MateSecret}}});
         const Async<> start = mate->Start();
         EXPECT_TRUE(RunUntil([&] { return start.IsDone(); }));
         EXPECT_EQ(mate->State(), HubConnectionState::Connected);
@@ -65,6 +67,7 @@ protected:
     }
 
     std::string Me;
+    std::string MateSecret;
     std::vector<std::string> Heard;
 };
 
@@ -78,6 +81,14 @@ TEST_F(ConnectionServiceTest, TheMainSceneConnectsWithThePlayersIdentityAndAPush
     EXPECT_EQ(upgrade.Header("X-Spinner-BingoCollections"), "0");
     EXPECT_EQ(upgrade.Header("X-Spinner-Tickets"), std::to_string(Balance(CurrencyType::Tickets)));
     EXPECT_EQ(upgrade.Header("Cookie"), "");
+    std::vector<std::string> names;
+    for (const auto& [name, value] : upgrade.Headers)
+        names.push_back(name);
+    EXPECT_THAT(names, ElementsAre("X-Spinner-UserId", "X-Spinner-MpId-2", "X-Spinner-FbId", "X-Spinner-UrlEncodedName",
+                                   "X-Spinner-Tickets", "X-Spinner-BingoCollections", "X-Spinner-Experience",
+                                   "X-Spinner-Secret"));
+    EXPECT_EQ(upgrade.Header("X-Spinner-Secret"), Get<DeviceSecret>().Value());
+    EXPECT_FALSE(Get<DeviceSecret>().Value().empty());
 
     // The values are read as the connection is built, and a new name needs a new one.
     Get<Library>().Get<MeUserData>()->CustomName = "Ann Chérie 100%";
@@ -269,6 +280,23 @@ TEST_F(ConnectionServiceTest, APleaReachesTheTeamAndAFailedCallGivesItsFailureVa
     EXPECT_FALSE(envelope);
     EXPECT_FALSE(confirmed);
     EXPECT_THAT(log.LastLines(), HasSubstr("Unknown hub method 'BanFromTeam'"));
+}
+
+TEST_F(ConnectionServiceTest, ARefusalQueuedOnTheServerAnswersTheNextCallOfItsMethodAloneAndChangesNothing) {
+    std::vector<std::string> answers;
+    const auto plead = [&] {
+        Hub().RequestEnergy({.TargetAmount = 5},
+                            [&](bool ok, int64_t id) { answers.push_back(Format("Plead {} {}", ok, id > 0)); });
+    };
+    Server().RefuseNext("Plead", 1718);
+    Server().RefuseNext("Donate", 1729);
+    plead();
+    Hub().DonateEnergy({.PleadId = 9}, [&](bool ok) { answers.push_back(Format("Donate {}", ok)); });
+    Frames(2);
+    EXPECT_TRUE(Server().Backend().Store.Query("SELECT 1 FROM pleas WHERE user_id = ?", {Me}).empty());
+    plead();
+    Frames(2);
+    EXPECT_THAT(answers, ElementsAre("Plead false false", "Donate false", "Plead true true"));
 }
 
 TEST_F(ConnectionServiceTest, CancellingTakesTheOldestQueuedCallOfItsType) {

@@ -1,5 +1,6 @@
 #include "server/Database.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/HubPlayers.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -59,8 +60,9 @@ TEST_F(TwoPlayersTest, ChatLinesAndPleasReachTheOtherGameAndCallsMadeWhileTheSer
     auto [bob, bobId] = StartPlayer("bob");
     ASSERT_FALSE(annId.empty() || bobId.empty());
     // Whoever keeps the teams puts both into one.
-    server::Database(Database).Query("INSERT INTO team_members (user_id, team_id) VALUES (?, 3), (?, 3)",
-                                     {annId, bobId});
+    server::Database store(Database);
+    for (const std::string& player : {annId, bobId})
+        HubPlayers::Seat(store, player, 3);
 
     auto sent = Clock::now();
     ann->WriteLine("chat Hello from Ann");
@@ -98,7 +100,8 @@ TEST_F(TwoPlayersTest, ChatLinesAndPleasReachTheOtherGameAndCallsMadeWhileTheSer
     EXPECT_TRUE(Hears(*ann, "sent true ", 10)) << ann->Output();
     EXPECT_TRUE(Hears(*ann, "sent true ", 10)) << ann->Output();
     std::vector<std::string> stored;
-    for (const Json& row : server::Database(Database).Query("SELECT message FROM team_chat ORDER BY id"))
+    for (const Json& row :
+         server::Database(Database).Query("SELECT message FROM team_chat WHERE team_id = 3 ORDER BY id"))
         stored.push_back(row["message"].TryString());
     EXPECT_THAT(stored, testing::ElementsAre("Hello from Ann", "While you were away", "And another thing"));
     sent = Clock::now();

@@ -7,9 +7,12 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/World.h"
+#include "engine/system/IFileSystem.h"
+#include "engine/system/PersistentFolder.h"
 #include "net/AccountOverrideSettings.h"
 #include "net/ServerTime.h"
 #include "net/requests/CheckNetworkStateService.h"
+#include "net/requests/DeviceSecret.h"
 #include "net/requests/NetworkSignals.h"
 #include "net/requests/Replies.h"
 #include "net/requests/RequestModifier.h"
@@ -43,7 +46,8 @@ protected:
         services.BindType<BuildInfo>();
         services.BindType<TelemetryJournal>();
         BindAll<SignalBus, Library, AsyncProcessor, AccountOverrideSettings, BeaconHandler, EventQueue,
-                TelemetryBatches, RequestModifier, Server, CheckNetworkStateService, ServerTime, TimedDequeueService>();
+                TelemetryBatches, RequestModifier, DeviceSecret, Server, CheckNetworkStateService, ServerTime,
+                TimedDequeueService>();
         DeclareSignals(Get<SignalBus>());
         services.AddTickable(Get<ServerTime>());
         services.AddTickable(Get<TimedDequeueService>());
@@ -249,6 +253,38 @@ TEST_F(ServerTest, TheOverrideReplacesTheIdentityAndAnIdCannotForgeAHeader) {
     EXPECT_EQ(requests[0].Header("X-Spinner-UserId"), "");
     EXPECT_EQ(requests[0].Header("X-Name"), "");
     EXPECT_THAT(requests[1].Headers, ElementsAre(testing::Pair("X-Spinner-FbId", "7")));
+}
+
+TEST_F(ServerTest, TheDeviceKeepsTheSecretThatTheServerGaveItAndShowsItInEveryRequest) {
+    std::string log;
+    const Log::Sink former = Log::SetSink([&](LogLevel, std::string_view line) { log += line; });
+    Host().Delay(4, "/time/");
+    Send(Api::ServerTimeUrl, "late");
+    Send(Api::Telemetry, "issues", R"({"Events": []})");
+    Seconds(1);
+    Send(Api::Telemetry, "confirms", R"({"Events": []})");
+    Seconds(5);
+    Send(Api::Telemetry, "shows", R"({"Events": []})");
+    Frames(2);
+    Log::SetSink(former);
+
+    const auto sent = Host().Exchanges();
+    ASSERT_EQ(sent.size(), 4u);
+    const std::string kept = Get<DeviceSecret>().Value();
+    ASSERT_EQ(kept.size(), 64u);
+    EXPECT_EQ(sent[0].Request.Header(DeviceSecret::Header), "");
+    EXPECT_EQ(sent[2].Request.Header(DeviceSecret::Header), kept);
+    EXPECT_EQ(sent[3].Request.Header(DeviceSecret::Header), kept) << "the late answer to the first brought another";
+    EXPECT_EQ(sent[3].Status, 200);
+    EXPECT_EQ(Get<IFileSystem>().Read(Get<PersistentFolder>().PathOf("Device/secret")), kept);
+    EXPECT_THAT(log, Not(HasSubstr(kept)));
+    EXPECT_THAT(Reported(), Not(HasSubstr(kept)));
+
+    Get<AccountOverrideSettings>() = {.Override = true, .MpId2 = "other", .MpId = "other"};
+    Send(Api::ServerTimeUrl, "another account");
+    Frames(2);
+    EXPECT_EQ(Host().Exchanges().back().Request.Header(DeviceSecret::Header), "");
+    EXPECT_EQ(Get<DeviceSecret>().Value(), kept) << "a secret for another account is not the device's";
 }
 
 TEST_F(ServerTest, ToolsCanMockAnAnswerAndEditTheProfileAnswer) {

@@ -1,6 +1,5 @@
 #include "data/Library.h"
 #include "net/hub/ConnectionService.h"
-#include "server/Backend.h"
 #include "social/friends/MeUserData.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"
@@ -51,9 +50,4 @@ SCENARIO_COMMAND("expect-hub-calls METHOD COUNT") {
     if (const size_t calls = CountOf(scenario, scenario.Device().Server().HubCalls(line.Text(0)));
         std::cmp_not_equal(calls, line.Integer(1)))
         Fail("the game called it {} times", calls);
-}
-
-SCENARIO_COMMAND("server-team TEAM") {
-    scenario.Device().Server().Backend().Store.Query(
-        "INSERT OR REPLACE INTO team_members (user_id, team_id) VALUES (?, ?)", {Me(scenario), line.Integer(0)});
 }

@@ -119,6 +119,33 @@ TEST_F(PooledListTest, EveryKindShowsAnyRecordAndClampsWhatIsOutOfRange) {
     }
 }
 
+TEST_F(PooledListTest, AFocusLaysThePoolOutAsItIsAndRecyclesOnlyOnceTheListMoves) {
+    auto& list = Make<SimpleList>();
+    list.SetState(Numbers(Many));
+    for (const auto [index, offset] : {std::pair{3, 0}, {5000, 5000 - PoolSize / 2}, {9998, Many - PoolSize}}) {
+        SCOPED_TRACE(index);
+        list.Focus(index);
+        Frames(2);
+        EXPECT_EQ(list.Offset(), offset);
+        EXPECT_TRUE(Viewport().Contains(RowOf(index).Center()));
+    }
+    list.Focus(5000);
+    Frames(2);
+    EXPECT_NEAR(RowOf(5000).Center().Y, Viewport().Center().Y, 0.01);
+    // The two rows above have left the viewport, and go to the end together at the first step.
+    list.Move(1);
+    Frames();
+    EXPECT_EQ(list.Offset(), 4998);
+    EXPECT_NEAR(RowOf(5000).Center().Y, Viewport().Center().Y + 1, 0.01);
+
+    auto& ranking = Make<SimpleList>(R"(focus="Tournament" edge-to-center="2")");
+    ranking.SetState(Numbers(Many));
+    ranking.Focus(5000);
+    Frames(2);
+    EXPECT_EQ(ranking.Offset(), 5000 - PoolSize / 2 - 1);
+    EXPECT_NEAR(RowOf(4999).Center().Y, Viewport().Center().Y, 0.01);
+}
+
 TEST_F(PooledListTest, MovingToARecordEndsAtItAndAMissingOneLocksNothing) {
     auto& list = Make<SimpleList>();
     list.SetState(Numbers(100));

@@ -5,6 +5,8 @@
 #include "engine/ui/Label.h"
 #include "platform/browser/DesktopBrowser.h"
 #include "tests/support/EngineTest.h"
+#include "ui/events/ButtonDelegate.h"
+#include "ui/events/UIViewExtensions.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/widgets/InfoBubbles.h"
@@ -22,13 +24,14 @@ REGISTER_COMPONENT(BareWindow);
 
 class WidgetsTest : public EngineTest {
 protected:
-    void InWindow(std::string_view content) {
+    BareWindow& InWindow(std::string_view content) {
         auto& window =
             Build(Format(R"(<BareWindow anchor="fill">{}</BareWindow>)", content)).RequireComponent<BareWindow>();
         window.EventDispatcher().AddListener(this, [this](const UIEventArgs& event) {
             const auto* text = std::any_cast<std::string>(&event.Data);
             Heard.push_back(event.EventSubtype + (text ? " " + *text : ""));
         });
+        return window;
     }
 
     std::vector<std::string> Heard;
@@ -47,6 +50,25 @@ TEST_F(WidgetsTest, ControlsSendWhatTheirLatestDataNamesOncePerUse) {
     PressKey(Key::End);
     Type("!");
     EXPECT_THAT(Heard, ElementsAre("LESS", "MORE", "NAME LESS!"));
+}
+
+TEST_F(WidgetsTest, TheGameButtonBoundWithAFixedSubtypeSendsNoEventType) {
+    BareWindow& window =
+        InWindow(R"(<Column width="800" spacing="8"><Button id="Fixed"/><Button id="Getter"/><Button id="Itself"/>
+                    <Button id="Typed"/><Button id="Named"/><Button id="Engine" type="Button"/></Column>)");
+    std::vector<std::string> types;
+    window.EventDispatcher().AddListener(
+        this, [&](const UIEventArgs& event) { types.push_back(event.EventType + ":" + event.EventSubtype); });
+    const auto game = [&](const char* id) { return &Find<ButtonDelegate>(id); };
+    EXPECT_TRUE(UIViewExtensions::TrySubscribe(game("Fixed"), "FIXED"));
+    EXPECT_TRUE(UIViewExtensions::TrySubscribe(game("Getter"), "GETTER", [] { return std::any(7); }));
+    EXPECT_TRUE(UIViewExtensions::TrySubscribeToButton(game("Itself"), "ITSELF"));
+    EXPECT_TRUE(UIViewExtensions::TrySubscribe(game("Typed"), "TYPED", {}, UIEventType::Click));
+    EXPECT_TRUE(UIViewExtensions::TrySubscribe(game("Named"), [] { return std::string("NAMED"); }));
+    EXPECT_TRUE(UIViewExtensions::TrySubscribe(&Find<Button>("Engine"), "ENGINE"));
+    for (const char* id : {"Fixed", "Getter", "Itself", "Typed", "Named", "Engine"})
+        Tap(id);
+    EXPECT_THAT(types, ElementsAre(":FIXED", ":GETTER", ":ITSELF", "CLICK:TYPED", "CLICK:NAMED", "CLICK:ENGINE"));
 }
 
 TEST_F(WidgetsTest, TheCloseAndUpdateButtonsSendTheirEventOnceAndHideWithTheirData) {

@@ -222,10 +222,12 @@ std::vector<PlayerCurrency> ChapterService::GetChapterRewards(int chapterId) con
     const auto row = GetChapterConfig(chapterId);
     if (!row)
         return {};
-    for (PlayerCurrency& reward : row->Reward)
+    // The row is shared by every reader of the table, so only the copy is changed.
+    std::vector<PlayerCurrency> rewards = row->Reward;
+    for (PlayerCurrency& reward : rewards)
         if (reward.Type == CurrencyType::Energy && _configManifestService->InGroup("board_game"))
             reward.Type = CurrencyType::Rolls;
-    return row->Reward;
+    return rewards;
 }
 
 std::vector<std::shared_ptr<AltChapterConfig>> ChapterService::GetAllChapterConfig() const {

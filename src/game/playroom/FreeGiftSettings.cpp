@@ -1,0 +1,5 @@
+#include "game/playroom/FreeGiftSettings.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(FreeGiftSettings);

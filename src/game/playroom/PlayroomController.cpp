@@ -1,0 +1,373 @@
+#include "game/playroom/PlayroomController.h"
+
+#include "app/GameSettings.h"
+#include "app/config/SettingsService.h"
+#include "commerce/shop/window/ShopController.h"
+#include "core/extensions/DateTimeExtensions.h"
+#include "core/text/CompositeFormat.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "data/ProfileDataService.h"
+#include "economy/Currencies.h"
+#include "economy/CurrencySignals.h"
+#include "economy/PlayerCurrencyService.h"
+#include "engine/async/Time.h"
+#include "engine/async/Wait.h"
+#include "game/playroom/AltPlayroomLockedSignal.h"
+#include "game/tutorial/AltTutorial.h"
+#include "net/ServerTime.h"
+#include "shell/sections/SectionsState.h"
+#include "treeoflife/TolCache.h"
+#include "treeoflife/TolServiceSettings.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/CurrentScreenType.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiOrchestrator.h"
+
+struct TradeShopRestockSeenSignal;
+struct TradeShopRestockSignal;
+
+REGISTER_SERVICE(PlayroomController);
+
+namespace {
+
+constexpr const char* StarsTag = "<sprite name=\"Stars\">";
+
+AssetReferenceAddress Banner(std::string name) {
+    return {"playroom", std::move(name)};
+}
+
+/// A room with a window of its own.
+PlayroomItemViewData Clickable(PlayroomClickableViewData part) {
+    PlayroomItemViewData room;
+    room.ClickableData = std::move(part);
+    return room;
+}
+
+/// The clickable part of a room of another kind only names the room.
+PlayroomClickableViewData NamedOnly(PlayroomRoom room) {
+    return {.Disabled = true, .Room = room};
+}
+
+SimpleUiTextViewData Count(int64_t count) {
+    return {std::to_string(count), count < 1};
+}
+
+} // namespace
+
+void PlayroomController::Initialize() {
+    _tradeShopPurchasableCount = PurchasableForBucks();
+    _signal->Subscribe<TradeShopRestockSignal>(this, &PlayroomController::OnShopRestock);
+    _signal->Subscribe<TradeShopRestockSeenSignal>(this, &PlayroomController::OnShopRestockSeen);
+    _signal->Subscribe<CurrencyChanged>(this, &PlayroomController::OnCurrencyChanged);
+    _signal->Subscribe<OnSectionScrollDoneSignal>(this, &PlayroomController::SectionChanged);
+    _signal->Subscribe<ScreenChangedSignal>(this, &PlayroomController::OnScreenChanged);
+}
+
+void PlayroomController::OnWindowBound() {
+    On(PlayroomClickableViewData::EventSelected, &PlayroomController::OnPlayroomClickablePressed);
+    On(PlayroomGiftViewData::EventPressed, &PlayroomController::OnPlayroomGiftPressed);
+    On(PlayroomEventViewData::EventPressed, &PlayroomController::OnPlayroomEventPressed);
+    On(PlayroomMarketplaceViewData::EventPressed, &PlayroomController::OnMarketplacePressed);
+}
+
+void PlayroomController::OnOpen() {
+    _tutorial->TryHandleOpenPlayroomTutorials();
+    SetStates(true);
+}
+
+int64_t PlayroomController::Tickets() const {
+    const auto currencies = _library->Get<Currencies>();
+    return currencies ? currencies->Tickets : 0;
+}
+
+std::string PlayroomController::WithStars(std::string_view key, int64_t amount) {
+    return Localize(key, amount, StarsTag);
+}
+
+void PlayroomController::SetStates(bool needSetState) {
+    const auto profile = _profile->GetProfileData();
+    if (!profile)
+        return;
+    std::vector<PlayroomItemViewData> rooms;
+    AddEventRooms(rooms, Tickets());
+    AddRooms(rooms, *profile);
+    _state.Playrooms = std::move(rooms);
+    _state.FocusOn = _lastOpenPlayroom ? GetPlayroomIndexByType(*_lastOpenPlayroom) : 0;
+    _locked = CheckAndLockForTutorial();
+    if (needSetState)
+        SetState(_state);
+}
+
+void PlayroomController::AddEventRooms(std::vector<PlayroomItemViewData>& rooms, int64_t tickets) {
+    // TODO(events): the board game (55) while outside the group "board_game", then the building event (44), for
+    // the running events of the playroom that EventService::GetActivePlayroomEvents reports
+}
+
+void PlayroomController::AddRooms(std::vector<PlayroomItemViewData>& rooms, const ProfileData& profile) {
+    const GameSettingsSettings& settings = *_gameSettings;
+    const int64_t tickets = Tickets();
+    const int tolTickets = _tolSettings->TreeOfLifeUnlockTickets;
+    // TODO(engagement): DailySpinHelper::CanSpin
+    const bool canSpin = false;
+    const bool spinLocked = tickets < settings.DailySpinsUnlockAtTickets;
+    // TODO(treeoflife): TolService::ClaimableResourcesCount from TreeOfLifeUnlockTickets on, and "!" from then on
+    // until the tree was first seen (TolCache::TolSeen)
+    const SimpleUiTextViewData tolNotification{"", true};
+    // TODO(collectibles): CollectiblesDataService::UnseenPuzzlePieces from UnlockPuzzleTickets on
+    const int64_t unseenPieces = 0;
+    // TODO(competition): AchievementService::UnclaimedAchievements
+    const int64_t unclaimedAchievements = 0;
+    // TODO(engagement): DailyMissionsService::GetNotificationNum
+    const int64_t missions = 0;
+    const auto stats = _library->Get<GameStats>();
+
+    const auto locked = [&](std::string_view key, int64_t required) {
+        return SimpleInfoBubbleViewData{WithStars(key, required), tickets >= required};
+    };
+    const SimpleInfoBubbleViewData none{"", true};
+
+    using enum PlayroomRoom;
+    const int64_t spinTokens = _currency->GetCount(CurrencyType::SpinToken);
+    rooms.push_back(Clickable({
+        .NotificationData{std::to_string(spinTokens), tickets < settings.StarTokenUnlock || spinTokens < 1},
+        .Room = TokenWheel,
+        .Unlocked = tickets >= settings.StarTokenUnlock,
+        .InfoBubbleData{
+            Localize("UnlockTokenSpinAtCard") + CompositeFormat(" {0}{1}", settings.StarTokenUnlock, StarsTag), false},
+        .BackgroundSpriteSheetAddress = Banner("FestivalBanner"),
+        .Title = Localize("TokenSpin"),
+    }));
+    rooms.push_back(Clickable({
+        .CheckboxNotificationEnabled = missions >= 1 && stats && stats->TotalSpins > 59,
+        .Room = DailyMissions,
+        .Unlocked = true,
+        .InfoBubbleData = none,
+        .BackgroundSpriteSheetAddress = Banner("DailyMissionBanner"),
+        .Title = Localize("DailyMissions"),
+    }));
+    PlayroomItemViewData gift{.ClickableData = NamedOnly(DailyGift), .GiftData = DailyGiftPart(tickets)};
+    rooms.push_back(std::move(gift));
+    rooms.push_back(Clickable({
+        .NotificationData = Count(unseenPieces),
+        .Room = Puzzle,
+        .Unlocked = tickets >= settings.UnlockPuzzleTickets,
+        .InfoBubbleData = locked("UnlockPuzzlePieces", settings.UnlockPuzzleTickets),
+        .BackgroundSpriteSheetAddress = Banner("PuzzlesBanner"),
+        .Title = Localize("PuzzlesCollection"),
+    }));
+    rooms.push_back(Clickable({
+        .NotificationData = tolNotification,
+        .Room = TreeOfLife,
+        .Unlocked = tickets >= tolTickets,
+        .InfoBubbleData = locked("UnlockTreeOfLife", tolTickets),
+        .BackgroundSpriteSheetAddress = Banner("TreeOfLifeBanner"),
+        .Title = Localize("Minigame"),
+    }));
+    rooms.push_back(Clickable({
+        .NotificationData{"!", !canSpin},
+        .Room = DailySpin,
+        .Unlocked = !spinLocked,
+        .InfoBubbleData{WithStars("UnlockDailySpinAtCard", settings.DailySpinsUnlockAtTickets), !spinLocked},
+        .BackgroundSpriteSheetAddress = Banner("DailySpinBanner"),
+        .Title = Localize("DailyBonus"),
+    }));
+    PlayroomItemViewData market{.ClickableData = NamedOnly(MarketPlace), .MarketplaceData = MarketplacePart(profile)};
+    rooms.push_back(std::move(market));
+    rooms.push_back(Clickable({
+        .NotificationData = Count(unclaimedAchievements),
+        .Room = Achievements,
+        .Unlocked = true,
+        .InfoBubbleData = none,
+        .BackgroundSpriteSheetAddress = Banner("AchievementBanner"),
+        .Title = Localize("VillageAchievements"),
+    }));
+    rooms.push_back(Clickable({
+        .Room = TournamentHistory,
+        .Unlocked = true,
+        .InfoBubbleData = none,
+        .BackgroundSpriteSheetAddress = Banner("HistoryBanner"),
+        .Title = Localize("PlayroomTournaments"),
+    }));
+}
+
+PlayroomMarketplaceViewData PlayroomController::MarketplacePart(const ProfileData& profile) const {
+    return {
+        .TimeLeft = RestockText(),
+        .BucksAvailable = profile.Currencies && profile.Currencies->BucksUnlocked,
+        .Bucks = _currency->GetCount(CurrencyType::Bucks),
+        .NotificationData{"!", !_showTradeItemNotification},
+        .BackgroundSpriteSheetAddress = Banner("MarketBanner"),
+    };
+}
+
+std::string PlayroomController::RestockText() const {
+    // TODO(shop): "ShopRestocksIn" with TradeShopService::RestockTime, in the long form above 24 hours
+    return {};
+}
+
+int PlayroomController::GetPlayroomIndexByType(PlayroomRoom room) const {
+    const auto& rooms = _state.Playrooms;
+    const auto found = std::ranges::find(rooms, room, [](const auto& entry) { return entry.ClickableData.Room; });
+    return found == rooms.end() ? 0 : static_cast<int>(found - rooms.begin());
+}
+
+bool PlayroomController::CheckAndLockForTutorial() {
+    _state.LockGroup = false;
+    if (!_tutorial->HasCustomInput("FreezePlayroom", AltTutorialType::Conditional))
+        return false;
+    static const std::pair<std::string_view, PlayroomRoom> TutorialRooms[] = {
+        {"PuzzleTutorial", PlayroomRoom::Puzzle},
+        {"DailySpinTutorial", PlayroomRoom::DailySpin},
+        {"GoToTolTutorial", PlayroomRoom::TreeOfLife},
+        {"BoardGameBuildingEvent", PlayroomRoom::BuildingEvent},
+    };
+    const auto found = std::ranges::find(TutorialRooms, std::string_view(_tutorial->ConditionalTutorialInProgress),
+                                         &std::pair<std::string_view, PlayroomRoom>::first);
+    if (found == std::end(TutorialRooms))
+        return false;
+    _state.LockGroup = true;
+    _state.FocusOn = GetPlayroomIndexByType(found->second);
+    return true;
+}
+
+void PlayroomController::OnUpdate() {
+    if (!Window || !WindowAs<PlayroomWindow>().IsFocused)
+        return;
+    const auto second = static_cast<int64_t>(Time::Now());
+    if (std::exchange(_lastSecond, second) == second || !_profile->GetProfileData())
+        return;
+    RefreshEverySecond(Tickets());
+}
+
+void PlayroomController::RefreshEverySecond(int64_t tickets) {
+    bool marketChanged = false;
+    for (PlayroomItemViewData& room : _state.Playrooms) {
+        if (PlayroomGiftViewData& gift = *room.GiftData; gift.GiftType == FreeGiftType::Daily) {
+            const bool ready = CanCollectDailyGift();
+            gift.NotificationData.Disabled = !(ready && tickets >= _gameSettings->UnlockDailyGift);
+            gift.Available = ready;
+            gift.TimeLeft = GetDailyTimeLeft();
+            gift.Dirtied.Invoke();
+        }
+        if (room.EventData->EventType == PlayroomEvent::Building) {
+            // TODO(events): the timer shows EventService::GetEventEnd(Building) - now
+            room.EventData->Timer->Dirtied.Invoke();
+        }
+        if (!room.MarketplaceData.Disabled)
+            marketChanged |= std::exchange(room.MarketplaceData.TimeLeft, RestockText()) != RestockText();
+    }
+    if (marketChanged)
+        SetState(_state);
+}
+
+void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewData& room) {
+    const auto profile = _profile->GetProfileData();
+    if (!profile)
+        return;
+    _lastOpenPlayroom = room.Room;
+    switch (room.Room) {
+        using enum PlayroomRoom;
+    case BoardGame:
+        // TODO(playroom): unless BoardGameEventService::IsEventLocked, BoardGameAllBoardsCompleteController once
+        // CheckIfAllBoardsCompleted, else BoardSceneController and then BoardGameController
+        return;
+    case TokenWheel:
+        // TODO(spinner): TokenWheelController, from StarTokenUnlock tickets on
+        return;
+    case DailyMissions:
+        // TODO(engagement): DailyMissionsController
+        return;
+    case Puzzle:
+        // TODO(collectibles): CollectibleMapController from UnlockPuzzleTickets on; it completes the conditional
+        // step "PuzzleTutorialPlayroom", or else the tutorial "PuzzleTutorial"
+        return;
+    case TreeOfLife:
+        // TODO(treeoflife): TreeOfLifeController from TreeOfLifeUnlockTickets on; it completes "TOLPlayroomPointer",
+        // or else the tutorial "GoToTolTutorial", and sets TolCache::TolSeen
+        return;
+    case DailySpin:
+        // TODO(engagement): DailySpinController unless DailySpinHelper::LevelLocked; it tries to complete the step
+        // "DailySpinPlayroomPointer"
+        return;
+    case Achievements:
+        // TODO(competition): the achievements window
+        return;
+    case TournamentHistory:
+        // TODO(competition): TournamentHistoryController
+        return;
+    default: return;
+    }
+}
+
+void PlayroomController::OnPlayroomEventPressed(const std::shared_ptr<PlayroomEventViewData>& room) {
+    if (room->EventType != PlayroomEvent::Building)
+        return;
+    // TODO(buildingevent): once BuildingEventService::IsBuildEventUnlocked, complete the step "BuildingEventOpen" or
+    // else the tutorial "BoardGameBuildingEvent", and open BuildingEventMapController with true; until then the alert
+    // "EventLockedTickets" with GetBuildingEventTicketRequirement and the star
+}
+
+void PlayroomController::OnMarketplacePressed() {
+    const auto currencies = _library->Get<Currencies>();
+    const bool bucksUnlocked = currencies && currencies->BucksUnlocked;
+    _orchestrator->GoToSection(SectionIndex::Shop, SectionChangeType::Click, BlueprintType());
+    _marketFocus = FocusShopNextFrame(bucksUnlocked);
+}
+
+Async<> PlayroomController::FocusShopNextFrame(bool bucksUnlocked) {
+    co_await NextFrame();
+    _shop->FocusOnShop(bucksUnlocked ? ShopGroupItem::BucksShop : ShopGroupItem::TradeItems, ShopFocusType::autoFocus);
+}
+
+void PlayroomController::OnCurrencyChanged(const CurrencyChanged& change) {
+    if (change.Operation.Currency.Type != CurrencyType::Bucks)
+        return;
+    const int count = PurchasableForBucks();
+    if (count > std::exchange(_tradeShopPurchasableCount, count))
+        _showTradeItemNotification = true;
+}
+
+int PlayroomController::PurchasableForBucks() const {
+    // TODO(shop): TradeShopService::GetPurchasableItemCount(Bucks)
+    return 0;
+}
+
+void PlayroomController::SectionChanged() {
+    const UiBlueprintType current = _currentScreen->Type;
+    if (_lastScreenType != UiBlueprintType::Playroom && current != UiBlueprintType::Playroom)
+        return;
+    OnOpen();
+    _lastScreenType = current;
+}
+
+void PlayroomController::OnScreenChanged(const ScreenChangedSignal& screen) {
+    if (!screen.OnClose)
+        return;
+    switch (screen.Type) {
+        using enum UiBlueprintType;
+    case DailySpin:
+    case Achievements:
+    case CollectibleMap:
+    case PuzzleClaim:
+    case TreeOfLife:
+    case BuildEvent:
+    case DailyMissions:
+    case BuildingEventMap:
+    case TokenWheel:
+    case BoardGame: break;
+    default: return;
+    }
+    SetStates(false);
+    _tutorialCheck = CheckTutorialLater();
+}
+
+Async<> PlayroomController::CheckTutorialLater() {
+    co_await NextFrame();
+    co_await NextFrame();
+    _tutorial->TryHandleOpenPlayroomTutorials();
+    if (CheckAndLockForTutorial())
+        _signal->Fire(AltPlayroomLockedSignal{});
+    SetState(_state);
+}

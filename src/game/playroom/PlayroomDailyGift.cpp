@@ -1,0 +1,127 @@
+// The daily gift's part of PlayroomController.
+
+#include "app/GameSettings.h"
+#include "app/config/DynamicConfig.h"
+#include "assets/game/SpriteSheetResourceLoader.h"
+#include "core/extensions/DateTimeExtensions.h"
+#include "core/extensions/NumberExtensions.h"
+#include "core/text/CompositeFormat.h"
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "data/ProfileDataService.h"
+#include "economy/CoinAnimationSignals.h"
+#include "economy/CurrencyAdjustmentService.h"
+#include "economy/PlayerCurrencyService.h"
+#include "engine/json/Json.h"
+#include "game/playroom/FreeGiftData.h"
+#include "game/playroom/FreeGiftSettings.h"
+#include "game/playroom/PlayroomController.h"
+#include "net/ServerTime.h"
+#include "net/telemetry/EventQueue.h"
+#include "ui/localization/Localization.h"
+
+namespace {
+
+const CurrencyOperationContext DailyGiftContext{"free_gift", "daily"};
+
+// TODO(events): EventSettings::ConvertRewardToAdress
+SpriteSheetAddress RewardIcon(CurrencyType type) {
+    switch (type) {
+        using enum CurrencyType;
+    case Coins: return {"icons", "coin"};
+    case Energy: return {"icons", "heart"};
+    case ShieldMinutes: return {"currency", "unlimited"};
+    case HardCurrency: return {"icons", "gem"};
+    case ChestBronze:
+    case ChestSilver:
+    case ChestGold: return {"currency", "chest"};
+    case VipExperience: return {"currency", "experience"};
+    case ToolBoxRegular: return {"currency", "toolbox"};
+    case TeamToken: return {"currency", "medal"};
+    case Bucks: return {"currency", "bucks"};
+    case SpinToken: return {"currency", "wheel"};
+    case Rolls: return {"currency", "dice"};
+    default: return {};
+    }
+}
+
+std::shared_ptr<FreeGiftData> SavedGift(const std::shared_ptr<ProfileData>& profile) {
+    return profile ? profile->FreeGiftData : nullptr;
+}
+
+} // namespace
+
+std::vector<ConfigWrapper::SimpleReward> PlayroomController::DailyRewards() const {
+    const auto config = _library->Get<DynamicConfig>();
+    if (config && !config->DailyGiftConfig.DailyGiftRewards.empty())
+        return config->DailyGiftConfig.DailyGiftRewards;
+    return _giftSettings->DefaultDailyRewards;
+}
+
+bool PlayroomController::CanCollectDailyGift() const {
+    const auto gift = SavedGift(_profile->GetProfileData());
+    return gift && gift->IsDailyReady(ServerTime::Now());
+}
+
+std::string PlayroomController::GetDailyTimeLeft() const {
+    const auto gift = SavedGift(_profile->GetProfileData());
+    if (!gift || gift->IsDailyReady(ServerTime::Now()))
+        return {};
+    return Localize("FreeGiftCollect",
+                    DateTimeExtensions::ToShortTimeString(gift->NextDailyGift() - ServerTime::Now()));
+}
+
+const std::vector<PlayroomGiftItemViewData>& PlayroomController::GetDailyGifts() {
+    _giftViews.clear();
+    const auto gift = SavedGift(_profile->GetProfileData());
+    if (!gift)
+        return _giftViews;
+    const bool neverClaimed = gift->NeverClaimed();
+    for (const ConfigWrapper::SimpleReward& row : DailyRewards()) {
+        if (row.Type == CurrencyType::Energy && neverClaimed)
+            continue;
+        const PlayerCurrency amount = _adjustment->AdjustCoinAmountWithCoef(row);
+        const auto icon = _sprites->GetOrLoadSync(RewardIcon(row.Type));
+        _giftViews.push_back({icon ? icon->Sprite : nullptr, NumberExtensions::PrettyString(amount.Count)});
+    }
+    return _giftViews;
+}
+
+std::shared_ptr<PlayroomGiftViewData> PlayroomController::DailyGiftPart(int64_t tickets) {
+    const int required = _gameSettings->UnlockDailyGift;
+    const bool unlocked = tickets >= required;
+    auto part = std::make_shared<PlayroomGiftViewData>();
+    part->GiftType = FreeGiftType::Daily;
+    part->GiftItems = GetDailyGifts();
+    part->NotificationData = {"!", !(CanCollectDailyGift() && unlocked)};
+    part->TimeLeft = GetDailyTimeLeft();
+    part->Unlocked = unlocked;
+    part->Available = CanCollectDailyGift();
+    part->Title = Localize("DailyGift");
+    part->InfoBubbleData = {WithStars("UnlockFreeGift", required), unlocked};
+    part->BackgroundSpriteSheetAddress = {"playroom", "DailyGiftBanner"};
+    return part;
+}
+
+void PlayroomController::OnPlayroomGiftPressed(const std::shared_ptr<PlayroomGiftViewData>& pressed) {
+    const auto gift = SavedGift(_profile->GetProfileData());
+    if (!gift || Tickets() < _gameSettings->UnlockDailyGift || !CanCollectDailyGift())
+        return;
+    gift->DailyCollectTime = ServerTime::Now();
+
+    const std::vector<ConfigWrapper::SimpleReward> rewards = DailyRewards();
+    std::string prizes = CompositeFormat("n={0} ", rewards.size());
+    for (const ConfigWrapper::SimpleReward& row : rewards) {
+        const PlayerCurrency amount = _adjustment->AdjustCoinAmountWithCoef(row);
+        _currency->TryDeposit(amount, DailyGiftContext);
+        prizes += CompositeFormat("{0}: {1}; ", ToString(amount.Type), amount.Count);
+        if (amount.Type == CurrencyType::Coins)
+            _signal->Fire(StartCoinAnimationSignal{});
+    }
+    _events->Enqueue("daily_gift_claimed", Json::Object({{"prizes", prizes}}));
+
+    pressed->NotificationData.Disabled = true;
+    pressed->Available = false;
+    pressed->TimeLeft = GetDailyTimeLeft();
+    pressed->Dirtied.Invoke();
+}

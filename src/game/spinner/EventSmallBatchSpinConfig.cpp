@@ -1,0 +1,5 @@
+#include "game/spinner/EventSmallBatchSpinConfig.h"
+
+#include "engine/json/JsonFields.h"
+
+JSON_FIELDS(EventSmallBatchSpinConfig, Requirement, Config)

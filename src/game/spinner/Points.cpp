@@ -1,0 +1,5 @@
+#include "game/spinner/Points.h"
+
+#include "engine/json/JsonFields.h"
+
+JSON_FIELDS(Points, Attack, DoubleAttack, Raid, NormalSpin, OneSymbol, TwoSymbol, ThreeSymbol)

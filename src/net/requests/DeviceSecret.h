@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/di/Inject.h"
+
+#include <string>
+
+class IFileSystem;
+class PersistentFolder;
+
+/// The secret that the server gave this device at the first contact, by which it knows that a request comes from the
+/// device's own player. It lies beside the device's id, which a wipe of the game's data leaves alone, and it is never
+/// logged or shown.
+///
+/// A device that has none, such as one that played before there were secrets, sends none and is given one.
+class DeviceSecret {
+public:
+    /// In every request, and in the answer that gives a new one.
+    static constexpr const char* Header = "X-Spinner-Secret";
+
+    void OnInjected();
+
+    /// Empty until the server has given one.
+    const std::string& Value() const { return _value; }
+    /// Saves and then uses a secret that the answer to a request sent with `sentWith` brings. A late answer to a
+    /// request that was sent with an older secret, or none, cannot replace a newer one.
+    void Adopt(const std::string& issued, const std::string& sentWith);
+
+private:
+    std::string Path() const;
+
+    Inject<IFileSystem> _files;
+    Inject<PersistentFolder> _folder;
+    std::string _value;
+};

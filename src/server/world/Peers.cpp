@@ -1,0 +1,240 @@
+#include "server/world/Peers.h"
+
+#include "engine/system/Random.h"
+#include "server/Backend.h"
+#include "server/Feature.h"
+#include "server/world/World.h"
+
+namespace server {
+namespace {
+
+Json RuleOf(Backend& backend, std::string_view move) {
+    return backend.Data.Get("World")["Peers"][move];
+}
+
+bool Rolls(Random& dice, const Json& rule) {
+    return dice.Value() < rule["Chance"].TryFloat();
+}
+
+int64_t DelayOf(Random& dice, const Json& rule) {
+    const Json& range = rule["Seconds"];
+    return dice.Range(range[0].TryLong(), range[1].TryLong() + 1);
+}
+
+void Schedule(Backend& backend, int64_t seconds, const std::string& peer, std::string_view move, const Json& subject) {
+    backend.Store.Query("INSERT INTO peer_moves (due, peer, move, subject) VALUES (?, ?, ?, ?)",
+                        {backend.Now + seconds, peer, move, subject});
+}
+
+std::optional<Peers::Order> TakeOrder(Backend& backend, std::string_view event) {
+    const Json row = backend.Store.QueryOne("SELECT * FROM peer_orders WHERE event = ? ORDER BY id LIMIT 1", {event});
+    if (row.IsNull())
+        return std::nullopt;
+    backend.Store.Query("DELETE FROM peer_orders WHERE id = ?", {row["id"]});
+    return Peers::Order{event.data(), row["move"].TryString(), row["seconds"].TryInt(), row["peer"].TryString()};
+}
+
+/// An ordered peer, or one of the candidates. Empty when there is none.
+std::string PickPeer(Backend& backend, const Peers::Order& order, const std::vector<std::string>& candidates) {
+    if (!order.Peer.empty())
+        return order.Peer;
+    return candidates.empty() ? "" : candidates[backend.Dice.Next(static_cast<int>(candidates.size()))];
+}
+
+/// A team's scripted members chat now and then.
+void Chat(Backend& backend, const Json& subject) {
+    const int64_t team = subject["Team"].TryLong();
+    const std::vector<std::string> members = World::ScriptedMembers(backend, team);
+    if (members.empty())
+        return;
+    const Json rule = RuleOf(backend, "Chat");
+    const Json world = backend.Data.Get("World");
+    const std::span<const Json> lines = world["Chat"].Items();
+    if (Rolls(backend.Dice, rule) && !lines.empty())
+        World::Say(backend, members[backend.Dice.Next(static_cast<int>(members.size()))],
+                   lines[backend.Dice.Next(static_cast<int>(lines.size()))].TryString());
+    Schedule(backend, std::max<int64_t>(DelayOf(backend.Dice, rule), 1), "", "Chat", subject);
+}
+
+/// One of a team's scripted members comes online, or leaves.
+void Presence(Backend& backend, const Json& subject) {
+    const int64_t team = subject["Team"].TryLong();
+    const std::vector<std::string> members = World::ScriptedMembers(backend, team);
+    if (members.empty())
+        return;
+    const Json rule = RuleOf(backend, "Presence");
+    if (Rolls(backend.Dice, rule)) {
+        const std::string member = members[backend.Dice.Next(static_cast<int>(members.size()))];
+        const bool online =
+            backend.Store.QueryOne("SELECT online FROM people WHERE user_id = ?", {member})["online"].TryInt() == 0;
+        backend.Store.Query("UPDATE people SET online = ?, last_seen = ? WHERE user_id = ?",
+                            {online, backend.Now, member});
+        backend.Realtime.SendToTeam(
+            backend, team, "UserStatusChanged",
+            World::StatusRecord(backend, member,
+                                online ? World::StatusChange::LoggedOn : World::StatusChange::LoggedOff));
+    }
+    Schedule(backend, std::max<int64_t>(DelayOf(backend.Dice, rule), 1), "", "Presence", subject);
+}
+
+/// The request may have been withdrawn, or the player may have joined another team meanwhile.
+void AnswerJoin(Backend& backend, const Json& subject, bool accept) {
+    const int64_t team = subject["Team"].TryLong();
+    const std::string user = subject["User"].TryString();
+    const bool waiting = !backend.Store
+                              .QueryOne("SELECT 1 FROM team_members WHERE user_id = ? AND team_id = ? AND role = ?",
+                                        {user, team, static_cast<int>(World::Role::WantsToJoin)})
+                              .IsNull();
+    if (!waiting)
+        return;
+    if (accept && World::TeamOf(backend, user) == 0)
+        return World::Join(backend, team, user);
+    backend.Store.Query("DELETE FROM team_members WHERE user_id = ? AND team_id = ?", {user, team});
+    backend.Realtime.SendToPlayer(
+        user, "UserStatusChanged",
+        Json::Object({{"Event", static_cast<int>(World::StatusChange::DeletedJoinRequest)}, {"UserId", user}}));
+}
+
+void MakeMove(Backend& backend, const std::string& peer, const std::string& move, const Json& subject) {
+    if (move == "Chat")
+        Chat(backend, subject);
+    else if (move == "Presence")
+        Presence(backend, subject);
+    else if (move == "Donate")
+        World::Donate(backend, subject["Plea"].TryLong(), peer);
+    else if (move == "AcceptJoin" || move == "RefuseJoin")
+        AnswerJoin(backend, subject, move == "AcceptJoin");
+    else if (move == "AcceptFriend")
+        backend.Store.Query("UPDATE friend_links SET accepted = 1 WHERE from_id = ? AND to_id = ?",
+                            {subject["From"], peer});
+    // TODO(friends): scripted players send gifts now and then, and claim those that they are sent
+    // TODO(teams): scripted members score in the running team event
+}
+
+constexpr const char* PeerTables = R"(
+    CREATE TABLE IF NOT EXISTS peer_moves (
+        id INTEGER PRIMARY KEY,
+        due INTEGER NOT NULL,
+        peer TEXT NOT NULL,
+        move TEXT NOT NULL,
+        subject TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS peer_orders (
+        id INTEGER PRIMARY KEY,
+        event TEXT NOT NULL,
+        move TEXT NOT NULL,
+        seconds INTEGER NOT NULL,
+        peer TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS refusals (
+        id INTEGER PRIMARY KEY,
+        method TEXT NOT NULL,
+        code INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS friend_links (
+        from_id TEXT NOT NULL,
+        to_id TEXT NOT NULL,
+        accepted INTEGER NOT NULL DEFAULT 0,
+        since INTEGER NOT NULL,
+        PRIMARY KEY (from_id, to_id)))";
+
+} // namespace
+
+void Peers::Begin(Backend& backend, Random& dice) {
+    for (const Json& row : backend.Store.Query("SELECT team_id FROM teams ORDER BY team_id")) {
+        const Json subject = Json::Object({{"Team", row["team_id"]}});
+        for (const char* move : {"Chat", "Presence"})
+            Schedule(backend, DelayOf(dice, RuleOf(backend, move)), "", move, subject);
+    }
+}
+
+/// A move that was due long ago, while the server was not running, is made once.
+void Peers::Act(Backend& backend) {
+    for (;;) {
+        const Json move =
+            backend.Store.QueryOne("SELECT * FROM peer_moves WHERE due <= ? ORDER BY due, id LIMIT 1", {backend.Now});
+        if (move.IsNull())
+            return;
+        backend.Store.Query("DELETE FROM peer_moves WHERE id = ?", {move["id"]});
+        MakeMove(backend, move["peer"].TryString(), move["move"].TryString(), Json::Parse(move["subject"].TryString()));
+    }
+}
+
+void Peers::OnPlead(Backend& backend, int64_t pleaId) {
+    const Json plea = backend.Store.QueryOne("SELECT team_id, user_id FROM pleas WHERE id = ?", {pleaId});
+    std::vector<std::string> mates =
+        World::ScriptedMembers(backend, plea["team_id"].TryLong(), plea["user_id"].TryString());
+    const Json subject = Json::Object({{"Plea", pleaId}});
+    if (const std::optional<Order> order = TakeOrder(backend, "Plead")) {
+        if (const std::string peer = PickPeer(backend, *order, mates); order->Move == "Donate" && !peer.empty())
+            Schedule(backend, order->Seconds, peer, "Donate", subject);
+        return;
+    }
+    const Json rule = RuleOf(backend, "Donate");
+    backend.Dice.Shuffle(mates);
+    const int donors = backend.Dice.Range(rule["Donors"][0].TryInt(1), rule["Donors"][1].TryInt(1) + 1);
+    for (int index = 0; index < std::min<int>(donors, static_cast<int>(mates.size())); ++index) {
+        if (Rolls(backend.Dice, rule))
+            Schedule(backend, DelayOf(backend.Dice, rule), mates[index], "Donate", subject);
+    }
+}
+
+void Peers::OnJoinRequest(Backend& backend, int64_t teamId, const std::string& userId) {
+    std::vector<std::string> admins;
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT m.user_id FROM team_members m JOIN people p ON p.user_id = m.user_id
+            WHERE m.team_id = ? AND m.role IN (3, 4) ORDER BY m.user_id)",
+                                               {teamId}))
+        admins.push_back(row["user_id"].TryString());
+    const Json subject = Json::Object({{"Team", teamId}, {"User", userId}});
+    if (const std::optional<Order> order = TakeOrder(backend, "JoinRequest")) {
+        if (order->Move != "Ignore")
+            Schedule(backend, order->Seconds, PickPeer(backend, *order, admins),
+                     order->Move == "Accept" ? "AcceptJoin" : "RefuseJoin", subject);
+        return;
+    }
+    if (admins.empty())
+        return;
+    const Json rule = RuleOf(backend, "Join");
+    Schedule(backend, DelayOf(backend.Dice, rule), PickPeer(backend, {}, admins),
+             Rolls(backend.Dice, rule) ? "AcceptJoin" : "RefuseJoin", subject);
+}
+
+void Peers::OnFriendInvite(Backend& backend, const std::string& fromId, const std::string& peerId) {
+    const Json subject = Json::Object({{"From", fromId}});
+    if (const std::optional<Order> order = TakeOrder(backend, "FriendInvite")) {
+        if (order->Move == "Accept")
+            Schedule(backend, order->Seconds, peerId, "AcceptFriend", subject);
+        return;
+    }
+    if (const Json rule = RuleOf(backend, "Friend"); Rolls(backend.Dice, rule))
+        Schedule(backend, DelayOf(backend.Dice, rule), peerId, "AcceptFriend", subject);
+}
+
+void Peers::Command(Backend& backend, const Order& order) {
+    backend.Store.Query("INSERT INTO peer_orders (event, move, seconds, peer) VALUES (?, ?, ?, ?)",
+                        {order.Event, order.Move, order.Seconds, order.Peer});
+}
+
+void Peers::Make(Backend& backend, const std::string& peer, const std::string& move, const Json& subject) {
+    if (move == "Chat")
+        World::Say(backend, peer, subject["Text"].TryString());
+    else if (move == "Plead")
+        World::Plead(backend, peer, subject["Target"].TryLong(5));
+    else
+        throw Refusal(400, "A peer cannot make that move at once");
+}
+
+void Peers::Refuse(Backend& backend, const std::string& method, int64_t code) {
+    backend.Store.Query("INSERT INTO refusals (method, code) VALUES (?, ?)", {method, code});
+}
+
+std::optional<int64_t> Peers::TakeRefusal(Backend& backend, const std::string& method) {
+    const Json row =
+        backend.Store.QueryOne("SELECT id, code FROM refusals WHERE method = ? ORDER BY id LIMIT 1", {method});
+    if (row.IsNull())
+        return std::nullopt;
+    backend.Store.Query("DELETE FROM refusals WHERE id = ?", {row["id"]});
+    return row["code"].TryLong();
+}
+
+REGISTER_SERVER_FEATURE(.Tables = PeerTables);
+
+} // namespace server

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class Random;
+
+namespace server {
+
+struct Backend;
+
+/// How the scripted players act: on the server's clock, and in reply to real players, by the rules under "Peers"
+/// in `World.json`. A rule has a `Chance` that a peer acts at all and a range of `Seconds` until it does. A test can
+/// change the rules, order a peer's reply to the next event in place of them, have a peer act at once, and make the
+/// server refuse a player's next call with an error code.
+///
+/// Events and the moves that answer them: "Plead" (Donate, Ignore), "JoinRequest" (Accept, Refuse, Ignore) and
+/// "FriendInvite" (Accept, Ignore).
+namespace Peers {
+
+/// The reply of one peer to the next event of its kind. Without a peer, one that can make the move does.
+struct Order {
+    std::string Event;
+    std::string Move;
+    int Seconds = 0;
+    std::string Peer;
+};
+
+/// Sets the scripted teams chatting and coming and going, when the world is made.
+void Begin(Backend& backend, Random& dice);
+/// Makes the moves that are due.
+void Act(Backend& backend);
+
+/// A plea in a team, which scripted mates answer with lives.
+void OnPlead(Backend& backend, int64_t pleaId);
+/// A real player's request to join a closed team, which one of its scripted admins accepts or refuses.
+void OnJoinRequest(Backend& backend, int64_t teamId, const std::string& userId);
+/// A real player's friend invite to a scripted one, who accepts it or lets it be.
+void OnFriendInvite(Backend& backend, const std::string& fromId, const std::string& peerId);
+
+void Command(Backend& backend, const Order& order);
+/// A move at once: "Chat" with {"Text"}, or "Plead" with {"Target"}.
+void Make(Backend& backend, const std::string& peer, const std::string& move, const Json& subject = {});
+/// The next call of the hub method (or endpoint) is refused with this code.
+void Refuse(Backend& backend, const std::string& method, int64_t code);
+/// The code that the next call of the method must be refused with, once.
+std::optional<int64_t> TakeRefusal(Backend& backend, const std::string& method);
+
+} // namespace Peers
+} // namespace server

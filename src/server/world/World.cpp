@@ -1,0 +1,338 @@
+#include "server/world/World.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Parse.h"
+#include "engine/base/Strings.h"
+#include "engine/system/Random.h"
+#include "server/Feature.h"
+#include "server/world/Peers.h"
+
+#include <algorithm>
+#include <set>
+
+namespace server {
+namespace {
+
+constexpr int64_t Day = 24 * 60 * 60;
+constexpr int ChatTypeNormal = 0;
+
+int RangeOf(Random& dice, const Json& range, int fallback = 0) {
+    if (!range.IsArray() || range.Size() < 2)
+        return fallback;
+    return dice.Range(range[0].TryInt(), range[1].TryInt() + 1);
+}
+
+/// The experience at which each level starts, from the game's own table.
+std::vector<int64_t> LevelThresholds(const Backend& backend) {
+    std::vector<int64_t> thresholds;
+    const std::string table = backend.Files.TryLoad("PlayerExperienceData.csv").value_or("");
+    for (const std::string_view line : Split(table, '\n')) {
+        const std::vector<std::string_view> cells = Split(line, ';');
+        if (const auto experience = cells.size() > 1 ? ParseLong(Strings::Trim(cells[1])) : std::nullopt)
+            thresholds.push_back(*experience);
+    }
+    return thresholds;
+}
+
+int64_t ExperienceOfLevel(Random& dice, const std::vector<int64_t>& thresholds, int level) {
+    if (thresholds.empty())
+        return 0;
+    const size_t index = std::clamp<size_t>(level - 1, 0, thresholds.size() - 1);
+    const int64_t next = index + 1 < thresholds.size() ? thresholds[index + 1] : thresholds[index] + 1;
+    return dice.Range(thresholds[index], std::max(next, thresholds[index] + 1));
+}
+
+std::vector<std::string> MakePeople(Backend& backend, const Json& world, Random& dice) {
+    std::vector<std::string> names;
+    for (const Json& name : world["Names"].Items())
+        names.push_back(name.TryString());
+    dice.Shuffle(names);
+    names.resize(std::min<size_t>(names.size(), world["Players"].TryInt()));
+
+    const std::vector<int64_t> thresholds = LevelThresholds(backend);
+    std::set<std::string> taken;
+    std::vector<std::string> ids;
+    for (const std::string& name : names) {
+        std::string id;
+        do
+            id = Format("PT{:07}", dice.Range(int64_t{1'000'000}, int64_t{10'000'000}));
+        while (!taken.insert(id).second);
+        const int level = RangeOf(dice, world["Levels"], 1);
+        const bool vip = dice.Value() < 0.2f;
+        backend.Store.Query(R"(
+            INSERT INTO people (user_id, name, avatar_id, picture_id, experience, player_experience, tickets,
+                                last_seen, online)
+            VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))",
+                            {id, name, RangeOf(dice, world["AvatarIds"]), RangeOf(dice, world["PictureIds"]),
+                             vip ? dice.Range(100, 5000) : 0, ExperienceOfLevel(dice, thresholds, level),
+                             level * dice.Range(20, 80), backend.Now - dice.Range(int64_t{0}, 3 * Day),
+                             dice.Value() < world["OnlineChance"].TryFloat()});
+        ids.push_back(std::move(id));
+    }
+    return ids;
+}
+
+void WriteHistory(Backend& backend, const Json& world, Random& dice, int64_t team,
+                  const std::vector<std::string>& members) {
+    const int lines = members.size() > 1 ? RangeOf(dice, world["ChatHistory"]) : 0;
+    const int64_t span = world["ChatDays"].TryInt(1) * Day;
+    std::vector<int64_t> times;
+    for (int line = 0; line < lines; ++line)
+        times.push_back(backend.Now - dice.Range(int64_t{60}, span));
+    std::ranges::sort(times);
+    const std::span<const Json> texts = world["Chat"].Items();
+    for (const int64_t time : times) {
+        if (texts.empty())
+            break;
+        backend.Store.Query(
+            "INSERT INTO team_chat (team_id, time, user_id, message, details, type) VALUES (?, ?, ?, ?, '', ?)",
+            {team, time, members[dice.Next(static_cast<int>(members.size()))],
+             texts[dice.Next(static_cast<int>(texts.size()))], ChatTypeNormal});
+    }
+}
+
+/// The first member owns the team, and larger teams have an admin or two.
+void MakeTeams(Backend& backend, const Json& world, Random& dice, std::vector<std::string> people) {
+    dice.Shuffle(people);
+    size_t next = 0;
+    int64_t teamId = 100;
+    for (const Json& team : world["Teams"].Items()) {
+        ++teamId;
+        backend.Store.Query(R"(
+            INSERT INTO teams (team_id, name, description, badge, type, tier, region, created_at)
+            VALUES (?, ?, ?, ?, ?, ?, ?, ?))",
+                            {teamId, team["Name"], team["Description"].TryString(), team["Badge"].TryInt(),
+                             team["Type"].TryInt(), team["Tier"].TryInt(), team["Region"].TryString(),
+                             backend.Now - dice.Range(10 * Day, 400 * Day)});
+        const size_t size = std::min<size_t>(team["Size"].TryInt(), people.size() - next);
+        const std::vector<std::string> members(people.begin() + next, people.begin() + next + size);
+        next += size;
+        const size_t admins = size / 5;
+        for (size_t index = 0; index < members.size(); ++index) {
+            const World::Role role = index == 0        ? World::Role::Owner
+                                     : index <= admins ? World::Role::Admin
+                                                       : World::Role::Member;
+            backend.Store.Query(
+                "INSERT INTO team_members (user_id, team_id, role, donated, joined_at) VALUES (?, ?, ?, ?, ?)",
+                {members[index], teamId, static_cast<int>(role), dice.Range(0, 40),
+                 backend.Now - dice.Range(Day, 60 * Day)});
+        }
+        backend.Store.Query(
+            "UPDATE teams SET donations = (SELECT coalesce(sum(donated), 0) FROM team_members WHERE team_id = ?1) "
+            "WHERE team_id = ?1",
+            {teamId});
+        WriteHistory(backend, world, dice, teamId, members);
+    }
+}
+
+void ClockStep(Backend& backend) {
+    World::Ensure(backend);
+    Peers::Act(backend);
+}
+
+constexpr const char* WorldTables = R"(
+    CREATE TABLE IF NOT EXISTS world (
+        seed INTEGER NOT NULL,
+        made_at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS people (
+        user_id TEXT PRIMARY KEY,
+        name TEXT NOT NULL,
+        avatar_id INTEGER NOT NULL,
+        picture_id INTEGER NOT NULL,
+        experience INTEGER NOT NULL,
+        player_experience INTEGER NOT NULL,
+        tickets INTEGER NOT NULL,
+        last_seen INTEGER NOT NULL,
+        online INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS teams (
+        team_id INTEGER PRIMARY KEY,
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        description TEXT NOT NULL,
+        badge INTEGER NOT NULL,
+        type INTEGER NOT NULL,
+        tier INTEGER NOT NULL,
+        region TEXT NOT NULL,
+        donations INTEGER NOT NULL DEFAULT 0,
+        created_at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS team_members (
+        user_id TEXT NOT NULL,
+        team_id INTEGER NOT NULL REFERENCES teams ON DELETE CASCADE,
+        role INTEGER NOT NULL,
+        donated INTEGER NOT NULL DEFAULT 0,
+        joined_at INTEGER NOT NULL,
+        PRIMARY KEY (user_id, team_id));
+    CREATE TABLE IF NOT EXISTS team_chat (
+        id INTEGER PRIMARY KEY,
+        team_id INTEGER NOT NULL REFERENCES teams ON DELETE CASCADE,
+        time INTEGER NOT NULL,
+        user_id TEXT NOT NULL,
+        message TEXT NOT NULL,
+        details TEXT NOT NULL,
+        type INTEGER NOT NULL,
+        deleted INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS team_status (
+        id INTEGER PRIMARY KEY,
+        team_id INTEGER NOT NULL REFERENCES teams ON DELETE CASCADE,
+        time INTEGER NOT NULL,
+        user_id TEXT NOT NULL,
+        event INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS pleas (
+        id INTEGER PRIMARY KEY,
+        team_id INTEGER NOT NULL REFERENCES teams ON DELETE CASCADE,
+        time INTEGER NOT NULL,
+        user_id TEXT NOT NULL,
+        progress INTEGER NOT NULL DEFAULT 0,
+        target INTEGER NOT NULL,
+        deleted INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS plea_donors (
+        plea_id INTEGER NOT NULL REFERENCES pleas ON DELETE CASCADE,
+        user_id TEXT NOT NULL,
+        amount INTEGER NOT NULL,
+        time INTEGER NOT NULL,
+        PRIMARY KEY (plea_id, user_id)))";
+
+int64_t CountOf(Backend& backend, const char* statement, std::initializer_list<Json> parameters) {
+    return backend.Store.QueryOne(statement, parameters)["n"].TryLong();
+}
+
+} // namespace
+
+void World::Ensure(Backend& backend) {
+    if (!backend.Store.QueryOne("SELECT seed FROM world").IsNull())
+        return;
+    const Json world = backend.Data.Get("World");
+    const int64_t seed = world["Seed"].TryLong();
+    Random dice(static_cast<uint64_t>(seed));
+    backend.Store.Query("INSERT INTO world (seed, made_at) VALUES (?, ?)", {seed, backend.Now});
+    MakeTeams(backend, world, dice, MakePeople(backend, world, dice));
+    Peers::Begin(backend, dice);
+}
+
+int64_t World::Seed(Backend& backend) {
+    return backend.Store.QueryOne("SELECT seed FROM world")["seed"].TryLong();
+}
+
+bool World::IsScripted(Backend& backend, const std::string& userId) {
+    return !backend.Store.QueryOne("SELECT 1 FROM people WHERE user_id = ?", {userId}).IsNull();
+}
+
+int64_t World::TeamOf(Backend& backend, const std::string& userId) {
+    return backend.Store
+        .QueryOne("SELECT team_id FROM team_members WHERE user_id = ? AND role BETWEEN 2 AND 4", {userId})["team_id"]
+        .TryLong();
+}
+
+std::vector<std::string> World::RealMembers(Backend& backend, int64_t teamId) {
+    std::vector<std::string> members;
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT m.user_id FROM team_members m JOIN players p ON p.user_id = m.user_id
+            WHERE m.team_id = ? AND m.role BETWEEN 2 AND 4 ORDER BY m.joined_at, m.user_id)",
+                                               {teamId}))
+        members.push_back(row["user_id"].TryString());
+    return members;
+}
+
+std::vector<std::string> World::ScriptedMembers(Backend& backend, int64_t teamId, const std::string& except) {
+    std::vector<std::string> members;
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT m.user_id FROM team_members m JOIN people p ON p.user_id = m.user_id
+            WHERE m.team_id = ? AND m.role BETWEEN 2 AND 4 AND m.user_id <> ? ORDER BY m.user_id)",
+                                               {teamId, except}))
+        members.push_back(row["user_id"].TryString());
+    return members;
+}
+
+void World::Join(Backend& backend, int64_t teamId, const std::string& userId, Role role) {
+    backend.Store.Query("DELETE FROM team_members WHERE user_id = ?", {userId});
+    backend.Store.Query("INSERT INTO team_members (user_id, team_id, role, joined_at) VALUES (?, ?, ?, ?)",
+                        {userId, teamId, static_cast<int>(role), backend.Now});
+    backend.Store.Query("INSERT INTO team_status (team_id, time, user_id, event) VALUES (?, ?, ?, ?)",
+                        {teamId, backend.Now, userId, static_cast<int>(StatusChange::JoinedTeam)});
+    backend.Realtime.SendToTeam(backend, teamId, "UserStatusChanged",
+                                StatusRecord(backend, userId, StatusChange::JoinedTeam));
+}
+
+int64_t World::Say(Backend& backend, const std::string& userId, const std::string& message, const std::string& details,
+                   int64_t type) {
+    const int64_t team = TeamOf(backend, userId);
+    if (team == 0)
+        return 0;
+    backend.Store.Query(
+        "INSERT INTO team_chat (team_id, time, user_id, message, details, type) VALUES (?, ?, ?, ?, ?, ?)",
+        {team, backend.Now, userId, message, details, type});
+    const int64_t id = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
+    backend.Realtime.SendToTeam(backend, team, "ChatUpdated",
+                                Json::Object({{"Id", id},
+                                              {"Time", backend.Now},
+                                              {"UserId", userId},
+                                              {"Message", message},
+                                              {"Deleted", false},
+                                              {"Details", details},
+                                              {"Type", type}}),
+                                userId);
+    return id;
+}
+
+int64_t World::Plead(Backend& backend, const std::string& userId, int64_t target) {
+    const int64_t team = TeamOf(backend, userId);
+    if (team == 0)
+        throw Refusal(400, "User is not in a team");
+    backend.Store.Query("INSERT INTO pleas (team_id, time, user_id, target) VALUES (?, ?, ?, ?)",
+                        {team, backend.Now, userId, std::max<int64_t>(target, 1)});
+    const int64_t id = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
+    // TODO(teams): echo the plea to its sender, and keep to one open plea a member
+    backend.Realtime.SendToTeam(backend, team, "PleadUpdated", PleaRecord(backend, id, userId), userId);
+    Peers::OnPlead(backend, id);
+    return id;
+}
+
+bool World::Donate(Backend& backend, int64_t pleaId, const std::string& donorId) {
+    const Json plea = backend.Store.QueryOne("SELECT * FROM pleas WHERE id = ? AND deleted = 0", {pleaId});
+    const int64_t team = plea["team_id"].TryLong();
+    const bool helped = CountOf(backend, "SELECT count(*) AS n FROM plea_donors WHERE plea_id = ? AND user_id = ?",
+                                {pleaId, donorId}) > 0;
+    if (plea.IsNull() || plea["progress"].TryLong() >= plea["target"].TryLong() || helped ||
+        donorId == plea["user_id"].TryString() || TeamOf(backend, donorId) != team)
+        return false;
+
+    backend.Store.Query("UPDATE pleas SET progress = progress + 1 WHERE id = ?", {pleaId});
+    backend.Store.Query("INSERT INTO plea_donors (plea_id, user_id, amount, time) VALUES (?, ?, 1, ?)",
+                        {pleaId, donorId, backend.Now});
+    backend.Store.Query("UPDATE team_members SET donated = donated + 1 WHERE user_id = ? AND team_id = ?",
+                        {donorId, team});
+    backend.Store.Query("UPDATE teams SET donations = donations + 1 WHERE team_id = ?", {team});
+    backend.Realtime.SendToTeam(backend, team, "PleadUpdated", PleaRecord(backend, pleaId, donorId), donorId);
+    return true;
+}
+
+Json World::PleaRecord(Backend& backend, int64_t pleaId, const std::string& updaterId) {
+    const Json plea = backend.Store.QueryOne("SELECT * FROM pleas WHERE id = ?", {pleaId});
+    return Json::Object({{"Id", pleaId},
+                         {"Time", plea["time"].TryLong()},
+                         {"Deleted", plea["deleted"].TryInt() != 0},
+                         {"RequesterUserId", plea["user_id"].TryString()},
+                         {"UpdaterUserId", updaterId},
+                         {"Progress", plea["progress"].TryLong()},
+                         {"Target", plea["target"].TryLong()}});
+}
+
+Json World::StatusRecord(Backend& backend, const std::string& userId, StatusChange change) {
+    const Json person = backend.Store.QueryOne(R"(
+        SELECT p.*, coalesce(m.donated, 0) AS donated FROM people p LEFT JOIN team_members m USING (user_id)
+        WHERE p.user_id = ?)",
+                                               {userId});
+    return Json::Object({{"Event", static_cast<int>(change)},
+                         {"UserId", userId},
+                         {"FbId", ""},
+                         {"Name", person["name"].TryString()},
+                         {"Tickets", person["tickets"].TryLong()},
+                         {"BingoCollections", 0},
+                         {"Experience", person["experience"].TryLong()},
+                         {"PlayerExperience", person["player_experience"].TryLong()},
+                         {"AvatarId", person["avatar_id"].TryInt()},
+                         {"Donations", person["donated"].TryLong()}});
+}
+
+REGISTER_SERVER_FEATURE(.Tables = WorldTables, .OnClock = ClockStep);
+
+} // namespace server

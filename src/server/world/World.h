@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace server {
+
+struct Backend;
+
+/// The other players: scripted people with names, avatars and levels, in teams with a chat history, made once from
+/// the seed of `World.json` and kept in the database. Real players join them in the same tables, which are the
+/// world's alone: `teams`, `team_members` (with role, donations and time of joining), `team_chat`, `team_status`,
+/// `pleas` and `plea_donors`. A scripted player's user id is also the friend code by which the game finds them. How
+/// they act is `Peers`; what they say and do reaches the real players through the hub.
+namespace World {
+
+// Numbers as the game reads them.
+enum class Role : int { None = 0, WantsToJoin = 1, Member = 2, Admin = 3, Owner = 4, Banned = 5 };
+enum class JoinType : int { None = 0, Closed = 1, Open = 2 };
+enum class StatusChange : int { LoggedOn = 1, LoggedOff = 2, JoinedTeam = 3, LeftTeam = 4, DeletedJoinRequest = 7 };
+
+/// Makes the world, unless the database holds one already. The clock step does it first.
+void Ensure(Backend& backend);
+/// The seed that the stored world was made from.
+int64_t Seed(Backend& backend);
+
+bool IsScripted(Backend& backend, const std::string& userId);
+/// The team that the player is a member of (any role from member up), or 0.
+int64_t TeamOf(Backend& backend, const std::string& userId);
+/// Those of the team's members, from member up, that are real players.
+std::vector<std::string> RealMembers(Backend& backend, int64_t teamId);
+/// The scripted members of the team, from member up, but `except`.
+std::vector<std::string> ScriptedMembers(Backend& backend, int64_t teamId, const std::string& except = {});
+
+/// Puts a player into a team as a member, out of any team before, and tells the team.
+void Join(Backend& backend, int64_t teamId, const std::string& userId, Role role = Role::Member);
+/// Writes a line into the team's chat and pushes it to the others of the team. 0 for a player in no team.
+int64_t Say(Backend& backend, const std::string& userId, const std::string& message, const std::string& details = {},
+            int64_t type = 0);
+/// A member's plea for lives, which the team is told of and the scripted mates answer.
+/// Refuses a player who is in no team.
+int64_t Plead(Backend& backend, const std::string& userId, int64_t target);
+/// One life for the plea from a member other than the one who asked. False if the plea is gone or full, or the
+/// donor has helped it already.
+bool Donate(Backend& backend, int64_t pleaId, const std::string& donorId);
+
+// Pushes go out through the hub (`backend.Realtime`), with the keys that these records name in capitals.
+/// The record of a "PleadUpdated" push.
+Json PleaRecord(Backend& backend, int64_t pleaId, const std::string& updaterId);
+/// The record of a "UserStatusChanged" push, with what others see of the player.
+Json StatusRecord(Backend& backend, const std::string& userId, StatusChange change);
+
+} // namespace World
+} // namespace server

@@ -1,0 +1,27 @@
+#include "economy/PlayerCurrency.h"
+#include "tests/support/GameTest.h"
+#include "ui/windows/UiOrchestrator.h"
+
+namespace {
+
+using enum CurrencyType;
+using ReturningRewardTest = GameTest;
+
+TEST_F(ReturningRewardTest, ThePanelIsTallerByARowForEachRewardInAListAndFixedForThePair) {
+    const std::pair<std::vector<PlayerCurrency>, float> cases[] = {
+        {{{Coins, 500}, {Energy, 2}, {Coins, 300}}, 1094},
+        {{{Undo, 2}}, 770 + 83},
+        {{{Undo, 2}, {HardCurrency, 5}, {Coins, 100}}, 770 + 3 * 83},
+    };
+    for (const auto& [rewards, height] : cases) {
+        SCOPED_TRACE(rewards.size());
+        Get<UiOrchestrator>().Open(UiBlueprintType::ReturningReward, rewards);
+        Seconds(1);
+        EXPECT_EQ(Find("ReturningReward/Panel").Size().Y, height);
+        Tap("ReturningReward/Collect");
+        Seconds(1);
+        ASSERT_FALSE(IsOpen(UiBlueprintType::ReturningReward));
+    }
+}
+
+} // namespace
