@@ -22,7 +22,8 @@ public:
     Answer Handle(const Request& request);
     /// The answer to a request that reaches no handler.
     Answer Reject(int status, std::string_view message);
-    /// Does what the features have due by the clock. `Handle` does it first, too.
+    /// Does what the features have due by the clock, in one transaction whose pushes leave once it is stored. `Handle`
+    /// does it first, and the carriers every second of the server's clock.
     void Advance();
     /// For tools and tests: a change that is stored, and pushes, as a request's would. Throws what it throws.
     void Change(const std::function<void(Backend& backend)>& change);
