@@ -15,6 +15,8 @@ class AutoSpinTask;
 class BuildBuildingTask;
 class BuildFinishedSubtask;
 class BuildPointerSubtask;
+class ConnectionDisposer;
+class ConnectionService;
 class CurrenciesEvents;
 class CurrencyAdjustmentService;
 class CurrentScreenType;
@@ -149,7 +151,9 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<PairtileViewService>();
     container.Bind<PairtileLevelAnimationService>();
     container.Bind<AnimationQueueService>();
-    // TODO(teams): bind TeamTournamentService, ConnectionService, DirectMessageService, TeamsService, TeamEventService
+    container.Bind<ConnectionService>();
+    container.Bind<ConnectionDisposer>();
+    // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamsService, TeamEventService
     // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
     // TODO(teams): container.Bind<Countries>().SelfOnly();
     // TODO(friends): bind ShareHandler, FeedShareHandler, NativeSharingHandler, GiftsService, FacebookDataProvider,

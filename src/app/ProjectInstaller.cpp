@@ -83,6 +83,7 @@ class RuntimeData;
 class Server;
 class ServerDataApplier;
 class ServerDataEdits;
+class ServerProcessor;
 class ServerTime;
 class SessionCounter;
 class SettingsController;
@@ -184,7 +185,7 @@ void BindCoreServices(Container& container) {
     container.Bind<TweenerBuilder>();
     container.Bind<AsyncProcessor>();
     container.Bind<RoutineRunner>();
-    // TODO(teams): container.Bind<ServerProcessor>().SelfOnly();
+    container.Bind<ServerProcessor>();
     // TODO(friends): bind FriendDataUpdater, SocialService, TlFriendProvider
     // TODO(competition): bind TournamentConfigService
 }

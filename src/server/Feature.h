@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeId.h"
 #include "server/Backend.h"
+#include "server/Hub.h"
 #include "server/Limits.h"
 #include "server/Request.h"
 
@@ -35,7 +36,9 @@ struct Feature {
     std::vector<Section> Sections;
     /// Sees each uploaded profile, in the transaction that stores it.
     void (*OnUpload)(Backend& backend, const Player& player, const Json& profile) = nullptr;
-    /// Does what is due by the server's clock, in a transaction of its own, before each request and now and then.
+    /// The realtime hub's methods that the feature serves (see Hub.h).
+    std::vector<HubMethod> HubMethods;
+    /// Does what is due by the server's clock, in a transaction of its own, before each request and once a second.
     void (*OnClock)(Backend& backend) = nullptr;
 
     static std::vector<Feature>& All() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "server/GameServer.h"
+#include "server/HubSocket.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -27,6 +28,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds SilenceLimit(30);
 constexpr std::chrono::milliseconds AcceptRetryDelay(100);
+constexpr std::chrono::seconds ClockStep(1);
 
 Request ToRequest(http::request<http::string_body> message) {
     Request request{std::string(message.method_string()), std::string(message.target()), {}, std::move(message.body())};
@@ -65,6 +67,8 @@ public:
         }
         _wake.notify_one();
     }
+
+    GameServer& Server() { return _server; }
 
     /// Once the I/O thread has stopped: the connections that wait end here.
     void Stop() {
@@ -181,7 +185,9 @@ private:
             _parser->body_limit(limit);
         }
         if (_parser->is_done()) {
-            // TODO(teams): hand the stream to the realtime hub when the request asks for a WebSocket
+            // A hub connection leaves the list: it is no longer an exchange whose pace could be judged.
+            if (AsksForHub(_parser->get()))
+                return ServeHub(std::move(_stream), _parser->release(), _handlers.Server());
             const bool keepAlive = _parser->keep_alive();
             return Hand({.Asked = ToRequest(_parser->release()), .KeepAlive = keepAlive});
         }
@@ -287,11 +293,23 @@ struct HttpListener::State {
         });
     }
 
+    /// The server's clock takes its steps here too, so that the other players act while nobody asks anything.
+    void Step() {
+        Clock.expires_after(ClockStep);
+        Clock.async_wait([this](ErrorCode error) {
+            if (error)
+                return;
+            Work.Server().Advance();
+            Step();
+        });
+    }
+
     // The list outlives the connections, which the context holds until it ends.
     Clients Open;
     asio::io_context Context{1};
     Tcp::acceptor Acceptor;
     asio::steady_timer Retry{Context};
+    asio::steady_timer Clock{Context};
     const uint16_t Port;
     Handlers Work;
     std::thread Thread;
@@ -300,6 +318,7 @@ struct HttpListener::State {
 HttpListener::HttpListener(GameServer& server, const std::string& address, uint16_t port, size_t connections)
     : _state(std::make_unique<State>(server, Tcp::endpoint(asio::ip::make_address(address), port), connections)) {
     _state->Accept();
+    _state->Step();
     _state->Thread = std::thread([this] { _state->Context.run(); });
 }
 

@@ -9,8 +9,9 @@ namespace server {
 
 class GameServer;
 
-/// Carries HTTP to a `GameServer`, for as long as it exists. One thread carries the bytes, and another runs the
-/// handlers, the smallest request first; each request may take what its route allows.
+/// Carries HTTP and the realtime hub to a `GameServer`, for as long as it exists. One thread carries the bytes, and
+/// another runs the handlers, the smallest request first; each request may take what its route allows. Every second
+/// it moves the server's clock on (`GameServer::Advance`).
 class HttpListener {
 public:
     /// Well below the 1,024 descriptors that a process usually has, of which the game needs its own.

@@ -1,3 +1,4 @@
+#include "engine/base/Format.h"
 #include "engine/system/VirtualClock.h"
 #include "server/Feature.h"
 #include "server/GameServer.h"
@@ -145,24 +146,42 @@ TEST_F(IdentityTest, ABodyThatNamesAnotherPlayerAsTheActingOneIsRefused) {
     EXPECT_EQ(upload("nobody"), 200) << "an id that names nobody is a left-over, not another player";
 }
 
-TEST_F(IdentityTest, AHubConnectionNeedsTheSecretOfAPlayer) {
-    const Device ann = Register("ann"), bob = Register("bob");
-    const auto connect = [&](server::HeaderList headers) {
-        try {
-            server::Database::Transaction transaction(Server.Current().Store);
-            return server::Players::Connect(Server.Current(), {"POST", "/ws/realtime/negotiate", headers, ""}).UserId;
-        } catch (const server::Refusal& refusal) {
-            return std::to_string(refusal.Status);
-        }
-    };
-    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-MpId-2", "ann"}}), UserOf(ann));
-    EXPECT_EQ(connect({}), "401");
-    EXPECT_EQ(connect({{SecretHeader, server::Secrets::Make()}}), "401");
-    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-UserId", UserOf(bob)}}), "403");
-    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-MpId-2", "bob"}}), "403");
+/// A hub connection that nobody reads.
+class SilentPeer final : public server::HubPeer {
+public:
+    void Send(std::string) override {}
+    void Close() override {}
+};
 
+/// Both of the requests that open a hub connection, the negotiate and the upgrade, name the player by the secret.
+TEST_F(IdentityTest, AHubConnectionNeedsTheSecretOfAPlayerAndARefusalChangesNothing) {
+    const Device ann = Register("ann"), bob = Register("bob");
     const std::string fresh = Issued(Send({"new-phone"}, "GET", "/api/time/"));
-    EXPECT_EQ(connect({{SecretHeader, fresh}}), "401") << "a device without a player has nothing to connect";
+    const std::string before = Dump();
+    const auto connect = [&](server::HeaderList headers) {
+        const auto peer = std::make_shared<SilentPeer>();
+        const std::optional<server::Answer> refused = Server.OpenHub({"GET", "/ws/realtime", headers, ""}, peer);
+        Server.HubClosed(*peer);
+        const server::Answer negotiate = Server.Handle({"POST", "/ws/realtime/negotiate", headers, ""});
+        EXPECT_EQ(negotiate.Status, refused ? refused->Status : 200);
+        return negotiate.Status == 200
+                   ? "open"
+                   : Format("{} {}", negotiate.Status, Json::Parse(negotiate.Body)["Message"].TryString());
+    };
+    const std::string wrong = "401 This device's secret is missing or wrong";
+    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-MpId-2", "ann"}, {"X-Spinner-UserId", UserOf(ann)}}),
+              "open");
+    EXPECT_EQ(connect({}), wrong);
+    EXPECT_EQ(connect({{"X-Spinner-UserId", UserOf(ann)}, {"X-Spinner-MpId-2", "ann"}}), wrong);
+    EXPECT_EQ(connect({{SecretHeader, server::Secrets::Make()}}), wrong);
+    EXPECT_EQ(connect({{SecretHeader, "short"}}), wrong);
+    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-UserId", UserOf(bob)}}),
+              "403 That user belongs to another device");
+    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-MpId-2", "bob"}}),
+              "403 That second device id belongs to another device");
+    EXPECT_EQ(connect({{SecretHeader, fresh}}), "401 This device has no player yet")
+        << "a device without a player has nothing to connect";
+    EXPECT_TRUE(Dump() == before);
 }
 
 } // namespace

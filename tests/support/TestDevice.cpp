@@ -36,6 +36,7 @@ EngineOptions TestDevice::NextOptions() {
             .Clock = _clock,
             .Files = Files,
             .Transport = Transport ? Transport : _server,
+            .HubTransport = HubTransport ? HubTransport : _server,
             .Seed = Seed++,
             .Renderer = Renderer,
             .HeadlessWidth = ScreenWidth,

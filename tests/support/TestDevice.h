@@ -32,6 +32,8 @@ public:
     std::shared_ptr<IFileSystem> Files;
     /// Replaces the road to `Server` for the engines that follow.
     std::shared_ptr<IHttpTransport> Transport;
+    /// Replaces the hub's road to `Server` for the engines that follow.
+    std::shared_ptr<IHubTransport> HubTransport;
     /// Draws for the engines that follow, which are then no longer headless.
     std::shared_ptr<IRenderer> Renderer;
 
