@@ -80,6 +80,8 @@ void CheckActingIds(Backend& backend, const Request& request, const Json& device
     const std::string second = request.Header("X-Spinner-MpId-2");
     if (second.empty())
         return;
+    if (second.size() > MaxIdLength)
+        throw Refusal(401, Format("A second device id may have {} characters", MaxIdLength));
     const bool taken =
         !backend.Store.QueryOne("SELECT 1 FROM devices WHERE puid = ? AND device_id <> ?", {second, id}).IsNull();
     if (taken || (device["puid"].IsString() && device["puid"].TryString() != second))
@@ -98,6 +100,7 @@ void Confirm(Backend& backend, const Json& device) {
 }
 
 /// Gives the device a new secret, which it has yet to show; or, when it brings one, takes that for good.
+/// Devices without a player beyond the newest few are forgotten, but never the one that asks.
 Json Register(Backend& backend, const std::string& device, const std::string& brought) {
     if (brought.empty())
         backend.IssuedSecret = Secrets::Make();
@@ -106,6 +109,12 @@ Json Register(Backend& backend, const std::string& device, const std::string& br
         INSERT INTO devices (device_id, fingerprint, confirmed, issued_at) VALUES (?1, ?2, ?3, ?4)
         ON CONFLICT (device_id) DO UPDATE SET fingerprint = ?2, confirmed = ?3, issued_at = ?4)",
                         {device, Secrets::Fingerprint(secret), !brought.empty(), backend.Now});
+    backend.Store.Query(R"(
+        DELETE FROM devices WHERE rowid IN (
+            SELECT rowid FROM devices AS d
+            WHERE device_id <> ?1 AND NOT EXISTS (SELECT 1 FROM players AS p WHERE p.device_id = d.device_id)
+            ORDER BY issued_at DESC, rowid DESC LIMIT -1 OFFSET ?2))",
+                        {device, Limits::DevicesWithoutPlayer - 1});
     return backend.Store.QueryOne("SELECT * FROM devices WHERE device_id = ?", {device});
 }
 

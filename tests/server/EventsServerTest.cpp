@@ -1,4 +1,5 @@
 #include "server/GameServer.h"
+#include "server/Limits.h"
 
 #include "engine/system/VirtualClock.h"
 
@@ -63,6 +64,13 @@ TEST_F(EventsServerTest, AFestivalClaimIsKeptOnceAndAnsweredWithItsNumber) {
     for (const char* bad :
          {R"({"Type":6,"Stage":0})", R"({"Type":"x","Stage":0,"ID":1})", R"({"Type":6,"Stage":-1,"ID":1})", "[]"})
         EXPECT_EQ(claim(bad).Status, 400) << bad;
+
+    // A player's claims are bounded; one that is kept already is still answered.
+    const auto numbered = [&](int64_t id) { return claim(R"({"Type":6,"Stage":0,"ID":)" + std::to_string(id) + "}"); };
+    for (int64_t id = 1; id <= static_cast<int64_t>(server::Limits::FestivalClaimsPerPlayer) - 2; ++id)
+        ASSERT_EQ(numbered(id).Status, 200);
+    EXPECT_EQ(numbered(-5).Status, 507);
+    EXPECT_EQ(Json::Parse(numbered(1234).Body).AsLong(), number);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/system/VirtualClock.h"
 #include "server/Feature.h"
 #include "server/GameServer.h"
+#include "server/Limits.h"
 #include "server/Players.h"
 #include "server/Secrets.h"
 
@@ -182,6 +183,30 @@ TEST_F(IdentityTest, AHubConnectionNeedsTheSecretOfAPlayerAndARefusalChangesNoth
     EXPECT_EQ(connect({{SecretHeader, fresh}}), "401 This device has no player yet")
         << "a device without a player has nothing to connect";
     EXPECT_TRUE(Dump() == before);
+}
+
+/// Each device that comes without a player leaves a row; a stream of new ones must not fill the disk.
+TEST_F(IdentityTest, DevicesWithoutAPlayerAreForgottenOldestFirstAndLoseNothingByIt) {
+    const Device ann = Register("ann");
+    Device early{"early"};
+    early.Secret = Issued(Send(early, "GET", "/api/time/"));
+    ASSERT_EQ(Send(early, "GET", "/api/time/").Status, 200);
+    const auto rows = [&] {
+        return Server.Current().Store.QueryOne("SELECT count(*) AS n FROM devices")["n"].TryLong();
+    };
+    for (size_t stranger = 0; stranger < server::Limits::DevicesWithoutPlayer + 20; ++stranger)
+        Send({std::to_string(stranger)}, "GET", "/api/time/");
+    EXPECT_EQ(rows(), server::Limits::DevicesWithoutPlayer + 1);
+    EXPECT_EQ(Send({"ann", server::Secrets::Make()}, "GET", "/api/profiles/").Status, 401)
+        << "a player's device is never forgotten";
+    EXPECT_EQ(Send(early, "PUT", "/api/profiles/", R"({"SerializedAt": 5})").Status, 200)
+        << "a forgotten one is known again by the secret that it shows";
+    EXPECT_EQ(Send({"early", server::Secrets::Make()}, "GET", "/api/profiles/").Status, 401);
+
+    const server::Answer second =
+        Send({"phone"}, "GET", "/api/time/", "{}", {{"X-Spinner-MpId-2", std::string(129, '2')}});
+    EXPECT_EQ(second.Status, 401);
+    EXPECT_TRUE(Server.Current().Store.QueryOne("SELECT 1 FROM devices WHERE device_id = 'phone'").IsNull());
 }
 
 } // namespace

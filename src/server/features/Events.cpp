@@ -1,5 +1,8 @@
+#include "engine/base/Format.h"
 #include "server/Feature.h"
 #include "server/Players.h"
+
+#include <utility>
 
 namespace server {
 namespace {
@@ -46,6 +49,11 @@ Answer ClaimFestival(Backend& backend, const Request& request) {
     backend.Store.Query("INSERT OR IGNORE INTO festival_claims (user_id, type, stage, occurrence, received_at) "
                         "VALUES (?, ?, ?, ?, ?)",
                         {player.UserId, *type, *stage, *id, backend.Now});
+    if (std::cmp_greater(
+            backend.Store.QueryOne("SELECT count(*) AS n FROM festival_claims WHERE user_id = ?", {player.UserId})["n"]
+                .TryLong(),
+            Limits::FestivalClaimsPerPlayer))
+        throw Refusal(507, Format("A player may claim {} festival stages", Limits::FestivalClaimsPerPlayer));
     const Json stored =
         backend.Store.QueryOne("SELECT rowid AS Number FROM festival_claims WHERE user_id = ? AND type = ? AND "
                                "stage = ? AND occurrence = ?",
