@@ -1,0 +1,33 @@
+#include "events/panels/EventRewardRows.h"
+
+#include "economy/rewards/CurrencyIconView.h"
+#include "economy/rewards/RewardIconData.h"
+#include "engine/ui/Label.h"
+
+REGISTER_COMPONENT(EventPanelCustomRewardView);
+REGISTER_COMPONENT(EventPanelCustomRewardGroup);
+REGISTER_COMPONENT(TieredProgressBarRewardView);
+
+void EventPanelCustomRewardView::Render() {
+    if (State.Type != CurrencyType::None)
+        _icon->Show(RewardIconData(State.Type).ToIconAsset());
+    _amount->SetText(State.Amount);
+}
+
+void TieredProgressBarRewardView::SetState(const ViewData& state) {
+    State = state;
+    _singleRewardObject->SetActive(state.RewardCount == 1);
+    _duoReward->Object().SetActive(state.RewardCount == 2);
+    _threeReward->Object().SetActive(state.RewardCount == 3);
+    _fourReward->Object().SetActive(state.RewardCount == 4);
+    switch (state.RewardCount) {
+    case 1:
+        if (!state.Rewards.empty())
+            _singleReward->SetState(state.Rewards.front());
+        break;
+    case 2: _duoReward->SetState(state.Rewards); break;
+    case 3: _threeReward->SetState(state.Rewards); break;
+    case 4: _fourReward->SetState(state.Rewards); break;
+    default: break;
+    }
+}
