@@ -52,6 +52,9 @@ class SurveyController;
 class TaskBonusRewardClaimController;
 class TasksController;
 class TieredOfferController;
+class TokenRewardController;
+class TokenWheelController;
+class TokenWheelRewardController;
 class TouchBlockerController;
 class TutorialController;
 
@@ -105,6 +108,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TaskBonusRewardClaimController>();
     container.Bind<TasksController>();
     container.Bind<TieredOfferController>();
+    container.Bind<TokenRewardController>();
+    container.Bind<TokenWheelController>();
+    container.Bind<TokenWheelRewardController>();
     container.Bind<TouchBlockerController>();
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
@@ -157,8 +163,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     TournamentHistoryController, TournamentHypeController, TournamentIncreaseAnimationController,
     //     TournamentLockedController, TournamentLockedInfoController, TournamentSelectController,
     //     TournamentSubInfoController, TournamentUnlockedInfoController
-    // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController, TokenRewardController,
-    //     TokenWheelController, TokenWheelRewardController, WheelOfFortuneController
+    // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController, WheelOfFortuneController
     // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
     //     UpgradeController, VillageCompletedController, VillageController
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,

@@ -66,6 +66,7 @@ class Subtask;
 class SubtaskService;
 class SupportService;
 class SwipeService;
+class TokenWheelService;
 class Task;
 class TaskService;
 class Tutorial;
@@ -168,8 +169,9 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(competition): bind TournamentIncreaseAnimation, TournamentManipulator, TournamentService,
     //     RealtimeTournamentService
     // TODO(competition): container.Bind<TournamentAdjuster>().SelfOnly();
+    container.Bind<TokenWheelService>();
     // TODO(spinner): bind VictimProvider, SpinRewardProvider, SpinGeneratorNew, SpinProvider, SpinSequenceService,
-    //     SpinBetService, ReelContentService, TokenWheelService
+    //     SpinBetService, ReelContentService
     // TODO(spinner): container.Bind<SpinnerBaseService>().SelfOnly();
     // TODO(attack): bind VictimOverrideService
     // TODO(treeoflife): bind TreeOfLifeTutorial, TolService, TolSpecialDealService
