@@ -24,6 +24,7 @@ class DailySpinTutorialTask;
 class EarlyInitializabler;
 class EnterUserNameSubtask;
 class EnterUsernameTask;
+class EventService;
 class ExceptionHandler;
 class FakeTask;
 class FinalBuildBuildingsTask;
@@ -159,7 +160,8 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(collectibles): container.Bind<CollectiblesService>().SelfOnly();
     // TODO(collectibles): container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
     // TODO(collectibles): container.Bind<CardGenerationService>().SelfOnly();
-    // TODO(events): bind EventService, PiggyBankService
+    container.Bind<EventService>();
+    // TODO(shop): bind PiggyBankService
     // TODO(events): container.Bind<FrenzyService>().SelfOnly();
     // TODO(playroom): bind PlayroomEventService, BoardGameEventService
     // TODO(buildingevent): bind SupplyService, BuildingEventService

@@ -19,6 +19,7 @@ class AssetBundlePreloadService;
 class AsyncProcessor;
 class AudioController;
 class BeaconHandler;
+struct BoardGameEventSettings;
 class CataloguedSpriteAtlasRefHolder;
 class ChapterService;
 class CheckNetworkStateService;
@@ -31,11 +32,16 @@ class ConsentControllerSettings;
 class CurrenciesSettings;
 class CurrencyTweens;
 class DataLoader;
+class EventAssetLoader;
+class EventConfigService;
 class DeepLink;
 class EventQueue;
+struct EventSettings;
+struct EventSwitch;
 class FameService;
 class FpsService;
 class FreeGiftSettings;
+struct FrenzySettings;
 class GameSettingsSettings;
 class IconLoader;
 class InAppPurchaseService;
@@ -135,8 +141,12 @@ void BindSettings(Container& container) {
     // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     // TODO(collectibles): bind SlotSpinResultDealerSettings, ChestSettings, CardsSettings
-    // TODO(events): bind PurchaseMultiplierSettings, EventSettings, FrenzySettings, BoardGameEventSettings
-    // TODO(events): container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
+    container.Bind<EventSwitch>();
+    container.Bind<EventSettings>();
+    container.Bind<FrenzySettings>();
+    container.Bind<BoardGameEventSettings>();
+    // TODO(shop): bind PurchaseMultiplierSettings
+    // TODO(shop): container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
     // TODO(buildingevent): bind BuildingEventSettings
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
     // TODO(competition): bind TournamentSettings, RealtimeTournamentSettings, TrophyVisualsSettings
@@ -188,7 +198,7 @@ void BindAssetLoaders(Container& container) {
     // TODO(teams): bind TeamBadgeLoader
     // TODO(friends): bind FbImageLoader, BadgeAvatarCache
     // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader
-    // TODO(events): bind EventAssetLoader
+    container.Bind<EventAssetLoader>();
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
     //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader
     // TODO(competition): bind TournamentAssetLoader, TournamentBadgeLoader
@@ -224,7 +234,7 @@ void BindGameServices(Container& container) {
     container.Bind<FameService>();
     // TODO(friends): container.Bind<GiftQueue>().SelfOnly().Transient();
     // TODO(collectibles): bind CollectiblesDataService
-    // TODO(events): bind EventConfigService
+    container.Bind<EventConfigService>();
     // TODO(competition): container.Bind<Leaderboards>().SelfOnly();
 }
 

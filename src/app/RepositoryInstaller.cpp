@@ -17,6 +17,8 @@
 #include "economy/ReturningRewardsHolder.h"
 #include "economy/RewardData.h"
 #include "economy/experience/PlayerExperienceData.h"
+#include "events/core/EventData.h"
+#include "events/core/EventStageData.h"
 #include "game/altbuilding/config/AltChapterConfig.h"
 #include "game/altbuilding/config/AltTaskConfig.h"
 #include "game/altbuilding/fame/FameData.h"
@@ -91,7 +93,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(treeoflife): bind.List<TolGoldExchangeData>(JsonList, "TreeOfLifeGoldExchange");
     // TODO(treeoflife): bind.List<TolTradeGoodsData>(Csv, "TreeOfLifeTradeGoods");
     // TODO(treeoflife): bind.List<TolTradeGoodsDataMultiplier>(Csv, "TreeOfLifeTradeGoodsCoefficient");
-    // TODO(events): bind.Keyed(&EventStageData::Type, EngineJson, "event_stage_data");
+    bind.Keyed(&EventStageData::Type, EngineJson, "event_stage_data");
     // TODO(timedevents): bind.List<PyramidMissionConfig>(EngineJson, "Pyramid/pyramid_missions");
     // TODO(events): bind.List<BuildEventData>(Csv, "BuildEventRewards");
     // TODO(treeoflife): bind.List<TolTradeRewardsData>(Csv, "TolTradeRewards");
@@ -172,7 +174,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
 void BindRemoteReadOnly(RepositoryBinder& bind) {
     // TODO(attack): bind.ServerList<VillageNewsData>("VillageNews");
     // TODO(attack): bind.ServerRecord<Victim>("Victims", Victim::InitialValueFactory);
-    // TODO(events): bind.ServerList<EventData>("SpecialEvents");
+    bind.ServerList<EventData>("SpecialEvents");
     bind.ServerList<SpecialOfferData>("SpecialOffers");
     // TODO(friends): bind.ServerList<ReceivedGiftData>("ReceivedFbGifts");
     bind.ServerRecord<ServerUpdates>("DataEdits");

@@ -41,9 +41,9 @@ std::optional<PurchaseHandler::Product> PurchaseHandler::GetIapProductsBaseNew(c
     const auto target = _commerce->GetIapCommerceTarget(productId);
     if (!target)
         return std::nullopt;
-    // TODO(events): if PiggyBankService::IsTryingToBuyPiggyBank, clear BuyingPiggyBank and take the kind PiggyBank,
+    // TODO(shop): if PiggyBankService::IsTryingToBuyPiggyBank, clear BuyingPiggyBank and take the kind PiggyBank,
     // whose goods begin with the bank's coins or energy
-    // TODO(events): a SurpriseBalloon's goods begin with that event's EventService::GetRewardList
+    // TODO(shop): a SurpriseBalloon's goods begin with that event's EventService::GetRewardList
     const ProductType kind = target->Type;
     if (kind == ProductType::SpecialOffer)
         _offers->SessionPurchases.push_back({ServerTime::Now().ToUnixTimestamp(), productId});
@@ -137,12 +137,12 @@ void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data) {
     // TODO(engagement): for BoughtPremiumDailySpin, set DailySpinHelper::CanSpin and DailySpinInfo::PurchasedPremium
     if (data.MultipliablePurchaseDone)
         ++_library->Get<GameStats>()->TotalMultipliablePurchases;
-    // TODO(events): with a Multiplier above 1, count CouponEventCache::CouponsUsed and report "coupon-used" for a
+    // TODO(shop): with a Multiplier above 1, count CouponEventCache::CouponsUsed and report "coupon-used" for a
     // CouponEvent, or count PurchaseMultiplierEventData::PurchasesMade for a PurchaseEvent
     if (const auto wheel = _library->Get<WheelOfFortuneSpin>();
         data.Multiplier > 1 ? data.MultiplierType == MultiplierType::Wof : wheel->SpinTime != DateTime::MinValue())
         ++wheel->PurchasesMade;
-    // TODO(events): for PiggyBankBought, PiggyBankService::ResetPiggyBank
+    // TODO(shop): for PiggyBankBought, PiggyBankService::ResetPiggyBank
     // TODO(competition): for TournamentEntryBought, TournamentService::TournamentEntryBought
     // TODO(village): for BoughtRestoreUnits, RestoreUnitsController::OnPurchased
 }

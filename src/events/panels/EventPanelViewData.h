@@ -2,7 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "events/core/TlEventType.h"
-#include "events/panels/EventRewardRows.h"
+#include "events/core/rewards/EventRewardRows.h"
 #include "game/spinner/views/SpinnerGridRewardEntry.h"
 #include "ui/views/ViewContracts.h"
 

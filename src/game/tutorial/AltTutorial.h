@@ -13,6 +13,7 @@
 class AltBuildingController;
 class AltTaskService;
 class ChapterService;
+class IEventQueries;
 class CurrenciesEvents;
 class Library;
 class MainMechanicService;
@@ -159,6 +160,7 @@ private:
     Inject<AltTaskService> _taskService;
     Inject<TasksController> _tasks;
     Inject<AltBuildingController> _building;
+    Inject<IEventQueries> _events;
 
     std::vector<std::shared_ptr<TutorialLinear>> _linearTutorials;
     std::vector<std::shared_ptr<TutorialConditional>> _conditionalTutorials;

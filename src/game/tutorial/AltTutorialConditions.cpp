@@ -10,6 +10,7 @@
 #include "game/tutorial/AltTutorial.h"
 #include "game/tutorial/TutorialStep.h"
 #include "net/ServerTime.h"
+#include "shell/events/IEventQueries.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionController.h"
@@ -26,8 +27,9 @@ bool AltTutorial::UnlockConditionsMet(const TutorialUnlocked& condition) const {
     case Conditions::TotalSpins: return stats->TotalSpins >= condition.Count;
     case Conditions::Tickets: return _currency->GetCount(CurrencyType::Tickets) >= condition.Count;
     case Conditions::BoardTotalRolls: return stats->TotalBoardGameRolls >= condition.Count;
-    // TODO(events): HaveBucks is EventService::EventHasBucks; HaveBoardGame and HaveBuildingEvent hold while that event
-    // is active
+    case Conditions::HaveBucks: return _events->EventHasBucks();
+    case Conditions::HaveBoardGame: return _events->IsEventActive(TlEventType::BoardGame);
+    case Conditions::HaveBuildingEvent: return _events->IsEventActive(TlEventType::Building);
     default: return false;
     }
 }

@@ -11,12 +11,15 @@
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "net/ServerTime.h"
+#include "shell/events/IEventQueries.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/SocialEventData.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
+
+#include <algorithm>
 
 class SocialEventController;
 class SocialEventInfoController;
@@ -79,7 +82,10 @@ void InfoMsngrService::ResetPopups() {
     // TODO(friends): unless IsOnScreen(Gifts), GiftsController::Reset
     if (!IsOnScreen(UiBlueprintType::SpecialOffer))
         _offers->Reset();
-    // TODO(events): unless one of EventService::EventBlueprintTypes IsOnScreen, EventService::Reset
+    const auto eventPopups = _events->EventBlueprintTypes();
+    if (std::ranges::none_of(
+            eventPopups, [this](UiBlueprintType popup) { return popup != UiBlueprintType::None && IsOnScreen(popup); }))
+        _events->Reset();
 }
 
 bool InfoMsngrService::CheckAdditionalPopups() {
@@ -111,7 +117,7 @@ bool InfoMsngrService::TryOffers() {
 }
 
 bool InfoMsngrService::TryNews() {
-    // TODO(events): PiggyBankService::ShouldShowAnyPiggyBankPopup
+    // TODO(shop): PiggyBankService::ShouldShowAnyPiggyBankPopup
     // TODO(attack): VillageNewsController::ShowNews
     if (_returningRewardService->CheckRewardPopup())
         return true;
@@ -126,7 +132,8 @@ bool InfoMsngrService::TryBonuses() {
     // TODO(timedevents): PyramidService::TryShowPyramidPanel(_villageRecentlyFinished), which is cleared if it opens
     // TODO(friends): FacebookLoginBonusController::ShowBonus
     // TODO(friends): InvitesAcceptedBonusController::ShowInvitesAcceptedBonus
-    // TODO(events): EventService::TryShowPregameEventRewards
+    if (_events->TryShowPregameEventRewards())
+        return true;
     // TODO(competition): TournamentService::TryShowPregameTournamentBonusRewards
     // TODO(competition): RealtimeTournamentService::TryShowPregameTournamentBonusRewards
     // TODO(friends): SocialInfoController::ShowSocial
@@ -134,8 +141,7 @@ bool InfoMsngrService::TryBonuses() {
         return true;
     // TODO(events): EventService::ShowEvent
     // TODO(teams): TeamEventService::TryCheckTeamEventRewards
-    // TODO(events): EventService::TryShowSpecialGiftEvent
-    return false;
+    return _events->TryShowSpecialGiftEvent();
 }
 
 bool InfoMsngrService::TrySocialEvent() {

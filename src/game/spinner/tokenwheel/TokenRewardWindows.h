@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/PlayerCurrency.h"
-#include "events/panels/EventRewardRows.h"
+#include "events/core/rewards/EventRewardRows.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/widgets/PlaceholderViews.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/panels/EventRewardRows.h"
+#include "events/core/rewards/EventRewardRows.h"
 #include "game/spinner/tokenwheel/TokenWheelService.h"
 #include "game/spinner/wheels/WheelVisualView.h"
 #include "ui/views/SharedViewData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
-#include "events/panels/EventRewardRows.h"
+#include "events/panels/TieredProgressBarRewardView.h"
 
 class SignalBus;
 struct AnimateSpinnerTierRewardSignal;

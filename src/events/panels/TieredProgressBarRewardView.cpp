@@ -1,18 +1,6 @@
-#include "events/panels/EventRewardRows.h"
+#include "events/panels/TieredProgressBarRewardView.h"
 
-#include "economy/rewards/CurrencyIconView.h"
-#include "economy/rewards/RewardIconData.h"
-#include "engine/ui/Label.h"
-
-REGISTER_COMPONENT(EventPanelCustomRewardView);
-REGISTER_COMPONENT(EventPanelCustomRewardGroup);
 REGISTER_COMPONENT(TieredProgressBarRewardView);
-
-void EventPanelCustomRewardView::Render() {
-    if (State.Type != CurrencyType::None)
-        _icon->Show(RewardIconData(State.Type).ToIconAsset());
-    _amount->SetText(State.Amount);
-}
 
 void TieredProgressBarRewardView::SetState(const ViewData& state) {
     State = state;
