@@ -53,13 +53,20 @@ class RaidTutorialTask;
 class ResourceRefcountService;
 class RewardService;
 class SectionsState;
-class ShieldTutorialTask;
 class ShieldsWillProtectSubtask;
+class ShieldTutorialTask;
 class ShopData;
 class ShopMultiplierService;
 class ShopService;
 class SlingToAttackSubtask;
+class SlotSpinResultDealer;
 class SpecialOfferService;
+class SpinBetService;
+class SpinGeneratorNew;
+class SpinnerBaseService;
+class SpinProvider;
+class SpinRewardProvider;
+class SpinSequenceService;
 class SpinTutorialTask;
 class StoryCharacterVisuals;
 class StoryService;
@@ -73,6 +80,7 @@ class TaskService;
 class Tutorial;
 class TutorialStatusCheckService;
 class VibrationController;
+class VictimProvider;
 
 void MainInstaller::InstallBindings(Container& container) {
     container.Bind<FirstFrameTicker>();
@@ -154,7 +162,7 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(engagement): container.Bind<NotificationLives>().As<NotificationLocalCreator>();
     // TODO(engagement): container.Bind<GameActionService>().SelfOnly();
     // TODO(engagement): container.Bind<OutOfControllerHelper>().SelfOnly();
-    // TODO(collectibles): bind SlotSpinResultDealer
+    container.Bind<SlotSpinResultDealer>();
     // TODO(collectibles): container.Bind<ChestService>().SelfOnly();
     // TODO(collectibles): container.Bind<CollectiblesDropTable>().SelfOnly();
     // TODO(collectibles): container.Bind<CollectiblesService>().SelfOnly();
@@ -171,10 +179,15 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(competition): bind TournamentIncreaseAnimation, TournamentManipulator, TournamentService,
     //     RealtimeTournamentService
     // TODO(competition): container.Bind<TournamentAdjuster>().SelfOnly();
+    container.Bind<VictimProvider>().SelfOnly();
+    container.Bind<SpinRewardProvider>().SelfOnly();
+    container.Bind<SpinGeneratorNew>().SelfOnly();
+    container.Bind<SpinProvider>();
+    container.Bind<SpinSequenceService>().SelfOnly();
+    container.Bind<SpinBetService>();
+    // TODO(spinner): bind ReelContentService
     container.Bind<TokenWheelService>();
-    // TODO(spinner): bind VictimProvider, SpinRewardProvider, SpinGeneratorNew, SpinProvider, SpinSequenceService,
-    //     SpinBetService, ReelContentService
-    // TODO(spinner): container.Bind<SpinnerBaseService>().SelfOnly();
+    container.Bind<SpinnerBaseService>().SelfOnly();
     // TODO(attack): bind VictimOverrideService
     // TODO(treeoflife): bind TreeOfLifeTutorial, TolService, TolSpecialDealService
     // TODO(treeoflife): container.Bind<SimpleTolPopup>().As<Subtask>().Transient();

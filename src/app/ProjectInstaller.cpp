@@ -95,6 +95,7 @@ class SpecialOfferBgLoader;
 class SpecialOfferBgLoaderBackup;
 class SpecialOfferSettings;
 class SpinSequenceIdHolder;
+struct SlotSpinResultDealerSettings;
 struct SpinSettings;
 class SpriteSheetResourceLoader;
 class StartingValues;
@@ -140,7 +141,8 @@ void BindSettings(Container& container) {
     //     BotInviteSettings, SocialEventSettings, AvatarBadgeSettings
     // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
-    // TODO(collectibles): bind SlotSpinResultDealerSettings, ChestSettings, CardsSettings
+    container.Bind<SlotSpinResultDealerSettings>();
+    // TODO(collectibles): bind ChestSettings, CardsSettings
     container.Bind<EventSwitch>();
     container.Bind<EventSettings>();
     container.Bind<FrenzySettings>();

@@ -27,7 +27,10 @@
 #include "game/altbuilding/story/StoryData.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
+#include "game/spinner/SpinListData.h"
 #include "game/spinner/TokenWheelData.h"
+#include "game/spinner/generation/IconFestSpin.h"
+#include "game/spinner/generation/SpinRewardConstData.h"
 #include "game/spinner/reels/ReelCurveDealer.h"
 #include "game/spinner/tokenwheel/TokenRewardData.h"
 #include "game/tutorial/TutorialRows.h"
@@ -61,14 +64,14 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(engagement): bind.List<AdRepairConstData>(Csv, "AdRepair");
     bind.List<SonderConstData>(Csv, "SonderData");
     bind.List<Attribution::TestDevice>(Csv, "TestDevices");
-    // TODO(spinner): bind.List<SpinListData>(JsonList, "InitialSpins").Replaceable("spin_list");
+    bind.List<SpinListData>(JsonList, "InitialSpins").Replaceable("spin_list");
     bind.Values(&RewardData::Target, "rewards");
     bind.List<VillageConstData>(JsonList, "UpgradeCosts").Replaceable("village_const_data").Injectable<VillageConstData>();
     // TODO(village): bind.List<MapConstData>(Csv, "VillageInfo");
     // TODO(engagement): bind.List<DailySpinRewards>(Csv, "DailySpinRewards");
     // TODO(engagement): bind.List<DailySpinNoSeenRewards>(Csv, "DailySpinNotSeen");
     // TODO(engagement): bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
-    // TODO(spinner): bind.List<SpinRewardConstData>(Csv, "SpinRewards");
+    bind.List<SpinRewardConstData>(Csv, "SpinRewards");
     // TODO(spinner): bind.List<WheelOfFortuneResult>(Csv, "WofResults");
     // TODO(spinner): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
     bind.List<TokenRewardData>(Csv, "TokenRewards");
@@ -87,7 +90,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(engagement): bind.List<DailyMissionsData>(JsonList, "DailyMissions");
     bind.List<OverrideData>(JsonList, "OverrideData");
     // TODO(collectibles): bind.List<ChestData>(JsonList, "ChestData");
-    // TODO(spinner): bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
+    bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
     // TODO(collectibles): bind.List<CollectibleData>(JsonList, "CollectibleData");
     // TODO(treeoflife): bind.List<TolGoodsOrdersData>(JsonList, "TolGoodsOrders");
     // TODO(treeoflife): bind.List<TolGoldExchangeData>(JsonList, "TreeOfLifeGoldExchange");

@@ -13,6 +13,7 @@
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "game/match/PairtileViewService.h"
+#include "game/spinner/SpinBetService.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
 #include "net/ServerTime.h"
 #include "net/requests/IServer.h"
@@ -83,7 +84,7 @@ void PurchaseHandler::HandlePurchase(const IAPTransactionDetails& details) {
     _library->Get<IAPData>()->MarkGranted(details.StorePurchase.TransactionDetails.TransactionID);
 
     const LastSpecialOfferPurchaseData order = CompleteOrder(productId);
-    AnnounceEnergy(details);
+    AnnounceEnergy(details, order.OfferType == SpecialOfferData::OfferType::Simple);
     const auto stats = _library->Get<GameStats>();
     ++stats->TotalRegularPurchases;
     if (order.OfferType == SpecialOfferData::OfferType::Simple)
@@ -123,13 +124,16 @@ LastSpecialOfferPurchaseData PurchaseHandler::CompleteOrder(const std::string& p
     return order;
 }
 
-void PurchaseHandler::AnnounceEnergy(const IAPTransactionDetails& details) {
+void PurchaseHandler::AnnounceEnergy(const IAPTransactionDetails& details, bool offerPurchased) {
     const auto energy = details.Received.FindCount(CurrencyType::Energy);
     if (!energy)
         return;
     _signal->Fire(EnergyPurchasedSignal{*energy, details.ProductId().find("energy") != std::string::npos});
-    // TODO(spinner): if the player's very first purchase is a simple offer, and not SpinBetService::BetUnlocksDone,
-    // set OverrideBetIndex; then ShouldShowPopup
+    const auto stats = _library->Get<GameStats>();
+    const bool firstPurchase = stats && stats->TotalSpecialOfferPurchases == 0 && stats->TotalRegularPurchases == 0;
+    if (offerPurchased && firstPurchase && !_bets->BetUnlocksDone())
+        _bets->OverrideBetIndex = true;
+    _bets->ShouldShowPopup();
 }
 
 void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data) {

@@ -52,6 +52,8 @@ void Engine::BindSystem(EngineOptions& options) {
     _services->BindInstance<IClock>(options.Clock ? options.Clock : std::make_shared<SystemClock>());
     _services->BindInstance<IHttpTransport>(options.Transport ? options.Transport : std::make_shared<CurlTransport>());
     _services->BindInstance(options.Seed ? std::make_shared<Random>(*options.Seed) : std::make_shared<Random>());
+    _services->BindInstance(options.Seed ? std::make_shared<ListRandom>(~*options.Seed)
+                                         : std::make_shared<ListRandom>());
     _services->BindInstance(std::make_shared<Resources>());
     _services->BindType<Lifecycle>();
 }

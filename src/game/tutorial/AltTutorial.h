@@ -13,6 +13,7 @@
 class AltBuildingController;
 class AltTaskService;
 class ChapterService;
+class ConfigManifestService;
 class IEventQueries;
 class CurrenciesEvents;
 class Library;
@@ -21,6 +22,7 @@ class PlayerCurrencyService;
 class PopupOrchestrator;
 class SectionController;
 class SignalBus;
+class SpinBetService;
 class TasksController;
 class UiOrchestrator;
 struct AltTutorialCache;
@@ -156,6 +158,8 @@ private:
     Inject<MainMechanicService> _mainMechanic;
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrenciesEvents> _currenciesEvents;
+    Inject<SpinBetService> _bets;
+    Inject<ConfigManifestService> _manifest;
     Inject<ChapterService> _chapterService;
     Inject<AltTaskService> _taskService;
     Inject<TasksController> _tasks;

@@ -10,6 +10,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/spinner/SpinBetService.h"
 #include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -102,7 +103,7 @@ bool InfoMsngrService::TryMainChain() {
     CanShowTournamentInfo = CanShowRealtimeTournamentInfo = true;
     if (TryBonuses() || TryUnclaimedRewards() || TryAnnouncements())
         return true;
-    // TODO(spinner): SpinBetService::TryToShowNewBetAvailableInfo(Regular)
+    _bets->TryToShowNewBetAvailableInfo(SpinnerType::Regular);
     CanShowAddonInfo = true;
     return false;
 }
@@ -182,8 +183,8 @@ bool InfoMsngrService::TryUnclaimedRewards() {
 }
 
 bool InfoMsngrService::TryAnnouncements() {
-    // TODO(spinner): SpinBetService::TryShowBetAutoSelect
-    // TODO(spinner): SpinBetService::TryToShowBetUnlock
+    if (_bets->TryShowBetAutoSelect() || _bets->TryToShowBetUnlock())
+        return true;
     // TODO(playroom): BoardGameEventService::TryShowBoardGameEventUnlocked(false)
     if (_newsletter->TryOpenNewsletter())
         return true;

@@ -16,6 +16,7 @@ class ReturningRewardService;
 class PopupOrchestrator;
 class SignalBus;
 class SpecialOfferService;
+class SpinBetService;
 class UiOrchestrator;
 enum class UiBlueprintType;
 struct ApplicationPausingSignal;
@@ -74,6 +75,7 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
     Inject<IEventQueries> _events;
+    Inject<SpinBetService> _bets;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.

@@ -3,6 +3,7 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
+#include "engine/ui/Label.h"
 #include "game/spinner/tokenwheel/TokenRewardWindows.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "game/spinner/tokenwheel/TokenWheelService.h"
