@@ -58,6 +58,7 @@ class TokenWheelController;
 class TokenWheelRewardController;
 class TouchBlockerController;
 class TutorialController;
+class WheelOfFortuneController;
 
 void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AlertController>();
@@ -116,6 +117,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TouchBlockerController>();
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
+    container.Bind<WheelOfFortuneController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
     //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
     //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
@@ -165,7 +167,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     TournamentHistoryController, TournamentHypeController, TournamentIncreaseAnimationController,
     //     TournamentLockedController, TournamentLockedInfoController, TournamentSelectController,
     //     TournamentSubInfoController, TournamentUnlockedInfoController
-    // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController, WheelOfFortuneController
+    // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
     // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
     //     UpgradeController, VillageCompletedController, VillageController
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,

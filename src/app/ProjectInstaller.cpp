@@ -111,6 +111,8 @@ class UpdateEnergyService;
 class VictimTargets;
 class WebResourceLoader;
 class WheelOfFortuneSettings;
+class WheelOfFortuneController;
+struct WheelOfFortuneControllerSettings;
 
 namespace {
 
@@ -153,7 +155,7 @@ void BindSettings(Container& container) {
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
     // TODO(competition): bind TournamentSettings, RealtimeTournamentSettings, TrophyVisualsSettings
     // TODO(competition): container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
-    // TODO(spinner): container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
+    container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
     // TODO(treeoflife): bind TolSpecialDealData
     // TODO(treeoflife): container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();

@@ -29,6 +29,7 @@
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/spinner/SpinListData.h"
 #include "game/spinner/TokenWheelData.h"
+#include "game/spinner/WheelOfFortuneSpin.h"
 #include "game/spinner/generation/IconFestSpin.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
 #include "game/spinner/reels/ReelCurveDealer.h"
@@ -72,8 +73,8 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(engagement): bind.List<DailySpinNoSeenRewards>(Csv, "DailySpinNotSeen");
     // TODO(engagement): bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
     bind.List<SpinRewardConstData>(Csv, "SpinRewards");
-    // TODO(spinner): bind.List<WheelOfFortuneResult>(Csv, "WofResults");
-    // TODO(spinner): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
+    bind.List<WheelOfFortuneResult>(Csv, "WofResults");
+    // TODO(shop): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
     bind.List<TokenRewardData>(Csv, "TokenRewards");
     // TODO(treeoflife): bind.List<DeliveryRewardData>(Csv, "GoodsDeliveryRewards");
     // TODO(treeoflife): bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
