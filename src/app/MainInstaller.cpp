@@ -75,6 +75,7 @@ class SubtaskService;
 class SupportService;
 class SwipeService;
 class TokenWheelService;
+class ReelContentService;
 class Task;
 class TaskService;
 class Tutorial;
@@ -185,7 +186,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<SpinProvider>();
     container.Bind<SpinSequenceService>().SelfOnly();
     container.Bind<SpinBetService>();
-    // TODO(spinner): bind ReelContentService
+    container.Bind<ReelContentService>();
     container.Bind<TokenWheelService>();
     container.Bind<SpinnerBaseService>().SelfOnly();
     // TODO(attack): bind VictimOverrideService

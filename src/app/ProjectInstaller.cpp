@@ -110,6 +110,9 @@ class UniversalRefHolder;
 class UpdateEnergyService;
 class VictimTargets;
 class WebResourceLoader;
+class UIReelItemLoader;
+class SpinnerVisualsLoader;
+struct ReelSoundSwitch;
 class WheelOfFortuneSettings;
 class WheelOfFortuneController;
 struct WheelOfFortuneControllerSettings;
@@ -118,6 +121,7 @@ namespace {
 
 void BindSettings(Container& container) {
     container.Bind<WheelOfFortuneSettings>();
+    container.Bind<ReelSoundSwitch>();
     container.Bind<CurrenciesSettings>();
     container.Bind<SpinSettings>();
     container.Bind<InfoMsngrServiceSettings>();
@@ -206,7 +210,8 @@ void BindAssetLoaders(Container& container) {
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
     //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader
     // TODO(competition): bind TournamentAssetLoader, TournamentBadgeLoader
-    // TODO(spinner): bind UIReelItemLoader, SpinnerVisualsLoader
+    container.Bind<UIReelItemLoader>();
+    container.Bind<SpinnerVisualsLoader>();
     // TODO(village): bind UnitedUnitLoader, UnitedBackgroundLoader, StaticVillageUnitLoader, DynamicVillageUnitLoader,
     //     BackgroundLoader, VillageIconLoader
 }

@@ -33,6 +33,7 @@
 #include "game/spinner/generation/IconFestSpin.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
 #include "game/spinner/reels/ReelCurveDealer.h"
+#include "game/spinner/reels/SpinnerAnimationData.h"
 #include "game/spinner/tokenwheel/TokenRewardData.h"
 #include "game/tutorial/TutorialRows.h"
 #include "game/tutorial/scripted/TutorialStatusCache.h"
@@ -141,6 +142,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(teams): bind.List<TeamEventRewardData>(JsonList, "TeamEventRewards");
     bind.List<TokenWheelData>(JsonList, "TokenWheelData");
     bind.Record<ReelAnimationContainer>("Spinner/ReelAnimations");
+    bind.Record<SpinnerAnimationData>("Spinner/SpinnerAnimations");
     // TODO(attack): bind.Keyed(&RaidCharacterPositions::Chapter, JsonList, "AltBuilding/RaidCharacterPositions");
     // TODO(timedevents): bind.Keyed(&TravelEventData::Chapter, JsonList, "AltBuilding/TravelEventDefaultAddOn");
     // TODO(playroom): bind.Keyed(&BoardGameSpinData::Info, Csv, "BoardGame/BoardGameSpins").Replaceable("BoardGameSpins");
