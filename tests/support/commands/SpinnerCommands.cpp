@@ -3,7 +3,11 @@
 #include "data/ProfileDataService.h"
 #include "game/spinner/reels/ReelSpinView.h"
 #include "game/spinner/reels/SpinnerVisuals.h"
+#include "game/spinner/tokenwheel/TokenRewardWindows.h"
+#include "game/spinner/views/SpinnerGridRewardEntry.h"
+#include "game/spinner/views/SpinnerSideViews.h"
 #include "tests/support/Scenario.h"
+#include "ui/localization/Localization.h"
 
 SCENARIO_COMMAND("set-token-wheel-spins COUNT") {
     const auto profile = scenario.Get<ProfileDataService>().GetProfileData();
@@ -28,5 +32,42 @@ SCENARIO_COMMAND("spin-reels TARGET SYMBOL SYMBOL SYMBOL [ANIMATION]") {
 SCENARIO_COMMAND("show-spinner-visuals TARGET LEVEL") {
     scenario.Find<SpinnerVisualHolder>(line.Text(0))
         .SetState(SpinnerVisualHolderViewData(static_cast<int>(line.Integer(1))));
+    scenario.Frames();
+}
+
+SCENARIO_COMMAND("fill-spinner-views") {
+    const auto reward = [](CurrencyType type, const char* amount) {
+        return EventPanelCustomRewardViewData{.Type = type, .Amount = amount};
+    };
+    scenario.Find<SpinningWinView>("Bet").SetState({3});
+    scenario.Find<SpinTokenBadgeView>("Tokens").SetState({{"SPIN_TOKEN_BADGE"}, 12});
+    scenario.Find<SpinnerRewardView>("Reward").SetState({.Reward = "Raid!"});
+    scenario.Find<SpinnerCompanionView>("Companion")
+        .SetState({.HintActive = true,
+                   .HintText = Localize("CompanionHint"),
+                   .Activated = true,
+                   .SpinIndex = 1,
+                   .Multiplier = 150});
+    SceneObject& energy = scenario.Find("Energy");
+    energy.GetComponentInChildren<SpinnerEnergyView>()->SetState({.Spins = 3, .MaxSpins = 5});
+    energy.GetComponentInChildren<TimeTillNextEnergyView>()->SetState({.TimeTill = "04:59"});
+    scenario.Find<SpinnerFacebookView>("Friend").SetState({.Username = "Posy", .User = "posy", .Coins = 12500});
+    scenario.Find<SpinnerGridRewardGroup>("Grid").SetState({
+        {.Index = 0,
+         .Data{{reward(CurrencyType::Coins, "500")}, 1},
+         .Position = 160,
+         .Reached = true,
+         .HasRewards = true},
+        {.Index = 1,
+         .Data{{reward(CurrencyType::Coins, "1k"), reward(CurrencyType::Energy, "2")}, 2},
+         .Position = 450,
+         .HasRewards = true},
+        {.Index = 2,
+         .Data{{reward(CurrencyType::HardCurrency, "5"), reward(CurrencyType::SpinToken, "1"),
+                reward(CurrencyType::Undo, "1")},
+               3},
+         .Position = 740,
+         .HasRewards = true},
+    });
     scenario.Frames();
 }
