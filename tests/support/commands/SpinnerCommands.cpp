@@ -6,6 +6,7 @@
 #include "game/spinner/tokenwheel/TokenRewardWindows.h"
 #include "game/spinner/views/SpinnerGridRewardEntry.h"
 #include "game/spinner/views/SpinnerSideViews.h"
+#include "game/spinner/wheels/WheelViews.h"
 #include "tests/support/Scenario.h"
 #include "ui/localization/Localization.h"
 
@@ -69,5 +70,23 @@ SCENARIO_COMMAND("fill-spinner-views") {
          .Position = 740,
          .HasRewards = true},
     });
+    scenario.Frames();
+}
+
+SCENARIO_COMMAND("set-total-spins COUNT") {
+    const auto profile = scenario.Get<ProfileDataService>().GetProfileData();
+    if (!profile || !profile->GameStats)
+        Fail("no profile is loaded");
+    profile->GameStats->TotalSpins = static_cast<int>(line.Integer(0));
+}
+
+SCENARIO_COMMAND("turn-prize-wheel TARGET ANGLE [golden]") {
+    auto& wheel = scenario.Find<WheelVisualView>(line.Text(0));
+    std::vector<WheelSectorViewData> sectors;
+    for (const char* prize : {"100", "x2", "250", "x3", "500", "x5", "1k", "x10"})
+        sectors.push_back({prize});
+    wheel.Object().GetComponentInChildren<WheelSectorGroup>()->SetState(sectors);
+    const bool golden = line.Count() > 2 && line.Text(2) == "golden";
+    wheel.SetState({static_cast<float>(line.Decimal(1)), WheelSpinState::Ready, golden});
     scenario.Frames();
 }
