@@ -125,7 +125,7 @@ std::shared_ptr<const EventData> EventQueue::GetEventData(bool firstEvent) const
     const TlEventType type = records[index]->Type;
     const auto first = *std::ranges::find(records, type, [](const auto& record) { return record->Type; });
     const bool running = type != TlEventType::None && ServerTime::Now() < first->ValidUntil &&
-                         stats->TotalSpins >= _eventUnlocks->GetUnlockSpins(type);
+                         (!_eventUnlocks || stats->TotalSpins >= _eventUnlocks->GetUnlockSpins(type));
     return running ? first : nullptr;
 }
 

@@ -46,7 +46,8 @@ private:
     Inject<SignalBus> _signals;
     Inject<BeaconHandler> _beaconHandler;
     Inject<AccountOverrideSettings> _accountOverrideSettings;
-    Inject<IEventUnlocks> _eventUnlocks;
+    /// Without it, as in some tests, every event counts as unlocked.
+    InjectOptional<IEventUnlocks> _eventUnlocks;
     InjectOptional<TelemetryJournal> _journal;
 
     /// How many events the last run left unconfirmed, until that has been reported.
