@@ -141,9 +141,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     // TODO(events): bind AirBalloonsController, AirBalloonsEventController, AirplanesEventController,
     //     AirplanesEventPanelController, AttackEventController, AttackManiaEventController, BetBigEventController,
     //     BuildEventController, EventRewardController, GemEventController, LargeCoinEventController,
-    //     PelicanPostController, PelicanPostEventController, RaidEventController,
-    //     SmallCoinEventController, SunnyDaysEventController, SuperAttackEventController,
-    //     SuperAttackRaidEventController, SuperRaidEventController
+    //     PelicanPostController, PelicanPostEventController, RaidEventController, SmallCoinEventController,
+    //     SunnyDaysEventController, SuperAttackEventController, SuperAttackRaidEventController,
+    //     SuperRaidEventController
     // TODO(shop): bind CouponEventController, PiggyBankEventController, PiggyBankHypeController,
     //     PiggyBankInfoController, PurchaseEventController, PurchaseMultiplierController, SurpriseBalloonController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,

@@ -74,8 +74,8 @@ private:
     Inject<NewsletterController> _newsletter;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
-    Inject<IEventQueries> _events;
     Inject<SpinBetService> _bets;
+    Inject<IEventQueries> _events;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.

@@ -194,9 +194,19 @@ TEST_F(SpinPayoutTest, APrizeIsRecordedAndReported) {
     EXPECT_EQ(executed.back().Type, SpinnerType::Pyramid);
 }
 
+TEST_F(SpinPayoutTest, EachRegularSpinEarnsExperienceByTheBet) {
+    Wallet().SpinBetIndex = 2;
+    const int64_t experience = Wallet().PlayerExperience;
+    Get<SignalBus>().Fire(SpinExecuted{SpinResult::Raid()});
+    EXPECT_EQ(Wallet().PlayerExperience, experience + 3);
+    Get<SignalBus>().Fire(SpinExecuted{SpinResult::Raid(), SpinnerType::Pyramid});
+    EXPECT_EQ(Wallet().PlayerExperience, experience + 3);
+}
+
 TEST_F(SpinPayoutTest, TheSpinSequenceIsTheFirstListUntilAHappyOneIsDue) {
     SpinSequenceService& sequence = Get<SpinSequenceService>();
     const int& index = Get<SpinSequenceIdHolder>().SpinSequenceIndex;
+    EXPECT_EQ(index, 1); // as the server's profile answer says
     Stats().TotalSpins = 81;
     EXPECT_TRUE(sequence.Refresh());
     EXPECT_EQ(index, 1);
