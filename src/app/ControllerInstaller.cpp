@@ -53,8 +53,12 @@ class SurveyController;
 class TaskBonusRewardClaimController;
 class TasksController;
 class TieredOfferController;
+class TokenRewardController;
+class TokenWheelController;
+class TokenWheelRewardController;
 class TouchBlockerController;
 class TutorialController;
+class WheelOfFortuneController;
 
 void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AlertController>();
@@ -107,9 +111,13 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TaskBonusRewardClaimController>();
     container.Bind<TasksController>();
     container.Bind<TieredOfferController>();
+    container.Bind<TokenRewardController>();
+    container.Bind<TokenWheelController>();
+    container.Bind<TokenWheelRewardController>();
     container.Bind<TouchBlockerController>();
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
+    container.Bind<WheelOfFortuneController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
     //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
     //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
@@ -159,8 +167,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     TournamentHistoryController, TournamentHypeController, TournamentIncreaseAnimationController,
     //     TournamentLockedController, TournamentLockedInfoController, TournamentSelectController,
     //     TournamentSubInfoController, TournamentUnlockedInfoController
-    // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController, TokenRewardController,
-    //     TokenWheelController, TokenWheelRewardController, WheelOfFortuneController
+    // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
     // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
     //     UpgradeController, VillageCompletedController, VillageController
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,

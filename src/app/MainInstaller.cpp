@@ -76,6 +76,8 @@ class Subtask;
 class SubtaskService;
 class SupportService;
 class SwipeService;
+class TokenWheelService;
+class ReelContentService;
 class Task;
 class TaskService;
 class Tutorial;
@@ -188,7 +190,8 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<SpinProvider>();
     container.Bind<SpinSequenceService>().SelfOnly();
     container.Bind<SpinBetService>();
-    // TODO(spinner): bind ReelContentService, TokenWheelService
+    container.Bind<ReelContentService>();
+    container.Bind<TokenWheelService>();
     container.Bind<SpinnerBaseService>().SelfOnly();
     // TODO(attack): bind VictimOverrideService
     // TODO(treeoflife): bind TreeOfLifeTutorial, TolService, TolSpecialDealService

@@ -112,12 +112,18 @@ class UniversalRefHolder;
 class UpdateEnergyService;
 class VictimTargets;
 class WebResourceLoader;
+class UIReelItemLoader;
+class SpinnerVisualsLoader;
+struct ReelSoundSwitch;
 class WheelOfFortuneSettings;
+class WheelOfFortuneController;
+struct WheelOfFortuneControllerSettings;
 
 namespace {
 
 void BindSettings(Container& container) {
     container.Bind<WheelOfFortuneSettings>();
+    container.Bind<ReelSoundSwitch>();
     container.Bind<CurrenciesSettings>();
     container.Bind<SpinSettings>();
     container.Bind<InfoMsngrServiceSettings>();
@@ -155,7 +161,7 @@ void BindSettings(Container& container) {
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
     // TODO(competition): bind TournamentSettings, RealtimeTournamentSettings, TrophyVisualsSettings
     // TODO(competition): container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
-    // TODO(spinner): container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
+    container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
     // TODO(treeoflife): bind TolSpecialDealData
     // TODO(treeoflife): container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();
@@ -207,7 +213,8 @@ void BindAssetLoaders(Container& container) {
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
     //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader
     // TODO(competition): bind TournamentAssetLoader, TournamentBadgeLoader
-    // TODO(spinner): bind UIReelItemLoader, SpinnerVisualsLoader
+    container.Bind<UIReelItemLoader>();
+    container.Bind<SpinnerVisualsLoader>();
     // TODO(village): bind UnitedUnitLoader, UnitedBackgroundLoader, StaticVillageUnitLoader, DynamicVillageUnitLoader,
     //     BackgroundLoader, VillageIconLoader
 }

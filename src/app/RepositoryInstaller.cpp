@@ -28,8 +28,13 @@
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/spinner/SpinListData.h"
+#include "game/spinner/TokenWheelData.h"
+#include "game/spinner/WheelOfFortuneSpin.h"
 #include "game/spinner/generation/IconFestSpin.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
+#include "game/spinner/reels/ReelCurveDealer.h"
+#include "game/spinner/reels/SpinnerAnimationData.h"
+#include "game/spinner/tokenwheel/TokenRewardData.h"
 #include "game/tutorial/TutorialRows.h"
 #include "game/tutorial/scripted/TutorialStatusCache.h"
 #include "game/village/VillageConstData.h"
@@ -69,9 +74,9 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(engagement): bind.List<DailySpinNoSeenRewards>(Csv, "DailySpinNotSeen");
     // TODO(engagement): bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
     bind.List<SpinRewardConstData>(Csv, "SpinRewards");
-    // TODO(spinner): bind.List<WheelOfFortuneResult>(Csv, "WofResults");
-    // TODO(spinner): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
-    // TODO(spinner): bind.List<TokenRewardData>(Csv, "TokenRewards");
+    bind.List<WheelOfFortuneResult>(Csv, "WofResults");
+    // TODO(shop): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
+    bind.List<TokenRewardData>(Csv, "TokenRewards");
     // TODO(treeoflife): bind.List<DeliveryRewardData>(Csv, "GoodsDeliveryRewards");
     // TODO(treeoflife): bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
     // TODO(treeoflife): bind.List<TolGoodsFieldData>(Csv, "GoodsFieldWeightData");
@@ -135,7 +140,9 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Keyed(&StoryCharacterData::CharId, Csv, "AltBuilding/StoryCharacterData");
     bind.Record<StoryCharacterSettings>("AltBuilding/StoryCharacterSettings");
     // TODO(teams): bind.List<TeamEventRewardData>(JsonList, "TeamEventRewards");
-    // TODO(spinner): bind.List<TokenWheelData>(JsonList, "TokenWheelData");
+    bind.List<TokenWheelData>(JsonList, "TokenWheelData");
+    bind.Record<ReelAnimationContainer>("Spinner/ReelAnimations");
+    bind.Record<SpinnerAnimationData>("Spinner/SpinnerAnimations");
     // TODO(attack): bind.Keyed(&RaidCharacterPositions::Chapter, JsonList, "AltBuilding/RaidCharacterPositions");
     // TODO(timedevents): bind.Keyed(&TravelEventData::Chapter, JsonList, "AltBuilding/TravelEventDefaultAddOn");
     // TODO(playroom): bind.Keyed(&BoardGameSpinData::Info, Csv, "BoardGame/BoardGameSpins").Replaceable("BoardGameSpins");

@@ -99,6 +99,7 @@ void GameStats::Map(JsonMapper& m) {
     m("LastDauCheckUp", LastDauCheckUp);
     m("AltBuildingTasksCompleted", AltBuildingTasksCompleted);
     m("TotalTokenWheelSpins", TotalTokenWheelSpins);
+    m("TokenRewardPaidAtSpins", TokenRewardPaidAtSpins);
     m("AdsWatchedDaily", AdsWatchedDaily);
     m("NextAdsCapRefresh", NextAdsCapRefresh);
     m("HasEverJoinedTeam", HasEverJoinedTeam);

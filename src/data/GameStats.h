@@ -87,6 +87,8 @@ struct GameStats {
     std::vector<int> OwnedAvatars;
     int64_t LastDauCheckUp = 0;
     int64_t TotalTokenWheelSpins = 0;
+    /// The spin count whose milestone gift of gems was last collected, so that it is paid once; -1 before any.
+    int TokenRewardPaidAtSpins = -1;
     int AltBuildingTasksCompleted = 0;
     int AdsWatchedDaily = 0;
     int64_t NextAdsCapRefresh = 0;

@@ -119,7 +119,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Record("LastWofSpin", &P::LastSpin),
         Raw("PurchaseMultiplierEvent", &P::PurchaseEvent), // TODO(shop)
         Raw("CouponEventCache", &P::CouponEventCache), // TODO(shop)
-        Raw("PurchaseMultiplier", &P::PurchaseMultiplier), // TODO(spinner): RewardIndex starts at -1
+        Raw("PurchaseMultiplier", &P::PurchaseMultiplier), // TODO(shop): RewardIndex starts at -1
         Record("Newsletter", &P::Newsletter),
         Raw("NotificationRewardData", &P::NotificationRewardData), // TODO(engagement)
         Raw("InviteFriendsReward", &P::InviteFriendsRewardData), // TODO(friends)

@@ -15,6 +15,7 @@
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "game/playroom/AltPlayroomLockedSignal.h"
+#include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "game/tutorial/AltTutorial.h"
 #include "net/ServerTime.h"
 #include "shell/sections/SectionsState.h"
@@ -274,7 +275,8 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
         // CheckIfAllBoardsCompleted, else BoardSceneController and then BoardGameController
         return;
     case TokenWheel:
-        // TODO(spinner): TokenWheelController, from StarTokenUnlock tickets on
+        if (Tickets() >= _gameSettings->StarTokenUnlock)
+            _orchestrator->Open<TokenWheelController>();
         return;
     case DailyMissions:
         // TODO(engagement): DailyMissionsController

@@ -8,3 +8,5 @@ REGISTER_SERVICE(WheelOfFortuneSettings);
 void WheelOfFortuneSpin::Map(JsonMapper& m) {
     MAP_FIELDS(m, SpinTime, RewardIndex, PurchasesMade, Multiplier);
 }
+
+JSON_FIELDS(WheelOfFortuneResult, ID, CheapIndex, BuyerIndex)
