@@ -32,6 +32,9 @@ struct Feature {
     std::vector<Section> Sections;
     /// Sees each uploaded profile, in the transaction that stores it.
     void (*OnUpload)(Backend& backend, const Player& player, const Json& profile) = nullptr;
+    /// Runs once when the server starts, after every feature's tables, in a transaction of its own: for a change to
+    /// what is stored.
+    void (*OnStart)(Backend& backend) = nullptr;
     /// Does what is due by the server's clock, in a transaction of its own, before each request and now and then.
     void (*OnClock)(Backend& backend) = nullptr;
 

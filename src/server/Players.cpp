@@ -2,6 +2,7 @@
 
 #include "server/Feature.h"
 #include "server/Secrets.h"
+#include "server/UserIds.h"
 
 namespace server {
 namespace {
@@ -155,7 +156,7 @@ std::optional<Player> Players::Find(Backend& backend, const std::string& userId)
 }
 
 Player Players::Create(Backend& backend, const Request& request) {
-    Player player{backend.Dice.NewGuid(), DrawGroups(backend)};
+    Player player{UserIds::Next(backend, backend.Dice), DrawGroups(backend)};
     backend.Store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES (?, ?, ?, ?)",
                         {player.UserId, DeviceOf(request), player.Groups, backend.Now});
     return player;

@@ -297,8 +297,11 @@ server::Backend& TestServer::Backend() {
 }
 
 server::GameServer& TestServer::Server() {
-    if (!_server)
+    if (!_server) {
         _server = std::make_unique<server::GameServer>(server::Database::InMemory, *_clock, 1);
+        // Newcomers to the world would ask the player to be friends at random; a test that wants them says so.
+        PeerRule("Newcomer", "Invites", 0);
+    }
     return *_server;
 }
 
