@@ -21,6 +21,7 @@ class HeaderController;
 class HomeController;
 class MenuController;
 class ModelSceneController;
+class MyFriendsController;
 class NewbieOfferController;
 class NewsletterController;
 class PairtileController;
@@ -115,9 +116,10 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     TeamMemberActionPanelController, TeamTournamentClaimController, TeamTournamentController,
     //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController, TeamsController,
     //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController, TeamsSocialInfoController
+    container.Bind<MyFriendsController>();
     // TODO(friends): bind FacebookLoginBonusController, FameLeaderboardController, FameLevelUpController,
     //     GiftsController, InfoPanelController, InviteConfirmPopupController, InviteFriendsController,
-    //     InviteFriendsSearchController, InvitesAcceptedBonusController, LogInController, MyFriendsController,
+    //     InviteFriendsSearchController, InvitesAcceptedBonusController, LogInController,
     //     NameChangeController, RenameDialogController, SelectAccountController, SendPuzzleController,
     //     SendPuzzleSuccessController, SocialEventController, SocialEventInfoController, SocialInfoController,
     //     SuperInviteFriendsController, ThanksForInviteController, VipLevelUpController

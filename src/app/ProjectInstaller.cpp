@@ -48,6 +48,7 @@ class KilnObjectLoaderBackup;
 class KilnObjectStorageReferenceHolder;
 class KilnResourceLoader;
 class Library;
+class FriendDataUpdater;
 class LoadingQueueProcessor;
 class LocalizationInitializer;
 class MaintenanceRequiredController;
@@ -62,6 +63,9 @@ class NewbieOfferSettings;
 class NewsletterController;
 class NewsletterControllerSettings;
 class PairtileHolder;
+class SocialService;
+class TlFriendProvider;
+struct BotInviteSettings;
 class PairtileService;
 class PlayerCurrencyService;
 class PlayerDataSaveService;
@@ -131,8 +135,9 @@ void BindSettings(Container& container) {
     container.Bind<ConsentControllerSettings>().OnlyFor<ConsentController>();
     container.Bind<PurchaseSuccessControllerSettings>().OnlyFor<PurchaseSuccessController>();
     // TODO(teams): bind TeamTournamentSettings, TeamsSettings, TeamsVisualSettings
+    container.Bind<BotInviteSettings>();
     // TODO(friends): bind NameChangeServiceSettings, FacebookDataProviderSettings, GiftsServiceSettings, VipSettings,
-    //     BotInviteSettings, SocialEventSettings, AvatarBadgeSettings
+    //     SocialEventSettings, AvatarBadgeSettings
     // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     // TODO(collectibles): bind SlotSpinResultDealerSettings, ChestSettings, CardsSettings
@@ -173,7 +178,9 @@ void BindCoreServices(Container& container) {
     container.Bind<AsyncProcessor>();
     container.Bind<RoutineRunner>();
     // TODO(teams): container.Bind<ServerProcessor>().SelfOnly();
-    // TODO(friends): bind FriendDataUpdater, SocialService, TlFriendProvider
+    container.Bind<FriendDataUpdater>();
+    container.Bind<SocialService>();
+    container.Bind<TlFriendProvider>();
     // TODO(competition): bind TournamentConfigService
 }
 

@@ -84,6 +84,10 @@ std::optional<int64_t> UserIds::NumberOf(std::string_view id) {
     return IsWellFormed(id) ? ParseLong(id.substr(2)) : std::nullopt;
 }
 
+void UserIds::Reserve(Backend& backend, int64_t number) {
+    Issue(backend, std::max(LastIssued(backend), number));
+}
+
 void UserIds::Migrate(Backend& backend) {
     int64_t last = LastIssued(backend);
     std::vector<std::string> old;

@@ -22,6 +22,8 @@ std::string Next(Backend& backend, Random& dice);
 bool IsWellFormed(std::string_view id);
 /// The number of a well-formed id.
 std::optional<int64_t> NumberOf(std::string_view id);
+/// Has later ids come after this number.
+void Reserve(Backend& backend, int64_t number);
 /// Gives every player and scripted person whose id is of an older form a new one, in the order in which they were
 /// made, wherever the id is stored.
 void Migrate(Backend& backend);

@@ -271,6 +271,29 @@ void TestServer::RefuseNext(const std::string& method, int64_t code) {
     Change([&](server::Backend& backend) { server::Peers::Refuse(backend, method, code); });
 }
 
+std::string TestServer::Newcomer(const std::string& name, const std::string& userId) {
+    std::string id;
+    Change([&](server::Backend& backend) {
+        server::World::Ensure(backend);
+        id = userId.empty() ? server::World::Newcomer(backend, name) : server::World::Newcomer(backend, name, userId);
+    });
+    return id;
+}
+
+std::string TestServer::UserIdOf(const std::string& name) {
+    const Json row = Backend().Store.QueryOne("SELECT user_id FROM people WHERE name = ?", {name});
+    if (row.IsNull())
+        Fail("the world has nobody called {}", name);
+    return row["user_id"].TryString();
+}
+
+void TestServer::AskFirstPlayer(const std::string& userId) {
+    Change([&](server::Backend& backend) {
+        backend.Store.Query("INSERT OR IGNORE INTO friend_links (from_id, to_id, since) VALUES (?, ?, ?)",
+                            {userId, FirstUserId(), backend.Now});
+    });
+}
+
 void TestServer::Change(const std::function<void(server::Backend&)>& change) {
     Server().Change(change);
 }

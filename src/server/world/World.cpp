@@ -227,6 +227,16 @@ std::string World::Newcomer(Backend& backend, std::string name) {
     return MakePerson(backend, world, backend.Dice, name, LevelThresholds(backend));
 }
 
+std::string World::Newcomer(Backend& backend, std::string name, const std::string& userId) {
+    const auto number = UserIds::NumberOf(userId);
+    if (!number || IsScripted(backend, userId))
+        throw Refusal(400, "That id cannot be given");
+    const std::string made = Newcomer(backend, std::move(name));
+    backend.Store.Query("UPDATE people SET user_id = ? WHERE user_id = ?", {userId, made});
+    UserIds::Reserve(backend, *number);
+    return userId;
+}
+
 int64_t World::Seed(Backend& backend) {
     return backend.Store.QueryOne("SELECT seed FROM world")["seed"].TryLong();
 }

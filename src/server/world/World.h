@@ -25,6 +25,8 @@ enum class StatusChange : int { LoggedOn = 1, LoggedOff = 2, JoinedTeam = 3, Lef
 void Ensure(Backend& backend);
 /// A scripted person who joins the world now, with the next user id. Without a name, one that nobody has yet.
 std::string Newcomer(Backend& backend, std::string name = {});
+/// A newcomer with the given id, which must be well-formed; later ids come after it.
+std::string Newcomer(Backend& backend, std::string name, const std::string& userId);
 /// The seed that the stored world was made from.
 int64_t Seed(Backend& backend);
 

@@ -29,6 +29,8 @@ void UserFrameView::Render() {
         _level->Object().SetActive(State->Level > 0);
         _level->SetText(Format("{}", State->Level));
     }
+    if (_levelPlate)
+        _levelPlate->SetActive(State->Level > 0);
     if (_frame) {
         _frame->Object().SetActive(State->FrameId > 0);
         // TODO(friends): when FrameId is not the one drawn last, its sprite is VipSettings::GetFrameVisual(FrameId)

@@ -37,6 +37,7 @@ private:
 
     Child<Image> _picture{"Picture"};
     OptionalChild<Label> _level{"Level"};
+    OptionalChild<SceneObject> _levelPlate{"LevelPlate"};
     OptionalChild<Image> _frame{"Frame"};
     OptionalChild<AvatarBadgeView> _avatarBadge{"AvatarBadge"};
     Inject<GameSettingsSettings> _settings;
@@ -58,6 +59,7 @@ class PlayerNameView final : public UIView<PlayerNameViewData> {
 
     Child<Label> _name{"Name"};
     OptionalChild<Label> _level{"Level"};
+    OptionalChild<SceneObject> _levelPlate{"LevelPlate"};
 };
 
 namespace UserPictures {
