@@ -281,10 +281,19 @@ std::string TestServer::Newcomer(const std::string& name, const std::string& use
 }
 
 std::string TestServer::UserIdOf(const std::string& name) {
-    const Json row = Backend().Store.QueryOne("SELECT user_id FROM people WHERE name = ?", {name});
+    // The newest of that name, as the name may be taken already.
+    const Json row =
+        Backend().Store.QueryOne("SELECT user_id FROM people WHERE name = ? ORDER BY rowid DESC LIMIT 1", {name});
     if (row.IsNull())
         Fail("the world has nobody called {}", name);
     return row["user_id"].TryString();
+}
+
+void TestServer::NameFirstPerson(const std::string& name) {
+    Change([&](server::Backend& backend) {
+        server::World::Ensure(backend);
+        backend.Store.Query("UPDATE people SET name = ? WHERE user_id = (SELECT min(user_id) FROM people)", {name});
+    });
 }
 
 void TestServer::AskFirstPlayer(const std::string& userId) {

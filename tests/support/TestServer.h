@@ -91,6 +91,8 @@ public:
     std::string Newcomer(const std::string& name, const std::string& userId = {});
     /// The user id of the scripted person of that name.
     std::string UserIdOf(const std::string& name);
+    /// Gives the scripted person who was made first, with the lowest id, that name.
+    void NameFirstPerson(const std::string& name);
     /// The person asks the first player to be friends.
     void AskFirstPlayer(const std::string& userId);
     /// A change that is stored, and pushes, as a request's would.

@@ -15,6 +15,7 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/SocialEventData.h"
+#include "social/friends/invites/InvitesAcceptedBonusController.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -74,7 +75,8 @@ bool InfoMsngrService::IsOnScreen(UiBlueprintType popup) const {
 void InfoMsngrService::ResetPopups() {
     // TODO(friends): unless IsOnScreen(FacebookLoginBonus), FacebookLoginBonusController::Reset
     // TODO(friends): unless IsOnScreen(SocialInfo), SocialInfoController::Reset
-    // TODO(friends): unless IsOnScreen(InvitesAcceptedBonus), clear InvitesAcceptedBonusController::HasShown
+    if (!IsOnScreen(UiBlueprintType::InvitesAcceptedBonus))
+        _invitesAcceptedBonus->HasShown = false;
     // TODO(attack): unless IsOnScreen(VillageNews), VillageNewsController::Reset
     // TODO(friends): unless IsOnScreen(Gifts), GiftsController::Reset
     if (!IsOnScreen(UiBlueprintType::SpecialOffer))
@@ -125,7 +127,8 @@ bool InfoMsngrService::TryNews() {
 bool InfoMsngrService::TryBonuses() {
     // TODO(timedevents): PyramidService::TryShowPyramidPanel(_villageRecentlyFinished), which is cleared if it opens
     // TODO(friends): FacebookLoginBonusController::ShowBonus
-    // TODO(friends): InvitesAcceptedBonusController::ShowInvitesAcceptedBonus
+    if (_invitesAcceptedBonus->ShowInvitesAcceptedBonus())
+        return true;
     // TODO(events): EventService::TryShowPregameEventRewards
     // TODO(competition): TournamentService::TryShowPregameTournamentBonusRewards
     // TODO(competition): RealtimeTournamentService::TryShowPregameTournamentBonusRewards

@@ -8,6 +8,7 @@
 class AltRewardService;
 class ChapterService;
 class ConfigManifestService;
+class InvitesAcceptedBonusController;
 class Library;
 class MainMechanicService;
 class NewsletterController;
@@ -72,6 +73,7 @@ private:
     Inject<NewsletterController> _newsletter;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
+    Inject<InvitesAcceptedBonusController> _invitesAcceptedBonus;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.

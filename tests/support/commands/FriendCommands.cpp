@@ -23,6 +23,10 @@ SCENARIO_COMMAND("world-newcomer NAME [ID]") {
     scenario.Device().Server().Newcomer(line.Text(0), line.Count() > 1 ? line.Text(1) : "");
 }
 
+SCENARIO_COMMAND("world-first-person NAME") {
+    scenario.Device().Server().NameFirstPerson(line.Text(0));
+}
+
 SCENARIO_COMMAND("type-code NAME") {
     scenario.Run(Format("type \"{}\"", Dashed(scenario.Device().Server().UserIdOf(line.Text(0)))));
 }

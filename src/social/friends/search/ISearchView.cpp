@@ -16,9 +16,12 @@ void SearchPlayerView::Render() {
 }
 
 void SearchPanelView::SetState(const ISearchView& state) {
-    _closeSearch->SetState(state.CloseSearchData);
+    if (_closeSearch)
+        _closeSearch->SetState(state.CloseSearchData);
     if (_overlay)
         _overlay->SetState(state.CloseSearchData);
+    if (_overlayRoot)
+        _overlayRoot->SetActive(!state.SearchPanelData.Disabled);
     _panel->SetState(state.SearchPanelData);
     _invalidCode->SetState(state.SearchInvalidCodeData);
     _input->SetState(state.SearchInputData);

@@ -40,14 +40,16 @@ struct ISearchView {
 };
 
 /// The search panel of a window: it shows every field of `ISearchView` but the open-search button, which the window
-/// places itself.
+/// places itself. Over the window (pieces/SearchPanel.xml) it has a close button and a dimmer that closes it too;
+/// inside another panel (pieces/SearchFields.xml) it has neither.
 class SearchPanelView final : public Component {
 public:
     void SetState(const ISearchView& state);
 
 private:
-    Child<SimpleUiButton> _closeSearch{"CloseSearch"};
+    OptionalChild<SimpleUiButton> _closeSearch{"CloseSearch"};
     OptionalChild<SimpleUiButton> _overlay{"SearchOverlay"};
+    OptionalChild<SceneObject> _overlayRoot{"SearchOverlayRoot"};
     Child<EmptyView> _panel{"SearchPanel"};
     Child<EmptyView> _invalidCode{"InvalidCode"};
     Child<SimpleUiInput> _input{"CodeInput"};
