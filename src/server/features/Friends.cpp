@@ -52,9 +52,9 @@ Json FriendsOf(Backend& backend, const Player& player) {
     Json list = Json::Array();
     for (const Json& row : backend.Store.Query(R"(
             SELECT other FROM (
-                SELECT to_id AS other, since FROM friend_links WHERE from_id = ?1
-                UNION ALL SELECT from_id AS other, since FROM friend_links WHERE to_id = ?1)
-            GROUP BY other ORDER BY min(since), other)",
+                SELECT to_id AS other, since, rowid AS made FROM friend_links WHERE from_id = ?1
+                UNION ALL SELECT from_id AS other, since, rowid AS made FROM friend_links WHERE to_id = ?1)
+            GROUP BY other ORDER BY min(since), min(made))",
                                                {player.UserId})) {
         if (Json user = UserAsSeen(backend, player.UserId, row["other"].TryString()); !user["UserId"].IsNull())
             list.Add(std::move(user));

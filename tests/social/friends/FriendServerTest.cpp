@@ -90,7 +90,8 @@ TEST_F(FriendServerTest, IdsRiseWithCreationAndNewcomersJoinAfterEachPlayer) {
         newcomers.push_back(id);
     }
     EXPECT_EQ(newcomers.size(), 2u);
-    Seconds(100'000);
+    Clock.Advance(TimeSpan::FromDays(3));
+    Server.Advance();
     EXPECT_EQ(Standings(ann).size(), 2u) << "a player is welcomed once";
 }
 
