@@ -1,8 +1,10 @@
 #include "engine/scene/SceneObject.h"
 #include "social/friends/UserData.h"
+#include "social/friends/invites/InviteConfirmPopupController.h"
 #include "social/friends/window/MyFriendsWindow.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"
+#include "ui/windows/UiOrchestrator.h"
 
 // The friends of the first player among the server's scripted people.
 
@@ -34,6 +36,13 @@ SCENARIO_COMMAND("type-code NAME") {
 SCENARIO_COMMAND("friend-asks NAME") {
     TestServer& server = scenario.Device().Server();
     server.AskFirstPlayer(server.UserIdOf(line.Text(0)));
+}
+
+SCENARIO_COMMAND("open-invite-confirm NAME") {
+    const std::string id = scenario.Device().Server().UserIdOf(line.Text(0));
+    scenario.Get<UiOrchestrator>().Open<InviteConfirmPopupController>(
+        AddFriendClickEventData{std::make_shared<UserData>(id, line.Text(0)), {0, 0}});
+    scenario.Seconds(0.4f);
 }
 
 SCENARIO_COMMAND("expect-friend-row NAME POSITION") {

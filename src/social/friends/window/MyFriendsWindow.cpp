@@ -55,8 +55,8 @@ void FriendEntry::SetMedal(int position) {
 void FriendRequestEntryView::Render() {
     ShowName(*_name, State->User);
     const bool sent = State->User && State->User->Relationship == UserRelationshipStatus::RequestSent;
-    _outgoing->Object().SetActive(sent);
-    _incoming->Object().SetActive(!sent);
+    _outgoing->SetActive(sent);
+    _incoming->SetActive(!sent);
     _level->SetText(Format("{}", State->PlayerLevel));
     if (State->UserFrameData)
         _frame->SetState(State->UserFrameData);
@@ -110,6 +110,7 @@ void MyFriendsWindow::SetState(const ViewData& state) {
     _invite->SetState(state.InviteData);
     _removeConfirm->SetState(state.FriendRemoveConfirmData);
     _scrollView->SetState(state.ScrollViewData);
+    _noFriends->SetState(EmptyViewViewData(!state.ScrollViewData.Disabled));
     _searchText->SetState(state.SearchTextData);
     _shareCode->SetState(state.ShareCodeData);
     _openSearch->SetState(state.OpenSearchData);

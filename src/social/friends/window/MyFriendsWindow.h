@@ -52,8 +52,8 @@ private:
 
     Child<Label> _name{"Name"};
     Child<Label> _level{"PlayerLevel"};
-    Child<EmptyView> _outgoing{"Outgoing"};
-    Child<EmptyView> _incoming{"Incoming"};
+    Child<SceneObject> _outgoing{"Outgoing"};
+    Child<SceneObject> _incoming{"Incoming"};
     Child<UserFrameView> _frame;
 };
 
@@ -126,6 +126,7 @@ class MyFriendsWindow final : public WiredWindow<class MyFriendsController, MyFr
     Child<InviteFriendsButtonView> _invite{"Invite"};
     Child<FriendRemoveConfirmView> _removeConfirm;
     Child<EmptyView> _scrollView{"List"};
+    Child<EmptyView> _noFriends{"NoFriends"};
     Child<SimpleUiText> _searchText{"SearchText"};
     Child<SimpleUiButton> _shareCode{"ShareCode"};
     Child<SimpleUiButton> _openSearch{"OpenSearch"};
