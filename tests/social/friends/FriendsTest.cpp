@@ -4,7 +4,9 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "server/Backend.h"
+#include "shell/sections/SectionsState.h"
 #include "social/friends/MeUserData.h"
+#include "social/friends/invites/InviteFriendsBadgeView.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/invites/InvitesAcceptedBonusController.h"
@@ -251,6 +253,25 @@ TEST_F(FriendsTest, TheFriendsListPutsRequestsFirstAndNumbersFriendsByTickets) {
                                            : Format("{} {}", row->User->GetName(), row->Position));
     EXPECT_EQ(rows, (std::vector<std::string>{"requests", "Fay 0", "Eve 0", "Gus 0", "friends", "Dee 1", "Cal 2",
                                               "Ben 3", "Ann 4"}));
+}
+
+TEST_F(FriendsTest, TheSidePanelOffersTheLivesOfTheNextInvitationOnceThePlayerRanOutOfSpinsTwice) {
+    const auto shown = [this] {
+        const auto badges = Root().GetComponentsInChildren<InviteFriendsBadgeView>();
+        return !badges.empty() && badges.front()->Object().IsActiveInHierarchy();
+    };
+    // The columns of badges show beside the main mechanic's section.
+    Get<SignalBus>().Fire(Get<SectionsState>().ScrollState = {0, 1});
+    Seconds(1);
+    EXPECT_FALSE(shown());
+    Get<Library>().Get<GameStats>()->TotalTimesOutOfSpins = 2;
+    Get<SignalBus>().Fire<FriendListUpdatedSignal>();
+    Seconds(1);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(Root().GetComponentsInChildren<InviteFriendsBadgeView>().front()->State.SpinAmount, 3);
+    Tap(Root().GetComponentsInChildren<InviteFriendsBadgeView>().front()->Object().WorldRect().Center());
+    Seconds(1);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::InviteFriendsBonus));
 }
 
 } // namespace

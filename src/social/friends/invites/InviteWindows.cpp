@@ -9,7 +9,6 @@
 
 REGISTER_COMPONENT(InviteRewardView);
 REGISTER_COMPONENT(InviteRewardGroupView);
-REGISTER_COMPONENT(InviteFriendsBadgeView);
 REGISTER_COMPONENT(InviteCodeViews);
 REGISTER_COMPONENT(InviteFriendsWindow);
 REGISTER_COMPONENT(SuperInviteFriendsWindow);
@@ -29,11 +28,6 @@ void InviteRewardView::Render() {
         _entry->SetActive(!State->LastEntry);
     if (_last)
         _last->SetActive(State->LastEntry);
-}
-
-void InviteFriendsBadgeView::Render() {
-    _amount->SetText(Format("+{}", State.SpinAmount));
-    _button->SetState(State.ButtonData);
 }
 
 void InviteCodeViews::SetState(const InviteCodeViewData& state) {

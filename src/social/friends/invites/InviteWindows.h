@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competition/TournamentRewardItem.h"
+#include "social/friends/invites/InviteFriendsBadgeView.h"
 #include "social/friends/invites/InviteFriendsButtonView.h"
 #include "social/friends/search/ISearchView.h"
 #include "ui/lists/UIGroupViewPooled.h"
@@ -32,22 +33,6 @@ private:
 };
 
 class InviteRewardGroupView final : public UIGroupViewPooled<std::shared_ptr<InviteRewardViewData>> {};
-
-/// The side panel's badge that opens the invite windows.
-struct InviteFriendsBadgeViewData {
-    bool Disabled = false;
-    int SpinAmount = 0;
-    SimpleUiButtonViewData ButtonData;
-
-    bool operator==(const InviteFriendsBadgeViewData&) const = default;
-};
-
-class InviteFriendsBadgeView final : public UIView<InviteFriendsBadgeViewData> {
-    void Render() override;
-
-    Child<Label> _amount{"Amount"};
-    Child<SimpleUiButton> _button;
-};
 
 /// What the three invite windows share: the own code, its share button and the code popup with the search.
 struct InviteCodeViewData : ISearchView {
