@@ -16,6 +16,7 @@
 #include "shell/sections/SectionsState.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/invites/InvitesAcceptedBonusController.h"
+#include "social/friends/social/SocialService.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -150,7 +151,7 @@ bool InfoMsngrService::TrySocialEvent() {
     } else {
         if (event->EventStartTime <= event->EventCompleteTime)
             return false;
-        const int newFriends = 0; // TODO(friends): SocialService::GetSocialEventNewFriendCount
+        const int newFriends = _social->GetSocialEventNewFriendCount(event->EventStartTime);
         if (newFriends == 0 || newFriends < event->FriendCount)
             return false;
         _orchestrator->Open<SocialEventController>();

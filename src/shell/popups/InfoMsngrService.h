@@ -15,6 +15,7 @@ class NewsletterController;
 class ReturningRewardService;
 class PopupOrchestrator;
 class SignalBus;
+class SocialService;
 class SpecialOfferService;
 class UiOrchestrator;
 enum class UiBlueprintType;
@@ -74,6 +75,7 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
     Inject<InvitesAcceptedBonusController> _invitesAcceptedBonus;
+    Inject<SocialService> _social;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.
