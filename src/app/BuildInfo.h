@@ -16,4 +16,7 @@ struct BuildInfo {
 #endif
     /// Otherwise the loading scene silences the console.
     bool KeepsLog = false;
+    /// The server is the game's own, which holds nothing that the device's save lacks. When it knows nothing of the
+    /// player, the save has progress to teach it, where another server would start the player afresh.
+    bool OwnServer = true;
 };

@@ -45,6 +45,7 @@ class PurchaseTouchBlockerController;
 class QuitController;
 class RateUsController;
 class ReturningRewardController;
+class SpecialGiftController;
 class SectionController;
 class SettingsController;
 class ShopController;
@@ -98,6 +99,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<QuitController>();
     container.Bind<RateUsController>();
     container.Bind<ReturningRewardController>();
+    container.Bind<SpecialGiftController>();
     container.Bind<SectionController>();
     container.Bind<SettingsController>();
     container.Bind<ShopController>();
@@ -142,12 +144,12 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
     // TODO(events): bind AirBalloonsController, AirBalloonsEventController, AirplanesEventController,
     //     AirplanesEventPanelController, AttackEventController, AttackManiaEventController, BetBigEventController,
-    //     BuildEventController, CouponEventController, EventRewardController, GemEventController,
-    //     LargeCoinEventController, PelicanPostController, PelicanPostEventController,
-    //     PiggyBankEventController, PiggyBankHypeController, PiggyBankInfoController, PurchaseEventController,
-    //     PurchaseMultiplierController, RaidEventController, SurpriseBalloonController,
-    //     SmallCoinEventController, SpecialGiftController, SunnyDaysEventController, SuperAttackEventController,
-    //     SuperAttackRaidEventController, SuperRaidEventController
+    //     BuildEventController, EventRewardController, GemEventController, LargeCoinEventController,
+    //     PelicanPostController, PelicanPostEventController, RaidEventController, SmallCoinEventController,
+    //     SunnyDaysEventController, SuperAttackEventController, SuperAttackRaidEventController,
+    //     SuperRaidEventController
+    // TODO(shop): bind CouponEventController, PiggyBankEventController, PiggyBankHypeController,
+    //     PiggyBankInfoController, PurchaseEventController, PurchaseMultiplierController, SurpriseBalloonController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,

@@ -16,7 +16,7 @@ void Game::Start(Engine& engine) {
     if (_options.ServerUrl.empty()) {
         using server::LocalServer;
         _localServer =
-            std::make_unique<LocalServer>(LocalServer::DatabaseBeside(engine.Get<PersistentFolder>().Path()));
+            std::make_unique<LocalServer>(LocalServer::ReadyGameDatabase(engine.Get<PersistentFolder>().Path()));
     }
     Api::Configure(HostSettings::At(_localServer ? _localServer->Url() : _options.ServerUrl));
 

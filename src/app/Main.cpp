@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/base/Log.h"
 #include "engine/host/Desktop.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
         ->type_name("URL");
     program.add_flag("-v,--verbose", options.Build.KeepsLog, "Print the diagnostic log");
     CLI11_PARSE(program, argc, argv);
+    // Before anything starts: the window, the sound and the first services all have things to say.
+    Log::SetEnabled(options.Build.KeepsLog);
+    options.Build.OwnServer = options.ServerUrl.empty();
 
     return Desktop::Run("Pairtile", dataFolder, std::make_unique<Game>(std::move(options)));
 }

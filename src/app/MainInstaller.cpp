@@ -15,6 +15,8 @@ class AutoSpinTask;
 class BuildBuildingTask;
 class BuildFinishedSubtask;
 class BuildPointerSubtask;
+class ConnectionDisposer;
+class ConnectionService;
 class CurrenciesEvents;
 class CurrencyAdjustmentService;
 class CurrentScreenType;
@@ -24,6 +26,7 @@ class DailySpinTutorialTask;
 class EarlyInitializabler;
 class EnterUserNameSubtask;
 class EnterUsernameTask;
+class EventService;
 class ExceptionHandler;
 class FakeTask;
 class FinalBuildBuildingsTask;
@@ -52,13 +55,20 @@ class RaidTutorialTask;
 class ResourceRefcountService;
 class RewardService;
 class SectionsState;
-class ShieldTutorialTask;
 class ShieldsWillProtectSubtask;
+class ShieldTutorialTask;
 class ShopData;
 class ShopMultiplierService;
 class ShopService;
 class SlingToAttackSubtask;
+class SlotSpinResultDealer;
 class SpecialOfferService;
+class SpinBetService;
+class SpinGeneratorNew;
+class SpinnerBaseService;
+class SpinProvider;
+class SpinRewardProvider;
+class SpinSequenceService;
 class SpinTutorialTask;
 class StoryCharacterVisuals;
 class StoryService;
@@ -71,6 +81,7 @@ class TaskService;
 class Tutorial;
 class TutorialStatusCheckService;
 class VibrationController;
+class VictimProvider;
 
 void MainInstaller::InstallBindings(Container& container) {
     container.Bind<FirstFrameTicker>();
@@ -140,7 +151,9 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<PairtileViewService>();
     container.Bind<PairtileLevelAnimationService>();
     container.Bind<AnimationQueueService>();
-    // TODO(teams): bind TeamTournamentService, ConnectionService, DirectMessageService, TeamsService, TeamEventService
+    container.Bind<ConnectionService>();
+    container.Bind<ConnectionDisposer>();
+    // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamsService, TeamEventService
     // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
     // TODO(teams): container.Bind<Countries>().SelfOnly();
     // TODO(friends): bind ShareHandler, FeedShareHandler, NativeSharingHandler, GiftsService, FacebookDataProvider,
@@ -152,13 +165,14 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(engagement): container.Bind<NotificationLives>().As<NotificationLocalCreator>();
     // TODO(engagement): container.Bind<GameActionService>().SelfOnly();
     // TODO(engagement): container.Bind<OutOfControllerHelper>().SelfOnly();
-    // TODO(collectibles): bind SlotSpinResultDealer
+    container.Bind<SlotSpinResultDealer>();
     // TODO(collectibles): container.Bind<ChestService>().SelfOnly();
     // TODO(collectibles): container.Bind<CollectiblesDropTable>().SelfOnly();
     // TODO(collectibles): container.Bind<CollectiblesService>().SelfOnly();
     // TODO(collectibles): container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
     // TODO(collectibles): container.Bind<CardGenerationService>().SelfOnly();
-    // TODO(events): bind EventService, PiggyBankService
+    container.Bind<EventService>();
+    // TODO(shop): bind PiggyBankService
     // TODO(events): container.Bind<FrenzyService>().SelfOnly();
     // TODO(playroom): bind PlayroomEventService, BoardGameEventService
     // TODO(buildingevent): bind SupplyService, BuildingEventService
@@ -168,9 +182,14 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(competition): bind TournamentIncreaseAnimation, TournamentManipulator, TournamentService,
     //     RealtimeTournamentService
     // TODO(competition): container.Bind<TournamentAdjuster>().SelfOnly();
-    // TODO(spinner): bind VictimProvider, SpinRewardProvider, SpinGeneratorNew, SpinProvider, SpinSequenceService,
-    //     SpinBetService, ReelContentService, TokenWheelService
-    // TODO(spinner): container.Bind<SpinnerBaseService>().SelfOnly();
+    container.Bind<VictimProvider>().SelfOnly();
+    container.Bind<SpinRewardProvider>().SelfOnly();
+    container.Bind<SpinGeneratorNew>().SelfOnly();
+    container.Bind<SpinProvider>();
+    container.Bind<SpinSequenceService>().SelfOnly();
+    container.Bind<SpinBetService>();
+    // TODO(spinner): bind ReelContentService, TokenWheelService
+    container.Bind<SpinnerBaseService>().SelfOnly();
     // TODO(attack): bind VictimOverrideService
     // TODO(treeoflife): bind TreeOfLifeTutorial, TolService, TolSpecialDealService
     // TODO(treeoflife): container.Bind<SimpleTolPopup>().As<Subtask>().Transient();

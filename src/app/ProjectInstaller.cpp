@@ -19,6 +19,7 @@ class AssetBundlePreloadService;
 class AsyncProcessor;
 class AudioController;
 class BeaconHandler;
+struct BoardGameEventSettings;
 class CataloguedSpriteAtlasRefHolder;
 class ChapterService;
 class CheckNetworkStateService;
@@ -31,12 +32,17 @@ class ConsentControllerSettings;
 class CurrenciesSettings;
 class CurrencyTweens;
 class DataLoader;
+class EventAssetLoader;
+class EventConfigService;
 class DeepLink;
 class DeviceSecret;
 class EventQueue;
+struct EventSettings;
+struct EventSwitch;
 class FameService;
 class FpsService;
 class FreeGiftSettings;
+struct FrenzySettings;
 class GameSettingsSettings;
 class IconLoader;
 class InAppPurchaseService;
@@ -81,6 +87,7 @@ class RuntimeData;
 class Server;
 class ServerDataApplier;
 class ServerDataEdits;
+class ServerProcessor;
 class ServerTime;
 class SessionCounter;
 class SettingsController;
@@ -94,6 +101,7 @@ class SpecialOfferBgLoader;
 class SpecialOfferBgLoaderBackup;
 class SpecialOfferSettings;
 class SpinSequenceIdHolder;
+struct SlotSpinResultDealerSettings;
 struct SpinSettings;
 class SpriteSheetResourceLoader;
 class StartingValues;
@@ -140,9 +148,14 @@ void BindSettings(Container& container) {
     //     SocialEventSettings, AvatarBadgeSettings
     // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
-    // TODO(collectibles): bind SlotSpinResultDealerSettings, ChestSettings, CardsSettings
-    // TODO(events): bind PurchaseMultiplierSettings, EventSettings, FrenzySettings, BoardGameEventSettings
-    // TODO(events): container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
+    container.Bind<SlotSpinResultDealerSettings>();
+    // TODO(collectibles): bind ChestSettings, CardsSettings
+    container.Bind<EventSwitch>();
+    container.Bind<EventSettings>();
+    container.Bind<FrenzySettings>();
+    container.Bind<BoardGameEventSettings>();
+    // TODO(shop): bind PurchaseMultiplierSettings
+    // TODO(shop): container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
     // TODO(buildingevent): bind BuildingEventSettings
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
     // TODO(competition): bind TournamentSettings, RealtimeTournamentSettings, TrophyVisualsSettings
@@ -177,7 +190,7 @@ void BindCoreServices(Container& container) {
     container.Bind<TweenerBuilder>();
     container.Bind<AsyncProcessor>();
     container.Bind<RoutineRunner>();
-    // TODO(teams): container.Bind<ServerProcessor>().SelfOnly();
+    container.Bind<ServerProcessor>();
     container.Bind<FriendDataUpdater>();
     container.Bind<SocialService>();
     container.Bind<TlFriendProvider>();
@@ -197,7 +210,7 @@ void BindAssetLoaders(Container& container) {
     // TODO(teams): bind TeamBadgeLoader
     // TODO(friends): bind FbImageLoader, BadgeAvatarCache
     // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader
-    // TODO(events): bind EventAssetLoader
+    container.Bind<EventAssetLoader>();
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
     //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader
     // TODO(competition): bind TournamentAssetLoader, TournamentBadgeLoader
@@ -233,7 +246,7 @@ void BindGameServices(Container& container) {
     container.Bind<FameService>();
     // TODO(friends): container.Bind<GiftQueue>().SelfOnly().Transient();
     // TODO(collectibles): bind CollectiblesDataService
-    // TODO(events): bind EventConfigService
+    container.Bind<EventConfigService>();
     // TODO(competition): container.Bind<Leaderboards>().SelfOnly();
 }
 

@@ -17,6 +17,8 @@
 #include "economy/ReturningRewardsHolder.h"
 #include "economy/RewardData.h"
 #include "economy/experience/PlayerExperienceData.h"
+#include "events/core/EventData.h"
+#include "events/core/EventStageData.h"
 #include "game/altbuilding/config/AltChapterConfig.h"
 #include "game/altbuilding/config/AltTaskConfig.h"
 #include "game/altbuilding/fame/FameData.h"
@@ -25,6 +27,9 @@
 #include "game/altbuilding/story/StoryData.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
+#include "game/spinner/SpinListData.h"
+#include "game/spinner/generation/IconFestSpin.h"
+#include "game/spinner/generation/SpinRewardConstData.h"
 #include "game/tutorial/TutorialRows.h"
 #include "game/tutorial/scripted/TutorialStatusCache.h"
 #include "game/village/VillageConstData.h"
@@ -58,14 +63,14 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(engagement): bind.List<AdRepairConstData>(Csv, "AdRepair");
     bind.List<SonderConstData>(Csv, "SonderData");
     bind.List<Attribution::TestDevice>(Csv, "TestDevices");
-    // TODO(spinner): bind.List<SpinListData>(JsonList, "InitialSpins").Replaceable("spin_list");
+    bind.List<SpinListData>(JsonList, "InitialSpins").Replaceable("spin_list");
     bind.Values(&RewardData::Target, "rewards");
     bind.List<VillageConstData>(JsonList, "UpgradeCosts").Replaceable("village_const_data").Injectable<VillageConstData>();
     // TODO(village): bind.List<MapConstData>(Csv, "VillageInfo");
     // TODO(engagement): bind.List<DailySpinRewards>(Csv, "DailySpinRewards");
     // TODO(engagement): bind.List<DailySpinNoSeenRewards>(Csv, "DailySpinNotSeen");
     // TODO(engagement): bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
-    // TODO(spinner): bind.List<SpinRewardConstData>(Csv, "SpinRewards");
+    bind.List<SpinRewardConstData>(Csv, "SpinRewards");
     // TODO(spinner): bind.List<WheelOfFortuneResult>(Csv, "WofResults");
     // TODO(spinner): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
     // TODO(spinner): bind.List<TokenRewardData>(Csv, "TokenRewards");
@@ -84,13 +89,13 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(engagement): bind.List<DailyMissionsData>(JsonList, "DailyMissions");
     bind.List<OverrideData>(JsonList, "OverrideData");
     // TODO(collectibles): bind.List<ChestData>(JsonList, "ChestData");
-    // TODO(spinner): bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
+    bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
     // TODO(collectibles): bind.List<CollectibleData>(JsonList, "CollectibleData");
     // TODO(treeoflife): bind.List<TolGoodsOrdersData>(JsonList, "TolGoodsOrders");
     // TODO(treeoflife): bind.List<TolGoldExchangeData>(JsonList, "TreeOfLifeGoldExchange");
     // TODO(treeoflife): bind.List<TolTradeGoodsData>(Csv, "TreeOfLifeTradeGoods");
     // TODO(treeoflife): bind.List<TolTradeGoodsDataMultiplier>(Csv, "TreeOfLifeTradeGoodsCoefficient");
-    // TODO(events): bind.Keyed(&EventStageData::Type, EngineJson, "event_stage_data");
+    bind.Keyed(&EventStageData::Type, EngineJson, "event_stage_data");
     // TODO(timedevents): bind.List<PyramidMissionConfig>(EngineJson, "Pyramid/pyramid_missions");
     // TODO(events): bind.List<BuildEventData>(Csv, "BuildEventRewards");
     // TODO(treeoflife): bind.List<TolTradeRewardsData>(Csv, "TolTradeRewards");
@@ -170,7 +175,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
 void BindRemoteReadOnly(RepositoryBinder& bind) {
     // TODO(attack): bind.ServerList<VillageNewsData>("VillageNews");
     // TODO(attack): bind.ServerRecord<Victim>("Victims", Victim::InitialValueFactory);
-    // TODO(events): bind.ServerList<EventData>("SpecialEvents");
+    bind.ServerList<EventData>("SpecialEvents");
     bind.ServerList<SpecialOfferData>("SpecialOffers");
     // TODO(friends): bind.ServerList<ReceivedGiftData>("ReceivedFbGifts");
     bind.ServerRecord<ServerUpdates>("DataEdits");

@@ -139,6 +139,8 @@ private:
     void OnUploadAnswer(const ServerProfilePutData& result);
     void OnUploadError(const RequestError& error);
     Async<> RetryFullLoad();
+    bool TeachesOwnServer() const;
+    bool UploadSavedProfile();
     bool StartNewPlayer();
     void CreateDefaultSave();
     bool IsVersionAccepted();

@@ -79,7 +79,7 @@ void DataLoader::OnFullAnswer(const ProfileDataJson& response) {
         SaveStatus = SaveAvailability::Save;
 
     if (response.NoData) {
-        if (!_waitForData && !StartNewPlayer())
+        if (!_waitForData && !(TeachesOwnServer() ? UploadSavedProfile() : StartNewPlayer()))
             RetryFullLoad();
         return;
     }
@@ -115,6 +115,25 @@ Async<> DataLoader::RetryFullLoad() {
     co_await Delay(2);
     _retryingFullLoad = false;
     LoadFromServer(SyncType::Full);
+}
+
+/// The game's own server has forgotten the player, as when its database was deleted or damaged, while the device's
+/// save has been played: that save stays in play.
+bool DataLoader::TeachesOwnServer() const {
+    return _build->OwnServer && _profileData->Value() && !_startingValues->AreOwed();
+}
+
+/// The answer to the upload asks for the full load again, which then keeps the profile on the device.
+bool DataLoader::UploadSavedProfile() {
+    auto [status, json] = SaveLocal();
+    if (!status) {
+        ReportSaveError(status);
+        return false;
+    }
+    SaveStatus = SaveAvailability::Save;
+    _pendingSyncType = SyncType::Full;
+    _waitForData = SaveToServer(std::move(json));
+    return _waitForData;
 }
 
 /// Makes a profile and uploads it. The answer to that asks for the full load again.

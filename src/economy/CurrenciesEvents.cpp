@@ -7,8 +7,10 @@
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Log.h"
+#include "events/core/EventAddOns.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/animations/AllScreenAnimationsController.h"
+#include "shell/events/IEventQueries.h"
 
 REGISTER_SERVICE(CurrenciesEvents);
 
@@ -83,10 +85,19 @@ void CurrenciesEvents::AddSpinRaidPrize(bool isDouble) {
 
 ChestType CurrenciesEvents::AddChestPrize() {
     SetLastSpinResult(SpinResultType::Chest, 0);
-    // TODO(events): give the chest of the chest-mania event while that runs
-    _playerCurrencyService->TryDeposit(PlayerCurrency::BronzeChest(1), CurrencyOperationContext::SpinReward());
+    // While the chest mania runs, its chest.
+    ChestType chest = ChestType::BRONZE;
+    if (_events->IsEventActive(TlEventType::ChestMania)) {
+        if (const auto* mania = _events->GetAdditionalData(TlEventType::ChestMania).As<EventChestManiaData>())
+            chest = mania->ChestType;
+    }
+    const auto prize = PlayerCurrency::Chest(chest);
+    if (!prize)
+        chest = ChestType::BRONZE;
+    _playerCurrencyService->TryDeposit(prize.value_or(PlayerCurrency::BronzeChest(1)),
+                                       CurrencyOperationContext::SpinReward());
     Log::Info("Chest-----");
-    return ChestType::BRONZE;
+    return chest;
 }
 
 int CurrenciesEvents::GetSpinBetValue(int index) const {

@@ -8,6 +8,7 @@
 class AlertService;
 class AllScreenAnimationsController;
 class CurrencyTweens;
+class IEventQueries;
 class Library;
 class PlayerCurrencyService;
 class SignalBus;
@@ -62,6 +63,7 @@ private:
     Inject<PlayerCurrencyService> _playerCurrencyService;
     Inject<AllScreenAnimationsController> _allScreenAnimationsController;
     Inject<AlertService> _alertService;
+    Inject<IEventQueries> _events;
     std::vector<UnitBuildingAnimIndex> _unitIndexBuilding;
     SpinResultType _lastSpinResultType = SpinResultType::None;
 };

@@ -35,16 +35,22 @@ Json ReadColumn(sqlite3_stmt* statement, int column) {
 
 } // namespace
 
-Database::Database(const std::string& file) : _connection(nullptr, sqlite3_close) {
-    if (file != InMemory)
-        std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+Database::Database(const std::string& file) : _file(file), _connection(nullptr, sqlite3_close) {
+    if (std::error_code failure; file != InMemory) {
+        std::filesystem::create_directories(std::filesystem::absolute(file).parent_path(), failure);
+        if (failure)
+            Fail("The database {} cannot be written ({}). Make its folder writable.", file, failure.message());
+    }
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
-    if (result != SQLITE_OK)
-        Fail("Cannot open {}: {}", file, sqlite3_errstr(result));
+    Check(result);
     sqlite3_busy_timeout(connection, 2000);
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    // The log of changes is cut back after each checkpoint, so that one large transaction leaves no large file.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; "
+            "PRAGMA journal_size_limit = 4194304");
+    if (sqlite3_db_readonly(connection, "main") == 1)
+        Check(SQLITE_READONLY);
 }
 
 std::vector<Json> Database::Query(const char* statement, std::initializer_list<Json> parameters) {
@@ -75,12 +81,26 @@ void Database::Execute(const char* statements) {
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_DONE)
-        Fail("Database error: {}", sqlite3_errmsg(_connection.get()));
+    if (result == SQLITE_OK || result == SQLITE_DONE)
+        return;
+    const std::string reason = _connection && sqlite3_errcode(_connection.get()) != SQLITE_OK
+                                   ? sqlite3_errmsg(_connection.get())
+                                   : sqlite3_errstr(result);
+    switch (result & 0xFF) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        throw Damaged(Format("The database {} is damaged ({}). Move it aside, and the server starts with an empty one.",
+                             _file, reason));
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        Fail("The database {} cannot be written ({}). Make the file and its folder writable.", _file, reason);
+    default: Fail("Database error in {}: {}", _file, reason);
+    }
 }
 
 Database::Transaction::Transaction(Database& database) : _database(database) {
-    _database.Execute("BEGIN");
+    _database.Execute("BEGIN IMMEDIATE");
 }
 
 Database::Transaction::~Transaction() {

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,14 @@ class Database {
 public:
     static constexpr const char* InMemory = ":memory:";
 
-    /// Creates the file, and the folders above it, where they are missing.
+    /// The file is no database, or a damaged one. Moved aside, it makes room for an empty database.
+    class Damaged : public std::runtime_error {
+    public:
+        using runtime_error::runtime_error;
+    };
+
+    /// Creates the file, and the folders above it, where they are missing. Every failure names the file, and says what
+    /// would mend it.
     explicit Database(const std::string& file);
 
     /// One statement. An array or object is bound as its text; a row is an object keyed by column name.
@@ -30,7 +38,8 @@ public:
     /// Any number of statements without parameters.
     void Execute(const char* statements);
 
-    /// Undoes what was changed during its life, unless it is committed.
+    /// Undoes what was changed during its life, unless it is committed. It holds the right to write from its start on,
+    /// so that another server on the same file makes it wait rather than fail.
     class Transaction {
     public:
         explicit Transaction(Database& database);
@@ -47,6 +56,7 @@ public:
 private:
     void Check(int result) const;
 
+    std::string _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/base/TypeId.h"
 #include "server/Backend.h"
+#include "server/Hub.h"
+#include "server/Limits.h"
 #include "server/Request.h"
 
 #include <vector>
@@ -17,6 +19,8 @@ struct Feature {
         /// A final "*" stands for anything.
         std::string_view Path;
         Answer (*Handler)(Backend& backend, const Request& request);
+        /// A larger body is refused before the handler sees it.
+        size_t BodyLimit = Limits::RequestBytes;
     };
 
     /// A key of the profile answer. Null leaves it out.
@@ -35,7 +39,9 @@ struct Feature {
     /// Runs once when the server starts, after every feature's tables, in a transaction of its own: for a change to
     /// what is stored.
     void (*OnStart)(Backend& backend) = nullptr;
-    /// Does what is due by the server's clock, in a transaction of its own, before each request and now and then.
+    /// The realtime hub's methods that the feature serves (see Hub.h).
+    std::vector<HubMethod> HubMethods;
+    /// Does what is due by the server's clock, in a transaction of its own, before each request and once a second.
     void (*OnClock)(Backend& backend) = nullptr;
 
     static std::vector<Feature>& All() {

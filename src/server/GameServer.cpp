@@ -1,6 +1,8 @@
 #include "server/GameServer.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/system/IClock.h"
 #include "server/Feature.h"
 #include "server/Players.h"
@@ -14,21 +16,52 @@ bool Serves(const Feature::Route& route, std::string_view path) {
                                      : path == route.Path;
 }
 
-const Feature::Route& RouteOf(const Request& request) {
-    bool knownPath = false;
+const Feature::Route* FindRoute(std::string_view method, std::string_view path, bool& knownPath) {
     for (const Feature& feature : Feature::All()) {
         for (const Feature::Route& route : feature.Routes) {
-            if (!Serves(route, request.Path))
+            if (!Serves(route, path))
                 continue;
-            if (route.Method == request.Method)
-                return route;
+            if (route.Method == method)
+                return &route;
             knownPath = true;
         }
     }
+    return nullptr;
+}
+
+const Feature::Route& RouteOf(const Request& request) {
+    bool knownPath = false;
+    if (const Feature::Route* route = FindRoute(request.Method, request.Path, knownPath))
+        return *route;
     throw knownPath ? Refusal(405, "Wrong method") : Refusal(404, "No such endpoint");
 }
 
+/// A stray byte would be stored as the six of "\uFFFD", and a device reads back what it sent.
+bool IsUtf8(std::string_view text) {
+    constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        if (Utf8::Take(text) == Utf8::Replacement && !rest.starts_with(Replacement))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+size_t GameServer::BodyLimit(std::string_view method, std::string_view path) {
+    bool knownPath = false;
+    const Feature::Route* route = FindRoute(method, path, knownPath);
+    return route ? route->BodyLimit : Limits::RequestBytes;
+}
+
+size_t GameServer::LargestBody() {
+    size_t largest = Limits::RequestBytes;
+    for (const Feature& feature : Feature::All())
+        for (const Feature::Route& route : feature.Routes)
+            largest = std::max(largest, route.BodyLimit);
+    return largest;
+}
 
 GameServer::GameServer(const std::string& databaseFile, const IClock& clock, std::optional<uint64_t> seed)
     : _clock(clock),
@@ -44,6 +77,7 @@ GameServer::GameServer(const std::string& databaseFile, const IClock& clock, std
 }
 
 Answer GameServer::Handle(const Request& request) {
+    const std::lock_guard turn(_turn);
     Advance();
     try {
         return Stamped(Dispatch(request));
@@ -57,33 +91,28 @@ Answer GameServer::Handle(const Request& request) {
 }
 
 Answer GameServer::Reject(int status, std::string_view message) {
+    const std::lock_guard turn(_turn);
     Current();
     return Stamped(Answer::Failure(status, message));
 }
 
 void GameServer::Advance() {
+    const std::lock_guard turn(_turn);
     try {
-        Database::Transaction transaction(_backend.Store);
-        Backend& backend = Current();
-        backend.Outbox.clear();
-        for (const Feature& feature : Feature::All()) {
-            if (feature.OnClock)
-                feature.OnClock(backend);
-        }
-        transaction.Commit();
-        Send(std::move(backend.Outbox));
+        Stored([](Backend& backend) {
+            for (const Feature& feature : Feature::All()) {
+                if (feature.OnClock)
+                    feature.OnClock(backend);
+            }
+        });
     } catch (const std::exception& error) {
         Log::Error("The server could not do what was due: {}", error.what());
     }
 }
 
 void GameServer::Change(const std::function<void(Backend& backend)>& change) {
-    Database::Transaction transaction(_backend.Store);
-    Backend& backend = Current();
-    backend.Outbox.clear();
-    change(backend);
-    transaction.Commit();
-    Send(std::move(backend.Outbox));
+    const std::lock_guard turn(_turn);
+    Stored(change);
 }
 
 Backend& GameServer::Current() {
@@ -92,25 +121,65 @@ Backend& GameServer::Current() {
 }
 
 Answer GameServer::Dispatch(const Request& request) {
-    if (request.Body.size() > MaxBodyBytes)
-        throw Refusal(413, "The body is too large");
     const Feature::Route& route = RouteOf(request);
-    Database::Transaction transaction(_backend.Store);
-    Backend& backend = Current();
-    backend.IssuedSecret.clear();
-    backend.Outbox.clear();
-    Players::Authenticate(backend, request);
-    Answer answer = route.Handler(backend, request);
-    transaction.Commit();
-    if (!backend.IssuedSecret.empty())
-        answer.Headers.emplace_back(Players::SecretHeader, std::exchange(backend.IssuedSecret, {}));
-    Send(std::move(backend.Outbox));
+    if (request.Body.size() > route.BodyLimit)
+        throw Refusal(413, Format("The body may take {} bytes", route.BodyLimit));
+    if (!IsUtf8(request.Body))
+        throw Refusal(400, "The body must be UTF-8 text");
+    Answer answer;
+    Stored([&](Backend& backend) {
+        backend.IssuedSecret.clear();
+        Players::Authenticate(backend, request);
+        answer = route.Handler(backend, request);
+    });
+    if (!_backend.IssuedSecret.empty())
+        answer.Headers.emplace_back(Players::SecretHeader, std::exchange(_backend.IssuedSecret, {}));
     return answer;
 }
 
-void GameServer::Send(std::vector<Push> pushes) {
-    if (Deliver && !pushes.empty())
-        Deliver(std::move(pushes));
+void GameServer::Stored(const std::function<void(Backend& backend)>& change) {
+    _backend.Realtime.Hold();
+    try {
+        Database::Transaction transaction(_backend.Store);
+        change(Current());
+        transaction.Commit();
+    } catch (...) {
+        _backend.Realtime.Release(false);
+        throw;
+    }
+    _backend.Realtime.Release(true);
+}
+
+std::optional<Answer> GameServer::OpenHub(const Request& upgrade, std::shared_ptr<HubPeer> peer) {
+    const std::lock_guard turn(_turn);
+    try {
+        // Showing the secret confirms the device, as a request's would.
+        Stored([&](Backend& backend) { backend.Realtime.Open(backend, upgrade, std::move(peer)); });
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        return Reject(refusal.Status, refusal.what());
+    } catch (const std::exception& error) {
+        Log::Error("The server could not open a hub connection: {}", error.what());
+        return Reject(500, "Internal error");
+    }
+}
+
+void GameServer::HubReceived(const HubPeer& peer, std::string_view text) {
+    const std::lock_guard turn(_turn);
+    try {
+        Current().Realtime.Receive(_backend, peer, text);
+    } catch (const std::exception& error) {
+        Log::Error("The hub could not take a message: {}", error.what());
+    }
+}
+
+void GameServer::HubClosed(const HubPeer& peer) {
+    const std::lock_guard turn(_turn);
+    try {
+        Current().Realtime.Closed(_backend, peer);
+    } catch (const std::exception& error) {
+        Log::Error("The hub could not close a connection: {}", error.what());
+    }
 }
 
 Answer GameServer::Stamped(Answer answer) const {

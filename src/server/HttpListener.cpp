@@ -1,13 +1,20 @@
 #include "server/HttpListener.h"
 
+#include "engine/base/Format.h"
 #include "server/GameServer.h"
+#include "server/HubSocket.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 
+#include <condition_variable>
+#include <list>
+#include <map>
+#include <mutex>
 #include <thread>
 
 namespace server {
@@ -17,9 +24,11 @@ namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using ErrorCode = boost::system::error_code;
 using Tcp = asio::ip::tcp;
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds SilenceLimit(30);
 constexpr std::chrono::milliseconds AcceptRetryDelay(100);
+constexpr std::chrono::seconds ClockStep(1);
 
 Request ToRequest(http::request<http::string_body> message) {
     Request request{std::string(message.method_string()), std::string(message.target()), {}, std::move(message.body())};
@@ -28,35 +37,100 @@ Request ToRequest(http::request<http::string_body> message) {
     return request;
 }
 
-/// One client. It lives for as long as an operation of its own is pending.
-class Connection : public std::enable_shared_from_this<Connection> {
-public:
-    Connection(Tcp::socket socket, GameServer& server) : _stream(std::move(socket)), _server(server) {}
+class Connection;
 
-    void Read() {
-        _parser.emplace();
-        _parser->body_limit(GameServer::MaxBodyBytes);
-        _stream.expires_after(SilenceLimit);
-        http::async_read(_stream, _buffer, *_parser,
-                         [self = shared_from_this()](ErrorCode error, size_t) { self->OnRead(error); });
+/// What a connection hands over once its request has arrived: the request, or why it is refused.
+struct Job {
+    std::shared_ptr<Connection> Client;
+    std::optional<Request> Asked;
+    int Status = 0;
+    std::string Refusal;
+    bool KeepAlive = false;
+};
+
+/// Runs every handler, and every refusal, on a thread of its own, so that the I/O goes on while one runs. Of those
+/// that wait, the smallest body goes first: a large request holds up only the one that is being handled.
+class Handlers {
+public:
+    Handlers(GameServer& server, asio::io_context& io) : _server(server), _io(io), _thread([this] { Run(); }) {}
+    ~Handlers() {
+        if (_thread.joinable())
+            Stop();
+    }
+
+    /// From the I/O thread.
+    void Submit(Job job) {
+        const size_t size = job.Asked ? job.Asked->Body.size() : 0;
+        {
+            const std::lock_guard lock(_mutex);
+            _waiting.emplace(std::pair(size, _next++), std::move(job));
+        }
+        _wake.notify_one();
+    }
+
+    GameServer& Server() { return _server; }
+
+    /// Once the I/O thread has stopped: the connections that wait end here.
+    void Stop() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+        _waiting.clear();
     }
 
 private:
-    void OnRead(ErrorCode error) {
-        if (!error) {
-            // TODO(teams): hand the stream to the realtime hub when the request asks for a WebSocket
-            const bool keepAlive = _parser->keep_alive();
-            Write(_server.Handle(ToRequest(_parser->release())), keepAlive);
-        } else if (error == http::error::body_limit) {
-            Write(_server.Reject(413, "The body is too large"), false);
-        } else if (error == http::error::header_limit) {
-            Write(_server.Reject(431, "The headers are too large"), false);
-        } else if (error != http::error::end_of_stream && _stream.socket().is_open()) {
-            Write(_server.Reject(400, "Malformed request"), false);
-        }
+    void Run();
+
+    GameServer& _server;
+    asio::io_context& _io;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    /// By size, then by arrival.
+    std::map<std::pair<size_t, uint64_t>, Job> _waiting;
+    uint64_t _next = 0;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+/// The open connections, of which there may be so many. When one more arrives, the slowest makes room.
+struct Clients {
+    size_t Most = 0;
+    std::list<Connection*> Open;
+
+    /// False if every one is waiting for its answer.
+    bool DropSlowest();
+};
+
+/// One client. It lives for as long as an operation of its own is pending, or its request waits for a handler.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Tcp::socket socket, Handlers& handlers, Clients& clients)
+        : _stream(std::move(socket)),
+          _handlers(handlers),
+          _clients(clients),
+          _place(clients.Open.insert(clients.Open.end(), this)) {}
+
+    ~Connection() {
+        if (!_dropped)
+            _clients.Open.erase(_place);
     }
 
+    void Read() {
+        _parser.emplace();
+        _parser->body_limit(GameServer::LargestBody());
+        _limited = false;
+        Begin();
+        _stream.expires_after(SilenceLimit);
+        ReadSome();
+    }
+
+    /// On the I/O thread.
     void Write(Answer answer, bool keepAlive) {
+        _waits = false;
+        Begin();
         _response = {};
         _response.result(answer.Status);
         for (const auto& [name, value] : answer.Headers)
@@ -69,12 +143,81 @@ private:
                           [self = shared_from_this()](ErrorCode error, size_t) { self->OnWritten(error); });
     }
 
+    /// Bytes a second since this exchange began, with a little grace for one that has only just begun. A connection
+    /// that sits idle between requests has the pace of one that trickles.
+    double Pace(SteadyClock::time_point now) const {
+        constexpr double Grace = 1024;
+        const double seconds = std::chrono::duration<double>(now - _began).count();
+        return (static_cast<double>(_moved) + Grace) / std::max(seconds, 1e-3);
+    }
+
+    bool Waits() const { return _waits; }
+
+    void Drop() {
+        _dropped = true;
+        _clients.Open.erase(_place);
+        _stream.close();
+    }
+
+private:
+    void Begin() {
+        _began = SteadyClock::now();
+        _moved = 0;
+    }
+
+    void ReadSome() {
+        http::async_read_some(_stream, _buffer, *_parser, [self = shared_from_this()](ErrorCode error, size_t bytes) {
+            self->OnSome(error, bytes);
+        });
+    }
+
+    void OnSome(ErrorCode error, size_t bytes) {
+        _moved += bytes;
+        if (error)
+            return OnFailed(error);
+        if (!_limited && _parser->is_header_done()) {
+            // The body has not begun, and what its route takes is known.
+            _limited = true;
+            const auto& head = _parser->get();
+            const size_t limit = GameServer::BodyLimit(head.method_string(), head.target());
+            if (const auto length = _parser->content_length(); length && *length > limit)
+                return Refuse(413, Format("The body may take {} bytes", limit));
+            _parser->body_limit(limit);
+        }
+        if (_parser->is_done()) {
+            // A hub connection leaves the list: it is no longer an exchange whose pace could be judged.
+            if (AsksForHub(_parser->get()))
+                return ServeHub(std::move(_stream), _parser->release(), _handlers.Server());
+            const bool keepAlive = _parser->keep_alive();
+            return Hand({.Asked = ToRequest(_parser->release()), .KeepAlive = keepAlive});
+        }
+        ReadSome();
+    }
+
+    void OnFailed(ErrorCode error) {
+        if (error == http::error::body_limit)
+            Refuse(413, "The body is too large");
+        else if (error == http::error::header_limit)
+            Refuse(431, "The headers are too large");
+        else if (error != http::error::end_of_stream && _stream.socket().is_open() && !_dropped)
+            Refuse(400, "Malformed request");
+    }
+
+    void Refuse(int status, std::string message) { Hand({.Status = status, .Refusal = std::move(message)}); }
+
+    void Hand(Job job) {
+        _waits = true;
+        job.Client = shared_from_this();
+        _handlers.Submit(std::move(job));
+    }
+
     void OnWritten(ErrorCode error) {
         if (error)
             return;
         if (_response.keep_alive())
             return Read();
         _stream.socket().shutdown(Tcp::socket::shutdown_send, error);
+        Begin();
         Drain();
     }
 
@@ -87,17 +230,54 @@ private:
     }
 
     boost::beast::tcp_stream _stream;
-    GameServer& _server;
+    Handlers& _handlers;
+    Clients& _clients;
+    std::list<Connection*>::iterator _place;
     boost::beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;
+    bool _limited = false;
+    bool _waits = false;
+    bool _dropped = false;
+    SteadyClock::time_point _began;
+    size_t _moved = 0;
 };
+
+void Handlers::Run() {
+    while (true) {
+        std::unique_lock lock(_mutex);
+        _wake.wait(lock, [this] { return _stopping || !_waiting.empty(); });
+        if (_stopping)
+            return;
+        Job job = std::move(_waiting.extract(_waiting.begin()).mapped());
+        lock.unlock();
+
+        Answer answer = job.Asked ? _server.Handle(*job.Asked) : _server.Reject(job.Status, job.Refusal);
+        // The connection goes back whole, so that it ends on the I/O thread, which keeps the list of them.
+        asio::post(_io, [client = std::move(job.Client), answer = std::move(answer),
+                         keepAlive = job.KeepAlive]() mutable { client->Write(std::move(answer), keepAlive); });
+    }
+}
+
+bool Clients::DropSlowest() {
+    const SteadyClock::time_point now = SteadyClock::now();
+    Connection* slowest = nullptr;
+    for (Connection* connection : Open) {
+        if (!connection->Waits() && (!slowest || connection->Pace(now) < slowest->Pace(now)))
+            slowest = connection;
+    }
+    if (slowest)
+        slowest->Drop();
+    return slowest != nullptr;
+}
 
 } // namespace
 
 struct HttpListener::State {
-    State(GameServer& server, const Tcp::endpoint& endpoint)
-        : Server(server), Acceptor(Context, endpoint), Port(Acceptor.local_endpoint().port()) {}
+    State(GameServer& server, const Tcp::endpoint& endpoint, size_t connections)
+        : Acceptor(Context, endpoint), Port(Acceptor.local_endpoint().port()), Work(server, Context) {
+        Open.Most = connections;
+    }
 
     void Accept() {
         Acceptor.async_accept([this](ErrorCode error, Tcp::socket socket) {
@@ -107,28 +287,45 @@ struct HttpListener::State {
                 Retry.async_wait([this](ErrorCode) { Accept(); });
                 return;
             }
-            std::make_shared<Connection>(std::move(socket), Server)->Read();
+            if (Open.Open.size() < Open.Most || Open.DropSlowest())
+                std::make_shared<Connection>(std::move(socket), Work, Open)->Read();
             Accept();
         });
     }
 
-    GameServer& Server;
+    /// The server's clock takes its steps here too, so that the other players act while nobody asks anything.
+    void Step() {
+        Clock.expires_after(ClockStep);
+        Clock.async_wait([this](ErrorCode error) {
+            if (error)
+                return;
+            Work.Server().Advance();
+            Step();
+        });
+    }
+
+    // The list outlives the connections, which the context holds until it ends.
+    Clients Open;
     asio::io_context Context{1};
     Tcp::acceptor Acceptor;
     asio::steady_timer Retry{Context};
+    asio::steady_timer Clock{Context};
     const uint16_t Port;
+    Handlers Work;
     std::thread Thread;
 };
 
-HttpListener::HttpListener(GameServer& server, const std::string& address, uint16_t port)
-    : _state(std::make_unique<State>(server, Tcp::endpoint(asio::ip::make_address(address), port))) {
+HttpListener::HttpListener(GameServer& server, const std::string& address, uint16_t port, size_t connections)
+    : _state(std::make_unique<State>(server, Tcp::endpoint(asio::ip::make_address(address), port), connections)) {
     _state->Accept();
+    _state->Step();
     _state->Thread = std::thread([this] { _state->Context.run(); });
 }
 
 HttpListener::~HttpListener() {
     _state->Context.stop();
     _state->Thread.join();
+    _state->Work.Stop();
 }
 
 uint16_t HttpListener::Port() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,11 +9,18 @@ namespace server {
 
 class GameServer;
 
-/// Carries HTTP to a `GameServer`, which it uses from a thread of its own for as long as it exists.
+/// Carries HTTP and the realtime hub to a `GameServer`, for as long as it exists. One thread carries the bytes, and
+/// another runs the handlers, the smallest request first; each request may take what its route allows. Every second
+/// it moves the server's clock on (`GameServer::Advance`).
 class HttpListener {
 public:
-    /// Port 0 is any free one. Throws if it cannot listen.
-    HttpListener(GameServer& server, const std::string& address, uint16_t port);
+    /// Well below the 1,024 descriptors that a process usually has, of which the game needs its own.
+    static constexpr size_t DefaultConnections = 256;
+
+    /// Port 0 is any free one. Throws if it cannot listen. When `connections` are open, a new one takes the place of
+    /// the one that moves its bytes the slowest.
+    HttpListener(GameServer& server, const std::string& address, uint16_t port,
+                 size_t connections = DefaultConnections);
     ~HttpListener();
 
     uint16_t Port() const;

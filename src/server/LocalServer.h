@@ -8,17 +8,22 @@ namespace server {
 
 /// The whole server, answering HTTP on its own thread for as long as it exists.
 ///
-///     server::LocalServer local(server::LocalServer::DatabaseBeside(dataFolder));
+///     server::LocalServer local(server::LocalServer::GameDatabase(dataFolder));
 ///     UseHost(local.Url());
 class LocalServer {
 public:
     static constexpr const char* Loopback = "127.0.0.1";
 
-    /// Where a game keeps the database of its own server: next to its data folder, which it may wipe.
-    static std::string DatabaseBeside(const std::string& dataFolder);
+    /// Where a game keeps the database of its own server: in a folder of the data folder, which a wipe of the game's
+    /// saves leaves alone, so that copying the data folder takes the whole game along.
+    static std::string GameDatabase(const std::string& dataFolder);
+    /// The same, once a database that an older game kept beside the data folder has been moved in, and a damaged one
+    /// set aside: the server then starts empty, and the game teaches it the device's save.
+    static std::string ReadyGameDatabase(const std::string& dataFolder);
 
     /// Port 0 is any free one. Throws if the database or the port cannot be had.
-    explicit LocalServer(const std::string& databaseFile, const std::string& address = Loopback, uint16_t port = 0);
+    explicit LocalServer(const std::string& databaseFile, const std::string& address = Loopback, uint16_t port = 0,
+                         size_t connections = HttpListener::DefaultConnections);
 
     /// Such as "http://127.0.0.1:40123". It stands in for all of the game's hosts.
     const std::string& Url() const { return _url; }

@@ -1,20 +1,39 @@
 #include "server/Players.h"
 
+#include "engine/base/Format.h"
 #include "server/Feature.h"
 #include "server/Secrets.h"
 #include "server/UserIds.h"
+
+#include <utility>
 
 namespace server {
 namespace {
 
 constexpr const char* WrongSecret = "This device's secret is missing or wrong";
+constexpr size_t MaxIdLength = 128;
 
 std::string DeviceOf(const Request& request) {
-    constexpr size_t MaxLength = 128;
     std::string device = request.Header("X-Spinner-MpId");
-    if (device.empty() || device.size() > MaxLength)
+    if (device.empty() || device.size() > MaxIdLength)
         throw Refusal(401, "A device id is required");
     return device;
+}
+
+/// The user id that the device's save holds, if it has the form of ours and no player, scripted or real, has it: the
+/// game's own server, when it has lost its database, learns the player back from the save. Later ids come after it.
+std::string FreeClaimedUserId(Backend& backend, const Request& request) {
+    std::string claimed = request.Header("X-Spinner-UserId");
+    const auto number = UserIds::NumberOf(claimed);
+    const bool taken =
+        !backend.Store
+             .QueryOne("SELECT 1 FROM players WHERE user_id = ?1 UNION ALL SELECT 1 FROM people WHERE user_id = ?1",
+                       {claimed})
+             .IsNull();
+    if (!number || taken)
+        return {};
+    UserIds::Reserve(backend, *number);
+    return claimed;
 }
 
 std::optional<Player> PlayerOfRow(const Json& row) {
@@ -65,6 +84,8 @@ void CheckActingIds(Backend& backend, const Request& request, const Json& device
     const std::string second = request.Header("X-Spinner-MpId-2");
     if (second.empty())
         return;
+    if (second.size() > MaxIdLength)
+        throw Refusal(401, Format("A second device id may have {} characters", MaxIdLength));
     const bool taken =
         !backend.Store.QueryOne("SELECT 1 FROM devices WHERE puid = ? AND device_id <> ?", {second, id}).IsNull();
     if (taken || (device["puid"].IsString() && device["puid"].TryString() != second))
@@ -83,6 +104,7 @@ void Confirm(Backend& backend, const Json& device) {
 }
 
 /// Gives the device a new secret, which it has yet to show; or, when it brings one, takes that for good.
+/// Devices without a player beyond the newest few are forgotten, but never the one that asks.
 Json Register(Backend& backend, const std::string& device, const std::string& brought) {
     if (brought.empty())
         backend.IssuedSecret = Secrets::Make();
@@ -91,6 +113,12 @@ Json Register(Backend& backend, const std::string& device, const std::string& br
         INSERT INTO devices (device_id, fingerprint, confirmed, issued_at) VALUES (?1, ?2, ?3, ?4)
         ON CONFLICT (device_id) DO UPDATE SET fingerprint = ?2, confirmed = ?3, issued_at = ?4)",
                         {device, Secrets::Fingerprint(secret), !brought.empty(), backend.Now});
+    backend.Store.Query(R"(
+        DELETE FROM devices WHERE rowid IN (
+            SELECT rowid FROM devices AS d
+            WHERE device_id <> ?1 AND NOT EXISTS (SELECT 1 FROM players AS p WHERE p.device_id = d.device_id)
+            ORDER BY issued_at DESC, rowid DESC LIMIT -1 OFFSET ?2))",
+                        {device, Limits::DevicesWithoutPlayer - 1});
     return backend.Store.QueryOne("SELECT * FROM devices WHERE device_id = ?", {device});
 }
 
@@ -156,19 +184,27 @@ std::optional<Player> Players::Find(Backend& backend, const std::string& userId)
 }
 
 Player Players::Create(Backend& backend, const Request& request) {
-    Player player{UserIds::Next(backend, backend.Dice), DrawGroups(backend)};
+    if (std::cmp_greater_equal(backend.Store.QueryOne("SELECT count(*) AS count FROM players")["count"].TryLong(),
+                               Limits::Players))
+        throw Refusal(507, Format("The server holds {} players, and has no room for more", Limits::Players));
+    std::string userId = FreeClaimedUserId(backend, request);
+    Player player{userId.empty() ? UserIds::Next(backend, backend.Dice) : std::move(userId), DrawGroups(backend)};
     backend.Store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES (?, ?, ?, ?)",
                         {player.UserId, DeviceOf(request), player.Groups, backend.Now});
     return player;
 }
 
 Json Players::Profile(Backend& backend, const Player& player) {
-    const Json row = backend.Store.QueryOne("SELECT profile FROM players WHERE user_id = ?", {player.UserId});
-    return Json::Parse(row["profile"].TryString());
+    return Json::Parse(ProfileText(backend, player));
 }
 
-void Players::StoreProfile(Backend& backend, const Player& player, const Json& profile) {
-    backend.Store.Query("UPDATE players SET profile = ? WHERE user_id = ?", {profile, player.UserId});
+std::string Players::ProfileText(Backend& backend, const Player& player) {
+    const Json row = backend.Store.QueryOne("SELECT profile FROM players WHERE user_id = ?", {player.UserId});
+    return row["profile"].TryString("null");
+}
+
+void Players::StoreProfile(Backend& backend, const Player& player, std::string_view text) {
+    backend.Store.Query("UPDATE players SET profile = ? WHERE user_id = ?", {text, player.UserId});
 }
 
 // A device without a row here, such as one that played before there were secrets, is not yet confirmed.

@@ -45,12 +45,17 @@ std::optional<Player> Identify(Backend& backend, const Request& request);
 /// The same, but a new device is refused too.
 Player Require(Backend& backend, const Request& request);
 std::optional<Player> Find(Backend& backend, const std::string& userId);
-/// A new player for the request's device, in one group of each experiment.
+/// A new player for the request's device, in one group of each experiment. It keeps the user id that the device
+/// names, if that is well-formed and no other player has it, and otherwise takes the next. Refused once the server
+/// holds `Limits::Players`.
 Player Create(Backend& backend, const Request& request);
 
 /// The last upload.
 Json Profile(Backend& backend, const Player& player);
-void StoreProfile(Backend& backend, const Player& player, const Json& profile);
+/// The same, as the device sent it; "null" before the first.
+std::string ProfileText(Backend& backend, const Player& player);
+/// Keeps the JSON text of a profile as it stands, so that it goes back out unchanged.
+void StoreProfile(Backend& backend, const Player& player, std::string_view text);
 
 } // namespace Players
 } // namespace server

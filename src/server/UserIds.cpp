@@ -45,6 +45,8 @@ constexpr Place Places[] = {
     {"peer_moves", "UPDATE peer_moves SET peer = ?1 WHERE peer = ?2"},
     {"peer_moves", "UPDATE peer_moves SET subject = replace(subject, ?1, ?2) WHERE instr(subject, ?1) > 0", true},
     {"peer_orders", "UPDATE peer_orders SET peer = ?1 WHERE peer = ?2"},
+    {"welcomed", "UPDATE welcomed SET user_id = ?1 WHERE user_id = ?2"},
+    {"festival_claims", "UPDATE festival_claims SET user_id = ?1 WHERE user_id = ?2"},
     {"data_edits", "UPDATE data_edits SET user_id = ?1 WHERE user_id = ?2"},
     {"purchases", "UPDATE purchases SET user_id = ?1 WHERE user_id = ?2"},
     {"support_messages", "UPDATE support_messages SET user_id = ?1 WHERE user_id = ?2"},

@@ -85,6 +85,8 @@ TEST_F(LoadingTest, TheStartingValuesArriveOnceEvenIfTheFirstStartIsCutShort) {
 }
 
 TEST_F(LoadingTest, StartingValuesThatAreStillOwedSpareAPlayedProfile) {
+    // Another server that knows nothing of the player starts it afresh.
+    Options.Build.OwnServer = false;
     Start();
     Give(CurrencyType::Coins, 500);
     Device().Transport = std::make_shared<TestServer>(std::make_shared<VirtualClock>());

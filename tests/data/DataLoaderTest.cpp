@@ -58,8 +58,10 @@ protected:
         Seconds(2);
     }
 
-    void MeetAnEmptyServerNextTime() {
-        Device().Transport = std::make_shared<TestServer>(std::make_shared<VirtualClock>());
+    TestServer& MeetAnEmptyServerNextTime() {
+        auto empty = std::make_shared<TestServer>(std::make_shared<VirtualClock>());
+        Device().Transport = empty;
+        return *empty;
     }
 
     void SyncFully() {
@@ -197,6 +199,7 @@ TEST_F(DataLoaderTest, ACacheThatCannotBeWrittenDoesNotStopTheSave) {
 }
 
 TEST_F(DataLoaderTest, AServerThatKnowsNoPlayerStartsAfreshButEveryPlayedProfileIsKept) {
+    Options.Build.OwnServer = false;
     for (const int earned : {11, 22}) {
         Give(Coins, earned);
         MeetAnEmptyServerNextTime();
@@ -205,6 +208,26 @@ TEST_F(DataLoaderTest, AServerThatKnowsNoPlayerStartsAfreshButEveryPlayedProfile
     }
     EXPECT_EQ(CoinsIn("player_data_backup_1"), 1011);
     EXPECT_EQ(CoinsIn("player_data_backup_2"), 1022);
+}
+
+TEST_F(DataLoaderTest, TheGamesOwnServerThatKnowsNoPlayerLearnsThePlayedSave) {
+    Give(Coins, 11);
+    const std::string player = Get<Library>().Get<MeUserData>()->UserId();
+    TestServer& empty = MeetAnEmptyServerNextTime();
+    empty.Backend().Dice = Random(7);
+    Restart();
+    EXPECT_EQ(Balance(Coins), 1011);
+    EXPECT_EQ(Get<Library>().Get<MeUserData>()->UserId(), player);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("player_data_backup_1")));
+    EXPECT_EQ(empty.StoredProfile()["Currencies"]["Coins"].TryLong(), 1011);
+    EXPECT_EQ(empty.StoredProfile()["UserData"]["UserId"], player);
+
+    // Without a save, the device is a new player.
+    MeetAnEmptyServerNextTime();
+    Kill();
+    std::filesystem::remove(PathOf("player_data_stable"));
+    Start();
+    EXPECT_EQ(Balance(Coins), 1000);
 }
 
 TEST_F(DataLoaderTest, AFirstSaveThatFailsIsReportedAndTriedAgain) {

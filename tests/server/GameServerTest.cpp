@@ -1,7 +1,9 @@
 #include "server/GameServer.h"
 
+#include "engine/base/Format.h"
 #include "engine/system/DiskFileSystem.h"
 #include "engine/system/VirtualClock.h"
+#include "server/Limits.h"
 #include "server/features/DataEdits.h"
 #include "tests/support/TempFolder.h"
 
@@ -116,6 +118,103 @@ TEST_F(GameServerTest, ABadRequestChangesNothing) {
     }
     EXPECT_TRUE(Download().Has("no_data"));
     EXPECT_TRUE(Server.Current().Store.Query("SELECT * FROM telemetry").empty());
+}
+
+Json Nested(int depth, Json value = 1) {
+    for (int level = 0; level < depth; ++level)
+        value = Json::Array({std::move(value)});
+    return value;
+}
+
+Json Events(size_t count, const Json& event) {
+    Json events = Json::Array();
+    for (size_t index = 0; index < count; ++index)
+        events.Add(event);
+    return Json::Object({{"Events", std::move(events)}});
+}
+
+TEST_F(GameServerTest, WhatTheGameCannotSendIsRefusedAndWhatItCanIsReadBack) {
+    using server::Limits::KiB;
+    const auto profile = [](const Json& inner) { return Json::Object({{"SerializedAt", 5}, {"X", inner}}).ToText(); };
+    const auto fame = [](int64_t fame, size_t name) {
+        return Json::Object({{"Fame", fame}, {"UserName", std::string(name, 'a')}, {"TeamName", "Tiles"}}).ToText();
+    };
+    const std::string longest(server::Limits::NameCharacters, 'a');
+    const struct {
+        const char *Path, *What;
+        std::string Body;
+        int Status;
+    } cases[] = {
+        {"/api/profiles/", "nests one level too deep", profile(Nested(Json::MaxDepth - 1)), 400},
+        {"/api/profiles/", "is not UTF-8", std::string(R"({"SerializedAt": 5, "X": "caf)") + "\xE9\"}", 400},
+        {"/api/profiles/", "is too large", profile(std::string(server::Limits::ProfileBytes, 'x')), 413},
+        {"/input/", "has more fame than the chapters pay", fame(2801, 5), 400},
+        {"/input/", "has negative fame", fame(-1, 5), 400},
+        {"/input/", "has a long name", fame(10, server::Limits::NameCharacters + 1), 400},
+        {"/api/telemetry/", "has too many events", Events(server::Limits::BatchEvents + 1, Json::Object()).ToText(),
+         413},
+        {"/api/telemetry/", "has a long event", Events(1, Json::Object({{"Data", std::string(4 * KiB, 'x')}})).ToText(),
+         413},
+        {"/proc/support_submit/", "has a long message",
+         Json::Object({{"Message", std::string(server::Limits::SupportMessageCharacters + 1, 'x')}}).ToText(), 400},
+        {"/proc/purchased/", "is too large",
+         Json::Object({{"Id", "coins"}, {"TransactionId", std::string(2 * KiB, '7')}}).ToText(), 413},
+    };
+    Upload();
+    for (const auto& refused : cases)
+        EXPECT_EQ(Send("PUT", refused.Path, refused.Body).Status, refused.Status)
+            << refused.Path << " " << refused.What;
+    EXPECT_EQ(Download()["ProfileData"]["SerializedAt"], 5);
+    EXPECT_TRUE(Server.Current().Store.Query("SELECT * FROM fame").empty());
+    EXPECT_TRUE(Server.Current().Store.Query("SELECT * FROM telemetry").empty());
+    EXPECT_TRUE(Server.Current().Store.Query("SELECT * FROM purchases").empty());
+
+    // The game parses the answer, which holds the profile one level deeper, with the same limit.
+    const std::string deepest = profile(Nested(Json::MaxDepth - 2, "Zoë"));
+    ASSERT_EQ(Send("PUT", "/api/profiles/", "\xEF\xBB\xBF" + deepest).Status, 200);
+    const Json answer = Json::Parse(Send("GET", "/api/profiles/").Body);
+    EXPECT_EQ(answer["ProfileData"], Json::Parse(deepest));
+    EXPECT_EQ(Send("PUT", "/input/", fame(2800, server::Limits::NameCharacters)).Status, 200);
+    EXPECT_EQ(Json::Parse(Put("/top/", Json::Object()).ToText())["FameTop"][0]["Name"], longest);
+}
+
+TEST_F(GameServerTest, EachPlayerKeepsItsNewestAndNobodyPushesOutAnother) {
+    namespace Limits = server::Limits;
+    const auto count = [&](const char* table, const char* column, const char* text) {
+        return Server.Current()
+            .Store.QueryOne(Format("SELECT count(*) AS n FROM {} WHERE {} LIKE ?", table, column).c_str(), {text})["n"]
+            .TryLong();
+    };
+    Upload();
+    Put("/api/telemetry/", Events(3, Json::Object({{"Key", "mine"}})));
+    Put("/proc/support_submit/", Json::Object({{"Message", "mine"}}));
+    for (size_t purchase = 0; purchase < Limits::PurchasesPerPlayer + 5; ++purchase)
+        Put("/proc/purchased/", Json::Object({{"Id", "coins"}, {"TransactionId", Format("t{}", purchase)}}));
+
+    Device = "stranger";
+    for (int batch = 0; batch < 3; ++batch)
+        Put("/api/telemetry/", Events(Limits::BatchEvents, Json::Object({{"Key", "noise"}})));
+    for (size_t message = 0; message < Limits::SupportMessagesPerPlayer + 2; ++message)
+        Put("/proc/support_submit/", Json::Object({{"Message", "noise"}}));
+
+    EXPECT_EQ(count("telemetry", "event", "%mine%"), 3);
+    EXPECT_EQ(count("telemetry", "event", "%noise%"), Limits::EventsPerPlayer);
+    EXPECT_EQ(count("support_messages", "form", "%mine%"), 1);
+    EXPECT_EQ(count("support_messages", "form", "%noise%"), Limits::SupportMessagesPerPlayer);
+    EXPECT_EQ(count("purchases", "transaction_id", "t%"), Limits::PurchasesPerPlayer);
+    EXPECT_EQ(count("purchases", "transaction_id", "t4"), 0);
+}
+
+TEST_F(GameServerTest, TheServerHoldsSoManyPlayers) {
+    for (size_t player = 0; player < server::Limits::Players; ++player) {
+        Device = std::to_string(player);
+        Upload();
+    }
+    Device = "one more";
+    EXPECT_EQ(Send("PUT", "/api/profiles/", R"({"SerializedAt": 5})").Status, 507);
+    EXPECT_TRUE(Download().Has("no_data"));
+    Device = "0";
+    EXPECT_EQ(Send("PUT", "/api/profiles/", R"({"SerializedAt": 6})").Status, 200);
 }
 
 TEST_F(GameServerTest, ContentComesOnlyFromItsFolder) {

@@ -1,6 +1,8 @@
+#include "engine/base/Format.h"
 #include "engine/system/VirtualClock.h"
 #include "server/Feature.h"
 #include "server/GameServer.h"
+#include "server/Limits.h"
 #include "server/Players.h"
 #include "server/Secrets.h"
 
@@ -147,24 +149,66 @@ TEST_F(IdentityTest, ABodyThatNamesAnotherPlayerAsTheActingOneIsRefused) {
     EXPECT_EQ(upload("nobody"), 200) << "an id that names nobody is a left-over, not another player";
 }
 
-TEST_F(IdentityTest, AHubConnectionNeedsTheSecretOfAPlayer) {
-    const Device ann = Register("ann"), bob = Register("bob");
-    const auto connect = [&](server::HeaderList headers) {
-        try {
-            server::Database::Transaction transaction(Server.Current().Store);
-            return server::Players::Connect(Server.Current(), {"POST", "/ws/realtime/negotiate", headers, ""}).UserId;
-        } catch (const server::Refusal& refusal) {
-            return std::to_string(refusal.Status);
-        }
-    };
-    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-MpId-2", "ann"}}), UserOf(ann));
-    EXPECT_EQ(connect({}), "401");
-    EXPECT_EQ(connect({{SecretHeader, server::Secrets::Make()}}), "401");
-    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-UserId", UserOf(bob)}}), "403");
-    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-MpId-2", "bob"}}), "403");
+/// A hub connection that nobody reads.
+class SilentPeer final : public server::HubPeer {
+public:
+    void Send(std::string) override {}
+    void Close() override {}
+};
 
+/// Both of the requests that open a hub connection, the negotiate and the upgrade, name the player by the secret.
+TEST_F(IdentityTest, AHubConnectionNeedsTheSecretOfAPlayerAndARefusalChangesNothing) {
+    const Device ann = Register("ann"), bob = Register("bob");
     const std::string fresh = Issued(Send({"new-phone"}, "GET", "/api/time/"));
-    EXPECT_EQ(connect({{SecretHeader, fresh}}), "401") << "a device without a player has nothing to connect";
+    const std::string before = Dump();
+    const auto connect = [&](server::HeaderList headers) {
+        const auto peer = std::make_shared<SilentPeer>();
+        const std::optional<server::Answer> refused = Server.OpenHub({"GET", "/ws/realtime", headers, ""}, peer);
+        Server.HubClosed(*peer);
+        const server::Answer negotiate = Server.Handle({"POST", "/ws/realtime/negotiate", headers, ""});
+        EXPECT_EQ(negotiate.Status, refused ? refused->Status : 200);
+        return negotiate.Status == 200
+                   ? "open"
+                   : Format("{} {}", negotiate.Status, Json::Parse(negotiate.Body)["Message"].TryString());
+    };
+    const std::string wrong = "401 This device's secret is missing or wrong";
+    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-MpId-2", "ann"}, {"X-Spinner-UserId", UserOf(ann)}}),
+              "open");
+    EXPECT_EQ(connect({}), wrong);
+    EXPECT_EQ(connect({{"X-Spinner-UserId", UserOf(ann)}, {"X-Spinner-MpId-2", "ann"}}), wrong);
+    EXPECT_EQ(connect({{SecretHeader, server::Secrets::Make()}}), wrong);
+    EXPECT_EQ(connect({{SecretHeader, "short"}}), wrong);
+    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-UserId", UserOf(bob)}}),
+              "403 That user belongs to another device");
+    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-MpId-2", "bob"}}),
+              "403 That second device id belongs to another device");
+    EXPECT_EQ(connect({{SecretHeader, fresh}}), "401 This device has no player yet")
+        << "a device without a player has nothing to connect";
+    EXPECT_TRUE(Dump() == before);
+}
+
+/// Each device that comes without a player leaves a row; a stream of new ones must not fill the disk.
+TEST_F(IdentityTest, DevicesWithoutAPlayerAreForgottenOldestFirstAndLoseNothingByIt) {
+    const Device ann = Register("ann");
+    Device early{"early"};
+    early.Secret = Issued(Send(early, "GET", "/api/time/"));
+    ASSERT_EQ(Send(early, "GET", "/api/time/").Status, 200);
+    const auto rows = [&] {
+        return Server.Current().Store.QueryOne("SELECT count(*) AS n FROM devices")["n"].TryLong();
+    };
+    for (size_t stranger = 0; stranger < server::Limits::DevicesWithoutPlayer + 20; ++stranger)
+        Send({std::to_string(stranger)}, "GET", "/api/time/");
+    EXPECT_EQ(rows(), server::Limits::DevicesWithoutPlayer + 1);
+    EXPECT_EQ(Send({"ann", server::Secrets::Make()}, "GET", "/api/profiles/").Status, 401)
+        << "a player's device is never forgotten";
+    EXPECT_EQ(Send(early, "PUT", "/api/profiles/", R"({"SerializedAt": 5})").Status, 200)
+        << "a forgotten one is known again by the secret that it shows";
+    EXPECT_EQ(Send({"early", server::Secrets::Make()}, "GET", "/api/profiles/").Status, 401);
+
+    const server::Answer second =
+        Send({"phone"}, "GET", "/api/time/", "{}", {{"X-Spinner-MpId-2", std::string(129, '2')}});
+    EXPECT_EQ(second.Status, 401);
+    EXPECT_TRUE(Server.Current().Store.QueryOne("SELECT 1 FROM devices WHERE device_id = 'phone'").IsNull());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "server/LocalServer.h"
 
 #include "engine/base/Format.h"
+#include "engine/system/DiskFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 #include <arpa/inet.h>
@@ -90,7 +91,7 @@ TEST_F(LocalServerTest, MalformedAndOversizedRequestsChangeNothing) {
         {"\x16\x03\x01 nonsense\r\n\r\n", 400},
         {whole.substr(0, whole.size() - 1), 400},
         {Message("PUT", "ann", "", std::string(100'000, '[')), 400},
-        {Message("PUT", "ann", "", profile + std::string(server::GameServer::MaxBodyBytes, ' ')), 413},
+        {Message("PUT", "ann", "", profile + std::string(server::Limits::ProfileBytes, ' ')), 413},
         {Message("PUT", "ann", std::string(20'000, 'x'), profile), 431},
     };
     for (const auto& [bytes, status] : cases) {
@@ -101,9 +102,27 @@ TEST_F(LocalServerTest, MalformedAndOversizedRequestsChangeNothing) {
     EXPECT_EQ(StoredStamp("ann"), 1);
 }
 
-TEST(LocalServerDatabase, LiesOutsideTheDataFolder) {
+TEST(LocalServerDatabase, LiesInTheDataFolderWhichAWipeLeavesAlone) {
     for (const char* folder : {"/games/a", "/games/a/", "/games/a/."})
-        EXPECT_EQ(server::LocalServer::DatabaseBeside(folder), "/games/a-server/pairtile.db");
+        EXPECT_EQ(server::LocalServer::GameDatabase(folder), "/games/a/Server/pairtile.db");
+}
+
+TEST_F(LocalServerTest, TheGamesDatabaseMovesInFromBesideTheFolderAndADamagedOneIsSetAside) {
+    Local.emplace(Folder / "game-server/pairtile.db");
+    Upload("ann", 7);
+    Local.reset();
+    const std::string database = server::LocalServer::ReadyGameDatabase(Folder / "game");
+    EXPECT_FALSE(std::filesystem::exists(Folder / "game-server"));
+    Local.emplace(database);
+    EXPECT_EQ(StoredStamp("ann"), 7);
+
+    Local.reset();
+    const std::string damage = "Someone wrote a note in here.";
+    DiskFileSystem().Write(database, damage);
+    EXPECT_EQ(server::LocalServer::ReadyGameDatabase(Folder / "game"), database);
+    EXPECT_EQ(DiskFileSystem().Read(Folder / "game/Server/pairtile_damaged_1.db"), damage);
+    Local.emplace(database);
+    EXPECT_TRUE(Download("ann").Body.Has("no_data"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "server/world/World.h"
 #include "engine/base/Parse.h"
+#include "engine/net/HubProtocol.h"
 #include "engine/system/VirtualClock.h"
 #include "server/GameServer.h"
 #include "server/Players.h"
@@ -14,15 +15,34 @@ namespace {
 
 using server::Peers::Order;
 
+/// What the hub pushed to a player.
+struct Push {
+    std::string UserId;
+    std::string Method;
+    Json Argument;
+};
+
+/// A player's hub connection, which notes each push.
+class Listener final : public server::HubPeer {
+public:
+    Listener(std::vector<Push>& pushes, std::string userId) : _pushes(pushes), _userId(std::move(userId)) {}
+
+    void Send(std::string message) override {
+        for (const std::string& record : HubProtocol::TakeRecords(message)) {
+            const Json push = Json::TryParse(record).value_or(Json());
+            if (HubProtocol::TypeOf(push) == HubProtocol::MessageType::Invocation)
+                _pushes.push_back({_userId, push["target"].TryString(), push["arguments"][0]});
+        }
+    }
+    void Close() override {}
+
+private:
+    std::vector<Push>& _pushes;
+    std::string _userId;
+};
+
 class WorldTest : public testing::Test {
 protected:
-    WorldTest() {
-        Server.Deliver = [this](std::vector<server::Push> pushes) {
-            for (server::Push& push : pushes)
-                Pushes.push_back(std::move(push));
-        };
-    }
-
     server::Backend& Backend() { return Server.Current(); }
     /// Runs one step of the server's clock each second.
     void Seconds(int seconds) {
@@ -38,7 +58,7 @@ protected:
         Server.Change([&](server::Backend& backend) { result = change(backend); });
         return result;
     }
-    /// A real player, in the team.
+    /// A real player, in the team, whose hub connection is open.
     std::string Player(std::string device, int64_t team) {
         const std::string secret =
             server::Request{.Headers = Server.Handle({"GET", "/api/time/", {{"X-Spinner-MpId", device}}, ""}).Headers}
@@ -51,14 +71,17 @@ protected:
         const std::string user = Json::Parse(created.Body)["UserId"].TryString();
         if (team != 0)
             Do([&](server::Backend& backend) { return server::World::Join(backend, team, user), 0; });
+        const auto listener = Listeners.emplace_back(std::make_shared<Listener>(Pushes, user));
+        EXPECT_FALSE(Server.OpenHub({"GET", "/ws/realtime", {{server::Players::SecretHeader, secret}}, ""}, listener));
+        Server.HubReceived(*listener, HubProtocol::HandshakeRequest());
         return user;
     }
     int64_t Plead(const std::string& user) {
         return Do([&](server::Backend& backend) { return server::World::Plead(backend, user, 5); });
     }
-    std::vector<server::Push> PushesTo(const std::string& user, std::string_view method) {
-        std::vector<server::Push> found;
-        for (const server::Push& push : Pushes) {
+    std::vector<Push> PushesTo(const std::string& user, std::string_view method) {
+        std::vector<Push> found;
+        for (const Push& push : Pushes) {
             if (push.UserId == user && push.Method == method)
                 found.push_back(push);
         }
@@ -78,7 +101,8 @@ protected:
 
     VirtualClock Clock;
     server::GameServer Server{server::Database::InMemory, Clock, 1};
-    std::vector<server::Push> Pushes;
+    std::vector<Push> Pushes;
+    std::vector<std::shared_ptr<Listener>> Listeners;
     /// The largest team, which is open.
     static constexpr int64_t Tamers = 101;
 };
@@ -149,9 +173,9 @@ TEST_F(WorldTest, MatesAnswerAPleaWithinTwoMinutesOneLifeAtATime) {
     EXPECT_THAT(PushesTo(mate, "PleadUpdated"), testing::SizeIs(1));
     Seconds(120);
 
-    const std::vector<server::Push> answers = PushesTo(me, "PleadUpdated");
+    const std::vector<Push> answers = PushesTo(me, "PleadUpdated");
     ASSERT_THAT(answers, testing::Not(testing::IsEmpty()));
-    for (int64_t progress = 1; const server::Push& answer : answers) {
+    for (int64_t progress = 1; const Push& answer : answers) {
         EXPECT_EQ(answer.Argument["id"], plea);
         EXPECT_EQ(answer.Argument["progress"], progress++);
         EXPECT_EQ(answer.Argument["requesterUserId"], me);
@@ -171,7 +195,7 @@ TEST_F(WorldTest, AnOrderedReplyTakesThePlaceOfTheRulesForTheNextPleaAlone) {
     Seconds(29);
     EXPECT_THAT(PushesTo(me, "PleadUpdated"), testing::IsEmpty());
     Seconds(1);
-    const std::vector<server::Push> answers = PushesTo(me, "PleadUpdated");
+    const std::vector<Push> answers = PushesTo(me, "PleadUpdated");
     ASSERT_THAT(answers, testing::SizeIs(1));
     EXPECT_EQ(answers[0].Argument["progress"], 1);
     Seconds(600);
@@ -222,11 +246,11 @@ TEST_F(WorldTest, MatesChatAndComeAndGoNowAndThenAndAcceptFriendInvites) {
         return 0;
     });
     Seconds(7200 + 180);
-    const std::vector<server::Push> lines = PushesTo(me, "ChatUpdated");
+    const std::vector<Push> lines = PushesTo(me, "ChatUpdated");
     EXPECT_GE(lines.size(), 2u);
-    for (const server::Push& line : lines)
+    for (const Push& line : lines)
         EXPECT_TRUE(server::World::IsScripted(Backend(), line.Argument["userId"].TryString()));
-    const std::vector<server::Push> comings = PushesTo(me, "UserStatusChanged");
+    const std::vector<Push> comings = PushesTo(me, "UserStatusChanged");
     ASSERT_GE(comings.size(), 2u);
     EXPECT_THAT(comings.back().Argument["event"].TryInt(), testing::AnyOf(1, 2));
     EXPECT_FALSE(comings.back().Argument["name"].TryString().empty());

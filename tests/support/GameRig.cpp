@@ -13,6 +13,8 @@
 #include "game/match/records/PairtileCache.h"
 #include "game/tutorial/TutorialRows.h"
 #include "net/telemetry/TelemetryJournal.h"
+#include "server/LocalServer.h"
+#include "tests/support/TestServer.h"
 #include "ui/windows/WiredExtensions.h"
 
 GameRig::GameRig(int screenWidth) : TestRig(screenWidth) {}
@@ -30,6 +32,8 @@ void GameRig::Launch() {
     if (FindScene(GameScenes::Loading) || FindScene(GameScenes::Main))
         Fail("the game is running already");
     TheEngine().Services().BindType<TelemetryJournal>();
+    if (ServerInDataFolder)
+        Device().Server().KeepDatabaseIn(server::LocalServer::ReadyGameDatabase(Device().Folder()));
     TheEngine().Start(std::make_unique<Game>(Options));
     if (!IsNewPlayer)
         Get<SignalBus>().Subscribe<LoadCompletedSignal>(&_listener,
@@ -66,6 +70,8 @@ void GameRig::Quit() {
 
 void GameRig::Kill() {
     Reboot();
+    if (ServerInDataFolder)
+        Device().Server().CloseDatabase();
 }
 
 void GameRig::Restart() {

@@ -48,6 +48,9 @@ public:
     bool IsNewPlayer = false;
     /// Such a profile also has every tutorial behind it, unless this is cleared.
     bool SkipsTutorial = true;
+    /// The server keeps its database in the data folder, and opens it as the game starts and closes it as the game
+    /// ends, as the game's own server does.
+    bool ServerInDataFolder = false;
 
 protected:
     Scene& CurrentScene() const override;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class TestServer;
 
@@ -21,6 +22,8 @@ public:
     TestServer& Server() const { return *_server; }
     /// For the next headless engine. Each gets the seed after that of the one before.
     EngineOptions NextOptions();
+    /// Copies the data folder to a new one, which the engines made from now on use.
+    void CopyFolder();
 
     uint64_t Seed = 1;
     int ScreenWidth = 540;
@@ -29,11 +32,14 @@ public:
     std::shared_ptr<IFileSystem> Files;
     /// Replaces the road to `Server` for the engines that follow.
     std::shared_ptr<IHttpTransport> Transport;
+    /// Replaces the hub's road to `Server` for the engines that follow.
+    std::shared_ptr<IHubTransport> HubTransport;
     /// Draws for the engines that follow, which are then no longer headless.
     std::shared_ptr<IRenderer> Renderer;
 
 private:
     std::filesystem::path _folder;
+    std::vector<std::filesystem::path> _earlierFolders;
     std::shared_ptr<VirtualClock> _clock = std::make_shared<VirtualClock>();
     std::shared_ptr<TestServer> _server;
 };

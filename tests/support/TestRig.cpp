@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutQueue.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "tests/support/TestServer.h"
 
 #include <cmath>
 
@@ -63,6 +64,7 @@ void TestRig::Frames(int count) {
     constexpr auto FrameLength = TimeSpan::FromTicks(TimeSpan::TicksPerSecond / FramesPerSecond + 1);
     for (int frame = 0; frame < count; ++frame) {
         _device.Clock().Advance(FrameLength);
+        _device.Server().PumpHub();
         if (_engine->Get<Lifecycle>().HasFocus())
             _engine->Step(1.0f / FramesPerSecond);
     }

@@ -1,12 +1,14 @@
 #include "tests/support/TestServer.h"
 
 #include "engine/base/Format.h"
+#include "engine/net/HubProtocol.h"
 #include "server/GameServer.h"
 #include "server/Players.h"
 #include "server/features/DataEdits.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
 
+#include <deque>
 #include <functional>
 #include <limits>
 
@@ -97,6 +99,67 @@ std::string PathOfUrl(const std::string& url) {
 
 } // namespace
 
+/// One hub connection, as both of its ends see it.
+struct TestServer::HubLink {
+    std::string Path;
+    std::string UserId;
+    std::shared_ptr<IHubSocketListener> Listener;
+    std::shared_ptr<HubServerEnd> Peer;
+    bool Open = false;
+    bool Ended = false;
+    /// What the hub has sent, and when it arrives.
+    std::deque<std::pair<TimeSpan, std::string>> ToGame;
+    /// Set once the end is decided, which the next pump delivers.
+    std::optional<std::string> Ending;
+};
+
+class TestServer::HubServerEnd final : public server::HubPeer {
+public:
+    HubServerEnd(TestServer& server, HubLink& link) : _server(server), _link(link) {}
+
+    void Send(std::string message) override {
+        if (_link.Ending)
+            return;
+        const double delay = _server.TroubleOf({.Path = _link.Path}).DelaySeconds;
+        if (delay != std::numeric_limits<double>::infinity())
+            _link.ToGame.emplace_back(_server._deviceClock->Monotonic() + TimeSpan::FromSeconds(delay),
+                                      std::move(message));
+    }
+    void Close() override {
+        if (!_link.Ending)
+            _link.Ending = "";
+    }
+
+private:
+    TestServer& _server;
+    HubLink& _link;
+};
+
+class TestServer::HubClientEnd final : public IHubSocket {
+public:
+    HubClientEnd(TestServer& server, std::shared_ptr<HubLink> link) : _server(server), _link(std::move(link)) {}
+    ~HubClientEnd() override { Close(); }
+
+    void Send(std::string text) override {
+        if (!_link->Open || _link->Ended || _link->Ending)
+            return;
+        for (std::string& record : HubProtocol::TakeRecords(text)) {
+            if (_server.Overhear(*_link, record))
+                _server.Server().HubReceived(*_link->Peer, record + HubProtocol::RecordSeparator);
+        }
+    }
+    void Close() override {
+        if (!_link->Ended && !_link->Ending) {
+            _link->Ending = "";
+            _link->ToGame.clear();
+        }
+    }
+
+private:
+    TestServer& _server;
+    std::shared_ptr<HubLink> _link;
+};
+
 class TestServer::Clock final : public IClock {
 public:
     explicit Clock(const IClock& device) : Origin(device.UtcNow() - device.Monotonic()), _device(device) {}
@@ -114,7 +177,13 @@ private:
 TestServer::TestServer(std::shared_ptr<VirtualClock> deviceClock)
     : _deviceClock(std::move(deviceClock)), _clock(std::make_unique<Clock>(*_deviceClock)) {}
 
-TestServer::~TestServer() = default;
+TestServer::~TestServer() {
+    // A connection that the game closed last is told so by no further pump, and would hold its listener for ever.
+    for (const std::shared_ptr<HubLink>& link : _hubLinks) {
+        link->Listener.reset();
+        link->Peer.reset();
+    }
+}
 
 std::unique_ptr<IHttpTransfer> TestServer::Start(HttpRequest request) {
     server::Request arrived{
@@ -129,6 +198,110 @@ std::unique_ptr<IHttpTransfer> TestServer::Start(HttpRequest request) {
         response = HttpResponse::Failure("Timeout was reached");
     return std::make_unique<PendingAnswer>(_deviceClock, std::min(trouble.DelaySeconds, request.TimeLimitSeconds),
                                            std::move(response));
+}
+
+std::unique_ptr<IHubSocket> TestServer::Open(HubSocketRequest request, std::shared_ptr<IHubSocketListener> listener) {
+    auto link = std::make_shared<HubLink>(HubLink{.Path = PathOfUrl(request.Url),
+                                                  .UserId = request.Headers.Find("X-Spinner-UserId").value_or(""),
+                                                  .Listener = std::move(listener)});
+    server::Request arrived{"GET", link->Path, {request.Headers.begin(), request.Headers.end()}, {}};
+    const Trouble trouble = TroubleOf(arrived);
+    Exchange& exchange = _exchanges.emplace_back(Exchange{arrived});
+    if (trouble.Disconnected) {
+        link->Ending = "The hub cannot be reached: Could not connect to server";
+    } else if (trouble.Status != 0) {
+        link->Ending = Format("The hub refused the connection: {} Forced", trouble.Status);
+        exchange.Status = trouble.Status;
+    } else {
+        link->Peer = std::make_shared<HubServerEnd>(*this, *link);
+        if (const std::optional<server::Answer> refusal = Server().OpenHub(arrived, link->Peer)) {
+            link->Ending = Format("The hub refused the connection: {} {}", refusal->Status, refusal->Body);
+            exchange.Status = refusal->Status;
+        } else {
+            link->Open = true;
+            exchange.Status = 101;
+        }
+    }
+    _hubLinks.push_back(link);
+    return std::make_unique<HubClientEnd>(*this, link);
+}
+
+void TestServer::PumpHub() {
+    // The other players act on the server's clock, as the real server's listener has them do every second.
+    if (_server && _server->Current().Now != _advancedAt) {
+        _advancedAt = _server->Current().Now;
+        _server->Advance();
+    }
+    // What the game does on hearing may open connections, or end them.
+    const std::vector<std::shared_ptr<HubLink>> links = _hubLinks;
+    for (const std::shared_ptr<HubLink>& link : links) {
+        if (link->Open && !link->Ending && TroubleOf({.Path = link->Path}).Disconnected)
+            link->Ending = "The hub connection was lost: Connection reset by peer";
+        while (!link->Ended && !link->ToGame.empty() && link->ToGame.front().first <= _deviceClock->Monotonic()) {
+            std::string message = std::move(link->ToGame.front().second);
+            link->ToGame.pop_front();
+            std::string records = message;
+            for (const std::string& record : HubProtocol::TakeRecords(records)) {
+                const Json push = Json::TryParse(record).value_or(Json());
+                if (HubProtocol::TypeOf(push) == HubProtocol::MessageType::Invocation)
+                    _hubPushes.push_back(Json::Object(
+                        {{"user", link->UserId}, {"target", push["target"]}, {"arguments", push["arguments"]}}));
+            }
+            link->Listener->Received(std::move(message));
+        }
+        if (!link->Ended && link->Ending && link->ToGame.empty())
+            EndHubLink(*link, *link->Ending);
+    }
+    std::erase_if(_hubLinks, [](const auto& link) { return link->Ended; });
+}
+
+void TestServer::EndHubLink(HubLink& link, std::string error) {
+    link.Ended = true;
+    if (link.Open)
+        Server().HubClosed(*link.Peer);
+    if (const auto listener = std::exchange(link.Listener, nullptr))
+        listener->Closed(std::move(error));
+}
+
+bool TestServer::Overhear(HubLink& link, const std::string& record) {
+    const Json message = Json::TryParse(record).value_or(Json());
+    if (HubProtocol::TypeOf(message) != HubProtocol::MessageType::Invocation)
+        return true;
+    _hubCalls.push_back(
+        Json::Object({{"user", link.UserId}, {"target", message["target"]}, {"arguments", message["arguments"]}}));
+    const auto scripted = _scriptedHubCalls.find(message["target"].TryString());
+    if (scripted == _scriptedHubCalls.end())
+        return true;
+    if (const std::string id = message["invocationId"].TryString(); !id.empty())
+        link.Peer->Send(HubProtocol::Completion(id, HubProtocol::WireKeys(scripted->second)));
+    return false;
+}
+
+std::vector<Json> TestServer::HubCalls(std::string_view method) const {
+    std::vector<Json> calls;
+    for (const Json& call : _hubCalls) {
+        if (method.empty() || call["target"].TryString() == method)
+            calls.push_back(call);
+    }
+    return calls;
+}
+
+std::vector<Json> TestServer::HubPushes(std::string_view method) const {
+    std::vector<Json> pushes;
+    for (const Json& push : _hubPushes) {
+        if (method.empty() || push["target"].TryString() == method)
+            pushes.push_back(push);
+    }
+    return pushes;
+}
+
+void TestServer::ScriptHubCall(std::string method, Json envelope) {
+    _scriptedHubCalls[std::move(method)] = std::move(envelope);
+}
+
+int TestServer::OpenHubConnections() const {
+    return static_cast<int>(
+        std::ranges::count_if(_hubLinks, [](const auto& link) { return link->Open && !link->Ended; }));
 }
 
 TestServer::Trouble TestServer::TroubleOf(const server::Request& request) const {
@@ -156,6 +329,9 @@ HttpResponse TestServer::Exchanged(server::Request request, const Trouble& troub
     server::Answer answer =
         trouble.Status != 0 ? Server().Reject(trouble.Status, "Forced") : Server().Handle(exchange.Request);
     exchange.Status = answer.Status;
+    // Before the next batch can trim them away.
+    if (exchange.Request.Path.find("/telemetry") != std::string::npos)
+        CollectTelemetry();
     HttpResponse response{.Status = answer.Status, .Body = std::move(answer.Body)};
     for (const auto& [name, value] : answer.Headers)
         response.Headers.Set(name, value);
@@ -198,6 +374,7 @@ void TestServer::BeginMaintenance(TimeSpan announced) {
 
 void TestServer::Recover() {
     _troubles.clear();
+    _scriptedHubCalls.clear();
 }
 
 void TestServer::DemandVersion(std::string version) {
@@ -317,20 +494,45 @@ std::vector<server::Request> TestServer::Requests(std::string_view method, std::
 }
 
 std::vector<Json> TestServer::Telemetry(std::string_view key) {
+    CollectTelemetry();
     std::vector<Json> events;
-    for (const Json& row : Backend().Store.Query(
-             "SELECT event FROM telemetry WHERE ?1 IN ('', json_extract(event, '$.Key')) ORDER BY id", {key}))
-        events.push_back(Json::Parse(row["event"].TryString()));
+    for (const Json& event : _heardTelemetry) {
+        if (key.empty() || event["Key"].TryString() == key)
+            events.push_back(event);
+    }
     return events;
+}
+
+void TestServer::CollectTelemetry() {
+    // A database opened anew numbers its rows from the start again.
+    const int64_t last =
+        Backend().Store.QueryOne("SELECT COALESCE(MAX(id), 0) AS last FROM telemetry")["last"].TryLong();
+    if (last < _heardUpTo)
+        _heardUpTo = 0;
+    for (const Json& row :
+         Backend().Store.Query("SELECT id, event FROM telemetry WHERE id > ? ORDER BY id", {_heardUpTo})) {
+        _heardTelemetry.push_back(Json::Parse(row["event"].TryString()));
+        _heardUpTo = row["id"].TryLong();
+    }
 }
 
 server::Backend& TestServer::Backend() {
     return Server().Current();
 }
 
+void TestServer::KeepDatabaseIn(std::string file) {
+    _server.reset();
+    _databaseFile = std::move(file);
+}
+
+void TestServer::CloseDatabase() {
+    _server.reset();
+}
+
 server::GameServer& TestServer::Server() {
     if (!_server) {
-        _server = std::make_unique<server::GameServer>(server::Database::InMemory, *_clock, 1);
+        _server = std::make_unique<server::GameServer>(
+            _databaseFile.empty() ? server::Database::InMemory : _databaseFile, *_clock, 1);
         // Newcomers to the world would ask the player to be friends at random; a test that wants them says so.
         PeerRule("Newcomer", "Invites", 0);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/net/IHttpTransport.h"
+#include "engine/net/IHubTransport.h"
 #include "engine/system/VirtualClock.h"
 #include "server/Request.h"
 
 #include <functional>
+#include <map>
 
 namespace server {
 class GameServer;
@@ -12,10 +14,13 @@ struct Backend;
 } // namespace server
 
 /// The real server's handlers behind an in-process transport, with the troubles that a test can arrange.
-/// It stands in for every host, keeps its database in memory, and follows the test's virtual clock.
+/// It stands in for every host, keeps its database in memory unless it is told of a file, and follows the test's
+/// virtual clock. It carries the realtime hub's connections too: what the game sends is handled at once, and what the
+/// hub sends arrives at the next frame, or later as a delay says.
 ///
-/// Wherever a `path` is asked for, it is a part of the request's path, and an empty one matches every request.
-class TestServer final : public IHttpTransport {
+/// Wherever a `path` is asked for, it is a part of the request's path, and an empty one matches every request. The
+/// hub's connections open at "/ws/realtime": a trouble there ends those that are open.
+class TestServer final : public IHttpTransport, public IHubTransport {
 public:
     /// How `Spoil` damages an answer that the handler gave.
     enum class Damage {
@@ -44,6 +49,20 @@ public:
 
     /// The server handles the request at once; only its answer takes time.
     std::unique_ptr<IHttpTransfer> Start(HttpRequest request) override;
+    std::unique_ptr<IHubSocket> Open(HubSocketRequest request, std::shared_ptr<IHubSocketListener> listener) override;
+    /// Lets the server do what is due by its clock, hands the game what the hub has sent, and ends the connections
+    /// that a trouble breaks. Each frame runs it.
+    void PumpHub();
+    /// The hub's connections that are open.
+    int OpenHubConnections() const;
+    /// The hub's methods that were called since the last `ForgetRequests`, each as {"user", "target", "arguments"}
+    /// with the caller's user id.
+    std::vector<Json> HubCalls(std::string_view method = {}) const;
+    /// What the hub has pushed since then, and the game has heard, in the same form.
+    std::vector<Json> HubPushes(std::string_view method = {}) const;
+    /// Answers the game's calls of that method with this envelope (in the code's letter case), in place of the
+    /// server, until `Recover`.
+    void ScriptHubCall(std::string method, Json envelope);
 
     /// Moves the server's clock alone. Setting the device's clock does not move it.
     void MoveClock(TimeSpan span);
@@ -100,15 +119,29 @@ public:
 
     const std::vector<Exchange>& Exchanges() const { return _exchanges; }
     std::vector<server::Request> Requests(std::string_view method, std::string_view path = {}) const;
-    void ForgetRequests() { _exchanges.clear(); }
-    /// The stored telemetry events with this key, or all of them, oldest first.
+    void ForgetRequests() {
+        _exchanges.clear();
+        _hubCalls.clear();
+        _hubPushes.clear();
+    }
+    /// The telemetry events with this key, or all of them, oldest first, that the server has stored since the test
+    /// began: those that its trim has pushed out since count too.
     std::vector<Json> Telemetry(std::string_view key = {});
 
     /// For what a feature's tests must arrange in the database.
     server::Backend& Backend();
 
+    /// From now on the database lies in this file, as the game's own server keeps it, and is opened when it is next
+    /// needed. Edits of the handed-out files end with the one open now.
+    void KeepDatabaseIn(std::string file);
+    /// As the game's own server does when the game ends.
+    void CloseDatabase();
+
 private:
     class Clock;
+    struct HubLink;
+    class HubClientEnd;
+    class HubServerEnd;
 
     struct Trouble {
         std::string Path;
@@ -120,14 +153,28 @@ private:
     };
 
     server::GameServer& Server();
+    void CollectTelemetry();
     Trouble TroubleOf(const server::Request& request) const;
     HttpResponse Exchanged(server::Request request, const Trouble& trouble);
+    void EndHubLink(HubLink& link, std::string error);
+    /// Takes what the game sent; false for what the server must not see.
+    bool Overhear(HubLink& link, const std::string& record);
     std::string FirstUserId();
 
     std::shared_ptr<VirtualClock> _deviceClock;
     std::unique_ptr<Clock> _clock;
     /// Made on first use, as most tests never need it.
     std::unique_ptr<server::GameServer> _server;
+    std::string _databaseFile;
     std::vector<Trouble> _troubles;
     std::vector<Exchange> _exchanges;
+    /// Every telemetry event stored so far, and the last row of the table that is among them.
+    std::vector<Json> _heardTelemetry;
+    int64_t _heardUpTo = 0;
+    std::vector<std::shared_ptr<HubLink>> _hubLinks;
+    std::vector<Json> _hubCalls;
+    std::vector<Json> _hubPushes;
+    std::map<std::string, Json, std::less<>> _scriptedHubCalls;
+    /// The server's time of its last clock step.
+    int64_t _advancedAt = 0;
 };

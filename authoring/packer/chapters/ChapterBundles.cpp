@@ -145,7 +145,10 @@ std::map<std::string, Point> ButtonPlaces(const Chapter& chapter, Location locat
     return places;
 }
 
+/// The game finds the face by its name, to show a pose on it.
 std::string PartName(const Layer& layer, size_t index) {
+    if (layer.IsFace)
+        return "Face";
     return layer.Id.empty() ? Format("Part{}", index) : layer.Id;
 }
 
@@ -288,15 +291,30 @@ void WriteBundles(const Chapter& chapter, Workspace& workspace) {
     BundleWriter(chapter, workspace).Write();
 }
 
-void WritePortraits(const Cast& cast, Workspace& workspace) {
+/// What the figure wears before any of the chapter's tasks, with the face in that pose.
+std::string FigureBust(const Chapter& chapter, int pose) {
+    std::string content;
+    for (const Layer& layer : chapter.Figure)
+        if (!layer.Blink)
+            content += Drawn(layer, layer.IsFace ? pose : layer.OptionBefore());
+    return Svg(BustOfFigure, BustScale, content);
+}
+
+void WritePortraits(const Cast& cast, const Chapter& first, Workspace& workspace) {
     constexpr Box Bust{0, 0, 600, 800}, Face{50, 30, 500, 500};
     const auto add = [&](const std::string& name, const Art& art, Box view, float scale) {
         workspace.Add(File(name + ".svg", Svg(view, scale, Fitted(art, Bust))));
     };
     for (const Person& person : cast) {
-        for (size_t pose = 0; pose < person.Portraits.size(); ++pose)
-            add(Format("art/cast/{}_{}", person.Id, pose), person.Portraits[pose], Bust, 1);
-        add(Format("art/cast/{}_icon", person.Id), person.Portraits.front(), Face, .5f);
+        std::vector<Art> busts = person.Portraits;
+        // In a story the game draws her figure as it is dressed; these are for everywhere else.
+        for (int pose = 0; &person == &cast.front() && pose < std::ssize(busts); ++pose) {
+            busts[pose] = Format("/art/cast/_{}_bust_{}.svg", person.Id, pose);
+            workspace.Add(File(busts[pose].substr(1), FigureBust(first, pose)));
+        }
+        for (size_t pose = 0; pose < busts.size(); ++pose)
+            add(Format("art/cast/{}_{}", person.Id, pose), busts[pose], Bust, 1);
+        add(Format("art/cast/{}_icon", person.Id), busts.front(), Face, .5f);
     }
     workspace.Add(File("bundles/chapters/cast.bundles",
                        Format(R"(<Bundles><Bundle name="cast_heroine">)"

@@ -101,7 +101,7 @@ public:
             if (!PrizeColumns.contains(currency))
                 Fail("a chapter cannot pay {}", currency);
 
-        ReadScenes(root, chapter);
+        ReadScenes(root, chapter, cast.front());
         for (const Node node : root.children("Task"))
             chapter.Tasks.push_back(Blaming(Format("task \"{}\"", node.attribute("id").value()),
                                             [&] { return ReadTask(node, chapter, cast); }));
@@ -143,6 +143,12 @@ private:
         return list;
     }
 
+    /// Her face turns with her head, and is drawn in her poses.
+    static Layer ReadFace(Node node, const Person& heroine) {
+        Allow(node, "box");
+        return {.Options = heroine.Portraits, .Place = BoxOf(node, FigureCanvas), .Joint = "head", .IsFace = true};
+    }
+
     Layer ReadLayer(Node node, Box canvas) const {
         Allow(node, "id art before after box button shadow on blink");
         Layer layer{.Options = ArtList(node.attribute("art")),
@@ -171,19 +177,21 @@ private:
         return layer;
     }
 
-    Layers ReadLayers(Node scene, Box canvas) const {
+    Layers ReadLayers(Node scene, Box canvas, const Person& heroine) const {
         Layers layers;
         for (const Node node : scene.children()) {
-            const char* name = node.attribute("id").as_string(node.attribute("art").value());
-            layers.push_back(Blaming(Format("layer \"{}\"", name), [&] { return ReadLayer(node, canvas); }));
+            const char* name = node.attribute("id").as_string(node.attribute("art").as_string(node.name()));
+            layers.push_back(Blaming(Format("layer \"{}\"", name), [&] {
+                return node.name() == std::string_view("Face") ? ReadFace(node, heroine) : ReadLayer(node, canvas);
+            }));
         }
         return layers;
     }
 
-    void ReadScenes(Node root, Chapter& chapter) const {
+    void ReadScenes(Node root, Chapter& chapter, const Person& heroine) const {
         for (const auto& [tag, layers] : {std::pair("Room", &chapter.Room), std::pair("Wardrobe", &chapter.Wardrobe)}) {
             Allow(root.child(tag), "", "Layer Model");
-            *layers = ReadLayers(root.child(tag), RoomCanvas);
+            *layers = ReadLayers(root.child(tag), RoomCanvas, heroine);
             if (std::ranges::count(*layers, true, &Layer::IsModel) != 1)
                 Fail("there must be a <{}> with one <Model>", tag);
         }
@@ -191,8 +199,10 @@ private:
             Fail("the wardrobe's layers are fixed, and have no `id`");
 
         const Node figure = root.child("Figure");
-        Allow(figure, "head arm", "Layer");
-        chapter.Figure = ReadLayers(figure, FigureCanvas);
+        Allow(figure, "head arm", "Layer Face");
+        chapter.Figure = ReadLayers(figure, FigureCanvas, heroine);
+        if (std::ranges::count(chapter.Figure, true, &Layer::IsFace) != 1)
+            Fail("the figure must have one <Face>, on which the story shows how she feels");
         for (const pugi::xml_attribute joint : figure.attributes())
             chapter.Joints[joint.name()] = PointOf(joint, {});
         for (const Layer& layer : chapter.Figure)

@@ -44,6 +44,8 @@ struct Layer {
     std::string Joint;
     /// No art: the figure stands here.
     bool IsModel = false;
+    /// The heroine's face, with one option for each of her poses; the story shows the pose that a line asks for.
+    bool IsFace = false;
 
     int FirstOption() const { return Type == TaskType::Build || Type == TaskType::Customize ? 1 : 0; }
     int LastOption() const { return Type == TaskType::Clean ? 0 : int(Options.size()) - 1; }
@@ -58,11 +60,16 @@ struct Person {
     std::string Colour;
     /// The first has no name.
     std::vector<std::string> Poses;
+    /// By pose: busts, but for the heroine, whose portraits are faces for her figure.
     std::vector<Art> Portraits;
 };
 
 /// The heroine comes first. A person's number in the game is their index plus one.
 using Cast = std::vector<Person>;
+
+/// The part of the figure that a bust shows, 600 x 800 at this scale.
+constexpr float BustScale = 1.42f;
+constexpr Box BustOfFigure{126 / BustScale, 60 / BustScale, 600 / BustScale, 800 / BustScale};
 
 struct Line {
     int Speaker = 0;
@@ -130,6 +137,7 @@ Chapter ReadChapter(const File& file, int number, const Cast& cast, const Worksp
 void WriteTables(const std::vector<Chapter>& chapters, const Cast& cast, Workspace& workspace);
 /// The drawings, templates and bundle list, for the later steps.
 void WriteBundles(const Chapter& chapter, Workspace& workspace);
-void WritePortraits(const Cast& cast, Workspace& workspace);
+/// The heroine's busts show her figure as she starts the first chapter.
+void WritePortraits(const Cast& cast, const Chapter& first, Workspace& workspace);
 
 } // namespace packer::chapters

@@ -17,7 +17,7 @@ void CompileChapters(Workspace& workspace) {
         all.push_back(Blaming(file.Path(), [&] { return ReadChapter(file, number, cast, workspace); }));
         WriteBundles(all.back(), workspace);
     }
-    WritePortraits(cast, workspace);
+    WritePortraits(cast, all.front(), workspace);
     WriteTables(all, cast, workspace);
     workspace.Take("chapters/", "/chapter.xml");
     workspace.Take(castFile.Path(), "");

@@ -99,7 +99,7 @@ Async<> CataloguedSpriteAtlasRefHolder::RecalculateLoadedCataloguedOnce() {
     std::vector<Async<>> loads;
     for (const StringHash& key : GetTicketAffectedCatalogued())
         loads.push_back(PreloadAtlasAsync(key));
-    // TODO(events): add "tiered_travel" when some `EventData` is of a tiered travel type
+    // TODO(timedevents): add the atlas "tiered_travel" when some `EventData` is of a tiered travel type
     return WhenAll(std::move(loads));
 }
 

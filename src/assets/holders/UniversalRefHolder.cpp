@@ -5,6 +5,8 @@
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
+#include "events/core/EventState.h"
+#include "events/core/EventTranslator.h"
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/altbuilding/AltTranslators.h"
 #include "game/altbuilding/services/AltTaskService.h"
@@ -58,9 +60,14 @@ Async<std::vector<std::string>> UniversalRefHolder::LoadDependencies(float timeo
 }
 
 void UniversalRefHolder::LoadOnce() {
-    // TODO(events): request, at high priority, `EventTranslator`'s bundle for each saved event but the board game
     // TODO(playroom): for a saved board game, request the bundles of its level, its maps and its items likewise
     Uris logos;
+    if (const auto states = _library->Get<EventStates>()) {
+        for (const auto& state : states->Events) {
+            if (state->Type != TlEventType::BoardGame)
+                AddIfLoadable(EventTranslator::Instance().Translate(state->Type), logos);
+        }
+    }
     GetChapterLogos(logos);
     LoadUris(std::move(logos));
 }

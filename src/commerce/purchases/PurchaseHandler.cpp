@@ -13,6 +13,7 @@
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "game/match/PairtileViewService.h"
+#include "game/spinner/SpinBetService.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
 #include "net/ServerTime.h"
 #include "net/requests/IServer.h"
@@ -41,9 +42,9 @@ std::optional<PurchaseHandler::Product> PurchaseHandler::GetIapProductsBaseNew(c
     const auto target = _commerce->GetIapCommerceTarget(productId);
     if (!target)
         return std::nullopt;
-    // TODO(events): if PiggyBankService::IsTryingToBuyPiggyBank, clear BuyingPiggyBank and take the kind PiggyBank,
+    // TODO(shop): if PiggyBankService::IsTryingToBuyPiggyBank, clear BuyingPiggyBank and take the kind PiggyBank,
     // whose goods begin with the bank's coins or energy
-    // TODO(events): a SurpriseBalloon's goods begin with that event's EventService::GetRewardList
+    // TODO(shop): a SurpriseBalloon's goods begin with that event's EventService::GetRewardList
     const ProductType kind = target->Type;
     if (kind == ProductType::SpecialOffer)
         _offers->SessionPurchases.push_back({ServerTime::Now().ToUnixTimestamp(), productId});
@@ -83,7 +84,7 @@ void PurchaseHandler::HandlePurchase(const IAPTransactionDetails& details) {
     _library->Get<IAPData>()->MarkGranted(details.StorePurchase.TransactionDetails.TransactionID);
 
     const LastSpecialOfferPurchaseData order = CompleteOrder(productId);
-    AnnounceEnergy(details);
+    AnnounceEnergy(details, order.OfferType == SpecialOfferData::OfferType::Simple);
     const auto stats = _library->Get<GameStats>();
     ++stats->TotalRegularPurchases;
     if (order.OfferType == SpecialOfferData::OfferType::Simple)
@@ -123,13 +124,16 @@ LastSpecialOfferPurchaseData PurchaseHandler::CompleteOrder(const std::string& p
     return order;
 }
 
-void PurchaseHandler::AnnounceEnergy(const IAPTransactionDetails& details) {
+void PurchaseHandler::AnnounceEnergy(const IAPTransactionDetails& details, bool offerPurchased) {
     const auto energy = details.Received.FindCount(CurrencyType::Energy);
     if (!energy)
         return;
     _signal->Fire(EnergyPurchasedSignal{*energy, details.ProductId().find("energy") != std::string::npos});
-    // TODO(spinner): if the player's very first purchase is a simple offer, and not SpinBetService::BetUnlocksDone,
-    // set OverrideBetIndex; then ShouldShowPopup
+    const auto stats = _library->Get<GameStats>();
+    const bool firstPurchase = stats && stats->TotalSpecialOfferPurchases == 0 && stats->TotalRegularPurchases == 0;
+    if (offerPurchased && firstPurchase && !_bets->BetUnlocksDone())
+        _bets->OverrideBetIndex = true;
+    _bets->ShouldShowPopup();
 }
 
 void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data) {
@@ -137,12 +141,12 @@ void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data) {
     // TODO(engagement): for BoughtPremiumDailySpin, set DailySpinHelper::CanSpin and DailySpinInfo::PurchasedPremium
     if (data.MultipliablePurchaseDone)
         ++_library->Get<GameStats>()->TotalMultipliablePurchases;
-    // TODO(events): with a Multiplier above 1, count CouponEventCache::CouponsUsed and report "coupon-used" for a
+    // TODO(shop): with a Multiplier above 1, count CouponEventCache::CouponsUsed and report "coupon-used" for a
     // CouponEvent, or count PurchaseMultiplierEventData::PurchasesMade for a PurchaseEvent
     if (const auto wheel = _library->Get<WheelOfFortuneSpin>();
         data.Multiplier > 1 ? data.MultiplierType == MultiplierType::Wof : wheel->SpinTime != DateTime::MinValue())
         ++wheel->PurchasesMade;
-    // TODO(events): for PiggyBankBought, PiggyBankService::ResetPiggyBank
+    // TODO(shop): for PiggyBankBought, PiggyBankService::ResetPiggyBank
     // TODO(competition): for TournamentEntryBought, TournamentService::TournamentEntryBought
     // TODO(village): for BoughtRestoreUnits, RestoreUnitsController::OnPurchased
 }

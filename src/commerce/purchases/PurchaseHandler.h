@@ -19,6 +19,7 @@ class PlayerCurrencyService;
 class ShopMultiplierService;
 class SignalBus;
 class SpecialOfferService;
+class SpinBetService;
 class UiOrchestrator;
 struct LastSpecialOfferPurchaseData;
 struct ServerSyncCompletedSignal;
@@ -50,7 +51,8 @@ private:
 
     /// Counts the order of this product as bought, and takes it out of the profile.
     LastSpecialOfferPurchaseData CompleteOrder(const std::string& productId);
-    void AnnounceEnergy(const IAPTransactionDetails& details);
+    /// To the spins, which budget for it, and to the bets.
+    void AnnounceEnergy(const IAPTransactionDetails& details, bool offerPurchased);
     void ApplyAdditionalData(const PurchaseAdditionalData& data);
     void Report(const IAPTransactionDetails& details, std::string databaseId);
     void HandlePurchaseUiNew(const IAPTransactionDetails& details);
@@ -72,6 +74,7 @@ private:
     Inject<ShopMultiplierService> _multipliers;
     Inject<SignalBus> _signal;
     Inject<SpecialOfferService> _offers;
+    Inject<SpinBetService> _bets;
     Inject<UiOrchestrator> _orchestrator;
 
     bool _purchaseBlockerDone = false;

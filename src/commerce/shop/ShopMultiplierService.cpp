@@ -33,14 +33,14 @@ bool ShopMultiplierService::IsWofMultiplierActive() const {
 }
 
 MultiplierType ShopMultiplierService::GetFirstActiveMultiplierType() const {
-    // TODO(events): the purchase, coupon and gem events follow in this order, and each wins by an earlier start
+    // TODO(shop): the purchase, coupon and gem events follow in this order, and each wins by an earlier start
     return IsWofMultiplierActive() ? MultiplierType::Wof : MultiplierType::None;
 }
 
 double ShopMultiplierService::GetMultiplier(MultiplierType type, ProductType productType) const {
     if (!MultiplierCovers(type, productType))
         return 1;
-    // TODO(events): for the other types, the Multiplier of the event's add-on
+    // TODO(shop): for the other types, the Multiplier of the event's add-on
     const auto spin = _library->Get<WheelOfFortuneSpin>();
     return type == MultiplierType::Wof && spin ? spin->Multiplier : 1;
 }

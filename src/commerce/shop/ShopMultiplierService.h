@@ -11,11 +11,11 @@ struct WheelOfFortuneSettings;
 class ShopMultiplierService {
 public:
     bool IsWofMultiplierActive() const;
-    // TODO(events): the event PurchaseMultiplier is active, and PurchasesMade is below its add-on's MaxPurchases
+    // TODO(shop): the event PurchaseMultiplier is active, and PurchasesMade is below its add-on's MaxPurchases
     bool IsPurchaseEventMultiplierActive() const { return false; }
-    // TODO(events): the event CouponEvent is active, and CouponsUsed is below its add-on's Coupons
+    // TODO(shop): the event CouponEvent is active, and CouponsUsed is below its add-on's Coupons
     bool IsCouponEventMultiplierActive() const { return false; }
-    // TODO(events): the event GemsMultiplier is active
+    // TODO(shop): the event GemsMultiplier is active
     bool IsGemEventMultiplierActive() const { return false; }
 
     /// Of those that apply, the one that started first.

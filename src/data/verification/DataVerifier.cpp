@@ -7,6 +7,7 @@
 
 class PopulateTicketsRequired;
 class VerifyCurrencyData;
+class VerifyEventProgress;
 class VerifyMyUserData;
 class VerifyUpgradeAndDamageData;
 
@@ -18,8 +19,7 @@ void DataVerifier::Install(Container& container) {
     container.Bind<VerifyCurrencyData>().InterfacesOnly().Transient();
     container.Bind<PopulateTicketsRequired>().InterfacesOnly().Transient();
     container.Bind<VerifyMyUserData>().InterfacesOnly().Transient();
-    // TODO(events): container.Bind<VerifyEventProgress>().InterfacesOnly().Transient(), which sets the trading
-    //     chests and progress baselines on the first server load
+    container.Bind<VerifyEventProgress>().InterfacesOnly().Transient();
     // TODO(friends): container.Bind<VerifyUserData>().InterfacesOnly().Transient(), which refreshes the relationships
     //     of victims, news and gifts after server loads
 }

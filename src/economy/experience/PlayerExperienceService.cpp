@@ -1,9 +1,12 @@
 #include "economy/experience/PlayerExperienceService.h"
 
 #include "data/Library.h"
+#include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/experience/PlayerExperienceLevelUp.h"
+#include "engine/di/SignalBus.h"
+#include "game/spinner/SpinSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -26,6 +29,19 @@ PlayerExperienceService::Row LastRowWithin(const Library& library, Field PlayerE
 }
 
 } // namespace
+
+void PlayerExperienceService::Initialize() {
+    _signals->Subscribe<SpinExecuted>(this, &PlayerExperienceService::OnSpinExecuted);
+}
+
+void PlayerExperienceService::OnSpinExecuted(const SpinExecuted& spin) {
+    if (spin.Type != SpinnerType::Regular)
+        return;
+    const int64_t experience =
+        int64_t{_settings->Points.NormalSpin} * _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
+    if (experience != 0)
+        _currency->TryDeposit(CurrencyType::PlayerExperience, experience, CurrencyOperationContext::PlayerExperience());
+}
 
 SpriteSheetAddress PlayerExperienceSettings::GetFrameVisual(int id) const {
     const auto badge = std::ranges::find(BadgeVisuals, id, &PlayerExperienceBadge::Id);

@@ -3,12 +3,16 @@
 #include "economy/experience/PlayerExperienceData.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
+#include "engine/di/Roles.h"
 
+class CurrenciesEvents;
 class CurrencyTweens;
 class EventQueue;
 class Library;
 class PlayerCurrencyService;
+class SignalBus;
 class UiOrchestrator;
+struct SpinExecuted;
 
 struct PlayerExperienceBadge {
     int Id = 0;
@@ -32,11 +36,12 @@ struct PlayerExperienceSettings {
 };
 
 /// Turns experience into levels, and celebrates the player's new ones.
-class PlayerExperienceService : public Owner {
+class PlayerExperienceService : public Owner, public IInitializable {
 public:
     using Row = std::shared_ptr<const PlayerExperienceData>;
 
-    // TODO(spinner): earn Points.NormalSpin times the bet for each regular spin
+    /// Each regular spin earns experience.
+    void Initialize() override;
     // TODO(attack): earn the points of each finished attack and raid, times the bet
 
     /// Null for less than the first level's experience.
@@ -55,7 +60,12 @@ public:
 private:
     void Claim(PlayerExperienceCache& cache, int level);
 
+    void OnSpinExecuted(const SpinExecuted& spin);
+
     Inject<PlayerCurrencyService> _currency;
+    Inject<CurrenciesEvents> _currenciesEvents;
+    Inject<PlayerExperienceSettings> _settings;
+    Inject<SignalBus> _signals;
     Inject<Library> _library;
     Inject<CurrencyTweens> _currencyTweens;
     Inject<UiOrchestrator> _orchestrator;

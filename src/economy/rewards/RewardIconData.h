@@ -12,7 +12,7 @@ struct RewardIconData {
     RewardIconData(ChestType chest);
     // TODO(competition): from the reward type of the realtime tournament
     // TODO(teams): from the reward type of the team tournament
-    // TODO(events): from an event's reward image
+    // From an event's reward image: `EventRewardImages::ToRewardIcon`.
 
     bool operator==(const RewardIconData&) const = default;
     /// The main picture for a chest, the small icon for anything else.

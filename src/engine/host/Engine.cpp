@@ -12,6 +12,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/layout/LayoutQueue.h"
 #include "engine/net/CurlTransport.h"
+#include "engine/net/WebSocketTransport.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -51,7 +52,11 @@ void Engine::BindSystem(EngineOptions& options) {
     _services->BindInstance(std::make_shared<Preferences>(*_files, *folder));
     _services->BindInstance<IClock>(options.Clock ? options.Clock : std::make_shared<SystemClock>());
     _services->BindInstance<IHttpTransport>(options.Transport ? options.Transport : std::make_shared<CurlTransport>());
+    _services->BindInstance<IHubTransport>(options.HubTransport ? options.HubTransport
+                                                                : std::make_shared<WebSocketTransport>());
     _services->BindInstance(options.Seed ? std::make_shared<Random>(*options.Seed) : std::make_shared<Random>());
+    _services->BindInstance(options.Seed ? std::make_shared<ListRandom>(~*options.Seed)
+                                         : std::make_shared<ListRandom>());
     _services->BindInstance(std::make_shared<Resources>());
     _services->BindType<Lifecycle>();
 }

@@ -11,6 +11,7 @@ class IApplication;
 class IClock;
 class IFileSystem;
 class IHttpTransport;
+class IHubTransport;
 class IRenderer;
 class World;
 
@@ -21,6 +22,8 @@ struct EngineOptions {
     std::shared_ptr<IClock> Clock;
     std::shared_ptr<IFileSystem> Files;
     std::shared_ptr<IHttpTransport> Transport;
+    /// Carries the realtime hub's connections.
+    std::shared_ptr<IHubTransport> HubTransport;
     std::optional<uint64_t> Seed;
     /// Without one the engine is headless: it draws into memory, only when asked, and makes no sound.
     std::shared_ptr<IRenderer> Renderer;

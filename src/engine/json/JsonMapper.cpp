@@ -1,8 +1,11 @@
 #include "engine/json/JsonMapper.h"
 
 #include "engine/base/Parse.h"
+#include "engine/base/Strings.h"
 
 namespace {
+
+thread_local bool ignoringCase = false;
 
 template <class T>
 bool TakeIfPresent(std::optional<T> read, T& value) {
@@ -11,6 +14,22 @@ bool TakeIfPresent(std::optional<T> read, T& value) {
 }
 
 } // namespace
+
+JsonMapper::IgnoringCase::IgnoringCase() : _before(std::exchange(ignoringCase, true)) {}
+
+JsonMapper::IgnoringCase::~IgnoringCase() {
+    ignoringCase = _before;
+}
+
+const Json& JsonMapper::Member(std::string_view key) const {
+    if (const Json* exact = _source->Find(key); exact || !ignoringCase)
+        return exact ? *exact : (*_source)[key];
+    for (const JsonMember& member : _source->Members()) {
+        if (Strings::EqualIgnoringCase(member.Key, key))
+            return member.Value;
+    }
+    return (*_source)[key];
+}
 
 const Json& JsonMapper::Source() const {
     if (!_source)
@@ -26,14 +45,14 @@ Json& JsonMapper::Target() const {
 
 void JsonMapper::IsoDate(std::string_view key, DateTime& field) {
     if (IsReading())
-        TakeIfPresent(DateTime::Parse((*_source)[key].TryString()), field);
+        TakeIfPresent(DateTime::Parse(Member(key).TryString()), field);
     else
         _target->Set(key, field.ToIsoString());
 }
 
 void JsonMapper::Ticks(std::string_view key, DateTime& field) {
     if (IsReading())
-        field = DateTime::FromTicks((*_source)[key].TryLong(field.Ticks()));
+        field = DateTime::FromTicks(Member(key).TryLong(field.Ticks()));
     else
         _target->Set(key, field.Ticks());
 }

@@ -51,6 +51,17 @@ T FromJson(const Json& json) {
 class JsonMapper {
 public:
     static JsonMapper Reading(const Json& source) { return {&source, nullptr}; }
+
+    /// While one lives, the readers on its thread match keys without regard to letter case.
+    class IgnoringCase {
+    public:
+        IgnoringCase();
+        ~IgnoringCase();
+        IgnoringCase(const IgnoringCase&) = delete;
+
+    private:
+        bool _before;
+    };
     static JsonMapper Writing(Json& target) { return {nullptr, &target}; }
 
     /// `Map` may change its record only while this is true.
@@ -62,7 +73,7 @@ public:
     template <class T>
     void operator()(std::string_view key, T& field) {
         if (IsReading())
-            ReadJson((*_source)[key], field);
+            ReadJson(Member(key), field);
         else
             _target->Set(key, ToJson(field));
     }
@@ -119,7 +130,7 @@ public:
     void With(std::string_view key, T& field, const Serializer& serializer) {
         if (!IsReading())
             serializer.Serialize(field, _target->Set(key, {}));
-        else if (const Json& json = (*_source)[key]; !json.IsNull())
+        else if (const Json& json = Member(key); !json.IsNull())
             field = serializer.Deserialize(json);
     }
 
@@ -130,6 +141,9 @@ public:
 
 private:
     JsonMapper(const Json* source, Json* target) : _source(source), _target(target) {}
+
+    /// The source's member, or null.
+    const Json& Member(std::string_view key) const;
 
     const Json* _source;
     Json* _target;

@@ -41,3 +41,9 @@ public:
 private:
     uint64_t _state;
 };
+
+/// A second generator, for picks from lists and their shuffles, so that those leave the draws of the first alone.
+class ListRandom : public Random {
+public:
+    using Random::Random;
+};

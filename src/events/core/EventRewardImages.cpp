@@ -1,31 +1,28 @@
 #include "events/core/EventRewardImages.h"
 
-#include "economy/PlayerCurrency.h"
-
 EventRewardImages EventRewardImages::Default() {
-    const auto small = &PlayerCurrency::GetSmallIconPath;
-    const auto large = &PlayerCurrency::GetLargeIconPath;
-    using enum CurrencyType;
-    return {.EnergyPath = small(Energy),
-            .CoinsPath = small(Coins),
-            .CoinXlPath = large(Coins),
-            .ChestBronzePath = large(ChestBronze),
-            .ChestSilverPath = large(ChestSilver),
-            .ChestGoldPath = large(ChestGold),
-            .ShieldPath = large(ShieldMinutes),
-            .GiftPath = small(None),
-            .ExperiencePath = large(VipExperience),
-            .EnergyBoldPath = large(Energy),
-            .CoinsBoldPath = large(Coins),
-            .ToolboxRegularPath = small(ToolBoxRegular),
-            .TeamTokenPath = small(TeamToken),
-            .BucksPath = small(Bucks),
-            .HardCurrencyPath = small(HardCurrency),
-            .SpinTokenPath = small(SpinToken),
-            .RollsPath = small(Rolls),
-            .UndoPath = large(Undo),
-            .SuperUndoPath = large(SuperUndo),
-            .UnlimitedLivesPath = large(ShieldMinutes),
+    const auto icon = [](const char* name) { return SpriteSheetAddress{"icons", name}; };
+    const auto currency = [](const char* name) { return SpriteSheetAddress{"currency", name}; };
+    return {.EnergyPath = icon("heart"),
+            .CoinsPath = icon("coin"),
+            .CoinXlPath = icon("coin"),
+            .ChestBronzePath = currency("chest"),
+            .ChestSilverPath = currency("chest"),
+            .ChestGoldPath = currency("chest"),
+            .ShieldPath = currency("unlimited"),
+            .GiftPath = icon("gift"),
+            .ExperiencePath = currency("experience"),
+            .EnergyBoldPath = icon("heart"),
+            .CoinsBoldPath = icon("coin"),
+            .ToolboxRegularPath = currency("toolbox"),
+            .TeamTokenPath = currency("medal"),
+            .BucksPath = currency("bucks"),
+            .HardCurrencyPath = icon("gem"),
+            .SpinTokenPath = currency("wheel"),
+            .RollsPath = currency("dice"),
+            .UndoPath = currency("undo"),
+            .SuperUndoPath = currency("super_undo"),
+            .UnlimitedLivesPath = currency("unlimited"),
             .CoinColor = Color::Hex(0xffd84d),
             .EnergyColor = Color::Hex(0xff7b7b),
             .ExperienceColor = Color::Hex(0x9d7bea),
@@ -77,4 +74,14 @@ SpriteSheetAddress EventRewardImages::ConvertRewardToAdress(CurrencyType type) c
     case CurrencyType::Rolls: return RollsPath;
     default: return SpriteSheetAddress::Empty();
     }
+}
+
+RewardIconData EventRewardImages::ToRewardIcon(IconType type) {
+    using enum CurrencyType;
+    static constexpr CurrencyType ByKind[] = {Coins,     Coins,         Energy,        ChestBronze,    ChestSilver,
+                                              ChestGold, ShieldMinutes, VipExperience, ToolBoxRegular, TeamToken,
+                                              Bucks,     HardCurrency,  SpinToken,     MysteryBox,     GoldenPieces,
+                                              Rolls,     Undo,          SuperUndo};
+    const auto index = static_cast<size_t>(type);
+    return index < std::size(ByKind) ? RewardIconData(ByKind[index]) : RewardIconData();
 }

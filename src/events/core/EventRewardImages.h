@@ -2,6 +2,7 @@
 
 #include "assets/game/SpriteSheetAddress.h"
 #include "economy/CurrencyType.h"
+#include "economy/rewards/RewardIconData.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 #include "game/collectibles/ChestType.h"
@@ -45,6 +46,8 @@ struct EventRewardImages {
     std::optional<SpriteSheetAddress> GetEntryPath(IconType type, bool alternative = false) const;
     /// Gold and silver by their names; every other chest looks bronze.
     SpriteSheetAddress GetEntryPath(ChestType chestType, bool alternative = false) const;
+    /// The currency whose icon stands for the kind; none for `UnlimitedLives` and beyond.
+    static RewardIconData ToRewardIcon(IconType type);
     /// An empty address for a currency without an icon here.
     SpriteSheetAddress ConvertRewardToAdress(CurrencyType type) const;
 };

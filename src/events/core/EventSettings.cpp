@@ -19,7 +19,7 @@ struct Row {
     int Priority;
 };
 
-constexpr Row Rows[] = {
+constexpr Row Authored[] = {
     {Attack, Descriptor::ProgressEvent, Window::AttackEvent, 20},
     {Raid, Descriptor::ProgressEvent, Window::RaidEvent, 21},
     {TravelMaster, Descriptor::VillageCompleteEvent, Window::VillageDoneEvent, 30},
@@ -140,7 +140,7 @@ EventDescription Describe(const Row& row) {
 } // namespace
 
 EventSettings::EventSettings() {
-    for (const Row& row : Rows)
+    for (const Row& row : Authored)
         Descriptions.push_back(Describe(row));
     ParseDescriptions();
 }

@@ -13,6 +13,8 @@
 class AltBuildingController;
 class AltTaskService;
 class ChapterService;
+class ConfigManifestService;
+class IEventQueries;
 class CurrenciesEvents;
 class Library;
 class MainMechanicService;
@@ -20,6 +22,7 @@ class PlayerCurrencyService;
 class PopupOrchestrator;
 class SectionController;
 class SignalBus;
+class SpinBetService;
 class TasksController;
 class UiOrchestrator;
 struct AltTutorialCache;
@@ -155,10 +158,13 @@ private:
     Inject<MainMechanicService> _mainMechanic;
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrenciesEvents> _currenciesEvents;
+    Inject<SpinBetService> _bets;
+    Inject<ConfigManifestService> _manifest;
     Inject<ChapterService> _chapterService;
     Inject<AltTaskService> _taskService;
     Inject<TasksController> _tasks;
     Inject<AltBuildingController> _building;
+    Inject<IEventQueries> _events;
 
     std::vector<std::shared_ptr<TutorialLinear>> _linearTutorials;
     std::vector<std::shared_ptr<TutorialConditional>> _conditionalTutorials;

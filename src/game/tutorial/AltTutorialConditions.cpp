@@ -1,5 +1,6 @@
 // What the tutorial asks of the rest of the game: whether a tutorial is unlocked, and a step is satisfied or drawable.
 
+#include "app/config/ConfigManifestService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CurrenciesEvents.h"
@@ -7,9 +8,11 @@
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/tasks/TasksController.h"
+#include "game/spinner/SpinBetService.h"
 #include "game/tutorial/AltTutorial.h"
 #include "game/tutorial/TutorialStep.h"
 #include "net/ServerTime.h"
+#include "shell/events/IEventQueries.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionController.h"
@@ -26,8 +29,9 @@ bool AltTutorial::UnlockConditionsMet(const TutorialUnlocked& condition) const {
     case Conditions::TotalSpins: return stats->TotalSpins >= condition.Count;
     case Conditions::Tickets: return _currency->GetCount(CurrencyType::Tickets) >= condition.Count;
     case Conditions::BoardTotalRolls: return stats->TotalBoardGameRolls >= condition.Count;
-    // TODO(events): HaveBucks is EventService::EventHasBucks; HaveBoardGame and HaveBuildingEvent hold while that event
-    // is active
+    case Conditions::HaveBucks: return _events->EventHasBucks();
+    case Conditions::HaveBoardGame: return _events->IsEventActive(TlEventType::BoardGame);
+    case Conditions::HaveBuildingEvent: return _events->IsEventActive(TlEventType::Building);
     default: return false;
     }
 }
@@ -45,8 +49,11 @@ AltTutorial::Progress AltTutorial::CheckAutoProgress(const TutorialAutoProgress&
         return finished < condition.Count ? Progress::Stop : Progress::Yes;
     }
     case Conditions::OutOfEnergy: return when(IsOutOfEnergy());
-    // TODO(spinner): in the group "board_game", fewer rolls than SpinBetService::GetBetValue(Regular)
-    case Conditions::OutOfDice: return when(_currency->GetCount(CurrencyType::Rolls) < 1);
+    case Conditions::OutOfDice: {
+        const bool boardGame = _manifest->InGroup(ConfigManifestService::BOARD_GAME);
+        return when(_currency->GetCount(CurrencyType::Rolls) <
+                    (boardGame ? _bets->GetBetValue(SpinnerType::Regular) : 1));
+    }
     case Conditions::OutOfTasksCoins: return when(!_taskService->CanAffordNextTaskOrGroup());
     default: return Progress::No;
     }
@@ -109,11 +116,11 @@ bool AltTutorial::CustomScreenHolds(const TutorialCustomTarget& custom) const {
     }
     if (key == "TeamsDoneLastSession")
         return IsConditionalTutorialCompleted(TeamsTutorial) && !_teamTutorialCompletedNow;
-    // TODO(spinner): "SpinnerValid" is SpinnerController::IsScreenValid; "NoRolls" is fewer rolls than
-    // SpinBetService::GetBetValue(Regular)
+    if (key == "NoRolls")
+        return _currency->GetCount(CurrencyType::Rolls) < _bets->GetBetValue(SpinnerType::Regular);
+    // TODO(spinner): "SpinnerValid" is the slot machine controller's IsScreenValid
     // TODO(playroom): "BoardGameValid" holds while the board game's state is None
     // TODO(teams): "TeamsUnlocked" is TeamsService::IsTeamsUnlocked
     // TODO(buildingevent): "BuildingEvent" holds while the event is active and IsBuildEventUnlocked
-    return key != "SpinnerValid" && key != "NoRolls" && key != "BoardGameValid" && key != "TeamsUnlocked" &&
-           key != "BuildingEvent";
+    return key != "SpinnerValid" && key != "BoardGameValid" && key != "TeamsUnlocked" && key != "BuildingEvent";
 }

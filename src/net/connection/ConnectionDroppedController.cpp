@@ -4,6 +4,7 @@
 #include "data/DataLoader.h"
 #include "engine/async/Wait.h"
 #include "net/connection/ConnectionDroppedSignal.h"
+#include "net/hub/ConnectionService.h"
 #include "ui/dialogs/TouchBlockerController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -24,7 +25,7 @@ void ConnectionDroppedController::Reload() {
     _dataLoader->Sync(SyncType::Full, true);
     _orchestrator->Open<TouchBlockerController>();
     Dismiss();
-    // TODO(teams): ConnectionService::Initialize, to rebuild the hub connection
+    _connection->Initialize();
 }
 
 void ConnectionDroppedController::OnReloadDone() {

@@ -3,6 +3,7 @@
 #include "net/connection/ConnectionDroppedWindow.h"
 #include "ui/windows/WiredController.h"
 
+class ConnectionService;
 class DataLoader;
 class UiOrchestrator;
 
@@ -17,4 +18,5 @@ class ConnectionDroppedController final : public WiredController<ConnectionDropp
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<DataLoader> _dataLoader;
+    Inject<ConnectionService> _connection;
 };

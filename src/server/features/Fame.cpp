@@ -1,3 +1,5 @@
+#include "engine/base/Format.h"
+#include "engine/base/Utf8.h"
 #include "server/Feature.h"
 #include "server/Players.h"
 
@@ -14,16 +16,26 @@ constexpr const char* FameTables = R"(
 
 constexpr int FameTopLength = 50;
 
-/// The row is that of the device's player. A body that names another player is refused.
+const std::string& NameIn(const Json& body, std::string_view key) {
+    const std::string& name = body[key].TryString();
+    if (Utf8::Length(name) > Limits::NameCharacters)
+        throw Refusal(400, Format("{} may have {} characters", key, Limits::NameCharacters));
+    return name;
+}
+
+/// The row is that of the device's player; a body that names another player is refused. Fame is what the chapters pay
+/// in all, and "MostFame" of Service.json is its sum.
 Answer ReportFame(Backend& backend, const Request& request) {
     const Player player = Players::Require(backend, request);
     const Json body = request.BodyObject();
     Players::RequireActing(backend, request, body["UserId"].TryString());
     const auto number = [&](std::string_view key) { return body[key].TryLong(); };
+    if (const int64_t most = backend.Data.Get("Service")["MostFame"].TryLong();
+        number("Fame") < 0 || number("Fame") > most)
+        throw Refusal(400, Format("Fame lies between 0 and {}", most));
     backend.Store.Query("INSERT OR REPLACE INTO fame VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                        {player.UserId, body["UserName"].TryString(), number("Fame"), number("AvatarBadgeId"),
-                         number("VipExperience"), number("TeamId"), body["TeamName"].TryString(),
-                         number("TeamBadgeId")});
+                        {player.UserId, NameIn(body, "UserName"), number("Fame"), number("AvatarBadgeId"),
+                         number("VipExperience"), number("TeamId"), NameIn(body, "TeamName"), number("TeamBadgeId")});
     return Answer::Of(Json::Object());
 }
 

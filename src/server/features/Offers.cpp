@@ -1,3 +1,4 @@
+#include "engine/base/Format.h"
 #include "server/Feature.h"
 #include "server/Players.h"
 
@@ -18,15 +19,21 @@ Json OffersOf(Backend& backend, const Player& player) {
     return offers;
 }
 
-/// The game may send one purchase several times.
+/// The game may send one purchase several times. Each player's newest are kept.
 Answer StorePurchaseReport(Backend& backend, const Request& request) {
     const Player player = Players::Require(backend, request);
     const Json report = request.BodyObject();
     if (!report["Id"].IsString() || !report["TransactionId"].IsString())
         throw Refusal(400, "A purchase must name its product and its transaction");
+    const std::string text = report.ToText();
+    if (text.size() > Limits::PurchaseReportBytes)
+        throw Refusal(413, Format("A purchase report may take {} bytes", Limits::PurchaseReportBytes));
     backend.Store.Query(
         "INSERT OR IGNORE INTO purchases (user_id, transaction_id, received_at, report) VALUES (?, ?, ?, ?)",
-        {player.UserId, report["TransactionId"], backend.Now, report});
+        {player.UserId, report["TransactionId"], backend.Now, text});
+    backend.Store.Query("DELETE FROM purchases WHERE user_id = ?1 AND rowid <= (SELECT rowid FROM purchases WHERE "
+                        "user_id = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+                        {player.UserId, Limits::PurchasesPerPlayer});
     return Answer::Success({});
 }
 
@@ -40,7 +47,8 @@ constexpr const char* PurchaseTables = R"(
 
 } // namespace
 
-REGISTER_SERVER_FEATURE(.Tables = PurchaseTables, .Routes = {{"PUT", "/proc/purchased/", StorePurchaseReport}},
+REGISTER_SERVER_FEATURE(.Tables = PurchaseTables,
+                        .Routes = {{"PUT", "/proc/purchased/", StorePurchaseReport, Limits::PurchaseReportBytes}},
                         .Sections = {{.Key = "SpecialOffers", .Read = OffersOf, .InSmallAnswer = true}});
 
 } // namespace server

@@ -69,9 +69,10 @@ void Presence(Backend& backend, const Json& subject) {
             backend.Store.QueryOne("SELECT online FROM people WHERE user_id = ?", {member})["online"].TryInt() == 0;
         backend.Store.Query("UPDATE people SET online = ?, last_seen = ? WHERE user_id = ?",
                             {online, backend.Now, member});
-        World::PushToTeam(backend, team, "UserStatusChanged",
-                          World::StatusRecord(backend, member,
-                                              online ? World::StatusChange::LoggedOn : World::StatusChange::LoggedOff));
+        backend.Realtime.SendToTeam(
+            backend, team, "UserStatusChanged",
+            World::StatusRecord(backend, member,
+                                online ? World::StatusChange::LoggedOn : World::StatusChange::LoggedOff));
     }
     Schedule(backend, std::max<int64_t>(DelayOf(backend.Dice, rule), 1), "", "Presence", subject);
 }
@@ -89,9 +90,9 @@ void AnswerJoin(Backend& backend, const Json& subject, bool accept) {
     if (accept && World::TeamOf(backend, user) == 0)
         return World::Join(backend, team, user);
     backend.Store.Query("DELETE FROM team_members WHERE user_id = ? AND team_id = ?", {user, team});
-    World::PushTo(
-        backend, user, "UserStatusChanged",
-        Json::Object({{"event", static_cast<int>(World::StatusChange::DeletedJoinRequest)}, {"userId", user}}));
+    backend.Realtime.SendToPlayer(
+        user, "UserStatusChanged",
+        Json::Object({{"Event", static_cast<int>(World::StatusChange::DeletedJoinRequest)}, {"UserId", user}}));
 }
 
 /// A newcomer to the world, who may ask the player whom they came after to be friends.

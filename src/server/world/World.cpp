@@ -277,25 +277,28 @@ void World::Join(Backend& backend, int64_t teamId, const std::string& userId, Ro
                         {userId, teamId, static_cast<int>(role), backend.Now});
     backend.Store.Query("INSERT INTO team_status (team_id, time, user_id, event) VALUES (?, ?, ?, ?)",
                         {teamId, backend.Now, userId, static_cast<int>(StatusChange::JoinedTeam)});
-    PushToTeam(backend, teamId, "UserStatusChanged", StatusRecord(backend, userId, StatusChange::JoinedTeam));
+    backend.Realtime.SendToTeam(backend, teamId, "UserStatusChanged",
+                                StatusRecord(backend, userId, StatusChange::JoinedTeam));
 }
 
-int64_t World::Say(Backend& backend, const std::string& userId, const std::string& message) {
+int64_t World::Say(Backend& backend, const std::string& userId, const std::string& message, const std::string& details,
+                   int64_t type) {
     const int64_t team = TeamOf(backend, userId);
     if (team == 0)
         return 0;
     backend.Store.Query(
-        "INSERT INTO team_chat (team_id, time, user_id, message, details, type) VALUES (?, ?, ?, ?, '', ?)",
-        {team, backend.Now, userId, message, ChatTypeNormal});
+        "INSERT INTO team_chat (team_id, time, user_id, message, details, type) VALUES (?, ?, ?, ?, ?, ?)",
+        {team, backend.Now, userId, message, details, type});
     const int64_t id = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
-    PushToTeam(backend, team, "ChatUpdated",
-               Json::Object({{"id", id},
-                             {"time", backend.Now},
-                             {"userId", userId},
-                             {"message", message},
-                             {"deleted", false},
-                             {"details", ""},
-                             {"type", ChatTypeNormal}}));
+    backend.Realtime.SendToTeam(backend, team, "ChatUpdated",
+                                Json::Object({{"Id", id},
+                                              {"Time", backend.Now},
+                                              {"UserId", userId},
+                                              {"Message", message},
+                                              {"Deleted", false},
+                                              {"Details", details},
+                                              {"Type", type}}),
+                                userId);
     return id;
 }
 
@@ -307,7 +310,7 @@ int64_t World::Plead(Backend& backend, const std::string& userId, int64_t target
                         {team, backend.Now, userId, std::max<int64_t>(target, 1)});
     const int64_t id = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
     // TODO(teams): echo the plea to its sender, and keep to one open plea a member
-    PushToTeam(backend, team, "PleadUpdated", PleaRecord(backend, id, userId), userId);
+    backend.Realtime.SendToTeam(backend, team, "PleadUpdated", PleaRecord(backend, id, userId), userId);
     Peers::OnPlead(backend, id);
     return id;
 }
@@ -327,31 +330,19 @@ bool World::Donate(Backend& backend, int64_t pleaId, const std::string& donorId)
     backend.Store.Query("UPDATE team_members SET donated = donated + 1 WHERE user_id = ? AND team_id = ?",
                         {donorId, team});
     backend.Store.Query("UPDATE teams SET donations = donations + 1 WHERE team_id = ?", {team});
-    PushToTeam(backend, team, "PleadUpdated", PleaRecord(backend, pleaId, donorId), donorId);
+    backend.Realtime.SendToTeam(backend, team, "PleadUpdated", PleaRecord(backend, pleaId, donorId), donorId);
     return true;
-}
-
-void World::PushTo(Backend& backend, const std::string& userId, std::string method, Json argument) {
-    backend.Outbox.push_back({userId, std::move(method), std::move(argument)});
-}
-
-void World::PushToTeam(Backend& backend, int64_t teamId, const std::string& method, const Json& argument,
-                       const std::string& except) {
-    for (const std::string& member : RealMembers(backend, teamId)) {
-        if (member != except)
-            PushTo(backend, member, method, argument);
-    }
 }
 
 Json World::PleaRecord(Backend& backend, int64_t pleaId, const std::string& updaterId) {
     const Json plea = backend.Store.QueryOne("SELECT * FROM pleas WHERE id = ?", {pleaId});
-    return Json::Object({{"id", pleaId},
-                         {"time", plea["time"].TryLong()},
-                         {"deleted", plea["deleted"].TryInt() != 0},
-                         {"requesterUserId", plea["user_id"].TryString()},
-                         {"updaterUserId", updaterId},
-                         {"progress", plea["progress"].TryLong()},
-                         {"target", plea["target"].TryLong()}});
+    return Json::Object({{"Id", pleaId},
+                         {"Time", plea["time"].TryLong()},
+                         {"Deleted", plea["deleted"].TryInt() != 0},
+                         {"RequesterUserId", plea["user_id"].TryString()},
+                         {"UpdaterUserId", updaterId},
+                         {"Progress", plea["progress"].TryLong()},
+                         {"Target", plea["target"].TryLong()}});
 }
 
 Json World::StatusRecord(Backend& backend, const std::string& userId, StatusChange change) {
@@ -359,16 +350,16 @@ Json World::StatusRecord(Backend& backend, const std::string& userId, StatusChan
         SELECT p.*, coalesce(m.donated, 0) AS donated FROM people p LEFT JOIN team_members m USING (user_id)
         WHERE p.user_id = ?)",
                                                {userId});
-    return Json::Object({{"event", static_cast<int>(change)},
-                         {"userId", userId},
-                         {"fbId", ""},
-                         {"name", person["name"].TryString()},
-                         {"tickets", person["tickets"].TryLong()},
-                         {"bingoCollections", 0},
-                         {"experience", person["experience"].TryLong()},
-                         {"playerExperience", person["player_experience"].TryLong()},
-                         {"avatarId", person["avatar_id"].TryInt()},
-                         {"donations", person["donated"].TryLong()}});
+    return Json::Object({{"Event", static_cast<int>(change)},
+                         {"UserId", userId},
+                         {"FbId", ""},
+                         {"Name", person["name"].TryString()},
+                         {"Tickets", person["tickets"].TryLong()},
+                         {"BingoCollections", 0},
+                         {"Experience", person["experience"].TryLong()},
+                         {"PlayerExperience", person["player_experience"].TryLong()},
+                         {"AvatarId", person["avatar_id"].TryInt()},
+                         {"Donations", person["donated"].TryLong()}});
 }
 
 REGISTER_SERVER_FEATURE(.Tables = WorldTables, .OnClock = ClockStep);

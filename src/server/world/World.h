@@ -12,8 +12,10 @@ struct Backend;
 
 /// The other players: scripted people with names, avatars and levels, in teams with a chat history, made once from
 /// the seed of `World.json` and kept in the database, and newcomers who join after each real player. Real players join
-/// them in the same tables. A user id (`UserIds`) is also the friend code by which the game finds a player. How they
-/// act is `Peers`.
+/// them in the same tables, which are the world's alone: `teams`, `team_members` (with role, donations and time of
+/// joining), `team_chat`, `team_status`, `pleas` and `plea_donors`. A user id (`UserIds`) is also the friend code by
+/// which the game finds a player. How they act is `Peers`; what they say and do reaches the real players through the
+/// hub.
 namespace World {
 
 // Numbers as the game reads them.
@@ -40,8 +42,9 @@ std::vector<std::string> ScriptedMembers(Backend& backend, int64_t teamId, const
 
 /// Puts a player into a team as a member, out of any team before, and tells the team.
 void Join(Backend& backend, int64_t teamId, const std::string& userId, Role role = Role::Member);
-/// Writes a line into the team's chat and pushes it to the team.
-int64_t Say(Backend& backend, const std::string& userId, const std::string& message);
+/// Writes a line into the team's chat and pushes it to the others of the team. 0 for a player in no team.
+int64_t Say(Backend& backend, const std::string& userId, const std::string& message, const std::string& details = {},
+            int64_t type = 0);
 /// A member's plea for lives, which the team is told of and the scripted mates answer.
 /// Refuses a player who is in no team.
 int64_t Plead(Backend& backend, const std::string& userId, int64_t target);
@@ -49,12 +52,7 @@ int64_t Plead(Backend& backend, const std::string& userId, int64_t target);
 /// donor has helped it already.
 bool Donate(Backend& backend, int64_t pleaId, const std::string& donorId);
 
-/// Queues a hub message for one player.
-void PushTo(Backend& backend, const std::string& userId, std::string method, Json argument);
-/// The same for every real member of the team, but `except`.
-void PushToTeam(Backend& backend, int64_t teamId, const std::string& method, const Json& argument,
-                const std::string& except = {});
-
+// Pushes go out through the hub (`backend.Realtime`), with the keys that these records name in capitals.
 /// The record of a "PleadUpdated" push.
 Json PleaRecord(Backend& backend, int64_t pleaId, const std::string& updaterId);
 /// The record of a "UserStatusChanged" push, with what others see of the player.

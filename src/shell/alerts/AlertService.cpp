@@ -4,6 +4,7 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/base/Log.h"
+#include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinnerType.h"
 #include "net/hub/SimpleServerResponseObject.h"
 #include "net/telemetry/EventQueue.h"
@@ -53,9 +54,10 @@ void AlertService::ShowCantLowerBet(SpinnerType type, int lowestBetValue) {
 void AlertService::ShowThisIsMaxBet(SpinnerType type) {
     if (type == SpinnerType::Pyramid)
         return Warn("ThisIsTheLargestBetCurrentlyAvailableUnlocknewquests");
-    // TODO(spinner): until SpinBetService::BetUnlocksDone, "HigherBetsUnlockedAt" with
-    // GetNextBetUnlockSpinAmount(GetMaxBetIndex(type))
-    Warn("ThisIsMaxBet");
+    if (_bets->BetUnlocksDone())
+        return Warn("ThisIsMaxBet");
+    const int spins = _bets->GetNextBetUnlockSpinAmount(_bets->GetMaxBetIndex(type));
+    _alertController->ShowAlert(Localize("HigherBetsUnlockedAt", spins), AlertType::Warning);
 }
 
 void AlertService::PyramidEventIsLocked() {

@@ -9,6 +9,7 @@
 class AlertController;
 class ConfigManifestService;
 class EventQueue;
+class SpinBetService;
 enum class CurrencyType;
 enum class SpinnerType;
 struct PlayerCurrency;
@@ -66,4 +67,5 @@ private:
     Inject<AlertController> _alertController;
     Inject<EventQueue> _eventQueue;
     Inject<ConfigManifestService> _configManifestService;
+    Inject<SpinBetService> _bets;
 };

@@ -25,6 +25,7 @@
 
 class BuildTokenInfoController;
 class MenuController;
+class TicketInfoController;
 struct AfterVipLevelupSignal;
 struct ConfigLoadedSignal;
 struct LoggedInGameSignal;
@@ -103,6 +104,7 @@ void HeaderController::OnWindowBound() {
     On("MENU", &HeaderController::OpenMenu);
     On("BUILD_TOKEN_CLICKED", &HeaderController::OnBuildTokensClicked);
     On("COINS_CLICKED", &HeaderController::OnCoinsClicked);
+    On("TICKETS_CLICKED", &HeaderController::OnTicketsClicked);
     On("OPEN USER INFO", &HeaderController::OnPictureClicked);
     On("FIRST_ARRIVAL", [this] { _signal->Fire<CoinAnimationFinishingSignal>(); });
     On(UIEventFilter(), &HeaderController::OnBubbleClosed);
@@ -294,10 +296,14 @@ void HeaderController::OnCoinsClicked() {
                                                                                     : IapSourceReason::None());
 }
 
+void HeaderController::OnTicketsClicked() {
+    if (!_mutex->IsLocked())
+        _orchestrator->Open<TicketInfoController>();
+}
+
 void HeaderController::OnPictureClicked() {
     if (_mutex->IsLocked())
         return;
     _events->Enqueue("profile-pic-clicked");
-    // TODO(friends): open the user info window for MeUserData, then FbConnect(None) unless connected; enable the
-    // button in Header.xml
+    // TODO(friends): open the user info window for MeUserData, then FbConnect(None) unless connected
 }

@@ -56,6 +56,8 @@ private:
     void OpenMenu();
     void OnBuildTokensClicked();
     void OnCoinsClicked();
+    /// No rule asks anything of the tickets counter; a player who taps it learns what tickets are.
+    void OnTicketsClicked();
     void OnPictureClicked();
     void OnBubbleClosed(const std::shared_ptr<PopupHistroyInfoBubbleViewData>& bubble);
     int UnlockedTrophyCount() const;

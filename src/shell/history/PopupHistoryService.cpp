@@ -9,6 +9,7 @@
 #include "engine/di/SignalBus.h"
 #include "events/core/TlEventType.h"
 #include "net/ServerTime.h"
+#include "shell/events/IEventQueries.h"
 
 REGISTER_SERVICE(PopupHistoryService);
 
@@ -113,10 +114,10 @@ bool PopupHistoryService::IsStale(const PopupHistoryData& entry, VerifyFrom from
 }
 
 bool PopupHistoryService::IsEventTargetInvalid(const PopupHistoryTarget& target) const {
-    if (!ParseEnum<TlEventType>(target.SubType))
+    const auto type = ParseEnum<TlEventType>(target.SubType);
+    if (!type)
         ReportUnreadable(target);
-    // TODO(events): valid while EventService::IsEventActive for that type
-    return true;
+    return !type || !_events->IsEventActive(*type);
 }
 
 bool PopupHistoryService::IsTournamentTargetInvalid(const PopupHistoryTarget& target) const {

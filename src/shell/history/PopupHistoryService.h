@@ -5,6 +5,7 @@
 #include "engine/di/Roles.h"
 #include "shell/history/PopupHistory.h"
 
+class IEventQueries;
 class Library;
 class SignalBus;
 class SpecialOfferService;
@@ -40,4 +41,5 @@ private:
     Inject<Library> _library;
     Inject<SignalBus> _signal;
     Inject<SpecialOfferService> _offers;
+    Inject<IEventQueries> _events;
 };

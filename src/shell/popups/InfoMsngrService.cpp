@@ -10,7 +10,9 @@
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/spinner/SpinBetService.h"
 #include "net/ServerTime.h"
+#include "shell/events/IEventQueries.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
@@ -19,6 +21,8 @@
 #include "social/friends/social/SocialService.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
+
+#include <algorithm>
 
 class SocialEventController;
 class SocialEventInfoController;
@@ -82,7 +86,10 @@ void InfoMsngrService::ResetPopups() {
     // TODO(friends): unless IsOnScreen(Gifts), GiftsController::Reset
     if (!IsOnScreen(UiBlueprintType::SpecialOffer))
         _offers->Reset();
-    // TODO(events): unless one of EventService::EventBlueprintTypes IsOnScreen, EventService::Reset
+    const auto eventPopups = _events->EventBlueprintTypes();
+    if (std::ranges::none_of(
+            eventPopups, [this](UiBlueprintType popup) { return popup != UiBlueprintType::None && IsOnScreen(popup); }))
+        _events->Reset();
 }
 
 bool InfoMsngrService::CheckAdditionalPopups() {
@@ -99,7 +106,7 @@ bool InfoMsngrService::TryMainChain() {
     CanShowTournamentInfo = CanShowRealtimeTournamentInfo = true;
     if (TryBonuses() || TryUnclaimedRewards() || TryAnnouncements())
         return true;
-    // TODO(spinner): SpinBetService::TryToShowNewBetAvailableInfo(Regular)
+    _bets->TryToShowNewBetAvailableInfo(SpinnerType::Regular);
     CanShowAddonInfo = true;
     return false;
 }
@@ -114,7 +121,7 @@ bool InfoMsngrService::TryOffers() {
 }
 
 bool InfoMsngrService::TryNews() {
-    // TODO(events): PiggyBankService::ShouldShowAnyPiggyBankPopup
+    // TODO(shop): PiggyBankService::ShouldShowAnyPiggyBankPopup
     // TODO(attack): VillageNewsController::ShowNews
     if (_returningRewardService->CheckRewardPopup())
         return true;
@@ -130,7 +137,8 @@ bool InfoMsngrService::TryBonuses() {
     // TODO(friends): FacebookLoginBonusController::ShowBonus
     if (_invitesAcceptedBonus->ShowInvitesAcceptedBonus())
         return true;
-    // TODO(events): EventService::TryShowPregameEventRewards
+    if (_events->TryShowPregameEventRewards())
+        return true;
     // TODO(competition): TournamentService::TryShowPregameTournamentBonusRewards
     // TODO(competition): RealtimeTournamentService::TryShowPregameTournamentBonusRewards
     // TODO(friends): SocialInfoController::ShowSocial
@@ -138,8 +146,7 @@ bool InfoMsngrService::TryBonuses() {
         return true;
     // TODO(events): EventService::ShowEvent
     // TODO(teams): TeamEventService::TryCheckTeamEventRewards
-    // TODO(events): EventService::TryShowSpecialGiftEvent
-    return false;
+    return _events->TryShowSpecialGiftEvent();
 }
 
 bool InfoMsngrService::TrySocialEvent() {
@@ -180,8 +187,8 @@ bool InfoMsngrService::TryUnclaimedRewards() {
 }
 
 bool InfoMsngrService::TryAnnouncements() {
-    // TODO(spinner): SpinBetService::TryShowBetAutoSelect
-    // TODO(spinner): SpinBetService::TryToShowBetUnlock
+    if (_bets->TryShowBetAutoSelect() || _bets->TryToShowBetUnlock())
+        return true;
     // TODO(playroom): BoardGameEventService::TryShowBoardGameEventUnlocked(false)
     if (_newsletter->TryOpenNewsletter())
         return true;

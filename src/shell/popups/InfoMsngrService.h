@@ -8,6 +8,7 @@
 class AltRewardService;
 class ChapterService;
 class ConfigManifestService;
+class IEventQueries;
 class InvitesAcceptedBonusController;
 class Library;
 class MainMechanicService;
@@ -17,6 +18,7 @@ class PopupOrchestrator;
 class SignalBus;
 class SocialService;
 class SpecialOfferService;
+class SpinBetService;
 class UiOrchestrator;
 enum class UiBlueprintType;
 struct ApplicationPausingSignal;
@@ -76,6 +78,8 @@ private:
     Inject<ConfigManifestService> _configManifestService;
     Inject<InvitesAcceptedBonusController> _invitesAcceptedBonus;
     Inject<SocialService> _social;
+    Inject<SpinBetService> _bets;
+    Inject<IEventQueries> _events;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.

@@ -48,7 +48,7 @@ void SidePanelController::OnWindowBound() {
     // TODO(competition): "SHOW TOURNAMENT", "SHOW_REAL_TIME_TOURNAMENT", "SHOW_ENDED_TOURNAMENT", "TOURNAMENT TIER INFO
     // CLOSED"; one refresh of the realtime badge on the first RealtimeTournamentDataUpdateSignal
     On(ShopMultiplierView::EventTimerPressed, [this] { _multiplierHelper->OnClick(); });
-    // TODO(events): "SHOW_PIGGY_BANK"
+    // TODO(shop): "SHOW_PIGGY_BANK"
     _offerBadges.Bind(_headerState.Offers, Window->EventDispatcher());
     // TODO(events): "SHOW EVENT", "PROGRESS_ANIMATION_DONE", "REANIMATE_PROGRESS", "PROGRESS_SPINNER_EVENT_BAR"
     // TODO(buildingevent): "BUILDING_EVENT_PRESSED"
@@ -87,8 +87,8 @@ void SidePanelController::ReinitializeEventProgress() {
 void SidePanelController::UpdateAllStates() {
     // TODO(buildingevent): the building event
     // TODO(playroom): the board game
-    // TODO(events): the coupon, the purchase multiplier
-    // TODO(events): the piggy bank
+    // TODO(shop): the coupon, the purchase multiplier
+    // TODO(shop): the piggy bank
     // TODO(timedevents): the pyramid
     // TODO(competition): the classic, realtime and ended realtime tournaments
     // TODO(events): the social event

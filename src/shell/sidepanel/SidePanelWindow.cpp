@@ -36,8 +36,8 @@ void SidePanelWindow::FillLeftColumns(const ViewData& state) {
     AddBadge(_leftTop, "FbButton", state.FbButtonData);
     AddBadge(_leftTop, "FbButtonDice", state.FbButtonDiceData);
     AddBadges<TieredSpecialOfferSpawnableView>(_leftTop, state.Offers.TieredOffers);
-    // TODO(events): PiggyBankBadge
-    // TODO(events): StoreEventEventBadge for the coupon, and again for the purchase multiplier
+    // TODO(shop): PiggyBankBadge
+    // TODO(shop): StoreEventEventBadge for the coupon, and again for the purchase multiplier
     AddBadges<SpecialOfferSpawnableView>(_leftTop, state.Offers.Offers);
     AddBadge(_leftTop, "OutOfSpinsOfferBadge", state.Offers.OutOfSpinsOfferData);
     AddBadge(_leftTop, "OutOfRollsBadge", state.Offers.OutOfRollsOfferData);

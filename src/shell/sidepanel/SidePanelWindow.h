@@ -18,11 +18,11 @@ using BadgeSlot = SharedViewData<ViewDataWrapper<TViewData>>;
 struct SidePanelViewData {
     // TODO(competition): TournamentData, RealTimeTournamentData (each with a NewProgressBar),
     // EndedRealTimeTournamentData
-    // TODO(events): PiggyBankData
+    // TODO(shop): PiggyBankData
     // TODO(buildingevent): BuildingEventData, with a hidden pointer
     // TODO(playroom): BoardGameEventData, with a hidden pointer and locked panel; TreeOfLifeData, StarWheelData
-    // TODO(events): CouponData, PurchaseMultiplierEventData, SocialEventData, PyramidData, Event1 to 7,
-    // BuildingEvent1 to 3, TieredBuildingEvent1 and 2
+    // TODO(shop): CouponData, PurchaseMultiplierEventData
+    // TODO(events): SocialEventData, PyramidData, Event1 to 7, BuildingEvent1 to 3, TieredBuildingEvent1 and 2
     BadgeSlot<InviteFriendsBadgeViewData> InviteButtonData;
     BadgeSlot<SimpleUiButtonViewData> FbButtonData;
     BadgeSlot<SimpleUiButtonViewData> FbButtonDiceData;

@@ -3,9 +3,11 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
+#include "shell/alerts/AlertController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/MeUserData.h"
 #include "tools/prompts/PromptRecords.h"
+#include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
 REGISTER_SERVICE(NewsletterControllerSettings);
@@ -55,6 +57,7 @@ void NewsletterController::OnSubmit() {
     newsletter->Subscribed = true;
     newsletter->Email = _state.EmailInData.Text;
     Dismiss();
+    _alerts->ShowAlert(Localize("NewsletterSignedUp", newsletter->Email), AlertType::Normal);
 }
 
 void NewsletterWindow::SetState(const ViewData& state) {

@@ -5,6 +5,7 @@
 #include "ui/widgets/PlaceholderViews.h"
 #include "ui/windows/WiredController.h"
 
+class AlertController;
 class Library;
 class MainMechanicService;
 class UiOrchestrator;
@@ -45,6 +46,7 @@ private:
     Inject<Settings> _settings;
     Inject<UiOrchestrator> _ui;
     Inject<MainMechanicService> _mainMechanic;
+    Inject<AlertController> _alerts;
     NewsletterWindowViewData _state{.EmailInData{EventEmailChanged}, .SubmitButtonData{EventSubmitClicked}};
 };
 

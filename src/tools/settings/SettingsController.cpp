@@ -5,10 +5,12 @@
 #include "data/Library.h"
 #include "data/SavedSettings.h"
 #include "platform/browser/IBrowser.h"
+#include "shell/alerts/AlertController.h"
 #include "social/friends/MeUserData.h"
 #include "tools/prompts/PromptRecords.h"
 #include "tools/settings/ConsentController.h"
 #include "ui/audio/AudioController.h"
+#include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
 class FAQController;
@@ -105,4 +107,7 @@ void SettingsController::OnFacebookClicked() {
 
 void SettingsController::OpenLink(std::string_view link) {
     _browser->OpenURL(link);
+    const size_t scheme = link.find("://");
+    _alerts->ShowAlert(Localize("SettingsOpeningPage", link.substr(scheme == link.npos ? 0 : scheme + 3)),
+                       AlertType::Normal);
 }

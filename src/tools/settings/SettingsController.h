@@ -4,6 +4,7 @@
 #include "tools/settings/SettingsWindow.h"
 #include "ui/windows/WiredController.h"
 
+class AlertController;
 class AudioController;
 class IBrowser;
 class Library;
@@ -43,6 +44,7 @@ private:
     void ToggleItem(const SettingsToggleViewData& data);
     void OnPrivacyPolicy();
     void OnFacebookClicked();
+    /// Says where the page opens, since the browser may take a while, or may not be there at all.
     void OpenLink(std::string_view link);
 
     Inject<UiOrchestrator> _ui;
@@ -50,6 +52,7 @@ private:
     Inject<Settings> _settings;
     Inject<AudioController> _audio;
     Inject<IBrowser> _browser;
+    Inject<AlertController> _alerts;
     ConsentDialogState _consentState = ConsentDialogState::Unknown;
     SettingsWindowViewData _state{.NewLetterEditData{EventEditNewsLetter},
                                   .LikeOnFbData{EventLikeOnFb},

@@ -224,6 +224,11 @@ bool UiOrchestrator::GoBack() {
     if (IsControllerOpen(UiBlueprintType::PurchaseTouchBlocker))
         return false;
     Log::Info("Curent Popup is {}", ToString(_popupOrchestrator->CurrentPopup()));
+    // The privacy window stands over the popups without being one of them. Closed unanswered, it asks again later.
+    if (IsControllerOpen(UiBlueprintType::Consent)) {
+        CloseController(FindController(UiBlueprintType::Consent), false);
+        return true;
+    }
     if (_popupOrchestrator->HasAnyPopupUp()) {
         _popupOrchestrator->CloseCurrent(true);
         return true;

@@ -136,15 +136,15 @@ TEST_F(PackerTest, ErrorsNameTheirSource) {
 }
 
 TEST_F(PackerTest, AChapterThatCouldNotBePlayedIsRefused) {
-    const auto pack = [&](const char* tasks) {
+    const auto pack = [&](const char* tasks, const char* face = R"(<Face box="0 40 80 40"/>)") {
         Source("chapters/cast.xml", R"(<Cast><Person id="mia" name="Mia" color="#f00"/></Cast>)");
         Source("chapters/cast/mia.svg", R"(<svg width="6" height="8"/>)");
         Source("chapters/1/paint.svg", Swatches);
         Source("chapters/1/chapter.xml", Format(R"(<Chapter name="Attic" about="Dusty" reward="Fame 5">
             <Room><Layer id="junk" before="paint_red" box="0 0 80 40"/><Model/></Room><Wardrobe><Model/></Wardrobe>
-            <Figure><Layer id="hat" art="paint_red paint_blue" box="0 0 80 40"/></Figure>
+            <Figure head="40 60">{}<Layer id="hat" art="paint_red paint_blue" box="0 0 80 40"/></Figure>
             <Task id="junk" title="Tidy up"/>{}</Chapter>)",
-                                                tasks));
+                                                face, tasks));
         return Pack();
     };
     const std::pair<const char*, const char*> cases[] = {
@@ -158,6 +158,8 @@ TEST_F(PackerTest, AChapterThatCouldNotBePlayedIsRefused) {
     };
     for (const auto& [tasks, complaint] : cases)
         EXPECT_THAT(pack(tasks), testing::AllOf(HasSubstr("chapters/1/chapter.xml"), HasSubstr(complaint)));
+    // The story draws the heroine's poses on it.
+    EXPECT_THAT(pack(R"(<Task id="hat" title="T" names="Red, Blue"/>)", ""), HasSubstr("must have one <Face>"));
 
     ASSERT_EQ(pack(R"(<Task id="hat" title="T" names="Red, Blue"/>)"), "");
     const std::string rows = Packed().Load("AltBuilding/Subtasks.csv");

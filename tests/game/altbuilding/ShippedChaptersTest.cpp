@@ -6,6 +6,7 @@
 #include "game/altbuilding/story/StoryCharacterVisuals.h"
 #include "game/altbuilding/story/StoryService.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
 #include "ui/localization/Localization.h"
 
 namespace {
@@ -60,6 +61,22 @@ TEST_F(ShippedChaptersTest, EveryChapterCanBePlayedInOrderAndHasItsArt) {
     Restart();
     EXPECT_EQ(Get<ChapterService>().GetCurrentChapter(), last);
     EXPECT_EQ(Get<AltTaskService>().GetNumChapterTasksFinished(last), done);
+}
+
+TEST_F(ShippedChaptersTest, TheServerKnowsHowMuchFameTheChaptersPay) {
+    int64_t fame = 0;
+    const auto add = [&](const std::vector<PlayerCurrency>& rewards) {
+        for (const PlayerCurrency& reward : rewards)
+            fame += reward.Type == CurrencyType::Fame ? reward.Count : 0;
+    };
+    for (const auto& chapter : Get<ChapterService>().GetAllChapterConfig()) {
+        add(chapter->Reward);
+        for (const auto& task : Get<AltTaskService>().GetChapterTaskConfigs(chapter->ChapterId))
+            add(task->Reward);
+        for (const auto& bonus : Get<AltRewardService>().GetChapterTaskRewards(chapter->ChapterId))
+            add(bonus.Rewards);
+    }
+    EXPECT_EQ(Device().Server().Handout("Service")["MostFame"], fame);
 }
 
 TEST_F(ShippedChaptersTest, EveryLineHasItsTextAndItsSpeakersTheirPictures) {

@@ -1,3 +1,4 @@
+#include "engine/base/Format.h"
 #include "engine/system/VirtualClock.h"
 #include "server/GameServer.h"
 #include "server/Players.h"
@@ -138,6 +139,26 @@ TEST_F(FriendServerTest, APlayerAsksByCodeAndTheOtherAcceptsRejectsOrIsRemoved) 
     EXPECT_EQ(Standings(ann), (std::map<std::string, int>{{peer, 1}}));
 }
 
+/// A server that has lost its database learns a player back with the id of its save, if that is of our form.
+TEST_F(FriendServerTest, APlayerMadeAgainKeepsTheIdOfItsSaveOnlyInOurFormAndLaterIdsComeAfterIt) {
+    const auto make = [&](const std::string& device, const std::string& saved) {
+        const std::string secret =
+            server::Request{.Headers = Server.Handle({"GET", "/api/time/", {{"X-Spinner-MpId", device}}, ""}).Headers}
+                .Header(server::Players::SecretHeader);
+        const server::Answer answer = Server.Handle(
+            {"PUT",
+             "/api/profiles/",
+             {{"X-Spinner-MpId", device}, {server::Players::SecretHeader, secret}, {"X-Spinner-UserId", saved}},
+             R"({"SerializedAt": 1})"});
+        EXPECT_EQ(answer.Status, 200) << answer.Body;
+        return Json::Parse(answer.Body)["UserId"].TryString();
+    };
+    EXPECT_EQ(make("phone", "QX90000000"), "QX90000000");
+    const std::string next = make("tablet", "3f2a9c1e-7b4d");
+    EXPECT_TRUE(server::UserIds::IsWellFormed(next)) << next;
+    EXPECT_GT(server::UserIds::NumberOf(next).value_or(0), 90'000'000);
+}
+
 TEST_F(FriendServerTest, OldIdsAreRenumberedInTheOrderOfCreationWhereverTheyAreKept) {
     const TempFolder folder;
     std::string peer;
@@ -146,13 +167,30 @@ TEST_F(FriendServerTest, OldIdsAreRenumberedInTheOrderOfCreationWhereverTheyAreK
         old.Advance();
         old.Change([&](server::Backend& backend) {
             peer = backend.Store.QueryOne("SELECT user_id FROM team_members")["user_id"].TryString();
-            backend.Store.Query("UPDATE people SET user_id = 'PT1234567' WHERE user_id = ?", {peer});
-            backend.Store.Query("UPDATE team_members SET user_id = 'PT1234567' WHERE user_id = ?", {peer});
+            // A peer of the older form, wherever the world keeps it.
+            for (const char* table : {"people", "team_members", "team_chat", "team_status", "pleas", "plea_donors"})
+                backend.Store.Query(Format("UPDATE {} SET user_id = 'PT1234567' WHERE user_id = ?", table).c_str(),
+                                    {peer});
             backend.Store.Query(R"(INSERT INTO players (user_id, device_id, ab_groups, created_at, profile)
                 VALUES ('3f2a9c1e-7b4d', 'phone', '[]', 5, '{"UserData": {"UserId": "3f2a9c1e-7b4d"}}'),
                        ('0a0a0a0a-0000', 'tablet', '[]', 9, '{}'))");
             backend.Store.Query("INSERT INTO friend_links (from_id, to_id, accepted, since) VALUES ('3f2a9c1e-7b4d', "
                                 "'PT1234567', 1, 0)");
+            // The phone's player in the peer's team: its chat, a plea of the peer's that it helped, a festival claim.
+            const Json team =
+                backend.Store.QueryOne("SELECT team_id FROM team_members WHERE user_id = 'PT1234567'")["team_id"];
+            for (const char* statement : {
+                     "INSERT INTO team_members (user_id, team_id, role, joined_at) VALUES ('3f2a9c1e-7b4d', ?, 2, 0)",
+                     "INSERT INTO team_chat (team_id, time, user_id, message, details, type) "
+                     "VALUES (?, 0, '3f2a9c1e-7b4d', 'Hello', '', 0)",
+                     "INSERT INTO team_status (team_id, time, user_id, event) VALUES (?, 0, '3f2a9c1e-7b4d', 3)",
+                     "INSERT INTO pleas (id, team_id, time, user_id, target) VALUES (900, ?, 0, 'PT1234567', 5)",
+                 })
+                backend.Store.Query(statement, {team});
+            backend.Store.Query(
+                "INSERT INTO plea_donors (plea_id, user_id, amount, time) VALUES (900, '3f2a9c1e-7b4d', 1, 0)");
+            backend.Store.Query("INSERT INTO festival_claims (user_id, type, stage, occurrence, received_at) "
+                                "VALUES ('3f2a9c1e-7b4d', 1, 1, 1, 0)");
         });
     }
     server::GameServer migrated(folder / "old.db", Clock, 1);
@@ -171,6 +209,22 @@ TEST_F(FriendServerTest, OldIdsAreRenumberedInTheOrderOfCreationWhereverTheyAreK
     EXPECT_EQ(numberOf("phone"), server::UserIds::NumberOf(phone).value_or(-1));
     EXPECT_GT(numberOf("tablet"), numberOf("phone"));
     EXPECT_GT(numberOf("phone"), *server::UserIds::NumberOf(renamed));
+    for (const std::string table :
+         {"team_members", "team_chat", "team_status", "pleas", "plea_donors", "festival_claims"}) {
+        const std::string owner = table == "pleas" ? renamed : phone;
+        EXPECT_EQ(backend.Store
+                      .QueryOne(Format("SELECT count(*) AS n FROM {} WHERE user_id = ?", table).c_str(), {owner})["n"]
+                      .TryLong(),
+                  1)
+            << table;
+        EXPECT_TRUE(backend.Store
+                        .QueryOne(Format("SELECT 1 FROM {} WHERE user_id NOT IN (SELECT user_id FROM players "
+                                         "UNION ALL SELECT user_id FROM people)",
+                                         table)
+                                      .c_str())
+                        .IsNull())
+            << table << " keeps an old id";
+    }
     EXPECT_EQ(Json::Parse(backend.Store.QueryOne("SELECT profile FROM players WHERE device_id = 'phone'")["profile"]
                               .TryString())["UserData"]["UserId"],
               phone);

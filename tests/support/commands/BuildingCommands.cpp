@@ -1,7 +1,9 @@
 #include "assets/holders/UniversalRefHolder.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/altbuilding/decor/AltBuildingView.h"
+#include "game/altbuilding/model/AltSingleModelDecorGroupView.h"
 #include "game/altbuilding/model/ModelSceneService.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/AltRewardService.h"
@@ -130,4 +132,21 @@ SCENARIO_COMMAND("expect-decor SLOT OPTION") {
         return false;
     };
     scenario.Await(isShown, "that option", .3f);
+}
+
+SCENARIO_COMMAND("expect-portrait SLOT OPTION") {
+    const std::string slot = line.Text(0);
+    const int option = line.Integer(1);
+    const auto isShown = [&] {
+        for (const auto* figure : scenario.Find("Story").GetComponentsInChildren<AltSingleModelDecorGroupView>()) {
+            const SceneObject* part = figure->IsShown() ? figure->Object().FindDeep(slot) : nullptr;
+            const Image* picture = figure->Object().Parent()->GetComponentInChildren<Image>();
+            if (figure->Object().IsActiveInHierarchy() && part && option < part->ChildCount() &&
+                part->ChildAt(option).IsActiveSelf() && picture->GetSprite() &&
+                picture->GetSprite()->Source == figure->Object().RequireComponent<Camera>().Output())
+                return true;
+        }
+        return false;
+    };
+    scenario.Await(isShown, "that option on the heroine in the story", .3f);
 }

@@ -1,5 +1,7 @@
 #include "economy/CurrencyType.h"
 #include "engine/base/Parse.h"
+#include "engine/system/DiskFileSystem.h"
+#include "server/LocalServer.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"
 
@@ -26,7 +28,34 @@ void ExpectHowMany(size_t found, int64_t expected) {
         Fail("there are {}", found);
 }
 
+/// With the game stopped, so that no server has it open.
+std::string GameDatabase(Scenario& scenario) {
+    scenario.Device().Server().CloseDatabase();
+    const std::string file = server::LocalServer::GameDatabase(scenario.Device().Folder());
+    for (const char* companion : {"-wal", "-shm"})
+        std::filesystem::remove(file + companion);
+    return file;
+}
+
 } // namespace
+
+SCENARIO_COMMAND("server-in-data-folder") {
+    scenario.ServerInDataFolder = true;
+}
+
+SCENARIO_COMMAND("copy-data-folder") {
+    scenario.Kill();
+    scenario.Device().CopyFolder();
+    scenario.Reboot();
+}
+
+SCENARIO_COMMAND("delete-server-database") {
+    std::filesystem::remove(GameDatabase(scenario));
+}
+
+SCENARIO_COMMAND("damage-server-database") {
+    DiskFileSystem().Write(GameDatabase(scenario), "Not a database: a note that someone left in the game's folder.");
+}
 
 SCENARIO_COMMAND("server-clock AMOUNT UNIT") {
     scenario.Device().Server().MoveClock(line.Duration(0));

@@ -43,6 +43,7 @@ void AltSingleModelDecorGroupView::Show(const AssetBundleStringHash& bundle) {
     _bundle = bundle;
     _modelRoot = Templates::Instantiate(source, *_holder);
     Dress();
+    ApplyFace();
     _signal->Fire(CharacterLoadedSignal{State->Location, _scene});
     SetUpAnimator();
 }
@@ -71,6 +72,20 @@ void AltSingleModelDecorGroupView::ChangeDecor(const DecorViewSetting& setting) 
         ChangeMaterial(setting, Strings::Replace(material->Slot, ".", "/"), material->Index);
     else
         ChangePart(setting.Data);
+}
+
+void AltSingleModelDecorGroupView::ShowFace(int pose) {
+    _face = pose;
+    ApplyFace();
+}
+
+void AltSingleModelDecorGroupView::ApplyFace() const {
+    SceneObject* face = _modelRoot ? _modelRoot->Find("Face") : nullptr;
+    if (!face)
+        return;
+    const int shown = _face >= 0 && _face < face->ChildCount() ? _face : 0;
+    for (int pose = 0; pose < face->ChildCount(); ++pose)
+        face->ChildAt(pose).SetActive(pose == shown);
 }
 
 /// A part's materials are the images on and below it.

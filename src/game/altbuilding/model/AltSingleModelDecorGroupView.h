@@ -22,6 +22,11 @@ public:
     /// The next render loads the figure anew.
     void ClearPreviousLocation() { _previousLocation = {}; }
 
+    /// Shows the face in that pose of the story, or in the first, which the rooms show, when she has no such pose.
+    void ShowFace(int pose);
+    /// The figure is there, and dressed.
+    bool IsShown() const { return _modelRoot != nullptr; }
+
     void PlayAnimation(const std::string& trigger);
     void ResetTrigger(const std::string& trigger);
     void ResetIdle(CharacterIdleType type);
@@ -39,6 +44,7 @@ private:
     void SetUpAnimator();
 
     void Dress();
+    void ApplyFace() const;
     void ChangeDecor(const DecorViewSetting& setting);
     void ChangeMaterial(const DecorViewSetting& setting, const std::string& slot, int index) const;
     Async<> ChangePart(DecorData data);
@@ -57,4 +63,5 @@ private:
     Ref<SceneObject> _modelRoot;
     Ref<Animator> _animator;
     bool _wasLastIdleRandom = true;
+    int _face = 0;
 };

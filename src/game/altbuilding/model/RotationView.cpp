@@ -5,6 +5,7 @@
 #include "game/altbuilding/model/ModelSceneService.h"
 #include "ui/events/ButtonDelegate.h"
 
+#include <algorithm>
 #include <cmath>
 
 REGISTER_COMPONENT(RotationView);
@@ -15,6 +16,7 @@ void RotationView::Configure(const Markup& markup) {
     markup.Read("speed", _rotationSpeed);
     markup.Read("home-delay", _rotationHomeDelay);
     markup.Read("home-duration", _rotationHomeDuration);
+    markup.Read("tap-turn", _tapTurn);
 }
 
 void RotationView::OnCreated() {
@@ -38,8 +40,12 @@ void RotationView::OnButton(RotationDirection direction, bool pressed) {
             return;
         _defaultRotation = _targetCamera->Rotation().Y;
     }
-    _rotating = pressed;
-    _direction = direction;
+    _held = pressed;
+    if (pressed) {
+        _rotating = true;
+        _direction = direction;
+        _turned = 0;
+    }
 }
 
 void RotationView::Update() {
@@ -48,7 +54,12 @@ void RotationView::Update() {
     if (_rotating) {
         _shouldReturnToDefault = true;
         _sequence.Kill();
-        SetAngle(_targetCamera->Rotation().Y + static_cast<float>(_direction) * _rotationSpeed * Time::Delta());
+        float step = _rotationSpeed * Time::Delta();
+        if (!_held)
+            step = std::clamp(_tapTurn - _turned, 0.f, step);
+        _turned += step;
+        SetAngle(_targetCamera->Rotation().Y + static_cast<float>(_direction) * step);
+        _rotating = _held || _turned < _tapTurn;
     } else if (std::exchange(_shouldReturnToDefault, false)) {
         ReturnToDefault();
     }
@@ -65,7 +76,7 @@ void RotationView::ReturnToDefault() {
 
 void RotationView::OnDisable() {
     _sequence.Kill();
-    _rotating = false;
+    _rotating = _held = false;
     SetAngle(_defaultRotation);
 }
 

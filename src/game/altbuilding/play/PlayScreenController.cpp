@@ -1,12 +1,15 @@
 #include "game/altbuilding/play/PlayScreenController.h"
 
+#include "economy/CurrencySignals.h"
 #include "game/altbuilding/AltBuildingSignals.h"
+#include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/signals/LevelFlowSignals.h"
 #include "shell/sections/SectionsState.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 
 class PairtileLevelController;
@@ -26,6 +29,16 @@ void PlayScreenController::OnWindowBound() {
     _signal->Subscribe<ChapterChangedSignal>(this, [this](const auto& next) { OnChapterChanged(next.ChapterId); });
     _signal->Subscribe<AltDecorationChangedSignal>(this, &PlayScreenController::OnDecorationChanged);
     _signal->Subscribe<PairtileClosedSignal>(this, &PlayScreenController::UpdatePlayButtonView);
+
+    // The badge follows the stars and the tasks; the tasks window sees new tasks, and a level brings stars.
+    _signal->Subscribe<TaskOfferedSignal>(this, &PlayScreenController::UpdateTasksBadge);
+    _signal->Subscribe<TasksEnsuredSignal>(this, &PlayScreenController::UpdateTasksBadge);
+    _signal->Subscribe<TaskCompletedSignal>(this, &PlayScreenController::UpdateTasksBadge);
+    _signal->Subscribe<ScreenChangedSignal>(this, &PlayScreenController::UpdateTasksBadge);
+    _signal->Subscribe<CurrencyChanged>(this, [this](const CurrencyChanged& change) {
+        if (change.Operation.Currency.Type == CurrencyType::BuildToken)
+            UpdateTasksBadge();
+    });
 }
 
 void PlayScreenController::OnPlayLevel() {
@@ -46,6 +59,16 @@ void PlayScreenController::UpdatePlayButtonView() {
     _state.ComingSoonPanel->SetShown(_state.PlayButton->Level > PairtileService::MAX_LEVEL);
 }
 
+/// The same number as on the building screen's tasks button.
+void PlayScreenController::UpdateTasksBadge() {
+    if (_currentActiveChapterId < 0)
+        return;
+    const int count = _tasks->GetTaskNotificationCount(_currentActiveChapterId);
+    BubbleNotificationViewData& badge = *_state.TasksBadge;
+    badge.Text = _tasks->HaveUnseenSubTasks(_currentActiveChapterId) ? "!" : count > 0 ? std::to_string(count) : "";
+    badge.SetShown(!badge.Text.empty());
+}
+
 void PlayScreenController::SetLoaderChapter(int chapter) {
     _state.AltBuildingAssetLoadingViewData->CurrentChapter = chapter;
     _state.AltBuildingAssetLoadingViewData->Dirtied.Invoke();
@@ -59,6 +82,7 @@ void PlayScreenController::OnChapterChanged(int chapter) {
     _state.LocationSection->Location = std::make_shared<AltDecorViewGroupData>(room, decors);
     _state.LocationSection->Location->AnimatorParams = _chapterService->GetAnimatorParams(room);
     UpdatePlayButtonView();
+    UpdateTasksBadge();
     SetState(_state);
     _state.LocationSection->Dirtied.Invoke();
 }

@@ -4,6 +4,7 @@
 #include "game/altbuilding/play/PlayScreenWindow.h"
 #include "ui/windows/WiredController.h"
 
+class AltTaskService;
 class ChapterService;
 class InteractionMutex;
 class PairtileViewService;
@@ -24,11 +25,13 @@ private:
     void OnPlayLevel();
     void OpenTasks();
     void UpdatePlayButtonView();
+    void UpdateTasksBadge();
     void SetLoaderChapter(int chapter);
     void OnChapterChanged(int chapter);
     void OnDecorationChanged(const AltDecorationChangedSignal& signal);
 
     Inject<ChapterService> _chapterService;
+    Inject<AltTaskService> _tasks;
     Inject<PairtileViewService> _levels;
     Inject<InteractionMutex> _mutex;
     Inject<UiOrchestrator> _orchestrator;

@@ -9,5 +9,6 @@ void PlayScreenWindow::SetState(const ViewData& state) {
     _loading->SetState(state.AltBuildingAssetLoadingViewData);
     _playButton->SetState(state.PlayButton);
     _tasksButton->SetState(state.TasksButton);
+    _tasksBadge->SetState(state.TasksBadge);
     _comingSoonPanel->SetState(state.ComingSoonPanel);
 }

@@ -5,6 +5,7 @@
 #include "game/match/home/AltPlayButtonView.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/widgets/ButtonViews.h"
+#include "ui/widgets/NotificationViews.h"
 #include "ui/widgets/PlaceholderViews.h"
 #include "ui/windows/IIsFocused.h"
 #include "ui/windows/WiredWindow.h"
@@ -12,6 +13,8 @@
 struct PlayScreenViewData {
     SharedViewData<AltPlayButtonViewData> PlayButton;
     SimpleUiButtonViewData TasksButton;
+    /// What waits in the tasks: how many the stars pay for, or "!" for tasks not seen yet.
+    SharedViewData<BubbleNotificationViewData> TasksBadge{"", true};
     SharedViewData<AltLocationSceneViewData> LocationSection;
     SharedViewData<::AltBuildingAssetLoadingViewData> AltBuildingAssetLoadingViewData;
     /// Takes the play button's place once every level is beaten.
@@ -27,5 +30,6 @@ class PlayScreenWindow final : public WiredWindow<class PlayScreenController, Pl
     Child<AltBuildingAssetLoadingView> _loading;
     Child<AltPlayButtonView> _playButton;
     Child<SimpleUiButton> _tasksButton{"OpenTasks"};
+    Child<BubbleNotificationView> _tasksBadge{"TasksBadge"};
     Child<EmptyObjectView> _comingSoonPanel{"ComingSoon"};
 };

@@ -1,5 +1,9 @@
 #include "game/altbuilding/screen/AltBuildingController.h"
 
+#include "events/core/EventState.h"
+#include "shell/events/EventSignals.h"
+#include "shell/events/IEventQueries.h"
+
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "assets/holders/UniversalRefHolder.h"
@@ -211,8 +215,11 @@ void AltBuildingController::SectionChanged() {
         return;
     if (!_arrivingForTask)
         SwitchTab(AltBuildingTab::Main, true);
+    const bool arriving = _lastScreenType != UiBlueprintType::AltBuilding;
     _lastScreenType = _currentScreen->Type;
-    // TODO(events): on arriving here, fire CheckTravelEventBadgeSignal if EventService has active travel events
+    std::vector<std::shared_ptr<EventState>> travel;
+    if (arriving && _lastScreenType == UiBlueprintType::AltBuilding && _events->GetActiveTravelEvents(travel))
+        _signal->Fire<CheckTravelEventBadgeSignal>();
 }
 
 void AltBuildingController::OnSectionScrollDone() {

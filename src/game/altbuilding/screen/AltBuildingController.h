@@ -9,6 +9,7 @@ class AltControllerLogic;
 class AltRewardService;
 class AltTaskService;
 class AltTutorial;
+class IEventQueries;
 class AsyncProcessor;
 class ChapterService;
 class ConfigManifestService;
@@ -134,6 +135,7 @@ private:
     Inject<PairtileViewService> _pairtileViewService;
     Inject<AlertController> _alertController;
     Inject<AltTutorial> _tutorial;
+    Inject<IEventQueries> _events;
 
     AltBuildingViewData _state;
     Group _locationViewData, _characterViewData;

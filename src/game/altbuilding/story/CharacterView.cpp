@@ -3,8 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/altbuilding/model/AltSingleModelDecorGroupView.h"
+#include "game/altbuilding/services/ChapterService.h"
 #include "game/altbuilding/story/StoryCharacterVisuals.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/windows/SortingOrder.h"
@@ -26,10 +29,46 @@ void StoryViews::ShowPose(Image& image, const StoryCharacterVisuals& visuals, in
 CharacterView::CharacterView() = default;
 
 void CharacterView::Render() {
-    StoryViews::ShowPose(*_image, *_visuals, State.CharacterId, State.CharacterPose);
+    _awaitingFigure = DressFigure();
+    if (_awaitingFigure && _figure->IsShown())
+        ShowFigure();
+    else
+        StoryViews::ShowPose(*_image, *_visuals, State.CharacterId, State.CharacterPose);
     StoryViews::SetSortingOrder(Object(), State.SortingOrder);
     _playing.Cancel();
     _playing = StartRoutine(PlayAnimation());
+}
+
+void CharacterView::LateUpdate() {
+    if (_awaitingFigure && _figure->IsShown())
+        ShowFigure();
+}
+
+bool CharacterView::DressFigure() {
+    // The first of the cast, whom every chapter has for its character until the player chooses another.
+    constexpr int Heroine = 1;
+    std::optional<int> chapter = _chapters->GetCurrentChapter();
+    if (!chapter)
+        chapter = _chapters->GetLatestUnlockedChapterId();
+    const bool drawn =
+        _figure && chapter && State.CharacterId == _chapters->GetChapterCharacter(*chapter).value_or(Heroine);
+    if (_figure)
+        _figure->Object().SetActive(drawn);
+    if (!drawn)
+        return false;
+    const LocationAddress wardrobe{*chapter, LocationNumber::Character};
+    const auto looks = std::make_shared<AltDecorViewGroupData>(
+        wardrobe, _chapters->GetPlayerLocationDecorations(wardrobe).value_or(std::vector<DecorViewSetting>()));
+    looks->AnimatorParams = _chapters->GetAnimatorParams(wardrobe);
+    _figure->SetState(looks);
+    _figure->ShowFace(State.CharacterPose);
+    looks->Dirtied.Invoke();
+    return true;
+}
+
+void CharacterView::ShowFigure() {
+    _awaitingFigure = false;
+    _image->SetTexture(_figure->Object().RequireComponent<Camera>().Output());
 }
 
 Async<> CharacterView::PlayAnimation() {

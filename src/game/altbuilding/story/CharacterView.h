@@ -3,7 +3,9 @@
 #include "game/altbuilding/story/StoryData.h"
 #include "ui/views/UIGroupView.h"
 
+class AltSingleModelDecorGroupView;
 class Animator;
+class ChapterService;
 class Image;
 class StoryCharacterVisuals;
 
@@ -38,6 +40,9 @@ void ShowPose(Image& image, const StoryCharacterVisuals& visuals, int character,
 } // namespace StoryViews
 
 /// One person in a dialog. It tells its window how long it takes to come and to go.
+///
+/// The chapter's character is drawn as her figure, dressed as she is in the rooms, by the camera "Figure" below it.
+/// Until the figure is there, and in a template without that camera, she has her picture of the pose.
 class CharacterView final : public UIView<CharacterViewData> {
 public:
     /// Carries a `CharacterAnimData`.
@@ -47,13 +52,20 @@ public:
 
 private:
     void Render() override;
+    void LateUpdate() override;
     /// Its animator starts afresh, so the next state must be played even if it is the same.
     void OnDisable() override { State = {}; }
     Async<> PlayAnimation();
+    /// False for anyone but the chapter's character.
+    bool DressFigure();
+    void ShowFigure();
 
     Inject<StoryCharacterVisuals> _visuals;
+    Inject<ChapterService> _chapters;
     Child<Image> _image;
     Child<Animator> _animator;
+    OptionalChild<AltSingleModelDecorGroupView> _figure{"Figure"};
+    bool _awaitingFigure = false;
     Async<> _playing;
 };
 

@@ -8,6 +8,8 @@
 #include "events/core/TlEventType.h"
 #include "game/altbuilding/services/AltRewardService.h"
 
+#include <cmath>
+
 REGISTER_COMPONENT(ChapterPopoutRewardEntry);
 REGISTER_COMPONENT(ChapterPopoutRewardGroup);
 REGISTER_COMPONENT(ChapterPopoutProgressView);
@@ -43,6 +45,7 @@ void ChapterPopoutRewardEntry::Render() {
 
 void ChapterPopoutProgressViewData::Fill(const AltRewardService& rewards, int chapter, int finished, int total) {
     DisplayPercentage = Percentage = ShareOfTasks(finished, total);
+    TaskCount = total;
     Animate = false;
     RewardData.clear();
     for (int index = 0; const AltTaskBonusRewardData& reward : rewards.GetChapterTaskRewards(chapter)) {
@@ -62,6 +65,7 @@ void ChapterPopoutProgressViewData::Raise(int finished, int amount, int total) {
     }
     DisplayPercentage = ShareOfTasks(finished, total);
     Percentage = ShareOfTasks(finished + amount, total);
+    TaskCount = total;
     Animate = true;
     Dirtied.Invoke();
 }
@@ -73,22 +77,31 @@ void ChapterPopoutProgressView::Render() {
         _title->SetText(Format("Episode {}", State->Chapter));
     if (_sequence.IsActive())
         return;
-    _fill->SetFillAmount(State->Animate ? State->DisplayPercentage : State->Percentage);
+    ShowProgress(State->Animate ? State->DisplayPercentage : State->Percentage);
     _boxes->SetState(State->RewardData);
     if (State->Animate)
         AnimateProgress();
 }
 
 void ChapterPopoutProgressView::AnimateProgress() {
-    const auto fill = [this](float amount) { _fill->SetFillAmount(amount); };
+    const auto fill = [this](float amount) { ShowProgress(amount); };
     _sequence =
         Tween(this).AppendInterval(0.75f).Append(Motion::Value(State->DisplayPercentage, State->Percentage, 1, fill));
     if (const auto& boxes = _boxes->Elements(); State->GiftIndex >= 0 && State->GiftIndex < std::ssize(boxes))
         _sequence.Append(Motion::PunchScale(boxes[State->GiftIndex]->Object(), 0.5f, 0.5f));
     _sequence.OnComplete([this] {
         State->Animate = false;
-        _fill->SetFillAmount(State->Percentage);
+        ShowProgress(State->Percentage);
         if (const auto callback = State->Callback)
             callback();
     });
+}
+
+/// The count follows the fill as it grows.
+void ChapterPopoutProgressView::ShowProgress(float amount) {
+    _fill->SetFillAmount(amount);
+    if (!_count)
+        return;
+    _count->Object().SetActive(State->TaskCount > 0);
+    _count->SetText(Format("{}/{}", std::lround(amount * State->TaskCount), State->TaskCount));
 }

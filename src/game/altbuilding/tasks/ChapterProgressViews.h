@@ -44,6 +44,8 @@ struct ChapterPopoutProgressViewData : ObjectViewData {
     /// Where an animation starts.
     float DisplayPercentage = 0;
     float Percentage = 0;
+    /// The chapter's tasks, which the bar counts up to.
+    int TaskCount = 0;
     bool Animate = false;
     /// The box that the animation ends with, or -1.
     int GiftIndex = -1;
@@ -66,8 +68,10 @@ private:
     void Render() override;
     void OnDisable() override { _sequence.Kill(); }
     void AnimateProgress();
+    void ShowProgress(float amount);
 
     OptionalChild<Label> _title{"Episode"};
+    OptionalChild<Label> _count{"Count"};
     Child<Image> _fill{"Fill"};
     Child<ChapterPopoutRewardGroup> _boxes;
     Tween _sequence;

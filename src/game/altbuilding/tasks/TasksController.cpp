@@ -7,6 +7,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
+#include "events/core/EventState.h"
 #include "game/altbuilding/AltBuildingSettings.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
@@ -16,6 +17,7 @@
 #include "game/tutorial/AltTutorial.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
+#include "shell/events/IEventQueries.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/localization/Localization.h"
 
@@ -248,7 +250,21 @@ void TasksController::MassFinishTasks(const AltTaskList& tasks) {
     _taskService->EnsureTasks(runningChapter);
     _logic->CancelFakeBuildTokens();
     _popups->TryShowUnclaimedTaskBonusRewards();
-    // TODO(events): SegmentedProgressEvent for each active travel event, with the number of tasks in each chapter
+    // Silent tasks move no event on one by one: the travel events take one gain for each chapter's tasks.
+    std::vector<int> gains;
+    for (size_t index = 0; index < tasks.size(); ++index) {
+        const bool sameChapter = index > 0 && tasks[index]->Address.LocationAddress.Chapter ==
+                                                  tasks[index - 1]->Address.LocationAddress.Chapter;
+        if (sameChapter)
+            ++gains.back();
+        else
+            gains.push_back(1);
+    }
+    std::vector<std::shared_ptr<EventState>> travel;
+    if (!gains.empty() && _eventQueries->GetActiveTravelEvents(travel)) {
+        for (const auto& state : travel)
+            _eventQueries->SegmentedProgressEvent(state->Type, gains);
+    }
     _signal->Fire(IgnoreFameAmountChangedSignal{false});
     _signal->Fire(FameAmountChangedSignal{.LevelChanged = false});
     _signal->Fire<MassFinishTasksSignal>();

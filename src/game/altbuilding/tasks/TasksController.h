@@ -9,6 +9,7 @@ class AltBuildingController;
 class AltControllerLogic;
 class AltRewardService;
 class AltTutorial;
+class IEventQueries;
 class InfoMsngrService;
 class StoryService;
 struct ApplicationPausingSignal;
@@ -70,6 +71,7 @@ private:
     Inject<AlertController> _alerts;
     Inject<InfoMsngrService> _popups;
     Inject<AltTutorial> _tutorial;
+    Inject<IEventQueries> _eventQueries;
 
     int _selectedChapterId = -1;
     /// From a press until its tasks are handed on.

@@ -1,6 +1,7 @@
 #include "game/match/board/Pairtile.h"
 
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Templates.h"
@@ -44,6 +45,10 @@ Pairtile::Pairtile() = default;
 
 void Pairtile::OnCreated() {
     _gridClickBackground->Tapped.Add(this, &Pairtile::OnTapOnBackground);
+    _gridClickBackground->Held.Add(this, [this](bool held) {
+        if (Animator* framing = _framing.Get())
+            framing->SetEnabled(!held);
+    });
     CloseButton->Clicked.Add(this, [this] { OnCloseButtonClicked(true); });
     LoseView->GaveUp.Add(this, &Pairtile::OnGiveUp);
 }
@@ -91,6 +96,8 @@ void Pairtile::Finalize() {
     ClearCards();
     for (CardData* card : Object().GetComponentsInChildren<CardData>())
         DestroyCard(*card);
+    _framing->SetBool("Occupied", false);
+    _framing->Play("Full");
 }
 
 // Cards

@@ -4,6 +4,7 @@
 #include "game/match/board/IBasicWindow.h"
 
 class AnimationQueueService;
+class Animator;
 class BoardTapArea;
 class Button;
 class MatchSpecialButtonView;
@@ -85,6 +86,8 @@ private:
     CardData* CreateCard(const CardVisualData& visual);
 
     Child<BoardTapArea> _gridClickBackground;
+    /// Makes room for the super undo's row. It holds still while a finger is down, so no card moves under a press.
+    Child<Animator> _framing{"Table"};
     Inject<SignalBus> _signal;
     Inject<Templates> _templates;
     Inject<AnimationQueueService> _queue;

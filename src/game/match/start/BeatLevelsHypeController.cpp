@@ -1,7 +1,9 @@
 #include "game/match/start/BeatLevelsHypeController.h"
 
+#include "game/altbuilding/services/AltTaskService.h"
 #include "game/match/PairtileViewService.h"
 #include "shell/SetHudVisibilitySignal.h"
+#include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 
 REGISTER_SERVICE(BeatLevelsHypeController);
@@ -10,6 +12,25 @@ REGISTER_COMPONENT(BeatLevelsHypeWindow);
 void BeatLevelsHypeController::OnWindowBound() {
     On("CLOSE", &BeatLevelsHypeController::Dismiss);
     On("PLAY_PRESSED", &BeatLevelsHypeController::Play);
+}
+
+void BeatLevelsHypeController::OnOpen() {
+    SetState({.Message{Message()}});
+}
+
+/// The popup is for the first task that the stars do not reach. When they reach tasks before it, the player's way
+/// lies through those, and not through a level.
+std::string BeatLevelsHypeController::Message() const {
+    const auto next = _tasks->TryGetNextTaskConfig();
+    if (!next)
+        return Localize("BeatLevelsMessage");
+    for (const auto& left : _tasks->GetChapterTasksUnfinished(next->Address.LocationAddress.Chapter)) {
+        if (left->Address == next->Address)
+            break;
+        if (const auto row = _tasks->GetTaskConfig(left->Address); row && _tasks->GetTokenCost(left->Address))
+            return Localize("BeatLevelsTaskFirst", Localize(row->Name));
+    }
+    return Localize("BeatLevelsMessage");
 }
 
 void BeatLevelsHypeController::Play() {

@@ -1,5 +1,7 @@
 #include "game/match/tutorials/LevelTutorialView.h"
 
+#include "game/match/window/CardFaceViews.h"
+
 REGISTER_COMPONENT(LevelTutorialView);
 
 void LevelTutorialViewData::Show(int step) {
@@ -11,4 +13,7 @@ void LevelTutorialViewData::Show(int step) {
 void LevelTutorialView::Render() {
     for (int i = 0; i < Object().ChildCount(); ++i)
         Object().ChildAt(i).SetActive(State->Step == i + 1);
+    if (State->Card != 0)
+        for (MatchTileView* card : Object().GetComponentsInChildren<MatchTileView>())
+            card->SetState({State->Card});
 }

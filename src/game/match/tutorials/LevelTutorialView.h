@@ -9,6 +9,8 @@ struct LevelTutorialViewData : ObjectViewData {
     void Show(int step);
 
     int Step = 0;
+    /// The item whose cards a step pictures, if it pictures any.
+    int Card = 0;
 };
 
 /// A hint over the level. Its children are its steps, of which it shows one.

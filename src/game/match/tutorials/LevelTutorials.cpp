@@ -6,10 +6,13 @@
 #include "engine/di/SignalBus.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/records/PairtileCache.h"
+#include "game/match/rules/PairtileState.h"
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/SpecialSignals.h"
 #include "game/match/signals/ViewSignals.h"
 #include "ui/events/EventDispatcherExtensions.h"
+
+#include <map>
 
 namespace {
 
@@ -50,6 +53,8 @@ void LevelTutorials::Listen(Owner& listener) {
 }
 
 void LevelTutorials::StartLevel() {
+    ++_play;
+    _isGoalTold = false;
     HideFirstHints();
     Panels.LimitedSpaceWarningData->Show(0);
     _magnet.GoTo(0);
@@ -83,6 +88,8 @@ void LevelTutorials::ScheduleHint(int level) {
         if (first->Hint == lesson->Hint)
             return Begin(*lesson);
     _isActiveHiddenObjectTutorial = first->Hint == Panels.HiddenObjectTutorialData;
+    if (first->Hint == Panels.MatchTutorialData)
+        Panels.MatchTutorialData->Card = MostFreeItem();
     ShowAfter(0.5, first->Hint, 1);
     if (first->HidesByItself)
         ShowAfter(6.5, first->Hint, 0);
@@ -90,11 +97,36 @@ void LevelTutorials::ScheduleHint(int level) {
 
 void LevelTutorials::Begin(SpecialLesson& lesson) {
     lesson.Step = 1;
-    _async->Delay(TimeSpan::FromSeconds(1.5), this, [&lesson] { lesson.Hint->Show(lesson.Step); });
+    _async->Delay(TimeSpan::FromSeconds(1.5), this, [this, &lesson, play = _play] {
+        if (IsStillPlaying(play))
+            lesson.Hint->Show(lesson.Step);
+    });
 }
 
 void LevelTutorials::ShowAfter(double seconds, const Panel& panel, int step) {
-    _async->Delay(TimeSpan::FromSeconds(seconds), this, [panel, step] { panel->Show(step); });
+    _async->Delay(TimeSpan::FromSeconds(seconds), this, [this, panel, step, play = _play] {
+        if (step == 0 || IsStillPlaying(play))
+            panel->Show(step);
+    });
+}
+
+bool LevelTutorials::IsStillPlaying(int play) const {
+    return play == _play && _holder->State && !_holder->State->Won;
+}
+
+int LevelTutorials::MostFreeItem() const {
+    const PairtileState* state = _holder->State.get();
+    if (!state)
+        return 0;
+    std::map<int, int> free;
+    int most = 0;
+    for (int index = 0; index < state->Board.ArrayCount; ++index) {
+        const int item = state->Board.Visuals[index];
+        if (state->IsClickValid(index) && state->Board.EntityType[index] == BoardEntityType::Card &&
+            ++free[item] > free[most])
+            most = item;
+    }
+    return most;
 }
 
 void LevelTutorials::HideFirstHints() {
@@ -124,15 +156,16 @@ void LevelTutorials::OnTileCollected() {
 }
 
 void LevelTutorials::OnTileMerged() {
-    if (_viewService->GetCurrentLevel() != 1 || IsHintOff(*_data, &DynamicConfig::DisableMatchTutorial))
+    if (_viewService->GetCurrentLevel() != 1 || IsHintOff(*_data, &DynamicConfig::DisableMatchTutorial) ||
+        std::exchange(_isGoalTold, true))
         return;
     Panels.MatchTutorialData->Show(2);
     ShowAfter(6, Panels.MatchTutorialData, 0);
 }
 
 void LevelTutorials::OnHiddenObjectCollected() {
-    _async->Delay(TimeSpan::FromSeconds(1), this, [this] {
-        if (!std::exchange(_isActiveHiddenObjectTutorial, false))
+    _async->Delay(TimeSpan::FromSeconds(1), this, [this, play = _play] {
+        if (!std::exchange(_isActiveHiddenObjectTutorial, false) || !IsStillPlaying(play))
             return;
         ShowAfter(1, Panels.HiddenObjectTutorialData, 2);
         ShowAfter(7, Panels.HiddenObjectTutorialData, 0);
@@ -142,8 +175,10 @@ void LevelTutorials::OnHiddenObjectCollected() {
 void LevelTutorials::OnSpecialProgress(const SpecialProgressData& progress) {
     const SpecialLesson* lesson = LessonOf(progress.Type);
     if (lesson && lesson->Step == 1 && progress.OldValue + progress.Change == progress.MaxValue)
-        _async->Delay(TimeSpan::FromSeconds(lesson->SecondsToCharge), this,
-                      [this, type = progress.Type] { Advance(type, 1, 2); });
+        _async->Delay(TimeSpan::FromSeconds(lesson->SecondsToCharge), this, [this, type = progress.Type, play = _play] {
+            if (IsStillPlaying(play))
+                Advance(type, 1, 2);
+        });
 }
 
 void LevelTutorials::OnCardMove(const CardMoveSignal& move) {

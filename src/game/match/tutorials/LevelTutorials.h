@@ -7,6 +7,7 @@
 class AsyncProcessor;
 class IEventDispatcher;
 class Library;
+class PairtileHolder;
 class PairtileViewService;
 class SignalBus;
 struct CardMoveSignal;
@@ -52,7 +53,11 @@ private:
 
     void ScheduleHint(int level);
     void Begin(SpecialLesson& lesson);
+    /// A hint that comes late is not shown once the level is won or another has begun; one that goes, always goes.
     void ShowAfter(double seconds, const Panel& panel, int step);
+    bool IsStillPlaying(int play) const;
+    /// The item of which the most cards lie free, for the first lesson to picture; 0 without any.
+    int MostFreeItem() const;
     void HideFirstHints();
     SpecialLesson* LessonOf(MatchSpecialType type);
 
@@ -67,7 +72,12 @@ private:
     Inject<Library> _data;
     Inject<PairtileViewService> _viewService;
     Inject<SignalBus> _signal;
+    Inject<PairtileHolder> _holder;
     SpecialLesson _magnet{Panels.MagnetTutorialData, 2.5};
     SpecialLesson _bomb{Panels.BombTutorialData, 1.5};
     bool _isActiveHiddenObjectTutorial = false;
+    /// Counts the levels started, so that a hint knows whether its own is still on.
+    int _play = 0;
+    /// The first level tells its goal after the first match, and only then.
+    bool _isGoalTold = false;
 };

@@ -10,10 +10,12 @@
 #include "engine/di/SignalBus.h"
 #include "engine/scene/World.h"
 #include "engine/system/Resources.h"
+#include "game/spinner/SlotSpinResultDealer.h"
 #include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/scripted/Subtask.h"
 #include "game/tutorial/scripted/TaskService.h"
 #include "game/tutorial/scripted/TutorialData.h"
+#include "game/tutorial/scripted/catalogue/Subtasks.h"
 #include "game/village/Upgrades.h"
 #include "net/ServerTime.h"
 #include "ui/windows/ScreenSignals.h"
@@ -119,12 +121,20 @@ bool Tutorial::IsTaskCompleted(std::string_view type) const {
 }
 
 bool Tutorial::CheckAndRunTutorial() {
-    if (!GetCurrentSubtask())
+    Subtask* subtask = GetCurrentSubtask();
+    if (!subtask)
         return false;
-    // TODO(spinner): a triple of Attack wants an AttackTutorialSubtask, of Raid a RaidPopupSubtask and of Shields a
-    // ShieldsWillProtectSubtask; when the running subtask is of that class, fire TutorialHintButtonSignal and answer
-    // true
-    return false;
+    const SpinData spin = _dealer->GetCurrentSpin();
+    bool wanted = false;
+    if (spin.AreAll(SpinResultType::Attack))
+        wanted = dynamic_cast<AttackTutorialSubtask*>(subtask) != nullptr;
+    else if (spin.AreAll(SpinResultType::Raid))
+        wanted = dynamic_cast<RaidPopupSubtask*>(subtask) != nullptr;
+    else if (spin.AreAll(SpinResultType::Shields))
+        wanted = dynamic_cast<ShieldsWillProtectSubtask*>(subtask) != nullptr;
+    if (wanted)
+        _signals->Fire<TutorialHintButtonSignal>();
+    return wanted;
 }
 
 void Tutorial::HandleStateUpdate() {

@@ -15,6 +15,7 @@ class ConfigManifestService;
 class Library;
 class Resources;
 class SignalBus;
+class SlotSpinResultDealer;
 class TaskService;
 class UiOrchestrator;
 class World;
@@ -64,7 +65,7 @@ private:
     Inject<ConfigManifestService> _configManifestService;
     Inject<Resources> _resources;
     Inject<World> _world;
-    // TODO(spinner): the spin dealer, whose last spin `CheckAndRunTutorial` reads
+    Inject<SlotSpinResultDealer> _dealer;
 
     float _ratio = 0;
     Json _tasks;

@@ -13,6 +13,7 @@
 #include "game/tutorial/AltTutorial.h"
 #include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/TutorialStep.h"
+#include "net/hub/ConnectionService.h"
 #include "shell/alerts/AlertController.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/UserSignals.h"
@@ -250,7 +251,8 @@ void AltTutorialController::OnTutorialNameChangePressed() {
     if (const auto me = _library->Get<MeUserData>())
         me->CustomName = _name;
     _signal->Fire<UserDataUpdatedSignal>();
-    // TODO(teams): ConnectionService::Reconnect, so that the hub learns the name
+    // So that the hub learns the name.
+    _connection->Reconnect();
     _tutorial->TryCompleteTutorial(_state.NameSelectData->ButtonId, true);
     _signal->Fire(HideUiSignal{.Hide = false});
 }

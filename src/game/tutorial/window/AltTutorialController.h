@@ -7,6 +7,7 @@
 
 class AlertController;
 class AltTutorial;
+class ConnectionService;
 class CurrenciesEvents;
 class Library;
 class PlayerCurrencyService;
@@ -60,6 +61,7 @@ private:
     Inject<AlertController> _alerts;
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrenciesEvents> _currenciesEvents;
+    Inject<ConnectionService> _connection;
 
     AltTutorialViewData _state;
     /// Holds the subscriptions while the window is open.

@@ -208,6 +208,16 @@ TEST_F(MatchRulesTest, ACardCountsOnceHoweverItComesBack) {
     EXPECT_FALSE(Game.Boosters->DoMagnifier());
 }
 
+TEST_F(MatchRulesTest, TheMagnifierPullsNoGoalCardsFromTheBoard) {
+    PutApart({1, 1, 1, 1, 2, 2, 2});
+    Start({{MatchItem::Card(1), 6}});
+    Tap({0});
+    EXPECT_FALSE(Game.Boosters->DoMagnifier());
+    Tap({4});
+    ASSERT_TRUE(Game.Boosters->DoMagnifier());
+    EXPECT_EQ(Hand(), Ints({1}));
+}
+
 TEST_F(MatchRulesTest, BirdsCountWhenTheyMatchEvenWithNoneOnTheBoard) {
     PutApart({1});
     PutApart({5, 5, 5}, Special::TargetTile, MatchItem::BirdTile);

@@ -1,5 +1,6 @@
 #include "data/Library.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/widgets/Button.h"
 #include "game/match/board/Pairtile.h"
 #include "game/match/home/HomeWindow.h"
@@ -8,13 +9,16 @@
 #include "game/match/panels/PairtileWin.h"
 #include "game/match/records/PairtileCache.h"
 #include "game/match/rules/PairtileState.h"
+#include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/ViewSignals.h"
 #include "game/match/targets/MatchTarget.h"
 #include "game/match/targets/MatchTargetSlot.h"
+#include "game/match/window/CardFaceViews.h"
 #include "game/match/window/PairtileController.h"
 #include "shell/sections/SectionsState.h"
 #include "tests/support/BoardPlayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LevelSolutions.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -66,6 +70,48 @@ TEST_F(LevelWindowTest, TheWinButtonActsOnce) {
     button.Clicked.Invoke();
     button.Clicked.Invoke();
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(LevelWindowTest, TheWinShowsTheOneStarThatALevelEarns) {
+    Play(8);
+    (void)Player.Board().PairtileWin->LevelComplete({.HomeOnly = true});
+    Seconds(2);
+    int stars = 0;
+    for (const Image* image : Player.Board().PairtileWin->Object().GetComponentsInChildren<Image>())
+        stars += image->IsActiveAndEnabled() && image->GetSprite() && image->GetSprite()->Name == "star";
+    EXPECT_EQ(stars, 1);
+}
+
+TEST_F(LevelWindowTest, TheFirstHintPicturesCardsThatLieFreeOnTheBoard) {
+    Play(1);
+    Seconds(1);
+    std::set<std::string> free;
+    for (const Ref<CardData>& card : Player.Board().GetCards(TileLocation::Board))
+        if (Player.State().IsClickValid(card->Address.Index))
+            free.insert(card->VisualImage->GetSprite()->Name);
+    const auto pictures = Find("MatchTutorial").GetComponentsInChildren<MatchTileView>();
+    ASSERT_EQ(pictures.size(), 3);
+    for (const MatchTileView* picture : pictures) {
+        const SpritePtr& sprite = picture->Object().FindDeep("Picture")->RequireComponent<Image>().GetSprite();
+        ASSERT_TRUE(sprite);
+        EXPECT_TRUE(free.contains(sprite->Name)) << sprite->Name;
+    }
+}
+
+TEST_F(LevelWindowTest, AFoundObjectIsCheeredWhileTheLevelGoesOn) {
+    Play(3);
+    // More cards to collect than the level has, so that the object is found before the end.
+    for (ItemStorageEntry& target : Player.State().Target.Storage)
+        if (target.TargetCount.Target.ItemType == MatchItem::Type::Card)
+            target.TargetCount.Count = 99;
+    bool found = false;
+    Get<SignalBus>().Subscribe<HiddenObjectCollectedSignal>(this, [&] { found = true; });
+    for (const int index : LevelSolutions().at(Player.State().GameId))
+        if (!found)
+            Player.TapCard(TileAddress::Board(index));
+    ASSERT_TRUE(found);
+    Seconds(2.5f);
+    EXPECT_TRUE(IsShown("HiddenObjectTutorial"));
 }
 
 TEST_F(LevelWindowTest, BoostersStayAwayFromTheFirstLevelsAfterTheLoseView) {

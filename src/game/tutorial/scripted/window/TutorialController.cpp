@@ -123,7 +123,7 @@ void TutorialController::FillState(const Json& subData) {
 }
 
 void TutorialController::SetPointer(const Json& pointer) {
-    // TODO(events): while the Building event runs, no hand before its tutorial has shown, and then "buildEventY"
+    // TODO(buildingevent): while the Building event runs, no hand before its tutorial has shown, and then "buildEventY"
     _pointerView.Disabled = _animationPlaying;
     float x = pointer["x"].TryFloat();
     const float y = pointer["y"].TryFloat();

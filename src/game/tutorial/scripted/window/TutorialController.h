@@ -31,7 +31,7 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
     Inject<Library> _data;
     Inject<PopupOrchestrator> _popupOrchestrator;
-    // TODO(events): the event service, whose active Building event moves the hand to "buildEventY"
+    // TODO(buildingevent): the building event, whose tutorial moves the hand to "buildEventY" while it runs
 
     TutorialWindowViewData _state;
     bool _animationPlaying = false;

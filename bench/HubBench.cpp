@@ -1,0 +1,156 @@
+// The realtime hub against its budget, with the whole game on the real network and a real pairtile-server:
+// - a push's way from the socket to its signal on the main thread, with frames at 60 per second: within 20 ms at the
+//   99th percentile, which is one frame's wait and the frame's own work;
+// - a frame that finds 100 pushes queued: under 16 ms of the game's own work.
+#include "bench/GameBenchParts.h"
+#include "data/Library.h"
+#include "engine/di/SignalBus.h"
+#include "engine/json/Json.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HubConnection.h"
+#include "engine/net/WebSocketTransport.h"
+#include "net/hub/ConnectionService.h"
+#include "server/Database.h"
+#include "server/LocalServer.h"
+#include "social/friends/MeUserData.h"
+#include "social/teams/TeamHubSignals.h"
+#include "tests/support/HubPlayers.h"
+#include "tests/support/TempFolder.h"
+
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace gamebench;
+
+/// The game connected to its hub, in one team with a mate who connects from the same process.
+class HubGame {
+public:
+    HubGame() {
+        _rig.Device().Transport = std::make_shared<CurlTransport>();
+        _rig.Device().HubTransport = _transport;
+        _rig.Options.ServerUrl = _server.Url();
+        _rig.Reboot();
+        _rig.Launch();
+        if (!AwaitInRealTime(_rig, [this] { return _rig.IsLoaded() && _rig.Get<ConnectionService>().HasConnection(); }))
+            Fail("the game did not connect to its hub");
+
+        const std::string me = _rig.Get<Library>().Get<MeUserData>()->UserId();
+        server::Database store(_database);
+        const std::string secret = HubPlayers::Add(store, "mate", "mate-device", 1);
+        HubPlayers::Seat(store, me, 1);
+        _mate = std::make_unique<HubConnection>(*_transport,
+                                                HubConnection::Options{.Url = _server.Url() + "/ws/realtime",
+                                                                       .Headers = {{"X-Spinner-UserId", "mate"},
+                                                                                   {"X-Spinner-MpId-2", "mate-device"},
+                                                                                   {"X-Spinner-Secret", secret}}});
+        const Async<> start = _mate->Start();
+        if (!AwaitInRealTime(_rig, [&] { return start.IsDone(); }) || _mate->State() != HubConnectionState::Connected)
+            Fail("the mate did not connect");
+
+        auto& signals = _rig.Get<SignalBus>();
+        signals.Subscribe<OnChatMessageUpdateSignal>(&_listener, [this] { ++Heard; });
+        signals.Subscribe<OnPleadUpdateSignal>(&_listener, [this] { ++Heard; });
+    }
+
+    GameRig& Rig() { return _rig; }
+    HubConnection& Mate() { return *_mate; }
+
+    /// One frame on the real clock, at most one sixtieth of a second after the one before.
+    void PacedFrame() {
+        std::this_thread::sleep_until(_nextFrame);
+        _nextFrame = SteadyClock::now() + std::chrono::microseconds(1'000'000 / TestRig::FramesPerSecond);
+        _rig.Frames();
+    }
+
+    int Heard = 0;
+
+private:
+    TempFolder _folder;
+    std::string _database = _folder / "server/pairtile.db";
+    server::LocalServer _server{_database};
+    std::shared_ptr<WebSocketTransport> _transport = std::make_shared<WebSocketTransport>();
+    GameRig _rig;
+    std::unique_ptr<HubConnection> _mate;
+    Owner _listener;
+    SteadyClock::time_point _nextFrame = SteadyClock::now();
+};
+
+/// Milliseconds from the moment the mate's line leaves its socket, through the server, to the signal on the game's
+/// main thread. Paced, the line leaves at any moment of a frame's sixtieth of a second; unpaced, frames follow one
+/// another at once, which leaves the road itself.
+std::vector<double> PushLatencies(HubGame& game, bool paced) {
+    std::vector<double> latencies;
+    for (int push = 0; push < 200; ++push) {
+        if (paced)
+            std::this_thread::sleep_for(std::chrono::microseconds(push * 7919 % 16'667));
+        const int heard = game.Heard;
+        const auto sent = SteadyClock::now();
+        game.Mate().Invoke("SendChat", Json::Object({{"message", Format("Line {}", push)}}));
+        while (game.Heard == heard) {
+            if (MillisecondsSince(sent) > 5'000)
+                Fail("a push did not arrive");
+            if (paced)
+                game.PacedFrame();
+            else
+                game.Rig().Frames();
+        }
+        latencies.push_back(MillisecondsSince(sent));
+        game.PacedFrame();
+    }
+    return latencies;
+}
+
+void PushToSignal(benchmark::State& state) {
+    HubGame game;
+    for (auto _ : state) {
+        const std::vector<double> paced = PushLatencies(game, true);
+        const std::vector<double> unpaced = PushLatencies(game, false);
+        const double p99 = Percentile(paced, 0.99);
+        state.counters["median_ms"] = Percentile(paced, 0.5);
+        state.counters["p99_ms"] = p99;
+        state.counters["unpaced_median_ms"] = Percentile(unpaced, 0.5);
+        state.counters["unpaced_p99_ms"] = Percentile(unpaced, 0.99);
+        state.SetLabel(Verdict(p99 < 20, "within 20 ms at the 99th percentile"));
+    }
+}
+
+/// A frame that drains 100 pushes, half of them pleas that the footer hears, beside an idle one.
+void FrameWithHundredPushes(benchmark::State& state) {
+    HubGame game;
+    for (auto _ : state) {
+        std::vector<double> idle, busy;
+        for (int round = 0; round < 5; ++round) {
+            for (int frame = 0; frame < 10; ++frame) {
+                const double began = ThreadCpuMilliseconds();
+                game.Rig().Frames();
+                idle.push_back(ThreadCpuMilliseconds() - began);
+            }
+            const int heard = game.Heard;
+            for (int push = 0; push < 50; ++push) {
+                game.Mate().Invoke("SendChat", Json::Object({{"message", Format("Line {}", push)}}));
+                game.Mate().Invoke("Plead", Json::Object({{"targetAmount", 5}}));
+            }
+            // Long enough for every push to be queued, and no frame runs meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const double began = ThreadCpuMilliseconds();
+            game.Rig().Frames();
+            busy.push_back(ThreadCpuMilliseconds() - began);
+            if (game.Heard - heard != 100)
+                Fail("the frame heard {} pushes, not 100", game.Heard - heard);
+            game.Rig().Seconds(1);
+        }
+        const double worst = std::ranges::max(busy);
+        state.counters["idle_ms"] = Percentile(idle, 0.5);
+        state.counters["hundred_pushes_ms"] = Percentile(busy, 0.5);
+        state.counters["worst_ms"] = worst;
+        state.SetLabel(Verdict(worst < 16, "under 16 ms of the game's own work"));
+    }
+}
+
+} // namespace
+
+BENCHMARK(PushToSignal)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FrameWithHundredPushes)->Unit(benchmark::kMillisecond)->Iterations(1);

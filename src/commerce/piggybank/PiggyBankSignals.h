@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/spinner/SpinnerType.h"
+
+/// A spin has paid its coins; the piggy bank grows by them and by the spins spent.
+struct ProgressPiggyBankSignal {
+    int Coins = 0;
+    int Spins = 0;
+    ::SpinnerType SpinnerType = SpinnerType::Regular;
+};

@@ -1,0 +1,5 @@
+#include "events/core/EventSwitch.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(EventSwitch);

@@ -1,0 +1,5 @@
+#include "events/playroom/BoardGameEventSettings.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(BoardGameEventSettings);

@@ -1,0 +1,5 @@
+#include "game/attack/VictimProvider.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(VictimProvider);

@@ -1,0 +1,264 @@
+#include "net/hub/ConnectionService.h"
+
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "economy/Currencies.h"
+#include "engine/async/Time.h"
+#include "engine/base/Log.h"
+#include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
+#include "engine/net/HubConnection.h"
+#include "engine/net/IHubTransport.h"
+#include "events/core/EventMilestoneReachedSignal.h"
+#include "net/AccountOverrideSettings.h"
+#include "net/hub/HubRecordForms.h"
+#include "net/hub/ServerProcessor.h"
+#include "net/requests/Api.h"
+#include "net/requests/CheckNetworkStateService.h"
+#include "net/requests/DeviceSecret.h"
+#include "net/telemetry/EventQueue.h"
+#include "platform/device/PUID.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/UserStatusChangedReceivedSignal.h"
+#include "social/teams/TeamHubSignals.h"
+
+REGISTER_SERVICE(ConnectionService);
+
+namespace {
+
+/// Characters that may stand in a URI, the reserved ones included, stay; every other byte becomes %XX.
+std::string UriEscaped(std::string_view text) {
+    constexpr std::string_view Kept = "-._~:/?#[]@!$&'()*+,;=";
+    std::string escaped;
+    for (const char c : text) {
+        const bool isAlphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (isAlphanumeric || Kept.find(c) != std::string_view::npos)
+            escaped += c;
+        else
+            escaped += Format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return escaped;
+}
+
+std::string SecondsSince(std::chrono::steady_clock::time_point start) {
+    return Format("{:.3f}s", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+} // namespace
+
+ConnectionService::ConnectionService() = default;
+
+ConnectionService::~ConnectionService() {
+    _alive->store(false);
+}
+
+int64_t ConnectionService::BingoCollections() const {
+    // TODO(timedevents): from BingoEventCache, once the game reads it; until then from its saved form
+    const auto profile = _data->Get<ProfileData>();
+    if (!profile)
+        return 0;
+    const auto bingo = profile->RawRecords.find("BingoEventCache");
+    return bingo == profile->RawRecords.end() || !bingo->second ? 0
+                                                                : (*bingo->second)["CompletedCollections"].TryLong();
+}
+
+bool ConnectionService::HasConnection() const {
+    return _connection && _connection->State() == HubConnectionState::Connected;
+}
+
+HttpHeaders ConnectionService::IdentityHeaders() const {
+    const auto profile = _data->Get<ProfileData>();
+    const auto me = profile ? profile->UserData : nullptr;
+    const auto wallet = profile ? profile->Currencies : nullptr;
+    const AccountOverrideSettings& other = *_accountOverrideSettings;
+    // Each value goes out as it is stored, so one with a line break in it is left out.
+    HttpHeaders headers{{"X-Spinner-UserId", me ? me->UserId() : ""},
+                        {"X-Spinner-MpId-2", other.Override ? other.MpId2 : _device->GetPUID()},
+                        {"X-Spinner-FbId", me ? me->FbId : ""},
+                        {"X-Spinner-UrlEncodedName", me ? UriEscaped(me->GetName()) : ""},
+                        {"X-Spinner-Tickets", std::to_string(wallet ? wallet->Tickets : 0)},
+                        {"X-Spinner-BingoCollections", std::to_string(BingoCollections())},
+                        {"X-Spinner-Experience", std::to_string(wallet ? wallet->Experience : 0)}};
+    // The protocol's handshake has no room for it. Another account's connection goes without: it would prove nothing.
+    if (const std::string& secret = _secret->Value(); !secret.empty() && !other.Override)
+        headers.Set(DeviceSecret::Header, secret);
+    return headers;
+}
+
+void ConnectionService::Initialize() {
+    if (_connectingInProgress)
+        return;
+    if (_connection) {
+        // Left running, the old connection would bring every push a second time.
+        _connection->SetClosedHandler({});
+        Retire(std::move(_connection));
+    }
+
+    _connection = std::make_shared<HubConnection>(
+        *_transport,
+        HubConnection::Options{.Url = Api::SignalrUrl,
+                               .Headers = IdentityHeaders(),
+                               .Cookies = {{.Name = "Fake", .Value = "Cookie", .Domain = "fake.invalid"}}});
+    if (_accountOverrideSettings->Override && !_accountOverrideSettings->ConnectWithSignalR)
+        return;
+    // On the connection's thread.
+    _connection->SetClosedHandler([](const std::string& error) {
+        if (!error.empty())
+            Log::Warning("SignalR: Disconnected\n{}", error);
+    });
+    Connect(_connection);
+}
+
+Async<> ConnectionService::Retire(std::shared_ptr<HubConnection> connection) {
+    co_await connection->Dispose();
+}
+
+Async<> ConnectionService::Connect(std::shared_ptr<HubConnection> connection) {
+    _connectingInProgress = true;
+    _stopwatchSignalR = std::chrono::steady_clock::now();
+    RegisterPushHandlers(*connection);
+    try {
+        co_await connection->Start();
+        if (connection->State() == HubConnectionState::Connected)
+            Log::Info("SignalR Nice! t={}\n_connection.State={}", SecondsSince(_stopwatchSignalR),
+                      ToString(connection->State()));
+        else
+            Log::Warning("SignalR couldn't establish a connection  t={}\n_connection.State={}",
+                         SecondsSince(_stopwatchSignalR), ToString(connection->State()));
+        _connectingInProgress = false;
+    } catch (const std::exception& error) {
+        _connectingInProgress = false;
+        // Later failures stay silent: the next check tries again anyway.
+        if (++_stopSpam == 1)
+            Log::Warning("SignalR Couldn't connect Reason: {}\nt={}\nTrace:\n{}", error.what(),
+                         SecondsSince(_stopwatchSignalR), "ConnectionService::Connect");
+    }
+}
+
+template <class Record, class Signal>
+void ConnectionService::Hear(HubConnection& connection, const char* method) {
+    connection.On(method, [this, alive = _alive, processor = &*_processor](const Json& argument) {
+        // On the connection's thread: the record is read here, and touched only on the main thread.
+        if (!argument.IsObject())
+            return;
+        processor->AddToServerCommands([this, alive, record = HubRecords::Read<Record>(argument)] {
+            if (*alive)
+                _signals->Fire(Signal{record});
+        });
+    });
+}
+
+void ConnectionService::RegisterPushHandlers(HubConnection& connection) {
+    Hear<ChatUpdatedRequest, OnChatMessageUpdateSignal>(connection, "ChatUpdated");
+    Hear<PleadUpdatedRequest, OnPleadUpdateSignal>(connection, "PleadUpdated");
+    Hear<TeamInviteReceivedRequest, TeamInviteReceivedSignal>(connection, "TeamInviteReceived");
+    Hear<UserStatusChangedRequest, UserStatusChangedReceivedSignal>(connection, "UserStatusChanged");
+    Hear<TeamEventUpdatedRequest, TeamEventUpdatedRequestSignal>(connection, "TeamEventUpdated");
+    Hear<EventMilestoneReachedRequest, EventMilestoneReachedSignal>(connection, "EventMilestoneReached");
+    connection.On("Ping", [this, alive = _alive, processor = &*_processor](const Json& argument) {
+        if (!argument.IsObject())
+            return;
+        processor->AddToServerCommands([this, alive, ping = HubRecords::Read<PingRequest>(argument)] {
+            if (*alive)
+                Pong({.Payload = ping.Payload});
+        });
+    });
+    Hear<TeamTournamentUpdatedRequest, OnTeamTournamentDataUpdateSignal>(connection, "TeamTournamentUpdated");
+    Hear<DmUpdatedRequest, OnDmUpdatedSignal>(connection, "DmUpdated");
+}
+
+void ConnectionService::Tick() {
+    const bool networkUp = _networkStateService->Available;
+    if (_hasFocus && networkUp) {
+        Dequeue();
+        _currentReconnectTime -= Time::Delta();
+        if (_currentReconnectTime > 0)
+            return;
+        _currentReconnectTime = _reconnectTime;
+        if (!HasConnection() && !_connectingInProgress)
+            Reconnect();
+    } else if (!networkUp && HasConnection()) {
+        Disconnect();
+    }
+}
+
+void ConnectionService::Reconnect() {
+    Disconnect([this] { Initialize(); });
+}
+
+void ConnectionService::Disconnect(std::function<void()> then) {
+    DisconnectAndThen(std::move(then));
+}
+
+Async<> ConnectionService::DisconnectAndThen(std::function<void()> then) {
+    const std::shared_ptr<HubConnection> connection = _connection;
+    if (connection)
+        connection->SetClosedHandler({});
+    // That includes a start that is still under way, which goes on.
+    if (connection && connection->State() == HubConnectionState::Connected) {
+        try {
+            co_await connection->Dispose();
+        } catch (const std::exception& error) {
+            Log::Error("SignalR Couldn't disconnect Reason: {}\nt={}\nTrace:\n{}", error.what(),
+                       SecondsSince(_stopwatchSignalR), "ConnectionService::Disconnect");
+        }
+    }
+    if (then)
+        then();
+}
+
+void ConnectionService::Enqueue(RequestType type, decltype(QueuedRequest::Command) command) {
+    _requestQueue.push_back({type, std::move(command)});
+}
+
+void ConnectionService::Dequeue() {
+    if (!HasConnection())
+        return;
+    if (_currentDequeueTime > 0) {
+        _currentDequeueTime -= Time::Delta();
+        return;
+    }
+    if (_requestQueue.empty())
+        return;
+
+    QueuedRequest next = std::move(_requestQueue.front());
+    _requestQueue.erase(_requestQueue.begin());
+    _currentDequeueTime = REQUEST_DEQUEUE_TIME;
+    // A command of another kind than its type says is skipped.
+    switch (next.Type) {
+    case RequestType::Chat:
+        if (auto* chat = std::get_if<ChatCommand>(&next.Command))
+            SendChat(std::move(chat->Request), std::move(chat->Callback));
+        break;
+    case RequestType::DonateEnergy:
+        if (auto* donation = std::get_if<DonateEnergyCommand>(&next.Command))
+            DonateEnergy(std::move(donation->Request), std::move(donation->Callback));
+        break;
+    case RequestType::RequestEnergy:
+        if (auto* plea = std::get_if<RequestEnergyCommand>(&next.Command))
+            RequestEnergy(std::move(plea->Request), std::move(plea->Callback));
+        break;
+    case RequestType::Join:
+        if (auto* join = std::get_if<JoinTeamCommand>(&next.Command))
+            JoinTeam(std::move(join->Request), std::move(join->Callback));
+        break;
+    case RequestType::Leave:
+        if (auto* leave = std::get_if<LeaveTeamCommand>(&next.Command))
+            LeaveTeam(std::move(leave->Callback));
+        break;
+    default: Log::Error("A command was queued with no supported type - {}", ToString(next.Type)); break;
+    }
+}
+
+void ConnectionService::CancelQueueCommand(RequestType requestToCancel) {
+    const auto queued = std::ranges::find(_requestQueue, requestToCancel, &QueuedRequest::Type);
+    if (queued == _requestQueue.end())
+        return;
+    _requestQueue.erase(queued);
+    if (requestToCancel == RequestType::Join)
+        _eventQueue->Enqueue("teams_join_cancel");
+}
+
+void ConnectionService::ClearMessageQueue() {
+    _requestQueue.clear();
+}

@@ -1,0 +1,37 @@
+#include "net/hub/ServerProcessor.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(ServerProcessor);
+
+ServerProcessor::~ServerProcessor() {
+    for (Node* node = _added.exchange(nullptr); node;)
+        delete std::exchange(node, node->Next);
+}
+
+void ServerProcessor::AddToServerCommands(std::function<void()> action) {
+    if (!action)
+        return;
+    Node* node = new Node{std::move(action), _added.load(std::memory_order_relaxed)};
+    while (!_added.compare_exchange_weak(node->Next, node, std::memory_order_release, std::memory_order_relaxed)) {
+    }
+}
+
+void ServerProcessor::Tick() {
+    while (!_taken.empty() || TakeAdded()) {
+        const std::function<void()> action = std::move(_taken.front());
+        _taken.pop_front();
+        action();
+    }
+}
+
+bool ServerProcessor::TakeAdded() {
+    if (!_added.load(std::memory_order_relaxed))
+        return false;
+    // Newest first, so each goes in front of those taken before it.
+    for (Node* node = _added.exchange(nullptr, std::memory_order_acquire); node;) {
+        _taken.push_front(std::move(node->Action));
+        delete std::exchange(node, node->Next);
+    }
+    return true;
+}

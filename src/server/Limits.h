@@ -1,0 +1,64 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+
+/// How much the server takes and keeps. Each limit stands well above what the game sends, and anything larger is
+/// refused with a message that names the limit. Texts are stored as JSON, so bytes are those of that form.
+namespace server::Limits {
+
+constexpr size_t KiB = 1024;
+
+/// The body of a request, unless its route names another limit.
+constexpr size_t RequestBytes = 16 * KiB;
+
+/// A device that has uploaded a profile is a player; more are refused.
+constexpr size_t Players = 1'000;
+/// Every device keeps a row for its secret. Of those without a player the newest are kept: one that goes loses
+/// nothing, as its secret is taken again at its next request.
+constexpr size_t DevicesWithoutPlayer = 1'000;
+/// A device's row, with its two ids of 128 characters at most and the fingerprint of its secret.
+constexpr size_t DeviceBytes = 1 * KiB;
+/// A profile, stored as it was sent. The game's grows to some 13 KiB over all chapters.
+constexpr size_t ProfileBytes = 256 * KiB;
+
+/// The game sends its events every five seconds, some thirty at a time.
+constexpr size_t BatchEvents = 1'000;
+constexpr size_t BatchBytes = 512 * KiB;
+constexpr size_t EventBytes = 4 * KiB;
+/// The newest events of each player, and of the devices without one together, are kept, up to this many in all.
+constexpr size_t EventsPerPlayer = 2'000;
+constexpr size_t KeptEvents = 20'000;
+
+/// The support window takes 2,000 characters, and a report of a player adds a line.
+constexpr size_t SupportMessageCharacters = 2'500;
+constexpr size_t SupportFormBytes = 32 * KiB;
+/// The newest of each player, and of the devices without one together.
+constexpr size_t SupportMessagesPerPlayer = 10;
+
+constexpr size_t PurchaseReportBytes = 2 * KiB;
+/// The newest of each player. An older report that comes again is stored again, which nobody minds.
+constexpr size_t PurchasesPerPlayer = 100;
+
+/// The game claims a festival's first stage once an occurrence, in a player's first four days.
+constexpr size_t FestivalClaimsPerPlayer = 100;
+
+/// A player's name and a team's, in characters. The game's longest is "Player" and a user id.
+constexpr size_t NameCharacters = 64;
+
+/// What one player can fill, in stored text: the profile, support messages, purchases, festival claims and the rows
+/// of its name.
+constexpr size_t PlayerBytes = ProfileBytes + SupportMessagesPerPlayer * SupportFormBytes +
+                               PurchasesPerPlayer * PurchaseReportBytes + FestivalClaimsPerPlayer * 128 + 2 * KiB;
+
+/// The database file and the log beside it, for so many players: their own texts, the events that are kept, the
+/// rows of the devices, and the support messages of devices without a player. SQLite adds its pages and indexes, and
+/// keeps a log of up to 4 MiB after each checkpoint, which the largest transaction may outgrow for a moment.
+constexpr size_t DatabaseBytes(size_t players) {
+    const size_t events = std::min(KeptEvents, (players + 1) * EventsPerPlayer);
+    const size_t texts = players * PlayerBytes + events * EventBytes + SupportMessagesPerPlayer * SupportFormBytes +
+                         (players + DevicesWithoutPlayer) * DeviceBytes;
+    return texts / 4 * 5 + 8 * 1024 * KiB;
+}
+
+} // namespace server::Limits

@@ -1,0 +1,53 @@
+#include "data/Library.h"
+#include "net/hub/ConnectionService.h"
+#include "social/friends/MeUserData.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/TestServer.h"
+
+namespace {
+
+std::string Me(Scenario& scenario) {
+    const auto me = scenario.Get<Library>().Get<MeUserData>();
+    return me ? me->UserId() : "";
+}
+
+/// The game's own, of that method, whose record's JSON holds the text.
+size_t CountOf(Scenario& scenario, const std::vector<Json>& exchanged, std::string_view text = {}) {
+    const std::string me = Me(scenario);
+    return std::ranges::count_if(exchanged, [&](const Json& entry) {
+        return entry["user"].TryString() == me && entry["arguments"].ToText().find(text) != std::string::npos;
+    });
+}
+
+} // namespace
+
+SCENARIO_COMMAND("hub-chat TEXT") {
+    scenario.Get<ConnectionService>().SendChat({.Message = line.Text(0)}, {});
+}
+
+SCENARIO_COMMAND("hub-plead AMOUNT") {
+    scenario.Get<ConnectionService>().RequestEnergy({.TargetAmount = line.Integer(0)}, {});
+}
+
+SCENARIO_COMMAND("wait-hub [SECONDS]") {
+    scenario.Await([&] { return scenario.Get<ConnectionService>().HasConnection(); }, "the hub connection",
+                   line.Decimal(0, Scenario::DefaultTimeout));
+}
+
+SCENARIO_COMMAND("wait-push METHOD [TEXT] [SECONDS]") {
+    const std::string text = line.Count() > 1 ? line.Text(1) : "";
+    scenario.Await([&] { return CountOf(scenario, scenario.Device().Server().HubPushes(line.Text(0)), text) > 0; },
+                   Format("a push of {}", line.Text(0)), line.Decimal(2, Scenario::DefaultTimeout));
+}
+
+SCENARIO_COMMAND("expect-pushes METHOD COUNT") {
+    if (const size_t pushes = CountOf(scenario, scenario.Device().Server().HubPushes(line.Text(0)));
+        std::cmp_not_equal(pushes, line.Integer(1)))
+        Fail("the hub pushed {} of them", pushes);
+}
+
+SCENARIO_COMMAND("expect-hub-calls METHOD COUNT") {
+    if (const size_t calls = CountOf(scenario, scenario.Device().Server().HubCalls(line.Text(0)));
+        std::cmp_not_equal(calls, line.Integer(1)))
+        Fail("the game called it {} times", calls);
+}

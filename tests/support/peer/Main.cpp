@@ -1,0 +1,176 @@
+// The whole game without a screen, on the real clock, over the real network and the real hub, steered line by line
+// through its standard input. Two of them against one pairtile-server are two players (tests/net/hub/TwoPlayersTest).
+//
+//     pairtile-peer --server http://127.0.0.1:8642 --data-dir FOLDER
+//
+// It says "ready USER_ID" once its hub connection is up, and then takes:
+//     chat TEXT        sends a chat line, and says "sent OK ID"
+//     plead AMOUNT     asks the team for lives, and says "pleaded OK ID"
+//     windows          says "windows" and the open windows' kinds
+//     quit             closes the game
+// Unasked it says "push METHOD ..." for each push heard, "hub up" and "hub down", "network up" and "network down",
+// and "log LEVEL TEXT" for each warning and error.
+#include "app/Game.h"
+#include "app/GameScenes.h"
+#include "data/Library.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/di/SignalBus.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/World.h"
+#include "net/hub/ConnectionService.h"
+#include "net/requests/CheckNetworkStateService.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/UserStatusChangedReceivedSignal.h"
+#include "social/teams/TeamHubSignals.h"
+#include "ui/windows/IWiredController.h"
+#include "ui/windows/UiBlueprintType.h"
+
+#include <chrono>
+#include <cstdio>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+void Say(const std::string& line) {
+    std::string flat = line;
+    std::ranges::replace(flat, '\n', ' ');
+    std::fprintf(stdout, "%s\n", flat.c_str());
+    std::fflush(stdout);
+}
+
+/// What has come on the standard input, a whole line at a time, without waiting.
+std::vector<std::string> NewLines() {
+    static std::string pending;
+    std::vector<std::string> lines;
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    while (poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN)) {
+        char chunk[1024];
+        const ssize_t count = read(STDIN_FILENO, chunk, sizeof chunk);
+        if (count <= 0)
+            break;
+        pending.append(chunk, count);
+    }
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+        lines.push_back(pending.substr(0, end));
+    return lines;
+}
+
+class Peer : public Owner {
+public:
+    explicit Peer(Engine& engine) : _engine(engine) {}
+
+    /// After each frame. False once the game is to end.
+    bool Step() {
+        Container* scene = MainScene();
+        if (!scene)
+            return true;
+        auto& hub = scene->Resolve<ConnectionService>();
+        if (!_heard) {
+            _heard = true;
+            Listen(scene->Resolve<SignalBus>());
+        }
+        Report(hub.HasConnection(), _hubUp, "hub");
+        Report(scene->Resolve<CheckNetworkStateService>().Available, _networkUp, "network");
+        if (!_ready && hub.HasConnection()) {
+            _ready = true;
+            Say("ready " + scene->Resolve<Library>().Get<MeUserData>()->UserId());
+        }
+        for (const std::string& line : NewLines()) {
+            if (!Run(*scene, hub, line))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    Container* MainScene() const {
+        const Scene* main = _engine.Get<World>().FindScene(GameScenes::Main);
+        return main ? &main->Services() : nullptr;
+    }
+
+    static void Report(bool now, std::optional<bool>& before, const char* what) {
+        if (before != now)
+            Say(Format("{} {}", what, now ? "up" : "down"));
+        before = now;
+    }
+
+    void Listen(SignalBus& signals) {
+        signals.Subscribe<OnChatMessageUpdateSignal>(this, [](const OnChatMessageUpdateSignal& chat) {
+            Say(Format("push ChatUpdated {} {}", chat.ChatData.UserId, chat.ChatData.Message));
+        });
+        signals.Subscribe<OnPleadUpdateSignal>(this, [](const OnPleadUpdateSignal& plea) {
+            Say(Format("push PleadUpdated {} {} {}", plea.PleadData.RequesterUserId, plea.PleadData.Progress,
+                       plea.PleadData.Target));
+        });
+        signals.Subscribe<UserStatusChangedReceivedSignal>(this, [](const UserStatusChangedReceivedSignal& status) {
+            Say(Format("push UserStatusChanged {} {}", status.UserStatus.UserId, ToString(status.UserStatus.Event)));
+        });
+    }
+
+    bool Run(Container& scene, ConnectionService& hub, const std::string& line) {
+        const std::string_view command = std::string_view(line).substr(0, line.find(' '));
+        const std::string argument = line.size() > command.size() ? line.substr(command.size() + 1) : "";
+        if (command == "chat") {
+            hub.SendChat({.Message = argument}, WeakCallback<bool, int64_t>(this, [](bool ok, int64_t id) {
+                             Say(Format("sent {} {}", ok, id));
+                         }));
+        } else if (command == "plead") {
+            hub.RequestEnergy(
+                {.TargetAmount = std::stoll(argument)},
+                WeakCallback<bool, int64_t>(this, [](bool ok, int64_t id) { Say(Format("pleaded {} {}", ok, id)); }));
+        } else if (command == "windows") {
+            std::string open = "windows";
+            for (const auto& controller : scene.ResolveAll<IWiredController>())
+                if (controller->IsOpen())
+                    open += " " + ToString(controller->BlueprintType());
+            Say(open);
+        } else if (command == "quit") {
+            return false;
+        } else {
+            Say("unknown " + line);
+        }
+        return true;
+    }
+
+    Engine& _engine;
+    bool _heard = false;
+    bool _ready = false;
+    std::optional<bool> _hubUp;
+    std::optional<bool> _networkUp;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string server;
+    std::string folder;
+    CLI::App program("The game without a screen, steered through its standard input.");
+    program.add_option("--server", server, "The pairtile-server to play on")->required();
+    program.add_option("--data-dir", folder, "Where the game keeps the player")->required();
+    CLI11_PARSE(program, argc, argv);
+
+    Log::SetSink([](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info)
+            Say(Format("log {} {}", level == LogLevel::Error ? "error" : "warning", line));
+    });
+    try {
+        Engine engine({.DataFolder = folder});
+        engine.Start(std::make_unique<Game>(GameOptions{.ServerUrl = server}));
+        Peer peer(engine);
+        constexpr auto FrameLength = std::chrono::microseconds(1'000'000 / 60);
+        for (auto next = std::chrono::steady_clock::now(); peer.Step(); next += FrameLength) {
+            engine.Step(1.0f / 60);
+            std::this_thread::sleep_until(next);
+        }
+        engine.Close();
+        return 0;
+    } catch (const std::exception& error) {
+        Say(Format("log error {}", error.what()));
+        return 1;
+    }
+}
