@@ -21,6 +21,13 @@ class HeaderController;
 class HomeController;
 class MenuController;
 class ModelSceneController;
+class MyFriendsController;
+class InviteConfirmPopupController;
+class InviteFriendsController;
+class InviteFriendsSearchController;
+class InvitesAcceptedBonusController;
+class SuperInviteFriendsController;
+class ThanksForInviteController;
 class NewbieOfferController;
 class NewsletterController;
 class PairtileController;
@@ -125,12 +132,17 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     TeamMemberActionPanelController, TeamTournamentClaimController, TeamTournamentController,
     //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController, TeamsController,
     //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController, TeamsSocialInfoController
+    container.Bind<InviteConfirmPopupController>();
+    container.Bind<InviteFriendsController>();
+    container.Bind<InviteFriendsSearchController>();
+    container.Bind<InvitesAcceptedBonusController>();
+    container.Bind<MyFriendsController>();
+    container.Bind<SuperInviteFriendsController>();
+    container.Bind<ThanksForInviteController>();
     // TODO(friends): bind FacebookLoginBonusController, FameLeaderboardController, FameLevelUpController,
-    //     GiftsController, InfoPanelController, InviteConfirmPopupController, InviteFriendsController,
-    //     InviteFriendsSearchController, InvitesAcceptedBonusController, LogInController, MyFriendsController,
-    //     NameChangeController, RenameDialogController, SelectAccountController, SendPuzzleController,
-    //     SendPuzzleSuccessController, SocialEventController, SocialEventInfoController, SocialInfoController,
-    //     SuperInviteFriendsController, ThanksForInviteController, VipLevelUpController
+    //     GiftsController, InfoPanelController, LogInController, NameChangeController, RenameDialogController,
+    //     SelectAccountController, SendPuzzleController, SendPuzzleSuccessController, SocialEventController,
+    //     SocialEventInfoController, SocialInfoController, VipLevelUpController
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,

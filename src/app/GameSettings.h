@@ -28,9 +28,9 @@ struct GameSettingsSettings {
     int AttackTargetAfterTickets = 1;
     int ShowShieldAfterSpins = 5;
     int GoneForALongTime = 10;
-    /// The names of sprites.
-    std::string DefaultAvatar;
-    std::string DefaultAvatar2;
+    /// The pictures, as "atlas/sprite", of players without one of their own: of picture 0, and of any other.
+    std::string DefaultAvatar = "friends/avatar_default";
+    std::string DefaultAvatar2 = "friends/avatar_default2";
     int OutOfShieldTimeoutInMin = 15;
     int ShieldAmountMinutes = 30;
     int TicketsToShowTournamentProgressInVillageTreshold = 10;

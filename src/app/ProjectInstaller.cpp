@@ -54,6 +54,7 @@ class KilnObjectLoaderBackup;
 class KilnObjectStorageReferenceHolder;
 class KilnResourceLoader;
 class Library;
+class FriendDataUpdater;
 class LoadingQueueProcessor;
 class LocalizationInitializer;
 class MaintenanceRequiredController;
@@ -68,6 +69,9 @@ class NewbieOfferSettings;
 class NewsletterController;
 class NewsletterControllerSettings;
 class PairtileHolder;
+class SocialService;
+class TlFriendProvider;
+struct BotInviteSettings;
 class PairtileService;
 class PlayerCurrencyService;
 class PlayerDataSaveService;
@@ -145,8 +149,9 @@ void BindSettings(Container& container) {
     container.Bind<ConsentControllerSettings>().OnlyFor<ConsentController>();
     container.Bind<PurchaseSuccessControllerSettings>().OnlyFor<PurchaseSuccessController>();
     // TODO(teams): bind TeamTournamentSettings, TeamsSettings, TeamsVisualSettings
+    container.Bind<BotInviteSettings>();
     // TODO(friends): bind NameChangeServiceSettings, FacebookDataProviderSettings, GiftsServiceSettings, VipSettings,
-    //     BotInviteSettings, SocialEventSettings, AvatarBadgeSettings
+    //     SocialEventSettings, AvatarBadgeSettings
     // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
@@ -192,7 +197,9 @@ void BindCoreServices(Container& container) {
     container.Bind<AsyncProcessor>();
     container.Bind<RoutineRunner>();
     container.Bind<ServerProcessor>();
-    // TODO(friends): bind FriendDataUpdater, SocialService, TlFriendProvider
+    container.Bind<FriendDataUpdater>();
+    container.Bind<SocialService>();
+    container.Bind<TlFriendProvider>();
     // TODO(competition): bind TournamentConfigService
 }
 

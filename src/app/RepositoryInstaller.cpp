@@ -40,6 +40,8 @@
 #include "game/village/VillageConstData.h"
 #include "net/ServerUpdates.h"
 #include "net/attribution/AttributionTables.h"
+#include "social/friends/invites/InviteRecords.h"
+#include "social/friends/provider/FriendRecords.h"
 #include "tools/prompts/PromptRecords.h"
 #include "tools/support/FAQData.h"
 
@@ -114,7 +116,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(attack): bind.List<AttackRewardData>(Csv, "AttackRewards");
     // TODO(attack): bind.List<LocalAttackLoot>(Csv, "LocalAttackLoot");
     // TODO(attack): bind.List<RaidLootCaps>(Csv, "RaidLootCaps");
-    // TODO(friends): bind.List<SuperInviteRewardData>(Csv, "SuperInviteRewards");
+    bind.List<SuperInviteRewardData>(Csv, "SuperInviteRewards");
     // TODO(friends): bind.List<VipExperienceData>(Csv, "VipExperienceData");
     // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
     // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
@@ -186,7 +188,7 @@ void BindRemoteReadOnly(RepositoryBinder& bind) {
     bind.ServerRecord<ServerUpdates>("DataEdits");
     // TODO(competition): bind.ServerList<TournamentInfo>("TournamentInfos");
     // TODO(competition): bind.ServerList<RealtimeTournamentInfo>("RealtimeTournaments");
-    // TODO(friends): bind.ServerRecord<FriendList>("FriendLists", nullptr);
+    bind.ServerRecord<FriendList>("FriendLists", nullptr);
     bind.ServerRecord<DynamicConfig>("DynamicConfig");
     // TODO(teams): bind.ServerRecord<DmHistory>("DmRooms");
 }

@@ -8,6 +8,10 @@
 class GameSettings;
 class GuestLogin;
 class InfoMsngrService;
+class InviteFriendsService;
+class SearchPanelComponent;
+class UserFrames;
+class UserSocialViewComponent;
 class LevelToNameConverter;
 class PopupOrchestrator;
 class RateUsService;
@@ -28,9 +32,11 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<GameSettings>();
     container.Bind<ReturningRewardService>();
     container.Bind<RateUsService>();
-    // TODO(friends): bind NameChangeService, InviteFriendsService, TradeShopService, AvatarBadgeService
-    // TODO(friends): container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
-    // TODO(friends): container.Bind<SearchPanelComponent>().Transient();
+    container.Bind<InviteFriendsService>();
+    container.Bind<UserFrames>();
+    // TODO(friends): bind NameChangeService, TradeShopService, AvatarBadgeService
+    container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
+    container.Bind<SearchPanelComponent>().Transient();
     // TODO(engagement): bind DailyMissionsService
     // TODO(competition): bind AchievementService, TrophyService
     // TODO(village): container.Bind<UnitUpgradeService>().SelfOnly();

@@ -36,6 +36,9 @@ struct Feature {
     std::vector<Section> Sections;
     /// Sees each uploaded profile, in the transaction that stores it.
     void (*OnUpload)(Backend& backend, const Player& player, const Json& profile) = nullptr;
+    /// Runs once when the server starts, after every feature's tables, in a transaction of its own: for a change to
+    /// what is stored.
+    void (*OnStart)(Backend& backend) = nullptr;
     /// The realtime hub's methods that the feature serves (see Hub.h).
     std::vector<HubMethod> HubMethods;
     /// Does what is due by the server's clock, in a transaction of its own, before each request and once a second.

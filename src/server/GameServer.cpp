@@ -68,6 +68,12 @@ GameServer::GameServer(const std::string& databaseFile, const IClock& clock, std
       _backend{.Store = Database(databaseFile), .Files = Resources(), .Dice = seed ? Random(*seed) : Random()} {
     for (const Feature& feature : Feature::All())
         _backend.Store.Execute(feature.Tables);
+    Database::Transaction transaction(_backend.Store);
+    for (const Feature& feature : Feature::All()) {
+        if (feature.OnStart)
+            feature.OnStart(Current());
+    }
+    transaction.Commit();
 }
 
 Answer GameServer::Handle(const Request& request) {

@@ -3,9 +3,8 @@
 #include "engine/base/Format.h"
 #include "server/Feature.h"
 #include "server/Secrets.h"
+#include "server/UserIds.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace server {
@@ -21,14 +20,19 @@ std::string DeviceOf(const Request& request) {
     return device;
 }
 
-/// The user id that the device's save holds, if no player has it: the game's own server, when it has lost its
-/// database, learns the player back from the save.
+/// The user id that the device's save holds, if it has the form of ours and no player, scripted or real, has it: the
+/// game's own server, when it has lost its database, learns the player back from the save. Later ids come after it.
 std::string FreeClaimedUserId(Backend& backend, const Request& request) {
     std::string claimed = request.Header("X-Spinner-UserId");
-    const bool likeOurs =
-        std::ranges::all_of(claimed, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; });
-    if (!likeOurs || claimed.size() > MaxIdLength || Players::Find(backend, claimed))
+    const auto number = UserIds::NumberOf(claimed);
+    const bool taken =
+        !backend.Store
+             .QueryOne("SELECT 1 FROM players WHERE user_id = ?1 UNION ALL SELECT 1 FROM people WHERE user_id = ?1",
+                       {claimed})
+             .IsNull();
+    if (!number || taken)
         return {};
+    UserIds::Reserve(backend, *number);
     return claimed;
 }
 
@@ -184,7 +188,7 @@ Player Players::Create(Backend& backend, const Request& request) {
                                Limits::Players))
         throw Refusal(507, Format("The server holds {} players, and has no room for more", Limits::Players));
     std::string userId = FreeClaimedUserId(backend, request);
-    Player player{userId.empty() ? backend.Dice.NewGuid() : std::move(userId), DrawGroups(backend)};
+    Player player{userId.empty() ? UserIds::Next(backend, backend.Dice) : std::move(userId), DrawGroups(backend)};
     backend.Store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES (?, ?, ?, ?)",
                         {player.UserId, DeviceOf(request), player.Groups, backend.Now});
     return player;

@@ -1,9 +1,10 @@
 // Drives the server's realtime hub with the official client, as a peer that shares none of our code.
 //
-//     node conformance.js URL SECRETS
+//     node conformance.js URL SECRETS [IDS]
 //
 // URL is the server's; its database holds ann and bob in one team, and carol in none. Each player's device id is
-// their name followed by "-device", and SECRETS is a JSON object of each one's device secret by name. When the script
+// their name followed by "-device", SECRETS is a JSON object of each one's device secret by name, and IDS one of
+// each one's user id by name, which is the name itself where it is missing. When the script
 // prints "restart", the one who started it restarts the server on the same port and answers "restarted". The last
 // line counts the cases.
 "use strict";
@@ -11,8 +12,10 @@
 const signalR = require("@microsoft/signalr");
 const readline = require("readline");
 
-const [url, secretsText] = process.argv.slice(2);
+const [url, secretsText, idsText] = process.argv.slice(2);
 const secrets = JSON.parse(secretsText);
+const ids = idsText ? JSON.parse(idsText) : {};
+const idOf = (user) => ids[user] || user;
 const lines = readline.createInterface({ input: process.stdin });
 const said = [];
 lines.on("line", (line) => said.push(line));
@@ -34,7 +37,7 @@ function heard(seconds, test, what) {
 
 function connection(user, { device = `${user}-device`, secret = secrets[user] } = {}) {
     const headers = {
-        "X-Spinner-UserId": user,
+        "X-Spinner-UserId": idOf(user),
         "X-Spinner-MpId-2": device,
         "X-Spinner-UrlEncodedName": user === "ann" ? "Ann%20Ch%C3%A9rie" : user,
         "X-Spinner-Tickets": "12",
@@ -101,7 +104,7 @@ async function main() {
     await check("a team mate's coming is pushed", async () => {
         await heard(5, () => statuses.length > 0, "presence");
         expectEqual([statuses[0].event, statuses[0].userId, statuses[0].name, statuses[0].tickets],
-                    [1, "ann", "Ann Chérie", 12], "the status");
+                    [1, idOf("ann"), "Ann Chérie", 12], "the status");
     });
     await check("a call is answered with its envelope", async () => {
         const reply = await within(10, ann.invoke("SendChat", { message: "Hello", details: "", type: 0 }), "reply");
@@ -112,8 +115,8 @@ async function main() {
     });
     await check("a chat line reaches the team as a push", async () => {
         await heard(5, () => chat.length > 0, "push");
-        expectEqual([chat[0].id, chat[0].userId, chat[0].message, chat[0].deleted], [messageId, "ann", "Hello", false],
-                    "the push");
+        expectEqual([chat[0].id, chat[0].userId, chat[0].message, chat[0].deleted],
+                    [messageId, idOf("ann"), "Hello", false], "the push");
     });
     await check("a refusal is an envelope too", async () => {
         const reply = await within(10, carol.invoke("SendChat", { message: "Anyone?" }), "reply");

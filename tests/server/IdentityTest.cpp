@@ -38,6 +38,8 @@ protected:
         Device device{std::move(id)};
         device.Secret = Issued(Send(device, "GET", "/api/time/"));
         EXPECT_EQ(Send(device, "PUT", "/api/profiles/", R"({"SerializedAt": 5})").Status, 200);
+        // The server's clock welcomes the new player before the next request.
+        Send(device, "GET", "/api/time/");
         return device;
     }
     std::string UserOf(const Device& device) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 // The official client of the hub protocol, under Node, against a real pairtile-server: tests/hub-conformance has the
 // cases, and scripts/setup installs the client.
 
@@ -17,8 +19,12 @@ protected:
         const SystemClock clock;
         server::GameServer schema(Database, clock);
         server::Database& store = schema.Current().Store;
-        for (const auto& [user, team] : {std::pair{"ann", 1}, {"bob", 1}, {"carol", 0}})
-            Secrets.Set(user, HubPlayers::Add(store, user, std::string(user) + "-device", team));
+        // User ids of the server's form, which it keeps as they are.
+        for (const auto& [user, id, team] :
+             {std::tuple{"ann", "AN10000001", 1}, {"bob", "BO10000002", 1}, {"carol", "CA10000003", 0}}) {
+            Secrets.Set(user, HubPlayers::Add(store, id, std::string(user) + "-device", team));
+            Ids.Set(user, id);
+        }
     }
 
     /// Its address, such as "http://127.0.0.1:40123".
@@ -34,15 +40,16 @@ protected:
     TempFolder Folder;
     std::string Database = Folder / "hub.db";
     std::optional<ChildProcess> Server;
-    /// Each player's device secret, by name.
+    /// Each player's device secret, and user id, by name.
     Json Secrets = Json::Object();
+    Json Ids = Json::Object();
 };
 
 TEST_F(OfficialHubClientTest, PassesEveryCase) {
     const std::string url = StartServer();
     ASSERT_FALSE(url.empty());
-    ChildProcess client(
-        {"node", ChildProcess::Sources() / "tests/hub-conformance/conformance.js", url, Secrets.ToText()});
+    ChildProcess client({"node", ChildProcess::Sources() / "tests/hub-conformance/conformance.js", url,
+                         Secrets.ToText(), Ids.ToText()});
     std::optional<std::string> last;
     while (const std::optional<std::string> line = client.ReadLine(90)) {
         last = line;

@@ -137,7 +137,7 @@ TEST_F(WorldTest, ItHasSixtyPeopleInOpenAndClosedTeamsOfMixedSize) {
     std::set<int64_t> experience;
     for (const Json& person : Backend().Store.Query("SELECT * FROM people")) {
         const std::string id = person["user_id"].TryString();
-        EXPECT_THAT(id, testing::MatchesRegex("PT[0-9]{7}"));
+        EXPECT_THAT(id, testing::MatchesRegex("[A-Z]{2}[0-9]{8}"));
         ids.insert(id);
         names.insert(person["name"].TryString());
         experience.insert(person["player_experience"].TryLong() / 5000);

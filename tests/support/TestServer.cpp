@@ -448,6 +448,38 @@ void TestServer::RefuseNext(const std::string& method, int64_t code) {
     Change([&](server::Backend& backend) { server::Peers::Refuse(backend, method, code); });
 }
 
+std::string TestServer::Newcomer(const std::string& name, const std::string& userId) {
+    std::string id;
+    Change([&](server::Backend& backend) {
+        server::World::Ensure(backend);
+        id = userId.empty() ? server::World::Newcomer(backend, name) : server::World::Newcomer(backend, name, userId);
+    });
+    return id;
+}
+
+std::string TestServer::UserIdOf(const std::string& name) {
+    // The newest of that name, as the name may be taken already.
+    const Json row =
+        Backend().Store.QueryOne("SELECT user_id FROM people WHERE name = ? ORDER BY rowid DESC LIMIT 1", {name});
+    if (row.IsNull())
+        Fail("the world has nobody called {}", name);
+    return row["user_id"].TryString();
+}
+
+void TestServer::NameFirstPerson(const std::string& name) {
+    Change([&](server::Backend& backend) {
+        server::World::Ensure(backend);
+        backend.Store.Query("UPDATE people SET name = ? WHERE user_id = (SELECT min(user_id) FROM people)", {name});
+    });
+}
+
+void TestServer::AskFirstPlayer(const std::string& userId) {
+    Change([&](server::Backend& backend) {
+        backend.Store.Query("INSERT OR IGNORE INTO friend_links (from_id, to_id, since) VALUES (?, ?, ?)",
+                            {userId, FirstUserId(), backend.Now});
+    });
+}
+
 void TestServer::Change(const std::function<void(server::Backend&)>& change) {
     Server().Change(change);
 }
@@ -498,9 +530,12 @@ void TestServer::CloseDatabase() {
 }
 
 server::GameServer& TestServer::Server() {
-    if (!_server)
+    if (!_server) {
         _server = std::make_unique<server::GameServer>(
             _databaseFile.empty() ? server::Database::InMemory : _databaseFile, *_clock, 1);
+        // Newcomers to the world would ask the player to be friends at random; a test that wants them says so.
+        PeerRule("Newcomer", "Invites", 0);
+    }
     return *_server;
 }
 

@@ -106,6 +106,14 @@ public:
     void OrderPeer(std::string event, std::string move, int seconds = 0, std::string peer = {});
     /// The next call of that hub method or endpoint is refused with the code.
     void RefuseNext(const std::string& method, int64_t code);
+    /// A scripted person who joins the world now, with that id if one is given; returns their id.
+    std::string Newcomer(const std::string& name, const std::string& userId = {});
+    /// The user id of the scripted person of that name.
+    std::string UserIdOf(const std::string& name);
+    /// Gives the scripted person who was made first, with the lowest id, that name.
+    void NameFirstPerson(const std::string& name);
+    /// The person asks the first player to be friends.
+    void AskFirstPlayer(const std::string& userId);
     /// A change that is stored, and pushes, as a request's would.
     void Change(const std::function<void(server::Backend&)>& change);
 

@@ -25,7 +25,7 @@ bool SingleSaveLoadPipeline::Load(const StoredText& source) const {
 
 AnyRecord SingleSaveLoadPipeline::Parse(const std::string& text) const {
     const Json json = Json::Parse(text);
-    if (!json.IsObject())
+    if (!_setup.Codec.Fits(json))
         throw JsonError("A record must be an object");
     return json.Size() == 0 ? InitialValue() : _setup.Codec.Read(json);
 }
@@ -41,7 +41,7 @@ AnyRecord SingleSaveLoadPipeline::InitialValue() const {
 }
 
 void CachingItemPipeline::LoadFromJsonData(const Json& value) {
-    if (!value.IsNull() && !value.IsObject())
+    if (!value.IsNull() && !_setup.Codec.Fits(value))
         throw JsonError("A record must be an object");
     _setup.Value->Record = value.IsNull() ? InitialValue() : _setup.Codec.Read(value);
 }

@@ -24,6 +24,9 @@
 #include "shell/history/PopupHistory.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/SocialEventData.h"
+#include "social/friends/invites/InviteRecords.h"
+#include "social/friends/provider/FriendRecords.h"
+#include "social/friends/social/FriendConnection.h"
 #include "tools/prompts/PromptRecords.h"
 #include "treeoflife/TolCache.h"
 
@@ -122,14 +125,14 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("PurchaseMultiplier", &P::PurchaseMultiplier), // TODO(shop): RewardIndex starts at -1
         Record("Newsletter", &P::Newsletter),
         Raw("NotificationRewardData", &P::NotificationRewardData), // TODO(engagement)
-        Raw("InviteFriendsReward", &P::InviteFriendsRewardData), // TODO(friends)
+        Record("InviteFriendsReward", &P::InviteFriendsRewardData),
         Raw("Achievements", &P::AchievementData), // TODO(competition): starts with a 0 for each type
         Raw("DailyMissionsCache", &P::DailyMissionsCache), // TODO(engagement)
         Record("UnclaimedChest", &P::UnclaimedChestCache),
         Record("UnclaimedToolbox", &P::UnclaimedToolboxCache),
         Record("TieredOffer", &P::OfferCache),
         Raw("NotificationRegistrationData", &P::NotificationRegistrationData), // TODO(engagement)
-        Raw("FriendConnections", &P::FriendConnections), // TODO(friends)
+        Record("FriendConnections", &P::FriendConnections),
         Raw("RevengeCache", &P::RevengeCache), // TODO(attack)
         Raw("TournamentCacheData", &P::TournamentCacheData), // TODO(competition)
         Raw("TournamentHistoryData", &P::TournamentHistoryData), // TODO(competition)
@@ -137,10 +140,10 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("AdsRepairs", &P::AdsRepairs), // TODO(engagement)
         Raw("AdData", &P::AdData), // TODO(engagement)
         Record("LastSpecialOfferPurchase", &P::LastSpecialOfferPurchaseData, &LastSpecialOfferPurchaseData::Initial),
-        Raw("BotData", &P::BotData), // TODO(friends)
+        Record("BotData", &P::BotData),
         Record("PopupFlow", &P::PopupHistory),
         Raw("PyramidQuest", &P::PyramidData), // TODO(timedevents): SpinBetIndex starts at 1
-        Raw("RewardBlacklist", &P::RewardBlacklistData), // TODO(friends)
+        Record("RewardBlacklist", &P::RewardBlacklistData),
         Record("SocialEvent", &P::SocialEventData, &SocialEventData::NewPlayer),
         Raw("VipCache", &P::VipData), // TODO(friends)
         Raw("BuildingEventCache", &P::BuildingEventData), // TODO(buildingevent)

@@ -95,6 +95,15 @@ void AnswerJoin(Backend& backend, const Json& subject, bool accept) {
         Json::Object({{"Event", static_cast<int>(World::StatusChange::DeletedJoinRequest)}, {"UserId", user}}));
 }
 
+/// A newcomer to the world, who may ask the player whom they came after to be friends.
+void Arrive(Backend& backend, const Json& subject) {
+    const std::string newcomer = World::Newcomer(backend, subject["Name"].TryString());
+    const std::string player = subject["For"].TryString();
+    if (!player.empty() && subject["Invite"].TryBool())
+        backend.Store.Query("INSERT OR IGNORE INTO friend_links (from_id, to_id, since) VALUES (?, ?, ?)",
+                            {newcomer, player, backend.Now});
+}
+
 void MakeMove(Backend& backend, const std::string& peer, const std::string& move, const Json& subject) {
     if (move == "Chat")
         Chat(backend, subject);
@@ -104,6 +113,8 @@ void MakeMove(Backend& backend, const std::string& peer, const std::string& move
         World::Donate(backend, subject["Plea"].TryLong(), peer);
     else if (move == "AcceptJoin" || move == "RefuseJoin")
         AnswerJoin(backend, subject, move == "AcceptJoin");
+    else if (move == "Newcomer")
+        Arrive(backend, subject);
     else if (move == "AcceptFriend")
         backend.Store.Query("UPDATE friend_links SET accepted = 1 WHERE from_id = ? AND to_id = ?",
                             {subject["From"], peer});
@@ -133,7 +144,9 @@ constexpr const char* PeerTables = R"(
         to_id TEXT NOT NULL,
         accepted INTEGER NOT NULL DEFAULT 0,
         since INTEGER NOT NULL,
-        PRIMARY KEY (from_id, to_id)))";
+        PRIMARY KEY (from_id, to_id));
+    CREATE TABLE IF NOT EXISTS welcomed (
+        user_id TEXT PRIMARY KEY))";
 
 } // namespace
 
@@ -154,6 +167,23 @@ void Peers::Act(Backend& backend) {
             return;
         backend.Store.Query("DELETE FROM peer_moves WHERE id = ?", {move["id"]});
         MakeMove(backend, move["peer"].TryString(), move["move"].TryString(), Json::Parse(move["subject"].TryString()));
+    }
+}
+
+void Peers::Welcome(Backend& backend) {
+    for (const Json& row :
+         backend.Store.Query("SELECT user_id FROM players WHERE user_id NOT IN (SELECT user_id FROM welcomed)")) {
+        const std::string player = row["user_id"].TryString();
+        backend.Store.Query("INSERT INTO welcomed (user_id) VALUES (?)", {player});
+        const Json rule = RuleOf(backend, "Newcomer");
+        const int count = backend.Dice.Range(rule["Count"][0].TryInt(), rule["Count"][1].TryInt() + 1);
+        for (int index = 0; index < count; ++index) {
+            if (!Rolls(backend.Dice, rule))
+                continue;
+            const bool invite = backend.Dice.Value() < rule["Invites"].TryFloat();
+            Schedule(backend, DelayOf(backend.Dice, rule), "", "Newcomer",
+                     Json::Object({{"For", player}, {"Invite", invite}}));
+        }
     }
 }
 
@@ -218,6 +248,8 @@ void Peers::Make(Backend& backend, const std::string& peer, const std::string& m
         World::Say(backend, peer, subject["Text"].TryString());
     else if (move == "Plead")
         World::Plead(backend, peer, subject["Target"].TryLong(5));
+    else if (move == "Newcomer")
+        Arrive(backend, subject);
     else
         throw Refusal(400, "A peer cannot make that move at once");
 }

@@ -18,7 +18,8 @@ struct Backend;
 /// server refuse a player's next call with an error code.
 ///
 /// Events and the moves that answer them: "Plead" (Donate, Ignore), "JoinRequest" (Accept, Refuse, Ignore) and
-/// "FriendInvite" (Accept, Ignore).
+/// "FriendInvite" (Accept, Ignore). After each real player, under "Newcomer", `Count` newcomers join the world, each
+/// by its `Chance` and `Seconds`, and each asks the player to be friends by the chance `Invites`.
 namespace Peers {
 
 /// The reply of one peer to the next event of its kind. Without a peer, one that can make the move does.
@@ -33,6 +34,8 @@ struct Order {
 void Begin(Backend& backend, Random& dice);
 /// Makes the moves that are due.
 void Act(Backend& backend);
+/// Has newcomers join the world after each real player, so that some players come after them.
+void Welcome(Backend& backend);
 
 /// A plea in a team, which scripted mates answer with lives.
 void OnPlead(Backend& backend, int64_t pleaId);
@@ -42,7 +45,8 @@ void OnJoinRequest(Backend& backend, int64_t teamId, const std::string& userId);
 void OnFriendInvite(Backend& backend, const std::string& fromId, const std::string& peerId);
 
 void Command(Backend& backend, const Order& order);
-/// A move at once: "Chat" with {"Text"}, or "Plead" with {"Target"}.
+/// A move at once: "Chat" with {"Text"}, "Plead" with {"Target"}, or "Newcomer" with {"Name"} and, for one who asks a
+/// player to be friends, {"For", "Invite": true}.
 void Make(Backend& backend, const std::string& peer, const std::string& move, const Json& subject = {});
 /// The next call of the hub method (or endpoint) is refused with this code.
 void Refuse(Backend& backend, const std::string& method, int64_t code);

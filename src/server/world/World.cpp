@@ -5,10 +5,10 @@
 #include "engine/base/Strings.h"
 #include "engine/system/Random.h"
 #include "server/Feature.h"
+#include "server/UserIds.h"
 #include "server/world/Peers.h"
 
 #include <algorithm>
-#include <set>
 
 namespace server {
 namespace {
@@ -42,6 +42,23 @@ int64_t ExperienceOfLevel(Random& dice, const std::vector<int64_t>& thresholds, 
     return dice.Range(thresholds[index], std::max(next, thresholds[index] + 1));
 }
 
+/// A scripted person, with the next user id.
+std::string MakePerson(Backend& backend, const Json& world, Random& dice, const std::string& name,
+                       const std::vector<int64_t>& thresholds) {
+    const std::string id = UserIds::Next(backend, dice);
+    const int level = RangeOf(dice, world["Levels"], 1);
+    const bool vip = dice.Value() < 0.2f;
+    backend.Store.Query(R"(
+        INSERT INTO people (user_id, name, avatar_id, picture_id, experience, player_experience, tickets,
+                            last_seen, online)
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))",
+                        {id, name, RangeOf(dice, world["AvatarIds"]), RangeOf(dice, world["PictureIds"]),
+                         vip ? dice.Range(100, 5000) : 0, ExperienceOfLevel(dice, thresholds, level),
+                         level * dice.Range(20, 80), backend.Now - dice.Range(int64_t{0}, 3 * Day),
+                         dice.Value() < world["OnlineChance"].TryFloat()});
+    return id;
+}
+
 std::vector<std::string> MakePeople(Backend& backend, const Json& world, Random& dice) {
     std::vector<std::string> names;
     for (const Json& name : world["Names"].Items())
@@ -50,25 +67,9 @@ std::vector<std::string> MakePeople(Backend& backend, const Json& world, Random&
     names.resize(std::min<size_t>(names.size(), world["Players"].TryInt()));
 
     const std::vector<int64_t> thresholds = LevelThresholds(backend);
-    std::set<std::string> taken;
     std::vector<std::string> ids;
-    for (const std::string& name : names) {
-        std::string id;
-        do
-            id = Format("PT{:07}", dice.Range(int64_t{1'000'000}, int64_t{10'000'000}));
-        while (!taken.insert(id).second);
-        const int level = RangeOf(dice, world["Levels"], 1);
-        const bool vip = dice.Value() < 0.2f;
-        backend.Store.Query(R"(
-            INSERT INTO people (user_id, name, avatar_id, picture_id, experience, player_experience, tickets,
-                                last_seen, online)
-            VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))",
-                            {id, name, RangeOf(dice, world["AvatarIds"]), RangeOf(dice, world["PictureIds"]),
-                             vip ? dice.Range(100, 5000) : 0, ExperienceOfLevel(dice, thresholds, level),
-                             level * dice.Range(20, 80), backend.Now - dice.Range(int64_t{0}, 3 * Day),
-                             dice.Value() < world["OnlineChance"].TryFloat()});
-        ids.push_back(std::move(id));
-    }
+    for (const std::string& name : names)
+        ids.push_back(MakePerson(backend, world, dice, name, thresholds));
     return ids;
 }
 
@@ -127,6 +128,7 @@ void MakeTeams(Backend& backend, const Json& world, Random& dice, std::vector<st
 
 void ClockStep(Backend& backend) {
     World::Ensure(backend);
+    Peers::Welcome(backend);
     Peers::Act(backend);
 }
 
@@ -206,6 +208,33 @@ void World::Ensure(Backend& backend) {
     backend.Store.Query("INSERT INTO world (seed, made_at) VALUES (?, ?)", {seed, backend.Now});
     MakeTeams(backend, world, dice, MakePeople(backend, world, dice));
     Peers::Begin(backend, dice);
+}
+
+std::string World::Newcomer(Backend& backend, std::string name) {
+    const Json world = backend.Data.Get("World");
+    if (name.empty()) {
+        const std::span<const Json> names = world["Names"].Items();
+        std::vector<std::string> free;
+        for (const Json& candidate : names) {
+            if (backend.Store.QueryOne("SELECT 1 FROM people WHERE name = ?", {candidate}).IsNull())
+                free.push_back(candidate.TryString());
+        }
+        name = !free.empty()    ? free[backend.Dice.Next(static_cast<int>(free.size()))]
+               : !names.empty() ? Format("{}{}", names[backend.Dice.Next(static_cast<int>(names.size()))].TryString(),
+                                         backend.Dice.Range(2, 100))
+                                : "Newcomer";
+    }
+    return MakePerson(backend, world, backend.Dice, name, LevelThresholds(backend));
+}
+
+std::string World::Newcomer(Backend& backend, std::string name, const std::string& userId) {
+    const auto number = UserIds::NumberOf(userId);
+    if (!number || IsScripted(backend, userId))
+        throw Refusal(400, "That id cannot be given");
+    const std::string made = Newcomer(backend, std::move(name));
+    backend.Store.Query("UPDATE people SET user_id = ? WHERE user_id = ?", {userId, made});
+    UserIds::Reserve(backend, *number);
+    return userId;
 }
 
 int64_t World::Seed(Backend& backend) {

@@ -11,10 +11,11 @@ namespace server {
 struct Backend;
 
 /// The other players: scripted people with names, avatars and levels, in teams with a chat history, made once from
-/// the seed of `World.json` and kept in the database. Real players join them in the same tables, which are the
-/// world's alone: `teams`, `team_members` (with role, donations and time of joining), `team_chat`, `team_status`,
-/// `pleas` and `plea_donors`. A scripted player's user id is also the friend code by which the game finds them. How
-/// they act is `Peers`; what they say and do reaches the real players through the hub.
+/// the seed of `World.json` and kept in the database, and newcomers who join after each real player. Real players join
+/// them in the same tables, which are the world's alone: `teams`, `team_members` (with role, donations and time of
+/// joining), `team_chat`, `team_status`, `pleas` and `plea_donors`. A user id (`UserIds`) is also the friend code by
+/// which the game finds a player. How they act is `Peers`; what they say and do reaches the real players through the
+/// hub.
 namespace World {
 
 // Numbers as the game reads them.
@@ -24,6 +25,10 @@ enum class StatusChange : int { LoggedOn = 1, LoggedOff = 2, JoinedTeam = 3, Lef
 
 /// Makes the world, unless the database holds one already. The clock step does it first.
 void Ensure(Backend& backend);
+/// A scripted person who joins the world now, with the next user id. Without a name, one that nobody has yet.
+std::string Newcomer(Backend& backend, std::string name = {});
+/// A newcomer with the given id, which must be well-formed; later ids come after it.
+std::string Newcomer(Backend& backend, std::string name, const std::string& userId);
 /// The seed that the stored world was made from.
 int64_t Seed(Backend& backend);
 

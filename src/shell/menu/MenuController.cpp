@@ -1,6 +1,7 @@
 #include "shell/menu/MenuController.h"
 
 #include "shell/sections/SectionsState.h"
+#include "social/friends/invites/InviteFriendsService.h"
 #include "ui/windows/UiOrchestrator.h"
 
 class GiftsController;
@@ -23,7 +24,7 @@ void MenuController::OnWindowBound() {
     ReplaceOn<VillageNewsController>("VILLAGE NEWS");
     ReplaceOn<GiftsController>("GIFTS", 0);
     On("PLAYROOM", &MenuController::ShowPlayroom);
-    // TODO(friends): "INVITE FRIENDS" calls InviteFriendsService::OpenAndCloseController(MenuWindow)
+    On("INVITE FRIENDS", [this] { _invites->OpenAndCloseController(BlueprintType()); });
     ReplaceOn<MyFriendsController>("MANAGE FRIENDS");
     ReplaceOn<SettingsController>("SETTINGS", ReturnsToMenu);
     On("SUPPORT", [this] { _orchestrator->Open<SupportController>(); });
@@ -31,7 +32,10 @@ void MenuController::OnWindowBound() {
 }
 
 void MenuController::OnOpen() {
-    SetState({.MenuStates = {{.EventId = "SETTINGS"}, {.EventId = "SUPPORT"}}});
+    SetState({.MenuStates = {{.EventId = "INVITE FRIENDS"},
+                             {.EventId = "MANAGE FRIENDS"},
+                             {.EventId = "SETTINGS"},
+                             {.EventId = "SUPPORT"}}});
 }
 
 void MenuController::ShowPlayroom() {

@@ -4,6 +4,7 @@
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
+class InviteFriendsService;
 class UiOrchestrator;
 
 /// Most of the menu's entries open another window in its place.
@@ -20,4 +21,5 @@ private:
     void ReplaceOn(const char* event, std::any parameters = {});
 
     Inject<UiOrchestrator> _orchestrator;
+    Inject<InviteFriendsService> _invites;
 };

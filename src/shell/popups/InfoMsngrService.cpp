@@ -17,6 +17,8 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/SocialEventData.h"
+#include "social/friends/invites/InvitesAcceptedBonusController.h"
+#include "social/friends/social/SocialService.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -78,7 +80,8 @@ bool InfoMsngrService::IsOnScreen(UiBlueprintType popup) const {
 void InfoMsngrService::ResetPopups() {
     // TODO(friends): unless IsOnScreen(FacebookLoginBonus), FacebookLoginBonusController::Reset
     // TODO(friends): unless IsOnScreen(SocialInfo), SocialInfoController::Reset
-    // TODO(friends): unless IsOnScreen(InvitesAcceptedBonus), clear InvitesAcceptedBonusController::HasShown
+    if (!IsOnScreen(UiBlueprintType::InvitesAcceptedBonus))
+        _invitesAcceptedBonus->HasShown = false;
     // TODO(attack): unless IsOnScreen(VillageNews), VillageNewsController::Reset
     // TODO(friends): unless IsOnScreen(Gifts), GiftsController::Reset
     if (!IsOnScreen(UiBlueprintType::SpecialOffer))
@@ -132,7 +135,8 @@ bool InfoMsngrService::TryNews() {
 bool InfoMsngrService::TryBonuses() {
     // TODO(timedevents): PyramidService::TryShowPyramidPanel(_villageRecentlyFinished), which is cleared if it opens
     // TODO(friends): FacebookLoginBonusController::ShowBonus
-    // TODO(friends): InvitesAcceptedBonusController::ShowInvitesAcceptedBonus
+    if (_invitesAcceptedBonus->ShowInvitesAcceptedBonus())
+        return true;
     if (_events->TryShowPregameEventRewards())
         return true;
     // TODO(competition): TournamentService::TryShowPregameTournamentBonusRewards
@@ -154,7 +158,7 @@ bool InfoMsngrService::TrySocialEvent() {
     } else {
         if (event->EventStartTime <= event->EventCompleteTime)
             return false;
-        const int newFriends = 0; // TODO(friends): SocialService::GetSocialEventNewFriendCount
+        const int newFriends = _social->GetSocialEventNewFriendCount(event->EventStartTime);
         if (newFriends == 0 || newFriends < event->FriendCount)
             return false;
         _orchestrator->Open<SocialEventController>();

@@ -9,12 +9,14 @@ class AltRewardService;
 class ChapterService;
 class ConfigManifestService;
 class IEventQueries;
+class InvitesAcceptedBonusController;
 class Library;
 class MainMechanicService;
 class NewsletterController;
 class ReturningRewardService;
 class PopupOrchestrator;
 class SignalBus;
+class SocialService;
 class SpecialOfferService;
 class SpinBetService;
 class UiOrchestrator;
@@ -74,6 +76,8 @@ private:
     Inject<NewsletterController> _newsletter;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
+    Inject<InvitesAcceptedBonusController> _invitesAcceptedBonus;
+    Inject<SocialService> _social;
     Inject<SpinBetService> _bets;
     Inject<IEventQueries> _events;
 

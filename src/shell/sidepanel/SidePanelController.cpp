@@ -2,12 +2,17 @@
 
 #include "app/config/ConfigManifestService.h"
 #include "commerce/shop/ShopMultiplierService.h"
+#include "data/GameStats.h"
 #include "data/Library.h"
+#include "economy/RewardData.h"
+#include "economy/rewards/RewardService.h"
 #include "engine/async/Time.h"
 #include "engine/di/SignalBus.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sidepanel/MultiplierViewDataHelper.h"
+#include "social/friends/invites/InviteFriendsService.h"
+#include "social/friends/social/FriendConnection.h"
 #include "ui/windows/UiOrchestrator.h"
 
 struct EventDataConfigLoadedSignal;
@@ -31,10 +36,10 @@ void SidePanelController::Initialize() {
     // TODO(events): EventChangedSignal, EventProgressedSignal, TravelEventMassProgressedSignal
     // TODO(buildingevent): BuildingEventStatusChangedSignal
     // TODO(playroom): SpinExecuted; at OutOfSpinsOfferAtSpins it first refreshes the special offers
-    // TODO(friends): these three also refresh the invite badge; the last also the event slots
-    _signal->Subscribe<OutOfSpinsIncreasedSignal>(this, &SidePanelController::UpdateFbButton);
-    _signal->Subscribe<FriendListUpdatedSignal>(this, &SidePanelController::UpdateFbButton);
-    _signal->Subscribe<LoggedInGameSignal>(this, &SidePanelController::UpdateFbButton);
+    // TODO(events): the last of these three also refreshes the event slots
+    _signal->Subscribe<OutOfSpinsIncreasedSignal>(this, &SidePanelController::UpdateSocialButtons);
+    _signal->Subscribe<FriendListUpdatedSignal>(this, &SidePanelController::UpdateSocialButtons);
+    _signal->Subscribe<LoggedInGameSignal>(this, &SidePanelController::UpdateSocialButtons);
     // TODO(playroom): OnSectionScrollDoneSignal, AutoSpinChangedSignal, ScreenChangedSignal: pointers and board game
     // TODO(events): AnimateEventBadgeFullSignal, SocialEventUpdatedSignal
 }
@@ -49,7 +54,8 @@ void SidePanelController::OnWindowBound() {
     // TODO(buildingevent): "BUILDING_EVENT_PRESSED"
     // TODO(playroom): "BOARD_GAME_EVENT_PRESSED", "PLAYROOM_BADGE_PRESSED"
     // TODO(engagement): "SHOW_AD" calls AdController::AdClicked
-    // TODO(friends): "FB PRESSED", "INVITE PRESSED"
+    // TODO(friends): "FB PRESSED"
+    On(EventInvitePressed, &SidePanelController::OpenInvite);
     On("CLOSE BONUS INFO", [this] { _timeLeftForBonusPopup.reset(); });
 }
 
@@ -88,12 +94,47 @@ void SidePanelController::UpdateAllStates() {
     // TODO(events): the social event
     SetStateData(_headerState.MultiplierData,
                  [this](ShopMultiplierViewData& data) { return GetHeaderStateMultiplierData(data); });
-    // TODO(friends): the invite badge
-    UpdateFbButton();
+    UpdateSocialButtons();
     // TODO(events): SetEventDatas, then the travel and the tiered travel slots
     // TODO(playroom): the two playroom badges
     _offerBadges.Refresh();
     _reinitializeProgress = false;
+}
+
+void SidePanelController::UpdateSocialButtons() {
+    SetStateData(_headerState.InviteButtonData,
+                 [this](InviteFriendsBadgeViewData& data) { return GetInviteHeader(data); });
+    UpdateFbButton();
+}
+
+bool SidePanelController::GetInviteHeader(InviteFriendsBadgeViewData& data) const {
+    const auto stats = _library->Get<GameStats>();
+    if (InBoardGameGroup() || !stats || stats->TotalTimesOutOfSpins < 2)
+        return false;
+    std::vector<PlayerCurrency> rewards;
+    if (_invites->ShowBonus()) {
+        const int friends = _invites->GetSuperInviteFriendCount();
+        rewards = _invites->GetSuperInviteRewards(friends < 1, _invites->GetSettings(friends));
+    } else {
+        const size_t index = FriendConnectionsExtensions::GetSafe(_library->Get<FriendConnections>()).size();
+        const std::vector<RewardData> rows = _rewards->GetRewards(RewardSourceType::InviteFriends, true);
+        if (index >= rows.size())
+            return false;
+        rewards = rows[index].Product;
+    }
+    const auto energy = std::ranges::find(rewards, CurrencyType::Energy, &PlayerCurrency::Type);
+    const int64_t amount = energy == rewards.end() ? 0 : energy->Count;
+    if (amount == 0)
+        return false;
+    data = {false, static_cast<int>(amount), {EventInvitePressed, false}};
+    return true;
+}
+
+void SidePanelController::OpenInvite() {
+    const bool bonus = _invites->ShowBonus();
+    const UiBlueprintType type = bonus ? UiBlueprintType::InviteFriendsBonus : UiBlueprintType::InviteFriends;
+    if (_mainMechanicService->TryAddPopupFromBadge(type) == BadgeOpenType::None)
+        _orchestrator->Open(type);
 }
 
 void SidePanelController::UpdateFbButton() {

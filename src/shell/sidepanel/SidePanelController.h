@@ -7,6 +7,8 @@
 #include "ui/windows/WiredController.h"
 
 class ConfigManifestService;
+class InviteFriendsService;
+class RewardService;
 class Library;
 class MainMechanicService;
 class MultiplierViewDataHelper;
@@ -17,6 +19,7 @@ struct WheelOfFortuneSettings;
 /// Fills the side panel's badges from their features, and leads a tap on one to that feature's window.
 class SidePanelController final : public WiredController<SidePanelViewData>, public IInitializable {
 public:
+    static constexpr const char* EventInvitePressed = "INVITE PRESSED";
     static constexpr float BONUS_INFO_POPUP_TIME = 5;
     static constexpr double BONUS_INFO_POPUP_COOLDOWN_HOURS = 6;
 
@@ -45,6 +48,10 @@ private:
     void HandOver(OffenseType offense, TournamentActionType type, bool begins);
     void UpdateBonusInfoTimer();
     void UpdateFbButton();
+    void UpdateSocialButtons();
+    /// The lives that the next invitation pays, from the second time the player ran out of spins.
+    bool GetInviteHeader(InviteFriendsBadgeViewData& data) const;
+    void OpenInvite();
     bool GetHeaderStateMultiplierData(ShopMultiplierViewData& data) const;
     bool InBoardGameGroup() const;
 
@@ -52,6 +59,8 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
     Inject<Library> _library;
+    Inject<InviteFriendsService> _invites;
+    Inject<RewardService> _rewards;
     Inject<ShopMultiplierService> _multipliers;
     Inject<WheelOfFortuneSettings> _wheelSettings;
     Inject<MultiplierViewDataHelper> _multiplierHelper;

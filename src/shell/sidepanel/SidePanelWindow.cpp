@@ -31,7 +31,8 @@ void SidePanelWindow::SetState(const ViewData& state) {
 
 void SidePanelWindow::FillLeftColumns(const ViewData& state) {
     // TODO(events): SocialEventBadge
-    // TODO(friends): InviteButton; and the templates of the next two
+    AddBadge(_leftTop, "InviteButton", state.InviteButtonData);
+    // TODO(friends): the templates of the next two
     AddBadge(_leftTop, "FbButton", state.FbButtonData);
     AddBadge(_leftTop, "FbButtonDice", state.FbButtonDiceData);
     AddBadges<TieredSpecialOfferSpawnableView>(_leftTop, state.Offers.TieredOffers);

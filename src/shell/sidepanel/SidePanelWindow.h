@@ -3,6 +3,7 @@
 #include "commerce/offers/badges/OfferBadgeSlots.h"
 #include "commerce/shop/views/ShopWidgets.h"
 #include "engine/scene/Child.h"
+#include "social/friends/invites/InviteFriendsBadgeView.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/views/SpawnableView.h"
 #include "ui/widgets/ButtonViews.h"
@@ -22,7 +23,7 @@ struct SidePanelViewData {
     // TODO(playroom): BoardGameEventData, with a hidden pointer and locked panel; TreeOfLifeData, StarWheelData
     // TODO(shop): CouponData, PurchaseMultiplierEventData
     // TODO(events): SocialEventData, PyramidData, Event1 to 7, BuildingEvent1 to 3, TieredBuildingEvent1 and 2
-    // TODO(friends): InviteButtonData
+    BadgeSlot<InviteFriendsBadgeViewData> InviteButtonData;
     BadgeSlot<SimpleUiButtonViewData> FbButtonData;
     BadgeSlot<SimpleUiButtonViewData> FbButtonDiceData;
     /// The wheel of fortune's multiplier of purchases, while it lasts.

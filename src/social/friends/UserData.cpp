@@ -114,6 +114,14 @@ UserData UserData::DeserializeExtended(const Json& json) {
     return user;
 }
 
+Json UserData::UserIdSerializer::Serialize(std::string_view userId) {
+    return Json::Object({{"UserId", std::string(userId)}});
+}
+
+std::string UserData::UserIdSerializer::Deserialize(const Json& json) {
+    return json["UserId"].TryString();
+}
+
 bool Comparer::UserComparer::operator()(const std::shared_ptr<UserData>& x, const std::shared_ptr<UserData>& y) const {
     if (!x || !y)
         return x && !y;

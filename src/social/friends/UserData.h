@@ -58,6 +58,12 @@ public:
     /// Reads the profile of another player, with their statistics.
     static UserData DeserializeExtended(const Json& json);
 
+    /// The form of a bare user id, {"UserId": id}: the body that asks for another player's profile.
+    struct UserIdSerializer {
+        static Json Serialize(std::string_view userId);
+        static std::string Deserialize(const Json& json);
+    };
+
     std::string FbId;
     UserRelationshipStatus Relationship = UserRelationshipStatus::Stranger;
     int Tickets = 0;

@@ -43,7 +43,7 @@ UiBlueprintData::UiBlueprintData() {
         DirectMessageTeamSend, BingoPayout, Story, BuildingEventBuildingAvailable, FameLevelUp, TaskBonusRewardClaim,
         TokenWheelReward, OutOfSpinTokens, TeamChestHype, MysteryBoxClaim, BoardGameReward, BoardGameMap,
         BoardGameAllBoardsComplete, BoardGameOutOfRolls, BoardChestClaim, BoardLargePrize, TeamsBonusClaim, AdWatched,
-        Survey, BeatLevelsHype};
+        Survey, BeatLevelsHype, InviteConfirmPopup};
 
     this->Sections = {Raid, Sections, Shop, Spinner, Village, EnemyTreeOfLife, PyramidEvent, Teams, Cards, Playroom,
         AltBuilding, AlAttackWindow, AltRaid, BoardGame, PlayScreen};

@@ -1,0 +1,5 @@
+#include "competition/trophies/Trophy.h"
+
+#include "engine/json/JsonFields.h"
+
+JSON_FIELDS(Trophy, Type, Count, New)

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "net/telemetry/EventQueue.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/invites/InviteWindows.h"
+#include "social/friends/search/SearchPanelComponent.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WiredController.h"
+
+class MenuController;
+
+/// Who opened an invite window, and whether its code popup opens at once.
+struct InviteFriendsControllerData {
+    UiBlueprintType OpenedFrom = UiBlueprintType::None;
+    bool OpenCodeInvite = false;
+
+    /// A window type, or, from the teams screen, whether to open the code popup.
+    static InviteFriendsControllerData Of(const std::any& parameters) {
+        if (const auto* opener = std::any_cast<UiBlueprintType>(&parameters))
+            return {*opener};
+        if (const auto* code = std::any_cast<bool>(&parameters))
+            return {UiBlueprintType::Teams, *code};
+        return {};
+    }
+};
+
+/// What the invite windows do alike: the own code and its sharing, the code popup with the search, and closing as
+/// the opener asks.
+template <class TState>
+class InviteControllerBase : public WiredController<TState> {
+public:
+    static constexpr const char* EventLinkInvite = "LINK_INVITE";
+    static constexpr const char* EventShareCode = "SHARE_CODE";
+    static constexpr const char* EventCodeInvite = "CODE_INVITE";
+    static constexpr const char* EventCloseCodeInvite = "CLOSE_CODE_INVITE";
+
+    void Open(const std::any& parameters) override {
+        _opener = InviteFriendsControllerData::Of(parameters);
+        WiredController<TState>::Open(parameters);
+    }
+
+    void OnUpdate() override {
+        _search->UpdateState(_state);
+        this->SetState(_state);
+    }
+
+protected:
+    void BindCodeEvents() {
+        this->On(EventLinkInvite, [this] { LinkInvite(); });
+        this->On(EventShareCode, [this] { ShareCode(); });
+        this->On(EventCodeInvite, [this] { SetCodePopup(true); });
+        this->On(EventCloseCodeInvite, [this] { SetCodePopup(false); });
+        _search->Bind(*this->Window);
+    }
+
+    /// The own code, in the popup and, with `userIdText`, beside the buttons.
+    void FillCode(std::string* userIdText) {
+        _checkPopups = _opener.OpenedFrom == UiBlueprintType::None;
+        const auto me = _library->Get<MeUserData>();
+        _state.InviteCodeData.Text = Localize("YourPlayerID", me ? me->UserId() : "");
+        if (userIdText)
+            *userIdText = _state.InviteCodeData.Text;
+        SetCodePopup(_opener.OpenCodeInvite);
+    }
+
+    void SetCodePopup(bool open) {
+        _state.CodeViewData = EmptyViewViewData(!open);
+        _search->SetOpen(open);
+    }
+
+    void ShareCode() {
+        _checkPopups = false;
+        if (const auto stats = _library->Get<GameStats>())
+            ++stats->TotalInvites;
+        this->_events->Enqueue("shared-user-id-code");
+        // TODO(friends): ShareHandler::ShareContent with the social type ShareUserCode and this text
+        (void)(Localize("FirebaseShareCodeText") + " " + _state.InviteCodeData.Text);
+    }
+
+    void LinkInvite() {
+        _checkPopups = false;
+        // TODO(friends): ShareHandler::InviteTroughFirebase
+    }
+
+    /// Clears the flow of the popups that opened the window, as every invitation does.
+    void StartFacebookInvite() {
+        _checkPopups = false;
+        // TODO(friends): FacebookDataProvider::InviteFriends, whose success calls OnFacebookInviteSent
+    }
+
+    void CloseAsAsked() {
+        if (_opener.OpenedFrom == UiBlueprintType::MenuWindow)
+            _orchestrator->OpenAndClose(TypeId::Of<MenuController>(), this->ControllerType());
+        else
+            this->Dismiss();
+    }
+
+    void OnClose() override {
+        // TODO(spinner): with _checkPopups SpinnerController::TryShowOutOfSpinsFlow(false), else
+        //     SpinnerController::ResetOutOfSpinFlow(false)
+    }
+
+    virtual TypeId ControllerType() const = 0;
+
+    Inject<SearchPanelComponent> _search;
+    Inject<Library> _library;
+    Inject<UiOrchestrator> _orchestrator;
+    InviteFriendsControllerData _opener;
+    bool _checkPopups = false;
+    TState _state;
+};

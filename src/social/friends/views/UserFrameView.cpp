@@ -1,0 +1,62 @@
+#include "social/friends/views/UserFrameView.h"
+
+#include "app/GameSettings.h"
+#include "assets/game/SpriteSheetResourceLoader.h"
+#include "engine/base/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "social/friends/UserData.h"
+
+REGISTER_COMPONENT(UserFrameView);
+REGISTER_COMPONENT(PlayerNameView);
+
+SpritePtr UserPictures::DefaultPicture(const GameSettingsSettings& settings, int pictureId) {
+    const std::string& name = pictureId < 1 ? settings.DefaultAvatar : settings.DefaultAvatar2;
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos || !SpriteSheetResourceLoader::Instance)
+        return nullptr;
+    const auto loaded =
+        SpriteSheetResourceLoader::Instance->GetOrLoadSync({name.substr(0, slash), name.substr(slash + 1)});
+    return loaded ? loaded->Sprite : nullptr;
+}
+
+void UserFrameView::Render() {
+    if (_avatarBadge && State->AvatarBadgeData)
+        _avatarBadge->SetState(State->AvatarBadgeData);
+    if (!State->User)
+        return;
+    if (_level) {
+        _level->Object().SetActive(State->Level > 0);
+        _level->SetText(Format("{}", State->Level));
+    }
+    if (_levelPlate)
+        _levelPlate->SetActive(State->Level > 0);
+    if (_frame) {
+        _frame->Object().SetActive(State->FrameId > 0);
+        // TODO(friends): when FrameId is not the one drawn last, its sprite is VipSettings::GetFrameVisual(FrameId)
+        _shownFrame = State->FrameId;
+    }
+    // TODO(friends): with a Facebook id, the small picture from FbImageLoader, shown only while the id is the user's
+    ShowDefaultPicture();
+}
+
+void UserFrameView::Clean() {
+    if (State && State->User)
+        ShowDefaultPicture();
+}
+
+void UserFrameView::OnDisable() {
+    if (State && !State->DontClearOnDisable)
+        Clean();
+}
+
+void UserFrameView::ShowDefaultPicture() {
+    if (const SpritePtr picture = UserPictures::DefaultPicture(*_settings, State->User->PictureId))
+        _picture->SetSprite(picture);
+}
+
+void PlayerNameView::OnSettingState(const PlayerNameViewData&, const PlayerNameViewData& newState) {
+    _name->SetText(newState.Name);
+    if (_level)
+        _level->SetText(Format("{}", newState.Level));
+}

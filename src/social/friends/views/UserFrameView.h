@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/di/Inject.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Child.h"
+#include "social/friends/badges/AvatarBadgeView.h"
+#include "ui/views/ObjectUIView.h"
+#include "ui/views/UIView.h"
+
+class Image;
+class Label;
+class UserData;
+struct GameSettingsSettings;
+
+/// A player's picture in its frame, with their VIP level and avatar badge: the picture of every list of players.
+struct UserFrameViewData : ObjectViewData {
+    std::shared_ptr<UserData> User;
+    /// The VIP level, shown when above 0.
+    int Level = 0;
+    /// The VIP frame, drawn when above 0.
+    int FrameId = 0;
+    std::shared_ptr<AvatarBadgeViewData> AvatarBadgeData = AvatarBadgeViewData::None();
+    /// Keeps the picture while the view is hidden.
+    bool DontClearOnDisable = false;
+};
+
+class UserFrameView final : public ObjectUIView<UserFrameViewData> {
+public:
+    /// Shows the default picture of the user's `PictureId` again.
+    void Clean();
+    void CleanUp() {}
+
+private:
+    void Render() override;
+    void OnDisable() override;
+    void ShowDefaultPicture();
+
+    Child<Image> _picture{"Picture"};
+    OptionalChild<Label> _level{"Level"};
+    OptionalChild<SceneObject> _levelPlate{"LevelPlate"};
+    OptionalChild<Image> _frame{"Frame"};
+    OptionalChild<AvatarBadgeView> _avatarBadge{"AvatarBadge"};
+    Inject<GameSettingsSettings> _settings;
+    int _shownFrame = 0;
+};
+
+/// A player's name, with their level on a plate.
+struct PlayerNameViewData {
+    std::string Name;
+    int Level = 0;
+    bool Disabled = false;
+
+    bool operator==(const PlayerNameViewData&) const = default;
+};
+
+class PlayerNameView final : public UIView<PlayerNameViewData> {
+    void OnSettingState(const PlayerNameViewData& oldState, const PlayerNameViewData& newState) override;
+    void Render() override {}
+
+    Child<Label> _name{"Name"};
+    OptionalChild<Label> _level{"Level"};
+    OptionalChild<SceneObject> _levelPlate{"LevelPlate"};
+};
+
+namespace UserPictures {
+
+/// The picture of a player who has none from a network: `DefaultAvatar` for a `PictureId` below 1, else
+/// `DefaultAvatar2`.
+SpritePtr DefaultPicture(const GameSettingsSettings& settings, int pictureId);
+
+} // namespace UserPictures

@@ -1,0 +1,22 @@
+#include "social/friends/views/UserFrames.h"
+
+#include "economy/experience/PlayerExperienceData.h"
+#include "economy/experience/PlayerExperienceService.h"
+#include "engine/di/Service.h"
+#include "social/friends/UserData.h"
+#include "social/friends/views/UserFrameView.h"
+
+REGISTER_SERVICE(UserFrames);
+
+std::shared_ptr<UserFrameViewData> UserFrames::Of(const std::shared_ptr<UserData>& user) const {
+    auto frame = std::make_shared<UserFrameViewData>();
+    frame->User = user;
+    // TODO(friends): Level and FrameId from VipExperienceService for the user's VipExperience, 0 without a row
+    // TODO(friends): AvatarBadgeData from AvatarBadgeService::GetAvatarBadgeInfoByID, hidden for an unknown badge
+    return frame;
+}
+
+int UserFrames::PlayerLevel(const UserData& user) const {
+    const auto row = _experience->GetExperienceData(user.PlayerExperience);
+    return row ? row->Level : 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/di/Inject.h"
+
+#include <memory>
+
+class PlayerExperienceService;
+class UserData;
+struct UserFrameViewData;
+
+/// The frame of a player's picture in a list: their VIP level and frame, and their avatar badge.
+class UserFrames final {
+public:
+    std::shared_ptr<UserFrameViewData> Of(const std::shared_ptr<UserData>& user) const;
+    /// The level of the player's experience; 0 below the first.
+    int PlayerLevel(const UserData& user) const;
+
+private:
+    Inject<PlayerExperienceService> _experience;
+};

@@ -1,0 +1,35 @@
+#include "social/friends/views/UserSocialView.h"
+
+#include "app/GameSettings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "social/friends/UserData.h"
+#include "social/friends/views/UserFrameView.h"
+#include "ui/events/ButtonDelegate.h"
+#include "ui/events/UIViewExtensions.h"
+
+REGISTER_COMPONENT(UserSocialView);
+
+void UserSocialView::OnCreated() {
+    if (_addFriend)
+        _addFriend->Clicked.Add(this, [this] {
+            if (State && State->User)
+                UIViewExtensions::Send(*this, EventAddFriend,
+                                       AddFriendClickEventData{State->User, Object().ScreenPosition()});
+        });
+}
+
+void UserSocialView::Render() {
+    if (!State->User)
+        return;
+    const UserData& user = *State->User;
+    if (_name) {
+        _name->SetTagsEnabled(false);
+        _name->SetText(user.GetName());
+    }
+    if (_addFriend)
+        _addFriend->Object().SetActive(user.Relationship == UserRelationshipStatus::Stranger);
+    // TODO(friends): with a Facebook id, the small picture from FbImageLoader, shown only while the id is the user's
+    if (const SpritePtr picture = _picture ? UserPictures::DefaultPicture(*_settings, user.PictureId) : nullptr)
+        _picture->SetSprite(picture);
+}

@@ -1,0 +1,71 @@
+#include "engine/scene/SceneObject.h"
+#include "social/friends/UserData.h"
+#include "social/friends/invites/InviteConfirmPopupController.h"
+#include "social/friends/window/MyFriendsWindow.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/TestServer.h"
+#include "ui/windows/UiOrchestrator.h"
+
+// The friends of the first player among the server's scripted people.
+
+namespace {
+
+/// The code as the game shows it: AB-123-45678.
+std::string Dashed(std::string code) {
+    if (code.size() > 5)
+        code.insert(5, "-");
+    if (code.size() > 2)
+        code.insert(2, "-");
+    return code;
+}
+
+} // namespace
+
+SCENARIO_COMMAND("world-newcomer NAME [ID]") {
+    scenario.Device().Server().Newcomer(line.Text(0), line.Count() > 1 ? line.Text(1) : "");
+}
+
+SCENARIO_COMMAND("world-first-person NAME") {
+    scenario.Device().Server().NameFirstPerson(line.Text(0));
+}
+
+SCENARIO_COMMAND("type-code NAME") {
+    scenario.Run(Format("type \"{}\"", Dashed(scenario.Device().Server().UserIdOf(line.Text(0)))));
+}
+
+SCENARIO_COMMAND("friend-asks NAME") {
+    TestServer& server = scenario.Device().Server();
+    server.AskFirstPlayer(server.UserIdOf(line.Text(0)));
+}
+
+SCENARIO_COMMAND("open-invite-confirm NAME") {
+    const std::string id = scenario.Device().Server().UserIdOf(line.Text(0));
+    scenario.Get<UiOrchestrator>().Open<InviteConfirmPopupController>(
+        AddFriendClickEventData{std::make_shared<UserData>(id, line.Text(0)), {0, 0}});
+    scenario.Seconds(0.4f);
+}
+
+SCENARIO_COMMAND("expect-friend-row NAME POSITION") {
+    const int position = static_cast<int>(line.Integer(1));
+    if (position == 0) {
+        for (const FriendRequestEntryView* row : scenario.Root().GetComponentsInChildren<FriendRequestEntryView>()) {
+            const auto& state = row->State;
+            if (row->Object().IsActiveInHierarchy() && state && state->User && state->User->GetName() == line.Text(0))
+                return;
+        }
+        Fail("no row shows the request of {}", line.Text(0));
+    }
+    for (const FriendEntry* row : scenario.Root().GetComponentsInChildren<FriendEntry>()) {
+        const auto& state = row->State;
+        if (!row->Object().IsActiveInHierarchy() || !state || !state->User || state->User->GetName() != line.Text(0))
+            continue;
+        if (state->Position != position)
+            Fail("{} stands at {}", line.Text(0), state->Position);
+        const SceneObject* medalObject = row->Object().FindDeep("Medal");
+        const bool medal = medalObject && medalObject->IsActiveInHierarchy();
+        if (medal != (position >= 1 && position <= 3))
+            Fail("{}'s medal is {}", line.Text(0), medal ? "shown" : "hidden");
+        return;
+    }
+    Fail("no row shows the friend {}", line.Text(0));
+}
