@@ -51,7 +51,8 @@ bool CookieFits(const HubConnection::Cookie& cookie, const UrlParts& url) {
 /// the lock, for it may answer at once, from inside the call.
 class HubConnection::Core final : public IHubSocketListener {
 public:
-    enum class Phase { Idle, Shaking, Connected, Ended };
+    /// Stopping: asked to end, and no longer connected for anyone, while the socket closes.
+    enum class Phase { Idle, Shaking, Connected, Stopping, Ended };
 
     void On(std::string method, std::function<void(const Json&)> handler) {
         const std::lock_guard lock(_lock);
@@ -97,6 +98,8 @@ public:
                 _phase = Phase::Ended;
             if (_phase == Phase::Ended)
                 return false;
+            if (_phase == Phase::Connected)
+                _phase = Phase::Stopping;
             socket = _socket;
         }
         if (socket)
@@ -138,7 +141,7 @@ public:
             const std::lock_guard lock(_lock);
             if (_phase == Phase::Shaking && _startError.empty())
                 _startError = error.empty() ? "The hub connection ended during its handshake" : error;
-            if (_phase == Phase::Connected)
+            if (_phase == Phase::Connected || _phase == Phase::Stopping)
                 handler = _closedHandler;
             if (!_closeError.empty())
                 error = _closeError;
@@ -194,8 +197,9 @@ private:
         std::function<void(const Json&)> handler;
         {
             const std::lock_guard lock(_lock);
+            // A connection that is being closed brings nothing more: its successor may hear the same.
             const auto found = _handlers.find(message["target"].TryString());
-            if (found != _handlers.end())
+            if (found != _handlers.end() && _phase == Phase::Connected)
                 handler = found->second;
         }
         const Json& arguments = message["arguments"];

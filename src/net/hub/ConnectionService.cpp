@@ -101,12 +101,13 @@ void ConnectionService::Initialize() {
                                .Cookies = {{.Name = "Fake", .Value = "Cookie", .Domain = "fake.invalid"}}});
     if (_accountOverrideSettings->Override && !_accountOverrideSettings->ConnectWithSignalR)
         return;
-    // On the connection's thread.
-    _connection->SetClosedHandler([](const std::string& error) {
-        if (!error.empty())
-            Log::Warning("SignalR: Disconnected\n{}", error);
-    });
+    _connection->SetClosedHandler(&ConnectionService::OnClosed);
     Connect(_connection);
+}
+
+void ConnectionService::OnClosed(const std::string& error) {
+    if (!error.empty())
+        Log::Warning("SignalR: Disconnected\n{}", error);
 }
 
 Async<> ConnectionService::Retire(std::shared_ptr<HubConnection> connection) {

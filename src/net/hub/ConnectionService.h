@@ -145,6 +145,8 @@ private:
     int64_t BingoCollections() const;
     Async<> Connect(std::shared_ptr<HubConnection> connection);
     Async<> DisconnectAndThen(std::function<void()> then);
+    /// On the connection's thread, when it ends: it only logs, for the checks of `Tick` reconnect.
+    static void OnClosed(const std::string& error);
     static Async<> Retire(std::shared_ptr<HubConnection> connection);
     void RegisterPushHandlers(HubConnection& connection);
     template <class Record, class Signal>

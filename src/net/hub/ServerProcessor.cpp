@@ -5,15 +5,16 @@
 REGISTER_SERVICE(ServerProcessor);
 
 ServerProcessor::~ServerProcessor() {
-    for (Node* node = _added.exchange(nullptr); node;)
+    for (Node* node = _serverCommands.exchange(nullptr); node;)
         delete std::exchange(node, node->Next);
 }
 
 void ServerProcessor::AddToServerCommands(std::function<void()> action) {
     if (!action)
         return;
-    Node* node = new Node{std::move(action), _added.load(std::memory_order_relaxed)};
-    while (!_added.compare_exchange_weak(node->Next, node, std::memory_order_release, std::memory_order_relaxed)) {
+    Node* node = new Node{std::move(action), _serverCommands.load(std::memory_order_relaxed)};
+    while (!_serverCommands.compare_exchange_weak(node->Next, node, std::memory_order_release,
+                                                  std::memory_order_relaxed)) {
     }
 }
 
@@ -26,10 +27,10 @@ void ServerProcessor::Tick() {
 }
 
 bool ServerProcessor::TakeAdded() {
-    if (!_added.load(std::memory_order_relaxed))
+    if (!_serverCommands.load(std::memory_order_relaxed))
         return false;
     // Newest first, so each goes in front of those taken before it.
-    for (Node* node = _added.exchange(nullptr, std::memory_order_acquire); node;) {
+    for (Node* node = _serverCommands.exchange(nullptr, std::memory_order_acquire); node;) {
         _taken.push_front(std::move(node->Action));
         delete std::exchange(node, node->Next);
     }

@@ -27,7 +27,7 @@ private:
     bool TakeAdded();
 
     /// Newest first.
-    std::atomic<Node*> _added = nullptr;
+    std::atomic<Node*> _serverCommands = nullptr;
     /// Main thread only.
     std::deque<std::function<void()>> _taken;
 };
