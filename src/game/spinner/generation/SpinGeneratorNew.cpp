@@ -241,23 +241,14 @@ void SpinGeneratorNew::FreeCoinBatch(const SpinGenerationData::CoinsFree& parame
         spins.push_back(SpinResult::Triple(Energy));
         --rest;
     }
-    for (int count = LargeCoinCount(batch.Size); count > 0; --count) {
-        if (batch.Size >= 2) {
-            spins.push_back(SpinResult::Triple(LargeCoins));
-            --rest;
-        }
-    }
-    AddEmptySpins(rest - 1, spins);
-    _listRandom->Shuffle(spins);
-    const bool lastRaid = AddFinalSpin(batch, 4, parameters.RaidBlock, parameters.SpinBetValue, spins);
-    calc.SpinGenData = {.BaseRewards = parameters.SpinRewardSettings,
-                        .CalculatedBatchSize = batch.CalculatedSize,
-                        .CappedSize = batch.Size,
-                        .AttackProbability = batch.AttackProbability,
-                        .EnergyRemaining = parameters.EnergyRemaining,
-                        .BetIndex = parameters.SpinBetValue,
-                        .SpinsLeft = batch.SpinsPossible,
-                        .LastRaid = lastRaid};
+    rest -= AddLargeCoins(batch, spins);
+    FinishCoinBatch(batch,
+                    {.Rest = rest,
+                     .FinalThreshold = 4,
+                     .RaidBlock = parameters.RaidBlock,
+                     .Bet = parameters.SpinBetValue,
+                     .EnergyRemaining = parameters.EnergyRemaining},
+                    parameters.SpinRewardSettings, calc);
 }
 
 void SpinGeneratorNew::PaidCoinBatch(const SpinGenerationData::CoinsPaid& parameters, SpinCalcResult& calc) {
@@ -266,12 +257,7 @@ void SpinGeneratorNew::PaidCoinBatch(const SpinGenerationData::CoinsPaid& parame
                                           parameters.Rewards, cap);
     std::vector<SpinResult>& spins = calc.NextSpins;
     int rest = batch.Size;
-    for (int count = LargeCoinCount(batch.Size); count > 0; --count) {
-        if (batch.Size >= 2) {
-            spins.push_back(SpinResult::Triple(LargeCoins));
-            --rest;
-        }
-    }
+    rest -= AddLargeCoins(batch, spins);
     if (rest >= 3 && parameters.CanInsertShield) {
         spins.push_back(SpinResult::Triple(Shields));
         --rest;
@@ -282,15 +268,35 @@ void SpinGeneratorNew::PaidCoinBatch(const SpinGenerationData::CoinsPaid& parame
         spins.push_back(SpinResult::Triple(Energy));
         --rest;
     }
-    AddEmptySpins(rest - 1, spins);
+    FinishCoinBatch(batch,
+                    {.Rest = rest,
+                     .FinalThreshold = 3,
+                     .RaidBlock = parameters.RaidBlock,
+                     .Bet = parameters.SpinBetValue,
+                     .EnergyRemaining = parameters.EnergyLeft},
+                    parameters.Rewards, calc);
+}
+
+int SpinGeneratorNew::AddLargeCoins(const CoinBatch& batch, std::vector<SpinResult>& spins) {
+    const int count = LargeCoinCount(batch.Size);
+    if (batch.Size < 2)
+        return 0;
+    spins.insert(spins.end(), std::max(count, 0), SpinResult::Triple(LargeCoins));
+    return std::max(count, 0);
+}
+
+void SpinGeneratorNew::FinishCoinBatch(const CoinBatch& batch, const CoinBatchEnd& end,
+                                       const SpinRewardSettings& rewards, SpinCalcResult& calc) {
+    std::vector<SpinResult>& spins = calc.NextSpins;
+    AddEmptySpins(end.Rest - 1, spins);
     _listRandom->Shuffle(spins);
-    const bool lastRaid = AddFinalSpin(batch, 3, parameters.RaidBlock, parameters.SpinBetValue, spins);
-    calc.SpinGenData = {.BaseRewards = parameters.Rewards,
+    const bool lastRaid = AddFinalSpin(batch, end.FinalThreshold, end.RaidBlock, end.Bet, spins);
+    calc.SpinGenData = {.BaseRewards = rewards,
                         .CalculatedBatchSize = batch.CalculatedSize,
                         .CappedSize = batch.Size,
                         .AttackProbability = batch.AttackProbability,
-                        .EnergyRemaining = parameters.EnergyLeft,
-                        .BetIndex = parameters.SpinBetValue,
+                        .EnergyRemaining = end.EnergyRemaining,
+                        .BetIndex = end.Bet,
                         .SpinsLeft = batch.SpinsPossible,
                         .LastRaid = lastRaid};
 }

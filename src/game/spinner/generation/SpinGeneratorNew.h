@@ -57,6 +57,18 @@ private:
     /// Appends the batch's last spin; true when that is its forced raid.
     bool AddFinalSpin(const CoinBatch& batch, int threshold, bool raidBlock, int bet, std::vector<SpinResult>& list);
     int LargeCoinCount(int size);
+    /// Appends the batch's large coins; answers how many.
+    int AddLargeCoins(const CoinBatch& batch, std::vector<SpinResult>& spins);
+    /// Fills the rest of a coin batch with empty spins, shuffles it, appends its last spin and describes it.
+    struct CoinBatchEnd {
+        int Rest = 0;
+        int FinalThreshold = 0;
+        bool RaidBlock = false;
+        int Bet = 0;
+        int64_t EnergyRemaining = 0;
+    };
+    void FinishCoinBatch(const CoinBatch& batch, const CoinBatchEnd& end, const SpinRewardSettings& rewards,
+                         SpinCalcResult& calc);
     void AddOffensiveOrEmpty(bool canRaid, std::vector<SpinResult>& list);
     SpinResultType RandomFiller();
     SpinResultType RandomFestivalFiller();
