@@ -15,6 +15,8 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
+#include "events/core/EventService.h"
+#include "events/core/TlEventDescriptor.h"
 #include "events/core/TlEventType.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetService.h"
@@ -25,6 +27,7 @@
 #include "game/village/Upgrades.h"
 #include "net/attribution/SonderTelemetryService.h"
 #include "net/telemetry/EventQueue.h"
+#include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/audio/AudioController.h"
 #include "ui/localization/Localization.h"
@@ -161,8 +164,10 @@ bool SpinnerBaseService::AddRegularPrize(SpinnerCoinsEarned& coinsEarned, std::s
         break;
     }
     case SpinResultType::Festival:
-        // TODO(events): while EventService::TryFetchFirstEventOfDescriptor finds a festival: reward =
-        //     FestivalRewardText(its type), and fire TripleFestivalReward
+        if (const auto festival = _events->TryFetchFirstEventOfDescriptor(TlEventDescriptor::FestivalEvent)) {
+            reward = FestivalRewardText(*festival);
+            _signals->Fire(TripleFestivalReward{});
+        }
         break;
     case SpinResultType::Chest: reward = Localize(ToString(_currenciesEvents->AddChestPrize())); break;
     default: break;

@@ -10,6 +10,7 @@ class AudioController;
 class ConfigService;
 class CurrenciesEvents;
 class CurrencyAdjustmentService;
+class EventService;
 class EventQueue;
 class IChapterProgress;
 class Library;
@@ -87,6 +88,7 @@ private:
     Inject<MainMechanicService> _mainMechanic;
     Inject<CurrencyAdjustmentService> _currencyAdjustment;
     Inject<IChapterProgress> _chapters;
+    Inject<EventService> _events;
     /// Set while the prize is an attack.
     bool _postponeSpinDataEvent = false;
 };

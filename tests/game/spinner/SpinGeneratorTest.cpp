@@ -215,6 +215,14 @@ TEST_F(SpinGeneratorTest, PointTargetsPickAnOffensiveEvenWithNothingToEarnAndSto
         .SpinBetValue = 1,
         .PointsToEarn = 1000};
     EXPECT_LE(Generate(SpinGeneratorType::EventPointTarget, pointless).NextSpins.size(), 30u);
+    // One offensive covers the need, and triples neither bring points nor need spacing: one trade, then stop.
+    const EventPoints covered{
+        .Config = {.MinBatchSize = 1, .MaxBatchSize = 100, .RecommendedBatchSize = 10, .SpinsBetweenTriplePoints = 0},
+        .EnergyLeft = 5,
+        .SpinBetValue = 1,
+        .PointsToEarn = 5,
+        .EventRewardPoints = {.Attack = 10}};
+    EXPECT_LE(Generate(SpinGeneratorType::EventPointTarget, covered).NextSpins.size(), 5u);
 
     // Two festival triples traded in, in a batch too short to space them: they go to the front.
     const EventPoints crowded{

@@ -1,5 +1,6 @@
 #include "game/spinner/generation/SpinProvider.h"
 #include "app/config/DynamicConfig.h"
+#include "data/repositories/CrudCompositeRepository.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
@@ -7,8 +8,11 @@
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"
 #include "game/attack/VictimProvider.h"
+#include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/SpinSignals.h"
+#include "game/spinner/SpinnerBaseService.h"
+#include "game/spinner/generation/IconFestSpin.h"
 #include "game/spinner/generation/SpinResultExtensions.h"
 #include "game/spinner/generation/SpinRewardProvider.h"
 #include "shell/events/EventSignals.h"
@@ -215,6 +219,28 @@ TEST_F(SpinProviderEventsTest, AFestivalDealsItsScriptFromThePlayersPlace) {
                 SpinResultExtensions::IsAnyRaid(pending[4]));
     const auto report = Json::Parse(Events("spin-gen-free-step").back().TryString());
     EXPECT_EQ(report["Strategy"].TryString(), "IconEventAdvanced");
+}
+
+TEST_F(SpinProviderEventsTest, AFestivalTripleCelebratesTheRunningFestival) {
+    Send({{6, R"({"Datas": [{"ID": 1, "MinPoints": 50}]})"}});
+    Start();
+    int celebrated = 0;
+    Get<SignalBus>().Subscribe<TripleFestivalReward>(this, [&](const TripleFestivalReward&) { ++celebrated; });
+    Get<SlotSpinResultDealer>().SetTest(Spin({Festival, Festival, Festival}), true);
+    SpinnerCoinsEarned coins;
+    std::string reward;
+    EXPECT_TRUE(Get<SpinnerBaseService>().AddPrize(SpinnerType::Regular, false, coins, reward));
+    EXPECT_EQ(reward, "Sunshine!");
+    EXPECT_EQ(celebrated, 1);
+}
+
+TEST_F(SpinProviderEventsTest, AFestivalWithoutItsSpinListLeavesTheSpinsToTheCoins) {
+    Send({{6, R"({"Datas": [{"ID": 1, "MinPoints": 50}]})"}});
+    Start();
+    Get<Library>().Patch(std::make_shared<CrudCompositeRepository<IconFestSpin>>());
+    Wallet().Energy = 10;
+    ASSERT_TRUE(SpinOnce());
+    EXPECT_EQ(Provider().GetActiveStrategy(), SpinStrategy::CoinsFree);
 }
 
 TEST_F(SpinProviderEventsTest, TheSpecialEnergyEventAddsAnEnergySpinToEachBatch) {

@@ -172,11 +172,15 @@ std::optional<SpinGenerationRequest> SpinProvider::GetFestivalEventGeneration(Pl
     if (!points || !reward)
         return std::nullopt;
     const bool alternative = _events->IsEventAlternative(address.Type);
+    // Without its spin list the festival has nothing to deal, so the next strategy has to.
+    const auto& spins = SpinListOf(alternative ? IconFestSpin::Icon : IconFestSpin::Festival);
+    if (spins.empty())
+        return std::nullopt;
     SpinGenerationData::IconEventAdvanced parameters{
         .StartIndex = state.FestivalState->SpinIndex,
         .SpinBetValue = Bet(),
         .EnergyLeft = Energy(),
-        .Spins = SpinListOf(alternative ? IconFestSpin::Icon : IconFestSpin::Festival),
+        .Spins = spins,
         .Points = alternative
                       ? SpinGenerationData::PointsEarning{points->OneSymbol, points->TwoSymbol, points->ThreeSymbol, 0}
                       : SpinGenerationData::PointsEarning{0, 0, points->ThreeSymbol, points->Attack},
