@@ -46,6 +46,8 @@ class QuitController;
 class RateUsController;
 class ReturningRewardController;
 class SpecialGiftController;
+// The event reward window and the small events' popups.
+class EventRewardController;
 class SectionController;
 class SettingsController;
 class ShopController;
@@ -104,6 +106,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<RateUsController>();
     container.Bind<ReturningRewardController>();
     container.Bind<SpecialGiftController>();
+    // The event reward window and the small events' popups.
+    container.Bind<EventRewardController>();
     container.Bind<SectionController>();
     container.Bind<SettingsController>();
     container.Bind<ShopController>();
@@ -152,7 +156,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
     // TODO(events): bind AirBalloonsController, AirBalloonsEventController, AirplanesEventController,
     //     AirplanesEventPanelController, AttackEventController, AttackManiaEventController, BetBigEventController,
-    //     BuildEventController, EventRewardController, GemEventController, LargeCoinEventController,
+    //     BuildEventController, GemEventController, LargeCoinEventController,
     //     PelicanPostController, PelicanPostEventController, RaidEventController, SmallCoinEventController,
     //     SunnyDaysEventController, SuperAttackEventController, SuperAttackRaidEventController,
     //     SuperRaidEventController
