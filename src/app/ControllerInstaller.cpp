@@ -51,6 +51,7 @@ class EventRewardController;
 class AttackEventController;
 class AttackManiaEventController;
 class BetBigEventController;
+class BuildEventController;
 class GemEventController;
 class LargeCoinEventController;
 class RaidEventController;
@@ -121,6 +122,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AttackEventController>();
     container.Bind<AttackManiaEventController>();
     container.Bind<BetBigEventController>();
+    container.Bind<BuildEventController>();
     container.Bind<GemEventController>();
     container.Bind<LargeCoinEventController>();
     container.Bind<RaidEventController>();

@@ -1,6 +1,8 @@
+#include "events/info/SmallEventPopups.h"
 #include "data/GameStats.h"
 #include "engine/ui/Label.h"
-#include "events/info/SmallEventPopups.h"
+#include "events/info/BuildEventData.h"
+#include "events/info/BuildEventPopup.h"
 #include "shell/sections/SectionsState.h"
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/events/EventFixture.h"
@@ -100,7 +102,8 @@ TEST_F(SmallEventPopupsTest, TheGemPopupNamesItsBonusAndLeadsToTheShop) {
     Get<UiOrchestrator>().Open(UiBlueprintType::GemEvent);
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::GemEvent); }, 2));
     Seconds(1);
-    EXPECT_EQ(Find<Label>("GemEvent/SubTitle").Text(), "Every gem purchase gives 100% more gems while the event lasts!");
+    EXPECT_EQ(Find<Label>("GemEvent/SubTitle").Text(),
+              "Every gem purchase gives 100% more gems while the event lasts!");
     Tap("GemEvent/Shop");
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::GemEvent); }, 2));
     EXPECT_TRUE(RunUntil([&] { return Get<SectionsState>().PositionIndex == SectionIndex::Shop; }, 3));
@@ -108,12 +111,56 @@ TEST_F(SmallEventPopupsTest, TheGemPopupNamesItsBonusAndLeadsToTheShop) {
 
 TEST_F(ShippedSmallEventPopupsTest, WhileTimedEventsAreOffEachPopupClosesAtOnce) {
     StartAll();
-    for (const UiBlueprintType window : {UiBlueprintType::SuperRaidEvent, UiBlueprintType::BetBigEvent,
-                                         UiBlueprintType::GemEvent}) {
+    for (const UiBlueprintType window :
+         {UiBlueprintType::SuperRaidEvent, UiBlueprintType::BetBigEvent, UiBlueprintType::GemEvent}) {
         Get<UiOrchestrator>().Open(window);
         Seconds(1.5f);
         EXPECT_FALSE(IsOpen(window)) << ToString(window);
     }
+}
+
+TEST(BuildEventRewardTable, ARowIsOneSpecialToolboxHoldingItsChestCoinsAndShield) {
+    BuildEventData row;
+    row.ID = 1;
+    row._coins = 500;
+    row._chest = 2;
+    row._shield = 30;
+    const EventReward reward = row.GetRewardByVillage(4);
+    EXPECT_EQ(reward.EventType, TlEventType::Build);
+    EXPECT_EQ(reward.Coins, 0);
+    ASSERT_TRUE(reward.LootBox);
+    EXPECT_EQ(reward.LootBox->Visual, PlayerCurrency::ToolBoxSpecial(1));
+    EXPECT_EQ(reward.LootBox->Currencies,
+              (std::vector<PlayerCurrency>{
+                  {CurrencyType::ChestSilver, 1}, PlayerCurrency::Coins(500), PlayerCurrency::ShieldMinutes(30)}));
+    row._chest = 7;
+    EXPECT_EQ(row.GetReward().LootBox->Currencies.size(), 2u) << "no chest of an unknown kind";
+}
+
+TEST_F(SmallEventPopupsTest, TheBuildPopupClosesByEitherButtonAndEachFinishedStageShowsItsGift) {
+    StartWith({Running(23, 2300)});
+    State(TlEventType::Build)->Progress = 6;
+    for (const char* button : {"BuildEvent/GotIt", "BuildEvent/Close"}) {
+        Get<UiOrchestrator>().Open(UiBlueprintType::BuildEvent);
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildEvent); }, 2));
+        Seconds(1);
+        Tap(button);
+        EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildEvent); }, 2)) << button;
+    }
+    auto& watcher = Get<BuildEventController>();
+    watcher.CheckReward();
+    Seconds(0.5f);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::EventReward)) << "6 of 10 points finish no stage";
+    for (const int progress : {10, 20}) {
+        State(TlEventType::Build)->Progress = progress;
+        watcher.CheckReward();
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::EventReward); }, 2));
+        Seconds(1);
+        Tap("EventReward/Collect");
+        ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::EventReward); }, 2));
+    }
+    EXPECT_EQ(State(TlEventType::Build)->Stage, 2);
+    EXPECT_EQ(Events("EventBonus").size(), 2u);
 }
 
 } // namespace
