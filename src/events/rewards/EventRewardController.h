@@ -68,7 +68,6 @@ private:
     Inject<AsyncProcessor> _async;
     Inject<EventSettings> _settings;
     Inject<InfoMsngrService> _infoMsngr;
-    // TODO(collectibles): _chestService, which the chests of rewards will go through
     Inject<InteractionMutex> _mutex;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<HeaderController> _headerController;
