@@ -11,6 +11,7 @@
 #include "events/core/EventSettings.h"
 #include "events/core/EventState.h"
 #include "events/core/TlEventTypeExtensions.h"
+#include "events/rewards/EventRewardSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
 #include "shell/header/HeaderController.h"

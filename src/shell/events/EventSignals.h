@@ -37,9 +37,6 @@ struct CheckEventBadgeProgressSignal {
     bool NextFrame = false;
 };
 
-/// The spinner's tiered event bar shows the stage again.
-struct TryUpdateSpinnerTieredBarSignal {};
-
 // Declared for the event windows; nothing fires them yet.
 struct EventAnimationSignal {};
 struct EventBubbleStateChanged {
