@@ -162,6 +162,20 @@ TEST_F(EventRewardWindowTest, AMysteryBoxOpensItsPopupOnceTheWindowCloses) {
     EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::MysteryBoxClaim); }, 2));
 }
 
+TEST_F(EventRewardWindowTest, FestivalsOfOneLayoutKeepALayoutEachThatComesBackForItsTheme) {
+    StartWith({Running(6, 1234)});
+    auto& window = Get<EventRewardController>();
+    const auto layouts = [&] { return Find("EventReward/PanelParent").GetComponentsInChildren<FestivalRewardView>(); };
+    for (const TlEventType type : {TlEventType::AttackMania, TlEventType::CandyRush, TlEventType::AttackMania}) {
+        Service().FailedEventRewards = {{.EventType = type, .Stage = 9, .Coins = 100}};
+        window.ShowFailedRewards();
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::EventReward); }, 2));
+        EXPECT_EQ(Shown<FestivalRewardView>().ThemeType, type);
+        Collect();
+    }
+    ASSERT_EQ(layouts().size(), 2u);
+}
+
 TEST(EventRewardNames, TypesNameTheirThemesAndTheirTitles) {
     EXPECT_EQ(EventRewardWindow::GetBlueprintPath(TlEventType::SunnyDays), "Blueprints/Windows/EventRewards/SunnyDays");
     EXPECT_EQ(EventRewardWindow::GetBlueprintPath(TlEventType::LargeCoin),
