@@ -79,6 +79,12 @@ TEST_F(EventRewardWindowTest, AFestivalStageDueAtTheStartIsPaidAsTheWindowOpensA
     EXPECT_EQ(shown.RegularInfo, "You earned this reward in Sunny Days!");
 
     Collect();
+    // Asked again with nothing pending, the window pays nothing, not even what it showed before.
+    Get<EventRewardController>().ShowFailedRewards();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::EventReward); }, 2));
+    EXPECT_EQ(Balance(CurrencyType::Energy), lives + 2);
+    EXPECT_EQ(Events("EventBonus").size(), 1u);
+    Collect();
     Restart();
     EXPECT_FALSE(Offered());
     EXPECT_EQ(State(Sunny)->Stage, 1);
