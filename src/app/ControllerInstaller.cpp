@@ -46,6 +46,19 @@ class QuitController;
 class RateUsController;
 class ReturningRewardController;
 class SpecialGiftController;
+// The event reward window and the small events' popups.
+class EventRewardController;
+class AttackEventController;
+class AttackManiaEventController;
+class BetBigEventController;
+class BuildEventController;
+class GemEventController;
+class LargeCoinEventController;
+class RaidEventController;
+class SmallCoinEventController;
+class SuperAttackEventController;
+class SuperAttackRaidEventController;
+class SuperRaidEventController;
 class SectionController;
 class SettingsController;
 class ShopController;
@@ -104,6 +117,19 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<RateUsController>();
     container.Bind<ReturningRewardController>();
     container.Bind<SpecialGiftController>();
+    // The event reward window and the small events' popups.
+    container.Bind<EventRewardController>();
+    container.Bind<AttackEventController>();
+    container.Bind<AttackManiaEventController>();
+    container.Bind<BetBigEventController>();
+    container.Bind<BuildEventController>();
+    container.Bind<GemEventController>();
+    container.Bind<LargeCoinEventController>();
+    container.Bind<RaidEventController>();
+    container.Bind<SmallCoinEventController>();
+    container.Bind<SuperAttackEventController>();
+    container.Bind<SuperAttackRaidEventController>();
+    container.Bind<SuperRaidEventController>();
     container.Bind<SectionController>();
     container.Bind<SettingsController>();
     container.Bind<ShopController>();
@@ -151,11 +177,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     ChestManiaController, CollectibleMapController, CollectiblePuzzleController, CollectibleRewardController,
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
     // TODO(events): bind AirBalloonsController, AirBalloonsEventController, AirplanesEventController,
-    //     AirplanesEventPanelController, AttackEventController, AttackManiaEventController, BetBigEventController,
-    //     BuildEventController, EventRewardController, GemEventController, LargeCoinEventController,
-    //     PelicanPostController, PelicanPostEventController, RaidEventController, SmallCoinEventController,
-    //     SunnyDaysEventController, SuperAttackEventController, SuperAttackRaidEventController,
-    //     SuperRaidEventController
+    //     AirplanesEventPanelController, PelicanPostController, PelicanPostEventController, SunnyDaysEventController
     // TODO(shop): bind CouponEventController, PiggyBankEventController, PiggyBankHypeController,
     //     PiggyBankInfoController, PurchaseEventController, PurchaseMultiplierController, SurpriseBalloonController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,

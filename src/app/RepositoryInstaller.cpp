@@ -19,6 +19,7 @@
 #include "economy/experience/PlayerExperienceData.h"
 #include "events/core/EventData.h"
 #include "events/core/EventStageData.h"
+#include "events/info/BuildEventData.h"
 #include "game/altbuilding/config/AltChapterConfig.h"
 #include "game/altbuilding/config/AltTaskConfig.h"
 #include "game/altbuilding/fame/FameData.h"
@@ -102,7 +103,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(treeoflife): bind.List<TolTradeGoodsDataMultiplier>(Csv, "TreeOfLifeTradeGoodsCoefficient");
     bind.Keyed(&EventStageData::Type, EngineJson, "event_stage_data");
     // TODO(timedevents): bind.List<PyramidMissionConfig>(EngineJson, "Pyramid/pyramid_missions");
-    // TODO(events): bind.List<BuildEventData>(Csv, "BuildEventRewards");
+    bind.List<BuildEventData>(Csv, "BuildEventRewards");
     // TODO(treeoflife): bind.List<TolTradeRewardsData>(Csv, "TolTradeRewards");
     // TODO(village): bind.Keyed(&StaticVillageUnitImageManifest::Asset, Csv, manifest("static_units.csv"));
     bind.Keyed(&ObjectStorageManifest::Storage, Csv, manifest("uos.csv"));

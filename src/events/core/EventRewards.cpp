@@ -17,6 +17,7 @@
 #include "events/core/EventStageData.h"
 #include "events/core/TlEventTypeExtensions.h"
 #include "events/core/rewards/EventRewardRowData.h"
+#include "events/rewards/EventRewardController.h"
 #include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
@@ -306,8 +307,8 @@ void EventService::TryAddEventRewardsInQueue(const std::shared_ptr<EventState>& 
 bool EventService::TryShowPregameEventRewards() {
     if (std::exchange(_rewardsChecked, true) || FailedEventRewards.empty())
         return false;
-    // TODO(events): EventRewardController::ShowFailedRewards, which shows and pays FailedEventRewards
-    return false;
+    _rewardController->ShowFailedRewards();
+    return true;
 }
 
 void EventService::CollectRewards(const std::vector<EventReward>& rewards) {
@@ -331,6 +332,14 @@ void EventService::CollectRewards(const std::vector<EventReward>& rewards) {
             _playerCurrencyService->TryDeposit(item, context);
         _signal->Fire(IncrementAchievementSignal{AchievementType::Coins, reward.Coins});
         CheckIfAddOnActiveNew(reward.EventType);
+        // The reward window shows these, so they are paid: the toolboxes while the building event runs, and the
+        // add-on rewards while the add-on does, and always in the build event's gift, whose boxes hold them.
+        if (IsEventActive(TlEventType::Building))
+            deposit(CurrencyType::ToolBoxRegular, reward.ToolboxRegular);
+        if (reward.EventType == TlEventType::Build || CheckIfAddOnActive(reward.EventType)) {
+            for (const PlayerCurrency& item : reward.AddOnRewards)
+                _playerCurrencyService->TryDeposit(item, context);
+        }
         for (const PlayerCurrency& item : reward.ExtraRewards) {
             _playerCurrencyService->TryDeposit(item, context);
             if (item.Type == CurrencyType::Coins)

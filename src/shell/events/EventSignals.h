@@ -31,6 +31,12 @@ struct EventDataValidatedSignal {};
 /// The building screen has come into view while travel events run, so that their badges can play.
 struct CheckTravelEventBadgeSignal {};
 
+/// The event badges look at their progress again, now or in the next frame.
+struct CheckEventBadgeProgressSignal {
+    TlEventType Type = TlEventType::None;
+    bool NextFrame = false;
+};
+
 // Declared for the event windows; nothing fires them yet.
 struct EventAnimationSignal {};
 struct EventBubbleStateChanged {

@@ -127,5 +127,3 @@ class NewInfoPanelInfoView : public UIView<NewInfoPanelInfoViewData> {
     void Render() override;
     Child<Label> _title;
 };
-
-// TODO(events): ProgressBarView, the event progress bar with its one to four reward icons

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "events/core/TlEventType.h"
 #include "events/core/gift/SpecialGiftWindow.h"
 #include "ui/windows/WiredController.h"
 
 class CurrencyTweens;
 class EventService;
+class HeaderController;
 class MainMechanicService;
 class RewardService;
 
@@ -22,10 +24,12 @@ class SpecialGiftController final : public WiredController<SpecialGiftViewData> 
     Async<> ClosePopup();
 
     Inject<CurrencyTweens> _currencyTweens;
+    Inject<HeaderController> _headerController;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<EventService> _eventService;
     Inject<RewardService> _rewardService;
 
+    static constexpr TlEventType _eventType = TlEventType::SpecialGift;
     SpecialGiftViewData _state;
     bool _done = false;
 };
