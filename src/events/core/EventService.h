@@ -24,6 +24,7 @@ class ConfigService;
 class CurrencyAdjustmentService;
 class EventConfigService;
 class EventQueue;
+class FrenzyService;
 class IChapterProgress;
 class IServer;
 class Library;
@@ -313,6 +314,7 @@ private:
     Inject<IServer> _server;
     Inject<ConfigManifestService> _configManifestService;
     Inject<Random> _random;
+    Inject<FrenzyService> _frenzyService;
 
     bool _validateRewards = false;
     bool _rewardsChecked = false;
