@@ -2,6 +2,10 @@
 
 #include "engine/di/Container.h"
 
+class AirBalloonsController;
+class AirBalloonsEventController;
+class AirplanesEventController;
+class AirplanesEventPanelController;
 class AlertController;
 class AllScreenAnimationsController;
 class AltBuildingController;
@@ -31,6 +35,8 @@ class ThanksForInviteController;
 class NewbieOfferController;
 class NewsletterController;
 class PairtileController;
+class PelicanPostController;
+class PelicanPostEventController;
 class PairtileLevelController;
 class PlayScreenController;
 class PlayerExperienceLevelUpController;
@@ -150,12 +156,16 @@ void ControllerInstaller::InstallBindings(Container& container) {
     // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
     //     ChestManiaController, CollectibleMapController, CollectiblePuzzleController, CollectibleRewardController,
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
-    // TODO(events): bind AirBalloonsController, AirBalloonsEventController, AirplanesEventController,
-    //     AirplanesEventPanelController, AttackEventController, AttackManiaEventController, BetBigEventController,
+    container.Bind<AirBalloonsController>();
+    container.Bind<AirBalloonsEventController>();
+    container.Bind<AirplanesEventController>();
+    container.Bind<AirplanesEventPanelController>();
+    container.Bind<PelicanPostController>();
+    container.Bind<PelicanPostEventController>();
+    // TODO(events): bind AttackEventController, AttackManiaEventController, BetBigEventController,
     //     BuildEventController, EventRewardController, GemEventController, LargeCoinEventController,
-    //     PelicanPostController, PelicanPostEventController, RaidEventController, SmallCoinEventController,
-    //     SunnyDaysEventController, SuperAttackEventController, SuperAttackRaidEventController,
-    //     SuperRaidEventController
+    //     RaidEventController, SmallCoinEventController, SunnyDaysEventController, SuperAttackEventController,
+    //     SuperAttackRaidEventController, SuperRaidEventController
     // TODO(shop): bind CouponEventController, PiggyBankEventController, PiggyBankHypeController,
     //     PiggyBankInfoController, PurchaseEventController, PurchaseMultiplierController, SurpriseBalloonController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
