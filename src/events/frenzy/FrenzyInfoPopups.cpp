@@ -57,7 +57,8 @@ void FrenzyInfoPopupController::SetTextViews() {
 
 void FrenzyInfoPopupController::SetViews() {
     const TimeSpan left = DateTimeExtensions::ZeroOrMore(_eventService->GetEventEnd(_texts.Type) - ServerTime::Now());
-    _state.EventData = {.Type = _texts.Type, .EndsIn = Localize("EndsIn", DateTimeExtensions::ToShortTimeString(left))};
+    _state.EventData = {.Type = _texts.Type,
+                        .EndsIn = Localize("EndsIn", DateTimeExtensions::ToPrettyTimeString(left, false))};
     SetState(_state);
 }
 

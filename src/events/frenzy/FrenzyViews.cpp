@@ -128,7 +128,8 @@ void FrenzyVisualView::Render() {
 }
 
 void FrenzyItem::OnCreated() {
-    UIViewExtensions::TrySubscribe(&*_button, EventButtonPressed, [this] { return std::any(State); });
+    // A group makes its items before they lie in the window, so the window is found at the tap.
+    _button->Clicked.Add(this, [this] { UIViewExtensions::Send(*this, EventButtonPressed, State); });
 }
 
 void FrenzyItem::OnEnable() {
@@ -182,7 +183,7 @@ void AirplanesClickItemView::Render() {
 }
 
 void FrenzyBadgeView::OnCreated() {
-    UIViewExtensions::TrySubscribe(&*_button, "SHOW FRENZY");
+    _button->Clicked.Add(this, [this] { UIViewExtensions::Send(*this, "SHOW FRENZY", State); });
 }
 
 void FrenzyBadgeView::Render() {
