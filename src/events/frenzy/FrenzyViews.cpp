@@ -26,6 +26,12 @@ void FrenzyItemView::Configure(const Markup& markup) {
     ObjectUIView::Configure(markup);
     markup.Read("horizontal", _horizontal);
     markup.Read("span", _span);
+    markup.Read("frenzy-scale", _frenzyScale);
+}
+
+void FrenzyItemView::OnEnable() {
+    ObjectUIView::OnEnable();
+    _frenzyRect->SetUniformScale(_frenzyScale);
 }
 
 void FrenzyItemView::Render() {
@@ -153,11 +159,15 @@ void FrenzyItem::RewardDone() {
     UIViewExtensions::Send(*this, EventRewardDone, State);
 }
 
-void AirplanesEventWarningView::OnCreated() {
-    _animator->StateExited.Add(this, [this](const AnimatorStateInfo& state) {
-        if (state.Name == "Exit")
-            AnimationExit();
+void AirplanesEventAnimationBehaviour::Attach(Animator& animator, Owner& owner) {
+    animator.StateExited.Add(&owner, [this](const AnimatorStateInfo& state) {
+        if (state.Name == "Exit" && Exit)
+            Exit();
     });
+}
+
+void AirplanesEventWarningView::OnCreated() {
+    _behaviour.Attach(*_animator, *this);
 }
 
 void AirplanesEventWarningView::OnDisable() {
@@ -166,6 +176,7 @@ void AirplanesEventWarningView::OnDisable() {
 }
 
 void AirplanesEventWarningView::Render() {
+    _behaviour.Exit = [this] { AnimationExit(); };
     const Vec2 position = _target->AnchoredPosition();
     _target->SetAnchoredPosition({position.X, State.YPosition});
 }

@@ -34,6 +34,10 @@ class FrenzyItemView : public ObjectUIView<FrenzyItemViewViewData> {
     OptionalChild<SceneObject> _energyParticles{"Energy"};
     bool _horizontal = true;
     float _span = 1400;
+    /// The flyer's scale whenever the item is shown.
+    float _frenzyScale = 1;
+
+    void OnEnable() override;
 };
 
 /// The item's flight clip: off while it is free or waits for its warning; "Fly" while it flies, "Hit" once tapped.
@@ -140,6 +144,14 @@ private:
 
 class FrenzyItemViewGroup final : public SpawningGroupView<std::shared_ptr<FrenzyItemViewData>> {};
 
+/// Runs `Exit` when its state machine leaves a state named "Exit".
+class AirplanesEventAnimationBehaviour {
+public:
+    std::function<void()> Exit;
+
+    void Attach(Animator& animator, Owner& owner);
+};
+
 /// The warning before an airplane flies in at its height. Leaving the clip's state "Exit", or being hidden, sends
 /// "WARNING DONE".
 class AirplanesEventWarningView : public UIView<AirplanesEventWarningViewData> {
@@ -156,6 +168,7 @@ private:
 
     Child<Animator> _animator;
     Child<SceneObject> _target{"Target"};
+    AirplanesEventAnimationBehaviour _behaviour;
 };
 
 class AirplanesEventWarningViewGroup final : public SpawningGroupView<AirplanesEventWarningViewData> {};
