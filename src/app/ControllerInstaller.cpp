@@ -2,6 +2,10 @@
 
 #include "engine/di/Container.h"
 
+class AirBalloonsController;
+class AirBalloonsEventController;
+class AirplanesEventController;
+class AirplanesEventPanelController;
 class AlertController;
 class AllScreenAnimationsController;
 class AltBuildingController;
@@ -32,6 +36,8 @@ class NewbieOfferController;
 class NewsletterController;
 class PairtileController;
 class PairtileLevelController;
+class PelicanPostController;
+class PelicanPostEventController;
 class PlayScreenController;
 class PlayerExperienceLevelUpController;
 class PopupBackgroundController;
@@ -176,8 +182,13 @@ void ControllerInstaller::InstallBindings(Container& container) {
     // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
     //     ChestManiaController, CollectibleMapController, CollectiblePuzzleController, CollectibleRewardController,
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
-    // TODO(events): bind AirBalloonsController, AirBalloonsEventController, AirplanesEventController,
-    //     AirplanesEventPanelController, PelicanPostController, PelicanPostEventController, SunnyDaysEventController
+    container.Bind<AirBalloonsController>();
+    container.Bind<AirBalloonsEventController>();
+    container.Bind<AirplanesEventController>();
+    container.Bind<AirplanesEventPanelController>();
+    container.Bind<PelicanPostController>();
+    container.Bind<PelicanPostEventController>();
+    // TODO(events): bind SunnyDaysEventController
     // TODO(shop): bind CouponEventController, PiggyBankEventController, PiggyBankHypeController,
     //     PiggyBankInfoController, PurchaseEventController, PurchaseMultiplierController, SurpriseBalloonController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,

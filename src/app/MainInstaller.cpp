@@ -31,6 +31,7 @@ class ExceptionHandler;
 class FakeTask;
 class FinalBuildBuildingsTask;
 class FirstFrameTicker;
+class FrenzyService;
 class GoToSpinnerSubtask;
 class GoToTreeOfLifeSubtask;
 class HintToSpinSubtask;
@@ -175,7 +176,7 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(collectibles): container.Bind<CardGenerationService>().SelfOnly();
     container.Bind<EventService>();
     // TODO(shop): bind PiggyBankService
-    // TODO(events): container.Bind<FrenzyService>().SelfOnly();
+    container.Bind<FrenzyService>().SelfOnly();
     // TODO(playroom): bind PlayroomEventService, BoardGameEventService
     // TODO(buildingevent): bind SupplyService, BuildingEventService
     // TODO(buildingevent): container.Bind<ToolboxService>().SelfOnly();

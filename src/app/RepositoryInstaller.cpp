@@ -19,6 +19,8 @@
 #include "economy/experience/PlayerExperienceData.h"
 #include "events/core/EventData.h"
 #include "events/core/EventStageData.h"
+#include "events/frenzy/FrenzyConditionData.h"
+#include "events/frenzy/FrenzyItemData.h"
 #include "events/info/BuildEventData.h"
 #include "game/altbuilding/config/AltChapterConfig.h"
 #include "game/altbuilding/config/AltTaskConfig.h"
@@ -85,12 +87,12 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(treeoflife): bind.List<TolGoodsFieldData>(Csv, "GoodsFieldWeightData");
     bind.List<FAQData>(Csv, "FAQKeys");
     // TODO(collectibles): bind.List<ChestCoinStoreData>(Csv, "ChestCoinStoreRewards");
-    // TODO(events): bind.List<PelicanPostConditionData>(Csv, "PelicanPostSpinData");
-    // TODO(events): bind.List<PelicanPostItemData>(Csv, "PelicanPostItemData");
-    // TODO(events): bind.List<AirplanesEventConditionData>(Csv, "AirplanesEventSpinData");
-    // TODO(events): bind.List<AirplanesEventItemData>(Csv, "AirplanesEventItemData");
-    // TODO(events): bind.List<AirBalloonsConditionData>(Csv, "AirBalloonsSpinData");
-    // TODO(events): bind.List<AirBalloonsItemData>(Csv, "AirBalloonsItemData");
+    bind.List<PelicanPostConditionData>(Csv, "PelicanPostSpinData");
+    bind.List<PelicanPostItemData>(Csv, "PelicanPostItemData");
+    bind.List<AirplanesEventConditionData>(Csv, "AirplanesEventSpinData");
+    bind.List<AirplanesEventItemData>(Csv, "AirplanesEventItemData");
+    bind.List<AirBalloonsConditionData>(Csv, "AirBalloonsSpinData");
+    bind.List<AirBalloonsItemData>(Csv, "AirBalloonsItemData");
     // TODO(competition): bind.List<AchievementsData>(JsonList, "Achievements");
     // TODO(engagement): bind.List<DailyMissionsData>(JsonList, "DailyMissions");
     bind.List<OverrideData>(JsonList, "OverrideData");

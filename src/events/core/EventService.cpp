@@ -18,6 +18,7 @@
 #include "events/core/EventSettings.h"
 #include "events/core/EventSwitch.h"
 #include "events/core/TlEventTypeExtensions.h"
+#include "events/frenzy/FrenzyService.h"
 #include "events/other/BingoEventRecords.h"
 #include "events/playroom/BoardGameEventSettings.h"
 #include "game/altbuilding/AltBuildingSignals.h"
@@ -224,7 +225,8 @@ void EventService::TryResetEventStats(const EventData& record) {
     // TODO(timedevents): Trading resets the trading event's chests with TradingEventHelper::ResetTradingEventChests
     // TODO(shop): PurchaseMultiplier sets the saved PurchaseMultiplierEventData's PurchasesMade to 0 and its StartTime
     // to the record's StartedAt; CouponEvent clears the saved CouponEventCache's Claimed and CouponsUsed
-    // TODO(events): Airplanes and AirBalloons reset the frenzy's energy with FrenzyService::ResetEnergyUsed
+    case Airplanes:
+    case AirBalloons: _frenzyService->ResetEnergyUsed(record.Type); break;
     case SocialEvent: {
         const auto social = _data->Get<SocialEventData>();
         if (!social || social->EventCompleteTime > ServerTime::Now())

@@ -25,6 +25,7 @@ class CurrencyAdjustmentService;
 class EventConfigService;
 class EventQueue;
 class EventRewardController;
+class FrenzyService;
 class IChapterProgress;
 class IServer;
 class Library;
@@ -315,6 +316,7 @@ private:
     Inject<ConfigManifestService> _configManifestService;
     Inject<Random> _random;
     Inject<EventRewardController> _rewardController;
+    Inject<FrenzyService> _frenzyService;
 
     bool _validateRewards = false;
     bool _rewardsChecked = false;

@@ -30,20 +30,26 @@ struct EventAirBalloonVisuals {
 struct FrenzySettings {
     FrenzyVisuals PelicanPostVisual{.MinRange = -120,
                                     .MaxRange = 120,
-                                    .SpeedUp = 0.6f,
+                                    .SpeedUp = 2.5f,
                                     .ItemPath = "Blueprints/Frenzy/PelicanItem",
                                     .ExtraPath = ""};
     FrenzyVisuals MissingAirplanesVisual{.MinRange = -80,
                                          .MaxRange = 80,
-                                         .SpeedUp = 0.5f,
+                                         .SpeedUp = 4.0f,
                                          .ItemPath = "Blueprints/Frenzy/AirplaneItem",
                                          .ExtraPath = "Blueprints/Frenzy/AirplaneWarning"};
     FrenzyVisuals AirBalloonsVisual{.MinRange = -300,
                                     .MaxRange = 300,
-                                    .SpeedUp = 0.8f,
+                                    .SpeedUp = 3.0f,
                                     .ItemPath = "Blueprints/Frenzy/BalloonItem",
                                     .ExtraPath = ""};
-    EventAirBalloonVisuals EventAirBalloonVisuals;
+    EventAirBalloonVisuals EventAirBalloonVisuals{
+        .TopParts = {{"frenzy", "balloon_top_red"},
+                     {"frenzy", "balloon_top_blue"},
+                     {"frenzy", "balloon_top_green"},
+                     {"frenzy", "balloon_top_gold"},
+                     {"frenzy", "balloon_top_purple"}},
+        .BottomParts = {{"frenzy", "balloon_basket_wicker"}, {"frenzy", "balloon_basket_dark"}}};
 
     /// The pelican post's for a type that is no frenzy, which is logged as an error.
     const FrenzyVisuals& GetVisual(TlEventType type) const;
