@@ -239,8 +239,9 @@ void EventBadgeView::SetState(const EventBadgeViewData& data) {
     const bool bundleAvailable = key && _universalAssetCache->CanBeLoaded(*key);
     if (IsTravelBadge(data.Type)) {
         ShowSprite(data.ExtraBadgeIcon, *_eventIcon);
-        if (_addIcon)
-            ShowSprite(data.AddIconFallback, *_addIcon);
+        // The add-on's icon shows only once it has a picture.
+        if (_addIcon && ShowSprite(data.AddIconFallback, *_addIcon))
+            _addIcon->Object().SetActive(true);
     } else {
         if (_bundleView)
             _bundleView->SetActive(bundleAvailable);

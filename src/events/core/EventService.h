@@ -273,7 +273,7 @@ public:
     // Event popups, info bubbles and badge icons.
 
     /// Opens one due stage reward, or the information popup of an event not yet seen; true when something opened.
-    bool ShowEvent();
+    bool ShowEvent() override;
     bool NeedToShowEventReward(const EventState& state);
     /// The event whose information popup should open, or `None`.
     void NeedToShowAdditionalEventInfos(TlEventType& openEvent);
@@ -289,7 +289,7 @@ public:
     /// Plays the badge of the first travel event that has a reward due, and then shows the reward.
     bool ShowTravelEventReward();
     Async<> PlayBadgeAnimAndQueueShowReward(TlEventType type, bool haveReward);
-    bool TryTravelMasterBadgeAnim();
+    bool TryTravelMasterBadgeAnim() override;
     void TryEventTelemetry(TlEventType) {}
     void TryEventTelemetries();
     SpriteSheetAddress GetChestManiaBadgeIcon(TlEventType type) const;

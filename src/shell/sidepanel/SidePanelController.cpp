@@ -68,6 +68,13 @@ void SidePanelController::Initialize() {
         SetBuildSectionTieredEventDatas();
     });
     _signal->Subscribe<SocialEventUpdatedSignal>(this, &SidePanelController::UpdateSocialEventBadge);
+    _signal->Subscribe<PopupHistoryShowInfoChangedSignal>(
+        this, [this](const PopupHistoryShowInfoChangedSignal& changed) {
+            if (!changed.Data || changed.Data->Target.Type != PopupHistoryType::TlEventActive)
+                return;
+            if (const auto type = ParseEnum<TlEventType>(changed.Data->Target.SubType))
+                UpdateEventBadge(*type);
+        });
 }
 
 void SidePanelController::OnWindowBound() {

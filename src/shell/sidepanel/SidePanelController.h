@@ -43,6 +43,7 @@ public:
     // of 0.99, with rolls, while that event is active and not locked
 
     void UpdateAllStates();
+    const SidePanelViewData& HeaderState() const { return _headerState; }
     /// The same, with every event badge's progress starting afresh.
     void ReinitializeEventProgress();
 
