@@ -195,6 +195,27 @@ TEST_F(EventBadgesTest, TheBubbleOfANewEventTellsOfItUntilItIsSeen) {
     EXPECT_TRUE(Service().GetInfoData(Attack)->Disabled);
 }
 
+TEST_F(EventBadgesTest, AGroupMakesItsPlacesAsNeededAndAPlaceKeepsItsBadgeForAnotherEventOfTheSameTemplate) {
+    Start();
+    SceneObject& list = Root().CreateChild("List");
+    EventGroupView& group = list.AddComponent<EventGroupView>();
+    const std::string path = Get<EventSettings>().DefaultEventBadgePath;
+    group.SetState({{{.Type = Attack, .BlueprintPath = path}}, {{.Type = Raid, .BlueprintPath = path}}});
+    Seconds(0.1f);
+    const auto containers = list.GetComponentsInChildren<EventBadgeContainer>();
+    ASSERT_EQ(containers.size(), 2u);
+    EventBadgeView* first = containers[0]->Badge();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->State.Type, Attack);
+
+    group.SetState({{{.Type = SunnyDays, .BlueprintPath = path}}});
+    Seconds(0.1f);
+    EXPECT_EQ(containers[0]->Badge(), first) << "the same template serves the new event";
+    EXPECT_EQ(first->State.Type, SunnyDays);
+    EXPECT_FALSE(containers[1]->Object().IsActiveSelf());
+    EXPECT_EQ(list.GetComponentsInChildren<EventBadgeContainer>().size(), 2u);
+}
+
 TEST_F(EventBadgesTest, APlayroomBadgeOpensTheTokenWheelOnceThePlayerHasTheStars) {
     Start();
     // As shipped, neither playroom badge shows.
