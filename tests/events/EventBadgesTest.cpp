@@ -105,6 +105,11 @@ TEST_F(EventBadgesTest, AFestivalsBadgeShowsTheGamesOwnIconsItsTimeAndAnEmptyBar
     const Image& fill = badge.Object().FindDeep("Fill")->RequireComponent<Image>();
     EXPECT_FLOAT_EQ(fill.FillAmount(), 0.1f);
 
+    // The bar comes back with its column.
+    Get<UiOrchestrator>().GoToSection(SectionIndex::Shop);
+    Seconds(2);
+    EXPECT_TRUE(Badges().at(0)->Object().FindDeep("Fill")->IsActiveInHierarchy());
+
     // The festival's stages are tiered: its bar runs over the whole tier.
     ASSERT_TRUE(Service().IsEventProgressTiered(SunnyDays));
     EXPECT_GT(badge.State.ProgressViewData.MaxValue, Service().GetMaxProgress(SunnyDays));

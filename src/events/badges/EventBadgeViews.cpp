@@ -50,6 +50,8 @@ void EventBadgeProgressView::Configure(const Markup& markup) {
 }
 
 void EventBadgeProgressView::Render() {
+    // What a disabled bar hid comes back with its next data.
+    KilnUiExtensions::TrySetActive(_disableObjects, true);
     if (State.Type != _eventType) {
         _initialized = false;
         _eventType = State.Type;
