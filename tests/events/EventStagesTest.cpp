@@ -28,7 +28,9 @@ protected:
 TEST_F(EventStagesTest, TravelGoalsComeFromTheirRowsAndTheLastStageEndsThem) {
     StartWith({Running(3, 300, 7, TravelRows(4, true)), Running(12, 1200)});
     ASSERT_EQ(Chapter(), 1);
+    // The side panel's badge has read the first stage's goal; an advance would forget it, as this does.
     State(Travel)->Stage = 3;
+    State(Travel)->MaxProgress = 0;
     EXPECT_EQ(Service().GetMaxProgress(Travel), 13);
     EXPECT_FALSE(Service().CheckIfReachedMaxStage(Travel, 3));
     EXPECT_TRUE(Service().CheckIfReachedMaxStage(Travel, 4));

@@ -95,17 +95,25 @@ TEST_F(HudTest, FooterAndMenuIgnoreTapsWhileTheInterfaceIsLocked) {
     EXPECT_TRUE(Get<UiOrchestrator>().IsScreenClear());
 }
 
-TEST_F(HudTest, TheSidePanelsColumnsFollowTheScrollThePyramidAndTheHiddenInterface) {
+TEST_F(HudTest, TheSidePanelsColumnsFollowTheSectionThePyramidAndTheHiddenInterface) {
     const auto shown = [this] {
         return std::array{IsShown("PanelLeftTop"), IsShown("PanelRightTop"), IsShown("PanelBuildSection")};
     };
-    const auto scrollTo = [this](double spinner) { Fire(Get<SectionsState>().ScrollState = {1 - spinner, spinner}); };
-    scrollTo(0.2);
+    const auto goTo = [this](int section) {
+        Get<UiOrchestrator>().GoToSection(section);
+        Seconds(2);
+    };
+    // The main screen's columns, and the building section's, show on their own sections whatever the shares of the
+    // scroll range, which never give the main screen more than a fifth.
+    goTo(SectionIndex::AltBuilding);
     EXPECT_EQ(shown(), (std::array{false, false, true}));
-    scrollTo(0.5);
+    goTo(SectionIndex::Shop);
     EXPECT_EQ(shown(), (std::array{false, false, false}));
-    scrollTo(1);
+    goTo(SectionIndex::MainMechanic);
     EXPECT_EQ(shown(), (std::array{true, true, false}));
+    goTo(SectionIndex::Playroom);
+    EXPECT_EQ(shown(), (std::array{false, false, false}));
+    goTo(SectionIndex::MainMechanic);
 
     Get<SidePanelTransformationController>().SetPyramidBadges(true);
     EXPECT_EQ(shown(), (std::array{true, false, false}));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "assets/game/SpriteSheetAddress.h"
 #include "economy/RewardTarget.h"
+#include "engine/async/Async.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
@@ -15,10 +17,13 @@
 #include "game/spinner/Points.h"
 #include "game/spinner/SpinResultType.h"
 #include "shell/events/IEventQueries.h"
+#include "shell/history/PopupHistory.h"
+#include "shell/history/PopupHistroyInfoBubbleView.h"
 
 #include <optional>
 #include <vector>
 
+class AltBuildingController;
 class ConfigManifestService;
 class ConfigService;
 class CurrencyAdjustmentService;
@@ -27,13 +32,16 @@ class EventQueue;
 class EventRewardController;
 class FrenzyService;
 class IChapterProgress;
+class InteractionMutex;
 class IServer;
 class Library;
 class PlayerCurrencyService;
+class PopupHistoryService;
 class Random;
 class RewardService;
 class ShopMultiplierService;
 class SignalBus;
+class StoryService;
 class UiOrchestrator;
 enum class MultiplierType;
 struct BoardGameEventSettings;
@@ -264,6 +272,32 @@ public:
     std::optional<int> GetSpecialEnergyAmount() const;
     void ClaimSpecialEnergyReward();
 
+    // Event popups, info bubbles and badge icons.
+
+    /// Opens one due stage reward, or the information popup of an event not yet seen; true when something opened.
+    bool ShowEvent() override;
+    bool NeedToShowEventReward(const EventState& state);
+    /// The event whose information popup should open, or `None`.
+    void NeedToShowAdditionalEventInfos(TlEventType& openEvent);
+    PopupShowInfo CheckIfCanShow(TlEventType type);
+    bool CanShowEventInfo(TlEventType type, PopupShowInfo& info) const;
+    void IncreaseEventSeenCount(TlEventType type);
+    int GetEventSeenCount(TlEventType type) const;
+    /// The info bubble of the event's side-panel badge.
+    std::shared_ptr<PopupHistroyInfoBubbleViewData> GetInfoData(TlEventType type);
+    void SetInfoTitles(TlEventType type, PopupHistroyInfoBubbleViewData& viewData) const;
+    /// An event window has opened: once a run, and only for an active event, it reports the start.
+    void CheckIfSeenPopup(TlEventType type);
+    /// Plays the badge of the first travel event that has a reward due, and then shows the reward.
+    bool ShowTravelEventReward();
+    Async<> PlayBadgeAnimAndQueueShowReward(TlEventType type, bool haveReward);
+    bool TryTravelMasterBadgeAnim() override;
+    void TryEventTelemetry(TlEventType) {}
+    void TryEventTelemetries();
+    SpriteSheetAddress GetChestManiaBadgeIcon(TlEventType type) const;
+    SpriteSheetAddress GetExtraBadgeIcon(TlEventType type) const;
+    SpriteSheetAddress GetAddIconFallback() const;
+
     bool EventHasBucks() const override { return _eventHasBucks; }
 
     /// The event popups or their telemetry that have shown since the start.
@@ -317,6 +351,10 @@ private:
     Inject<Random> _random;
     Inject<EventRewardController> _rewardController;
     Inject<FrenzyService> _frenzyService;
+    Inject<PopupHistoryService> _popupHistory;
+    Inject<InteractionMutex> _interactionMutex;
+    Inject<AltBuildingController> _altBuilding;
+    Inject<StoryService> _stories;
 
     bool _validateRewards = false;
     bool _rewardsChecked = false;

@@ -114,6 +114,22 @@ bool HasProgress(Descriptor family) {
     }
 }
 
+/// Events whose badge is not one of the side panel's event list: those with a badge of their own, and those that
+/// show none.
+bool HasOwnBadge(const Row& row) {
+    static constexpr TlEventType own[] = {PiggyBank,   CouponEvent, PurchaseMultiplier, Pyramid,
+                                          SocialEvent, Building,    BoardGame,          SpecialGift};
+    return row.Popup == Window::None || std::ranges::find(own, row.Type) != std::end(own);
+}
+
+SpriteSheetAddress BadgeIconOf(Descriptor family) {
+    if (family == Descriptor::VillageCompleteEvent)
+        return {"events", "luggage"};
+    if (family == Descriptor::TieredTravelEvent)
+        return {"events", "globe"};
+    return {};
+}
+
 EventDescription Describe(const Row& row) {
     const bool festival = row.Family == Descriptor::FestivalEvent;
     return {.LocalizationKey = "EventTitle" + ToString(row.Type),
@@ -133,13 +149,15 @@ EventDescription Describe(const Row& row) {
             .AdditionalSettings = {Color::Hex(0xbda6f7)},
             .Info = {.Descriptor = row.Family,
                      .EventBlueprintType = row.Popup,
+                     .SpecialBadgeCase = HasOwnBadge(row),
                      .HasProgress = HasProgress(row.Family),
-                     .Priority = row.Priority}};
+                     .Priority = row.Priority,
+                     .NonAssetBadgeVis = BadgeIconOf(row.Family)}};
 }
 
 } // namespace
 
-EventSettings::EventSettings() {
+EventSettings::EventSettings() : DefaultTravelAddIcon{"events", "chest"} {
     for (const Row& row : Authored)
         Descriptions.push_back(Describe(row));
     ParseDescriptions();

@@ -61,7 +61,7 @@ struct EventSettings {
     EventRewardImages EventRewardImages = EventRewardImages::Default();
     std::vector<EventDescription> Descriptions;
     /// The side panel's badge, unless the event names its own.
-    std::string DefaultEventBadgePath = "Blueprints/SidePanel/EventBadge";
+    std::string DefaultEventBadgePath = "Blueprints/Windows/SidePanels/EventBadge";
     /// The icon of a travel add-on that has none.
     SpriteSheetAddress DefaultTravelAddIcon;
 

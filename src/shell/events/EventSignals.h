@@ -43,3 +43,36 @@ struct EventBubbleStateChanged {
     bool AutospinPauseState = false;
 };
 struct TripleFestivalReward {};
+
+/// What an event badge's bar hands to the event panel of the main mechanic, so that both show the same gain.
+struct SpinnerBarAnimData {
+    TlEventType Type = TlEventType::None;
+    int From = 0;
+    int To = 0;
+    float AnimDuration = 0;
+    float ResetDelay = 0;
+    bool RedeemingAll = false;
+    bool FastAnimation = false;
+
+    bool operator==(const SpinnerBarAnimData&) const = default;
+};
+
+/// The side panel passes a badge's bar animation on to the event panel.
+struct AnimateSpinnerEventProgressSignal {
+    SpinnerBarAnimData Data;
+};
+
+/// The event's badge plays its full animation; the event service fires it before it queues a reward.
+struct AnimateEventBadgeFullSignal {
+    TlEventType Type = TlEventType::None;
+};
+
+/// The event's badge animates its bar up to the new points.
+struct AnimateEventBadgeBarSignal {
+    TlEventType Type = TlEventType::None;
+};
+
+/// The tiered bar of the main mechanic's event panel animates.
+struct AnimateEventTieredProgressSignal {
+    TlEventType Type = TlEventType::None;
+};

@@ -46,6 +46,10 @@ public:
     virtual bool TryShowPregameEventRewards() = 0;
     /// Lets the event popups show again what they have shown.
     virtual void Reset() = 0;
+    /// Opens one due stage reward, or the information popup of an event not yet seen.
+    virtual bool ShowEvent() = 0;
+    /// Plays the badge of a travel event after the building screen's own animations.
+    virtual bool TryTravelMasterBadgeAnim() = 0;
 };
 
 /// How many spins make an event or feature available, for the project's services.

@@ -144,7 +144,8 @@ bool InfoMsngrService::TryBonuses() {
     // TODO(friends): SocialInfoController::ShowSocial
     if (TrySocialEvent())
         return true;
-    // TODO(events): EventService::ShowEvent
+    if (_events->ShowEvent())
+        return true;
     // TODO(teams): TeamEventService::TryCheckTeamEventRewards
     return _events->TryShowSpecialGiftEvent();
 }
@@ -202,7 +203,8 @@ bool InfoMsngrService::TrySideChain() {
     // TODO(collectibles): ChestService::ShowUnclaimedChests
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
     // TODO(friends): FameLevelUpController::TryShowFameLevelUp
-    // TODO(events): EventService::TryTravelMasterBadgeAnim
+    if (_events->TryTravelMasterBadgeAnim())
+        return true;
     if (!_chapterService->CanFinishAnyChapter())
         return false;
     _orchestrator->Open(UiBlueprintType::ChapterCompleted);

@@ -1,21 +1,39 @@
 #include "shell/sidepanel/SidePanelController.h"
 
+#include "app/GameSettings.h"
 #include "app/config/ConfigManifestService.h"
 #include "commerce/shop/ShopMultiplierService.h"
+#include "core/extensions/DateTimeExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/ProfileDataService.h"
+#include "economy/Currencies.h"
+#include "economy/CurrencySignals.h"
 #include "economy/RewardData.h"
 #include "economy/rewards/RewardService.h"
 #include "engine/async/Time.h"
 #include "engine/di/SignalBus.h"
+#include "events/core/EventService.h"
+#include "events/core/EventSettings.h"
+#include "events/core/TlEventTypeExtensions.h"
+#include "events/rewards/EventRewardController.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
+#include "game/spinner/tokenwheel/TokenWheelController.h"
+#include "net/ServerTime.h"
+#include "shell/alerts/AlertController.h"
+#include "shell/events/EventSignals.h"
+#include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sidepanel/MultiplierViewDataHelper.h"
+#include "social/friends/SocialEventData.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "social/friends/social/FriendConnection.h"
+#include "social/friends/social/SocialService.h"
+#include "treeoflife/TolServiceSettings.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
 
-struct EventDataConfigLoadedSignal;
 struct FriendListUpdatedSignal;
 struct LoggedInGameSignal;
 struct OutOfSpinsIncreasedSignal;
@@ -32,16 +50,32 @@ void SidePanelController::Initialize() {
     _signal->Subscribe<EventDataConfigLoadedSignal>(this, &SidePanelController::ReinitializeEventProgress);
     // TODO(competition): TournamentProgressedSignal, AnimateTournamentRankSignal, AnimateRealTimeTournamentRankSignal,
     // AnimateTournamentBonusBarSignal, AfterSpinCheckDone
-    // TODO(playroom): CurrencyChanged of Tickets, Energy, Rolls and SpinToken
-    // TODO(events): EventChangedSignal, EventProgressedSignal, TravelEventMassProgressedSignal
+    _signal->Subscribe<CurrencyChanged>(this, &SidePanelController::OnCurrencyChanged);
+    _signal->Subscribe<EventChangedSignal>(this, &SidePanelController::OnEventChanged);
+    _signal->Subscribe<EventProgressedSignal>(this, &SidePanelController::OnEventProgressed);
+    _signal->Subscribe<TravelEventMassProgressedSignal>(this, &SidePanelController::OnTravelEventMassProgression);
     // TODO(buildingevent): BuildingEventStatusChangedSignal
-    // TODO(playroom): SpinExecuted; at OutOfSpinsOfferAtSpins it first refreshes the special offers
-    // TODO(events): the last of these three also refreshes the event slots
+    // TODO(playroom): SpinExecuted; at OutOfSpinsOfferAtSpins it first refreshes the special offers, and then the
+    // playroom badges, both pointers and the board game
     _signal->Subscribe<OutOfSpinsIncreasedSignal>(this, &SidePanelController::UpdateSocialButtons);
     _signal->Subscribe<FriendListUpdatedSignal>(this, &SidePanelController::UpdateSocialButtons);
-    _signal->Subscribe<LoggedInGameSignal>(this, &SidePanelController::UpdateSocialButtons);
+    _signal->Subscribe<LoggedInGameSignal>(this, [this] {
+        UpdateSocialButtons();
+        SetEventDatas();
+    });
     // TODO(playroom): OnSectionScrollDoneSignal, AutoSpinChangedSignal, ScreenChangedSignal: pointers and board game
-    // TODO(events): AnimateEventBadgeFullSignal, SocialEventUpdatedSignal
+    _signal->Subscribe<AnimateEventBadgeFullSignal>(this, [this] {
+        SetBuildSectionEventDatas();
+        SetBuildSectionTieredEventDatas();
+    });
+    _signal->Subscribe<SocialEventUpdatedSignal>(this, &SidePanelController::UpdateSocialEventBadge);
+    _signal->Subscribe<PopupHistoryShowInfoChangedSignal>(
+        this, [this](const PopupHistoryShowInfoChangedSignal& changed) {
+            if (!changed.Data || changed.Data->Target.Type != PopupHistoryType::TlEventActive)
+                return;
+            if (const auto type = ParseEnum<TlEventType>(changed.Data->Target.SubType))
+                UpdateEventBadge(*type);
+        });
 }
 
 void SidePanelController::OnWindowBound() {
@@ -50,13 +84,21 @@ void SidePanelController::OnWindowBound() {
     On(ShopMultiplierView::EventTimerPressed, [this] { _multiplierHelper->OnClick(); });
     // TODO(shop): "SHOW_PIGGY_BANK"
     _offerBadges.Bind(_headerState.Offers, Window->EventDispatcher());
-    // TODO(events): "SHOW EVENT", "PROGRESS_ANIMATION_DONE", "REANIMATE_PROGRESS", "PROGRESS_SPINNER_EVENT_BAR"
+    On<EventViewData>(EventView::EventButtonPressed, [this](const EventViewData& data) { OnEventBadgeClicked(data); });
+    On<EventBadgeViewData>(EventBadgeView::EventButtonPressed,
+                           [this](const EventBadgeViewData& data) { OnEventBadgeClicked(data); });
     // TODO(buildingevent): "BUILDING_EVENT_PRESSED"
-    // TODO(playroom): "BOARD_GAME_EVENT_PRESSED", "PLAYROOM_BADGE_PRESSED"
+    // TODO(playroom): "BOARD_GAME_EVENT_PRESSED"
+    On(PlayroomBadgeView::EventPressed, &SidePanelController::OnPlayroomBadgePressed);
     // TODO(engagement): "SHOW_AD" calls AdController::AdClicked
     // TODO(friends): "FB PRESSED"
     On(EventInvitePressed, &SidePanelController::OpenInvite);
     On("CLOSE BONUS INFO", [this] { _timeLeftForBonusPopup.reset(); });
+    On(EventBadgeProgressView::ProgressAnimationDone, &SidePanelController::OnProgressAnimationDone);
+    On(EventBadgeProgressView::ReanimateProgress, &SidePanelController::OnReanimateProgress);
+    On<SpinnerBarAnimData>(EventBadgeProgressView::ProgressSpinnerEventBar, [this](const SpinnerBarAnimData& data) {
+        _signal->Fire(AnimateSpinnerEventProgressSignal{data});
+    });
 }
 
 void SidePanelController::OnUpdate() {
@@ -91,12 +133,14 @@ void SidePanelController::UpdateAllStates() {
     // TODO(shop): the piggy bank
     // TODO(timedevents): the pyramid
     // TODO(competition): the classic, realtime and ended realtime tournaments
-    // TODO(events): the social event
+    UpdateSocialEventBadge();
     SetStateData(_headerState.MultiplierData,
                  [this](ShopMultiplierViewData& data) { return GetHeaderStateMultiplierData(data); });
     UpdateSocialButtons();
-    // TODO(events): SetEventDatas, then the travel and the tiered travel slots
-    // TODO(playroom): the two playroom badges
+    SetEventDatas();
+    SetBuildSectionEventDatas();
+    SetBuildSectionTieredEventDatas();
+    UpdatePlayroomBadges();
     _offerBadges.Refresh();
     _reinitializeProgress = false;
 }
@@ -164,4 +208,402 @@ void SidePanelController::HandOver(OffenseType offense, TournamentActionType typ
         _orchestrator->Open<SidePanelController>();
     }
     _signal->Fire(OffenseTypeChangedSignal{offense, type, !begins});
+}
+
+// The badges of the timed events.
+
+void SidePanelController::RemoveSpecialBadges(std::vector<std::shared_ptr<EventState>>& states) const {
+    std::erase_if(states, [this](const std::shared_ptr<EventState>& state) {
+        const EventDescription* description = _eventService->GetDescriptionByType(state->Type);
+        return !description || description->Info.SpecialBadgeCase;
+    });
+}
+
+void SidePanelController::SetEventDatas() {
+    const std::optional<TlEventType> top = _eventService->CheckIfAnyEventHasProgress();
+    std::optional<TlEventType> importantSingleTier, importantRegular;
+    std::vector<std::shared_ptr<EventState>> states;
+    _eventService->GetActiveEvents(states);
+    const auto& singleTier = _eventService->SingleTierEvents;
+    std::erase_if(states, [&](const std::shared_ptr<EventState>& state) {
+        return std::ranges::find(singleTier, state->Type) != singleTier.end();
+    });
+    RemoveSpecialBadges(states);
+    for (const auto& state : states)
+        if (state->Type == top)
+            importantRegular = state->Type;
+    if (const auto single = _eventService->GetActiveSingleTierEvent()) {
+        states.push_back(single);
+        if (single->Type == top)
+            importantSingleTier = single->Type;
+    }
+    const auto key = [&](const std::shared_ptr<EventState>& state) {
+        if (state->Type == importantSingleTier)
+            return 0;
+        if (state->Type == importantRegular)
+            return 1;
+        const EventDescription* description = _eventService->GetDescriptionByType(state->Type);
+        return description && description->Info.UsesDifferentBadgePath ? 3 : 2;
+    };
+    std::ranges::stable_sort(states, {}, key);
+    FillSlots(_headerState.EventSlots(), states);
+}
+
+void SidePanelController::SetBuildSectionEventDatas() {
+    std::vector<std::shared_ptr<EventState>> states;
+    _eventService->GetActiveTravelEvents(states);
+    RemoveSpecialBadges(states);
+    FillSlots(_headerState.BuildingEventSlots(), states);
+}
+
+void SidePanelController::SetBuildSectionTieredEventDatas() {
+    std::vector<std::shared_ptr<EventState>> states;
+    _eventService->GetActiveTieredTravelEvents(states);
+    RemoveSpecialBadges(states);
+    FillSlots(_headerState.TieredBuildingEventSlots(), states);
+}
+
+template <size_t N>
+void SidePanelController::FillSlots(const std::array<BadgeSlot<EventBadgeViewData>, N>& slots,
+                                    const std::vector<std::shared_ptr<EventState>>& states) {
+    for (size_t index = 0; index < N; ++index)
+        FillSlot(slots[index], index < states.size() ? states[index] : nullptr);
+}
+
+bool SidePanelController::FillSlot(const BadgeSlot<EventBadgeViewData>& slot,
+                                   const std::shared_ptr<EventState>& state) {
+    slot->Disabled = !GetEventData(state, slot->ViewData);
+    slot->Dirtied.Invoke();
+    return true;
+}
+
+bool SidePanelController::SetEventState(int index, const std::shared_ptr<EventState>& state) {
+    const auto slots = _headerState.EventSlots();
+    return index >= 0 && index < static_cast<int>(slots.size()) && FillSlot(slots[index], state);
+}
+
+bool SidePanelController::SetBuildingEventState(int index, const std::shared_ptr<EventState>& state) {
+    const auto slots = _headerState.BuildingEventSlots();
+    return index >= 0 && index < static_cast<int>(slots.size()) && FillSlot(slots[index], state);
+}
+
+bool SidePanelController::SetTieredBuildingEventState(int index, const std::shared_ptr<EventState>& state) {
+    const auto slots = _headerState.TieredBuildingEventSlots();
+    return index >= 0 && index < static_cast<int>(slots.size()) && FillSlot(slots[index], state);
+}
+
+namespace {
+
+template <size_t N>
+bool IndexOf(const std::array<BadgeSlot<EventBadgeViewData>, N>& slots, TlEventType type, int& index) {
+    for (size_t i = 0; i < N; ++i) {
+        if (slots[i]->ViewData.Type == type) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    }
+    index = -1;
+    return false;
+}
+
+} // namespace
+
+bool SidePanelController::GetEventIndex(TlEventType type, int& index) const {
+    return IndexOf(_headerState.EventSlots(), type, index);
+}
+
+bool SidePanelController::GetBuildEventIndex(TlEventType type, int& index) const {
+    return IndexOf(_headerState.BuildingEventSlots(), type, index);
+}
+
+bool SidePanelController::GetTieredBuildEventIndex(TlEventType type, int& index) const {
+    return IndexOf(_headerState.TieredBuildingEventSlots(), type, index);
+}
+
+bool SidePanelController::GetEventState(int index,
+                                        std::shared_ptr<ViewDataWrapper<EventBadgeViewData>>& wrapper) const {
+    const auto slots = _headerState.EventSlots();
+    wrapper = nullptr;
+    if (index >= 0 && index < static_cast<int>(slots.size()))
+        wrapper = slots[index];
+    return wrapper != nullptr;
+}
+
+bool SidePanelController::GetEventData(const std::shared_ptr<EventState>& activeEvent, EventBadgeViewData& viewData) {
+    const auto stats = _library->Get<GameStats>();
+    if (!activeEvent || !stats)
+        return false;
+    const TlEventType type = activeEvent->Type;
+    const EventDescription* description = _eventService->GetDescriptionByType(type);
+    if (!description)
+        return false;
+    const EventInfo& info = description->Info;
+    const bool infinite = info.InfiniteTime && activeEvent->EndsIn != DateTime::MinValue();
+    if (!infinite && activeEvent->EndsIn < ServerTime::Now())
+        return false;
+    if (_eventService->CheckIfReachedMaxStage(type, activeEvent->Stage))
+        return false;
+
+    int max = _eventService->GetMaxProgress(type);
+    int progress = _eventService->GetEventProgress(type);
+    if (_eventService->IsEventProgressTiered(type)) {
+        const int tier = _eventService->GetEventProgressTier(type, activeEvent->Stage);
+        std::vector<int> stages;
+        _eventService->GetEventTierStages(type, tier, stages);
+        std::vector<TierStageData> data;
+        _eventService->GetEventTierStagesData(type, stages, data);
+        for (size_t i = 0; i < stages.size() && i < data.size() && stages[i] < activeEvent->Stage; ++i)
+            progress += data[i].Points;
+        max = 0;
+        for (const TierStageData& stage : data)
+            max += stage.Points;
+    }
+    const std::optional<TlEventType> top = _eventService->CheckIfAnyEventHasProgress();
+    const bool redeemAll = (top == type && _eventService->IsEventProgressTiered(type)) ||
+                           _eventService->CheckIfReachedMultiple(type, info.MultipleClaimTierCount);
+    const bool hasProgress = _eventService->CheckIfEventHasProgress(type);
+    const bool fast = stats->TotalSpins > 99;
+    const bool closedAnimation = type == TlEventType::SuperAttack || type == TlEventType::SuperRaid;
+
+    viewData.Type = type;
+    viewData.Descriptor = info.Descriptor;
+    viewData.TimeEnd = _eventService->GetEventEnd(type);
+    viewData.HasProgress = hasProgress;
+    viewData.ExtraBadgeIcon = _eventService->GetExtraBadgeIcon(type);
+    viewData.ProgressViewData = {.Disabled = !hasProgress,
+                                 .ProgressValue = progress,
+                                 .MaxValue = max,
+                                 .Type = type,
+                                 .Reinitialize = _reinitializeProgress,
+                                 .RedeemAll = redeemAll,
+                                 .DontAnimateSpinner = false,
+                                 .FastAnimation = viewData.ProgressViewData.FastAnimation};
+    viewData.InfoData = _eventService->GetInfoData(type);
+    viewData.AnimatePopupClosed = closedAnimation && std::exchange(AnimateClosedBadge, false);
+    viewData.InfiniteEvent = infinite;
+    viewData.BlueprintPath =
+        info.UsesDifferentBadgePath ? info.BadgeBlueprintPath : _eventSettings->DefaultEventBadgePath;
+    viewData.FastAnimation = fast;
+    viewData.LowPriority = info.UsesDifferentBadgePath;
+    viewData.IsNormalFestival =
+        TlEventTypeExtensions::IsFestivalEvent(type) && !_eventService->IsEventAlternative(type);
+    viewData.AddIconFallback = _eventService->GetAddIconFallback();
+    return true;
+}
+
+template <size_t N>
+bool SidePanelController::RefillInPlace(const std::array<BadgeSlot<EventBadgeViewData>, N>& slots,
+                                        const std::shared_ptr<EventState>& state, bool dontAnimateSpinner) {
+    int index = -1;
+    if (!state || !IndexOf(slots, state->Type, index) ||
+        _eventService->CheckIfReachedMaxStage(state->Type, state->Stage))
+        return false;
+    FillSlot(slots[index], state);
+    if (dontAnimateSpinner) {
+        slots[index]->ViewData.ProgressViewData.DontAnimateSpinner = true;
+        slots[index]->Dirtied.Invoke();
+    }
+    return true;
+}
+
+void SidePanelController::OnEventProgressed(const EventProgressedSignal& signal) {
+    const std::shared_ptr<EventState>& state = signal.State;
+    if (!state)
+        return;
+    const TlEventType type = state->Type;
+    // TODO(shop): the piggy bank refreshes its own badge
+    // TODO(buildingevent): the building event refreshes its own badge
+    if (type == TlEventType::PiggyBank || type == TlEventType::Building)
+        return;
+    const bool travel = _eventService->IsTravelEvent(type);
+    const bool tiered = _eventService->IsTieredTravelEvent(type);
+    if (travel && !RefillInPlace(_headerState.BuildingEventSlots(), state))
+        SetBuildSectionEventDatas();
+    if (tiered && !RefillInPlace(_headerState.TieredBuildingEventSlots(), state))
+        SetBuildSectionTieredEventDatas();
+    if (!RefillInPlace(_headerState.EventSlots(), state, travel || tiered))
+        SetEventDatas();
+}
+
+void SidePanelController::OnTravelEventMassProgression(const TravelEventMassProgressedSignal& signal) {
+    if (!RefillInPlace(_headerState.EventSlots(), signal.State, true))
+        SetEventDatas();
+}
+
+bool SidePanelController::UpdateEventBadge(TlEventType type) {
+    const auto state = _eventService->GetEventState(type);
+    if (!state)
+        return false;
+    int index = -1;
+    if (TlEventTypeExtensions::IsTravelEvent(type) && GetBuildEventIndex(type, index))
+        SetBuildingEventState(index, state);
+    if (TlEventTypeExtensions::IsTieredTravelEvent(type) && GetTieredBuildEventIndex(type, index))
+        SetTieredBuildingEventState(index, state);
+    return GetEventIndex(type, index) && SetEventState(index, state);
+}
+
+void SidePanelController::OnEventChanged() {
+    SetEventDatas();
+    SetBuildSectionEventDatas();
+    SetBuildSectionTieredEventDatas();
+    // TODO(buildingevent): the building event's badge
+    // TODO(playroom): the board game's badge
+    UpdateSocialEventBadge();
+}
+
+void SidePanelController::OnEventBadgeClicked(const EventBadgeViewData& data) {
+    OpenEventPopup(data.Type);
+    UpdateEventBadge(data.Type);
+}
+
+void SidePanelController::OnEventBadgeClicked(const EventViewData& data) {
+    OpenEventPopup(data.Type);
+    UpdateEventBadge(data.Type);
+}
+
+void SidePanelController::OpenEventPopup(TlEventType type) {
+    using enum TlEventType;
+    switch (type) {
+    case PurchaseMultiplier:
+    case CouponEvent:
+        if (_interactionMutex->IsLocked())
+            return;
+        _multiplierHelper->OnClick();
+        // TODO(shop): ShopController focuses on its deals: Coupon for the coupon event, Energy for the purchase
+        // multiplier, on the tab Deals, rebuilt, without over-focus, by autoFocus
+        return;
+    case Pyramid:
+        // TODO(timedevents): the pyramid's spinner, its panel, or AlertService::PyramidIsDone
+        return;
+    case SocialEvent: {
+        const auto social = _library->Get<SocialEventData>();
+        const DateTime now = ServerTime::Now();
+        if (social && social->EventCompleteTime > now && social->EventDailyClaimTime.Day() == now.Day()) {
+            const DateTime midnight = social->EventDailyClaimTime.Date().AddDays(1);
+            _alerts->ShowAlert(Localize("NextDailyReward", DateTimeExtensions::ToShortTimeString(midnight - now)),
+                               AlertType::Error);
+            return;
+        }
+        // TODO(friends): when TryAddPopupFromBadge(SocialEvent) answers None, open SocialEventController
+        return;
+    }
+    default: break;
+    }
+    const UiBlueprintType window = _eventService->GetBlueprintTypeFromEventType(type);
+    const BadgeOpenType opened = _mainMechanicService->TryAddPopupFromBadge(window, type);
+    if (opened == BadgeOpenType::Locked)
+        return;
+    if (_popupHistory->TryGet(PopupHistoryTarget::TlEventActive(type)))
+        _popupHistory->ChangeShowInfo(PopupHistoryTarget::TlEventActive(type), PopupShowInfo::Hide);
+    if (opened == BadgeOpenType::None)
+        _orchestrator->Open(window, type);
+}
+
+void SidePanelController::OnProgressAnimationDone(const EventBadgeProgressViewData& data) {
+    using enum TlEventDescriptor;
+    const EventDescription* description = _eventService->GetDescriptionByType(data.Type);
+    if (!description)
+        return;
+    const TlEventDescriptor descriptor = description->Info.Descriptor;
+    if (descriptor == VillageCompleteEvent || descriptor == TieredTravelEvent || descriptor == TeamEvent)
+        return;
+    if (_eventService->CheckIfAnyEventHasProgress() == data.Type && _eventService->IsEventProgressTiered(data.Type))
+        return;
+    if (_eventService->IsEventActive(data.Type) && _eventService->CheckIfNextStageAndReward(data.Type)) {
+        _rewardController->ShowReward(data.Type);
+        if (_interactionMutex->IsLocked())
+            _interactionMutex->Release();
+        return;
+    }
+    if (_mainMechanicService->CheckPopupsAndTryAutoSpin() == AutospinCondition::NormalState &&
+        _interactionMutex->IsLocked())
+        _interactionMutex->Release();
+}
+
+void SidePanelController::OnReanimateProgress(const EventBadgeProgressViewData& data) {
+    using enum TlEventDescriptor;
+    std::shared_ptr<EventState> state;
+    const EventDescription* description = _eventService->GetDescriptionByType(data.Type);
+    if (!description || !_eventService->IsEventActive(data.Type, state))
+        return;
+    if (description->Info.Descriptor == VillageCompleteEvent || description->Info.Descriptor == TieredTravelEvent)
+        return;
+    state->AnimateBar = true;
+    UpdateEventBadge(data.Type);
+}
+
+void SidePanelController::UpdateSocialEventBadge() {
+    SetStateData(_headerState.SocialEventData, [this](EventBadgeViewData& data) { return GetSocialEventHeader(data); });
+}
+
+bool SidePanelController::GetSocialEventHeader(EventBadgeViewData& data) {
+    const auto state = _eventService->IsSocialEventActive();
+    const auto social = _library->Get<SocialEventData>();
+    const auto stats = _library->Get<GameStats>();
+    if (InBoardGameGroup() || !state || !social || !stats || social->EventCompleteTime > ServerTime::Now())
+        return false;
+    const bool fast = stats->TotalSpins > 99;
+    data.TimeEnd = state->EndsIn;
+    data.Type = TlEventType::SocialEvent;
+    data.HasProgress = true;
+    data.ProgressViewData = {.Disabled = false,
+                             .ProgressValue = _socialService->GetSocialEventNewFriendCount(social->EventStartTime),
+                             .MaxValue = social->FriendCount,
+                             .Type = TlEventType::SocialEvent,
+                             .Reinitialize = _reinitializeProgress,
+                             .FastAnimation = fast};
+    data.InfoData = _eventService->GetInfoData(TlEventType::SocialEvent);
+    data.FastAnimation = fast;
+    data.BlueprintPath = _eventSettings->DefaultEventBadgePath;
+    return true;
+}
+
+// The playroom's badges.
+
+void SidePanelController::UpdatePlayroomBadges() {
+    SetStateData(_headerState.TreeOfLifeData,
+                 [this](PlayroomBadgeViewData& data) { return GetTreeOfLifeBadgeState(data); });
+    SetStateData(_headerState.StarWheelData,
+                 [this](PlayroomBadgeViewData& data) { return GetStarWheelBadgeState(data); });
+}
+
+void SidePanelController::OnCurrencyChanged(const CurrencyChanged& signal) {
+    switch (signal.Operation.Currency.Type) {
+    case CurrencyType::Tickets:
+        // TODO(buildingevent): the building event's pointer
+        // TODO(playroom): the board game's pointer and badge, between the two refreshes of the playroom badges
+        UpdatePlayroomBadges();
+        UpdatePlayroomBadges();
+        break;
+    case CurrencyType::SpinToken:
+        SetStateData(_headerState.StarWheelData,
+                     [this](PlayroomBadgeViewData& data) { return GetStarWheelBadgeState(data); });
+        break;
+    // TODO(playroom): Energy and Rolls refresh the board game's badge
+    default: break;
+    }
+}
+
+void SidePanelController::OnPlayroomBadgePressed(const PlayroomBadgeViewData& data) {
+    const auto profile = _profiles->GetProfileData();
+    if (!profile || !profile->Currencies)
+        return;
+    const int tickets = profile->Currencies->Tickets;
+    const auto locked = [this](int requirement) {
+        _alerts->ShowAlert(Localize("EventLockedTickets", requirement, "<sprite name=\"Stars\">"), AlertType::Error);
+    };
+    switch (data.RoomType) {
+    case PlayroomRoom::TreeOfLife:
+        if (tickets < _tolSettings->TreeOfLifeUnlockTickets)
+            locked(_tolSettings->TreeOfLifeUnlockTickets);
+        // TODO(treeoflife): from then on, open TreeOfLifeController and set the profile's TolCache::TolSeen
+        break;
+    case PlayroomRoom::TokenWheel:
+        if (tickets >= _gameSettings->StarTokenUnlock)
+            _orchestrator->Open<TokenWheelController>();
+        else
+            locked(_gameSettings->StarTokenUnlock);
+        break;
+    default: break;
+    }
 }

@@ -6,7 +6,21 @@
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
+class AlertController;
 class ConfigManifestService;
+class EventRewardController;
+class EventService;
+class InteractionMutex;
+class PopupHistoryService;
+class ProfileDataService;
+class SocialService;
+struct CurrencyChanged;
+struct EventProgressedSignal;
+struct EventSettings;
+struct GameSettingsSettings;
+struct TolServiceSettings;
+struct TravelEventMassProgressedSignal;
+struct EventState;
 class InviteFriendsService;
 class RewardService;
 class Library;
@@ -30,6 +44,7 @@ public:
     // of 0.99, with rolls, while that event is active and not locked
 
     void UpdateAllStates();
+    const SidePanelViewData& HeaderState() const { return _headerState; }
     /// The same, with every event badge's progress starting afresh.
     void ReinitializeEventProgress();
 
@@ -43,7 +58,53 @@ public:
     /// Set by a super attack's or super raid's window as it closes; the next fill of their badge clears it.
     bool AnimateClosedBadge = false;
 
+    // The badges of the timed events.
+
+    /// The seven badges of the running events, the first of them the event that shows its progress.
+    void SetEventDatas();
+    /// The travel events of the building section.
+    void SetBuildSectionEventDatas();
+    void SetBuildSectionTieredEventDatas();
+    /// True when the event's badge is to show.
+    bool GetEventData(const std::shared_ptr<EventState>& activeEvent, EventBadgeViewData& viewData);
+    /// False for an index beyond the slots.
+    bool SetEventState(int index, const std::shared_ptr<EventState>& state);
+    bool SetBuildingEventState(int index, const std::shared_ptr<EventState>& state);
+    bool SetTieredBuildingEventState(int index, const std::shared_ptr<EventState>& state);
+    /// The first slot that shows the type, or -1.
+    bool GetEventIndex(TlEventType type, int& index) const;
+    bool GetBuildEventIndex(TlEventType type, int& index) const;
+    bool GetTieredBuildEventIndex(TlEventType type, int& index) const;
+    bool GetEventState(int index, std::shared_ptr<ViewDataWrapper<EventBadgeViewData>>& wrapper) const;
+    /// Fills again every slot that shows the type; true when one of the seven was.
+    bool UpdateEventBadge(TlEventType type);
+    void OpenEventPopup(TlEventType type);
+
 private:
+    void OnEventProgressed(const EventProgressedSignal& signal);
+    void OnTravelEventMassProgression(const TravelEventMassProgressedSignal& signal);
+    void OnEventBadgeClicked(const EventBadgeViewData& data);
+    void OnEventBadgeClicked(const EventViewData& data);
+    void OnProgressAnimationDone(const EventBadgeProgressViewData& data);
+    void OnReanimateProgress(const EventBadgeProgressViewData& data);
+    void OnEventChanged();
+    void UpdateSocialEventBadge();
+    bool GetSocialEventHeader(EventBadgeViewData& data);
+    void OnCurrencyChanged(const CurrencyChanged& signal);
+    void UpdatePlayroomBadges();
+    bool GetTreeOfLifeBadgeState(PlayroomBadgeViewData&) const { return false; }
+    bool GetStarWheelBadgeState(PlayroomBadgeViewData&) const { return false; }
+    void OnPlayroomBadgePressed(const PlayroomBadgeViewData& data);
+    bool FillSlot(const BadgeSlot<EventBadgeViewData>& slot, const std::shared_ptr<EventState>& state);
+    template <size_t N>
+    void FillSlots(const std::array<BadgeSlot<EventBadgeViewData>, N>& slots,
+                   const std::vector<std::shared_ptr<EventState>>& states);
+    /// Refills the type's slot in place, unless the event has reached its last stage; false when it did not.
+    template <size_t N>
+    bool RefillInPlace(const std::array<BadgeSlot<EventBadgeViewData>, N>& slots,
+                       const std::shared_ptr<EventState>& state, bool dontAnimateSpinner = false);
+    void RemoveSpecialBadges(std::vector<std::shared_ptr<EventState>>& states) const;
+
     void OnWindowBound() override;
     void HandOver(OffenseType offense, TournamentActionType type, bool begins);
     void UpdateBonusInfoTimer();
@@ -64,6 +125,16 @@ private:
     Inject<ShopMultiplierService> _multipliers;
     Inject<WheelOfFortuneSettings> _wheelSettings;
     Inject<MultiplierViewDataHelper> _multiplierHelper;
+    Inject<EventService> _eventService;
+    Inject<EventRewardController> _rewardController;
+    Inject<EventSettings> _eventSettings;
+    Inject<InteractionMutex> _interactionMutex;
+    Inject<PopupHistoryService> _popupHistory;
+    Inject<SocialService> _socialService;
+    Inject<AlertController> _alerts;
+    Inject<ProfileDataService> _profiles;
+    Inject<GameSettingsSettings> _gameSettings;
+    Inject<TolServiceSettings> _tolSettings;
 
     SidePanelViewData _headerState;
     OfferBadges _offerBadges;

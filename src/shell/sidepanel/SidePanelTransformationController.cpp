@@ -14,6 +14,8 @@ void SidePanelTransformationController::Initialize() {
     _signal->Subscribe<SpinnerSwitched>(this, Update);
     _signal->Subscribe<SectionScrollState>(this, Update);
     _signal->Subscribe<LoggedInGameSignal>(this, Update);
+    _signal->Subscribe<GoingToSectionSignal>(this, Update);
+    _signal->Subscribe<OnSectionScrollDoneSignal>(this, Update);
     _signal->Subscribe<HideUiSignal>(this, [this](const HideUiSignal& signal) {
         _hideUi = signal.Hide;
         UpdateSidePanelVisibility();
@@ -40,10 +42,13 @@ int SidePanelTransformationController::Activity() const {
     using namespace PanelActivity;
     if (_disableBadgesDebug || _hideUi)
         return None;
+    // The badges beside the main screen show while its section is in front, or is being scrolled to, and the travel
+    // events' beside the building section. The shares of the scroll range would never give the main screen more
+    // than a fifth.
     int activity = All;
-    if (_sectionsState->ScrollState.Spinner <= 0.5)
+    if (_sectionsState->PositionIndex != SectionIndex::MainMechanic)
         activity &= ~(RightTop | RightBot | LeftTop | LeftBot);
-    if (_sectionsState->ScrollState.Village <= 0.5)
+    if (_sectionsState->PositionIndex != SectionIndex::AltBuilding)
         activity &= ~BuildSection;
     if (_pyramidActive)
         activity &= ~RightTop;

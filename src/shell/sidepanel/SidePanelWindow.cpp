@@ -1,5 +1,6 @@
 #include "shell/sidepanel/SidePanelWindow.h"
 
+#include "engine/base/Log.h"
 #include "shell/sidepanel/SidePanelController.h"
 
 REGISTER_COMPONENT(SidePanelWindow);
@@ -21,6 +22,18 @@ void SidePanelWindow::AddBadges(Column& column, const auto& slots) {
     }
 }
 
+Template EventBadgeSpawnableView::GetResource(const EventBadgeViewData& viewData) {
+    _path = viewData.BlueprintPath;
+    Template blueprint = LoadTemplate(_path);
+    if (!blueprint)
+        Log::Error("There is no event badge \"{}\"", _path);
+    return blueprint;
+}
+
+bool EventBadgeSpawnableView::NeedsViewChange(const EventBadgeViewData& viewData) const {
+    return viewData.BlueprintPath != _path;
+}
+
 void SidePanelWindow::SetState(const ViewData& state) {
     constexpr Vec2 BoardGameShift{0, -150};
     FillLeftColumns(state);
@@ -30,7 +43,7 @@ void SidePanelWindow::SetState(const ViewData& state) {
 }
 
 void SidePanelWindow::FillLeftColumns(const ViewData& state) {
-    // TODO(events): SocialEventBadge
+    AddBadge(_leftTop, "SocialEventBadge", state.SocialEventData);
     AddBadge(_leftTop, "InviteButton", state.InviteButtonData);
     // TODO(friends): the templates of the next two
     AddBadge(_leftTop, "FbButton", state.FbButtonData);
@@ -48,18 +61,20 @@ void SidePanelWindow::FillLeftColumns(const ViewData& state) {
 
 void SidePanelWindow::FillRightColumns(const ViewData& state) {
     // TODO(competition): RealTimeTournamentBadge, EndedRealtimeTournamentBadge, a TournamentSpawnableView
-    // TODO(events): seven EventBadgeSpawnableViews
-    // TODO(playroom): TreeOfLifeBadge, StarWheelBadge
+    AddBadges<EventBadgeSpawnableView>(_right, state.EventSlots());
+    AddBadge(_right, "TreeOfLifeBadge", state.TreeOfLifeData);
+    AddBadge(_right, "StarWheelBadge", state.StarWheelData);
     // TODO(timedevents): PyramidBadge
     AddBadge(_right, "NewbieOfferBadge", state.Offers.NewbieOfferData);
     AddBadge(_right, "TimerContainer", state.MultiplierData);
 
-    // TODO(events): EventBadgeSpawnableViews in _buildingEvents, for the two tiered slots and then the three others
+    AddBadges<EventBadgeSpawnableView>(_buildingEvents, state.TieredBuildingEventSlots());
+    AddBadges<EventBadgeSpawnableView>(_buildingEvents, state.BuildingEventSlots());
 }
 
 void SidePanelWindow::Update() {
     WiredWindow::Update();
-    for (const Column* column : {&_leftTop, &_leftBot, &_right})
+    for (const Column* column : {&_leftTop, &_leftBot, &_right, &_buildingEvents})
         if (std::ranges::any_of(column->Views, &IOrderView::NeedReorder))
             ReorderGroup(*column);
 }

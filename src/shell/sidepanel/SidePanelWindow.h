@@ -3,6 +3,8 @@
 #include "commerce/offers/badges/OfferBadgeSlots.h"
 #include "commerce/shop/views/ShopWidgets.h"
 #include "engine/scene/Child.h"
+#include "events/badges/EventBadgeViews.h"
+#include "shell/sidepanel/PlayroomBadgeView.h"
 #include "social/friends/invites/InviteFriendsBadgeView.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/views/SpawnableView.h"
@@ -20,16 +22,47 @@ struct SidePanelViewData {
     // EndedRealTimeTournamentData
     // TODO(shop): PiggyBankData
     // TODO(buildingevent): BuildingEventData, with a hidden pointer
-    // TODO(playroom): BoardGameEventData, with a hidden pointer and locked panel; TreeOfLifeData, StarWheelData
+    // TODO(playroom): BoardGameEventData, with a hidden pointer and locked panel
     // TODO(shop): CouponData, PurchaseMultiplierEventData
-    // TODO(events): SocialEventData, PyramidData, Event1 to 7, BuildingEvent1 to 3, TieredBuildingEvent1 and 2
+    BadgeSlot<EventBadgeViewData> SocialEventData;
+    // TODO(timedevents): PyramidData
+    /// The running timed events, in their order.
+    BadgeSlot<EventBadgeViewData> Event1, Event2, Event3, Event4, Event5, Event6, Event7;
+    BadgeSlot<PlayroomBadgeViewData> TreeOfLifeData;
+    BadgeSlot<PlayroomBadgeViewData> StarWheelData;
     BadgeSlot<InviteFriendsBadgeViewData> InviteButtonData;
     BadgeSlot<SimpleUiButtonViewData> FbButtonData;
     BadgeSlot<SimpleUiButtonViewData> FbButtonDiceData;
     /// The wheel of fortune's multiplier of purchases, while it lasts.
     BadgeSlot<ShopMultiplierViewData> MultiplierData;
     OfferBadgeSlots Offers;
+    /// The travel events of the building section.
+    BadgeSlot<EventBadgeViewData> BuildingEvent1, BuildingEvent2, BuildingEvent3;
+    BadgeSlot<EventBadgeViewData> TieredBuildingEvent1, TieredBuildingEvent2;
     bool BoardGameSection = false;
+
+    std::array<BadgeSlot<EventBadgeViewData>, 7> EventSlots() const {
+        return {Event1, Event2, Event3, Event4, Event5, Event6, Event7};
+    }
+    std::array<BadgeSlot<EventBadgeViewData>, 3> BuildingEventSlots() const {
+        return {BuildingEvent1, BuildingEvent2, BuildingEvent3};
+    }
+    std::array<BadgeSlot<EventBadgeViewData>, 2> TieredBuildingEventSlots() const {
+        return {TieredBuildingEvent1, TieredBuildingEvent2};
+    }
+};
+
+/// An event's badge, made from the template that its data names, and made again when that changes.
+class EventBadgeSpawnableView final : public BaseSpawnableRefreshableView<EventBadgeViewData> {
+public:
+    using BaseSpawnableRefreshableView::BaseSpawnableRefreshableView;
+
+protected:
+    Template GetResource(const EventBadgeViewData& viewData) override;
+    bool NeedsViewChange(const EventBadgeViewData& viewData) const override;
+
+private:
+    std::string _path;
 };
 
 /// Four columns of badges beside the main screen. A badge is made when its slot is first shown, and those that show

@@ -13,6 +13,7 @@
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/commerce/shop/ShopFixture.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/UiOrchestrator.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ TEST_F(ShopServiceTest, TheWheelsMultiplierHasABadgeThatCountsDownAndLeadsToTheS
     StartWith({});
     // The shipped scroll never shows the right column, so the test shows it once the main screen has come to rest.
     Seconds(2);
-    Get<SignalBus>().Fire(Get<SectionsState>().ScrollState = {.Village = 0, .Spinner = 1});
+    Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
+    Seconds(2);
     const auto badge = [&]() -> ShopMultiplierView* {
         Get<SidePanelController>().UpdateAllStates();
         Seconds(1);

@@ -261,8 +261,8 @@ TEST_F(FriendsTest, TheSidePanelOffersTheLivesOfTheNextInvitationOnceThePlayerRa
         return !badges.empty() && badges.front()->Object().IsActiveInHierarchy();
     };
     // The columns of badges show beside the main mechanic's section.
-    Get<SignalBus>().Fire(Get<SectionsState>().ScrollState = {0, 1});
-    Seconds(1);
+    Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
+    Seconds(2);
     EXPECT_FALSE(shown());
     Get<Library>().Get<GameStats>()->TotalTimesOutOfSpins = 2;
     Get<SignalBus>().Fire<FriendListUpdatedSignal>();

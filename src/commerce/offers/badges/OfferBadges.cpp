@@ -175,7 +175,7 @@ std::shared_ptr<PopupHistroyInfoBubbleViewData> OfferBadges::GetSpecialOfferInfo
 
 void OfferBadges::UpdateInfoBubble(const PopupHistoryTarget& target) {
     // TODO(competition): TournamentStart refreshes the classic tournament's badge
-    // TODO(events): TlEventActive refreshes the badge of the event that its SubType names
+    // The side panel refreshes the badge of the event that a TlEventActive target names.
     if (target.Type == PopupHistoryType::SpecialOfferSeen) {
         SetSpecialOffers();
         SetTieredSpecialOffers();

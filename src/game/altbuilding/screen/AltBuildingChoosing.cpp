@@ -10,6 +10,7 @@
 #include "game/altbuilding/story/StoryService.h"
 #include "game/tutorial/AltTutorial.h"
 #include "shell/alerts/AlertController.h"
+#include "shell/events/IEventQueries.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/sections/SectionsState.h"
 #include "ui/localization/Localization.h"
@@ -257,6 +258,9 @@ bool AltBuildingController::TryShowBonusRewards() {
 
 void AltBuildingController::ReturnToPlayer() {
     _signal->Fire(HideUiSignal{.Hide = false, .Everything = true});
-    // TODO(events): in the next frame, unless a bonus box has opened, EventService::TryTravelMasterBadgeAnim
+    _async->DelayToNextFrame(this, [this] {
+        if (!_orchestrator->IsControllerOpen(UiBlueprintType::TaskBonusRewardClaim))
+            _events->TryTravelMasterBadgeAnim();
+    });
     _mutex->Release();
 }
