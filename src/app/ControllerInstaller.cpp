@@ -28,6 +28,8 @@ class InviteFriendsSearchController;
 class InvitesAcceptedBonusController;
 class SuperInviteFriendsController;
 class ThanksForInviteController;
+class RenameDialogController;
+class UserInfoController;
 class NewbieOfferController;
 class NewsletterController;
 class PairtileController;
@@ -139,8 +141,10 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<MyFriendsController>();
     container.Bind<SuperInviteFriendsController>();
     container.Bind<ThanksForInviteController>();
+    container.Bind<RenameDialogController>();
+    container.Bind<UserInfoController>();
     // TODO(friends): bind FacebookLoginBonusController, FameLeaderboardController, FameLevelUpController,
-    //     GiftsController, InfoPanelController, LogInController, NameChangeController, RenameDialogController,
+    //     GiftsController, InfoPanelController, LogInController, NameChangeController,
     //     SelectAccountController, SendPuzzleController, SendPuzzleSuccessController, SocialEventController,
     //     SocialEventInfoController, SocialInfoController, VipLevelUpController
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
@@ -171,7 +175,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     BingoOutOfTokensController, BingoPayoutController, PyramidController, PyramidEventPanelController,
     //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
     //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController,
-    //     TieredTravelEventController, TradingEventController, TradingEventExchangeController, UserInfoController,
+    //     TieredTravelEventController, TradingEventController, TradingEventExchangeController,
     //     VillageDoneEventController
     // TODO(competition): bind AchievementController, LeaderboardController, RealtimeTournamentClaimController,
     //     RealtimeTournamentController, RealtimeTournamentInfoController, RealtimeTournamentLockedController,

@@ -16,6 +16,7 @@
 class FAQController;
 class MenuController;
 class NewsletterController;
+class RenameDialogController;
 class SupportController;
 
 REGISTER_SERVICE(SettingsControllerSettings);
@@ -47,6 +48,7 @@ void SettingsController::OnWindowBound() {
     On(EventPrivacyPolicy, &SettingsController::OnPrivacyPolicy);
     On(EventTermsAndConditions, [this] { OpenLink(_settings->TermsAndConditionsLink); });
     On(EventFacebook, &SettingsController::OnFacebookClicked);
+    On(EventRename, [this] { _ui->Open<RenameDialogController>(); });
 }
 
 void SettingsController::OnOpen() {
