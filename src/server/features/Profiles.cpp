@@ -92,8 +92,8 @@ Answer UploadProfile(Backend& backend, const Request& request) {
 /// The statistics that another player's profile window shows: a real player's from their last upload, a scripted
 /// one's from their experience.
 void AddStatistics(Backend& backend, const std::string& userId, Json& record) {
-    if (const Json person = backend.Store.QueryOne("SELECT player_experience, last_seen FROM people WHERE user_id = ?",
-                                                   {userId});
+    if (const Json person =
+            backend.Store.QueryOne("SELECT player_experience, last_seen FROM people WHERE user_id = ?", {userId});
         !person.IsNull()) {
         const int64_t experience = person["player_experience"].TryLong();
         record.Set("CoinsEarned", 2500 + experience * 180);
@@ -136,8 +136,8 @@ Answer ExtendedProfile(Backend& backend, const Request& request) {
         return Answer::Failure(404, "No player has that id");
     AddStatistics(backend, userId, record);
     // TODO(competition): the realtime tournaments' trophies, one count per kind after a first of none
-    return Answer::Success(
-        Json::Object({{"Profile", std::move(record)}, {"Team", TeamOf(backend, userId)}, {"RttTrophies", Json::Array()}}));
+    return Answer::Success(Json::Object(
+        {{"Profile", std::move(record)}, {"Team", TeamOf(backend, userId)}, {"RttTrophies", Json::Array()}}));
 }
 
 } // namespace

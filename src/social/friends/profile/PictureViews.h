@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/di/Inject.h"
-#include "engine/system/DateTime.h"
 #include "engine/scene/Child.h"
+#include "engine/system/DateTime.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"

@@ -36,7 +36,8 @@ void UserInfoController::Open(const std::any& parameters) {
 
     const auto me = _library->Get<MeUserData>();
     _myInfo = user && me && user->UserId() == me->UserId();
-    const bool refused = !user || user->UserId().empty() || (friendsOnly && !_myInfo && !_social->IsAFriendOfMine(user->UserId()));
+    const bool refused =
+        !user || user->UserId().empty() || (friendsOnly && !_myInfo && !_social->IsAFriendOfMine(user->UserId()));
     if (refused) {
         _lastUserData.reset();
         WiredController::Open(parameters);
@@ -52,12 +53,12 @@ void UserInfoController::Open(const std::any& parameters) {
 }
 
 void UserInfoController::GetExtendedProfileData() {
-    _server->Send(Api::PlayerProfileExtendedUrlPut,
-                  UploadRequest<ProfileDataExtendedJson>(
-                      UserData::UserIdSerializer::Serialize(_lastUserData->UserId()).ToText())
-                      .OnRequestCompleted(this, &UserInfoController::OnExtendedProfile)
-                      .OnRequestError(this, &UserInfoController::OnExtendedProfileError),
-                  true);
+    _server->Send(
+        Api::PlayerProfileExtendedUrlPut,
+        UploadRequest<ProfileDataExtendedJson>(UserData::UserIdSerializer::Serialize(_lastUserData->UserId()).ToText())
+            .OnRequestCompleted(this, &UserInfoController::OnExtendedProfile)
+            .OnRequestError(this, &UserInfoController::OnExtendedProfileError),
+        true);
 }
 
 void UserInfoController::OnWindowBound() {
@@ -67,8 +68,7 @@ void UserInfoController::OnWindowBound() {
     //     "TeamsMaxMembersAlready" at 50 members; "OpenActionPanel" opens TeamMemberActionPanelController
     // TODO(teams): "SendMessage" and "SendGift" open DirectMessageSendController and DirectMessageGiftController
     On("EventChangeNicknamePressed", &UserInfoController::ShowNameChange);
-    On<std::string>("NAMECHANGE_INPUT_CHANGED",
-                    [this](const std::string& text) { NameInputChanged(text); });
+    On<std::string>("NAMECHANGE_INPUT_CHANGED", [this](const std::string& text) { NameInputChanged(text); });
     On(NameChangeView::EventConfirm, &UserInfoController::ConfirmNameChange);
     On(NameChangeView::EventCancel, &UserInfoController::CancelNameChange);
     On("PictureChangedPressed", &UserInfoController::ShowPictureChange);
@@ -81,6 +81,8 @@ void UserInfoController::OnOpen() {
     _state.NameChangeData->Disabled = true;
     _state.PictureChangeData->Disabled = true;
     _state.PictureChangeData->PictureViews.clear();
+    if (!_lastUserData)
+        return; // closing at once
     if (_myInfo) {
         _imageLoading = false;
         SetViews(true);

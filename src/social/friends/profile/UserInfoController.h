@@ -1,8 +1,8 @@
 #pragma once
 
 #include "social/friends/ProfileDataExtendedJson.h"
-#include "social/friends/provider/FriendRecords.h"
 #include "social/friends/profile/UserInfoWindow.h"
+#include "social/friends/provider/FriendRecords.h"
 #include "ui/windows/WiredController.h"
 
 #include <optional>
@@ -30,8 +30,8 @@ public:
     void Open(const std::any& parameters) override;
     void OnUserDataUpdated(const std::shared_ptr<UserData>& user, bool success) override;
 
-    /// The player shown, while the window is open.
-    const std::shared_ptr<UserData>& ShownUser() const { return _lastUserData; }
+    /// What the window shows.
+    const UserInfoWindowViewData& Shown() const { return _state; }
 
 private:
     void OnWindowBound() override;
