@@ -28,6 +28,10 @@ class InviteFriendsSearchController;
 class InvitesAcceptedBonusController;
 class SuperInviteFriendsController;
 class ThanksForInviteController;
+class FameLeaderboardController;
+class FameLevelUpController;
+class NameChangeController;
+class SocialInfoController;
 class RenameDialogController;
 class UserInfoController;
 class NewbieOfferController;
@@ -141,12 +145,16 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<MyFriendsController>();
     container.Bind<SuperInviteFriendsController>();
     container.Bind<ThanksForInviteController>();
+    container.Bind<FameLeaderboardController>();
+    container.Bind<FameLevelUpController>();
+    container.Bind<NameChangeController>();
+    container.Bind<SocialInfoController>();
     container.Bind<RenameDialogController>();
     container.Bind<UserInfoController>();
-    // TODO(friends): bind FacebookLoginBonusController, FameLeaderboardController, FameLevelUpController,
-    //     GiftsController, InfoPanelController, LogInController, NameChangeController,
+    // TODO(friends): bind FacebookLoginBonusController,
+    //     GiftsController, InfoPanelController, LogInController,
     //     SelectAccountController, SendPuzzleController, SendPuzzleSuccessController, SocialEventController,
-    //     SocialEventInfoController, SocialInfoController, VipLevelUpController
+    //     SocialEventInfoController, VipLevelUpController
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,

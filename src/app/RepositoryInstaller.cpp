@@ -42,6 +42,7 @@
 #include "net/attribution/AttributionTables.h"
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/provider/FriendRecords.h"
+#include "social/friends/rename/NameChangeService.h"
 #include "tools/prompts/PromptRecords.h"
 #include "tools/support/FAQData.h"
 
@@ -175,7 +176,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     bind.LocalFile<FameLeaderboardData>("FameLeaderboardData.json");
     // TODO(competition): bind.LocalFile<RealtimeTournamentConfigs>("RealtimeTournamentConfig.json");
     // TODO(teams): bind.LocalFile<TeamTournamentConfig>("TeamTournamentsConfig.json");
-    // TODO(friends): bind.LocalFile<NameChangeData>("NameChangeData.json");
+    bind.LocalFile<NameChangeData>("NameChangeData.json");
     // TODO(engagement): bind.LocalFile<NotificationPopupCache>("NotificationsPopupCache.json"); with a 0 for each achievement
 }
 
