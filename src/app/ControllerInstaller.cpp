@@ -30,6 +30,7 @@ class SuperInviteFriendsController;
 class ThanksForInviteController;
 class FameLeaderboardController;
 class FameLevelUpController;
+class InfoPanelController;
 class NameChangeController;
 class SocialInfoController;
 class RenameDialogController;
@@ -147,12 +148,13 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<ThanksForInviteController>();
     container.Bind<FameLeaderboardController>();
     container.Bind<FameLevelUpController>();
+    container.Bind<InfoPanelController>();
     container.Bind<NameChangeController>();
     container.Bind<SocialInfoController>();
     container.Bind<RenameDialogController>();
     container.Bind<UserInfoController>();
     // TODO(friends): bind FacebookLoginBonusController,
-    //     GiftsController, InfoPanelController, LogInController,
+    //     GiftsController, LogInController,
     //     SelectAccountController, SendPuzzleController, SendPuzzleSuccessController, SocialEventController,
     //     SocialEventInfoController, VipLevelUpController
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,

@@ -59,6 +59,28 @@ TEST_F(ProfileWindowTest, AFriendsProfileLoadsAndALateAnswerDoesNotShowUnderTheN
     EXPECT_TRUE(Profile().Shown().NameChangeButtonData.Disabled);
 }
 
+TEST_F(ProfileWindowTest, AFramesBadgeIsTheOneThePlayerWearsAndHiddenForOneUnknown) {
+    const std::string milo = Friend("Milo");
+    const std::string nell = Friend("Nell");
+    Server().Change([&](server::Backend& backend) {
+        backend.Store.Query("UPDATE people SET avatar_id = 5 WHERE user_id = ?", {milo});
+        backend.Store.Query("UPDATE people SET avatar_id = 99 WHERE user_id = ?", {nell});
+    });
+    Get<TlFriendProvider>().UpdateFriendsListFromServer();
+    Seconds(1);
+    ASSERT_EQ(Known(milo)->AvatarBadgeId, 5);
+    Get<UiOrchestrator>().Open<UserInfoController>(Known(milo));
+    Seconds(1);
+    const auto& crown = Profile().Shown().UserFrameData->AvatarBadgeData;
+    EXPECT_FALSE(crown->Disabled);
+    EXPECT_EQ(crown->AvatarBadgePath, (SpriteSheetAddress{"badges", "crown"}));
+    Get<UiOrchestrator>().Close<UserInfoController>();
+    Seconds(1);
+    Get<UiOrchestrator>().Open<UserInfoController>(Known(nell));
+    Seconds(1);
+    EXPECT_TRUE(Profile().Shown().UserFrameData->AvatarBadgeData->Disabled);
+}
+
 TEST_F(ProfileWindowTest, APlayerWhoIsNoFriendOpensOnlyAsAStranger) {
     const std::string stranger = Server().Newcomer("Otto");
     Get<UiOrchestrator>().Open<UserInfoController>(std::make_shared<UserData>(stranger, "Otto"));
