@@ -67,6 +67,7 @@ public:
     bool ShowBot();
     void Reset();
     void OnUserDataUpdated(const UserList& users, bool success) override;
+    const SocialInfoWindowViewData& Shown() const { return _state; }
 
 private:
     void OnWindowBound() override;

@@ -99,6 +99,7 @@ class FameLeaderboardController final : public WiredController<FameLeaderboardWi
 public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::FameLeaderboard; }
     void OnUpdate() override;
+    const FameLeaderboardWindowViewData& Shown() const { return _state; }
 
 private:
     void OnWindowBound() override;
