@@ -218,7 +218,8 @@ void BindAssetLoaders(Container& container) {
     container.Bind<KilnObjectLoaderBackup>();
     container.Bind<UniversalAssetCache>();
     // TODO(teams): bind TeamBadgeLoader
-    // TODO(friends): bind FbImageLoader, BadgeAvatarCache
+    // TODO(friends): bind FbImageLoader
+    // TODO(spinner): bind BadgeAvatarCache, for AvatarBadgeService::TryGetSpinnerReelSprite
     // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader
     container.Bind<EventAssetLoader>();
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,

@@ -122,7 +122,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
     // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
     // TODO(competition): bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
-    // TODO(friends): bind.List<TradeData>(Csv, "TradeData");
+    // TODO(shop): bind.List<TradeData>(Csv, "TradeData");
     bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
     // TODO(buildingevent): bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
     // TODO(buildingevent): bind.List<BuildingEventBuildingData>(Csv, "BuildingEventBuildings");

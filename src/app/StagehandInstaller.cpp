@@ -38,7 +38,7 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<UserFrames>();
     container.Bind<AvatarBadgeService>();
     container.Bind<NameChangeService>();
-    // TODO(friends): bind TradeShopService
+    // TODO(shop): bind TradeShopService
     container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
     container.Bind<SearchPanelComponent>().Transient();
     // TODO(engagement): bind DailyMissionsService

@@ -1,8 +1,10 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/badges/AvatarBadgeService.h"
+#include "social/friends/info/InfoPanelController.h"
 #include "social/friends/rename/NameChangeController.h"
 #include "social/friends/rename/NameChangeService.h"
 #include "tests/support/GameTest.h"
@@ -74,6 +76,19 @@ TEST_F(NamesAndBadgesTest, TheNamePromptTakesThreeToFifteenCharactersAndCountsEa
     Get<NameChangeService>().PressedLater();
     EXPECT_TRUE(data->Changed);
     EXPECT_EQ(data->Current, 1);
+}
+
+TEST_F(NamesAndBadgesTest, AnInfoPanelOffersNothingForAPlayerAndClosesAtOnce) {
+    int closed = 0;
+    Get<SignalBus>().Subscribe<InfoPanelClosedSignal>(this, [&closed] { ++closed; });
+    for (const std::any& target :
+         {std::any(InfoPanelController::PlayerTarget({10, 20}, std::make_shared<UserData>("AB00000009", "Milo"))),
+          std::any(InfoPanelController::VictimTarget({10, 20}, std::make_shared<UserData>("AB00000009", "Milo")))}) {
+        Get<UiOrchestrator>().Open<InfoPanelController>(target);
+        Seconds(1);
+        EXPECT_FALSE(Get<InfoPanelController>().IsOpen());
+    }
+    EXPECT_EQ(closed, 2);
 }
 
 TEST(NameChangeData, LastShownIsWrittenToFourPlacesAndReadAsASingle) {

@@ -13,6 +13,7 @@
 #include "shell/alerts/ShowAlertSignal.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "social/friends/MeUserData.h"
+#include "social/friends/ProfileDataExtendedJson.h"
 #include "social/friends/UserSignals.h"
 #include "social/friends/rename/Renaming.h"
 #include "social/friends/social/SocialService.h"
@@ -92,7 +93,7 @@ void UserInfoController::OnOpen() {
         SetFrame(_lastUserData, false);
         Push();
     }
-    // TODO(teams): HideSlingSignal(true)
+    // TODO(attack): HideSlingSignal(true)
     if (!_subscribed) {
         _signal->Subscribe<UserPictureChangedSignal>(this, &UserInfoController::OnPictureChanged);
         _subscribed = true;
@@ -118,7 +119,7 @@ void UserInfoController::OnExtendedProfile(const ProfileDataExtendedJson& answer
         shown.Profile.SetName(_lastUserData->Name());
     _lastUserData->Tickets = shown.Profile.Tickets;
     _imageLoading = false;
-    _extendedProfileData = std::move(shown);
+    _extendedProfileData = std::make_shared<ProfileDataExtendedJson>(std::move(shown));
     if (IsOpen())
         SetViews(false);
 }
@@ -213,7 +214,7 @@ void UserInfoController::Push() {
 void UserInfoController::ClosePopup() {
     _lastUserData.reset();
     Dismiss();
-    // TODO(teams): HideSlingSignal(false)
+    // TODO(attack): HideSlingSignal(false)
 }
 
 void UserInfoController::AddFriend() {

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "social/friends/ProfileDataExtendedJson.h"
 #include "social/friends/profile/UserInfoWindow.h"
 #include "social/friends/provider/FriendRecords.h"
 #include "ui/windows/WiredController.h"
-
-#include <optional>
 
 class ConnectionService;
 class IServer;
@@ -13,6 +10,7 @@ class InfoMsngrService;
 class Library;
 class PlayerCurrencyService;
 class PlayerExperienceService;
+struct ProfileDataExtendedJson;
 class SocialService;
 class UiOrchestrator;
 class UserFrames;
@@ -72,7 +70,7 @@ private:
 
     std::string _name;
     std::shared_ptr<UserData> _lastUserData;
-    std::optional<ProfileDataExtendedJson> _extendedProfileData;
+    std::shared_ptr<ProfileDataExtendedJson> _extendedProfileData;
     bool _imageLoading = false;
     bool _myInfo = false;
     bool _subscribed = false;
