@@ -32,6 +32,13 @@ class InviteFriendsSearchController;
 class InvitesAcceptedBonusController;
 class SuperInviteFriendsController;
 class ThanksForInviteController;
+class FameLeaderboardController;
+class FameLevelUpController;
+class InfoPanelController;
+class NameChangeController;
+class SocialInfoController;
+class RenameDialogController;
+class UserInfoController;
 class NewbieOfferController;
 class NewsletterController;
 class PairtileController;
@@ -171,10 +178,17 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<MyFriendsController>();
     container.Bind<SuperInviteFriendsController>();
     container.Bind<ThanksForInviteController>();
-    // TODO(friends): bind FacebookLoginBonusController, FameLeaderboardController, FameLevelUpController,
-    //     GiftsController, InfoPanelController, LogInController, NameChangeController, RenameDialogController,
+    container.Bind<FameLeaderboardController>();
+    container.Bind<FameLevelUpController>();
+    container.Bind<InfoPanelController>();
+    container.Bind<NameChangeController>();
+    container.Bind<SocialInfoController>();
+    container.Bind<RenameDialogController>();
+    container.Bind<UserInfoController>();
+    // TODO(friends): bind FacebookLoginBonusController,
+    //     GiftsController, LogInController,
     //     SelectAccountController, SendPuzzleController, SendPuzzleSuccessController, SocialEventController,
-    //     SocialEventInfoController, SocialInfoController, VipLevelUpController
+    //     SocialEventInfoController, VipLevelUpController
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
@@ -204,7 +218,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     BingoOutOfTokensController, BingoPayoutController, PyramidController, PyramidEventPanelController,
     //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
     //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController,
-    //     TieredTravelEventController, TradingEventController, TradingEventExchangeController, UserInfoController,
+    //     TieredTravelEventController, TradingEventController, TradingEventExchangeController,
     //     VillageDoneEventController
     // TODO(competition): bind AchievementController, LeaderboardController, RealtimeTournamentClaimController,
     //     RealtimeTournamentController, RealtimeTournamentInfoController, RealtimeTournamentLockedController,

@@ -71,6 +71,8 @@ class NewsletterControllerSettings;
 class PairtileHolder;
 class SocialService;
 class TlFriendProvider;
+struct AvatarBadgeSettings;
+struct NameChangeServiceSettings;
 struct BotInviteSettings;
 class PairtileService;
 class PlayerCurrencyService;
@@ -150,8 +152,10 @@ void BindSettings(Container& container) {
     container.Bind<PurchaseSuccessControllerSettings>().OnlyFor<PurchaseSuccessController>();
     // TODO(teams): bind TeamTournamentSettings, TeamsSettings, TeamsVisualSettings
     container.Bind<BotInviteSettings>();
-    // TODO(friends): bind NameChangeServiceSettings, FacebookDataProviderSettings, GiftsServiceSettings, VipSettings,
-    //     SocialEventSettings, AvatarBadgeSettings
+    container.Bind<AvatarBadgeSettings>();
+    container.Bind<NameChangeServiceSettings>();
+    // TODO(friends): bind FacebookDataProviderSettings, GiftsServiceSettings, VipSettings,
+    //     SocialEventSettings
     // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
@@ -214,7 +218,8 @@ void BindAssetLoaders(Container& container) {
     container.Bind<KilnObjectLoaderBackup>();
     container.Bind<UniversalAssetCache>();
     // TODO(teams): bind TeamBadgeLoader
-    // TODO(friends): bind FbImageLoader, BadgeAvatarCache
+    // TODO(friends): bind FbImageLoader
+    // TODO(spinner): bind BadgeAvatarCache, for AvatarBadgeService::TryGetSpinnerReelSprite
     // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader
     container.Bind<EventAssetLoader>();
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,

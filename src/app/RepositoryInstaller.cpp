@@ -45,6 +45,7 @@
 #include "net/attribution/AttributionTables.h"
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/provider/FriendRecords.h"
+#include "social/friends/rename/NameChangeService.h"
 #include "tools/prompts/PromptRecords.h"
 #include "tools/support/FAQData.h"
 
@@ -124,7 +125,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
     // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
     // TODO(competition): bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
-    // TODO(friends): bind.List<TradeData>(Csv, "TradeData");
+    // TODO(shop): bind.List<TradeData>(Csv, "TradeData");
     bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
     // TODO(buildingevent): bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
     // TODO(buildingevent): bind.List<BuildingEventBuildingData>(Csv, "BuildingEventBuildings");
@@ -178,7 +179,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     bind.LocalFile<FameLeaderboardData>("FameLeaderboardData.json");
     // TODO(competition): bind.LocalFile<RealtimeTournamentConfigs>("RealtimeTournamentConfig.json");
     // TODO(teams): bind.LocalFile<TeamTournamentConfig>("TeamTournamentsConfig.json");
-    // TODO(friends): bind.LocalFile<NameChangeData>("NameChangeData.json");
+    bind.LocalFile<NameChangeData>("NameChangeData.json");
     // TODO(engagement): bind.LocalFile<NotificationPopupCache>("NotificationsPopupCache.json"); with a 0 for each achievement
 }
 

@@ -8,6 +8,8 @@
 class GameSettings;
 class GuestLogin;
 class InfoMsngrService;
+class AvatarBadgeService;
+class NameChangeService;
 class InviteFriendsService;
 class SearchPanelComponent;
 class UserFrames;
@@ -34,7 +36,9 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<RateUsService>();
     container.Bind<InviteFriendsService>();
     container.Bind<UserFrames>();
-    // TODO(friends): bind NameChangeService, TradeShopService, AvatarBadgeService
+    container.Bind<AvatarBadgeService>();
+    container.Bind<NameChangeService>();
+    // TODO(shop): bind TradeShopService
     container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
     container.Bind<SearchPanelComponent>().Transient();
     // TODO(engagement): bind DailyMissionsService

@@ -10,11 +10,21 @@ constexpr const char* FameTables = R"(
     CREATE TABLE IF NOT EXISTS fame (
         UserId TEXT PRIMARY KEY, Name TEXT, Fame INTEGER, AvatarBadgeId INTEGER, VipExperience INTEGER,
         TeamId INTEGER, TeamName TEXT, TeamBadgeId INTEGER);
-    CREATE VIEW IF NOT EXISTS fame_ranks AS
-        SELECT ROW_NUMBER() OVER (ORDER BY Fame DESC, UserId) AS Pos, * FROM fame;
+    DROP VIEW IF EXISTS fame_ranks;
 )";
 
 constexpr int FameTopLength = 50;
+
+/// The real players' rows and the world's people, whose fame is their tickets, ranked together.
+constexpr const char* Ranked = R"(
+    WITH everyone AS (
+        SELECT UserId, Name, Fame, AvatarBadgeId, VipExperience, TeamId, TeamName, TeamBadgeId FROM fame
+        UNION ALL
+        SELECT p.user_id, p.name, p.tickets, p.avatar_id, p.experience, coalesce(t.team_id, 0), coalesce(t.name, ''),
+               coalesce(t.badge, 0)
+        FROM people p LEFT JOIN team_members m ON m.user_id = p.user_id AND m.role BETWEEN 2 AND 4
+                      LEFT JOIN teams t ON t.team_id = m.team_id),
+    ranks AS (SELECT ROW_NUMBER() OVER (ORDER BY Fame DESC, UserId) AS Pos, * FROM everyone))";
 
 const std::string& NameIn(const Json& body, std::string_view key) {
     const std::string& name = body[key].TryString();
@@ -41,9 +51,10 @@ Answer ReportFame(Backend& backend, const Request& request) {
 
 Json FameRanks(Backend& backend, const Player& asker, int64_t first, int64_t last) {
     Json rows = Json::Array();
-    for (const Json& row :
-         backend.Store.Query("SELECT *, UserId = ? AS Myself FROM fame_ranks WHERE Pos BETWEEN ? AND ? ORDER BY Pos",
-                             {asker.UserId, first, last}))
+    for (const Json& row : backend.Store.Query(
+             (std::string(Ranked) + " SELECT *, UserId = ? AS Myself FROM ranks WHERE Pos BETWEEN ? AND ? ORDER BY Pos")
+                 .c_str(),
+             {asker.UserId, first, last}))
         rows.Add(row);
     return rows;
 }
@@ -52,7 +63,9 @@ Json FameRanks(Backend& backend, const Player& asker, int64_t first, int64_t las
 Answer ListFame(Backend& backend, const Request& request) {
     const Player player = Players::Require(backend, request);
     const int64_t rank =
-        backend.Store.QueryOne("SELECT Pos FROM fame_ranks WHERE UserId = ?", {player.UserId})["Pos"].TryLong();
+        backend.Store
+            .QueryOne((std::string(Ranked) + " SELECT Pos FROM ranks WHERE UserId = ?").c_str(), {player.UserId})["Pos"]
+            .TryLong();
     const Json extra = rank > FameTopLength
                            ? FameRanks(backend, player, std::max<int64_t>(rank - 1, FameTopLength + 1), rank + 1)
                            : Json::Array();

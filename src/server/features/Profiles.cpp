@@ -1,7 +1,10 @@
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "server/Feature.h"
+#include "server/Logins.h"
 #include "server/Players.h"
+#include "server/Users.h"
+#include "server/world/World.h"
 
 #include <algorithm>
 
@@ -21,9 +24,28 @@ int DepthOf(const Json& value) {
     return deepest + 1;
 }
 
+/// The player whose last upload names the network id, if any.
+std::optional<Player> OfNetworkId(Backend& backend, const std::string& networkId) {
+    const Json row = backend.Store.QueryOne(
+        "SELECT user_id FROM players WHERE json_extract(profile, '$.UserData.FbId') = ? ORDER BY created_at LIMIT 1",
+        {networkId});
+    return row.IsNull() ? std::nullopt : Players::Find(backend, row["user_id"].TryString());
+}
+
+/// A request that names a network id and no device asks for the account of that id, as a device that logs in to it
+/// does before it switches. Only a request that has logged in as that id is answered.
+std::optional<Player> PlayerOf(Backend& backend, const Request& request) {
+    const std::string networkId = request.Header("X-Spinner-FbId");
+    if (networkId.empty() || !request.Header("X-Spinner-MpId").empty())
+        return Players::Identify(backend, request);
+    if (Logins::ProvenNetworkId(backend, request) != networkId)
+        throw Refusal(401, "Log in to the network first");
+    return OfNetworkId(backend, networkId);
+}
+
 /// The stored profile goes out as it came in, unread, so that a large one costs no more than its copy.
 Answer DownloadProfile(Backend& backend, const Request& request) {
-    const std::optional<Player> player = Players::Identify(backend, request);
+    const std::optional<Player> player = PlayerOf(backend, request);
     if (!player)
         return Answer::Of(Json::Object({{"no_data", true}}));
 
@@ -67,9 +89,61 @@ Answer UploadProfile(Backend& backend, const Request& request) {
                                     {"UserId", player.UserId}}));
 }
 
+/// The statistics that another player's profile window shows: a real player's from their last upload, a scripted
+/// one's from their experience.
+void AddStatistics(Backend& backend, const std::string& userId, Json& record) {
+    if (const Json person =
+            backend.Store.QueryOne("SELECT player_experience, last_seen FROM people WHERE user_id = ?", {userId});
+        !person.IsNull()) {
+        const int64_t experience = person["player_experience"].TryLong();
+        record.Set("CoinsEarned", 2500 + experience * 180);
+        record.Set("ChaptersCompleted", std::min<int64_t>(experience / 900, 5));
+        record.Set("LastSeen", person["last_seen"].TryLong());
+        return;
+    }
+    const Json profile = Players::Profile(backend, Player{userId, Json::Array()});
+    const Json& stats = profile["GameStats"];
+    record.Set("CoinsEarned", stats["TotalCoins"].TryLong());
+    record.Set("TotalAttacks", stats["TotalAttacks"].TryLong());
+    record.Set("TotalRaids", stats["TotalRaids"].TryLong());
+    record.Set("ChaptersCompleted", profile["Currencies"]["ChaptersCompleted"].TryLong());
+    record.Set("LastSeen", profile["SerializedAt"].TryLong());
+}
+
+Json TeamOf(Backend& backend, const std::string& userId) {
+    const Json team = backend.Store.QueryOne(R"(
+            SELECT team_id, name, badge, type, tier, region,
+                   (SELECT count(*) FROM team_members WHERE team_id = teams.team_id AND role BETWEEN 2 AND 4) AS members
+            FROM teams WHERE team_id = ?)",
+                                             {World::TeamOf(backend, userId)});
+    if (team.IsNull())
+        return Json::Object();
+    return Json::Object({{"TeamId", team["team_id"]},
+                         {"Name", team["name"]},
+                         {"Badge", team["badge"]},
+                         {"TotalMembers", team["members"]},
+                         {"Tier", team["tier"]},
+                         {"Type", team["type"]},
+                         {"Region", team["region"]}});
+}
+
+/// Another player's profile: their record with its statistics, their team and their trophies.
+Answer ExtendedProfile(Backend& backend, const Request& request) {
+    Players::Require(backend, request);
+    const std::string userId = Users::Find(backend, request.BodyObject()["UserId"].TryString());
+    Json record = userId.empty() ? Json() : Users::Record(backend, userId);
+    if (record.IsNull())
+        return Answer::Failure(404, "No player has that id");
+    AddStatistics(backend, userId, record);
+    // TODO(competition): the realtime tournaments' trophies, one count per kind after a first of none
+    return Answer::Success(Json::Object(
+        {{"Profile", std::move(record)}, {"Team", TeamOf(backend, userId)}, {"RttTrophies", Json::Array()}}));
+}
+
 } // namespace
 
 REGISTER_SERVER_FEATURE(.Routes = {{"GET", "/api/profiles/", DownloadProfile},
-                                   {"PUT", "/api/profiles/", UploadProfile, Limits::ProfileBytes}});
+                                   {"PUT", "/api/profiles/", UploadProfile, Limits::ProfileBytes},
+                                   {"PUT", "/api/profiles/extended/", ExtendedProfile}});
 
 } // namespace server

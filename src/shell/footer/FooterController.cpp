@@ -211,7 +211,7 @@ void FooterController::OnCurrencyChanged(const CurrencyChanged& change) {
 }
 
 int FooterController::PurchasableForBucks() const {
-    // TODO(friends): TradeShopService::GetPurchasableItemCount(Bucks)
+    // TODO(shop): TradeShopService::GetPurchasableItemCount(Bucks)
     return 0;
 }
 

@@ -26,6 +26,7 @@
 class BuildTokenInfoController;
 class MenuController;
 class TicketInfoController;
+class UserInfoController;
 struct AfterVipLevelupSignal;
 struct ConfigLoadedSignal;
 struct LoggedInGameSignal;
@@ -206,7 +207,12 @@ void HeaderController::RenderUserData() {
     const auto me = _data->Get<MeUserData>();
     if (!me)
         return;
-    // TODO(friends): first render the frame's record, with the same user, level 0 and frame 0
+    UserFrameViewData& frame = *_headerState.UserData->UserFrameData;
+    frame.User = me;
+    frame.Level = 0;
+    frame.FrameId = 0;
+    frame.DontClearOnDisable = true;
+    frame.Dirtied.Invoke();
     _headerState.UserData->User = me;
     _headerState.UserData->Dirtied.Invoke();
 }
@@ -305,5 +311,7 @@ void HeaderController::OnPictureClicked() {
     if (_mutex->IsLocked())
         return;
     _events->Enqueue("profile-pic-clicked");
-    // TODO(friends): open the user info window for MeUserData, then FbConnect(None) unless connected
+    if (const auto me = _data->Get<MeUserData>())
+        _orchestrator->Open<UserInfoController>(std::static_pointer_cast<UserData>(me));
+    // TODO(friends): then FbConnect(None) unless connected
 }

@@ -15,4 +15,5 @@ void HeaderUserInfo::SetState(const ViewData& state) {
     _avatarBadgeNotificationNew->SetState(state.AvatarNotificationData);
     _equippedBadgeButton->SetState(state.EquippedBadgeData);
     _avatarBadge->SetState(state.ShowBadge);
+    _avatarBadgeView->SetState(state.AvatarBadgeData);
 }

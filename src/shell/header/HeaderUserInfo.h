@@ -2,6 +2,7 @@
 
 #include "economy/experience/PlayerExperienceView.h"
 #include "shell/header/HeaderWindow.h"
+#include "social/friends/badges/AvatarBadgeView.h"
 #include "ui/views/UIView.h"
 
 struct HeaderUserInfoViewData : HeaderCommonViewData {
@@ -12,7 +13,7 @@ struct HeaderUserInfoViewData : HeaderCommonViewData {
     SimpleUiButtonViewData ShopButtonData;
     SharedViewData<ObjectViewData> AvatarNotificationData;
     SimpleUiButtonViewData EquippedBadgeData;
-    // TODO(friends): AvatarBadgeData, for an AvatarBadgeView
+    std::shared_ptr<AvatarBadgeViewData> AvatarBadgeData = AvatarBadgeViewData::None();
     SharedViewData<ObjectViewData> ShowBadge;
     bool Disabled = false;
 };
@@ -33,4 +34,5 @@ private:
     Child<EmptyObjectView> _avatarBadgeNotificationNew{"AvatarBadgeDot"};
     Child<SimpleUiButton> _equippedBadgeButton{"EquippedBadge"};
     Child<EmptyObjectView> _avatarBadge{"AvatarBadge"};
+    Child<AvatarBadgeView> _avatarBadgeView{"AvatarBadgeImage"};
 };

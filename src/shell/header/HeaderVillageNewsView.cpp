@@ -10,6 +10,12 @@ void HeaderVillageNewsView::Configure(const Markup& markup) {
     markup.Read("delay", _delay);
 }
 
+void HeaderVillageNewsView::SetState(const std::shared_ptr<HeaderVillageNewsViewData>& state) {
+    ObjectUIView::SetState(state);
+    if (_frame && state && state->UserFrameData)
+        _frame->SetState(state->UserFrameData);
+}
+
 void HeaderVillageNewsView::OnCreated() {
     _button->Clicked.Add(this, &HeaderVillageNewsView::Hide);
     _animator->StateExited.Add(this, [this](const AnimatorStateInfo& state) {

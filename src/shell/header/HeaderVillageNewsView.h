@@ -4,10 +4,11 @@
 #include "engine/scene/Child.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
+#include "social/friends/views/UserFrameView.h"
 #include "ui/views/ObjectUIView.h"
 
 struct HeaderVillageNewsViewData : ObjectViewData {
-    // TODO(friends): UserFrameData, which SetState hands to a UserFrameView
+    std::shared_ptr<UserFrameViewData> UserFrameData;
     std::string Title;
     bool Animate = false;
     std::string Subtitle;
@@ -16,6 +17,10 @@ struct HeaderVillageNewsViewData : ObjectViewData {
 
 /// News in a bubble, which goes after `delay` seconds or on a tap, and then sends "BUBBLE CLOSED".
 class HeaderVillageNewsView final : public ObjectUIView<HeaderVillageNewsViewData> {
+public:
+    void SetState(const std::shared_ptr<HeaderVillageNewsViewData>& state) override;
+
+private:
     void Configure(const Markup& markup) override;
     void OnCreated() override;
     void OnDisable() override;
@@ -29,6 +34,7 @@ class HeaderVillageNewsView final : public ObjectUIView<HeaderVillageNewsViewDat
     Child<Label> _timeAgo{"TimeAgo"};
     Child<Animator> _animator;
     Child<Button> _button;
+    OptionalChild<UserFrameView> _frame;
     float _delay = 4;
     bool _delayInProgress = false;
     Async<> _hiding;

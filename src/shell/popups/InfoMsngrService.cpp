@@ -8,6 +8,7 @@
 #include "economy/returning/ReturningRewardService.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "game/altbuilding/fame/windows/FameLevelUpController.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/spinner/SpinBetService.h"
@@ -17,6 +18,7 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/SocialEventData.h"
+#include "social/friends/info/SocialInfoController.h"
 #include "social/friends/invites/InvitesAcceptedBonusController.h"
 #include "social/friends/social/SocialService.h"
 #include "tools/prompts/NewsletterController.h"
@@ -79,7 +81,8 @@ bool InfoMsngrService::IsOnScreen(UiBlueprintType popup) const {
 
 void InfoMsngrService::ResetPopups() {
     // TODO(friends): unless IsOnScreen(FacebookLoginBonus), FacebookLoginBonusController::Reset
-    // TODO(friends): unless IsOnScreen(SocialInfo), SocialInfoController::Reset
+    if (!IsOnScreen(UiBlueprintType::SocialInfo))
+        _socialInfo->Reset();
     if (!IsOnScreen(UiBlueprintType::InvitesAcceptedBonus))
         _invitesAcceptedBonus->HasShown = false;
     // TODO(attack): unless IsOnScreen(VillageNews), VillageNewsController::Reset
@@ -141,7 +144,8 @@ bool InfoMsngrService::TryBonuses() {
         return true;
     // TODO(competition): TournamentService::TryShowPregameTournamentBonusRewards
     // TODO(competition): RealtimeTournamentService::TryShowPregameTournamentBonusRewards
-    // TODO(friends): SocialInfoController::ShowSocial
+    if (_socialInfo->ShowSocial())
+        return true;
     if (TrySocialEvent())
         return true;
     if (_events->ShowEvent())
@@ -199,10 +203,12 @@ bool InfoMsngrService::TryAnnouncements() {
 }
 
 bool InfoMsngrService::TrySideChain() {
-    // TODO(friends): SocialInfoController::ShowBot
+    if (_socialInfo->ShowBot())
+        return true;
     // TODO(collectibles): ChestService::ShowUnclaimedChests
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
-    // TODO(friends): FameLevelUpController::TryShowFameLevelUp
+    if (_fameLevelUp->TryShowFameLevelUp())
+        return true;
     if (_events->TryTravelMasterBadgeAnim())
         return true;
     if (!_chapterService->CanFinishAnyChapter())

@@ -10,6 +10,8 @@ class ChapterService;
 class ConfigManifestService;
 class IEventQueries;
 class InvitesAcceptedBonusController;
+class SocialInfoController;
+class FameLevelUpController;
 class Library;
 class MainMechanicService;
 class NewsletterController;
@@ -77,6 +79,8 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
     Inject<InvitesAcceptedBonusController> _invitesAcceptedBonus;
+    Inject<SocialInfoController> _socialInfo;
+    Inject<FameLevelUpController> _fameLevelUp;
     Inject<SocialService> _social;
     Inject<SpinBetService> _bets;
     Inject<IEventQueries> _events;

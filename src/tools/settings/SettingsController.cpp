@@ -16,6 +16,7 @@
 class FAQController;
 class MenuController;
 class NewsletterController;
+class RenameDialogController;
 class SupportController;
 
 REGISTER_SERVICE(SettingsControllerSettings);
@@ -47,6 +48,11 @@ void SettingsController::OnWindowBound() {
     On(EventPrivacyPolicy, &SettingsController::OnPrivacyPolicy);
     On(EventTermsAndConditions, [this] { OpenLink(_settings->TermsAndConditionsLink); });
     On(EventFacebook, &SettingsController::OnFacebookClicked);
+    On(EventRename, [this] {
+        // The dialog takes the settings' place, and the menu does not come back over it.
+        _openedFromMenu = false;
+        _ui->OpenAndClose<RenameDialogController, SettingsController>();
+    });
 }
 
 void SettingsController::OnOpen() {

@@ -29,6 +29,7 @@ public:
     static constexpr const char* EventTermsAndConditions = "TERMS";
     static constexpr const char* EventFacebook = "FACEBOOK";
     static constexpr const char* EventApple = "APPLE";
+    static constexpr const char* EventRename = "RENAME";
 
     /// With `true`, the menu comes back when this window closes.
     void Open(const std::any& parameters) override;
@@ -61,6 +62,7 @@ private:
                                   .PrivacyPolicyData{EventPrivacyPolicy},
                                   .TermsAndconditionsData{EventTermsAndConditions},
                                   .FacebookData{EventFacebook},
-                                  .AppleData{.EventId = EventApple, .Disabled = true}};
+                                  .AppleData{.EventId = EventApple, .Disabled = true},
+                                  .RenameData{EventRename}};
     bool _openedFromMenu = false;
 };

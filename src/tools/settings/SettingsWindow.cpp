@@ -19,5 +19,6 @@ void SettingsWindow::SetState(const ViewData& state) {
     _terms->SetState(state.TermsAndconditionsData);
     _facebook->SetState(state.FacebookData);
     _apple->SetState(state.AppleData);
+    _rename->SetState(state.RenameData);
     _multiplayerId->SetState(state.MultiplayerIdData);
 }

@@ -21,6 +21,7 @@ struct SettingsWindowViewData {
     SimpleUiButtonViewData FacebookData;
     SimpleUiButtonViewData AppleData;
     SimpleUiTextViewData MultiplayerIdData;
+    SimpleUiButtonViewData RenameData;
 };
 
 class SettingsWindow final : public WiredWindow<class SettingsController, SettingsWindowViewData> {
@@ -41,4 +42,5 @@ class SettingsWindow final : public WiredWindow<class SettingsController, Settin
     Child<SimpleUiButton> _facebook{"Facebook"};
     Child<SimpleUiButton> _apple{"Apple"};
     Child<SimpleUiText> _multiplayerId{"PlayerId"};
+    Child<SimpleUiButton> _rename{"Rename"};
 };

@@ -46,6 +46,8 @@ TEST_F(FameServiceTest, ARefusedReportCountsAsUnsent) {
 }
 
 TEST_F(FameServiceTest, APlayerBelowTheTopIsListedAfterADivider) {
+    // Only these rivals: the world's people stand in the list too.
+    Device().Server().Backend().Store.Query("DELETE FROM people");
     for (int rival = 0; rival < 60; ++rival)
         Device().Server().Backend().Store.Query("INSERT INTO fame (UserId, Fame) VALUES (?, ?)", {rival, 100 + rival});
     Give(CurrencyType::Fame, 10);

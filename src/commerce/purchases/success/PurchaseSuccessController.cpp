@@ -34,7 +34,7 @@ const SpriteSheetAddress* PurchaseSuccessControllerSettings::PathOf(CurrencyType
 }
 
 void PurchaseSuccessController::Open(const std::any& parameters) {
-    // TODO(friends): an AvatarBadge is one item of type None, with the text "Badge" and its AvatarBadgeInfo's sprite
+    // TODO(shop): an AvatarBadge is one item of type None, with the text "Badge" and its AvatarBadgeInfo's sprite
     if (const auto* currency = std::any_cast<PlayerCurrency>(&parameters))
         _currencies = {*currency};
     else if (const auto* currencies = std::any_cast<std::vector<PlayerCurrency>>(&parameters))

@@ -91,7 +91,7 @@ class TradeShopView : public RefreshUIView<TradeShopViewData> {
 enum class AvatarPurchaseState { Locked, NotOwned, Owned, Selected };
 
 struct TradeAvatarItemViewData : ObjectViewData {
-    // TODO(friends): the TradeBadge that is sold
+    // TODO(shop): the TradeBadge that is sold
     SpritePtr Icon;
     PlayerCurrencySmallViewData Price;
     AvatarPurchaseState PurchaseState = AvatarPurchaseState::Locked;
@@ -119,4 +119,4 @@ private:
 
 class TradeAvatarGroup : public UIGroupView<std::shared_ptr<TradeAvatarItemViewData>> {};
 
-// TODO(friends): TradeBadgeView, which hands AvatarShop to an AvatarShopView and shows its Subtitle
+// TODO(shop): TradeBadgeView, which hands AvatarShop to an AvatarShopView and shows its Subtitle

@@ -33,7 +33,7 @@ void ShopController::OnWindowBound() {
     On(SpecialOfferBuyView::EventBuy, &ShopController::BuyOffer);
     On(ShopScrollView::EventShopScrollStop, &ShopController::StopShopScroll);
     On(ShopTabButton::EventButtonPressed, &ShopController::OnTabSwitched);
-    // TODO(friends): "TRADE_CURRENCY_ITEM" and "TRADE_AVATAR_ITEM", when ReadyForNextBuy; TradeShopRestockSignal and
+    // TODO(shop): "TRADE_CURRENCY_ITEM" and "TRADE_AVATAR_ITEM", when ReadyForNextBuy; TradeShopRestockSignal and
     // ChapterUnlockedSignal rebuild those pages, and every frame refreshes their restock timers
     _deals.Listen();
 }
@@ -56,7 +56,7 @@ void ShopController::OnUpdate() {
 }
 
 void ShopController::SetViewDatas() {
-    // TODO(friends): show the page of the selected tab, and hide the others
+    // TODO(shop): show the page of the selected tab, and hide the others
     for (ShopTabButtonViewData* tab :
          {&_state.TabButtonShopData, &_state.TabButtonTradeData, &_state.TabButtonBadgeData})
         tab->Selected = tab->Type == _selectedTabType;

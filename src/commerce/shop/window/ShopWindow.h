@@ -42,7 +42,7 @@ private:
 };
 
 struct ShopViewData : PopupShopViewData {
-    // TODO(friends): the trade and badge pages: TradeShop, BadgeShop, RestockTimer, RestockBucksTimer, RestockNotif,
+    // TODO(shop): the trade and badge pages: TradeShop, BadgeShop, RestockTimer, RestockBucksTimer, RestockNotif,
     // their scroll views in the window, and the tabs, which are hidden while there is only one page
     ShopScrollViewData TradeScroll;
     ShopScrollViewData BadgeScroll;

@@ -9,6 +9,7 @@
 #include "assets/holders/UniversalRefHolder.h"
 #include "data/SyncSignals.h"
 #include "economy/CurrencySignals.h"
+#include "game/altbuilding/fame/FameService.h"
 #include "game/altbuilding/model/ModelSceneService.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/AltTaskService.h"
@@ -88,6 +89,7 @@ void AltBuildingController::SubscribeEvents() {
 void AltBuildingController::SubscribeSignals() {
     using Self = AltBuildingController;
     _signal->Subscribe<TaskOfferedSignal>(this, &Self::UpdateTaskButtonNotification);
+    _signal->Subscribe<FameAmountChangedSignal>(this, &Self::UpdateFameBadge);
     _signal->Subscribe<TasksEnsuredSignal>(this, &Self::UpdateTaskButtonNotification);
     _signal->Subscribe<ScreenChangedSignal>(this, [this] {
         UpdateTaskButtonNotification();
@@ -153,6 +155,7 @@ void AltBuildingController::SetViewData() {
     _modelSceneService->SetCharacters(SelectedTab(), _characterViewData);
     UpdateTabs();
     UpdateMenu();
+    UpdateFameBadge();
     UpdateTaskRewardBonusBar();
 }
 
@@ -312,6 +315,16 @@ void AltBuildingController::UpdateTabNotifications() {
     };
     update(*_state.LocationNotificationData, _locationViewData, AltBuildingTab::Location);
     update(*_state.ActorRoomNotificationData, _characterViewData, AltBuildingTab::Character);
+}
+
+void AltBuildingController::UpdateFameBadge() {
+    FameBadgeViewData& badge = *_state.FameBadgeData;
+    badge.Title = _fame->GetCurrentFameBadgeTitle();
+    badge.FameAmount = _fame->GetFameAmountString();
+    badge.Icon = _fame->GetCurrentFameBadgeIcon();
+    // The fame list is not offered: the badge stays hidden.
+    badge.Disabled = true;
+    badge.Dirtied.Invoke();
 }
 
 void AltBuildingController::UpdateMenu() {

@@ -13,6 +13,7 @@ class IEventQueries;
 class AsyncProcessor;
 class ChapterService;
 class ConfigManifestService;
+class FameService;
 class InfoMsngrService;
 class InteractionMutex;
 class Library;
@@ -87,6 +88,7 @@ private:
     void OnChapterAvailabilityChanged();
     void UpdateTabNotifications();
     void UpdateMenu();
+    void UpdateFameBadge();
     void UpdateTaskRewardBonusBar();
     void IncreaseProgressBar(int amount);
 
@@ -136,6 +138,7 @@ private:
     Inject<AlertController> _alertController;
     Inject<AltTutorial> _tutorial;
     Inject<IEventQueries> _events;
+    Inject<FameService> _fame;
 
     AltBuildingViewData _state;
     Group _locationViewData, _characterViewData;

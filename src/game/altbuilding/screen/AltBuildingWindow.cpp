@@ -20,6 +20,7 @@ void AltBuildingWindow::SetState(const ViewData& state) {
     _actorRoomNotification->SetState(state.ActorRoomNotificationData);
     _assetLoading->SetState(state.AltBuildingAssetLoadingViewData);
     _menuNotification->SetState(state.MenuNotification);
+    _fameBadge->SetState(state.FameBadgeData);
     _menuButton->SetState(state.MenuButton);
     _emptyMenuButton->SetState(state.EmptyMenuButton);
     _comingSoonPanel->SetState(state.ComingSoonPanel);

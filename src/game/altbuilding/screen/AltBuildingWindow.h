@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/altbuilding/fame/windows/FameBadgeView.h"
 #include "game/altbuilding/scenes/AltBuildingAssetLoadingView.h"
 #include "game/altbuilding/scenes/AltSceneSelector.h"
 #include "game/altbuilding/screen/AltBuildingZoomView.h"
@@ -34,7 +35,8 @@ struct AltBuildingViewData {
     SharedViewData<CanvasViewData> DecorCanvasView;
     /// The bar of tabs.
     SharedViewData<ObjectViewData> FooterView;
-    // TODO(friends): FameBadgeData and LeaderboardBadgeViewData, which the controller fills but never shows
+    SharedViewData<FameBadgeViewData> FameBadgeData;
+    // TODO(competition): LeaderboardBadgeViewData, which the controller fills but never shows
 };
 
 class AltBuildingWindow final : public WiredWindow<AltBuildingController, AltBuildingViewData>, public IIsFocused {
@@ -63,6 +65,7 @@ private:
     Child<BubbleNotificationView> _actorRoomNotification{"CharacterBadge"};
     Child<AltBuildingAssetLoadingView> _assetLoading;
     Child<ObjectNotificationView> _menuNotification{"BuildingMenuBadge"};
+    Child<FameBadgeView> _fameBadge{"FameBadge"};
     Child<SimpleUiButton> _menuButton{"BuildingMenu"};
     Child<EmptyObjectView> _emptyMenuButton{"MenuHolder"};
     Child<EmptyObjectView> _comingSoonPanel{"ComingSoon"};

@@ -23,7 +23,7 @@ void ReelColumnItem::SetUp(bool blurry, SpinnerType spinnerType) {
 }
 
 void ReelColumnItem::Draw(const ReelInfo& info, bool isBlurred, SpinnerType spinnerType) {
-    // TODO(friends): AvatarBadgeService::TryGetSpinnerReelSprite gives the picture of the player's avatar badge first
+    // TODO(spinner): AvatarBadgeService::TryGetSpinnerReelSprite gives the picture of the player's avatar badge first
     const ReelItem key{info.ReelType, spinnerType, isBlurred};
     if (_wanted == key)
         return;

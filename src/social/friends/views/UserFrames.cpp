@@ -4,6 +4,7 @@
 #include "economy/experience/PlayerExperienceService.h"
 #include "engine/di/Service.h"
 #include "social/friends/UserData.h"
+#include "social/friends/badges/AvatarBadgeService.h"
 #include "social/friends/views/UserFrameView.h"
 
 REGISTER_SERVICE(UserFrames);
@@ -12,8 +13,17 @@ std::shared_ptr<UserFrameViewData> UserFrames::Of(const std::shared_ptr<UserData
     auto frame = std::make_shared<UserFrameViewData>();
     frame->User = user;
     // TODO(friends): Level and FrameId from VipExperienceService for the user's VipExperience, 0 without a row
-    // TODO(friends): AvatarBadgeData from AvatarBadgeService::GetAvatarBadgeInfoByID, hidden for an unknown badge
+    frame->AvatarBadgeData = Badge(user->AvatarBadgeId);
     return frame;
+}
+
+std::shared_ptr<AvatarBadgeViewData> UserFrames::Badge(int avatarBadgeId) const {
+    AvatarBadgeInfo info;
+    if (!_badges->GetAvatarBadgeInfoByID(avatarBadgeId, info))
+        return AvatarBadgeViewData::None();
+    auto badge = std::make_shared<AvatarBadgeViewData>();
+    badge->AvatarBadgePath = info.AvatarBadgePath;
+    return badge;
 }
 
 int UserFrames::PlayerLevel(const UserData& user) const {

@@ -1,0 +1,126 @@
+#include "social/friends/info/InfoPanelController.h"
+
+#include "engine/async/Time.h"
+#include "engine/base/Markup.h"
+#include "engine/layout/LayoutGroup.h"
+#include "engine/scene/SceneObject.h"
+#include "shell/alerts/ShowAlertSignal.h"
+#include "social/friends/UserData.h"
+#include "social/friends/UserSignals.h"
+#include "social/friends/social/SocialService.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/InteractionMutex.h"
+#include "ui/windows/UiOrchestrator.h"
+
+REGISTER_SERVICE(InfoPanelController);
+REGISTER_COMPONENT(InfoPanelSettingView);
+REGISTER_COMPONENT(InfoPanelElementGroup);
+REGISTER_COMPONENT(InfoPanelWindow);
+
+void InfoPanelSettingView::Configure(const Markup& markup) {
+    markup.Read("top-padding", TopPadding);
+    markup.Read("bot-padding", BotPadding);
+}
+
+void InfoPanelSettingView::Render() {
+    if (auto* layout = Object().GetComponent<LayoutGroup>()) {
+        Insets padding = layout->Padding();
+        padding.Top = State.Inverse ? BotPadding : TopPadding;
+        padding.Bottom = State.Inverse ? TopPadding : BotPadding;
+        layout->SetPadding(padding);
+    }
+    Object().SetRotation({0, 0, State.Inverse ? 180.0f : 0.0f});
+}
+
+void InfoPanelWindow::SetState(const ViewData& state) {
+    _elements->SetState(state.Elements);
+    _info->SetState(state.InfoData);
+    if (_frame) {
+        _frame->SetPivot(state.Pivot);
+        _frame->SetLocalPosition(state.Position);
+    }
+    _settings->SetState(state.Settings);
+}
+
+void InfoPanelController::Open(const std::any& parameters) {
+    if (_mutex->IsLocked()) {
+        WiredController::Open(parameters);
+        Dismiss();
+        return;
+    }
+    _state = {};
+    if (const auto* puzzle = std::any_cast<PuzzleTarget>(&parameters)) {
+        // TODO(collectibles): "Share" unless too rare to share, "Request" for a piece that is not golden, and "Use",
+        //     by CollectiblesDataService::CanSharePuzzlePiece and CollectiblesService::CanRequestPuzzlePiece and
+        //     CanUsePuzzlePiece; the note "InfoPanelCantShare" for a piece too rare
+        _state.Position = puzzle->Position;
+        _state.Pivot = {0.5f, 0};
+    } else if (const auto* victim = std::any_cast<VictimTarget>(&parameters)) {
+        ForPlayer(*victim, {0.5f, 1}, true);
+    } else if (const auto* news = std::any_cast<NewsTarget>(&parameters)) {
+        ForPlayer(*news, {0.5f, 0}, false);
+    } else if (const auto* wanted = std::any_cast<WantedTarget>(&parameters)) {
+        ForPlayer(*wanted, {0.5f, 0}, false);
+    } else if (const auto* leaderboard = std::any_cast<LeaderboardPlayerTarget>(&parameters)) {
+        ForPlayer(*leaderboard, {0.5f, 0}, false);
+    } else if (const auto* player = std::any_cast<PlayerTarget>(&parameters)) {
+        ForPlayer(*player, {0, 0.5f}, false);
+    }
+    WiredController::Open(parameters);
+}
+
+void InfoPanelController::ForPlayer(const IUserDataInfo& target, Vec2 pivot, bool inverse) {
+    // No action is offered for a player.
+    _state.Elements.clear();
+    _state.Position = {target.Position().X, target.Position().Y, 0};
+    _state.Pivot = pivot;
+    _state.Settings.Inverse = inverse;
+    _state.InfoData.Disabled = true;
+}
+
+void InfoPanelController::OnWindowBound() {
+    On("Click_out", &InfoPanelController::Dismiss);
+    // TODO(collectibles): "SHARE_PUZZLE_PIECE", "REQUEST_PUZZLE_PIECE", "USE_PUZZLE_PIECE" and "USE_GOLDEN_PIECE"
+    On<NewInfoPanelElementViewData>(
+        "ADD_FRIENDS", [this](const NewInfoPanelElementViewData& entry) { ChangeFriendship(entry, true); });
+    On<NewInfoPanelElementViewData>(
+        "REMOVE_FRIENDS", [this](const NewInfoPanelElementViewData& entry) { ChangeFriendship(entry, false); });
+    _initialized = true;
+}
+
+void InfoPanelController::OnOpen() {
+    SetState(_state);
+    if (_state.Elements.empty()) {
+        Dismiss();
+        return;
+    }
+    CloseTime = Time::Now() + CloseInfoPopupTime;
+}
+
+void InfoPanelController::OnUpdate() {
+    if (CloseTime > 0 && Time::Now() > CloseTime) {
+        CloseTime = 0;
+        Dismiss();
+    }
+}
+
+void InfoPanelController::OnClose() {
+    CloseTime = 0;
+    _signal->Fire(InfoPanelClosedSignal{});
+}
+
+void InfoPanelController::ChangeFriendship(const NewInfoPanelElementViewData& entry, bool add) {
+    const auto* target = std::any_cast<std::shared_ptr<IUserDataInfo>>(&entry.Target);
+    if (target && *target) {
+        if (add)
+            _social->AddFriend((*target)->User(), this);
+        else
+            _social->RemoveFriend((*target)->User(), this);
+    }
+    Dismiss();
+}
+
+void InfoPanelController::OnUserDataUpdated(const std::shared_ptr<UserData>& user, bool) {
+    if (user && user->Relationship == UserRelationshipStatus::RequestSent)
+        _signal->Fire(ShowAlertSignal{Localize("FriendRequestSent"), AlertType::Normal});
+}

@@ -1,0 +1,46 @@
+#include "social/friends/profile/PictureViews.h"
+
+#include "app/GameSettings.h"
+#include "core/math/Hashing.h"
+#include "engine/ui/Image.h"
+#include "social/friends/UserData.h"
+#include "social/friends/views/UserFrameView.h"
+
+REGISTER_COMPONENT(PictureSelectView);
+REGISTER_COMPONENT(PictureSelectGroup);
+REGISTER_COMPONENT(PictureChangeView);
+REGISTER_COMPONENT(UserRawImageView);
+
+void PictureSelectView::Render() {
+    if (const SpritePtr picture = UserPictures::DefaultPicture(*_settings, State.PictureId))
+        _picture->SetSprite(picture);
+    _active->SetActive(State.Selected);
+    _inactive->SetActive(!State.Selected);
+}
+
+void PictureChangeView::Render() {
+    _pictures->SetState(State->PictureViews);
+}
+
+bool UserRawImageViewData::operator==(const UserRawImageViewData& other) const {
+    const bool sameUser = User == other.User || (User && other.User && *User == *other.User);
+    return sameUser && UniqueTimestamp == other.UniqueTimestamp && Disabled == other.Disabled;
+}
+
+int UserRawImageViewData::GetHashCode() const {
+    const int user = User ? Hashing::OfString(User->UserId()) : 0;
+    return Hashing::OfFields(user, Hashing::OfLong(UniqueTimestamp.Ticks()), Disabled ? 1 : 0);
+}
+
+void UserRawImageView::Render() {
+    // TODO(friends): with a Facebook id, the small picture from FbImageLoader, shown only while the id is the user's
+    if (State.User)
+        if (const SpritePtr picture = UserPictures::DefaultPicture(*_settings, State.User->PictureId))
+            _picture->SetSprite(picture);
+}
+
+void UserRawImageView::OnDisable() {
+    if (State.User)
+        if (const SpritePtr picture = UserPictures::DefaultPicture(*_settings, State.User->PictureId))
+            _picture->SetSprite(picture);
+}

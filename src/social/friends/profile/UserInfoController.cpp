@@ -1,0 +1,321 @@
+#include "social/friends/profile/UserInfoController.h"
+
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "economy/Currencies.h"
+#include "economy/PlayerCurrencyService.h"
+#include "economy/experience/PlayerExperienceData.h"
+#include "economy/experience/PlayerExperienceService.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Utf8.h"
+#include "net/requests/IServer.h"
+#include "shell/alerts/ShowAlertSignal.h"
+#include "shell/popups/InfoMsngrService.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/ProfileDataExtendedJson.h"
+#include "social/friends/UserSignals.h"
+#include "social/friends/rename/Renaming.h"
+#include "social/friends/social/SocialService.h"
+#include "social/friends/views/UserFrames.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/UiOrchestrator.h"
+
+REGISTER_SERVICE(UserInfoController);
+
+void UserInfoController::Open(const std::any& parameters) {
+    std::shared_ptr<UserData> user = _lastUserData;
+    bool friendsOnly = false;
+    if (const auto* plain = std::any_cast<std::shared_ptr<UserData>>(&parameters)) {
+        user = *plain;
+        friendsOnly = true;
+    } else if (const auto* stranger = std::any_cast<UserDataOfAStranger>(&parameters)) {
+        user = stranger->UserData;
+    }
+    // TODO(timedevents): a BingoSmallMemberEntry's view data opens the User of its frame
+    // TODO(teams): a TeamMemberEntry opens the User of its view data, and the row is kept for the action panel
+
+    const auto me = _library->Get<MeUserData>();
+    _myInfo = user && me && user->UserId() == me->UserId();
+    const bool refused =
+        !user || user->UserId().empty() || (friendsOnly && !_myInfo && !_social->IsAFriendOfMine(user->UserId()));
+    if (refused) {
+        _lastUserData.reset();
+        WiredController::Open(parameters);
+        Dismiss();
+        return;
+    }
+    _lastUserData = user;
+    _extendedProfileData.reset();
+    _imageLoading = !_myInfo;
+    if (!_myInfo)
+        GetExtendedProfileData();
+    WiredController::Open(parameters);
+}
+
+void UserInfoController::GetExtendedProfileData() {
+    _server->Send(
+        Api::PlayerProfileExtendedUrlPut,
+        UploadRequest<ProfileDataExtendedJson>(UserData::UserIdSerializer::Serialize(_lastUserData->UserId()).ToText())
+            .OnRequestCompleted(this, &UserInfoController::OnExtendedProfile)
+            .OnRequestError(this, &UserInfoController::OnExtendedProfileError),
+        true);
+}
+
+void UserInfoController::OnWindowBound() {
+    On("CLOSE", &UserInfoController::ClosePopup);
+    On("AddFriend", &UserInfoController::AddFriend);
+    // TODO(teams): "SendInvite" invites to the team, refused with "TeamsNotEnoughTickets" below the team's tickets or
+    //     "TeamsMaxMembersAlready" at 50 members; "OpenActionPanel" opens TeamMemberActionPanelController
+    // TODO(teams): "SendMessage" and "SendGift" open DirectMessageSendController and DirectMessageGiftController
+    On("EventChangeNicknamePressed", &UserInfoController::ShowNameChange);
+    On<std::string>("NAMECHANGE_INPUT_CHANGED", [this](const std::string& text) { NameInputChanged(text); });
+    On(NameChangeView::EventConfirm, &UserInfoController::ConfirmNameChange);
+    On(NameChangeView::EventCancel, &UserInfoController::CancelNameChange);
+    On("PictureChangedPressed", &UserInfoController::ShowPictureChange);
+    On(PictureChangeView::EventClose, &UserInfoController::ClosePictureChange);
+    On(PictureSelectView::EventSelected, &UserInfoController::PictureSelected);
+}
+
+void UserInfoController::OnOpen() {
+    _state = _emptyState;
+    _state.NameChangeData->Disabled = true;
+    _state.PictureChangeData->Disabled = true;
+    _state.PictureChangeData->PictureViews.clear();
+    if (!_lastUserData)
+        return; // closing at once
+    if (_myInfo) {
+        _imageLoading = false;
+        SetViews(true);
+    } else {
+        // While the profile loads, the player's picture and name show over the loader.
+        _state.User = _lastUserData;
+        SetFrame(_lastUserData, false);
+        Push();
+    }
+    // TODO(attack): HideSlingSignal(true)
+    if (!_subscribed) {
+        _signal->Subscribe<UserPictureChangedSignal>(this, &UserInfoController::OnPictureChanged);
+        _subscribed = true;
+    }
+}
+
+void UserInfoController::OnClose() {
+    if (_myInfo) {
+        // TODO(competition): TrophyService::TrophiesSeen
+        _infoMessenger->CheckAdditionalPopups();
+    }
+    _signal->Unsubscribe<UserPictureChangedSignal>(this);
+    _subscribed = false;
+}
+
+void UserInfoController::OnExtendedProfile(const ProfileDataExtendedJson& answer) {
+    // An answer that comes after the window has moved on to another player, or closed, is not theirs to show.
+    if (!_lastUserData || _myInfo || answer.Profile.UserId().empty() ||
+        !Strings::EqualIgnoringCase(answer.Profile.UserId(), _lastUserData->UserId()))
+        return;
+    ProfileDataExtendedJson shown = answer;
+    if (shown.Profile.Name().empty() && !_lastUserData->Name().empty())
+        shown.Profile.SetName(_lastUserData->Name());
+    _lastUserData->Tickets = shown.Profile.Tickets;
+    _imageLoading = false;
+    _extendedProfileData = std::make_shared<ProfileDataExtendedJson>(std::move(shown));
+    if (IsOpen())
+        SetViews(false);
+}
+
+void UserInfoController::OnExtendedProfileError(const RequestError& error) {
+    Log::Error("{} | {}", error.Message, error.Code);
+    if (!_myInfo && _lastUserData)
+        ClosePopup();
+}
+
+void UserInfoController::SetViews(bool own) {
+    const auto me = _library->Get<MeUserData>();
+    if (!me || (!own && !_extendedProfileData))
+        return;
+    std::shared_ptr<UserData> subject =
+        own ? std::static_pointer_cast<UserData>(me) : std::make_shared<UserData>(_extendedProfileData->Profile);
+    const bool isMe = subject->UserId() == me->UserId();
+
+    _state.ImageLoading = _imageLoading;
+    _state.User = subject;
+    if (own) {
+        const auto currencies = _library->Get<Currencies>();
+        const auto stats = _library->Get<GameStats>();
+        _state.TicketCount = currencies ? currencies->Tickets : 0;
+        _state.TotalCoins = stats ? stats->TotalCoins : 0;
+        _state.TotalAttacks = stats ? stats->TotalAttacks : 0;
+        _state.TotalRaids = stats ? stats->TotalRaids : 0;
+        _state.VillageLevel = currencies ? currencies->ChaptersCompleted : 0;
+        // TODO(teams): the team is TeamsService::GetMyTeamCache
+        _state.HasTeam = !me->TeamName.empty() && me->TeamId != 0;
+        _state.TeamName = me->TeamName;
+    } else {
+        const TeamsData& team = _extendedProfileData->Team;
+        _state.TicketCount = subject->Tickets;
+        _state.TotalCoins = subject->CoinsEarned;
+        _state.TotalAttacks = subject->TotalAttacks;
+        _state.TotalRaids = subject->TotalRaids;
+        _state.VillageLevel = subject->ChaptersCompleted;
+        _state.HasTeam = !team.Name.empty() && team.TeamId != 0;
+        _state.TeamName = team.Name;
+    }
+    _state.LastSeen = subject->LastSeen;
+    SetButtons(*subject, own);
+    _state.NameChangeData->Disabled = true;
+    _state.NameChangeData->Dirtied.Invoke();
+    SetFrame(subject, isMe);
+    // TODO(competition): the trophy row, one icon of TrophyService::GetAllTrophyVisuals with the subject's count each
+    Push();
+}
+
+void UserInfoController::SetButtons(const UserData& subject, bool own) {
+    const auto me = _library->Get<MeUserData>();
+    const bool sameTeam = subject.TeamId == me->TeamId;
+    const bool isMe = subject.UserId() == me->UserId();
+    const bool hasFb = !me->FbId.empty();
+    const auto known = _social->GetUserData(subject.UserId(), "");
+    const bool related = known && (known->Relationship == UserRelationshipStatus::Friend ||
+                                   known->Relationship == UserRelationshipStatus::RequestSent);
+    // TODO(teams): the invite, the action panel, the message and the gift, by TeamsService::HasTeam and
+    //     TeamIsOpenOrIsAdminOrOwner, once there are teams to invite to and members to act on
+    _state.InviteButtonData.Disabled = true;
+    _state.ActionPanelButtonData.Disabled = true;
+    _state.SendMessageButtonData.Disabled = true;
+    _state.SendGiftButtonData.Disabled = true;
+    _state.AddFriendButtonData.Disabled = related || isMe || !sameTeam;
+    _state.NameChangeButtonData.Disabled = !_myInfo || hasFb || !own;
+    _state.PictureChangeButtonData.Disabled = !_myInfo || hasFb || !own;
+}
+
+void UserInfoController::SetFrame(const std::shared_ptr<UserData>& subject, bool isMe) {
+    int64_t playerExperience = subject->PlayerExperience;
+    if (isMe) {
+        // The own record's experience is in the wallet.
+        subject->VipExperience = _wallet->GetCount(CurrencyType::VipExperience);
+        subject->PlayerExperience = playerExperience = _wallet->GetCount(CurrencyType::PlayerExperience);
+    }
+    const auto frame = _frames->Of(subject);
+    UserFrameViewData& shared = *_state.UserFrameData;
+    shared.User = frame->User;
+    shared.Level = frame->Level;
+    shared.FrameId = frame->FrameId;
+    shared.AvatarBadgeData = frame->AvatarBadgeData;
+    shared.Dirtied.Invoke();
+    const auto level = _experience->GetExperienceData(playerExperience);
+    _state.PlayerLevel = level ? level->Level : 0;
+}
+
+void UserInfoController::Push() {
+    SetState(_state);
+}
+
+void UserInfoController::ClosePopup() {
+    _lastUserData.reset();
+    Dismiss();
+    // TODO(attack): HideSlingSignal(false)
+}
+
+void UserInfoController::AddFriend() {
+    if (!_extendedProfileData)
+        return;
+    _state.AddFriendButtonData.Disabled = true;
+    Push();
+    _social->AddFriend(std::make_shared<UserData>(_extendedProfileData->Profile), this);
+}
+
+void UserInfoController::OnUserDataUpdated(const std::shared_ptr<UserData>&, bool success) {
+    // The request is only said to be sent once the server has taken it; a refused one can be asked again.
+    if (success) {
+        Alert(Localize("InviteSent"), false);
+        return;
+    }
+    if (IsOpen() && _extendedProfileData) {
+        _state.AddFriendButtonData.Disabled = false;
+        Push();
+    }
+}
+
+void UserInfoController::ShowNameChange() {
+    _state.NameChangeData->InputFieldData.Text = _name;
+    _state.NameChangeData->ValidName = NameOk();
+    _state.NameChangeData->Disabled = false;
+    _state.NameChangeData->Dirtied.Invoke();
+    Push();
+}
+
+void UserInfoController::NameInputChanged(const std::string& text) {
+    _name = std::string(Strings::Trim(text));
+    NameChangeViewData& popup = *_state.NameChangeData;
+    if (Utf8::Length(_name) > MaxNameLength) {
+        _name = std::string(Utf8::Prefix(_name, MaxNameLength));
+        Alert(Localize("PlayerNameMaxLenIsX", MaxNameLength), true);
+        ++popup.InputFieldData.Dirty;
+        popup.InputFieldData.Text = _name;
+    }
+    popup.ValidName = NameOk();
+    popup.Disabled = false;
+    popup.Dirtied.Invoke();
+    Push();
+}
+
+void UserInfoController::ConfirmNameChange() {
+    if (!NameOk()) {
+        Alert(Localize("PlayerNameTooShort"), true);
+        return;
+    }
+    Renaming::Apply(_name, *_library, *_signal, *_connection);
+    _state = _emptyState;
+    _state.PictureChangeData->Disabled = true;
+    SetViews(true);
+}
+
+void UserInfoController::CancelNameChange() {
+    _name.clear();
+    NameChangeViewData& popup = *_state.NameChangeData;
+    popup.InputFieldData.Text.clear();
+    ++popup.InputFieldData.Dirty;
+    popup.ValidName = false;
+    popup.Disabled = true;
+    popup.Dirtied.Invoke();
+    Push();
+}
+
+void UserInfoController::ShowPictureChange() {
+    _state.PictureChangeData->Disabled = false;
+    FillPictures();
+}
+
+void UserInfoController::FillPictures() {
+    const auto me = _library->Get<MeUserData>();
+    const int chosen = me ? me->PictureId : 0;
+    _state.PictureChangeData->PictureViews = {{.PictureId = 0, .Selected = chosen == 0},
+                                              {.PictureId = 1, .Selected = chosen == 1}};
+    _state.PictureChangeData->Dirtied.Invoke();
+    Push();
+}
+
+void UserInfoController::PictureSelected(const PictureSelectViewData& entry) {
+    const auto me = _library->Get<MeUserData>();
+    if (!me || entry.PictureId == me->PictureId)
+        return;
+    me->PictureId = entry.PictureId;
+    _signal->Fire(UserPictureChangedSignal{entry.PictureId});
+    FillPictures();
+}
+
+void UserInfoController::ClosePictureChange() {
+    _state.PictureChangeData->Disabled = true;
+    _state.PictureChangeData->Dirtied.Invoke();
+    Push();
+}
+
+void UserInfoController::OnPictureChanged() {
+    if (_myInfo)
+        SetViews(true);
+}
+
+void UserInfoController::Alert(const std::string& text, bool error) {
+    _signal->Fire(ShowAlertSignal{text, error ? AlertType::Error : AlertType::Normal});
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "social/friends/UserData.h"
+#include "social/friends/profile/PictureViews.h"
+#include "social/friends/rename/NameChangeView.h"
+#include "social/friends/views/UserFrameView.h"
+#include "ui/widgets/ButtonViews.h"
+#include "ui/windows/WiredWindow.h"
+
+class Label;
+
+struct UserInfoWindowViewData {
+    std::shared_ptr<UserData> User;
+    std::shared_ptr<UserFrameViewData> UserFrameData;
+    int PlayerLevel = 0;
+    int TicketCount = 0;
+    bool HasTeam = false;
+    std::string TeamName;
+    int64_t TotalCoins = 0;
+    int64_t TotalAttacks = 0;
+    int64_t TotalRaids = 0;
+    int64_t VillageLevel = 0;
+    DateTime LastSeen;
+    // TODO(teams): TeamBadge, a TeamBadgeView's BadgeId
+    SimpleUiButtonViewData InviteButtonData{"SendInvite", true};
+    SimpleUiButtonViewData AddFriendButtonData{"AddFriend", true};
+    SimpleUiButtonViewData ActionPanelButtonData{"OpenActionPanel", true};
+    SimpleUiButtonViewData SendMessageButtonData{"SendMessage", true};
+    SimpleUiButtonViewData NameChangeButtonData{"EventChangeNicknamePressed", true};
+    SimpleUiButtonViewData SendGiftButtonData{"SendGift", true};
+    SimpleUiButtonViewData PictureChangeButtonData{"PictureChangedPressed", true};
+    bool ImageLoading = true;
+    bool BigLoading = false;
+    // TODO(competition): Trophies, a TrophyItemView's Icon, Count and New for each kind of trophy
+    std::shared_ptr<NameChangeViewData> NameChangeData;
+    std::shared_ptr<PictureChangeViewData> PictureChangeData;
+};
+
+/// A player's profile: their picture, level, tickets, team and statistics, and what the player can do about them.
+class UserInfoWindow final : public WiredWindow<class UserInfoController, UserInfoWindowViewData> {
+public:
+    /// The name as the window shows it: 14 characters or more become the first 13 and "..".
+    static std::string ShownName(const UserData* user);
+
+    void SetState(const ViewData& state) override;
+
+private:
+    Child<UserFrameView> _frame;
+    Child<Label> _name{"Name"};
+    Child<Label> _level{"PlayerLevel"};
+    Child<Label> _tickets{"Tickets"};
+    Child<Label> _coins{"Coins"};
+    Child<Label> _villageLevel{"VillageLevel"};
+    Child<SceneObject> _team{"Team"};
+    Child<Label> _teamName{"TeamName"};
+    Child<SceneObject> _loading{"Loading"};
+    Child<SceneObject> _content{"Content"};
+    Child<SceneObject> _bigLoading{"BigLoading"};
+    Child<SimpleUiButton> _invite{"Invite"};
+    Child<SimpleUiButton> _addFriend{"AddFriend"};
+    Child<SimpleUiButton> _actionPanel{"ActionPanel"};
+    Child<SimpleUiButton> _sendMessage{"SendMessage"};
+    Child<SimpleUiButton> _sendGift{"SendGift"};
+    Child<SimpleUiButton> _nameChange{"NameChange"};
+    Child<SimpleUiButton> _pictureChange{"PictureChange"};
+    Child<NameChangeView> _nameChangeView;
+    Child<PictureChangeView> _pictureChangeView;
+};

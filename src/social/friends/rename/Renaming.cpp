@@ -1,0 +1,14 @@
+#include "social/friends/rename/Renaming.h"
+
+#include "data/Library.h"
+#include "engine/di/SignalBus.h"
+#include "net/hub/ConnectionService.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/UserSignals.h"
+
+void Renaming::Apply(const std::string& name, Library& library, SignalBus& signals, ConnectionService& connection) {
+    if (const auto me = library.Get<MeUserData>())
+        me->CustomName = name;
+    signals.Fire(UserDataUpdatedSignal{});
+    connection.Reconnect();
+}
