@@ -128,4 +128,3 @@ class NewInfoPanelInfoView : public UIView<NewInfoPanelInfoViewData> {
     Child<Label> _title;
 };
 
-// TODO(events): ProgressBarView, the event progress bar with its one to four reward icons
