@@ -46,6 +46,7 @@ class QuitController;
 class RateUsController;
 class ReturningRewardController;
 class SpecialGiftController;
+class SunnyDaysEventController;
 class SectionController;
 class SettingsController;
 class ShopController;
@@ -104,6 +105,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<RateUsController>();
     container.Bind<ReturningRewardController>();
     container.Bind<SpecialGiftController>();
+    container.Bind<SunnyDaysEventController>();
     container.Bind<SectionController>();
     container.Bind<SettingsController>();
     container.Bind<ShopController>();
@@ -154,8 +156,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     AirplanesEventPanelController, AttackEventController, AttackManiaEventController, BetBigEventController,
     //     BuildEventController, EventRewardController, GemEventController, LargeCoinEventController,
     //     PelicanPostController, PelicanPostEventController, RaidEventController, SmallCoinEventController,
-    //     SunnyDaysEventController, SuperAttackEventController, SuperAttackRaidEventController,
-    //     SuperRaidEventController
+    //     SuperAttackEventController, SuperAttackRaidEventController, SuperRaidEventController
     // TODO(shop): bind CouponEventController, PiggyBankEventController, PiggyBankHypeController,
     //     PiggyBankInfoController, PurchaseEventController, PurchaseMultiplierController, SurpriseBalloonController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,

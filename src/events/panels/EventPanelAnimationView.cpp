@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "events/core/TlEventTypeExtensions.h"
 #include "events/panels/EventPanelSignals.h"
+#include "shell/events/EventSignals.h"
 #include "ui/events/UIViewExtensions.h"
 
 REGISTER_COMPONENT(EventPanelAnimationView);

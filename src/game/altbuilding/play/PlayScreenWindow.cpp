@@ -11,4 +11,7 @@ void PlayScreenWindow::SetState(const ViewData& state) {
     _tasksButton->SetState(state.TasksButton);
     _tasksBadge->SetState(state.TasksBadge);
     _comingSoonPanel->SetState(state.ComingSoonPanel);
+    _simpleEventPanel->SetState(state.SpinnerSimpleEventData);
+    _tieredEventPanel->SetState(state.SpinnerTieredEventData);
+    _festivalExtraRewards->SetState(state.FestivalExtraRewardData);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "events/festival/FestivalViews.h"
 #include "game/altbuilding/scenes/AltBuildingAssetLoadingView.h"
 #include "game/altbuilding/scenes/AltSceneViews.h"
 #include "game/match/home/AltPlayButtonView.h"
+#include "game/spinner/views/SpinnerEventPanelViews.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/NotificationViews.h"
@@ -20,10 +22,19 @@ struct PlayScreenViewData {
     /// Takes the play button's place once every level is beaten.
     std::shared_ptr<ObjectViewData> ComingSoonPanel =
         std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
-    // TODO(events): the simple event panel, the tiered event bar and the festival's extra rewards
+    /// The event that shows progress, beside the play button; hidden while no event runs.
+    SpinnerSimpleEventPanelViewData SpinnerSimpleEventData;
+    SpinnerTieredEventPanelViewData SpinnerTieredEventData{
+        .TieredEventData = std::make_shared<TieredEventPanelAnimationViewData>()};
+    FestivalExtraRewardPanelViewData FestivalExtraRewardData{.Disabled = true};
 };
 
 class PlayScreenWindow final : public WiredWindow<class PlayScreenController, PlayScreenViewData>, public IIsFocused {
+public:
+    /// The length of the tiered event bar, along which its rewards stand.
+    float EventProgressWidth() const { return _eventProgressTransform->Size().X; }
+
+private:
     void SetState(const ViewData& state) override;
 
     Child<AltLocationSceneView> _location;
@@ -32,4 +43,8 @@ class PlayScreenWindow final : public WiredWindow<class PlayScreenController, Pl
     Child<SimpleUiButton> _tasksButton{"OpenTasks"};
     Child<BubbleNotificationView> _tasksBadge{"TasksBadge"};
     Child<EmptyObjectView> _comingSoonPanel{"ComingSoon"};
+    Child<SpinnerSimpleEventPanelView> _simpleEventPanel{"SimpleEventPanel"};
+    Child<SpinnerTieredEventPanelView> _tieredEventPanel{"TieredEventPanel"};
+    Child<FestivalExtraRewardPanelView> _festivalExtraRewards{"FestivalExtraRewards"};
+    Child<SceneObject> _eventProgressTransform{"EventProgress"};
 };
