@@ -7,7 +7,6 @@ namespace {
 
 using enum TlEventType;
 
-
 // clang-format off
 constexpr std::array Themes = {
     FestivalTheme{SunnyDays, "Blueprints/Windows/EventMain/Carnival/SunnyDays", "SunnyDaysSubTitle", "SunIco", " <sprite name=\"Sun\">"},

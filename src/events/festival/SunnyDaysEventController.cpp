@@ -25,8 +25,8 @@ void SunnyDaysEventController::OnWindowBound() {
 }
 
 void SunnyDaysEventController::OnOpen() {
-    _eventType = _eventService->TryFetchFirstEventOfDescriptor(TlEventDescriptor::FestivalEvent)
-                     .value_or(TlEventType::None);
+    _eventType =
+        _eventService->TryFetchFirstEventOfDescriptor(TlEventDescriptor::FestivalEvent).value_or(TlEventType::None);
     if (_eventService->CheckIfShouldClose(_eventType))
         ClosePopup();
     SetViews(_eventType);
@@ -41,8 +41,8 @@ void SunnyDaysEventController::OnClose() {
 }
 
 std::string SunnyDaysEventController::TimeLeft() {
-    return Localize("EndsIn", DateTimeExtensions::ToShortTimeString(_eventService->GetEventEnd(_eventType) -
-                                                                     ServerTime::Now()));
+    return Localize("EndsIn",
+                    DateTimeExtensions::ToShortTimeString(_eventService->GetEventEnd(_eventType) - ServerTime::Now()));
 }
 
 void SunnyDaysEventController::OnUpdate() {

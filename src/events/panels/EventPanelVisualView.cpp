@@ -31,9 +31,10 @@ void EventPanelVisualView::SetState(const ViewData& state) {
 }
 
 void EventPanelVisualView::Render() {
-    const auto icon = State.IsNormalFestival
-                          ? SpriteSheetResourceLoader::Instance->GetOrLoadSync({FestivalIconSheet, "Symbol_Festival_Icon"})
-                          : std::nullopt;
+    const auto icon =
+        State.IsNormalFestival
+            ? SpriteSheetResourceLoader::Instance->GetOrLoadSync({FestivalIconSheet, "Symbol_Festival_Icon"})
+            : std::nullopt;
     _localIcon->SetActive(icon.has_value());
     _assetIcon->SetActive(!icon);
     if (icon)

@@ -127,4 +127,3 @@ class NewInfoPanelInfoView : public UIView<NewInfoPanelInfoViewData> {
     void Render() override;
     Child<Label> _title;
 };
-

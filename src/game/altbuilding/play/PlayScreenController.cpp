@@ -279,8 +279,8 @@ void PlayScreenController::UpdateTieredSpinnerEventPanelData(bool animate) {
     TieredEventPanelAnimationViewData& bar = *_state.SpinnerTieredEventData.TieredEventData;
     bar.EventTierAnims.clear();
     const int firstTier = _eventService->GetEventProgressTier(*type, state->Stage);
-    const int lastTier = _eventService->GetEventProgressTier(
-        *type, state->Stage + _eventService->GetCompletedStageCount(*state));
+    const int lastTier =
+        _eventService->GetEventProgressTier(*type, state->Stage + _eventService->GetCompletedStageCount(*state));
     const int64_t startPoints = _eventService->GetEventTierTotalProgress(*type, state->Stage) + state->TempProgress;
     int64_t pointsLeft = state->Progress - state->TempProgress;
     const bool toolboxes = _eventService->IsEventActive(TlEventType::Building);

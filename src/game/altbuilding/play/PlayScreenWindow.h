@@ -24,8 +24,8 @@ struct PlayScreenViewData {
         std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
     /// The event that shows progress, beside the play button; hidden while no event runs.
     SpinnerSimpleEventPanelViewData SpinnerSimpleEventData;
-    SpinnerTieredEventPanelViewData SpinnerTieredEventData{
-        .TieredEventData = std::make_shared<TieredEventPanelAnimationViewData>()};
+    SpinnerTieredEventPanelViewData SpinnerTieredEventData{.TieredEventData =
+                                                               std::make_shared<TieredEventPanelAnimationViewData>()};
     FestivalExtraRewardPanelViewData FestivalExtraRewardData{.Disabled = true};
 };
 
