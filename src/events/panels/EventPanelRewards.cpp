@@ -79,7 +79,7 @@ RewardRows EventPanelRewards::ConvertStageList(const std::vector<PlayerCurrency>
     return rows;
 }
 
-RewardRows EventPanelRewards::ConvertExtraRewards(const std::vector<PlayerCurrency>& rewards, bool withToolboxes) {
+RewardRows EventPanelRewards::ConvertRewardsToViewData(const std::vector<PlayerCurrency>& rewards, bool withToolboxes) {
     RewardRows rows;
     for (const PlayerCurrency& item : rewards) {
         if (TryConvertShared(item, withToolboxes, rows))

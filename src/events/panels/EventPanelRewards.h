@@ -18,7 +18,7 @@ std::vector<EventPanelCustomRewardViewData> ConvertStageList(const std::vector<P
                                                              bool withToolboxes);
 
 /// A list of rewards, as the festival's extra rewards: other currencies are left out.
-std::vector<EventPanelCustomRewardViewData> ConvertExtraRewards(const std::vector<PlayerCurrency>& rewards,
-                                                                bool withToolboxes);
+std::vector<EventPanelCustomRewardViewData> ConvertRewardsToViewData(const std::vector<PlayerCurrency>& rewards,
+                                                                     bool withToolboxes);
 
 } // namespace EventPanelRewards

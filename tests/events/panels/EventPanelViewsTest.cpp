@@ -86,6 +86,18 @@ TEST_F(EventPanelViewsTest, ThresholdsBelowTheStartAreMarkedFromThoseAlreadyReac
     EXPECT_THAT(Tiers, ElementsAre(1, 2));
 }
 
+TEST_F(EventPanelViewsTest, BarsWithoutPointsStayEmpty) {
+    auto bar = std::make_shared<TieredEventPanelAnimationViewData>();
+    bar->EventTierAnims = {{.AnimateFrom = 300, .AnimateTo = 300, .Min = 300, .Max = 300, .Thresholds = {0}}};
+    Find<TieredEventPanelAnimationView>("Tiered/Progress").SetState(bar);
+    Find<EventPanelAnimationView>("Simple/Progress").SetState({.CurrentProgress = 5, .Type = TlEventType::SunnyDays});
+    Frames(2);
+    EXPECT_EQ(Find<Image>("Tiered/Fill").FillAmount(), 0);
+    EXPECT_EQ(Text("Tiered/Amount"), "0/0");
+    EXPECT_EQ(Find<Image>("Simple/Progress/Fill").FillAmount(), 0);
+    EXPECT_EQ(Text("Simple/Progress/Value"), "5/0");
+}
+
 TEST_F(EventPanelViewsTest, TheSimpleBarJumpsOrCountsAndRewardsOnceForEachRewardedState) {
     auto& view = Find<EventPanelAnimationView>("Simple/Progress");
     const EventPanelAnimationViewData start{.CurrentProgress = 4, .MaxProgress = 40, .Type = TlEventType::SunnyDays};

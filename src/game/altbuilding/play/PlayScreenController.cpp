@@ -257,7 +257,7 @@ void PlayScreenController::UpdateFestivalExtraRewardsPanel(std::optional<TlEvent
     std::vector<PlayerCurrency> rewards;
     if (type && _eventService->GetFestivalExtraRewards(*type, rewards)) {
         panel.Rewards =
-            EventPanelRewards::ConvertExtraRewards(rewards, _eventService->IsEventActive(TlEventType::Building));
+            EventPanelRewards::ConvertRewardsToViewData(rewards, _eventService->IsEventActive(TlEventType::Building));
         panel.RewardCount = static_cast<int>(panel.Rewards.size());
         panel.TimeLeft = _eventService->GetFestivalExtraRewardTimeLeft(*type);
         panel.Disabled = false;

@@ -32,7 +32,7 @@ struct PlayScreenViewData {
 class PlayScreenWindow final : public WiredWindow<class PlayScreenController, PlayScreenViewData>, public IIsFocused {
 public:
     /// The length of the tiered event bar, along which its rewards stand.
-    float EventProgressWidth() const { return _eventProgressTransform->Size().X; }
+    float EventProgressWidth() const { return EventProgressTransform->Size().X; }
 
 private:
     void SetState(const ViewData& state) override;
@@ -46,5 +46,5 @@ private:
     Child<SpinnerSimpleEventPanelView> _simpleEventPanel{"SimpleEventPanel"};
     Child<SpinnerTieredEventPanelView> _tieredEventPanel{"TieredEventPanel"};
     Child<FestivalExtraRewardPanelView> _festivalExtraRewards{"FestivalExtraRewards"};
-    Child<SceneObject> _eventProgressTransform{"EventProgress"};
+    Child<SceneObject> EventProgressTransform{"EventProgress"};
 };

@@ -97,7 +97,7 @@ TEST(EventPanelRewardsTest, ToolboxesAreListedOnlyWhileTheBuildingEventRuns) {
     EXPECT_EQ(with[2].Type, CurrencyType::ToolBoxRegular);
 
     const std::vector<PlayerCurrency> list{{CurrencyType::ToolBoxRegular, 1}, {CurrencyType::Rolls, 3}};
-    EXPECT_EQ(EventPanelRewards::ConvertExtraRewards(list, false).size(), 1u);
+    EXPECT_EQ(EventPanelRewards::ConvertRewardsToViewData(list, false).size(), 1u);
     EXPECT_EQ(EventPanelRewards::ConvertStageList(list, false).at(0).Amount, "") << "rolls show no amount on a stage";
 }
 
