@@ -14,6 +14,7 @@
 REGISTER_COMPONENT(FestivalPointsPanelGroup);
 REGISTER_COMPONENT(SunnyDaysVisualsView);
 REGISTER_COMPONENT(FestivalVisualsView);
+REGISTER_COMPONENT(UniversalFestivalVisualsView);
 REGISTER_COMPONENT(SunnyDaysPointsPanel);
 REGISTER_COMPONENT(FestivalReelVisualizationView);
 REGISTER_COMPONENT(FestivalExtraRewardPanelView);
@@ -71,6 +72,18 @@ void FestivalVisualsView::SetState(const ViewData& state) {
     _previous = state.Type;
     _mainVisuals->Clear();
     _mainVisuals->SetState({ObjectStorageAddress::EventMain(state.Type)});
+    if (_localizedVisuals) {
+        _localizedVisuals->Clear();
+        _localizedVisuals->SetState({ObjectStorageAddress::EventTitle(state.Type)});
+    }
+}
+
+void UniversalFestivalVisualsView::SetState(const ViewData& state) {
+    SunnyDaysVisualsView::SetState(state);
+    if (state.Type == _previous)
+        return;
+    _previous = state.Type;
+    _mainVisuals->SetState(EventTranslator::Instance().Translate(state.Type).value_or(StringHash()));
     if (_localizedVisuals) {
         _localizedVisuals->Clear();
         _localizedVisuals->SetState({ObjectStorageAddress::EventTitle(state.Type)});

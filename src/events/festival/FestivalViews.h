@@ -52,6 +52,19 @@ private:
     TlEventType _previous = TlEventType::None;
 };
 
+/// The same theme with the festival's art from its universal bundle, "event_" and its type's number.
+///
+///     a `UniversalBundleView` "MainVisuals", and optionally a `KilnStoreView` "LocalizedVisuals"
+class UniversalFestivalVisualsView final : public SunnyDaysVisualsView {
+public:
+    void SetState(const ViewData& state) override;
+
+private:
+    Child<UniversalBundleView> _mainVisuals{"MainVisuals"};
+    OptionalChild<KilnStoreView> _localizedVisuals{"LocalizedVisuals"};
+    TlEventType _previous = TlEventType::None;
+};
+
 /// One source of points: its title and its points, with the festival's symbol for an alternative festival, on the
 /// reels that show how many symbols it takes.
 ///
