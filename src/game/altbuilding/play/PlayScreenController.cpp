@@ -9,6 +9,7 @@
 #include "economy/PlayerCurrency.h"
 #include "engine/base/Log.h"
 #include "events/core/EventService.h"
+#include "events/core/EventSwitch.h"
 #include "events/core/TlEventTypeExtensions.h"
 #include "events/panels/EventPanelAnimationView.h"
 #include "events/panels/EventPanelRewardPanelView.h"
@@ -145,7 +146,9 @@ void PlayScreenController::OnUpdate() {
 }
 
 void PlayScreenController::UpdateEventPanels() {
-    const std::optional<TlEventType> type = _eventService->CheckIfAnyEventHasProgress();
+    // While timed events are off no event shows progress, and the frame need not ask.
+    const std::optional<TlEventType> type =
+        _eventSwitch->TimedEventsActive ? _eventService->CheckIfAnyEventHasProgress() : std::nullopt;
     UpdateSimpleSpinnerEventPanel(type);
     UpdateTieredSpinnerEventVisuals(type);
     UpdateFestivalExtraRewardsPanel(type);

@@ -7,6 +7,7 @@
 class AltTaskService;
 class ChapterService;
 class EventService;
+struct EventSwitch;
 class Library;
 class InteractionMutex;
 class PairtileViewService;
@@ -67,6 +68,7 @@ private:
     Inject<InteractionMutex> _mutex;
     Inject<UiOrchestrator> _orchestrator;
     Inject<EventService> _eventService;
+    Inject<EventSwitch> _eventSwitch;
     Inject<Library> _data;
     int _currentActiveChapterId = -1;
     TlEventType _currentTieredEvent = TlEventType::None;

@@ -29,10 +29,12 @@ struct PlayScreenViewData {
     FestivalExtraRewardPanelViewData FestivalExtraRewardData{.Disabled = true};
 };
 
+class Templates;
+
 class PlayScreenWindow final : public WiredWindow<class PlayScreenController, PlayScreenViewData>, public IIsFocused {
 public:
-    /// The length of the tiered event bar, along which its rewards stand.
-    float EventProgressWidth() const { return EventProgressTransform->Size().X; }
+    /// The length of the tiered event bar, along which its rewards stand; 0 until the bar is first shown.
+    float EventProgressWidth() const { return EventProgressTransform ? EventProgressTransform->Size().X : 0; }
 
 private:
     void SetState(const ViewData& state) override;
@@ -43,8 +45,18 @@ private:
     Child<SimpleUiButton> _tasksButton{"OpenTasks"};
     Child<BubbleNotificationView> _tasksBadge{"TasksBadge"};
     Child<EmptyObjectView> _comingSoonPanel{"ComingSoon"};
-    Child<SpinnerSimpleEventPanelView> _simpleEventPanel{"SimpleEventPanel"};
-    Child<SpinnerTieredEventPanelView> _tieredEventPanel{"TieredEventPanel"};
-    Child<FestivalExtraRewardPanelView> _festivalExtraRewards{"FestivalExtraRewards"};
-    Child<SceneObject> EventProgressTransform{"EventProgress"};
+    /// Makes a panel from its template the first time that it is to show.
+    template <class TView>
+    void SetPanelState(Ref<TView>& view, const typename TView::ViewData& state, bool shown, std::string_view path,
+                       SceneObject& slot);
+
+    // The event panels are made only once an event shows progress, which the shipped game never does.
+    Child<SceneObject> _simpleEventSlot{"SimpleEventSlot"};
+    Child<SceneObject> _tieredEventSlot{"TieredEventSlot"};
+    Child<SceneObject> _festivalExtraRewardsSlot{"FestivalExtraRewardsSlot"};
+    Ref<SpinnerSimpleEventPanelView> _simpleEventPanel;
+    Ref<SpinnerTieredEventPanelView> _tieredEventPanel;
+    Ref<FestivalExtraRewardPanelView> _festivalExtraRewards;
+    Ref<SceneObject> EventProgressTransform;
+    Inject<Templates> _templates;
 };

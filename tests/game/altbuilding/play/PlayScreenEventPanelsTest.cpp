@@ -22,16 +22,21 @@ protected:
         Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
         Seconds(1);
     }
+    template <class TView>
+    TView* Panel(std::string_view slot) {
+        return Find(std::string("PlayScreen/") + std::string(slot)).GetComponentInChildren<TView>();
+    }
     const TieredEventPanelAnimationViewData& TieredBar() {
-        return *Find<TieredEventPanelAnimationView>("PlayScreen/TieredEventPanel/Progress").State;
+        return *Panel<TieredEventPanelAnimationView>("TieredEventSlot")->State;
     }
 };
 
 TEST_F(PlayScreenEventPanelsTest, PointsThatSpanTwoTiersPlayAsTwoSegments) {
     StartWith({Running(6, 1234, 7, TieredStages)});
     ShowPlayScreen();
-    EXPECT_TRUE(Find<SpinnerTieredEventPanelView>("PlayScreen/TieredEventPanel").State.Active);
-    EXPECT_FALSE(Find<SpinnerSimpleEventPanelView>("PlayScreen/SimpleEventPanel").State.Active);
+    ASSERT_TRUE(Panel<SpinnerTieredEventPanelView>("TieredEventSlot"));
+    EXPECT_TRUE(Panel<SpinnerTieredEventPanelView>("TieredEventSlot")->State.Active);
+    EXPECT_FALSE(Panel<SpinnerSimpleEventPanelView>("SimpleEventSlot")) << "a panel is made when it first shows";
 
     const auto festival = State(TlEventType::SunnyDays);
     festival->Stage = 1;
@@ -62,14 +67,15 @@ TEST_F(PlayScreenEventPanelsTest, ASimpleEventShowsItsStageAndItsRewards) {
         {"ID": 2, "Points": 20, "Energy": 5}]})")});
     State(TlEventType::MusicNights)->Progress = 6;
     ShowPlayScreen();
-    const auto& panel = Find<SpinnerSimpleEventPanelView>("PlayScreen/SimpleEventPanel").State;
+    ASSERT_TRUE(Panel<SpinnerSimpleEventPanelView>("SimpleEventSlot"));
+    const auto& panel = Panel<SpinnerSimpleEventPanelView>("SimpleEventSlot")->State;
     ASSERT_TRUE(panel.Active);
     EXPECT_EQ(panel.SimpleEventData.CurrentProgress, 6);
     EXPECT_EQ(panel.SimpleEventData.MaxProgress, 10);
     EXPECT_TRUE(panel.SimpleVisuals.IsNormalFestival);
     EXPECT_EQ(panel.SimpleRewardData.RewardCount, 2);
     EXPECT_TRUE(panel.SimpleRewardData.SmallIcon) << "experience takes the small icons";
-    EXPECT_FALSE(Find<SpinnerTieredEventPanelView>("PlayScreen/TieredEventPanel").State.Active);
+    EXPECT_FALSE(Panel<SpinnerTieredEventPanelView>("TieredEventSlot"));
 }
 
 class ShippedPlayScreenTest : public PlayScreenEventPanelsTest {
@@ -82,9 +88,8 @@ protected:
 TEST_F(ShippedPlayScreenTest, ThePanelsStayHiddenWhileTimedEventsAreOff) {
     StartWith({Running(6, 1234, 7, TieredStages)});
     ShowPlayScreen();
-    EXPECT_FALSE(Find("PlayScreen/SimpleEventPanel/Panel").IsActiveInHierarchy());
-    EXPECT_FALSE(Find("PlayScreen/TieredEventPanel/Panel").IsActiveInHierarchy());
-    EXPECT_FALSE(Find("PlayScreen/FestivalExtraRewards").IsActiveInHierarchy());
+    for (std::string_view slot : {"SimpleEventSlot", "TieredEventSlot", "FestivalExtraRewardsSlot"})
+        EXPECT_EQ(Find(std::string("PlayScreen/") + std::string(slot)).ChildCount(), 0) << slot;
 }
 
 TEST(EventPanelRewardsTest, ToolboxesAreListedOnlyWhileTheBuildingEventRuns) {
