@@ -72,6 +72,7 @@ class SmallCoinEventController;
 class SuperAttackEventController;
 class SuperAttackRaidEventController;
 class SuperRaidEventController;
+class SunnyDaysEventController;
 class SectionController;
 class SettingsController;
 class ShopController;
@@ -143,6 +144,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SuperAttackEventController>();
     container.Bind<SuperAttackRaidEventController>();
     container.Bind<SuperRaidEventController>();
+    container.Bind<SunnyDaysEventController>();
     container.Bind<SectionController>();
     container.Bind<SettingsController>();
     container.Bind<ShopController>();
@@ -202,7 +204,6 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AirplanesEventPanelController>();
     container.Bind<PelicanPostController>();
     container.Bind<PelicanPostEventController>();
-    // TODO(events): bind SunnyDaysEventController
     // TODO(shop): bind CouponEventController, PiggyBankEventController, PiggyBankHypeController,
     //     PiggyBankInfoController, PurchaseEventController, PurchaseMultiplierController, SurpriseBalloonController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,

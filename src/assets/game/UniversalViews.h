@@ -65,6 +65,3 @@ private:
 
     std::vector<std::string> _linkNames;
 };
-
-// TODO(events): `UniversalFestivalVisualsView`, which shows a `SunnyDaysVisualsView`'s state with the art of
-// `EventTranslator`'s bundle and the `ObjectStorageAddress::EventTitle`

@@ -76,3 +76,6 @@ struct AnimateEventBadgeBarSignal {
 struct AnimateEventTieredProgressSignal {
     TlEventType Type = TlEventType::None;
 };
+
+/// A tiered event's bar is to show where it stands, without animation.
+struct TryUpdateSpinnerTieredBarSignal {};

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "events/festival/FestivalViews.h"
 #include "game/altbuilding/scenes/AltBuildingAssetLoadingView.h"
 #include "game/altbuilding/scenes/AltSceneViews.h"
 #include "game/match/home/AltPlayButtonView.h"
+#include "game/spinner/views/SpinnerEventPanelViews.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/NotificationViews.h"
@@ -20,10 +22,21 @@ struct PlayScreenViewData {
     /// Takes the play button's place once every level is beaten.
     std::shared_ptr<ObjectViewData> ComingSoonPanel =
         std::make_shared<ObjectViewData>(ObjectViewData{.Disabled = true});
-    // TODO(events): the simple event panel, the tiered event bar and the festival's extra rewards
+    /// The event that shows progress, beside the play button; hidden while no event runs.
+    SpinnerSimpleEventPanelViewData SpinnerSimpleEventData;
+    SpinnerTieredEventPanelViewData SpinnerTieredEventData{.TieredEventData =
+                                                               std::make_shared<TieredEventPanelAnimationViewData>()};
+    FestivalExtraRewardPanelViewData FestivalExtraRewardData{.Disabled = true};
 };
 
+class Templates;
+
 class PlayScreenWindow final : public WiredWindow<class PlayScreenController, PlayScreenViewData>, public IIsFocused {
+public:
+    /// The length of the tiered event bar, along which its rewards stand; 0 until the bar is first shown.
+    float EventProgressWidth() const { return EventProgressTransform ? EventProgressTransform->Size().X : 0; }
+
+private:
     void SetState(const ViewData& state) override;
 
     Child<AltLocationSceneView> _location;
@@ -32,4 +45,18 @@ class PlayScreenWindow final : public WiredWindow<class PlayScreenController, Pl
     Child<SimpleUiButton> _tasksButton{"OpenTasks"};
     Child<BubbleNotificationView> _tasksBadge{"TasksBadge"};
     Child<EmptyObjectView> _comingSoonPanel{"ComingSoon"};
+    /// Makes a panel from its template the first time that it is to show.
+    template <class TView>
+    void SetPanelState(Ref<TView>& view, const typename TView::ViewData& state, bool shown, std::string_view path,
+                       SceneObject& slot);
+
+    // The event panels are made only once an event shows progress, which the shipped game never does.
+    Child<SceneObject> _simpleEventSlot{"SimpleEventSlot"};
+    Child<SceneObject> _tieredEventSlot{"TieredEventSlot"};
+    Child<SceneObject> _festivalExtraRewardsSlot{"FestivalExtraRewardsSlot"};
+    Ref<SpinnerSimpleEventPanelView> _simpleEventPanel;
+    Ref<SpinnerTieredEventPanelView> _tieredEventPanel;
+    Ref<FestivalExtraRewardPanelView> _festivalExtraRewards;
+    Ref<SceneObject> EventProgressTransform;
+    Inject<Templates> _templates;
 };
