@@ -22,7 +22,11 @@ class HomeController;
 class MenuController;
 class ModelSceneController;
 class MyFriendsController;
+class GiftsController;
 class InviteConfirmPopupController;
+class SocialEventController;
+class SocialEventInfoController;
+class VipLevelUpController;
 class InviteFriendsController;
 class InviteFriendsSearchController;
 class InvitesAcceptedBonusController;
@@ -139,10 +143,13 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<MyFriendsController>();
     container.Bind<SuperInviteFriendsController>();
     container.Bind<ThanksForInviteController>();
+    container.Bind<GiftsController>();
+    container.Bind<SocialEventController>();
+    container.Bind<SocialEventInfoController>();
+    container.Bind<VipLevelUpController>();
     // TODO(friends): bind FacebookLoginBonusController, FameLeaderboardController, FameLevelUpController,
-    //     GiftsController, InfoPanelController, LogInController, NameChangeController, RenameDialogController,
-    //     SelectAccountController, SendPuzzleController, SendPuzzleSuccessController, SocialEventController,
-    //     SocialEventInfoController, SocialInfoController, VipLevelUpController
+    //     InfoPanelController, LogInController, NameChangeController, RenameDialogController,
+    //     SelectAccountController, SendPuzzleController, SendPuzzleSuccessController, SocialInfoController
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,

@@ -42,6 +42,10 @@ struct EventSwitch;
 class FameService;
 class FpsService;
 class FreeGiftSettings;
+class GiftQueue;
+struct GiftsServiceSettings;
+struct SocialEventSettings;
+struct VipSettings;
 struct FrenzySettings;
 class GameSettingsSettings;
 class IconLoader;
@@ -150,8 +154,10 @@ void BindSettings(Container& container) {
     container.Bind<PurchaseSuccessControllerSettings>().OnlyFor<PurchaseSuccessController>();
     // TODO(teams): bind TeamTournamentSettings, TeamsSettings, TeamsVisualSettings
     container.Bind<BotInviteSettings>();
-    // TODO(friends): bind NameChangeServiceSettings, FacebookDataProviderSettings, GiftsServiceSettings, VipSettings,
-    //     SocialEventSettings, AvatarBadgeSettings
+    container.Bind<GiftsServiceSettings>();
+    container.Bind<VipSettings>();
+    container.Bind<SocialEventSettings>();
+    // TODO(friends): bind NameChangeServiceSettings, FacebookDataProviderSettings, AvatarBadgeSettings
     // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
@@ -251,7 +257,7 @@ void BindGameServices(Container& container) {
     container.Bind<AltTaskService>();
     container.Bind<ChapterService>();
     container.Bind<FameService>();
-    // TODO(friends): container.Bind<GiftQueue>().SelfOnly().Transient();
+    container.Bind<GiftQueue>().SelfOnly().Transient();
     // TODO(collectibles): bind CollectiblesDataService
     container.Bind<EventConfigService>();
     // TODO(competition): container.Bind<Leaderboards>().SelfOnly();

@@ -5,6 +5,7 @@
 #include <memory>
 
 class PlayerExperienceService;
+class VipExperienceService;
 class UserData;
 struct UserFrameViewData;
 
@@ -17,4 +18,5 @@ public:
 
 private:
     Inject<PlayerExperienceService> _experience;
+    Inject<VipExperienceService> _vip;
 };
