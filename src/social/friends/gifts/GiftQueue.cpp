@@ -54,7 +54,14 @@ void GiftQueue::Action(std::vector<GiftItem> items) {
     UploadTextRequest request(batch.ToJson().ToText());
     // The queue sends a failed batch again itself.
     request.Resend = false;
-    request.OnRequestCompleted(this, [this, items](int64_t) { OnCompleted(items); })
+    // The answer is only its status, which tells a batch that the server could not take.
+    request.OnRequestCompleted(this,
+                               [this, items](int64_t status) {
+                                   if (status >= 200 && status < 300)
+                                       OnCompleted(items);
+                                   else
+                                       OnError(items, {Address, {}, status, Format("status {}", status)});
+                               })
         .OnRequestError(this, [this, items](const RequestError& error) { OnError(items, error); });
     _server->Send(Address, std::move(request), true);
 }
@@ -74,6 +81,8 @@ void GiftQueue::OnCompleted(const std::vector<GiftItem>& items) {
         if (found != saved->end())
             saved->erase(found);
     }
+    if (Delivered)
+        Delivered(items);
     _dataLoader->Save(true);
 }
 

@@ -19,6 +19,8 @@ public:
     RequestAddress Address;
     /// The list of `GiftsCache` that mirrors this queue.
     std::vector<GiftItem> GiftsCache::* Saved = nullptr;
+    /// Hears each batch that the server has taken.
+    std::function<void(const std::vector<GiftItem>&)> Delivered;
 
     /// Keeps the item in the profile and queues it.
     void Add(GiftItem item);

@@ -18,6 +18,11 @@ REGISTER_SERVICE(GiftsServiceSettings);
 void GiftsService::Initialize() {
     _signal->Subscribe<ApplicationPausingSignal>(this, &GiftsService::OnAppPausing);
     _signal->Subscribe<LoadCompletedSignal>(this, &GiftsService::OnLoadCompleted);
+    _signal->Subscribe<LoadingFromServerFull>(this, [this] {
+        for (DeliveredClaim& claim : _delivered)
+            claim.BeforeLoad = true;
+    });
+    _claimQueue->Delivered = [this](const std::vector<GiftItem>& claims) { OnClaimsDelivered(claims); };
     _sendQueue->Address = Api::SendGift;
     _sendQueue->Saved = &GiftsCache::WaitingSends;
     _claimQueue->Address = Api::ClaimGift;
@@ -26,7 +31,14 @@ void GiftsService::Initialize() {
     _sendQueue->Restore();
 }
 
-void GiftsService::OnLoadCompleted(const LoadCompletedSignal&) {
+void GiftsService::OnClaimsDelivered(const std::vector<GiftItem>& claims) {
+    for (const GiftItem& claim : claims)
+        _delivered.push_back({claim});
+}
+
+void GiftsService::OnLoadCompleted(const LoadCompletedSignal& signal) {
+    if (signal.Type != LoadingType::Cache)
+        std::erase_if(_delivered, [](const DeliveredClaim& claim) { return claim.BeforeLoad; });
     _claimQueue->Restore();
     _sendQueue->Restore();
 }
@@ -130,8 +142,10 @@ bool GiftsService::IsClaimWaiting(const ReceivedGiftData& gift) const {
     const auto cache = _library->Get<GiftsCache>();
     if (!cache || !gift.User)
         return false;
-    return std::ranges::any_of(cache->WaitingClaims, [&](const GiftItem& claim) {
+    const auto names = [&](const GiftItem& claim) {
         return claim && claim->UserId == gift.User->UserId() && claim->Type == gift.Type &&
                claim->ReceivedAt == gift.ReceivedAt;
-    });
+    };
+    return std::ranges::any_of(cache->WaitingClaims, names) ||
+           std::ranges::any_of(_delivered, [&](const DeliveredClaim& claim) { return names(claim.Claim); });
 }

@@ -49,7 +49,7 @@ public:
     TimeSpan TimeTillNext(bool isSuper) const;
     /// The daily reset.
     void CheckCache(std::shared_ptr<GiftsCache> cache = nullptr);
-    /// A claim of this gift waits for the server.
+    /// A claim of this gift waits for the server, or the server has taken it since the received gifts were listed.
     bool IsClaimWaiting(const ReceivedGiftData& gift) const;
 
     GiftQueue& Sends() { return *_sendQueue; }
@@ -58,6 +58,7 @@ public:
 private:
     void OnAppPausing(const ApplicationPausingSignal& signal);
     void OnLoadCompleted(const LoadCompletedSignal& signal);
+    void OnClaimsDelivered(const std::vector<GiftItem>& claims);
     void GiftSent(GiftsCache& cache, GiftType type, const std::string& userId);
     int LimitOf(GiftType type) const;
 
@@ -68,4 +69,12 @@ private:
     Inject<GiftQueue> _sendQueue;
     Inject<GiftQueue> _claimQueue;
     Inject<SignalBus> _signal;
+
+    /// A claim that the server has taken, while the list of received gifts may still show its gift: until a full
+    /// load that began after it has replaced the list.
+    struct DeliveredClaim {
+        GiftItem Claim;
+        bool BeforeLoad = false;
+    };
+    std::vector<DeliveredClaim> _delivered;
 };
