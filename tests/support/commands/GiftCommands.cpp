@@ -60,13 +60,16 @@ SCENARIO_COMMAND("gift-from NAME TYPE") {
 
 SCENARIO_COMMAND("expect-server-gifts FROM TO COUNT") {
     TestServer& server = scenario.Device().Server();
-    const auto idOf = [&](const std::string& name) { return name == "me" ? PlayerId(scenario) : server.UserIdOf(name); };
+    const auto idOf = [&](const std::string& name) {
+        return name == "me" ? PlayerId(scenario) : server.UserIdOf(name);
+    };
     const std::string from = idOf(line.Text(0));
     const std::string to = idOf(line.Text(1));
     int64_t count = 0;
     server.Change([&](server::Backend& backend) {
-        count = backend.Store.QueryOne("SELECT count(*) AS n FROM gifts WHERE from_id = ? AND to_id = ?", {from, to})["n"]
-                    .TryLong();
+        count =
+            backend.Store.QueryOne("SELECT count(*) AS n FROM gifts WHERE from_id = ? AND to_id = ?", {from, to})["n"]
+                .TryLong();
     });
     if (count != line.Integer(2))
         Fail("the server holds {} gifts from {} to {}", count, line.Text(0), line.Text(1));

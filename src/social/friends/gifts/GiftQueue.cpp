@@ -55,13 +55,14 @@ void GiftQueue::Action(std::vector<GiftItem> items) {
     // The queue sends a failed batch again itself.
     request.Resend = false;
     // The answer is only its status, which tells a batch that the server could not take.
-    request.OnRequestCompleted(this,
-                               [this, items](int64_t status) {
-                                   if (status >= 200 && status < 300)
-                                       OnCompleted(items);
-                                   else
-                                       OnError(items, {Address, {}, status, Format("status {}", status)});
-                               })
+    request
+        .OnRequestCompleted(this,
+                            [this, items](int64_t status) {
+                                if (status >= 200 && status < 300)
+                                    OnCompleted(items);
+                                else
+                                    OnError(items, {Address, {}, status, Format("status {}", status)});
+                            })
         .OnRequestError(this, [this, items](const RequestError& error) { OnError(items, error); });
     _server->Send(Address, std::move(request), true);
 }
