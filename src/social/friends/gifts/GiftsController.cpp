@@ -404,6 +404,17 @@ void GiftsController::OnClaim(const std::shared_ptr<GiftsItemViewData>& row) {
     _claimedDatas.push_back({gift->User->UserId(), type, gift->ReceivedAt});
 }
 
+bool GiftsController::ClaimGiftFrom(const std::string& userId, GiftType type) {
+    SetViewData();
+    const auto& list = ListOf(type);
+    const auto row =
+        std::ranges::find_if(list, [&](const auto& item) { return item->User && item->User->UserId() == userId; });
+    if (row == list.end() || !(*row)->CanClaim)
+        return false;
+    OnClaim(*row);
+    return true;
+}
+
 bool GiftsController::ShowGifts() {
     if (HasShown || _popups->HasAnyPopupUp())
         return false;

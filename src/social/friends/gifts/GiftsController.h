@@ -45,6 +45,8 @@ public:
     int GiftCount();
     void Reset() { HasShown = false; }
     void GoToSection(SectionType section);
+    /// Claims the friend's waiting gift of the kind as the row's button does; false when none waits.
+    bool ClaimGiftFrom(const std::string& userId, GiftType type);
     int GiftCountByType(GiftType type);
 
     static GiftType GiftTypeOf(SectionType section);
