@@ -77,6 +77,7 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
     Inject<InvitesAcceptedBonusController> _invitesAcceptedBonus;
+    Inject<class GiftsController> _gifts;
     Inject<SocialService> _social;
     Inject<SpinBetService> _bets;
     Inject<IEventQueries> _events;

@@ -1,15 +1,21 @@
+#include "commerce/vip/VipExperienceService.h"
 #include "data/Library.h"
+#include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "net/ServerTime.h"
 #include "server/Backend.h"
 #include "server/world/Peers.h"
 #include "social/friends/MeUserData.h"
+#include "social/friends/SocialEventData.h"
 #include "social/friends/UserData.h"
 #include "social/friends/gifts/GiftsWindow.h"
+#include "social/friends/invites/InviteRecords.h"
 #include "social/friends/provider/TlFriendProvider.h"
+#include "social/friends/social/FriendConnection.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"
 
-// The daily gifts between the first player and the server's scripted people.
+// The daily gifts between the first player and the server's scripted people, the VIP levels and the social event.
 
 namespace {
 
@@ -90,5 +96,27 @@ SCENARIO_COMMAND("expect-gift-row NAME BUTTON") {
         const SceneObject* shown = row.Object().FindDeep(button);
         if ((shown && shown->IsActiveInHierarchy()) != (line.Text(1) == button))
             Fail("{}'s {} is {}", line.Text(0), button, shown && shown->IsActiveInHierarchy() ? "shown" : "hidden");
+    }
+}
+
+SCENARIO_COMMAND("vip-level-up") {
+    if (!scenario.Get<VipExperienceService>().TryShowVipLevelUp(false))
+        Fail("no VIP level is due");
+}
+
+SCENARIO_COMMAND("social-event TARGET NEWFRIENDS") {
+    // An event that began an hour ago, which so many friends have joined through its invitations.
+    Library& library = scenario.Get<Library>();
+    const DateTime now = ServerTime::Now();
+    *library.Get<SocialEventData>() = {.EventStartTime = now.AddHours(-1),
+                                       .Identifier = 1,
+                                       .FriendCount = static_cast<int>(line.Integer(0)),
+                                       .Rewards = {PlayerCurrency::Coins(1'000'000), PlayerCurrency::Energy(3)}};
+    *library.Get<InviteFriendsRewardData>() = {.FirstBonusRewardClaimed = true, .SecondBonusRewardClaimed = true};
+    for (int index = 0; index < line.Integer(1); ++index) {
+        auto connection = std::make_shared<FriendConnection>(Format("SE{:08}", index + 1), "Friend");
+        connection->InviteType = UserInviteType::EventInvite;
+        connection->AddedAt = now.AddMinutes(-10);
+        library.Get<FriendConnections>()->Connections.push_back(connection);
     }
 }

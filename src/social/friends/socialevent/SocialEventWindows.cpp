@@ -47,7 +47,8 @@ void SocialEventProgressView::Render() {
     const auto& progress = State.ProgressView;
     _fill->SetFillAmount(progress.MaxProgress > 0 ? static_cast<float>(progress.CurrentProgress) / progress.MaxProgress
                                                   : 0);
-    _value->SetText(Format("{}/{}", progress.CurrentProgress, progress.MaxProgress));
+    // More friends than asked fill the bar, and no more.
+    _value->SetText(Format("{}/{}", std::min(progress.CurrentProgress, progress.MaxProgress), progress.MaxProgress));
     std::vector<SocialEventItemViewData> rewards;
     for (const EventPanelCustomRewardViewData& reward : State.Rewards)
         rewards.push_back({PlayerCurrency(reward.Type, reward.Count), true, reward.Disabled});
