@@ -26,7 +26,11 @@ class HomeController;
 class MenuController;
 class ModelSceneController;
 class MyFriendsController;
+class GiftsController;
 class InviteConfirmPopupController;
+class SocialEventController;
+class SocialEventInfoController;
+class VipLevelUpController;
 class InviteFriendsController;
 class InviteFriendsSearchController;
 class InvitesAcceptedBonusController;
@@ -187,10 +191,12 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SocialInfoController>();
     container.Bind<RenameDialogController>();
     container.Bind<UserInfoController>();
-    // TODO(friends): bind FacebookLoginBonusController,
-    //     GiftsController, LogInController,
-    //     SelectAccountController, SendPuzzleController, SendPuzzleSuccessController, SocialEventController,
-    //     SocialEventInfoController, VipLevelUpController
+    container.Bind<GiftsController>();
+    container.Bind<SocialEventController>();
+    container.Bind<SocialEventInfoController>();
+    container.Bind<VipLevelUpController>();
+    // TODO(friends): bind FacebookLoginBonusController, LogInController, SelectAccountController
+    // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,

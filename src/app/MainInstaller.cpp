@@ -27,6 +27,8 @@ class EarlyInitializabler;
 class EnterUserNameSubtask;
 class EnterUsernameTask;
 class EventService;
+class GiftsService;
+class VipExperienceService;
 class ExceptionHandler;
 class FakeTask;
 class FinalBuildBuildingsTask;
@@ -159,8 +161,10 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamsService, TeamEventService
     // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
     // TODO(teams): container.Bind<Countries>().SelfOnly();
-    // TODO(friends): bind ShareHandler, FeedShareHandler, NativeSharingHandler, GiftsService, FacebookDataProvider,
-    //     AccountSwitchService, VipExperienceService
+    container.Bind<GiftsService>();
+    container.Bind<VipExperienceService>();
+    // TODO(friends): bind ShareHandler, FeedShareHandler, NativeSharingHandler, FacebookDataProvider,
+    //     AccountSwitchService
     // TODO(engagement): bind AdService, DailySpinHelper, NotificationLocal, NotificationHandler
     // TODO(engagement): container.Bind<NotificationReceiver>().SelfOnly().Transient();
     // TODO(engagement): container.Bind<NotificationModel>().SelfOnly();

@@ -42,6 +42,10 @@ struct EventSwitch;
 class FameService;
 class FpsService;
 class FreeGiftSettings;
+class GiftQueue;
+struct GiftsServiceSettings;
+struct SocialEventSettings;
+struct VipSettings;
 struct FrenzySettings;
 class GameSettingsSettings;
 class IconLoader;
@@ -154,8 +158,10 @@ void BindSettings(Container& container) {
     container.Bind<BotInviteSettings>();
     container.Bind<AvatarBadgeSettings>();
     container.Bind<NameChangeServiceSettings>();
-    // TODO(friends): bind FacebookDataProviderSettings, GiftsServiceSettings, VipSettings,
-    //     SocialEventSettings
+    container.Bind<GiftsServiceSettings>();
+    container.Bind<VipSettings>();
+    container.Bind<SocialEventSettings>();
+    // TODO(friends): bind FacebookDataProviderSettings
     // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
@@ -256,7 +262,7 @@ void BindGameServices(Container& container) {
     container.Bind<AltTaskService>();
     container.Bind<ChapterService>();
     container.Bind<FameService>();
-    // TODO(friends): container.Bind<GiftQueue>().SelfOnly().Transient();
+    container.Bind<GiftQueue>().SelfOnly().Transient();
     // TODO(collectibles): bind CollectiblesDataService
     container.Bind<EventConfigService>();
     // TODO(competition): container.Bind<Leaderboards>().SelfOnly();

@@ -10,6 +10,7 @@
 #include "commerce/purchases/IAPData.h"
 #include "commerce/shop/ShopCommerceData.h"
 #include "commerce/shop/StoreProduct.h"
+#include "commerce/vip/VipRecords.h"
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"
 #include "data/RepositoryBinder.h"
@@ -43,6 +44,7 @@
 #include "game/village/VillageConstData.h"
 #include "net/ServerUpdates.h"
 #include "net/attribution/AttributionTables.h"
+#include "social/friends/gifts/GiftRecords.h"
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/rename/NameChangeService.h"
@@ -121,7 +123,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(attack): bind.List<LocalAttackLoot>(Csv, "LocalAttackLoot");
     // TODO(attack): bind.List<RaidLootCaps>(Csv, "RaidLootCaps");
     bind.List<SuperInviteRewardData>(Csv, "SuperInviteRewards");
-    // TODO(friends): bind.List<VipExperienceData>(Csv, "VipExperienceData");
+    bind.List<VipExperienceData>(Csv, "VipExperienceData");
     // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
     // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
     // TODO(competition): bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
@@ -188,7 +190,7 @@ void BindRemoteReadOnly(RepositoryBinder& bind) {
     // TODO(attack): bind.ServerRecord<Victim>("Victims", Victim::InitialValueFactory);
     bind.ServerList<EventData>("SpecialEvents");
     bind.ServerList<SpecialOfferData>("SpecialOffers");
-    // TODO(friends): bind.ServerList<ReceivedGiftData>("ReceivedFbGifts");
+    bind.ServerList<ReceivedGiftData>("ReceivedFbGifts");
     bind.ServerRecord<ServerUpdates>("DataEdits");
     // TODO(competition): bind.ServerList<TournamentInfo>("TournamentInfos");
     // TODO(competition): bind.ServerList<RealtimeTournamentInfo>("RealtimeTournaments");

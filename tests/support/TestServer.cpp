@@ -535,6 +535,9 @@ server::GameServer& TestServer::Server() {
             _databaseFile.empty() ? server::Database::InMemory : _databaseFile, *_clock, 1);
         // Newcomers to the world would ask the player to be friends at random; a test that wants them says so.
         PeerRule("Newcomer", "Invites", 0);
+        // Nor would scripted friends send gifts, or answer one with another.
+        PeerRule("Gift", "Chance", 0);
+        PeerRule("Claim", "Return", 0);
     }
     return *_server;
 }

@@ -3,6 +3,7 @@
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/offers/OfferCache.h"
 #include "commerce/purchases/IAPData.h"
+#include "commerce/vip/VipRecords.h"
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
 #include "data/SavedSettings.h"
@@ -24,6 +25,7 @@
 #include "shell/history/PopupHistory.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/SocialEventData.h"
+#include "social/friends/gifts/GiftRecords.h"
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/social/FriendConnection.h"
@@ -117,8 +119,8 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("EventTrading", &P::TradingEventState), // TODO(timedevents)
         Record("TutorialData", &P::TutorialData),
         Raw("TeamCacheData", &P::TeamCacheData), // TODO(teams)
-        Raw("GiftsCache", &P::GiftsCache), // TODO(friends)
-        Raw("ConsumedGifts", &P::SentGifts), // TODO(friends)
+        Record("GiftsCache", &P::GiftsCache),
+        Record("ConsumedGifts", &P::SentGifts),
         Record("LastWofSpin", &P::LastSpin),
         Raw("PurchaseMultiplierEvent", &P::PurchaseEvent), // TODO(shop)
         Raw("CouponEventCache", &P::CouponEventCache), // TODO(shop)
@@ -145,7 +147,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("PyramidQuest", &P::PyramidData), // TODO(timedevents): SpinBetIndex starts at 1
         Record("RewardBlacklist", &P::RewardBlacklistData),
         Record("SocialEvent", &P::SocialEventData, &SocialEventData::NewPlayer),
-        Raw("VipCache", &P::VipData), // TODO(friends)
+        Record("VipCache", &P::VipData),
         Raw("BuildingEventCache", &P::BuildingEventData), // TODO(buildingevent)
         Record("BoardGameEventCache", &P::BoardGameEventData),
         Record("LimitedEventCache", &P::LimitedEventData),

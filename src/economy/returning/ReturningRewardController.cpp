@@ -1,5 +1,6 @@
 #include "economy/returning/ReturningRewardController.h"
 
+#include "commerce/vip/VipExperienceService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyTweens.h"
@@ -64,7 +65,8 @@ void ReturningRewardController::OnClose() {
             _currencyTweens->FreezeDisplayValue(reward.Type, false);
         else if (reward.Type == CurrencyType::PlayerExperience)
             _experience->TryAnimateExperience(true);
-        // TODO(friends): for VIP experience, start its count
+        else if (reward.Type == CurrencyType::VipExperience)
+            _vip->TryAnimateVipExperience();
         // TODO(playroom): for rolls, release the side panel's board-game badge
     }
     _infoMessenger->CheckAdditionalPopups();

@@ -25,6 +25,7 @@ class ReturningRewardController final : public WiredController<ReturningRewardVi
     Inject<CurrenciesEvents> _currenciesEvents;
     Inject<CurrencyTweens> _currencyTweens;
     Inject<PlayerExperienceService> _experience;
+    Inject<class VipExperienceService> _vip;
     Inject<InfoMsngrService> _infoMessenger;
     std::vector<PlayerCurrency> _rewardData;
 };

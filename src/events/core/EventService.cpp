@@ -26,6 +26,7 @@
 #include "shell/events/EventSignals.h"
 #include "social/friends/SocialEventAddOnData.h"
 #include "social/friends/SocialEventData.h"
+#include "social/friends/socialevent/SocialEventSettings.h"
 #include "social/teams/TeamChestEventRecords.h"
 
 #include <algorithm>
@@ -231,11 +232,13 @@ void EventService::TryResetEventStats(const EventData& record) {
         const auto social = _data->Get<SocialEventData>();
         if (!social || social->EventCompleteTime > ServerTime::Now())
             break;
-        if (const auto* addOn = GetAdditionalDataTyped<SocialEventAddOnData>(SocialEvent)) {
+        if (const auto* addOn = GetAdditionalDataTyped<SocialEventAddOnData>(SocialEvent); addOn && addOn->IsValid()) {
             social->FriendCount = addOn->FriendCount;
             social->Rewards = addOn->Rewards;
+        } else {
+            social->FriendCount = _socialEventSettings->DefaultInviteCount;
+            social->Rewards = _socialEventSettings->DefaultDailyReward;
         }
-        // TODO(friends): without an add-on, SocialEventSettings' DefaultInviteCount and DefaultDailyReward
         social->Identifier = record.Identifier;
         social->EventStartTime = record.StartedAt;
         break;

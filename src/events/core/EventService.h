@@ -335,6 +335,7 @@ private:
     Inject<Library> _data;
     Inject<SignalBus> _signal;
     Inject<EventSettings> _eventSettings;
+    Inject<struct SocialEventSettings> _socialEventSettings;
     Inject<EventSwitch> _switch;
     Inject<RewardService> _rewardService;
     Inject<EventQueue> _eventQueue;

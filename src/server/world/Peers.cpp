@@ -104,6 +104,38 @@ void Arrive(Backend& backend, const Json& subject) {
                             {newcomer, player, backend.Now});
 }
 
+bool StillFriends(Backend& backend, const std::string& one, const std::string& other) {
+    return !backend.Store
+                .QueryOne(R"(SELECT 1 FROM friend_links WHERE accepted = 1
+                             AND ((from_id = ?1 AND to_id = ?2) OR (from_id = ?2 AND to_id = ?1)))",
+                          {one, other})
+                .IsNull();
+}
+
+/// A scripted friend's gift to a player, unless one of the kind still waits for them.
+void SendGift(Backend& backend, const std::string& peer, const Json& subject) {
+    const std::string player = subject["For"].TryString();
+    const int type = subject["Type"].TryInt(1);
+    if (!StillFriends(backend, peer, player) ||
+        !backend.Store
+             .QueryOne("SELECT 1 FROM gifts WHERE from_id = ? AND to_id = ? AND type = ?", {peer, player, type})
+             .IsNull())
+        return;
+    backend.Store.Query("INSERT INTO gifts (from_id, to_id, type, pieces, received_at) VALUES (?, ?, ?, '[]', ?)",
+                        {peer, player, type, backend.Now});
+}
+
+/// A scripted player takes a gift they were sent, and may send one of the kind back.
+void ClaimGift(Backend& backend, const std::string& peer, const Json& subject) {
+    const std::string from = subject["From"].TryString();
+    const int type = subject["Type"].TryInt();
+    if (!Peers::TakeGift(backend, from, peer, type, "[]"))
+        return;
+    if (type != 3 && backend.Dice.Value() < RuleOf(backend, "Claim")["Return"].TryFloat())
+        Schedule(backend, std::max<int64_t>(DelayOf(backend.Dice, RuleOf(backend, "Gift")), 1), peer, "SendGift",
+                 Json::Object({{"For", from}, {"Type", type}}));
+}
+
 void MakeMove(Backend& backend, const std::string& peer, const std::string& move, const Json& subject) {
     if (move == "Chat")
         Chat(backend, subject);
@@ -118,7 +150,10 @@ void MakeMove(Backend& backend, const std::string& peer, const std::string& move
     else if (move == "AcceptFriend")
         backend.Store.Query("UPDATE friend_links SET accepted = 1 WHERE from_id = ? AND to_id = ?",
                             {subject["From"], peer});
-    // TODO(friends): scripted players send gifts now and then, and claim those that they are sent
+    else if (move == "SendGift")
+        SendGift(backend, peer, subject);
+    else if (move == "ClaimGift")
+        ClaimGift(backend, peer, subject);
     // TODO(teams): scripted members score in the running team event
 }
 
@@ -238,6 +273,59 @@ void Peers::OnFriendInvite(Backend& backend, const std::string& fromId, const st
         Schedule(backend, DelayOf(backend.Dice, rule), peerId, "AcceptFriend", subject);
 }
 
+void Peers::OnGift(Backend& backend, const std::string& fromId, const std::string& peerId, int type) {
+    const Json subject = Json::Object({{"From", fromId}, {"Type", type}});
+    if (const std::optional<Order> order = TakeOrder(backend, "Gift")) {
+        if (order->Move == "Claim")
+            Schedule(backend, order->Seconds, peerId, "ClaimGift", subject);
+        return;
+    }
+    if (const Json rule = RuleOf(backend, "Claim"); Rolls(backend.Dice, rule))
+        Schedule(backend, DelayOf(backend.Dice, rule), peerId, "ClaimGift", subject);
+}
+
+void Peers::GiftRound(Backend& backend, const std::string& player) {
+    const Json rule = RuleOf(backend, "Gift");
+    if (rule["Chance"].TryFloat() <= 0)
+        return;
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT p.user_id FROM people p JOIN friend_links f ON f.accepted = 1
+                AND ((f.from_id = p.user_id AND f.to_id = ?1) OR (f.to_id = p.user_id AND f.from_id = ?1))
+            ORDER BY p.user_id)",
+                                               {player})) {
+        if (!Rolls(backend.Dice, rule))
+            continue;
+        // Coins or lives, and now and then the super gift.
+        const int type = backend.Dice.Value() < rule["Super"].TryFloat() ? 4 : backend.Dice.Range(1, 3);
+        Schedule(backend, DelayOf(backend.Dice, rule), row["user_id"].TryString(), "SendGift",
+                 Json::Object({{"For", player}, {"Type", type}}));
+    }
+}
+
+int64_t Peers::GiftRoundSeconds(Backend& backend, const std::string& player) {
+    // Spread by the player rather than by the dice, which the other rules' draws would then no longer follow.
+    const Json rule = RuleOf(backend, "Gift");
+    const int64_t shortest = std::max<int64_t>(rule["Rounds"][0].TryLong(43200), 1);
+    const int64_t spread = std::max<int64_t>(rule["Rounds"][1].TryLong(86400) - shortest, 0) + 1;
+    return shortest + static_cast<int64_t>(std::hash<std::string>()(player) % static_cast<uint64_t>(spread));
+}
+
+bool Peers::TakeGift(Backend& backend, const std::string& from, const std::string& to, int type,
+                     const std::string& pieces) {
+    // A puzzle's pieces pick the gift when they match one; otherwise the oldest of the kind goes.
+    Json gift = backend.Store.QueryOne(R"(SELECT id FROM gifts WHERE from_id = ? AND to_id = ? AND type = ?
+                                          AND pieces = ? ORDER BY received_at, id LIMIT 1)",
+                                       {from, to, type, pieces});
+    if (gift.IsNull())
+        gift = backend.Store.QueryOne(
+            "SELECT id FROM gifts WHERE from_id = ? AND to_id = ? AND type = ? ORDER BY received_at, id LIMIT 1",
+            {from, to, type});
+    if (gift.IsNull())
+        return false;
+    backend.Store.Query("DELETE FROM gifts WHERE id = ?", {gift["id"]});
+    return true;
+}
+
 void Peers::Command(Backend& backend, const Order& order) {
     backend.Store.Query("INSERT INTO peer_orders (event, move, seconds, peer) VALUES (?, ?, ?, ?)",
                         {order.Event, order.Move, order.Seconds, order.Peer});
@@ -250,6 +338,8 @@ void Peers::Make(Backend& backend, const std::string& peer, const std::string& m
         World::Plead(backend, peer, subject["Target"].TryLong(5));
     else if (move == "Newcomer")
         Arrive(backend, subject);
+    else if (move == "SendGift")
+        SendGift(backend, peer, subject);
     else
         throw Refusal(400, "A peer cannot make that move at once");
 }

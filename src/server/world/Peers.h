@@ -17,9 +17,12 @@ struct Backend;
 /// change the rules, order a peer's reply to the next event in place of them, have a peer act at once, and make the
 /// server refuse a player's next call with an error code.
 ///
-/// Events and the moves that answer them: "Plead" (Donate, Ignore), "JoinRequest" (Accept, Refuse, Ignore) and
-/// "FriendInvite" (Accept, Ignore). After each real player, under "Newcomer", `Count` newcomers join the world, each
-/// by its `Chance` and `Seconds`, and each asks the player to be friends by the chance `Invites`.
+/// Events and the moves that answer them: "Plead" (Donate, Ignore), "JoinRequest" (Accept, Refuse, Ignore),
+/// "FriendInvite" (Accept, Ignore) and "Gift" (Claim, Ignore). Under "Gift", each real player's scripted friends
+/// think of them once in a range of `Rounds` seconds, and send coins, lives or (by the chance `Super`) a super gift;
+/// under "Claim", a scripted player claims a gift and sends one of the kind back by the chance `Return`. After each
+/// real player, under "Newcomer", `Count` newcomers join the world, each by its `Chance` and `Seconds`, and each asks
+/// the player to be friends by the chance `Invites`.
 namespace Peers {
 
 /// The reply of one peer to the next event of its kind. Without a peer, one that can make the move does.
@@ -44,9 +47,18 @@ void OnJoinRequest(Backend& backend, int64_t teamId, const std::string& userId);
 /// A real player's friend invite to a scripted one, who accepts it or lets it be.
 void OnFriendInvite(Backend& backend, const std::string& fromId, const std::string& peerId);
 
+/// A real player's gift to a scripted one, who claims it or lets it be.
+void OnGift(Backend& backend, const std::string& fromId, const std::string& peerId, int type);
+/// The player's scripted friends may each send a gift.
+void GiftRound(Backend& backend, const std::string& player);
+/// Until the next such round.
+int64_t GiftRoundSeconds(Backend& backend, const std::string& player);
+/// Takes the oldest gift of the kind from one to the other, the one with these pieces if there is one.
+bool TakeGift(Backend& backend, const std::string& from, const std::string& to, int type, const std::string& pieces);
+
 void Command(Backend& backend, const Order& order);
-/// A move at once: "Chat" with {"Text"}, "Plead" with {"Target"}, or "Newcomer" with {"Name"} and, for one who asks a
-/// player to be friends, {"For", "Invite": true}.
+/// A move at once: "Chat" with {"Text"}, "Plead" with {"Target"}, "Newcomer" with {"Name"} and, for one who asks a
+/// player to be friends, {"For", "Invite": true}, or "SendGift" with {"For", "Type"}.
 void Make(Backend& backend, const std::string& peer, const std::string& move, const Json& subject = {});
 /// The next call of the hub method (or endpoint) is refused with this code.
 void Refuse(Backend& backend, const std::string& method, int64_t code);

@@ -21,6 +21,7 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
+#include "social/friends/gifts/GiftsController.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
@@ -315,7 +316,9 @@ void FooterController::UpdateBingoNotification() {
 
 void FooterController::UpdateMenuNotification() {
     // TODO(attack): count the VillageNewsData later than LocalCache::ForcedNewsTime; hidden at 0
-    // TODO(friends): plus GiftsController::GiftCount
+    const int count = _gifts->GiftCount();
+    _state.MenuNotificationData->Text = std::to_string(count);
+    ShowFooterBadge(*_state.MenuNotificationData, count > 0);
 }
 
 void FooterController::UpdateTeamlessNotification() {

@@ -102,6 +102,7 @@ private:
     Inject<GameSettingsSettings> _gameSettings;
     Inject<SpinSettings> _spinSettings;
     Inject<AltTutorial> _tutorial;
+    Inject<class GiftsController> _gifts;
 
     FooterWindowViewData _state;
     /// Owns the subscriptions of a bound window.

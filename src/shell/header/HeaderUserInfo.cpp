@@ -9,6 +9,8 @@ void HeaderUserInfo::SetState(const ViewData& state) {
     UIView::SetState(state);
     _common.SetState(state);
     _playerExperienceView->SetState(state.PlayerExperienceData);
+    if (_vipExperienceView)
+        _vipExperienceView->SetState(state.VipExperienceData);
     _ticketButton->SetState(state.TicketButtonData);
     _headerGemsView->SetState(state.Gems);
     _shopButton->SetState(state.ShopButtonData);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "commerce/vip/VipExperienceView.h"
 #include "economy/experience/PlayerExperienceView.h"
 #include "shell/header/HeaderWindow.h"
 #include "social/friends/badges/AvatarBadgeView.h"
 #include "ui/views/UIView.h"
 
 struct HeaderUserInfoViewData : HeaderCommonViewData {
-    // TODO(friends): VipExperienceData, for a VipExperienceView
+    SharedViewData<VipExperienceViewData> VipExperienceData;
     SharedViewData<PlayerExperienceViewData> PlayerExperienceData;
     SimpleUiButtonViewData TicketButtonData;
     SharedViewData<HeaderGemsViewData> Gems;
@@ -28,6 +29,7 @@ private:
 
     HeaderCommonViews _common;
     Child<PlayerExperienceView> _playerExperienceView;
+    OptionalChild<VipExperienceView> _vipExperienceView;
     Child<SimpleUiButton> _ticketButton{"TicketButton"};
     Child<HeaderGemsView> _headerGemsView;
     Child<SimpleUiButton> _shopButton{"ShopButton"};

@@ -1,10 +1,10 @@
 #include "shell/menu/MenuController.h"
 
 #include "shell/sections/SectionsState.h"
+#include "social/friends/gifts/GiftsController.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "ui/windows/UiOrchestrator.h"
 
-class GiftsController;
 class LeaderboardController;
 class MyFriendsController;
 class SettingsController;
@@ -32,7 +32,9 @@ void MenuController::OnWindowBound() {
 }
 
 void MenuController::OnOpen() {
+    const int gifts = _gifts->GiftCount();
     SetState({.MenuStates = {{.EventId = "INVITE FRIENDS"},
+                             {.EventId = "GIFTS", .NotificationText = gifts > 0 ? std::to_string(gifts) : ""},
                              {.EventId = "MANAGE FRIENDS"},
                              {.EventId = "SETTINGS"},
                              {.EventId = "SUPPORT"}}});

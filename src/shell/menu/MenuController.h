@@ -4,6 +4,7 @@
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
+class GiftsController;
 class InviteFriendsService;
 class UiOrchestrator;
 
@@ -22,4 +23,5 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<InviteFriendsService> _invites;
+    Inject<GiftsController> _gifts;
 };

@@ -19,6 +19,7 @@
 #include "shell/sections/SectionsState.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/info/SocialInfoController.h"
+#include "social/friends/gifts/GiftsController.h"
 #include "social/friends/invites/InvitesAcceptedBonusController.h"
 #include "social/friends/social/SocialService.h"
 #include "tools/prompts/NewsletterController.h"
@@ -86,7 +87,8 @@ void InfoMsngrService::ResetPopups() {
     if (!IsOnScreen(UiBlueprintType::InvitesAcceptedBonus))
         _invitesAcceptedBonus->HasShown = false;
     // TODO(attack): unless IsOnScreen(VillageNews), VillageNewsController::Reset
-    // TODO(friends): unless IsOnScreen(Gifts), GiftsController::Reset
+    if (!IsOnScreen(UiBlueprintType::Gifts))
+        _gifts->Reset();
     if (!IsOnScreen(UiBlueprintType::SpecialOffer))
         _offers->Reset();
     const auto eventPopups = _events->EventBlueprintTypes();
@@ -128,7 +130,8 @@ bool InfoMsngrService::TryNews() {
     // TODO(attack): VillageNewsController::ShowNews
     if (_returningRewardService->CheckRewardPopup())
         return true;
-    // TODO(friends): GiftsController::ShowGifts
+    if (_gifts->ShowGifts())
+        return true;
     // TODO(competition): TournamentService::TryShowTournamentFlow
     // TODO(teams): TeamTournamentService::TryShowTeamTournament
     // TODO(competition): RealtimeTournamentService::TryShowRealTimeTournamentFlow

@@ -81,6 +81,7 @@ private:
     Inject<InvitesAcceptedBonusController> _invitesAcceptedBonus;
     Inject<SocialInfoController> _socialInfo;
     Inject<FameLevelUpController> _fameLevelUp;
+    Inject<class GiftsController> _gifts;
     Inject<SocialService> _social;
     Inject<SpinBetService> _bets;
     Inject<IEventQueries> _events;

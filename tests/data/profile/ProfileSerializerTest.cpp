@@ -5,6 +5,7 @@
 #include "engine/json/JsonMapper.h"
 #include "game/altbuilding/AltPlayerData.h"
 #include "social/friends/MeUserData.h"
+#include "social/friends/gifts/GiftRecords.h"
 #include "tests/support/DataFixture.h"
 
 #include <set>
@@ -51,6 +52,10 @@ TEST_F(ProfileSerializerTest, AFullProfileSurvivesByteForByte) {
     const auto task = std::make_shared<AltTaskData>(TaskAddress{{1, 2}, "sofa"});
     profile->AltBuildingData->Chapters.Add(
         std::make_shared<Chapter>(Chapter{.Tasks = {task}, .ClaimedBonusRewards = {{0, 2}}}));
+    profile->SentGifts->Gifts.push_back(std::make_shared<SentGiftList::SentGift>(
+        SentGiftList::SentGift{"fb", "AB00000001", GiftType::Coins, DateTime::FromUnixTimestamp(5)}));
+    profile->GiftsCache->WaitingClaims.push_back(std::make_shared<GiftPutRequestInfo>(
+        GiftPutRequestInfo{"AB00000002", "fb", GiftType::Energy, {}, DateTime::FromUnixTimestamp(6)}));
 
     Json json = ProfileSerializer::Serialize(*profile);
     int counter = 0;

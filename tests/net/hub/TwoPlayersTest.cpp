@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <thread>
 
 // Two whole games, each in a process of its own (pairtile-peer), on one pairtile-server over the real network.
 
@@ -112,6 +113,76 @@ TEST_F(TwoPlayersTest, ChatLinesAndPleasReachTheOtherGameAndCallsMadeWhileTheSer
     ann->WriteLine("windows");
     EXPECT_EQ(ann->WaitFor("windows", 5), windowsBefore);
     EXPECT_EQ(Count(ann->Output(), "sent false"), 0) << ann->Output();
+}
+
+int64_t GiftsBetween(const std::string& database, const std::string& from, const std::string& to) {
+    return server::Database(database)
+        .QueryOne("SELECT count(*) AS n FROM gifts WHERE from_id = ? AND to_id = ?", {from, to})["n"]
+        .TryLong();
+}
+
+/// Until the count of gifts is so, for at most so many seconds.
+bool GiftsBecome(const std::string& database, const std::string& from, const std::string& to, int64_t count,
+                 double seconds) {
+    const auto start = Clock::now();
+    while (GiftsBetween(database, from, to) != count) {
+        if (SecondsSince(start) > seconds)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return true;
+}
+
+int64_t CoinsOf(ChildProcess& player) {
+    player.WriteLine("coins");
+    const std::optional<std::string> line = player.WaitFor("coins ", 5);
+    return line ? std::stoll(line->substr(6)) : -1;
+}
+
+TEST_F(TwoPlayersTest, GiftsSentAndClaimedJustBeforeACrashArriveOnceAfterIt) {
+    StartServer();
+    auto [ann, annId] = StartPlayer("ann");
+    auto [bob, bobId] = StartPlayer("bob");
+    ASSERT_FALSE(annId.empty() || bobId.empty());
+    server::Database(Database).Query("INSERT INTO friend_links (from_id, to_id, accepted, since) VALUES (?, ?, 1, 0)",
+                                     {annId, bobId});
+    for (ChildProcess* player : {ann.get(), bob.get()}) {
+        player->WriteLine("sync");
+        ASSERT_TRUE(Hears(*player, "synced", 20)) << player->Output();
+    }
+
+    // Two gifts within five seconds, and Ann's game dies before they go out: they go at its next start, together.
+    ann->WriteLine("send-gift " + bobId + " Coins");
+    ann->WriteLine("send-gift " + bobId + " Energy");
+    ASSERT_TRUE(Hears(*ann, "queued", 5) && Hears(*ann, "queued", 5)) << ann->Output();
+    ann->Stop(SIGKILL);
+    EXPECT_EQ(GiftsBetween(Database, annId, bobId), 0);
+    std::tie(ann, annId) = StartPlayer("ann");
+    ASSERT_TRUE(Hears(*ann, "answered gifts/send 200", 20)) << ann->Output();
+    EXPECT_EQ(GiftsBetween(Database, annId, bobId), 2);
+
+    // Bob claims the coins, and his game dies before the claim goes out.
+    bob->WriteLine("sync");
+    ASSERT_TRUE(Hears(*bob, "synced", 20)) << bob->Output();
+    const int64_t before = CoinsOf(*bob);
+    bob->WriteLine("claim-gift " + annId + " Coins");
+    ASSERT_TRUE(Hears(*bob, "claimed true", 5)) << bob->Output();
+    const int64_t paid = CoinsOf(*bob) - before;
+    EXPECT_GT(paid, 0);
+    bob->Stop(SIGKILL);
+    std::tie(bob, bobId) = StartPlayer("bob");
+    ASSERT_TRUE(Hears(*bob, "answered gifts/claim 200", 20)) << bob->Output();
+    EXPECT_TRUE(GiftsBecome(Database, annId, bobId, 1, 5));
+    EXPECT_EQ(CoinsOf(*bob), before + paid);
+    // Neither the start's answer, which still listed the coins, nor the next pays them again.
+    bob->WriteLine("claim-gift " + annId + " Coins");
+    EXPECT_TRUE(Hears(*bob, "claimed false", 5)) << bob->Output();
+    bob->WriteLine("sync");
+    ASSERT_TRUE(Hears(*bob, "synced", 20)) << bob->Output();
+    bob->WriteLine("claim-gift " + annId + " Coins");
+    EXPECT_TRUE(Hears(*bob, "claimed false", 5)) << bob->Output();
+    EXPECT_EQ(CoinsOf(*bob), before + paid);
+    EXPECT_EQ(Count(bob->Output(), "log error"), 0) << bob->Output();
 }
 
 } // namespace

@@ -7,21 +7,32 @@
 //     chat TEXT        sends a chat line, and says "sent OK ID"
 //     plead AMOUNT     asks the team for lives, and says "pleaded OK ID"
 //     windows          says "windows" and the open windows' kinds
+//     sync             loads the profile from the server, and says "synced"
+//     send-gift ID TYPE       sends a friend a gift of that GiftType, as the gifts window does, and says "queued"
+//     claim-gift ID TYPE      claims the friend's gift, as the gifts window does, and says "claimed true" or "false"
+//     coins            says "coins N"
 //     quit             closes the game
 // Unasked it says "push METHOD ..." for each push heard, "hub up" and "hub down", "network up" and "network down",
-// and "log LEVEL TEXT" for each warning and error.
+// "answered PATH STATUS" for each answer to the gifts' endpoints, and "log LEVEL TEXT" for each warning and error.
 #include "app/Game.h"
 #include "app/GameScenes.h"
+#include "data/DataLoader.h"
 #include "data/Library.h"
+#include "data/SyncSignals.h"
+#include "economy/PlayerCurrencyService.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Engine.h"
 #include "engine/scene/World.h"
 #include "net/hub/ConnectionService.h"
+#include "net/requests/Api.h"
 #include "net/requests/CheckNetworkStateService.h"
+#include "net/requests/NetworkSignals.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/UserStatusChangedReceivedSignal.h"
+#include "social/friends/gifts/GiftsController.h"
+#include "social/friends/gifts/GiftsService.h"
 #include "social/teams/TeamHubSignals.h"
 #include "ui/windows/IWiredController.h"
 #include "ui/windows/UiBlueprintType.h"
@@ -110,6 +121,17 @@ private:
         signals.Subscribe<UserStatusChangedReceivedSignal>(this, [](const UserStatusChangedReceivedSignal& status) {
             Say(Format("push UserStatusChanged {} {}", status.UserStatus.UserId, ToString(status.UserStatus.Event)));
         });
+        signals.Subscribe<ServerSyncCompletedSignal>(this, [](const ServerSyncCompletedSignal& sync) {
+            if (sync.Type == SyncType::Full)
+                Say("synced");
+        });
+        signals.Subscribe<ServerResponseSignal>(this, [](const ServerResponseSignal& answer) {
+            if (answer.Address == Api::SendGift || answer.Address == Api::ClaimGift) {
+                const auto* status = std::any_cast<int64_t>(&answer.Response);
+                Say(Format("answered {} {}", answer.Address == Api::SendGift ? "gifts/send" : "gifts/claim",
+                           status ? *status : answer.ErrorCode));
+            }
+        });
     }
 
     bool Run(Container& scene, ConnectionService& hub, const std::string& line) {
@@ -129,6 +151,22 @@ private:
                 if (controller->IsOpen())
                     open += " " + ToString(controller->BlueprintType());
             Say(open);
+        } else if (command == "sync") {
+            scene.Resolve<DataLoader>().Sync(SyncType::Full, true);
+        } else if (command == "send-gift" || command == "claim-gift") {
+            const std::string friendId = argument.substr(0, argument.find(' '));
+            const auto type = ParseEnum<GiftType>(argument.substr(argument.find(' ') + 1));
+            if (!type) {
+                Say("unknown " + line);
+            } else if (command == "send-gift") {
+                scene.Resolve<DataLoader>().SaveInOneWrite(
+                    [&] { scene.Resolve<GiftsService>().SendGift(*type, friendId, ""); });
+                Say("queued");
+            } else {
+                Say(Format("claimed {}", scene.Resolve<GiftsController>().ClaimGiftFrom(friendId, *type)));
+            }
+        } else if (command == "coins") {
+            Say(Format("coins {}", scene.Resolve<PlayerCurrencyService>().GetCount(CurrencyType::Coins)));
         } else if (command == "quit") {
             return false;
         } else {

@@ -20,6 +20,7 @@
 #include "game/tutorial/AltTutorial.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/sections/SectionsState.h"
+#include "social/friends/gifts/GiftsController.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
@@ -332,8 +333,7 @@ void AltBuildingController::UpdateMenu() {
         return;
     _state.EmptyMenuButton->SetShown(!_uiHidden);
     // TODO(attack): count the VillageNewsData that are later than LocalCache's ForcedNewsTime
-    // TODO(friends): add GiftsController::GiftCount
-    const int unread = 0;
+    const int unread = _gifts->GiftCount();
     _state.MenuNotification->Text = std::to_string(unread);
     _state.MenuNotification->SetShown(unread > 0);
 }

@@ -119,6 +119,7 @@ private:
     void SetDecorAnimIsPlaying(bool state);
 
     Inject<UiOrchestrator> _orchestrator;
+    Inject<class GiftsController> _gifts;
     Inject<Library> _data;
     Inject<ChapterService> _chapterService;
     Inject<AltTaskService> _altTaskService;

@@ -1,6 +1,7 @@
 #include "game/spinner/tokenwheel/TokenRewardWindows.h"
 
 #include "commerce/shop/CommerceService.h"
+#include "commerce/vip/VipExperienceService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -67,6 +68,10 @@ Async<> TokenWheelRewardController::PlayRewards() {
         case HardCurrency:
         case TeamToken:
             _currenciesEvents->PlayClaimAnimation(reward, true);
+            co_await Delay(SecondsBetweenRewards);
+            break;
+        case VipExperience:
+            _vip->TryAnimateVipExperience();
             co_await Delay(SecondsBetweenRewards);
             break;
         default: break;

@@ -50,7 +50,8 @@ private:
     Inject<TokenWheelService> _tokenWheel;
     Inject<MainMechanicService> _mainMechanic;
     Inject<CurrenciesEvents> _currenciesEvents;
-    // TODO(friends): VipExperienceService, whose TryAnimateVipExperience follows a reward of VIP experience
+    /// Its bar counts up after a reward of VIP experience.
+    Inject<class VipExperienceService> _vip;
     std::vector<PlayerCurrency> _rewardQueue;
     TokenWheelRewardViewData _state;
     bool _collectPressed = false;

@@ -2,6 +2,7 @@
 
 #include "app/GameSettings.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
+#include "commerce/vip/VipRecords.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -33,7 +34,14 @@ void UserFrameView::Render() {
         _levelPlate->SetActive(State->Level > 0);
     if (_frame) {
         _frame->Object().SetActive(State->FrameId > 0);
-        // TODO(friends): when FrameId is not the one drawn last, its sprite is VipSettings::GetFrameVisual(FrameId)
+        if (State->FrameId > 0 && State->FrameId != _shownFrame) {
+            const SpriteSheetAddress address = _vipSettings->GetFrameVisual(State->FrameId);
+            std::optional<SpriteSheetSprite> loaded;
+            if (!address.Path.empty() && SpriteSheetResourceLoader::Instance)
+                loaded = SpriteSheetResourceLoader::Instance->GetOrLoadSync(address);
+            if (loaded && loaded->Sprite)
+                _frame->SetSprite(loaded->Sprite);
+        }
         _shownFrame = State->FrameId;
     }
     // TODO(friends): with a Facebook id, the small picture from FbImageLoader, shown only while the id is the user's

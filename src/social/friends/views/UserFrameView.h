@@ -11,6 +11,7 @@ class Image;
 class Label;
 class UserData;
 struct GameSettingsSettings;
+struct VipSettings;
 
 /// A player's picture in its frame, with their VIP level and avatar badge: the picture of every list of players.
 struct UserFrameViewData : ObjectViewData {
@@ -41,6 +42,7 @@ private:
     OptionalChild<Image> _frame{"Frame"};
     OptionalChild<AvatarBadgeView> _avatarBadge{"AvatarBadge"};
     Inject<GameSettingsSettings> _settings;
+    Inject<VipSettings> _vipSettings;
     int _shownFrame = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "social/friends/views/UserFrames.h"
 
+#include "commerce/vip/VipExperienceService.h"
 #include "economy/experience/PlayerExperienceData.h"
 #include "economy/experience/PlayerExperienceService.h"
 #include "engine/di/Service.h"
@@ -12,8 +13,13 @@ REGISTER_SERVICE(UserFrames);
 std::shared_ptr<UserFrameViewData> UserFrames::Of(const std::shared_ptr<UserData>& user) const {
     auto frame = std::make_shared<UserFrameViewData>();
     frame->User = user;
-    // TODO(friends): Level and FrameId from VipExperienceService for the user's VipExperience, 0 without a row
-    frame->AvatarBadgeData = Badge(user->AvatarBadgeId);
+    if (user) {
+        if (const auto vip = _vip->GetVipExperienceData(user->VipExperience)) {
+            frame->Level = vip->Level;
+            frame->FrameId = vip->VisualFrame;
+        }
+        frame->AvatarBadgeData = Badge(user->AvatarBadgeId);
+    }
     return frame;
 }
 

@@ -6,6 +6,7 @@
 
 class AvatarBadgeService;
 class PlayerExperienceService;
+class VipExperienceService;
 class UserData;
 struct AvatarBadgeViewData;
 struct UserFrameViewData;
@@ -22,4 +23,5 @@ public:
 private:
     Inject<PlayerExperienceService> _experience;
     Inject<AvatarBadgeService> _badges;
+    Inject<VipExperienceService> _vip;
 };

@@ -1,0 +1,78 @@
+// A gifts window of 200 friends scrolls within the frame budget: the game's own work in a frame of the scroll stays
+// under 16 ms at the 99th percentile. Half the friends have sent a gift, so the rows mix claims and sends.
+#include "bench/GameBenchParts.h"
+#include "data/DataLoader.h"
+#include "data/Library.h"
+#include "engine/base/Format.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "server/Backend.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/gifts/GiftsController.h"
+#include "social/friends/gifts/GiftsWindow.h"
+#include "tests/support/TestServer.h"
+#include "ui/windows/UiOrchestrator.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace gamebench;
+
+constexpr int GiftingFriends = 200;
+
+/// Friends who came after the player, every other one with a gift of lives that waits.
+void MakeGiftingFriends(GameRig& rig) {
+    TestServer& server = rig.Device().Server();
+    const std::string me = rig.Get<Library>().Get<MeUserData>()->UserId();
+    for (int index = 0; index < GiftingFriends; ++index)
+        server.AskFirstPlayer(server.Newcomer(Format("Friend{}", index + 1)));
+    server.Change([&](server::Backend& backend) {
+        backend.Store.Query("UPDATE friend_links SET accepted = 1 WHERE to_id = ?", {me});
+        backend.Store.Query(R"(INSERT INTO gifts (from_id, to_id, type, pieces, received_at)
+                               SELECT from_id, to_id, 2, '[]', ? FROM friend_links WHERE to_id = ? AND rowid % 2 = 0)",
+                            {backend.Now, me});
+    });
+    rig.Get<DataLoader>().Sync(SyncType::Full, true);
+    rig.Seconds(2);
+}
+
+void ScrollGiftsWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        TimedGame game(std::make_shared<FrameRecorder>());
+        GameRig& rig = game.Rig();
+        MakeGiftingFriends(rig);
+        rig.Get<UiOrchestrator>().Open<GiftsController>();
+        for (int frame = 0; frame < 2 * TestRig::FramesPerSecond; ++frame)
+            game.Frame();
+        const auto* list = rig.Find("Gifts").GetComponentInChildren<GiftsGroupView>();
+        const Vec2 middle = list->Object().WorldRect().Center();
+        std::vector<double> frames, wall;
+        Input& input = rig.Get<Input>();
+        // Flicks down the list and back, each over a third of a second.
+        for (int flick = 0; flick < 24; ++flick) {
+            const float direction = flick < 16 ? 1 : -1;
+            input.Press(middle - Vec2{0, 300 * direction});
+            for (int frame = 1; frame <= 20; ++frame) {
+                input.Move(middle + Vec2{0, (30.0f * frame - 300) * direction});
+                wall.push_back(game.Frame());
+                frames.push_back(game.CpuMilliseconds());
+            }
+            input.Release(middle + Vec2{0, 300 * direction});
+            for (int frame = 0; frame < 20; ++frame) {
+                wall.push_back(game.Frame());
+                frames.push_back(game.CpuMilliseconds());
+            }
+        }
+        state.counters["rows"] = static_cast<double>(list->States.size());
+        state.counters["median_ms"] = Percentile(frames, 0.5);
+        state.counters["p99_ms"] = Percentile(frames, 0.99);
+        state.counters["p99_wall_ms"] = Percentile(wall, 0.99);
+        state.SetLabel(Verdict(list->States.size() == GiftingFriends && Percentile(frames, 0.99) < 16,
+                               "200 friends, p99 under 16 ms of processor time"));
+    }
+}
+
+} // namespace
+
+BENCHMARK(ScrollGiftsWindow)->Unit(benchmark::kMillisecond)->Iterations(1);

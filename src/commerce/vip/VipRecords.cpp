@@ -1,0 +1,27 @@
+#include "commerce/vip/VipRecords.h"
+
+#include "engine/base/Format.h"
+#include "engine/di/Service.h"
+#include "engine/json/JsonFields.h"
+
+#include <algorithm>
+
+REGISTER_SERVICE(VipSettings);
+
+void VipExperienceData::Map(JsonMapper& m) {
+    MAP_FIELDS(m, Level, Experience, VisualFrame);
+    for (int pair = 1; m.IsReading() && !m.Source()[Format("RewardCurrency_{}", pair)].IsNull(); ++pair) {
+        PlayerCurrency& reward = Rewards.emplace_back();
+        m(Format("RewardCurrency_{}", pair), reward.Type);
+        m(Format("RewardAmount_{}", pair), reward.Count);
+    }
+}
+
+void VipCache::Map(JsonMapper& m) {
+    m("ClaimedVipLevel", ClaimedVipLevel);
+}
+
+SpriteSheetAddress VipSettings::GetFrameVisual(int id) const {
+    const auto frame = std::ranges::find(FrameVisuals, id, &VipVisualFrame::Id);
+    return frame == FrameVisuals.end() ? SpriteSheetAddress() : frame->FramePath;
+}

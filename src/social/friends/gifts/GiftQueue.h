@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/threading/ManagedQueue.h"
+#include "net/requests/RequestAddress.h"
+#include "social/friends/gifts/GiftRecords.h"
+
+#include <set>
+
+class DataLoader;
+class IServer;
+class Library;
+struct RequestError;
+
+/// The sends or the claims of gifts, gathered for five seconds and delivered as one batch; a failed batch waits
+/// again. What waits is also kept in the profile (`GiftsCache`'s list of this queue), and leaves it only once the
+/// server has taken it, so a game that closes delivers it at its next start.
+class GiftQueue final : public ManagedQueue<GiftItem> {
+public:
+    RequestAddress Address;
+    /// The list of `GiftsCache` that mirrors this queue.
+    std::vector<GiftItem> GiftsCache::* Saved = nullptr;
+    /// Hears each batch that the server has taken.
+    std::function<void(const std::vector<GiftItem>&)> Delivered;
+
+    /// Keeps the item in the profile and queues it.
+    void Add(GiftItem item);
+    /// Queues what the profile keeps and this queue does not hold, as after a start.
+    void Restore();
+    bool InFlight() const { return _blocked; }
+
+protected:
+    bool Blocked() const override { return _blocked; }
+    void Action(std::vector<GiftItem> items) override;
+
+private:
+    void OnCompleted(const std::vector<GiftItem>& items);
+    void OnError(const std::vector<GiftItem>& items, const RequestError& error);
+    std::vector<GiftItem>* SavedList() const;
+
+    Inject<IServer> _server;
+    Inject<Library> _library;
+    Inject<DataLoader> _dataLoader;
+    bool _blocked = false;
+    /// Waiting or in flight.
+    std::set<const GiftPutRequestInfo*> _held;
+};
+
+/// The request of one batch, by its text form.
+struct GiftSendRequest {
+    static std::string Describe(size_t items);
+};

@@ -1,0 +1,464 @@
+#include "social/friends/gifts/GiftsController.h"
+
+#include "app/GameSettings.h"
+#include "app/LifecycleSignals.h"
+#include "app/config/ConfigManifestService.h"
+#include "core/extensions/DateTimeExtensions.h"
+#include "core/extensions/NumberExtensions.h"
+#include "data/DataLoader.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "data/SyncSignals.h"
+#include "economy/Currencies.h"
+#include "economy/CurrenciesEvents.h"
+#include "economy/CurrencyAdjustmentService.h"
+#include "economy/PlayerCurrencyService.h"
+#include "engine/base/Format.h"
+#include "engine/di/SignalBus.h"
+#include "engine/system/IClock.h"
+#include "net/ServerTime.h"
+#include "net/telemetry/EventQueue.h"
+#include "shell/alerts/AlertController.h"
+#include "shell/popups/InfoMsngrService.h"
+#include "shell/popups/PopupOrchestrator.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/gifts/GiftsService.h"
+#include "social/friends/provider/FriendRecords.h"
+#include "social/friends/social/SocialService.h"
+#include "social/friends/views/UserFrames.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/UiOrchestrator.h"
+
+class MenuController;
+
+REGISTER_SERVICE(GiftsController);
+
+namespace {
+
+int Tickets(const Library& library) {
+    const auto wallet = library.Get<Currencies>();
+    return wallet ? wallet->Tickets : 0;
+}
+
+bool SameGift(const GiftCollectedData& claim, const ReceivedGiftData& gift) {
+    return gift.User && claim.UserId == gift.User->UserId() && claim.Type == gift.Type &&
+           claim.ReceivedAt == gift.ReceivedAt;
+}
+
+} // namespace
+
+GiftType GiftsController::GiftTypeOf(SectionType section) {
+    switch (section) {
+    case SectionType::SuperGift: return GiftType::SuperGift;
+    case SectionType::Spins: return GiftType::Energy;
+    case SectionType::Coins: return GiftType::Coins;
+    case SectionType::Puzzle: return GiftType::Puzzle;
+    }
+    return GiftType::Coins;
+}
+
+Color GiftsController::TabColors(GiftType type) {
+    switch (type) {
+    case GiftType::Coins: return Color::Hex(0xFF7800);
+    case GiftType::Energy: return Color::Hex(0xE615EE);
+    case GiftType::SuperGift: return Color::Hex(0xFF0009);
+    case GiftType::Puzzle: return Color::Hex(0x00D1CE);
+    }
+    return {0, 0, 0, 0};
+}
+
+void GiftsController::Initialize() {
+    _signal->Subscribe<FriendListUpdatedSignal>(this, &GiftsController::SetViewData);
+    _signal->Subscribe<ServerSyncCompletedSignal>(this, &GiftsController::OnServerSyncCompleted);
+    _signal->Subscribe<LoadCompletedSignal>(this, &GiftsController::OnLoadCompleted);
+}
+
+void GiftsController::OnWindowBound() {
+    On(GiftTabButtonView::EventClicked, &GiftsController::SelectTab);
+    // TODO(friends): "LOG IN" is FacebookDataProvider::FbConnect(None)
+    // TODO(friends): "INVITE_FRIENDS" is ShareHandler::InviteTroughFirebase
+    // TODO(friends): "INVITE_FB_FRIENDS" and "FRIEND_INVITE" are FacebookDataProvider::InviteFriends(null)
+    On("CLOSE", &GiftsController::CloseGifts);
+    On(GiftsItemView::EventSend, &GiftsController::OnSend);
+    On(GiftsItemView::EventClaim, &GiftsController::OnClaim);
+    On(GiftsItemView::EventCantSend, &GiftsController::OnCantSend);
+}
+
+void GiftsController::Open(const std::any& parameters) {
+    // TODO(collectibles): a SharePuzzleData to share selects the Puzzle tab and shows the backdrop
+    _checkPopupsOnClose = false;
+    _state.ExtraBackground = EmptyViewViewData(true);
+    if (const auto* section = std::any_cast<SectionType>(&parameters)) {
+        _section = *section;
+    } else if (const auto* checkPopups = std::any_cast<bool>(&parameters)) {
+        _checkPopupsOnClose = *checkPopups;
+        _state.ExtraBackground = EmptyViewViewData(false);
+    }
+    if (_section != SectionType::Puzzle)
+        _section =
+            Tickets(*_library) >= _settings->SuperGiftUnlockTickets ? SectionType::SuperGift : SectionType::Spins;
+    _state.GiftHintData.Title = SectionHint(_section);
+    WiredController::Open(parameters);
+}
+
+void GiftsController::OnOpen() {
+    HasShown = true;
+    SetViewData();
+}
+
+void GiftsController::OnClose() {
+    // TODO(collectibles): the piece to share is forgotten
+}
+
+int GiftsController::AmountOf(GiftType type) const {
+    switch (type) {
+    case GiftType::Coins: return static_cast<int>(_adjustment->ReduceCoinAmount(_settings->CoinReward));
+    case GiftType::SuperGift: return static_cast<int>(_adjustment->ReduceCoinAmount(_settings->SuperGiftReward));
+    case GiftType::Energy: return _settings->EnergyReward;
+    case GiftType::Puzzle: return 0;
+    }
+    return 0;
+}
+
+bool GiftsController::IsTaken(const ReceivedGiftData& gift) const {
+    return gift.Consumed ||
+           std::ranges::any_of(_claimedDatas, [&](const GiftCollectedData& claim) { return SameGift(claim, gift); }) ||
+           _gifts->IsClaimWaiting(gift);
+}
+
+std::shared_ptr<ReceivedGiftData> GiftsController::WaitingGift(const std::string& userId, GiftType type) {
+    for (const auto& gift : _library->GetAll<ReceivedGiftData>())
+        if (gift->User && gift->User->UserId() == userId && gift->Type == type && !IsTaken(*gift))
+            return gift;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<GiftsItemViewData>>& GiftsController::ListOf(GiftType type) {
+    switch (type) {
+    case GiftType::Coins: return _coinDatas;
+    case GiftType::Energy: return _spinDatas;
+    case GiftType::SuperGift: return _superGiftDatas;
+    case GiftType::Puzzle: return _puzzleDatas;
+    }
+    return _emptyDatas;
+}
+
+void GiftsController::SetViewData() {
+    const UserList friends = _social->Friends();
+    const bool boardGame = _configManifest->InGroup(ConfigManifestService::BOARD_GAME);
+    // TODO(friends): MessengerActive from FBMessengerShare::CanShow
+    const InviteFriendsButtonViewData universal(false, false);
+    if (friends.empty()) {
+        _empty = true;
+        for (GiftTabButtonViewData* tab : {&_state.CoinSectionButtonData, &_state.SpinSectionButtonData,
+                                           &_state.PuzzleSectionButtonData, &_state.SuperGiftSectionButtonData}) {
+            tab->Disabled = true;
+            tab->On = true;
+        }
+        _state.GiftHintData.Disabled = true;
+        _state.GiftListData = _emptyDatas;
+        _state.CollectAllData.Disabled = true;
+        _state.LogInData.Disabled = true;
+        _state.InviteData = {false, true, universal};
+        _state.TimeTillRefreshData.Disabled = true;
+        SetState(_state);
+        return;
+    }
+    _empty = false;
+    _state.LogInData.Disabled = true;
+    _state.InviteData = {true, true, universal};
+    _state.CollectAllData.Disabled = true;
+    _state.GiftHintData.Disabled = false;
+
+    const int tickets = Tickets(*_library);
+    _state.CoinSectionButtonData.Disabled = false;
+    _state.SpinSectionButtonData.Disabled = false;
+    // TODO(collectibles): the Puzzle tab shows from GameSettings' UnlockPuzzleTickets on
+    _state.PuzzleSectionButtonData.Disabled = true;
+    _state.SuperGiftSectionButtonData.Disabled = tickets < _settings->SuperGiftUnlockTickets;
+    _state.CoinSectionButtonData.Title = Localize("FreeCoins");
+    _state.SpinSectionButtonData.Title = Localize(boardGame ? "FreeDices" : "FreeCoins");
+    _state.PuzzleSectionButtonData.Title = Localize("Puzzles");
+    _state.SuperGiftSectionButtonData.Title = Localize("SuperGift");
+
+    for (const GiftType type : {GiftType::Coins, GiftType::Energy, GiftType::SuperGift, GiftType::Puzzle})
+        ListOf(type) = CreateViewDataList(friends, type, !_gifts->CanSentGift(type));
+    _state.GiftListData = ListOf(GiftTypeOf(_section));
+    SetState(_state);
+}
+
+std::vector<std::shared_ptr<GiftsItemViewData>> GiftsController::CreateViewDataList(const UserList& friends,
+                                                                                    GiftType type, bool limitReached) {
+    std::vector<std::shared_ptr<GiftsItemViewData>> rows;
+    rows.reserve(friends.size());
+    for (const auto& user : friends)
+        if (user)
+            rows.push_back(CreateViewDataItem(user, type, limitReached));
+    std::ranges::stable_sort(rows, {}, [](const auto& row) { return row->CanClaim ? -1 : row->CanSend ? 0 : 1; });
+    return rows;
+}
+
+std::shared_ptr<GiftsItemViewData> GiftsController::CreateViewDataItem(const std::shared_ptr<UserData>& user,
+                                                                       GiftType type, bool limitReached) {
+    auto row = std::make_shared<GiftsItemViewData>();
+    row->User = user;
+    row->UserFrameData = _frames->Of(user);
+    row->PlayerLevel = _frames->PlayerLevel(*user);
+    row->Type = type;
+    row->Amount = AmountOf(type);
+    row->TitleColor = TabColors(type);
+    row->BoardGameGroup = _configManifest->InGroup(ConfigManifestService::BOARD_GAME);
+    row->CanSend = !_gifts->WasGiftSent(type, user->UserId()) && !limitReached;
+    row->CanClaim = WaitingGift(user->UserId(), type) != nullptr;
+    row->Dirtied.Invoke();
+    return row;
+}
+
+void GiftsController::OnUpdate() {
+    if (!_empty) {
+        _state.GiftListData = ListOf(GiftTypeOf(_section));
+        for (GiftTabButtonViewData* tab : {&_state.CoinSectionButtonData, &_state.SpinSectionButtonData,
+                                           &_state.PuzzleSectionButtonData, &_state.SuperGiftSectionButtonData}) {
+            tab->On = tab->SectionType == _section;
+            tab->UnclaimedCount = GiftCountByType(GiftTypeOf(tab->SectionType));
+        }
+        const GiftType type = GiftTypeOf(_section);
+        // TODO(collectibles): a Puzzle row can send again while CollectiblesDataService::CanSharePuzzles
+        const bool open = type != GiftType::Puzzle && _gifts->CanSentGift(type);
+        for (const auto& row : _state.GiftListData) {
+            if (row->CanSend || !row->User)
+                continue;
+            if (open && !_gifts->WasGiftSent(type, row->User->UserId())) {
+                row->CanSend = true;
+                row->Dirtied.Invoke();
+            }
+        }
+        _state.TimeTillRefreshData.Disabled = _gifts->CanSentGift(type);
+        _state.TimeTillRefreshData.Text = _state.TimeTillRefreshData.Disabled ? "" : SectionTimeHint(_section);
+    }
+    SetState(_state);
+}
+
+bool GiftsController::HasFriendGift(const ReceivedGiftData& gift, const UserList& friends) const {
+    return gift.User && std::ranges::any_of(
+                            friends, [&](const auto& user) { return user && user->UserId() == gift.User->UserId(); });
+}
+
+int GiftsController::GiftCountByType(GiftType type) {
+    const UserList friends = _social->Friends();
+    int count = 0;
+    for (const auto& gift : _library->GetAll<ReceivedGiftData>())
+        if (gift->Type == type && !IsTaken(*gift) && HasFriendGift(*gift, friends))
+            ++count;
+    return count;
+}
+
+std::vector<std::shared_ptr<ReceivedGiftData>> GiftsController::Gifts() {
+    std::vector<std::shared_ptr<ReceivedGiftData>> gifts;
+    const UserList friends = _social->Friends();
+    if (friends.empty())
+        return gifts;
+    const int tickets = Tickets(*_library);
+    for (const auto& gift : _library->GetAll<ReceivedGiftData>()) {
+        if (IsTaken(*gift) || !HasFriendGift(*gift, friends))
+            continue;
+        if (gift->Type == GiftType::Puzzle && tickets < _gameSettings->UnlockPuzzleTickets)
+            continue;
+        if (gift->Type == GiftType::SuperGift && tickets < _settings->SuperGiftUnlockTickets)
+            continue;
+        gifts.push_back(gift);
+    }
+    return gifts;
+}
+
+int GiftsController::GiftCount() {
+    return static_cast<int>(Gifts().size());
+}
+
+std::string GiftsController::SectionHint(SectionType section) const {
+    switch (section) {
+    case SectionType::SuperGift:
+        return Localize("CanSendGiftEveryDays", 1, _settings->SuperGiftMaxFriends,
+                        _settings->SupergiftSendIntervalMinutes / 1440);
+    case SectionType::Spins:
+        return Localize("GiftSendingLimit", 1, _settings->EnergyMaxFriends, _settings->GiftSendIntervalMinutes / 60);
+    case SectionType::Coins:
+        return Localize("GiftSendingLimit", 1, _settings->CoinsMaxFriends, _settings->GiftSendIntervalMinutes / 60);
+    case SectionType::Puzzle: return Localize("CanSendPuzzlesEveryDays", _settings->PuzzlesMaxFriends);
+    }
+    return Localize("GiftSendingLimit", 1, 1);
+}
+
+std::string GiftsController::SectionTimeHint(SectionType section) const {
+    switch (section) {
+    case SectionType::SuperGift: {
+        const TimeSpan left = _gifts->TimeTillNext(true);
+        const int hours = static_cast<int>(left.TotalHours());
+        return Localize("GiftsRefreshes", Format("{:02}:{:02}:{:02}", hours, left.Minutes(), left.Seconds()));
+    }
+    case SectionType::Spins:
+    case SectionType::Coins:
+    case SectionType::Puzzle:
+        return Localize("GiftsRefreshes", DateTimeExtensions::ToPrettySimpleTime(_gifts->TimeTillNext(false)));
+    }
+    return "";
+}
+
+void GiftsController::SelectTab(const GiftTabButtonViewData& tab) {
+    GoToSection(tab.SectionType);
+}
+
+void GiftsController::GoToSection(SectionType section) {
+    _section = section;
+    _state.GiftHintData.Title = SectionHint(_section);
+}
+
+void GiftsController::OnCantSend(const std::shared_ptr<GiftsItemViewData>& row) {
+    const std::string next =
+        row->Type == GiftType::SuperGift
+            ? Localize("NextGiftInDays", _gifts->TimeTillNext(true).Days())
+            : Localize("NextGiftIn", DateTimeExtensions::ToPrettySimpleTime(_gifts->TimeTillNext(false)));
+    _alerts->ShowAlert(SectionHint(_section) + ". " + next, AlertType::Error);
+}
+
+void GiftsController::OnSend(const std::shared_ptr<GiftsItemViewData>& row) {
+    if (!row->User)
+        return;
+    if (row->Type == GiftType::Puzzle) {
+        // TODO(collectibles): open SendPuzzleController in place of this window, with a SharePuzzleTo of the friend
+        return;
+    }
+    std::vector<std::shared_ptr<GiftsItemViewData>>& list = ListOf(row->Type);
+    const auto found = std::ranges::find_if(list, [&](const auto& item) {
+        return item->User && (item->User->UserId() == row->User->UserId() ||
+                              (!row->User->FbId.empty() && item->User->FbId == row->User->FbId));
+    });
+    if (found == list.end())
+        return;
+    (*found)->CanSend = false;
+    (*found)->Dirtied.Invoke();
+    const std::shared_ptr<UserData> user = row->User;
+    // The send and its record in the profile reach the device in one write.
+    _dataLoader->SaveInOneWrite([&] { _gifts->SendGift(row->Type, user->UserId(), user->FbId); });
+    const auto me = _library->Get<MeUserData>();
+    const DateTime now = _clock->UtcNow();
+    if (me && me->LoggedIn() && !Strings::Trim(user->FbId).empty() &&
+        _lastRequestSent + TimeSpan::FromHours(RequestDelayHours) < now) {
+        _lastRequestSent = now;
+        // TODO(friends): FacebookDataProvider::SendGiftRequest({user->FbId})
+    }
+    SetViewData();
+}
+
+void GiftsController::OnClaim(const std::shared_ptr<GiftsItemViewData>& row) {
+    if (!row->User)
+        return;
+    const GiftType type = row->Type;
+    const std::string userId = row->User->UserId();
+    const std::shared_ptr<ReceivedGiftData> gift = WaitingGift(userId, type);
+
+    std::vector<std::shared_ptr<GiftsItemViewData>>& list = ListOf(type);
+    const auto found =
+        std::ranges::find_if(list, [&](const auto& item) { return item->User && item->User->UserId() == userId; });
+    const bool listed = found != list.end();
+    if (listed) {
+        (*found)->CanClaim = false;
+        (*found)->CanSend = false;
+        // TODO(competition): AchievementService::Increment(ReceiveGifts, 1)
+    }
+    row->CanClaim = false;
+    row->Dirtied.Invoke();
+    if (!gift || !listed)
+        return;
+    gift->Consumed = true;
+    (*found)->CanSend = !_gifts->WasGiftSent(type, userId) && _gifts->CanSentGift(type);
+    (*found)->CanClaim = WaitingGift(userId, type) != nullptr;
+    (*found)->Dirtied.Invoke();
+
+    if (type == GiftType::Puzzle) {
+        // TODO(collectibles): CollectiblesService::ClaimPuzzles with the gift's pieces, then the puzzle-claim popup
+        return;
+    }
+    const int amount = AmountOf(type);
+    const bool boardGame = _configManifest->InGroup(ConfigManifestService::BOARD_GAME);
+    int64_t coins = 0;
+    int64_t energy = 0;
+    // What the claim pays and the claim that waits for the server reach the device in one write.
+    _dataLoader->SaveInOneWrite([&] {
+        if (type == GiftType::Coins || type == GiftType::SuperGift) {
+            coins = amount;
+            _currency->TryDeposit(CurrencyType::Coins, amount, CurrencyOperationContext::GiftReceived());
+            // TODO(competition): AchievementService::Increment(Coins, amount)
+        } else if (type == GiftType::Energy) {
+            energy = amount;
+            _currency->TryDeposit(boardGame ? CurrencyType::Rolls : CurrencyType::Energy, amount,
+                                  CurrencyOperationContext::GiftReceived());
+        }
+        _gifts->ClaimGift({gift->User->UserId(), gift->User->FbId, type, {}, gift->ReceivedAt});
+    });
+    _currenciesEvents->PlayClaimAnimation(PlayerCurrency::Coins(coins), false);
+    if (!boardGame)
+        _currenciesEvents->PlayClaimAnimation(PlayerCurrency::Energy(energy), false);
+    _events->Enqueue("GiftsCollect", Format("type = {} : coins = {} : energy = {} : user id = {} : fb id = {}",
+                                            ToString(type), coins, energy, gift->User->UserId(), gift->User->FbId));
+    _claimedDatas.push_back({gift->User->UserId(), type, gift->ReceivedAt});
+}
+
+bool GiftsController::ClaimGiftFrom(const std::string& userId, GiftType type) {
+    SetViewData();
+    const auto& list = ListOf(type);
+    const auto row =
+        std::ranges::find_if(list, [&](const auto& item) { return item->User && item->User->UserId() == userId; });
+    if (row == list.end() || !(*row)->CanClaim)
+        return false;
+    OnClaim(*row);
+    return true;
+}
+
+bool GiftsController::ShowGifts() {
+    if (HasShown || _popups->HasAnyPopupUp())
+        return false;
+    const auto gifts = Gifts();
+    const auto stats = _library->Get<GameStats>();
+    if (gifts.empty() || !stats)
+        return false;
+    const bool arrivedWhileAway = std::ranges::any_of(gifts, [&](const auto& gift) {
+        return gift->ReceivedAt > stats->LastSessionPlayTime && gift->ReceivedAt < stats->ThisSessionPlayTime;
+    });
+    if (!arrivedWhileAway)
+        return false;
+    _orchestrator->Open<GiftsController>(true);
+    return true;
+}
+
+void GiftsController::OnLoadCompleted(const LoadCompletedSignal& signal) {
+    if (signal.Type != LoadingType::Cache)
+        return;
+    if (const auto stats = _library->Get<GameStats>()) {
+        stats->LastSessionPlayTime = stats->LastPlayTime;
+        stats->ThisSessionPlayTime = ServerTime::Now();
+    }
+}
+
+void GiftsController::OnServerSyncCompleted(const ServerSyncCompletedSignal& signal) {
+    if (signal.Type != SyncType::Full)
+        return;
+    HasShown = false;
+    // A claim that the server has taken and still lists can be claimed again; one that still waits cannot.
+    for (const auto& gift : _library->GetAll<ReceivedGiftData>()) {
+        if (gift->Consumed || _gifts->IsClaimWaiting(*gift))
+            continue;
+        std::erase_if(_claimedDatas, [&](const GiftCollectedData& claim) { return SameGift(claim, *gift); });
+    }
+    SetViewData();
+}
+
+void GiftsController::CloseGifts() {
+    // TODO(collectibles): with a piece to share, neither the popup check nor the menu follows
+    if (_checkPopupsOnClose) {
+        Dismiss();
+        _infoMessenger->CheckAdditionalPopups();
+    } else {
+        _orchestrator->OpenAndClose<MenuController, GiftsController>();
+    }
+}

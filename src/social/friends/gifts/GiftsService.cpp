@@ -1,0 +1,151 @@
+#include "social/friends/gifts/GiftsService.h"
+
+#include "app/LifecycleSignals.h"
+#include "data/Library.h"
+#include "engine/base/Log.h"
+#include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
+#include "net/ServerTime.h"
+#include "net/requests/Api.h"
+#include "net/telemetry/EventQueue.h"
+#include "shell/alerts/AlertController.h"
+#include "social/friends/gifts/GiftQueue.h"
+#include "ui/localization/Localization.h"
+
+REGISTER_SERVICE(GiftsService);
+REGISTER_SERVICE(GiftsServiceSettings);
+
+void GiftsService::Initialize() {
+    _signal->Subscribe<ApplicationPausingSignal>(this, &GiftsService::OnAppPausing);
+    _signal->Subscribe<LoadCompletedSignal>(this, &GiftsService::OnLoadCompleted);
+    _signal->Subscribe<LoadingFromServerFull>(this, [this] {
+        for (DeliveredClaim& claim : _delivered)
+            claim.BeforeLoad = true;
+    });
+    _claimQueue->Delivered = [this](const std::vector<GiftItem>& claims) { OnClaimsDelivered(claims); };
+    _sendQueue->Address = Api::SendGift;
+    _sendQueue->Saved = &GiftsCache::WaitingSends;
+    _claimQueue->Address = Api::ClaimGift;
+    _claimQueue->Saved = &GiftsCache::WaitingClaims;
+    _claimQueue->Restore();
+    _sendQueue->Restore();
+}
+
+void GiftsService::OnClaimsDelivered(const std::vector<GiftItem>& claims) {
+    for (const GiftItem& claim : claims)
+        _delivered.push_back({claim});
+}
+
+void GiftsService::OnLoadCompleted(const LoadCompletedSignal& signal) {
+    if (signal.Type != LoadingType::Cache)
+        std::erase_if(_delivered, [](const DeliveredClaim& claim) { return claim.BeforeLoad; });
+    _claimQueue->Restore();
+    _sendQueue->Restore();
+}
+
+void GiftsService::OnAppPausing(const ApplicationPausingSignal& signal) {
+    if (!signal.Pausing)
+        return;
+    _claimQueue->Flush();
+    _sendQueue->Flush();
+}
+
+void GiftsService::SendGift(GiftType type, const std::string& userId, const std::string& facebookId,
+                            std::optional<GiftPiecesList> pieces) {
+    const GiftPiecesList sent = pieces.value_or(GiftPiecesList{});
+    if (const auto log = _library->Get<SentGiftList>())
+        log->Gifts.push_back(std::make_shared<SentGiftList::SentGift>(
+            SentGiftList::SentGift{facebookId, userId, type, ServerTime::Now(), sent}));
+    _sendQueue->Add(std::make_shared<GiftPutRequestInfo>(GiftPutRequestInfo{userId, facebookId, type, sent}));
+    // TODO(competition): AchievementService::Increment(SendGifts, 1)
+    if (const auto cache = _library->Get<GiftsCache>())
+        GiftSent(*cache, type, userId);
+
+    if (type == GiftType::Puzzle) {
+        Json pieceList = Json::Array();
+        for (const GiftPuzzleData& piece : sent.Pieces)
+            pieceList.Add(ToJson(piece));
+        _events->Enqueue("puzzle-piece_shared", Json::Object({{"name", userId}, {"pieces", std::move(pieceList)}}));
+    } else {
+        _events->Enqueue("GiftsSend", ToString(type));
+        _alerts->ShowAlert(Localize("GiftSent"), AlertType::Normal);
+    }
+    _signal->Fire<GiftSentSignal>();
+}
+
+void GiftsService::GiftSent(GiftsCache& cache, GiftType type, const std::string& userId) {
+    if (std::vector<std::string>* list = cache.ListOf(type))
+        list->push_back(userId);
+    if (type == GiftType::SuperGift)
+        cache.LastSuperTime = ServerTime::Now();
+    else
+        cache.LastTime = ServerTime::Now();
+}
+
+void GiftsService::ClaimGift(GiftPutRequestInfo info) {
+    _claimQueue->Add(std::make_shared<GiftPutRequestInfo>(std::move(info)));
+}
+
+void GiftsService::CheckCache(std::shared_ptr<GiftsCache> cache) {
+    if (!cache)
+        cache = _library->Get<GiftsCache>();
+    if (!cache)
+        return;
+    // By dates, so that a period that runs into a new year ends when it should.
+    const DateTime today = ServerTime::Now().Date();
+    if (cache->LastTime.Date() < today)
+        cache->ResetRegular();
+    if (cache->LastSuperTime.AddMinutes(_settings->SupergiftSendIntervalMinutes).Date() < today)
+        cache->ResetSuper();
+}
+
+int GiftsService::LimitOf(GiftType type) const {
+    switch (type) {
+    case GiftType::Coins: return _settings->CoinsMaxFriends;
+    case GiftType::Energy: return _settings->EnergyMaxFriends;
+    case GiftType::Puzzle: return _settings->PuzzlesMaxFriends;
+    case GiftType::SuperGift: return _settings->SuperGiftMaxFriends;
+    }
+    return 0;
+}
+
+bool GiftsService::CanSentGift(GiftType type) {
+    const auto cache = _library->Get<GiftsCache>();
+    if (!cache)
+        return false;
+    CheckCache(cache);
+    const std::vector<std::string>* list = cache->ListOf(type);
+    return list && static_cast<int>(list->size()) < LimitOf(type);
+}
+
+bool GiftsService::WasGiftSent(GiftType type, std::string_view userId) const {
+    const auto cache = _library->Get<GiftsCache>();
+    const std::vector<std::string>* list = cache ? cache->ListOf(type) : nullptr;
+    return list && std::ranges::find(*list, userId) != list->end();
+}
+
+TimeSpan GiftsService::TimeTillNext(bool isSuper) const {
+    const auto cache = _library->Get<GiftsCache>();
+    if (!cache)
+        return {};
+    // The limits start again at the UTC midnight that ends the period, and the countdown runs to it.
+    const DateTime now = ServerTime::Now();
+    const DateTime last =
+        isSuper ? cache->LastSuperTime.AddMinutes(_settings->SupergiftSendIntervalMinutes) : cache->LastTime;
+    if (last < DateTime::UnixEpoch())
+        return {};
+    const TimeSpan left = last.Date().AddDays(1) - now;
+    return left < TimeSpan() ? TimeSpan() : left;
+}
+
+bool GiftsService::IsClaimWaiting(const ReceivedGiftData& gift) const {
+    const auto cache = _library->Get<GiftsCache>();
+    if (!cache || !gift.User)
+        return false;
+    const auto names = [&](const GiftItem& claim) {
+        return claim && claim->UserId == gift.User->UserId() && claim->Type == gift.Type &&
+               claim->ReceivedAt == gift.ReceivedAt;
+    };
+    return std::ranges::any_of(cache->WaitingClaims, names) ||
+           std::ranges::any_of(_delivered, [&](const DeliveredClaim& claim) { return names(claim.Claim); });
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/base/Owner.h"
+#include "engine/di/Inject.h"
+#include "engine/di/Roles.h"
+#include "social/friends/gifts/GiftRecords.h"
+
+#include <optional>
+
+class AlertController;
+class EventQueue;
+class GiftQueue;
+class Library;
+class SignalBus;
+struct ApplicationPausingSignal;
+struct LoadCompletedSignal;
+
+/// What the daily gifts pay and how many go out; set in the project installer.
+struct GiftsServiceSettings {
+    int GiftSendIntervalMinutes = 1440;
+    int SupergiftSendIntervalMinutes = 10080;
+    int CoinReward = 250'000;
+    int EnergyReward = 1;
+    int SuperGiftReward = 2'500'000;
+    int CoinsMaxFriends = 5;
+    int EnergyMaxFriends = 5;
+    int PuzzlesMaxFriends = 5;
+    int SuperGiftMaxFriends = 1;
+    /// Read by nothing.
+    int MaxPuzzleSent = 3;
+    int SuperGiftUnlockTickets = 20;
+};
+
+/// Records what the player sent, holds the daily limits, and delivers the sends and claims of gifts to the server.
+class GiftsService final : public Owner, public IInitializable {
+public:
+    using Settings = GiftsServiceSettings;
+
+    void Initialize() override;
+
+    /// Records and queues one send.
+    void SendGift(GiftType type, const std::string& userId, const std::string& facebookId,
+                  std::optional<GiftPiecesList> pieces = std::nullopt);
+    /// Queues a claim; the caller names the sender, the type, the pieces of a puzzle and the gift's `ReceivedAt`.
+    void ClaimGift(GiftPutRequestInfo info);
+    bool CanSentGift(GiftType type);
+    bool WasGiftSent(GiftType type, std::string_view userId) const;
+    /// Until the limits of the kind start again.
+    TimeSpan TimeTillNext(bool isSuper) const;
+    /// The daily reset.
+    void CheckCache(std::shared_ptr<GiftsCache> cache = nullptr);
+    /// A claim of this gift waits for the server, or the server has taken it since the received gifts were listed.
+    bool IsClaimWaiting(const ReceivedGiftData& gift) const;
+
+    GiftQueue& Sends() { return *_sendQueue; }
+    GiftQueue& Claims() { return *_claimQueue; }
+
+private:
+    void OnAppPausing(const ApplicationPausingSignal& signal);
+    void OnLoadCompleted(const LoadCompletedSignal& signal);
+    void OnClaimsDelivered(const std::vector<GiftItem>& claims);
+    void GiftSent(GiftsCache& cache, GiftType type, const std::string& userId);
+    int LimitOf(GiftType type) const;
+
+    Inject<Library> _library;
+    Inject<Settings> _settings;
+    Inject<EventQueue> _events;
+    Inject<AlertController> _alerts;
+    Inject<GiftQueue> _sendQueue;
+    Inject<GiftQueue> _claimQueue;
+    Inject<SignalBus> _signal;
+
+    /// A claim that the server has taken, while the list of received gifts may still show its gift: until a full
+    /// load that began after it has replaced the list.
+    struct DeliveredClaim {
+        GiftItem Claim;
+        bool BeforeLoad = false;
+    };
+    std::vector<DeliveredClaim> _delivered;
+};

@@ -1,0 +1,170 @@
+#include "data/DataLoader.h"
+#include "data/Library.h"
+#include "economy/PlayerCurrencyService.h"
+#include "engine/scene/SceneObject.h"
+#include "net/ServerTime.h"
+#include "server/Backend.h"
+#include "server/world/Peers.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/gifts/GiftQueue.h"
+#include "social/friends/gifts/GiftsController.h"
+#include "social/friends/gifts/GiftsService.h"
+#include "social/friends/provider/TlFriendProvider.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
+#include "ui/windows/UiOrchestrator.h"
+
+namespace {
+
+class GiftsTest : public GameTest {
+protected:
+    TestServer& Server() { return Device().Server(); }
+    GiftsService& Gifts() { return Get<GiftsService>(); }
+    std::shared_ptr<GiftsCache> Cache() { return Get<Library>().Get<GiftsCache>(); }
+    std::string OwnId() { return Get<Library>().Get<MeUserData>()->UserId(); }
+
+    /// A friend who came after the player, whom the game knows.
+    std::string Friend(const std::string& name) {
+        const std::string id = Server().Newcomer(name);
+        Server().Change([&](server::Backend& backend) {
+            backend.Store.Query("INSERT INTO friend_links (from_id, to_id, accepted, since) VALUES (?, ?, 1, ?)",
+                                {id, OwnId(), backend.Now});
+        });
+        Get<TlFriendProvider>().UpdateFriendsListFromServer();
+        Seconds(1);
+        return id;
+    }
+    void GiftFrom(const std::string& peer, GiftType type) {
+        Server().Change([&](server::Backend& backend) {
+            backend.Store.Query(
+                "INSERT INTO gifts (from_id, to_id, type, pieces, received_at) VALUES (?, ?, ?, '[]', ?)",
+                {peer, OwnId(), static_cast<int>(type), backend.Now});
+        });
+    }
+    void FullSync() {
+        Get<DataLoader>().Sync(SyncType::Full, true);
+        Seconds(2);
+    }
+    int64_t Coins() { return Get<PlayerCurrencyService>().GetCount(CurrencyType::Coins); }
+    /// The friend's row of the coins tab, in the open gifts window.
+    const GiftsItemView* CoinsRow(const std::string& name) {
+        if (!IsOpen(UiBlueprintType::Gifts)) {
+            Get<UiOrchestrator>().Open<GiftsController>();
+            Seconds(1);
+        }
+        Tap("CoinsTab");
+        Seconds(0.5f);
+        for (const GiftsItemView* row : Root().GetComponentsInChildren<GiftsItemView>())
+            if (row->Object().IsActiveInHierarchy() && row->State && row->State->User &&
+                row->State->User->GetName() == name)
+                return row;
+        return nullptr;
+    }
+    bool CanClaimFrom(const std::string& name) {
+        const GiftsItemView* row = CoinsRow(name);
+        return row && row->State->CanClaim;
+    }
+    /// Taps the claim button of the friend's row, if it shows one.
+    void ClaimFrom(const std::string& name) {
+        const GiftsItemView* row = CoinsRow(name);
+        const SceneObject* claim = row ? row->Object().FindDeep("Claim") : nullptr;
+        if (claim && claim->IsActiveInHierarchy())
+            Tap(claim->WorldRect().Center());
+        Seconds(0.5f);
+    }
+    int64_t GiftsOnServer(const std::string& from, const std::string& to) {
+        int64_t count = 0;
+        Server().Change([&](server::Backend& backend) {
+            count = backend.Store
+                        .QueryOne("SELECT count(*) AS n FROM gifts WHERE from_id = ? AND to_id = ?", {from, to})["n"]
+                        .TryLong();
+        });
+        return count;
+    }
+};
+
+TEST_F(GiftsTest, TheLimitsStartAgainByDateAndTheCountdownRunsToTheUtcMidnight) {
+    Device().Clock().SetUtcOffset(TimeSpan::FromHours(-2));
+    const DateTime now = ServerTime::Now();
+    auto& settings = Get<GiftsServiceSettings>();
+    settings.CoinsMaxFriends = 1;
+    settings.SuperGiftMaxFriends = 1;
+    Gifts().SendGift(GiftType::Coins, "AB00000001", "");
+    Gifts().SendGift(GiftType::SuperGift, "AB00000001", "");
+    EXPECT_FALSE(Gifts().CanSentGift(GiftType::Coins));
+    EXPECT_TRUE(Gifts().WasGiftSent(GiftType::Coins, "AB00000001"));
+    // The reset is at the UTC midnight, not at the device's, two hours later.
+    EXPECT_EQ(Gifts().TimeTillNext(false), now.Date().AddDays(1) - now);
+
+    // A period of a year that ends in the next one holds until then.
+    settings.SupergiftSendIntervalMinutes = 365 * 24 * 60;
+    Cache()->LastSuperTime = DateTime::FromUnixTimestamp(now.ToUnixTimestamp()).Date().AddDays(-now.DayOfYear() + 1);
+    EXPECT_FALSE(Gifts().CanSentGift(GiftType::SuperGift));
+    EXPECT_GT(Gifts().TimeTillNext(true), TimeSpan::FromDays(300));
+    // A day later the regular gifts go again, and the super gift still waits.
+    Cache()->LastTime = now.AddDays(-1);
+    EXPECT_TRUE(Gifts().CanSentGift(GiftType::Coins));
+    EXPECT_FALSE(Gifts().WasGiftSent(GiftType::Coins, "AB00000001"));
+    EXPECT_FALSE(Gifts().CanSentGift(GiftType::SuperGift));
+}
+
+TEST_F(GiftsTest, TheFirstUntakenGiftIsClaimedAndAQueuedClaimStaysTakenThroughAFullSync) {
+    const std::string rosa = Friend("Rosa");
+    GiftFrom(rosa, GiftType::Coins);
+    Server().MoveClock(TimeSpan::FromSeconds(10));
+    GiftFrom(rosa, GiftType::Coins);
+    FullSync();
+    auto& gifts = Get<GiftsController>();
+    EXPECT_EQ(gifts.GiftCountByType(GiftType::Coins), 2);
+
+    // The claims cannot reach the server, so they wait.
+    Server().Force(503, "/gifts/");
+    const int64_t before = Coins();
+    for (int claim = 0; claim < 3; ++claim)
+        ClaimFrom("Rosa");
+    const int64_t paid = Coins() - before;
+    EXPECT_GT(paid, 0);
+    EXPECT_FALSE(CanClaimFrom("Rosa"));
+    EXPECT_EQ(gifts.GiftCountByType(GiftType::Coins), 0);
+    EXPECT_EQ(Cache()->WaitingClaims.size(), 2u);
+
+    // A full sync still lists both gifts, and pays neither again.
+    FullSync();
+    EXPECT_EQ(gifts.GiftCountByType(GiftType::Coins), 0);
+    EXPECT_FALSE(CanClaimFrom("Rosa"));
+
+    // Once the server takes the claims, its next answer lists neither.
+    Server().Recover();
+    Seconds(12);
+    EXPECT_TRUE(Cache()->WaitingClaims.empty());
+    EXPECT_EQ(GiftsOnServer(rosa, OwnId()), 0);
+    FullSync();
+    EXPECT_EQ(gifts.GiftCountByType(GiftType::Coins), 0);
+    EXPECT_EQ(Coins() - before, paid);
+    EXPECT_EQ(Events("GiftsCollect").size(), 2u);
+}
+
+TEST_F(GiftsTest, SendsThatWaitAreSavedAndGoOutAfterACrash) {
+    const std::string quinn = Friend("Quinn");
+    const std::string sami = Friend("Sami");
+    Server().Force(503, "/gifts/");
+    Gifts().SendGift(GiftType::Coins, quinn, "");
+    Gifts().SendGift(GiftType::Energy, sami, "");
+    Seconds(1);
+    Get<DataLoader>().SaveGame();
+    Seconds(1);
+    Kill();
+    Server().Recover();
+    Start();
+    Seconds(8);
+    EXPECT_EQ(Server().Requests("PUT", "/gifts/send/").size(), 1u);
+    EXPECT_EQ(GiftsOnServer(OwnId(), quinn), 1);
+    EXPECT_EQ(GiftsOnServer(OwnId(), sami), 1);
+    EXPECT_TRUE(Cache()->WaitingSends.empty());
+    // Only friends receive gifts, and the sender is the player of the request.
+    Gifts().SendGift(GiftType::Coins, Server().Newcomer("Stranger"), "");
+    Seconds(6);
+    EXPECT_EQ(GiftsOnServer(OwnId(), Server().UserIdOf("Stranger")), 0);
+}
+
+} // namespace
