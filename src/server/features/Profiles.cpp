@@ -2,6 +2,7 @@
 #include "engine/base/Utf8.h"
 #include "server/Feature.h"
 #include "server/Players.h"
+#include "server/features/Identity.h"
 
 #include <algorithm>
 
@@ -23,7 +24,14 @@ int DepthOf(const Json& value) {
 
 /// The stored profile goes out as it came in, unread, so that a large one costs no more than its copy.
 Answer DownloadProfile(Backend& backend, const Request& request) {
-    const std::optional<Player> player = Players::Identify(backend, request);
+    std::optional<Player> player = Players::Identify(backend, request);
+    if (request.Header(Identity::LookupHeader) == Identity::AccountLookup) {
+        // The account that a network login has linked, which the player may switch to; none is no profile.
+        const std::optional<Player> owner = Identity::AccountOf(backend, request);
+        if (!owner)
+            return Answer::Of(Json::Object({{"UserId", player ? player->UserId : ""}}));
+        player = owner;
+    }
     if (!player)
         return Answer::Of(Json::Object({{"no_data", true}}));
 
