@@ -35,7 +35,11 @@ class DataLoader;
 class EventAssetLoader;
 class EventConfigService;
 class DeepLink;
+class FbImageLoader;
+class FirebaseDynamicLinkHandler;
+struct FacebookDataProviderSettings;
 class DeviceSecret;
+class SecretFile;
 class EventQueue;
 struct EventSettings;
 struct EventSwitch;
@@ -150,8 +154,9 @@ void BindSettings(Container& container) {
     container.Bind<PurchaseSuccessControllerSettings>().OnlyFor<PurchaseSuccessController>();
     // TODO(teams): bind TeamTournamentSettings, TeamsSettings, TeamsVisualSettings
     container.Bind<BotInviteSettings>();
-    // TODO(friends): bind NameChangeServiceSettings, FacebookDataProviderSettings, GiftsServiceSettings, VipSettings,
-    //     SocialEventSettings, AvatarBadgeSettings
+    container.Bind<FacebookDataProviderSettings>();
+    // TODO(friends): bind NameChangeServiceSettings, GiftsServiceSettings, VipSettings, SocialEventSettings,
+    //     AvatarBadgeSettings
     // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
@@ -177,6 +182,7 @@ void BindCoreServices(Container& container) {
     container.Bind<InteractionMutex>().SelfOnly();
     container.Bind<CheckNetworkStateService>();
     container.Bind<RequestModifier>().SelfOnly();
+    container.Bind<SecretFile>().SelfOnly();
     container.Bind<DeviceSecret>().SelfOnly();
     container.Bind<Server>();
     container.Bind<Library>().SelfOnly();
@@ -214,7 +220,8 @@ void BindAssetLoaders(Container& container) {
     container.Bind<KilnObjectLoaderBackup>();
     container.Bind<UniversalAssetCache>();
     // TODO(teams): bind TeamBadgeLoader
-    // TODO(friends): bind FbImageLoader, BadgeAvatarCache
+    container.Bind<FbImageLoader>();
+    // TODO(friends): bind BadgeAvatarCache
     // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader
     container.Bind<EventAssetLoader>();
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
@@ -242,6 +249,7 @@ void BindGameServices(Container& container) {
     container.Bind<TelemetryBatches>();
     container.Bind<FpsService>();
     container.Bind<DeepLink>();
+    container.Bind<FirebaseDynamicLinkHandler>();
     container.Bind<SpinSequenceIdHolder>();
     container.Bind<ReturningRewardsHolder>().SelfOnly();
     container.Bind<PuzzleGroupHolder>();
