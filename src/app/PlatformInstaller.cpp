@@ -2,11 +2,14 @@
 
 #include "engine/di/Container.h"
 
-class AndroidToast;
+class DesktopShareSheet;
+class DesktopToast;
+class LinkInbox;
+class LoopbackFacebookLogin;
+class MessengerShare;
 class DesktopAdsConsent;
 class DesktopAttribution;
 class DesktopBrowser;
-class DesktopFacebookLogin;
 class DesktopHaptics;
 class DesktopPUID;
 class DesktopSafeArea;
@@ -21,9 +24,12 @@ void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<DesktopBrowser>();
     container.Bind<DesktopServiceSuite>();
     container.Bind<DesktopAttribution>();
-    container.Bind<DesktopFacebookLogin>();
+    container.Bind<LoopbackFacebookLogin>();
+    container.Bind<DesktopShareSheet>();
+    container.Bind<MessengerShare>();
+    container.Bind<LinkInbox>();
     container.Bind<DesktopAdsConsent>();
     container.Bind<NativeStoreReview>();
-    container.Bind<AndroidToast>();
+    container.Bind<DesktopToast>();
     container.Bind<TestStore>();
 }
