@@ -2,6 +2,10 @@
 
 #include "engine/di/Container.h"
 
+class FacebookLoginBonusController;
+class LogInController;
+class MegaRewardController;
+class SelectAccountController;
 class AlertController;
 class AllScreenAnimationsController;
 class AltBuildingController;
@@ -139,10 +143,12 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<MyFriendsController>();
     container.Bind<SuperInviteFriendsController>();
     container.Bind<ThanksForInviteController>();
-    // TODO(friends): bind FacebookLoginBonusController, FameLeaderboardController, FameLevelUpController,
-    //     GiftsController, InfoPanelController, LogInController, NameChangeController, RenameDialogController,
-    //     SelectAccountController, SendPuzzleController, SendPuzzleSuccessController, SocialEventController,
-    //     SocialEventInfoController, SocialInfoController, VipLevelUpController
+    container.Bind<FacebookLoginBonusController>();
+    container.Bind<LogInController>();
+    container.Bind<SelectAccountController>();
+    // TODO(friends): bind FameLeaderboardController, FameLevelUpController, GiftsController, InfoPanelController,
+    //     NameChangeController, RenameDialogController, SendPuzzleController, SendPuzzleSuccessController,
+    //     SocialEventController, SocialEventInfoController, SocialInfoController, VipLevelUpController
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
@@ -162,7 +168,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,
     //     BoardSceneController
-    // TODO(friends): bind MegaRewardController
+    container.Bind<MegaRewardController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
     //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,

@@ -2,11 +2,15 @@
 
 #include "engine/di/Container.h"
 
+class AccountSwitchService;
 class AlertService;
 class AltControllerLogic;
 class AltDecorTagIconService;
 class AltRewardService;
 class AltTutorial;
+class FacebookDataProvider;
+class FeedShareHandler;
+class ShareHandler;
 class AnimationQueueService;
 class AttackTutorialSubtask;
 class AttackTutorialTask;
@@ -158,8 +162,11 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamsService, TeamEventService
     // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
     // TODO(teams): container.Bind<Countries>().SelfOnly();
-    // TODO(friends): bind ShareHandler, FeedShareHandler, NativeSharingHandler, GiftsService, FacebookDataProvider,
-    //     AccountSwitchService, VipExperienceService
+    container.Bind<ShareHandler>();
+    container.Bind<FeedShareHandler>();
+    container.Bind<FacebookDataProvider>();
+    container.Bind<AccountSwitchService>();
+    // TODO(friends): bind GiftsService, VipExperienceService
     // TODO(engagement): bind AdService, DailySpinHelper, NotificationLocal, NotificationHandler
     // TODO(engagement): container.Bind<NotificationReceiver>().SelfOnly().Transient();
     // TODO(engagement): container.Bind<NotificationModel>().SelfOnly();

@@ -77,6 +77,8 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
     Inject<InvitesAcceptedBonusController> _invitesAcceptedBonus;
+    Inject<class FacebookLoginBonusController> _loginBonus;
+    Inject<class FacebookDataProvider> _facebook;
     Inject<SocialService> _social;
     Inject<SpinBetService> _bets;
     Inject<IEventQueries> _events;

@@ -32,7 +32,6 @@ void SidePanelWindow::SetState(const ViewData& state) {
 void SidePanelWindow::FillLeftColumns(const ViewData& state) {
     // TODO(events): SocialEventBadge
     AddBadge(_leftTop, "InviteButton", state.InviteButtonData);
-    // TODO(friends): the templates of the next two
     AddBadge(_leftTop, "FbButton", state.FbButtonData);
     AddBadge(_leftTop, "FbButtonDice", state.FbButtonDiceData);
     AddBadges<TieredSpecialOfferSpawnableView>(_leftTop, state.Offers.TieredOffers);
