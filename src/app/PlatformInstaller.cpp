@@ -15,6 +15,7 @@ class DesktopPUID;
 class DesktopSafeArea;
 class DesktopServiceSuite;
 class NativeStoreReview;
+class SecretFile;
 class TestStore;
 
 void PlatformInstaller::InstallBindings(Container& container) {
@@ -24,6 +25,8 @@ void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<DesktopBrowser>();
     container.Bind<DesktopServiceSuite>();
     container.Bind<DesktopAttribution>();
+    // The network login keeps its token sealed.
+    container.Bind<SecretFile>().SelfOnly();
     container.Bind<LoopbackFacebookLogin>();
     container.Bind<DesktopShareSheet>();
     container.Bind<MessengerShare>();

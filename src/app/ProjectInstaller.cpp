@@ -39,7 +39,6 @@ class FbImageLoader;
 class FirebaseDynamicLinkHandler;
 struct FacebookDataProviderSettings;
 class DeviceSecret;
-class SecretFile;
 class EventQueue;
 struct EventSettings;
 struct EventSwitch;
@@ -182,7 +181,6 @@ void BindCoreServices(Container& container) {
     container.Bind<InteractionMutex>().SelfOnly();
     container.Bind<CheckNetworkStateService>();
     container.Bind<RequestModifier>().SelfOnly();
-    container.Bind<SecretFile>().SelfOnly();
     container.Bind<DeviceSecret>().SelfOnly();
     container.Bind<Server>();
     container.Bind<Library>().SelfOnly();

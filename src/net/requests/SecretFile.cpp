@@ -132,8 +132,8 @@ void SecretFile::Remove(std::string_view name) {
 const std::string& SecretFile::Key() {
     if (!_key.empty())
         return _key;
-    // One key for each data folder, so that two folders of one user do not share it.
-    const std::string path = Format("{}/{}.key", _keys->Path(), Sha256::Hex(_folder->Path()).substr(0, 24));
+    // One key for the user's installs, so that a data folder that is moved or copied on this machine still opens.
+    const std::string path = _keys->Path() + "/install.key";
     if (_files->Exists(path))
         if (std::optional<std::string> key = FromHex(Strings::Trim(_files->Read(path))); key && key->size() == 32)
             return _key = std::move(*key);

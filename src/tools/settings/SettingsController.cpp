@@ -106,8 +106,7 @@ void SettingsController::OnPrivacyPolicy() {
 
 void SettingsController::OnFacebookClicked() {
     // The login window asks the player, as it would at the start.
-    if (!_network->IsLoggedIn())
-        _ui->OpenAndClose<LogInController, SettingsController>();
+    LogInController::OpenInPlaceOf(*_ui, *_network, TypeId::Of<SettingsController>());
 }
 
 void SettingsController::OpenLink(std::string_view link) {

@@ -47,8 +47,8 @@ protected:
         services.BindType<BuildInfo>();
         services.BindType<TelemetryJournal>();
         BindAll<SignalBus, Library, AsyncProcessor, AccountOverrideSettings, BeaconHandler, EventQueue,
-                TelemetryBatches, RequestModifier, SecretFile, DeviceSecret, Server, CheckNetworkStateService,
-                ServerTime, TimedDequeueService>();
+                TelemetryBatches, RequestModifier, DeviceSecret, Server, CheckNetworkStateService, ServerTime,
+                TimedDequeueService>();
         DeclareSignals(Get<SignalBus>());
         services.AddTickable(Get<ServerTime>());
         services.AddTickable(Get<TimedDequeueService>());

@@ -46,6 +46,13 @@ void LogInWindow::SetState(const ViewData& state) {
     _choice->SetActive(state.AreYouSureData.Disabled && !state.PlayState.Disabled);
 }
 
+bool LogInController::OpenInPlaceOf(UiOrchestrator& orchestrator, const IFacebookLogin& network, TypeId closing) {
+    if (network.IsLoggedIn())
+        return false;
+    orchestrator.OpenAndClose(TypeId::Of<LogInController>(), closing);
+    return true;
+}
+
 void LogInController::OnWindowBound() {
     On(EventGuest, &LogInController::GuestPressed);
     On(AreYouSureLoginView::EventGuestConfirmed, &LogInController::GuestConfirmed);

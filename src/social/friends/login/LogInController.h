@@ -87,6 +87,9 @@ public:
     static constexpr const char* EventApple = "APPLE_SIGN_IN";
 
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::LogIn; }
+    /// What a "connect" button does: the login window in place of the window that has the button, unless the player
+    /// is logged in already. True when it opened.
+    static bool OpenInPlaceOf(UiOrchestrator& orchestrator, const IFacebookLogin& network, TypeId closing);
     void OnUpdate() override;
     bool CanAutomate(IAutomationStrategy& strategy) override { return IsOpen(); }
     std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override;
