@@ -382,7 +382,7 @@ ReturningPlayer::ReturningPlayer() {
     std::filesystem::create_directories(_folder);
     Container* project = nullptr;
     Owner listener;
-    Engine engine({.DataFolder = _folder.string()});
+    Engine engine({.DataFolder = _folder.string(), .KeyFolder = (_folder.parent_path() / "keys").string()});
     engine.Start(std::make_unique<Game>(GameOptions{.Overrides = [&](Container& made) { project = &made; }}));
     project->Resolve<SignalBus>().Subscribe<LoadCompletedSignal>(&listener,
                                                                  [&] { GameRig::SkipFirstMinutes(*project, true); });

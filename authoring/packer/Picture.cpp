@@ -118,6 +118,21 @@ std::string Picture::ToPng() const {
     return {bytes, size};
 }
 
+std::string Picture::ToJpeg() const {
+    const Held<GdkPixbuf, g_object_unref> pixbuf(gdk_pixbuf_new_from_data(
+        Pixels.data(), GDK_COLORSPACE_RGB, true, 8, int(Width), int(Height), int(Width * 4), nullptr, nullptr));
+    // The format has no alpha: the picture is laid on white.
+    const Held<GdkPixbuf, g_object_unref> flat(gdk_pixbuf_composite_color_simple(
+        pixbuf.get(), int(Width), int(Height), GDK_INTERP_NEAREST, 255, 8, 0xffffffff, 0xffffffff));
+    char* bytes = nullptr;
+    gsize size = 0;
+    GError* error = nullptr;
+    gdk_pixbuf_save_to_buffer(flat.get(), &bytes, &size, "jpeg", &error, "quality", "90", nullptr);
+    const Held<char, g_free> held(bytes);
+    FailOn(error);
+    return {bytes, size};
+}
+
 Picture Picture::Load(const File& file) {
     const BundleFile stored = BundleFile::Read(file.Bytes());
     const BundleFile::Region& place = stored.Assets.at(0).Place;

@@ -21,6 +21,7 @@ struct Picture {
     static Picture FromWebP(const std::string& bytes, int side = 0);
     static Picture FromSvg(const std::string& text);
     std::string ToPng() const;
+    std::string ToJpeg() const;
 
     /// The form in which one step hands a picture to the next, as a file "*.picture".
     static Picture Load(const File& file);

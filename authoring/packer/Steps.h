@@ -14,6 +14,8 @@ void AddFont(Workspace& workspace);
 void RasteriseDrawings(Workspace& workspace);
 /// Every line of a *.pictures list becomes a picture.
 void FetchObjectPictures(Workspace& workspace);
+/// The drawings of userpics/ become the JPEG pictures that the server hands out for players, in remote/userpics/.
+void ShipUserPictures(Workspace& workspace);
 /// Builds what bundles/**.bundles declare, and the manifests. Nothing else under bundles/ is shipped.
 void PackBundles(Workspace& workspace);
 /// The pictures that are left become one atlas per folder.

@@ -6,6 +6,10 @@ class AirBalloonsController;
 class AirBalloonsEventController;
 class AirplanesEventController;
 class AirplanesEventPanelController;
+class FacebookLoginBonusController;
+class LogInController;
+class MegaRewardController;
+class SelectAccountController;
 class AlertController;
 class AllScreenAnimationsController;
 class AltBuildingController;
@@ -195,7 +199,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SocialEventController>();
     container.Bind<SocialEventInfoController>();
     container.Bind<VipLevelUpController>();
-    // TODO(friends): bind FacebookLoginBonusController, LogInController, SelectAccountController
+    container.Bind<FacebookLoginBonusController>();
+    container.Bind<LogInController>();
+    container.Bind<SelectAccountController>();
     // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
@@ -216,7 +222,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,
     //     BoardSceneController
-    // TODO(friends): bind MegaRewardController
+    container.Bind<MegaRewardController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
     //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,

@@ -6,6 +6,7 @@
 #include "engine/host/Engine.h"
 #include "engine/system/PersistentFolder.h"
 #include "net/requests/Api.h"
+#include "platform/links/LinkInbox.h"
 #include "server/LocalServer.h"
 
 Game::Game(GameOptions options) : _options(std::move(options)) {}
@@ -27,5 +28,7 @@ void Game::Start(Engine& engine) {
     PlatformInstaller::InstallBindings(*_project);
     ProjectInstaller::InstallBindings(*_project);
     _project->Initialize();
+    if (!_options.OpenLink.empty())
+        _project->Resolve<LinkInbox>().Receive(_options.OpenLink);
     GameScenes::LoadLoadingScene(*_project);
 }

@@ -16,6 +16,8 @@ class LocalServer;
 struct GameOptions {
     /// Where the game server is. Without one, the game runs its own.
     std::string ServerUrl;
+    /// A link that opens the game, as a player's tap on it would.
+    std::string OpenLink;
     BuildInfo Build;
     /// Binds in the project container ahead of the installers, and so takes their place.
     std::function<void(Container&)> Overrides;

@@ -2,11 +2,15 @@
 
 #include "engine/di/Container.h"
 
+class AccountSwitchService;
 class AlertService;
 class AltControllerLogic;
 class AltDecorTagIconService;
 class AltRewardService;
 class AltTutorial;
+class FacebookDataProvider;
+class FeedShareHandler;
+class ShareHandler;
 class AnimationQueueService;
 class AttackTutorialSubtask;
 class AttackTutorialTask;
@@ -163,8 +167,10 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(teams): container.Bind<Countries>().SelfOnly();
     container.Bind<GiftsService>();
     container.Bind<VipExperienceService>();
-    // TODO(friends): bind ShareHandler, FeedShareHandler, NativeSharingHandler, FacebookDataProvider,
-    //     AccountSwitchService
+    container.Bind<ShareHandler>();
+    container.Bind<FeedShareHandler>();
+    container.Bind<FacebookDataProvider>();
+    container.Bind<AccountSwitchService>();
     // TODO(engagement): bind AdService, DailySpinHelper, NotificationLocal, NotificationHandler
     // TODO(engagement): container.Bind<NotificationReceiver>().SelfOnly().Transient();
     // TODO(engagement): container.Bind<NotificationModel>().SelfOnly();

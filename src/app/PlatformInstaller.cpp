@@ -2,16 +2,20 @@
 
 #include "engine/di/Container.h"
 
-class AndroidToast;
+class DesktopShareSheet;
+class DesktopToast;
+class LinkInbox;
+class LoopbackFacebookLogin;
+class MessengerShare;
 class DesktopAdsConsent;
 class DesktopAttribution;
 class DesktopBrowser;
-class DesktopFacebookLogin;
 class DesktopHaptics;
 class DesktopPUID;
 class DesktopSafeArea;
 class DesktopServiceSuite;
 class NativeStoreReview;
+class SecretFile;
 class TestStore;
 
 void PlatformInstaller::InstallBindings(Container& container) {
@@ -21,9 +25,14 @@ void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<DesktopBrowser>();
     container.Bind<DesktopServiceSuite>();
     container.Bind<DesktopAttribution>();
-    container.Bind<DesktopFacebookLogin>();
+    // The network login keeps its token sealed.
+    container.Bind<SecretFile>().SelfOnly();
+    container.Bind<LoopbackFacebookLogin>();
+    container.Bind<DesktopShareSheet>();
+    container.Bind<MessengerShare>();
+    container.Bind<LinkInbox>();
     container.Bind<DesktopAdsConsent>();
     container.Bind<NativeStoreReview>();
-    container.Bind<AndroidToast>();
+    container.Bind<DesktopToast>();
     container.Bind<TestStore>();
 }

@@ -35,6 +35,9 @@ class DataLoader;
 class EventAssetLoader;
 class EventConfigService;
 class DeepLink;
+class FbImageLoader;
+class FirebaseDynamicLinkHandler;
+struct FacebookDataProviderSettings;
 class DeviceSecret;
 class EventQueue;
 struct EventSettings;
@@ -161,7 +164,7 @@ void BindSettings(Container& container) {
     container.Bind<GiftsServiceSettings>();
     container.Bind<VipSettings>();
     container.Bind<SocialEventSettings>();
-    // TODO(friends): bind FacebookDataProviderSettings
+    container.Bind<FacebookDataProviderSettings>();
     // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
@@ -224,7 +227,7 @@ void BindAssetLoaders(Container& container) {
     container.Bind<KilnObjectLoaderBackup>();
     container.Bind<UniversalAssetCache>();
     // TODO(teams): bind TeamBadgeLoader
-    // TODO(friends): bind FbImageLoader
+    container.Bind<FbImageLoader>();
     // TODO(spinner): bind BadgeAvatarCache, for AvatarBadgeService::TryGetSpinnerReelSprite
     // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader
     container.Bind<EventAssetLoader>();
@@ -253,6 +256,7 @@ void BindGameServices(Container& container) {
     container.Bind<TelemetryBatches>();
     container.Bind<FpsService>();
     container.Bind<DeepLink>();
+    container.Bind<FirebaseDynamicLinkHandler>();
     container.Bind<SpinSequenceIdHolder>();
     container.Bind<ReturningRewardsHolder>().SelfOnly();
     container.Bind<PuzzleGroupHolder>();

@@ -24,7 +24,7 @@ Json RealRecord(const std::string& userId, const Json& profile) {
 
 Json ScriptedRecord(const Json& person) {
     return Json::Object({{"UserId", person["user_id"]},
-                         {"FbId", ""},
+                         {"FbId", person["fb_id"].TryString()},
                          {"Name", person["name"]},
                          {"Experience", person["experience"]},
                          {"PlayerExperience", person["player_experience"]},
@@ -49,7 +49,10 @@ std::string Users::Find(Backend& backend, std::string_view id) {
 
 Json Users::Record(Backend& backend, const std::string& userId) {
     Json record;
-    if (const Json person = backend.Store.QueryOne("SELECT * FROM people WHERE user_id = ?", {userId});
+    if (const Json person = backend.Store.QueryOne(R"(
+            SELECT p.*, (SELECT fb_id FROM network_accounts AS a WHERE a.user_id = p.user_id) AS fb_id
+            FROM people AS p WHERE p.user_id = ?)",
+                                                   {userId});
         !person.IsNull())
         record = ScriptedRecord(person);
     else if (const Json player = backend.Store.QueryOne("SELECT profile FROM players WHERE user_id = ?", {userId});

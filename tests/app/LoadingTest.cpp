@@ -6,7 +6,7 @@
 #include "engine/host/Lifecycle.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "platform/login/IFacebookLogin.h"
+#include "platform/login/LoopbackFacebookLogin.h"
 #include "social/friends/MeUserData.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
@@ -107,13 +107,16 @@ TEST_F(LoadingTest, AGroupThatCannotBeAppliedIsDroppedWhereverTheServerNamedIt) 
     EXPECT_THAT(Get<Library>().Get<GameStats>()->TestGroups, ElementsAre("board_game"));
 }
 
-TEST_F(LoadingTest, TheProfileNamesTheFacebookUser) {
-    struct LoggedIn final : IFacebookLogin {
-        std::string CurrentUserId() const override { return "fb7"; }
-    };
-    Options.Overrides = [](Container& project) { project.BindType<LoggedIn, IFacebookLogin>(); };
+TEST_F(LoadingTest, TheProfileNamesTheNetworkUserOfTheLoginThatOutlastsARestart) {
     Start();
-    EXPECT_EQ(Get<Library>().Get<MeUserData>()->FbId, "fb7");
+    auto& network = Get<LoopbackFacebookLogin>();
+    network.LogInWithReadPermissions({}, [](const FacebookLoginResult&) {});
+    ASSERT_TRUE(RunUntil([&] { return network.OpenPrompt().has_value(); }));
+    const std::string id = network.OpenPrompt()->Accounts.front().FbId;
+    network.PickAccount(id);
+    ASSERT_TRUE(RunUntil([&] { return network.IsLoggedIn(); }));
+    Restart();
+    EXPECT_EQ(Get<Library>().Get<MeUserData>()->FbId, id);
 }
 
 TEST_F(LoadingTest, ARefusedLoginIsShownOnceThereIsAWindowForIt) {

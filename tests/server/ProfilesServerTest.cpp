@@ -1,6 +1,5 @@
 #include "engine/system/VirtualClock.h"
 #include "server/GameServer.h"
-#include "server/Logins.h"
 #include "server/Players.h"
 #include "tests/support/TempFolder.h"
 
@@ -36,12 +35,6 @@ protected:
         device.UserId = Json::Parse(Send(device, "PUT", "/api/profiles/", profile.ToText()).Body)["UserId"].TryString();
         return device;
     }
-    server::Answer ByNetworkId(const std::string& networkId, const std::string& token) {
-        server::HeaderList headers{{"X-Spinner-FbId", networkId}, {"X-Spinner-RequestType", "1"}};
-        if (!token.empty())
-            headers.emplace_back("Authorization", "Bearer " + token);
-        return Server.Handle({"GET", "/api/profiles/", std::move(headers), ""});
-    }
 
     VirtualClock Clock;
     server::GameServer Server{server::Database::InMemory, Clock, 1};
@@ -70,20 +63,6 @@ TEST_F(ProfilesServerTest, AnotherPlayersProfileCarriesTheirStatisticsAndTeam) {
     EXPECT_GT(person["Result"]["Profile"]["CoinsEarned"].TryLong(), 0);
 
     EXPECT_EQ(Send(bob, "PUT", "/api/profiles/extended/", R"({"UserId": "ZZ99999999"})").Status, 404);
-}
-
-TEST_F(ProfilesServerTest, AnAccountIsFetchedByItsNetworkIdOnlyAfterALoginToIt) {
-    const Device ann = Player("ann", Json::Object({{"UserName", "Ann"}, {"FbId", "fb-ann"}}));
-    Player("bob", Json::Object({{"UserName", "Bob"}, {"FbId", "fb-bob"}}));
-
-    EXPECT_EQ(ByNetworkId("fb-ann", "").Status, 401);
-    const std::string bobs = server::Logins::Issue(Server.Current(), "fb-bob");
-    EXPECT_EQ(ByNetworkId("fb-ann", bobs).Status, 401) << "a login to another id";
-    EXPECT_EQ(ByNetworkId("fb-ann", "not-a-token").Status, 401);
-
-    const server::Answer answer = ByNetworkId("fb-ann", server::Logins::Issue(Server.Current(), "fb-ann"));
-    ASSERT_EQ(answer.Status, 200) << answer.Body;
-    EXPECT_EQ(Json::Parse(answer.Body)["UserId"].TryString(), ann.UserId);
 }
 
 } // namespace

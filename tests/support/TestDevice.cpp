@@ -16,13 +16,14 @@ std::filesystem::path NewFolder() {
 
 } // namespace
 
-TestDevice::TestDevice() : _folder(NewFolder()), _server(std::make_shared<TestServer>(_clock)) {}
+TestDevice::TestDevice() : _folder(NewFolder()), _keys(NewFolder()), _server(std::make_shared<TestServer>(_clock)) {}
 
 TestDevice::~TestDevice() {
     std::error_code ignored;
     for (const auto& folder : _earlierFolders)
         std::filesystem::remove_all(folder, ignored);
     std::filesystem::remove_all(_folder, ignored);
+    std::filesystem::remove_all(_keys, ignored);
 }
 
 void TestDevice::CopyFolder() {
@@ -33,6 +34,7 @@ void TestDevice::CopyFolder() {
 
 EngineOptions TestDevice::NextOptions() {
     return {.DataFolder = _folder,
+            .KeyFolder = _keys,
             .Clock = _clock,
             .Files = Files,
             .Transport = Transport ? Transport : _server,

@@ -39,6 +39,8 @@ public:
 
 private:
     std::filesystem::path _folder;
+    /// The device's keys, which a copy of the data folder leaves behind.
+    std::filesystem::path _keys;
     std::vector<std::filesystem::path> _earlierFolders;
     std::shared_ptr<VirtualClock> _clock = std::make_shared<VirtualClock>();
     std::shared_ptr<TestServer> _server;

@@ -1,4 +1,8 @@
 #include "assets/holders/AssetBundlePreloadService.h"
+#include "engine/base/Parse.h"
+#include "social/friends/UserData.h"
+#include "social/friends/pictures/FbImageLoader.h"
+#include "social/friends/social/SocialService.h"
 
 #include "app/GameSettings.h"
 #include "assets/core/AssetBundleLoader.h"
@@ -59,6 +63,11 @@ void AssetBundlePreloadService::LoadingFinished() {
         _universalHolder->PreloadChapter(*last);
         _universalHolder->PreloadChapter(*last + 1);
     }
+}
+
+void AssetBundlePreloadService::PreloadFacebookImages() {
+    if (const auto bot = _social->GetBot(); bot && !IsBlank(bot->FbId))
+        _pictures->Load(FbImageCacheKey{FbImageAddress::Large(bot->UserId(), bot->FbId)});
 }
 
 void AssetBundlePreloadService::OnSpin() {

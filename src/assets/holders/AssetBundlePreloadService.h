@@ -29,7 +29,8 @@ public:
     void LoadingFinished();
     /// Brings the art of events and tournaments onto the device, once the player has come far enough to meet them.
     void Refresh();
-    // TODO(friends): `PreloadFacebookImages`, which loads the bot friend's large picture
+    /// The bot friend's large picture, when the bot has a network id.
+    void PreloadFacebookImages();
     /// A copy whose level is wrapped into those that have art.
     Upgrades ClampToReadyLevels(Upgrades upgrades) const;
 
@@ -54,6 +55,8 @@ private:
     Inject<AnonymousResourceLoader> _anonymousLoader;
     Inject<AssetBundleLoader> _bundleLoader;
     Inject<EventQueue> _eventQueue;
+    Inject<class SocialService> _social;
+    Inject<class FbImageLoader> _pictures;
     Inject<GameSettingsSettings> _settings;
     Inject<KilnObjectStorageReferenceHolder> _objectStorageHolder;
     Inject<Library> _library;

@@ -17,6 +17,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/system/DiskFileSystem.h"
+#include "engine/system/KeyFolder.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Random.h"
@@ -49,6 +50,7 @@ void Engine::BindSystem(EngineOptions& options) {
     const auto folder = std::make_shared<PersistentFolder>(*_files, options.DataFolder);
     _services->BindInstance<IFileSystem>(_files);
     _services->BindInstance(folder);
+    _services->BindInstance(std::make_shared<KeyFolder>(options.KeyFolder));
     _services->BindInstance(std::make_shared<Preferences>(*_files, *folder));
     _services->BindInstance<IClock>(options.Clock ? options.Clock : std::make_shared<SystemClock>());
     _services->BindInstance<IHttpTransport>(options.Transport ? options.Transport : std::make_shared<CurlTransport>());

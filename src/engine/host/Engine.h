@@ -19,6 +19,8 @@ class World;
 struct EngineOptions {
     /// Where the game saves; by default a folder in the user's data directory.
     std::string DataFolder;
+    /// Where the keys of the data folder's secrets lie; by default a folder in the user's configuration directory.
+    std::string KeyFolder;
     std::shared_ptr<IClock> Clock;
     std::shared_ptr<IFileSystem> Files;
     std::shared_ptr<IHttpTransport> Transport;

@@ -149,6 +149,7 @@ private:
     void OnScreenChanged(const ScreenChangedSignal& signal);
 
     Inject<Library> _library;
+    Inject<class IFacebookLogin> _network;
     Inject<SignalBus> _signal;
     Inject<GameSettingsSettings> _settings;
     Inject<UiOrchestrator> _orchestrator;

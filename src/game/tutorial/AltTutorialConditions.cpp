@@ -12,6 +12,7 @@
 #include "game/tutorial/AltTutorial.h"
 #include "game/tutorial/TutorialStep.h"
 #include "net/ServerTime.h"
+#include "platform/login/IFacebookLogin.h"
 #include "shell/events/IEventQueries.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
@@ -41,7 +42,7 @@ AltTutorial::Progress AltTutorial::CheckAutoProgress(const TutorialAutoProgress&
     switch (condition.Type) {
     case Conditions::TotalSpins: return when(UnlockConditionsMet({condition.Type, condition.Count}));
     case Conditions::AutoSpin: return when(_mainMechanic->AutoSpin());
-    // TODO(friends): HaveFb is FacebookDataProvider::HasFb
+    case Conditions::HaveFb: return when(_network->IsLoggedIn());
     case Conditions::TasksCompleted: {
         const int finished = _taskService->GetNumSubtasksFinishedForTask({condition.Target, condition.SubTarget});
         if (finished == 0)

@@ -4,12 +4,11 @@
 
 #include <string>
 
-class IFileSystem;
-class PersistentFolder;
+class SecretFile;
 
 /// The secret that the server gave this device at the first contact, by which it knows that a request comes from the
-/// device's own player. It lies beside the device's id, which a wipe of the game's data leaves alone, and it is never
-/// logged or shown.
+/// device's own player. It lies sealed (`SecretFile`) beside the device's id, which a wipe of the game's data leaves
+/// alone, and it is never logged or shown.
 ///
 /// A device that has none, such as one that played before there were secrets, sends none and is given one.
 class DeviceSecret {
@@ -25,10 +24,9 @@ public:
     /// request that was sent with an older secret, or none, cannot replace a newer one.
     void Adopt(const std::string& issued, const std::string& sentWith);
 
-private:
-    std::string Path() const;
+    static constexpr const char* FileName = "Device/secret";
 
-    Inject<IFileSystem> _files;
-    Inject<PersistentFolder> _folder;
+private:
+    Inject<SecretFile> _file;
     std::string _value;
 };

@@ -6,6 +6,7 @@
 #include "net/AccountOverrideSettings.h"
 #include "net/requests/DeviceSecret.h"
 #include "platform/device/PUID.h"
+#include "platform/login/IFacebookLogin.h"
 #include "social/friends/MeUserData.h"
 
 namespace {
@@ -42,6 +43,9 @@ HttpHeaders PlayerIdentity::Headers(const HttpHeaders& extra) const {
         headers.Set("X-Spinner-FbId", me->FbId);
     if (const std::string& secret = _secret->Value(); !secret.empty())
         headers.Set(DeviceSecret::Header, secret);
+    // The network login, which the server checks before it acts on a network id.
+    if (const auto token = _network->CurrentAccessToken())
+        headers.Set(NetworkTokenHeader, token->TokenString);
     return headers;
 }
 

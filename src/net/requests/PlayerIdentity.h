@@ -4,6 +4,7 @@
 #include "engine/net/Http.h"
 
 class DeviceSecret;
+class IFacebookLogin;
 class Library;
 class PUID;
 struct AccountOverrideSettings;
@@ -13,6 +14,8 @@ struct BuildInfo;
 class PlayerIdentity {
 public:
     static constexpr const char* DataVersion = "14";
+    /// The token of the player's network login, in every request while there is one.
+    static constexpr const char* NetworkTokenHeader = "X-Spinner-FbToken";
 
     /// With the account override on, `extra` is left out, and so is the device's secret, which proves nothing for
     /// another account.
@@ -26,4 +29,5 @@ private:
     Inject<BuildInfo> _build;
     Inject<AccountOverrideSettings> _accountOverrideSettings;
     Inject<DeviceSecret> _secret;
+    Inject<IFacebookLogin> _network;
 };

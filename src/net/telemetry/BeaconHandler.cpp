@@ -13,7 +13,8 @@ BeaconHandler& BeaconHandler::EnableNotifications() {
 }
 
 BeaconHandler& BeaconHandler::EnableDynamicLinks() {
-    // TODO(friends): create FirebaseDynamicLinkHandler as the DynamicLinkHandler
+    // The desktop's links come through `LinkInbox` to `FirebaseDynamicLinkHandler`, a service of its own that needs
+    // nothing of the suite.
     return *this;
 }
 

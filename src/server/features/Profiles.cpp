@@ -1,9 +1,9 @@
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "server/Feature.h"
-#include "server/Logins.h"
 #include "server/Players.h"
 #include "server/Users.h"
+#include "server/features/Identity.h"
 #include "server/world/World.h"
 
 #include <algorithm>
@@ -24,28 +24,16 @@ int DepthOf(const Json& value) {
     return deepest + 1;
 }
 
-/// The player whose last upload names the network id, if any.
-std::optional<Player> OfNetworkId(Backend& backend, const std::string& networkId) {
-    const Json row = backend.Store.QueryOne(
-        "SELECT user_id FROM players WHERE json_extract(profile, '$.UserData.FbId') = ? ORDER BY created_at LIMIT 1",
-        {networkId});
-    return row.IsNull() ? std::nullopt : Players::Find(backend, row["user_id"].TryString());
-}
-
-/// A request that names a network id and no device asks for the account of that id, as a device that logs in to it
-/// does before it switches. Only a request that has logged in as that id is answered.
-std::optional<Player> PlayerOf(Backend& backend, const Request& request) {
-    const std::string networkId = request.Header("X-Spinner-FbId");
-    if (networkId.empty() || !request.Header("X-Spinner-MpId").empty())
-        return Players::Identify(backend, request);
-    if (Logins::ProvenNetworkId(backend, request) != networkId)
-        throw Refusal(401, "Log in to the network first");
-    return OfNetworkId(backend, networkId);
-}
-
 /// The stored profile goes out as it came in, unread, so that a large one costs no more than its copy.
 Answer DownloadProfile(Backend& backend, const Request& request) {
-    const std::optional<Player> player = PlayerOf(backend, request);
+    std::optional<Player> player = Players::Identify(backend, request);
+    if (request.Header(Identity::LookupHeader) == Identity::AccountLookup) {
+        // The account that a network login has linked, which the player may switch to; none is no profile.
+        const std::optional<Player> owner = Identity::AccountOf(backend, request);
+        if (!owner)
+            return Answer::Of(Json::Object({{"UserId", player ? player->UserId : ""}}));
+        player = owner;
+    }
     if (!player)
         return Answer::Of(Json::Object({{"no_data", true}}));
 

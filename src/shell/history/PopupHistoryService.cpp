@@ -1,5 +1,7 @@
 #include "shell/history/PopupHistoryService.h"
 
+#include "platform/login/IFacebookLogin.h"
+
 #include "app/LifecycleSignals.h"
 #include "commerce/offers/SpecialOfferService.h"
 #include "data/Library.h"
@@ -103,8 +105,7 @@ bool PopupHistoryService::IsStale(const PopupHistoryData& entry, VerifyFrom from
         const auto offer = _offers->GetShortestTieredOffer();
         return !offer || offer->ProductDbId() != entry.Target.SubType;
     }
-    // TODO(friends): stale once FacebookDataProvider::HasFb
-    case MegaReward: return false;
+    case MegaReward: return _network->IsLoggedIn();
     // TODO(teams): stale while a team chest event with another identifier than SubType is active
     case TeamChestHype: return false;
     // TODO(teams): stale once the team cache has JoinTeamRewardRedeemed

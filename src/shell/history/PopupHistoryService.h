@@ -39,6 +39,7 @@ private:
     bool IsTournamentTargetInvalid(const PopupHistoryTarget& target) const;
 
     Inject<Library> _library;
+    Inject<class IFacebookLogin> _network;
     Inject<SignalBus> _signal;
     Inject<SpecialOfferService> _offers;
     Inject<IEventQueries> _events;

@@ -1,4 +1,5 @@
 #include "shell/history/PopupHistroyInfoBubbleView.h"
+#include "social/friends/pictures/FbImageLoader.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
@@ -43,13 +44,23 @@ void PopupHistroyInfoBubbleView::Render() {
     _subTitle->Object().SetActive(!State->Subtitle.empty());
     _timeAgo->SetText(State->TimeAgo);
     _timeAgo->Object().SetActive(!State->TimeAgo.empty());
-    // TODO(friends): with an FbId, put the small picture from FbImageLoader in _rawImage, if that is still the state's
+    if (!State->FbId.empty())
+        if (const FacebookImageAsset asset =
+                _pictures->GetOrRequest(FbImageAddress::Small(State->UserId, State->FbId), this);
+            asset.Image && asset.Image->Name == State->FbId)
+            _rawImage->SetSprite(asset.Image);
 
     _animator->SetTrigger("Open");
     _delayInProgress = true;
     _hiding.Cancel();
     if (!State->ForeverBubble)
         _hiding = HideLater();
+}
+
+void PopupHistroyInfoBubbleView::OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey&,
+                                             CacheResult result) {
+    if (result.Success && asset.Image && State && State->FbId == asset.Address.FbID)
+        _rawImage->SetSprite(asset.Image);
 }
 
 Async<> PopupHistroyInfoBubbleView::HideLater() {

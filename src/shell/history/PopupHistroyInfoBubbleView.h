@@ -1,6 +1,8 @@
 #pragma once
 
+#include "assets/core/CacheContracts.h"
 #include "shell/history/PopupHistoryTarget.h"
+#include "social/friends/pictures/FbImageAddress.h"
 #include "ui/views/RefreshUIView.h"
 
 class Animator;
@@ -23,7 +25,8 @@ struct PopupHistroyInfoBubbleViewData : ObjectViewData {
 
 /// The bubble of a history entry: the piece `HistoryBubble`. It hides after `delay` seconds or on a tap (unless
 /// `button-inactive`), and then sends "BUBBLE CLOSED" with its state.
-class PopupHistroyInfoBubbleView final : public RefreshUIView<PopupHistroyInfoBubbleViewData> {
+class PopupHistroyInfoBubbleView final : public RefreshUIView<PopupHistroyInfoBubbleViewData>,
+                                         public ISpriteListener<FacebookImageAsset, FbImageCacheKey> {
 public:
     PopupHistroyInfoBubbleView();
 
@@ -41,6 +44,9 @@ private:
     Child<Label> _subTitle;
     Child<Label> _timeAgo;
     Child<Image> _rawImage;
+    Inject<class FbImageLoader> _pictures;
+
+    void OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey& key, CacheResult result) override;
     Child<SceneObject> _firstVersion;
     Child<SceneObject> _secondVersion;
     Child<Animator> _animator;

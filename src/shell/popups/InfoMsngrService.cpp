@@ -18,9 +18,11 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/SocialEventData.h"
-#include "social/friends/info/SocialInfoController.h"
 #include "social/friends/gifts/GiftsController.h"
+#include "social/friends/info/SocialInfoController.h"
 #include "social/friends/invites/InvitesAcceptedBonusController.h"
+#include "social/friends/login/FacebookDataProvider.h"
+#include "social/friends/login/FacebookLoginBonusController.h"
 #include "social/friends/social/SocialService.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -68,7 +70,8 @@ void InfoMsngrService::OnPause(const ApplicationPausingSignal& signal) {
 }
 
 void InfoMsngrService::OnFriendListUpdated() {
-    // TODO(friends): do nothing until FacebookDataProvider::IsInitialized
+    if (!_facebook->IsInitialized())
+        return;
     const auto paused = std::exchange(LastPause, std::nullopt);
     if (!paused || (ServerTime::Now() - *paused).TotalMinutes() <= _settings->ReshowPopupsAfterMinutes)
         return;
@@ -81,7 +84,8 @@ bool InfoMsngrService::IsOnScreen(UiBlueprintType popup) const {
 }
 
 void InfoMsngrService::ResetPopups() {
-    // TODO(friends): unless IsOnScreen(FacebookLoginBonus), FacebookLoginBonusController::Reset
+    if (!IsOnScreen(UiBlueprintType::FacebookLoginBonus))
+        _loginBonus->Reset();
     if (!IsOnScreen(UiBlueprintType::SocialInfo))
         _socialInfo->Reset();
     if (!IsOnScreen(UiBlueprintType::InvitesAcceptedBonus))
@@ -140,7 +144,8 @@ bool InfoMsngrService::TryNews() {
 
 bool InfoMsngrService::TryBonuses() {
     // TODO(timedevents): PyramidService::TryShowPyramidPanel(_villageRecentlyFinished), which is cleared if it opens
-    // TODO(friends): FacebookLoginBonusController::ShowBonus
+    if (_loginBonus->ShowBonus())
+        return true;
     if (_invitesAcceptedBonus->ShowInvitesAcceptedBonus())
         return true;
     if (_events->TryShowPregameEventRewards())

@@ -82,6 +82,8 @@ private:
     Inject<SocialInfoController> _socialInfo;
     Inject<FameLevelUpController> _fameLevelUp;
     Inject<class GiftsController> _gifts;
+    Inject<class FacebookLoginBonusController> _loginBonus;
+    Inject<class FacebookDataProvider> _facebook;
     Inject<SocialService> _social;
     Inject<SpinBetService> _bets;
     Inject<IEventQueries> _events;

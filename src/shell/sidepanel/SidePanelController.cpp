@@ -1,4 +1,7 @@
 #include "shell/sidepanel/SidePanelController.h"
+#include "economy/megareward/MegaRewardController.h"
+#include "platform/login/IFacebookLogin.h"
+#include "social/friends/MeUserData.h"
 
 #include "app/GameSettings.h"
 #include "app/config/ConfigManifestService.h"
@@ -91,7 +94,10 @@ void SidePanelController::OnWindowBound() {
     // TODO(playroom): "BOARD_GAME_EVENT_PRESSED"
     On(PlayroomBadgeView::EventPressed, &SidePanelController::OnPlayroomBadgePressed);
     // TODO(engagement): "SHOW_AD" calls AdController::AdClicked
-    // TODO(friends): "FB PRESSED"
+    On(EventFbPressed, [this] {
+        if (_mainMechanicService->TryAddPopupFromBadge(UiBlueprintType::MegaReward) == BadgeOpenType::None)
+            _orchestrator->Open<MegaRewardController>();
+    });
     On(EventInvitePressed, &SidePanelController::OpenInvite);
     On("CLOSE BONUS INFO", [this] { _timeLeftForBonusPopup.reset(); });
     On(EventBadgeProgressView::ProgressAnimationDone, &SidePanelController::OnProgressAnimationDone);
@@ -182,9 +188,17 @@ void SidePanelController::OpenInvite() {
 }
 
 void SidePanelController::UpdateFbButton() {
-    // TODO(friends): the button's getter
     SetStateData(InBoardGameGroup() ? _headerState.FbButtonDiceData : _headerState.FbButtonData,
-                 [](SimpleUiButtonViewData&) { return false; });
+                 [this](SimpleUiButtonViewData& data) { return GetFbHeader(data); });
+}
+
+bool SidePanelController::GetFbHeader(SimpleUiButtonViewData& data) const {
+    const auto stats = _library->Get<GameStats>();
+    const auto me = _library->Get<MeUserData>();
+    if (!me || !stats || _network->IsLoggedIn() || stats->TotalTimesOutOfSpins <= 1 || me->RecievedLoginBonus)
+        return false;
+    data = {EventFbPressed, false};
+    return true;
 }
 
 bool SidePanelController::GetHeaderStateMultiplierData(ShopMultiplierViewData& data) const {

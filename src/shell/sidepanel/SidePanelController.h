@@ -34,6 +34,7 @@ struct WheelOfFortuneSettings;
 class SidePanelController final : public WiredController<SidePanelViewData>, public IInitializable {
 public:
     static constexpr const char* EventInvitePressed = "INVITE PRESSED";
+    static constexpr const char* EventFbPressed = "FB PRESSED";
     static constexpr float BONUS_INFO_POPUP_TIME = 5;
     static constexpr double BONUS_INFO_POPUP_COOLDOWN_HOURS = 6;
 
@@ -112,6 +113,7 @@ private:
     void UpdateSocialButtons();
     /// The lives that the next invitation pays, from the second time the player ran out of spins.
     bool GetInviteHeader(InviteFriendsBadgeViewData& data) const;
+    bool GetFbHeader(SimpleUiButtonViewData& data) const;
     void OpenInvite();
     bool GetHeaderStateMultiplierData(ShopMultiplierViewData& data) const;
     bool InBoardGameGroup() const;
@@ -120,6 +122,7 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
     Inject<Library> _library;
+    Inject<class IFacebookLogin> _network;
     Inject<InviteFriendsService> _invites;
     Inject<RewardService> _rewards;
     Inject<ShopMultiplierService> _multipliers;

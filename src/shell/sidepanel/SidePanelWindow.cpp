@@ -45,7 +45,6 @@ void SidePanelWindow::SetState(const ViewData& state) {
 void SidePanelWindow::FillLeftColumns(const ViewData& state) {
     AddBadge(_leftTop, "SocialEventBadge", state.SocialEventData);
     AddBadge(_leftTop, "InviteButton", state.InviteButtonData);
-    // TODO(friends): the templates of the next two
     AddBadge(_leftTop, "FbButton", state.FbButtonData);
     AddBadge(_leftTop, "FbButtonDice", state.FbButtonDiceData);
     AddBadges<TieredSpecialOfferSpawnableView>(_leftTop, state.Offers.TieredOffers);

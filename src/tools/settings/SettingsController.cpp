@@ -1,5 +1,8 @@
 #include "tools/settings/SettingsController.h"
 
+#include "platform/login/IFacebookLogin.h"
+#include "social/friends/login/LogInController.h"
+
 #include "core/NativeInfo.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -66,7 +69,7 @@ void SettingsController::OnOpen() {
     _state.VibrationSettingsData.Disabled = !NativeInfo::IsAndroidApiLevel(FirstApiLevelWithHaptics);
     _state.RaidNotificationData.On = stats->RaidNotificationsEnabled;
     _state.GeneralNotificationData.On = stats->GeneralNotificationsEnabled;
-    _state.FacebookData.Disabled = true; // TODO(friends): hide it only when FacebookDataProvider::HasFb
+    _state.FacebookData.Disabled = _network->IsLoggedIn();
     _state.MultiplayerIdData.Text = me ? me->UserId() : "";
     SetState(_state);
 }
@@ -108,7 +111,8 @@ void SettingsController::OnPrivacyPolicy() {
 }
 
 void SettingsController::OnFacebookClicked() {
-    // TODO(friends): unless FacebookDataProvider::HasFb, FbConnect(UiBlueprintType::None)
+    // The login window asks the player, as it would at the start.
+    LogInController::OpenInPlaceOf(*_ui, *_network, TypeId::Of<SettingsController>());
 }
 
 void SettingsController::OpenLink(std::string_view link) {

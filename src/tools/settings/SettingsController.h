@@ -53,6 +53,7 @@ private:
     Inject<Settings> _settings;
     Inject<AudioController> _audio;
     Inject<IBrowser> _browser;
+    Inject<class IFacebookLogin> _network;
     Inject<AlertController> _alerts;
     ConsentDialogState _consentState = ConsentDialogState::Unknown;
     SettingsWindowViewData _state{.NewLetterEditData{EventEditNewsLetter},

@@ -28,9 +28,9 @@ UiBlueprintData::UiBlueprintData() {
         Chapters, DecorationChooser, FameLeaderboard, Leaderboard, TeamChestClaim, TeamGiftClaim, SpecialGiftEvent,
         TieredTravelEvent, MatchLevelPopup, MyFriends, MenuWindow, Quit, ErrorPopup, FailedToConnect, OutOfWantedTokens,
         OutOfGoldenPieces, SendPuzzle, SendPuzzleSuccess, PuzzleClaim, MaintenanceRequired, ChapterCharacterSelector,
-        InviteFriendsSearch, SurpriseBalloonEvent, BuildTokenInfo};
+        InviteFriendsSearch, SurpriseBalloonEvent, BuildTokenInfo, LogIn};
 
-    SubPopups = {ErrorPopup, FailedToConnect, Settings, EventReward, Gifts, Newsletter, OutOfTokens, CollectiblePuzzle,
+    SubPopups = {ErrorPopup, FailedToConnect, Settings, SelectAccount, EventReward, Gifts, Newsletter, OutOfTokens, CollectiblePuzzle,
         SendPuzzle, SendPuzzleSuccess, PuzzleClaim, OutOfGoldenPieces, InfoPanel, OutOfWantedTokens, WantedInfo,
         TournamentSubInfo, TolGetToWork, TolShowRewards, TolRefreshGoods, TolSpeedIncrease, TolGoodsExchange,
         TolVisitFriends, TolManage, TolSpecialDeal, TolChestRewards, PurchaseSuccess, TolDeliveryReward, TolGetMoreCars,

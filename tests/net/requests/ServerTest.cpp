@@ -16,6 +16,7 @@
 #include "net/requests/NetworkSignals.h"
 #include "net/requests/Replies.h"
 #include "net/requests/RequestModifier.h"
+#include "net/requests/SecretFile.h"
 #include "net/requests/TimedDequeueService.h"
 #include "net/requests/WebRequestBuilder.h"
 #include "net/telemetry/TelemetryJournal.h"
@@ -276,7 +277,8 @@ TEST_F(ServerTest, TheDeviceKeepsTheSecretThatTheServerGaveItAndShowsItInEveryRe
     EXPECT_EQ(sent[2].Request.Header(DeviceSecret::Header), kept);
     EXPECT_EQ(sent[3].Request.Header(DeviceSecret::Header), kept) << "the late answer to the first brought another";
     EXPECT_EQ(sent[3].Status, 200);
-    EXPECT_EQ(Get<IFileSystem>().Read(Get<PersistentFolder>().PathOf("Device/secret")), kept);
+    EXPECT_EQ(Get<SecretFile>().Read(DeviceSecret::FileName), kept);
+    EXPECT_THAT(Get<IFileSystem>().Read(Get<PersistentFolder>().PathOf(DeviceSecret::FileName)), Not(HasSubstr(kept)));
     EXPECT_THAT(log, Not(HasSubstr(kept)));
     EXPECT_THAT(Reported(), Not(HasSubstr(kept)));
 

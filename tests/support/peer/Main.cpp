@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
             Say(Format("log {} {}", level == LogLevel::Error ? "error" : "warning", line));
     });
     try {
-        Engine engine({.DataFolder = folder});
+        Engine engine({.DataFolder = folder, .KeyFolder = folder + "/../keys"});
         engine.Start(std::make_unique<Game>(GameOptions{.ServerUrl = server}));
         Peer peer(engine);
         constexpr auto FrameLength = std::chrono::microseconds(1'000'000 / 60);

@@ -3,8 +3,11 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "net/telemetry/EventQueue.h"
+#include "platform/share/IMessengerShare.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/invites/InviteWindows.h"
+#include "social/friends/links/ShareHandler.h"
+#include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/search/SearchPanelComponent.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -76,19 +79,22 @@ protected:
         if (const auto stats = _library->Get<GameStats>())
             ++stats->TotalInvites;
         this->_events->Enqueue("shared-user-id-code");
-        // TODO(friends): ShareHandler::ShareContent with the social type ShareUserCode and this text
-        (void)(Localize("FirebaseShareCodeText") + " " + _state.InviteCodeData.Text);
+        _share->ShareContent(
+            {SocialType::ShareUserCode, Localize("FirebaseShareCodeText") + " " + _state.InviteCodeData.Text});
     }
 
     void LinkInvite() {
         _checkPopups = false;
-        // TODO(friends): ShareHandler::InviteTroughFirebase
+        _share->InviteTroughFirebase();
     }
 
     /// Clears the flow of the popups that opened the window, as every invitation does.
     void StartFacebookInvite() {
         _checkPopups = false;
-        // TODO(friends): FacebookDataProvider::InviteFriends, whose success calls OnFacebookInviteSent
+        _facebook->InviteFriends([this](bool sent) {
+            if (sent)
+                OnFacebookInviteSent();
+        });
     }
 
     void CloseAsAsked() {
@@ -104,6 +110,14 @@ protected:
     }
 
     virtual TypeId ControllerType() const = 0;
+    /// The network's invites went out.
+    virtual void OnFacebookInviteSent() {}
+    /// Whether the messenger can share here.
+    bool MessengerActive() const { return _messenger->CanShow(); }
+
+    Inject<ShareHandler> _share;
+    Inject<FacebookDataProvider> _facebook;
+    Inject<IMessengerShare> _messenger;
 
     Inject<SearchPanelComponent> _search;
     Inject<Library> _library;

@@ -25,8 +25,7 @@ void InviteFriendsController::OnWindowBound() {
 
 void InviteFriendsController::OnOpen() {
     FillCode(&_state.UserIdText);
-    // TODO(friends): MessengerActive from FBMessengerShare::CanShow
-    _state.FacebookInviteData = {false, false};
+    _state.FacebookInviteData = {false, MessengerActive()};
     BuildRewards();
 }
 

@@ -13,7 +13,7 @@ class InviteFriendsController final : public InviteControllerBase<InviteFriendsW
 public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::InviteFriends; }
     void Initialize() override;
-    void OnFacebookInviteSent();
+    void OnFacebookInviteSent() override;
 
 private:
     void OnWindowBound() override;

@@ -17,8 +17,7 @@ void SuperInviteFriendsController::OnWindowBound() {
 
 void SuperInviteFriendsController::OnOpen() {
     FillCode(&_state.UserIdText);
-    // TODO(friends): MessengerActive from FBMessengerShare::CanShow
-    _state.FacebookInviteData = {false, false};
+    _state.FacebookInviteData = {false, MessengerActive()};
     _state.RewardData.clear();
     const int friends = _invites->GetSuperInviteFriendCount();
     for (const PlayerCurrency& currency :

@@ -9,7 +9,7 @@ class SuperInviteFriendsController final : public InviteControllerBase<SuperInvi
 public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::InviteFriendsBonus; }
     /// A Facebook invitation went out: this window gives way to the thanks.
-    void OnFacebookInviteSent();
+    void OnFacebookInviteSent() override;
 
 private:
     void OnWindowBound() override;

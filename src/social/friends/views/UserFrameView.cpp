@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "social/friends/UserData.h"
+#include "social/friends/pictures/FbImageLoader.h"
 
 REGISTER_COMPONENT(UserFrameView);
 REGISTER_COMPONENT(PlayerNameView);
@@ -44,8 +45,19 @@ void UserFrameView::Render() {
         }
         _shownFrame = State->FrameId;
     }
-    // TODO(friends): with a Facebook id, the small picture from FbImageLoader, shown only while the id is the user's
     ShowDefaultPicture();
+    if (!State->User->FbId.empty()) {
+        const FacebookImageAsset asset =
+            _pictures->GetOrRequest(FbImageAddress::Small(State->User->UserId(), State->User->FbId), this);
+        if (asset.Image && asset.Address.FbID == State->User->FbId && asset.Image->Name == State->User->FbId)
+            _picture->SetSprite(asset.Image);
+    }
+}
+
+void UserFrameView::OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey&, CacheResult result) {
+    // A late picture is shown only while the view still shows its player.
+    if (result.Success && asset.Image && State && State->User && State->User->FbId == asset.Address.FbID)
+        _picture->SetSprite(asset.Image);
 }
 
 void UserFrameView::Clean() {

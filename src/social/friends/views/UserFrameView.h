@@ -1,9 +1,11 @@
 #pragma once
 
+#include "assets/core/CacheContracts.h"
 #include "engine/di/Inject.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Child.h"
 #include "social/friends/badges/AvatarBadgeView.h"
+#include "social/friends/pictures/FbImageAddress.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIView.h"
 
@@ -25,7 +27,10 @@ struct UserFrameViewData : ObjectViewData {
     bool DontClearOnDisable = false;
 };
 
-class UserFrameView final : public ObjectUIView<UserFrameViewData> {
+class FbImageLoader;
+
+class UserFrameView final : public ObjectUIView<UserFrameViewData>,
+                            public ISpriteListener<FacebookImageAsset, FbImageCacheKey> {
 public:
     /// Shows the default picture of the user's `PictureId` again.
     void Clean();
@@ -35,6 +40,7 @@ private:
     void Render() override;
     void OnDisable() override;
     void ShowDefaultPicture();
+    void OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey& key, CacheResult result) override;
 
     Child<Image> _picture{"Picture"};
     OptionalChild<Label> _level{"Level"};
@@ -43,6 +49,7 @@ private:
     OptionalChild<AvatarBadgeView> _avatarBadge{"AvatarBadge"};
     Inject<GameSettingsSettings> _settings;
     Inject<VipSettings> _vipSettings;
+    Inject<FbImageLoader> _pictures;
     int _shownFrame = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "social/friends/views/UserSocialView.h"
 
+#include "social/friends/pictures/FbImageLoader.h"
+
 #include "app/GameSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -29,7 +31,17 @@ void UserSocialView::Render() {
     }
     if (_addFriend)
         _addFriend->Object().SetActive(user.Relationship == UserRelationshipStatus::Stranger);
-    // TODO(friends): with a Facebook id, the small picture from FbImageLoader, shown only while the id is the user's
     if (const SpritePtr picture = _picture ? UserPictures::DefaultPicture(*_settings, user.PictureId) : nullptr)
         _picture->SetSprite(picture);
+    if (_picture && !user.FbId.empty())
+        if (const FacebookImageAsset asset =
+                _pictures->GetOrRequest(FbImageAddress::Small(user.UserId(), user.FbId), this);
+            asset.Image && asset.Image->Name == user.FbId)
+            _picture->SetSprite(asset.Image);
+}
+
+void UserSocialView::OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey&, CacheResult result) {
+    // Only while the view still shows the player whose picture it is.
+    if (_picture && result.Success && asset.Image && State && State->User && State->User->FbId == asset.Address.FbID)
+        _picture->SetSprite(asset.Image);
 }

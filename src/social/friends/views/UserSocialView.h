@@ -1,8 +1,10 @@
 #pragma once
 
+#include "assets/core/CacheContracts.h"
 #include "engine/base/Math.h"
 #include "engine/di/Inject.h"
 #include "engine/scene/Child.h"
+#include "social/friends/pictures/FbImageAddress.h"
 #include "ui/views/ObjectUIView.h"
 
 #include <memory>
@@ -25,7 +27,8 @@ struct UserSocialViewData : ObjectViewData {
 };
 
 /// A player's picture and name, with a button that asks them to be friends while they are a stranger.
-class UserSocialView final : public ObjectUIView<UserSocialViewData> {
+class UserSocialView final : public ObjectUIView<UserSocialViewData>,
+                             public ISpriteListener<FacebookImageAsset, FbImageCacheKey> {
 public:
     static constexpr const char* EventAddFriend = "ADD_FRIEND_FROM_PIC";
 
@@ -37,4 +40,7 @@ private:
     OptionalChild<Image> _picture{"Picture"};
     OptionalChild<ButtonDelegate> _addFriend{"AddFriend"};
     Inject<GameSettingsSettings> _settings;
+    Inject<class FbImageLoader> _pictures;
+
+    void OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey& key, CacheResult result) override;
 };

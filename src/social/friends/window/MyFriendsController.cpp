@@ -4,8 +4,13 @@
 #include "data/Library.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
+#include "platform/share/IMessengerShare.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/MeUserData.h"
+#include "social/friends/invites/InviteFriendsController.h"
+#include "social/friends/invites/ThanksForInviteController.h"
+#include "social/friends/links/ShareHandler.h"
+#include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/search/SearchPanelComponent.h"
 #include "social/friends/social/SocialService.h"
 #include "social/friends/views/UserFrames.h"
@@ -48,8 +53,7 @@ void MyFriendsController::OnOpen() {
     // TODO(events): the search is closed while EventService::IsSocialEventActive
     _state.OpenSearchData = {EventOpenSearch, false};
     _state.SearchTextData = {Localize(_state.OpenSearchData.Disabled ? "ShareYourCode" : "SearchOrShareCode")};
-    // TODO(friends): MessengerActive from FBMessengerShare::CanShow
-    _state.LogInData = {LoggedInToFacebook(), false};
+    _state.LogInData = {LoggedInToFacebook(), _messenger->CanShow()};
     _state.InviteData = {true, false};
     UpdateFriendListData();
 }
@@ -165,17 +169,20 @@ void MyFriendsController::Remove() {
 }
 
 void MyFriendsController::InviteOnFacebook() {
-    // TODO(friends): FacebookDataProvider::InviteFriends; on success open ThanksForInviteController, closing the
-    //     invite-friends window if it is open
+    _facebook->InviteFriends([this](bool sent) {
+        if (!sent)
+            return;
+        if (_orchestrator->IsControllerOpen(UiBlueprintType::InviteFriends))
+            _orchestrator->OpenAndClose<ThanksForInviteController, InviteFriendsController>();
+        else
+            _orchestrator->Open<ThanksForInviteController>();
+    });
 }
 
 void MyFriendsController::ShareCode() {
-    // TODO(friends): ShareHandler::ShareContent with the social type ShareUserCode
-    (void)(Localize("FirebaseShareCodeText") + " " + FormattedDeepLink());
+    _share->ShareContent({SocialType::ShareUserCode, Localize("FirebaseShareCodeText") + " " + FormattedDeepLink()});
 }
 
 bool MyFriendsController::LoggedInToFacebook() const {
-    // TODO(friends): FacebookDataProvider::HasFb
-    const auto me = _library->Get<MeUserData>();
-    return me && me->LoggedIn();
+    return _facebook->HasFb();
 }

@@ -56,6 +56,9 @@ private:
     Inject<MainMechanicService> _mainMechanic;
     Inject<DataLoader> _dataLoader;
     Inject<UserFrames> _frames;
+    Inject<class ShareHandler> _share;
+    Inject<class FacebookDataProvider> _facebook;
+    Inject<class IMessengerShare> _messenger;
     bool _ignoreMenu = false;
     MyFriendsWindowViewData _state;
 };

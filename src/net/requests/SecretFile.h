@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/di/Inject.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class IFileSystem;
+class KeyFolder;
+class PersistentFolder;
+
+/// The device's small secrets as they lie in its data folder: encrypted with a key of this install, which lies apart,
+/// in the key folder, so that a copy of the data folder gives none of them away. A file in the clear, as older games
+/// wrote it, is read once and written again in the sealed form.
+///
+/// The desktop has no store of its own for secrets, so this is as far as it goes: someone who can read both folders
+/// can read the secrets.
+class SecretFile {
+public:
+    /// The secret in the file of the data folder; nothing when there is none, or when it cannot be read.
+    std::optional<std::string> Read(std::string_view name);
+    /// Atomically. Throws a `FileError`.
+    void Write(std::string_view name, std::string_view secret);
+    void Remove(std::string_view name);
+
+    /// The sealed form and back, with a key; `Open` gives nothing for a text that this key did not seal.
+    static std::string Seal(std::string_view key, std::string_view secret, std::string_view nonce);
+    static std::optional<std::string> Open(std::string_view key, std::string_view sealed);
+
+private:
+    /// Made at the first use.
+    const std::string& Key();
+
+    Inject<IFileSystem> _files;
+    Inject<PersistentFolder> _folder;
+    Inject<KeyFolder> _keys;
+    std::string _key;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The player chose to go on without the network account; the login window closes as for a guest.
+struct ContinueGuestSignal {};
+
+/// The player logged out of the network.
+struct UserLoggedOutSignal {};

@@ -1,0 +1,170 @@
+#include "engine/system/VirtualClock.h"
+#include "server/GameServer.h"
+#include "server/Players.h"
+#include "server/features/Identity.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// The desktop's social network on the server, and the game's endpoints that trust only its logins.
+class NetworkLoginTest : public testing::Test {
+protected:
+    struct Device {
+        std::string Id;
+        std::string Secret;
+        std::string UserId;
+        std::string Token;
+        std::string FbId;
+    };
+
+    server::Answer Raw(const Device& device, std::string method, std::string path, std::string body = "{}",
+                       server::HeaderList extra = {}) {
+        server::HeaderList headers{{"X-Spinner-MpId", device.Id}, {server::Players::SecretHeader, device.Secret}};
+        if (!device.Token.empty())
+            headers.emplace_back(server::Identity::TokenHeader, device.Token);
+        headers.insert(headers.end(), extra.begin(), extra.end());
+        return Server.Handle({std::move(method), std::move(path), std::move(headers), std::move(body)});
+    }
+    Json Call(const Device& device, std::string method, std::string path, std::string body = "{}",
+              server::HeaderList extra = {}) {
+        const server::Answer answer = Raw(device, std::move(method), std::move(path), std::move(body), extra);
+        EXPECT_EQ(answer.Status, 200) << answer.Body;
+        return Json::TryParse(answer.Body).value_or(Json());
+    }
+    Device Player(std::string id, int64_t coins = 0) {
+        Device device{std::move(id)};
+        device.Secret =
+            server::Request{.Headers =
+                                Server.Handle({"GET", "/api/time/", {{"X-Spinner-MpId", device.Id}}, ""}).Headers}
+                .Header(server::Players::SecretHeader);
+        device.UserId = Upload(device, coins)["UserId"].TryString();
+        return device;
+    }
+    Json Upload(const Device& device, int64_t coins) {
+        const Json profile =
+            Json::Object({{"SerializedAt", 1},
+                          {"UserData", Json::Object({{"UserId", device.UserId}, {"FbId", device.FbId}})},
+                          {"Currencies", Json::Object({{"Coins", coins}})}});
+        return Call(device, "PUT", "/api/profiles/", profile.ToText());
+    }
+    void LogIn(Device& device, const std::string& firstName) {
+        const Json accounts = Call(device, "GET", "/api/identity/accounts/");
+        for (const Json& account : accounts["Accounts"].Items())
+            if (account["FirstName"].TryString() == firstName) {
+                const Json login =
+                    Call(device, "PUT", "/api/identity/login/", Json::Object({{"FbId", account["FbId"]}}).ToText());
+                device.Token = login["access_token"].TryString();
+                device.FbId = login["user_id"].TryString();
+                return;
+            }
+        FAIL() << "no account " << firstName;
+    }
+    server::Answer LookUp(const Device& device, const std::string& fbId) {
+        return Raw(device, "GET", "/api/profiles/", "",
+                   {{"X-Spinner-RequestType", "1"}, {"X-Spinner-FbId", fbId}, {"X-Spinner-Lookup", "account"}});
+    }
+
+    VirtualClock Clock;
+    server::GameServer Server{server::Database::InMemory, Clock, 1};
+};
+
+TEST_F(NetworkLoginTest, TheGraphAnswersOnlyALogin) {
+    Device ann = Player("ann");
+    EXPECT_EQ(Raw(ann, "GET", "/graph/v9.0/me").Status, 401);
+    LogIn(ann, "Ann");
+    const Json me = Call(ann, "GET", "/graph/v9.0/me?fields=first_name,last_name,email");
+    EXPECT_EQ(me["first_name"].TryString(), "Ann");
+    EXPECT_EQ(me["id"].TryString(), ann.FbId);
+    const Json friends = Call(ann, "GET", "/graph/v9.0/me/friends?fields=first_name,id,name");
+    EXPECT_EQ(friends["data"].Items().size(), 5u) << "Ben, Cara and three of the world's people";
+    EXPECT_TRUE(Call(ann, "PUT", "/api/identity/logout/").IsObject());
+    EXPECT_EQ(Raw(ann, "GET", "/graph/v9.0/me").Status, 401) << "the token ended with the logout";
+}
+
+TEST_F(NetworkLoginTest, APictureNeedsAToken_AndItsIdStaysInItsPath) {
+    Device ann = Player("ann");
+    LogIn(ann, "Ann");
+    const std::string picture = "/graph/v9.0/" + ann.FbId + "/picture?type=square&height=128&width=128&access_token=";
+    EXPECT_EQ(Server.Handle({"GET", picture + "wrong", {}, ""}).Status, 401);
+    const server::Answer found = Server.Handle({"GET", picture + ann.Token, {}, ""});
+    ASSERT_EQ(found.Status, 200);
+    EXPECT_EQ(found.Body.substr(0, 3), "\xFF\xD8\xFF") << "a JPEG";
+    EXPECT_EQ(Server.Handle({"GET", "/userpics/vv12.jpg", {}, ""}).Status, 200);
+    for (const char* bad : {"/userpics/..%2Fserver%2FWorld.jpg", "/userpics/a b.jpg", "/userpics/x.png"})
+        EXPECT_EQ(Server.Handle({"GET", bad, {}, ""}).Status, 400) << bad;
+}
+
+TEST_F(NetworkLoginTest, AnAccountIsHandedOutOnlyToItsLogin_AndTheSwitchMovesTheDevice) {
+    Device ann = Player("ann", 500);
+    LogIn(ann, "Ann");
+    EXPECT_EQ(Upload(ann, 500)["Updated"].TryBool(), true);
+    Device phone = Player("phone", 20);
+
+    // Naming the id is not enough: only a login to it is.
+    EXPECT_EQ(LookUp(phone, ann.FbId).Status, 403);
+    LogIn(phone, "Ben");
+    EXPECT_EQ(LookUp(phone, ann.FbId).Status, 403);
+    const Json none = Json::Parse(LookUp(phone, phone.FbId).Body);
+    EXPECT_FALSE(none.Has("ProfileData")) << "nobody has linked Ben";
+    EXPECT_EQ(Raw(phone, "PUT", "/api/identity/switch/").Status, 404);
+
+    LogIn(phone, "Ann");
+    const Json found = Json::Parse(LookUp(phone, ann.FbId).Body);
+    EXPECT_EQ(found["UserId"].TryString(), ann.UserId);
+    EXPECT_EQ(found["ProfileData"]["Currencies"]["Coins"].TryLong(), 500);
+
+    EXPECT_EQ(Call(phone, "PUT", "/api/identity/switch/")["Result"]["UserId"].TryString(), ann.UserId);
+    phone.UserId = ann.UserId;
+    EXPECT_EQ(Upload(phone, 600)["UserId"].TryString(), ann.UserId) << "the phone now plays Ann's account";
+}
+
+TEST_F(NetworkLoginTest, TheUploadBefriendsOnlyTheLoginsFriendsThere) {
+    Device ann = Player("ann");
+    Device ben = Player("ben");
+    LogIn(ben, "Ben");
+    Upload(ben, 0);
+    LogIn(ann, "Ann");
+    const Json bens = Call(ann, "GET", "/graph/v9.0/me/friends");
+    std::string benId;
+    for (const Json& person : bens["data"].Items())
+        if (person["first_name"].TryString() == "Ben")
+            benId = person["id"].TryString();
+    ASSERT_EQ(benId, ben.FbId);
+    Device cara = Player("cara");
+    LogIn(cara, "Cara");
+    Upload(cara, 0);
+    const Json body =
+        Json::Object({{"Name", "Ann"},
+                      {"LastName", ""},
+                      {"Friends", Json::Array({Json::Object({{"FbId", ben.FbId}}), Json::Object({{"FbId", "999"}})})}});
+    Call(ann, "PUT", "/api/friends/facebook/upload/", body.ToText());
+    const Json friends = Call(ann, "GET", "/api/friends/all/");
+    std::vector<std::string> ids;
+    for (const Json& user : friends["Result"].Items())
+        if (user["Relationship"].TryInt() == 1)
+            ids.push_back(user["UserId"].TryString());
+    EXPECT_THAT(ids, testing::ElementsAre(ben.UserId));
+
+    Device stranger = Player("stranger");
+    EXPECT_EQ(Raw(stranger, "PUT", "/api/friends/facebook/upload/", body.ToText()).Status, 401)
+        << "without a login the list proves nothing";
+}
+
+TEST_F(NetworkLoginTest, AnInviteLinkBefriendsANewPlayerOnce) {
+    const Device ann = Player("ann");
+    const Device newcomer = Player("newcomer");
+    const std::string link = "http://127.0.0.1/s/" + ann.UserId + "&inv_reason=0";
+    const auto accept = [&](bool newUser) {
+        return Call(newcomer, "PUT", "/api/firebase/accept/",
+                    Json::Object({{"Link", link}, {"NewUser", newUser}, {"InvReason", 0}}).ToText());
+    };
+    EXPECT_FALSE(accept(false)["Success"].TryBool());
+    EXPECT_TRUE(accept(true)["Success"].TryBool());
+    EXPECT_FALSE(accept(true)["Success"].TryBool()) << "only the first counts";
+    const Json friends = Call(newcomer, "GET", "/api/friends/all/");
+    ASSERT_EQ(friends["Result"].Items().size(), 1u);
+    EXPECT_EQ(friends["Result"].Items()[0]["UserId"].TryString(), ann.UserId);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "data/Library.h"
+#include "engine/system/IFileSystem.h"
+#include "engine/system/PersistentFolder.h"
+#include "net/requests/DeviceSecret.h"
+#include "net/requests/SecretFile.h"
+#include "net/telemetry/TelemetryJournal.h"
+#include "platform/login/LoopbackFacebookLogin.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/links/FirebaseSocialMetaData.h"
+#include "social/friends/login/AccountSwitchService.h"
+#include "social/friends/login/FacebookDataProvider.h"
+#include "social/friends/pictures/FbImageLoader.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(SocialLinkTest, ParametersFollowTheIdentifierAndAreReadBackAsTheyWere) {
+    FirebaseSocialMetaData invite;
+    invite.InviteReason = UserInviteReason::SocialEventInvite;
+    EXPECT_EQ(invite.GetExtraLinkData(), "&inv_reason=1");
+
+    FirebaseSocialMetaData piece;
+    piece.FirebaseType = SocialType::RequestPiece;
+    piece.UserId = "1";
+    piece.Id = "7";
+    piece.ExtraId = "3";
+    EXPECT_EQ(piece.GetExtraLinkData(), "&type=2&user=1&id=7&extraId=3");
+    piece.ExtraId.clear();
+    EXPECT_EQ(piece.GetExtraLinkData(), "&type=2&user=1");
+
+    // A value that holds the separators goes in escaped, and comes back whole.
+    FirebaseSocialMetaData odd;
+    odd.FirebaseType = SocialType::ShareLove;
+    odd.UserId = "a&type=3&x=1 b";
+    const std::string link = "http://h/s/AB12" + odd.GetExtraLinkData();
+    EXPECT_THAT(link, Not(HasSubstr("&type=3")));
+    const FirebaseSocialMetaData read(link);
+    EXPECT_EQ(read.UserId, odd.UserId);
+    EXPECT_EQ(read.FirebaseType, SocialType::ShareLove);
+
+    struct Case {
+        std::string_view Link;
+        SocialType Type;
+        UserInviteReason Reason;
+    };
+    for (const Case& c :
+         {Case{"http://h/s/AB12&type=2&user=1&id=7&extraId=3", SocialType::RequestPiece, UserInviteReason::NoReason},
+          Case{"http://h/s/AB12&type=two", SocialType::InviteFriend, UserInviteReason::NoReason},
+          Case{"http://h/s/AB12", SocialType::InviteFriend, UserInviteReason::NoReason},
+          Case{"http://h/s/AB12&inv_reason=SocialEventInvite", SocialType::InviteFriend,
+               UserInviteReason::SocialEventInvite},
+          Case{"http://h/s/AB12&inv_reason=1", SocialType::InviteFriend, UserInviteReason::SocialEventInvite}}) {
+        const FirebaseSocialMetaData meta(c.Link);
+        EXPECT_EQ(meta.FirebaseType, c.Type) << c.Link;
+        EXPECT_EQ(meta.InviteReason, c.Reason) << c.Link;
+    }
+    EXPECT_EQ(FirebaseSocialMetaData("http://h/s/AB12&type=2&user=1&id=7&extraId=3").ExtraId, "3");
+}
+
+TEST(SecretFileTest, ASealedSecretOpensOnlyWithItsKey) {
+    const std::string sealed = SecretFile::Seal("key-one", "the secret", "0123456789abcdef");
+    EXPECT_THAT(sealed, Not(HasSubstr("the secret")));
+    EXPECT_EQ(SecretFile::Open("key-one", sealed), "the secret");
+    EXPECT_EQ(SecretFile::Open("key-two", sealed), std::nullopt);
+    std::string damaged = sealed;
+    damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'a' ? 'b' : 'a';
+    EXPECT_EQ(SecretFile::Open("key-one", damaged), std::nullopt);
+}
+
+class LoginTest : public GameTest {
+protected:
+    MeUserData& Me() const { return *Get<Library>().Get<MeUserData>(); }
+};
+
+/// The player logs in to the network account of that first name through its sheet.
+void LogIn(LoginTest& test, const std::string& name) {
+    auto& network = test.Get<LoopbackFacebookLogin>();
+    test.Get<FacebookDataProvider>().FbConnect(UiBlueprintType::None);
+    ASSERT_TRUE(test.RunUntil([&] { return network.OpenPrompt().has_value(); }));
+    for (const auto& account : network.OpenPrompt()->Accounts)
+        if (account.Name.starts_with(name)) {
+            network.PickAccount(account.FbId);
+            ASSERT_TRUE(test.RunUntil([&] { return network.IsLoggedIn(); }));
+            return;
+        }
+    FAIL() << "no account " << name;
+}
+
+TEST_F(LoginTest, TheTokenGoesNeitherIntoTelemetryNorIntoTheDataFolderInTheClear) {
+    LogIn(*this, "Ann");
+    Seconds(2);
+    const std::string token = Get<LoopbackFacebookLogin>().CurrentAccessToken()->TokenString;
+    ASSERT_EQ(token.size(), 64u);
+    const auto completed = Events("facebook-login-completed");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_THAT(completed[0].ToText(), HasSubstr("success"));
+    for (const auto& event : Get<TelemetryJournal>().Entries)
+        EXPECT_THAT(event.Data.ToText(), Not(HasSubstr(token))) << event.Key;
+    const std::string stored =
+        Get<IFileSystem>().Read(Get<PersistentFolder>().PathOf(LoopbackFacebookLogin::TokenFile));
+    EXPECT_THAT(stored, Not(HasSubstr(token)));
+    EXPECT_EQ(Me().FbFirstName, "Ann");
+}
+
+TEST_F(LoginTest, ALogoutForgetsTheNetworksFriends) {
+    LogIn(*this, "Ann");
+    auto& provider = Get<FacebookDataProvider>();
+    ASSERT_TRUE(RunUntil([&] { return provider.FriendList().has_value(); }));
+    EXPECT_FALSE(provider.FriendList()->empty());
+    provider.FbLogout();
+    EXPECT_FALSE(provider.FriendList().has_value());
+    EXPECT_TRUE(provider.AllFriends(false).empty());
+    EXPECT_FALSE(provider.HasFb());
+}
+
+TEST_F(LoginTest, ASecretInTheClearIsReadOnceAndSealed) {
+    const std::string secret = Get<DeviceSecret>().Value();
+    ASSERT_FALSE(secret.empty());
+    Quit();
+    const std::string path = (Device().Folder() / DeviceSecret::FileName).string();
+    std::filesystem::remove(path);
+    {
+        std::ofstream(path) << secret;
+    }
+    Start();
+    EXPECT_EQ(Get<DeviceSecret>().Value(), secret);
+    EXPECT_THAT(Get<IFileSystem>().Read(path), Not(HasSubstr(secret)));
+    Restart();
+    EXPECT_EQ(Get<DeviceSecret>().Value(), secret);
+}
+
+TEST_F(LoginTest, APictureAddressCarriesOnlyASafeIdAndIsSharedByIdAndSize) {
+    auto& pictures = Get<FbImageLoader>();
+    const auto graph = pictures.AddressOf(FbImageAddress::Small("AB12345678", "1000042"));
+    ASSERT_TRUE(graph);
+    EXPECT_THAT(graph->Url, HasSubstr("/graph/v9.0/1000042/picture?type=square&height=128&width=128&access_token=app"));
+    EXPECT_THAT(graph->Cache.Path, testing::MatchesRegex(".*/image-cache/[0-9a-f]{40}\\.jpg"));
+    EXPECT_EQ(graph->Uri, "1000042");
+    const auto uploaded = pictures.AddressOf(FbImageAddress::Large("Vv12345678", "1000042"));
+    ASSERT_TRUE(uploaded);
+    EXPECT_THAT(uploaded->Url, testing::EndsWith("/userpics/1000042.jpg"));
+    for (const char* bad : {"", "1&access_token=x", "../../x", "a/b", "a b"})
+        EXPECT_FALSE(pictures.AddressOf(FbImageAddress::Small("AB1", bad))) << bad;
+    EXPECT_EQ(FbImageCacheKey{FbImageAddress::Small("AB1", "7")}, FbImageCacheKey{FbImageAddress::Small("CD2", "7")});
+    EXPECT_NE(FbImageAddress::Small("AB1", "7"), FbImageAddress::Small("CD2", "7"));
+    const FacebookImageAsset none = pictures.GetOrRequest(FbImageAddress::Small("AB1", ""), nullptr);
+    EXPECT_TRUE(none.Image) << "the default avatar";
+
+    LogIn(*this, "Ann");
+    const auto withLogin = pictures.AddressOf(FbImageAddress::Small("AB12345678", "1000042"));
+    EXPECT_NE(withLogin->Cache.Path, graph->Cache.Path) << "the token is part of the address";
+}
+
+TEST_F(LoginTest, PickingTheDevicesRowKeepsTheDevicesProgress) {
+    LogIn(*this, "Ben");
+    auto& accounts = Get<AccountSwitchService>();
+    accounts.GetMyAccountInfo();
+    const std::string before = Me().UserId();
+    // The device's row has a network id of its own, which is not the found account's.
+    accounts.ChoseAccount(Me().FbId);
+    Seconds(1);
+    EXPECT_EQ(Me().UserId(), before);
+    EXPECT_FALSE(Get<FacebookDataProvider>().HasFb()) << "the player went on as a guest";
+}
+
+} // namespace

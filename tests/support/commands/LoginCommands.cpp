@@ -1,0 +1,92 @@
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "engine/di/SignalBus.h"
+#include "engine/host/Clipboard.h"
+#include "platform/links/LinkInbox.h"
+#include "platform/login/LoopbackFacebookLogin.h"
+#include "server/Backend.h"
+#include "server/UserIds.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/links/FirebaseDynamicLinkHandler.h"
+#include "social/friends/provider/FriendRecords.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/TestServer.h"
+
+// The social network's login, the links that open the game, and what a share copies.
+
+namespace {
+
+std::string NetworkIdOf(TestServer& server, const std::string& firstName) {
+    const Json row =
+        server.Backend().Store.QueryOne("SELECT fb_id FROM network_accounts WHERE first_name = ?", {firstName});
+    if (row.IsNull())
+        Fail("the network has no account {}", firstName);
+    return row["fb_id"].TryString();
+}
+
+} // namespace
+
+SCENARIO_COMMAND("set-out-of-spins COUNT") {
+    const auto stats = scenario.Get<Library>().Get<GameStats>();
+    if (!stats)
+        Fail("no profile is loaded");
+    stats->TotalTimesOutOfSpins = static_cast<int>(line.Integer(0));
+    // The side panel looks again at its social buttons.
+    scenario.Get<SignalBus>().Fire<FriendListUpdatedSignal>();
+}
+
+SCENARIO_COMMAND("known-account NAME COINS") {
+    // Another device's player who has logged in to the network account of that first name, with this player's
+    // progress but the coins given.
+    TestServer& server = scenario.Device().Server();
+    const std::string fbId = NetworkIdOf(server, line.Text(0));
+    server.Change([&](server::Backend& backend) {
+        const Json mine = backend.Store.QueryOne("SELECT profile FROM players ORDER BY created_at LIMIT 1");
+        Json profile = Json::Parse(mine["profile"].TryString());
+        const std::string userId = server::UserIds::Next(backend, backend.Dice);
+        Json user = profile["UserData"];
+        user.Set("UserId", userId);
+        user.Set("FbId", fbId);
+        profile.Set("UserData", user);
+        Json wallet = profile["Currencies"];
+        wallet.Set("Coins", line.Integer(1));
+        profile.Set("Currencies", wallet);
+        backend.Store.Query(R"(
+            INSERT INTO players (user_id, device_id, ab_groups, created_at, profile) VALUES (?, ?, '[]', ?, ?))",
+                            {userId, "device-of-" + userId, backend.Now, profile.ToText()});
+    });
+}
+
+SCENARIO_COMMAND("network-fail ERROR") {
+    scenario.Get<LoopbackFacebookLogin>().FailNext(line.Text(0));
+}
+
+SCENARIO_COMMAND("open-link URL") {
+    scenario.Get<LinkInbox>().Receive(line.Text(0));
+    scenario.Seconds(0.2f);
+}
+
+SCENARIO_COMMAND("open-invite-link NAME") {
+    const std::string inviter = scenario.Device().Server().UserIdOf(line.Text(0));
+    scenario.Get<LinkInbox>().Receive(FirebaseDynamicLinkHandler::BaseUrl() + inviter + "&inv_reason=0");
+    scenario.Seconds(0.2f);
+}
+
+SCENARIO_COMMAND("expect-sent METHOD PATH TEXT") {
+    const auto requests = scenario.Device().Server().Requests(line.Text(0), line.Text(1));
+    if (requests.empty())
+        Fail("nothing was sent to {}", line.Text(1));
+    if (requests.back().Body.find(line.Text(2)) == std::string::npos)
+        Fail("the last one sent {}", requests.back().Body);
+}
+
+SCENARIO_COMMAND("expect-my-name NAME") {
+    const auto me = scenario.Get<Library>().Get<MeUserData>();
+    if (!me || me->GetName() != line.Text(0))
+        Fail("the player is called {}", me ? me->GetName() : "nothing");
+}
+
+SCENARIO_COMMAND("expect-clipboard TEXT") {
+    if (Clipboard::LastCopied().find(line.Text(0)) == std::string::npos)
+        Fail("the clipboard holds {}", Clipboard::LastCopied());
+}
