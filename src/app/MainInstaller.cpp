@@ -55,6 +55,7 @@ class RaidTutorialTask;
 class ResourceRefcountService;
 class RewardService;
 class SectionsState;
+class TeamsService;
 class ShieldsWillProtectSubtask;
 class ShieldTutorialTask;
 class ShopData;
@@ -155,7 +156,8 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<AnimationQueueService>();
     container.Bind<ConnectionService>();
     container.Bind<ConnectionDisposer>();
-    // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamsService, TeamEventService
+    container.Bind<TeamsService>();
+    // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamEventService
     // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
     // TODO(teams): container.Bind<Countries>().SelfOnly();
     // TODO(friends): bind ShareHandler, FeedShareHandler, NativeSharingHandler, GiftsService, FacebookDataProvider,

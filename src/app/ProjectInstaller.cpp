@@ -105,6 +105,8 @@ struct SlotSpinResultDealerSettings;
 struct SpinSettings;
 class SpriteSheetResourceLoader;
 class StartingValues;
+struct TeamsSettings;
+struct TeamsVisualSettings;
 class TelemetryBatches;
 class TieredOffersSettings;
 class TolServiceSettings;
@@ -148,7 +150,9 @@ void BindSettings(Container& container) {
     container.Bind<NewsletterControllerSettings>().OnlyFor<NewsletterController>();
     container.Bind<ConsentControllerSettings>().OnlyFor<ConsentController>();
     container.Bind<PurchaseSuccessControllerSettings>().OnlyFor<PurchaseSuccessController>();
-    // TODO(teams): bind TeamTournamentSettings, TeamsSettings, TeamsVisualSettings
+    container.Bind<TeamsSettings>();
+    container.Bind<TeamsVisualSettings>();
+    // TODO(teams): bind TeamTournamentSettings
     container.Bind<BotInviteSettings>();
     // TODO(friends): bind NameChangeServiceSettings, FacebookDataProviderSettings, GiftsServiceSettings, VipSettings,
     //     SocialEventSettings, AvatarBadgeSettings

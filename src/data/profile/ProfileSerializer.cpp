@@ -27,6 +27,7 @@
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/social/FriendConnection.h"
+#include "social/teams/TeamCacheData.h"
 #include "tools/prompts/PromptRecords.h"
 #include "treeoflife/TolCache.h"
 
@@ -116,7 +117,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         NotInLibrary(Raw("TeamEventCache", &P::TeamEventCache)), // TODO(teams)
         Raw("EventTrading", &P::TradingEventState), // TODO(timedevents)
         Record("TutorialData", &P::TutorialData),
-        Raw("TeamCacheData", &P::TeamCacheData), // TODO(teams)
+        Record("TeamCacheData", &P::TeamCacheData),
         Raw("GiftsCache", &P::GiftsCache), // TODO(friends)
         Raw("ConsumedGifts", &P::SentGifts), // TODO(friends)
         Record("LastWofSpin", &P::LastSpin),
