@@ -7,6 +7,7 @@
 #include "data/SyncSignals.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencySignals.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
@@ -38,6 +39,13 @@ constexpr int TeamsSection = 3;
 template <class T>
 std::string BodyOf(const T& value) {
     return ToJson(value).ToText();
+}
+
+/// A refusal's body would read as an empty answer.
+Json AnswerOf(const HttpResponse& response) {
+    if (!response.Succeeded())
+        throw JsonError(Format("The teams request was answered with {}", response.Status));
+    return Json::Parse(response.Body);
 }
 
 } // namespace
@@ -193,19 +201,18 @@ void TeamsService::GetSearchTeam(const std::string& input, TeamListCallback onSe
             return;
         callback(success, std::move(teams));
     };
-    _server->Send(
-        Api::TeamsSearch,
-        ServerRequest<std::vector<TeamsData>>(
-            BodyOf(SearchParameters{input}),
-            [](const HttpResponse& response) { return TeamsDataReaders::ReadTeamList(Json::Parse(response.Body)); })
-            .OnRequestCompleted(this,
-                                [answer](const std::vector<TeamsData>& teams) {
-                                    answer(true, std::make_shared<const std::vector<TeamsData>>(teams));
-                                })
-            .OnRequestError(this, [this, answer](const RequestError& error) {
-                ReportRequestError(error.Address, error.Code, error.Message);
-                answer(false, nullptr);
-            }));
+    _server->Send(Api::TeamsSearch,
+                  ServerRequest<std::vector<TeamsData>>(
+                      BodyOf(SearchParameters{input}),
+                      [](const HttpResponse& response) { return TeamsDataReaders::ReadTeamList(AnswerOf(response)); })
+                      .OnRequestCompleted(this,
+                                          [answer](const std::vector<TeamsData>& teams) {
+                                              answer(true, std::make_shared<const std::vector<TeamsData>>(teams));
+                                          })
+                      .OnRequestError(this, [this, answer](const RequestError& error) {
+                          ReportRequestError(error.Address, error.Code, error.Message);
+                          answer(false, nullptr);
+                      }));
 }
 
 void TeamsService::GetTeams(TeamsFilterType type, BrowseCallback callback) {
@@ -219,19 +226,18 @@ void TeamsService::GetTeams(TeamsFilterType type, BrowseCallback callback) {
             return;
         callback(success, std::move(teams), type);
     };
-    _server->Send(
-        Api::TeamsBrowse,
-        ServerRequest<std::vector<TeamsData>>(
-            BodyOf(BrowsePrameters{type}),
-            [](const HttpResponse& response) { return TeamsDataReaders::ReadTeamList(Json::Parse(response.Body)); })
-            .OnRequestCompleted(this,
-                                [answer](const std::vector<TeamsData>& teams) {
-                                    answer(true, std::make_shared<const std::vector<TeamsData>>(teams));
-                                })
-            .OnRequestError(this, [this, answer](const RequestError& error) {
-                ReportRequestError(error.Address, error.Code, error.Message);
-                answer(false, nullptr);
-            }));
+    _server->Send(Api::TeamsBrowse,
+                  ServerRequest<std::vector<TeamsData>>(
+                      BodyOf(BrowsePrameters{type}),
+                      [](const HttpResponse& response) { return TeamsDataReaders::ReadTeamList(AnswerOf(response)); })
+                      .OnRequestCompleted(this,
+                                          [answer](const std::vector<TeamsData>& teams) {
+                                              answer(true, std::make_shared<const std::vector<TeamsData>>(teams));
+                                          })
+                      .OnRequestError(this, [this, answer](const RequestError& error) {
+                          ReportRequestError(error.Address, error.Code, error.Message);
+                          answer(false, nullptr);
+                      }));
 }
 
 void TeamsService::SendOneTeamRequest(const RequestAddress& address, std::string body, TeamCallback callback) {
@@ -245,21 +251,20 @@ void TeamsService::SendOneTeamRequest(const RequestAddress& address, std::string
             callback(success, team);
         return true;
     };
-    _server->Send(address,
-                  ServerRequest<TeamsData>(std::move(body),
-                                           [](const HttpResponse& response) {
-                                               return TeamsDataReaders::ReadServerTeam(Json::Parse(response.Body));
-                                           })
-                      .OnRequestCompleted(this,
-                                          [this, answer](const TeamsData& received) {
-                                              auto team = std::make_shared<TeamsData>(received);
-                                              if (answer(true, team))
-                                                  UpdateMyTeamIfThisIsMyTeam(team);
-                                          })
-                      .OnRequestError(this, [this, answer](const RequestError& error) {
-                          ReportRequestError(error.Address, error.Code, error.Message);
-                          answer(false, nullptr);
-                      }));
+    _server->Send(address, ServerRequest<TeamsData>(std::move(body),
+                                                    [](const HttpResponse& response) {
+                                                        return TeamsDataReaders::ReadServerTeam(AnswerOf(response));
+                                                    })
+                               .OnRequestCompleted(this,
+                                                   [this, answer](const TeamsData& received) {
+                                                       auto team = std::make_shared<TeamsData>(received);
+                                                       if (answer(true, team))
+                                                           UpdateMyTeamIfThisIsMyTeam(team);
+                                                   })
+                               .OnRequestError(this, [this, answer](const RequestError& error) {
+                                   ReportRequestError(error.Address, error.Code, error.Message);
+                                   answer(false, nullptr);
+                               }));
 }
 
 void TeamsService::GetTeamData(int64_t teamId, TeamCallback onTeamDataReceived) {
@@ -273,10 +278,9 @@ void TeamsService::GetTeamData(TeamCallback onTeamDataReceived) {
 void TeamsService::GetTeamHistoryLog(int64_t teamId) {
     const auto told = std::make_shared<bool>(false);
     _server->Send(Api::TeamsHistory,
-                  ServerRequest<TeamHistoryData>(BodyOf(TeamIDData{teamId}),
-                                                 [](const HttpResponse& response) {
-                                                     return TeamHistoryData::ReadServer(Json::Parse(response.Body));
-                                                 })
+                  ServerRequest<TeamHistoryData>(
+                      BodyOf(TeamIDData{teamId}),
+                      [](const HttpResponse& response) { return TeamHistoryData::ReadServer(AnswerOf(response)); })
                       .OnRequestCompleted(this,
                                           [this, told](const TeamHistoryData& history) {
                                               if (!std::exchange(*told, true))
