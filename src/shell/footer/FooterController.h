@@ -15,6 +15,7 @@ class PlayerCurrencyService;
 class PopupHistoryService;
 class PopupOrchestrator;
 class SettingsService;
+class TeamsService;
 class UiOrchestrator;
 struct CurrencyChanged;
 struct GameSettingsSettings;
@@ -102,6 +103,7 @@ private:
     Inject<GameSettingsSettings> _gameSettings;
     Inject<SpinSettings> _spinSettings;
     Inject<AltTutorial> _tutorial;
+    Inject<TeamsService> _teams;
 
     FooterWindowViewData _state;
     /// Owns the subscriptions of a bound window.
