@@ -134,6 +134,7 @@ void MakeMove(Backend& backend, const std::string& peer, const std::string& move
         backend.Store.Query("UPDATE friend_links SET accepted = 1 WHERE from_id = ? AND to_id = ?",
                             {subject["From"], peer});
     // TODO(friends): scripted players send gifts now and then, and claim those that they are sent
+    // TODO(teams): scripted members score in the running team event
 }
 
 constexpr const char* PeerTables = R"(

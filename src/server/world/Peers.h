@@ -18,8 +18,9 @@ struct Backend;
 /// server refuse a player's next call with an error code.
 ///
 /// Events and the moves that answer them: "Plead" (Donate, Ignore), "JoinRequest" (Accept, Refuse, Ignore) and
-/// "FriendInvite" (Accept, Ignore). After each real player, under "Newcomer", `Count` newcomers join the world, each
-/// by its `Chance` and `Seconds`, and each asks the player to be friends by the chance `Invites`.
+/// "FriendInvite" (Accept, Ignore). By the rules "Chat", "Presence" and "Plead" a team's mates talk, come and go, and
+/// ask for lives (`Target`) on the clock. After each real player, under "Newcomer", `Count` newcomers join the world,
+/// each by its `Chance` and `Seconds`, and each asks the player to be friends by the chance `Invites`.
 namespace Peers {
 
 /// The reply of one peer to the next event of its kind. Without a peer, one that can make the move does.

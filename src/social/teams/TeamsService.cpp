@@ -240,14 +240,14 @@ void TeamsService::GetTeams(TeamsFilterType type, BrowseCallback callback) {
                       }));
 }
 
+/// Unlike the lists, every answer reaches its own caller: the answer about the player's own team, which a join
+/// waits for, is never lost to a look at another team.
 void TeamsService::SendOneTeamRequest(const RequestAddress& address, std::string body, TeamCallback callback) {
-    const uint64_t request = _teamDataRequest = ++_requests;
     const auto told = std::make_shared<bool>(false);
-    const auto answer = [this, request, told, callback = std::move(callback)](bool success,
-                                                                              std::shared_ptr<TeamsData> team) {
+    const auto answer = [told, callback = std::move(callback)](bool success, std::shared_ptr<TeamsData> team) {
         if (std::exchange(*told, true))
             return false;
-        if (request == _teamDataRequest && callback)
+        if (callback)
             callback(success, team);
         return true;
     };

@@ -88,8 +88,8 @@ public:
     void UpdateMyTeamIfThisIsMyTeam(const std::shared_ptr<TeamsData>& team);
     void ClearMyTeamCache();
 
-    // Requests. A newer request of the same kind takes the place of one that waits; each answer reaches the caller
-    // of its own request, and an error reaches it as a failure.
+    // Requests. Each answer reaches the caller of its own request, and an error reaches it as a failure; of searches,
+    // and of browses by one sort, only the newest request is answered.
 
     void GetSearchTeam(const std::string& input, TeamListCallback onSearchReceived);
     /// Only the three sorts.
@@ -255,10 +255,9 @@ private:
     Inject<IClock> _clock;
     Inject<AsyncProcessor> _async;
 
-    // Each request kind remembers its newest request, whose answer alone reaches its caller.
+    // The newest search and browse of each sort, whose answers alone reach their callers.
     uint64_t _searchRequest = 0;
     std::map<TeamsFilterType, uint64_t> _browseRequests;
-    uint64_t _teamDataRequest = 0;
     uint64_t _requests = 0;
 
     DateTime _lastServerRequestTime;

@@ -10,11 +10,13 @@
 #include "net/hub/ConnectionService.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
+#include "shell/sections/SectionsState.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/UserStatusChangedReceivedSignal.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
+#include "social/teams/TeamsSettings.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
@@ -282,6 +284,38 @@ TEST_F(TeamsServiceTest, PresencePushesKeepTheOnlineCountAndAMemberWhoLeftCounts
     EXPECT_TRUE(Teams().IsThisMessageAboutCompletingASet(&completed));
     EXPECT_FALSE(Teams().IsThisMessageAboutCompletingASet(&shouted));
     EXPECT_FALSE(Teams().IsThisMessageAboutCompletingASet(nullptr));
+}
+
+TEST_F(TeamsServiceTest, TheTeamsSectionAnnouncesTheGiftAndRefreshesItsListsWhileItIsShown) {
+    Join(Tamers);
+    int refreshes = 0, gifts = 0;
+    Get<SignalBus>().Subscribe<RefreshTeamsDataSignal>(this, [&] { ++refreshes; });
+    Get<SignalBus>().Subscribe<TeamGiftStateChangedSignal>(this, [&] { ++gifts; });
+    Seconds(static_cast<float>(Get<TeamsSettings>().TeamsCacheTTLSeconds) + 5);
+    EXPECT_EQ(refreshes + gifts, 0) << "only counted elsewhere";
+    Get<SectionsState>().PositionIndex = 3;
+    Seconds(1.5f);
+    EXPECT_EQ(refreshes, 1) << "the time counted elsewhere";
+    EXPECT_EQ(gifts, 1);
+    Seconds(5);
+    EXPECT_EQ(gifts, 1) << "once until it is claimed";
+    Get<SectionsState>().PositionIndex = 2;
+}
+
+TEST_F(TeamsServiceTest, TheGuardAgainstHastyActionsAndTheAgeOfChatLines) {
+    EXPECT_FALSE(Teams().CheckUserSpamming());
+    EXPECT_TRUE(Teams().CheckUserSpamming());
+    Frames(2);
+    EXPECT_TRUE(Alerted("Please wait a moment"));
+    Seconds(Get<TeamsSettings>().SpamTimeSeconds + 0.1f);
+    EXPECT_FALSE(Teams().CheckUserSpamming());
+
+    Get<TeamsSettings>().HideChatMessageTimeIfNewerThanMinutes = 5;
+    const int64_t now = ServerTime::Now().ToUnixTimestamp();
+    EXPECT_EQ(Teams().GetReadableTime(now - 4 * 60, true), "Now");
+    EXPECT_EQ(Teams().GetReadableTime(now - 4 * 60, false), "");
+    EXPECT_THAT(Teams().GetReadableTime(now - 6 * 60, true), testing::EndsWith(" ago"));
+    EXPECT_EQ(Teams().GetReadableTime(int64_t{0}, true), "");
 }
 
 TEST_F(TeamsServiceTest, TheFreeGiftComesEveryTwelveHoursInATeam) {
