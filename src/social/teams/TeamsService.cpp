@@ -310,7 +310,7 @@ void TeamsService::OnHistoryAnswer(const TeamHistoryData& history) {
 }
 
 void TeamsService::OnHistoryError(int64_t code, const std::string& message) {
-    Log::Info("Get chat - error: {}, message:{}", code, message);
+    Log::Info("Get chat - error: {0}, message:{1}", code, message);
     _signal->Fire(ChatMessagesLoadingSignal{false});
 }
 

@@ -125,6 +125,12 @@ public:
     bool CanDonateEnergy() const;
     bool AlreadyDonatedToPlea(int64_t id) const;
     bool CanDonateToThisPlea(int64_t id) const { return !AlreadyDonatedToPlea(id); }
+    /// Clears the plea row's `CanDonate` when the player has given to it already.
+    template <class PleaViewData>
+    void ValidatePleaStatus(int64_t id, PleaViewData& viewData) const {
+        if (AlreadyDonatedToPlea(id))
+            viewData.CanDonate = false;
+    }
     /// Marks the plea as helped when the push tells of the player's own donation.
     bool TryAddPleaHelp(const PleadUpdatedRequest& plead);
     /// On a new day, the day's donations again.

@@ -52,7 +52,7 @@ TeamMemberData TeamsService::NewMember(const UserStatusChangedRequest& status, T
 void TeamsService::UserStatusChanged(const UserStatusChangedReceivedSignal& signal) {
     const UserStatusChangedRequest& status = signal.UserStatus;
     _eventQueue->Enqueue("team_user_status_changed", status.ToString());
-    Log::Info("UserStatusChanged::{} ({}/{}/{} exp:{})", ToString(status.Event), status.Name, status.UserId,
+    Log::Info("UserStatusChanged::{0} ({1}/{2}/{3} exp:{4})", ToString(status.Event), status.Name, status.UserId,
               status.FbId, status.Experience);
     const bool player = status.UserId == MyUserId();
     const auto cache = Cache();
