@@ -245,11 +245,8 @@ void TeamsService::GetTeams(TeamsFilterType type, BrowseCallback callback) {
 void TeamsService::SendOneTeamRequest(const RequestAddress& address, std::string body, TeamCallback callback) {
     const auto told = std::make_shared<bool>(false);
     const auto answer = [told, callback = std::move(callback)](bool success, std::shared_ptr<TeamsData> team) {
-        if (std::exchange(*told, true))
-            return false;
-        if (callback)
+        if (!std::exchange(*told, true) && callback)
             callback(success, team);
-        return true;
     };
     _server->Send(address, ServerRequest<TeamsData>(std::move(body),
                                                     [](const HttpResponse& response) {
@@ -258,8 +255,8 @@ void TeamsService::SendOneTeamRequest(const RequestAddress& address, std::string
                                .OnRequestCompleted(this,
                                                    [this, answer](const TeamsData& received) {
                                                        auto team = std::make_shared<TeamsData>(received);
-                                                       if (answer(true, team))
-                                                           UpdateMyTeamIfThisIsMyTeam(team);
+                                                       answer(true, team);
+                                                       UpdateMyTeamIfThisIsMyTeam(team);
                                                    })
                                .OnRequestError(this, [this, answer](const RequestError& error) {
                                    ReportRequestError(error.Address, error.Code, error.Message);

@@ -340,6 +340,36 @@ TEST_F(TeamsServiceTest, TheFreeGiftComesEveryTwelveHoursInATeam) {
     EXPECT_TRUE(Teams().CanClaimTeamGift(secondsLeft));
 }
 
+TEST_F(TeamsServiceTest, InvitationsThatCameWhileAwayArriveWithTheProfileOneATeam) {
+    Server().Change([&](server::Backend& backend) {
+        const std::string owner = server::World::ScriptedMembers(backend, Tamers).front();
+        backend.Store.Query("INSERT INTO team_invites (team_id, user_id, inviter_id, time) VALUES (?, ?, ?, 0)",
+                            {Tamers, Me, owner});
+    });
+    Restart();
+    auto& teams = Get<TeamsService>();
+    ASSERT_THAT(Get<Library>().Get<TeamCacheData>()->OfflineTeamInvites, testing::SizeIs(1));
+    teams.CheckOfflineInvites();
+    EXPECT_TRUE(Get<Library>().Get<TeamCacheData>()->OfflineTeamInvites.empty());
+    ASSERT_THAT(teams.ReceivedInvites, testing::SizeIs(1));
+    const TeamInviteReceivedRequest invite = teams.ReceivedInvites[0];
+    EXPECT_EQ(invite.Team.Name, "Tile Tamers");
+    EXPECT_FALSE(invite.Inviter.Name.empty());
+
+    TeamInviteReceivedRequest again = invite;
+    again.Id += 100;
+    Get<SignalBus>().Fire(TeamInviteReceivedSignal{again});
+    EXPECT_THAT(teams.ReceivedInvites, testing::SizeIs(1)) << "one a team";
+    again.Team.TeamId = 102;
+    Get<SignalBus>().Fire(TeamInviteReceivedSignal{again});
+    EXPECT_THAT(teams.ReceivedInvites, testing::SizeIs(2));
+
+    const int64_t first = teams.GetInviteDate(invite.Id);
+    Server().MoveClock(TimeSpan::FromDays(1));
+    Away(30);
+    EXPECT_EQ(Get<TeamsService>().GetInviteDate(invite.Id), first);
+}
+
 TEST_F(TeamsServiceTest, TheTeamCacheReadsTolerantlyAndWritesItsKeysInOrder) {
     const auto read = [](Json json) { return FromJson<TeamCacheData>(json); };
     const TeamCacheData fresh = read(Json::Object({{"HelpedPleas", Json::Object()}, {"JoinDate", 0}}));
