@@ -62,6 +62,7 @@ class RaidTutorialTask;
 class ResourceRefcountService;
 class RewardService;
 class SectionsState;
+class TeamsService;
 class ShieldsWillProtectSubtask;
 class ShieldTutorialTask;
 class ShopData;
@@ -162,7 +163,8 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<AnimationQueueService>();
     container.Bind<ConnectionService>();
     container.Bind<ConnectionDisposer>();
-    // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamsService, TeamEventService
+    container.Bind<TeamsService>();
+    // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamEventService
     // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
     // TODO(teams): container.Bind<Countries>().SelfOnly();
     container.Bind<GiftsService>();

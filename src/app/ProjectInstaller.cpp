@@ -114,6 +114,8 @@ struct SlotSpinResultDealerSettings;
 struct SpinSettings;
 class SpriteSheetResourceLoader;
 class StartingValues;
+struct TeamsSettings;
+struct TeamsVisualSettings;
 class TelemetryBatches;
 class TieredOffersSettings;
 class TolServiceSettings;
@@ -157,7 +159,9 @@ void BindSettings(Container& container) {
     container.Bind<NewsletterControllerSettings>().OnlyFor<NewsletterController>();
     container.Bind<ConsentControllerSettings>().OnlyFor<ConsentController>();
     container.Bind<PurchaseSuccessControllerSettings>().OnlyFor<PurchaseSuccessController>();
-    // TODO(teams): bind TeamTournamentSettings, TeamsSettings, TeamsVisualSettings
+    container.Bind<TeamsSettings>();
+    container.Bind<TeamsVisualSettings>();
+    // TODO(teams): bind TeamTournamentSettings
     container.Bind<BotInviteSettings>();
     container.Bind<AvatarBadgeSettings>();
     container.Bind<NameChangeServiceSettings>();

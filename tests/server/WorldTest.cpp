@@ -87,6 +87,15 @@ protected:
         }
         return found;
     }
+    /// The pleas that others' donations changed, without the echo of the player's own.
+    std::vector<Push> DonationsTo(const std::string& user) {
+        std::vector<Push> found;
+        for (const Push& push : PushesTo(user, "PleadUpdated")) {
+            if (push.Argument["updaterUserId"].TryString() != user)
+                found.push_back(push);
+        }
+        return found;
+    }
     std::string Dump(const char* tables = "people,teams,team_members,team_chat") {
         std::string text;
         for (const std::string_view table : Split(tables, ','))
@@ -173,8 +182,9 @@ TEST_F(WorldTest, MatesAnswerAPleaWithinTwoMinutesOneLifeAtATime) {
     EXPECT_THAT(PushesTo(mate, "PleadUpdated"), testing::SizeIs(1));
     Seconds(120);
 
-    const std::vector<Push> answers = PushesTo(me, "PleadUpdated");
+    const std::vector<Push> answers = DonationsTo(me);
     ASSERT_THAT(answers, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(PushesTo(me, "PleadUpdated"), testing::SizeIs(answers.size() + 1)) << "the plea is echoed";
     for (int64_t progress = 1; const Push& answer : answers) {
         EXPECT_EQ(answer.Argument["id"], plea);
         EXPECT_EQ(answer.Argument["progress"], progress++);
@@ -193,22 +203,22 @@ TEST_F(WorldTest, AnOrderedReplyTakesThePlaceOfTheRulesForTheNextPleaAlone) {
     });
     Plead(me);
     Seconds(29);
-    EXPECT_THAT(PushesTo(me, "PleadUpdated"), testing::IsEmpty());
+    EXPECT_THAT(DonationsTo(me), testing::IsEmpty());
     Seconds(1);
-    const std::vector<Push> answers = PushesTo(me, "PleadUpdated");
+    const std::vector<Push> answers = DonationsTo(me);
     ASSERT_THAT(answers, testing::SizeIs(1));
     EXPECT_EQ(answers[0].Argument["progress"], 1);
     Seconds(600);
-    EXPECT_THAT(PushesTo(me, "PleadUpdated"), testing::SizeIs(1));
+    EXPECT_THAT(DonationsTo(me), testing::SizeIs(1));
 
     Pushes.clear();
     Plead(me);
     Seconds(600);
-    EXPECT_THAT(PushesTo(me, "PleadUpdated"), testing::IsEmpty()) << "ignored";
+    EXPECT_THAT(DonationsTo(me), testing::IsEmpty()) << "ignored";
     Rule("Donate", "Chance", 1);
     Plead(me);
     Seconds(120);
-    EXPECT_THAT(PushesTo(me, "PleadUpdated"), testing::Not(testing::IsEmpty())) << "the rules again";
+    EXPECT_THAT(DonationsTo(me), testing::Not(testing::IsEmpty())) << "the rules again";
 }
 
 TEST_F(WorldTest, AClosedTeamsAdminAnswersAJoinRequest) {

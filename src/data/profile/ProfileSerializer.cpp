@@ -29,6 +29,7 @@
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/social/FriendConnection.h"
+#include "social/teams/TeamCacheData.h"
 #include "tools/prompts/PromptRecords.h"
 #include "treeoflife/TolCache.h"
 
@@ -118,7 +119,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         NotInLibrary(Raw("TeamEventCache", &P::TeamEventCache)), // TODO(teams)
         Raw("EventTrading", &P::TradingEventState), // TODO(timedevents)
         Record("TutorialData", &P::TutorialData),
-        Raw("TeamCacheData", &P::TeamCacheData), // TODO(teams)
+        Record("TeamCacheData", &P::TeamCacheData),
         Record("GiftsCache", &P::GiftsCache),
         Record("ConsumedGifts", &P::SentGifts),
         Record("LastWofSpin", &P::LastSpin),

@@ -1,6 +1,38 @@
 #include "data/sync/ProfileDataJson.h"
 
 #include "engine/json/JsonMapper.h"
+#include "social/teams/TeamsData.h"
+
+namespace {
+
+/// The team of "Team", with the members and the logs of the block itself.
+std::shared_ptr<TeamsData> ParseTeamsData(const Json& teamsInfo) {
+    auto team = std::make_shared<TeamsData>(FromJson<TeamsData>(teamsInfo["Team"]));
+    *team->Members = TeamsDataReaders::ReadMembers(teamsInfo["Members"], team.get());
+    *team->ChatMessages = TeamHistoryData::ReadPlain(teamsInfo).ChatMessages;
+    return team;
+}
+
+/// Only the inviter's id, names and experience are read.
+std::vector<TeamInviteReceivedRequest> ParseOfflineTeamInvites(const Json& teamsInfo) {
+    std::vector<TeamInviteReceivedRequest> invites;
+    for (const Json& item : teamsInfo["Invites"].Items()) {
+        TeamInviteReceivedRequest invite;
+        invite.Id = item["Id"].TryLong();
+        invite.Team.TeamId = item["Team"]["TeamId"].TryLong();
+        invite.Team.Name = item["Team"]["Name"].TryString();
+        invite.Team.Badge = item["Team"]["Badge"].TryString();
+        const Json& inviter = item["Inviter"];
+        invite.Inviter.UserId = inviter["UserId"].TryString();
+        invite.Inviter.FbId = inviter["FbId"].TryString();
+        invite.Inviter.Name = inviter["Name"].TryString();
+        invite.Inviter.Experience = inviter["Experience"].TryInt();
+        invites.push_back(std::move(invite));
+    }
+    return invites;
+}
+
+} // namespace
 
 bool ProfileDataJson::ReadJson(const Json& json) {
     if (!json.IsObject())
@@ -18,6 +50,10 @@ bool ProfileDataJson::ReadJson(const Json& json) {
     m("Sequen", SpinSequenceIndex);
     m("PuzzleGroup", PuzzleGroup);
     m("AbTestGroups", AbGroups);
-    // TODO(teams): read MyTeamData (ParseTeamsData), OfflineTeamInvites and TeamTournaments from KeyTeamsInfo
+    const Json& teamsInfo = json[KeyTeamsInfo];
+    MyTeamData = ParseTeamsData(teamsInfo);
+    OfflineTeamInvites = ParseOfflineTeamInvites(teamsInfo);
+    for (const Json& tournament : teamsInfo["TeamTournaments"].Items())
+        TeamTournaments.push_back(tournament);
     return true;
 }

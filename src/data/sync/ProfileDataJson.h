@@ -2,9 +2,13 @@
 
 #include "data/AudienceType.h"
 #include "engine/json/Json.h"
+#include "net/hub/HubPushes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class TeamsData;
 
 /// The server's answer to a full sync. It is only ever read.
 struct ProfileDataJson {
@@ -21,6 +25,12 @@ struct ProfileDataJson {
     int PuzzleGroup = 1;
     std::vector<std::string> AbGroups;
     std::vector<AudienceType> AudienceTypes;
+    /// The player's team with its history: a team whose id is 0 without one.
+    std::shared_ptr<TeamsData> MyTeamData;
+    /// The team tournaments that the answer announces, as it holds them.
+    std::vector<Json> TeamTournaments;
+    /// Invitations to teams that came while the player was away.
+    std::vector<TeamInviteReceivedRequest> OfflineTeamInvites;
 
     /// Throws for anything but an object.
     bool ReadJson(const Json& json);

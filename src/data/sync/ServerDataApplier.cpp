@@ -27,6 +27,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "social/friends/DeepLink.h"
 #include "social/friends/MeUserData.h"
+#include "social/teams/TeamCacheData.h"
 
 REGISTER_SERVICE(ServerDataApplier);
 
@@ -56,7 +57,11 @@ bool ServerDataApplier::InitializeFull(const ProfileDataJson& response, bool isR
     profile->UserData->AudienceTypes = response.AudienceTypes;
     profile->UserData->SetUserId(response.UserId);
     ApplyConfig(groups);
-    // TODO(teams): copy the answer's team, invitations and team tournaments into TeamCacheData
+    if (!profile->TeamCacheData)
+        profile->TeamCacheData = std::make_shared<TeamCacheData>();
+    profile->TeamCacheData->MyTeamData = response.MyTeamData ? response.MyTeamData : std::make_shared<TeamsData>();
+    profile->TeamCacheData->OfflineTeamInvites = response.OfflineTeamInvites;
+    profile->TeamCacheData->TournamentInfos = response.TeamTournaments;
     // TODO(competition): TournamentConfigService::ResetTournamentConfigFetching
     // TODO(teams): LoadTeamEventsIntoEventData adds the answer's "TeamEvents" to the event list
 

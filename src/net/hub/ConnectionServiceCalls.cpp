@@ -10,6 +10,9 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "social/friends/MeUserData.h"
+#include "social/teams/TeamCacheData.h"
+
+#include <algorithm>
 
 // The calls of the hub. Each tests the connection first; a failure is logged here and reaches the callback as its
 // failure value, never as an exception.
@@ -35,27 +38,16 @@ void LogRefusal(const SimpleServerResponseObject& reply) {
     Log::Error("{} | Code: {}", reply.Message, reply.Code);
 }
 
-// TODO(teams): through TeamCacheData, once the game reads it; until then its saved form is changed in place
-void EditTeamCache(Library& data, const std::function<void(Json&)>& edit) {
-    const auto profile = data.Get<ProfileData>();
-    if (!profile)
-        return;
-    std::shared_ptr<const Json>& saved = profile->RawRecords["TeamCacheData"];
-    Json cache = saved && saved->IsObject() ? *saved : Json::Object();
-    edit(cache);
-    saved = std::make_shared<const Json>(std::move(cache));
-}
-
 void SetRemainingDonations(Library& data, int64_t remaining) {
-    EditTeamCache(data, [&](Json& cache) { cache.Set("DailySpinDonations", remaining); });
+    if (const auto cache = data.Get<TeamCacheData>())
+        cache->RemainingDonations = remaining;
 }
 
 void AddHelpedPlea(Library& data, int64_t pleadId) {
-    EditTeamCache(data, [&](Json& cache) {
-        if (!cache["HelpedPleas"].IsArray())
-            cache.Set("HelpedPleas", Json::Array());
-        cache.Find("HelpedPleas")->Add(Json::Object({{"Id", pleadId}}));
-    });
+    const auto cache = data.Get<TeamCacheData>();
+    if (cache &&
+        std::ranges::find(cache->HelpedPleas, pleadId, &TeamCacheData::HelpedPleadData::Id) == cache->HelpedPleas.end())
+        cache->HelpedPleas.push_back({pleadId});
 }
 
 template <class Callback, class... Values>

@@ -77,6 +77,19 @@ void Presence(Backend& backend, const Json& subject) {
     Schedule(backend, std::max<int64_t>(DelayOf(backend.Dice, rule), 1), "", "Presence", subject);
 }
 
+/// One of a team's scripted members asks the others for lives now and then.
+void MatePlead(Backend& backend, const Json& subject) {
+    const int64_t team = subject["Team"].TryLong();
+    const std::vector<std::string> members = World::ScriptedMembers(backend, team);
+    if (members.empty())
+        return;
+    const Json rule = RuleOf(backend, "Plead");
+    if (members.size() > 1 && Rolls(backend.Dice, rule))
+        World::Plead(backend, members[backend.Dice.Next(static_cast<int>(members.size()))],
+                     std::max<int64_t>(rule["Target"].TryLong(5), 1));
+    Schedule(backend, std::max<int64_t>(DelayOf(backend.Dice, rule), 1), "", "Plead", subject);
+}
+
 /// The request may have been withdrawn, or the player may have joined another team meanwhile.
 void AnswerJoin(Backend& backend, const Json& subject, bool accept) {
     const int64_t team = subject["Team"].TryLong();
@@ -141,6 +154,8 @@ void MakeMove(Backend& backend, const std::string& peer, const std::string& move
         Chat(backend, subject);
     else if (move == "Presence")
         Presence(backend, subject);
+    else if (move == "Plead")
+        MatePlead(backend, subject);
     else if (move == "Donate")
         World::Donate(backend, subject["Plea"].TryLong(), peer);
     else if (move == "AcceptJoin" || move == "RefuseJoin")
@@ -188,10 +203,26 @@ constexpr const char* PeerTables = R"(
 void Peers::Begin(Backend& backend, Random& dice) {
     for (const Json& row : backend.Store.Query("SELECT team_id FROM teams ORDER BY team_id")) {
         const Json subject = Json::Object({{"Team", row["team_id"]}});
-        for (const char* move : {"Chat", "Presence"})
+        for (const char* move : {"Chat", "Presence", "Plead"})
             Schedule(backend, DelayOf(dice, RuleOf(backend, move)), "", move, subject);
     }
 }
+
+namespace {
+
+/// A world made before its mates pleaded starts them pleading.
+void StartPleading(Backend& backend) {
+    if (backend.Store.QueryOne("SELECT seed FROM world").IsNull())
+        return;
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT team_id FROM teams WHERE NOT EXISTS (
+                SELECT 1 FROM peer_moves WHERE move = 'Plead' AND json_extract(subject, '$.Team') = teams.team_id)
+            ORDER BY team_id)"))
+        Schedule(backend, DelayOf(backend.Dice, RuleOf(backend, "Plead")), "", "Plead",
+                 Json::Object({{"Team", row["team_id"]}}));
+}
+
+} // namespace
 
 /// A move that was due long ago, while the server was not running, is made once.
 void Peers::Act(Backend& backend) {
@@ -357,6 +388,6 @@ std::optional<int64_t> Peers::TakeRefusal(Backend& backend, const std::string& m
     return row["code"].TryLong();
 }
 
-REGISTER_SERVER_FEATURE(.Tables = PeerTables);
+REGISTER_SERVER_FEATURE(.Tables = PeerTables, .OnStart = StartPleading);
 
 } // namespace server

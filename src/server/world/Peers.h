@@ -20,9 +20,10 @@ struct Backend;
 /// Events and the moves that answer them: "Plead" (Donate, Ignore), "JoinRequest" (Accept, Refuse, Ignore),
 /// "FriendInvite" (Accept, Ignore) and "Gift" (Claim, Ignore). Under "Gift", each real player's scripted friends
 /// think of them once in a range of `Rounds` seconds, and send coins, lives or (by the chance `Super`) a super gift;
-/// under "Claim", a scripted player claims a gift and sends one of the kind back by the chance `Return`. After each
-/// real player, under "Newcomer", `Count` newcomers join the world, each by its `Chance` and `Seconds`, and each asks
-/// the player to be friends by the chance `Invites`.
+/// under "Claim", a scripted player claims a gift and sends one of the kind back by the chance `Return`. By the rules
+/// "Chat", "Presence" and "Plead" a team's mates talk, come and go, and ask for lives (`Target`) on the clock. After
+/// each real player, under "Newcomer", `Count` newcomers join the world, each by its `Chance` and `Seconds`, and each
+/// asks the player to be friends by the chance `Invites`.
 namespace Peers {
 
 /// The reply of one peer to the next event of its kind. Without a peer, one that can make the move does.

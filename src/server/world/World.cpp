@@ -6,6 +6,7 @@
 #include "engine/system/Random.h"
 #include "server/Feature.h"
 #include "server/UserIds.h"
+#include "server/Users.h"
 #include "server/world/Peers.h"
 
 #include <algorithm>
@@ -271,14 +272,63 @@ std::vector<std::string> World::ScriptedMembers(Backend& backend, int64_t teamId
     return members;
 }
 
+World::Role World::RoleIn(Backend& backend, int64_t teamId, const std::string& userId) {
+    return static_cast<Role>(
+        backend.Store
+            .QueryOne("SELECT role FROM team_members WHERE user_id = ? AND team_id = ?", {userId, teamId})["role"]
+            .TryInt());
+}
+
+int64_t World::MemberCount(Backend& backend, int64_t teamId) {
+    return CountOf(backend, "SELECT count(*) AS n FROM team_members WHERE team_id = ? AND role BETWEEN 2 AND 4",
+                   {teamId});
+}
+
 void World::Join(Backend& backend, int64_t teamId, const std::string& userId, Role role) {
-    backend.Store.Query("DELETE FROM team_members WHERE user_id = ?", {userId});
+    backend.Store.Query("DELETE FROM team_members WHERE user_id = ? AND role <> ?",
+                        {userId, static_cast<int>(Role::Banned)});
+    backend.Store.Query("DELETE FROM team_members WHERE user_id = ? AND team_id = ?", {userId, teamId});
     backend.Store.Query("INSERT INTO team_members (user_id, team_id, role, joined_at) VALUES (?, ?, ?, ?)",
                         {userId, teamId, static_cast<int>(role), backend.Now});
+    Tell(backend, teamId, userId, StatusChange::JoinedTeam);
+}
+
+void World::Leave(Backend& backend, const std::string& userId, bool banned) {
+    const int64_t team = TeamOf(backend, userId);
+    if (team == 0)
+        return;
+    const Role role = RoleIn(backend, team, userId);
+    // Told while still a member, so that the one who leaves hears it too.
+    Tell(backend, team, userId, StatusChange::LeftTeam);
+    if (banned)
+        backend.Store.Query("UPDATE team_members SET role = ? WHERE user_id = ? AND team_id = ?",
+                            {static_cast<int>(Role::Banned), userId, team});
+    else
+        backend.Store.Query("DELETE FROM team_members WHERE user_id = ? AND team_id = ?", {userId, team});
+    if (MemberCount(backend, team) == 0) {
+        backend.Store.Query("DELETE FROM teams WHERE team_id = ?", {team});
+        return;
+    }
+    if (role != Role::Owner)
+        return;
+    const Json heir = backend.Store.QueryOne(R"(
+        SELECT user_id FROM team_members WHERE team_id = ? AND role IN (2, 3)
+        ORDER BY role DESC, joined_at, user_id LIMIT 1)",
+                                             {team});
+    SetRole(backend, team, heir["user_id"].TryString(), Role::Owner, StatusChange::OwnerRightsGranted);
+}
+
+void World::SetRole(Backend& backend, int64_t teamId, const std::string& userId, Role role, StatusChange change) {
+    backend.Store.Query("UPDATE team_members SET role = ? WHERE user_id = ? AND team_id = ?",
+                        {static_cast<int>(role), userId, teamId});
+    Tell(backend, teamId, userId, change);
+}
+
+void World::Tell(Backend& backend, int64_t teamId, const std::string& userId, StatusChange change,
+                 const std::string& except) {
     backend.Store.Query("INSERT INTO team_status (team_id, time, user_id, event) VALUES (?, ?, ?, ?)",
-                        {teamId, backend.Now, userId, static_cast<int>(StatusChange::JoinedTeam)});
-    backend.Realtime.SendToTeam(backend, teamId, "UserStatusChanged",
-                                StatusRecord(backend, userId, StatusChange::JoinedTeam));
+                        {teamId, backend.Now, userId, static_cast<int>(change)});
+    backend.Realtime.SendToTeam(backend, teamId, "UserStatusChanged", StatusRecord(backend, userId, change), except);
 }
 
 int64_t World::Say(Backend& backend, const std::string& userId, const std::string& message, const std::string& details,
@@ -309,28 +359,36 @@ int64_t World::Plead(Backend& backend, const std::string& userId, int64_t target
     backend.Store.Query("INSERT INTO pleas (team_id, time, user_id, target) VALUES (?, ?, ?, ?)",
                         {team, backend.Now, userId, std::max<int64_t>(target, 1)});
     const int64_t id = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
-    // TODO(teams): echo the plea to its sender, and keep to one open plea a member
-    backend.Realtime.SendToTeam(backend, team, "PleadUpdated", PleaRecord(backend, id, userId), userId);
+    // A member has one open plea: a new one closes those before it.
+    for (const Json& older :
+         backend.Store.Query("SELECT id FROM pleas WHERE user_id = ? AND id <> ? AND deleted = 0 AND progress < target",
+                             {userId, id})) {
+        backend.Store.Query("UPDATE pleas SET deleted = 1 WHERE id = ?", {older["id"]});
+        backend.Realtime.SendToTeam(backend, team, "PleadUpdated", PleaRecord(backend, older["id"].TryLong(), userId));
+    }
+    // Its sender hears it too, as everyone hears each donation.
+    backend.Realtime.SendToTeam(backend, team, "PleadUpdated", PleaRecord(backend, id, userId));
     Peers::OnPlead(backend, id);
     return id;
 }
 
-bool World::Donate(Backend& backend, int64_t pleaId, const std::string& donorId) {
+bool World::Donate(Backend& backend, int64_t pleaId, const std::string& donorId, int64_t amount) {
     const Json plea = backend.Store.QueryOne("SELECT * FROM pleas WHERE id = ? AND deleted = 0", {pleaId});
     const int64_t team = plea["team_id"].TryLong();
     const bool helped = CountOf(backend, "SELECT count(*) AS n FROM plea_donors WHERE plea_id = ? AND user_id = ?",
                                 {pleaId, donorId}) > 0;
-    if (plea.IsNull() || plea["progress"].TryLong() >= plea["target"].TryLong() || helped ||
-        donorId == plea["user_id"].TryString() || TeamOf(backend, donorId) != team)
+    const int64_t lacking = plea["target"].TryLong() - plea["progress"].TryLong();
+    if (plea.IsNull() || lacking <= 0 || helped || TeamOf(backend, donorId) != team)
         return false;
 
-    backend.Store.Query("UPDATE pleas SET progress = progress + 1 WHERE id = ?", {pleaId});
-    backend.Store.Query("INSERT INTO plea_donors (plea_id, user_id, amount, time) VALUES (?, ?, 1, ?)",
-                        {pleaId, donorId, backend.Now});
-    backend.Store.Query("UPDATE team_members SET donated = donated + 1 WHERE user_id = ? AND team_id = ?",
-                        {donorId, team});
-    backend.Store.Query("UPDATE teams SET donations = donations + 1 WHERE team_id = ?", {team});
-    backend.Realtime.SendToTeam(backend, team, "PleadUpdated", PleaRecord(backend, pleaId, donorId), donorId);
+    amount = std::clamp<int64_t>(amount, 1, lacking);
+    backend.Store.Query("UPDATE pleas SET progress = progress + ? WHERE id = ?", {amount, pleaId});
+    backend.Store.Query("INSERT INTO plea_donors (plea_id, user_id, amount, time) VALUES (?, ?, ?, ?)",
+                        {pleaId, donorId, amount, backend.Now});
+    backend.Store.Query("UPDATE team_members SET donated = donated + ? WHERE user_id = ? AND team_id = ?",
+                        {amount, donorId, team});
+    backend.Store.Query("UPDATE teams SET donations = donations + ? WHERE team_id = ?", {amount, team});
+    backend.Realtime.SendToTeam(backend, team, "PleadUpdated", PleaRecord(backend, pleaId, donorId));
     return true;
 }
 
@@ -360,6 +418,144 @@ Json World::StatusRecord(Backend& backend, const std::string& userId, StatusChan
                          {"PlayerExperience", person["player_experience"].TryLong()},
                          {"AvatarId", person["avatar_id"].TryInt()},
                          {"Donations", person["donated"].TryLong()}});
+}
+
+Json World::MemberRecords(Backend& backend, int64_t teamId) {
+    Json members = Json::Array();
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT m.user_id, m.role, m.donated, m.joined_at, p.online, p.last_seen
+            FROM team_members m LEFT JOIN people p USING (user_id)
+            WHERE m.team_id = ? AND m.role BETWEEN 1 AND 4 ORDER BY m.joined_at, m.user_id)",
+                                               {teamId})) {
+        const std::string userId = row["user_id"].TryString();
+        Json member = Users::Record(backend, userId);
+        if (member.IsNull())
+            continue;
+        const bool scripted = !row["online"].IsNull();
+        const bool online = scripted ? row["online"].TryInt() != 0 : backend.Realtime.IsConnected(userId);
+        member.Set("Role", row["role"].TryInt());
+        member.Set("Donated", row["donated"].TryLong());
+        member.Set("Online", online);
+        member.Set("LastSeen", online || !scripted ? backend.Now : row["last_seen"].TryLong());
+        members.Add(std::move(member));
+    }
+    return members;
+}
+
+Json World::TeamRecord(Backend& backend, int64_t teamId) {
+    const Json team = backend.Store.QueryOne("SELECT * FROM teams WHERE team_id = ?", {teamId});
+    if (team.IsNull())
+        return {};
+    Json members = MemberRecords(backend, teamId);
+    int64_t tickets = 0, size = 0, online = 0;
+    for (const Json& member : members.Items()) {
+        if (member["Role"].TryInt() < static_cast<int>(Role::Member))
+            continue;
+        ++size;
+        tickets += member["Tickets"].TryLong();
+        online += member["Online"].TryBool() ? 1 : 0;
+    }
+    return Json::Object({{"TeamId", teamId},
+                         {"Name", team["name"]},
+                         {"Description", team["description"]},
+                         {"Badge", team["badge"]},
+                         {"Position", 0},
+                         {"TotalTickets", tickets},
+                         {"TotalMembers", size},
+                         {"OnlineMembers", online},
+                         {"Donations", team["donations"]},
+                         {"Tier", team["tier"]},
+                         {"Type", team["type"]},
+                         {"Region", team["region"]},
+                         {"Members", std::move(members)},
+                         {"TeamEvents", Json::Array()}});
+}
+
+Json World::InviteRecord(Backend& backend, int64_t inviteId) {
+    const Json invite = backend.Store.QueryOne(R"(
+        SELECT i.id, i.inviter_id, t.team_id, t.name, t.badge FROM team_invites i JOIN teams t USING (team_id)
+        WHERE i.id = ?)",
+                                               {inviteId});
+    const Json inviter = Users::Record(backend, invite["inviter_id"].TryString());
+    return Json::Object({{"Id", inviteId},
+                         {"Team", Json::Object({{"TeamId", invite["team_id"].TryLong()},
+                                                {"Name", invite["name"].TryString()},
+                                                {"Badge", std::to_string(invite["badge"].TryInt())}})},
+                         {"Inviter", Json::Object({{"UserId", inviter["UserId"].TryString()},
+                                                   {"FbId", inviter["FbId"].TryString()},
+                                                   {"Name", inviter["Name"].TryString()},
+                                                   {"Experience", inviter["Experience"].TryLong()},
+                                                   {"PlayerExperience", inviter["PlayerExperience"].TryLong()},
+                                                   {"AvatarId", inviter["AvatarId"].TryInt()}})}});
+}
+
+void World::Score(Backend& backend, int64_t teamId, int64_t eventId, const std::string& userId, int64_t points) {
+    backend.Store.Query(R"(
+        INSERT INTO team_event_points (event_id, team_id, user_id, points) VALUES (?, ?, ?, ?)
+        ON CONFLICT (event_id, team_id, user_id) DO UPDATE SET points = points + excluded.points)",
+                        {eventId, teamId, userId, points});
+    const Json sums = backend.Store.QueryOne(R"(
+        SELECT coalesce(sum(points), 0) AS team, coalesce(sum(CASE WHEN user_id = ?3 THEN points END), 0) AS own
+        FROM team_event_points WHERE event_id = ?1 AND team_id = ?2)",
+                                             {eventId, teamId, userId});
+    backend.Realtime.SendToTeam(backend, teamId, "TeamEventUpdated",
+                                Json::Object({{"EventId", eventId},
+                                              {"UserId", userId},
+                                              {"TeamPoints", sums["team"].TryLong()},
+                                              {"UserPoints", sums["own"].TryLong()}}));
+}
+
+Json World::HistoryRecord(Backend& backend, int64_t teamId) {
+    constexpr int64_t Lines = 100;
+    const int64_t since = backend.Now - backend.Data.Get("World")["ChatDays"].TryInt(1) * Day;
+    const auto nameOf = [&](const std::string& userId) { return Users::Record(backend, userId)["Name"].TryString(); };
+    Json chat = Json::Array();
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT * FROM (SELECT * FROM team_chat WHERE team_id = ? AND deleted = 0 AND time >= ?
+                           ORDER BY time DESC, id DESC LIMIT ?) ORDER BY time, id)",
+                                               {teamId, since, Lines})) {
+        const std::string userId = row["user_id"].TryString();
+        chat.Add(Json::Object({{"Id", row["id"]},
+                               {"Time", row["time"]},
+                               {"UserId", userId},
+                               {"FbId", ""},
+                               {"Name", nameOf(userId)},
+                               {"Message", row["message"]}}));
+    }
+    Json pleas = Json::Array();
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT * FROM (SELECT * FROM pleas WHERE team_id = ? AND deleted = 0 AND time >= ?
+                           ORDER BY time DESC, id DESC LIMIT ?) ORDER BY time, id)",
+                                               {teamId, since, Lines})) {
+        Json donors = Json::Array();
+        for (const Json& donor : backend.Store.Query(
+                 "SELECT user_id, amount FROM plea_donors WHERE plea_id = ? ORDER BY time, user_id", {row["id"]}))
+            donors.Add(Json::Object({{"UserId", donor["user_id"]}, {"Amount", donor["amount"]}}));
+        const std::string userId = row["user_id"].TryString();
+        pleas.Add(Json::Object({{"Id", row["id"]},
+                                {"Time", row["time"]},
+                                {"UserId", userId},
+                                {"FbId", ""},
+                                {"Name", nameOf(userId)},
+                                {"Progress", row["progress"]},
+                                {"Target", row["target"]},
+                                {"Donors", std::move(donors)}}));
+    }
+    Json statuses = Json::Array();
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT * FROM (SELECT * FROM team_status WHERE team_id = ? AND time >= ? AND event NOT IN (1, 2)
+                           ORDER BY time DESC, id DESC LIMIT ?) ORDER BY time, id)",
+                                               {teamId, since, Lines})) {
+        const std::string userId = row["user_id"].TryString();
+        statuses.Add(Json::Object({{"Id", row["id"]},
+                                   {"Time", row["time"]},
+                                   {"UserId", userId},
+                                   {"FbId", ""},
+                                   {"Name", nameOf(userId)},
+                                   {"Event", row["event"]}}));
+    }
+    return Json::Object(
+        {{"ChatLog", std::move(chat)}, {"PleadLog", std::move(pleas)}, {"StatusLog", std::move(statuses)}});
 }
 
 REGISTER_SERVER_FEATURE(.Tables = WorldTables, .OnClock = ClockStep);

@@ -21,7 +21,22 @@ namespace World {
 // Numbers as the game reads them.
 enum class Role : int { None = 0, WantsToJoin = 1, Member = 2, Admin = 3, Owner = 4, Banned = 5 };
 enum class JoinType : int { None = 0, Closed = 1, Open = 2 };
-enum class StatusChange : int { LoggedOn = 1, LoggedOff = 2, JoinedTeam = 3, LeftTeam = 4, DeletedJoinRequest = 7 };
+enum class StatusChange : int {
+    LoggedOn = 1,
+    LoggedOff = 2,
+    JoinedTeam = 3,
+    LeftTeam = 4,
+    WantsToJoinTeam = 5,
+    InvitedToTeam = 6,
+    DeletedJoinRequest = 7,
+    DeletedInvite = 8,
+    AdminRightsGranted = 10,
+    AdminRightsRemoved = 11,
+    OwnerRightsGranted = 12
+};
+
+/// A team holds no more, join requests aside.
+constexpr int64_t MaxMembers = 50;
 
 /// Makes the world, unless the database holds one already. The clock step does it first.
 void Ensure(Backend& backend);
@@ -40,17 +55,43 @@ std::vector<std::string> RealMembers(Backend& backend, int64_t teamId);
 /// The scripted members of the team, from member up, but `except`.
 std::vector<std::string> ScriptedMembers(Backend& backend, int64_t teamId, const std::string& except = {});
 
-/// Puts a player into a team as a member, out of any team before, and tells the team.
+/// The player's role in that team: `None` without a row there.
+Role RoleIn(Backend& backend, int64_t teamId, const std::string& userId);
+/// Members from member up.
+int64_t MemberCount(Backend& backend, int64_t teamId);
+
+/// Puts a player into a team as a member, out of any team before, and tells the team, the player too.
 void Join(Backend& backend, int64_t teamId, const std::string& userId, Role role = Role::Member);
+/// Takes a player out of their team and tells the team, the player too, with `LeftTeam`. A banned player keeps a row
+/// that bars them from joining again. An owner who leaves hands the team to an admin, else to the longest member; the
+/// last member's leaving ends the team.
+void Leave(Backend& backend, const std::string& userId, bool banned = false);
+/// Gives a member another role, and tells the team by the change.
+void SetRole(Backend& backend, int64_t teamId, const std::string& userId, Role role, StatusChange change);
+/// Keeps the change in the team's log, and pushes it to the team's real members but `except`.
+void Tell(Backend& backend, int64_t teamId, const std::string& userId, StatusChange change,
+          const std::string& except = {});
 /// Writes a line into the team's chat and pushes it to the others of the team. 0 for a player in no team.
 int64_t Say(Backend& backend, const std::string& userId, const std::string& message, const std::string& details = {},
             int64_t type = 0);
 /// A member's plea for lives, which the team is told of and the scripted mates answer.
 /// Refuses a player who is in no team.
 int64_t Plead(Backend& backend, const std::string& userId, int64_t target);
-/// One life for the plea from a member other than the one who asked. False if the plea is gone or full, or the
-/// donor has helped it already.
-bool Donate(Backend& backend, int64_t pleaId, const std::string& donorId);
+/// Lives for the plea from a member of its team, the one who asked included, up to what it still lacks. False if the
+/// plea is gone or full, or the donor has helped it already.
+bool Donate(Backend& backend, int64_t pleaId, const std::string& donorId, int64_t amount = 1);
+
+// The team as the game reads it, in the keys of its records.
+/// The team's fields, with its "Members" and "OnlineMembers"; null for no such team.
+Json TeamRecord(Backend& backend, int64_t teamId);
+/// Members and join requesters, in the order they came.
+Json MemberRecords(Backend& backend, int64_t teamId);
+/// The record of a "TeamInviteReceived" push, and of an invite in the profile answer.
+Json InviteRecord(Backend& backend, int64_t inviteId);
+/// Adds a member's points to a team event, and tells the whole team, the one who scored too.
+void Score(Backend& backend, int64_t teamId, int64_t eventId, const std::string& userId, int64_t points);
+/// "ChatLog", "PleadLog" (with each plea's "Donors") and "StatusLog", oldest first, of the last days.
+Json HistoryRecord(Backend& backend, int64_t teamId);
 
 // Pushes go out through the hub (`backend.Realtime`), with the keys that these records name in capitals.
 /// The record of a "PleadUpdated" push.

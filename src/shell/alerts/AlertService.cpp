@@ -65,8 +65,7 @@ void AlertService::PyramidEventIsLocked() {
     _alertController->ShowAlert(Localize("UnlocksAtDestinationNoBreak", destination), AlertType::Error);
 }
 
-void AlertService::CantRequestEnergyDonation() {
-    const TimeSpan timeLeft; // TODO(teams): TeamsService::GetRequestEnergyTimeLeft
+void AlertService::CantRequestEnergyDonation(TimeSpan timeLeft) {
     const bool dice = _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
     _alertController->ShowAlert(Localize(dice ? "RequestDiceCooldown" : "RequestEnergyCooldown",
                                          DateTimeExtensions::ToShortTimeString(timeLeft)),

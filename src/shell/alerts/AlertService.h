@@ -40,7 +40,8 @@ public:
     void TeamNameTooShortError() { Refuse("TeamNameTooShort"); }
     void RegionNotChosenError() { Refuse("TeamRegionNotChosen"); }
     void NameAlreadyExistsError() { Refuse("TeamNameAlreadyExists"); }
-    void CantRequestEnergyDonation();
+    /// With the time until the next plea.
+    void CantRequestEnergyDonation(TimeSpan timeLeft);
     void CantDonateEnergyToMyself() { Refuse("CantDonateEnergyToMyself"); }
     void EnergyDonationAlreadyFull() { Refuse("CantDonateMaxEnergyReached"); }
     void DailySpinDonationLimitReached() { Refuse("DailyEnergyDonationLimitReached"); }

@@ -22,6 +22,7 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/gifts/GiftsController.h"
+#include "social/teams/TeamsService.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
@@ -296,9 +297,9 @@ void FooterController::UpdateTaskSectionNotification() {
 }
 
 void FooterController::UpdateTeamsSectionNotification() {
-    // TODO(teams): from TeamsService::GetFooterNotifications
-    const bool chat = false, directMessage = false;
-    const std::string tokens;
+    bool chat = false, directMessage = false;
+    std::string tokens;
+    _teams->GetFooterNotifications(chat, directMessage, tokens);
 
     const bool elsewhere = !IsOn(SectionIndex::Teams);
     const auto& [chatBadge, messageBadge, tokenBadge] = _state.TeamsData;

@@ -15,6 +15,7 @@ class PlayerCurrencyService;
 class PopupHistoryService;
 class PopupOrchestrator;
 class SettingsService;
+class TeamsService;
 class UiOrchestrator;
 struct CurrencyChanged;
 struct GameSettingsSettings;
@@ -103,6 +104,7 @@ private:
     Inject<SpinSettings> _spinSettings;
     Inject<AltTutorial> _tutorial;
     Inject<class GiftsController> _gifts;
+    Inject<TeamsService> _teams;
 
     FooterWindowViewData _state;
     /// Owns the subscriptions of a bound window.

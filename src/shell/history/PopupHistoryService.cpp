@@ -12,6 +12,7 @@
 #include "events/core/TlEventType.h"
 #include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
+#include "social/teams/TeamCacheData.h"
 
 REGISTER_SERVICE(PopupHistoryService);
 
@@ -108,8 +109,10 @@ bool PopupHistoryService::IsStale(const PopupHistoryData& entry, VerifyFrom from
     case MegaReward: return _network->IsLoggedIn();
     // TODO(teams): stale while a team chest event with another identifier than SubType is active
     case TeamChestHype: return false;
-    // TODO(teams): stale once the team cache has JoinTeamRewardRedeemed
-    case TeamJoinHype: return false;
+    case TeamJoinHype: {
+        const auto teams = _library->Get<TeamCacheData>();
+        return teams && teams->JoinTeamRewardRedeemed;
+    }
     default: return true;
     }
 }

@@ -105,3 +105,95 @@ std::vector<ChipContributors> TeamsDataReaders::ReadContributors(const Json& tea
     }
     return contributors;
 }
+
+void PleadDonor::Map(JsonMapper& m) {
+    m("UserId", UserId);
+    m("Amount", Amount);
+}
+
+void ChatMessageEntry::Map(JsonMapper& m) {
+    m("Id", Id);
+    m("Time", Time);
+    m("UserId", UserId);
+    m("FbId", FbId);
+    m("Name", Name);
+    m("Message", Message);
+    m("Progress", Progress);
+    m("Target", Target);
+    m("Donors", Donors);
+    m("Event", Event);
+}
+
+namespace {
+
+std::vector<ChatMessageEntry> ReadLog(const Json& log, ChatMessageType type) {
+    std::vector<ChatMessageEntry> entries;
+    for (const Json& item : log.Items()) {
+        if (!item.IsObject())
+            continue;
+        ChatMessageEntry entry = FromJson<ChatMessageEntry>(item);
+        entry.Type = type;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+} // namespace
+
+TeamHistoryData TeamHistoryData::ReadPlain(const Json& json) {
+    TeamHistoryData history;
+    for (const auto& [key, type] :
+         {std::pair{"ChatLog", ChatMessageType::Message}, std::pair{"PleadLog", ChatMessageType::Plead},
+          std::pair{"StatusLog", ChatMessageType::StatusChanged}}) {
+        std::vector<ChatMessageEntry> log = ReadLog(json[key], type);
+        std::ranges::move(log, std::back_inserter(history.ChatMessages));
+    }
+    return history;
+}
+
+TeamHistoryData TeamHistoryData::ReadServer(const Json& json) {
+    const Json& result = json["Result"];
+    TeamHistoryData history = ReadPlain(result);
+    if (const Json& tournaments = result["TeamTournaments"]; tournaments.IsArray() && tournaments.Size() > 0) {
+        for (const Json& opponent : tournaments[0]["Opponents"].Items())
+            history.Opponents.push_back(opponent);
+        history.CurrentPoints = tournaments[0]["CurrentPoints"].TryLong();
+    }
+    if (result.Has("TeamEvents"))
+        history.TeamEventsJson = result["TeamEvents"];
+    return history;
+}
+
+void TeamIDData::Map(JsonMapper& m) {
+    m("TeamId", TeamId);
+}
+
+void BrowsePrameters::Map(JsonMapper& m) {
+    m("SortBy", SortBy);
+}
+
+void SearchParameters::Map(JsonMapper& m) {
+    m("Keyword", Keyword);
+}
+
+void Long2::Map(JsonMapper& m) {
+    m("X", X);
+    m("Y", Y);
+}
+
+TeamsData TeamsDataReaders::ReadServerTeam(const Json& answer) {
+    const Json& result = answer["Result"];
+    if (!result.IsObject())
+        return {};
+    TeamsData team = FromJson<TeamsData>(result["Team"]);
+    *team.Members = ReadMembers(result["Members"], &team);
+    *team.Contributors = ReadContributors(result["TeamEvents"]);
+    return team;
+}
+
+std::vector<TeamsData> TeamsDataReaders::ReadTeamList(const Json& answer) {
+    std::vector<TeamsData> teams;
+    for (const Json& item : answer["Result"].Items())
+        teams.push_back(FromJson<TeamsData>(item));
+    return teams;
+}

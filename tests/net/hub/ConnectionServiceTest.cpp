@@ -5,12 +5,14 @@
 #include "data/ProfileData.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonMapper.h"
 #include "engine/net/HubConnection.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/DeviceSecret.h"
 #include "server/Backend.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/UserStatusChangedReceivedSignal.h"
+#include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubSignals.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HubPlayers.h"
@@ -233,7 +235,7 @@ TEST_F(ConnectionServiceTest, RepliesReachTheCallbacksAsEachCallReadsThem) {
     EXPECT_TRUE(Server().HubCalls("UpdateEventProgress").empty());
 
     // The donation's outcome lands in the team's saved record.
-    const auto teamCache = [&] { return *Get<Library>().Get<ProfileData>()->RawRecords.at("TeamCacheData"); };
+    const auto teamCache = [&] { return ToJson(*Get<Library>().Get<TeamCacheData>()); };
     answers.clear();
     Server().ScriptHubCall("Donate", success(Json::Object({{"RemainingDonations", 4}})));
     Hub().DonateEnergy({.PleadId = 9, .DonationLimit = 5}, note("Donate"));
@@ -270,8 +272,10 @@ TEST_F(ConnectionServiceTest, APleaReachesTheTeamAndAFailedCallGivesItsFailureVa
     EXPECT_EQ(pleas[0]["requesterUserId"], Me);
     EXPECT_EQ(pleas[0]["target"], 5);
 
-    // No such method on the hub: the envelope's callers get none, the others false.
+    // A reply that is no envelope: the envelope's callers get none, the others false.
     const LogWatch log;
+    Server().ScriptHubCall("BanFromTeam", Json("no envelope"));
+    Server().ScriptHubCall("ConfirmJoin", Json("no envelope"));
     std::optional<SimpleServerResponseObject> envelope{SimpleServerResponseObject{.Success = true}};
     bool confirmed = true;
     Hub().BanFromTeam({.UserId = "mate"}, [&](std::optional<SimpleServerResponseObject> reply) { envelope = reply; });
@@ -279,7 +283,7 @@ TEST_F(ConnectionServiceTest, APleaReachesTheTeamAndAFailedCallGivesItsFailureVa
     Frames(2);
     EXPECT_FALSE(envelope);
     EXPECT_FALSE(confirmed);
-    EXPECT_THAT(log.LastLines(), HasSubstr("Unknown hub method 'BanFromTeam'"));
+    EXPECT_THAT(log.LastLines(), HasSubstr("The hub's reply to BanFromTeam is no envelope"));
 }
 
 TEST_F(ConnectionServiceTest, ARefusalQueuedOnTheServerAnswersTheNextCallOfItsMethodAloneAndChangesNothing) {

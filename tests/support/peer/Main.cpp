@@ -6,25 +6,39 @@
 // It says "ready USER_ID" once its hub connection is up, and then takes:
 //     chat TEXT        sends a chat line, and says "sent OK ID"
 //     plead AMOUNT     asks the team for lives, and says "pleaded OK ID"
+//     create NAME      founds an open team
+//     join TEAM_ID     joins a team
+//     leave            leaves the team, and says "left" once the team has said so
+//     team-plead       asks the team for lives as the chat does, and says "team-pleaded OK", then "plea open ID"
+//     donate PLEA_ID   gives to a plea as the chat does, and says "donated OK"
+//     history          loads the team's history, and says "history COUNT"
+//     balance TYPE     says "balance TYPE COUNT" of a currency
+//     sees TEXT        says "sees OK": whether a label on screen holds the text
 //     windows          says "windows" and the open windows' kinds
 //     sync             loads the profile from the server, and says "synced"
 //     send-gift ID TYPE       sends a friend a gift of that GiftType, as the gifts window does, and says "queued"
 //     claim-gift ID TYPE      claims the friend's gift, as the gifts window does, and says "claimed true" or "false"
 //     coins            says "coins N"
 //     quit             closes the game
-// Unasked it says "push METHOD ..." for each push heard, "hub up" and "hub down", "network up" and "network down",
-// "answered PATH STATUS" for each answer to the gifts' endpoints, and "log LEVEL TEXT" for each warning and error.
+// Unasked it says "push METHOD ..." for each push heard, "joined TEAM_ID" when the player's team is in, "deposit
+// CONTEXT TYPE COUNT" for each gain, "hub up" and "hub down", "network up" and "network down", "answered PATH STATUS"
+// for each answer to the gifts' endpoints, and "log LEVEL TEXT" for each warning and error. As the chat will, it pays
+// the player's plea from the pushes and the history.
 #include "app/Game.h"
 #include "app/GameScenes.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/SyncSignals.h"
+#include "economy/CurrencySignals.h"
+#include "economy/CurrencyType.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Engine.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Stage.h"
 #include "net/hub/ConnectionService.h"
 #include "net/requests/Api.h"
 #include "net/requests/CheckNetworkStateService.h"
@@ -33,7 +47,10 @@
 #include "social/friends/UserStatusChangedReceivedSignal.h"
 #include "social/friends/gifts/GiftsController.h"
 #include "social/friends/gifts/GiftsService.h"
+#include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubSignals.h"
+#include "social/teams/TeamSignals.h"
+#include "social/teams/TeamsService.h"
 #include "ui/windows/IWiredController.h"
 #include "ui/windows/UiBlueprintType.h"
 
@@ -83,7 +100,8 @@ public:
         auto& hub = scene->Resolve<ConnectionService>();
         if (!_heard) {
             _heard = true;
-            Listen(scene->Resolve<SignalBus>());
+            Listen(scene->Resolve<SignalBus>(), scene->Resolve<TeamsService>(),
+                   scene->Resolve<Library>().Get<MeUserData>()->UserId());
         }
         Report(hub.HasConnection(), _hubUp, "hub");
         Report(scene->Resolve<CheckNetworkStateService>().Available, _networkUp, "network");
@@ -110,7 +128,29 @@ private:
         before = now;
     }
 
-    void Listen(SignalBus& signals) {
+    void Listen(SignalBus& signals, TeamsService& teams, const std::string& me) {
+        signals.Subscribe<OnJoinedTeam>(
+            this, [&teams](const OnJoinedTeam&) { Say(Format("joined {}", teams.GetMyTeamId())); });
+        signals.Subscribe<IHaveBeenKickedFromTeamSignal>(this, [&teams] {
+            teams.ClearMyTeamCache();
+            Say("left");
+        });
+        signals.Subscribe<DepositedCurrency>(this, [](const DepositedCurrency& deposit) {
+            Say(Format("deposit {} {} {}", deposit.Operation.Context.Context, ToString(deposit.Operation.Currency.Type),
+                       deposit.Operation.Currency.Count));
+        });
+        signals.Subscribe<OnPleadUpdateSignal>(this, [&teams, me](const OnPleadUpdateSignal& signal) {
+            if (signal.PleadData.RequesterUserId == me)
+                teams.UpdateMyPlead(signal.PleadData.Id, signal.PleadData.Progress, signal.PleadData.UpdaterUserId,
+                                    false);
+        });
+        signals.Subscribe<ChatEntriesUpdatedSignals>(this, [&teams, me] {
+            const auto& entries = *teams.GetMyTeamCache()->ChatMessages;
+            for (const ChatMessageEntry& entry : entries)
+                if (entry.Type == ChatMessageType::Plead && entry.UserId == me)
+                    teams.UpdateMyPlead(entry);
+            Say(Format("history {}", entries.size()));
+        });
         signals.Subscribe<OnChatMessageUpdateSignal>(this, [](const OnChatMessageUpdateSignal& chat) {
             Say(Format("push ChatUpdated {} {}", chat.ChatData.UserId, chat.ChatData.Message));
         });
@@ -145,6 +185,36 @@ private:
             hub.RequestEnergy(
                 {.TargetAmount = std::stoll(argument)},
                 WeakCallback<bool, int64_t>(this, [](bool ok, int64_t id) { Say(Format("pleaded {} {}", ok, id)); }));
+        } else if (command == "create") {
+            hub.CreateTeam({{.Name = argument, .Badge = "1", .JoinType = TeamJoinType::Open}},
+                           [](auto reply, int64_t id) { Say(Format("created {} {}", reply && reply->Success, id)); });
+        } else if (command == "join") {
+            hub.JoinTeam({.TeamId = std::stoll(argument)}, {});
+        } else if (command == "leave") {
+            hub.LeaveTeam({});
+        } else if (command == "team-plead") {
+            auto& teams = scene.Resolve<TeamsService>();
+            const bool sent = teams.RequestEnergy(WeakCallback<>(this, [&scene] {
+                Say(Format("plea open {}", scene.Resolve<Library>().Get<TeamCacheData>()->CurrentPlead.Id));
+            }));
+            Say(Format("team-pleaded {}", sent));
+        } else if (command == "donate") {
+            const bool sent = scene.Resolve<TeamsService>().DonateEnergy(
+                std::stoll(argument), WeakCallback<bool>(this, [](bool ok) { Say(Format("donated {}", ok)); }));
+            if (!sent)
+                Say("donated false");
+        } else if (command == "history") {
+            auto& teams = scene.Resolve<TeamsService>();
+            teams.GetTeamHistoryLog(teams.GetMyTeamId());
+        } else if (command == "balance") {
+            const auto type = ParseEnum<CurrencyType>(argument).value_or(CurrencyType::None);
+            Say(Format("balance {} {}", argument, scene.Resolve<PlayerCurrencyService>().GetCount(type)));
+        } else if (command == "sees") {
+            bool seen = false;
+            for (Graphic* graphic : _engine.Get<Stage>().VisibleGraphics())
+                if (const auto* label = dynamic_cast<Label*>(graphic))
+                    seen |= label->Text().find(argument) != std::string::npos;
+            Say(Format("sees {}", seen));
         } else if (command == "windows") {
             std::string open = "windows";
             for (const auto& controller : scene.ResolveAll<IWiredController>())

@@ -1,0 +1,311 @@
+#include "engine/net/HubProtocol.h"
+#include "engine/system/VirtualClock.h"
+#include "server/GameServer.h"
+#include "server/Players.h"
+#include "server/world/Peers.h"
+#include "server/world/World.h"
+
+#include <gmock/gmock.h>
+
+// The server's rules of teams, through the hub's methods and the team endpoints, with the world's teams and mates.
+
+namespace {
+
+using testing::ElementsAre;
+using Role = server::World::Role;
+
+/// A player's hub connection, which notes each push and each answer.
+class Connection final : public server::HubPeer {
+public:
+    void Send(std::string message) override {
+        for (const std::string& record : HubProtocol::TakeRecords(message)) {
+            const Json frame = Json::TryParse(record).value_or(Json());
+            const auto type = HubProtocol::TypeOf(frame);
+            if (type == HubProtocol::MessageType::Invocation)
+                Pushes.emplace_back(frame["target"].TryString(), frame["arguments"][0]);
+            else if (type == HubProtocol::MessageType::Completion)
+                Answers[frame["invocationId"].TryString()] = frame["result"];
+        }
+    }
+    void Close() override {}
+
+    /// Of that method, in order.
+    std::vector<Json> PushesOf(std::string_view method) const {
+        std::vector<Json> found;
+        for (const auto& [name, argument] : Pushes)
+            if (name == method)
+                found.push_back(argument);
+        return found;
+    }
+
+    std::vector<std::pair<std::string, Json>> Pushes;
+    std::map<std::string, Json> Answers;
+};
+
+struct Player {
+    std::string Device;
+    std::string Secret;
+    std::string UserId;
+    std::shared_ptr<Connection> Hub;
+};
+
+class TeamHubTest : public testing::Test {
+protected:
+    TeamHubTest() { Server.Advance(); }
+
+    server::Backend& Backend() { return Server.Current(); }
+
+    Player Join(std::string device, int64_t tickets = 0) {
+        Player player{std::move(device)};
+        player.Secret =
+            server::Request{.Headers =
+                                Server.Handle({"GET", "/api/time/", {{"X-Spinner-MpId", player.Device}}, ""}).Headers}
+                .Header(server::Players::SecretHeader);
+        const Json profile = Json::Object({{"SerializedAt", 1},
+                                           {"UserData", Json::Object({{"UserName", player.Device}})},
+                                           {"Currencies", Json::Object({{"Tickets", tickets}})}});
+        player.UserId = Json::Parse(Put(player, "/api/profiles/", profile).Body)["UserId"].TryString();
+        player.Hub = std::make_shared<Connection>();
+        EXPECT_FALSE(
+            Server.OpenHub({"GET", "/ws/realtime", {{server::Players::SecretHeader, player.Secret}}, ""}, player.Hub));
+        Server.HubReceived(*player.Hub, HubProtocol::HandshakeRequest());
+        return player;
+    }
+    server::Answer Put(const Player& player, const std::string& path, const Json& body) {
+        return Server.Handle({"PUT",
+                              path,
+                              {{"X-Spinner-MpId", player.Device}, {server::Players::SecretHeader, player.Secret}},
+                              body.ToText()});
+    }
+    /// The envelope of one call of a hub method.
+    Json Call(const Player& player, std::string_view method, Json argument) {
+        const std::string id = std::to_string(++_calls);
+        Server.HubReceived(*player.Hub, HubProtocol::Invocation(method, HubProtocol::WireKeys(argument), id));
+        return player.Hub->Answers.at(id);
+    }
+    /// The code of a refusal, or 1.
+    int64_t Code(const Player& player, std::string_view method, Json argument = Json::Object()) {
+        return Call(player, method, std::move(argument))["code"].TryLong();
+    }
+    int64_t TeamOf(const Player& player) { return server::World::TeamOf(Backend(), player.UserId); }
+    void Seconds(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            Clock.Advance(TimeSpan::FromSeconds(1));
+            Server.Advance();
+        }
+    }
+    int64_t TeamNamed(const std::string& name) {
+        return Backend().Store.QueryOne("SELECT team_id FROM teams WHERE name = ?", {name})["team_id"].TryLong();
+    }
+    std::string Scripted(int64_t team, server::World::Role role) {
+        return Backend()
+            .Store
+            .QueryOne("SELECT user_id FROM team_members WHERE team_id = ? AND role = ? ORDER BY user_id",
+                      {team, static_cast<int>(role)})["user_id"]
+            .TryString();
+    }
+
+    VirtualClock Clock;
+    server::GameServer Server{server::Database::InMemory, Clock, 1};
+    int _calls = 0;
+    static constexpr int64_t Tamers = 101;
+};
+
+TEST_F(TeamHubTest, AnOpenTeamTakesAPlayerAtOnceAndTheyHearTheirOwnJoiningAndLeaving) {
+    const Player ann = Join("ann"), bob = Join("bob");
+    EXPECT_EQ(Call(ann, "JoinTeam", Json::Object({{"TeamId", Tamers}}))["result"]["result"], 1);
+    EXPECT_EQ(TeamOf(ann), Tamers);
+    EXPECT_EQ(ann.Hub->PushesOf("UserStatusChanged").at(0)["event"], 3);
+    EXPECT_EQ(Code(ann, "JoinTeam", Json::Object({{"TeamId", 102}})), 1710) << "one team at a time";
+    EXPECT_EQ(Code(bob, "JoinTeam", Json::Object({{"TeamId", 999}})), 1705);
+    EXPECT_EQ(Code(bob, "LeaveTeam"), 1704);
+
+    EXPECT_EQ(Code(ann, "LeaveTeam"), 1);
+    EXPECT_EQ(TeamOf(ann), 0);
+    EXPECT_EQ(ann.Hub->PushesOf("UserStatusChanged").back()["event"], 4) << "read by the game as a removal";
+    EXPECT_EQ(Code(ann, "JoinTeam", Json::Object({{"TeamId", Tamers}})), 1) << "and again";
+}
+
+TEST_F(TeamHubTest, AClosedTeamTurnsAJoinIntoARequestThatAnAdminAnswers) {
+    const int64_t owls = TeamNamed("Night Owls");
+    const Player poor = Join("poor", 10), rich = Join("rich", 500);
+    EXPECT_EQ(Code(poor, "JoinTeam", Json::Object({{"TeamId", owls}})), 1701) << "too few tickets";
+    Server.Change([](server::Backend& backend) { server::Peers::Command(backend, {"JoinRequest", "Accept", 30}); });
+    EXPECT_EQ(Call(rich, "JoinTeam", Json::Object({{"TeamId", owls}}))["result"]["result"], 2);
+    EXPECT_EQ(TeamOf(rich), 0);
+    EXPECT_EQ(Code(rich, "JoinTeam", Json::Object({{"TeamId", owls}})), 1734) << "asked already";
+    Seconds(30);
+    EXPECT_EQ(TeamOf(rich), owls);
+    EXPECT_THAT(rich.Hub->PushesOf("UserStatusChanged").back()["event"], 3);
+}
+
+TEST_F(TeamHubTest, ATeamHoldsFiftyMembers) {
+    Server.Change([](server::Backend& backend) {
+        for (int64_t count = server::World::MemberCount(backend, Tamers); count < 50; ++count)
+            server::World::Join(backend, Tamers, server::World::Newcomer(backend));
+    });
+    const Player late = Join("late");
+    EXPECT_EQ(Code(late, "JoinTeam", Json::Object({{"TeamId", Tamers}})), 1703);
+    EXPECT_EQ(server::World::MemberCount(Backend(), Tamers), 50);
+}
+
+TEST_F(TeamHubTest, RolesDecideWhoRemovesWhomAndAnOwnerWhoLeavesHandsTheTeamOn) {
+    Player owner = Join("owner"), admin = Join("admin"), member = Join("member");
+    const int64_t team =
+        Call(owner, "CreateTeam",
+             Json::Object({{"Name", "Fresh Paint"}, {"Badge", "3"}, {"JoinType", 2}}))["result"]["teamId"]
+            .TryLong();
+    ASSERT_GT(team, 0);
+    EXPECT_EQ(Code(admin, "CreateTeam", Json::Object({{"Name", "fresh paint"}})), 1709) << "names are unique";
+    EXPECT_EQ(Code(admin, "CreateTeam", Json::Object({{"Name", "ab"}})), 1707);
+    for (const Player* player : {&admin, &member})
+        Call(*player, "JoinTeam", Json::Object({{"TeamId", team}}));
+    EXPECT_EQ(Code(member, "GrantAdminRights", Json::Object({{"MemberUserId", admin.UserId}})), 1706);
+    EXPECT_EQ(Code(owner, "GrantAdminRights", Json::Object({{"MemberUserId", admin.UserId}})), 1);
+    EXPECT_EQ(member.Hub->PushesOf("UserStatusChanged").back()["event"], 10);
+    EXPECT_EQ(Code(member, "BanFromTeam", Json::Object({{"UserId", admin.UserId}})), 1706);
+    EXPECT_EQ(Code(admin, "EditTeam", Json::Object({{"Name", "Fresher Paint"}, {"JoinType", 1}})), 1);
+    EXPECT_EQ(Backend().Store.QueryOne("SELECT type FROM teams WHERE team_id = ?", {team})["type"], 1);
+
+    EXPECT_EQ(Code(admin, "BanFromTeam", Json::Object({{"UserId", member.UserId}})), 1);
+    EXPECT_EQ(member.Hub->PushesOf("UserStatusChanged").back()["event"], 4);
+    EXPECT_EQ(Code(member, "JoinTeam", Json::Object({{"TeamId", team}})), 1715) << "banned";
+
+    EXPECT_EQ(Code(owner, "LeaveTeam"), 1);
+    EXPECT_EQ(server::World::RoleIn(Backend(), team, admin.UserId), Role::Owner);
+    EXPECT_EQ(admin.Hub->PushesOf("UserStatusChanged").back()["event"], 12);
+    EXPECT_EQ(Code(admin, "LeaveTeam"), 1732) << "the last member deletes the team instead";
+    EXPECT_EQ(Code(admin, "DeleteTeam"), 1);
+    EXPECT_EQ(TeamOf(admin), 0);
+}
+
+TEST_F(TeamHubTest, PleasReachTheirSenderAndDonationsKeepToTheDaysAllowanceButNotForOnesOwnPlea) {
+    Player ann = Join("ann"), bob = Join("bob");
+    for (const Player* player : {&ann, &bob})
+        Call(*player, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    Server.Change([](server::Backend& backend) { server::Peers::Command(backend, {"Plead", "Ignore"}); });
+    const int64_t plea = Call(ann, "Plead", Json::Object({{"TargetAmount", 5}}))["result"]["pleadId"].TryLong();
+    ASSERT_EQ(ann.Hub->PushesOf("PleadUpdated").size(), 1u) << "echoed";
+    EXPECT_EQ(ann.Hub->PushesOf("PleadUpdated")[0]["id"], plea);
+
+    const Json given = Call(bob, "Donate", Json::Object({{"PleadId", plea}, {"Amount", 1}, {"DonationLimit", 2}}));
+    EXPECT_EQ(given["result"]["remainingDonations"], 1);
+    EXPECT_EQ(bob.Hub->PushesOf("PleadUpdated").back()["progress"], 1) << "the donor hears it too";
+    EXPECT_EQ(Code(bob, "Donate", Json::Object({{"PleadId", plea}})), 1729);
+    EXPECT_EQ(Code(bob, "Donate", Json::Object({{"PleadId", 12345}})), 1711);
+
+    // The player's own plea is filled by the game itself, at no cost of the day's donations.
+    EXPECT_EQ(
+        Call(ann, "Donate",
+             Json::Object({{"PleadId", plea}, {"Amount", 9}, {"DonationLimit", 2}}))["result"]["remainingDonations"],
+        2);
+    EXPECT_EQ(ann.Hub->PushesOf("PleadUpdated").back()["progress"], 5) << "no more than it lacks";
+
+    std::vector<int64_t> others;
+    Server.Change([&](server::Backend& backend) {
+        for (const std::string& mate : server::World::ScriptedMembers(backend, Tamers))
+            others.push_back(server::World::Plead(backend, mate, 5));
+    });
+    EXPECT_EQ(Code(bob, "Donate", Json::Object({{"PleadId", others[0]}, {"DonationLimit", 2}})), 1);
+    EXPECT_EQ(Code(bob, "Donate", Json::Object({{"PleadId", others[1]}, {"DonationLimit", 2}})), 1719);
+    Clock.Advance(TimeSpan::FromDays(1));
+    Server.Advance();
+    int64_t fresh = 0;
+    Server.Change([&](server::Backend& backend) {
+        fresh = server::World::Plead(backend, server::World::ScriptedMembers(backend, Tamers)[2], 5);
+    });
+    EXPECT_EQ(Code(bob, "Donate", Json::Object({{"PleadId", fresh}, {"DonationLimit", 2}})), 1) << "a new day";
+
+    // A second plea closes the first.
+    const int64_t second = Call(bob, "Plead", Json::Object({{"TargetAmount", 5}}))["result"]["pleadId"].TryLong();
+    const int64_t third = Call(bob, "Plead", Json::Object({{"TargetAmount", 5}}))["result"]["pleadId"].TryLong();
+    EXPECT_EQ(Backend().Store.QueryOne("SELECT deleted FROM pleas WHERE id = ?", {second})["deleted"], 1);
+    EXPECT_EQ(Code(ann, "Donate", Json::Object({{"PleadId", second}})), 1711);
+    EXPECT_EQ(Code(ann, "Donate", Json::Object({{"PleadId", third}})), 1);
+}
+
+TEST_F(TeamHubTest, EventPointsAndInvitationsReachThoseTheyConcern) {
+    Player ann = Join("ann"), bob = Join("bob");
+    Call(ann, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", 9}, {"DeltaPoints", 7}})), 1);
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", 9}, {"DeltaPoints", 3}})), 1);
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", 9}, {"DeltaPoints", 0}})), 1727);
+    EXPECT_EQ(ann.Hub->PushesOf("TeamEventUpdated").back(),
+              Json::Object({{"eventId", 9}, {"userId", ann.UserId}, {"teamPoints", 10}, {"userPoints", 10}}));
+
+    const Json invited = Call(ann, "InviteToTeam", Json::Object({{"UserId", bob.UserId}}));
+    const int64_t invite = invited["result"]["inviteId"].TryLong();
+    ASSERT_GT(invite, 0);
+    EXPECT_EQ(bob.Hub->PushesOf("TeamInviteReceived").at(0)["team"]["teamId"], Tamers);
+    EXPECT_EQ(Code(ann, "InviteToTeam", Json::Object({{"UserId", bob.UserId}})), 1731);
+    const Json teams =
+        Json::Parse(Server
+                        .Handle({"GET",
+                                 "/api/profiles/",
+                                 {{"X-Spinner-MpId", bob.Device}, {server::Players::SecretHeader, bob.Secret}},
+                                 ""})
+                        .Body)["TeamsInfo"];
+    EXPECT_EQ(teams["Invites"][0]["Inviter"]["UserId"], ann.UserId);
+    EXPECT_FALSE(teams.Has("Team")) << "bob has no team";
+    EXPECT_EQ(Code(bob, "DeleteInvite", Json::Object({{"InviteId", invite}})), 1);
+    EXPECT_EQ(Code(bob, "DeleteInvite", Json::Object({{"InviteId", invite}})), 1728);
+    Call(bob, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    EXPECT_EQ(Code(ann, "InviteToTeam", Json::Object({{"UserId", bob.UserId}})), 1710);
+}
+
+TEST_F(TeamHubTest, TheEndpointsListFindAndShowTeamsAndOnlyAMemberReadsTheHistory) {
+    Player ann = Join("ann", 40);
+    const auto result = [&](const std::string& path, Json body) {
+        const server::Answer answer = Put(ann, path, body);
+        EXPECT_EQ(answer.Status, 200) << path << answer.Body;
+        return Json::Parse(answer.Body)["Result"];
+    };
+    const auto names = [](const Json& list) {
+        std::vector<std::string> found;
+        for (const Json& team : list.Items())
+            found.push_back(team["Name"].TryString());
+        return found;
+    };
+    EXPECT_THAT(names(result("/api/teams/search/", Json::Object({{"Keyword", "owl"}}))), ElementsAre("Night Owls"));
+    EXPECT_THAT(names(result("/api/teams/search/", Json::Object({{"Keyword", "%%"}}))), testing::IsEmpty())
+        << "a pattern is a text";
+    const Json fit = result("/api/teams/browse/", Json::Object({{"SortBy", 2}}));
+    ASSERT_GT(fit.Size(), 0u);
+    for (const Json& team : fit.Items())
+        EXPECT_EQ(team["Type"], 2) << "open ones only";
+    EXPECT_EQ(result("/api/teams/browse/", Json::Object({{"SortBy", 0}})).Size(), 12u);
+
+    const Json one = result("/api/teams/get/", Json::Object({{"TeamId", Tamers}}));
+    EXPECT_EQ(one["Team"]["Name"], "Tile Tamers");
+    EXPECT_EQ(one["Members"].Size(), 12u);
+    EXPECT_EQ(Put(ann, "/api/teams/get/", Json::Object({{"TeamId", 5}})).Status, 404);
+    EXPECT_EQ(Put(ann, "/api/teams/history/", Json::Object({{"TeamId", Tamers}})).Status, 403);
+    EXPECT_FALSE(result("/api/teams/my/", Json::Object()).Has("Team"));
+
+    Call(ann, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    Call(ann, "SendChat", Json::Object({{"Message", "Hello"}}));
+    const Json history = result("/api/teams/history/", Json::Object({{"TeamId", Tamers}}));
+    EXPECT_EQ(history["ChatLog"].Items().back()["Message"], "Hello");
+    EXPECT_EQ(history["StatusLog"].Items().back()["Event"], 3);
+    const Json mine = result("/api/teams/my/", Json::Object());
+    EXPECT_EQ(mine["Team"]["TotalMembers"], 13);
+    EXPECT_EQ(mine["Team"]["OnlineMembers"].TryInt() >= 1, true) << "the player is connected";
+
+    const std::string mate = Scripted(Tamers, Role::Owner);
+    const Json shown = result("/api/profiles/display/", Json::Object({{"UserIds", Json::Array({mate, "nobody"})}}));
+    ASSERT_EQ(shown.Size(), 1u);
+    EXPECT_EQ(shown[0]["TeamName"], "Tile Tamers");
+}
+
+TEST_F(TeamHubTest, ScriptedMatesPleadNowAndThen) {
+    Player ann = Join("ann");
+    Call(ann, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    Server.Current().Data.Edit("World").Find("Peers")->Find("Plead")->Set("Chance", 1);
+    Seconds(3 * 60 * 60);
+    const std::vector<Json> pleas = ann.Hub->PushesOf("PleadUpdated");
+    ASSERT_FALSE(pleas.empty());
+    EXPECT_NE(pleas[0]["requesterUserId"], ann.UserId);
+    EXPECT_EQ(pleas[0]["target"], 5);
+}
+
+} // namespace
