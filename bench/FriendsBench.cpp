@@ -3,7 +3,6 @@
 #include "bench/GameBenchParts.h"
 #include "data/Library.h"
 #include "engine/base/Format.h"
-#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "server/Backend.h"
 #include "social/friends/MeUserData.h"
@@ -44,23 +43,7 @@ void ScrollFriendsList(benchmark::State& state) {
             game.Frame();
         const auto* list = rig.Find("MyFriends").GetComponentInChildren<FriendEntryViewGroup>();
         const Vec2 middle = list->Object().WorldRect().Center();
-        std::vector<double> frames, wall;
-        Input& input = rig.Get<Input>();
-        // Flicks down the list and back, each over a third of a second.
-        for (int flick = 0; flick < 24; ++flick) {
-            const float direction = flick < 16 ? 1 : -1;
-            input.Press(middle - Vec2{0, 300 * direction});
-            for (int frame = 1; frame <= 20; ++frame) {
-                input.Move(middle + Vec2{0, (30.0f * frame - 300) * direction});
-                wall.push_back(game.Frame());
-                frames.push_back(game.CpuMilliseconds());
-            }
-            input.Release(middle + Vec2{0, 300 * direction});
-            for (int frame = 0; frame < 20; ++frame) {
-                wall.push_back(game.Frame());
-                frames.push_back(game.CpuMilliseconds());
-            }
-        }
+        const auto [frames, wall] = FlickUpAndDown(game, middle);
         state.counters["rows"] = static_cast<double>(list->States.size());
         state.counters["median_ms"] = Percentile(frames, 0.5);
         state.counters["p99_ms"] = Percentile(frames, 0.99);

@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/GpuRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/system/TimeSpan.h"
@@ -128,6 +129,27 @@ bool AwaitInRealTime(TestRig& rig, const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle) {
+    ScrollTimes times;
+    Input& input = game.Rig().Get<Input>();
+    const auto frame = [&] {
+        times.Wall.push_back(game.Frame());
+        times.Cpu.push_back(game.CpuMilliseconds());
+    };
+    for (int flick = 0; flick < 24; ++flick) {
+        const float direction = flick < 16 ? 1 : -1;
+        input.Press(middle - Vec2{0, 300 * direction});
+        for (int step = 1; step <= 20; ++step) {
+            input.Move(middle + Vec2{0, (30.0f * step - 300) * direction});
+            frame();
+        }
+        input.Release(middle + Vec2{0, 300 * direction});
+        for (int step = 0; step < 20; ++step)
+            frame();
+    }
+    return times;
 }
 
 double TimedGame::Frame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/render/IRenderer.h"
 #include "tests/support/GameRig.h"
 
@@ -67,6 +68,15 @@ private:
     GameRig _rig;
     double _cpuMilliseconds = 0;
 };
+
+/// What the frames of a scroll took: of this thread's processor time, and of the wall clock.
+struct ScrollTimes {
+    std::vector<double> Cpu;
+    std::vector<double> Wall;
+};
+
+/// Flicks a list down and back from the middle point, each flick over a third of a second, and times every frame.
+ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle);
 
 /// The processor time of this thread so far.
 double ThreadCpuMilliseconds();
