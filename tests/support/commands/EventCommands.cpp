@@ -1,7 +1,9 @@
 #include "engine/base/Parse.h"
 #include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
 #include "events/core/EventSwitch.h"
+#include "shell/events/EventSignals.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"
 
@@ -49,4 +51,29 @@ SCENARIO_COMMAND("expect-event-stage TYPE STAGE") {
         Fail("the player has no such event");
     if (state->Stage != line.Integer(1))
         Fail("the event is at stage {}", state->Stage);
+}
+
+/// Gives the saved state of the type so many points; a `restart` then finds its due stages.
+SCENARIO_COMMAND("set-event-progress TYPE POINTS") {
+    const auto state = scenario.Get<EventService>().GetEventState(EventTypeArgument(line.Text(0)));
+    if (!state)
+        Fail("the player has no such event");
+    state->Progress = static_cast<int>(line.Integer(1));
+}
+
+/// Where an event stands, as its points would have put it: `SHOWN` is what its bars have shown of the points, by
+/// default all of them.
+SCENARIO_COMMAND("set-event-stage TYPE STAGE POINTS [SHOWN]") {
+    const auto state = scenario.Get<EventService>().GetEventState(EventTypeArgument(line.Text(0)));
+    if (!state)
+        Fail("the player has no such event");
+    state->Stage = static_cast<int>(line.Integer(1));
+    state->MaxProgress = 0; // the stage's goal is read again, as after a real advance
+    state->Progress = static_cast<int>(line.Integer(2));
+    state->TempProgress = static_cast<int>(line.Count() > 3 ? line.Integer(3) : line.Integer(2));
+}
+
+/// What the main mechanic does once a spin has brought a tiered event points.
+SCENARIO_COMMAND("animate-tiered-bar TYPE") {
+    scenario.Get<SignalBus>().Fire(AnimateEventTieredProgressSignal{EventTypeArgument(line.Text(0))});
 }
