@@ -201,18 +201,7 @@ void TeamsService::GetSearchTeam(const std::string& input, TeamListCallback onSe
             return;
         callback(success, std::move(teams));
     };
-    _server->Send(Api::TeamsSearch,
-                  ServerRequest<std::vector<TeamsData>>(
-                      BodyOf(SearchParameters{input}),
-                      [](const HttpResponse& response) { return TeamsDataReaders::ReadTeamList(AnswerOf(response)); })
-                      .OnRequestCompleted(this,
-                                          [answer](const std::vector<TeamsData>& teams) {
-                                              answer(true, std::make_shared<const std::vector<TeamsData>>(teams));
-                                          })
-                      .OnRequestError(this, [this, answer](const RequestError& error) {
-                          ReportRequestError(error.Address, error.Code, error.Message);
-                          answer(false, nullptr);
-                      }));
+    SendTeamList(Api::TeamsSearch, BodyOf(SearchParameters{input}), std::move(answer));
 }
 
 void TeamsService::GetTeams(TeamsFilterType type, BrowseCallback callback) {
@@ -226,9 +215,13 @@ void TeamsService::GetTeams(TeamsFilterType type, BrowseCallback callback) {
             return;
         callback(success, std::move(teams), type);
     };
-    _server->Send(Api::TeamsBrowse,
+    SendTeamList(Api::TeamsBrowse, BodyOf(BrowsePrameters{type}), std::move(answer));
+}
+
+void TeamsService::SendTeamList(const RequestAddress& address, std::string body, TeamListAnswer answer) {
+    _server->Send(address,
                   ServerRequest<std::vector<TeamsData>>(
-                      BodyOf(BrowsePrameters{type}),
+                      std::move(body),
                       [](const HttpResponse& response) { return TeamsDataReaders::ReadTeamList(AnswerOf(response)); })
                       .OnRequestCompleted(this,
                                           [answer](const std::vector<TeamsData>& teams) {

@@ -236,6 +236,9 @@ private:
     void OnHistoryAnswer(const TeamHistoryData& history);
     void OnHistoryError(int64_t code, const std::string& message);
     void ReportRequestError(const RequestAddress& address, int64_t code, const std::string& message);
+    using TeamListAnswer = std::function<void(bool, std::shared_ptr<const std::vector<TeamsData>>)>;
+    /// Asks for a list of teams; the answer hears whether it came, and the list.
+    void SendTeamList(const RequestAddress& address, std::string body, TeamListAnswer answer);
     void SendOneTeamRequest(const RequestAddress& address, std::string body, TeamCallback callback);
     void OnMyTeamAnswer(const std::string& userId, bool success, const std::shared_ptr<TeamsData>& team);
     void DepositPleaGain(int64_t increase);
