@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
+#include "engine/base/UrlCoding.h"
 #include "engine/net/HubProtocol.h"
 #include "server/Feature.h"
 #include "server/world/Peers.h"
@@ -14,32 +15,6 @@ namespace {
 constexpr size_t MaxBufferedBytes = 1 << 20;
 /// The `Code` of a successful call in the game's table of errors.
 constexpr int64_t SuccessCode = 1;
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-/// A name as the hub's header carries it. A '%' that starts no escape stays as it is.
-std::string PercentDecoded(std::string_view text) {
-    std::string decoded;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const int high = i + 2 < text.size() && text[i] == '%' ? HexValue(text[i + 1]) : -1;
-        const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
-        if (low < 0) {
-            decoded += text[i];
-            continue;
-        }
-        decoded += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return decoded;
-}
 
 const HubMethod* MethodNamed(std::string_view name) {
     for (const Feature& feature : Feature::All()) {
@@ -254,7 +229,7 @@ void Hub::Announce(Backend& backend, const Session& session, World::StatusChange
     const Json status = Json::Object({{"Event", static_cast<int>(statusChange)},
                                       {"UserId", userId},
                                       {"FbId", sent.Header("X-Spinner-FbId")},
-                                      {"Name", PercentDecoded(sent.Header("X-Spinner-UrlEncodedName"))},
+                                      {"Name", UrlCoding::Decode(sent.Header("X-Spinner-UrlEncodedName"), false)},
                                       {"Tickets", number("X-Spinner-Tickets")},
                                       {"BingoCollections", number("X-Spinner-BingoCollections")},
                                       {"Experience", number("X-Spinner-Experience")},

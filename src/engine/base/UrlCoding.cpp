@@ -37,12 +37,12 @@ std::string UrlCoding::Encode(std::string_view value) {
     return out;
 }
 
-std::string UrlCoding::Decode(std::string_view value) {
+std::string UrlCoding::Decode(std::string_view value, bool plusIsSpace) {
     std::string out;
     out.reserve(value.size());
     for (size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
-        if (c == '+') {
+        if (c == '+' && plusIsSpace) {
             out += ' ';
         } else if (c == '%' && i + 2 < value.size() && HexValue(value[i + 1]) >= 0 && HexValue(value[i + 2]) >= 0) {
             out += static_cast<char>(HexValue(value[i + 1]) * 16 + HexValue(value[i + 2]));
