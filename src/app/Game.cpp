@@ -6,12 +6,24 @@
 #include "engine/host/Engine.h"
 #include "engine/system/PersistentFolder.h"
 #include "net/requests/Api.h"
+#include "net/requests/DeviceSecret.h"
+#include "platform/device/PUID.h"
 #include "platform/links/LinkInbox.h"
 #include "server/LocalServer.h"
 
 Game::Game(GameOptions options) : _options(std::move(options)) {}
 
 Game::~Game() = default;
+
+void Game::ForgetLostSecret() {
+    // A data folder copied from another machine brings a secret sealed with that machine's key. The game's own server
+    // lies in the same folder, so the game may tell it to forget that secret, and the device is given a new one.
+    auto& secret = _project->Resolve<DeviceSecret>();
+    if (!secret.IsLost())
+        return;
+    _localServer->ForgetDeviceSecret(_project->Resolve<PUID>().DeviceUniqueIdentifier());
+    secret.ForgetLost();
+}
 
 void Game::Start(Engine& engine) {
     if (_options.ServerUrl.empty()) {
@@ -28,6 +40,8 @@ void Game::Start(Engine& engine) {
     PlatformInstaller::InstallBindings(*_project);
     ProjectInstaller::InstallBindings(*_project);
     _project->Initialize();
+    if (_localServer)
+        ForgetLostSecret();
     if (!_options.OpenLink.empty())
         _project->Resolve<LinkInbox>().Receive(_options.OpenLink);
     GameScenes::LoadLoadingScene(*_project);

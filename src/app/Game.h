@@ -32,6 +32,7 @@ public:
     void Start(Engine& engine) override;
 
 private:
+    void ForgetLostSecret();
     GameOptions _options;
     std::unique_ptr<server::LocalServer> _localServer;
     std::unique_ptr<Container> _project;

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "server/Database.h"
+#include "server/Players.h"
 
 #include <filesystem>
 
@@ -67,6 +68,10 @@ LocalServer::LocalServer(const std::string& databaseFile, const std::string& add
     : _server(databaseFile, _clock), _listener(_server, address, port, connections) {
     const bool isIpV6 = address.find(':') != std::string::npos;
     _url = Format("http://{}:{}", isIpV6 ? "[" + address + "]" : address, Port());
+}
+
+void LocalServer::ForgetDeviceSecret(const std::string& deviceId) {
+    _server.Change([&](Backend& backend) { Players::ForgetSecret(backend, deviceId); });
 }
 
 } // namespace server

@@ -29,6 +29,9 @@ public:
     const std::string& Url() const { return _url; }
     uint16_t Port() const { return _listener.Port(); }
 
+    /// For a device of the game that owns this server, whose data folder holds a secret that it cannot read.
+    void ForgetDeviceSecret(const std::string& deviceId);
+
 private:
     SystemClock _clock;
     GameServer _server;

@@ -145,6 +145,10 @@ void Players::Authenticate(Backend& backend, const Request& request) {
     CheckActingIds(backend, request, device);
 }
 
+void Players::ForgetSecret(Backend& backend, const std::string& deviceId) {
+    backend.Store.Query("UPDATE devices SET confirmed = 0, fingerprint = '' WHERE device_id = ?", {deviceId});
+}
+
 Player Players::Connect(Backend& backend, const Request& request) {
     const std::string secret = request.Header(SecretHeader);
     const Json device = secret.empty() ? Json()

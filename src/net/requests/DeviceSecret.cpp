@@ -9,7 +9,16 @@ REGISTER_SERVICE(DeviceSecret);
 
 void DeviceSecret::OnInjected() {
     // Without it the device asks for a new one.
-    _value = _file->Read(FileName).value_or("");
+    const std::optional<std::string> secret = _file->Read(FileName);
+    _value = secret.value_or("");
+    _lost = !secret && _file->Exists(FileName);
+}
+
+void DeviceSecret::ForgetLost() {
+    if (!_lost)
+        return;
+    _file->Remove(FileName);
+    _lost = false;
 }
 
 void DeviceSecret::Adopt(const std::string& issued, const std::string& sentWith) {

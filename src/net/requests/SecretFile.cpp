@@ -113,6 +113,10 @@ std::optional<std::string> SecretFile::Read(std::string_view name) {
     }
 }
 
+bool SecretFile::Exists(std::string_view name) {
+    return _files->Exists(_folder->PathOf(name));
+}
+
 void SecretFile::Write(std::string_view name, std::string_view secret) {
     const std::string path = _folder->PathOf(name);
     _files->CreateFolder(path.substr(0, path.rfind('/')));

@@ -23,6 +23,8 @@ public:
     /// Atomically. Throws a `FileError`.
     void Write(std::string_view name, std::string_view secret);
     void Remove(std::string_view name);
+    /// Whether the data folder has the file, readable or not.
+    bool Exists(std::string_view name);
 
     /// The sealed form and back, with a key; `Open` gives nothing for a text that this key did not seal.
     static std::string Seal(std::string_view key, std::string_view secret, std::string_view nonce);
