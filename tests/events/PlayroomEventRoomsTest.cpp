@@ -69,8 +69,8 @@ TEST_F(PlayroomEventRoomsTest, TheBoardGameComesFirstOutsideItsGroupThenTheBuild
     EXPECT_EQ(building.EventData->Title, "Building Event");
     EXPECT_EQ(building.EventData->KilnStoreViewData, ObjectStorageAddress::EventMain(TlEventType::Building));
     const std::string timeLeft = building.EventData->Timer->Text;
-    EXPECT_EQ(timeLeft, DateTimeExtensions::ToPrettyTimeString(Service().GetEventEnd(TlEventType::Building) -
-                                                               ServerTime::Now()));
+    EXPECT_EQ(timeLeft,
+              DateTimeExtensions::ToPrettyTimeString(Service().GetEventEnd(TlEventType::Building) - ServerTime::Now()));
     EXPECT_FALSE(timeLeft.empty());
 
     // The timer is written again each second while the playroom is in front.

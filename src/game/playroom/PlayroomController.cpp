@@ -155,7 +155,8 @@ PlayroomItemViewData PlayroomController::BuildingEventRoom() const {
 }
 
 std::string PlayroomController::BuildingEventTimeLeft() const {
-    return DateTimeExtensions::ToPrettyTimeString(_eventService->GetEventEnd(TlEventType::Building) - ServerTime::Now());
+    return DateTimeExtensions::ToPrettyTimeString(_eventService->GetEventEnd(TlEventType::Building) -
+                                                  ServerTime::Now());
 }
 
 void PlayroomController::AddRooms(std::vector<PlayroomItemViewData>& rooms, const ProfileData& profile) {
