@@ -26,11 +26,16 @@ TEST_F(ShippedEventsTest, StatesAreKeptButNoTimedEventRuns) {
 
     ASSERT_EQ(Get<Library>().Get<EventStates>()->Events.size(), 3u);
     for (const TlEventType type : {Festival, TlEventType::Building, TlEventType::BoardGame}) {
-        EXPECT_TRUE(State(type)) << ToString(type);
+        std::shared_ptr<EventState> saved;
+        EXPECT_TRUE(Service().DoesEventExist(type, saved)) << ToString(type);
+        EXPECT_TRUE(saved && saved == State(type));
         EXPECT_FALSE(Service().IsEventActive(type));
         EXPECT_TRUE(Service().CheckIfShouldClose(type));
         EXPECT_EQ(Service().GetEventEnd(type), DateTime::MaxValue());
     }
+    std::shared_ptr<EventState> none;
+    EXPECT_FALSE(Service().DoesEventExist(TlEventType::Airplanes, none));
+    EXPECT_FALSE(none);
     std::vector<TlEventType> active;
     EXPECT_FALSE(Service().GetActiveEvents(active));
     EXPECT_FALSE(Service().CheckIfEventsOverrideSpinIndex());

@@ -46,9 +46,24 @@ TEST_F(SpecialGiftTest, TheWindowPaysAsItOpensAndGoesOnceAfterItsBurst) {
 
 TEST_F(SpecialGiftTest, AGiftWithoutPrizesOfItsOwnGivesTheDefaultsAndStaysClosedAfterARestart) {
     StartWith({Running(46, 4600)});
+    const int64_t coins = Balance(CurrencyType::Coins);
+    const int64_t lives = Balance(CurrencyType::Energy);
     const int64_t tokens = Balance(CurrencyType::TeamToken);
     ASSERT_TRUE(Offered());
+    // 1,000,000 coins as the server counts them.
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins + 1000);
+    EXPECT_EQ(Balance(CurrencyType::Energy), lives + 20);
     EXPECT_EQ(Balance(CurrencyType::TeamToken), tokens + 10);
+    EXPECT_EQ(Events("special-gift-event-claim").size(), 1u);
+
+    Seconds(1);
+    Tap("SpecialGiftEvent/Collect");
+    Seconds(0.7f);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::SpecialGiftEvent)) << "the burst plays for 0.75 s";
+    Seconds(0.3f);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::SpecialGiftEvent));
+    EXPECT_EQ(Events("special-gift-event-claim").size(), 1u);
+
     Restart();
     EXPECT_FALSE(Offered());
 }

@@ -102,6 +102,10 @@ public:
     // The saved states, active or not.
 
     std::shared_ptr<EventState> GetEventState(TlEventType type) const override;
+    bool DoesEventExist(TlEventType type, std::shared_ptr<EventState>& state) const {
+        state = GetEventState(type);
+        return state != nullptr;
+    }
     int GetEventStage(TlEventType type) const;
     int GetEventChapter(TlEventType type) const;
     bool IsEventStageActive(const EventStageAddress& address) const;

@@ -1,6 +1,7 @@
 #include "game/playroom/PlayroomController.h"
 
 #include "app/GameSettings.h"
+#include "app/config/ConfigManifestService.h"
 #include "app/config/SettingsService.h"
 #include "commerce/shop/window/ShopController.h"
 #include "core/extensions/DateTimeExtensions.h"
@@ -14,6 +15,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
+#include "events/core/EventService.h"
 #include "game/playroom/AltPlayroomLockedSignal.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "game/tutorial/AltTutorial.h"
@@ -92,7 +94,7 @@ void PlayroomController::SetStates(bool needSetState) {
     if (!profile)
         return;
     std::vector<PlayroomItemViewData> rooms;
-    AddEventRooms(rooms, Tickets());
+    AddEventRooms(rooms);
     AddRooms(rooms, *profile);
     _state.Playrooms = std::move(rooms);
     _state.FocusOn = _lastOpenPlayroom ? GetPlayroomIndexByType(*_lastOpenPlayroom) : 0;
@@ -101,9 +103,60 @@ void PlayroomController::SetStates(bool needSetState) {
         SetState(_state);
 }
 
-void PlayroomController::AddEventRooms(std::vector<PlayroomItemViewData>& rooms, int64_t tickets) {
-    // TODO(events): the board game (55) while outside the group "board_game", then the building event (44), for
-    // the running events of the playroom that EventService::GetActivePlayroomEvents reports
+void PlayroomController::AddEventRooms(std::vector<PlayroomItemViewData>& rooms) {
+    std::optional<PlayroomItemViewData> boardGame, building;
+    bool outsideBoardGameGroup = false;
+    for (const auto& state : _eventService->GetActivePlayroomEvents()) {
+        if (state->Type == TlEventType::BoardGame) {
+            boardGame = BoardGameRoom();
+            outsideBoardGameGroup = !_manifest->InGroup("board_game");
+        } else if (state->Type == TlEventType::Building) {
+            building = BuildingEventRoom();
+        }
+    }
+    if (boardGame && outsideBoardGameGroup)
+        rooms.push_back(std::move(*boardGame));
+    if (building)
+        rooms.push_back(std::move(*building));
+}
+
+PlayroomItemViewData PlayroomController::BoardGameRoom() const {
+    const int maxRolls = _settingsService->GetRollsSettings().Max;
+    // TODO(playroom): "!" once BoardGameEventService::MaxRollsReached unless IsEventLocked; unlocked unless
+    // IsEventLocked; the hint, always shown, is "BoardGameBadgeRequiredSpinsPlayroom" with
+    // GetHowManySpinsNeedsToBeDoneToUnlock
+    return Clickable({
+        .NotificationData{"!", true},
+        .Room = PlayroomRoom::BoardGame,
+        .Unlocked = false,
+        .InfoBubbleData{"", true},
+        .BackgroundSpriteSheetAddress = Banner("BoardgameBanner"),
+        .Title = Localize("BoardGame"),
+        .InfoTextActive = true,
+        .InfoText = CompositeFormat("{0}/{1}", _currency->GetCount(CurrencyType::Rolls), maxRolls),
+    });
+}
+
+PlayroomItemViewData PlayroomController::BuildingEventRoom() const {
+    PlayroomItemViewData room;
+    room.ClickableData = NamedOnly(PlayroomRoom::BuildingEvent);
+    auto event = std::make_shared<PlayroomEventViewData>();
+    event->EventType = PlayroomEvent::Building;
+    event->Timer = std::make_shared<SimpleUiTimerViewData>(BuildingEventTimeLeft(), false);
+    event->Title = Localize("PlayroomBuilding");
+    // TODO(buildingevent): the picture's Subtarget is the saved BuildingEventCache::Theme
+    event->KilnStoreViewData = ObjectStorageAddress::EventMain(TlEventType::Building);
+    // TODO(buildingevent): unlocked once BuildingEventService::IsBuildEventUnlocked, and then the gift's "!" while
+    // TryGetNextSpecialReward's requirement is met (CheckIfSpecialRewardRequirementCompleted) or IsFreeRewardClaimable
+    event->Unlocked = false;
+    event->ShowGiftNotification = false;
+    room.EventData = std::move(event);
+    return room;
+}
+
+std::string PlayroomController::BuildingEventTimeLeft() const {
+    return DateTimeExtensions::ToPrettyTimeString(_eventService->GetEventEnd(TlEventType::Building) -
+                                                  ServerTime::Now());
 }
 
 void PlayroomController::AddRooms(std::vector<PlayroomItemViewData>& rooms, const ProfileData& profile) {
@@ -253,7 +306,7 @@ void PlayroomController::RefreshEverySecond(int64_t tickets) {
             gift.Dirtied.Invoke();
         }
         if (room.EventData->EventType == PlayroomEvent::Building) {
-            // TODO(events): the timer shows EventService::GetEventEnd(Building) - now
+            room.EventData->Timer->Text = BuildingEventTimeLeft();
             room.EventData->Timer->Dirtied.Invoke();
         }
         if (!room.MarketplaceData.Disabled)

@@ -5,7 +5,9 @@
 #include "ui/windows/WiredController.h"
 
 class AltTutorial;
+class ConfigManifestService;
 class CurrencyAdjustmentService;
+class EventService;
 class Library;
 class PlayerCurrencyService;
 class ProfileDataService;
@@ -14,6 +16,7 @@ class SpriteSheetResourceLoader;
 class ShopController;
 class UiOrchestrator;
 struct CurrencyChanged;
+struct EventSettings;
 struct FreeGiftSettings;
 struct GameSettingsSettings;
 struct ProfileData;
@@ -52,10 +55,11 @@ private:
     void OnWindowBound() override;
     void OnOpen() override;
 
-    void AddEventRooms(std::vector<PlayroomItemViewData>& rooms, int64_t tickets);
+    void AddEventRooms(std::vector<PlayroomItemViewData>& rooms);
     void AddRooms(std::vector<PlayroomItemViewData>& rooms, const ProfileData& profile);
     PlayroomItemViewData BoardGameRoom() const;
     PlayroomItemViewData BuildingEventRoom() const;
+    std::string BuildingEventTimeLeft() const;
     std::shared_ptr<PlayroomGiftViewData> DailyGiftPart(int64_t tickets);
     PlayroomMarketplaceViewData MarketplacePart(const ProfileData& profile) const;
     std::string RestockText() const;
@@ -92,6 +96,9 @@ private:
     Inject<CurrentScreenType> _currentScreen;
     Inject<ShopController> _shop;
     Inject<SpriteSheetResourceLoader> _sprites;
+    Inject<EventService> _eventService;
+    Inject<ConfigManifestService> _manifest;
+    Inject<EventSettings> _eventSettings;
 
     std::vector<PlayroomGiftItemViewData> _giftViews;
     std::optional<PlayroomRoom> _lastOpenPlayroom;

@@ -13,6 +13,7 @@
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/json/Json.h"
+#include "events/core/EventSettings.h"
 #include "game/playroom/FreeGiftData.h"
 #include "game/playroom/FreeGiftSettings.h"
 #include "game/playroom/PlayroomController.h"
@@ -23,27 +24,6 @@
 namespace {
 
 const CurrencyOperationContext DailyGiftContext{"free_gift", "daily"};
-
-// TODO(events): EventSettings::ConvertRewardToAdress
-SpriteSheetAddress RewardIcon(CurrencyType type) {
-    switch (type) {
-        using enum CurrencyType;
-    case Coins: return {"icons", "coin"};
-    case Energy: return {"icons", "heart"};
-    case ShieldMinutes: return {"currency", "unlimited"};
-    case HardCurrency: return {"icons", "gem"};
-    case ChestBronze:
-    case ChestSilver:
-    case ChestGold: return {"currency", "chest"};
-    case VipExperience: return {"currency", "experience"};
-    case ToolBoxRegular: return {"currency", "toolbox"};
-    case TeamToken: return {"currency", "medal"};
-    case Bucks: return {"currency", "bucks"};
-    case SpinToken: return {"currency", "wheel"};
-    case Rolls: return {"currency", "dice"};
-    default: return {};
-    }
-}
 
 std::shared_ptr<FreeGiftData> SavedGift(const std::shared_ptr<ProfileData>& profile) {
     return profile ? profile->FreeGiftData : nullptr;
@@ -81,7 +61,7 @@ const std::vector<PlayroomGiftItemViewData>& PlayroomController::GetDailyGifts()
         if (row.Type == CurrencyType::Energy && neverClaimed)
             continue;
         const PlayerCurrency amount = _adjustment->AdjustCoinAmountWithCoef(row);
-        const auto icon = _sprites->GetOrLoadSync(RewardIcon(row.Type));
+        const auto icon = _sprites->GetOrLoadSync(_eventSettings->ConvertRewardToAdress(row.Type));
         _giftViews.push_back({icon ? icon->Sprite : nullptr, NumberExtensions::PrettyString(amount.Count)});
     }
     return _giftViews;

@@ -1,6 +1,8 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
+#include "economy/CurrencySignals.h"
+#include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "game/playroom/FreeGiftData.h"
 #include "game/playroom/PlayroomController.h"
@@ -83,7 +85,13 @@ TEST_F(PlayroomTest, TheFirstClaimPaysTheLivesThatTheTileLeftOut) {
     EXPECT_EQ(GiftTile()->GiftItems.size(), 2u) << "coins and shield minutes, without the lives";
 
     const int64_t coins = Balance(CurrencyType::Coins), lives = Balance(CurrencyType::Energy);
+    std::vector<std::string> contexts;
+    Get<SignalBus>().Subscribe<CurrencyChanged>(this, [&](const CurrencyChanged& change) {
+        if (change.OperationType == CurrencyChanged::Type::Deposit)
+            contexts.push_back(change.Operation.Context.Context + "/" + change.Operation.Context.SubContext);
+    });
     Claim();
+    EXPECT_EQ(contexts, std::vector<std::string>(3, "free_gift/daily"));
     EXPECT_EQ(Balance(CurrencyType::Coins), coins + 250);
     EXPECT_EQ(Balance(CurrencyType::Energy), lives + 2);
     ASSERT_EQ(Events("daily_gift_claimed").size(), 1u);

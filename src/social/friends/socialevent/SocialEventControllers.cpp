@@ -61,7 +61,7 @@ void SocialEventController::OnWindowBound() {
 }
 
 void SocialEventController::OnOpen() {
-    // TODO(events): EventService::CheckIfSeenPopup(SocialEvent)
+    _eventService->CheckIfSeenPopup(TlEventType::SocialEvent);
     const auto event = _library->Get<SocialEventData>();
     if (!event)
         return;

@@ -2,6 +2,7 @@
 
 #include "data/DataLoader.h"
 #include "data/Library.h"
+#include "events/core/EventService.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
@@ -50,8 +51,7 @@ void MyFriendsController::OnWindowBound() {
 void MyFriendsController::OnOpen() {
     if (const auto me = _library->Get<MeUserData>())
         me->LastFriendListCheck = ServerTime::Now();
-    // TODO(events): the search is closed while EventService::IsSocialEventActive
-    _state.OpenSearchData = {EventOpenSearch, false};
+    _state.OpenSearchData = {EventOpenSearch, _eventService->IsSocialEventActive() != nullptr};
     _state.SearchTextData = {Localize(_state.OpenSearchData.Disabled ? "ShareYourCode" : "SearchOrShareCode")};
     _state.LogInData = {LoggedInToFacebook(), _messenger->CanShow()};
     _state.InviteData = {true, false};

@@ -59,6 +59,7 @@ private:
     Inject<class ShareHandler> _share;
     Inject<class FacebookDataProvider> _facebook;
     Inject<class IMessengerShare> _messenger;
+    Inject<class EventService> _eventService;
     bool _ignoreMenu = false;
     MyFriendsWindowViewData _state;
 };
