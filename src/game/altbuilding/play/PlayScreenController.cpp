@@ -141,7 +141,8 @@ void PlayScreenController::OnClose() {
 
 void PlayScreenController::OnUpdate() {
     UpdateEventPanels();
-    SetState(_state);
+    if (Window)
+        WindowAs<PlayScreenWindow>().SetEventPanels(_state);
     _state.SpinnerSimpleEventData.SimpleEventData.Reinitialize = false;
 }
 

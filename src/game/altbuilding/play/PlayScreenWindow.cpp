@@ -12,6 +12,10 @@ void PlayScreenWindow::SetState(const ViewData& state) {
     _tasksButton->SetState(state.TasksButton);
     _tasksBadge->SetState(state.TasksBadge);
     _comingSoonPanel->SetState(state.ComingSoonPanel);
+    SetEventPanels(state);
+}
+
+void PlayScreenWindow::SetEventPanels(const ViewData& state) {
     SetPanelState(_simpleEventPanel, state.SpinnerSimpleEventData, state.SpinnerSimpleEventData.Active,
                   "pieces/SimpleEventPanel", *_simpleEventSlot);
     SetPanelState(_tieredEventPanel, state.SpinnerTieredEventData, state.SpinnerTieredEventData.Active,

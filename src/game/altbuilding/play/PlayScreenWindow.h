@@ -35,6 +35,8 @@ class PlayScreenWindow final : public WiredWindow<class PlayScreenController, Pl
 public:
     /// The length of the tiered event bar, along which its rewards stand; 0 until the bar is first shown.
     float EventProgressWidth() const { return EventProgressTransform ? EventProgressTransform->Size().X : 0; }
+    /// Only the event panels, which follow their events every frame; the rest of the screen changes by its signals.
+    void SetEventPanels(const ViewData& state);
 
 private:
     void SetState(const ViewData& state) override;
