@@ -12,7 +12,8 @@
 class VerifyUserData final : public IVerifyData {
 public:
     void DataLoaded(ProfileData&, LoadingType type, DateTime) override {
-        if (type != LoadingType::ServerFirstLoad && type != LoadingType::ServerRefresh)
+        // A container of the data alone, without the social layer, has no friend lists to read.
+        if ((type != LoadingType::ServerFirstLoad && type != LoadingType::ServerRefresh) || !_socialService)
             return;
         const auto relationships = CollectionExtensions::Deduplicate(
             _socialService->AllRelationships(), [](const std::shared_ptr<UserData>& user) { return user->UserId(); });
@@ -34,7 +35,7 @@ private:
         }
     }
 
-    Inject<SocialService> _socialService;
+    InjectOptional<SocialService> _socialService;
     Inject<Library> _data;
 };
 
