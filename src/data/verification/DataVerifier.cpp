@@ -10,6 +10,7 @@ class VerifyCurrencyData;
 class VerifyEventProgress;
 class VerifyMyUserData;
 class VerifyUpgradeAndDamageData;
+class VerifyUserData;
 
 REGISTER_SERVICE(DataVerifier);
 
@@ -20,8 +21,7 @@ void DataVerifier::Install(Container& container) {
     container.Bind<PopulateTicketsRequired>().InterfacesOnly().Transient();
     container.Bind<VerifyMyUserData>().InterfacesOnly().Transient();
     container.Bind<VerifyEventProgress>().InterfacesOnly().Transient();
-    // TODO(friends): container.Bind<VerifyUserData>().InterfacesOnly().Transient(), which refreshes the relationships
-    //     of victims, news and gifts after server loads
+    container.Bind<VerifyUserData>().InterfacesOnly().Transient();
 }
 
 void DataVerifier::DataLoaded(LoadingType type) {

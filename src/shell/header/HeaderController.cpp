@@ -17,6 +17,7 @@
 #include "shell/sections/SectionsState.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/UserSignals.h"
+#include "social/friends/login/FacebookDataProvider.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/InteractionMutex.h"
@@ -313,5 +314,6 @@ void HeaderController::OnPictureClicked() {
     _events->Enqueue("profile-pic-clicked");
     if (const auto me = _data->Get<MeUserData>())
         _orchestrator->Open<UserInfoController>(std::static_pointer_cast<UserData>(me));
-    // TODO(friends): then FbConnect(None) unless connected
+    if (!_facebook->HasFb())
+        _facebook->FbConnect(UiBlueprintType::None);
 }

@@ -73,6 +73,7 @@ private:
     Inject<CurrentScreenType> _currentScreenType;
     Inject<SettingsService> _settingsService;
     Inject<AltTutorial> _tutorial;
+    Inject<class FacebookDataProvider> _facebook;
     /// Until the first opening no view listens to it.
     HeaderViewData _headerState;
 };

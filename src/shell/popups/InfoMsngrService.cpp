@@ -192,8 +192,8 @@ bool InfoMsngrService::TryUnclaimedRewards() {
     if (TryShowUnclaimedTaskBonusRewards())
         return true;
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
-    // TODO(friends): add the public SharePuzzleData; if it has a UserId, open SendPuzzleController with a copy, then
-    // empty its UserId and FbId
+    // TODO(collectibles): add the public SharePuzzleData; if it has a UserId, open SendPuzzleController with a copy,
+    // then empty its UserId and FbId
     // TODO(engagement): NotificationRewardController::ShowNotificationReward
     // TODO(engagement): NotificationHandler::CheckNotificationReward
     return false;

@@ -32,6 +32,7 @@
 #include "social/friends/invites/InviteFriendsService.h"
 #include "social/friends/social/FriendConnection.h"
 #include "social/friends/social/SocialService.h"
+#include "social/friends/socialevent/SocialEventControllers.h"
 #include "treeoflife/TolServiceSettings.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
@@ -498,7 +499,8 @@ void SidePanelController::OpenEventPopup(TlEventType type) {
                                AlertType::Error);
             return;
         }
-        // TODO(friends): when TryAddPopupFromBadge(SocialEvent) answers None, open SocialEventController
+        if (_mainMechanicService->TryAddPopupFromBadge(UiBlueprintType::SocialEvent) == BadgeOpenType::None)
+            _orchestrator->Open<SocialEventController>();
         return;
     }
     default: break;

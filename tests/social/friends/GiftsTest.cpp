@@ -167,4 +167,13 @@ TEST_F(GiftsTest, SendsThatWaitAreSavedAndGoOutAfterACrash) {
     EXPECT_EQ(GiftsOnServer(OwnId(), Server().UserIdOf("Stranger")), 0);
 }
 
+TEST_F(GiftsTest, AServerLoadGivesTheSenderOfAGiftTheRelationshipOfTheFriendList) {
+    const std::string rosa = Friend("Rosa");
+    GiftFrom(rosa, GiftType::Coins);
+    FullSync();
+    const auto gifts = Get<Library>().GetAll<ReceivedGiftData>();
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ((*gifts.begin())->User->Relationship, UserRelationshipStatus::Friend);
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "data/Library.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
+#include "engine/ui/Image.h"
 #include "net/requests/DeviceSecret.h"
 #include "net/requests/SecretFile.h"
 #include "net/telemetry/TelemetryJournal.h"
@@ -10,8 +12,11 @@
 #include "social/friends/login/AccountSwitchService.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/pictures/FbImageLoader.h"
+#include "social/friends/profile/PictureViews.h"
+#include "social/friends/rename/NameChangeController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>
 
@@ -170,6 +175,40 @@ TEST_F(LoginTest, PickingTheDevicesRowKeepsTheDevicesProgress) {
     Seconds(1);
     EXPECT_EQ(Me().UserId(), before);
     EXPECT_FALSE(Get<FacebookDataProvider>().HasFb()) << "the player went on as a guest";
+}
+
+TEST_F(LoginTest, TheNetworkPictureShowsOnlyForThePlayerItBelongsTo) {
+    LogIn(*this, "Ann");
+    Seconds(2);
+    const std::string own = Me().FbId;
+    ASSERT_FALSE(own.empty());
+    const auto shows = [](const Image& image, const std::string& fbId) {
+        return image.GetSprite() && image.GetSprite()->Name == fbId;
+    };
+
+    // The name prompt shows the player's own picture from the network.
+    Get<UiOrchestrator>().Open<NameChangeController>();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::NameChange); }));
+    const auto& prompt = Root().GetComponentInChildren<NameChangeImageView>()->Object().FindDeep("Picture");
+    EXPECT_TRUE(RunUntil([&] { return shows(prompt->RequireComponent<Image>(), own); }));
+
+    // A bare picture follows its player; one that comes for the player shown before is not taken.
+    auto& bare = Build(R"(<Image view="UserRawImageView"/>)");
+    auto& view = bare.RequireComponent<UserRawImageView>();
+    auto& image = bare.RequireComponent<Image>();
+    view.SetState({std::static_pointer_cast<UserData>(Get<Library>().Get<MeUserData>())});
+    EXPECT_TRUE(RunUntil([&] { return shows(image, own); }));
+    const auto& friends = Get<FacebookDataProvider>().FriendList();
+    ASSERT_TRUE(friends && !friends->empty());
+    auto other = std::make_shared<UserData>();
+    other->FbId = friends->begin()->first;
+    auto guest = std::make_shared<UserData>();
+    view.SetState({other});
+    view.SetState({guest});
+    Seconds(3);
+    ASSERT_TRUE(image.GetSprite());
+    EXPECT_NE(image.GetSprite()->Name, other->FbId);
+    EXPECT_NE(image.GetSprite()->Name, own);
 }
 
 } // namespace

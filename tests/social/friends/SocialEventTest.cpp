@@ -1,11 +1,14 @@
 #include "data/Library.h"
 #include "economy/PlayerCurrencyService.h"
+#include "events/badges/EventBadgeViews.h"
 #include "net/ServerTime.h"
 #include "shell/popups/InfoMsngrService.h"
+#include "shell/sidepanel/SidePanelWindow.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/social/FriendConnection.h"
 #include "tests/support/GameTest.h"
+#include "ui/events/UIEventDispatcher.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {
@@ -67,6 +70,30 @@ TEST_F(SocialEventTest, EnoughNewFriendsOpenTheCongratulationAndThenADailyReward
     EXPECT_LE(Events("social-event-bonus")[0]["Stage"].TryInt(), -5);
     // Once a day.
     Check();
+    EXPECT_FALSE(IsOpen(UiBlueprintType::SocialEventInfo));
+}
+
+TEST_F(SocialEventTest, TheSidePanelsBadgeOpensTheWindowUnlessTodaysRewardIsHad) {
+    const DateTime now = ServerTime::Now();
+    *Event() = {.EventStartTime = now.AddHours(-1), .Identifier = 7, .FriendCount = 3};
+    Get<UiOrchestrator>().GoToSection(2);
+    Seconds(1);
+    const auto press = [this] {
+        Root().GetComponentInChildren<SidePanelWindow>()->EventDispatcher().Dispatch(
+            {EventBadgeViewData{.Type = TlEventType::SocialEvent}, "", EventBadgeView::EventButtonPressed});
+        Seconds(1);
+    };
+    press();
+    ASSERT_TRUE(IsOpen(UiBlueprintType::SocialEvent));
+    Tap("Close");
+    Seconds(1);
+    ASSERT_FALSE(IsOpen(UiBlueprintType::SocialEvent));
+
+    // In the reward week, once today's reward is had, only the time to the next one is told.
+    Event()->EventCompleteTime = now.AddDays(5);
+    Event()->EventDailyClaimTime = now;
+    press();
+    EXPECT_FALSE(IsOpen(UiBlueprintType::SocialEvent));
     EXPECT_FALSE(IsOpen(UiBlueprintType::SocialEventInfo));
 }
 

@@ -18,11 +18,13 @@
 #include "engine/system/IClock.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
+#include "platform/share/IMessengerShare.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/popups/PopupOrchestrator.h"
-#include "social/friends/MeUserData.h"
 #include "social/friends/gifts/GiftsService.h"
+#include "social/friends/links/ShareHandler.h"
+#include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/social/SocialService.h"
 #include "social/friends/views/UserFrames.h"
@@ -75,9 +77,10 @@ void GiftsController::Initialize() {
 
 void GiftsController::OnWindowBound() {
     On(GiftTabButtonView::EventClicked, &GiftsController::SelectTab);
-    // TODO(friends): "LOG IN" is FacebookDataProvider::FbConnect(None)
-    // TODO(friends): "INVITE_FRIENDS" is ShareHandler::InviteTroughFirebase
-    // TODO(friends): "INVITE_FB_FRIENDS" and "FRIEND_INVITE" are FacebookDataProvider::InviteFriends(null)
+    On("LOG IN", [this] { _facebook->FbConnect(UiBlueprintType::None); });
+    On("INVITE_FRIENDS", [this] { _share->InviteTroughFirebase(); });
+    On("INVITE_FB_FRIENDS", [this] { _facebook->InviteFriends(nullptr); });
+    On(InviteFriendsButtonView::EventInvite, [this] { _facebook->InviteFriends(nullptr); });
     On("CLOSE", &GiftsController::CloseGifts);
     On(GiftsItemView::EventSend, &GiftsController::OnSend);
     On(GiftsItemView::EventClaim, &GiftsController::OnClaim);
@@ -146,8 +149,7 @@ std::vector<std::shared_ptr<GiftsItemViewData>>& GiftsController::ListOf(GiftTyp
 void GiftsController::SetViewData() {
     const UserList friends = _social->Friends();
     const bool boardGame = _configManifest->InGroup(ConfigManifestService::BOARD_GAME);
-    // TODO(friends): MessengerActive from FBMessengerShare::CanShow
-    const InviteFriendsButtonViewData universal(false, false);
+    const InviteFriendsButtonViewData universal(false, _messenger->CanShow());
     if (friends.empty()) {
         _empty = true;
         for (GiftTabButtonViewData* tab : {&_state.CoinSectionButtonData, &_state.SpinSectionButtonData,
@@ -340,12 +342,11 @@ void GiftsController::OnSend(const std::shared_ptr<GiftsItemViewData>& row) {
     const std::shared_ptr<UserData> user = row->User;
     // The send and its record in the profile reach the device in one write.
     _dataLoader->SaveInOneWrite([&] { _gifts->SendGift(row->Type, user->UserId(), user->FbId); });
-    const auto me = _library->Get<MeUserData>();
     const DateTime now = _clock->UtcNow();
-    if (me && me->LoggedIn() && !Strings::Trim(user->FbId).empty() &&
+    if (_facebook->HasFb() && !Strings::Trim(user->FbId).empty() &&
         _lastRequestSent + TimeSpan::FromHours(RequestDelayHours) < now) {
         _lastRequestSent = now;
-        // TODO(friends): FacebookDataProvider::SendGiftRequest({user->FbId})
+        _facebook->SendGiftRequest({user->FbId});
     }
     SetViewData();
 }

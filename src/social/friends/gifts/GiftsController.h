@@ -10,12 +10,15 @@ class ConfigManifestService;
 class CurrenciesEvents;
 class CurrencyAdjustmentService;
 class DataLoader;
+class FacebookDataProvider;
 class GiftsService;
 class IClock;
+class IMessengerShare;
 class InfoMsngrService;
 class Library;
 class PlayerCurrencyService;
 class PopupOrchestrator;
+class ShareHandler;
 class SocialService;
 class UiOrchestrator;
 class UserFrames;
@@ -99,6 +102,9 @@ private:
     Inject<UserFrames> _frames;
     Inject<DataLoader> _dataLoader;
     Inject<IClock> _clock;
+    Inject<FacebookDataProvider> _facebook;
+    Inject<ShareHandler> _share;
+    Inject<IMessengerShare> _messenger;
 
     DateTime _lastRequestSent;
     std::vector<GiftCollectedData> _claimedDatas;

@@ -4,6 +4,7 @@
 #include "core/math/Hashing.h"
 #include "engine/ui/Image.h"
 #include "social/friends/UserData.h"
+#include "social/friends/pictures/FbImageLoader.h"
 #include "social/friends/views/UserFrameView.h"
 
 REGISTER_COMPONENT(PictureSelectView);
@@ -33,14 +34,29 @@ int UserRawImageViewData::GetHashCode() const {
 }
 
 void UserRawImageView::Render() {
-    // TODO(friends): with a Facebook id, the small picture from FbImageLoader, shown only while the id is the user's
-    if (State.User)
-        if (const SpritePtr picture = UserPictures::DefaultPicture(*_settings, State.User->PictureId))
-            _picture->SetSprite(picture);
+    if (!State.User)
+        return;
+    ShowDefaultPicture();
+    if (State.User->FbId.empty())
+        return;
+    const FacebookImageAsset asset =
+        _pictures->GetOrRequest(FbImageAddress::Small(State.User->UserId(), State.User->FbId), this);
+    if (asset.Image && asset.Address.FbID == State.User->FbId && asset.Image->Name == State.User->FbId)
+        _picture->SetSprite(asset.Image);
+}
+
+void UserRawImageView::OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey&, CacheResult result) {
+    // A late picture is shown only while the view still shows its player.
+    if (result.Success && asset.Image && State.User && State.User->FbId == asset.Address.FbID)
+        _picture->SetSprite(asset.Image);
 }
 
 void UserRawImageView::OnDisable() {
     if (State.User)
-        if (const SpritePtr picture = UserPictures::DefaultPicture(*_settings, State.User->PictureId))
-            _picture->SetSprite(picture);
+        ShowDefaultPicture();
+}
+
+void UserRawImageView::ShowDefaultPicture() {
+    if (const SpritePtr picture = UserPictures::DefaultPicture(*_settings, State.User->PictureId))
+        _picture->SetSprite(picture);
 }

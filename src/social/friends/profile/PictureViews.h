@@ -1,8 +1,10 @@
 #pragma once
 
+#include "assets/core/CacheContracts.h"
 #include "engine/di/Inject.h"
 #include "engine/scene/Child.h"
 #include "engine/system/DateTime.h"
+#include "social/friends/pictures/FbImageAddress.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
@@ -65,11 +67,16 @@ struct UserRawImageViewData {
     int GetHashCode() const;
 };
 
-class UserRawImageView final : public UIView<UserRawImageViewData> {
+/// The network picture, where there is one, follows the default picture of the user's `PictureId`.
+class UserRawImageView final : public UIView<UserRawImageViewData>,
+                               public ISpriteListener<FacebookImageAsset, FbImageCacheKey> {
 private:
     void Render() override;
     void OnDisable() override;
+    void OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey& key, CacheResult result) override;
+    void ShowDefaultPicture();
 
     Child<Image> _picture;
     Inject<GameSettingsSettings> _settings;
+    Inject<class FbImageLoader> _pictures;
 };

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"
+#include "social/friends/pictures/FbImageLoader.h"
 #include "social/friends/rename/NameChangeService.h"
 #include "social/friends/views/UserFrameView.h"
 #include "ui/events/ButtonDelegate.h"
@@ -39,9 +40,20 @@ void NameChangeImageView::Render() {
     _left->SetActive(State.Type != ImageType::Facebook);
     _right->SetActive(State.Type != ImageType::Facebook);
     _shown = State.Type == ImageType::Facebook ? ImageType::Boy : State.Type;
-    // TODO(friends): with a Facebook id, the small picture from FbImageLoader, taken only for the user's id
     if (const SpritePtr picture = PictureOf(_shown))
         _picture->SetSprite(picture);
+    if (!State.User || State.User->FbId.empty())
+        return;
+    const FacebookImageAsset asset =
+        _pictures->GetOrRequest(FbImageAddress::Small(State.User->UserId(), State.User->FbId), this);
+    if (asset.Image && asset.Address.FbID == State.User->FbId && asset.Image->Name == State.User->FbId)
+        _picture->SetSprite(asset.Image);
+}
+
+void NameChangeImageView::OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey&, CacheResult result) {
+    // Only the shown player's picture is taken, however late it comes.
+    if (result.Success && asset.Image && State.User && State.User->FbId == asset.Address.FbID)
+        _picture->SetSprite(asset.Image);
 }
 
 void NameChangeImageView::Step(bool right) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "assets/core/CacheContracts.h"
 #include "engine/di/Inject.h"
 #include "engine/render/Sprite.h"
 #include "social/friends/MeUserData.h"
+#include "social/friends/pictures/FbImageAddress.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/widgets/PlaceholderViews.h"
@@ -21,7 +23,8 @@ struct NameChangeImageViewData {
     bool operator==(const NameChangeImageViewData&) const = default;
 };
 
-class NameChangeImageView final : public UIView<NameChangeImageViewData> {
+class NameChangeImageView final : public UIView<NameChangeImageViewData>,
+                                  public ISpriteListener<FacebookImageAsset, FbImageCacheKey> {
 public:
     static constexpr const char* EventChanged = "NAME CHANGE PICTURE CHANGED";
 
@@ -38,11 +41,13 @@ private:
     void Render() override;
     void Step(bool right);
     SpritePtr PictureOf(MeUserData::NameChangeImageType type) const;
+    void OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey& key, CacheResult result) override;
 
     Child<Image> _picture{"Picture"};
     Child<SceneObject> _left{"Left"};
     Child<SceneObject> _right{"Right"};
     Inject<GameSettingsSettings> _settings;
+    Inject<class FbImageLoader> _pictures;
     MeUserData::NameChangeImageType _shown = MeUserData::NameChangeImageType::Facebook;
 };
 

@@ -11,6 +11,7 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/UserData.h"
+#include "social/friends/login/FacebookDataProvider.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 
@@ -77,7 +78,8 @@ bool NameChangeService::ScreenAllowsPrompt(UiBlueprintType screen) const {
 }
 
 void NameChangeService::OpenPrompt() {
-    // TODO(friends): ask FacebookDataProvider::HasFb; the prompt opens nothing either way
+    // The prompt's delayed step only reads the network login; it opens nothing, with or without one.
+    [[maybe_unused]] const bool loggedIn = _facebook->HasFb();
 }
 
 void NameChangeService::PressedLater() {

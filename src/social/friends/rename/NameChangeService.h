@@ -52,6 +52,7 @@ private:
     Inject<PopupOrchestrator> _popups;
     Inject<InteractionMutex> _mutex;
     Inject<MainMechanicService> _mainMechanic;
+    Inject<class FacebookDataProvider> _facebook;
     Inject<Settings> _settings;
     bool _loggedIn = false;
     UiBlueprintType _lastScreen = UiBlueprintType::None;

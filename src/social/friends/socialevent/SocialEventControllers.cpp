@@ -1,5 +1,6 @@
 #include "social/friends/socialevent/SocialEventControllers.h"
 
+#include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -8,8 +9,12 @@
 #include "events/core/EventService.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
+#include "platform/share/IMessengerShare.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/SocialEventData.h"
+#include "social/friends/invites/ThanksForInviteController.h"
+#include "social/friends/links/ShareHandler.h"
+#include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/social/SocialService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -51,10 +56,10 @@ Json SocialEventRewards::Report(const std::vector<PlayerCurrency>& rewards, int 
 }
 
 void SocialEventController::OnWindowBound() {
-    // TODO(friends): "FRIEND_INVITE" starts FacebookDataProvider::InviteFriends with the social-event reason; on
-    //     success ThanksForInviteController opens in place of this window, and TotalInvites and the Invite
-    //     achievement grow by one
-    // TODO(friends): "LINK_INVITE" is ShareHandler::InviteTroughFirebase
+    // While the event runs, both invitations carry its reason, so the friends who accept count for it.
+    On(InviteFriendsButtonView::EventInvite,
+       [this] { _facebook->InviteFriends([this](bool sent) { OnInvited(sent); }); });
+    On("LINK_INVITE", [this] { _share->InviteTroughFirebase(); });
     On("CLOSE", [this] { Dismiss(); });
     On(SocialEventCongratsView::EventPressed, &SocialEventController::CongratsPressed);
     _displayProgress = _eventService->GetEventProgress(TlEventType::SocialEvent);
@@ -67,8 +72,7 @@ void SocialEventController::OnOpen() {
         return;
     const int target = event->FriendCount;
     const int reached = _social->GetSocialEventNewFriendCount(event->EventStartTime);
-    // TODO(friends): MessengerActive from FBMessengerShare::CanShow
-    _state.FacebookInviteData = {false, false};
+    _state.FacebookInviteData = {false, _messenger->CanShow()};
     const bool complete = reached >= target && reached > 0;
     _state.EventData.Disabled = complete;
     _state.CongratsData.Disabled = reached == 0 || reached < target;
@@ -85,6 +89,15 @@ void SocialEventController::OnOpen() {
     _state.CongratsData.SubTitle = Localize("SocialEventCompletedTitle", target);
     _state.CongratsData.SubSubTitle = Localize("SocialEventCompletedSubtitle", NumDays);
     SetState(_state);
+}
+
+void SocialEventController::OnInvited(bool sent) {
+    if (!sent)
+        return;
+    _orchestrator->OpenAndClose<ThanksForInviteController, SocialEventController>();
+    if (const auto stats = _library->Get<GameStats>())
+        ++stats->TotalInvites;
+    // TODO(competition): AchievementService::Increment(Invite, 1)
 }
 
 void SocialEventController::OnClose() {

@@ -7,9 +7,12 @@ class CurrenciesEvents;
 class Json;
 class CurrencyAdjustmentService;
 class EventService;
+class FacebookDataProvider;
+class IMessengerShare;
 class Library;
 class MainMechanicService;
 class PlayerCurrencyService;
+class ShareHandler;
 class SocialService;
 class UiOrchestrator;
 
@@ -26,9 +29,14 @@ private:
     void OnOpen() override;
     void OnClose() override;
     void CongratsPressed();
+    /// The network's invitation ended; the thank-you popup follows when invites went out.
+    void OnInvited(bool sent);
 
     Inject<Library> _library;
     Inject<SocialService> _social;
+    Inject<FacebookDataProvider> _facebook;
+    Inject<ShareHandler> _share;
+    Inject<IMessengerShare> _messenger;
     Inject<EventService> _eventService;
     Inject<CurrencyAdjustmentService> _adjustment;
     Inject<UiOrchestrator> _orchestrator;
