@@ -162,6 +162,22 @@ TEST_F(EventBadgesTest, NewPointsWaitForTheBarWhichHandsThemToTheEventPanelAndAF
     EXPECT_EQ(done[1].ProgressValue, 10);
 }
 
+TEST_F(EventBadgesTest, ABarOfAStageWithoutPointsIsEmpty) {
+    StartWith({Running(1, 100)});
+    EventBadgeView& badge = *Badges().at(0);
+    auto& bar = *badge.Object().GetComponentInChildren<EventBadgeProgressView>();
+    const Image& fill = badge.Object().FindDeep("Fill")->RequireComponent<Image>();
+    for (const int points : {0, 3}) {
+        EventBadgeProgressViewData data = bar.State;
+        data.ProgressValue = points;
+        data.MaxValue = 0;
+        data.Reinitialize = true;
+        bar.SetState(data);
+        Seconds(0.1f);
+        EXPECT_FLOAT_EQ(fill.FillAmount(), 0) << points;
+    }
+}
+
 TEST_F(EventBadgesTest, TheBubbleOfANewEventTellsOfItUntilItIsSeen) {
     StartWith({Running(1, 100), Running(2, 200)});
     EXPECT_FALSE(Service().ShowEvent()) << "neither event has a popup to show";

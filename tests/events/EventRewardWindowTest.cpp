@@ -125,6 +125,44 @@ TEST_F(EventRewardWindowTest, TheGiftPaysEveryFurtherStageThatItShows) {
     Collect();
 }
 
+TEST_F(EventRewardWindowTest, StagesDueAtTheStartThatTheGiftShowsArePaidOnceInTheirOrder) {
+    StartWith({Running(23, 2300)});
+    // Stages of 10, 20 and 30 points are due at the start; the window pays the first, the gift the other two.
+    State(TlEventType::Build)->Progress = 65;
+    Restart();
+    ASSERT_EQ(Service().FailedEventRewards.size(), 3u);
+    Get<EventRewardController>().ShowReward(TlEventType::Build);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::EventReward); }, 2));
+    EXPECT_EQ(State(TlEventType::Build)->Stage, 3);
+    EXPECT_EQ(State(TlEventType::Build)->Progress, 5);
+    EXPECT_FALSE(Service().HasPendingEventRewards());
+    std::vector<int> stages;
+    for (size_t index = 0; index < Events("EventBonus").size(); ++index)
+        stages.push_back(Bonus(index)["Stage"].TryInt());
+    EXPECT_THAT(stages, ElementsAre(0, 1, 2));
+    Collect();
+}
+
+TEST_F(EventRewardWindowTest, ATravelWindowBeforeTheStartWindowPaysEveryStageOfItsSumOnce) {
+    StartWith(
+        {Running(3, 300, 7, R"({"Datas": [{"Chapter": 1, "Goal": 10, "Rewards": [{"Type": 1, "Count": 500000}]}]})")});
+    // Two stages' gains, still saved at the start, are due; the travel window sums them before the start's window.
+    Service().SegmentedProgressEvent(TlEventType::TravelMaster, {10, 10});
+    Restart();
+    ASSERT_EQ(Service().FailedEventRewards.size(), 2u);
+    ASSERT_FALSE(State(TlEventType::TravelMaster)->SegmentedProgress.empty());
+    const int64_t coins = Balance(CurrencyType::Coins);
+    Get<EventRewardController>().ShowReward(TlEventType::TravelMaster);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::EventReward); }, 2));
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins + 1000);
+    EXPECT_EQ(State(TlEventType::TravelMaster)->Stage, 2);
+    EXPECT_FALSE(Service().HasPendingEventRewards());
+    Collect();
+    EXPECT_FALSE(Offered());
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins + 1000);
+    EXPECT_EQ(State(TlEventType::TravelMaster)->Stage, 2);
+}
+
 TEST_F(EventRewardWindowTest, ToolboxesAndAddOnRewardsThatTheWindowShowsArePaid) {
     StartWith({Running(6, 1234), Running(44, 4400)});
     const int64_t tokens = Balance(CurrencyType::TeamToken);

@@ -63,6 +63,20 @@ TEST_F(EventStagesTest, TravelGainsAreReplayedAndEveryStageIsPaidUpToTheLast) {
     EXPECT_TRUE(rewards[0].ExtraRewards.empty());
 }
 
+TEST_F(EventStagesTest, OneTravelGainWorthSeveralStagesStopsPayingAtTheLastStage) {
+    StartWith({Running(3, 300, 7, TravelRows(2))});
+    State(Travel)->Stage = 1;
+    Service().SegmentedProgressEvent(Travel, {30});
+    std::vector<EventReward> rewards;
+    ASSERT_TRUE(Service().TryMultipleVillageDoneRewards(Travel, rewards));
+    EXPECT_EQ(State(Travel)->Stage, 2);
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].Coins, 500);
+    EXPECT_EQ(rewards[0].Stage, 1);
+    EXPECT_EQ(rewards[0].StageCount, 1);
+    EXPECT_TRUE(rewards[0].ExtraRewards.empty()) << "one chest, one stage";
+}
+
 TEST_F(EventStagesTest, ASumOfTravelStagesPaysEveryChest) {
     StartWith({Running(3, 300, 7, TravelRows(0))});
     Service().SegmentedProgressEvent(Travel, {10, 10});
@@ -72,6 +86,7 @@ TEST_F(EventStagesTest, ASumOfTravelStagesPaysEveryChest) {
     EXPECT_EQ(rewards[0].Coins, 1000);
     EXPECT_EQ(rewards[0].Chest, ChestType::BRONZE);
     EXPECT_THAT(rewards[0].ExtraRewards, ElementsAre(PlayerCurrency::BronzeChest(1)));
+    EXPECT_EQ(rewards[0].StageCount, 2);
 
     const int64_t coins = Balance(CurrencyType::Coins);
     const auto chests = Get<Library>().Get<UnclaimedChestCache>();

@@ -73,9 +73,8 @@ void EventBadgeProgressView::Render() {
 }
 
 void EventBadgeProgressView::SetNormalizedProgress(float value) {
-    // A stage of no points shows an empty bar.
-    const float share = State.MaxValue > 0 ? value / static_cast<float>(State.MaxValue) : 0;
-    _fill->SetFillAmount(share * 0.8f + 0.1f);
+    // A stage of no points shows an empty bar, not the tenth of one.
+    _fill->SetFillAmount(State.MaxValue > 0 ? value / static_cast<float>(State.MaxValue) * 0.8f + 0.1f : 0);
 }
 
 void EventBadgeProgressView::SetAmountIncrease() {

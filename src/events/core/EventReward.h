@@ -26,6 +26,8 @@ struct EventReward {
     std::optional<::LootBox> LootBox;
     std::vector<PlayerCurrency> AddOnRewards;
     std::vector<PlayerCurrency> ExtraRewards;
+    /// How many stages from `Stage` on the reward pays: a sum of travel stages pays several, or none.
+    int StageCount = 1;
 
     /// The picture that stands for the whole reward. A chest of no kind looks like coins.
     EventRewardImages::IconType GetPrizeIcon() const;

@@ -101,7 +101,7 @@ EventReward EventService::StageReward(TlEventType type, int chapter, int stage) 
     return GetEventReward(RewardTarget::Event(type, chapter, stage), type).value_or(EventReward());
 }
 
-EventReward EventService::GetReward(TlEventType type) const {
+EventReward EventService::GetReward(TlEventType type) {
     const auto state = GetEventState(type);
     if (!state || IsTravelEvent(type) || IsTieredTravelEvent(type))
         return {};
@@ -110,7 +110,9 @@ EventReward EventService::GetReward(TlEventType type) const {
     if (auto addOn =
             _rewardService->GetClosestRewardItems(RewardTarget::EventAddOn(type, state->VillageLvl, state->Stage)))
         reward.AddOnRewards = std::move(*addOn);
+    // The festival's extra rewards that the play screen shows for this stage are paid with it.
     reward.ExtraRewards.clear();
+    GetFestivalExtraRewards(type, reward.ExtraRewards);
     reward.EventType = type;
     reward.Stage = state->Stage;
     if (IsFestivalEvent(type))
@@ -223,9 +225,10 @@ bool EventService::TryMultipleVillageDoneRewards(TlEventType type, std::vector<E
     const auto latest = _chapters->GetLatestUnlockedChapterId();
     if (!TlEventTypeExtensions::IsTravelEvent(type) || !state || !latest || state->Progress < GetMaxProgress(type))
         return false;
-    EventReward reward{.EventType = type, .Stage = state->Stage};
+    EventReward reward{.EventType = type, .Stage = state->Stage, .StageCount = 0};
     std::vector<PlayerCurrency> items;
     if (state->SegmentedProgress.empty()) {
+        reward.StageCount = 1;
         if (!GetRewardList(type, items))
             return false;
         AddFromListToEventReward(items, reward);
@@ -245,6 +248,7 @@ bool EventService::TryMultipleVillageDoneRewards(TlEventType type, std::vector<E
                  stageCost > 0 && progress >= stageCost && !CheckIfReachedMaxStage(type, state->Stage);
                  stageCost = row->IncrementingGoals ? stageCost + 1 : stageCost) {
                 progress -= stageCost;
+                ++reward.StageCount;
                 ProgressToNextStage(type, std::exchange(nextChapter, false), false);
                 items.clear();
                 GetRewardList(type, items);
@@ -265,8 +269,9 @@ bool EventService::TryMultipleTieredEventCompletion(TlEventType type, std::vecto
     const auto state = GetEventState(type);
     if (!TlEventTypeExtensions::IsTieredTravelEvent(type) || !state || state->Progress < GetMaxProgress(type))
         return false;
-    EventReward reward{.EventType = type, .Stage = state->Stage};
+    EventReward reward{.EventType = type, .Stage = state->Stage, .StageCount = 0};
     while (CheckIfNextStageAndReward(type)) {
+        ++reward.StageCount;
         std::vector<PlayerCurrency> items;
         GetRewardList(type, items);
         AddFromListToEventReward(items, reward);
@@ -278,7 +283,7 @@ bool EventService::TryMultipleTieredEventCompletion(TlEventType type, std::vecto
     return true;
 }
 
-EventReward EventService::TrueReward(TlEventType type) const {
+EventReward EventService::TrueReward(TlEventType type) {
     EventReward reward = GetReward(type);
     if (HasTravelGoals(type)) {
         // Their reward is their row's list, which `GetReward` leaves empty.
@@ -350,12 +355,13 @@ void EventService::CollectRewards(const std::vector<EventReward>& rewards) {
 }
 
 void EventService::PassPaidStage(const EventReward& reward) {
-    const auto pending = std::ranges::find_if(FailedEventRewards, [&](const EventReward& entry) {
-        return entry.EventType == reward.EventType && entry.Stage == reward.Stage;
+    // Every stage the reward pays leaves the pending list; the state passes a stage that it has not passed yet.
+    const size_t erased = std::erase_if(FailedEventRewards, [&](const EventReward& entry) {
+        return entry.EventType == reward.EventType && entry.Stage >= reward.Stage &&
+               entry.Stage < reward.Stage + reward.StageCount;
     });
-    if (pending == FailedEventRewards.end())
+    if (erased == 0)
         return;
-    FailedEventRewards.erase(pending);
     if (const auto state = GetEventState(reward.EventType); state && state->Stage == reward.Stage)
         ProgressToNextStage(reward.EventType, false, false);
 }

@@ -234,7 +234,7 @@ public:
     // Rewards.
 
     /// Of the current stage; empty for travel and tiered travel events.
-    EventReward GetReward(TlEventType type) const;
+    EventReward GetReward(TlEventType type);
     std::optional<EventReward> GetEventReward(const RewardTarget& target, TlEventType type) const;
     bool TryOverrideWithCustomRewards(const EventState& state, EventReward& reward) const;
     /// The reward items of the current stage of travel, tiered travel and surprise balloon events.
@@ -329,7 +329,7 @@ private:
     std::vector<TlEventType> ActiveSortedBy(int (*key)(TlEventDescriptor));
     EventReward StageReward(TlEventType type, int chapter, int stage) const;
     /// The reward that the current stage pays: for travel events, that of their rows.
-    EventReward TrueReward(TlEventType type) const;
+    EventReward TrueReward(TlEventType type);
     /// Moves the state one stage on, without telling anyone.
     void AdvanceStage(EventState& state, bool progressChapter, bool progressAfter);
     /// A pending reward that has been paid passes its stage.

@@ -1,8 +1,10 @@
 #include "economy/PlayerCurrency.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventReward.h"
+#include "events/festival/FestivalViews.h"
 #include "events/panels/EventPanelRewards.h"
 #include "events/panels/TieredEventPanelAnimationView.h"
+#include "events/rewards/EventRewardController.h"
 #include "game/spinner/views/SpinnerEventPanelViews.h"
 #include "shell/events/EventSignals.h"
 #include "shell/sections/SectionsState.h"
@@ -76,6 +78,28 @@ TEST_F(PlayScreenEventPanelsTest, ASimpleEventShowsItsStageAndItsRewards) {
     EXPECT_EQ(panel.SimpleRewardData.RewardCount, 2);
     EXPECT_TRUE(panel.SimpleRewardData.SmallIcon) << "experience takes the small icons";
     EXPECT_FALSE(Panel<SpinnerTieredEventPanelView>("TieredEventSlot"));
+}
+
+TEST_F(PlayScreenEventPanelsTest, TheFestivalsExtraRewardsThatTheScreenShowsArePaidWithTheirStage) {
+    // Seven team tokens beside the first stage, for two hours from the extra's start.
+    StartWith({Running(6, 1234), Running(62, 6200, 7, R"({"EventExtras": [{"EventType": 6, "Duration": 7200,
+        "Rewards": [{"ID": 1, "Items": [{"Type": 39, "Amount": 7}]}]}]})")});
+    ShowPlayScreen();
+    const auto* extras = Panel<FestivalExtraRewardPanelView>("FestivalExtraRewardsSlot");
+    ASSERT_TRUE(extras);
+    ASSERT_EQ(extras->State.RewardCount, 1);
+    EXPECT_EQ(extras->State.Rewards[0].Type, CurrencyType::TeamToken);
+    EXPECT_FALSE(extras->State.Disabled);
+
+    const int64_t tokens = Balance(CurrencyType::TeamToken);
+    State(TlEventType::SunnyDays)->Progress = 60;
+    Get<EventRewardController>().ShowReward(TlEventType::SunnyDays);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::EventReward); }, 2));
+    EXPECT_EQ(Balance(CurrencyType::TeamToken), tokens + 7);
+    EXPECT_EQ(State(TlEventType::SunnyDays)->Stage, 1);
+    Seconds(0.2f);
+    EXPECT_EQ(Panel<FestivalExtraRewardPanelView>("FestivalExtraRewardsSlot")->State.RewardCount, 0)
+        << "the next stage has no extras";
 }
 
 class ShippedPlayScreenTest : public PlayScreenEventPanelsTest {
