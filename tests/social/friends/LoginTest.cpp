@@ -1,4 +1,6 @@
 #include "data/Library.h"
+#include "data/SyncSignals.h"
+#include "engine/di/SignalBus.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "net/requests/DeviceSecret.h"
@@ -170,6 +172,50 @@ TEST_F(LoginTest, PickingTheDevicesRowKeepsTheDevicesProgress) {
     Seconds(1);
     EXPECT_EQ(Me().UserId(), before);
     EXPECT_FALSE(Get<FacebookDataProvider>().HasFb()) << "the player went on as a guest";
+}
+
+/// Logs in to the network account of that first name, which the server knows, and picks its row.
+void SwitchTo(LoginTest& test, const std::string& name) {
+    LogIn(test, name);
+    ASSERT_TRUE(test.RunUntil([&] { return test.IsOpen(UiBlueprintType::SelectAccount); }));
+    test.Seconds(0.5f);
+    test.Tap("Card2/Choose");
+}
+
+TEST_F(LoginTest, OnlyTheFoundAccountsRowReplacesTheProfile_AndTheBlockerWaitsForTheFullSync) {
+    TestServer& server = Device().Server();
+    LogIn(*this, "Ann");
+    ASSERT_TRUE(RunUntil([&] { return !Me().FbId.empty(); }));
+    const std::string mine = Me().UserId();
+    const std::string annFbId = Me().FbId;
+    const int64_t coins = Balance(CurrencyType::Coins);
+    Get<FacebookDataProvider>().FbLogout();
+    const std::string ben = server.KnownAccount("Ben", 777777);
+
+    // The device's row has a network id of its own, which is not the found account's.
+    auto& accounts = Get<AccountSwitchService>();
+    LogIn(*this, "Ben");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::SelectAccount); }));
+    ASSERT_EQ(accounts.MyAccount().FbId, annFbId);
+    ASSERT_NE(accounts.ServerAccount().FbId, annFbId);
+    Seconds(0.5f);
+    Tap("Card1/Choose");
+    Seconds(2);
+    EXPECT_EQ(Me().UserId(), mine);
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::TouchBlocker));
+    EXPECT_FALSE(Get<FacebookDataProvider>().HasFb()) << "the player went on as a guest";
+
+    // The found account's row replaces the profile, and the blocker waits for the full sync alone.
+    server.Delay(3, "/profiles");
+    SwitchTo(*this, "Ben");
+    ASSERT_TRUE(RunUntil([&] { return accounts.SwitchInProgress(); }));
+    Get<SignalBus>().Fire(ServerSyncCompletedSignal{SyncType::Small});
+    EXPECT_TRUE(IsOpen(UiBlueprintType::TouchBlocker));
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::TouchBlocker); }, 20));
+    EXPECT_FALSE(accounts.SwitchInProgress());
+    EXPECT_EQ(Me().UserId(), ben);
+    EXPECT_EQ(Balance(CurrencyType::Coins), 777777);
 }
 
 } // namespace
