@@ -7,11 +7,14 @@
 #include "net/requests/SecretFile.h"
 #include "net/telemetry/TelemetryJournal.h"
 #include "platform/login/LoopbackFacebookLogin.h"
+#include "server/Backend.h"
 #include "social/friends/MeUserData.h"
+#include "social/friends/gifts/GiftsService.h"
 #include "social/friends/links/FirebaseSocialMetaData.h"
 #include "social/friends/login/AccountSwitchService.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/pictures/FbImageLoader.h"
+#include "social/friends/provider/TlFriendProvider.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 
@@ -216,6 +219,32 @@ TEST_F(LoginTest, OnlyTheFoundAccountsRowReplacesTheProfile_AndTheBlockerWaitsFo
     EXPECT_FALSE(accounts.SwitchInProgress());
     EXPECT_EQ(Me().UserId(), ben);
     EXPECT_EQ(Balance(CurrencyType::Coins), 777777);
+}
+
+TEST_F(LoginTest, GiftsThatWaitGoOutOnlyUnderTheAccountThatSentThem) {
+    TestServer& server = Device().Server();
+    const std::string mine = Me().UserId();
+    const std::string rosa = server.Newcomer("Rosa");
+    const std::string ben = server.KnownAccount("Ben", 777777);
+    server.Change([&](server::Backend& backend) {
+        for (const std::string& id : {mine, ben})
+            backend.Store.Query("INSERT INTO friend_links (from_id, to_id, accepted, since) VALUES (?, ?, 1, ?)",
+                                {rosa, id, backend.Now});
+    });
+    Get<TlFriendProvider>().UpdateFriendsListFromServer();
+    Seconds(1);
+    server.Force(503, "/gifts/");
+    Get<GiftsService>().SendGift(GiftType::Coins, rosa, "");
+    Seconds(6);
+
+    SwitchTo(*this, "Ben");
+    ASSERT_TRUE(RunUntil([&] { return Me().UserId() == ben && !IsOpen(UiBlueprintType::TouchBlocker); }, 30));
+    server.Recover();
+    server.ForgetRequests();
+    Seconds(15);
+    for (const auto& request : server.Requests("PUT", "/gifts/"))
+        EXPECT_THAT(request.Body, Not(HasSubstr(rosa))) << "the first account's gift went out under " << ben;
+    EXPECT_TRUE(Get<Library>().Get<GiftsCache>()->WaitingSends.empty());
 }
 
 } // namespace
