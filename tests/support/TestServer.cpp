@@ -4,6 +4,7 @@
 #include "engine/net/HubProtocol.h"
 #include "server/GameServer.h"
 #include "server/Players.h"
+#include "server/UserIds.h"
 #include "server/features/DataEdits.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
@@ -464,6 +465,30 @@ std::string TestServer::UserIdOf(const std::string& name) {
     if (row.IsNull())
         Fail("the world has nobody called {}", name);
     return row["user_id"].TryString();
+}
+
+std::string TestServer::KnownAccount(const std::string& firstName, int64_t coins) {
+    const Json network =
+        Backend().Store.QueryOne("SELECT fb_id FROM network_accounts WHERE first_name = ?", {firstName});
+    if (network.IsNull())
+        Fail("the network has no account {}", firstName);
+    std::string userId;
+    Change([&](server::Backend& backend) {
+        const Json mine = backend.Store.QueryOne("SELECT profile FROM players ORDER BY created_at LIMIT 1");
+        Json profile = Json::Parse(mine["profile"].TryString());
+        userId = server::UserIds::Next(backend, backend.Dice);
+        Json user = profile["UserData"];
+        user.Set("UserId", userId);
+        user.Set("FbId", network["fb_id"].TryString());
+        profile.Set("UserData", user);
+        Json wallet = profile["Currencies"];
+        wallet.Set("Coins", coins);
+        profile.Set("Currencies", wallet);
+        backend.Store.Query(R"(
+            INSERT INTO players (user_id, device_id, ab_groups, created_at, profile) VALUES (?, ?, '[]', ?, ?))",
+                            {userId, "device-of-" + userId, backend.Now, profile.ToText()});
+    });
+    return userId;
 }
 
 void TestServer::NameFirstPerson(const std::string& name) {

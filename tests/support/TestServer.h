@@ -110,6 +110,9 @@ public:
     std::string Newcomer(const std::string& name, const std::string& userId = {});
     /// The user id of the scripted person of that name.
     std::string UserIdOf(const std::string& name);
+    /// Another device's player who has logged in to the network account of that first name, with the first player's
+    /// stored progress but these coins; returns their user id.
+    std::string KnownAccount(const std::string& firstName, int64_t coins);
     /// Gives the scripted person who was made first, with the lowest id, that name.
     void NameFirstPerson(const std::string& name);
     /// The person asks the first player to be friends.

@@ -33,6 +33,12 @@ public:
     }
 
 protected:
+    /// Takes out what waits, which is then not handed over.
+    std::vector<T> TakeWaiting() {
+        const std::lock_guard lock(_queueLock);
+        return std::exchange(_queue, {});
+    }
+
     /// While this is true the items keep collecting.
     virtual bool Blocked() const = 0;
     /// The batch may be empty.

@@ -39,7 +39,8 @@ HttpHeaders PlayerIdentity::Headers(const HttpHeaders& extra) const {
         headers.Set("X-Spinner-UserId", me->UserId());
     for (const auto& [name, value] : extra)
         headers.Set(name, value);
-    if (me && me->LoggedIn())
+    // A request that names a network id itself, as the look-up of that id's account does, keeps it.
+    if (me && me->LoggedIn() && !extra.Find("X-Spinner-FbId"))
         headers.Set("X-Spinner-FbId", me->FbId);
     if (const std::string& secret = _secret->Value(); !secret.empty())
         headers.Set(DeviceSecret::Header, secret);

@@ -1,6 +1,8 @@
 #include "data/DataLoader.h"
 #include "data/Library.h"
+#include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
+#include "engine/di/SignalBus.h"
 #include "engine/scene/SceneObject.h"
 #include "net/ServerTime.h"
 #include "server/Backend.h"
@@ -117,6 +119,9 @@ TEST_F(GiftsTest, TheFirstUntakenGiftIsClaimedAndAQueuedClaimStaysTakenThroughAF
     auto& gifts = Get<GiftsController>();
     EXPECT_EQ(gifts.GiftCountByType(GiftType::Coins), 2);
 
+    std::vector<std::string> contexts;
+    Get<SignalBus>().Subscribe<DepositedCurrency>(
+        this, [&](const DepositedCurrency& deposit) { contexts.push_back(deposit.Operation.Context.Context); });
     // The claims cannot reach the server, so they wait.
     Server().Force(503, "/gifts/");
     const int64_t before = Coins();
@@ -142,6 +147,7 @@ TEST_F(GiftsTest, TheFirstUntakenGiftIsClaimedAndAQueuedClaimStaysTakenThroughAF
     EXPECT_EQ(gifts.GiftCountByType(GiftType::Coins), 0);
     EXPECT_EQ(Coins() - before, paid);
     EXPECT_EQ(Events("GiftsCollect").size(), 2u);
+    EXPECT_THAT(contexts, testing::ElementsAre("gift_received", "gift_received"));
 }
 
 TEST_F(GiftsTest, SendsThatWaitAreSavedAndGoOutAfterACrash) {

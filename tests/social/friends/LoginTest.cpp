@@ -1,4 +1,6 @@
 #include "data/Library.h"
+#include "data/SyncSignals.h"
+#include "engine/di/SignalBus.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
@@ -7,12 +9,15 @@
 #include "net/requests/SecretFile.h"
 #include "net/telemetry/TelemetryJournal.h"
 #include "platform/login/LoopbackFacebookLogin.h"
+#include "server/Backend.h"
 #include "social/friends/MeUserData.h"
+#include "social/friends/gifts/GiftsService.h"
 #include "social/friends/links/FirebaseSocialMetaData.h"
 #include "social/friends/login/AccountSwitchService.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/pictures/FbImageLoader.h"
 #include "social/friends/profile/PictureViews.h"
+#include "social/friends/provider/TlFriendProvider.h"
 #include "social/friends/rename/NameChangeController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
@@ -209,6 +214,76 @@ TEST_F(LoginTest, TheNetworkPictureShowsOnlyForThePlayerItBelongsTo) {
     ASSERT_TRUE(image.GetSprite());
     EXPECT_NE(image.GetSprite()->Name, other->FbId);
     EXPECT_NE(image.GetSprite()->Name, own);
+}
+
+/// Logs in to the network account of that first name, which the server knows, and picks its row.
+void SwitchTo(LoginTest& test, const std::string& name) {
+    LogIn(test, name);
+    ASSERT_TRUE(test.RunUntil([&] { return test.IsOpen(UiBlueprintType::SelectAccount); }));
+    test.Seconds(0.5f);
+    test.Tap("Card2/Choose");
+}
+
+TEST_F(LoginTest, OnlyTheFoundAccountsRowReplacesTheProfile_AndTheBlockerWaitsForTheFullSync) {
+    TestServer& server = Device().Server();
+    LogIn(*this, "Ann");
+    ASSERT_TRUE(RunUntil([&] { return !Me().FbId.empty(); }));
+    const std::string mine = Me().UserId();
+    const std::string annFbId = Me().FbId;
+    const int64_t coins = Balance(CurrencyType::Coins);
+    Get<FacebookDataProvider>().FbLogout();
+    const std::string ben = server.KnownAccount("Ben", 777777);
+
+    // The device's row has a network id of its own, which is not the found account's.
+    auto& accounts = Get<AccountSwitchService>();
+    LogIn(*this, "Ben");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::SelectAccount); }));
+    ASSERT_EQ(accounts.MyAccount().FbId, annFbId);
+    ASSERT_NE(accounts.ServerAccount().FbId, annFbId);
+    Seconds(0.5f);
+    Tap("Card1/Choose");
+    Seconds(2);
+    EXPECT_EQ(Me().UserId(), mine);
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::TouchBlocker));
+    EXPECT_FALSE(Get<FacebookDataProvider>().HasFb()) << "the player went on as a guest";
+
+    // The found account's row replaces the profile, and the blocker waits for the full sync alone.
+    server.Delay(3, "/profiles");
+    SwitchTo(*this, "Ben");
+    ASSERT_TRUE(RunUntil([&] { return accounts.SwitchInProgress(); }));
+    Get<SignalBus>().Fire(ServerSyncCompletedSignal{SyncType::Small});
+    EXPECT_TRUE(IsOpen(UiBlueprintType::TouchBlocker));
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::TouchBlocker); }, 20));
+    EXPECT_FALSE(accounts.SwitchInProgress());
+    EXPECT_EQ(Me().UserId(), ben);
+    EXPECT_EQ(Balance(CurrencyType::Coins), 777777);
+}
+
+TEST_F(LoginTest, GiftsThatWaitGoOutOnlyUnderTheAccountThatSentThem) {
+    TestServer& server = Device().Server();
+    const std::string mine = Me().UserId();
+    const std::string rosa = server.Newcomer("Rosa");
+    const std::string ben = server.KnownAccount("Ben", 777777);
+    server.Change([&](server::Backend& backend) {
+        for (const std::string& id : {mine, ben})
+            backend.Store.Query("INSERT INTO friend_links (from_id, to_id, accepted, since) VALUES (?, ?, 1, ?)",
+                                {rosa, id, backend.Now});
+    });
+    Get<TlFriendProvider>().UpdateFriendsListFromServer();
+    Seconds(1);
+    server.Force(503, "/gifts/");
+    Get<GiftsService>().SendGift(GiftType::Coins, rosa, "");
+    Seconds(6);
+
+    SwitchTo(*this, "Ben");
+    ASSERT_TRUE(RunUntil([&] { return Me().UserId() == ben && !IsOpen(UiBlueprintType::TouchBlocker); }, 30));
+    server.Recover();
+    server.ForgetRequests();
+    Seconds(15);
+    for (const auto& request : server.Requests("PUT", "/gifts/"))
+        EXPECT_THAT(request.Body, Not(HasSubstr(rosa))) << "the first account's gift went out under " << ben;
+    EXPECT_TRUE(Get<Library>().Get<GiftsCache>()->WaitingSends.empty());
 }
 
 } // namespace

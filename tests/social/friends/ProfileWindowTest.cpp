@@ -59,6 +59,25 @@ TEST_F(ProfileWindowTest, AFriendsProfileLoadsAndALateAnswerDoesNotShowUnderTheN
     EXPECT_TRUE(Profile().Shown().NameChangeButtonData.Disabled);
 }
 
+TEST_F(ProfileWindowTest, ALateFailureForAnotherPlayerLeavesTheShownProfileOpen) {
+    const std::string milo = Friend("Milo");
+    const std::string nell = Friend("Nell");
+    Server().Delay(2, "/api/profiles/extended/");
+    Server().Disconnect("/api/profiles/extended/");
+    Get<UiOrchestrator>().Open<UserInfoController>(Known(milo));
+    Seconds(0.5f);
+    Get<UiOrchestrator>().Close<UserInfoController>();
+    Server().Recover();
+    Seconds(0.5f);
+    Get<UiOrchestrator>().Open<UserInfoController>(Known(nell));
+    Seconds(0.5f);
+    ASSERT_FALSE(Profile().Shown().ImageLoading);
+    // Milo's failure comes now.
+    Seconds(2);
+    ASSERT_TRUE(Profile().IsOpen());
+    EXPECT_EQ(Profile().Shown().User->UserId(), nell);
+}
+
 TEST_F(ProfileWindowTest, AFramesBadgeIsTheOneThePlayerWearsAndHiddenForOneUnknown) {
     const std::string milo = Friend("Milo");
     const std::string nell = Friend("Nell");

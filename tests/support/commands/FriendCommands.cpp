@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "social/friends/UserData.h"
 #include "social/friends/invites/InviteConfirmPopupController.h"
 #include "social/friends/window/MyFriendsWindow.h"
@@ -65,6 +66,24 @@ SCENARIO_COMMAND("expect-friend-row NAME POSITION") {
         const bool medal = medalObject && medalObject->IsActiveInHierarchy();
         if (medal != (position >= 1 && position <= 3))
             Fail("{}'s medal is {}", line.Text(0), medal ? "shown" : "hidden");
+        static constexpr const char* Medals[] = {"medal_gold", "medal_silver", "medal_bronze"};
+        const Image* image = medal ? medalObject->GetComponent<Image>() : nullptr;
+        if (medal && (!image || !image->GetSprite() || image->GetSprite()->Name != Medals[position - 1]))
+            Fail("{}'s medal is {}", line.Text(0),
+                 image && image->GetSprite() ? image->GetSprite()->Name : std::string("without a picture"));
+        // The nearest title above the row is the friends'.
+        for (const FriendEntryViewGroup* list : scenario.Root().GetComponentsInChildren<FriendEntryViewGroup>()) {
+            const auto& rows = list->States;
+            const auto own =
+                std::ranges::find_if(rows, [&](const auto& entry) { return entry && entry->User == state->User; });
+            if (own == rows.end())
+                continue;
+            const auto title = std::find_if(std::make_reverse_iterator(own), rows.rend(), [](const auto& entry) {
+                return entry && (entry->FriendTitle || entry->RequestTitle);
+            });
+            if (title == rows.rend() || !(*title)->FriendTitle)
+                Fail("{} does not stand under the friends' title", line.Text(0));
+        }
         return;
     }
     Fail("no row shows the friend {}", line.Text(0));

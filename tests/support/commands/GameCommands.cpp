@@ -1,5 +1,9 @@
+#include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
+#include "engine/di/SignalBus.h"
 #include "tests/support/Scenario.h"
+
+#include <map>
 
 namespace {
 
@@ -10,6 +14,11 @@ E MemberNamed(const std::string& name) {
         Fail("{} is no {}", name, TypeId::Of<E>().Name());
     return *member;
 }
+
+/// What was paid since `watch-deposits`, by context and currency: the sum and the number of payments.
+struct Deposits {
+    std::map<std::pair<std::string, CurrencyType>, std::pair<int64_t, int>> Paid;
+};
 
 } // namespace
 
@@ -69,6 +78,24 @@ SCENARIO_COMMAND("expect-no-window WINDOW") {
 SCENARIO_COMMAND("expect-currency CURRENCY AMOUNT") {
     if (const int64_t balance = scenario.Balance(MemberNamed<CurrencyType>(line.Text(0))); balance != line.Integer(1))
         Fail("the player has {}", balance);
+}
+
+SCENARIO_COMMAND("watch-deposits") {
+    Deposits& deposits = scenario.State<Deposits>();
+    deposits.Paid.clear();
+    scenario.Get<SignalBus>().Subscribe<DepositedCurrency>(&scenario, [&deposits](const DepositedCurrency& deposit) {
+        auto& [sum, count] = deposits.Paid[{deposit.Operation.Context.Context, deposit.Operation.Currency.Type}];
+        sum += deposit.Operation.Currency.Count;
+        ++count;
+    });
+}
+
+SCENARIO_COMMAND("expect-deposits CONTEXT CURRENCY AMOUNT COUNT") {
+    const auto found = scenario.State<Deposits>().Paid.find({line.Text(0), MemberNamed<CurrencyType>(line.Text(1))});
+    const auto [sum, count] =
+        found == scenario.State<Deposits>().Paid.end() ? std::pair<int64_t, int>{} : found->second;
+    if (sum != line.Integer(2) || count != line.Integer(3))
+        Fail("{} was paid in {} payment(s)", sum, count);
 }
 
 SCENARIO_COMMAND("give CURRENCY AMOUNT") {

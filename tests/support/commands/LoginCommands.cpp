@@ -4,8 +4,6 @@
 #include "engine/host/Clipboard.h"
 #include "platform/links/LinkInbox.h"
 #include "platform/login/LoopbackFacebookLogin.h"
-#include "server/Backend.h"
-#include "server/UserIds.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/links/FirebaseDynamicLinkHandler.h"
 #include "social/friends/provider/FriendRecords.h"
@@ -13,18 +11,6 @@
 #include "tests/support/TestServer.h"
 
 // The social network's login, the links that open the game, and what a share copies.
-
-namespace {
-
-std::string NetworkIdOf(TestServer& server, const std::string& firstName) {
-    const Json row =
-        server.Backend().Store.QueryOne("SELECT fb_id FROM network_accounts WHERE first_name = ?", {firstName});
-    if (row.IsNull())
-        Fail("the network has no account {}", firstName);
-    return row["fb_id"].TryString();
-}
-
-} // namespace
 
 SCENARIO_COMMAND("set-out-of-spins COUNT") {
     const auto stats = scenario.Get<Library>().Get<GameStats>();
@@ -36,25 +22,7 @@ SCENARIO_COMMAND("set-out-of-spins COUNT") {
 }
 
 SCENARIO_COMMAND("known-account NAME COINS") {
-    // Another device's player who has logged in to the network account of that first name, with this player's
-    // progress but the coins given.
-    TestServer& server = scenario.Device().Server();
-    const std::string fbId = NetworkIdOf(server, line.Text(0));
-    server.Change([&](server::Backend& backend) {
-        const Json mine = backend.Store.QueryOne("SELECT profile FROM players ORDER BY created_at LIMIT 1");
-        Json profile = Json::Parse(mine["profile"].TryString());
-        const std::string userId = server::UserIds::Next(backend, backend.Dice);
-        Json user = profile["UserData"];
-        user.Set("UserId", userId);
-        user.Set("FbId", fbId);
-        profile.Set("UserData", user);
-        Json wallet = profile["Currencies"];
-        wallet.Set("Coins", line.Integer(1));
-        profile.Set("Currencies", wallet);
-        backend.Store.Query(R"(
-            INSERT INTO players (user_id, device_id, ab_groups, created_at, profile) VALUES (?, ?, '[]', ?, ?))",
-                            {userId, "device-of-" + userId, backend.Now, profile.ToText()});
-    });
+    scenario.Device().Server().KnownAccount(line.Text(0), line.Integer(1));
 }
 
 SCENARIO_COMMAND("network-fail ERROR") {

@@ -19,9 +19,31 @@ std::vector<GiftItem>* GiftQueue::SavedList() const {
     return cache && Saved ? &(cache.get()->*Saved) : nullptr;
 }
 
+std::string GiftQueue::CurrentAccount() const {
+    const auto me = _library->Get<MeUserData>();
+    return me ? me->UserId() : std::string();
+}
+
+bool GiftQueue::FollowAccount() {
+    const std::string account = CurrentAccount();
+    // A new player's first id is no other account.
+    if (account.empty() || account == _account)
+        return false;
+    const bool switched = !_account.empty();
+    _account = account;
+    if (!switched)
+        return false;
+    // What went out is settled by its answer.
+    for (const GiftItem& item : TakeWaiting())
+        _held.erase(item.get());
+    return true;
+}
+
 void GiftQueue::Add(GiftItem item) {
     if (!item)
         return;
+    if (FollowAccount())
+        Restore();
     if (std::vector<GiftItem>* saved = SavedList())
         saved->push_back(item);
     _held.insert(item.get());
@@ -29,6 +51,7 @@ void GiftQueue::Add(GiftItem item) {
 }
 
 void GiftQueue::Restore() {
+    FollowAccount();
     const std::vector<GiftItem>* saved = SavedList();
     if (!saved)
         return;
@@ -48,6 +71,13 @@ void GiftQueue::Action(std::vector<GiftItem> items) {
         EnqueueMany(items);
         return;
     }
+    if (FollowAccount()) {
+        // The batch was the other account's: only what this profile keeps goes out, under its id.
+        for (const GiftItem& item : items)
+            _held.erase(item.get());
+        Restore();
+        return;
+    }
     _blocked = true;
     GiftSendInfoBatch batch{me->FbId, me->UserId(), me->CustomName, items};
     Log::Info("{} to {}", GiftSendRequest::Describe(items.size()), Address.ToString());
@@ -57,19 +87,21 @@ void GiftQueue::Action(std::vector<GiftItem> items) {
     // The answer is only its status, which tells a batch that the server could not take.
     request
         .OnRequestCompleted(this,
-                            [this, items](int64_t status) {
+                            [this, items, account = _account](int64_t status) {
                                 if (status >= 200 && status < 300)
-                                    OnCompleted(items);
+                                    OnCompleted(items, account);
                                 else
-                                    OnError(items, {Address, {}, status, Format("status {}", status)});
+                                    OnError(items, account, {Address, {}, status, Format("status {}", status)});
                             })
-        .OnRequestError(this, [this, items](const RequestError& error) { OnError(items, error); });
+        .OnRequestError(
+            this, [this, items, account = _account](const RequestError& error) { OnError(items, account, error); });
     _server->Send(Address, std::move(request), true);
 }
 
-void GiftQueue::OnCompleted(const std::vector<GiftItem>& items) {
+void GiftQueue::OnCompleted(const std::vector<GiftItem>& items, const std::string& account) {
     _blocked = false;
-    std::vector<GiftItem>* saved = SavedList();
+    // The profile of another account does not keep these.
+    std::vector<GiftItem>* saved = account.empty() || account == CurrentAccount() ? SavedList() : nullptr;
     for (const GiftItem& item : items) {
         _held.erase(item.get());
         if (!saved)
@@ -87,8 +119,16 @@ void GiftQueue::OnCompleted(const std::vector<GiftItem>& items) {
     _dataLoader->Save(true);
 }
 
-void GiftQueue::OnError(const std::vector<GiftItem>& items, const RequestError& error) {
-    Log::Warning("Failed to send some gifts, requeueing: {} {}", error.Code, error.Message);
+void GiftQueue::OnError(const std::vector<GiftItem>& items, const std::string& account, const RequestError& error) {
     _blocked = false;
+    if (FollowAccount() || (!account.empty() && account != _account)) {
+        Log::Warning("Failed to send some gifts of another account, which keeps them: {} {}", error.Code,
+                     error.Message);
+        for (const GiftItem& item : items)
+            _held.erase(item.get());
+        Restore();
+        return;
+    }
+    Log::Warning("Failed to send some gifts, requeueing: {} {}", error.Code, error.Message);
     EnqueueMany(items);
 }

@@ -13,7 +13,9 @@ struct RequestError;
 
 /// The sends or the claims of gifts, gathered for five seconds and delivered as one batch; a failed batch waits
 /// again. What waits is also kept in the profile (`GiftsCache`'s list of this queue), and leaves it only once the
-/// server has taken it, so a game that closes delivers it at its next start.
+/// server has taken it, so a game that closes delivers it at its next start. The items belong to the account that
+/// queued them: when the profile of another account takes its place, the queue forgets them (its own profile keeps
+/// them) and holds what the new profile keeps.
 class GiftQueue final : public ManagedQueue<GiftItem> {
 public:
     RequestAddress Address;
@@ -33,14 +35,19 @@ protected:
     void Action(std::vector<GiftItem> items) override;
 
 private:
-    void OnCompleted(const std::vector<GiftItem>& items);
-    void OnError(const std::vector<GiftItem>& items, const RequestError& error);
+    void OnCompleted(const std::vector<GiftItem>& items, const std::string& account);
+    void OnError(const std::vector<GiftItem>& items, const std::string& account, const RequestError& error);
     std::vector<GiftItem>* SavedList() const;
+    std::string CurrentAccount() const;
+    /// True when the profile has come to be another account's: what waited is then forgotten.
+    bool FollowAccount();
 
     Inject<IServer> _server;
     Inject<Library> _library;
     Inject<DataLoader> _dataLoader;
     bool _blocked = false;
+    /// The user id of the account whose items the queue holds.
+    std::string _account;
     /// Waiting or in flight.
     std::set<const GiftPutRequestInfo*> _held;
 };

@@ -144,8 +144,9 @@ Async<> AccountSwitchService::RefreshAssets() {
     _dataLoader->LoadFromServer(SyncType::Full);
 }
 
-void AccountSwitchService::OnSyncCompleted(const ServerSyncCompletedSignal&) {
-    if (!std::exchange(_switchInProgress, false))
+void AccountSwitchService::OnSyncCompleted(const ServerSyncCompletedSignal& signal) {
+    // Only the full sync that the switch asked for has brought the account's whole state.
+    if (signal.Type != SyncType::Full || !std::exchange(_switchInProgress, false))
         return;
     _orchestrator->Close<TouchBlockerController>();
 }

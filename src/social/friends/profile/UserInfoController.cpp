@@ -58,7 +58,8 @@ void UserInfoController::GetExtendedProfileData() {
         Api::PlayerProfileExtendedUrlPut,
         UploadRequest<ProfileDataExtendedJson>(UserData::UserIdSerializer::Serialize(_lastUserData->UserId()).ToText())
             .OnRequestCompleted(this, &UserInfoController::OnExtendedProfile)
-            .OnRequestError(this, &UserInfoController::OnExtendedProfileError),
+            .OnRequestError(this, [this, userId = _lastUserData->UserId()](
+                                      const RequestError& error) { OnExtendedProfileError(userId, error); }),
         true);
 }
 
@@ -124,9 +125,10 @@ void UserInfoController::OnExtendedProfile(const ProfileDataExtendedJson& answer
         SetViews(false);
 }
 
-void UserInfoController::OnExtendedProfileError(const RequestError& error) {
+void UserInfoController::OnExtendedProfileError(const std::string& userId, const RequestError& error) {
     Log::Error("{} | {}", error.Message, error.Code);
-    if (!_myInfo && _lastUserData)
+    // Only the player shown closes the window: a late failure for another leaves it be.
+    if (!_myInfo && _lastUserData && Strings::EqualIgnoringCase(userId, _lastUserData->UserId()))
         ClosePopup();
 }
 

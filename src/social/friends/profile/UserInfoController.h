@@ -38,7 +38,7 @@ private:
 
     void GetExtendedProfileData();
     void OnExtendedProfile(const ProfileDataExtendedJson& answer);
-    void OnExtendedProfileError(const RequestError& error);
+    void OnExtendedProfileError(const std::string& userId, const RequestError& error);
     void SetViews(bool own);
     void SetButtons(const UserData& subject, bool own);
     void SetFrame(const std::shared_ptr<UserData>& subject, bool isMe);
