@@ -47,6 +47,7 @@ TEST_F(SmallEventPopupsTest, TheRewardLineNamesTheLastPartThatAppliesOrTheFirstT
     reward.MysteryBox = {PlayerCurrency::Coins(3)};
     EXPECT_EQ(SuperRaidEventView::RewardLine(reward, false), "Mystery box");
     EXPECT_EQ(SuperRaidEventView::RewardLine({.Energy = 2}, true), "2 Lives");
+    EXPECT_EQ(SuperRaidEventView::RewardLine({.Coins = 1, .Energy = 1}, true), "1 Coin & 1 Life");
     EXPECT_EQ(SuperRaidEventView::RewardLine({}, false), "");
 }
 

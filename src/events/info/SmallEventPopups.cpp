@@ -114,8 +114,10 @@ SMALL_EVENT_POPUP(SmallCoinEvent, SmallCoinMember)
 // The view.
 
 std::string SuperRaidEventView::RewardLine(const EventReward& reward, bool joined) {
+    // One of a kind is named in the singular: "1 Life", "2 Lives".
     const auto amount = [](int64_t count, std::string_view key) {
-        return CalculateReward(count, true) + " " + Localize(key);
+        return CalculateReward(count, true) + " " +
+               Localize(count == 1 ? std::string(key).substr(0, key.size() - 1) : key);
     };
     if (joined) {
         std::vector<std::string> parts;
