@@ -17,12 +17,10 @@ Game::~Game() = default;
 
 void Game::ForgetLostSecret() {
     // A data folder copied from another machine brings a secret sealed with that machine's key. The game's own server
-    // lies in the same folder, so the game may tell it to forget that secret, and the device is given a new one.
+    // lies in the same folder, so the game may ask it for a new secret in place of that one, before any request.
     auto& secret = _project->Resolve<DeviceSecret>();
-    if (!secret.IsLost())
-        return;
-    _localServer->ForgetDeviceSecret(_project->Resolve<PUID>().DeviceUniqueIdentifier());
-    secret.ForgetLost();
+    if (secret.IsLost())
+        secret.ReplaceLost(_localServer->ReissueDeviceSecret(_project->Resolve<PUID>().DeviceUniqueIdentifier()));
 }
 
 void Game::Start(Engine& engine) {

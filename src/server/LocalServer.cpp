@@ -70,8 +70,10 @@ LocalServer::LocalServer(const std::string& databaseFile, const std::string& add
     _url = Format("http://{}:{}", isIpV6 ? "[" + address + "]" : address, Port());
 }
 
-void LocalServer::ForgetDeviceSecret(const std::string& deviceId) {
-    _server.Change([&](Backend& backend) { Players::ForgetSecret(backend, deviceId); });
+std::string LocalServer::ReissueDeviceSecret(const std::string& deviceId) {
+    std::string secret;
+    _server.Change([&](Backend& backend) { secret = Players::ReissueSecret(backend, deviceId); });
+    return secret;
 }
 
 } // namespace server

@@ -29,8 +29,8 @@ public:
     const std::string& Url() const { return _url; }
     uint16_t Port() const { return _listener.Port(); }
 
-    /// For a device of the game that owns this server, whose data folder holds a secret that it cannot read.
-    void ForgetDeviceSecret(const std::string& deviceId);
+    /// A new secret for a device of the game that owns this server, whose data folder holds one that it cannot read.
+    std::string ReissueDeviceSecret(const std::string& deviceId);
 
 private:
     SystemClock _clock;

@@ -145,8 +145,10 @@ void Players::Authenticate(Backend& backend, const Request& request) {
     CheckActingIds(backend, request, device);
 }
 
-void Players::ForgetSecret(Backend& backend, const std::string& deviceId) {
-    backend.Store.Query("UPDATE devices SET confirmed = 0, fingerprint = '' WHERE device_id = ?", {deviceId});
+std::string Players::ReissueSecret(Backend& backend, const std::string& deviceId) {
+    std::string secret = Secrets::Make();
+    Register(backend, deviceId, secret);
+    return secret;
 }
 
 Player Players::Connect(Backend& backend, const Request& request) {

@@ -32,9 +32,9 @@ inline constexpr const char* SecretHeader = "X-Spinner-Secret";
 /// Checks the device of every request that names one, before its handler runs, and issues or takes its secret.
 /// Refuses a wrong or missing secret, and acting ids (the second device id, the user id) of another device or player.
 void Authenticate(Backend& backend, const Request& request);
-/// Forgets the device's secret, so that its next request is given a new one. Only the game that owns this server may
-/// ask it, and no request can: it is for a device that has lost its secret, with the database in its own hands.
-void ForgetSecret(Backend& backend, const std::string& deviceId);
+/// Gives the device a new secret, taken for good, in place of one that it has lost. Only the game that owns this server
+/// may ask it, and no request can: it is for a device whose database lies in its own hands.
+std::string ReissueSecret(Backend& backend, const std::string& deviceId);
 /// The player of a hub connection, whose request carries the secret and the second device id. Refuses as
 /// `Authenticate` does, and a device without a player; it never issues a secret.
 Player Connect(Backend& backend, const Request& request);

@@ -101,18 +101,19 @@ TEST_F(IdentityTest, ADeviceKnownFromBeforeSecretsGetsOneAndKeepsItsPlayer) {
     EXPECT_EQ(Send({"old-phone"}, "GET", "/api/profiles/").Status, 401);
 }
 
-TEST_F(IdentityTest, ADeviceWhoseSecretIsForgottenIsGivenANewOneAndKeepsItsPlayer) {
+TEST_F(IdentityTest, ADeviceWhoseSecretIsReissuedUsesTheNewOneAndKeepsItsPlayer) {
     Device phone{"phone"};
     phone.Secret = Issued(Send(phone, "GET", "/api/profiles/"));
     ASSERT_EQ(Send(phone, "PUT", "/api/profiles/", R"({"SerializedAt": 5})").Status, 200);
     const std::string player = UserOf(phone);
     ASSERT_EQ(Send({"phone"}, "GET", "/api/profiles/").Status, 401);
 
-    Server.Change([](server::Backend& backend) { server::Players::ForgetSecret(backend, "phone"); });
     const std::string old = phone.Secret;
-    phone.Secret = Issued(Send({"phone"}, "GET", "/api/profiles/"));
+    Server.Change([&](server::Backend& backend) { phone.Secret = server::Players::ReissueSecret(backend, "phone"); });
     ASSERT_FALSE(phone.Secret.empty());
+    EXPECT_EQ(Send(phone, "GET", "/api/profiles/").Status, 200);
     EXPECT_EQ(UserOf(phone), player);
+    EXPECT_EQ(Send({"phone"}, "GET", "/api/profiles/").Status, 401) << "a request without it is still refused";
     EXPECT_EQ(Send({"phone", old}, "GET", "/api/profiles/").Status, 401);
 }
 

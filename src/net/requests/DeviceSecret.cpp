@@ -14,10 +14,16 @@ void DeviceSecret::OnInjected() {
     _lost = !secret && _file->Exists(FileName);
 }
 
-void DeviceSecret::ForgetLost() {
-    if (!_lost)
+void DeviceSecret::ReplaceLost(const std::string& secret) {
+    if (!_lost || secret.empty())
         return;
-    _file->Remove(FileName);
+    try {
+        _file->Write(FileName, secret);
+    } catch (const FileError&) {
+        Log::Warning("The device's secret could not be saved");
+    }
+    // Used even unsaved: the server has taken it for good, and this run can still show it.
+    _value = secret;
     _lost = false;
 }
 

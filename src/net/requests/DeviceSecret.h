@@ -23,8 +23,8 @@ public:
     /// The data folder holds a secret that this install cannot read, as when the folder was copied from another
     /// machine: the server that knows it refuses the device until it forgets it.
     bool IsLost() const { return _lost; }
-    /// After the game's own server has forgotten the lost secret: the device asks for a new one.
-    void ForgetLost();
+    /// Saves and uses the secret that the game's own server has given in place of the lost one.
+    void ReplaceLost(const std::string& secret);
     /// Saves and then uses a secret that the answer to a request sent with `sentWith` brings. A late answer to a
     /// request that was sent with an older secret, or none, cannot replace a newer one.
     void Adopt(const std::string& issued, const std::string& sentWith);
