@@ -65,26 +65,62 @@ Texture::Prepared Texture::Make(const Loader* load, TextureVariant variant, cons
 }
 
 void Texture::PrepareAhead(TextureVariant variant, PictureWorkers& workers) {
-    std::future<Prepared>& ahead = _ahead[Index(variant)];
+    Ahead& ahead = _ahead[Index(variant)];
     if (_blank || !_load || ahead.valid() || (variant.Level > 0 && !_half.IsEmpty()))
         return;
-    auto job = std::make_shared<std::packaged_task<Prepared()>>(
-        [load = _load, variant] { return Make(load.get(), variant, Bitmap()); });
-    ahead = job->get_future();
+    std::packaged_task<std::shared_ptr<Prepared>()> task;
+    if (_lowest && _lowest->Variant.Level < variant.Level) {
+        // A picture drawn at two sizes in one frame is decoded once.
+        ++_lowest->Followers;
+        task = decltype(task)([from = _lowest->Pixels, fromLevel = _lowest->Variant.Level, variant] {
+            const Prepared& source = *from.get();
+            auto made = std::make_shared<Prepared>();
+            if (source.Pixels.IsEmpty())
+                return made;
+            Bitmap pixels = source.Pixels;
+            for (int level = fromLevel + 1; level <= variant.Level; ++level) {
+                pixels = pixels.Halved();
+                if (level == 1)
+                    made->Half = pixels;
+            }
+            if (variant.Grey)
+                pixels.Desaturate();
+            made->Pixels = std::move(pixels);
+            return made;
+        });
+    } else {
+        task = decltype(task)(
+            [load = _load, variant] { return std::make_shared<Prepared>(Make(load.get(), variant, Bitmap())); });
+    }
+    ahead = task.get_future().share();
+    if (!variant.Grey && !_lowest)
+        _lowest = Lowest{variant, ahead};
+    auto job = std::make_shared<decltype(task)>(std::move(task));
     workers.Post([job] { (*job)(); });
 }
 
 Bitmap Texture::Prepare(TextureVariant variant) {
     if (_blank)
         return {_width, _height};
-    std::future<Prepared> ahead = std::exchange(_ahead[Index(variant)], {});
+    const Ahead ahead = std::exchange(_ahead[Index(variant)], {});
+    // Variants made from it copy its pixels until they are all made, so it gives them up only when none is.
+    bool shared = false;
+    if (_lowest && _lowest->Variant == variant) {
+        shared = _lowest->Followers > 0;
+        _lowest.reset();
+    }
     // Another variant's failure is reported already; this one may have failed the same way on its worker.
     if (!_load)
         return {1, 1};
     Prepared made;
     bool failed = true;
     Faults::Guard([&] {
-        made = ahead.valid() ? ahead.get() : Make(_load.get(), variant, _half);
+        if (!ahead.valid())
+            made = Make(_load.get(), variant, _half);
+        else if (shared)
+            made = *ahead.get();
+        else
+            made = std::move(*ahead.get());
         failed = false;
     });
     if (failed || made.Pixels.IsEmpty()) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 class PictureWorkers;
 
@@ -74,6 +75,16 @@ private:
         Bitmap Half;
     };
 
+    using Ahead = std::shared_future<std::shared_ptr<Prepared>>;
+    /// The first colour variant being prepared ahead, from which the further halved variants that are asked for
+    /// meanwhile are made instead of decoding the picture again. Only the frame's thread touches it.
+    struct Lowest {
+        TextureVariant Variant;
+        Ahead Pixels;
+        /// How many variants are being made from it.
+        int Followers = 0;
+    };
+
     static int Index(TextureVariant variant) { return variant.Level * 2 + variant.Grey; }
     /// On any thread. Empty pixels when the loader gave none.
     static Prepared Make(const Loader* load, TextureVariant variant, const Bitmap& half);
@@ -87,5 +98,6 @@ private:
     Bitmap _half;
     std::vector<Patch> _patches;
     std::array<std::unique_ptr<Upload>, TextureVariant::LevelCount * 2> _uploads;
-    std::array<std::future<Prepared>, TextureVariant::LevelCount * 2> _ahead;
+    std::array<Ahead, TextureVariant::LevelCount * 2> _ahead;
+    std::optional<Lowest> _lowest;
 };

@@ -2,6 +2,7 @@
 #include "engine/base/Faults.h"
 #include "engine/render/PictureWorkers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -53,6 +54,26 @@ TEST(TextureTest, AVariantPreparedOnAWorkerIsTheSamePicture) {
         ExpectSame(texture->Prepare(variant), expected);
         EXPECT_EQ(away.Count, 1) << int(variant.Level);
         EXPECT_TRUE(away.OnAnotherThread);
+    }
+}
+
+TEST(TextureTest, VariantsAskedForTogetherAreDecodedOnceAndTakenInAnyOrder) {
+    const std::vector<TextureVariant> asked{{1, false}, {0, true}, {3, true}, {2, false}, {0, false}};
+    for (const bool lowestFirst : {true, false}) {
+        CountedLoads loads;
+        const std::shared_ptr<Texture> texture = loads.Make();
+        PictureWorkers workers(3);
+        for (const TextureVariant variant : asked)
+            texture->PrepareAhead(variant, workers);
+        std::vector<TextureVariant> taken = asked;
+        if (!lowestFirst)
+            std::ranges::reverse(taken);
+        for (const TextureVariant variant : taken) {
+            CountedLoads direct;
+            ExpectSame(texture->Prepare(variant), direct.Make()->Prepare(variant));
+        }
+        // The first, its grey twin, and the full size that was asked for after the smaller ones.
+        EXPECT_EQ(loads.Count, 3);
     }
 }
 
