@@ -114,6 +114,7 @@ struct SlotSpinResultDealerSettings;
 struct SpinSettings;
 class SpriteSheetResourceLoader;
 class StartingValues;
+struct TeamTournamentSettings;
 struct TeamsSettings;
 struct TeamsVisualSettings;
 class TelemetryBatches;
@@ -161,7 +162,7 @@ void BindSettings(Container& container) {
     container.Bind<PurchaseSuccessControllerSettings>().OnlyFor<PurchaseSuccessController>();
     container.Bind<TeamsSettings>();
     container.Bind<TeamsVisualSettings>();
-    // TODO(teams): bind TeamTournamentSettings
+    container.Bind<TeamTournamentSettings>();
     container.Bind<BotInviteSettings>();
     container.Bind<AvatarBadgeSettings>();
     container.Bind<NameChangeServiceSettings>();
