@@ -59,6 +59,11 @@ class PopupBackgroundController;
 class MysteryBoxClaimController;
 class PlayroomController;
 class ShieldTokenInfoController;
+class TeamTournamentClaimController;
+class TeamTournamentController;
+class TeamTournamentHypeController;
+class TeamTournamentInfoController;
+class TeamTournamentLockedController;
 class TicketInfoController;
 class PopupShopController;
 class PurchaseSuccessController;
@@ -178,9 +183,13 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
     //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
     //     TeamGiftClaimController, TeamInfoController, TeamIntroPopupController, TeamInviteConfirmController,
-    //     TeamMemberActionPanelController, TeamTournamentClaimController, TeamTournamentController,
-    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController, TeamsController,
+    //     TeamMemberActionPanelController, TeamsController,
     //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController, TeamsSocialInfoController
+    container.Bind<TeamTournamentClaimController>();
+    container.Bind<TeamTournamentController>();
+    container.Bind<TeamTournamentHypeController>();
+    container.Bind<TeamTournamentInfoController>();
+    container.Bind<TeamTournamentLockedController>();
     container.Bind<InviteConfirmPopupController>();
     container.Bind<InviteFriendsController>();
     container.Bind<InviteFriendsSearchController>();

@@ -62,6 +62,7 @@ class RaidTutorialTask;
 class ResourceRefcountService;
 class RewardService;
 class SectionsState;
+class TeamTournamentService;
 class TeamsService;
 class ShieldsWillProtectSubtask;
 class ShieldTutorialTask;
@@ -164,8 +165,8 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<ConnectionService>();
     container.Bind<ConnectionDisposer>();
     container.Bind<TeamsService>();
-    // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamEventService
-    // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
+    // TODO(teams): bind DirectMessageService, TeamEventService
+    container.Bind<TeamTournamentService>();
     // TODO(teams): container.Bind<Countries>().SelfOnly();
     container.Bind<GiftsService>();
     container.Bind<VipExperienceService>();
