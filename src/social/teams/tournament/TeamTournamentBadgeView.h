@@ -43,6 +43,6 @@ private:
     Child<Label> _placeText{"Place"};
     Child<SceneObject> _unlocked{"Unlocked"};
     Child<SceneObject> _locked{"Locked"};
-    Child<Button> _button{"Button"};
+    Child<Button> _button;
     int64_t _lastSecond = -1;
 };
