@@ -23,6 +23,7 @@ class ConnectionDroppedController;
 class ConsentController;
 class ErrorController;
 class FAQController;
+class MyTeamInfoController;
 class RegionSelectorController;
 class TeamBadgeChooserController;
 class FailedConnectController;
@@ -177,6 +178,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
     container.Bind<WheelOfFortuneController>();
+    container.Bind<MyTeamInfoController>();
     container.Bind<RegionSelectorController>();
     container.Bind<TeamBadgeChooserController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
