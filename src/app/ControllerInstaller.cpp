@@ -23,6 +23,9 @@ class ConnectionDroppedController;
 class ConsentController;
 class ErrorController;
 class FAQController;
+class MyTeamInfoController;
+class RegionSelectorController;
+class TeamBadgeChooserController;
 class FailedConnectController;
 class FooterController;
 class HeaderController;
@@ -65,6 +68,7 @@ class TeamTournamentHypeController;
 class TeamTournamentInfoController;
 class TeamTournamentLockedController;
 class TicketInfoController;
+class TeamsController;
 class PopupShopController;
 class PurchaseSuccessController;
 class PurchaseTouchBlockerController;
@@ -179,17 +183,21 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
     container.Bind<WheelOfFortuneController>();
+    container.Bind<MyTeamInfoController>();
+    container.Bind<RegionSelectorController>();
+    container.Bind<TeamBadgeChooserController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
     //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
     //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
     //     TeamGiftClaimController, TeamInfoController, TeamIntroPopupController, TeamInviteConfirmController,
-    //     TeamMemberActionPanelController, TeamsController,
+    //     TeamMemberActionPanelController,
     //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController, TeamsSocialInfoController
     container.Bind<TeamTournamentClaimController>();
     container.Bind<TeamTournamentController>();
     container.Bind<TeamTournamentHypeController>();
     container.Bind<TeamTournamentInfoController>();
     container.Bind<TeamTournamentLockedController>();
+    container.Bind<TeamsController>();
     container.Bind<InviteConfirmPopupController>();
     container.Bind<InviteFriendsController>();
     container.Bind<InviteFriendsSearchController>();

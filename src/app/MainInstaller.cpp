@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 
 class AccountSwitchService;
+class Countries;
 class AlertService;
 class AltControllerLogic;
 class AltDecorTagIconService;
@@ -167,7 +168,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<TeamsService>();
     // TODO(teams): bind DirectMessageService, TeamEventService
     container.Bind<TeamTournamentService>();
-    // TODO(teams): container.Bind<Countries>().SelfOnly();
+    container.Bind<Countries>().SelfOnly();
     container.Bind<GiftsService>();
     container.Bind<VipExperienceService>();
     container.Bind<ShareHandler>();
