@@ -15,6 +15,7 @@
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/section/TeamsTabType.h"
+#include "social/teams/tournament/TeamTournamentService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -48,8 +49,10 @@ void TeamsController::OnWindowBound() {
     On(EventMyMembersPressed, [this] { SwitchTab(TeamsTabType::MyTeam); });
     On(EventDMPressed, &TeamsController::OnDirectMessagesPressed);
     On("OPEN_DIRECT_MESSAGES", &TeamsController::OnDirectMessagesPressed);
-    // TODO(teams): "OPEN_TEAM_TOURNAMENT" with a TeamTournamentBadgeView record asks
-    // TeamTournamentService::OnTeamTournamentBadgeClicked(Identifier)
+    On<TeamTournamentBadgeViewData>(TeamTournamentBadgeView::EventOpen,
+                                    [this](const TeamTournamentBadgeViewData& badge) {
+                                        _teamTournament->OnTeamTournamentBadgeClicked(badge.Identifier);
+                                    });
     // TODO(teams): "SHOW EVENT" with a TeamChestBadgeView record opens TeamChestEventController with its Identifier
     On(TeamFreeGiftBadgeView::EventClaim, &TeamsController::OnFreeGiftPressed);
     // TODO(teams): "TeamMemberKickButton_Pressed" with a TeamMemberEntry asks to confirm the kick
@@ -64,7 +67,7 @@ void TeamsController::OnWindowBound() {
     _unlockListening = true;
     _signal->Subscribe<TeamGiftStateChangedSignal>(this, &TeamsController::UpdateGiftBadge);
     // TODO(teams): AfterTeamEventUpdatedSignal of the team chest refreshes TeamChestData
-    // TODO(teams): TeamTournamentDataUpdatedSignal refreshes both tournament badges
+    _signal->Subscribe<TeamTournamentDataUpdatedSignal>(this, &TeamsController::UpdateTournamentBadges);
     _signal->Subscribe<RefreshTeamsDataSignal>(this, &TeamsController::OnRefreshTeamsData);
     _signal->Subscribe<TeamSideNotificationsUpdatedSignal>(this, &TeamsController::UpdateSideButtonNotifications);
     // TODO(teams): TeamEnergyRequestedSignal refreshes the chat's plea button
@@ -298,10 +301,18 @@ void TeamsController::UpdateSideButtonNotifications() {
 }
 
 void TeamsController::UpdateTeamSideBadges() {
-    // TODO(teams): ActiveTournamentData from TeamTournamentService::GetTournamentBadgeView, and
-    // ClaimedTournamentData from GetEndedTournamentBadge
+    UpdateTournamentBadges();
     // TODO(teams): TeamChestData from TeamEventService::GetTeamChestBadgeData
     UpdateGiftBadge();
+}
+
+void TeamsController::UpdateTournamentBadges() {
+    auto& active = *_state.ActiveTournamentData;
+    active.Disabled = !_teamTournament->GetTournamentBadgeView(active.ViewData);
+    active.Dirtied.Invoke();
+    auto& claimed = *_state.ClaimedTournamentData;
+    claimed.Disabled = !_teamTournament->GetEndedTournamentBadge(claimed.ViewData);
+    claimed.Dirtied.Invoke();
 }
 
 void TeamsController::UpdateGiftBadge() {
@@ -327,8 +338,9 @@ void TeamsController::SetBigLoader(bool loading) {
 void TeamsController::CheckClaimablePopups() {
     if (!OnTeamsScreen() || !_state.AutoJoinLoaderData->Disabled)
         return;
-    // TODO(teams): TeamTournamentService::TryShowTeamTournament, then TeamEventService::TryCheckTeamEventRewards,
-    // each stopping here when it opens a popup
+    if (_teamTournament->TryShowTeamTournament())
+        return;
+    // TODO(teams): TeamEventService::TryCheckTeamEventRewards, stopping here when it opens a popup
     _teamsService->TryShowTeamJoinReward();
 }
 

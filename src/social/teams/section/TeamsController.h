@@ -26,6 +26,7 @@ class Library;
 class PlayerCurrencyService;
 class PlayerExperienceService;
 class SonderTelemetryService;
+class TeamTournamentService;
 class TeamsService;
 class UiOrchestrator;
 class VipExperienceService;
@@ -113,6 +114,7 @@ private:
     void CheckIfTeamUnlocked();
     void OnApplicationPausing(const ApplicationPausingSignal& signal);
     void UpdateGiftBadge();
+    void UpdateTournamentBadges();
     bool OnTeamsScreen() const;
     void HideAutoJoinLoader();
     void SetJoinRewardTexts();
@@ -156,8 +158,8 @@ private:
     Inject<ConfigManifestService> _manifest;
     Inject<ConnectionService> _connection;
     Inject<IClock> _clock;
-    // TODO(teams): NotificationPopupController, AvatarBadgeService, TeamTournamentService, DirectMessageService and
-    // TeamEventService
+    Inject<TeamTournamentService> _teamTournament;
+    // TODO(teams): NotificationPopupController, AvatarBadgeService, DirectMessageService and TeamEventService
 
     TeamsWindowViewData _state;
     TeamsTabType _selectedTabType = TeamsTabType::None;

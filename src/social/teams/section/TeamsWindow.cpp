@@ -13,6 +13,8 @@ TeamsWindowViewData::TeamsWindowViewData() {
     side.ChatButtonData.EventId = TeamsController::EventChatPressed;
     side.MembersButtonData.EventId = TeamsController::EventMyMembersPressed;
     TeamGiftData->Disabled = true;
+    ActiveTournamentData->Disabled = true;
+    ClaimedTournamentData->Disabled = true;
 }
 
 template <class TViewData>
@@ -24,7 +26,8 @@ void TeamsWindow::AddBadge(std::string_view path, const std::shared_ptr<ViewData
 
 void TeamsWindow::SetState(const ViewData& state) {
     if (!std::exchange(_badgesMade, true)) {
-        // TODO(teams): the tournament's two badges, of "Blueprints/Windows/SidePanels/TeamTournamentBadge"
+        AddBadge("Blueprints/Windows/SidePanels/TeamTournamentBadge", state.ActiveTournamentData);
+        AddBadge("Blueprints/Windows/SidePanels/TeamTournamentBadge", state.ClaimedTournamentData);
         // TODO(teams): the chest's badge, of "Blueprints/Windows/SidePanels/TeamChestEventBadge"
         AddBadge("Blueprints/Windows/SidePanels/TeamFreeGiftBadge", state.TeamGiftData);
     }

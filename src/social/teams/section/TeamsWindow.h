@@ -3,6 +3,7 @@
 #include "social/teams/section/MyTeamView.h"
 #include "social/teams/section/TeamsBrowseViews.h"
 #include "social/teams/section/TeamsSectionViews.h"
+#include "social/teams/tournament/TeamTournamentBadgeView.h"
 #include "social/teams/views/TeamRewardViews.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/views/SpawnableView.h"
@@ -39,7 +40,8 @@ struct TeamsWindowViewData {
     SharedViewData<TeamsSideButtonsViewData> SideButtonsData;
     SharedViewData<TeamsParticleClearViewData> ClearParticles;
     SharedViewData<ObjectViewData> AutoJoinLoaderData{true};
-    // TODO(teams): ActiveTournamentData and ClaimedTournamentData, wrappers of TeamTournamentBadgeView records
+    SharedViewData<ViewDataWrapper<TeamTournamentBadgeViewData>> ActiveTournamentData;
+    SharedViewData<ViewDataWrapper<TeamTournamentBadgeViewData>> ClaimedTournamentData;
     // TODO(teams): TeamChestData, a wrapper of a TeamChestBadgeView record
     SharedViewData<ViewDataWrapper<TeamFreeGiftBadgeViewData>> TeamGiftData;
 };

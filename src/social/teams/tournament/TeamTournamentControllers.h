@@ -3,6 +3,7 @@
 #include "competition/TournamentReward.h"
 #include "competition/TournamentRewardItem.h"
 #include "competition/TournamentViews.h"
+#include "social/teams/edit/TeamBadgeView.h"
 #include "social/teams/tournament/TeamTournamentData.h"
 #include "ui/layout/SizingViews.h"
 #include "ui/lists/UIPooledGroupViewBase.h"
@@ -25,16 +26,10 @@ class TeamsService;
 class UiOrchestrator;
 struct TeamTournamentSettings;
 
-/// A team's badge by its number.
-struct TeamTournamentBadgeData {
-    int BadgeId = 0;
-    bool operator==(const TeamTournamentBadgeData&) const = default;
-};
-
 // The standings.
 
 struct TeamTournamentEntryViewData : ObjectViewData {
-    TeamTournamentBadgeData BadgeData;
+    TeamBadgeViewData BadgeData;
     std::string TeamName;
     int Position = 0;
     std::string Points;
@@ -50,7 +45,7 @@ public:
 private:
     void Render() override;
 
-    Child<Image> _teamBadge{"TeamBadge"};
+    Child<TeamBadgeView> _teamBadge{"TeamBadge"};
     Child<Label> _teamName{"TeamName"};
     Child<Label> _position{"Position"};
     Child<Label> _points{"Points"};
@@ -61,7 +56,7 @@ private:
 };
 
 struct TeamTournamentStickyEntryViewData {
-    TeamTournamentBadgeData BadgeData;
+    TeamBadgeViewData BadgeData;
     std::string TeamName;
     int Position = 0;
     std::string Points;
@@ -75,7 +70,7 @@ struct TeamTournamentStickyEntryViewData {
 class TeamTournamentStickyEntry final : public UIView<TeamTournamentStickyEntryViewData> {
     void Render() override;
 
-    Child<Image> _teamBadge{"TeamBadge"};
+    Child<TeamBadgeView> _teamBadge{"TeamBadge"};
     Child<Label> _teamName{"TeamName"};
     Child<Label> _position{"Position"};
     Child<Label> _points{"Points"};
@@ -157,7 +152,7 @@ struct TeamTournamentClaimWindowViewData {
     SimpleUiButtonViewData CollectButton;
     SimpleUiButtonViewData OkButton;
     SimpleUiButtonViewData ResultsButton;
-    TeamTournamentBadgeData TeamBadge;
+    TeamBadgeViewData TeamBadge;
 };
 
 class TeamTournamentClaimWindow final
@@ -170,7 +165,7 @@ class TeamTournamentClaimWindow final
     Child<SimpleUiButton> _collectButton{"Collect"};
     Child<SimpleUiButton> _resultsButton{"Results"};
     Child<SimpleUiButton> _okButton{"Ok"};
-    Child<Image> _teamBadgeView{"TeamBadge"};
+    Child<TeamBadgeView> _teamBadgeView{"TeamBadge"};
     Child<SceneObject> _emptyState{"EmptyState"};
     Child<SceneObject> _normalState{"NormalState"};
     Child<SceneObject> _singleState{"SingleState"};

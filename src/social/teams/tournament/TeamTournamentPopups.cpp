@@ -93,8 +93,7 @@ void TeamTournamentClaimWindow::SetState(const ViewData& state) {
     _collectButton->SetState(state.CollectButton);
     _okButton->SetState(state.OkButton);
     _resultsButton->SetState(state.ResultsButton);
-    // TODO(teams): the team's own badge picture of `state.TeamBadge.BadgeId`, through TeamBadgeView
-    _teamBadgeView->SetSpriteNamed("friends/friends");
+    _teamBadgeView->SetState(state.TeamBadge);
 }
 
 void TeamTournamentClaimController::Open(const std::any& parameters) {

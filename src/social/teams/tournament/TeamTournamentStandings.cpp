@@ -30,11 +30,6 @@ void ShowMedal(Image& medal, Label& position, int place) {
     position.SetText(place == 0 ? "" : NumberExtensions::PrettyString(place));
 }
 
-void ShowBadge(Image& badge, const TeamTournamentBadgeData& data) {
-    // TODO(teams): the team's own badge picture of `data.BadgeId`, through TeamBadgeView
-    badge.SetSpriteNamed("friends/friends");
-}
-
 } // namespace
 
 // Rows.
@@ -42,7 +37,7 @@ void ShowBadge(Image& badge, const TeamTournamentBadgeData& data) {
 void TeamTournamentEntry::SetState(const std::shared_ptr<TeamTournamentEntryViewData>& state) {
     if (state) {
         _rewards->SetState(state->Rewards);
-        ShowBadge(*_teamBadge, state->BadgeData);
+        _teamBadge->SetState(state->BadgeData);
     }
     ObjectUIView::SetState(state);
 }
@@ -58,7 +53,7 @@ void TeamTournamentEntry::Render() {
         _background->SetSpriteNamed(State->Position >= 1 && State->Position <= 3 ? Plates[State->Position - 1]
                                                                                  : "kit/plate_lilac");
     _rewards->SetState(State->Rewards);
-    ShowBadge(*_teamBadge, State->BadgeData);
+    _teamBadge->SetState(State->BadgeData);
 }
 
 void TeamTournamentStickyEntry::Render() {
@@ -67,7 +62,7 @@ void TeamTournamentStickyEntry::Render() {
     ShowMedal(*_medal, *_position, State.Position);
     _points->SetText(State.Points);
     _rewards->SetState(State.Rewards);
-    ShowBadge(*_teamBadge, State.BadgeData);
+    _teamBadge->SetState(State.BadgeData);
 }
 
 // Window.
