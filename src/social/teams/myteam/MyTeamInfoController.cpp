@@ -14,6 +14,7 @@
 #include "social/teams/edit/TeamEditSignals.h"
 #include "social/teams/regions/Countries.h"
 #include "social/teams/section/TeamsController.h"
+#include "social/teams/tournament/TeamTournamentService.h"
 #include "ui/dialogs/SimpleConfirmDialogController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -287,8 +288,8 @@ void MyTeamInfoController::OnLeaveAnswer(std::optional<SimpleServerResponseObjec
     if (reply && reply->Success) {
         _teamsService->ClearMyTeamCache();
         _teamsController->ClearMyTeamData();
-        // TODO(teams): TeamTournamentService::TryTerminateActiveTournament and
-        //     TeamEventService::TryTerminateActiveEvents, of the team tournament and the team chest
+        _teamTournament->TryTerminateActiveTournament();
+        // TODO(teams): TeamEventService::TryTerminateActiveEvents, of the team chest
         // TODO(teams): TeamsController::ResetChat and InitializeChat, of the chat tab
         // TODO(timedevents): BingoEventService::ResetCache with both flags, and ClearBatch
         _connectionService->ClearMessageQueue();
