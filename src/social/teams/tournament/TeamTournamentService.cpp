@@ -110,7 +110,8 @@ void TeamTournamentService::ValidateTournaments() {
     for (auto index = std::ssize(cache->Tournaments) - 1; index >= 0; --index) {
         TeamTournamentData& state = cache->Tournaments[index];
         const int64_t last = std::max(state.ValidUntil, state.AfterClaimBadgeTime);
-        if (last + KeepSeconds < now || ((state.Claimed || state.Terminated) && last < now)) {
+        // Compared so that the largest saved end cannot overflow.
+        if (last < now - KeepSeconds || ((state.Claimed || state.Terminated) && last < now)) {
             RemoveConfigs(state.Id);
             cache->Tournaments.erase(cache->Tournaments.begin() + index);
         } else if (state.Activated && !inTeam) {
