@@ -23,6 +23,9 @@ class ConnectionDroppedController;
 class ConsentController;
 class ErrorController;
 class FAQController;
+class MyTeamInfoController;
+class RegionSelectorController;
+class TeamBadgeChooserController;
 class FailedConnectController;
 class FooterController;
 class HeaderController;
@@ -59,7 +62,13 @@ class PopupBackgroundController;
 class MysteryBoxClaimController;
 class PlayroomController;
 class ShieldTokenInfoController;
+class TeamTournamentClaimController;
+class TeamTournamentController;
+class TeamTournamentHypeController;
+class TeamTournamentInfoController;
+class TeamTournamentLockedController;
 class TicketInfoController;
+class TeamsController;
 class PopupShopController;
 class PurchaseSuccessController;
 class PurchaseTouchBlockerController;
@@ -174,13 +183,21 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
     container.Bind<WheelOfFortuneController>();
+    container.Bind<MyTeamInfoController>();
+    container.Bind<RegionSelectorController>();
+    container.Bind<TeamBadgeChooserController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
     //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
     //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
     //     TeamGiftClaimController, TeamInfoController, TeamIntroPopupController, TeamInviteConfirmController,
-    //     TeamMemberActionPanelController, TeamTournamentClaimController, TeamTournamentController,
-    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController, TeamsController,
+    //     TeamMemberActionPanelController,
     //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController, TeamsSocialInfoController
+    container.Bind<TeamTournamentClaimController>();
+    container.Bind<TeamTournamentController>();
+    container.Bind<TeamTournamentHypeController>();
+    container.Bind<TeamTournamentInfoController>();
+    container.Bind<TeamTournamentLockedController>();
+    container.Bind<TeamsController>();
     container.Bind<InviteConfirmPopupController>();
     container.Bind<InviteFriendsController>();
     container.Bind<InviteFriendsSearchController>();

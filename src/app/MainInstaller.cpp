@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 
 class AccountSwitchService;
+class Countries;
 class AlertService;
 class AltControllerLogic;
 class AltDecorTagIconService;
@@ -62,6 +63,7 @@ class RaidTutorialTask;
 class ResourceRefcountService;
 class RewardService;
 class SectionsState;
+class TeamTournamentService;
 class TeamsService;
 class ShieldsWillProtectSubtask;
 class ShieldTutorialTask;
@@ -164,9 +166,9 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<ConnectionService>();
     container.Bind<ConnectionDisposer>();
     container.Bind<TeamsService>();
-    // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamEventService
-    // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
-    // TODO(teams): container.Bind<Countries>().SelfOnly();
+    // TODO(teams): bind DirectMessageService, TeamEventService
+    container.Bind<TeamTournamentService>();
+    container.Bind<Countries>().SelfOnly();
     container.Bind<GiftsService>();
     container.Bind<VipExperienceService>();
     container.Bind<ShareHandler>();

@@ -36,6 +36,7 @@ class EventAssetLoader;
 class EventConfigService;
 class DeepLink;
 class FbImageLoader;
+class TeamBadgeLoader;
 class FirebaseDynamicLinkHandler;
 struct FacebookDataProviderSettings;
 class DeviceSecret;
@@ -114,6 +115,7 @@ struct SlotSpinResultDealerSettings;
 struct SpinSettings;
 class SpriteSheetResourceLoader;
 class StartingValues;
+struct TeamTournamentSettings;
 struct TeamsSettings;
 struct TeamsVisualSettings;
 class TelemetryBatches;
@@ -161,7 +163,7 @@ void BindSettings(Container& container) {
     container.Bind<PurchaseSuccessControllerSettings>().OnlyFor<PurchaseSuccessController>();
     container.Bind<TeamsSettings>();
     container.Bind<TeamsVisualSettings>();
-    // TODO(teams): bind TeamTournamentSettings
+    container.Bind<TeamTournamentSettings>();
     container.Bind<BotInviteSettings>();
     container.Bind<AvatarBadgeSettings>();
     container.Bind<NameChangeServiceSettings>();
@@ -230,7 +232,7 @@ void BindAssetLoaders(Container& container) {
     container.Bind<KilnObjectLoader>();
     container.Bind<KilnObjectLoaderBackup>();
     container.Bind<UniversalAssetCache>();
-    // TODO(teams): bind TeamBadgeLoader
+    container.Bind<TeamBadgeLoader>();
     container.Bind<FbImageLoader>();
     // TODO(spinner): bind BadgeAvatarCache, for AvatarBadgeService::TryGetSpinnerReelSprite
     // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader

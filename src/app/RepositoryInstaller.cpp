@@ -48,6 +48,7 @@
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/rename/NameChangeService.h"
+#include "social/teams/tournament/TeamTournamentData.h"
 #include "tools/prompts/PromptRecords.h"
 #include "tools/support/FAQData.h"
 
@@ -180,7 +181,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     bind.LocalFile<ConfigWrapper::TournamentConfigs>("TournamentConfig.json");
     bind.LocalFile<FameLeaderboardData>("FameLeaderboardData.json");
     // TODO(competition): bind.LocalFile<RealtimeTournamentConfigs>("RealtimeTournamentConfig.json");
-    // TODO(teams): bind.LocalFile<TeamTournamentConfig>("TeamTournamentsConfig.json");
+    bind.LocalFile<TeamTournamentConfig>("TeamTournamentsConfig.json");
     bind.LocalFile<NameChangeData>("NameChangeData.json");
     // TODO(engagement): bind.LocalFile<NotificationPopupCache>("NotificationsPopupCache.json"); with a 0 for each achievement
 }

@@ -54,6 +54,6 @@ bool ProfileDataJson::ReadJson(const Json& json) {
     MyTeamData = ParseTeamsData(teamsInfo);
     OfflineTeamInvites = ParseOfflineTeamInvites(teamsInfo);
     for (const Json& tournament : teamsInfo["TeamTournaments"].Items())
-        TeamTournaments.push_back(tournament);
+        TeamTournaments.push_back(FromJson<TeamTournamentInfo>(tournament));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "data/AudienceType.h"
 #include "engine/json/Json.h"
 #include "net/hub/HubPushes.h"
+#include "social/teams/tournament/TeamTournamentData.h"
 
 #include <memory>
 #include <string>
@@ -27,8 +28,8 @@ struct ProfileDataJson {
     std::vector<AudienceType> AudienceTypes;
     /// The player's team with its history: a team whose id is 0 without one.
     std::shared_ptr<TeamsData> MyTeamData;
-    /// The team tournaments that the answer announces, as it holds them.
-    std::vector<Json> TeamTournaments;
+    /// The team tournaments that the answer announces.
+    std::vector<TeamTournamentInfo> TeamTournaments;
     /// Invitations to teams that came while the player was away.
     std::vector<TeamInviteReceivedRequest> OfflineTeamInvites;
 

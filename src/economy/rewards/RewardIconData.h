@@ -11,7 +11,7 @@ struct RewardIconData {
     RewardIconData(CurrencyType target = CurrencyType::None) : Target(target) {}
     RewardIconData(ChestType chest);
     // TODO(competition): from the reward type of the realtime tournament
-    // TODO(teams): from the reward type of the team tournament
+    // From a team tournament's reward type: `TeamTournamentSettings::ToRewardIcon`.
     // From an event's reward image: `EventRewardImages::ToRewardIcon`.
 
     bool operator==(const RewardIconData&) const = default;

@@ -3,6 +3,7 @@
 #include "server/Feature.h"
 #include "server/Players.h"
 #include "server/Users.h"
+#include "server/features/TeamTournaments.h"
 #include "server/world/World.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ Answer BrowseTeams(Backend& backend, const Request& request) {
     const int64_t since = backend.Now - 3 * 24 * 60 * 60;
     if (sort == SortByRegion)
         return Answer::Success(TeamList(backend, backend.Store.Query(R"(
-            SELECT team_id FROM teams t ORDER BY t.region <> 'EN', t.region,
+            SELECT team_id FROM teams t ORDER BY t.region <> 'GB', t.region,
                 (SELECT count(*) FROM team_members m WHERE m.team_id = t.team_id AND m.role BETWEEN 2 AND 4) DESC,
                 t.team_id LIMIT ?)",
                                                                      {ListLength})));
@@ -117,7 +118,7 @@ Answer TeamHistory(Backend& backend, const Request& request) {
     if (team == 0 || World::TeamOf(backend, player.UserId) != team)
         throw Refusal(403, "User is not in that team");
     Json history = World::HistoryRecord(backend, team);
-    history.Set("TeamTournaments", Json::Array());
+    history.Set("TeamTournaments", TeamTournaments::Announcements(backend, team));
     history.Set("TeamEvents", Json::Array());
     return Answer::Success(std::move(history));
 }
@@ -159,7 +160,7 @@ Json TeamsInfoOf(Backend& backend, const Player& player) {
          backend.Store.Query("SELECT id FROM team_invites WHERE user_id = ? ORDER BY id", {player.UserId}))
         invites.Add(World::InviteRecord(backend, row["id"].TryLong()));
     info.Set("Invites", std::move(invites));
-    info.Set("TeamTournaments", Json::Array());
+    info.Set("TeamTournaments", TeamTournaments::Announcements(backend, teamId));
     info.Set("TeamEvents", Json::Array());
     return info;
 }

@@ -3,6 +3,7 @@
 #include "engine/system/Random.h"
 #include "server/Backend.h"
 #include "server/Feature.h"
+#include "server/features/TeamTournaments.h"
 #include "server/world/World.h"
 
 namespace server {
@@ -39,6 +40,18 @@ std::string PickPeer(Backend& backend, const Peers::Order& order, const std::vec
     if (!order.Peer.empty())
         return order.Peer;
     return candidates.empty() ? "" : candidates[backend.Dice.Next(static_cast<int>(candidates.size()))];
+}
+
+/// One of a team's scripted members scores in the running team tournament now and then.
+void Compete(Backend& backend, const Json& subject) {
+    const int64_t team = subject["Team"].TryLong();
+    if (World::ScriptedMembers(backend, team).empty())
+        return;
+    const Json rule = RuleOf(backend, "Tournament");
+    if (Rolls(backend.Dice, rule))
+        TeamTournaments::Score(backend, team,
+                               backend.Dice.Range(rule["Points"][0].TryLong(10), rule["Points"][1].TryLong(10) + 1));
+    Schedule(backend, std::max<int64_t>(DelayOf(backend.Dice, rule), 1), "", "Tournament", subject);
 }
 
 /// A team's scripted members chat now and then.
@@ -156,6 +169,8 @@ void MakeMove(Backend& backend, const std::string& peer, const std::string& move
         Presence(backend, subject);
     else if (move == "Plead")
         MatePlead(backend, subject);
+    else if (move == "Tournament")
+        Compete(backend, subject);
     else if (move == "Donate")
         World::Donate(backend, subject["Plea"].TryLong(), peer);
     else if (move == "AcceptJoin" || move == "RefuseJoin")
@@ -203,23 +218,25 @@ constexpr const char* PeerTables = R"(
 void Peers::Begin(Backend& backend, Random& dice) {
     for (const Json& row : backend.Store.Query("SELECT team_id FROM teams ORDER BY team_id")) {
         const Json subject = Json::Object({{"Team", row["team_id"]}});
-        for (const char* move : {"Chat", "Presence", "Plead"})
+        for (const char* move : {"Chat", "Presence", "Plead", "Tournament"})
             Schedule(backend, DelayOf(dice, RuleOf(backend, move)), "", move, subject);
     }
 }
 
 namespace {
 
-/// A world made before its mates pleaded starts them pleading.
+/// A world made before its mates pleaded, or competed in team tournaments, starts them doing so.
 void StartPleading(Backend& backend) {
     if (backend.Store.QueryOne("SELECT seed FROM world").IsNull())
         return;
-    for (const Json& row : backend.Store.Query(R"(
-            SELECT team_id FROM teams WHERE NOT EXISTS (
-                SELECT 1 FROM peer_moves WHERE move = 'Plead' AND json_extract(subject, '$.Team') = teams.team_id)
-            ORDER BY team_id)"))
-        Schedule(backend, DelayOf(backend.Dice, RuleOf(backend, "Plead")), "", "Plead",
-                 Json::Object({{"Team", row["team_id"]}}));
+    for (const char* move : {"Plead", "Tournament"})
+        for (const Json& row : backend.Store.Query(R"(
+                SELECT team_id FROM teams WHERE NOT EXISTS (
+                    SELECT 1 FROM peer_moves WHERE move = ?1 AND json_extract(subject, '$.Team') = teams.team_id)
+                ORDER BY team_id)",
+                                                   {move}))
+            Schedule(backend, DelayOf(backend.Dice, RuleOf(backend, move)), "", move,
+                     Json::Object({{"Team", row["team_id"]}}));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ struct Backend;
 /// "FriendInvite" (Accept, Ignore) and "Gift" (Claim, Ignore). Under "Gift", each real player's scripted friends
 /// think of them once in a range of `Rounds` seconds, and send coins, lives or (by the chance `Super`) a super gift;
 /// under "Claim", a scripted player claims a gift and sends one of the kind back by the chance `Return`. By the rules
-/// "Chat", "Presence" and "Plead" a team's mates talk, come and go, and ask for lives (`Target`) on the clock. After
+/// "Chat", "Presence" and "Plead" a team's mates talk, come and go, and ask for lives (`Target`) on the clock; by
+/// "Tournament" one of them scores a number of `Points` in the running team tournament. After
 /// each real player, under "Newcomer", `Count` newcomers join the world, each by its `Chance` and `Seconds`, and each
 /// asks the player to be friends by the chance `Invites`.
 namespace Peers {

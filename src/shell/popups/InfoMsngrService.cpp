@@ -24,6 +24,7 @@
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/login/FacebookLoginBonusController.h"
 #include "social/friends/social/SocialService.h"
+#include "social/teams/tournament/TeamTournamentService.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -137,7 +138,8 @@ bool InfoMsngrService::TryNews() {
     if (_gifts->ShowGifts())
         return true;
     // TODO(competition): TournamentService::TryShowTournamentFlow
-    // TODO(teams): TeamTournamentService::TryShowTeamTournament
+    if (_teamTournament->TryShowTeamTournament())
+        return true;
     // TODO(competition): RealtimeTournamentService::TryShowRealTimeTournamentFlow
     return false;
 }

@@ -82,6 +82,7 @@ private:
     Inject<SocialInfoController> _socialInfo;
     Inject<FameLevelUpController> _fameLevelUp;
     Inject<class GiftsController> _gifts;
+    Inject<class TeamTournamentService> _teamTournament;
     Inject<class FacebookLoginBonusController> _loginBonus;
     Inject<class FacebookDataProvider> _facebook;
     Inject<SocialService> _social;

@@ -4,6 +4,7 @@
 #include "engine/system/DateTime.h"
 #include "net/hub/HubPushes.h"
 #include "social/teams/TeamsData.h"
+#include "social/teams/tournament/TeamTournamentData.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,10 +49,10 @@ struct TeamCacheData {
     std::shared_ptr<TeamsData> MyTeamData = std::make_shared<TeamsData>();
     /// Those that came while the player was away, from the profile answer. Not saved.
     std::vector<TeamInviteReceivedRequest> OfflineTeamInvites;
-    /// The saved team tournaments, carried as they were saved.
-    std::vector<Json> Tournaments;
+    /// The player's own state in each team tournament.
+    std::vector<TeamTournamentData> Tournaments;
     /// The team tournaments that the profile answer announces. Not saved.
-    std::vector<Json> TournamentInfos;
+    std::vector<TeamTournamentInfo> TournamentInfos;
     DateTime JoinDate;
     int64_t LastSeenChatMessageId = 0;
     /// Unix seconds.

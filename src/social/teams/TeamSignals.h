@@ -19,6 +19,8 @@ struct TeamMembersGoneOfflineSignal {};
 /// The free gift can be claimed, or has been.
 struct TeamGiftStateChangedSignal {};
 struct TeamTokensUpdatedSignal {};
+/// A team tournament's standings, claim or end changed: its badges show it anew.
+struct TeamTournamentDataUpdatedSignal {};
 /// The team chest and the bingo have new data.
 struct TeamEventsDataUpdatedSignal {};
 struct AfterTeamEventUpdatedSignal {
@@ -53,3 +55,5 @@ struct RefreshDirectMessagesSignal {};
 struct TeamEnergyRequestedSignal {};
 /// The bingo resets its bet of team tokens.
 struct UpdateDefaultTeamTokenBetSignal {};
+/// The counts of the teams screen's side buttons have changed.
+struct TeamSideNotificationsUpdatedSignal {};

@@ -156,7 +156,7 @@ TeamHistoryData TeamHistoryData::ReadServer(const Json& json) {
     TeamHistoryData history = ReadPlain(result);
     if (const Json& tournaments = result["TeamTournaments"]; tournaments.IsArray() && tournaments.Size() > 0) {
         for (const Json& opponent : tournaments[0]["Opponents"].Items())
-            history.Opponents.push_back(opponent);
+            history.Opponents.push_back(FromJson<TeamTournamentOpponentData>(opponent));
         history.CurrentPoints = tournaments[0]["CurrentPoints"].TryLong();
     }
     if (result.Has("TeamEvents"))

@@ -5,6 +5,7 @@
 #include "engine/system/DateTime.h"
 #include "net/hub/HubEnums.h"
 #include "social/friends/UserData.h"
+#include "social/teams/tournament/TeamTournamentData.h"
 
 #include <cstdint>
 #include <memory>
@@ -107,8 +108,8 @@ private:
 /// The answer of the team history: the three logs joined, and the team's standing in its events.
 struct TeamHistoryData {
     std::vector<ChatMessageEntry> ChatMessages;
-    /// The first running team tournament's opponents, as the server sent them.
-    std::vector<Json> Opponents;
+    /// The first running team tournament's teams.
+    std::vector<TeamTournamentOpponentData> Opponents;
     int64_t CurrentPoints = 0;
     /// The answer's "TeamEvents", unread.
     Json TeamEventsJson;

@@ -25,6 +25,7 @@
 #include "social/teams/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/tournament/TeamTournamentService.h"
 #include "ui/localization/Localization.h"
 
 #include <algorithm>
@@ -294,7 +295,7 @@ void TeamsService::OnHistoryAnswer(const TeamHistoryData& history) {
     _signal->Fire<ChatEntriesUpdatedSignals>();
     _signal->Fire(ChatMessagesLoadingSignal{false});
     // TODO(teams): DataLoader::LoadTeamEventsIntoEventData(history.TeamEventsJson), for the team chest
-    // TODO(teams): TeamTournamentService::TryActivateTournament(history.CurrentPoints, history.Opponents)
+    _teamTournament->TryActivateTournament(history.CurrentPoints, history.Opponents);
     // TODO(timedevents): BingoEventService::StartupHandleOfflineFlow
     _signal->Fire<TeamEventsDataUpdatedSignal>();
 }

@@ -104,9 +104,10 @@ void ResizerToFitParent::Update() {
 void StickyView::Render() {
     if (State->StickTo == ViewData::Edge::None)
         return;
-    const Vec2 corner{0, State->StickTo == ViewData::Edge::Top ? 1.f : 0.f};
-    Object().SetAnchors(corner, corner);
-    Object().SetPivot(corner);
+    // Along the whole edge: anchored to a corner, a row stretched across the parent would keep no width.
+    const float edge = State->StickTo == ViewData::Edge::Top ? 1.f : 0.f;
+    Object().SetAnchors({0, edge}, {1, edge});
+    Object().SetPivot({0, edge});
 }
 
 void OrderLayerView::Configure(const Markup& markup) {

@@ -94,7 +94,7 @@ struct StickyViewData : ObjectViewData {
     Edge StickTo = Edge::None;
 };
 
-/// Anchors itself to its parent's top left or bottom left corner.
+/// Pins itself to its parent's top or bottom edge, as wide as the parent.
 class StickyView : public ObjectUIView<StickyViewData> {
     void Render() override;
 };

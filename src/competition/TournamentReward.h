@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/collectibles/ChestType.h"
+
+#include <cstdint>
+
+class JsonMapper;
+
+/// What one place of a tournament pays, a field for each kind.
+struct TournamentReward {
+    int64_t Coins = 0;
+    int Energy = 0;
+    int64_t Experience = 0;
+    int64_t Toolbox = 0;
+    ChestType Chest = ChestType::NONE;
+    int64_t TeamToken = 0;
+    int64_t Rolls = 0;
+
+    static TournamentReward Empty() { return {}; }
+
+    bool operator==(const TournamentReward&) const = default;
+    void Map(JsonMapper& m);
+};

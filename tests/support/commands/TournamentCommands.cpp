@@ -1,0 +1,42 @@
+#include "data/Library.h"
+#include "server/Backend.h"
+#include "server/features/TeamTournaments.h"
+#include "social/teams/TeamCacheData.h"
+#include "social/teams/tournament/TeamTournamentControllers.h"
+#include "social/teams/tournament/TeamTournamentService.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/TestServer.h"
+#include "ui/windows/UiOrchestrator.h"
+
+// The team tournaments of the server's world.
+
+SCENARIO_COMMAND("team-tournament-score TEAM POINTS") {
+    const std::string name = line.Text(0);
+    const int64_t points = line.Integer(1);
+    scenario.Device().Server().Change([&](server::Backend& backend) {
+        const Json team = backend.Store.QueryOne("SELECT team_id FROM teams WHERE name = ?", {name});
+        if (team.IsNull())
+            Fail("the world has no team {}", name);
+        if (!server::TeamTournaments::Score(backend, team["team_id"].TryLong(), points))
+            Fail("no team tournament runs");
+    });
+}
+
+/// The standings, the claim or the hype popup of the player's newest team tournament.
+SCENARIO_COMMAND("open-team-tournament WINDOW") {
+    const auto cache = scenario.Get<Library>().Get<TeamCacheData>();
+    if (!cache || cache->Tournaments.empty())
+        Fail("the player has no team tournament");
+    const TeamTournamentData tournament = cache->Tournaments.back();
+    auto& orchestrator = scenario.Get<UiOrchestrator>();
+    const std::string window = line.Text(0);
+    if (window == "TeamTournament")
+        orchestrator.Open<TeamTournamentController>(tournament);
+    else if (window == "TeamTournamentClaim")
+        orchestrator.Open<TeamTournamentClaimController>(tournament);
+    else if (window == "TeamTournamentHype")
+        orchestrator.Open<TeamTournamentHypeController>(tournament);
+    else
+        Fail("a team tournament has no window {}", window);
+    scenario.Seconds(0.4f);
+}
