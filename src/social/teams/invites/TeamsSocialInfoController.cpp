@@ -32,8 +32,7 @@ bool TeamsSocialInfoController::TryShowInvitesToOtherTeams() {
 
 bool TeamsSocialInfoController::TryShowInvitesToYourTeam() {
     const auto cache = _library->Get<TeamCacheData>();
-    if (!_teams->HasTeam() || !cache || !cache->MyTeamData || cache->MyTeamData->Members->empty() ||
-        !FirstApplicant())
+    if (!_teams->HasTeam() || !cache || !cache->MyTeamData || cache->MyTeamData->Members->empty() || !FirstApplicant())
         return false;
     _orchestrator->Open<TeamsSocialInfoController>(OpeningReason::InviteToYourTeam);
     return true;

@@ -81,8 +81,7 @@ void TeamMemberActionPanelController::OnWindowBound() {
     On<Data>(TeamMemberActionPanelView::EventButtonKickPressed, [this](const Data& data) { Kick(data); });
     On<Data>(TeamMemberActionPanelView::EventButtonReportPressed, [this](const Data& data) { Report(data); });
     On<Data>(TeamMemberActionPanelView::EventButtonGrantAdminPressed, [this](const Data& data) { GrantAdmin(data); });
-    On<Data>(TeamMemberActionPanelView::EventButtonRemoveAdminPressed,
-             [this](const Data& data) { RemoveAdmin(data); });
+    On<Data>(TeamMemberActionPanelView::EventButtonRemoveAdminPressed, [this](const Data& data) { RemoveAdmin(data); });
     _signal->Subscribe<TeamMemberReportedSignal>(this, [this] {
         if (IsOpen())
             Dismiss();
@@ -106,18 +105,17 @@ void TeamMemberActionPanelController::Kick(const std::shared_ptr<TeamMemberActio
 
 void TeamMemberActionPanelController::KickConfirmed(std::shared_ptr<TeamMemberActionPanelViewData> data) {
     SetLoading(*data, true);
-    _connection->BanFromTeam(
-        {.UserId = data->UserData->UserId()},
-        WeakCallback<std::optional<SimpleServerResponseObject>>(
-            this, [this, data](const std::optional<SimpleServerResponseObject>& answer) {
-                SetLoading(*data, false);
-                if (!answer || !answer->Success)
-                    return ShowError(answer);
-                // The list follows the hub's removal push; nothing changes here.
-                Dismiss();
-                _signal->Fire(ShowAlertSignal{Localize("XKickedFromTeam", data->UserData->GetName()),
-                                              AlertType::Normal});
-            }));
+    _connection->BanFromTeam({.UserId = data->UserData->UserId()},
+                             WeakCallback<std::optional<SimpleServerResponseObject>>(
+                                 this, [this, data](const std::optional<SimpleServerResponseObject>& answer) {
+                                     SetLoading(*data, false);
+                                     if (!answer || !answer->Success)
+                                         return ShowError(answer);
+                                     // The list follows the hub's removal push; nothing changes here.
+                                     Dismiss();
+                                     _signal->Fire(ShowAlertSignal{
+                                         Localize("XKickedFromTeam", data->UserData->GetName()), AlertType::Normal});
+                                 }));
 }
 
 void TeamMemberActionPanelController::Report(const std::shared_ptr<TeamMemberActionPanelViewData>& data) {
@@ -131,12 +129,11 @@ void TeamMemberActionPanelController::GrantAdmin(const std::shared_ptr<TeamMembe
         return;
     SetLoading(*data, true);
     _targetUserId = data->UserData->UserId();
-    _connection->GrantAdminRights(
-        {.MemberUserId = _targetUserId},
-        WeakCallback<std::optional<SimpleServerResponseObject>>(
-            this, [this, data](const std::optional<SimpleServerResponseObject>& answer) {
-                OnRoleAnswer(data, TeamMemberRole::Admin, answer);
-            }));
+    _connection->GrantAdminRights({.MemberUserId = _targetUserId},
+                                  WeakCallback<std::optional<SimpleServerResponseObject>>(
+                                      this, [this, data](const std::optional<SimpleServerResponseObject>& answer) {
+                                          OnRoleAnswer(data, TeamMemberRole::Admin, answer);
+                                      }));
 }
 
 void TeamMemberActionPanelController::RemoveAdmin(const std::shared_ptr<TeamMemberActionPanelViewData>& data) {
@@ -144,12 +141,11 @@ void TeamMemberActionPanelController::RemoveAdmin(const std::shared_ptr<TeamMemb
         return;
     SetLoading(*data, true);
     _targetUserId = data->UserData->UserId();
-    _connection->RemoveAdminRights(
-        {.MemberUserId = _targetUserId},
-        WeakCallback<std::optional<SimpleServerResponseObject>>(
-            this, [this, data](const std::optional<SimpleServerResponseObject>& answer) {
-                OnRoleAnswer(data, TeamMemberRole::Member, answer);
-            }));
+    _connection->RemoveAdminRights({.MemberUserId = _targetUserId},
+                                   WeakCallback<std::optional<SimpleServerResponseObject>>(
+                                       this, [this, data](const std::optional<SimpleServerResponseObject>& answer) {
+                                           OnRoleAnswer(data, TeamMemberRole::Member, answer);
+                                       }));
 }
 
 void TeamMemberActionPanelController::OnRoleAnswer(std::shared_ptr<TeamMemberActionPanelViewData> data,
