@@ -26,6 +26,7 @@ class Library;
 class PlayerCurrencyService;
 class PlayerExperienceService;
 class SonderTelemetryService;
+class TeamMemberEntry;
 class TeamsService;
 class UiOrchestrator;
 class VipExperienceService;
@@ -129,6 +130,9 @@ private:
     void OnJoinRequestDenied(const TeamMemberJoinRequestDeniedSignal& signal);
     void OnUserDataUpdated();
     void RemoveMember(const std::string& userId);
+    void OnOpenUserInfo(const Ref<TeamMemberEntry>& entry);
+    void OnKickPressed(const Ref<TeamMemberEntry>& entry);
+    std::vector<TeamMemberRowViewData> MakeRows(const std::shared_ptr<TeamsData>& team, int& onlineCount);
 
     // Browsing and searching.
     void OnBrowseAnswer(bool success, std::shared_ptr<const std::vector<TeamsData>> teams, TeamsFilterType type);
