@@ -231,6 +231,24 @@ TEST_F(TeamsSectionTest, TheMemberListShowsWhoIsOnlineFirstAndFollowsTheTeam) {
     EXPECT_TRUE(Teams().PastUsers.contains(leaving));
 }
 
+TEST_F(TeamsSectionTest, InTheBoardGameGroupTheJoinRewardIsOfferedOnceOnTheTeamsScreen) {
+    Server().SetGroups({"board_game"});
+    Restart();
+    Give(CurrencyType::Tickets, 30);
+    Deposits.clear();
+    Get<SignalBus>().Subscribe<DepositedCurrency>(this, [this](const DepositedCurrency& deposit) {
+        Deposits.push_back(ToString(deposit.Operation.Currency.Type) + " " +
+                           std::to_string(deposit.Operation.Currency.Count));
+    });
+    GoToTeams();
+    Section().JoinTeam(BrowsedTeam("Tile Tamers"));
+    ASSERT_TRUE(RunUntil([&] { return Teams().GetMyTeamId() == Tamers; }));
+    Seconds(1);
+    EXPECT_THAT(Deposits, ElementsAre("Coins 10000", "TeamToken 100", "Rolls 2"));
+    Section().CheckClaimablePopups();
+    EXPECT_THAT(Deposits, testing::SizeIs(3));
+}
+
 TEST_F(TeamsSectionTest, BelowTheTicketsThatUnlockTeamsTheSectionIsLocked) {
     Give(CurrencyType::Tickets, -Balance(CurrencyType::Tickets) + 5);
     GoToTeams();

@@ -203,6 +203,8 @@ void TeamsController::OnSectionScrollDone() {
         SetViewDatas();
     }
     HideAutoJoinLoader();
+    // What the player can claim is offered as they arrive.
+    CheckClaimablePopups();
 }
 
 void TeamsController::OnSectionScrollBegin() {
