@@ -60,6 +60,7 @@ class MysteryBoxClaimController;
 class PlayroomController;
 class ShieldTokenInfoController;
 class TicketInfoController;
+class TeamsController;
 class PopupShopController;
 class PurchaseSuccessController;
 class PurchaseTouchBlockerController;
@@ -185,8 +186,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
     //     TeamGiftClaimController, TeamIntroPopupController, TeamInviteConfirmController,
     //     TeamTournamentClaimController, TeamTournamentController,
-    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController, TeamsController,
+    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController,
     //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController
+    container.Bind<TeamsController>();
     container.Bind<InviteConfirmPopupController>();
     container.Bind<InviteFriendsController>();
     container.Bind<InviteFriendsSearchController>();
