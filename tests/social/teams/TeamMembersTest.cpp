@@ -12,6 +12,7 @@
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/info/TeamInfoController.h"
+#include "social/teams/invites/TeamsSocialInfoController.h"
 #include "social/teams/members/TeamMemberActionPanel.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Sight.h"
@@ -109,6 +110,29 @@ protected:
     static std::string Read(TeamMemberEntry& entry, std::string_view child) {
         return Sight::Reading(*entry.Object().FindDeep(child)->GetComponent<Label>());
     }
+
+    TeamsSocialInfoController& Popup() { return Get<TeamsSocialInfoController>(); }
+    /// A scripted loner asks to join the team, and the teams screen has heard of it.
+    std::string Applicant(int64_t team) {
+        Server().Change([&](server::Backend& backend) {
+            server::Peers::Make(backend, "", "AskToJoin", Json::Object({{"Team", team}}));
+        });
+        Seconds(0.5f);
+        Refresh();
+        for (const TeamMemberData& member : *Teams().GetMyTeamCache()->Members)
+            if (member.Role == TeamMemberRole::WantsToJoin)
+                return member.UserData->UserId();
+        ADD_FAILURE() << "nobody asked to join";
+        return {};
+    }
+    void InviteFrom(int64_t team) {
+        Server().Change([&](server::Backend& backend) {
+            server::Peers::Make(backend, "", "InviteToTeam", Json::Object({{"For", Me}, {"Team", team}}));
+        });
+        Seconds(0.5f);
+    }
+    void SetTickets(int tickets) { Get<Library>().Get<Currencies>()->Tickets = tickets; }
+    bool Congratulates() const { return !Get<TeamsSocialInfoController>().Shown().CongratsAreaView.Disabled; }
 
     std::string Me;
     std::vector<std::string> Alerts;
@@ -275,6 +299,97 @@ TEST_F(TeamMembersTest, ThePlayersOwnEntryFollowsTheirTicketsAndAPlayerInATeamMa
     EXPECT_EQ(Read(*mine, "Tickets"), NumberExtensions::PrettyString(mine->State->TicketCount));
     Press<TeamInfoController>("JOIN OPEN TEAM");
     EXPECT_TRUE(Alerted("You're already in a team."));
+}
+
+TEST_F(TeamMembersTest, ARefusedConfirmationClosesTheRequestWithoutCongratulatingAndClosingDeletesARequest) {
+    std::string mate;
+    const int64_t team = Found(mate);
+    const std::string applicant = Applicant(team);
+    ASSERT_TRUE(Popup().TryShowInvitesToYourTeam());
+    Seconds(0.5f);
+    const std::string name = Teams().GetUserDataById(applicant, false)->GetName();
+    EXPECT_TRUE(Shows(name + " would like to join Quiet Corner."));
+
+    Server().RefuseNext("ConfirmJoin", 1703);
+    Press<TeamsSocialInfoController>(TeamsSocialInfoController::EventAcceptButtonPressed);
+    Press<TeamsSocialInfoController>(TeamsSocialInfoController::EventAcceptButtonPressed);
+    EXPECT_FALSE(Popup().Shown().Loader->Disabled);
+    ASSERT_TRUE(RunUntil([&] { return !Popup().IsOpen(); }));
+    EXPECT_FALSE(Congratulates());
+    EXPECT_THAT(Server().HubCalls("ConfirmJoin"), testing::SizeIs(1)) << "a second press waits for the first";
+    EXPECT_EQ(server::World::RoleIn(Server().Backend(), team, applicant), Role::WantsToJoin);
+
+    // Asked again, the confirmation goes through.
+    ASSERT_TRUE(Popup().TryShowInvitesToYourTeam());
+    Seconds(0.5f);
+    Press<TeamsSocialInfoController>(TeamsSocialInfoController::EventAcceptButtonPressed);
+    ASSERT_TRUE(RunUntil([&] { return Congratulates(); }));
+    EXPECT_TRUE(Shows(name + " is now a member of Quiet Corner."));
+    EXPECT_EQ(server::World::RoleIn(Server().Backend(), team, applicant), Role::Member);
+    Press<TeamsSocialInfoController>(TeamsSocialInfoController::EventOkButtonPressed);
+    ASSERT_TRUE(RunUntil([&] { return !Popup().IsOpen(); }));
+
+    // Closing the popup refuses the request, as rejecting does.
+    const std::string next = Applicant(team);
+    ASSERT_TRUE(Popup().TryShowInvitesToYourTeam());
+    Seconds(0.5f);
+    Press<TeamsSocialInfoController>("CLOSE");
+    ASSERT_TRUE(RunUntil([&] { return !Popup().IsOpen(); }));
+    EXPECT_THAT(Server().HubCalls("DeleteJoin"), testing::SizeIs(1));
+    EXPECT_EQ(server::World::RoleIn(Server().Backend(), team, next), Role::None);
+}
+
+TEST_F(TeamMembersTest, InvitationsWaitForTeamsToUnlockComeOneAtATimeAndAnAcceptThatHearsNothingLetsGo) {
+    SetTickets(0);
+    InviteFrom(Tamers);
+    InviteFrom(102);
+    ASSERT_THAT(Teams().ReceivedInvites, testing::SizeIs(2));
+    EXPECT_FALSE(Popup().TryShowInvitesToOtherTeams()) << "teams are locked";
+    EXPECT_FALSE(Popup().IsOpen());
+
+    SetTickets(500);
+    ASSERT_TRUE(Popup().TryShowInvitesToOtherTeams());
+    Seconds(0.5f);
+    EXPECT_TRUE(Shows(Teams().ReceivedInvites[0].Inviter.Name + " invites you to join Tile Tamers."));
+    Press<TeamsSocialInfoController>(TeamsSocialInfoController::EventRejectButtonPressed);
+    ASSERT_TRUE(RunUntil([&] { return !Popup().IsOpen(); }));
+    ASSERT_THAT(Teams().ReceivedInvites, testing::SizeIs(1));
+    EXPECT_THAT(Server().HubCalls("DeleteInvite"), testing::SizeIs(1));
+
+    // The other: its team cannot be fetched, so no answer comes, and the popup takes its buttons back.
+    ASSERT_TRUE(Popup().TryShowInvitesToOtherTeams());
+    Seconds(0.5f);
+    const int64_t other = Teams().ReceivedInvites[0].Team.TeamId;
+    EXPECT_EQ(other, 102);
+    Server().Disconnect("/api/teams/get/");
+    Press<TeamsSocialInfoController>(TeamsSocialInfoController::EventAcceptButtonPressed);
+    Seconds(2);
+    EXPECT_TRUE(Popup().IsWaiting());
+    Press<TeamsSocialInfoController>(TeamsSocialInfoController::EventRejectButtonPressed);
+    EXPECT_TRUE(Popup().IsOpen()) << "no reject while an answer is awaited";
+    Seconds(TeamsSocialInfoController::AnswerTimeoutSeconds);
+    EXPECT_FALSE(Popup().IsWaiting());
+    EXPECT_TRUE(Popup().Shown().Loader->Disabled);
+    Server().Recover();
+    Press<TeamsSocialInfoController>(TeamsSocialInfoController::EventAcceptButtonPressed);
+    ASSERT_TRUE(RunUntil([&] { return Congratulates(); }));
+    EXPECT_TRUE(Shows("You're now a member of " + Teams().GetMyTeamCache()->Name + "!"));
+    EXPECT_EQ(Teams().GetMyTeamId(), other);
+    EXPECT_TRUE(Teams().ReceivedInvites.empty());
+    Press<TeamsSocialInfoController>(TeamsSocialInfoController::EventOkButtonPressed);
+    ASSERT_TRUE(RunUntil([&] { return !Popup().IsOpen(); }));
+
+    // A player in a team finds new invitations among the direct messages, not in this popup; a badge that is no
+    // number shows the first.
+    TeamInviteReceivedRequest invite{.Id = 99,
+                                     .Team = {.TeamId = Tamers, .Name = "Tile Tamers", .Badge = "star"},
+                                     .Inviter = {.UserId = "XX12345678", .Name = "Rex"}};
+    Teams().AddInviteIfTeamIsUnq(invite);
+    EXPECT_FALSE(Popup().TryShowInvitesToOtherTeams());
+    Teams().ClearMyTeamCache();
+    ASSERT_TRUE(Popup().TryShowInvitesToOtherTeams());
+    Seconds(0.5f);
+    EXPECT_EQ(Popup().Shown().TeamBadgeId, 0);
 }
 
 } // namespace
