@@ -9,6 +9,7 @@
 #include "server/world/World.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "social/friends/MeUserData.h"
+#include "social/friends/profile/UserInfoController.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/info/TeamInfoController.h"
@@ -390,6 +391,64 @@ TEST_F(TeamMembersTest, InvitationsWaitForTeamsToUnlockComeOneAtATimeAndAnAccept
     ASSERT_TRUE(Popup().TryShowInvitesToOtherTeams());
     Seconds(0.5f);
     EXPECT_EQ(Popup().Shown().TeamBadgeId, 0);
+}
+
+TEST_F(TeamMembersTest, AMembersProfileOpensFromTheirEntryAndHandsItToThePanelAndAStrangerIsInvitedToTheTeam) {
+    std::string mate;
+    const int64_t team = Found(mate);
+    Get<UiOrchestrator>().Open<TeamInfoController>(*Teams().GetMyTeamCache());
+    ASSERT_TRUE(RunUntil([&] { return Entries().size() >= 2; }));
+    Ref<TeamMemberEntry> entry;
+    for (TeamMemberEntry* shown : Entries())
+        if (shown->State && shown->State->User->UserId() == mate)
+            entry = shown;
+    ASSERT_TRUE(entry);
+    Press<TeamInfoController>(TeamMemberEntry::EventOpenUserInfoPressed, entry);
+    auto& profile = Get<UserInfoController>();
+    ASSERT_TRUE(RunUntil([&] { return profile.IsOpen() && !profile.Shown().ImageLoading; }));
+    EXPECT_EQ(profile.Shown().User->UserId(), mate);
+    EXPECT_TRUE(profile.Shown().InviteButtonData.Disabled) << "a mate already";
+    EXPECT_FALSE(profile.Shown().ActionPanelButtonData.Disabled);
+    EXPECT_FALSE(profile.Shown().SendMessageButtonData.Disabled);
+    Press<UserInfoController>("OpenActionPanel");
+    Seconds(0.5f);
+    ASSERT_TRUE(Get<Panel>().IsOpen());
+    EXPECT_EQ(Get<Panel>().Shown()->UserData->UserId(), mate);
+    PressOnPanel(TeamMemberActionPanelView::EventButtonGrantAdminPressed);
+    ASSERT_TRUE(RunUntil([&] { return !Get<Panel>().IsOpen(); }));
+    EXPECT_EQ(entry->State->Role, TeamMemberRole::Admin) << "the entry the profile came from";
+    Get<UiOrchestrator>().Close<UserInfoController>();
+    Seconds(0.5f);
+
+    // A stranger with too few tickets is refused; with enough, invited.
+    std::string stranger;
+    Server().Change([&](server::Backend& backend) {
+        stranger = server::World::Newcomer(backend, "Zed");
+        backend.Store.Query("UPDATE people SET tickets = 5 WHERE user_id = ?", {stranger});
+    });
+    const auto zed = std::make_shared<UserData>(stranger, "Zed");
+    Get<UiOrchestrator>().Open<UserInfoController>(UserDataOfAStranger{zed});
+    ASSERT_TRUE(RunUntil([&] { return profile.IsOpen() && !profile.Shown().ImageLoading; }));
+    EXPECT_FALSE(profile.Shown().InviteButtonData.Disabled);
+    EXPECT_FALSE(profile.Shown().SendMessageButtonData.Disabled) << "a player without a team";
+    Press<UserInfoController>("SendInvite");
+    EXPECT_TRUE(Alerted("This player needs more tickets to join your team."));
+    EXPECT_TRUE(Server().HubCalls("InviteToTeam").empty());
+    Get<UiOrchestrator>().Close<UserInfoController>();
+    Seconds(0.5f);
+    Server().Change([&](server::Backend& backend) {
+        backend.Store.Query("UPDATE people SET tickets = 500 WHERE user_id = ?", {stranger});
+    });
+    Get<UiOrchestrator>().Open<UserInfoController>(UserDataOfAStranger{zed});
+    ASSERT_TRUE(RunUntil([&] { return profile.IsOpen() && !profile.Shown().ImageLoading; }));
+    Press<UserInfoController>("SendInvite");
+    EXPECT_TRUE(profile.Shown().BigLoading);
+    ASSERT_TRUE(RunUntil([&] { return !profile.IsOpen(); }));
+    EXPECT_TRUE(Alerted("Invitation sent!"));
+    EXPECT_FALSE(Server()
+                     .Backend()
+                     .Store.QueryOne("SELECT 1 FROM team_invites WHERE team_id = ? AND user_id = ?", {team, stranger})
+                     .IsNull());
 }
 
 } // namespace
