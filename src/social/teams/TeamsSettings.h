@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/game/SpriteSheetAddress.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/base/Enum.h"
 
@@ -35,9 +36,11 @@ struct TeamsVisualSettings {
     struct BadgeVisuals {
         BadgeType Type = BadgeType::Bull;
         int ID = 0;
-        /// The sprite's address in its atlas.
-        std::string Icon;
+        SpriteSheetAddress Icon;
     };
+
+    /// The twelve crests of the "teambadges" atlas, four of each kind.
+    TeamsVisualSettings();
 
     /// All bulls first, then lions, then monkeys, each kind in the order of `TeamBadges`; others are left out.
     std::vector<BadgeVisuals> GetOrderedBadges() const;
