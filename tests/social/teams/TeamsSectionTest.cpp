@@ -208,6 +208,14 @@ TEST_F(TeamsSectionTest, TheBrowseListIsCachedForAWhileAndTheSearchNeedsThreeLet
     Seconds(3);
     Send(TeamsSearchView::EventSearchPressed, std::string("zzzqqq"));
     ASSERT_TRUE(RunUntil([&] { return Alerted("No team goes by that name."); }));
+
+    // Letters count as other platforms count them: a character beyond U+FFFF counts twice.
+    Seconds(3);
+    Send(TeamsSearchView::EventSearchPressed, std::string("\u00e9\u00e9"));
+    Frames(2);
+    EXPECT_EQ(Server().Requests("PUT", "/api/teams/search").size(), 2) << "two letters, however many bytes";
+    Send(TeamsSearchView::EventSearchPressed, std::string("\u00e9\U0001F600"));
+    ASSERT_TRUE(RunUntil([&] { return Server().Requests("PUT", "/api/teams/search").size() == 3; }));
 }
 
 TEST_F(TeamsSectionTest, TheMemberListShowsWhoIsOnlineFirstAndFollowsTheTeam) {
