@@ -129,10 +129,9 @@ void TeamsController::OnTabButtonPressed(const TeamsTabButtonViewData& button) {
 void TeamsController::SetViewDatas() {
     const bool hasTeam = _teamsService->HasTeam();
     const bool bingo = _eventService->IsEventActive(TlEventType::Bingo);
-    if (!_gameStats)
-        _gameStats = _library->Get<GameStats>();
-    if (hasTeam && _gameStats)
-        _gameStats->HasEverJoinedTeam = true;
+    const auto stats = _library->Get<GameStats>();
+    if (hasTeam && stats)
+        stats->HasEverJoinedTeam = true;
 
     const auto button = [this](TeamsTabButtonViewData& data, bool disabled) {
         data.Selected = _selectedTabType == data.Type;
@@ -159,7 +158,7 @@ void TeamsController::SetViewDatas() {
     side.NoBingo = !bingo;
     side.Dirtied.Invoke();
 
-    const bool everJoined = _gameStats && _gameStats->HasEverJoinedTeam;
+    const bool everJoined = stats && stats->HasEverJoinedTeam;
     switch (_selectedTabType) {
     case TeamsTabType::Search: _state.DescriptionData.Text = Text("SearchTeam"); break;
     case TeamsTabType::Create: _state.DescriptionData.Text = Text("CreateTeam"); break;
@@ -191,8 +190,8 @@ void TeamsController::OnSectionScrollDone() {
             UpdateTeamsData(_selectedTeamsFilterType, false);
     }
     if (_teamsService->HasTeam()) {
-        if (_gameStats)
-            _gameStats->HasEverJoinedTeam = true;
+        if (const auto stats = _library->Get<GameStats>())
+            stats->HasEverJoinedTeam = true;
         SwitchTab(TeamsTabType::BingoEvent);
         // TODO(teams): the chat resets its focus and refreshes its header
         SetViewDatas();
@@ -230,9 +229,8 @@ void TeamsController::OnKicked() {
 }
 
 void TeamsController::OnLoadCompleted() {
-    _gameStats = _library->Get<GameStats>();
-    if (_teamsService->HasTeam() && _gameStats)
-        _gameStats->HasEverJoinedTeam = true;
+    if (const auto stats = _library->Get<GameStats>(); stats && _teamsService->HasTeam())
+        stats->HasEverJoinedTeam = true;
     if (const auto cache = _library->Get<TeamCacheData>())
         _myCurrentTeam = cache->MyTeamData;
     HideAutoJoinLoader();

@@ -32,7 +32,6 @@ class UiOrchestrator;
 class VipExperienceService;
 struct ApplicationPausingSignal;
 struct CurrentScreenType;
-struct GameStats;
 struct TeamMemberAddedSignal;
 struct TeamMemberJoinRequestDeniedSignal;
 struct TeamMemberRemovedSignal;
@@ -168,7 +167,6 @@ private:
     bool _updateElements = false;
     bool _firstTime = true;
     std::shared_ptr<TeamsData> _myCurrentTeam;
-    std::shared_ptr<GameStats> _gameStats;
     bool _shouldAutoJoin = false;
     bool _autoJoinLoading = false;
     bool _unlockListening = false;
