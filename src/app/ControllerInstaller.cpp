@@ -110,6 +110,9 @@ class TokenWheelRewardController;
 class TouchBlockerController;
 class TutorialController;
 class WheelOfFortuneController;
+class TeamInfoController;
+class TeamMemberActionPanelController;
+class TeamsSocialInfoController;
 
 void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AlertController>();
@@ -183,15 +186,16 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
     container.Bind<WheelOfFortuneController>();
+    container.Bind<TeamInfoController>();
+    container.Bind<TeamMemberActionPanelController>();
+    container.Bind<TeamsSocialInfoController>();
     container.Bind<MyTeamInfoController>();
     container.Bind<RegionSelectorController>();
     container.Bind<TeamBadgeChooserController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
-    //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
-    //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
-    //     TeamGiftClaimController, TeamInfoController, TeamIntroPopupController, TeamInviteConfirmController,
-    //     TeamMemberActionPanelController,
-    //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController, TeamsSocialInfoController
+    //     DirectMessageSendController, DirectMessageTeamSendController, TeamChestClaimController,
+    //     TeamChestEventController, TeamChestHypeController, TeamGiftClaimController, TeamIntroPopupController,
+    //     TeamInviteConfirmController, TeamsHypeController, TeamsBonusClaimController, TeamsReminderController
     container.Bind<TeamTournamentClaimController>();
     container.Bind<TeamTournamentController>();
     container.Bind<TeamTournamentHypeController>();

@@ -198,8 +198,8 @@ public:
     // The member list, roles and users.
 
     /// Sets the team's tickets and member count too.
-    std::vector<TeamMemberEntryViewData> PopulateTeamMembersData(TeamsData& teamData);
-    static std::vector<TeamMemberEntryViewData> SortAndUpdatePositions(std::vector<TeamMemberEntryViewData> rows);
+    TeamMemberEntryList PopulateTeamMembersData(TeamsData& teamData);
+    static TeamMemberEntryList SortAndUpdatePositions(TeamMemberEntryList rows);
     static bool SortMembersByActivity(const std::vector<TeamMemberData>& members,
                                       std::vector<TeamMemberData>& sortedMembers);
     bool IsOwner() const;
@@ -264,6 +264,7 @@ private:
     Inject<IClock> _clock;
     Inject<AsyncProcessor> _async;
     Inject<class TeamTournamentService> _teamTournament;
+    Inject<class TeamsSocialInfoController> _socialInfo;
 
     // The newest search and browse of each sort, whose answers alone reach their callers.
     uint64_t _searchRequest = 0;

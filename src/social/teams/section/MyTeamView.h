@@ -1,18 +1,21 @@
 #pragma once
 
+#include "social/teams/edit/TeamBadgeView.h"
+#include "social/teams/members/TeamMemberEntry.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Label;
 
 /// The player's team on the teams screen: its name, members and who is online.
 struct MyTeamViewData : ObjectViewData {
-    // TODO(teams): MyTeamEntryData, the list of TeamMemberRow records
-    // TODO(teams): BadgeData, the team's TeamBadgeView record
+    std::vector<TeamMemberRowViewData> MyTeamEntryData;
+    TeamBadgeViewData BadgeData;
     std::string TeamName;
     std::string MemberCount;
     SimpleUiButtonViewData InfoButtonData;
@@ -23,6 +26,8 @@ struct MyTeamViewData : ObjectViewData {
 class MyTeamView final : public ObjectUIView<MyTeamViewData> {
     void Render() override;
 
+    Child<TeamMemberRowGroup> _teamEntryEntryGroup{"Members"};
+    Child<TeamBadgeView> _teamBadge{"TeamBadge"};
     Child<Label> _teamName{"TeamName"};
     Child<Label> _memberCount{"MemberCount"};
     Child<SimpleUiButton> _infoButton{"InfoButton"};

@@ -14,6 +14,7 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/members/TeamMemberEntry.h"
 #include "social/teams/section/TeamsTabType.h"
 #include "social/teams/tournament/TeamTournamentService.h"
 #include "ui/localization/Localization.h"
@@ -43,7 +44,8 @@ void TeamsController::OnWindowBound() {
     On(TeamsTabButton::EventButtonPressed, &TeamsController::OnTabButtonPressed);
     On(TeamEntry::EventJoinPressed, &TeamsController::OnTeamEntryPressed);
     On(EventInfoPressed, &TeamsController::OnMyTeamInfoPressed);
-    // TODO(teams): "OPEN USER INFO" with a TeamMemberEntry opens UserInfoController with the entry
+    On<Ref<TeamMemberEntry>>(TeamMemberEntry::EventOpenUserInfoPressed,
+                             [this](const Ref<TeamMemberEntry>& entry) { OnOpenUserInfo(entry); });
     On("CLOSE", [this] { SwitchTab(TeamsTabType::BingoEvent, false, true); });
     On(EventChatPressed, [this] { SwitchTab(TeamsTabType::Chat); });
     On(EventMyMembersPressed, [this] { SwitchTab(TeamsTabType::MyTeam); });
@@ -55,12 +57,20 @@ void TeamsController::OnWindowBound() {
                                     });
     // TODO(teams): "SHOW EVENT" with a TeamChestBadgeView record opens TeamChestEventController with its Identifier
     On(TeamFreeGiftBadgeView::EventClaim, &TeamsController::OnFreeGiftPressed);
-    // TODO(teams): "TeamMemberKickButton_Pressed" with a TeamMemberEntry asks to confirm the kick
+    On<Ref<TeamMemberEntry>>(TeamMemberEntry::EventTeamMemberKickButton,
+                             [this](const Ref<TeamMemberEntry>& entry) { OnKickPressed(entry); });
     On(TeamsSearchView::EventSearchPressed, &TeamsController::OnSearchPressed);
 
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, &TeamsController::OnSectionScrollDone);
     _signal->Subscribe<OnSectionScrollBeginSignal>(this, &TeamsController::OnSectionScrollBegin);
     _signal->Subscribe<UserJoinedTeamSignal>(this, &TeamsController::OnUserJoinedTeam);
+    _signal->Subscribe<TeamMemberAddedSignal>(this, &TeamsController::OnMemberAdded);
+    _signal->Subscribe<TeamMemberRemovedSignal>(this, &TeamsController::OnMemberRemoved);
+    _signal->Subscribe<TeamMemberJoinRequestDeniedSignal>(this, &TeamsController::OnJoinRequestDenied);
+    _signal->Subscribe<TeamAdminRightsChanged>(this, &TeamsController::RefreshMemberList);
+    _signal->Subscribe<UserLogonStatusChangedSignal>(this, &TeamsController::RefreshMemberList);
+    _signal->Subscribe<TeamMembersGoneOfflineSignal>(this, &TeamsController::RefreshMemberList);
+    _signal->Subscribe<UserDataUpdatedSignal>(this, &TeamsController::OnUserDataUpdated);
     _signal->Subscribe<IHaveBeenKickedFromTeamSignal>(this, &TeamsController::OnKicked);
     _signal->Subscribe<LoadCompletedSignal>(this, &TeamsController::OnLoadCompleted);
     _signal->Subscribe<VillageLevelIncreasedSignal>(this, &TeamsController::CheckIfTeamUnlocked);
@@ -122,10 +132,9 @@ void TeamsController::OnTabButtonPressed(const TeamsTabButtonViewData& button) {
 void TeamsController::SetViewDatas() {
     const bool hasTeam = _teamsService->HasTeam();
     const bool bingo = _eventService->IsEventActive(TlEventType::Bingo);
-    if (!_gameStats)
-        _gameStats = _library->Get<GameStats>();
-    if (hasTeam && _gameStats)
-        _gameStats->HasEverJoinedTeam = true;
+    const auto stats = _library->Get<GameStats>();
+    if (hasTeam && stats)
+        stats->HasEverJoinedTeam = true;
 
     const auto button = [this](TeamsTabButtonViewData& data, bool disabled) {
         data.Selected = _selectedTabType == data.Type;
@@ -152,7 +161,7 @@ void TeamsController::SetViewDatas() {
     side.NoBingo = !bingo;
     side.Dirtied.Invoke();
 
-    const bool everJoined = _gameStats && _gameStats->HasEverJoinedTeam;
+    const bool everJoined = stats && stats->HasEverJoinedTeam;
     switch (_selectedTabType) {
     case TeamsTabType::Search: _state.DescriptionData.Text = Text("SearchTeam"); break;
     case TeamsTabType::Create: _state.DescriptionData.Text = Text("CreateTeam"); break;
@@ -184,8 +193,8 @@ void TeamsController::OnSectionScrollDone() {
             UpdateTeamsData(_selectedTeamsFilterType, false);
     }
     if (_teamsService->HasTeam()) {
-        if (_gameStats)
-            _gameStats->HasEverJoinedTeam = true;
+        if (const auto stats = _library->Get<GameStats>())
+            stats->HasEverJoinedTeam = true;
         SwitchTab(TeamsTabType::BingoEvent);
         // TODO(teams): the chat resets its focus and refreshes its header
         SetViewDatas();
@@ -196,6 +205,8 @@ void TeamsController::OnSectionScrollDone() {
         SetViewDatas();
     }
     HideAutoJoinLoader();
+    // What the player can claim is offered as they arrive.
+    CheckClaimablePopups();
 }
 
 void TeamsController::OnSectionScrollBegin() {
@@ -221,9 +232,8 @@ void TeamsController::OnKicked() {
 }
 
 void TeamsController::OnLoadCompleted() {
-    _gameStats = _library->Get<GameStats>();
-    if (_teamsService->HasTeam() && _gameStats)
-        _gameStats->HasEverJoinedTeam = true;
+    if (const auto stats = _library->Get<GameStats>(); stats && _teamsService->HasTeam())
+        stats->HasEverJoinedTeam = true;
     if (const auto cache = _library->Get<TeamCacheData>())
         _myCurrentTeam = cache->MyTeamData;
     HideAutoJoinLoader();
@@ -261,7 +271,7 @@ void TeamsController::OnMyTeamDataReceived(bool success, std::shared_ptr<TeamsDa
 }
 
 void TeamsController::ClearMyTeamData() {
-    // TODO(teams): the member rows are emptied
+    _state.TabMyTeamData->MyTeamEntryData.clear();
     _myCurrentTeam = nullptr;
     _selectedTabType = TeamsTabType::Teams;
     _updateElements = true;

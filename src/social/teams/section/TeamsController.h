@@ -27,12 +27,12 @@ class PlayerCurrencyService;
 class PlayerExperienceService;
 class SonderTelemetryService;
 class TeamTournamentService;
+class TeamMemberEntry;
 class TeamsService;
 class UiOrchestrator;
 class VipExperienceService;
 struct ApplicationPausingSignal;
 struct CurrentScreenType;
-struct GameStats;
 struct TeamMemberAddedSignal;
 struct TeamMemberJoinRequestDeniedSignal;
 struct TeamMemberRemovedSignal;
@@ -131,6 +131,9 @@ private:
     void OnJoinRequestDenied(const TeamMemberJoinRequestDeniedSignal& signal);
     void OnUserDataUpdated();
     void RemoveMember(const std::string& userId);
+    void OnOpenUserInfo(const Ref<TeamMemberEntry>& entry);
+    void OnKickPressed(const Ref<TeamMemberEntry>& entry);
+    std::vector<TeamMemberRowViewData> MakeRows(const std::shared_ptr<TeamsData>& team, int& onlineCount);
 
     // Browsing and searching.
     void OnBrowseAnswer(bool success, std::shared_ptr<const std::vector<TeamsData>> teams, TeamsFilterType type);
@@ -166,7 +169,6 @@ private:
     bool _updateElements = false;
     bool _firstTime = true;
     std::shared_ptr<TeamsData> _myCurrentTeam;
-    std::shared_ptr<GameStats> _gameStats;
     bool _shouldAutoJoin = false;
     bool _autoJoinLoading = false;
     bool _unlockListening = false;

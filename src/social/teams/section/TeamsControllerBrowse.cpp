@@ -108,7 +108,8 @@ void TeamsController::OnBrowseAnswer(bool success, std::shared_ptr<const std::ve
 
 void TeamsController::SetJoinRewardTexts() {
     TeamsTabViewData& tab = *_state.TabTeamsData;
-    tab.BonusAvalible = !(_gameStats && _gameStats->HasEverJoinedTeam);
+    const auto stats = _library->Get<GameStats>();
+    tab.BonusAvalible = !(stats && stats->HasEverJoinedTeam);
     for (SimpleUiTextViewData* text :
          {&tab.CoinRewardText, &tab.EnergyRewardText, &tab.TeamTokenRewardText, &tab.RollRewardText})
         text->Disabled = true;
@@ -247,6 +248,7 @@ void TeamsController::OnTeamJoinedResponse(std::optional<SimpleServerResponseObj
     // TODO(teams): TeamEventService::TryActivateEvents
     _teamsService->TryShowTeamJoinPopupFlow(false);
     SetViewDatas();
+    CheckClaimablePopups();
 }
 
 // The automatic join, which nothing switches on.
@@ -254,7 +256,8 @@ void TeamsController::OnTeamJoinedResponse(std::optional<SimpleServerResponseObj
 void TeamsController::TryAutoJoinTeam() {
     if (!_shouldAutoJoin || !_teamsService->IsTeamsUnlocked() || _teamsService->HasTeam())
         return;
-    if (!_manifest->InGroup(ConfigManifestService::BOARD_GAME) || (_gameStats && _gameStats->HasEverJoinedTeam))
+    const auto stats = _library->Get<GameStats>();
+    if (!_manifest->InGroup(ConfigManifestService::BOARD_GAME) || (stats && stats->HasEverJoinedTeam))
         return;
     const auto currencies = _library->Get<Currencies>();
     const int64_t tickets = currencies ? currencies->Tickets : 0;
