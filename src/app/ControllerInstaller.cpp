@@ -188,9 +188,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<RegionSelectorController>();
     container.Bind<TeamBadgeChooserController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
-    //     DirectMessageSendController, DirectMessageTeamSendController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
-    //     TeamGiftClaimController, TeamIntroPopupController, TeamInviteConfirmController,
-    //     TeamTournamentClaimController, TeamTournamentController,
+    //     DirectMessageSendController, DirectMessageTeamSendController, TeamChestClaimController,
+    //     TeamChestEventController, TeamChestHypeController, TeamGiftClaimController, TeamIntroPopupController,
+    //     TeamInviteConfirmController, TeamTournamentClaimController, TeamTournamentController,
     //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController,
     //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController
     container.Bind<TeamsController>();
