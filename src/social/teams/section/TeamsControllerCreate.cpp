@@ -177,7 +177,7 @@ void TeamsController::CreateTeam() {
         return;
     }
     if (_teamsService->CheckUserSpamming())
-        return;
+        return SetEditViews();
     _submitionInProgress = true;
     _newTeam->SetDescription(_tempDescription);
     SetEditViews();
