@@ -111,15 +111,15 @@ TEST_F(CreateTeamTest, TheRequirementAndTheJoinTypeStepThroughTheirChoices) {
         Frames(2);
         return Format("{}|{}", Shown("TypeSelection/Selection"), Shown("TicketsSelection/Selection"));
     };
-    EXPECT_EQ(step("TicketsSelection/Minus"), "Anyone can join|0");
+    EXPECT_EQ(step("TicketsSelection/Minus"), "Open|0");
     EXPECT_TRUE(Sees("It can't go below zero."));
-    EXPECT_EQ(step("TicketsSelection/Plus"), "Anyone can join|50");
-    EXPECT_EQ(step("TicketsSelection/Plus"), "Anyone can join|100");
-    EXPECT_EQ(step("TicketsSelection/Plus"), "Anyone can join|100") << "the player has 120 tickets";
+    EXPECT_EQ(step("TicketsSelection/Plus"), "Open|50");
+    EXPECT_EQ(step("TicketsSelection/Plus"), "Open|100");
+    EXPECT_EQ(step("TicketsSelection/Plus"), "Open|100") << "the player has 120 tickets";
     EXPECT_TRUE(Sees("You can't ask for more tickets than you have."));
-    EXPECT_EQ(step("TypeSelection/Plus"), "Asks to join|100");
-    EXPECT_EQ(step("TypeSelection/Minus"), "Anyone can join|100");
-    EXPECT_EQ(step("TicketsSelection/Minus"), "Anyone can join|50");
+    EXPECT_EQ(step("TypeSelection/Plus"), "Closed|100");
+    EXPECT_EQ(step("TypeSelection/Minus"), "Open|100");
+    EXPECT_EQ(step("TicketsSelection/Minus"), "Open|50");
     EXPECT_EQ(Get<TeamsController>().GetBracketFromTickets(120), 2);
     EXPECT_EQ(Get<TeamsController>().GetBracketFromTickets(-5), 0);
     EXPECT_EQ(Get<TeamsController>().GetBracketFromTickets(100'000), 7);
@@ -167,7 +167,7 @@ TEST_F(CreateTeamTest, ANewTeamIsTheServersAndThePlayersAndCostsItsPriceOnce) {
     Get<TeamsController>().SwitchTab(TeamsTabType::Create);
     Seconds(1);
     EXPECT_EQ(Shown("TeamName"), "");
-    EXPECT_EQ(Shown("TypeSelection/Selection"), "Anyone can join");
+    EXPECT_EQ(Shown("TypeSelection/Selection"), "Open");
 
     // The world's players find the team, and ask to be let in.
     Restart();

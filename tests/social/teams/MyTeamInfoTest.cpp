@@ -85,7 +85,7 @@ TEST_F(MyTeamInfoTest, EditsChangeTheSavedTeamOnlyOnceTheHubHasAcceptedThem) {
     Get<SignalBus>().Fire(TeamBadgeChosenSignal{9});
     Frames(2);
     EXPECT_EQ(Shown("TeamEditPopup/TeamName"), "Tile Tigers");
-    EXPECT_EQ(Shown("TeamEditPopup/TypeSelection/Selection"), "Asks to join");
+    EXPECT_EQ(Shown("TeamEditPopup/TypeSelection/Selection"), "Closed");
     EXPECT_EQ(Cached()->Name, "Tile Tamers") << "nothing is saved yet";
     EXPECT_EQ(Cached()->Type, TeamJoinType::Open);
     EXPECT_EQ(Cached()->BadgeId, 1);
@@ -95,7 +95,7 @@ TEST_F(MyTeamInfoTest, EditsChangeTheSavedTeamOnlyOnceTheHubHasAcceptedThem) {
     Tap("MyTeamInfo/EditButton");
     Seconds(1);
     EXPECT_EQ(Shown("TeamEditPopup/TeamName"), "Tile Tamers");
-    EXPECT_EQ(Shown("TeamEditPopup/TypeSelection/Selection"), "Anyone can join");
+    EXPECT_EQ(Shown("TeamEditPopup/TypeSelection/Selection"), "Open");
 
     // A refused save keeps the unsaved values on the card, and the saved team as it was.
     Typed(MyTeamInfoController::EventNameChanged, "Tile Tigers");
