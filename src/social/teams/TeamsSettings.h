@@ -18,7 +18,8 @@ struct TeamsSettings {
     int UnlockTeamsTickets = 20;
     int TeamsCacheTTLSeconds = 120;
     std::vector<int> TicketsPerTier = {0, 50, 100, 200, 500, 1000, 1500, 2500};
-    int CreateTeamPrice = 500;
+    /// At the tables' scale of coins, which the economy reduces.
+    int CreateTeamPrice = 500'000;
     int MinTeamNameLength = 3;
     float HideChatMessageTimeIfNewerThanMinutes = 1;
     int ChatMessageMaxLen = 120;

@@ -124,6 +124,15 @@ TEST_F(TeamBadgesAndRegionsTest, TheRegionsListTheFourCommonCountriesFirstAndThe
     Seconds(1);
     TapRow("United Kingdom");
     EXPECT_THAT(codes, ElementsAre("GB", "GB"));
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::RegionSelector); }));
+
+    // Its own close button chooses nothing.
+    Get<UiOrchestrator>().Open<RegionSelectorController>();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::RegionSelector); }));
+    Seconds(1);
+    Tap("RegionSelector/Close");
+    EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::RegionSelector); }));
+    EXPECT_EQ(codes.size(), 2);
 }
 
 } // namespace
