@@ -3,8 +3,8 @@
 #include "engine/system/Random.h"
 #include "server/Backend.h"
 #include "server/Feature.h"
-#include "server/features/TeamTournaments.h"
 #include "server/Users.h"
+#include "server/features/TeamTournaments.h"
 #include "server/world/World.h"
 
 namespace server {

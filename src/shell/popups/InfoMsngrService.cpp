@@ -24,8 +24,8 @@
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/login/FacebookLoginBonusController.h"
 #include "social/friends/social/SocialService.h"
-#include "social/teams/tournament/TeamTournamentService.h"
 #include "social/teams/invites/TeamsSocialInfoController.h"
+#include "social/teams/tournament/TeamTournamentService.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
 
