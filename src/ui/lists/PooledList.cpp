@@ -146,6 +146,12 @@ bool PooledList::IsPartlyVisible(int index) const {
     return start < ViewportLength() && start + Length(index - _offset) > 0;
 }
 
+float PooledList::OutsideViewport(int index) const {
+    const float start = StartOf(index - _offset);
+    const float end = start + Length(index - _offset);
+    return std::max({-start, end - ViewportLength(), 0.f});
+}
+
 bool PooledList::IsFullyVisible(int index, float tolerance) const {
     constexpr float Rounding = 0.01f;
     return IsStateRepresentedByView(index) && DistanceTo(index, Direction::StartEnd) >= -tolerance - Rounding &&
