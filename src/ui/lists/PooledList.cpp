@@ -2,6 +2,7 @@
 
 #include "engine/async/Time.h"
 #include "engine/base/Markup.h"
+#include "engine/layout/LayoutGroup.h"
 #include "engine/scene/Templates.h"
 
 void PooledList::Configure(const Markup& markup) {
@@ -36,6 +37,9 @@ void PooledList::Show(int view) {
     UIViewBase& shown = *_views[view];
     SetStateToView(_offset + view, shown);
     shown.SetActive(true);
+    // A view as long as its record's content takes its length now, so that the views around it are placed by it.
+    if (auto* layout = shown.Object().GetComponent<LayoutGroup>())
+        layout->Rebuild();
 }
 
 void PooledList::Rebind() {
