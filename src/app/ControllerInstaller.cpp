@@ -60,6 +60,7 @@ class MysteryBoxClaimController;
 class PlayroomController;
 class ShieldTokenInfoController;
 class TicketInfoController;
+class TeamsController;
 class PopupShopController;
 class PurchaseSuccessController;
 class PurchaseTouchBlockerController;
@@ -179,8 +180,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
     //     TeamGiftClaimController, TeamInfoController, TeamIntroPopupController, TeamInviteConfirmController,
     //     TeamMemberActionPanelController, TeamTournamentClaimController, TeamTournamentController,
-    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController, TeamsController,
+    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController,
     //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController, TeamsSocialInfoController
+    container.Bind<TeamsController>();
     container.Bind<InviteConfirmPopupController>();
     container.Bind<InviteFriendsController>();
     container.Bind<InviteFriendsSearchController>();

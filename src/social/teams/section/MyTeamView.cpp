@@ -1,0 +1,14 @@
+#include "social/teams/section/MyTeamView.h"
+
+#include "engine/ui/Label.h"
+
+REGISTER_COMPONENT(MyTeamView);
+
+void MyTeamView::Render() {
+    // TODO(teams): the rows go to the TeamMemberRowGroup, focused on the first, and BadgeData to the TeamBadgeView
+    _teamName->SetText(State->TeamName);
+    _memberCount->SetText(State->MemberCount);
+    _infoButton->SetState(State->InfoButtonData);
+    _onlineCount->SetState(State->OnlineData);
+    _noTeam->SetActive(!State->HasTeam);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/views/ObjectUIView.h"
+#include "ui/widgets/ButtonViews.h"
+#include "ui/widgets/DisplayViews.h"
+
+#include <memory>
+#include <string>
+
+class Label;
+
+/// The player's team on the teams screen: its name, members and who is online.
+struct MyTeamViewData : ObjectViewData {
+    // TODO(teams): MyTeamEntryData, the list of TeamMemberRow records
+    // TODO(teams): BadgeData, the team's TeamBadgeView record
+    std::string TeamName;
+    std::string MemberCount;
+    SimpleUiButtonViewData InfoButtonData;
+    bool HasTeam = false;
+    std::shared_ptr<SimpleUiTimerViewData> OnlineData = std::make_shared<SimpleUiTimerViewData>("1/50", false);
+};
+
+class MyTeamView final : public ObjectUIView<MyTeamViewData> {
+    void Render() override;
+
+    Child<Label> _teamName{"TeamName"};
+    Child<Label> _memberCount{"MemberCount"};
+    Child<SimpleUiButton> _infoButton{"InfoButton"};
+    Child<SceneObject> _noTeam{"NoTeam"};
+    Child<SimpleUiTimer> _onlineCount{"Online"};
+};
