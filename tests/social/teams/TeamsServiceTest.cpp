@@ -184,7 +184,10 @@ TEST_F(TeamsServiceTest, DonationsFollowTheDailyAllowanceAndTheServersCount) {
     EXPECT_EQ(Cache().RemainingDonations, 9) << "as the server counts";
     EXPECT_EQ(Events("teams_donation").at(0), Json::Object({{"EnergyDonated", 1}}));
 
-    // The server refuses a second donation to the same plea, and the game remembers it.
+    // The push of the donation marks the plea as helped; a game that has forgotten it is refused by the server,
+    // and remembers it again.
+    ASSERT_TRUE(RunUntil([&] { return Teams().AlreadyDonatedToPlea(pleas[0]); }));
+    Cache().HelpedPleas.clear();
     ASSERT_TRUE(Teams().DonateEnergy(pleas[0], [&](bool ok) { answers.push_back(ok); }));
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_FALSE(answers[1]);

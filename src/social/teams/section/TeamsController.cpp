@@ -34,7 +34,7 @@ std::string Text(std::string_view key) {
 } // namespace
 
 void TeamsController::Initialize() {
-    // TODO(teams): the chat list is built here (TeamsControllerChat.cpp)
+    InitializeChat();
     _signal->Subscribe<ApplicationPausingSignal>(this, &TeamsController::OnApplicationPausing);
 }
 
@@ -67,8 +67,9 @@ void TeamsController::OnWindowBound() {
     // TODO(teams): TeamTournamentDataUpdatedSignal refreshes both tournament badges
     _signal->Subscribe<RefreshTeamsDataSignal>(this, &TeamsController::OnRefreshTeamsData);
     _signal->Subscribe<TeamSideNotificationsUpdatedSignal>(this, &TeamsController::UpdateSideButtonNotifications);
-    // TODO(teams): TeamEnergyRequestedSignal refreshes the chat's plea button
-    // TODO(teams): the chat, create and search tabs bind here
+    _signal->Subscribe<TeamEnergyRequestedSignal>(this, &TeamsController::UpdateChatRequestEnergyData);
+    BindChat();
+    // TODO(teams): the create and search tabs bind here
     SetLockedView();
 }
 
@@ -77,7 +78,8 @@ bool TeamsController::OnTeamsScreen() const {
 }
 
 void TeamsController::OnUpdate() {
-    // TODO(teams): the chat's frame work, while the teams screen is in front on the chat tab
+    if (OnTeamsScreen() && _selectedTabType == TeamsTabType::Chat)
+        OnUpdateChat();
 }
 
 // Tabs.
@@ -100,7 +102,10 @@ void TeamsController::SwitchTab(TeamsTabType type, bool forceFocus, bool closePo
         break;
     case TeamsTabType::Chat:
         ClearParticles();
-        // TODO(teams): the chat resets its focus, refreshes its plea button, its header and the last message seen
+        _state.TeamChatData->ResetFocus = true;
+        UpdateChatRequestEnergyData();
+        UpdateChatTabState();
+        UpdateLastSeenChatMessageId();
         break;
     default: break;
     }
@@ -109,6 +114,7 @@ void TeamsController::SwitchTab(TeamsTabType type, bool forceFocus, bool closePo
     SetViewDatas();
     if (forceFocus)
         ForceFocusReset();
+    _state.TeamChatData->ResetFocus = false;
 }
 
 void TeamsController::OnTabButtonPressed(const TeamsTabButtonViewData& button) {
@@ -164,7 +170,7 @@ void TeamsController::SetViewDatas() {
         Window->UpdateElements();
 
     UpdateTeamSideBadges();
-    // TODO(teams): the chat's plea button is refreshed
+    UpdateChatRequestEnergyData();
     UpdateSideButtonNotifications();
 }
 
@@ -184,8 +190,10 @@ void TeamsController::OnSectionScrollDone() {
         if (_gameStats)
             _gameStats->HasEverJoinedTeam = true;
         SwitchTab(TeamsTabType::BingoEvent);
-        // TODO(teams): the chat resets its focus and refreshes its header
+        _state.TeamChatData->ResetFocus = true;
+        UpdateChatTabState();
         SetViewDatas();
+        _state.TeamChatData->ResetFocus = false;
     } else {
         SwitchTab(TeamsTabType::Teams);
         _shouldAutoJoin = false;
@@ -253,7 +261,8 @@ void TeamsController::OnMyTeamDataReceived(bool success, std::shared_ptr<TeamsDa
         SetBigLoader(true);
         UpdateTeamsData(_selectedTeamsFilterType, true);
     }
-    // TODO(teams): the create tab's record is built again, and the chat's header refreshed
+    // TODO(teams): the create tab's record is built again
+    UpdateChatTabState();
     SetViewDatas();
 }
 
@@ -316,7 +325,9 @@ void TeamsController::ClearParticles() {
 }
 
 void TeamsController::ForceFocusReset() {
-    // TODO(teams): the chat's ResetFocus is set, its update-state callback called, and ResetFocus cleared
+    _state.TeamChatData->ResetFocus = true;
+    _state.TeamChatData->UpdateState.Invoke();
+    _state.TeamChatData->ResetFocus = false;
 }
 
 void TeamsController::SetBigLoader(bool loading) {
