@@ -102,6 +102,9 @@ class TokenWheelRewardController;
 class TouchBlockerController;
 class TutorialController;
 class WheelOfFortuneController;
+class TeamInfoController;
+class TeamMemberActionPanelController;
+class TeamsSocialInfoController;
 
 void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AlertController>();
@@ -175,13 +178,16 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
     container.Bind<WheelOfFortuneController>();
+    container.Bind<TeamInfoController>();
+    container.Bind<TeamMemberActionPanelController>();
+    container.Bind<TeamsSocialInfoController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
     //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
     //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
-    //     TeamGiftClaimController, TeamInfoController, TeamIntroPopupController, TeamInviteConfirmController,
-    //     TeamMemberActionPanelController, TeamTournamentClaimController, TeamTournamentController,
+    //     TeamGiftClaimController, TeamIntroPopupController, TeamInviteConfirmController,
+    //     TeamTournamentClaimController, TeamTournamentController,
     //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController,
-    //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController, TeamsSocialInfoController
+    //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController
     container.Bind<TeamsController>();
     container.Bind<InviteConfirmPopupController>();
     container.Bind<InviteFriendsController>();

@@ -27,6 +27,7 @@ class Library;
 class PlayerCurrencyService;
 class PlayerExperienceService;
 class SonderTelemetryService;
+class TeamMemberEntry;
 class TeamsService;
 class UserData;
 class UserFrames;
@@ -148,6 +149,9 @@ private:
     void OnJoinRequestDenied(const TeamMemberJoinRequestDeniedSignal& signal);
     void OnUserDataUpdated();
     void RemoveMember(const std::string& userId);
+    void OnOpenUserInfo(const Ref<TeamMemberEntry>& entry);
+    void OnKickPressed(const Ref<TeamMemberEntry>& entry);
+    std::vector<TeamMemberRowViewData> MakeRows(const std::shared_ptr<TeamsData>& team, int& onlineCount);
 
     // The chat.
     using ChatEntry = std::shared_ptr<ChatEntryViewData>;
