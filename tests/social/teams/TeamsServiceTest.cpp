@@ -38,17 +38,6 @@ protected:
             Deposits.push_back(deposit.Operation.Context.Context + " " + ToString(deposit.Operation.Currency.Type) +
                                " " + std::to_string(deposit.Operation.Currency.Count));
         });
-        // What the chat will do: pay the player's plea from its pushes and from the history.
-        Get<SignalBus>().Subscribe<OnPleadUpdateSignal>(this, [this](const OnPleadUpdateSignal& signal) {
-            const PleadUpdatedRequest& plea = signal.PleadData;
-            if (plea.RequesterUserId == Me)
-                Teams().UpdateMyPlead(plea.Id, plea.Progress, plea.UpdaterUserId, false);
-        });
-        Get<SignalBus>().Subscribe<ChatEntriesUpdatedSignals>(this, [this] {
-            for (const ChatMessageEntry& entry : *Teams().GetMyTeamCache()->ChatMessages)
-                if (entry.Type == ChatMessageType::Plead && entry.UserId == Me)
-                    Teams().UpdateMyPlead(entry);
-        });
     }
 
     TeamsService& Teams() { return Get<TeamsService>(); }

@@ -352,8 +352,14 @@ void TeamsController::CountHelp(const std::string& updater) {
         for (TeamMemberData& member : *team->Members)
             if (member.UserData && member.UserData->UserId() == updater)
                 member.Donations += gain;
-    // TODO(teams): HelpCount of the first member row that shows the updater (the online copy while online) grows by
-    // the gain, and that row is dirtied
+    // Online members come first in the member list, so the first row of the updater is the one in sight.
+    for (const TeamMemberRowViewData& row : _state.TabMyTeamData->MyTeamEntryData) {
+        if (row.MemberData && row.MemberData->User && row.MemberData->User->UserId() == updater) {
+            row.MemberData->HelpCount += gain;
+            _state.TabMyTeamData->Dirtied.Invoke();
+            break;
+        }
+    }
 }
 
 void TeamsController::OnChatMemberAdded(const TeamMemberAddedSignal& signal) {

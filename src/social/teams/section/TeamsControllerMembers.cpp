@@ -1,9 +1,9 @@
 // The member list of the player's team, on the teams screen.
 
+#include "core/text/CompositeFormat.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
-#include "core/text/CompositeFormat.h"
 #include "engine/base/Format.h"
 #include "net/hub/ConnectionService.h"
 #include "social/friends/MeUserData.h"
@@ -55,8 +55,7 @@ void TeamsController::SetMyTeamData(std::shared_ptr<TeamsData> team) {
     tab.Dirtied.Invoke();
 }
 
-std::vector<TeamMemberRowViewData> TeamsController::MakeRows(const std::shared_ptr<TeamsData>& team,
-                                                            int& onlineCount) {
+std::vector<TeamMemberRowViewData> TeamsController::MakeRows(const std::shared_ptr<TeamsData>& team, int& onlineCount) {
     if (!_teamsService->HasTeam()) {
         // Just joined: the player is a member, though the team's record does not say so yet.
         auto me = std::make_shared<UserData>();
