@@ -150,7 +150,15 @@ void ChatEntryGroup::OnElementsAdded(CollectionChange change) {
     const bool newestInSight = shown > 0 && IsStateRepresentedByView(Offset() + shown - 1) &&
                                std::abs(OutsideViewport(Offset() + shown - 1)) < 0.01f;
     if (fewerThanViews || newestInSight || change == CollectionChange::Reset)
+        _focusNewest = true;
+}
+
+void ChatEntryGroup::LateUpdate() {
+    if (std::exchange(_focusNewest, false)) {
         Focus(StateCount() - 1);
+        InvalidateVisibility();
+    }
+    UIObservableGroupPooled::LateUpdate();
 }
 
 // The input.

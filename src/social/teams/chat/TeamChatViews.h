@@ -128,7 +128,13 @@ private:
 /// The chat's list. It keeps the newest entry in sight, unless the player has scrolled up to read older ones.
 class ChatEntryGroup final : public UIObservableGroupPooled<std::shared_ptr<ChatEntryViewData>> {
 protected:
+    /// Decides at once, by the entries as they were laid out before the change, and focuses once a frame however
+    /// many lines arrive in it.
     void OnElementsAdded(CollectionChange change) override;
+    void LateUpdate() override;
+
+private:
+    bool _focusNewest = false;
 };
 
 /// The field in which the player writes a line. It cuts a line that is too long, and says so.
