@@ -264,6 +264,7 @@ private:
     Inject<UserFrames> _userFrames;
     Inject<IClock> _clock;
     Inject<AsyncProcessor> _async;
+    Inject<class TeamsSocialInfoController> _socialInfo;
 
     // The newest search and browse of each sort, whose answers alone reach their callers.
     uint64_t _searchRequest = 0;

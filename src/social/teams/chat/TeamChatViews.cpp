@@ -244,6 +244,11 @@ void TeamChatRequestEnergyView::Render() {
 
 // The header and the direct messages.
 
+void TeamChatHeaderView::SetState(const TeamChatHeaderViewData& state) {
+    _teamBadge->SetState(state.TeamBadgeViewData);
+    UIView::SetState(state);
+}
+
 void TeamChatHeaderView::Render() {
     ShowPlain(*_teamName, State.TeamName);
     _onlineCount->SetText(State.OnlineCount);

@@ -5,6 +5,7 @@
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
 #include "social/friends/pictures/FbImageAddress.h"
+#include "social/teams/edit/TeamBadgeView.h"
 #include "ui/lists/UIObservableGroupPooled.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/widgets/ButtonViews.h"
@@ -218,7 +219,7 @@ private:
 
 struct TeamChatHeaderViewData {
     std::string TeamName;
-    // TODO(teams): TeamBadgeViewData, the TeamBadgeView of the team's badge, once the team badges are there
+    ::TeamBadgeViewData TeamBadgeViewData;
     /// A finished text.
     std::string OnlineCount;
     bool Disabled = false;
@@ -227,9 +228,15 @@ struct TeamChatHeaderViewData {
 };
 
 class TeamChatHeaderView final : public UIView<TeamChatHeaderViewData> {
+public:
+    /// The badge takes its record first.
+    void SetState(const TeamChatHeaderViewData& state) override;
+
+private:
     void Render() override;
 
     Child<Label> _teamName{"TeamName"};
+    Child<TeamBadgeView> _teamBadge{"TeamBadge"};
     Child<Label> _onlineCount{"OnlineCount"};
 };
 

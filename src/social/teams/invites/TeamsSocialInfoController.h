@@ -7,6 +7,7 @@
 
 class ConnectionService;
 class Library;
+class TeamsController;
 class TeamsService;
 class UiOrchestrator;
 class UserData;
@@ -58,6 +59,7 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<TeamsService> _teams;
+    Inject<TeamsController> _teamsController;
     Inject<Library> _library;
     Inject<ConnectionService> _connection;
     Inject<UserFrames> _frames;

@@ -79,7 +79,8 @@ void TeamsController::OnWindowBound() {
     _signal->Subscribe<TeamSideNotificationsUpdatedSignal>(this, &TeamsController::UpdateSideButtonNotifications);
     _signal->Subscribe<TeamEnergyRequestedSignal>(this, &TeamsController::UpdateChatRequestEnergyData);
     BindChat();
-    // TODO(teams): the create and search tabs bind here
+    BindCreateTab();
+    // TODO(teams): the search tab binds here
     SetLockedView();
 }
 
@@ -120,7 +121,7 @@ void TeamsController::SwitchTab(TeamsTabType type, bool forceFocus, bool closePo
     default: break;
     }
 
-    // TODO(teams): the create tab's record is built again
+    UpdateTeamCreateTabState();
     SetViewDatas();
     if (forceFocus)
         ForceFocusReset();
@@ -211,6 +212,8 @@ void TeamsController::OnSectionScrollDone() {
         SetViewDatas();
     }
     HideAutoJoinLoader();
+    // What the player can claim is offered as they arrive.
+    CheckClaimablePopups();
 }
 
 void TeamsController::OnSectionScrollBegin() {
@@ -271,7 +274,7 @@ void TeamsController::OnMyTeamDataReceived(bool success, std::shared_ptr<TeamsDa
         SetBigLoader(true);
         UpdateTeamsData(_selectedTeamsFilterType, true);
     }
-    // TODO(teams): the create tab's record is built again
+    UpdateTeamCreateTabState();
     UpdateChatTabState();
     SetViewDatas();
 }

@@ -631,7 +631,7 @@ void TeamsController::UpdateChatTabState() {
     TeamChatViewData& chat = *_state.TeamChatData;
     chat.HeaderViewData.TeamName = team->Name;
     chat.HeaderViewData.OnlineCount = OnlineCountText();
-    // TODO(teams): the header's badge is the team's BadgeId, in its TeamBadgeView
+    chat.HeaderViewData.TeamBadgeViewData = {.BadgeId = team->BadgeId};
     chat.RequestEnergyButtonData->Dirtied.Invoke();
     chat.ChatEmptyViewData->SetShown(!_messages || _messages->Items.empty());
     chat.DirectMessageData.Disabled = _eventService->IsEventActive(TlEventType::Bingo);
