@@ -289,7 +289,8 @@ void MyTeamInfoController::OnLeaveAnswer(std::optional<SimpleServerResponseObjec
         _teamsController->ClearMyTeamData();
         // TODO(teams): TeamTournamentService::TryTerminateActiveTournament and
         //     TeamEventService::TryTerminateActiveEvents, of the team tournament and the team chest
-        // TODO(teams): TeamsController::ResetChat and InitializeChat, of the chat tab
+        _teamsController->ResetChat();
+        _teamsController->InitializeChat();
         // TODO(timedevents): BingoEventService::ResetCache with both flags, and ClearBatch
         _connectionService->ClearMessageQueue();
     } else {
