@@ -2,6 +2,8 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "net/hub/ConnectionService.h"
+#include "server/Backend.h"
+#include "server/world/World.h"
 #include "social/friends/MeUserData.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubSignals.h"
@@ -136,6 +138,21 @@ TEST_F(TeamChatTest, APleaShowsItsProgressLeavesWhenFullAndRefusesHelpThatCannot
     Plea(9001, "SOMEONE", 5, 5);
     EXPECT_THAT(Entries(), testing::Not(testing::Contains(plea))) << "full, so gone";
     EXPECT_TRUE(Server().HubCalls("Donate").empty());
+}
+
+TEST_F(TeamChatTest, HelpingAMatesPleaShowsItsLoaderUntilTheHubAnswers) {
+    int64_t plea = 0;
+    Server().Change([&](server::Backend& backend) {
+        plea = server::World::Plead(backend, server::World::ScriptedMembers(backend, Tamers, Me).at(0), 5);
+    });
+    ASSERT_TRUE(RunUntil([&] { return !Entries().empty() && Entries().back()->Id == plea; }));
+    const auto entry = Entries().back();
+    ASSERT_TRUE(entry->CanDonate);
+    Press(ChatEntryView::EventDonateEnergyPressed, entry);
+    EXPECT_FALSE(entry->DonateLoader->Disabled);
+    ASSERT_TRUE(RunUntil([&] { return entry->DonateLoader->Disabled; }));
+    EXPECT_FALSE(entry->CanDonate);
+    EXPECT_EQ(Server().HubCalls("Donate").size(), 1u);
 }
 
 } // namespace

@@ -541,8 +541,8 @@ void TeamsController::OnDonatePressed(const Entry& entry) {
                 return;
             if (success)
                 donated->CanDonate = false;
-            donated->DonateLoader->Disabled = true;
             donated->Dirtied.Invoke();
+            donated->DonateLoader->SetShown(false);
         }))
         entry->DonateLoader->Disabled = true;
     entry->DonateLoader->Dirtied.Invoke();
