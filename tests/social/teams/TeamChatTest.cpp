@@ -155,4 +155,33 @@ TEST_F(TeamChatTest, HelpingAMatesPleaShowsItsLoaderUntilTheHubAnswers) {
     EXPECT_EQ(Server().HubCalls("Donate").size(), 1u);
 }
 
+TEST_F(TeamChatTest, AShortcutLeadsToAPleaAboveThatThePlayerCanStillHelp) {
+    Server().PeerRule("Chat", "Seconds", Json::Array({100'000, 100'000}));
+    int64_t plea = 0;
+    Server().Change([&](server::Backend& backend) {
+        plea = server::World::Plead(backend, server::World::ScriptedMembers(backend, Tamers, Me).at(0), 5);
+    });
+    ASSERT_TRUE(RunUntil([&] { return !Entries().empty() && Entries().back()->Id == plea; }));
+    for (int line = 0; line < 12; ++line)
+        Server().MateSays("Another busy day at the tiles");
+    ASSERT_TRUE(RunUntil([&] { return Entries().back()->Id != plea && Entries().size() > 12; }));
+    Get<CurrentScreenType>().Type = UiBlueprintType::Teams;
+    Chat().SwitchTab(TeamsTabType::Chat);
+    Seconds(1);
+
+    const ChatScrollButtonViewData& shortcuts = *Chat().State().TeamChatData->ScrollButtonData;
+    EXPECT_FALSE(shortcuts.ScrollDonationsTopButton.Disabled);
+    EXPECT_EQ(shortcuts.ScrollDonationsTopText, "1");
+    EXPECT_TRUE(shortcuts.ScrollDonationsBottomButton.Disabled);
+    EXPECT_TRUE(shortcuts.ScrollDownButtonData.Disabled) << "the newest line is in sight";
+    const auto entry = *std::ranges::find(Entries(), plea, &ChatEntryViewData::Id);
+    EXPECT_FALSE(entry->IsVisibleInViewport);
+
+    Press(TeamsController::EventScrollDonationsTopPressed);
+    Seconds(3);
+    EXPECT_TRUE(entry->IsVisibleInViewport);
+    EXPECT_TRUE(shortcuts.ScrollDonationsTopButton.Disabled);
+    EXPECT_FALSE(shortcuts.ScrollDownButtonData.Disabled);
+}
+
 } // namespace
