@@ -10,6 +10,7 @@
 #include "social/teams/TeamsService.h"
 #include "social/teams/edit/TeamEditSignals.h"
 #include "social/teams/myteam/MyTeamInfoController.h"
+#include "social/teams/section/TeamsController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
@@ -218,6 +219,8 @@ TEST_F(MyTeamInfoTest, LeavingEmptiesTheTeamAndAClosedWindowTakesBackALeaveThatW
     EXPECT_TRUE(Server().HubCalls("LeaveTeam").empty());
     EXPECT_TRUE(Teams().HasTeam());
 
+    const TeamChatViewData& chat = *Get<TeamsController>().State().TeamChatData;
+    Get<TeamsController>().SendChatMessage("Bye, all!");
     OpenInfo();
     Tap("MyTeamInfo/LeaveButton");
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::SimpleConfirmDialog); }));
@@ -226,6 +229,8 @@ TEST_F(MyTeamInfoTest, LeavingEmptiesTheTeamAndAClosedWindowTakesBackALeaveThatW
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::MyTeamInfo); }));
     EXPECT_FALSE(Teams().HasTeam());
     EXPECT_EQ(Server().HubCalls("LeaveTeam").size(), 1);
+    EXPECT_TRUE(chat.Initialized);
+    EXPECT_TRUE(chat.ChatEntryData->Items.empty()) << "the chat of the team that the player left";
 }
 
 } // namespace

@@ -290,7 +290,8 @@ void MyTeamInfoController::OnLeaveAnswer(std::optional<SimpleServerResponseObjec
         _teamsController->ClearMyTeamData();
         _teamTournament->TryTerminateActiveTournament();
         // TODO(teams): TeamEventService::TryTerminateActiveEvents, of the team chest
-        // TODO(teams): TeamsController::ResetChat and InitializeChat, of the chat tab
+        _teamsController->ResetChat();
+        _teamsController->InitializeChat();
         // TODO(timedevents): BingoEventService::ResetCache with both flags, and ClearBatch
         _connectionService->ClearMessageQueue();
     } else {

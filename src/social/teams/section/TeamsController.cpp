@@ -36,7 +36,7 @@ std::string Text(std::string_view key) {
 } // namespace
 
 void TeamsController::Initialize() {
-    // TODO(teams): the chat list is built here (TeamsControllerChat.cpp)
+    InitializeChat();
     _signal->Subscribe<ApplicationPausingSignal>(this, &TeamsController::OnApplicationPausing);
 }
 
@@ -80,9 +80,10 @@ void TeamsController::OnWindowBound() {
     _signal->Subscribe<TeamTournamentDataUpdatedSignal>(this, &TeamsController::UpdateTournamentBadges);
     _signal->Subscribe<RefreshTeamsDataSignal>(this, &TeamsController::OnRefreshTeamsData);
     _signal->Subscribe<TeamSideNotificationsUpdatedSignal>(this, &TeamsController::UpdateSideButtonNotifications);
-    // TODO(teams): TeamEnergyRequestedSignal refreshes the chat's plea button
+    _signal->Subscribe<TeamEnergyRequestedSignal>(this, &TeamsController::UpdateChatRequestEnergyData);
+    BindChat();
     BindCreateTab();
-    // TODO(teams): the chat and search tabs bind here
+    // TODO(teams): the search tab binds here
     SetLockedView();
 }
 
@@ -91,7 +92,8 @@ bool TeamsController::OnTeamsScreen() const {
 }
 
 void TeamsController::OnUpdate() {
-    // TODO(teams): the chat's frame work, while the teams screen is in front on the chat tab
+    if (OnTeamsScreen() && _selectedTabType == TeamsTabType::Chat)
+        OnUpdateChat();
 }
 
 // Tabs.
@@ -114,7 +116,10 @@ void TeamsController::SwitchTab(TeamsTabType type, bool forceFocus, bool closePo
         break;
     case TeamsTabType::Chat:
         ClearParticles();
-        // TODO(teams): the chat resets its focus, refreshes its plea button, its header and the last message seen
+        _state.TeamChatData->ResetFocus = true;
+        UpdateChatRequestEnergyData();
+        UpdateChatTabState();
+        UpdateLastSeenChatMessageId();
         break;
     default: break;
     }
@@ -123,6 +128,7 @@ void TeamsController::SwitchTab(TeamsTabType type, bool forceFocus, bool closePo
     SetViewDatas();
     if (forceFocus)
         ForceFocusReset();
+    _state.TeamChatData->ResetFocus = false;
 }
 
 void TeamsController::OnTabButtonPressed(const TeamsTabButtonViewData& button) {
@@ -177,7 +183,7 @@ void TeamsController::SetViewDatas() {
         Window->UpdateElements();
 
     UpdateTeamSideBadges();
-    // TODO(teams): the chat's plea button is refreshed
+    UpdateChatRequestEnergyData();
     UpdateSideButtonNotifications();
 }
 
@@ -197,8 +203,10 @@ void TeamsController::OnSectionScrollDone() {
         if (const auto stats = _library->Get<GameStats>())
             stats->HasEverJoinedTeam = true;
         SwitchTab(TeamsTabType::BingoEvent);
-        // TODO(teams): the chat resets its focus and refreshes its header
+        _state.TeamChatData->ResetFocus = true;
+        UpdateChatTabState();
         SetViewDatas();
+        _state.TeamChatData->ResetFocus = false;
     } else {
         SwitchTab(TeamsTabType::Teams);
         _shouldAutoJoin = false;
@@ -268,7 +276,7 @@ void TeamsController::OnMyTeamDataReceived(bool success, std::shared_ptr<TeamsDa
         UpdateTeamsData(_selectedTeamsFilterType, true);
     }
     UpdateTeamCreateTabState();
-    // TODO(teams): the chat's header refreshed
+    UpdateChatTabState();
     SetViewDatas();
 }
 
@@ -339,7 +347,9 @@ void TeamsController::ClearParticles() {
 }
 
 void TeamsController::ForceFocusReset() {
-    // TODO(teams): the chat's ResetFocus is set, its update-state callback called, and ResetFocus cleared
+    _state.TeamChatData->ResetFocus = true;
+    _state.TeamChatData->UpdateState.Invoke();
+    _state.TeamChatData->ResetFocus = false;
 }
 
 void TeamsController::SetBigLoader(bool loading) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "social/teams/chat/TeamChatViews.h"
 #include "social/teams/edit/TeamEditView.h"
 #include "social/teams/section/MyTeamView.h"
 #include "social/teams/section/TeamsBrowseViews.h"
@@ -33,7 +34,7 @@ struct TeamsWindowViewData {
     SharedViewData<ObjectViewData> BigLoaderViewData{true};
     SharedViewData<MyTeamViewData> TabMyTeamData;
     SharedViewData<TeamsSearchViewData> TabSearchData;
-    // TODO(teams): TeamChatData, the chat tab's TeamChatView record
+    SharedViewData<TeamChatViewData> TeamChatData;
     SimpleUiTextViewData DescriptionData;
     SharedViewData<TeamTabSwitchViewData> TeamTabSwitchData;
     SharedViewData<TeamsLockedViewData> TeamsLockedData;
@@ -70,6 +71,7 @@ private:
     Child<MyTeamView> _tabMyTeamData{"TabMyTeam"};
     Child<TeamEditView> _tabCreate{"TabCreate"};
     Child<TeamsSearchView> _tabSearch{"TabSearch"};
+    Child<TeamChatView> teamChatView{"TabChat"};
     Child<LoaderView> _bigLoaderView{"BigLoader"};
     Child<SimpleUiText> _descriptionText{"Description"};
     Child<TeamTabSwitchView> _teamTabSwitch{"Tabs"};
