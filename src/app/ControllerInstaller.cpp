@@ -7,6 +7,12 @@ class AirBalloonsEventController;
 class AirplanesEventController;
 class AirplanesEventPanelController;
 class FacebookLoginBonusController;
+class TeamChestClaimController;
+class TeamChestEventController;
+class TeamChestHypeController;
+class TeamGiftClaimController;
+class TeamIntroPopupController;
+class TeamsBonusClaimController;
 class LogInController;
 class MegaRewardController;
 class SelectAccountController;
@@ -176,11 +182,16 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<WheelOfFortuneController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
     //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
-    //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
-    //     TeamGiftClaimController, TeamInfoController, TeamIntroPopupController, TeamInviteConfirmController,
+    //     TeamBadgeChooserController, TeamInfoController, TeamInviteConfirmController,
     //     TeamMemberActionPanelController, TeamTournamentClaimController, TeamTournamentController,
     //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController, TeamsController,
-    //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController, TeamsSocialInfoController
+    //     TeamsSocialInfoController, TeamsHypeController, TeamsReminderController
+    container.Bind<TeamChestClaimController>();
+    container.Bind<TeamChestEventController>();
+    container.Bind<TeamChestHypeController>();
+    container.Bind<TeamGiftClaimController>();
+    container.Bind<TeamIntroPopupController>();
+    container.Bind<TeamsBonusClaimController>();
     container.Bind<InviteConfirmPopupController>();
     container.Bind<InviteFriendsController>();
     container.Bind<InviteFriendsSearchController>();

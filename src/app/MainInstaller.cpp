@@ -62,6 +62,7 @@ class RaidTutorialTask;
 class ResourceRefcountService;
 class RewardService;
 class SectionsState;
+class TeamEventService;
 class TeamsService;
 class ShieldsWillProtectSubtask;
 class ShieldTutorialTask;
@@ -164,7 +165,8 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<ConnectionService>();
     container.Bind<ConnectionDisposer>();
     container.Bind<TeamsService>();
-    // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamEventService
+    // TODO(teams): bind TeamTournamentService, DirectMessageService
+    container.Bind<TeamEventService>();
     // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
     // TODO(teams): container.Bind<Countries>().SelfOnly();
     container.Bind<GiftsService>();

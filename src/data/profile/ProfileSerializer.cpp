@@ -30,6 +30,7 @@
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/social/FriendConnection.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/chest/TeamEventRecords.h"
 #include "tools/prompts/PromptRecords.h"
 #include "treeoflife/TolCache.h"
 
@@ -116,7 +117,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Record("GameStats", &P::GameStats),
         Record("UserData", &P::UserData, &MeUserData::NewPlayer),
         Record("EventInfos", &P::States),
-        NotInLibrary(Raw("TeamEventCache", &P::TeamEventCache)), // TODO(teams)
+        NotInLibrary(Record("TeamEventCache", &P::TeamEventCache)),
         Raw("EventTrading", &P::TradingEventState), // TODO(timedevents)
         Record("TutorialData", &P::TutorialData),
         Record("TeamCacheData", &P::TeamCacheData),

@@ -24,6 +24,7 @@
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/login/FacebookLoginBonusController.h"
 #include "social/friends/social/SocialService.h"
+#include "social/teams/chest/TeamEventService.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -158,7 +159,8 @@ bool InfoMsngrService::TryBonuses() {
         return true;
     if (_events->ShowEvent())
         return true;
-    // TODO(teams): TeamEventService::TryCheckTeamEventRewards
+    if (_teamEvents->TryCheckTeamEventRewards())
+        return true;
     return _events->TryShowSpecialGiftEvent();
 }
 

@@ -33,7 +33,9 @@ class MainMechanicService;
 class PlayerCurrencyService;
 class PlayerExperienceService;
 class RequestAddress;
+class ServerDataApplier;
 class SignalBus;
+class TeamEventService;
 class UiOrchestrator;
 class UserFrames;
 struct DepositedCurrency;
@@ -263,6 +265,8 @@ private:
     Inject<UserFrames> _userFrames;
     Inject<IClock> _clock;
     Inject<AsyncProcessor> _async;
+    Inject<TeamEventService> _teamEvents;
+    Inject<ServerDataApplier> _dataApplier;
 
     // The newest search and browse of each sort, whose answers alone reach their callers.
     uint64_t _searchRequest = 0;

@@ -15,6 +15,7 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/popups/TeamPopups.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
@@ -99,7 +100,8 @@ bool TeamsService::TryRedeemJoinReward() {
 void TeamsService::TryShowTeamJoinPopupFlow(bool showIntro) {
     if (!_manifest->InGroup(ConfigManifestService::BOARD_GAME)) {
         TryRedeemJoinReward();
-        // TODO(teams): when showIntro, open TeamIntroPopupController
+        if (showIntro)
+            _orchestrator->Open<TeamIntroPopupController>();
     }
     _signal->Fire<UpdateDefaultTeamTokenBetSignal>();
 }
@@ -108,7 +110,7 @@ bool TeamsService::TryShowTeamJoinReward() {
     if (!_manifest->InGroup(ConfigManifestService::BOARD_GAME) || !IsTeamsUnlocked() || !HasTeam() ||
         !TryRedeemJoinReward())
         return false;
-    // TODO(teams): open TeamsBonusClaimController
+    _orchestrator->Open<TeamsBonusClaimController>();
     return true;
 }
 

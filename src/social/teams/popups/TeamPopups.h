@@ -1,0 +1,118 @@
+#pragma once
+
+#include "competition/TournamentRewardItem.h"
+#include "events/core/rewards/EventRewardRows.h"
+#include "social/friends/views/UserFrameView.h"
+#include "ui/widgets/ButtonViews.h"
+#include "ui/widgets/DisplayViews.h"
+#include "ui/windows/WiredController.h"
+
+class CurrencyTweens;
+class Library;
+class MainMechanicService;
+class ParticleSystem;
+class TeamsService;
+class UiOrchestrator;
+class UserFrames;
+class UserData;
+
+// The small popups that lead a player into a team and pay its rewards.
+
+struct TeamIntroPopupViewData {
+    std::shared_ptr<UserFrameViewData> UserFrameViewData;
+    std::string PlayerName;
+    std::string TeamDescription;
+    SimpleUiButtonViewData PlayerInfoButtonData{.EventId = "OPEN_USER_INFO"};
+
+    bool operator==(const TeamIntroPopupViewData&) const = default;
+};
+
+/// The leader's welcome to a new member.
+class TeamIntroPopupWindow final : public WiredWindow<class TeamIntroPopupController, TeamIntroPopupViewData> {
+    void SetState(const ViewData& state) override;
+
+    Child<UserFrameView> _frame;
+    Child<SimpleUiTextAlt> _name{"LeaderName"};
+    Child<SimpleUiTextAlt> _description{"Description"};
+    Child<SimpleUiButton> _info{"LeaderInfo"};
+};
+
+class TeamIntroPopupController final : public WiredController<TeamIntroPopupViewData> {
+public:
+    void Open(const std::any& parameters) override;
+
+private:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::TeamIntro; }
+    void OnWindowBound() override {
+        On("CLOSE", &TeamIntroPopupController::ClosePopup);
+        On("OPEN_USER_INFO", &TeamIntroPopupController::OnClickOpenUserInfo);
+    }
+    void OnOpen() override { SetState(_state); }
+    void ClosePopup() { Dismiss(); }
+    void OnClickOpenUserInfo();
+
+    Inject<Library> _library;
+    Inject<UserFrames> _userFrames;
+    Inject<UiOrchestrator> _orchestrator;
+
+    std::shared_ptr<UserData> _lastLeader;
+    TeamIntroPopupViewData _state;
+};
+
+struct TeamGiftClaimViewData {
+    std::vector<TournamentRewardItemViewData> RewardData;
+    bool ShowAnimation = false;
+
+    bool operator==(const TeamGiftClaimViewData&) const = default;
+};
+
+/// The team's free gift, paid as it opens.
+class TeamGiftClaimWindow final : public WiredWindow<class TeamGiftClaimController, TeamGiftClaimViewData> {
+    void SetState(const ViewData& state) override;
+
+    Child<TournamentRewardGroup> _rewards{"Rewards"};
+    Child<ParticleSystem> _animation{"Animation"};
+};
+
+class TeamGiftClaimController final : public WiredController<TeamGiftClaimViewData> {
+public:
+    static constexpr double CloseDelay = 0.75;
+    void Open(const std::any& parameters) override;
+
+private:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::TeamGiftClaim; }
+    void OnWindowBound() override { On("CLOSE", &TeamGiftClaimController::ClosePopup); }
+    void OnOpen() override;
+    void OnClose() override;
+    /// Once; a second press while the burst plays is ignored.
+    Async<> ClosePopup();
+
+    Inject<TeamsService> _teams;
+    Inject<CurrencyTweens> _currencyTweens;
+    Inject<MainMechanicService> _mainMechanic;
+
+    bool _animating = false;
+    TeamGiftClaimViewData _state;
+};
+
+struct TeamsBonusClaimViewData {
+    std::vector<EventPanelRewardViewData> RewardData;
+
+    bool operator==(const TeamsBonusClaimViewData&) const = default;
+};
+
+/// The reward for joining a team, which the teams service has paid already.
+class TeamsBonusClaimWindow final : public WiredWindow<class TeamsBonusClaimController, TeamsBonusClaimViewData> {
+    void SetState(const ViewData& state) override;
+
+    Child<EventPanelRewardGroup> _rewards{"Rewards"};
+};
+
+class TeamsBonusClaimController final : public WiredController<TeamsBonusClaimViewData> {
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::TeamsBonusClaim; }
+    void OnWindowBound() override { On("CLOSE", &TeamsBonusClaimController::ClosePopup); }
+    void OnOpen() override;
+    void ClosePopup() { Dismiss(); }
+
+    Inject<TeamsService> _teams;
+};
