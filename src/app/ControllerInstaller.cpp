@@ -66,6 +66,7 @@ class MysteryBoxClaimController;
 class PlayroomController;
 class ShieldTokenInfoController;
 class TicketInfoController;
+class TeamsController;
 class PopupShopController;
 class PurchaseSuccessController;
 class PurchaseTouchBlockerController;
@@ -107,6 +108,9 @@ class TokenWheelRewardController;
 class TouchBlockerController;
 class TutorialController;
 class WheelOfFortuneController;
+class TeamInfoController;
+class TeamMemberActionPanelController;
+class TeamsSocialInfoController;
 
 void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AlertController>();
@@ -180,12 +184,16 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
     container.Bind<WheelOfFortuneController>();
+    container.Bind<TeamInfoController>();
+    container.Bind<TeamMemberActionPanelController>();
+    container.Bind<TeamsSocialInfoController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
     //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
-    //     TeamBadgeChooserController, TeamInfoController, TeamInviteConfirmController,
-    //     TeamMemberActionPanelController, TeamTournamentClaimController, TeamTournamentController,
-    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController, TeamsController,
-    //     TeamsSocialInfoController, TeamsHypeController, TeamsReminderController
+    //     TeamBadgeChooserController, TeamInviteConfirmController,
+    //     TeamTournamentClaimController, TeamTournamentController,
+    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController,
+    //     TeamsHypeController, TeamsReminderController
+    container.Bind<TeamsController>();
     container.Bind<TeamChestClaimController>();
     container.Bind<TeamChestEventController>();
     container.Bind<TeamChestHypeController>();

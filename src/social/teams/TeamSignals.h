@@ -53,3 +53,5 @@ struct RefreshDirectMessagesSignal {};
 struct TeamEnergyRequestedSignal {};
 /// The bingo resets its bet of team tokens.
 struct UpdateDefaultTeamTokenBetSignal {};
+/// The counts of the teams screen's side buttons have changed.
+struct TeamSideNotificationsUpdatedSignal {};

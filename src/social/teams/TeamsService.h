@@ -200,8 +200,8 @@ public:
     // The member list, roles and users.
 
     /// Sets the team's tickets and member count too.
-    std::vector<TeamMemberEntryViewData> PopulateTeamMembersData(TeamsData& teamData);
-    static std::vector<TeamMemberEntryViewData> SortAndUpdatePositions(std::vector<TeamMemberEntryViewData> rows);
+    TeamMemberEntryList PopulateTeamMembersData(TeamsData& teamData);
+    static TeamMemberEntryList SortAndUpdatePositions(TeamMemberEntryList rows);
     static bool SortMembersByActivity(const std::vector<TeamMemberData>& members,
                                       std::vector<TeamMemberData>& sortedMembers);
     bool IsOwner() const;
@@ -267,6 +267,7 @@ private:
     Inject<AsyncProcessor> _async;
     Inject<TeamEventService> _teamEvents;
     Inject<ServerDataApplier> _dataApplier;
+    Inject<class TeamsSocialInfoController> _socialInfo;
 
     // The newest search and browse of each sort, whose answers alone reach their callers.
     uint64_t _searchRequest = 0;

@@ -16,6 +16,7 @@
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/popups/TeamPopups.h"
+#include "social/teams/invites/TeamsSocialInfoController.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
@@ -138,9 +139,8 @@ void TeamsService::RejectInvite(const TeamInviteReceivedRequest& request) {
 
 void TeamsService::HandleTeamInvites(const TeamInviteReceivedSignal& signal) {
     AddInviteIfTeamIsUnq(signal.InviteData);
-    if (_orchestrator->IsScreenClear() && !_mainMechanic->IsSpinning()) {
-        // TODO(teams): TeamsSocialInfoController::TryShowInvitesToOtherTeams
-    }
+    if (_orchestrator->IsScreenClear() && !_mainMechanic->IsSpinning())
+        _socialInfo->TryShowInvitesToOtherTeams();
 }
 
 void TeamsService::AddInviteIfTeamIsUnq(const TeamInviteReceivedRequest& invite) {
