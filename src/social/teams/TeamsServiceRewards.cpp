@@ -15,8 +15,8 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
-#include "social/teams/popups/TeamPopups.h"
 #include "social/teams/invites/TeamsSocialInfoController.h"
+#include "social/teams/popups/TeamPopups.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>

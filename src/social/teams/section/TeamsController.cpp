@@ -14,6 +14,8 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/chest/TeamChestEventController.h"
+#include "social/teams/chest/TeamEventService.h"
 #include "social/teams/members/TeamMemberEntry.h"
 #include "social/teams/section/TeamsTabType.h"
 #include "ui/localization/Localization.h"
@@ -52,7 +54,9 @@ void TeamsController::OnWindowBound() {
     On("OPEN_DIRECT_MESSAGES", &TeamsController::OnDirectMessagesPressed);
     // TODO(teams): "OPEN_TEAM_TOURNAMENT" with a TeamTournamentBadgeView record asks
     // TeamTournamentService::OnTeamTournamentBadgeClicked(Identifier)
-    // TODO(teams): "SHOW EVENT" with a TeamChestBadgeView record opens TeamChestEventController with its Identifier
+    On<TeamChestBadgeViewData>(TeamChestBadgeView::ShowEvent, [this](const TeamChestBadgeViewData& badge) {
+        _orchestrator->Open<TeamChestEventController>(badge.Identifier);
+    });
     On(TeamFreeGiftBadgeView::EventClaim, &TeamsController::OnFreeGiftPressed);
     On<Ref<TeamMemberEntry>>(TeamMemberEntry::EventTeamMemberKickButton,
                              [this](const Ref<TeamMemberEntry>& entry) { OnKickPressed(entry); });
@@ -73,7 +77,10 @@ void TeamsController::OnWindowBound() {
     _signal->Subscribe<VillageLevelIncreasedSignal>(this, &TeamsController::CheckIfTeamUnlocked);
     _unlockListening = true;
     _signal->Subscribe<TeamGiftStateChangedSignal>(this, &TeamsController::UpdateGiftBadge);
-    // TODO(teams): AfterTeamEventUpdatedSignal of the team chest refreshes TeamChestData
+    _signal->Subscribe<AfterTeamEventUpdatedSignal>(this, [this](const AfterTeamEventUpdatedSignal& signal) {
+        if (signal.Type == TlEventType::TeamChest)
+            UpdateChestBadge();
+    });
     // TODO(teams): TeamTournamentDataUpdatedSignal refreshes both tournament badges
     _signal->Subscribe<RefreshTeamsDataSignal>(this, &TeamsController::OnRefreshTeamsData);
     _signal->Subscribe<TeamSideNotificationsUpdatedSignal>(this, &TeamsController::UpdateSideButtonNotifications);
@@ -312,8 +319,14 @@ void TeamsController::UpdateSideButtonNotifications() {
 void TeamsController::UpdateTeamSideBadges() {
     // TODO(teams): ActiveTournamentData from TeamTournamentService::GetTournamentBadgeView, and
     // ClaimedTournamentData from GetEndedTournamentBadge
-    // TODO(teams): TeamChestData from TeamEventService::GetTeamChestBadgeData
+    UpdateChestBadge();
     UpdateGiftBadge();
+}
+
+void TeamsController::UpdateChestBadge() {
+    auto& chest = *_state.TeamChestData;
+    chest.Disabled = !_teamEvents->GetTeamChestBadgeData(chest.ViewData);
+    chest.Dirtied.Invoke();
 }
 
 void TeamsController::UpdateGiftBadge() {
@@ -339,8 +352,9 @@ void TeamsController::SetBigLoader(bool loading) {
 void TeamsController::CheckClaimablePopups() {
     if (!OnTeamsScreen() || !_state.AutoJoinLoaderData->Disabled)
         return;
-    // TODO(teams): TeamTournamentService::TryShowTeamTournament, then TeamEventService::TryCheckTeamEventRewards,
-    // each stopping here when it opens a popup
+    // TODO(teams): TeamTournamentService::TryShowTeamTournament first, stopping here when it opens a popup
+    if (_teamEvents->TryCheckTeamEventRewards())
+        return;
     _teamsService->TryShowTeamJoinReward();
 }
 

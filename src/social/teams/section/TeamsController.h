@@ -114,6 +114,7 @@ private:
     void CheckIfTeamUnlocked();
     void OnApplicationPausing(const ApplicationPausingSignal& signal);
     void UpdateGiftBadge();
+    void UpdateChestBadge();
     bool OnTeamsScreen() const;
     void HideAutoJoinLoader();
     void SetJoinRewardTexts();
@@ -146,6 +147,7 @@ private:
     Inject<AlertService> _alertService;
     Inject<AlertController> _alertController;
     Inject<TeamsService> _teamsService;
+    Inject<class TeamEventService> _teamEvents;
     Inject<TeamsSettings> _teamsSettings;
     Inject<PlayerCurrencyService> _currency;
     Inject<VipExperienceService> _vipExperience;

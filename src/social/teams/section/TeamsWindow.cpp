@@ -13,6 +13,7 @@ TeamsWindowViewData::TeamsWindowViewData() {
     side.ChatButtonData.EventId = TeamsController::EventChatPressed;
     side.MembersButtonData.EventId = TeamsController::EventMyMembersPressed;
     TeamGiftData->Disabled = true;
+    TeamChestData->Disabled = true;
 }
 
 template <class TViewData>
@@ -25,7 +26,7 @@ void TeamsWindow::AddBadge(std::string_view path, const std::shared_ptr<ViewData
 void TeamsWindow::SetState(const ViewData& state) {
     if (!std::exchange(_badgesMade, true)) {
         // TODO(teams): the tournament's two badges, of "Blueprints/Windows/SidePanels/TeamTournamentBadge"
-        // TODO(teams): the chest's badge, of "Blueprints/Windows/SidePanels/TeamChestEventBadge"
+        AddBadge("Blueprints/Windows/SidePanels/TeamChestEventBadge", state.TeamChestData);
         AddBadge("Blueprints/Windows/SidePanels/TeamFreeGiftBadge", state.TeamGiftData);
     }
     _tabButtonBingoEventData->SetState(state.TabButtonBingoEventData);

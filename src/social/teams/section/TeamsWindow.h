@@ -1,5 +1,6 @@
 #pragma once
 
+#include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/section/MyTeamView.h"
 #include "social/teams/section/TeamsBrowseViews.h"
 #include "social/teams/section/TeamsSectionViews.h"
@@ -40,7 +41,7 @@ struct TeamsWindowViewData {
     SharedViewData<TeamsParticleClearViewData> ClearParticles;
     SharedViewData<ObjectViewData> AutoJoinLoaderData{true};
     // TODO(teams): ActiveTournamentData and ClaimedTournamentData, wrappers of TeamTournamentBadgeView records
-    // TODO(teams): TeamChestData, a wrapper of a TeamChestBadgeView record
+    SharedViewData<ViewDataWrapper<TeamChestBadgeViewData>> TeamChestData;
     SharedViewData<ViewDataWrapper<TeamFreeGiftBadgeViewData>> TeamGiftData;
 };
 
