@@ -13,6 +13,8 @@ class TeamChestHypeController;
 class TeamGiftClaimController;
 class TeamIntroPopupController;
 class TeamsBonusClaimController;
+class TeamsHypeController;
+class TeamsReminderController;
 class LogInController;
 class MegaRewardController;
 class SelectAccountController;
@@ -191,8 +193,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
     //     TeamBadgeChooserController, TeamInviteConfirmController,
     //     TeamTournamentClaimController, TeamTournamentController,
-    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController,
-    //     TeamsHypeController, TeamsReminderController
+    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController
     container.Bind<TeamsController>();
     container.Bind<TeamChestClaimController>();
     container.Bind<TeamChestEventController>();
@@ -200,6 +201,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TeamGiftClaimController>();
     container.Bind<TeamIntroPopupController>();
     container.Bind<TeamsBonusClaimController>();
+    container.Bind<TeamsHypeController>();
+    container.Bind<TeamsReminderController>();
     container.Bind<InviteConfirmPopupController>();
     container.Bind<InviteFriendsController>();
     container.Bind<InviteFriendsSearchController>();

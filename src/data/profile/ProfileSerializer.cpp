@@ -13,6 +13,7 @@
 #include "economy/experience/PlayerExperienceData.h"
 #include "events/buildingevent/UnclaimedToolboxCache.h"
 #include "events/core/EventState.h"
+#include "events/other/BingoEventCache.h"
 #include "events/playroom/BoardGameEventCache.h"
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/collectibles/UnclaimedChestCache.h"
@@ -153,7 +154,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("BuildingEventCache", &P::BuildingEventData), // TODO(buildingevent)
         Record("BoardGameEventCache", &P::BoardGameEventData),
         Record("LimitedEventCache", &P::LimitedEventData),
-        Raw("BingoEventCache", &P::BingoEventData), // TODO(timedevents)
+        Record("BingoEventCache", &P::BingoEventData),
         Raw("SupplyCache", &P::SupplyCacheData), // TODO(buildingevent)
         Record("FreeGifts", &P::FreeGiftData),
         Record("PlayerExperienceCache", &P::PlayerExperienceData),

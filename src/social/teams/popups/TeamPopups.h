@@ -3,11 +3,16 @@
 #include "competition/TournamentRewardItem.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "social/friends/views/UserFrameView.h"
+#include "social/teams/views/TeamRewardViews.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/windows/WiredController.h"
 
 class CurrencyTweens;
+class EventSettings;
+class IClock;
+class InteractionMutex;
+class PopupHistoryService;
 class Library;
 class MainMechanicService;
 class ParticleSystem;
@@ -115,4 +120,109 @@ class TeamsBonusClaimController final : public WiredController<TeamsBonusClaimVi
     void ClosePopup() { Dismiss(); }
 
     Inject<TeamsService> _teams;
+};
+
+struct TeamsHypeViewData {
+    SimpleUiButtonViewData TeamUpButtonData{.EventId = "TEAM_UP_PRESSED"};
+    GenericRewardViewData CoinsReward{.Disabled = true};
+    GenericRewardViewData EnergyReward{.Disabled = true};
+    GenericRewardViewData TeamTokenReward{.Disabled = true};
+    GenericRewardViewData RollsReward{.Disabled = true};
+    bool SingleReward = false;
+
+    bool operator==(const TeamsHypeViewData&) const = default;
+};
+
+/// Invites a player without a team to join one, and shows what joining pays.
+class TeamsHypeWindow final : public WiredWindow<class TeamsHypeController, TeamsHypeViewData> {
+    void SetState(const ViewData& state) override;
+
+    Child<SimpleUiButton> _teamUp{"TeamUp"};
+    Child<SceneObject> _single{"Single"};
+    Child<SceneObject> _multi{"Multi"};
+    Child<GenericRewardView> _singleCoins{"SingleCoins"};
+    Child<GenericRewardView> _singleEnergy{"SingleEnergy"};
+    Child<GenericRewardView> _coins{"Coins"};
+    Child<GenericRewardView> _energy{"Energy"};
+    Child<GenericRewardView> _chips{"Chips"};
+    Child<GenericRewardView> _rolls{"Rolls"};
+};
+
+/// Asked only by the slot machine's out-of-spins flow, which the shipped game never runs.
+class TeamsHypeController final : public WiredController<TeamsHypeViewData> {
+public:
+    static constexpr int TeamHypeSpinsNeeded = 115;
+    static constexpr int TeamHypeTicketsNonBuyer = 115;
+    static constexpr int TeamHypeTicketsNeeded = 130;
+
+    /// At most once a day.
+    bool TryShowTeamsHype();
+
+private:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::TeamsHype; }
+    void OnWindowBound() override {
+        On("CLOSE", &TeamsHypeController::ClosePopup);
+        On("TEAM_UP_PRESSED", &TeamsHypeController::OnTeamUp);
+    }
+    void OnOpen() override;
+    void OnClose() override;
+    void OnTeamUp() {
+        _teamUp = true;
+        Dismiss();
+    }
+    void ClosePopup() { Dismiss(); }
+
+    Inject<Library> _library;
+    Inject<TeamsService> _teams;
+    Inject<PopupHistoryService> _history;
+    Inject<InteractionMutex> _mutex;
+    Inject<EventSettings> _eventSettings;
+    Inject<UiOrchestrator> _orchestrator;
+
+    bool _teamUp = false;
+    TeamsHypeViewData _state;
+};
+
+struct TeamsReminderViewData {
+    SimpleUiButtonViewData GoToTeam{.EventId = "GO_TO_TEAM"};
+
+    bool operator==(const TeamsReminderViewData&) const = default;
+};
+
+/// Sends a member with unspent team tokens back to the team.
+class TeamsReminderWindow final : public WiredWindow<class TeamsReminderController, TeamsReminderViewData> {
+    void SetState(const ViewData& state) override { _goToTeam->SetState(state.GoToTeam); }
+
+    Child<SimpleUiButton> _goToTeam{"GoToTeam"};
+};
+
+/// Nothing in the game asks for it yet.
+class TeamsReminderController final : public WiredController<TeamsReminderViewData> {
+public:
+    bool TryShowTeamsHype();
+
+private:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::TeamsReminder; }
+    void OnWindowBound() override {
+        On("CLOSE", &TeamsReminderController::ClosePopup);
+        On("GO_TO_TEAM", &TeamsReminderController::OnGoToTeam);
+    }
+    void OnOpen() override {
+        _goToTeam = false;
+        SetState({});
+    }
+    void OnClose() override;
+    void OnGoToTeam() {
+        _goToTeam = true;
+        Dismiss();
+    }
+    void ClosePopup() { Dismiss(); }
+
+    Inject<Library> _library;
+    Inject<TeamsService> _teams;
+    Inject<PopupHistoryService> _history;
+    Inject<UiOrchestrator> _orchestrator;
+    Inject<MainMechanicService> _mainMechanic;
+
+    bool _goToTeam = false;
 };
