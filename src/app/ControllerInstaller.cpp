@@ -13,6 +13,7 @@ class TeamChestHypeController;
 class TeamGiftClaimController;
 class TeamIntroPopupController;
 class TeamsBonusClaimController;
+class TeamInviteConfirmController;
 class TeamsHypeController;
 class TeamsReminderController;
 class LogInController;
@@ -191,7 +192,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TeamsSocialInfoController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
     //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
-    //     TeamBadgeChooserController, TeamInviteConfirmController,
+    //     TeamBadgeChooserController,
     //     TeamTournamentClaimController, TeamTournamentController,
     //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController
     container.Bind<TeamsController>();
@@ -201,6 +202,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TeamGiftClaimController>();
     container.Bind<TeamIntroPopupController>();
     container.Bind<TeamsBonusClaimController>();
+    container.Bind<TeamInviteConfirmController>();
     container.Bind<TeamsHypeController>();
     container.Bind<TeamsReminderController>();
     container.Bind<InviteConfirmPopupController>();

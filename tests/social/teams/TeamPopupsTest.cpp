@@ -10,6 +10,7 @@
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {
@@ -68,6 +69,23 @@ TEST_F(TeamPopupsTest, TheReminderWaitsForAQuietBingoAndForTeamTokens) {
     EXPECT_NE(Get<PopupHistoryService>().TryGet(PopupHistoryTarget::TeamReminder()), nullptr);
     Seconds(1);
     EXPECT_FALSE(Open(UiBlueprintType::TeamsReminder));
+}
+
+TEST_F(TeamPopupsTest, AskingToJoinAClosedTeamGoesOutOnlyWhenSent) {
+    TeamsData owls;
+    owls.TeamId = 103;
+    owls.Type = TeamJoinType::Closed;
+    for (const char* button : {"Cancel", "Send"}) {
+        Get<UiOrchestrator>().Open<TeamInviteConfirmController>(owls);
+        ASSERT_TRUE(RunUntil([&] { return Open(UiBlueprintType::TeamInviteConfirm); }));
+        Seconds(1);
+        Tap(button);
+        ASSERT_TRUE(RunUntil([&] { return !Open(UiBlueprintType::TeamInviteConfirm); }));
+        Seconds(1);
+    }
+    const auto calls = Device().Server().HubCalls("JoinTeam");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["arguments"][0]["teamId"], 103);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/chest/TeamEventService.h"
+#include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -25,11 +26,13 @@
 REGISTER_SERVICE(TeamIntroPopupController);
 REGISTER_SERVICE(TeamGiftClaimController);
 REGISTER_SERVICE(TeamsBonusClaimController);
+REGISTER_SERVICE(TeamInviteConfirmController);
 REGISTER_SERVICE(TeamsHypeController);
 REGISTER_SERVICE(TeamsReminderController);
 REGISTER_COMPONENT(TeamIntroPopupWindow);
 REGISTER_COMPONENT(TeamGiftClaimWindow);
 REGISTER_COMPONENT(TeamsBonusClaimWindow);
+REGISTER_COMPONENT(TeamInviteConfirmWindow);
 REGISTER_COMPONENT(TeamsHypeWindow);
 REGISTER_COMPONENT(TeamsReminderWindow);
 
@@ -68,6 +71,23 @@ void TeamIntroPopupWindow::SetState(const ViewData& state) {
     _name->SetState({.Text = state.PlayerName});
     _description->SetState({.Text = state.TeamDescription});
     _info->SetState(state.PlayerInfoButtonData);
+}
+
+// The confirmation of a request to join.
+
+void TeamInviteConfirmController::Open(const std::any& parameters) {
+    _team.reset();
+    if (const auto* team = std::any_cast<TeamsData>(&parameters))
+        _team = *team;
+    else if (const auto* shared = std::any_cast<std::shared_ptr<TeamsData>>(&parameters); shared && *shared)
+        _team = **shared;
+    WiredController::Open(parameters);
+}
+
+void TeamInviteConfirmController::SendPressed() {
+    if (_team)
+        _teamsController->JoinTeam(*_team);
+    Dismiss();
 }
 
 // The free gift.

@@ -3,10 +3,13 @@
 #include "competition/TournamentRewardItem.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "social/friends/views/UserFrameView.h"
+#include "social/teams/TeamsData.h"
 #include "social/teams/views/TeamRewardViews.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/windows/WiredController.h"
+
+#include <optional>
 
 class CurrencyTweens;
 class EventSettings;
@@ -62,6 +65,45 @@ private:
 
     std::shared_ptr<UserData> _lastLeader;
     TeamIntroPopupViewData _state;
+};
+
+struct TeamInviteConfirmViewData {
+    SimpleUiButtonViewData SendButtonData{.EventId = "SEND"};
+    SimpleUiButtonViewData CancelButtonData{.EventId = "CANCEL"};
+
+    bool operator==(const TeamInviteConfirmViewData&) const = default;
+};
+
+/// Asks before a request to join a closed team goes out.
+class TeamInviteConfirmWindow final : public WiredWindow<class TeamInviteConfirmController, TeamInviteConfirmViewData> {
+    void SetState(const ViewData& state) override {
+        _send->SetState(state.SendButtonData);
+        _cancel->SetState(state.CancelButtonData);
+    }
+
+    Child<SimpleUiButton> _send{"Send"};
+    Child<SimpleUiButton> _cancel{"Cancel"};
+};
+
+class TeamInviteConfirmController final : public WiredController<TeamInviteConfirmViewData> {
+public:
+    /// The team, as a `TeamsData` or a shared one.
+    void Open(const std::any& parameters) override;
+
+private:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::TeamInviteConfirm; }
+    void OnWindowBound() override {
+        On("CLOSE", &TeamInviteConfirmController::ClosePopup);
+        On("CANCEL", &TeamInviteConfirmController::ClosePopup);
+        On("SEND", &TeamInviteConfirmController::SendPressed);
+    }
+    void OnOpen() override { SetState({}); }
+    void SendPressed();
+    void ClosePopup() { Dismiss(); }
+
+    Inject<class TeamsController> _teamsController;
+
+    std::optional<TeamsData> _team;
 };
 
 struct TeamGiftClaimViewData {
