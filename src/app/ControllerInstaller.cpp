@@ -32,6 +32,9 @@ class ConnectionDroppedController;
 class ConsentController;
 class ErrorController;
 class FAQController;
+class MyTeamInfoController;
+class RegionSelectorController;
+class TeamBadgeChooserController;
 class FailedConnectController;
 class FooterController;
 class HeaderController;
@@ -190,9 +193,11 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TeamInfoController>();
     container.Bind<TeamMemberActionPanelController>();
     container.Bind<TeamsSocialInfoController>();
+    container.Bind<MyTeamInfoController>();
+    container.Bind<RegionSelectorController>();
+    container.Bind<TeamBadgeChooserController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
-    //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
-    //     TeamBadgeChooserController,
+    //     DirectMessageSendController, DirectMessageTeamSendController,
     //     TeamTournamentClaimController, TeamTournamentController,
     //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController
     container.Bind<TeamsController>();

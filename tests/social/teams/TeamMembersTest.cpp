@@ -245,7 +245,7 @@ TEST_F(TeamMembersTest, ATeamsCardShowsItsRecordAtOnceItsMembersOnceFetchedAndRe
     EXPECT_TRUE(shown.TeamMemberEntryData.empty());
     EXPECT_FALSE(shown.JoinOpenTeamButtonData.Disabled);
     EXPECT_TRUE(Shows("50/50"));
-    EXPECT_TRUE(Shows("Anyone can join"));
+    EXPECT_TRUE(Shows("Open"));
     Press<TeamInfoController>("JOIN OPEN TEAM");
     EXPECT_TRUE(Alerted("This team is full."));
 

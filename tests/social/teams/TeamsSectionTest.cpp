@@ -4,6 +4,7 @@
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "net/hub/ConnectionService.h"
@@ -93,6 +94,14 @@ protected:
                 !state.TabButtonMyTeamData.Disabled,     !state.TabButtonSearchData.Disabled};
     }
 
+    std::vector<std::string> EnabledCanvases() {
+        std::vector<std::string> names;
+        for (const Canvas* canvas : Find("Teams/Tabs").GetComponentsInChildren<Canvas>())
+            if (canvas->IsEnabled())
+                names.push_back(canvas->Object().Name());
+        return names;
+    }
+
     std::vector<std::string> Deposits;
 };
 
@@ -105,6 +114,7 @@ TEST_F(TeamsSectionTest, APlayerWithoutATeamBrowsesAndOneWithATeamLandsOnItsMemb
     EXPECT_TRUE(State().TabTeamsData->BonusAvalible);
     EXPECT_EQ(State().TabTeamsData->CoinRewardText.Text, "10,000");
     EXPECT_EQ(TeamNames().front(), "Tile Tamers");
+    EXPECT_THAT(EnabledCanvases(), ElementsAre("TabTeamsCanvas"));
 
     // The card's join.
     const TeamsData tamers = BrowsedTeam("Tile Tamers");
@@ -114,6 +124,7 @@ TEST_F(TeamsSectionTest, APlayerWithoutATeamBrowsesAndOneWithATeamLandsOnItsMemb
     EXPECT_EQ(Section().SelectedTabType(), TeamsTabType::MyTeam);
     EXPECT_THAT(ShownButtons(), ElementsAre(false, false, false, true, true, true));
     EXPECT_FALSE(State().SideButtonsData->Disabled);
+    EXPECT_THAT(EnabledCanvases(), ElementsAre("TabMyTeamCanvas"));
     EXPECT_THAT(Deposits, ElementsAre("Coins 10000", "Energy 20", "Rolls 5"));
     EXPECT_THAT(Events("team_joined"), testing::SizeIs(1));
 
@@ -247,6 +258,18 @@ TEST_F(TeamsSectionTest, InTheBoardGameGroupTheJoinRewardIsOfferedOnceOnTheTeams
     EXPECT_THAT(Deposits, ElementsAre("Coins 10000", "TeamToken 100", "Rolls 2"));
     Section().CheckClaimablePopups();
     EXPECT_THAT(Deposits, testing::SizeIs(3));
+}
+
+TEST_F(TeamsSectionTest, AMemberBackAfterMoreThanThreeSecondsReloadsTheTeamsHistory) {
+    Get<ConnectionService>().JoinTeam({.TeamId = Tamers}, {});
+    ASSERT_TRUE(RunUntil([&] { return Teams().GetMyTeamId() == Tamers; }));
+    Seconds(2);
+    Server().ForgetRequests();
+    Away(3);
+    Seconds(1);
+    EXPECT_TRUE(Server().Requests("PUT", "/api/teams/history").empty());
+    Away(10);
+    ASSERT_TRUE(RunUntil([&] { return Server().Requests("PUT", "/api/teams/history").size() == 1; }));
 }
 
 TEST_F(TeamsSectionTest, BelowTheTicketsThatUnlockTeamsTheSectionIsLocked) {

@@ -6,7 +6,7 @@ REGISTER_COMPONENT(MyTeamView);
 
 void MyTeamView::Render() {
     _teamEntryEntryGroup->SetState(State->MyTeamEntryData);
-    // TODO(teams): BadgeData goes to the TeamBadgeView
+    _teamBadge->SetState(State->BadgeData);
     _teamName->SetText(State->TeamName);
     _memberCount->SetText(State->MemberCount);
     _infoButton->SetState(State->InfoButtonData);

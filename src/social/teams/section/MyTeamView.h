@@ -1,5 +1,6 @@
 #pragma once
 
+#include "social/teams/edit/TeamBadgeView.h"
 #include "social/teams/members/TeamMemberEntry.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/widgets/ButtonViews.h"
@@ -14,7 +15,7 @@ class Label;
 /// The player's team on the teams screen: its name, members and who is online.
 struct MyTeamViewData : ObjectViewData {
     std::vector<TeamMemberRowViewData> MyTeamEntryData;
-    // TODO(teams): BadgeData, the team's TeamBadgeView record
+    TeamBadgeViewData BadgeData;
     std::string TeamName;
     std::string MemberCount;
     SimpleUiButtonViewData InfoButtonData;
@@ -26,6 +27,7 @@ class MyTeamView final : public ObjectUIView<MyTeamViewData> {
     void Render() override;
 
     Child<TeamMemberRowGroup> _teamEntryEntryGroup{"Members"};
+    Child<TeamBadgeView> _teamBadge{"TeamBadge"};
     Child<Label> _teamName{"TeamName"};
     Child<Label> _memberCount{"MemberCount"};
     Child<SimpleUiButton> _infoButton{"InfoButton"};

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/TextInput.h"
+#include "social/teams/edit/TeamBadgeLoader.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 
@@ -26,9 +27,15 @@ void TeamEntry::Render() {
     _name->SetText(State->Name);
     _description->SetText(State->Description);
     _membersCount->SetText(Format("{}/50", std::clamp(State->MembersCount, 0, 50)));
-    // TODO(teams): the badge's sprite from TeamBadgeLoader::GetSpriteFromID(BadgeId), and later from its listener
+    if (SpritePtr badge; _teamBadgeLoader->GetSpriteFromID(State->BadgeId, badge))
+        _badgeImage->SetSprite(badge);
     _buttonTextJoin->SetActive(!State->ShowOpenButton);
     _buttonTextOpen->SetActive(State->ShowOpenButton);
+}
+
+void TeamEntry::OnRetrieved(const TeamBadgeIcon& value, const int&, CacheResult) {
+    if (value.Icon)
+        _badgeImage->SetSprite(value.Icon);
 }
 
 void TeamsTab::Render() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/core/CacheContracts.h"
+#include "engine/di/Inject.h"
 #include "social/teams/TeamsData.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/ObjectUIView.h"
@@ -14,7 +16,9 @@ class Button;
 class ButtonDelegate;
 class Image;
 class Label;
+class TeamBadgeLoader;
 class TextInput;
+struct TeamBadgeIcon;
 
 // The rows and tabs in which a player finds a team.
 
@@ -29,9 +33,11 @@ struct TeamEntryViewData : ObjectViewData {
 };
 
 /// One team in a list. Its button sends "JOIN_TEAM" with the row.
-class TeamEntry final : public ObjectUIView<TeamEntryViewData> {
+class TeamEntry final : public ObjectUIView<TeamEntryViewData>, public ISpriteListener<TeamBadgeIcon, int> {
 public:
     static constexpr const char* EventJoinPressed = "JOIN_TEAM";
+
+    void OnRetrieved(const TeamBadgeIcon& value, const int& key, CacheResult result) override;
 
 private:
     void DoSetUp(IUIWindow& window) override;
@@ -44,6 +50,7 @@ private:
     Child<SceneObject> _buttonTextJoin{"JoinButton/Join"};
     Child<SceneObject> _buttonTextOpen{"JoinButton/Open"};
     Child<Image> _badgeImage{"Badge"};
+    Inject<TeamBadgeLoader> _teamBadgeLoader;
 };
 
 class TeamEntryGroup final : public UIGroupViewPooled<std::shared_ptr<TeamEntryViewData>> {};

@@ -85,7 +85,8 @@ void TeamsController::OnWindowBound() {
     _signal->Subscribe<RefreshTeamsDataSignal>(this, &TeamsController::OnRefreshTeamsData);
     _signal->Subscribe<TeamSideNotificationsUpdatedSignal>(this, &TeamsController::UpdateSideButtonNotifications);
     // TODO(teams): TeamEnergyRequestedSignal refreshes the chat's plea button
-    // TODO(teams): the chat, create and search tabs bind here
+    BindCreateTab();
+    // TODO(teams): the chat and search tabs bind here
     SetLockedView();
 }
 
@@ -122,7 +123,7 @@ void TeamsController::SwitchTab(TeamsTabType type, bool forceFocus, bool closePo
     default: break;
     }
 
-    // TODO(teams): the create tab's record is built again
+    UpdateTeamCreateTabState();
     SetViewDatas();
     if (forceFocus)
         ForceFocusReset();
@@ -272,7 +273,8 @@ void TeamsController::OnMyTeamDataReceived(bool success, std::shared_ptr<TeamsDa
         SetBigLoader(true);
         UpdateTeamsData(_selectedTeamsFilterType, true);
     }
-    // TODO(teams): the create tab's record is built again, and the chat's header refreshed
+    UpdateTeamCreateTabState();
+    // TODO(teams): the chat's header refreshed
     SetViewDatas();
 }
 

@@ -45,7 +45,7 @@ void TeamsController::SetMyTeamData(std::shared_ptr<TeamsData> team) {
     tab.MyTeamEntryData = MakeRows(team, online);
     tab.HasTeam = true;
     tab.TeamName = team->Name;
-    // TODO(teams): BadgeData = {team->BadgeId, shown}
+    tab.BadgeData = {team->BadgeId, false};
     tab.MemberCount = Format("{}/50", std::clamp(team->TotalMembers, 0, 50));
     if (const auto cached = _teamsService->GetMyTeamCache(); cached && _teamsService->HasTeam()) {
         tab.OnlineData->Text = Format("{}/{}", online, std::clamp(cached->TotalMembers, 0, 50));
