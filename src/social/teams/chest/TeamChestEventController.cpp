@@ -66,6 +66,7 @@ void TeamChestEventController::SetViews() {
         target > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(target), 0.f, 1.f) : 1.f;
     chest.Progress = Format("{}/{}", progress, target);
     chest.TeamName = team ? team->Name : "";
+    chest.TeamBadgeData.BadgeId = team ? team->BadgeId : 0;
     chest.RewardData =
         TeamEventService::CreateRewardViewDatas(_teamEvents->GetTeamEventRewards(_eventIdentifier), false);
     _state.TeamMemberDatas = team ? GetTeamEntries(*team->Members) : decltype(_state.TeamMemberDatas)();

@@ -49,6 +49,7 @@ Async<> TeamChestEventView::HideLater() {
 
 void TeamChestEventView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
     _rewards->SetState(newState.RewardData);
+    _teamBadge->SetState(newState.TeamBadgeData);
 }
 
 void TeamChestEventView::Render() {

@@ -5,6 +5,7 @@
 #include "engine/system/DateTime.h"
 #include "net/hub/HubEnums.h"
 #include "social/friends/views/UserFrameView.h"
+#include "social/teams/edit/TeamBadgeView.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/widgets/PlaceholderViews.h"
@@ -29,7 +30,7 @@ struct TeamChestEventViewData {
     float Percentage = 0;
     int MaxProgress = 0;
     std::string Progress;
-    // TODO(teams): TeamBadgeData, the TeamBadgeView.ViewData of the team's badge, once the team badges are in
+    TeamBadgeViewData TeamBadgeData;
     std::string TeamName;
     std::vector<TournamentRewardItemViewData> RewardData;
     bool Disabled = false;
@@ -58,6 +59,7 @@ private:
     Child<Label> _progress{"Value"};
     Child<Label> _subtitle{"Subtitle"};
     Child<Label> _teamName{"TeamName"};
+    Child<TeamBadgeView> _teamBadge{"TeamBadge"};
     Child<TournamentRewardGroup> _rewards{"Rewards"};
     Child<ButtonDelegate> _open{"OpenChest"};
     Child<ButtonDelegate> _info{"Info"};

@@ -10,6 +10,7 @@
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/chest/TeamEventService.h"
 #include "social/teams/edit/TeamBadgeChooserController.h"
 #include "social/teams/edit/TeamEditSignals.h"
 #include "social/teams/regions/Countries.h"
@@ -287,8 +288,8 @@ void MyTeamInfoController::OnLeaveAnswer(std::optional<SimpleServerResponseObjec
     if (reply && reply->Success) {
         _teamsService->ClearMyTeamCache();
         _teamsController->ClearMyTeamData();
-        // TODO(teams): TeamTournamentService::TryTerminateActiveTournament and
-        //     TeamEventService::TryTerminateActiveEvents, of the team tournament and the team chest
+        // TODO(teams): TeamTournamentService::TryTerminateActiveTournament, of the team tournament
+        _teamEvents->TryTerminateActiveEvents();
         // TODO(teams): TeamsController::ResetChat and InitializeChat, of the chat tab
         // TODO(timedevents): BingoEventService::ResetCache with both flags, and ClearBatch
         _connectionService->ClearMessageQueue();

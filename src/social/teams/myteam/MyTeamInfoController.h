@@ -78,7 +78,8 @@ private:
     Inject<TeamsSettings> _teamsSettings;
     Inject<Countries> _countries;
     Inject<EventService> _eventService;
-    // TODO(teams): TeamTournamentService and TeamEventService, which a leave tells to end their running events
+    // TODO(teams): TeamTournamentService, which a leave tells to end its running tournament
+    Inject<class TeamEventService> _teamEvents;
     // TODO(timedevents): BingoEventService, whose progress counts the team's bingo calls and whose cache a leave resets
 
     std::shared_ptr<TeamsData> _openedTeam;
