@@ -106,6 +106,10 @@ TEST_F(TeamChestTest, TheTenPointsAreReadFromTheChestClaimedAndAChestWithoutTarg
     EXPECT_FALSE(Chest().CanClaimTeamEvent(1));
     EXPECT_TRUE(Chest().CanClaimTeamEvent(2));
     EXPECT_FALSE(Chest().CanClaimTeamEvent(3));
+    // A reload of the team's history brings the chest's new points in place of the old, rather than beside them.
+    Get<ServerDataApplier>().LoadTeamEventsIntoEventData(Json::Array({chest(1, 100, 10, 100)}));
+    EXPECT_EQ(Chest().GetEventProgress(1), 110);
+    EXPECT_TRUE(Chest().CanClaimTeamEvent(1));
     EXPECT_FLOAT_EQ(TeamChestBadgeView::Fill(0, 0), 0.9f);
     EXPECT_FLOAT_EQ(TeamChestBadgeView::Fill(0, 200), 0.1f);
     EXPECT_FLOAT_EQ(TeamChestBadgeView::Fill(200, 200), 0.9f);

@@ -3,6 +3,7 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
+#include "events/core/EventRewardImages.h"
 #include "events/other/BingoEventCache.h"
 #include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
@@ -40,6 +41,9 @@ TEST_F(TeamPopupsTest, TheHypeWantsMoreTicketsOfABuyerAndComesOnceADay) {
     EXPECT_EQ(shown, ServerTime::Now());
     Get<UiOrchestrator>().Close<TeamsHypeController>();
     Seconds(1);
+
+    // Its rewards have their icons, the dice too.
+    EXPECT_TRUE(EventRewardImages::Default().GetEntryPath(EventRewardImages::IconType::Rolls).has_value());
 
     Entry(PopupHistoryTarget::TeamJoinHype()).Information.LastSeen = shown - TimeSpan::FromHours(23);
     EXPECT_FALSE(hype.TryShowTeamsHype());
