@@ -7,6 +7,15 @@ class AirBalloonsEventController;
 class AirplanesEventController;
 class AirplanesEventPanelController;
 class FacebookLoginBonusController;
+class TeamChestClaimController;
+class TeamChestEventController;
+class TeamChestHypeController;
+class TeamGiftClaimController;
+class TeamIntroPopupController;
+class TeamsBonusClaimController;
+class TeamInviteConfirmController;
+class TeamsHypeController;
+class TeamsReminderController;
 class LogInController;
 class MegaRewardController;
 class SelectAccountController;
@@ -193,15 +202,22 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<RegionSelectorController>();
     container.Bind<TeamBadgeChooserController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
-    //     DirectMessageSendController, DirectMessageTeamSendController, TeamChestClaimController,
-    //     TeamChestEventController, TeamChestHypeController, TeamGiftClaimController, TeamIntroPopupController,
-    //     TeamInviteConfirmController, TeamsHypeController, TeamsBonusClaimController, TeamsReminderController
+    //     DirectMessageSendController, DirectMessageTeamSendController
     container.Bind<TeamTournamentClaimController>();
     container.Bind<TeamTournamentController>();
     container.Bind<TeamTournamentHypeController>();
     container.Bind<TeamTournamentInfoController>();
     container.Bind<TeamTournamentLockedController>();
     container.Bind<TeamsController>();
+    container.Bind<TeamChestClaimController>();
+    container.Bind<TeamChestEventController>();
+    container.Bind<TeamChestHypeController>();
+    container.Bind<TeamGiftClaimController>();
+    container.Bind<TeamIntroPopupController>();
+    container.Bind<TeamsBonusClaimController>();
+    container.Bind<TeamInviteConfirmController>();
+    container.Bind<TeamsHypeController>();
+    container.Bind<TeamsReminderController>();
     container.Bind<InviteConfirmPopupController>();
     container.Bind<InviteFriendsController>();
     container.Bind<InviteFriendsSearchController>();

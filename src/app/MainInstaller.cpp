@@ -63,6 +63,7 @@ class RaidTutorialTask;
 class ResourceRefcountService;
 class RewardService;
 class SectionsState;
+class TeamEventService;
 class TeamTournamentService;
 class TeamsService;
 class ShieldsWillProtectSubtask;
@@ -166,8 +167,9 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<ConnectionService>();
     container.Bind<ConnectionDisposer>();
     container.Bind<TeamsService>();
-    // TODO(teams): bind DirectMessageService, TeamEventService
+    // TODO(teams): bind DirectMessageService
     container.Bind<TeamTournamentService>();
+    container.Bind<TeamEventService>();
     container.Bind<Countries>().SelfOnly();
     container.Bind<GiftsService>();
     container.Bind<VipExperienceService>();

@@ -48,6 +48,7 @@
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/rename/NameChangeService.h"
+#include "social/teams/chest/TeamEventRecords.h"
 #include "social/teams/tournament/TeamTournamentData.h"
 #include "tools/prompts/PromptRecords.h"
 #include "tools/support/FAQData.h"
@@ -148,7 +149,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Keyed(&TutorialConditional::Name, JsonList, "AltBuilding/AltTutorialConditional").Replaceable("AltTutorialConditional");
     bind.Keyed(&StoryCharacterData::CharId, Csv, "AltBuilding/StoryCharacterData");
     bind.Record<StoryCharacterSettings>("AltBuilding/StoryCharacterSettings");
-    // TODO(teams): bind.List<TeamEventRewardData>(JsonList, "TeamEventRewards");
+    bind.List<TeamEventRewardData>(JsonList, "TeamEventRewards");
     bind.List<TokenWheelData>(JsonList, "TokenWheelData");
     bind.Record<ReelAnimationContainer>("Spinner/ReelAnimations");
     bind.Record<SpinnerAnimationData>("Spinner/SpinnerAnimations");

@@ -13,6 +13,7 @@
 #include "economy/experience/PlayerExperienceData.h"
 #include "events/buildingevent/UnclaimedToolboxCache.h"
 #include "events/core/EventState.h"
+#include "events/other/BingoEventCache.h"
 #include "events/playroom/BoardGameEventCache.h"
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/collectibles/UnclaimedChestCache.h"
@@ -30,6 +31,7 @@
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/social/FriendConnection.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/chest/TeamEventRecords.h"
 #include "tools/prompts/PromptRecords.h"
 #include "treeoflife/TolCache.h"
 
@@ -116,7 +118,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Record("GameStats", &P::GameStats),
         Record("UserData", &P::UserData, &MeUserData::NewPlayer),
         Record("EventInfos", &P::States),
-        NotInLibrary(Raw("TeamEventCache", &P::TeamEventCache)), // TODO(teams)
+        NotInLibrary(Record("TeamEventCache", &P::TeamEventCache)),
         Raw("EventTrading", &P::TradingEventState), // TODO(timedevents)
         Record("TutorialData", &P::TutorialData),
         Record("TeamCacheData", &P::TeamCacheData),
@@ -152,7 +154,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("BuildingEventCache", &P::BuildingEventData), // TODO(buildingevent)
         Record("BoardGameEventCache", &P::BoardGameEventData),
         Record("LimitedEventCache", &P::LimitedEventData),
-        Raw("BingoEventCache", &P::BingoEventData), // TODO(timedevents)
+        Record("BingoEventCache", &P::BingoEventData),
         Raw("SupplyCache", &P::SupplyCacheData), // TODO(buildingevent)
         Record("FreeGifts", &P::FreeGiftData),
         Record("PlayerExperienceCache", &P::PlayerExperienceData),

@@ -21,6 +21,7 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
+#include "events/core/EventData.h"
 #include "game/collectibles/PuzzleGroupHolder.h"
 #include "game/spinner/SpinSequenceIdHolder.h"
 #include "net/ServerUpdates.h"
@@ -28,6 +29,7 @@
 #include "social/friends/DeepLink.h"
 #include "social/friends/MeUserData.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/chest/TeamEventRecords.h"
 
 REGISTER_SERVICE(ServerDataApplier);
 
@@ -63,7 +65,7 @@ bool ServerDataApplier::InitializeFull(const ProfileDataJson& response, bool isR
     profile->TeamCacheData->OfflineTeamInvites = response.OfflineTeamInvites;
     profile->TeamCacheData->TournamentInfos = response.TeamTournaments;
     // TODO(competition): TournamentConfigService::ResetTournamentConfigFetching
-    // TODO(teams): LoadTeamEventsIntoEventData adds the answer's "TeamEvents" to the event list
+    LoadTeamEventsIntoEventData(response.Answer[ProfileDataJson::KeyTeamsInfo]["TeamEvents"]);
 
     _profileData->SetValue(profile);
     if (!profile->Currencies || !profile->Upgrades)
@@ -101,6 +103,28 @@ void ServerDataApplier::LoadServerState(const ProfileDataJson& response) {
     _puzzleGroupHolder->PuzzleGroup = response.PuzzleGroup;
     for (ICachingPipeline* cache : _caches)
         LoadCache(*cache, response.Answer);
+}
+
+void ServerDataApplier::LoadTeamEventsIntoEventData(const Json& teamEvents) {
+    const auto events = _library->GetRepository<EventData>();
+    if (!events)
+        return;
+    for (const Json& item : teamEvents.Items()) {
+        const int type = item["Type"].TryInt();
+        // TODO(timedevents): Type 2 or 45 whose "ValidUntil" is ahead, as read by BingoEventData's serializer
+        if (type != 1 && type != static_cast<int>(TlEventType::TeamChest))
+            continue;
+        auto event = std::make_shared<EventData>(TeamEventChestEventData::Deserialize(item));
+        for (const auto& listed : _library->GetAll<EventData>())
+            if (listed->Type == event->Type && listed->Identifier == event->Identifier) {
+                event->ID = listed->ID;
+                *listed = *event;
+                event = nullptr;
+                break;
+            }
+        if (event)
+            _library->Add(std::move(event));
+    }
 }
 
 void ServerDataApplier::ApplyConfig(const std::vector<std::string>& abGroups) {

@@ -46,6 +46,7 @@ std::optional<SpriteSheetAddress> EventRewardImages::GetEntryPath(IconType type,
     case IconType::Undo: return UndoPath;
     case IconType::SuperUndo: return SuperUndoPath;
     case IconType::UnlimitedLives: return UnlimitedLivesPath;
+    case IconType::Rolls: return RollsPath;
     default: return std::nullopt;
     }
 }

@@ -27,7 +27,9 @@
 #include "social/friends/SocialEventAddOnData.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/socialevent/SocialEventSettings.h"
+#include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamChestEventRecords.h"
+#include "social/teams/TeamsService.h"
 
 #include <algorithm>
 #include <numeric>
@@ -390,8 +392,13 @@ bool EventService::IsEventActiveInternal(TlEventType type, std::shared_ptr<Event
     return true;
 }
 
+bool EventService::InBoardGameEventSetup(TlEventType type) {
+    return KeptInBoardGameSetup(type);
+}
+
 bool EventService::IsEventStillValid(const EventState& state) const {
-    // TODO(teams): a team chest whose player TeamsService::IsPlayerEligibleForTeamEvent no longer finds eligible
+    if (state.Type == TlEventType::TeamChest && !_teams->IsPlayerEligibleForTeamEvent(state.StartTime))
+        return false;
     const DateTime now = ServerTime::Now();
     const EventDescription* description = GetDescriptionByType(state.Type);
     if (!description)
@@ -407,10 +414,11 @@ bool EventService::AreBasicEventRequirementsMet(EventState& state) {
     bool condition = true;
     switch (state.Type) {
     case TeamChest:
-    case Bingo:
-        // TODO(teams): the player is in a team, by the saved TeamCacheData
-        condition = false;
+    case Bingo: {
+        const auto teams = _data->Get<TeamCacheData>();
+        condition = teams && teams->IsInTeam();
         break;
+    }
     case Building:
         // TODO(buildingevent): in the "board_game" group, the stars reach BuildingEventSettings::TicketsRequired
         break;

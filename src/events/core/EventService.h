@@ -42,6 +42,8 @@ class RewardService;
 class ShopMultiplierService;
 class SignalBus;
 class StoryService;
+class TeamEventService;
+class TeamsService;
 class UiOrchestrator;
 enum class MultiplierType;
 struct BoardGameEventSettings;
@@ -115,6 +117,8 @@ public:
 
     const EventDescription* GetDescriptionByType(TlEventType type) const;
     bool IsCorrectEventDescriptor(TlEventType type, TlEventDescriptor descriptor) const;
+    /// The types that players of the "board_game" group may have.
+    static bool InBoardGameEventSetup(TlEventType type);
     /// By description, unlike `TlEventTypeExtensions`, which goes by number.
     bool IsTravelEvent(TlEventType type) const;
     bool IsTieredTravelEvent(TlEventType type) const;
@@ -360,6 +364,8 @@ private:
     Inject<InteractionMutex> _interactionMutex;
     Inject<AltBuildingController> _altBuilding;
     Inject<StoryService> _stories;
+    Inject<TeamsService> _teams;
+    Inject<TeamEventService> _teamEvents;
 
     bool _validateRewards = false;
     bool _rewardsChecked = false;

@@ -12,6 +12,7 @@
 #include "events/frenzy/FrenzyConditionData.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
+#include "social/teams/chest/TeamEventService.h"
 
 #include <algorithm>
 #include <numeric>
@@ -112,8 +113,9 @@ int EventService::GetMaxProgress(TlEventType type) {
     int amount = 0;
     if (HasTravelGoals(type))
         amount = GetVillageDoneMaxProgress(type);
-    // TODO(teams): a team chest asks TeamEventService::GetEventMaxProgress with the state's identifier
-    else if (type != TlEventType::TeamChest)
+    else if (type == TlEventType::TeamChest)
+        amount = _teamEvents->GetEventMaxProgress(state->Identifier);
+    else
         amount = GetAmountForStage(type, state->Stage).value_or(0);
     if (state->MaxProgress == 0)
         state->MaxProgress = amount;

@@ -119,7 +119,7 @@ Answer TeamHistory(Backend& backend, const Request& request) {
         throw Refusal(403, "User is not in that team");
     Json history = World::HistoryRecord(backend, team);
     history.Set("TeamTournaments", TeamTournaments::Announcements(backend, team));
-    history.Set("TeamEvents", Json::Array());
+    history.Set("TeamEvents", World::TeamEvents(backend, team));
     return Answer::Success(std::move(history));
 }
 
@@ -161,7 +161,7 @@ Json TeamsInfoOf(Backend& backend, const Player& player) {
         invites.Add(World::InviteRecord(backend, row["id"].TryLong()));
     info.Set("Invites", std::move(invites));
     info.Set("TeamTournaments", TeamTournaments::Announcements(backend, teamId));
-    info.Set("TeamEvents", Json::Array());
+    info.Set("TeamEvents", World::TeamEvents(backend, teamId));
     return info;
 }
 

@@ -104,6 +104,46 @@ void MatePlead(Backend& backend, const Json& subject) {
     Schedule(backend, std::max<int64_t>(DelayOf(backend.Dice, rule), 1), "", "Plead", subject);
 }
 
+/// A stable draw for the chest's scoring, which takes nothing from the world's dice, so that the other rules' draws
+/// stay as they were.
+uint64_t Mixed(int64_t team, int64_t time) {
+    uint64_t value = static_cast<uint64_t>(team) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(time);
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
+    return value ^ (value >> 31);
+}
+
+int64_t Drawn(uint64_t draw, const Json& range) {
+    const int64_t low = range[0].TryLong(), high = std::max(range[1].TryLong(), low);
+    return low + static_cast<int64_t>(draw % static_cast<uint64_t>(high - low + 1));
+}
+
+void ScheduleScore(Backend& backend, int64_t team) {
+    const int64_t delay = Drawn(Mixed(team, backend.Now), RuleOf(backend, "Score")["Seconds"]);
+    Schedule(backend, std::max<int64_t>(delay, 1), "", "Score", Json::Object({{"Team", team}}));
+}
+
+/// One of a team's scripted members scores in the running team chest now and then, until the chest is full.
+void Score(Backend& backend, const Json& subject) {
+    const int64_t team = subject["Team"].TryLong();
+    const std::vector<std::string> members = World::ScriptedMembers(backend, team);
+    if (members.empty())
+        return;
+    const Json rule = RuleOf(backend, "Score");
+    const uint64_t draw = Mixed(team, backend.Now + 1);
+    const int64_t chest = World::RunningTeamChest(backend);
+    const int64_t sum = backend.Store
+                            .QueryOne("SELECT coalesce(sum(points), 0) AS n FROM team_event_points "
+                                      "WHERE event_id = ? AND team_id = ?",
+                                      {chest, team})["n"]
+                            .TryLong();
+    if (chest != 0 && sum < World::TeamChestTarget(backend) &&
+        static_cast<double>(draw % 1000) < rule["Chance"].TryFloat() * 1000)
+        World::Score(backend, team, chest, members[(draw >> 16) % members.size()],
+                     std::max<int64_t>(Drawn(draw >> 32, rule["Points"]), 1));
+    ScheduleScore(backend, team);
+}
+
 /// The request may have been withdrawn, or the player may have joined another team meanwhile.
 void AnswerJoin(Backend& backend, const Json& subject, bool accept) {
     const int64_t team = subject["Team"].TryLong();
@@ -261,13 +301,14 @@ void MakeMove(Backend& backend, const std::string& peer, const std::string& move
         SendGift(backend, peer, subject);
     else if (move == "ClaimGift")
         ClaimGift(backend, peer, subject);
+    else if (move == "Score")
+        Score(backend, subject);
     else if (move == "InviteToTeam")
         InviteToTeam(backend, peer, subject);
     else if (move == "AskToJoin")
         AskToJoin(backend, peer, subject);
     else if (move == "AcceptTeamInvite")
         AcceptTeamInvite(backend, peer, subject);
-    // TODO(teams): scripted members score in the running team event
 }
 
 constexpr const char* PeerTables = R"(
@@ -306,15 +347,21 @@ void Peers::Begin(Backend& backend, Random& dice) {
         const Json subject = Json::Object({{"Team", row["team_id"]}});
         for (const char* move : {"Chat", "Presence", "Plead", "Tournament"})
             Schedule(backend, DelayOf(dice, RuleOf(backend, move)), "", move, subject);
+        ScheduleScore(backend, row["team_id"].TryLong());
     }
 }
 
 namespace {
 
-/// A world made before its mates pleaded, or competed in team tournaments, starts them doing so.
+/// A world made before its mates pleaded, scored in the chest or competed in team tournaments, starts them doing so.
 void StartPleading(Backend& backend) {
     if (backend.Store.QueryOne("SELECT seed FROM world").IsNull())
         return;
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT team_id FROM teams WHERE NOT EXISTS (
+                SELECT 1 FROM peer_moves WHERE move = 'Score' AND json_extract(subject, '$.Team') = teams.team_id)
+            ORDER BY team_id)"))
+        ScheduleScore(backend, row["team_id"].TryLong());
     for (const char* move : {"Plead", "Tournament"})
         for (const Json& row : backend.Store.Query(R"(
                 SELECT team_id FROM teams WHERE NOT EXISTS (

@@ -468,7 +468,7 @@ Json World::TeamRecord(Backend& backend, int64_t teamId) {
                          {"Type", team["type"]},
                          {"Region", team["region"]},
                          {"Members", std::move(members)},
-                         {"TeamEvents", Json::Array()}});
+                         {"TeamEvents", TeamEvents(backend, teamId)}});
 }
 
 Json World::InviteRecord(Backend& backend, int64_t inviteId) {
@@ -503,6 +503,56 @@ void World::Score(Backend& backend, int64_t teamId, int64_t eventId, const std::
                                               {"UserId", userId},
                                               {"TeamPoints", sums["team"].TryLong()},
                                               {"UserPoints", sums["own"].TryLong()}}));
+}
+
+namespace {
+
+/// The run of the world's team chest that covers now: {"Id", "ValidFrom", "ValidUntil"}, or null.
+Json ChestRun(Backend& backend) {
+    const Json chest = backend.Data.Get("World")["TeamChest"];
+    const int64_t period = chest["Period"].TryLong(0) * Day;
+    if (period <= 0)
+        return {};
+    const int64_t cycle = backend.Now / period;
+    const int64_t start = cycle * period;
+    const int64_t end = start + std::clamp<int64_t>(chest["Duration"].TryLong(0) * Day, 0, period);
+    if (backend.Now >= end)
+        return {};
+    return Json::Object({{"Id", chest["Id"].TryLong(0) + cycle}, {"ValidFrom", start}, {"ValidUntil", end}});
+}
+
+} // namespace
+
+int64_t World::RunningTeamChest(Backend& backend) {
+    const Json run = ChestRun(backend);
+    return run.IsNull() ? 0 : run["Id"].TryLong();
+}
+
+int64_t World::TeamChestTarget(Backend& backend) {
+    return backend.Data.Get("World")["TeamChest"]["MaxProgress"].TryLong(0);
+}
+
+Json World::TeamEvents(Backend& backend, int64_t teamId) {
+    Json events = Json::Array();
+    Json run = ChestRun(backend);
+    if (run.IsNull())
+        return events;
+    const Json chest = backend.Data.Get("World")["TeamChest"];
+    Json contributors = Json::Array();
+    int64_t sum = 0;
+    for (const Json& row : backend.Store.Query(
+             "SELECT user_id, points FROM team_event_points WHERE event_id = ? AND team_id = ? ORDER BY user_id",
+             {run["Id"], teamId})) {
+        sum += row["points"].TryLong();
+        contributors.Add(Json::Object({{"UserId", row["user_id"]}, {"Points", row["points"]}}));
+    }
+    run.Set("Type", 35);
+    run.Set("AdditionalData",
+            Json::Object({{"MaxProgress", chest["MaxProgress"].TryLong(0)}, {"Rewards", chest["Rewards"]}}));
+    run.Set("CurrentPoints", sum);
+    run.Set("Contributors", std::move(contributors));
+    events.Add(std::move(run));
+    return events;
 }
 
 Json World::HistoryRecord(Backend& backend, int64_t teamId) {

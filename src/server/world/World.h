@@ -90,6 +90,14 @@ Json MemberRecords(Backend& backend, int64_t teamId);
 Json InviteRecord(Backend& backend, int64_t inviteId);
 /// Adds a member's points to a team event, and tells the whole team, the one who scored too.
 void Score(Backend& backend, int64_t teamId, int64_t eventId, const std::string& userId, int64_t points);
+/// The team chest that runs now, with the team's points in it, every member's and the player's own; the world's
+/// "TeamChest" recurs, each run with its own id. The chest is listed for players without a team, too, with no points.
+/// Empty when none runs.
+Json TeamEvents(Backend& backend, int64_t teamId);
+/// The id of the team chest that runs now, or 0.
+int64_t RunningTeamChest(Backend& backend);
+/// The chest's target.
+int64_t TeamChestTarget(Backend& backend);
 /// "ChatLog", "PleadLog" (with each plea's "Donors") and "StatusLog", oldest first, of the last days.
 Json HistoryRecord(Backend& backend, int64_t teamId);
 

@@ -13,6 +13,7 @@
 #include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/chest/TeamEventService.h"
 
 REGISTER_SERVICE(PopupHistoryService);
 
@@ -107,8 +108,11 @@ bool PopupHistoryService::IsStale(const PopupHistoryData& entry, VerifyFrom from
         return !offer || offer->ProductDbId() != entry.Target.SubType;
     }
     case MegaReward: return _network->IsLoggedIn();
-    // TODO(teams): stale while a team chest event with another identifier than SubType is active
-    case TeamChestHype: return false;
+    case TeamChestHype: {
+        TeamEventData* running = nullptr;
+        return _teamEvents->IsActive(TlEventType::TeamChest, running) &&
+               std::to_string(running->Identifier) != entry.Target.SubType;
+    }
     case TeamJoinHype: {
         const auto teams = _library->Get<TeamCacheData>();
         return teams && teams->JoinTeamRewardRedeemed;

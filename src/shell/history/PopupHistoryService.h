@@ -43,4 +43,5 @@ private:
     Inject<SignalBus> _signal;
     Inject<SpecialOfferService> _offers;
     Inject<IEventQueries> _events;
+    Inject<class TeamEventService> _teamEvents;
 };

@@ -24,6 +24,7 @@
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/login/FacebookLoginBonusController.h"
 #include "social/friends/social/SocialService.h"
+#include "social/teams/chest/TeamEventService.h"
 #include "social/teams/invites/TeamsSocialInfoController.h"
 #include "social/teams/tournament/TeamTournamentService.h"
 #include "tools/prompts/NewsletterController.h"
@@ -161,7 +162,8 @@ bool InfoMsngrService::TryBonuses() {
         return true;
     if (_events->ShowEvent())
         return true;
-    // TODO(teams): TeamEventService::TryCheckTeamEventRewards
+    if (_teamEvents->TryCheckTeamEventRewards())
+        return true;
     return _events->TryShowSpecialGiftEvent();
 }
 

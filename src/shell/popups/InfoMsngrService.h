@@ -89,6 +89,7 @@ private:
     Inject<SocialService> _social;
     Inject<SpinBetService> _bets;
     Inject<IEventQueries> _events;
+    Inject<class TeamEventService> _teamEvents;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.

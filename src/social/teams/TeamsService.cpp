@@ -5,6 +5,7 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
+#include "data/sync/ServerDataApplier.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
@@ -25,6 +26,7 @@
 #include "social/teams/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/chest/TeamEventService.h"
 #include "social/teams/tournament/TeamTournamentService.h"
 #include "ui/localization/Localization.h"
 
@@ -179,7 +181,7 @@ void TeamsService::ClearMyTeamCache() {
         me->TeamBadgeId = 0;
         me->TeamName.clear();
     }
-    // TODO(teams): the team chest's contributor table is emptied (TeamEventService)
+    _teamEvents->ClearContributors();
     // TODO(timedevents): BingoEventService::ResetCache(true, 0), its contributor table emptied, and MyEventPoints 0
     // TODO(teams): DirectMessageService::ClearDirectMessageHistory
 }
@@ -294,7 +296,7 @@ void TeamsService::OnHistoryAnswer(const TeamHistoryData& history) {
     *cache->MyTeamData->ChatMessages = history.ChatMessages;
     _signal->Fire<ChatEntriesUpdatedSignals>();
     _signal->Fire(ChatMessagesLoadingSignal{false});
-    // TODO(teams): DataLoader::LoadTeamEventsIntoEventData(history.TeamEventsJson), for the team chest
+    _dataApplier->LoadTeamEventsIntoEventData(history.TeamEventsJson);
     _teamTournament->TryActivateTournament(history.CurrentPoints, history.Opponents);
     // TODO(timedevents): BingoEventService::StartupHandleOfflineFlow
     _signal->Fire<TeamEventsDataUpdatedSignal>();

@@ -33,7 +33,9 @@ class MainMechanicService;
 class PlayerCurrencyService;
 class PlayerExperienceService;
 class RequestAddress;
+class ServerDataApplier;
 class SignalBus;
+class TeamEventService;
 class UiOrchestrator;
 class UserFrames;
 struct DepositedCurrency;
@@ -265,6 +267,8 @@ private:
     Inject<IClock> _clock;
     Inject<AsyncProcessor> _async;
     Inject<class TeamTournamentService> _teamTournament;
+    Inject<TeamEventService> _teamEvents;
+    Inject<ServerDataApplier> _dataApplier;
     Inject<class TeamsSocialInfoController> _socialInfo;
 
     // The newest search and browse of each sort, whose answers alone reach their callers.

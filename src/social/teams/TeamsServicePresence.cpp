@@ -18,6 +18,7 @@
 #include "social/teams/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/chest/TeamEventService.h"
 
 #include <algorithm>
 
@@ -132,8 +133,9 @@ void TeamsService::OnMyTeamAnswer(const std::string& userId, bool success, const
         Json::Object({{"Success", success}, {"TeamName", team && !team->Name.empty() ? team->Name : "teamData null"}}));
     if (!success || !team)
         return;
-    // TODO(teams): TeamEventService::TryActivateEvents
+    // Once the team is the player's, or the waiting chests would stay waiting.
     UpdateMyTeam(team);
+    _teamEvents->TryActivateEvents();
     TryShowTeamJoinPopupFlow(true);
     _signal->Fire(UserJoinedTeamSignal{*team});
     SetOnlineStatusLocally(userId, true);

@@ -16,6 +16,7 @@
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/invites/TeamsSocialInfoController.h"
+#include "social/teams/popups/TeamPopups.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
@@ -100,7 +101,8 @@ bool TeamsService::TryRedeemJoinReward() {
 void TeamsService::TryShowTeamJoinPopupFlow(bool showIntro) {
     if (!_manifest->InGroup(ConfigManifestService::BOARD_GAME)) {
         TryRedeemJoinReward();
-        // TODO(teams): when showIntro, open TeamIntroPopupController
+        if (showIntro)
+            _orchestrator->Open<TeamIntroPopupController>();
     }
     _signal->Fire<UpdateDefaultTeamTokenBetSignal>();
 }
@@ -109,7 +111,7 @@ bool TeamsService::TryShowTeamJoinReward() {
     if (!_manifest->InGroup(ConfigManifestService::BOARD_GAME) || !IsTeamsUnlocked() || !HasTeam() ||
         !TryRedeemJoinReward())
         return false;
-    // TODO(teams): open TeamsBonusClaimController
+    _orchestrator->Open<TeamsBonusClaimController>();
     return true;
 }
 

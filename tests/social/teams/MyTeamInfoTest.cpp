@@ -10,6 +10,7 @@
 #include "social/teams/TeamsService.h"
 #include "social/teams/edit/TeamEditSignals.h"
 #include "social/teams/myteam/MyTeamInfoController.h"
+#include "social/teams/popups/TeamPopups.h"
 #include "social/teams/section/TeamsController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Sight.h"
@@ -34,6 +35,10 @@ protected:
         bool answered = false;
         Get<ConnectionService>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { answered = reply && reply->Success; });
         ASSERT_TRUE(RunUntil([&] { return answered && Teams().GetMyTeamId() == Tamers; }));
+        // The leader's welcome comes first.
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::TeamIntro); }));
+        Get<UiOrchestrator>().Close<TeamIntroPopupController>();
+        ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::TeamIntro); }));
     }
     /// The founder hands the team over to the player.
     void BecomeOwner() {

@@ -15,6 +15,7 @@
 #include "social/teams/info/TeamInfoController.h"
 #include "social/teams/invites/TeamsSocialInfoController.h"
 #include "social/teams/members/TeamMemberActionPanel.h"
+#include "social/teams/popups/TeamPopups.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
@@ -379,6 +380,10 @@ TEST_F(TeamMembersTest, InvitationsWaitForTeamsToUnlockComeOneAtATimeAndAnAccept
     EXPECT_TRUE(Teams().ReceivedInvites.empty());
     Press<TeamsSocialInfoController>(TeamsSocialInfoController::EventOkButtonPressed);
     ASSERT_TRUE(RunUntil([&] { return !Popup().IsOpen(); }));
+    // The new team's leader says welcome.
+    ASSERT_TRUE(RunUntil([&] { return Get<UiOrchestrator>().IsControllerOpen(UiBlueprintType::TeamIntro); }));
+    Get<UiOrchestrator>().Close<TeamIntroPopupController>();
+    ASSERT_TRUE(RunUntil([&] { return !Get<UiOrchestrator>().IsControllerOpen(UiBlueprintType::TeamIntro); }));
 
     // A player in a team finds new invitations among the direct messages, not in this popup; a badge that is no
     // number shows the first.

@@ -10,6 +10,7 @@
 #include "social/friends/profile/UserInfoController.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/popups/TeamPopups.h"
 #include "social/teams/section/TeamsController.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -99,8 +100,7 @@ void TeamInfoController::Join() {
     if (team.TotalMembers > 49)
         return _alerts->TeamIsFull();
     if (team.Type == TeamJoinType::Closed) {
-        // TODO(teams): OpenAndClose TeamInviteConfirmController (the join request's confirmation) with _lastTeam
-        return;
+        return _orchestrator->OpenAndClose<TeamInviteConfirmController, TeamInfoController>(_lastTeam);
     }
     _joiningTeam = _teamsController->JoinTeamCustomResponse(
         team, WeakCallback<std::optional<SimpleServerResponseObject>>(this, &TeamInfoController::JoinResponse));

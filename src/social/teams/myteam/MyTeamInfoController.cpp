@@ -10,6 +10,7 @@
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/chest/TeamEventService.h"
 #include "social/teams/edit/TeamBadgeChooserController.h"
 #include "social/teams/edit/TeamEditSignals.h"
 #include "social/teams/regions/Countries.h"
@@ -289,7 +290,7 @@ void MyTeamInfoController::OnLeaveAnswer(std::optional<SimpleServerResponseObjec
         _teamsService->ClearMyTeamCache();
         _teamsController->ClearMyTeamData();
         _teamTournament->TryTerminateActiveTournament();
-        // TODO(teams): TeamEventService::TryTerminateActiveEvents, of the team chest
+        _teamEvents->TryTerminateActiveEvents();
         _teamsController->ResetChat();
         _teamsController->InitializeChat();
         // TODO(timedevents): BingoEventService::ResetCache with both flags, and ClearBatch

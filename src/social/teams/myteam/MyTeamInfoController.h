@@ -79,7 +79,7 @@ private:
     Inject<Countries> _countries;
     Inject<EventService> _eventService;
     Inject<class TeamTournamentService> _teamTournament;
-    // TODO(teams): TeamEventService, which a leave tells to end its running events
+    Inject<class TeamEventService> _teamEvents;
     // TODO(timedevents): BingoEventService, whose progress counts the team's bingo calls and whose cache a leave resets
 
     std::shared_ptr<TeamsData> _openedTeam;

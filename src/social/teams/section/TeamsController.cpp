@@ -14,6 +14,8 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/chest/TeamChestEventController.h"
+#include "social/teams/chest/TeamEventService.h"
 #include "social/teams/members/TeamMemberEntry.h"
 #include "social/teams/section/TeamsTabType.h"
 #include "social/teams/tournament/TeamTournamentService.h"
@@ -55,7 +57,9 @@ void TeamsController::OnWindowBound() {
                                     [this](const TeamTournamentBadgeViewData& badge) {
                                         _teamTournament->OnTeamTournamentBadgeClicked(badge.Identifier);
                                     });
-    // TODO(teams): "SHOW EVENT" with a TeamChestBadgeView record opens TeamChestEventController with its Identifier
+    On<TeamChestBadgeViewData>(TeamChestBadgeView::ShowEvent, [this](const TeamChestBadgeViewData& badge) {
+        _orchestrator->Open<TeamChestEventController>(badge.Identifier);
+    });
     On(TeamFreeGiftBadgeView::EventClaim, &TeamsController::OnFreeGiftPressed);
     On<Ref<TeamMemberEntry>>(TeamMemberEntry::EventTeamMemberKickButton,
                              [this](const Ref<TeamMemberEntry>& entry) { OnKickPressed(entry); });
@@ -76,7 +80,10 @@ void TeamsController::OnWindowBound() {
     _signal->Subscribe<VillageLevelIncreasedSignal>(this, &TeamsController::CheckIfTeamUnlocked);
     _unlockListening = true;
     _signal->Subscribe<TeamGiftStateChangedSignal>(this, &TeamsController::UpdateGiftBadge);
-    // TODO(teams): AfterTeamEventUpdatedSignal of the team chest refreshes TeamChestData
+    _signal->Subscribe<AfterTeamEventUpdatedSignal>(this, [this](const AfterTeamEventUpdatedSignal& signal) {
+        if (signal.Type == TlEventType::TeamChest)
+            UpdateChestBadge();
+    });
     _signal->Subscribe<TeamTournamentDataUpdatedSignal>(this, &TeamsController::UpdateTournamentBadges);
     _signal->Subscribe<RefreshTeamsDataSignal>(this, &TeamsController::OnRefreshTeamsData);
     _signal->Subscribe<TeamSideNotificationsUpdatedSignal>(this, &TeamsController::UpdateSideButtonNotifications);
@@ -322,7 +329,7 @@ void TeamsController::UpdateSideButtonNotifications() {
 
 void TeamsController::UpdateTeamSideBadges() {
     UpdateTournamentBadges();
-    // TODO(teams): TeamChestData from TeamEventService::GetTeamChestBadgeData
+    UpdateChestBadge();
     UpdateGiftBadge();
 }
 
@@ -333,6 +340,12 @@ void TeamsController::UpdateTournamentBadges() {
     auto& claimed = *_state.ClaimedTournamentData;
     claimed.Disabled = !_teamTournament->GetEndedTournamentBadge(claimed.ViewData);
     claimed.Dirtied.Invoke();
+}
+
+void TeamsController::UpdateChestBadge() {
+    auto& chest = *_state.TeamChestData;
+    chest.Disabled = !_teamEvents->GetTeamChestBadgeData(chest.ViewData);
+    chest.Dirtied.Invoke();
 }
 
 void TeamsController::UpdateGiftBadge() {
@@ -362,7 +375,8 @@ void TeamsController::CheckClaimablePopups() {
         return;
     if (_teamTournament->TryShowTeamTournament())
         return;
-    // TODO(teams): TeamEventService::TryCheckTeamEventRewards, stopping here when it opens a popup
+    if (_teamEvents->TryCheckTeamEventRewards())
+        return;
     _teamsService->TryShowTeamJoinReward();
 }
 

@@ -142,6 +142,7 @@ private:
     void OnApplicationPausing(const ApplicationPausingSignal& signal);
     void UpdateGiftBadge();
     void UpdateTournamentBadges();
+    void UpdateChestBadge();
     bool OnTeamsScreen() const;
     void HideAutoJoinLoader();
     void SetJoinRewardTexts();
@@ -214,6 +215,7 @@ private:
     Inject<AlertService> _alertService;
     Inject<AlertController> _alertController;
     Inject<TeamsService> _teamsService;
+    Inject<class TeamEventService> _teamEvents;
     Inject<TeamsSettings> _teamsSettings;
     Inject<PlayerCurrencyService> _currency;
     Inject<VipExperienceService> _vipExperience;
@@ -230,7 +232,7 @@ private:
     Inject<IClock> _clock;
     Inject<TeamTournamentService> _teamTournament;
     Inject<UserFrames> _userFrames;
-    // TODO(teams): NotificationPopupController, AvatarBadgeService, DirectMessageService and TeamEventService
+    // TODO(teams): NotificationPopupController, AvatarBadgeService and DirectMessageService
 
     TeamsWindowViewData _state;
     TeamsTabType _selectedTabType = TeamsTabType::None;

@@ -18,6 +18,7 @@
 #include "shell/alerts/AlertService.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/chest/TeamEventService.h"
 #include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -245,7 +246,7 @@ void TeamsController::OnTeamJoinedResponse(std::optional<SimpleServerResponseObj
         _teamToJoin.reset();
     }
     SwitchTab(TeamsTabType::BingoEvent);
-    // TODO(teams): TeamEventService::TryActivateEvents
+    _teamEvents->TryActivateEvents();
     _teamsService->TryShowTeamJoinPopupFlow(false);
     SetViewDatas();
     CheckClaimablePopups();

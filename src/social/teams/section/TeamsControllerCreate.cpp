@@ -14,6 +14,7 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/chest/TeamEventService.h"
 #include "social/teams/edit/TeamBadgeChooserController.h"
 #include "social/teams/edit/TeamEditSignals.h"
 #include "social/teams/regions/Countries.h"
@@ -227,7 +228,7 @@ void TeamsController::OnTeamCreated(std::optional<SimpleServerResponseObject> re
                                                        {"TeamJoinType", ToString(team->Type)},
                                                        {"TeamRequirement", team->NumTicketsRequiredToJoin}}));
         _teamsService->TryShowTeamJoinPopupFlow(false);
-        // TODO(teams): TeamEventService::TryActivateEvents, of the team chest
+        _teamEvents->TryActivateEvents();
         SetViewDatas();
 
         _isCreating = false;

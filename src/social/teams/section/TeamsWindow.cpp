@@ -21,6 +21,7 @@ TeamsWindowViewData::TeamsWindowViewData() {
     TeamGiftData->Disabled = true;
     ActiveTournamentData->Disabled = true;
     ClaimedTournamentData->Disabled = true;
+    TeamChestData->Disabled = true;
 }
 
 template <class TViewData>
@@ -34,7 +35,7 @@ void TeamsWindow::SetState(const ViewData& state) {
     if (!std::exchange(_badgesMade, true)) {
         AddBadge("Blueprints/Windows/SidePanels/TeamTournamentBadge", state.ActiveTournamentData);
         AddBadge("Blueprints/Windows/SidePanels/TeamTournamentBadge", state.ClaimedTournamentData);
-        // TODO(teams): the chest's badge, of "Blueprints/Windows/SidePanels/TeamChestEventBadge"
+        AddBadge("Blueprints/Windows/SidePanels/TeamChestEventBadge", state.TeamChestData);
         AddBadge("Blueprints/Windows/SidePanels/TeamFreeGiftBadge", state.TeamGiftData);
     }
     _tabButtonBingoEventData->SetState(state.TabButtonBingoEventData);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "social/teams/chat/TeamChatViews.h"
+#include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/edit/TeamEditView.h"
 #include "social/teams/section/MyTeamView.h"
 #include "social/teams/section/TeamsBrowseViews.h"
@@ -44,7 +45,7 @@ struct TeamsWindowViewData {
     SharedViewData<ObjectViewData> AutoJoinLoaderData{true};
     SharedViewData<ViewDataWrapper<TeamTournamentBadgeViewData>> ActiveTournamentData;
     SharedViewData<ViewDataWrapper<TeamTournamentBadgeViewData>> ClaimedTournamentData;
-    // TODO(teams): TeamChestData, a wrapper of a TeamChestBadgeView record
+    SharedViewData<ViewDataWrapper<TeamChestBadgeViewData>> TeamChestData;
     SharedViewData<ViewDataWrapper<TeamFreeGiftBadgeViewData>> TeamGiftData;
 };
 
