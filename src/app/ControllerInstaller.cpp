@@ -18,6 +18,10 @@ class BeatLevelsHypeController;
 class BuildTokenInfoController;
 class ChapterCharacterSelectorController;
 class ChapterCompletedController;
+class DirectMessageGiftController;
+class DirectMessageHistoryController;
+class DirectMessageSendController;
+class DirectMessageTeamSendController;
 class ChaptersController;
 class ConnectionDroppedController;
 class ConsentController;
@@ -174,8 +178,12 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
     container.Bind<WheelOfFortuneController>();
-    // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
-    //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
+    container.Bind<DirectMessageGiftController>();
+    container.Bind<DirectMessageHistoryController>();
+    container.Bind<DirectMessageSendController>();
+    container.Bind<DirectMessageTeamSendController>();
+    // TODO(timedevents): bind DirectMessageSelectGiftController, which gives a bingo item to a team mate
+    // TODO(teams): bind MyTeamInfoController, RegionSelectorController,
     //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
     //     TeamGiftClaimController, TeamInfoController, TeamIntroPopupController, TeamInviteConfirmController,
     //     TeamMemberActionPanelController, TeamTournamentClaimController, TeamTournamentController,

@@ -21,6 +21,7 @@ class BuildFinishedSubtask;
 class BuildPointerSubtask;
 class ConnectionDisposer;
 class ConnectionService;
+class DirectMessageService;
 class CurrenciesEvents;
 class CurrencyAdjustmentService;
 class CurrentScreenType;
@@ -164,7 +165,8 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<ConnectionService>();
     container.Bind<ConnectionDisposer>();
     container.Bind<TeamsService>();
-    // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamEventService
+    container.Bind<DirectMessageService>();
+    // TODO(teams): bind TeamTournamentService, TeamEventService
     // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
     // TODO(teams): container.Bind<Countries>().SelfOnly();
     container.Bind<GiftsService>();

@@ -24,6 +24,7 @@ class ConfigManifestService;
 class ConfigService;
 class ConnectionService;
 class CurrencyAdjustmentService;
+class DirectMessageService;
 class EventQueue;
 class EventService;
 class IClock;
@@ -263,6 +264,7 @@ private:
     Inject<UserFrames> _userFrames;
     Inject<IClock> _clock;
     Inject<AsyncProcessor> _async;
+    Inject<DirectMessageService> _directMessages;
 
     // The newest search and browse of each sort, whose answers alone reach their callers.
     uint64_t _searchRequest = 0;
