@@ -3,6 +3,7 @@
 #include "engine/system/Random.h"
 #include "server/Backend.h"
 #include "server/Feature.h"
+#include "server/features/DirectMessages.h"
 #include "server/world/World.h"
 
 namespace server {
@@ -149,6 +150,16 @@ void ClaimGift(Backend& backend, const std::string& peer, const Json& subject) {
                  Json::Object({{"For", from}, {"Type", type}}));
 }
 
+/// A scripted player answers a real one's direct message with a line of the world's.
+void ReplyDm(Backend& backend, const std::string& peer, const Json& subject) {
+    const Json world = backend.Data.Get("World");
+    const std::span<const Json> lines = world["DirectMessages"].Items();
+    if (!lines.empty())
+        DirectMessages::Deliver(
+            backend, peer, subject["To"].TryString(),
+            DirectMessages::TextContent(lines[backend.Dice.Next(static_cast<int>(lines.size()))].TryString()));
+}
+
 void MakeMove(Backend& backend, const std::string& peer, const std::string& move, const Json& subject) {
     if (move == "Chat")
         Chat(backend, subject);
@@ -169,6 +180,8 @@ void MakeMove(Backend& backend, const std::string& peer, const std::string& move
         SendGift(backend, peer, subject);
     else if (move == "ClaimGift")
         ClaimGift(backend, peer, subject);
+    else if (move == "ReplyDm")
+        ReplyDm(backend, peer, subject);
     // TODO(teams): scripted members score in the running team event
 }
 
@@ -315,6 +328,17 @@ void Peers::OnGift(Backend& backend, const std::string& fromId, const std::strin
         Schedule(backend, DelayOf(backend.Dice, rule), peerId, "ClaimGift", subject);
 }
 
+void Peers::OnDirectMessage(Backend& backend, const std::string& fromId, const std::string& peerId) {
+    const Json subject = Json::Object({{"To", fromId}});
+    if (const std::optional<Order> order = TakeOrder(backend, "DirectMessage")) {
+        if (order->Move == "Reply")
+            Schedule(backend, order->Seconds, peerId, "ReplyDm", subject);
+        return;
+    }
+    if (const Json rule = RuleOf(backend, "Reply"); Rolls(backend.Dice, rule))
+        Schedule(backend, DelayOf(backend.Dice, rule), peerId, "ReplyDm", subject);
+}
+
 void Peers::GiftRound(Backend& backend, const std::string& player) {
     const Json rule = RuleOf(backend, "Gift");
     if (rule["Chance"].TryFloat() <= 0)
@@ -371,6 +395,9 @@ void Peers::Make(Backend& backend, const std::string& peer, const std::string& m
         Arrive(backend, subject);
     else if (move == "SendGift")
         SendGift(backend, peer, subject);
+    else if (move == "Write")
+        DirectMessages::Deliver(backend, peer, subject["For"].TryString(),
+                                DirectMessages::TextContent(subject["Text"].TryString()));
     else
         throw Refusal(400, "A peer cannot make that move at once");
 }

@@ -90,7 +90,7 @@ class DirectMessageSendWindow final
     : public WiredWindow<class DirectMessageSendController, DirectMessageSendWindowViewData> {
     void SetState(const ViewData& state) override;
 
-    Child<DebugInputButtonView> _inputButtonView{"Input"};
+    Child<DebugInputButtonView> _inputButtonView{"Writer"};
     Child<UserFrameView> _userFrameView;
     Child<SimpleUiTextAlt> _userName{"UserName"};
 };
@@ -128,7 +128,7 @@ class DirectMessageTeamSendWindow final
     : public WiredWindow<class DirectMessageTeamSendController, DirectMessageTeamSendWindowViewData> {
     void SetState(const ViewData& state) override;
 
-    Child<DebugInputButtonView> _inputButtonView{"Input"};
+    Child<DebugInputButtonView> _inputButtonView{"Writer"};
 };
 
 class DirectMessageTeamSendController final : public WiredController<DirectMessageTeamSendWindowViewData> {
