@@ -48,20 +48,17 @@ int64_t DirectMessages::Deliver(Backend& backend, const std::string& from, const
     const int64_t id = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
     Trim(backend, from);
     Trim(backend, to);
-    backend.Realtime.SendToPlayer(to, "DmUpdated",
-                                  Json::Object({{"Id", id},
-                                                {"Time", backend.Now},
-                                                {"FromUserId", from},
-                                                {"Content", content},
-                                                {"Deleted", false}}));
+    backend.Realtime.SendToPlayer(
+        to, "DmUpdated",
+        Json::Object(
+            {{"Id", id}, {"Time", backend.Now}, {"FromUserId", from}, {"Content", content}, {"Deleted", false}}));
     if (World::IsScripted(backend, to) && !World::IsScripted(backend, from))
         Peers::OnDirectMessage(backend, from, to);
     return id;
 }
 
 std::string DirectMessages::TextContent(const std::string& text) {
-    return Json::Object(
-               {{"DmType", 1}, {"Message", Json::Object({{"Message", text}})}, {"Gift", Json::Array()}})
+    return Json::Object({{"DmType", 1}, {"Message", Json::Object({{"Message", text}})}, {"Gift", Json::Array()}})
         .ToText();
 }
 
@@ -102,15 +99,15 @@ Json SendTeamDm(Backend& backend, const HubCaller& caller, const Json& request) 
 /// A room for each player who wrote to the player or was written to, oldest message first.
 Json RoomsOf(Backend& backend, const std::string& me) {
     std::map<std::string, Json> rooms;
-    for (const Json& row : backend.Store.Query(
-             "SELECT * FROM direct_messages WHERE from_id = ?1 OR to_id = ?1 ORDER BY id", {me})) {
+    for (const Json& row :
+         backend.Store.Query("SELECT * FROM direct_messages WHERE from_id = ?1 OR to_id = ?1 ORDER BY id", {me})) {
         const std::string from = row["from_id"].TryString();
         const std::string other = from == me ? row["to_id"].TryString() : from;
         Json& room = rooms[other];
         if (room.IsNull())
             room = Json::Object({{"Members", Json::Array({Json(me), Json(other)})}, {"History", Json::Array()}});
-        room.Find("History")->Add(Json::Object(
-            {{"Id", row["id"]}, {"Time", row["time"]}, {"UserId", from}, {"Content", row["content"]}}));
+        room.Find("History")->Add(
+            Json::Object({{"Id", row["id"]}, {"Time", row["time"]}, {"UserId", from}, {"Content", row["content"]}}));
     }
     Json list = Json::Array();
     for (auto& [other, room] : rooms)

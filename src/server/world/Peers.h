@@ -19,12 +19,12 @@ struct Backend;
 ///
 /// Events and the moves that answer them: "Plead" (Donate, Ignore), "JoinRequest" (Accept, Refuse, Ignore),
 /// "FriendInvite" (Accept, Ignore), "Gift" (Claim, Ignore) and "DirectMessage" (Reply, Ignore). By the rule "Reply"
-/// a scripted player answers a direct message with one of the world's "DirectMessages". Under "Gift", each real player's scripted friends
-/// think of them once in a range of `Rounds` seconds, and send coins, lives or (by the chance `Super`) a super gift;
-/// under "Claim", a scripted player claims a gift and sends one of the kind back by the chance `Return`. By the rules
-/// "Chat", "Presence" and "Plead" a team's mates talk, come and go, and ask for lives (`Target`) on the clock. After
-/// each real player, under "Newcomer", `Count` newcomers join the world, each by its `Chance` and `Seconds`, and each
-/// asks the player to be friends by the chance `Invites`.
+/// a scripted player answers a direct message with one of the world's "DirectMessages". Under "Gift", each real
+/// player's scripted friends think of them once in a range of `Rounds` seconds, and send coins, lives or (by the chance
+/// `Super`) a super gift; under "Claim", a scripted player claims a gift and sends one of the kind back by the chance
+/// `Return`. By the rules "Chat", "Presence" and "Plead" a team's mates talk, come and go, and ask for lives (`Target`)
+/// on the clock. After each real player, under "Newcomer", `Count` newcomers join the world, each by its `Chance` and
+/// `Seconds`, and each asks the player to be friends by the chance `Invites`.
 namespace Peers {
 
 /// The reply of one peer to the next event of its kind. Without a peer, one that can make the move does.
@@ -62,8 +62,9 @@ int64_t GiftRoundSeconds(Backend& backend, const std::string& player);
 bool TakeGift(Backend& backend, const std::string& from, const std::string& to, int type, const std::string& pieces);
 
 void Command(Backend& backend, const Order& order);
-/// A move at once: "Chat" with {"Text"}, "Write" with {"For", "Text"} (a direct message), "Plead" with {"Target"}, "Newcomer" with {"Name"} and, for one who asks a
-/// player to be friends, {"For", "Invite": true}, or "SendGift" with {"For", "Type"}.
+/// A move at once: "Chat" with {"Text"}, "Write" with {"For", "Text"} (a direct message), "Plead" with {"Target"},
+/// "Newcomer" with {"Name"} and, for one who asks a player to be friends, {"For", "Invite": true}, or "SendGift" with
+/// {"For", "Type"}.
 void Make(Backend& backend, const std::string& peer, const std::string& move, const Json& subject = {});
 /// The next call of the hub method (or endpoint) is refused with this code.
 void Refuse(Backend& backend, const std::string& method, int64_t code);

@@ -3,6 +3,7 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "engine/di/SignalBus.h"
+#include "engine/layout/LayoutQueue.h"
 #include "engine/ui/Label.h"
 #include "net/hub/ConnectionService.h"
 #include "server/Backend.h"
@@ -47,6 +48,19 @@ protected:
     ProfileData& Profile() { return *Get<Library>().Get<ProfileData>(); }
     std::shared_ptr<UserData> MateUser() { return std::make_shared<UserData>(Mate, "Mate"); }
 
+    /// The one in sight of the objects of that id.
+    void TapSeen(std::string id) {
+        const std::vector<SceneObject*> seen = Sight(*this).VisibleMatches({std::move(id)});
+        ASSERT_FALSE(seen.empty()) << Labels();
+        Get<LayoutQueue>().Flush();
+        Tap(seen.front()->WorldRect().Center());
+    }
+    std::string Labels() const {
+        std::string all;
+        for (const Label* label : Sight(*this).VisibleLabels())
+            all += Sight::Reading(*label) + " | ";
+        return all;
+    }
     bool Shows(std::string_view text) const {
         for (const Label* label : Sight(*this).VisibleLabels())
             if (Sight::Reading(*label).find(text) != std::string::npos)
@@ -54,6 +68,7 @@ protected:
         return false;
     }
     void OpenWindow(UiBlueprintType type, const std::function<void()>& open) {
+        ASSERT_TRUE(RunUntil([&] { return !IsOpen(type); }));
         open();
         ASSERT_TRUE(RunUntil([&] { return IsOpen(type); }));
         Seconds(1);
@@ -76,7 +91,8 @@ protected:
     int64_t StoredMessages(const std::string& from, const std::string& to) {
         return Server()
             .Backend()
-            .Store.QueryOne("SELECT COUNT(*) AS n FROM direct_messages WHERE from_id = ? AND to_id = ?", {from, to})["n"]
+            .Store
+            .QueryOne("SELECT COUNT(*) AS n FROM direct_messages WHERE from_id = ? AND to_id = ?", {from, to})["n"]
             .TryLong();
     }
 
@@ -120,7 +136,7 @@ TEST_F(DirectMessagesTest, ARefusedGiftAlertsAndKeepsTheSupplyWhileASentOneTakes
     Server().RefuseNext("SendDm", 2501);
     OpenWindow(UiBlueprintType::DirectMessageGift,
                [&] { Get<UiOrchestrator>().Open<DirectMessageGiftController>(MateUser()); });
-    Tap("Send");
+    TapSeen("Send");
     ASSERT_TRUE(RunUntil([&] { return Shows("The gift could not be sent."); })) << "DirectMessageGiftFailed";
     EXPECT_EQ(DmInventory::SupplyAmount(Profile(), 3), 2);
     EXPECT_THAT(Cache().SentGiftHistory, testing::IsEmpty());
@@ -128,7 +144,7 @@ TEST_F(DirectMessagesTest, ARefusedGiftAlertsAndKeepsTheSupplyWhileASentOneTakes
 
     OpenWindow(UiBlueprintType::DirectMessageGift,
                [&] { Get<UiOrchestrator>().Open<DirectMessageGiftController>(MateUser()); });
-    Tap("Send");
+    TapSeen("Send");
     ASSERT_TRUE(RunUntil([&] { return Shows("Gift sent!"); }));
     EXPECT_EQ(DmInventory::SupplyAmount(Profile(), 3), 1);
     ASSERT_THAT(Cache().SentGiftHistory, testing::SizeIs(1));
@@ -141,7 +157,7 @@ TEST_F(DirectMessagesTest, ARefusedGiftAlertsAndKeepsTheSupplyWhileASentOneTakes
     // The mate's one supply a day is spent: the item is greyed, and says when the next may go.
     OpenWindow(UiBlueprintType::DirectMessageGift,
                [&] { Get<UiOrchestrator>().Open<DirectMessageGiftController>(MateUser()); });
-    Tap("Greyed");
+    TapSeen("Greyed");
     ASSERT_TRUE(RunUntil([&] { return Shows("More gifts in"); }));
     EXPECT_THAT(Server().HubCalls("SendDm"), testing::SizeIs(2));
     TimeSpan wait;
@@ -208,7 +224,7 @@ TEST_F(DirectMessagesTest, AcceptingAnInviteWithoutATeamJoinsAtOnceAndAFailedLea
     History().SetMessagesFromProfileData();
     OpenWindow(UiBlueprintType::DirectMessageHistory,
                [&] { Get<UiOrchestrator>().Open<DirectMessageHistoryController>(); });
-    Tap("Accept");
+    TapSeen("Accept");
     ASSERT_TRUE(RunUntil([&] { return Shows("You could not leave your team."); }));
     EXPECT_FALSE(History().Messages()[0]->Loading);
 
@@ -216,7 +232,7 @@ TEST_F(DirectMessagesTest, AcceptingAnInviteWithoutATeamJoinsAtOnceAndAFailedLea
     Server().ForgetRequests();
     OpenWindow(UiBlueprintType::DirectMessageHistory,
                [&] { Get<UiOrchestrator>().Open<DirectMessageHistoryController>(); });
-    Tap("Accept");
+    TapSeen("Accept");
     ASSERT_TRUE(RunUntil([&] { return Get<TeamsService>().GetMyTeamId() == Tamers; }));
     EXPECT_THAT(Server().HubCalls("LeaveTeam"), testing::IsEmpty());
     EXPECT_THAT(Get<TeamsService>().ReceivedInvites, testing::IsEmpty());

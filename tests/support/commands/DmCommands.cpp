@@ -39,7 +39,8 @@ SCENARIO_COMMAND("open-for-mate WINDOW") {
         Fail("there is no such kind of window");
     server::Backend& backend = scenario.Device().Server().Backend();
     const std::string me = scenario.Get<Library>().Get<MeUserData>()->UserId();
-    const std::vector<std::string> mates = server::World::ScriptedMembers(backend, server::World::TeamOf(backend, me), me);
+    const std::vector<std::string> mates =
+        server::World::ScriptedMembers(backend, server::World::TeamOf(backend, me), me);
     if (mates.empty())
         Fail("the player has no scripted mate");
     const std::string name = server::Users::Record(backend, mates.front())["Name"].TryString();
