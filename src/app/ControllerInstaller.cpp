@@ -64,6 +64,7 @@ class MysteryBoxClaimController;
 class PlayroomController;
 class ShieldTokenInfoController;
 class TicketInfoController;
+class TeamsController;
 class PopupShopController;
 class PurchaseSuccessController;
 class PurchaseTouchBlockerController;
@@ -105,6 +106,9 @@ class TokenWheelRewardController;
 class TouchBlockerController;
 class TutorialController;
 class WheelOfFortuneController;
+class TeamInfoController;
+class TeamMemberActionPanelController;
+class TeamsSocialInfoController;
 
 void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AlertController>();
@@ -183,12 +187,16 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<DirectMessageSendController>();
     container.Bind<DirectMessageTeamSendController>();
     // TODO(timedevents): bind DirectMessageSelectGiftController, which gives a bingo item to a team mate
+    container.Bind<TeamInfoController>();
+    container.Bind<TeamMemberActionPanelController>();
+    container.Bind<TeamsSocialInfoController>();
     // TODO(teams): bind MyTeamInfoController, RegionSelectorController,
     //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
-    //     TeamGiftClaimController, TeamInfoController, TeamIntroPopupController, TeamInviteConfirmController,
-    //     TeamMemberActionPanelController, TeamTournamentClaimController, TeamTournamentController,
-    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController, TeamsController,
-    //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController, TeamsSocialInfoController
+    //     TeamGiftClaimController, TeamIntroPopupController, TeamInviteConfirmController,
+    //     TeamTournamentClaimController, TeamTournamentController,
+    //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController,
+    //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController
+    container.Bind<TeamsController>();
     container.Bind<InviteConfirmPopupController>();
     container.Bind<InviteFriendsController>();
     container.Bind<InviteFriendsSearchController>();

@@ -309,3 +309,39 @@ TEST_F(TeamHubTest, ScriptedMatesPleadNowAndThen) {
 }
 
 } // namespace
+
+TEST_F(TeamHubTest, ScriptedPlayersInviteALonerAskToJoinALeadersTeamAndTakeUpAnInvitation) {
+    Server.Change([](server::Backend& backend) {
+        server::Peers::Command(backend, {"TeamInvite", "Accept", 20});
+        Json& peers = *backend.Data.Edit("World").Find("Peers");
+        for (const char* rule : {"TeamInvite", "AskToJoin"})
+            peers.Set(rule, Json::Object({{"Chance", 1}, {"Seconds", Json::Array({10, 10})}}));
+        peers.Set("Teams", Json::Object({{"Rounds", Json::Array({100, 100})}}));
+    });
+    Player ann = Join("ann", 500), bob = Join("bob");
+    const int64_t team =
+        Call(bob, "CreateTeam", Json::Object({{"Name", "Bob's Band"}, {"JoinType", 1}}))["result"]["teamId"].TryLong();
+    ASSERT_GT(team, 0);
+    Seconds(115);
+    // Ann, in no team, is invited by a scripted team; Bob, who leads his own, hears a loner ask to join.
+    ASSERT_THAT(ann.Hub->PushesOf("TeamInviteReceived"), testing::SizeIs(1));
+    const Json invite = ann.Hub->PushesOf("TeamInviteReceived")[0];
+    EXPECT_NE(invite["team"]["teamId"], team);
+    EXPECT_EQ(server::World::TeamOf(Backend(), invite["inviter"]["userId"].TryString()),
+              invite["team"]["teamId"].TryLong());
+    const std::vector<Json> asked = bob.Hub->PushesOf("UserStatusChanged");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back()["event"], 5);
+    const std::string loner = asked.back()["userId"].TryString();
+    EXPECT_TRUE(server::World::IsScripted(Backend(), loner));
+    EXPECT_EQ(server::World::RoleIn(Backend(), team, loner), Role::WantsToJoin);
+    EXPECT_EQ(Code(bob, "ConfirmJoin", Json::Object({{"UserId", loner}})), 1);
+
+    // A scripted player whom Bob invites takes it up, as ordered.
+    std::string newcomer;
+    Server.Change([&](server::Backend& backend) { newcomer = server::World::Newcomer(backend, "Pip"); });
+    ASSERT_EQ(Code(bob, "InviteToTeam", Json::Object({{"UserId", newcomer}})), 1);
+    Seconds(21);
+    EXPECT_EQ(TeamOf({.UserId = newcomer}), team);
+    EXPECT_TRUE(Backend().Store.QueryOne("SELECT 1 FROM team_invites WHERE user_id = ?", {newcomer}).IsNull());
+}

@@ -41,6 +41,13 @@ size_t Length(std::string_view text) {
     return length;
 }
 
+size_t Utf16Length(std::string_view text) {
+    size_t length = 0;
+    while (!text.empty())
+        length += Take(text) > 0xFFFF ? 2 : 1;
+    return length;
+}
+
 std::string_view Prefix(std::string_view text, size_t count) {
     std::string_view rest = text;
     for (; count > 0 && !rest.empty(); --count)

@@ -13,6 +13,8 @@ char32_t Take(std::string_view& text);
 void Append(std::string& text, char32_t character);
 /// The number of characters.
 size_t Length(std::string_view text);
+/// The number of UTF-16 code units, as other platforms count a text's length: two for a character beyond U+FFFF.
+size_t Utf16Length(std::string_view text);
 /// The first `count` characters, or all of them.
 std::string_view Prefix(std::string_view text, size_t count);
 std::string_view WithoutByteOrderMark(std::string_view text);

@@ -338,6 +338,8 @@ Json InviteToTeam(Backend& backend, const HubCaller& caller, const Json& request
                         {team, user, me, backend.Now});
     const int64_t invite = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
     backend.Realtime.SendToPlayer(user, "TeamInviteReceived", World::InviteRecord(backend, invite));
+    if (World::IsScripted(backend, user))
+        Peers::OnTeamInvite(backend, invite, user);
     return Json::Object({{"InviteId", invite}});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/system/Random.h"
 #include "server/Backend.h"
 #include "server/Feature.h"
+#include "server/Users.h"
 #include "server/features/DirectMessages.h"
 #include "server/world/World.h"
 
@@ -160,6 +161,82 @@ void ReplyDm(Backend& backend, const std::string& peer, const Json& subject) {
             DirectMessages::TextContent(lines[backend.Dice.Next(static_cast<int>(lines.size()))].TryString()));
 }
 
+/// A team with room, a scripted leader and no more tickets asked than the player has, that has not invited them yet.
+std::vector<int64_t> TeamsToInvite(Backend& backend, const std::string& player) {
+    std::vector<int64_t> teams;
+    for (const Json& row :
+         backend.Store.Query(R"(
+            SELECT t.team_id FROM teams t
+            WHERE t.tier <= ?1
+              AND (SELECT count(*) FROM team_members m WHERE m.team_id = t.team_id AND m.role BETWEEN 2 AND 4) < ?2
+              AND EXISTS (SELECT 1 FROM team_members m JOIN people p USING (user_id)
+                          WHERE m.team_id = t.team_id AND m.role IN (3, 4))
+              AND NOT EXISTS (SELECT 1 FROM team_invites i WHERE i.team_id = t.team_id AND i.user_id = ?3)
+              AND NOT EXISTS (SELECT 1 FROM team_members m WHERE m.team_id = t.team_id AND m.user_id = ?3)
+            ORDER BY t.team_id)",
+                             {Users::Record(backend, player)["Tickets"].TryLong(), World::MaxMembers, player}))
+        teams.push_back(row["team_id"].TryLong());
+    return teams;
+}
+
+/// A scripted team asks a player who is in no team to join it.
+void InviteToTeam(Backend& backend, const std::string& peer, const Json& subject) {
+    const std::string player = subject["For"].TryString();
+    if (player.empty() || World::TeamOf(backend, player) != 0)
+        return;
+    int64_t team = subject["Team"].TryLong();
+    if (team == 0) {
+        const std::vector<int64_t> teams = TeamsToInvite(backend, player);
+        if (teams.empty())
+            return;
+        team = teams[backend.Dice.Next(static_cast<int>(teams.size()))];
+    }
+    const std::vector<std::string> members = World::ScriptedMembers(backend, team);
+    const std::string inviter = !peer.empty()     ? peer
+                                : members.empty() ? ""
+                                                  : members[backend.Dice.Next(static_cast<int>(members.size()))];
+    if (inviter.empty() || World::TeamOf(backend, inviter) != team ||
+        !backend.Store.QueryOne("SELECT 1 FROM team_invites WHERE team_id = ? AND user_id = ?", {team, player})
+             .IsNull())
+        return;
+    backend.Store.Query("INSERT INTO team_invites (team_id, user_id, inviter_id, time) VALUES (?, ?, ?, ?)",
+                        {team, player, inviter, backend.Now});
+    const int64_t invite = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
+    backend.Realtime.SendToPlayer(player, "TeamInviteReceived", World::InviteRecord(backend, invite));
+}
+
+/// A scripted person in no team asks to join a real player's team; one who joins the world for it, if need be.
+void AskToJoin(Backend& backend, std::string peer, const Json& subject) {
+    const int64_t team = subject["Team"].TryLong();
+    if (backend.Store.QueryOne("SELECT 1 FROM teams WHERE team_id = ?", {team}).IsNull() ||
+        World::MemberCount(backend, team) >= World::MaxMembers)
+        return;
+    if (peer.empty()) {
+        const Json loner = backend.Store.QueryOne(R"(
+            SELECT p.user_id FROM people p WHERE NOT EXISTS (SELECT 1 FROM team_members m WHERE m.user_id = p.user_id)
+            ORDER BY p.user_id LIMIT 1)");
+        peer = loner.IsNull() ? World::Newcomer(backend) : loner["user_id"].TryString();
+    }
+    if (World::TeamOf(backend, peer) != 0 || World::RoleIn(backend, team, peer) != World::Role::None)
+        return;
+    backend.Store.Query("INSERT INTO team_members (user_id, team_id, role, joined_at) VALUES (?, ?, ?, ?)",
+                        {peer, team, static_cast<int>(World::Role::WantsToJoin), backend.Now});
+    World::Tell(backend, team, peer, World::StatusChange::WantsToJoinTeam);
+}
+
+/// A scripted person takes up a real player's invitation, if they are still free and the team has room.
+void AcceptTeamInvite(Backend& backend, const std::string& peer, const Json& subject) {
+    const Json invite = backend.Store.QueryOne("SELECT team_id FROM team_invites WHERE id = ? AND user_id = ?",
+                                               {subject["Invite"], peer});
+    if (invite.IsNull())
+        return;
+    const int64_t team = invite["team_id"].TryLong();
+    backend.Store.Query("DELETE FROM team_invites WHERE id = ?", {subject["Invite"]});
+    if (World::TeamOf(backend, peer) == 0 && World::MemberCount(backend, team) < World::MaxMembers &&
+        World::RoleIn(backend, team, peer) != World::Role::Banned)
+        World::Join(backend, team, peer);
+}
+
 void MakeMove(Backend& backend, const std::string& peer, const std::string& move, const Json& subject) {
     if (move == "Chat")
         Chat(backend, subject);
@@ -182,6 +259,12 @@ void MakeMove(Backend& backend, const std::string& peer, const std::string& move
         ClaimGift(backend, peer, subject);
     else if (move == "ReplyDm")
         ReplyDm(backend, peer, subject);
+    else if (move == "InviteToTeam")
+        InviteToTeam(backend, peer, subject);
+    else if (move == "AskToJoin")
+        AskToJoin(backend, peer, subject);
+    else if (move == "AcceptTeamInvite")
+        AcceptTeamInvite(backend, peer, subject);
     // TODO(teams): scripted members score in the running team event
 }
 
@@ -209,7 +292,10 @@ constexpr const char* PeerTables = R"(
         since INTEGER NOT NULL,
         PRIMARY KEY (from_id, to_id));
     CREATE TABLE IF NOT EXISTS welcomed (
-        user_id TEXT PRIMARY KEY))";
+        user_id TEXT PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS team_rounds (
+        user_id TEXT PRIMARY KEY,
+        due INTEGER NOT NULL))";
 
 } // namespace
 
@@ -381,6 +467,39 @@ bool Peers::TakeGift(Backend& backend, const std::string& from, const std::strin
     return true;
 }
 
+void Peers::OnTeamInvite(Backend& backend, int64_t inviteId, const std::string& peerId) {
+    const Json subject = Json::Object({{"Invite", inviteId}});
+    if (const std::optional<Order> order = TakeOrder(backend, "TeamInvite")) {
+        if (order->Move == "Accept")
+            Schedule(backend, order->Seconds, peerId, "AcceptTeamInvite", subject);
+        return;
+    }
+    if (const Json rule = RuleOf(backend, "InviteAnswer"); Rolls(backend.Dice, rule))
+        Schedule(backend, DelayOf(backend.Dice, rule), peerId, "AcceptTeamInvite", subject);
+}
+
+void Peers::TeamRound(Backend& backend, const std::string& player) {
+    const int64_t team = World::TeamOf(backend, player);
+    if (team == 0) {
+        if (const Json rule = RuleOf(backend, "TeamInvite"); Rolls(backend.Dice, rule))
+            Schedule(backend, DelayOf(backend.Dice, rule), "", "InviteToTeam", Json::Object({{"For", player}}));
+        return;
+    }
+    if (World::RoleIn(backend, team, player) < World::Role::Admin ||
+        World::MemberCount(backend, team) >= World::MaxMembers)
+        return;
+    if (const Json rule = RuleOf(backend, "AskToJoin"); Rolls(backend.Dice, rule))
+        Schedule(backend, DelayOf(backend.Dice, rule), "", "AskToJoin", Json::Object({{"Team", team}}));
+}
+
+int64_t Peers::TeamRoundSeconds(Backend& backend, const std::string& player) {
+    // Spread by the player, as the gift rounds are, so that the other rules' draws stay as they were.
+    const Json rule = RuleOf(backend, "Teams");
+    const int64_t shortest = std::max<int64_t>(rule["Rounds"][0].TryLong(21600), 1);
+    const int64_t spread = std::max<int64_t>(rule["Rounds"][1].TryLong(86400) - shortest, 0) + 1;
+    return shortest + static_cast<int64_t>(std::hash<std::string>()("teams" + player) % static_cast<uint64_t>(spread));
+}
+
 void Peers::Command(Backend& backend, const Order& order) {
     backend.Store.Query("INSERT INTO peer_orders (event, move, seconds, peer) VALUES (?, ?, ?, ?)",
                         {order.Event, order.Move, order.Seconds, order.Peer});
@@ -398,6 +517,10 @@ void Peers::Make(Backend& backend, const std::string& peer, const std::string& m
     else if (move == "Write")
         DirectMessages::Deliver(backend, peer, subject["For"].TryString(),
                                 DirectMessages::TextContent(subject["Text"].TryString()));
+    else if (move == "InviteToTeam")
+        InviteToTeam(backend, peer, subject);
+    else if (move == "AskToJoin")
+        AskToJoin(backend, peer, subject);
     else
         throw Refusal(400, "A peer cannot make that move at once");
 }
@@ -415,6 +538,26 @@ std::optional<int64_t> Peers::TakeRefusal(Backend& backend, const std::string& m
     return row["code"].TryLong();
 }
 
-REGISTER_SERVER_FEATURE(.Tables = PeerTables, .OnStart = StartPleading);
+namespace {
+
+/// Now and then a player in no team is invited to one, and a player who leads a team is asked to let someone in.
+void TeamRounds(Backend& backend) {
+    for (const Json& row :
+         backend.Store.Query("SELECT user_id FROM players WHERE user_id NOT IN (SELECT user_id FROM team_rounds)")) {
+        const std::string player = row["user_id"].TryString();
+        backend.Store.Query("INSERT INTO team_rounds (user_id, due) VALUES (?, ?)",
+                            {player, backend.Now + Peers::TeamRoundSeconds(backend, player)});
+    }
+    for (const Json& row : backend.Store.Query("SELECT user_id FROM team_rounds WHERE due <= ?", {backend.Now})) {
+        const std::string player = row["user_id"].TryString();
+        Peers::TeamRound(backend, player);
+        backend.Store.Query("UPDATE team_rounds SET due = ? WHERE user_id = ?",
+                            {backend.Now + Peers::TeamRoundSeconds(backend, player), player});
+    }
+}
+
+} // namespace
+
+REGISTER_SERVER_FEATURE(.Tables = PeerTables, .OnStart = StartPleading, .OnClock = TeamRounds);
 
 } // namespace server

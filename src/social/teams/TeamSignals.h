@@ -55,3 +55,5 @@ struct TeamSideNotificationsUpdatedSignal {};
 struct TeamEnergyRequestedSignal {};
 /// The bingo resets its bet of team tokens.
 struct UpdateDefaultTeamTokenBetSignal {};
+/// The counts of the teams screen's side buttons have changed.
+struct TeamSideNotificationsUpdatedSignal {};

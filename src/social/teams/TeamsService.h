@@ -199,8 +199,8 @@ public:
     // The member list, roles and users.
 
     /// Sets the team's tickets and member count too.
-    std::vector<TeamMemberEntryViewData> PopulateTeamMembersData(TeamsData& teamData);
-    static std::vector<TeamMemberEntryViewData> SortAndUpdatePositions(std::vector<TeamMemberEntryViewData> rows);
+    TeamMemberEntryList PopulateTeamMembersData(TeamsData& teamData);
+    static TeamMemberEntryList SortAndUpdatePositions(TeamMemberEntryList rows);
     static bool SortMembersByActivity(const std::vector<TeamMemberData>& members,
                                       std::vector<TeamMemberData>& sortedMembers);
     bool IsOwner() const;

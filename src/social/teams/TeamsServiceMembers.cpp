@@ -13,7 +13,7 @@
 
 // The rows of a member list, roles, and players looked up by id.
 
-std::vector<TeamMemberEntryViewData> TeamsService::PopulateTeamMembersData(TeamsData& team) {
+TeamMemberEntryList TeamsService::PopulateTeamMembersData(TeamsData& team) {
     if (team.Members->empty())
         return {};
     // TODO(timedevents): the calls columns, from the bingo's progress data, while the bingo runs
@@ -24,7 +24,7 @@ std::vector<TeamMemberEntryViewData> TeamsService::PopulateTeamMembersData(Teams
     team.NumTickets = 0;
     const bool owner = IsOwner(), admin = IsAdmin();
 
-    std::vector<TeamMemberEntryViewData> rows;
+    TeamMemberEntryList rows;
     for (TeamMemberData& member : *team.Members) {
         if (member.Role == TeamMemberRole::WantsToJoin)
             continue;
@@ -34,7 +34,8 @@ std::vector<TeamMemberEntryViewData> TeamsService::PopulateTeamMembersData(Teams
             member.UserData->TeamId = me->TeamId;
             member.UserData->AvatarBadgeId = me->AvatarBadgeId;
         }
-        TeamMemberEntryViewData row;
+        auto entry = std::make_shared<TeamMemberEntryViewData>();
+        TeamMemberEntryViewData& row = *entry;
         row.User = member.UserData;
         // The player's own figures are the wallet's, which may be ahead of the server's record.
         row.UserFrameData = _userFrames->Of(own && me ? std::shared_ptr<UserData>(me) : member.UserData);
@@ -54,17 +55,17 @@ std::vector<TeamMemberEntryViewData> TeamsService::PopulateTeamMembersData(Teams
         row.KickButton =
             !own && sameTeam &&
             (owner || (admin && member.Role != TeamMemberRole::Admin && member.Role != TeamMemberRole::Owner));
-        rows.push_back(std::move(row));
+        rows.push_back(std::move(entry));
         team.NumTickets += tickets;
     }
     team.TotalMembers = static_cast<int>(team.Members->size());
     return SortAndUpdatePositions(std::move(rows));
 }
 
-std::vector<TeamMemberEntryViewData> TeamsService::SortAndUpdatePositions(std::vector<TeamMemberEntryViewData> rows) {
-    std::ranges::stable_sort(rows, std::greater<>(), &TeamMemberEntryViewData::TicketCount);
+TeamMemberEntryList TeamsService::SortAndUpdatePositions(TeamMemberEntryList rows) {
+    std::ranges::stable_sort(rows, std::greater<>(), [](const auto& row) { return row->TicketCount; });
     for (size_t index = 0; index < rows.size(); ++index)
-        rows[index].Position = static_cast<int>(index) + 1;
+        rows[index]->Position = static_cast<int>(index) + 1;
     return rows;
 }
 

@@ -227,27 +227,27 @@ TEST_F(TeamsServiceTest, EachBrowseAnswersItsOwnCallerAndAFailureReachesIt) {
 TEST_F(TeamsServiceTest, MemberRowsRankByTicketsAndOfferRemovalByRole) {
     Join(Tamers);
     const auto team = Teams().GetMyTeamCache();
-    std::vector<TeamMemberEntryViewData> rows = Teams().PopulateTeamMembersData(*team);
+    TeamMemberEntryList rows = Teams().PopulateTeamMembersData(*team);
     ASSERT_EQ(rows.size(), team->Members->size());
     for (size_t index = 0; index < rows.size(); ++index) {
-        EXPECT_EQ(rows[index].Position, static_cast<int>(index) + 1);
+        EXPECT_EQ(rows[index]->Position, static_cast<int>(index) + 1);
         if (index > 0)
-            EXPECT_GE(rows[index - 1].TicketCount, rows[index].TicketCount);
-        EXPECT_FALSE(rows[index].KickButton) << "a plain member removes nobody";
+            EXPECT_GE(rows[index - 1]->TicketCount, rows[index]->TicketCount);
+        EXPECT_FALSE(rows[index]->KickButton) << "a plain member removes nobody";
     }
-    const auto mine = std::ranges::find_if(rows, &TeamMemberEntryViewData::Me);
+    const auto mine = std::ranges::find_if(rows, [](const auto& row) { return row->Me; });
     ASSERT_NE(mine, rows.end());
-    EXPECT_EQ(mine->TicketCount, Balance(CurrencyType::Tickets));
-    EXPECT_TRUE(mine->Online);
+    EXPECT_EQ((*mine)->TicketCount, Balance(CurrencyType::Tickets));
+    EXPECT_TRUE((*mine)->Online);
     EXPECT_FALSE(Teams().WillTheTeamBeLeftLeaderlessIfILeave());
 
     // An admin removes plain members only; the owner anyone.
     Teams().SetRoleLocally(Me, TeamMemberRole::Admin);
-    for (const TeamMemberEntryViewData& row : Teams().PopulateTeamMembersData(*team))
-        EXPECT_EQ(row.KickButton, !row.Me && row.Role == TeamMemberRole::Member) << row.User->UserId();
+    for (const auto& row : Teams().PopulateTeamMembersData(*team))
+        EXPECT_EQ(row->KickButton, !row->Me && row->Role == TeamMemberRole::Member) << row->User->UserId();
     Teams().SetRoleLocally(Me, TeamMemberRole::Owner);
-    for (const TeamMemberEntryViewData& row : Teams().PopulateTeamMembersData(*team))
-        EXPECT_EQ(row.KickButton, !row.Me);
+    for (const auto& row : Teams().PopulateTeamMembersData(*team))
+        EXPECT_EQ(row->KickButton, !row->Me);
     for (TeamMemberData& member : *team->Members)
         if (member.UserData->UserId() != Me && member.Role != TeamMemberRole::Member)
             member.Role = TeamMemberRole::Member;

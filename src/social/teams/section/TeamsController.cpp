@@ -1,0 +1,359 @@
+#include "social/teams/section/TeamsController.h"
+
+#include "app/LifecycleSignals.h"
+#include "core/text/CompositeFormat.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "events/core/EventService.h"
+#include "game/altbuilding/AltBuildingSignals.h"
+#include "shell/alerts/AlertService.h"
+#include "shell/sections/SectionsState.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/UserSignals.h"
+#include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamSignals.h"
+#include "social/teams/TeamsService.h"
+#include "social/teams/TeamsSettings.h"
+#include "social/teams/members/TeamMemberEntry.h"
+#include "social/teams/section/TeamsTabType.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/CurrentScreenType.h"
+#include "ui/windows/UiOrchestrator.h"
+
+REGISTER_SERVICE(TeamsController);
+
+class DirectMessageHistoryController;
+class MyTeamInfoController;
+class TeamGiftClaimController;
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return Localization::Instance().GetValue(key);
+}
+
+} // namespace
+
+void TeamsController::Initialize() {
+    // TODO(teams): the chat list is built here (TeamsControllerChat.cpp)
+    _signal->Subscribe<ApplicationPausingSignal>(this, &TeamsController::OnApplicationPausing);
+}
+
+void TeamsController::OnWindowBound() {
+    On(TeamsTabButton::EventButtonPressed, &TeamsController::OnTabButtonPressed);
+    On(TeamEntry::EventJoinPressed, &TeamsController::OnTeamEntryPressed);
+    On(EventInfoPressed, &TeamsController::OnMyTeamInfoPressed);
+    On<Ref<TeamMemberEntry>>(TeamMemberEntry::EventOpenUserInfoPressed,
+                             [this](const Ref<TeamMemberEntry>& entry) { OnOpenUserInfo(entry); });
+    On("CLOSE", [this] { SwitchTab(TeamsTabType::BingoEvent, false, true); });
+    On(EventChatPressed, [this] { SwitchTab(TeamsTabType::Chat); });
+    On(EventMyMembersPressed, [this] { SwitchTab(TeamsTabType::MyTeam); });
+    On(EventDMPressed, &TeamsController::OnDirectMessagesPressed);
+    On("OPEN_DIRECT_MESSAGES", &TeamsController::OnDirectMessagesPressed);
+    // TODO(teams): "OPEN_TEAM_TOURNAMENT" with a TeamTournamentBadgeView record asks
+    // TeamTournamentService::OnTeamTournamentBadgeClicked(Identifier)
+    // TODO(teams): "SHOW EVENT" with a TeamChestBadgeView record opens TeamChestEventController with its Identifier
+    On(TeamFreeGiftBadgeView::EventClaim, &TeamsController::OnFreeGiftPressed);
+    On<Ref<TeamMemberEntry>>(TeamMemberEntry::EventTeamMemberKickButton,
+                             [this](const Ref<TeamMemberEntry>& entry) { OnKickPressed(entry); });
+    On(TeamsSearchView::EventSearchPressed, &TeamsController::OnSearchPressed);
+
+    _signal->Subscribe<OnSectionScrollDoneSignal>(this, &TeamsController::OnSectionScrollDone);
+    _signal->Subscribe<OnSectionScrollBeginSignal>(this, &TeamsController::OnSectionScrollBegin);
+    _signal->Subscribe<UserJoinedTeamSignal>(this, &TeamsController::OnUserJoinedTeam);
+    _signal->Subscribe<TeamMemberAddedSignal>(this, &TeamsController::OnMemberAdded);
+    _signal->Subscribe<TeamMemberRemovedSignal>(this, &TeamsController::OnMemberRemoved);
+    _signal->Subscribe<TeamMemberJoinRequestDeniedSignal>(this, &TeamsController::OnJoinRequestDenied);
+    _signal->Subscribe<TeamAdminRightsChanged>(this, &TeamsController::RefreshMemberList);
+    _signal->Subscribe<UserLogonStatusChangedSignal>(this, &TeamsController::RefreshMemberList);
+    _signal->Subscribe<TeamMembersGoneOfflineSignal>(this, &TeamsController::RefreshMemberList);
+    _signal->Subscribe<UserDataUpdatedSignal>(this, &TeamsController::OnUserDataUpdated);
+    _signal->Subscribe<IHaveBeenKickedFromTeamSignal>(this, &TeamsController::OnKicked);
+    _signal->Subscribe<LoadCompletedSignal>(this, &TeamsController::OnLoadCompleted);
+    _signal->Subscribe<VillageLevelIncreasedSignal>(this, &TeamsController::CheckIfTeamUnlocked);
+    _unlockListening = true;
+    _signal->Subscribe<TeamGiftStateChangedSignal>(this, &TeamsController::UpdateGiftBadge);
+    // TODO(teams): AfterTeamEventUpdatedSignal of the team chest refreshes TeamChestData
+    // TODO(teams): TeamTournamentDataUpdatedSignal refreshes both tournament badges
+    _signal->Subscribe<RefreshTeamsDataSignal>(this, &TeamsController::OnRefreshTeamsData);
+    _signal->Subscribe<TeamSideNotificationsUpdatedSignal>(this, &TeamsController::UpdateSideButtonNotifications);
+    // TODO(teams): TeamEnergyRequestedSignal refreshes the chat's plea button
+    // TODO(teams): the chat, create and search tabs bind here
+    SetLockedView();
+}
+
+bool TeamsController::OnTeamsScreen() const {
+    return _currentScreen->Type == UiBlueprintType::Teams;
+}
+
+void TeamsController::OnUpdate() {
+    // TODO(teams): the chat's frame work, while the teams screen is in front on the chat tab
+}
+
+// Tabs.
+
+void TeamsController::SwitchTab(TeamsTabType type, bool forceFocus, bool closePopup) {
+    const TeamsTabType previous = _selectedTabType;
+    _selectedTabType = type;
+    _signal->Fire(TeamsTabChangedSignal{type});
+
+    switch (type) {
+    case TeamsTabType::BingoEvent:
+        if (!_eventService->IsEventActive(TlEventType::Bingo)) {
+            SwitchTab(closePopup && previous != TeamsTabType::Chat ? TeamsTabType::Chat : TeamsTabType::MyTeam);
+            return;
+        }
+        break;
+    case TeamsTabType::MyTeam:
+        RefreshMemberList();
+        ClearParticles();
+        break;
+    case TeamsTabType::Chat:
+        ClearParticles();
+        // TODO(teams): the chat resets its focus, refreshes its plea button, its header and the last message seen
+        break;
+    default: break;
+    }
+
+    // TODO(teams): the create tab's record is built again
+    SetViewDatas();
+    if (forceFocus)
+        ForceFocusReset();
+}
+
+void TeamsController::OnTabButtonPressed(const TeamsTabButtonViewData& button) {
+    if (!button.Selected)
+        SwitchTab(button.Type);
+}
+
+void TeamsController::SetViewDatas() {
+    const bool hasTeam = _teamsService->HasTeam();
+    const bool bingo = _eventService->IsEventActive(TlEventType::Bingo);
+    if (!_gameStats)
+        _gameStats = _library->Get<GameStats>();
+    if (hasTeam && _gameStats)
+        _gameStats->HasEverJoinedTeam = true;
+
+    const auto button = [this](TeamsTabButtonViewData& data, bool disabled) {
+        data.Selected = _selectedTabType == data.Type;
+        data.Disabled = disabled;
+    };
+    button(_state.TabButtonBingoEventData, !(hasTeam && bingo));
+    button(_state.TabButtonTeamsData, hasTeam);
+    button(_state.TabButtonCreateData, hasTeam);
+    button(_state.TabButtonChatData, !hasTeam);
+    button(_state.TabButtonMyTeamData, !hasTeam);
+    button(_state.TabButtonSearchData, false);
+
+    SetJoinRewardTexts();
+
+    _state.TeamTabSwitchData->Selected = _selectedTabType;
+    _state.TeamTabSwitchData->BingoEventActive = bingo;
+    _state.TeamTabSwitchData->Dirtied.Invoke();
+
+    _state.TabButtonsEmpty->Disabled = hasTeam && bingo;
+    _state.TabButtonsEmpty->Dirtied.Invoke();
+
+    TeamsSideButtonsViewData& side = *_state.SideButtonsData;
+    side.Disabled = hasTeam && bingo ? _selectedTabType != TeamsTabType::BingoEvent : !hasTeam;
+    side.NoBingo = !bingo;
+    side.Dirtied.Invoke();
+
+    const bool everJoined = _gameStats && _gameStats->HasEverJoinedTeam;
+    switch (_selectedTabType) {
+    case TeamsTabType::Search: _state.DescriptionData.Text = Text("SearchTeam"); break;
+    case TeamsTabType::Create: _state.DescriptionData.Text = Text("CreateTeam"); break;
+    case TeamsTabType::Teams: _state.DescriptionData.Text = everJoined ? Text("JoinTeam") : ""; break;
+    default: _state.DescriptionData.Text.clear(); break;
+    }
+    _state.DescriptionData.Disabled = _state.DescriptionData.Text.empty();
+
+    SetLockedView();
+    SetState(_state);
+    if (std::exchange(_updateElements, false) && Window)
+        Window->UpdateElements();
+
+    UpdateTeamSideBadges();
+    // TODO(teams): the chat's plea button is refreshed
+    UpdateSideButtonNotifications();
+}
+
+// The section comes and goes.
+
+void TeamsController::OnSectionScrollDone() {
+    if (!OnTeamsScreen())
+        return;
+    if (std::exchange(_firstTime, false)) {
+        const auto cache = _library->Get<TeamCacheData>();
+        if (cache && cache->IsInTeam())
+            OnMyTeamDataReceived(true, cache->MyTeamData);
+        else
+            UpdateTeamsData(_selectedTeamsFilterType, false);
+    }
+    if (_teamsService->HasTeam()) {
+        if (_gameStats)
+            _gameStats->HasEverJoinedTeam = true;
+        SwitchTab(TeamsTabType::BingoEvent);
+        // TODO(teams): the chat resets its focus and refreshes its header
+        SetViewDatas();
+    } else {
+        SwitchTab(TeamsTabType::Teams);
+        _shouldAutoJoin = false;
+        TryAutoJoinTeam();
+        SetViewDatas();
+    }
+    HideAutoJoinLoader();
+    // What the player can claim is offered as they arrive.
+    CheckClaimablePopups();
+}
+
+void TeamsController::OnSectionScrollBegin() {
+    if (OnTeamsScreen() && _teamsService->HasTeam())
+        SwitchTab(TeamsTabType::BingoEvent);
+}
+
+void TeamsController::HideAutoJoinLoader() {
+    _state.AutoJoinLoaderData->Disabled = true;
+    _state.AutoJoinLoaderData->Dirtied.Invoke();
+}
+
+void TeamsController::OnUserJoinedTeam(const UserJoinedTeamSignal& signal) {
+    if (signal.Team.TeamId == 0)
+        return;
+    _myCurrentTeam = std::make_shared<TeamsData>(signal.Team);
+    SetMyTeamData(_myCurrentTeam);
+    SwitchTab(TeamsTabType::BingoEvent);
+}
+
+void TeamsController::OnKicked() {
+    OnMyTeamDataReceived(true, nullptr);
+}
+
+void TeamsController::OnLoadCompleted() {
+    _gameStats = _library->Get<GameStats>();
+    if (_teamsService->HasTeam() && _gameStats)
+        _gameStats->HasEverJoinedTeam = true;
+    if (const auto cache = _library->Get<TeamCacheData>())
+        _myCurrentTeam = cache->MyTeamData;
+    HideAutoJoinLoader();
+    SetLockedView();
+}
+
+void TeamsController::OnApplicationPausing(const ApplicationPausingSignal& signal) {
+    if (signal.Pausing || !signal.SinceLastPause || signal.SinceLastPause->TotalSeconds() <= 3)
+        return;
+    if (!_teamsService->HasTeam())
+        return;
+    if (const auto me = _library->Get<MeUserData>())
+        _teamsService->GetTeamHistoryLog(me->TeamId);
+}
+
+// The player's team.
+
+void TeamsController::OnMyTeamDataReceived(bool success, std::shared_ptr<TeamsData> team) {
+    SetBigLoader(false);
+    if (!success) {
+        _alertService->GeneralServerError();
+        return;
+    }
+    if (team && team->TeamId != 0) {
+        _selectedTabType = TeamsTabType::MyTeam;
+        SetMyTeamData(team);
+    } else {
+        _selectedTabType = TeamsTabType::Teams;
+        _teamsService->ClearMyTeamCache();
+        SetBigLoader(true);
+        UpdateTeamsData(_selectedTeamsFilterType, true);
+    }
+    // TODO(teams): the create tab's record is built again, and the chat's header refreshed
+    SetViewDatas();
+}
+
+void TeamsController::ClearMyTeamData() {
+    _state.TabMyTeamData->MyTeamEntryData.clear();
+    _myCurrentTeam = nullptr;
+    _selectedTabType = TeamsTabType::Teams;
+    _updateElements = true;
+    UpdateTeamsData(_selectedTeamsFilterType, true);
+    _teamsService->UpdateEnergyRequestState(false);
+    SetViewDatas();
+}
+
+// The locked notice.
+
+void TeamsController::SetLockedView() {
+    _state.TeamsLockedData->UnlockText =
+        CompositeFormat(Text("YouNeedToCollectXTickets"), _teamsSettings->UnlockTeamsTickets);
+    _state.TeamsLockedData->Disabled = _teamsService->IsTeamsUnlocked();
+    _state.TeamsLockedData->Dirtied.Invoke();
+}
+
+void TeamsController::CheckIfTeamUnlocked() {
+    SetLockedView();
+    if (_teamsService->IsTeamsUnlocked() && std::exchange(_unlockListening, false))
+        _signal->Unsubscribe<VillageLevelIncreasedSignal>(this);
+}
+
+// The side.
+
+void TeamsController::UpdateSideButtonNotifications() {
+    if (_selectedTabType != TeamsTabType::BingoEvent)
+        return;
+    std::string pleas, energy, unread, online;
+    _teamsService->GetFooterNotifications(pleas, energy, unread, online);
+    TeamsSideButtonNotificationViewData& bubbles = *_state.SideButtonsData->NotificationData;
+    bubbles.ChatNotifData = {pleas.empty() ? unread : pleas, pleas.empty() && unread.empty()};
+    // TODO(teams): the direct messages' bubble counts DirectMessageService::UnreadMessageCount, hidden below 1
+    bubbles.DmNotifData = {"", true};
+    bubbles.MembersNotifData = {online, online.empty()};
+    bubbles.Dirtied.Invoke();
+}
+
+void TeamsController::UpdateTeamSideBadges() {
+    // TODO(teams): ActiveTournamentData from TeamTournamentService::GetTournamentBadgeView, and
+    // ClaimedTournamentData from GetEndedTournamentBadge
+    // TODO(teams): TeamChestData from TeamEventService::GetTeamChestBadgeData
+    UpdateGiftBadge();
+}
+
+void TeamsController::UpdateGiftBadge() {
+    auto& gift = *_state.TeamGiftData;
+    gift.Disabled = !_teamsService->GetTeamFreeGiftBadgeData(gift.ViewData);
+    gift.Dirtied.Invoke();
+}
+
+void TeamsController::ClearParticles() {
+    _state.ClearParticles->Clear = true;
+    _state.ClearParticles->Dirtied.Invoke();
+}
+
+void TeamsController::ForceFocusReset() {
+    // TODO(teams): the chat's ResetFocus is set, its update-state callback called, and ResetFocus cleared
+}
+
+void TeamsController::SetBigLoader(bool loading) {
+    _state.BigLoaderViewData->Disabled = loading ? _autoJoinLoading : true;
+    _state.BigLoaderViewData->Dirtied.Invoke();
+}
+
+void TeamsController::CheckClaimablePopups() {
+    if (!OnTeamsScreen() || !_state.AutoJoinLoaderData->Disabled)
+        return;
+    // TODO(teams): TeamTournamentService::TryShowTeamTournament, then TeamEventService::TryCheckTeamEventRewards,
+    // each stopping here when it opens a popup
+    _teamsService->TryShowTeamJoinReward();
+}
+
+// Window events.
+
+void TeamsController::OnMyTeamInfoPressed() {
+    _orchestrator->Open<MyTeamInfoController>(_teamsService->GetMyTeamCache());
+}
+
+void TeamsController::OnDirectMessagesPressed() {
+    _orchestrator->Open<DirectMessageHistoryController>();
+}
+
+void TeamsController::OnFreeGiftPressed() {
+    _orchestrator->Open<TeamGiftClaimController>();
+}

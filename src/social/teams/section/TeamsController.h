@@ -1,0 +1,183 @@
+#pragma once
+
+#include "engine/system/DateTime.h"
+#include "net/hub/SimpleServerResponseObject.h"
+#include "social/teams/TeamsData.h"
+#include "social/teams/section/TeamsWindow.h"
+#include "ui/windows/UiBlueprintType.h"
+#include "ui/windows/WiredController.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AlertController;
+class AlertService;
+class AsyncProcessor;
+class ConfigManifestService;
+class ConfigService;
+class ConnectionService;
+class CurrencyAdjustmentService;
+class EventService;
+class IClock;
+class Library;
+class PlayerCurrencyService;
+class PlayerExperienceService;
+class SonderTelemetryService;
+class TeamMemberEntry;
+class TeamsService;
+class UiOrchestrator;
+class VipExperienceService;
+struct ApplicationPausingSignal;
+struct CurrentScreenType;
+struct GameStats;
+struct TeamMemberAddedSignal;
+struct TeamMemberJoinRequestDeniedSignal;
+struct TeamMemberRemovedSignal;
+struct TeamsSettings;
+struct UserJoinedTeamSignal;
+
+/// The teams screen, the fourth section of the main screen: the teams to browse and search for a player without one,
+/// and the player's team, its chat and its members for one who has joined. The section is made with the main screen
+/// and stays bound; swiping to it, the profile's load, the team's pushes and the player's taps drive it.
+class TeamsController final : public WiredController<TeamsWindowViewData>, public IInitializable {
+public:
+    static constexpr const char* EventChatButtonPressed = "OPEN_CHAT_POPUP";
+    static constexpr const char* EventScrollDownButtonPressed = "SCROLL_DOWN_PRESSED";
+    static constexpr const char* EventScrollDonationsBottomPressed = "SCROLL_DONATE_BOTTOM_PRESSED";
+    static constexpr const char* EventScrollDonationsTopPressed = "SCROLL_DONATE_TOP_PRESSED";
+    static constexpr const char* EventInfoPressed = "MY_TEAM_INFO";
+    static constexpr const char* EventChatPressed = "TEAM_CHAT_TAB";
+    static constexpr const char* EventDMPressed = "TEAM_DIRECT_MESSAGE";
+    static constexpr const char* EventMyMembersPressed = "TEAM_MY_MEMBERS_PRESSED";
+
+    using JoinAnswer = std::function<void(std::optional<SimpleServerResponseObject>)>;
+
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::Teams; }
+    void OnUpdate() override;
+    void Initialize() override;
+
+    // The frame.
+
+    void SwitchTab(TeamsTabType type, bool forceFocus = false, bool closePopup = false);
+    TeamsTabType SelectedTabType() const { return _selectedTabType; }
+    /// Works out the frame's state again and hands the whole record to the window.
+    void SetViewDatas();
+    void SetLockedView();
+    void UpdateSideButtonNotifications();
+    void UpdateTeamSideBadges();
+    void ClearParticles();
+    void ForceFocusReset();
+    void SetBigLoader(bool loading);
+    void OnMyTeamDataReceived(bool success, std::shared_ptr<TeamsData> team);
+    /// After the player left or deleted the team.
+    void ClearMyTeamData();
+    /// Offers at most one popup of what can be claimed: the tournament's, the team event's, then the join reward.
+    void CheckClaimablePopups();
+    const TeamsWindowViewData& State() const { return _state; }
+
+    // The member list.
+
+    void SetMyTeamData(std::shared_ptr<TeamsData> team);
+    void RefreshMemberList();
+
+    // Browsing, searching and joining.
+
+    /// Joins now, unless the spam guard refuses.
+    void JoinTeam(const TeamsData& team);
+    /// Joins with the caller's answer; false when the spam guard refuses.
+    bool JoinTeamCustomResponse(const TeamsData& team, JoinAnswer answer);
+    /// Fetches the team, then joins it.
+    void JoinTeam(int64_t teamId);
+    void OnTeamJoinedResponse(std::optional<SimpleServerResponseObject> reply);
+    void UpdateTeamsData(TeamsFilterType type, bool ignoreCacheTime);
+    std::vector<std::shared_ptr<TeamEntryViewData>> MakeViewData(const std::vector<TeamsData>& teams,
+                                                                 bool showOpenButton = false) const;
+    void TryAutoJoinTeam();
+    TeamsFilterType SelectedFilter() const { return _selectedTeamsFilterType; }
+
+    // TODO(teams): the chat's SendChatMessage, InitializeChat and ResetChat, in TeamsControllerChat.cpp
+    // TODO(teams): the create tab's GetBracketFromTickets, in TeamsControllerCreate.cpp
+
+private:
+    void OnWindowBound() override;
+    void OnOpen() override {}
+
+    // The frame.
+    void OnSectionScrollDone();
+    void OnSectionScrollBegin();
+    void OnUserJoinedTeam(const UserJoinedTeamSignal& signal);
+    void OnKicked();
+    void OnLoadCompleted();
+    void CheckIfTeamUnlocked();
+    void OnApplicationPausing(const ApplicationPausingSignal& signal);
+    void UpdateGiftBadge();
+    bool OnTeamsScreen() const;
+    void HideAutoJoinLoader();
+    void SetJoinRewardTexts();
+
+    // Window events.
+    void OnTabButtonPressed(const TeamsTabButtonViewData& button);
+    void OnMyTeamInfoPressed();
+    void OnDirectMessagesPressed();
+    void OnFreeGiftPressed();
+
+    // The member list.
+    void OnMemberAdded(const TeamMemberAddedSignal& signal);
+    void OnMemberRemoved(const TeamMemberRemovedSignal& signal);
+    void OnJoinRequestDenied(const TeamMemberJoinRequestDeniedSignal& signal);
+    void OnUserDataUpdated();
+    void RemoveMember(const std::string& userId);
+    void OnOpenUserInfo(const Ref<TeamMemberEntry>& entry);
+    void OnKickPressed(const Ref<TeamMemberEntry>& entry);
+    std::vector<TeamMemberRowViewData> MakeRows(const std::shared_ptr<TeamsData>& team, int& onlineCount);
+
+    // Browsing and searching.
+    void OnBrowseAnswer(bool success, std::shared_ptr<const std::vector<TeamsData>> teams, TeamsFilterType type);
+    void OnSearchPressed(const std::string& text);
+    void OnSearchAnswer(bool success, std::shared_ptr<const std::vector<TeamsData>> teams);
+    void OnTeamEntryPressed(const std::shared_ptr<TeamEntryViewData>& row);
+    void OnRefreshTeamsData() { UpdateTeamsData(_selectedTeamsFilterType, true); }
+    void SendJoin(JoinAnswer answer);
+
+    Inject<UiOrchestrator> _orchestrator;
+    Inject<AlertService> _alertService;
+    Inject<AlertController> _alertController;
+    Inject<TeamsService> _teamsService;
+    Inject<TeamsSettings> _teamsSettings;
+    Inject<PlayerCurrencyService> _currency;
+    Inject<VipExperienceService> _vipExperience;
+    Inject<PlayerExperienceService> _playerExperience;
+    Inject<CurrentScreenType> _currentScreen;
+    Inject<Library> _library;
+    Inject<EventService> _eventService;
+    Inject<AsyncProcessor> _async;
+    Inject<CurrencyAdjustmentService> _currencyAdjustment;
+    Inject<SonderTelemetryService> _attribution;
+    Inject<ConfigService> _configService;
+    Inject<ConfigManifestService> _manifest;
+    Inject<ConnectionService> _connection;
+    Inject<IClock> _clock;
+    // TODO(teams): NotificationPopupController, AvatarBadgeService, TeamTournamentService, DirectMessageService and
+    // TeamEventService
+
+    TeamsWindowViewData _state;
+    TeamsTabType _selectedTabType = TeamsTabType::None;
+    bool _updateElements = false;
+    bool _firstTime = true;
+    std::shared_ptr<TeamsData> _myCurrentTeam;
+    std::shared_ptr<GameStats> _gameStats;
+    bool _shouldAutoJoin = false;
+    bool _autoJoinLoading = false;
+    bool _unlockListening = false;
+
+    // Browsing, searching and joining.
+    TeamsFilterType _selectedTeamsFilterType = TeamsFilterType::Auto;
+    std::array<std::vector<TeamsData>, 3> _teamsCache;
+    std::array<DateTime, 3> _teamsCacheTimes{};
+    std::vector<TeamsData> _teamsSearchCache;
+    bool _searchInProgress = false;
+    std::optional<TeamsData> _teamToJoin;
+};

@@ -1,0 +1,108 @@
+#include "social/teams/views/TeamRewardViews.h"
+
+#include "assets/game/SpriteSheetResourceLoader.h"
+#include "core/math/Hashing.h"
+#include "core/threading/AsyncProcessor.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/base/Markup.h"
+#include "engine/system/TimeSpan.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/events/ButtonDelegate.h"
+#include "ui/events/UIViewExtensions.h"
+
+REGISTER_COMPONENT(TeamsNotificationPopupView);
+REGISTER_COMPONENT(TeamFreeGiftBadgeView);
+REGISTER_COMPONENT(TeamTokenNotificationAnimation);
+REGISTER_COMPONENT(TeamsParticleClearView);
+REGISTER_COMPONENT(GenericRewardView);
+REGISTER_COMPONENT(ChestNotificationView);
+
+void TeamsNotificationPopupView::Configure(const Markup& markup) {
+    UIView::Configure(markup);
+    markup.Read("hide-after", HideAfter);
+    markup.Read("hide-after-long", HideAfterLong);
+}
+
+void TeamsNotificationPopupView::DoSetUp(IUIWindow& window) {
+    _button->Clicked.Add(this, [this] { SendToWindow(EventClicked); });
+}
+
+void TeamsNotificationPopupView::OnEnable() {
+    UIView::OnEnable();
+    _animator->StateExited.Remove(this);
+    _animator->StateExited.Add(this, &TeamsNotificationPopupView::OnStateExited);
+}
+
+void TeamsNotificationPopupView::OnDisable() {
+    _animator->StateExited.Remove(this);
+    _lastAnim = false;
+    _async->CancelCallback(this, &TeamsNotificationPopupView::Hide);
+}
+
+void TeamsNotificationPopupView::Render() {
+    if (State.ShowNotification != _lastAnim) {
+        _async->CancelCallback(this, &TeamsNotificationPopupView::Hide);
+        _animator->SetBool("Show", State.ShowNotification);
+        _animator->SetTrigger("ReadyTrigger");
+        _lastAnim = State.ShowNotification;
+        if (State.ShowNotification)
+            _async->Delay(TimeSpan::FromSeconds(State.HideLong ? HideAfterLong : HideAfter), this,
+                          &TeamsNotificationPopupView::Hide);
+    }
+    _subTitle->SetText(State.SubTitle);
+    _subTitlePlain->SetText(State.SubTitle);
+    _subTitle->Object().SetActive(!State.NormalText);
+    _subTitlePlain->Object().SetActive(State.NormalText);
+}
+
+void TeamsNotificationPopupView::Hide() {
+    SendToWindow(EventHide);
+}
+
+void TeamsNotificationPopupView::OnStateExited(const AnimatorStateInfo& state) {
+    if (state.IsName(HidingState))
+        SendToWindow(EventHidingDone);
+}
+
+void TeamsNotificationPopupView::SendToWindow(const char* subtype) {
+    if (FindWindow())
+        UIViewExtensions::Send(*this, subtype, State, "");
+}
+
+void TeamFreeGiftBadgeView::DoSetUp(IUIWindow& window) {
+    UIViewExtensions::TrySubscribe(_button.Get(), EventClaim, [this] { return std::any(State); });
+}
+
+void TeamTokenNotificationAnimation::Render() {
+    if (State->AnimateTeamsToken == _teamTokenAnimOn)
+        return;
+    _teamTokenAnimOn = State->AnimateTeamsToken;
+    _animator->SetTrigger(_teamTokenAnimOn ? "StartB" : "Stop");
+}
+
+void TeamsParticleClearView::Render() {
+    const bool clear = State->Clear;
+    State->Clear = false;
+    if (!clear)
+        return;
+    for (ParticleSystem* particles : Object().GetComponentsInChildren<ParticleSystem>())
+        particles->Clear();
+}
+
+int GenericRewardViewData::GetHashCode() const {
+    return Hashing::OfFields(Reward.GetHashCode(), Hashing::OfString(Amount), Disabled ? 1 : 0);
+}
+
+void GenericRewardView::Render() {
+    if (auto* sprites = SpriteSheetResourceLoader::Instance.Get())
+        if (auto loaded = sprites->GetOrLoadSync(State.Reward); loaded && loaded->Sprite)
+            _icon->SetSprite(loaded->Sprite);
+    _amount->Object().SetActive(!State.Amount.empty());
+    _amount->SetText(State.Amount);
+}
+
+void ChestNotificationView::Render() {
+    _text->SetText(State.Text);
+}
