@@ -49,8 +49,6 @@ struct TeamAdminRightsChanged {};
 struct TeamOnlineCountChangedSignal {};
 /// The direct messages load again.
 struct RefreshDirectMessagesSignal {};
-/// The side buttons of the teams section count again.
-struct TeamSideNotificationsUpdatedSignal {};
 /// The player's plea went out.
 struct TeamEnergyRequestedSignal {};
 /// The bingo resets its bet of team tokens.
