@@ -20,6 +20,7 @@
 #include "social/teams/dm/DirectMessageService.h"
 #include "social/teams/dm/DmInventory.h"
 #include "social/teams/dm/DmSignals.h"
+#include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -289,8 +290,7 @@ void DirectMessageHistoryController::OnAcceptPressed(const DirectMessageHistoryE
     entry->Dirtied.Invoke();
     const int64_t teamId = entry->InviteTeamId;
     const auto join = [this, teamId] {
-        // TODO(teams): TeamsController::JoinTeam(teamId), which opens the team's tab once it has joined
-        _connection->JoinTeam({.TeamId = teamId}, {});
+        _teamsController->JoinTeam(teamId);
         _teamsService->ReceivedInvites.clear();
     };
     // Without a team there is nothing to leave, and the hub would refuse it.

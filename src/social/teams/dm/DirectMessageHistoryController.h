@@ -8,6 +8,7 @@ class AsyncProcessor;
 class ConnectionService;
 class DirectMessageService;
 class Library;
+class TeamsController;
 class TeamsService;
 class UiOrchestrator;
 class UserFrames;
@@ -66,6 +67,7 @@ private:
     Inject<TeamsService> _teamsService;
     Inject<ConnectionService> _connection;
     Inject<AsyncProcessor> _async;
+    Inject<TeamsController> _teamsController;
 
     std::shared_ptr<ObservableCollection<DirectMessageHistoryEntryPtr>> _messages =
         std::make_shared<ObservableCollection<DirectMessageHistoryEntryPtr>>();

@@ -6,6 +6,7 @@
 #include "ui/windows/WiredController.h"
 
 class ConnectionService;
+class DirectMessageHistoryController;
 class Library;
 class TeamsService;
 class UiOrchestrator;
@@ -58,6 +59,7 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<TeamsService> _teams;
+    Inject<DirectMessageHistoryController> _directMessages;
     Inject<Library> _library;
     Inject<ConnectionService> _connection;
     Inject<UserFrames> _frames;
