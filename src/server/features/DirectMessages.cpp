@@ -62,6 +62,14 @@ std::string DirectMessages::TextContent(const std::string& text) {
         .ToText();
 }
 
+std::string DirectMessages::SupplyContent(int supplyId, int theme) {
+    return Json::Object(
+               {{"DmType", 2},
+                {"Message", Json::Object({{"Message", ""}})},
+                {"Gift", Json::Array({Json::Object({{"Type", 2}, {"Target", supplyId}, {"SubTarget", theme}})})}})
+        .ToText();
+}
+
 namespace {
 
 using DirectMessages::Deliver;

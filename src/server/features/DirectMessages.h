@@ -14,6 +14,8 @@ namespace DirectMessages {
 int64_t Deliver(Backend& backend, const std::string& from, const std::string& to, const std::string& content);
 /// The content of a text message, as the game writes it.
 std::string TextContent(const std::string& text);
+/// The content of a gift of one building-event supply.
+std::string SupplyContent(int supplyId, int theme);
 
 } // namespace DirectMessages
 } // namespace server

@@ -516,7 +516,8 @@ void Peers::Make(Backend& backend, const std::string& peer, const std::string& m
         SendGift(backend, peer, subject);
     else if (move == "Write")
         DirectMessages::Deliver(backend, peer, subject["For"].TryString(),
-                                DirectMessages::TextContent(subject["Text"].TryString()));
+                                subject.Has("Supply") ? DirectMessages::SupplyContent(subject["Supply"].TryInt(), 0)
+                                                      : DirectMessages::TextContent(subject["Text"].TryString()));
     else if (move == "InviteToTeam")
         InviteToTeam(backend, peer, subject);
     else if (move == "AskToJoin")

@@ -72,11 +72,10 @@ int64_t GiftRoundSeconds(Backend& backend, const std::string& player);
 bool TakeGift(Backend& backend, const std::string& from, const std::string& to, int type, const std::string& pieces);
 
 void Command(Backend& backend, const Order& order);
-/// A move at once: "Chat" with {"Text"}, "Write" with {"For", "Text"} (a direct message), "Plead" with {"Target"},
-/// "Newcomer" with {"Name"} and, for one who asks a
-/// player to be friends, {"For", "Invite": true}, "SendGift" with {"For", "Type"}, "InviteToTeam" with {"For"} and
-/// perhaps {"Team"} (the peer's own team when a peer is named), or "AskToJoin" with {"Team"} (a loner when no peer is
-/// named).
+/// A move at once: "Chat" with {"Text"}, "Write" with {"For", "Text"} or {"For", "Supply"} (a direct message), "Plead"
+/// with {"Target"}, "Newcomer" with {"Name"} and, for one who asks a player to be friends, {"For", "Invite": true},
+/// "SendGift" with {"For", "Type"}, "InviteToTeam" with {"For"} and perhaps {"Team"} (the peer's own team when a peer
+/// is named), or "AskToJoin" with {"Team"} (a loner when no peer is named).
 void Make(Backend& backend, const std::string& peer, const std::string& move, const Json& subject = {});
 /// The next call of the hub method (or endpoint) is refused with this code.
 void Refuse(Backend& backend, const std::string& method, int64_t code);
