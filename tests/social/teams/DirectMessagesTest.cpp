@@ -2,9 +2,11 @@
 
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/SyncSignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/layout/LayoutQueue.h"
 #include "engine/ui/Label.h"
+#include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
@@ -236,6 +238,36 @@ TEST_F(DirectMessagesTest, AcceptingAnInviteWithoutATeamJoinsAtOnceAndAFailedLea
     ASSERT_TRUE(RunUntil([&] { return Get<TeamsService>().GetMyTeamId() == Tamers; }));
     EXPECT_THAT(Server().HubCalls("LeaveTeam"), testing::IsEmpty());
     EXPECT_THAT(Get<TeamsService>().ReceivedInvites, testing::IsEmpty());
+}
+
+TEST_F(DirectMessagesTest, TheHistoryRefreshesAtMostOnceAMinuteAndASupplyMayGoAgainADayLater) {
+    const auto refreshes = [&] { return Server().Requests("PUT", "/dms/logs").size(); };
+    Seconds(61);
+    const size_t before = refreshes();
+    const auto sync = [&](SyncType type) {
+        Get<SignalBus>().Fire(ServerSyncCompletedSignal{type});
+        Frames(3);
+    };
+    sync(SyncType::TimeOnly);
+    EXPECT_EQ(refreshes(), before);
+    sync(SyncType::Small);
+    EXPECT_EQ(refreshes(), before + 1);
+    Seconds(30);
+    sync(SyncType::Small);
+    EXPECT_EQ(refreshes(), before + 1) << "within the minute";
+    Seconds(31);
+    sync(SyncType::Small);
+    EXPECT_EQ(refreshes(), before + 2);
+
+    const int64_t now = ServerTime::Now().ToUnixTimestamp();
+    Cache().SentGiftHistory = {{Mate, SendGiftType::Supply, now - 23 * 3600}};
+    TimeSpan wait;
+    EXPECT_FALSE(Messages().CanGiftAgain(Mate, SendGiftType::Supply, wait));
+    EXPECT_NEAR(wait.TotalSeconds(), 3600, 5);
+    EXPECT_TRUE(Messages().CanGiftAgain("someone else", SendGiftType::Supply, wait));
+    Cache().SentGiftHistory[0].TimeSent = now - 25 * 3600;
+    EXPECT_TRUE(Messages().CanGiftAgain(Mate, SendGiftType::Supply, wait));
+    EXPECT_THAT(Cache().SentGiftHistory, testing::IsEmpty()) << "the old record is dropped";
 }
 
 } // namespace
