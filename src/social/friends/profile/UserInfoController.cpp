@@ -18,6 +18,7 @@
 #include "social/friends/rename/Renaming.h"
 #include "social/friends/social/SocialService.h"
 #include "social/friends/views/UserFrames.h"
+#include "social/teams/dm/DirectMessageSendControllers.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -68,7 +69,8 @@ void UserInfoController::OnWindowBound() {
     On("AddFriend", &UserInfoController::AddFriend);
     // TODO(teams): "SendInvite" invites to the team, refused with "TeamsNotEnoughTickets" below the team's tickets or
     //     "TeamsMaxMembersAlready" at 50 members; "OpenActionPanel" opens TeamMemberActionPanelController
-    // TODO(teams): "SendMessage" and "SendGift" open DirectMessageSendController and DirectMessageGiftController
+    On("SendMessage", [this] { _orchestrator->Open<DirectMessageSendController>(_lastUserData); });
+    On("SendGift", [this] { _orchestrator->Open<DirectMessageGiftController>(_lastUserData); });
     On("EventChangeNicknamePressed", &UserInfoController::ShowNameChange);
     On<std::string>("NAMECHANGE_INPUT_CHANGED", [this](const std::string& text) { NameInputChanged(text); });
     On(NameChangeView::EventConfirm, &UserInfoController::ConfirmNameChange);
