@@ -33,6 +33,15 @@ SCENARIO_COMMAND("expect-supply ID AMOUNT") {
         Fail("the player holds {} of that supply", held);
 }
 
+SCENARIO_COMMAND("own-team") {
+    scenario.Device().Server().Change([&](server::Backend& backend) {
+        const std::string me = scenario.Get<Library>().Get<MeUserData>()->UserId();
+        server::World::SetRole(backend, server::World::TeamOf(backend, me), me, server::World::Role::Owner,
+                               server::World::StatusChange::OwnerRightsGranted);
+    });
+    scenario.Seconds(1);
+}
+
 SCENARIO_COMMAND("open-for-mate WINDOW") {
     const auto window = ParseEnum<UiBlueprintType>(line.Text(0));
     if (!window)
