@@ -131,7 +131,7 @@ bool AwaitInRealTime(TestRig& rig, const std::function<bool()>& condition) {
     return true;
 }
 
-ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle) {
+ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection) {
     ScrollTimes times;
     Input& input = game.Rig().Get<Input>();
     const auto frame = [&] {
@@ -139,7 +139,7 @@ ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle) {
         times.Cpu.push_back(game.CpuMilliseconds());
     };
     for (int flick = 0; flick < 24; ++flick) {
-        const float direction = flick < 16 ? 1 : -1;
+        const float direction = flick < 16 ? firstDirection : -firstDirection;
         input.Press(middle - Vec2{0, 300 * direction});
         for (int step = 1; step <= 20; ++step) {
             input.Move(middle + Vec2{0, (30.0f * step - 300) * direction});

@@ -76,7 +76,8 @@ struct ScrollTimes {
 };
 
 /// Flicks a list down and back from the middle point, each flick over a third of a second, and times every frame.
-ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle);
+/// A list that starts at its end, as a chat does, is flicked up first with `firstDirection` -1.
+ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection = 1);
 
 /// The processor time of this thread so far.
 double ThreadCpuMilliseconds();

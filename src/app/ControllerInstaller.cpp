@@ -27,6 +27,9 @@ class ConnectionDroppedController;
 class ConsentController;
 class ErrorController;
 class FAQController;
+class MyTeamInfoController;
+class RegionSelectorController;
+class TeamBadgeChooserController;
 class FailedConnectController;
 class FooterController;
 class HeaderController;
@@ -190,10 +193,12 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TeamInfoController>();
     container.Bind<TeamMemberActionPanelController>();
     container.Bind<TeamsSocialInfoController>();
-    // TODO(teams): bind MyTeamInfoController, RegionSelectorController,
-    //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
-    //     TeamGiftClaimController, TeamIntroPopupController, TeamInviteConfirmController,
-    //     TeamTournamentClaimController, TeamTournamentController,
+    container.Bind<MyTeamInfoController>();
+    container.Bind<RegionSelectorController>();
+    container.Bind<TeamBadgeChooserController>();
+    // TODO(teams): bind TeamChestClaimController,
+    //     TeamChestEventController, TeamChestHypeController, TeamGiftClaimController, TeamIntroPopupController,
+    //     TeamInviteConfirmController, TeamTournamentClaimController, TeamTournamentController,
     //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController,
     //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController
     container.Bind<TeamsController>();

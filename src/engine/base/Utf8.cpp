@@ -55,6 +55,27 @@ std::string_view Prefix(std::string_view text, size_t count) {
     return text.substr(0, text.size() - rest.size());
 }
 
+namespace {
+
+size_t Utf16Units(char32_t character) {
+    return character >= 0x10000 ? 2 : 1;
+}
+
+} // namespace
+
+std::string_view Utf16Prefix(std::string_view text, size_t units) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        std::string_view next = rest;
+        const size_t needed = Utf16Units(Take(next));
+        if (needed > units)
+            break;
+        units -= needed;
+        rest = next;
+    }
+    return text.substr(0, text.size() - rest.size());
+}
+
 std::string_view WithoutByteOrderMark(std::string_view text) {
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     return text.starts_with(Mark) ? text.substr(Mark.size()) : text;

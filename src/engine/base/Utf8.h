@@ -17,6 +17,8 @@ size_t Length(std::string_view text);
 size_t Utf16Length(std::string_view text);
 /// The first `count` characters, or all of them.
 std::string_view Prefix(std::string_view text, size_t count);
+/// The longest start of the text that is at most `units` UTF-16 code units long; it never splits a character.
+std::string_view Utf16Prefix(std::string_view text, size_t units);
 std::string_view WithoutByteOrderMark(std::string_view text);
 
 } // namespace Utf8

@@ -24,6 +24,7 @@
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/login/FacebookLoginBonusController.h"
 #include "social/friends/social/SocialService.h"
+#include "social/teams/invites/TeamsSocialInfoController.h"
 #include "tools/prompts/NewsletterController.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -205,9 +206,9 @@ bool InfoMsngrService::TryAnnouncements() {
     // TODO(playroom): BoardGameEventService::TryShowBoardGameEventUnlocked(false)
     if (_newsletter->TryOpenNewsletter())
         return true;
-    // TODO(teams): TeamsSocialInfoController::TryShowInvitesToOtherTeams
-    // TODO(teams): TeamsSocialInfoController::TryShowInvitesToYourTeam
-    return false;
+    if (_teamsSocialInfo->TryShowInvitesToOtherTeams())
+        return true;
+    return _teamsSocialInfo->TryShowInvitesToYourTeam();
 }
 
 bool InfoMsngrService::TrySideChain() {

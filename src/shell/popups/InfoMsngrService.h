@@ -80,6 +80,7 @@ private:
     Inject<ConfigManifestService> _configManifestService;
     Inject<InvitesAcceptedBonusController> _invitesAcceptedBonus;
     Inject<SocialInfoController> _socialInfo;
+    Inject<class TeamsSocialInfoController> _teamsSocialInfo;
     Inject<FameLevelUpController> _fameLevelUp;
     Inject<class GiftsController> _gifts;
     Inject<class FacebookLoginBonusController> _loginBonus;

@@ -112,8 +112,9 @@ public:
 
     // Pleas and donations.
 
-    /// False, with an alert, while the cooldown runs or the last plea is open.
-    bool RequestEnergy(std::function<void()> successCallback);
+    /// False, with an alert, while the cooldown runs or the last plea is open. `failureCallback` hears of a plea that
+    /// was sent but that the hub refused or never answered.
+    bool RequestEnergy(std::function<void()> successCallback, std::function<void()> failureCallback = {});
     bool CanRequestEnergy() const;
     TimeSpan GetRequestEnergyTimeLeft() const;
     DateTime GetNextRequestEnergyTime() const;
@@ -265,6 +266,7 @@ private:
     Inject<IClock> _clock;
     Inject<AsyncProcessor> _async;
     Inject<DirectMessageService> _directMessages;
+    Inject<class TeamsSocialInfoController> _socialInfo;
 
     // The newest search and browse of each sort, whose answers alone reach their callers.
     uint64_t _searchRequest = 0;

@@ -37,7 +37,7 @@ DateTime TeamsService::GetNextRequestEnergyTime() const {
     return cache ? cache->NextEnergyRequestTime : DateTime();
 }
 
-bool TeamsService::RequestEnergy(std::function<void()> successCallback) {
+bool TeamsService::RequestEnergy(std::function<void()> successCallback, std::function<void()> failureCallback) {
     if (!CanRequestEnergy()) {
         _alertService->CantRequestEnergyDonation(GetRequestEnergyTimeLeft());
         return false;
@@ -51,20 +51,24 @@ bool TeamsService::RequestEnergy(std::function<void()> successCallback) {
     if (const auto cache = Cache())
         cache->CurrentPlead.Id = -1;
     const int cooldown = values.SpinRequestCooldownInMinutes;
-    _connection->RequestEnergy(
-        {.TargetAmount = values.MaxPleadEnergyAmount},
-        WeakCallback<bool, int64_t>(this, [this, cooldown, successCallback](bool success, int64_t pleaId) {
-            const auto cache = Cache();
-            // A plea that the hub refused, or that never reached it, changes nothing: no cooldown, no open plea.
-            if (!success || !cache)
-                return;
-            cache->NextEnergyRequestTime = ServerTime::Now().AddMinutes(cooldown);
-            cache->CurrentPlead = {.Id = pleaId, .Progress = 0, .Donors = {}};
-            _energyRequestActive = true;
-            if (successCallback)
-                successCallback();
-            _signal->Fire<TeamEnergyRequestedSignal>();
-        }));
+    _connection->RequestEnergy({.TargetAmount = values.MaxPleadEnergyAmount},
+                               WeakCallback<bool, int64_t>(this, [this, cooldown, successCallback,
+                                                                  failureCallback](bool success, int64_t pleaId) {
+                                   const auto cache = Cache();
+                                   // A plea that the hub refused, or that never reached it, changes nothing: no
+                                   // cooldown, no open plea.
+                                   if (!success || !cache) {
+                                       if (failureCallback)
+                                           failureCallback();
+                                       return;
+                                   }
+                                   cache->NextEnergyRequestTime = ServerTime::Now().AddMinutes(cooldown);
+                                   cache->CurrentPlead = {.Id = pleaId, .Progress = 0, .Donors = {}};
+                                   _energyRequestActive = true;
+                                   if (successCallback)
+                                       successCallback();
+                                   _signal->Fire<TeamEnergyRequestedSignal>();
+                               }));
     return true;
 }
 

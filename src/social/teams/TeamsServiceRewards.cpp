@@ -15,6 +15,7 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/invites/TeamsSocialInfoController.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
@@ -136,9 +137,8 @@ void TeamsService::RejectInvite(const TeamInviteReceivedRequest& request) {
 
 void TeamsService::HandleTeamInvites(const TeamInviteReceivedSignal& signal) {
     AddInviteIfTeamIsUnq(signal.InviteData);
-    if (_orchestrator->IsScreenClear() && !_mainMechanic->IsSpinning()) {
-        // TODO(teams): TeamsSocialInfoController::TryShowInvitesToOtherTeams
-    }
+    if (_orchestrator->IsScreenClear() && !_mainMechanic->IsSpinning())
+        _socialInfo->TryShowInvitesToOtherTeams();
 }
 
 void TeamsService::AddInviteIfTeamIsUnq(const TeamInviteReceivedRequest& invite) {

@@ -2,6 +2,7 @@
 
 #include "engine/async/Time.h"
 #include "engine/base/Markup.h"
+#include "engine/layout/LayoutGroup.h"
 #include "engine/scene/Templates.h"
 
 void PooledList::Configure(const Markup& markup) {
@@ -36,6 +37,9 @@ void PooledList::Show(int view) {
     UIViewBase& shown = *_views[view];
     SetStateToView(_offset + view, shown);
     shown.SetActive(true);
+    // A view as long as its record's content takes its length now, so that the views around it are placed by it.
+    if (auto* layout = shown.Object().GetComponent<LayoutGroup>())
+        layout->Rebuild();
 }
 
 void PooledList::Rebind() {
@@ -144,6 +148,12 @@ bool PooledList::IsPartlyVisible(int index) const {
         return false;
     const float start = StartOf(index - _offset);
     return start < ViewportLength() && start + Length(index - _offset) > 0;
+}
+
+float PooledList::OutsideViewport(int index) const {
+    const float start = StartOf(index - _offset);
+    const float end = start + Length(index - _offset);
+    return std::max({-start, end - ViewportLength(), 0.f});
 }
 
 bool PooledList::IsFullyVisible(int index, float tolerance) const {

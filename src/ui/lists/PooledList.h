@@ -87,6 +87,9 @@ protected:
     /// How far the list must move to put a record there. It must be on a view.
     float DistanceTo(int index, Direction where) const;
     bool IsPartlyVisible(int index) const;
+    /// How far a record's view sticks out of the viewport along the list, 0 when it lies wholly inside. It must be
+    /// on a view.
+    float OutsideViewport(int index) const;
     bool IsFullyVisible(int index, float tolerance = 0) const;
     std::optional<int> FirstFullyVisible(bool reversed) const;
     std::optional<int> NearestToCenter() const;

@@ -54,7 +54,14 @@ protected:
 
 private:
     void OnCollectionChanged(CollectionChange change) {
-        this->States = _collection->Items;
+        const std::vector<T>& items = _collection->Items;
+        // A busy chat grows by a line at a time: copying only what was appended keeps that cheap however long it is.
+        const size_t known = this->States.size();
+        if (change == CollectionChange::Add && items.size() > known &&
+            std::equal(this->States.begin(), this->States.end(), items.begin()))
+            this->States.insert(this->States.end(), items.begin() + static_cast<std::ptrdiff_t>(known), items.end());
+        else
+            this->States = items;
         if (change != CollectionChange::Replace && change != CollectionChange::Move)
             OnElementsAdded(change);
     }

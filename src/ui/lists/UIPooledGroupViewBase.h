@@ -61,6 +61,8 @@ public:
 
 protected:
     void FocusOnAnchoredEnd() { Focus(this->Settings.Inverse ? this->StateCount() - 1 : 0); }
+    /// The records are told again at the next call, as after a jump that the list did not move for.
+    void InvalidateVisibility() { _lastNumStates = -1; }
 
 private:
     int _lastNumStates = 0;

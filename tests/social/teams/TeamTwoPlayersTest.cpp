@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 // Two whole games, each in a process of its own (pairtile-peer), in one team on one pairtile-server over the real
-// network: the reward for joining, and a plea that the other player answers.
+// network: the reward for joining, a line of the chat, and a plea that the other player answers.
 
 namespace {
 
@@ -70,6 +70,28 @@ TEST_F(TeamTwoPlayersTest, JoiningPaysOnceAndAPleaGainsWhatTheMateGivesOnce) {
     EXPECT_EQ(Heard(*ann, "joined "), team);
     EXPECT_EQ(Balance(*ann, "Coins"), coins + 10'000);
     EXPECT_EQ(Count(ann->Output(), "deposit join_team_reward Energy 20"), 1) << ann->Output();
+
+    // A line shows at once as one entry of its own, and the mate who has read the chat and looks at another tab has
+    // it as one unread line.
+    ann->WriteLine("chat Welcome, Bob!");
+    EXPECT_THAT(Heard(*bob, "push ChatUpdated "), testing::EndsWith("Welcome, Bob!"));
+    bob->WriteLine("tab Chat");
+    Heard(*bob, "tab Chat");
+    bob->WriteLine("tab MyTeam");
+    Heard(*bob, "tab MyTeam");
+    ann->WriteLine("chat-entries");
+    const int before = std::stoi("0" + Heard(*ann, "chat-entries "));
+    ann->WriteLine("team-chat hi");
+    EXPECT_EQ(Heard(*ann, "team-chatted "), "true");
+    ann->WriteLine("chat-entries");
+    const std::string entries = Heard(*ann, "chat-entries ");
+    EXPECT_EQ(std::stoi("0" + entries), before + 1);
+    EXPECT_THAT(entries, testing::EndsWith(" -2"));
+    EXPECT_THAT(Heard(*bob, "push ChatUpdated "), testing::EndsWith(" hi"));
+    bob->WriteLine("unread");
+    EXPECT_EQ(Heard(*bob, "unread "), "1");
+    ann->WriteLine("unread");
+    EXPECT_EQ(Heard(*ann, "unread "), "0") << "the player's own line is no news to them";
 
     // A plea of five gains one when the mate gives, and the history adds nothing to it.
     ann->WriteLine("team-plead");

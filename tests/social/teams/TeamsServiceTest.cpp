@@ -38,17 +38,6 @@ protected:
             Deposits.push_back(deposit.Operation.Context.Context + " " + ToString(deposit.Operation.Currency.Type) +
                                " " + std::to_string(deposit.Operation.Currency.Count));
         });
-        // What the chat will do: pay the player's plea from its pushes and from the history.
-        Get<SignalBus>().Subscribe<OnPleadUpdateSignal>(this, [this](const OnPleadUpdateSignal& signal) {
-            const PleadUpdatedRequest& plea = signal.PleadData;
-            if (plea.RequesterUserId == Me)
-                Teams().UpdateMyPlead(plea.Id, plea.Progress, plea.UpdaterUserId, false);
-        });
-        Get<SignalBus>().Subscribe<ChatEntriesUpdatedSignals>(this, [this] {
-            for (const ChatMessageEntry& entry : *Teams().GetMyTeamCache()->ChatMessages)
-                if (entry.Type == ChatMessageType::Plead && entry.UserId == Me)
-                    Teams().UpdateMyPlead(entry);
-        });
     }
 
     TeamsService& Teams() { return Get<TeamsService>(); }
@@ -184,7 +173,10 @@ TEST_F(TeamsServiceTest, DonationsFollowTheDailyAllowanceAndTheServersCount) {
     EXPECT_EQ(Cache().RemainingDonations, 9) << "as the server counts";
     EXPECT_EQ(Events("teams_donation").at(0), Json::Object({{"EnergyDonated", 1}}));
 
-    // The server refuses a second donation to the same plea, and the game remembers it.
+    // The push of the donation marks the plea as helped; a game that has forgotten it is refused by the server,
+    // and remembers it again.
+    ASSERT_TRUE(RunUntil([&] { return Teams().AlreadyDonatedToPlea(pleas[0]); }));
+    Cache().HelpedPleas.clear();
     ASSERT_TRUE(Teams().DonateEnergy(pleas[0], [&](bool ok) { answers.push_back(ok); }));
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_FALSE(answers[1]);

@@ -12,6 +12,10 @@
 //     team-plead       asks the team for lives as the chat does, and says "team-pleaded OK", then "plea open ID"
 //     donate PLEA_ID   gives to a plea as the chat does, and says "donated OK"
 //     history          loads the team's history, and says "history COUNT"
+//     team-chat TEXT   writes a line in the teams screen's chat, and says "team-chatted OK"
+//     chat-entries     says "chat-entries COUNT" and the ids of the chat's entries, oldest first
+//     tab NAME         selects a tab of the teams screen, such as Chat or MyTeam, and says "tab NAME"
+//     unread           says "unread COUNT" of the chat's lines that the player has not seen
 //     balance TYPE     says "balance TYPE COUNT" of a currency
 //     sees TEXT        says "sees OK": whether a label on screen holds the text
 //     windows          says "windows" and the open windows' kinds
@@ -22,8 +26,7 @@
 //     quit             closes the game
 // Unasked it says "push METHOD ..." for each push heard, "joined TEAM_ID" when the player's team is in, "deposit
 // CONTEXT TYPE COUNT" for each gain, "hub up" and "hub down", "network up" and "network down", "answered PATH STATUS"
-// for each answer to the gifts' endpoints, and "log LEVEL TEXT" for each warning and error. As the chat will, it pays
-// the player's plea from the pushes and the history.
+// for each answer to the gifts' endpoints, and "log LEVEL TEXT" for each warning and error.
 #include "app/Game.h"
 #include "app/GameScenes.h"
 #include "data/DataLoader.h"
@@ -51,6 +54,7 @@
 #include "social/teams/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/section/TeamsController.h"
 #include "ui/windows/IWiredController.h"
 #include "ui/windows/UiBlueprintType.h"
 
@@ -139,18 +143,8 @@ private:
             Say(Format("deposit {} {} {}", deposit.Operation.Context.Context, ToString(deposit.Operation.Currency.Type),
                        deposit.Operation.Currency.Count));
         });
-        signals.Subscribe<OnPleadUpdateSignal>(this, [&teams, me](const OnPleadUpdateSignal& signal) {
-            if (signal.PleadData.RequesterUserId == me)
-                teams.UpdateMyPlead(signal.PleadData.Id, signal.PleadData.Progress, signal.PleadData.UpdaterUserId,
-                                    false);
-        });
-        signals.Subscribe<ChatEntriesUpdatedSignals>(this, [&teams, me] {
-            const auto& entries = *teams.GetMyTeamCache()->ChatMessages;
-            for (const ChatMessageEntry& entry : entries)
-                if (entry.Type == ChatMessageType::Plead && entry.UserId == me)
-                    teams.UpdateMyPlead(entry);
-            Say(Format("history {}", entries.size()));
-        });
+        signals.Subscribe<ChatEntriesUpdatedSignals>(
+            this, [&teams] { Say(Format("history {}", teams.GetMyTeamCache()->ChatMessages->size())); });
         signals.Subscribe<OnChatMessageUpdateSignal>(this, [](const OnChatMessageUpdateSignal& chat) {
             Say(Format("push ChatUpdated {} {}", chat.ChatData.UserId, chat.ChatData.Message));
         });
@@ -206,6 +200,20 @@ private:
         } else if (command == "history") {
             auto& teams = scene.Resolve<TeamsService>();
             teams.GetTeamHistoryLog(teams.GetMyTeamId());
+        } else if (command == "team-chat") {
+            scene.Resolve<TeamsController>().SendChatMessage(
+                argument, WeakCallback<bool>(this, [](bool ok) { Say(Format("team-chatted {}", ok)); }));
+        } else if (command == "chat-entries") {
+            const auto& entries = scene.Resolve<TeamsController>().State().TeamChatData->ChatEntryData->Items;
+            std::string said = Format("chat-entries {}", entries.size());
+            for (const auto& entry : entries)
+                said += Format(" {}", entry->Id);
+            Say(said);
+        } else if (command == "tab") {
+            scene.Resolve<TeamsController>().SwitchTab(ParseEnum<TeamsTabType>(argument).value_or(TeamsTabType::None));
+            Say("tab " + argument);
+        } else if (command == "unread") {
+            Say(Format("unread {}", scene.Resolve<Library>().Get<TeamCacheData>()->NumUnreadMessages));
         } else if (command == "balance") {
             const auto type = ParseEnum<CurrencyType>(argument).value_or(CurrencyType::None);
             Say(Format("balance {} {}", argument, scene.Resolve<PlayerCurrencyService>().GetCount(type)));

@@ -12,6 +12,12 @@ struct NumberRow : UIView<int64_t> {
     void Render() override {}
 };
 
+/// As tall as its content, which its record sets: a short line or a long one.
+struct TextRow : UIView<int64_t> {
+    void Render() override { _body->SetSize({100, State % 3 == 0 ? 330.f : 70.f}); }
+    Child<SceneObject> _body{"Body"};
+};
+
 struct OlderList : UIGroupViewPooled<int64_t> {};
 struct SimpleList : UISimpleGroupPooled<int64_t> {};
 struct ChatList : UIObservableGroupPooled<int64_t> {};
@@ -19,6 +25,7 @@ struct MapList : UIInversePooledGroupViewBase<int64_t> {};
 struct CarouselList : UISimpleDynamicGroup<int64_t> {};
 
 REGISTER_COMPONENT(NumberRow);
+REGISTER_COMPONENT(TextRow);
 REGISTER_COMPONENT(OlderList);
 REGISTER_COMPONENT(SimpleList);
 REGISTER_COMPONENT(ChatList);
@@ -39,17 +46,18 @@ std::vector<int64_t> Numbers(int64_t count) {
 class PooledListTest : public EngineTest {
 protected:
     template <class List>
-    List& Make(std::string_view attributes = "") {
+    List& Make(std::string_view attributes = "", std::string_view row = R"(<NumberRow size="130"/>)") {
         const std::string_view name = TypeId::Of<List>().Name();
-        _list = &Build(Format(R"(<PooledList type="{}" size="700" pool="{}" {}><NumberRow size="130"/></PooledList>)",
-                              name.substr(name.rfind(':') + 1), PoolSize, attributes));
+        _list = &Build(Format(R"(<PooledList type="{}" size="700" pool="{}" {}>{}</PooledList>)",
+                              name.substr(name.rfind(':') + 1), PoolSize, attributes, row));
         return _list->RequireComponent<List>();
     }
 
     Rect Viewport() const { return _list->WorldRect(); }
     /// Empty if no row shows the record.
+    template <class Row = NumberRow>
     Rect RowOf(int64_t record) const {
-        for (const NumberRow* row : _list->GetComponentsInChildren<NumberRow>())
+        for (const Row* row : _list->GetComponentsInChildren<Row>())
             if (row->Object().IsActiveSelf() && row->State == record)
                 return row->Object().WorldRect();
         return {};
@@ -174,6 +182,30 @@ TEST_F(PooledListTest, AnEndAnchoredListFollowsOnlyItsLatestCollectionAndEmpties
     messages->Items.clear();
     messages->Changed.Invoke(CollectionChange::Reset);
     EXPECT_TRUE(RowOf(49).IsEmpty());
+}
+
+TEST_F(PooledListTest, RowsAsTallAsTheirRecordsNeverOverlapWhileTheListScrollsBothWays) {
+    auto& chat = Make<ChatList>(R"(spacing="20" inverse="true")",
+                                R"(<Column view="TextRow" anchor="fill-x" fit="height"><Object id="Body"/></Column>)");
+    chat.SetState(Numbers(300));
+    chat.Focus(299);
+    Frames(2);
+    const auto rows = [&] {
+        std::vector<Rect> shown;
+        for (int64_t record = chat.Offset(); record < chat.Offset() + chat.GetActiveViewCount(); ++record)
+            shown.push_back(RowOf<TextRow>(record));
+        return shown;
+    };
+    for (const float notches : {40.f, -40.f}) {
+        Wheel(Centre, notches);
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames();
+            const std::vector<Rect> shown = rows();
+            for (size_t i = 1; i < shown.size(); ++i)
+                ASSERT_NEAR(shown[i - 1].Min.Y - shown[i].Max.Y, 20, 0.01) << "frame " << frame << " row " << i;
+        }
+    }
+    EXPECT_NEAR(RowOf<TextRow>(299).Min.Y, Viewport().Min.Y, 0.01);
 }
 
 TEST_F(PooledListTest, AListScrolledPastTheEndOfItsNextRecordsShowsTheirLast) {

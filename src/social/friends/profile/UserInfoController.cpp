@@ -18,7 +18,10 @@
 #include "social/friends/rename/Renaming.h"
 #include "social/friends/social/SocialService.h"
 #include "social/friends/views/UserFrames.h"
+#include "social/teams/TeamsService.h"
+#include "social/teams/TeamsSettings.h"
 #include "social/teams/dm/DirectMessageSendControllers.h"
+#include "social/teams/members/TeamMemberActionPanel.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -30,11 +33,15 @@ void UserInfoController::Open(const std::any& parameters) {
     if (const auto* plain = std::any_cast<std::shared_ptr<UserData>>(&parameters)) {
         user = *plain;
         friendsOnly = true;
+        _lastTeamMemberEntry = nullptr;
+    } else if (const auto* entry = std::any_cast<Ref<TeamMemberEntry>>(&parameters)) {
+        // TODO(timedevents): a BingoSmallMemberEntry's view data opens the User of its frame, before this
+        user = *entry && (*entry)->State ? (*entry)->State->User : nullptr;
+        _lastTeamMemberEntry = *entry;
     } else if (const auto* stranger = std::any_cast<UserDataOfAStranger>(&parameters)) {
         user = stranger->UserData;
+        _lastTeamMemberEntry = nullptr;
     }
-    // TODO(timedevents): a BingoSmallMemberEntry's view data opens the User of its frame
-    // TODO(teams): a TeamMemberEntry opens the User of its view data, and the row is kept for the action panel
 
     const auto me = _library->Get<MeUserData>();
     _myInfo = user && me && user->UserId() == me->UserId();
@@ -67,8 +74,8 @@ void UserInfoController::GetExtendedProfileData() {
 void UserInfoController::OnWindowBound() {
     On("CLOSE", &UserInfoController::ClosePopup);
     On("AddFriend", &UserInfoController::AddFriend);
-    // TODO(teams): "SendInvite" invites to the team, refused with "TeamsNotEnoughTickets" below the team's tickets or
-    //     "TeamsMaxMembersAlready" at 50 members; "OpenActionPanel" opens TeamMemberActionPanelController
+    On("SendInvite", &UserInfoController::SendInvite);
+    On("OpenActionPanel", &UserInfoController::OpenActionPanel);
     On("SendMessage", [this] { _orchestrator->Open<DirectMessageSendController>(_lastUserData); });
     On("SendGift", [this] { _orchestrator->Open<DirectMessageGiftController>(_lastUserData); });
     On("EventChangeNicknamePressed", &UserInfoController::ShowNameChange);
@@ -152,9 +159,10 @@ void UserInfoController::SetViews(bool own) {
         _state.TotalAttacks = stats ? stats->TotalAttacks : 0;
         _state.TotalRaids = stats ? stats->TotalRaids : 0;
         _state.VillageLevel = currencies ? currencies->ChaptersCompleted : 0;
-        // TODO(teams): the team is TeamsService::GetMyTeamCache
-        _state.HasTeam = !me->TeamName.empty() && me->TeamId != 0;
-        _state.TeamName = me->TeamName;
+        const auto team = _teams->GetMyTeamCache();
+        _state.HasTeam = team && !team->Name.empty() && team->TeamId != 0;
+        _state.TeamName = team ? team->Name : "";
+        _state.TeamBadgeId = team ? team->BadgeId : 0;
     } else {
         const TeamsData& team = _extendedProfileData->Team;
         _state.TicketCount = subject->Tickets;
@@ -164,6 +172,7 @@ void UserInfoController::SetViews(bool own) {
         _state.VillageLevel = subject->ChaptersCompleted;
         _state.HasTeam = !team.Name.empty() && team.TeamId != 0;
         _state.TeamName = team.Name;
+        _state.TeamBadgeId = team.BadgeId;
     }
     _state.LastSeen = subject->LastSeen;
     SetButtons(*subject, own);
@@ -182,12 +191,12 @@ void UserInfoController::SetButtons(const UserData& subject, bool own) {
     const auto known = _social->GetUserData(subject.UserId(), "");
     const bool related = known && (known->Relationship == UserRelationshipStatus::Friend ||
                                    known->Relationship == UserRelationshipStatus::RequestSent);
-    // TODO(teams): the invite, the action panel, the message and the gift, by TeamsService::HasTeam and
-    //     TeamIsOpenOrIsAdminOrOwner, once there are teams to invite to and members to act on
-    _state.InviteButtonData.Disabled = true;
-    _state.ActionPanelButtonData.Disabled = true;
-    _state.SendMessageButtonData.Disabled = true;
-    _state.SendGiftButtonData.Disabled = true;
+    const bool localHasTeam = _teams->HasTeam();
+    _state.InviteButtonData.Disabled = _myInfo || !localHasTeam || (_state.HasTeam && sameTeam) ||
+                                       subject.UserId().empty() || !_teams->TeamIsOpenOrIsAdminOrOwner();
+    _state.ActionPanelButtonData.Disabled = _myInfo;
+    _state.SendMessageButtonData.Disabled = _myInfo || !localHasTeam || (_state.HasTeam && !sameTeam);
+    _state.SendGiftButtonData.Disabled = _state.SendMessageButtonData.Disabled;
     _state.AddFriendButtonData.Disabled = related || isMe || !sameTeam;
     _state.NameChangeButtonData.Disabled = !_myInfo || hasFb || !own;
     _state.PictureChangeButtonData.Disabled = !_myInfo || hasFb || !own;
@@ -217,6 +226,7 @@ void UserInfoController::Push() {
 
 void UserInfoController::ClosePopup() {
     _lastUserData.reset();
+    _lastTeamMemberEntry = nullptr;
     Dismiss();
     // TODO(attack): HideSlingSignal(false)
 }
@@ -227,6 +237,33 @@ void UserInfoController::AddFriend() {
     _state.AddFriendButtonData.Disabled = true;
     Push();
     _social->AddFriend(std::make_shared<UserData>(_extendedProfileData->Profile), this);
+}
+
+void UserInfoController::SendInvite() {
+    const auto team = _teams->GetMyTeamCache();
+    if (!team || !_lastUserData)
+        return;
+    if (_lastUserData->Tickets < team->NumTicketsRequiredToJoin ||
+        _lastUserData->Tickets < _teamsSettings->UnlockTeamsTickets)
+        return Alert(Localize("TeamsNotEnoughTickets"), true);
+    if (team->TotalMembers >= 50)
+        return Alert(Localize("TeamsMaxMembersAlready"), true);
+    _state.BigLoading = true;
+    Push();
+    _teams->SendTeamInvite(*_lastUserData, WeakCallback<bool>(this, [this](bool success) {
+        _state.BigLoading = false;
+        Push();
+        if (!success)
+            return;
+        Alert(Localize("TeamInviteSent"), false);
+        ClosePopup();
+    }));
+}
+
+void UserInfoController::OpenActionPanel() {
+    if (_lastUserData)
+        _orchestrator->Open<TeamMemberActionPanelController>(
+            TeamMemberActionPanelController::TeamMemberActionPanelParameters(_lastTeamMemberEntry, _lastUserData));
 }
 
 void UserInfoController::OnUserDataUpdated(const std::shared_ptr<UserData>&, bool success) {

@@ -12,6 +12,9 @@ class PlayerCurrencyService;
 class PlayerExperienceService;
 struct ProfileDataExtendedJson;
 class SocialService;
+class TeamMemberEntry;
+class TeamsService;
+struct TeamsSettings;
 class UiOrchestrator;
 class UserFrames;
 struct RequestError;
@@ -24,7 +27,8 @@ public:
     static constexpr size_t MaxNameLength = 10;
 
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::UserInfo; }
-    /// A `UserData` of the player or a friend; a `UserDataOfAStranger` for anyone. Nothing keeps the last player.
+    /// A `UserData` of the player or a friend; a `UserDataOfAStranger` for anyone; a team's member by the entry that
+    /// shows them (`Ref<TeamMemberEntry>`), which the action panel is told of. Nothing keeps the last player.
     void Open(const std::any& parameters) override;
     void OnUserDataUpdated(const std::shared_ptr<UserData>& user, bool success) override;
 
@@ -46,6 +50,8 @@ private:
     void ClosePopup();
 
     void AddFriend();
+    void SendInvite();
+    void OpenActionPanel();
     void ShowNameChange();
     void NameInputChanged(const std::string& text);
     void ConfirmNameChange();
@@ -67,9 +73,12 @@ private:
     Inject<PlayerExperienceService> _experience;
     Inject<ConnectionService> _connection;
     Inject<InfoMsngrService> _infoMessenger;
+    Inject<TeamsService> _teams;
+    Inject<TeamsSettings> _teamsSettings;
 
     std::string _name;
     std::shared_ptr<UserData> _lastUserData;
+    Ref<TeamMemberEntry> _lastTeamMemberEntry;
     std::shared_ptr<ProfileDataExtendedJson> _extendedProfileData;
     bool _imageLoading = false;
     bool _myInfo = false;

@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Label.h"
+#include "social/teams/TeamsService.h"
 
 REGISTER_COMPONENT(UserInfoWindow);
 
@@ -30,7 +31,8 @@ void UserInfoWindow::SetState(const ViewData& state) {
     _coins->SetText(NumberExtensions::RoundShortForm(state.TotalCoins, 0));
     _villageLevel->SetText(NumberExtensions::RoundShortForm(state.VillageLevel, 0));
     // TODO(attack): the attacks and raids, in the same short form
-    // TODO(teams): the last-seen item after the minimum date, from TeamsService::GetReadableTime(LastSeen, true)
+    _lastSeenItem->SetActive(state.LastSeen > DateTime::MinValue());
+    _lastSeen->SetText(_teams->GetReadableTime(state.LastSeen, true));
     _team->SetActive(state.HasTeam);
     _teamName->SetTagsEnabled(false);
     _teamName->SetText(state.TeamName);

@@ -21,7 +21,8 @@ struct UserInfoWindowViewData {
     int64_t TotalRaids = 0;
     int64_t VillageLevel = 0;
     DateTime LastSeen;
-    // TODO(teams): TeamBadge, a TeamBadgeView's BadgeId
+    // TODO(teams): TeamBadge, a TeamBadgeView's record of this badge
+    int TeamBadgeId = 0;
     SimpleUiButtonViewData InviteButtonData{"SendInvite", true};
     SimpleUiButtonViewData AddFriendButtonData{"AddFriend", true};
     SimpleUiButtonViewData ActionPanelButtonData{"OpenActionPanel", true};
@@ -52,6 +53,9 @@ private:
     Child<Label> _coins{"Coins"};
     Child<Label> _villageLevel{"VillageLevel"};
     Child<SceneObject> _team{"Team"};
+    Child<SceneObject> _lastSeenItem{"LastSeenItem"};
+    Child<Label> _lastSeen{"LastSeen"};
+    Inject<class TeamsService> _teams;
     Child<Label> _teamName{"TeamName"};
     Child<SceneObject> _loading{"Loading"};
     Child<SceneObject> _content{"Content"};

@@ -10,6 +10,7 @@
 #include "social/friends/profile/UserInfoController.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/section/TeamsController.h"
 #include "ui/windows/UiOrchestrator.h"
 
 REGISTER_SERVICE(TeamInfoController);
@@ -101,15 +102,16 @@ void TeamInfoController::Join() {
         // TODO(teams): OpenAndClose TeamInviteConfirmController (the join request's confirmation) with _lastTeam
         return;
     }
-    // TODO(teams): _joiningTeam = TeamsController::JoinTeamCustomResponse(_lastTeam, JoinResponse)
+    _joiningTeam = _teamsController->JoinTeamCustomResponse(
+        team, WeakCallback<std::optional<SimpleServerResponseObject>>(this, &TeamInfoController::JoinResponse));
     _state.JoiningTeam->SetShown(_joiningTeam);
 }
 
-void TeamInfoController::JoinResponse(bool success) {
+void TeamInfoController::JoinResponse(std::optional<SimpleServerResponseObject> reply) {
     _state.JoiningTeam->SetShown(false);
     _joiningTeam = false;
     Dismiss();
-    // TODO(teams): TeamsController::OnTeamJoinedResponse with the answer
+    _teamsController->OnTeamJoinedResponse(std::move(reply));
 }
 
 void TeamInfoController::OpenUserInfo(const Ref<TeamMemberEntry>& entry) {

@@ -3,11 +3,15 @@
 #include "social/teams/info/TeamInfoWindow.h"
 #include "ui/windows/WiredController.h"
 
+#include <optional>
+
 class AlertService;
 class ConnectionService;
 class EventService;
 class Library;
+class TeamsController;
 class TeamsService;
+struct SimpleServerResponseObject;
 class UiOrchestrator;
 
 /// The card of any team, opened from a list of teams with its record: shown at once, and again when the server's
@@ -29,12 +33,13 @@ private:
     void UpdateState(std::shared_ptr<TeamsData> team = nullptr);
     void OnTeamReceived(int64_t teamId, bool success, const std::shared_ptr<TeamsData>& team);
     void Join();
-    void JoinResponse(bool success);
+    void JoinResponse(std::optional<SimpleServerResponseObject> reply);
     void OpenUserInfo(const Ref<TeamMemberEntry>& entry);
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<Library> _data;
     Inject<TeamsService> _teams;
+    Inject<TeamsController> _teamsController;
     Inject<AlertService> _alerts;
     Inject<EventService> _eventService;
     Inject<ConnectionService> _connection;

@@ -10,6 +10,7 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/dm/DirectMessageHistoryController.h"
+#include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -147,8 +148,9 @@ void TeamsSocialInfoController::Accept() {
     ShowLoader();
 }
 
-void TeamsSocialInfoController::JoinInvitedTeam([[maybe_unused]] int64_t teamId) {
-    // TODO(teams): TeamsController::JoinTeam(teamId), whose answer is the OnJoinedTeam signal
+void TeamsSocialInfoController::JoinInvitedTeam(int64_t teamId) {
+    // Its answer is the joined-team signal; a team that cannot be fetched gives none, which the time limit meets.
+    _teamsController->JoinTeam(teamId);
 }
 
 void TeamsSocialInfoController::OnConfirmed(bool success) {

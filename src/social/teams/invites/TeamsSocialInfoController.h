@@ -8,6 +8,7 @@
 class ConnectionService;
 class DirectMessageHistoryController;
 class Library;
+class TeamsController;
 class TeamsService;
 class UiOrchestrator;
 class UserData;
@@ -60,6 +61,7 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<TeamsService> _teams;
     Inject<DirectMessageHistoryController> _directMessages;
+    Inject<TeamsController> _teamsController;
     Inject<Library> _library;
     Inject<ConnectionService> _connection;
     Inject<UserFrames> _frames;

@@ -91,7 +91,7 @@ public:
     void Open(const std::any& parameters) override;
 
     /// What the panel shows, for a test.
-    const TeamMemberActionPanelViewData* Shown() const { return _state.ActionPanelData.get(); }
+    const std::shared_ptr<TeamMemberActionPanelViewData>& Shown() const { return _state.ActionPanelData; }
 
 private:
     void OnWindowBound() override;

@@ -36,7 +36,7 @@ std::string Text(std::string_view key) {
 } // namespace
 
 void TeamsController::Initialize() {
-    // TODO(teams): the chat list is built here (TeamsControllerChat.cpp)
+    InitializeChat();
     _signal->Subscribe<ApplicationPausingSignal>(this, &TeamsController::OnApplicationPausing);
 }
 
@@ -78,8 +78,10 @@ void TeamsController::OnWindowBound() {
     // TODO(teams): TeamTournamentDataUpdatedSignal refreshes both tournament badges
     _signal->Subscribe<RefreshTeamsDataSignal>(this, &TeamsController::OnRefreshTeamsData);
     _signal->Subscribe<TeamSideNotificationsUpdatedSignal>(this, &TeamsController::UpdateSideButtonNotifications);
-    // TODO(teams): TeamEnergyRequestedSignal refreshes the chat's plea button
-    // TODO(teams): the chat, create and search tabs bind here
+    _signal->Subscribe<TeamEnergyRequestedSignal>(this, &TeamsController::UpdateChatRequestEnergyData);
+    BindChat();
+    BindCreateTab();
+    // TODO(teams): the search tab binds here
     SetLockedView();
 }
 
@@ -88,7 +90,8 @@ bool TeamsController::OnTeamsScreen() const {
 }
 
 void TeamsController::OnUpdate() {
-    // TODO(teams): the chat's frame work, while the teams screen is in front on the chat tab
+    if (OnTeamsScreen() && _selectedTabType == TeamsTabType::Chat)
+        OnUpdateChat();
 }
 
 // Tabs.
@@ -111,15 +114,19 @@ void TeamsController::SwitchTab(TeamsTabType type, bool forceFocus, bool closePo
         break;
     case TeamsTabType::Chat:
         ClearParticles();
-        // TODO(teams): the chat resets its focus, refreshes its plea button, its header and the last message seen
+        _state.TeamChatData->ResetFocus = true;
+        UpdateChatRequestEnergyData();
+        UpdateChatTabState();
+        UpdateLastSeenChatMessageId();
         break;
     default: break;
     }
 
-    // TODO(teams): the create tab's record is built again
+    UpdateTeamCreateTabState();
     SetViewDatas();
     if (forceFocus)
         ForceFocusReset();
+    _state.TeamChatData->ResetFocus = false;
 }
 
 void TeamsController::OnTabButtonPressed(const TeamsTabButtonViewData& button) {
@@ -175,7 +182,7 @@ void TeamsController::SetViewDatas() {
         Window->UpdateElements();
 
     UpdateTeamSideBadges();
-    // TODO(teams): the chat's plea button is refreshed
+    UpdateChatRequestEnergyData();
     UpdateSideButtonNotifications();
 }
 
@@ -195,8 +202,10 @@ void TeamsController::OnSectionScrollDone() {
         if (_gameStats)
             _gameStats->HasEverJoinedTeam = true;
         SwitchTab(TeamsTabType::BingoEvent);
-        // TODO(teams): the chat resets its focus and refreshes its header
+        _state.TeamChatData->ResetFocus = true;
+        UpdateChatTabState();
         SetViewDatas();
+        _state.TeamChatData->ResetFocus = false;
     } else {
         SwitchTab(TeamsTabType::Teams);
         _shouldAutoJoin = false;
@@ -266,7 +275,8 @@ void TeamsController::OnMyTeamDataReceived(bool success, std::shared_ptr<TeamsDa
         SetBigLoader(true);
         UpdateTeamsData(_selectedTeamsFilterType, true);
     }
-    // TODO(teams): the create tab's record is built again, and the chat's header refreshed
+    UpdateTeamCreateTabState();
+    UpdateChatTabState();
     SetViewDatas();
 }
 
@@ -298,6 +308,11 @@ void TeamsController::CheckIfTeamUnlocked() {
 // The side.
 
 void TeamsController::UpdateSideButtonNotifications() {
+    if (_selectedTabType == TeamsTabType::Chat && _state.TeamChatData &&
+        _state.TeamChatData->DirectMessageData.Notifications != _directMessages->UnreadMessageCount) {
+        _state.TeamChatData->DirectMessageData.Notifications = _directMessages->UnreadMessageCount;
+        _state.TeamChatData->Dirtied.Invoke();
+    }
     if (_selectedTabType != TeamsTabType::BingoEvent)
         return;
     std::string pleas, energy, unread, online;
@@ -329,7 +344,9 @@ void TeamsController::ClearParticles() {
 }
 
 void TeamsController::ForceFocusReset() {
-    // TODO(teams): the chat's ResetFocus is set, its update-state callback called, and ResetFocus cleared
+    _state.TeamChatData->ResetFocus = true;
+    _state.TeamChatData->UpdateState.Invoke();
+    _state.TeamChatData->ResetFocus = false;
 }
 
 void TeamsController::SetBigLoader(bool loading) {

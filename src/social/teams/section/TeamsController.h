@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/system/DateTime.h"
+#include "net/hub/HubPushes.h"
 #include "net/hub/SimpleServerResponseObject.h"
 #include "social/teams/TeamsData.h"
 #include "social/teams/section/TeamsWindow.h"
@@ -16,6 +17,7 @@
 class AlertController;
 class AlertService;
 class AsyncProcessor;
+class Countries;
 class ConfigManifestService;
 class ConfigService;
 class ConnectionService;
@@ -29,9 +31,17 @@ class PlayerExperienceService;
 class SonderTelemetryService;
 class TeamMemberEntry;
 class TeamsService;
+class UserData;
+class UserFrames;
+struct ChatMessagesLoadingSignal;
+struct OnChatMessageUpdateSignal;
+struct OnPleadUpdateSignal;
+struct UserFrameViewData;
 class UiOrchestrator;
 class VipExperienceService;
 struct ApplicationPausingSignal;
+struct RegionChosenSignal;
+struct TeamBadgeChosenSignal;
 struct CurrentScreenType;
 struct GameStats;
 struct TeamMemberAddedSignal;
@@ -99,8 +109,25 @@ public:
     void TryAutoJoinTeam();
     TeamsFilterType SelectedFilter() const { return _selectedTeamsFilterType; }
 
-    // TODO(teams): the chat's SendChatMessage, InitializeChat and ResetChat, in TeamsControllerChat.cpp
-    // TODO(teams): the create tab's GetBracketFromTickets, in TeamsControllerCreate.cpp
+    // The chat.
+
+    /// Shows the line at once; `callback` hears whether the hub took it.
+    void SendChatMessage(const std::string& text, std::function<void(bool)> callback = {});
+    void InitializeChat();
+    /// Empties the chat, after the player left the team.
+    void ResetChat();
+    void UpdateChatTabState();
+    void UpdateChatRequestEnergyData();
+    void UpdateLastSeenChatMessageId();
+    /// The chat's work in each frame while it is in front.
+    void OnUpdateChat();
+
+    // The create tab (TeamsControllerCreate.cpp).
+
+    /// The index of the last of `TeamsSettings::TicketsPerTier` that `tickets` reaches, or 0.
+    int GetBracketFromTickets(int tickets) const;
+    /// Builds the create tab's record again, for the team being composed.
+    void UpdateTeamCreateTabState();
 
 private:
     void OnWindowBound() override;
@@ -135,6 +162,46 @@ private:
     void OnKickPressed(const Ref<TeamMemberEntry>& entry);
     std::vector<TeamMemberRowViewData> MakeRows(const std::shared_ptr<TeamsData>& team, int& onlineCount);
 
+    // The chat.
+    using ChatEntry = std::shared_ptr<ChatEntryViewData>;
+    void BindChat();
+    void RebuildChat();
+    void TryAutoDonate(const ChatMessageEntry& record, const ChatEntryViewData& plea);
+    std::string MyChatUserId() const;
+    std::shared_ptr<UserFrameViewData> FrameOf(const std::shared_ptr<UserData>& user, bool mine,
+                                               int& playerLevel) const;
+    ChatEntry NewEntry(ChatEntryType type, int64_t id, std::shared_ptr<UserData> user) const;
+    std::shared_ptr<UserData> HistoryAuthor(const ChatMessageEntry& record) const;
+    ChatEntry TranslateMessage(int64_t id, int64_t time, std::shared_ptr<UserData> author,
+                               const std::string& text) const;
+    void FillPlea(ChatEntryViewData& entry, int64_t progress, int64_t target) const;
+    ChatEntry TranslatePlea(const ChatMessageEntry& record) const;
+    void TranslatePlea(const PleadUpdatedRequest& plea, ChatEntryViewData& entry) const;
+    ChatEntry TranslateStatus(const ChatMessageEntry& record, std::shared_ptr<UserData> member) const;
+    std::string StatusSentence(const char* key, const std::shared_ptr<UserData>& member) const;
+    void OnChatMessagePushed(const OnChatMessageUpdateSignal& signal);
+    void AddChatMessage(const ChatUpdatedRequest& message, bool local);
+    void OnPleadPushed(const OnPleadUpdateSignal& signal);
+    void CountHelp(const std::string& updater);
+    void OnChatMemberAdded(const TeamMemberAddedSignal& signal);
+    void OnChatMemberRemoved(const TeamMemberRemovedSignal& signal);
+    void AddStatusLine(StatusChange change, const std::string& userId);
+    void RenameOwnStatusLines();
+    void RedrawOwnFrames();
+    void OnChatLoading(const ChatMessagesLoadingSignal& signal);
+    void CountUnreadMessages();
+    void ShowChatInput(bool shown);
+    void OnChatMessageChanged(const std::string& text);
+    void OnSendMessagePressed(const std::shared_ptr<ChatInputViewData>& input);
+    void OnRequestEnergyPressed();
+    void OnDonatePressed(const ChatEntry& entry);
+    void OnChatEntryPressed(const ChatEntry& entry);
+    void ScrollChatTo(int index);
+    void RefreshAgeTexts();
+    void UpdateDonationShortcuts();
+    std::string OnlineCountText() const;
+    void UpdateChatOnlineCount();
+
     // Browsing and searching.
     void OnBrowseAnswer(bool success, std::shared_ptr<const std::vector<TeamsData>> teams, TeamsFilterType type);
     void OnSearchPressed(const std::string& text);
@@ -162,6 +229,7 @@ private:
     Inject<ConnectionService> _connection;
     Inject<IClock> _clock;
     Inject<DirectMessageService> _directMessages;
+    Inject<UserFrames> _userFrames;
     // TODO(teams): NotificationPopupController, AvatarBadgeService, TeamTournamentService and TeamEventService
 
     TeamsWindowViewData _state;
@@ -174,6 +242,18 @@ private:
     bool _autoJoinLoading = false;
     bool _unlockListening = false;
 
+    // The chat.
+    /// Oldest first: the entries on screen.
+    std::shared_ptr<ObservableCollection<ChatEntry>> _messages;
+    DateTime _lastTimeUpdatedMessageTime;
+    /// The nearest pleas above and below the viewport that the player can help, as list indices; -1 for none.
+    int _messageIdScrollUp = -1;
+    int _messageIdScrollDown = -1;
+    /// The player's lines show at once under ids from -2 down, until the next history replaces them.
+    int64_t _placeholderMessageCounter = -1;
+    bool _autoDonateActive = false;
+    bool _requestingEnergy = false;
+
     // Browsing, searching and joining.
     TeamsFilterType _selectedTeamsFilterType = TeamsFilterType::Auto;
     std::array<std::vector<TeamsData>, 3> _teamsCache;
@@ -181,4 +261,26 @@ private:
     std::vector<TeamsData> _teamsSearchCache;
     bool _searchInProgress = false;
     std::optional<TeamsData> _teamToJoin;
+
+    // The create tab.
+    void BindCreateTab();
+    void SetEditViews();
+    bool RequirementsAreMet() const;
+    int64_t GetCreateTeamPrice() const;
+    std::shared_ptr<TeamsData> FreshNewTeam() const;
+    void ToggleNewTeamType();
+    void RaiseNewTeamRequirement();
+    void LowerNewTeamRequirement();
+    void OnNewTeamBadgeChosen(const TeamBadgeChosenSignal& signal);
+    void OnNewTeamRegionChosen(const RegionChosenSignal& signal);
+    void CreateTeam();
+    void OnTeamCreated(std::optional<SimpleServerResponseObject> reply, int64_t teamId);
+
+    Inject<Countries> _countries;
+    std::shared_ptr<TeamsData> _newTeam = FreshNewTeam();
+    std::string _tempDescription;
+    int _ticketBracket = 0;
+    bool _submitionInProgress = false;
+    bool _isCreating = false;
+    std::string _alreadyExistingTeamName;
 };

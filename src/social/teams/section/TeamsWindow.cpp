@@ -6,7 +6,13 @@ REGISTER_COMPONENT(TeamsWindow);
 
 TeamsWindowViewData::TeamsWindowViewData() {
     TabMyTeamData->InfoButtonData.EventId = TeamsController::EventInfoPressed;
-    // TODO(teams): TeamChatData gets its button and scroll events, a hidden input and a hidden plea loader
+    TeamChatViewData& chat = *TeamChatData;
+    chat.ChatButtonData.EventId = TeamsController::EventChatButtonPressed;
+    chat.ScrollButtonData->ScrollDownButtonData.EventId = TeamsController::EventScrollDownButtonPressed;
+    chat.ScrollButtonData->ScrollDonationsBottomButton.EventId = TeamsController::EventScrollDonationsBottomPressed;
+    chat.ScrollButtonData->ScrollDonationsTopButton.EventId = TeamsController::EventScrollDonationsTopPressed;
+    chat.ChatInputViewData->Disabled = true;
+    chat.RequestingEnergyLoader->Disabled = true;
     TeamsSideButtonsViewData& side = *SideButtonsData;
     side.Disabled = true;
     side.DmButtonData.EventId = TeamsController::EventDMPressed;
@@ -35,11 +41,11 @@ void TeamsWindow::SetState(const ViewData& state) {
     _tabButtonMyTeamData->SetState(state.TabButtonMyTeamData);
     _tabButtonSearch->SetState(state.TabButtonSearchData);
     _tabTeamsData->SetState(state.TabTeamsData);
-    // TODO(teams): the create tab's TeamEditView gets TeamEditViewData
+    _tabCreate->SetState(state.TeamEditViewData);
     _bigLoaderView->SetState(state.BigLoaderViewData);
     _tabMyTeamData->SetState(state.TabMyTeamData);
     _tabSearch->SetState(state.TabSearchData);
-    // TODO(teams): the chat's TeamChatView gets TeamChatData
+    teamChatView->SetState(state.TeamChatData);
     _descriptionText->SetState(state.DescriptionData);
     _teamTabSwitch->SetState(state.TeamTabSwitchData);
     _teamsLockedView->SetState(state.TeamsLockedData);
@@ -60,6 +66,5 @@ void TeamsWindow::Update() {
 }
 
 bool TeamsWindow::UpdateVisibilityInViewport() {
-    // TODO(teams): the chat list works out which of its entries are in view
-    return false;
+    return teamChatView->EntryGroup->UpdateVisibiltyInViewport();
 }

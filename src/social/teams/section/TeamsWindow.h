@@ -1,5 +1,7 @@
 #pragma once
 
+#include "social/teams/chat/TeamChatViews.h"
+#include "social/teams/edit/TeamEditView.h"
 #include "social/teams/section/MyTeamView.h"
 #include "social/teams/section/TeamsBrowseViews.h"
 #include "social/teams/section/TeamsSectionViews.h"
@@ -27,11 +29,11 @@ struct TeamsWindowViewData {
     TeamsTabButtonViewData TabButtonMyTeamData{.Type = TeamsTabType::MyTeam};
     TeamsTabButtonViewData TabButtonSearchData{.Type = TeamsTabType::Search};
     SharedViewData<TeamsTabViewData> TabTeamsData;
-    // TODO(teams): TeamEditViewData, the create tab's TeamEditView record
+    SharedViewData<::TeamEditViewData> TeamEditViewData;
     SharedViewData<ObjectViewData> BigLoaderViewData{true};
     SharedViewData<MyTeamViewData> TabMyTeamData;
     SharedViewData<TeamsSearchViewData> TabSearchData;
-    // TODO(teams): TeamChatData, the chat tab's TeamChatView record
+    SharedViewData<TeamChatViewData> TeamChatData;
     SimpleUiTextViewData DescriptionData;
     SharedViewData<TeamTabSwitchViewData> TeamTabSwitchData;
     SharedViewData<TeamsLockedViewData> TeamsLockedData;
@@ -65,7 +67,9 @@ private:
     Child<TeamsTabButton> _tabButtonSearch{"TabButtonSearch"};
     Child<TeamsTab> _tabTeamsData{"TabTeams"};
     Child<MyTeamView> _tabMyTeamData{"TabMyTeam"};
+    Child<TeamEditView> _tabCreate{"TabCreate"};
     Child<TeamsSearchView> _tabSearch{"TabSearch"};
+    Child<TeamChatView> teamChatView{"TabChat"};
     Child<LoaderView> _bigLoaderView{"BigLoader"};
     Child<SimpleUiText> _descriptionText{"Description"};
     Child<TeamTabSwitchView> _teamTabSwitch{"Tabs"};
