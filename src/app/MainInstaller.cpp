@@ -22,6 +22,7 @@ class BuildFinishedSubtask;
 class BuildPointerSubtask;
 class ConnectionDisposer;
 class ConnectionService;
+class DirectMessageService;
 class CurrenciesEvents;
 class CurrencyAdjustmentService;
 class CurrentScreenType;
@@ -167,7 +168,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<ConnectionService>();
     container.Bind<ConnectionDisposer>();
     container.Bind<TeamsService>();
-    // TODO(teams): bind DirectMessageService
+    container.Bind<DirectMessageService>();
     container.Bind<TeamTournamentService>();
     container.Bind<TeamEventService>();
     container.Bind<Countries>().SelfOnly();

@@ -50,6 +50,7 @@
 #include "social/friends/rename/NameChangeService.h"
 #include "social/teams/chest/TeamEventRecords.h"
 #include "social/teams/tournament/TeamTournamentData.h"
+#include "social/teams/dm/DmRecords.h"
 #include "tools/prompts/PromptRecords.h"
 #include "tools/support/FAQData.h"
 
@@ -198,7 +199,7 @@ void BindRemoteReadOnly(RepositoryBinder& bind) {
     // TODO(competition): bind.ServerList<RealtimeTournamentInfo>("RealtimeTournaments");
     bind.ServerRecord<FriendList>("FriendLists", nullptr);
     bind.ServerRecord<DynamicConfig>("DynamicConfig");
-    // TODO(teams): bind.ServerRecord<DmHistory>("DmRooms");
+    bind.ServerRecord<DmHistory>("DmRooms");
 }
 
 // clang-format on

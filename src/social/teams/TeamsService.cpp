@@ -28,6 +28,7 @@
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/chest/TeamEventService.h"
 #include "social/teams/tournament/TeamTournamentService.h"
+#include "social/teams/dm/DirectMessageService.h"
 #include "ui/localization/Localization.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ void TeamsService::ClearMyTeamCache() {
     }
     _teamEvents->ClearContributors();
     // TODO(timedevents): BingoEventService::ResetCache(true, 0), its contributor table emptied, and MyEventPoints 0
-    // TODO(teams): DirectMessageService::ClearDirectMessageHistory
+    _directMessages->ClearDirectMessageHistory();
 }
 
 // Requests.

@@ -24,6 +24,7 @@ class ConfigManifestService;
 class ConfigService;
 class ConnectionService;
 class CurrencyAdjustmentService;
+class DirectMessageService;
 class EventQueue;
 class EventService;
 class IClock;
@@ -269,6 +270,7 @@ private:
     Inject<class TeamTournamentService> _teamTournament;
     Inject<TeamEventService> _teamEvents;
     Inject<ServerDataApplier> _dataApplier;
+    Inject<DirectMessageService> _directMessages;
     Inject<class TeamsSocialInfoController> _socialInfo;
 
     // The newest search and browse of each sort, whose answers alone reach their callers.

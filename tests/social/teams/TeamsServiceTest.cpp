@@ -340,7 +340,7 @@ TEST_F(TeamsServiceTest, InvitationsThatCameWhileAwayArriveWithTheProfileOneATea
     });
     Restart();
     auto& teams = Get<TeamsService>();
-    ASSERT_THAT(Get<Library>().Get<TeamCacheData>()->OfflineTeamInvites, testing::SizeIs(1));
+    // The direct messages' history takes them in as it starts, to list them.
     teams.CheckOfflineInvites();
     EXPECT_TRUE(Get<Library>().Get<TeamCacheData>()->OfflineTeamInvites.empty());
     ASSERT_THAT(teams.ReceivedInvites, testing::SizeIs(1));

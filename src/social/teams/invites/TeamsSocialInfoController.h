@@ -6,6 +6,7 @@
 #include "ui/windows/WiredController.h"
 
 class ConnectionService;
+class DirectMessageHistoryController;
 class Library;
 class TeamsController;
 class TeamsService;
@@ -59,6 +60,7 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<TeamsService> _teams;
+    Inject<DirectMessageHistoryController> _directMessages;
     Inject<TeamsController> _teamsController;
     Inject<Library> _library;
     Inject<ConnectionService> _connection;

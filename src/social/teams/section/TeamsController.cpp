@@ -16,6 +16,7 @@
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/chest/TeamChestEventController.h"
 #include "social/teams/chest/TeamEventService.h"
+#include "social/teams/dm/DirectMessageService.h"
 #include "social/teams/members/TeamMemberEntry.h"
 #include "social/teams/section/TeamsTabType.h"
 #include "social/teams/tournament/TeamTournamentService.h"
@@ -315,14 +316,19 @@ void TeamsController::CheckIfTeamUnlocked() {
 // The side.
 
 void TeamsController::UpdateSideButtonNotifications() {
+    if (_selectedTabType == TeamsTabType::Chat && _state.TeamChatData &&
+        _state.TeamChatData->DirectMessageData.Notifications != _directMessages->UnreadMessageCount) {
+        _state.TeamChatData->DirectMessageData.Notifications = _directMessages->UnreadMessageCount;
+        _state.TeamChatData->Dirtied.Invoke();
+    }
     if (_selectedTabType != TeamsTabType::BingoEvent)
         return;
     std::string pleas, energy, unread, online;
     _teamsService->GetFooterNotifications(pleas, energy, unread, online);
     TeamsSideButtonNotificationViewData& bubbles = *_state.SideButtonsData->NotificationData;
     bubbles.ChatNotifData = {pleas.empty() ? unread : pleas, pleas.empty() && unread.empty()};
-    // TODO(teams): the direct messages' bubble counts DirectMessageService::UnreadMessageCount, hidden below 1
-    bubbles.DmNotifData = {"", true};
+    const int messages = _directMessages->UnreadMessageCount;
+    bubbles.DmNotifData = {std::to_string(messages), messages < 1};
     bubbles.MembersNotifData = {online, online.empty()};
     bubbles.Dirtied.Invoke();
 }

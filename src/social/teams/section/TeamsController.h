@@ -22,6 +22,7 @@ class ConfigManifestService;
 class ConfigService;
 class ConnectionService;
 class CurrencyAdjustmentService;
+class DirectMessageService;
 class EventService;
 class IClock;
 class Library;
@@ -231,8 +232,9 @@ private:
     Inject<ConnectionService> _connection;
     Inject<IClock> _clock;
     Inject<TeamTournamentService> _teamTournament;
+    Inject<DirectMessageService> _directMessages;
     Inject<UserFrames> _userFrames;
-    // TODO(teams): NotificationPopupController, AvatarBadgeService and DirectMessageService
+    // TODO(teams): NotificationPopupController and AvatarBadgeService
 
     TeamsWindowViewData _state;
     TeamsTabType _selectedTabType = TeamsTabType::None;

@@ -24,6 +24,7 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/dm/DirectMessageService.h"
 #include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
@@ -635,7 +636,7 @@ void TeamsController::UpdateChatTabState() {
     chat.RequestEnergyButtonData->Dirtied.Invoke();
     chat.ChatEmptyViewData->SetShown(!_messages || _messages->Items.empty());
     chat.DirectMessageData.Disabled = _eventService->IsEventActive(TlEventType::Bingo);
-    // TODO(teams): DirectMessageData.Notifications is DirectMessageService::UnreadMessageCount
+    chat.DirectMessageData.Notifications = _directMessages->UnreadMessageCount;
     chat.Dirtied.Invoke();
     if (_messages)
         RefreshAgeTexts();
