@@ -4,8 +4,8 @@
 #include "server/Backend.h"
 #include "server/Feature.h"
 #include "server/Users.h"
-#include "server/features/TeamTournaments.h"
 #include "server/features/DirectMessages.h"
+#include "server/features/TeamTournaments.h"
 #include "server/world/World.h"
 
 namespace server {

@@ -27,8 +27,8 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/chest/TeamEventService.h"
-#include "social/teams/tournament/TeamTournamentService.h"
 #include "social/teams/dm/DirectMessageService.h"
+#include "social/teams/tournament/TeamTournamentService.h"
 #include "ui/localization/Localization.h"
 
 #include <algorithm>
