@@ -306,6 +306,9 @@ TEST_F(TeamMembersTest, ARefusedConfirmationClosesTheRequestWithoutCongratulatin
     std::string mate;
     const int64_t team = Found(mate);
     const std::string applicant = Applicant(team);
+    Teams().SetRoleLocally(Me, TeamMemberRole::Member);
+    EXPECT_FALSE(Popup().TryShowInvitesToYourTeam()) << "a plain member may not answer";
+    Teams().SetRoleLocally(Me, TeamMemberRole::Owner);
     ASSERT_TRUE(Popup().TryShowInvitesToYourTeam());
     Seconds(0.5f);
     const std::string name = Teams().GetUserDataById(applicant, false)->GetName();

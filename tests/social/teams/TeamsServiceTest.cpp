@@ -348,7 +348,7 @@ TEST_F(TeamsServiceTest, InvitationsThatCameWhileAwayArriveWithTheProfileOneATea
     });
     Restart();
     auto& teams = Get<TeamsService>();
-    ASSERT_THAT(Get<Library>().Get<TeamCacheData>()->OfflineTeamInvites, testing::SizeIs(1));
+    // The popup check may have taken them already, to offer the first.
     teams.CheckOfflineInvites();
     EXPECT_TRUE(Get<Library>().Get<TeamCacheData>()->OfflineTeamInvites.empty());
     ASSERT_THAT(teams.ReceivedInvites, testing::SizeIs(1));

@@ -75,7 +75,15 @@ void UserInfoController::OnWindowBound() {
     On("AddFriend", &UserInfoController::AddFriend);
     On("SendInvite", &UserInfoController::SendInvite);
     On("OpenActionPanel", &UserInfoController::OpenActionPanel);
-    // TODO(teams): "SendMessage" and "SendGift" open DirectMessageSendController and DirectMessageGiftController
+    // The direct-message windows, by their kinds: DirectMessageSendController and DirectMessageGiftController.
+    On("SendMessage", [this] {
+        if (_lastUserData)
+            _orchestrator->Open(UiBlueprintType::DirectMessageSend, _lastUserData);
+    });
+    On("SendGift", [this] {
+        if (_lastUserData)
+            _orchestrator->Open(UiBlueprintType::DirectMessageGift, _lastUserData);
+    });
     On("EventChangeNicknamePressed", &UserInfoController::ShowNameChange);
     On<std::string>("NAMECHANGE_INPUT_CHANGED", [this](const std::string& text) { NameInputChanged(text); });
     On(NameChangeView::EventConfirm, &UserInfoController::ConfirmNameChange);

@@ -35,6 +35,9 @@ bool TeamsSocialInfoController::TryShowInvitesToYourTeam() {
     const auto cache = _library->Get<TeamCacheData>();
     if (!_teams->HasTeam() || !cache || !cache->MyTeamData || cache->MyTeamData->Members->empty() || !FirstApplicant())
         return false;
+    // Only the owner and the admins may answer; a plain member would be asked again after every refusal.
+    if (!_teams->IsOwner() && !_teams->IsAdmin())
+        return false;
     _orchestrator->Open<TeamsSocialInfoController>(OpeningReason::InviteToYourTeam);
     return true;
 }
