@@ -23,6 +23,9 @@ class ConnectionDroppedController;
 class ConsentController;
 class ErrorController;
 class FAQController;
+class MyTeamInfoController;
+class RegionSelectorController;
+class TeamBadgeChooserController;
 class FailedConnectController;
 class FooterController;
 class HeaderController;
@@ -181,11 +184,13 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TeamInfoController>();
     container.Bind<TeamMemberActionPanelController>();
     container.Bind<TeamsSocialInfoController>();
+    container.Bind<MyTeamInfoController>();
+    container.Bind<RegionSelectorController>();
+    container.Bind<TeamBadgeChooserController>();
     // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
-    //     DirectMessageSendController, DirectMessageTeamSendController, MyTeamInfoController, RegionSelectorController,
-    //     TeamBadgeChooserController, TeamChestClaimController, TeamChestEventController, TeamChestHypeController,
-    //     TeamGiftClaimController, TeamIntroPopupController, TeamInviteConfirmController,
-    //     TeamTournamentClaimController, TeamTournamentController,
+    //     DirectMessageSendController, DirectMessageTeamSendController, TeamChestClaimController,
+    //     TeamChestEventController, TeamChestHypeController, TeamGiftClaimController, TeamIntroPopupController,
+    //     TeamInviteConfirmController, TeamTournamentClaimController, TeamTournamentController,
     //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController,
     //     TeamsHypeController, TeamsBonusClaimController, TeamsReminderController
     container.Bind<TeamsController>();

@@ -37,9 +37,10 @@ void Game::Start(Engine& engine) {
     _project->BindExisting(_options.Build);
     PlatformInstaller::InstallBindings(*_project);
     ProjectInstaller::InstallBindings(*_project);
-    _project->Initialize();
+    // Before the services start, since some of them send their first requests as they do.
     if (_localServer)
         ForgetLostSecret();
+    _project->Initialize();
     if (!_options.OpenLink.empty())
         _project->Resolve<LinkInbox>().Receive(_options.OpenLink);
     GameScenes::LoadLoadingScene(*_project);

@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 
 class AccountSwitchService;
+class Countries;
 class AlertService;
 class AltControllerLogic;
 class AltDecorTagIconService;
@@ -166,7 +167,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<TeamsService>();
     // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamEventService
     // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
-    // TODO(teams): container.Bind<Countries>().SelfOnly();
+    container.Bind<Countries>().SelfOnly();
     container.Bind<GiftsService>();
     container.Bind<VipExperienceService>();
     container.Bind<ShareHandler>();

@@ -36,6 +36,7 @@ class EventAssetLoader;
 class EventConfigService;
 class DeepLink;
 class FbImageLoader;
+class TeamBadgeLoader;
 class FirebaseDynamicLinkHandler;
 struct FacebookDataProviderSettings;
 class DeviceSecret;
@@ -230,7 +231,7 @@ void BindAssetLoaders(Container& container) {
     container.Bind<KilnObjectLoader>();
     container.Bind<KilnObjectLoaderBackup>();
     container.Bind<UniversalAssetCache>();
-    // TODO(teams): bind TeamBadgeLoader
+    container.Bind<TeamBadgeLoader>();
     container.Bind<FbImageLoader>();
     // TODO(spinner): bind BadgeAvatarCache, for AvatarBadgeService::TryGetSpinnerReelSprite
     // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader

@@ -18,7 +18,7 @@ std::string HubPlayers::Add(server::Database& store, const std::string& userId, 
 
 void HubPlayers::Seat(server::Database& store, const std::string& userId, int64_t team) {
     store.Query("INSERT OR IGNORE INTO teams (team_id, name, description, badge, type, tier, region, created_at) "
-                "VALUES (?1, 'Team ' || ?1, '', 1, ?2, 0, 'EN', 0)",
+                "VALUES (?1, 'Team ' || ?1, '', 1, ?2, 0, 'GB', 0)",
                 {team, static_cast<int>(server::World::JoinType::Open)});
     store.Query("DELETE FROM team_members WHERE user_id = ?", {userId});
     store.Query("INSERT INTO team_members (user_id, team_id, role, joined_at) VALUES (?, ?, ?, 0)",

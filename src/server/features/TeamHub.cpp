@@ -231,7 +231,11 @@ Json EditTeam(Backend& backend, const HubCaller& caller, const Json& request) {
     const int64_t team = RequireRole(backend, caller, Role::Admin);
     if (request["TeamId"].TryLong() != 0 && request["TeamId"].TryLong() != team)
         throw HubRefusal(MissingRights, "You do not have the rights to perform this action");
-    const TeamFields fields = ReadFields(request);
+    TeamFields fields = ReadFields(request);
+    // The game's edit names no region: the team keeps its own.
+    if (fields.Region.empty())
+        fields.Region =
+            backend.Store.QueryOne("SELECT region FROM teams WHERE team_id = ?", {team})["region"].TryString();
     RequireFreeName(backend, fields.Name, team);
     backend.Store.Query(
         "UPDATE teams SET name = ?, description = ?, badge = ?, type = ?, tier = ?, region = ? WHERE team_id = ?",

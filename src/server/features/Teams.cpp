@@ -66,7 +66,7 @@ Answer BrowseTeams(Backend& backend, const Request& request) {
     const int64_t since = backend.Now - 3 * 24 * 60 * 60;
     if (sort == SortByRegion)
         return Answer::Success(TeamList(backend, backend.Store.Query(R"(
-            SELECT team_id FROM teams t ORDER BY t.region <> 'EN', t.region,
+            SELECT team_id FROM teams t ORDER BY t.region <> 'GB', t.region,
                 (SELECT count(*) FROM team_members m WHERE m.team_id = t.team_id AND m.role BETWEEN 2 AND 4) DESC,
                 t.team_id LIMIT ?)",
                                                                      {ListLength})));

@@ -311,8 +311,10 @@ void FooterController::UpdateTeamsSectionNotification() {
 }
 
 void FooterController::UpdateBingoNotification() {
-    // TODO(timedevents): off the teams section, shown for GetBingoNumbersEarnedOffline, or else ...Online
-    // TODO(teams): or for TeamsService::CanClaimTeamGift
+    // TODO(timedevents): also shown for GetBingoNumbersEarnedOffline, or else ...Online
+    int64_t secondsLeft = 0;
+    const bool gift = _teams->CanClaimTeamGift(secondsLeft);
+    ShowFooterBadge(*_state.BingoNotificationData, gift && !IsOn(SectionIndex::Teams));
 }
 
 void FooterController::UpdateMenuNotification() {
@@ -323,7 +325,8 @@ void FooterController::UpdateMenuNotification() {
 }
 
 void FooterController::UpdateTeamlessNotification() {
-    // TODO(teams): off the teams section, shown while IsTeamsUnlocked and not HasTeam
+    ShowFooterBadge(*_state.TeamlessData,
+                    _teams->IsTeamsUnlocked() && !_teams->HasTeam() && !IsOn(SectionIndex::Teams));
 }
 
 void FooterController::UpdateTradeShopRestockNotification() {

@@ -21,6 +21,7 @@ void FooterWindow::SetState(const ViewData& state) {
     _menuNotificationView->SetState(state.MenuNotificationData);
     _bingoNotificationView->SetState(state.BingoNotificationData);
     _teamlessNotificationView->SetState(state.TeamlessData);
+    _teamTokenAnimation->SetState(state.TeamTokenAnimData);
     _playroomNotification->SetState(state.PlayroomNotificationDatas);
     _footerHighlight->SetState(state.FooterHighlight);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/footer/FooterViews.h"
+#include "social/teams/views/TeamRewardViews.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/widgets/InfoBubbles.h"
@@ -24,7 +25,7 @@ struct FooterWindowViewData {
     Badge NotificationData{"!", true};
     /// Chat, direct messages and team tokens.
     std::array<Badge, 3> TeamsData{Badge("", true), Badge("", true), Badge("", true)};
-    // TODO(teams): TeamTokenAnimData, for a TeamTokenNotificationAnimation
+    SharedViewData<TeamTokenNotificationAnimationViewData> TeamTokenAnimData;
     Badge TradeShopRestockNotifData{"!", true};
     Badge MenuNotificationData{"", true};
     Badge BingoNotificationData{"!", true};
@@ -55,6 +56,7 @@ private:
     BadgeView _menuNotificationView{"MenuBadge"};
     BadgeView _bingoNotificationView{"BingoBadge"};
     Child<EmptyObjectView> _teamlessNotificationView{"TeamlessBadge"};
+    Child<TeamTokenNotificationAnimation> _teamTokenAnimation{"TeamTokenAnimation"};
     Child<PlayroomFooterNotification> _playroomNotification;
     Child<FooterHighlight> _footerHighlight;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/game/SpriteSheetAddress.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/base/Enum.h"
 
@@ -17,7 +18,8 @@ struct TeamsSettings {
     int UnlockTeamsTickets = 20;
     int TeamsCacheTTLSeconds = 120;
     std::vector<int> TicketsPerTier = {0, 50, 100, 200, 500, 1000, 1500, 2500};
-    int CreateTeamPrice = 500;
+    /// At the tables' scale of coins, which the economy reduces.
+    int CreateTeamPrice = 500'000;
     int MinTeamNameLength = 3;
     float HideChatMessageTimeIfNewerThanMinutes = 1;
     int ChatMessageMaxLen = 120;
@@ -35,9 +37,11 @@ struct TeamsVisualSettings {
     struct BadgeVisuals {
         BadgeType Type = BadgeType::Bull;
         int ID = 0;
-        /// The sprite's address in its atlas.
-        std::string Icon;
+        SpriteSheetAddress Icon;
     };
+
+    /// The twelve crests of the "teambadges" atlas, four of each kind.
+    TeamsVisualSettings();
 
     /// All bulls first, then lions, then monkeys, each kind in the order of `TeamBadges`; others are left out.
     std::vector<BadgeVisuals> GetOrderedBadges() const;

@@ -1,4 +1,6 @@
 #include "engine/ui/Label.h"
+#include "engine/base/Utf8.h"
+#include "engine/text/Font.h"
 #include "engine/text/ITextSource.h"
 #include "tests/engine/ui/StageFixture.h"
 
@@ -116,4 +118,19 @@ TEST(RichTextTest, ReadsTagsAndShowsAnythingElse) {
     EXPECT_EQ(describe(R"(<sprite name="Coin"><sprite name=Coin><sprite name="Gone"><b>a</b>)"), "@@a");
     for (const char* text : {"1 < 2 > 0", "<3", "<>", "<#FFE>", "<size=big>", "<size=>", "<size=0>", "</what>"})
         EXPECT_EQ(describe(text), text);
+}
+
+TEST_F(LabelTest, DrawsAccentedLettersWithTheirMarks) {
+    // The country names of a team's region hold these.
+    for (std::string_view text : {"Åland Islands", "Côte d'Ivoire", "Curaçao", "Réunion", "Saint Barthélemy"})
+        while (!text.empty()) {
+            const char32_t code = Utf8::Take(text);
+            EXPECT_TRUE(Typefaces.Main().Has(code)) << static_cast<uint32_t>(code);
+        }
+    Label& plain = Make(R"(font-size="200")", "A");
+    const PixelRect bare = Find(White);
+    plain.SetText("Å");
+    const PixelRect ringed = Find(White);
+    EXPECT_LT(ringed.Y, bare.Y - 10) << "the ring stands above the capital";
+    EXPECT_EQ(ringed.Y + ringed.Height, bare.Y + bare.Height);
 }

@@ -49,6 +49,15 @@ SCENARIO_COMMAND("copy-data-folder") {
     scenario.Reboot();
 }
 
+/// Leaves a copy of the game, its server's database with it, where the real program can be started on it.
+SCENARIO_COMMAND("save-data-folder PATH") {
+    scenario.Kill();
+    const std::filesystem::path target = line.Text(0);
+    std::filesystem::remove_all(target);
+    std::filesystem::copy(scenario.Device().Folder(), target, std::filesystem::copy_options::recursive);
+    scenario.Reboot();
+}
+
 SCENARIO_COMMAND("delete-server-database") {
     std::filesystem::remove(GameDatabase(scenario));
 }

@@ -5,7 +5,8 @@
 REGISTER_COMPONENT(MyTeamView);
 
 void MyTeamView::Render() {
-    // TODO(teams): the rows go to the TeamMemberRowGroup, focused on the first, and BadgeData to the TeamBadgeView
+    _teamEntryEntryGroup->SetState(State->MyTeamEntryData);
+    // TODO(teams): BadgeData goes to the TeamBadgeView
     _teamName->SetText(State->TeamName);
     _memberCount->SetText(State->MemberCount);
     _infoButton->SetState(State->InfoButtonData);

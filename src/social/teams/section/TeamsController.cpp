@@ -14,6 +14,7 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/members/TeamMemberEntry.h"
 #include "social/teams/section/TeamsTabType.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
@@ -42,7 +43,8 @@ void TeamsController::OnWindowBound() {
     On(TeamsTabButton::EventButtonPressed, &TeamsController::OnTabButtonPressed);
     On(TeamEntry::EventJoinPressed, &TeamsController::OnTeamEntryPressed);
     On(EventInfoPressed, &TeamsController::OnMyTeamInfoPressed);
-    // TODO(teams): "OPEN USER INFO" with a TeamMemberEntry opens UserInfoController with the entry
+    On<Ref<TeamMemberEntry>>(TeamMemberEntry::EventOpenUserInfoPressed,
+                             [this](const Ref<TeamMemberEntry>& entry) { OnOpenUserInfo(entry); });
     On("CLOSE", [this] { SwitchTab(TeamsTabType::BingoEvent, false, true); });
     On(EventChatPressed, [this] { SwitchTab(TeamsTabType::Chat); });
     On(EventMyMembersPressed, [this] { SwitchTab(TeamsTabType::MyTeam); });
@@ -52,12 +54,20 @@ void TeamsController::OnWindowBound() {
     // TeamTournamentService::OnTeamTournamentBadgeClicked(Identifier)
     // TODO(teams): "SHOW EVENT" with a TeamChestBadgeView record opens TeamChestEventController with its Identifier
     On(TeamFreeGiftBadgeView::EventClaim, &TeamsController::OnFreeGiftPressed);
-    // TODO(teams): "TeamMemberKickButton_Pressed" with a TeamMemberEntry asks to confirm the kick
+    On<Ref<TeamMemberEntry>>(TeamMemberEntry::EventTeamMemberKickButton,
+                             [this](const Ref<TeamMemberEntry>& entry) { OnKickPressed(entry); });
     On(TeamsSearchView::EventSearchPressed, &TeamsController::OnSearchPressed);
 
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, &TeamsController::OnSectionScrollDone);
     _signal->Subscribe<OnSectionScrollBeginSignal>(this, &TeamsController::OnSectionScrollBegin);
     _signal->Subscribe<UserJoinedTeamSignal>(this, &TeamsController::OnUserJoinedTeam);
+    _signal->Subscribe<TeamMemberAddedSignal>(this, &TeamsController::OnMemberAdded);
+    _signal->Subscribe<TeamMemberRemovedSignal>(this, &TeamsController::OnMemberRemoved);
+    _signal->Subscribe<TeamMemberJoinRequestDeniedSignal>(this, &TeamsController::OnJoinRequestDenied);
+    _signal->Subscribe<TeamAdminRightsChanged>(this, &TeamsController::RefreshMemberList);
+    _signal->Subscribe<UserLogonStatusChangedSignal>(this, &TeamsController::RefreshMemberList);
+    _signal->Subscribe<TeamMembersGoneOfflineSignal>(this, &TeamsController::RefreshMemberList);
+    _signal->Subscribe<UserDataUpdatedSignal>(this, &TeamsController::OnUserDataUpdated);
     _signal->Subscribe<IHaveBeenKickedFromTeamSignal>(this, &TeamsController::OnKicked);
     _signal->Subscribe<LoadCompletedSignal>(this, &TeamsController::OnLoadCompleted);
     _signal->Subscribe<VillageLevelIncreasedSignal>(this, &TeamsController::CheckIfTeamUnlocked);
@@ -68,7 +78,8 @@ void TeamsController::OnWindowBound() {
     _signal->Subscribe<RefreshTeamsDataSignal>(this, &TeamsController::OnRefreshTeamsData);
     _signal->Subscribe<TeamSideNotificationsUpdatedSignal>(this, &TeamsController::UpdateSideButtonNotifications);
     // TODO(teams): TeamEnergyRequestedSignal refreshes the chat's plea button
-    // TODO(teams): the chat, create and search tabs bind here
+    BindCreateTab();
+    // TODO(teams): the chat and search tabs bind here
     SetLockedView();
 }
 
@@ -105,7 +116,7 @@ void TeamsController::SwitchTab(TeamsTabType type, bool forceFocus, bool closePo
     default: break;
     }
 
-    // TODO(teams): the create tab's record is built again
+    UpdateTeamCreateTabState();
     SetViewDatas();
     if (forceFocus)
         ForceFocusReset();
@@ -193,6 +204,8 @@ void TeamsController::OnSectionScrollDone() {
         SetViewDatas();
     }
     HideAutoJoinLoader();
+    // What the player can claim is offered as they arrive.
+    CheckClaimablePopups();
 }
 
 void TeamsController::OnSectionScrollBegin() {
@@ -253,12 +266,13 @@ void TeamsController::OnMyTeamDataReceived(bool success, std::shared_ptr<TeamsDa
         SetBigLoader(true);
         UpdateTeamsData(_selectedTeamsFilterType, true);
     }
-    // TODO(teams): the create tab's record is built again, and the chat's header refreshed
+    UpdateTeamCreateTabState();
+    // TODO(teams): the chat's header refreshed
     SetViewDatas();
 }
 
 void TeamsController::ClearMyTeamData() {
-    // TODO(teams): the member rows are emptied
+    _state.TabMyTeamData->MyTeamEntryData.clear();
     _myCurrentTeam = nullptr;
     _selectedTabType = TeamsTabType::Teams;
     _updateElements = true;

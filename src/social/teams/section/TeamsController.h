@@ -16,6 +16,7 @@
 class AlertController;
 class AlertService;
 class AsyncProcessor;
+class Countries;
 class ConfigManifestService;
 class ConfigService;
 class ConnectionService;
@@ -26,10 +27,13 @@ class Library;
 class PlayerCurrencyService;
 class PlayerExperienceService;
 class SonderTelemetryService;
+class TeamMemberEntry;
 class TeamsService;
 class UiOrchestrator;
 class VipExperienceService;
 struct ApplicationPausingSignal;
+struct RegionChosenSignal;
+struct TeamBadgeChosenSignal;
 struct CurrentScreenType;
 struct GameStats;
 struct TeamMemberAddedSignal;
@@ -98,7 +102,12 @@ public:
     TeamsFilterType SelectedFilter() const { return _selectedTeamsFilterType; }
 
     // TODO(teams): the chat's SendChatMessage, InitializeChat and ResetChat, in TeamsControllerChat.cpp
-    // TODO(teams): the create tab's GetBracketFromTickets, in TeamsControllerCreate.cpp
+    // The create tab (TeamsControllerCreate.cpp).
+
+    /// The index of the last of `TeamsSettings::TicketsPerTier` that `tickets` reaches, or 0.
+    int GetBracketFromTickets(int tickets) const;
+    /// Builds the create tab's record again, for the team being composed.
+    void UpdateTeamCreateTabState();
 
 private:
     void OnWindowBound() override;
@@ -129,6 +138,9 @@ private:
     void OnJoinRequestDenied(const TeamMemberJoinRequestDeniedSignal& signal);
     void OnUserDataUpdated();
     void RemoveMember(const std::string& userId);
+    void OnOpenUserInfo(const Ref<TeamMemberEntry>& entry);
+    void OnKickPressed(const Ref<TeamMemberEntry>& entry);
+    std::vector<TeamMemberRowViewData> MakeRows(const std::shared_ptr<TeamsData>& team, int& onlineCount);
 
     // Browsing and searching.
     void OnBrowseAnswer(bool success, std::shared_ptr<const std::vector<TeamsData>> teams, TeamsFilterType type);
@@ -176,4 +188,26 @@ private:
     std::vector<TeamsData> _teamsSearchCache;
     bool _searchInProgress = false;
     std::optional<TeamsData> _teamToJoin;
+
+    // The create tab.
+    void BindCreateTab();
+    void SetEditViews();
+    bool RequirementsAreMet() const;
+    int64_t GetCreateTeamPrice() const;
+    std::shared_ptr<TeamsData> FreshNewTeam() const;
+    void ToggleNewTeamType();
+    void RaiseNewTeamRequirement();
+    void LowerNewTeamRequirement();
+    void OnNewTeamBadgeChosen(const TeamBadgeChosenSignal& signal);
+    void OnNewTeamRegionChosen(const RegionChosenSignal& signal);
+    void CreateTeam();
+    void OnTeamCreated(std::optional<SimpleServerResponseObject> reply, int64_t teamId);
+
+    Inject<Countries> _countries;
+    std::shared_ptr<TeamsData> _newTeam = FreshNewTeam();
+    std::string _tempDescription;
+    int _ticketBracket = 0;
+    bool _submitionInProgress = false;
+    bool _isCreating = false;
+    std::string _alreadyExistingTeamName;
 };

@@ -247,6 +247,7 @@ void TeamsController::OnTeamJoinedResponse(std::optional<SimpleServerResponseObj
     // TODO(teams): TeamEventService::TryActivateEvents
     _teamsService->TryShowTeamJoinPopupFlow(false);
     SetViewDatas();
+    CheckClaimablePopups();
 }
 
 // The automatic join, which nothing switches on.

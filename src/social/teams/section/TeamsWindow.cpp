@@ -35,7 +35,7 @@ void TeamsWindow::SetState(const ViewData& state) {
     _tabButtonMyTeamData->SetState(state.TabButtonMyTeamData);
     _tabButtonSearch->SetState(state.TabButtonSearchData);
     _tabTeamsData->SetState(state.TabTeamsData);
-    // TODO(teams): the create tab's TeamEditView gets TeamEditViewData
+    _tabCreate->SetState(state.TeamEditViewData);
     _bigLoaderView->SetState(state.BigLoaderViewData);
     _tabMyTeamData->SetState(state.TabMyTeamData);
     _tabSearch->SetState(state.TabSearchData);

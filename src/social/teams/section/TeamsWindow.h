@@ -1,5 +1,6 @@
 #pragma once
 
+#include "social/teams/edit/TeamEditView.h"
 #include "social/teams/section/MyTeamView.h"
 #include "social/teams/section/TeamsBrowseViews.h"
 #include "social/teams/section/TeamsSectionViews.h"
@@ -27,7 +28,7 @@ struct TeamsWindowViewData {
     TeamsTabButtonViewData TabButtonMyTeamData{.Type = TeamsTabType::MyTeam};
     TeamsTabButtonViewData TabButtonSearchData{.Type = TeamsTabType::Search};
     SharedViewData<TeamsTabViewData> TabTeamsData;
-    // TODO(teams): TeamEditViewData, the create tab's TeamEditView record
+    SharedViewData<::TeamEditViewData> TeamEditViewData;
     SharedViewData<ObjectViewData> BigLoaderViewData{true};
     SharedViewData<MyTeamViewData> TabMyTeamData;
     SharedViewData<TeamsSearchViewData> TabSearchData;
@@ -65,6 +66,7 @@ private:
     Child<TeamsTabButton> _tabButtonSearch{"TabButtonSearch"};
     Child<TeamsTab> _tabTeamsData{"TabTeams"};
     Child<MyTeamView> _tabMyTeamData{"TabMyTeam"};
+    Child<TeamEditView> _tabCreate{"TabCreate"};
     Child<TeamsSearchView> _tabSearch{"TabSearch"};
     Child<LoaderView> _bigLoaderView{"BigLoader"};
     Child<SimpleUiText> _descriptionText{"Description"};

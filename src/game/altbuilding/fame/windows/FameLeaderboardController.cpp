@@ -11,6 +11,7 @@
 #include "game/altbuilding/fame/FameService.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/views/UserFrames.h"
+#include "social/teams/edit/TeamBadgeLoader.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
@@ -58,7 +59,8 @@ void FameLeaderboardEntry::Render() {
     _team->SetActive(State->TeamId >= 1);
     _teamName->SetTagsEnabled(false);
     _teamName->SetText(State->TeamName);
-    // TODO(teams): the team's badge from TeamBadgeLoader, when it comes at once
+    if (SpritePtr badge; State->TeamId >= 1 && _teamBadges->GetSpriteFromID(State->TeamBadgeId, badge))
+        _teamBadge->SetSprite(badge);
 }
 
 void FameLeaderboardEntry::SetMedal(int position) {

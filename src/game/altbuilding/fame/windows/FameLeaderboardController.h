@@ -12,6 +12,7 @@ class Label;
 class Library;
 class PlayerCurrencyService;
 class SpriteSheetResourceLoader;
+class TeamBadgeLoader;
 class UiOrchestrator;
 class UserFrames;
 
@@ -53,6 +54,8 @@ private:
     Child<Image> _icon{"FameIcon"};
     Child<SceneObject> _team{"Team"};
     Child<Label> _teamName{"TeamName"};
+    Child<Image> _teamBadge{"TeamBadge"};
+    Inject<TeamBadgeLoader> _teamBadges;
     Child<Image> _medal{"Medal"};
     Child<SceneObject> _active{"Active"};
     Child<Image> _background{"Background"};

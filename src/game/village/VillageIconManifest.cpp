@@ -1,0 +1,8 @@
+#include "game/village/VillageIconManifest.h"
+
+#include "engine/json/JsonMapper.h"
+
+void VillageIconManifest::Map(JsonMapper& m) {
+    m("LEVEL", Level);
+    Address.Map(m);
+}

@@ -1,0 +1,44 @@
+#include "social/teams/regions/RegionSelectorController.h"
+
+#include "social/teams/edit/TeamEditSignals.h"
+#include "social/teams/regions/Countries.h"
+#include "ui/windows/UiOrchestrator.h"
+
+REGISTER_SERVICE(RegionSelectorController);
+
+namespace {
+
+std::shared_ptr<RegionEntryViewData> Row(std::string title, std::string code) {
+    auto row = std::make_shared<RegionEntryViewData>();
+    row->Title = std::move(title);
+    row->Code = std::move(code);
+    return row;
+}
+
+} // namespace
+
+void RegionSelectorController::OnWindowBound() {
+    _once = true;
+    On(EventClose, &RegionSelectorController::ClosePopup);
+    On(RegionEntry::EventSelect, &RegionSelectorController::OnSelectRegionPressed);
+}
+
+void RegionSelectorController::OnOpen() {
+    if (!std::exchange(_once, false))
+        return;
+    RegionSelectorWindowViewData state{.ButtonCloseData{EventClose}};
+    for (const std::string& code : _countries->DuplicatedAtTheTop)
+        state.RegionEntryGroupData.push_back(Row(_countries->TryGetCountryByCode(code), code));
+    for (const Countries::Country& country : _countries->CountriesByCode)
+        state.RegionEntryGroupData.push_back(Row(country.Name, country.Code));
+    SetState(state);
+}
+
+void RegionSelectorController::OnSelectRegionPressed(const std::shared_ptr<RegionEntryViewData>& entry) {
+    _signal->Fire(RegionChosenSignal{entry});
+    ClosePopup();
+}
+
+void RegionSelectorController::ClosePopup() {
+    _orchestrator->Close<RegionSelectorController>();
+}
