@@ -393,7 +393,7 @@ TEST_F(TeamMembersTest, InvitationsWaitForTeamsToUnlockComeOneAtATimeAndAnAccept
     Teams().ClearMyTeamCache();
     ASSERT_TRUE(Popup().TryShowInvitesToOtherTeams());
     Seconds(0.5f);
-    EXPECT_EQ(Popup().Shown().TeamBadgeId, 0);
+    EXPECT_EQ(Popup().Shown().TeamBadge.BadgeId, 0);
 }
 
 TEST_F(TeamMembersTest, AMembersProfileOpensFromTheirEntryAndHandsItToThePanelAndAStrangerIsInvitedToTheTeam) {

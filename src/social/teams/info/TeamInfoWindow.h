@@ -2,6 +2,7 @@
 
 #include "engine/scene/Child.h"
 #include "social/teams/TeamsData.h"
+#include "social/teams/edit/TeamBadgeView.h"
 #include "social/teams/members/TeamMemberEntry.h"
 #include "ui/views/UIView.h"
 #include "ui/widgets/ButtonViews.h"
@@ -45,7 +46,8 @@ private:
     Child<Label> _type{"Type"};
     Child<Label> _totalChipsCalled{"TotalChips"};
     Child<SceneObject> _totalChipsObject{"Chips"};
-    // TODO(teams): the badge of BadgeId, from TeamBadgeLoader::GetSpriteFromID, listening for a badge that comes later
+    /// Shows a badge that loads later, when it has come.
+    Child<TeamBadgeView> _badge{"TeamBadge"};
 };
 
 struct TeamInfoWindowViewData {

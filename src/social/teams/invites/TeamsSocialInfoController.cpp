@@ -93,8 +93,7 @@ void TeamsSocialInfoController::OnOpen() {
         _state.SocialInfoFrameViewData = Portrait(applicant->UserData);
         _state.AcceptSocialInfoFrameViewData = _state.SocialInfoFrameViewData;
         _state.AcceptSocialInfoFrameViewData->Disabled = false;
-        _state.TeamBadgeId = cache->MyTeamData->BadgeId;
-        _state.TeamBadgeDisabled = true;
+        _state.TeamBadge = {.BadgeId = cache->MyTeamData->BadgeId, .Disabled = true};
         _state.InviteText = Localize("XWantsToJoinYourTeam", name, team);
         _state.JoinedText = Localize("XHasJoinedYourTeam", name, team);
         _state.InviteTitle = Localize("NewRequest");
@@ -106,8 +105,7 @@ void TeamsSocialInfoController::OnOpen() {
         const auto inviter = std::make_shared<UserData>(_invite.Inviter.UserId, _invite.Inviter.Name,
                                                         _invite.Inviter.FbId, _invite.Inviter.Experience);
         _state.SocialInfoFrameViewData = Portrait(inviter);
-        _state.TeamBadgeId = static_cast<int>(ParseLong(_invite.Team.Badge).value_or(0));
-        _state.TeamBadgeDisabled = false;
+        _state.TeamBadge = {.BadgeId = static_cast<int>(ParseLong(_invite.Team.Badge).value_or(0))};
         _state.InviteText = Localize("XInvitesYouToTheirTeamY", inviter->GetName(), _invite.Team.Name);
         _state.JoinedText = Localize("YouHaveJoinedTeamX", _invite.Team.Name);
         _state.InviteTitle = Localize("NewTeamInvitation");
