@@ -18,6 +18,10 @@ class BeatLevelsHypeController;
 class BuildTokenInfoController;
 class ChapterCharacterSelectorController;
 class ChapterCompletedController;
+class DirectMessageGiftController;
+class DirectMessageHistoryController;
+class DirectMessageSendController;
+class DirectMessageTeamSendController;
 class ChaptersController;
 class ConnectionDroppedController;
 class ConsentController;
@@ -181,14 +185,18 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
     container.Bind<WheelOfFortuneController>();
+    container.Bind<DirectMessageGiftController>();
+    container.Bind<DirectMessageHistoryController>();
+    container.Bind<DirectMessageSendController>();
+    container.Bind<DirectMessageTeamSendController>();
+    // TODO(timedevents): bind DirectMessageSelectGiftController, which gives a bingo item to a team mate
     container.Bind<TeamInfoController>();
     container.Bind<TeamMemberActionPanelController>();
     container.Bind<TeamsSocialInfoController>();
     container.Bind<MyTeamInfoController>();
     container.Bind<RegionSelectorController>();
     container.Bind<TeamBadgeChooserController>();
-    // TODO(teams): bind DirectMessageGiftController, DirectMessageHistoryController, DirectMessageSelectGiftController,
-    //     DirectMessageSendController, DirectMessageTeamSendController, TeamChestClaimController,
+    // TODO(teams): bind TeamChestClaimController,
     //     TeamChestEventController, TeamChestHypeController, TeamGiftClaimController, TeamIntroPopupController,
     //     TeamInviteConfirmController, TeamTournamentClaimController, TeamTournamentController,
     //     TeamTournamentHypeController, TeamTournamentInfoController, TeamTournamentLockedController,

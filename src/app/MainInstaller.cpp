@@ -22,6 +22,7 @@ class BuildFinishedSubtask;
 class BuildPointerSubtask;
 class ConnectionDisposer;
 class ConnectionService;
+class DirectMessageService;
 class CurrenciesEvents;
 class CurrencyAdjustmentService;
 class CurrentScreenType;
@@ -165,7 +166,8 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<ConnectionService>();
     container.Bind<ConnectionDisposer>();
     container.Bind<TeamsService>();
-    // TODO(teams): bind TeamTournamentService, DirectMessageService, TeamEventService
+    container.Bind<DirectMessageService>();
+    // TODO(teams): bind TeamTournamentService, TeamEventService
     // TODO(teams): container.Bind<TeamTournamentAdjuster>().SelfOnly();
     container.Bind<Countries>().SelfOnly();
     container.Bind<GiftsService>();

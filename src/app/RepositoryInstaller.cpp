@@ -48,6 +48,7 @@
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/rename/NameChangeService.h"
+#include "social/teams/dm/DmRecords.h"
 #include "tools/prompts/PromptRecords.h"
 #include "tools/support/FAQData.h"
 
@@ -196,7 +197,7 @@ void BindRemoteReadOnly(RepositoryBinder& bind) {
     // TODO(competition): bind.ServerList<RealtimeTournamentInfo>("RealtimeTournaments");
     bind.ServerRecord<FriendList>("FriendLists", nullptr);
     bind.ServerRecord<DynamicConfig>("DynamicConfig");
-    // TODO(teams): bind.ServerRecord<DmHistory>("DmRooms");
+    bind.ServerRecord<DmHistory>("DmRooms");
 }
 
 // clang-format on

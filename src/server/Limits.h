@@ -43,13 +43,19 @@ constexpr size_t PurchasesPerPlayer = 100;
 /// The game claims a festival's first stage once an occurrence, in a player's first four days.
 constexpr size_t FestivalClaimsPerPlayer = 100;
 
+/// The content of a direct message: the game writes a text of 200 characters, or one gift, in its JSON form.
+constexpr size_t DirectMessageBytes = 1 * KiB;
+/// The newest that each player has sent or received.
+constexpr size_t DirectMessagesPerPlayer = 50;
+
 /// A player's name and a team's, in characters. The game's longest is "Player" and a user id.
 constexpr size_t NameCharacters = 64;
 
-/// What one player can fill, in stored text: the profile, support messages, purchases, festival claims and the rows
-/// of its name.
+/// What one player can fill, in stored text: the profile, support messages, purchases, festival claims, direct
+/// messages and the rows of its name.
 constexpr size_t PlayerBytes = ProfileBytes + SupportMessagesPerPlayer * SupportFormBytes +
-                               PurchasesPerPlayer * PurchaseReportBytes + FestivalClaimsPerPlayer * 128 + 2 * KiB;
+                               PurchasesPerPlayer * PurchaseReportBytes + FestivalClaimsPerPlayer * 128 +
+                               DirectMessagesPerPlayer * (DirectMessageBytes + 128) + 2 * KiB;
 
 /// The database file and the log beside it, for so many players: their own texts, the events that are kept, the
 /// rows of the devices, and the support messages of devices without a player. SQLite adds its pages and indexes, and

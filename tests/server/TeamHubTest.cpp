@@ -308,6 +308,61 @@ TEST_F(TeamHubTest, ScriptedMatesPleadNowAndThen) {
     EXPECT_EQ(pleas[0]["target"], 5);
 }
 
+TEST_F(TeamHubTest, DirectMessagesReachTheirReceiverAndTheirRoomsAndTheTeamsMessageIsTheOwnersAlone) {
+    Player ann = Join("ann"), bob = Join("bob");
+    const std::string hi = R"({"DmType":1,"Message":{"Message":"hi"},"Gift":[]})";
+    const Json sent = Call(ann, "SendDm", Json::Object({{"ToUserId", bob.UserId}, {"Content", hi}}));
+    ASSERT_TRUE(sent["success"].TryBool());
+    ASSERT_THAT(bob.Hub->PushesOf("DmUpdated"), testing::SizeIs(1));
+    const Json pushed = bob.Hub->PushesOf("DmUpdated")[0];
+    EXPECT_EQ(pushed["fromUserId"], ann.UserId);
+    EXPECT_EQ(pushed["content"], hi);
+    EXPECT_EQ(pushed["id"], sent["result"]["dmId"]);
+    EXPECT_THAT(ann.Hub->PushesOf("DmUpdated"), testing::IsEmpty());
+
+    for (const Player* player : {&ann, &bob}) {
+        const Json rooms = Json::Parse(Put(*player, "/api/dms/logs/", Json::Object({{"UserId", player->UserId}})).Body);
+        ASSERT_EQ(rooms["Result"].Size(), 1u);
+        EXPECT_EQ(rooms["Result"][0]["History"][0]["UserId"], ann.UserId);
+        EXPECT_EQ(rooms["Result"][0]["History"][0]["Content"], hi);
+    }
+    const Json profile =
+        Json::Parse(Server
+                        .Handle({"GET",
+                                 "/api/profiles/",
+                                 {{"X-Spinner-MpId", bob.Device}, {server::Players::SecretHeader, bob.Secret}},
+                                 ""})
+                        .Body);
+    EXPECT_EQ(profile["DmRooms"][0]["Members"], Json::Array({Json(bob.UserId), Json(ann.UserId)}));
+
+    for (const auto& [to, content] : {std::pair(ann.UserId, hi),
+                                      {"XX00000000", hi},
+                                      {bob.UserId, std::string("not the game's")},
+                                      {bob.UserId, std::string(2000, '{')}})
+        EXPECT_EQ(Code(ann, "SendDm", Json::Object({{"ToUserId", to}, {"Content", content}})), 1727) << to;
+    EXPECT_EQ(Code(ann, "SendTeamDm", Json::Object({{"Content", hi}})), 1704);
+
+    // A scripted mate answers when told to; only the owner writes to the whole team.
+    Call(ann, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    Call(bob, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    const std::string mate = Scripted(Tamers, Role::Member);
+    Server.Change([](server::Backend& backend) { server::Peers::Command(backend, {"DirectMessage", "Reply", 5}); });
+    Call(ann, "SendDm", Json::Object({{"ToUserId", mate}, {"Content", hi}}));
+    Seconds(6);
+    ASSERT_THAT(ann.Hub->PushesOf("DmUpdated"), testing::SizeIs(1));
+    EXPECT_EQ(ann.Hub->PushesOf("DmUpdated")[0]["fromUserId"], mate);
+    EXPECT_EQ(Code(ann, "SendTeamDm", Json::Object({{"Content", hi}})), 1706);
+    Server.Change([&](server::Backend& backend) {
+        server::World::SetRole(backend, Tamers, ann.UserId, Role::Owner,
+                               server::World::StatusChange::OwnerRightsGranted);
+    });
+    const Json all =
+        Call(ann, "SendTeamDm", Json::Object({{"ExcludeUserIds", Json::Array({Json(mate)})}, {"Content", hi}}));
+    EXPECT_EQ(all["result"]["dms"].Size(), static_cast<size_t>(server::World::MemberCount(Backend(), Tamers) - 2));
+    EXPECT_THAT(bob.Hub->PushesOf("DmUpdated"), testing::SizeIs(2));
+    EXPECT_THAT(ann.Hub->PushesOf("DmUpdated"), testing::SizeIs(1)) << "not to the sender, nor to the excluded";
+}
+
 } // namespace
 
 TEST_F(TeamHubTest, ScriptedPlayersInviteALonerAskToJoinALeadersTeamAndTakeUpAnInvitation) {

@@ -431,6 +431,28 @@ void TestServer::MateSays(const std::string& text) {
     });
 }
 
+void TestServer::MateWrites(const std::string& text) {
+    Change([&](server::Backend& backend) {
+        const std::string me = FirstUserId();
+        const std::vector<std::string> mates =
+            server::World::ScriptedMembers(backend, server::World::TeamOf(backend, me), me);
+        if (mates.empty())
+            Fail("the first player has no scripted mate");
+        server::Peers::Make(backend, mates.front(), "Write", Json::Object({{"For", me}, {"Text", text}}));
+    });
+}
+
+void TestServer::MateGivesSupply(int supplyId) {
+    Change([&](server::Backend& backend) {
+        const std::string me = FirstUserId();
+        const std::vector<std::string> mates =
+            server::World::ScriptedMembers(backend, server::World::TeamOf(backend, me), me);
+        if (mates.empty())
+            Fail("the first player has no scripted mate");
+        server::Peers::Make(backend, mates.back(), "Write", Json::Object({{"For", me}, {"Supply", supplyId}}));
+    });
+}
+
 void TestServer::PeerRule(const std::string& move, const std::string& key, Json value) {
     Json* peers = Handout("World").Find("Peers");
     Json* rule = peers ? peers->Find(move) : nullptr;

@@ -100,6 +100,9 @@ public:
     void JoinTeam(const std::string& name);
     /// A scripted mate of the first player writes in the team's chat.
     void MateSays(const std::string& text);
+    /// A scripted mate of the first player writes them a direct message, or gives them one supply of that id.
+    void MateWrites(const std::string& text);
+    void MateGivesSupply(int supplyId);
     /// A field of a rule of "Peers" in World.json, such as `PeerRule("Donate", "Chance", 1)`.
     void PeerRule(const std::string& move, const std::string& key, Json value);
     /// The next event of that kind is answered so, in place of the rules. Without a peer, any fitting one does it.

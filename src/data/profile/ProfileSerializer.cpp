@@ -30,6 +30,7 @@
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/social/FriendConnection.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/dm/DmRecords.h"
 #include "tools/prompts/PromptRecords.h"
 #include "treeoflife/TolCache.h"
 
@@ -157,7 +158,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Record("FreeGifts", &P::FreeGiftData),
         Record("PlayerExperienceCache", &P::PlayerExperienceData),
         Raw("TrophyData", &P::TrophyData), // TODO(competition)
-        Raw("DmCache", &P::DirectMessageCache), // TODO(teams)
+        Record("DmCache", &P::DirectMessageCache),
         NotInLibrary(Record("AltPlayerData", &P::AltBuildingData)),
         Record("IAPData", &P::IAPData),
         Record("SavedSettings", &P::SavedSettings),

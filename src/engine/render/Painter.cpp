@@ -57,7 +57,8 @@ float Painter::ShownShare(const Texture& target) const {
     return share > 0 ? share : 1;
 }
 
-void Painter::Place(const Affine& toPixels, float pixelsPerUnit, float opacity, PixelRect clip) {
+void Painter::Place(const Affine& toPixels, float pixelsPerUnit, float opacity, PixelRect clip, bool grey) {
+    _grey = grey;
     _toPixels = toPixels;
     _pixelsPerUnit = pixelsPerUnit;
     _scale = std::max(toPixels.AxisX.Length(), toPixels.AxisY.Length());
@@ -75,7 +76,7 @@ void Painter::Use(const Sprite* sprite, Vec2 shownSize, bool grey) {
         _shownTargets.emplace_back(sprite->Source.get(), share);
         Use(*sprite->Source, sprite->Region);
     } else
-        Use(*sprite->Source, sprite->Region, {LevelFor(*sprite, shownSize * _scale * _detail), grey});
+        Use(*sprite->Source, sprite->Region, {LevelFor(*sprite, shownSize * _scale * _detail), grey || _grey});
 }
 
 void Painter::Use(Texture& texture, PixelRect region, TextureVariant variant) {
@@ -91,6 +92,10 @@ void Painter::Use(Texture& texture, PixelRect region, TextureVariant variant) {
 
 void Painter::Tint(Color colour, bool additive) {
     colour.A *= _opacity;
+    if (_grey) {
+        const float luminance = 0.299f * colour.R + 0.587f * colour.G + 0.114f * colour.B;
+        colour = Color{luminance, luminance, luminance, colour.A};
+    }
     _tint = Premultiplied(colour);
     if (additive)
         _tint.A = 0;

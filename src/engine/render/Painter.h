@@ -23,7 +23,8 @@ public:
     /// output that appears at half its size on screen needs no more than half the detail.
     void SetDetail(float shownShare) { _detail = shownShare; }
     /// Sets where the following shapes go. `pixelsPerUnit` is the scale of the view alone, without the object's.
-    void Place(const Affine& toPixels, float pixelsPerUnit, float opacity, PixelRect clip);
+    /// While `grey` holds, pictures and tints lose their colour.
+    void Place(const Affine& toPixels, float pixelsPerUnit, float opacity, PixelRect clip, bool grey = false);
     const Affine& ToPixels() const { return _toPixels; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     /// How many pixels one local unit covers, along the axis where that is more.
@@ -66,6 +67,7 @@ private:
     float _pixelsPerUnit = 1;
     float _scale = 1;
     float _opacity = 1;
+    bool _grey = false;
     float _detail = 1;
     /// The target textures shown since `Clear`, with the largest share of their size that they were shown at.
     std::vector<std::pair<const Texture*, float>> _shownTargets;

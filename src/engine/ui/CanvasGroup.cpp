@@ -16,6 +16,7 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
 
 void CanvasGroup::Configure(const Markup& markup) {
     SetAlpha(markup.Get("alpha", _alpha));
+    markup.Read("grey", _grey);
     markup.Read("interactable", _interactable);
     markup.Read("blocks-raycasts", _blocksRaycasts);
 }
@@ -24,5 +25,6 @@ void CanvasGroup::Affect(DrawState& state) const {
     if (!IsEnabled())
         return;
     state.Opacity *= _alpha;
+    state.Grey |= _grey;
     state.BlocksRaycasts &= _blocksRaycasts;
 }

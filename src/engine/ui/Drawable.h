@@ -13,6 +13,8 @@ struct DrawState {
     int Layer = 0;
     int Order = 0;
     float Opacity = 1;
+    /// Drawn without colour.
+    bool Grey = false;
     /// In world space.
     Rect Clip = Unclipped;
     bool InsideCanvas = false;

@@ -137,7 +137,7 @@ void Stage::Paint(const DrawList::Entry& entry, const View& view) {
     if (!toPixels.Bounds(entry.Drawn->PaintBounds()).Overlaps(RectOf(clip)))
         return;
     Painter& painter = _painters[_nesting];
-    painter.Place(toPixels, view.PixelsPerUnit, entry.State.Opacity, clip);
+    painter.Place(toPixels, view.PixelsPerUnit, entry.State.Opacity, clip, entry.State.Grey);
     entry.Drawn->Paint(painter);
 }
 

@@ -4,6 +4,7 @@
 #include "server/Backend.h"
 #include "server/Feature.h"
 #include "server/Users.h"
+#include "server/features/DirectMessages.h"
 #include "server/world/World.h"
 
 namespace server {
@@ -150,6 +151,16 @@ void ClaimGift(Backend& backend, const std::string& peer, const Json& subject) {
                  Json::Object({{"For", from}, {"Type", type}}));
 }
 
+/// A scripted player answers a real one's direct message with a line of the world's.
+void ReplyDm(Backend& backend, const std::string& peer, const Json& subject) {
+    const Json world = backend.Data.Get("World");
+    const std::span<const Json> lines = world["DirectMessages"].Items();
+    if (!lines.empty())
+        DirectMessages::Deliver(
+            backend, peer, subject["To"].TryString(),
+            DirectMessages::TextContent(lines[backend.Dice.Next(static_cast<int>(lines.size()))].TryString()));
+}
+
 /// A team with room, a scripted leader and no more tickets asked than the player has, that has not invited them yet.
 std::vector<int64_t> TeamsToInvite(Backend& backend, const std::string& player) {
     std::vector<int64_t> teams;
@@ -246,6 +257,8 @@ void MakeMove(Backend& backend, const std::string& peer, const std::string& move
         SendGift(backend, peer, subject);
     else if (move == "ClaimGift")
         ClaimGift(backend, peer, subject);
+    else if (move == "ReplyDm")
+        ReplyDm(backend, peer, subject);
     else if (move == "InviteToTeam")
         InviteToTeam(backend, peer, subject);
     else if (move == "AskToJoin")
@@ -401,6 +414,17 @@ void Peers::OnGift(Backend& backend, const std::string& fromId, const std::strin
         Schedule(backend, DelayOf(backend.Dice, rule), peerId, "ClaimGift", subject);
 }
 
+void Peers::OnDirectMessage(Backend& backend, const std::string& fromId, const std::string& peerId) {
+    const Json subject = Json::Object({{"To", fromId}});
+    if (const std::optional<Order> order = TakeOrder(backend, "DirectMessage")) {
+        if (order->Move == "Reply")
+            Schedule(backend, order->Seconds, peerId, "ReplyDm", subject);
+        return;
+    }
+    if (const Json rule = RuleOf(backend, "Reply"); Rolls(backend.Dice, rule))
+        Schedule(backend, DelayOf(backend.Dice, rule), peerId, "ReplyDm", subject);
+}
+
 void Peers::GiftRound(Backend& backend, const std::string& player) {
     const Json rule = RuleOf(backend, "Gift");
     if (rule["Chance"].TryFloat() <= 0)
@@ -490,6 +514,10 @@ void Peers::Make(Backend& backend, const std::string& peer, const std::string& m
         Arrive(backend, subject);
     else if (move == "SendGift")
         SendGift(backend, peer, subject);
+    else if (move == "Write")
+        DirectMessages::Deliver(backend, peer, subject["For"].TryString(),
+                                subject.Has("Supply") ? DirectMessages::SupplyContent(subject["Supply"].TryInt(), 0)
+                                                      : DirectMessages::TextContent(subject["Text"].TryString()));
     else if (move == "InviteToTeam")
         InviteToTeam(backend, peer, subject);
     else if (move == "AskToJoin")

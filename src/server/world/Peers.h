@@ -18,7 +18,9 @@ struct Backend;
 /// server refuse a player's next call with an error code.
 ///
 /// Events and the moves that answer them: "Plead" (Donate, Ignore), "JoinRequest" (Accept, Refuse, Ignore),
-/// "FriendInvite" (Accept, Ignore), "TeamInvite" (Accept, Ignore) and "Gift" (Claim, Ignore). Under "Gift", each real
+/// "FriendInvite" (Accept, Ignore), "TeamInvite" (Accept, Ignore), "Gift" (Claim, Ignore) and "DirectMessage" (Reply,
+/// Ignore). By the rule "Reply" a scripted player answers a direct message with one of the world's "DirectMessages".
+/// Under "Gift", each real
 /// player's scripted friends think of them once in a range of `Rounds` seconds, and send coins, lives or (by the chance
 /// `Super`) a super gift; under "Claim", a scripted player claims a gift and sends one of the kind back by the chance
 /// `Return`. By the rules "Chat", "Presence" and "Plead" a team's mates talk, come and go, and ask for lives (`Target`)
@@ -57,6 +59,9 @@ void TeamRound(Backend& backend, const std::string& player);
 /// Until the next such round.
 int64_t TeamRoundSeconds(Backend& backend, const std::string& player);
 
+/// A real player's direct message to a scripted one, who may answer it.
+void OnDirectMessage(Backend& backend, const std::string& fromId, const std::string& peerId);
+
 /// A real player's gift to a scripted one, who claims it or lets it be.
 void OnGift(Backend& backend, const std::string& fromId, const std::string& peerId, int type);
 /// The player's scripted friends may each send a gift.
@@ -67,10 +72,10 @@ int64_t GiftRoundSeconds(Backend& backend, const std::string& player);
 bool TakeGift(Backend& backend, const std::string& from, const std::string& to, int type, const std::string& pieces);
 
 void Command(Backend& backend, const Order& order);
-/// A move at once: "Chat" with {"Text"}, "Plead" with {"Target"}, "Newcomer" with {"Name"} and, for one who asks a
-/// player to be friends, {"For", "Invite": true}, "SendGift" with {"For", "Type"}, "InviteToTeam" with {"For"} and
-/// perhaps {"Team"} (the peer's own team when a peer is named), or "AskToJoin" with {"Team"} (a loner when no peer is
-/// named).
+/// A move at once: "Chat" with {"Text"}, "Write" with {"For", "Text"} or {"For", "Supply"} (a direct message), "Plead"
+/// with {"Target"}, "Newcomer" with {"Name"} and, for one who asks a player to be friends, {"For", "Invite": true},
+/// "SendGift" with {"For", "Type"}, "InviteToTeam" with {"For"} and perhaps {"Team"} (the peer's own team when a peer
+/// is named), or "AskToJoin" with {"Team"} (a loner when no peer is named).
 void Make(Backend& backend, const std::string& peer, const std::string& move, const Json& subject = {});
 /// The next call of the hub method (or endpoint) is refused with this code.
 void Refuse(Backend& backend, const std::string& method, int64_t code);

@@ -25,6 +25,7 @@
 #include "social/teams/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/dm/DirectMessageService.h"
 #include "ui/localization/Localization.h"
 
 #include <algorithm>
@@ -180,7 +181,7 @@ void TeamsService::ClearMyTeamCache() {
     }
     // TODO(teams): the team chest's contributor table is emptied (TeamEventService)
     // TODO(timedevents): BingoEventService::ResetCache(true, 0), its contributor table emptied, and MyEventPoints 0
-    // TODO(teams): DirectMessageService::ClearDirectMessageHistory
+    _directMessages->ClearDirectMessageHistory();
 }
 
 // Requests.

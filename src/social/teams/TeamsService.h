@@ -24,6 +24,7 @@ class ConfigManifestService;
 class ConfigService;
 class ConnectionService;
 class CurrencyAdjustmentService;
+class DirectMessageService;
 class EventQueue;
 class EventService;
 class IClock;
@@ -264,6 +265,7 @@ private:
     Inject<IClock> _clock;
     Inject<AsyncProcessor> _async;
     Inject<class TeamsSocialInfoController> _socialInfo;
+    Inject<DirectMessageService> _directMessages;
 
     // The newest search and browse of each sort, whose answers alone reach their callers.
     uint64_t _searchRequest = 0;

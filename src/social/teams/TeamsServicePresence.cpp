@@ -18,6 +18,7 @@
 #include "social/teams/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/dm/DirectMessageService.h"
 
 #include <algorithm>
 
@@ -267,7 +268,7 @@ void TeamsService::GetFooterNotifications(bool& hasChatNotification, bool& hasDm
     if (!cache || !cache->MyTeamData || !IsTeamsUnlocked() || !HasTeam())
         return;
     hasChatNotification = cache->NumHelpablePleads >= 1 || cache->NumUnreadMessages > 0;
-    // TODO(teams): hasDmNotification while DirectMessageService::UnreadMessageCount is above 0
+    hasDmNotification = _directMessages->UnreadMessageCount > 0;
     if (const auto currencies = _library->Get<Currencies>(); currencies && currencies->TeamTokens >= 1)
         teamTokenNotification = "x" + NumberExtensions::ShortForm(currencies->TeamTokens);
 }

@@ -69,6 +69,19 @@ TEST_F(StageTest, GroupsMultiplyOpacityAndLetTouchesThrough) {
     EXPECT_EQ(Hits({}), Trace{});
 }
 
+TEST_F(StageTest, AGreyGroupDrawsItsWholeSubtreeWithoutColourUntilItIsSwitchedOff) {
+    SceneObject& top = Show(R"(<CanvasGroup grey="true"><Object>
+        <Image id="Face" size="100" color="#ff0000"/>
+    </Object></CanvasGroup>)");
+    const Pixel grey = PixelAt({});
+    EXPECT_EQ(grey.R, grey.G);
+    EXPECT_EQ(grey.G, grey.B);
+    EXPECT_NEAR(grey.R, 76, 1) << "the red's luminance";
+
+    top.RequireComponent<CanvasGroup>().SetGrey(false);
+    EXPECT_EQ(PixelAt({}), Red);
+}
+
 TEST_F(StageTest, KeepsTheCanvasInsideItsLetterbox) {
     Show(R"(<Image size="9000" color="#ff0000"/>)");
     Screen.Resize(200, 160);

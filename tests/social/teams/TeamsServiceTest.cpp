@@ -348,7 +348,7 @@ TEST_F(TeamsServiceTest, InvitationsThatCameWhileAwayArriveWithTheProfileOneATea
     });
     Restart();
     auto& teams = Get<TeamsService>();
-    // The popup check may have taken them already, to offer the first.
+    // The popup check, or the direct messages' history as it starts, may have taken them already.
     teams.CheckOfflineInvites();
     EXPECT_TRUE(Get<Library>().Get<TeamCacheData>()->OfflineTeamInvites.empty());
     ASSERT_THAT(teams.ReceivedInvites, testing::SizeIs(1));

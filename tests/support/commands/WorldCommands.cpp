@@ -11,6 +11,14 @@ SCENARIO_COMMAND("mate-says TEXT") {
     scenario.Device().Server().MateSays(line.Text(0));
 }
 
+SCENARIO_COMMAND("mate-writes TEXT") {
+    scenario.Device().Server().MateWrites(line.Text(0));
+}
+
+SCENARIO_COMMAND("mate-gives-supply ID") {
+    scenario.Device().Server().MateGivesSupply(static_cast<int>(line.Integer(0)));
+}
+
 SCENARIO_COMMAND("peer-rule MOVE KEY VALUE") {
     const std::string value = line.Text(2);
     scenario.Device().Server().PeerRule(line.Text(0), line.Text(1), Json::TryParse(value).value_or(Json(value)));

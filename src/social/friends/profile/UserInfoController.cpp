@@ -20,6 +20,7 @@
 #include "social/friends/views/UserFrames.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/dm/DirectMessageSendControllers.h"
 #include "social/teams/members/TeamMemberActionPanel.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -75,15 +76,8 @@ void UserInfoController::OnWindowBound() {
     On("AddFriend", &UserInfoController::AddFriend);
     On("SendInvite", &UserInfoController::SendInvite);
     On("OpenActionPanel", &UserInfoController::OpenActionPanel);
-    // The direct-message windows, by their kinds: DirectMessageSendController and DirectMessageGiftController.
-    On("SendMessage", [this] {
-        if (_lastUserData)
-            _orchestrator->Open(UiBlueprintType::DirectMessageSend, _lastUserData);
-    });
-    On("SendGift", [this] {
-        if (_lastUserData)
-            _orchestrator->Open(UiBlueprintType::DirectMessageGift, _lastUserData);
-    });
+    On("SendMessage", [this] { _orchestrator->Open<DirectMessageSendController>(_lastUserData); });
+    On("SendGift", [this] { _orchestrator->Open<DirectMessageGiftController>(_lastUserData); });
     On("EventChangeNicknamePressed", &UserInfoController::ShowNameChange);
     On<std::string>("NAMECHANGE_INPUT_CHANGED", [this](const std::string& text) { NameInputChanged(text); });
     On(NameChangeView::EventConfirm, &UserInfoController::ConfirmNameChange);

@@ -9,6 +9,7 @@
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/dm/DirectMessageHistoryController.h"
 #include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -24,7 +25,7 @@ bool TeamsSocialInfoController::TryShowInvitesToOtherTeams() {
     if (_teams->ReceivedInvites.empty())
         return false;
     if (_teams->HasTeam()) {
-        // TODO(teams): DirectMessageHistoryController::SetMessagesFromProfileData, which lists the invitations
+        _directMessages->SetMessagesFromProfileData();
         return false;
     }
     _orchestrator->Open<TeamsSocialInfoController>(OpeningReason::InviteToOtherTeam);

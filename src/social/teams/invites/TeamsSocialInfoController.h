@@ -6,6 +6,7 @@
 #include "ui/windows/WiredController.h"
 
 class ConnectionService;
+class DirectMessageHistoryController;
 class Library;
 class TeamsController;
 class TeamsService;
@@ -61,6 +62,7 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<TeamsService> _teams;
     Inject<TeamsController> _teamsController;
+    Inject<DirectMessageHistoryController> _directMessages;
     Inject<Library> _library;
     Inject<ConnectionService> _connection;
     Inject<UserFrames> _frames;

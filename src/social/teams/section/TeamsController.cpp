@@ -14,6 +14,7 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/dm/DirectMessageService.h"
 #include "social/teams/members/TeamMemberEntry.h"
 #include "social/teams/section/TeamsTabType.h"
 #include "ui/localization/Localization.h"
@@ -305,8 +306,8 @@ void TeamsController::UpdateSideButtonNotifications() {
     _teamsService->GetFooterNotifications(pleas, energy, unread, online);
     TeamsSideButtonNotificationViewData& bubbles = *_state.SideButtonsData->NotificationData;
     bubbles.ChatNotifData = {pleas.empty() ? unread : pleas, pleas.empty() && unread.empty()};
-    // TODO(teams): the direct messages' bubble counts DirectMessageService::UnreadMessageCount, hidden below 1
-    bubbles.DmNotifData = {"", true};
+    const int messages = _directMessages->UnreadMessageCount;
+    bubbles.DmNotifData = {std::to_string(messages), messages < 1};
     bubbles.MembersNotifData = {online, online.empty()};
     bubbles.Dirtied.Invoke();
 }

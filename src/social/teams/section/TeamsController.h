@@ -21,6 +21,7 @@ class ConfigManifestService;
 class ConfigService;
 class ConnectionService;
 class CurrencyAdjustmentService;
+class DirectMessageService;
 class EventService;
 class IClock;
 class Library;
@@ -168,8 +169,8 @@ private:
     Inject<ConfigManifestService> _manifest;
     Inject<ConnectionService> _connection;
     Inject<IClock> _clock;
-    // TODO(teams): NotificationPopupController, AvatarBadgeService, TeamTournamentService, DirectMessageService and
-    // TeamEventService
+    Inject<DirectMessageService> _directMessages;
+    // TODO(teams): NotificationPopupController, AvatarBadgeService, TeamTournamentService and TeamEventService
 
     TeamsWindowViewData _state;
     TeamsTabType _selectedTabType = TeamsTabType::None;

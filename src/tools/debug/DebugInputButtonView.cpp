@@ -1,0 +1,28 @@
+#include "tools/debug/DebugInputButtonView.h"
+
+#include "engine/base/Markup.h"
+#include "engine/widgets/TextInput.h"
+#include "ui/events/ButtonDelegate.h"
+#include "ui/events/UIViewExtensions.h"
+
+REGISTER_COMPONENT(DebugInputButtonView);
+
+const std::string& DebugInputButtonView::Text() const {
+    return _input->Text();
+}
+
+void DebugInputButtonView::Configure(const Markup& markup) {
+    markup.Read("clear-input", _clearInput);
+}
+
+void DebugInputButtonView::OnCreated() {
+    UIViewExtensions::TrySubscribe(
+        static_cast<Button*>(_button.Get()), [this] { return State.EventName; },
+        [this]() -> std::any { return DebugInputButtonViewData{.Count = _input->Text()}; });
+}
+
+void DebugInputButtonView::OnEnable() {
+    UIView::OnEnable();
+    if (_clearInput)
+        _input->SetTextWithoutNotify("");
+}
