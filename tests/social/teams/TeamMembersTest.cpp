@@ -282,6 +282,22 @@ TEST_F(TeamMembersTest, ATeamsCardShowsItsRecordAtOnceItsMembersOnceFetchedAndRe
     EXPECT_TRUE(Alerted("You need more tickets to join this team."));
 }
 
+TEST_F(TeamMembersTest, AnOpenTeamIsJoinedFromItsCardByOneRequestAndTheCardClosesOnTheAnswer) {
+    TeamsData tamers;
+    tamers.TeamId = Tamers;
+    tamers.Name = "Tile Tamers";
+    tamers.Type = TeamJoinType::Open;
+    tamers.TotalMembers = 49;
+    Get<UiOrchestrator>().Open<TeamInfoController>(tamers);
+    ASSERT_TRUE(RunUntil([&] { return Get<TeamInfoController>().Shown().LoadingMembers->Disabled; }));
+    Press<TeamInfoController>("JOIN OPEN TEAM");
+    Press<TeamInfoController>("JOIN OPEN TEAM");
+    EXPECT_FALSE(Get<TeamInfoController>().Shown().JoiningTeam->Disabled);
+    ASSERT_TRUE(RunUntil([&] { return !Get<TeamInfoController>().IsOpen(); }));
+    EXPECT_THAT(Server().HubCalls("JoinTeam"), testing::SizeIs(1));
+    ASSERT_TRUE(RunUntil([&] { return Teams().GetMyTeamId() == Tamers; }));
+}
+
 TEST_F(TeamMembersTest, ThePlayersOwnEntryFollowsTheirTicketsAndAPlayerInATeamMayNotJoinAnother) {
     std::string mate;
     Found(mate);

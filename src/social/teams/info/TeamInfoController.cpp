@@ -34,9 +34,10 @@ void TeamInfoController::Open(const std::any& parameters) {
 
 void TeamInfoController::OnWindowBound() {
     On("CLOSE", &TeamInfoController::Dismiss);
-    On("JOIN OPEN TEAM", &TeamInfoController::Join);
+    On(JoinOpenTeamButton::EventButtonPressed, &TeamInfoController::Join);
     On<Ref<TeamMemberEntry>>(TeamMemberEntry::EventOpenUserInfoPressed,
                              [this](const Ref<TeamMemberEntry>& entry) { OpenUserInfo(entry); });
+    _signal->Unsubscribe<TeamAdminRightsChanged>(this);
     _signal->Subscribe<TeamAdminRightsChanged>(this, [this] {
         if (_lastTeam)
             UpdateState();

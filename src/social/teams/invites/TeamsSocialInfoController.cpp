@@ -62,6 +62,8 @@ void TeamsSocialInfoController::OnWindowBound() {
     On(EventRejectButtonPressed, &TeamsSocialInfoController::Reject);
     On(EventAcceptButtonPressed, &TeamsSocialInfoController::Accept);
     On(EventOkButtonPressed, &TeamsSocialInfoController::Dismiss);
+    // A window made again after it was unloaded binds again: one subscription still.
+    _signal->Unsubscribe<OnJoinedTeam>(this);
     _signal->Subscribe<OnJoinedTeam>(this, &TeamsSocialInfoController::OnJoined);
 }
 
