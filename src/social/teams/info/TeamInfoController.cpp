@@ -13,6 +13,8 @@
 #include "social/teams/section/TeamsController.h"
 #include "ui/windows/UiOrchestrator.h"
 
+class TeamInviteConfirmController;
+
 REGISTER_SERVICE(TeamInfoController);
 
 void TeamInfoController::Open(const std::any& parameters) {
@@ -99,10 +101,9 @@ void TeamInfoController::Join() {
         return _alerts->NotEnoughTicketsToJoin();
     if (team.TotalMembers > 49)
         return _alerts->TeamIsFull();
-    if (team.Type == TeamJoinType::Closed) {
-        // TODO(teams): OpenAndClose TeamInviteConfirmController (the join request's confirmation) with _lastTeam
-        return;
-    }
+    // A closed team is asked, once the player has confirmed the request.
+    if (team.Type == TeamJoinType::Closed)
+        return _orchestrator->OpenAndClose<TeamInviteConfirmController, TeamInfoController>(_lastTeam);
     _joiningTeam = _teamsController->JoinTeamCustomResponse(
         team, WeakCallback<std::optional<SimpleServerResponseObject>>(this, &TeamInfoController::JoinResponse));
     _state.JoiningTeam->SetShown(_joiningTeam);
