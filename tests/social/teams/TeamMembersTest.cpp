@@ -12,6 +12,7 @@
 #include "social/friends/profile/UserInfoController.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/TeamsSettings.h"
 #include "social/teams/info/TeamInfoController.h"
 #include "social/teams/invites/TeamsSocialInfoController.h"
 #include "social/teams/members/TeamMemberActionPanel.h"
@@ -283,6 +284,38 @@ TEST_F(TeamMembersTest, ATeamsCardShowsItsRecordAtOnceItsMembersOnceFetchedAndRe
     EXPECT_TRUE(Alerted("You need more tickets to join this team."));
 }
 
+TEST_F(TeamMembersTest, AnOpenTeamIsJoinedFromItsCardByOneRequestAndTheCardClosesOnTheAnswer) {
+    // A closed team is asked through the request's confirmation, which the card gives way to.
+    SetTickets(500);
+    TeamsData owls;
+    owls.TeamId =
+        Server().Backend().Store.QueryOne("SELECT team_id FROM teams WHERE name = 'Night Owls'")["team_id"].TryLong();
+    owls.Name = "Night Owls";
+    owls.Type = TeamJoinType::Closed;
+    Get<UiOrchestrator>().Open<TeamInfoController>(owls);
+    ASSERT_TRUE(RunUntil([&] { return Get<TeamInfoController>().Shown().LoadingMembers->Disabled; }));
+    EXPECT_EQ(Get<TeamInfoController>().Shown().TeamInfoViewData.Type, TeamJoinType::Closed);
+    Press<TeamInfoController>("JOIN OPEN TEAM");
+    ASSERT_TRUE(RunUntil([&] { return !Get<TeamInfoController>().IsOpen(); }));
+    EXPECT_TRUE(Server().HubCalls("JoinTeam").empty());
+
+    TeamsData tamers;
+    tamers.TeamId = Tamers;
+    tamers.Name = "Tile Tamers";
+    tamers.Type = TeamJoinType::Open;
+    tamers.TotalMembers = 49;
+    Get<UiOrchestrator>().Open<TeamInfoController>(tamers);
+    ASSERT_TRUE(RunUntil([&] { return Get<TeamInfoController>().Shown().LoadingMembers->Disabled; }));
+    // Past the guard against hasty requests, which the fetches of the two cards count as.
+    Seconds(static_cast<float>(Get<TeamsSettings>().SpamTimeSeconds) + 0.5f);
+    Press<TeamInfoController>("JOIN OPEN TEAM");
+    Press<TeamInfoController>("JOIN OPEN TEAM");
+    EXPECT_FALSE(Get<TeamInfoController>().Shown().JoiningTeam->Disabled);
+    ASSERT_TRUE(RunUntil([&] { return !Get<TeamInfoController>().IsOpen(); }));
+    EXPECT_THAT(Server().HubCalls("JoinTeam"), testing::SizeIs(1));
+    ASSERT_TRUE(RunUntil([&] { return Teams().GetMyTeamId() == Tamers; }));
+}
+
 TEST_F(TeamMembersTest, ThePlayersOwnEntryFollowsTheirTicketsAndAPlayerInATeamMayNotJoinAnother) {
     std::string mate;
     Found(mate);
@@ -307,6 +340,9 @@ TEST_F(TeamMembersTest, ARefusedConfirmationClosesTheRequestWithoutCongratulatin
     std::string mate;
     const int64_t team = Found(mate);
     const std::string applicant = Applicant(team);
+    Teams().SetRoleLocally(Me, TeamMemberRole::Member);
+    EXPECT_FALSE(Popup().TryShowInvitesToYourTeam()) << "a plain member may not answer";
+    Teams().SetRoleLocally(Me, TeamMemberRole::Owner);
     ASSERT_TRUE(Popup().TryShowInvitesToYourTeam());
     Seconds(0.5f);
     const std::string name = Teams().GetUserDataById(applicant, false)->GetName();
@@ -395,7 +431,7 @@ TEST_F(TeamMembersTest, InvitationsWaitForTeamsToUnlockComeOneAtATimeAndAnAccept
     Teams().ClearMyTeamCache();
     ASSERT_TRUE(Popup().TryShowInvitesToOtherTeams());
     Seconds(0.5f);
-    EXPECT_EQ(Popup().Shown().TeamBadgeId, 0);
+    EXPECT_EQ(Popup().Shown().TeamBadge.BadgeId, 0);
 }
 
 TEST_F(TeamMembersTest, AMembersProfileOpensFromTheirEntryAndHandsItToThePanelAndAStrangerIsInvitedToTheTeam) {

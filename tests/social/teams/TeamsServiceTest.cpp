@@ -340,7 +340,7 @@ TEST_F(TeamsServiceTest, InvitationsThatCameWhileAwayArriveWithTheProfileOneATea
     });
     Restart();
     auto& teams = Get<TeamsService>();
-    // The direct messages' history takes them in as it starts, to list them.
+    // The popup check, or the direct messages' history as it starts, may have taken them already.
     teams.CheckOfflineInvites();
     EXPECT_TRUE(Get<Library>().Get<TeamCacheData>()->OfflineTeamInvites.empty());
     ASSERT_THAT(teams.ReceivedInvites, testing::SizeIs(1));

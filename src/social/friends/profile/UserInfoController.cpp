@@ -162,7 +162,7 @@ void UserInfoController::SetViews(bool own) {
         const auto team = _teams->GetMyTeamCache();
         _state.HasTeam = team && !team->Name.empty() && team->TeamId != 0;
         _state.TeamName = team ? team->Name : "";
-        _state.TeamBadgeId = team ? team->BadgeId : 0;
+        _state.TeamBadge.BadgeId = team ? team->BadgeId : 0;
     } else {
         const TeamsData& team = _extendedProfileData->Team;
         _state.TicketCount = subject->Tickets;
@@ -172,7 +172,7 @@ void UserInfoController::SetViews(bool own) {
         _state.VillageLevel = subject->ChaptersCompleted;
         _state.HasTeam = !team.Name.empty() && team.TeamId != 0;
         _state.TeamName = team.Name;
-        _state.TeamBadgeId = team.BadgeId;
+        _state.TeamBadge.BadgeId = team.BadgeId;
     }
     _state.LastSeen = subject->LastSeen;
     SetButtons(*subject, own);

@@ -36,6 +36,7 @@ void UserInfoWindow::SetState(const ViewData& state) {
     _team->SetActive(state.HasTeam);
     _teamName->SetTagsEnabled(false);
     _teamName->SetText(state.TeamName);
+    _teamBadge->SetState(state.TeamBadge);
     _invite->SetState(state.InviteButtonData);
     _addFriend->SetState(state.AddFriendButtonData);
     _actionPanel->SetState(state.ActionPanelButtonData);

@@ -4,6 +4,7 @@
 #include "social/friends/profile/PictureViews.h"
 #include "social/friends/rename/NameChangeView.h"
 #include "social/friends/views/UserFrameView.h"
+#include "social/teams/edit/TeamBadgeView.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/windows/WiredWindow.h"
 
@@ -21,8 +22,7 @@ struct UserInfoWindowViewData {
     int64_t TotalRaids = 0;
     int64_t VillageLevel = 0;
     DateTime LastSeen;
-    // TODO(teams): TeamBadge, a TeamBadgeView's record of this badge
-    int TeamBadgeId = 0;
+    TeamBadgeViewData TeamBadge;
     SimpleUiButtonViewData InviteButtonData{"SendInvite", true};
     SimpleUiButtonViewData AddFriendButtonData{"AddFriend", true};
     SimpleUiButtonViewData ActionPanelButtonData{"OpenActionPanel", true};
@@ -57,6 +57,7 @@ private:
     Child<Label> _lastSeen{"LastSeen"};
     Inject<class TeamsService> _teams;
     Child<Label> _teamName{"TeamName"};
+    Child<TeamBadgeView> _teamBadge{"TeamBadge"};
     Child<SceneObject> _loading{"Loading"};
     Child<SceneObject> _content{"Content"};
     Child<SceneObject> _bigLoading{"BigLoading"};

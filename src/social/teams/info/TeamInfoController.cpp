@@ -14,6 +14,8 @@
 #include "social/teams/section/TeamsController.h"
 #include "ui/windows/UiOrchestrator.h"
 
+class TeamInviteConfirmController;
+
 REGISTER_SERVICE(TeamInfoController);
 
 void TeamInfoController::Open(const std::any& parameters) {
@@ -35,9 +37,10 @@ void TeamInfoController::Open(const std::any& parameters) {
 
 void TeamInfoController::OnWindowBound() {
     On("CLOSE", &TeamInfoController::Dismiss);
-    On("JOIN OPEN TEAM", &TeamInfoController::Join);
+    On(JoinOpenTeamButton::EventButtonPressed, &TeamInfoController::Join);
     On<Ref<TeamMemberEntry>>(TeamMemberEntry::EventOpenUserInfoPressed,
                              [this](const Ref<TeamMemberEntry>& entry) { OpenUserInfo(entry); });
+    _signal->Unsubscribe<TeamAdminRightsChanged>(this);
     _signal->Subscribe<TeamAdminRightsChanged>(this, [this] {
         if (_lastTeam)
             UpdateState();
@@ -99,9 +102,9 @@ void TeamInfoController::Join() {
         return _alerts->NotEnoughTicketsToJoin();
     if (team.TotalMembers > 49)
         return _alerts->TeamIsFull();
-    if (team.Type == TeamJoinType::Closed) {
+    // A closed team is asked, once the player has confirmed the request.
+    if (team.Type == TeamJoinType::Closed)
         return _orchestrator->OpenAndClose<TeamInviteConfirmController, TeamInfoController>(_lastTeam);
-    }
     _joiningTeam = _teamsController->JoinTeamCustomResponse(
         team, WeakCallback<std::optional<SimpleServerResponseObject>>(this, &TeamInfoController::JoinResponse));
     _state.JoiningTeam->SetShown(_joiningTeam);

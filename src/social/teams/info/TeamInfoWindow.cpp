@@ -27,6 +27,7 @@ void TeamInfoView::Render() {
     _ticketsRequiredCount->SetText(Format("{}", State.NumTicketsRequiredToJoin));
     _totalChipsCalled->SetText(Format("{}", State.TotalChips));
     _totalChipsObject->SetActive(State.ChipsActive);
+    _badge->SetState({.BadgeId = State.BadgeId});
 }
 
 void TeamInfoWindow::SetState(const ViewData& state) {

@@ -2,7 +2,9 @@
 
 #include "engine/scene/Child.h"
 #include "social/teams/TeamsData.h"
+#include "social/teams/edit/TeamBadgeView.h"
 #include "social/teams/members/TeamMemberEntry.h"
+#include "social/teams/section/TeamsBrowseViews.h"
 #include "ui/views/UIView.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/PlaceholderViews.h"
@@ -45,7 +47,8 @@ private:
     Child<Label> _type{"Type"};
     Child<Label> _totalChipsCalled{"TotalChips"};
     Child<SceneObject> _totalChipsObject{"Chips"};
-    // TODO(teams): the badge of BadgeId, from TeamBadgeLoader::GetSpriteFromID, listening for a badge that comes later
+    /// Shows a badge that loads later, when it has come.
+    Child<TeamBadgeView> _badge{"TeamBadge"};
 };
 
 struct TeamInfoWindowViewData {
@@ -53,7 +56,7 @@ struct TeamInfoWindowViewData {
     TeamInfoViewViewData TeamInfoViewData;
     TeamMemberEntryList TeamMemberEntryData;
     /// Hidden for a player who is in a team.
-    SimpleUiButtonViewData JoinOpenTeamButtonData{"JOIN OPEN TEAM", true};
+    JoinOpenTeamButtonViewData JoinOpenTeamButtonData{.Disabled = true};
     std::shared_ptr<ObjectViewData> JoiningTeam = std::make_shared<ObjectViewData>();
 };
 
@@ -62,7 +65,7 @@ class TeamInfoWindow final : public WiredWindow<class TeamInfoController, TeamIn
 
     Child<TeamInfoView> _teamInfoView;
     Child<TeamMemberEntryGroup> _teamMemberEntryGroup;
-    Child<SimpleUiButton> _joinButton{"Join"};
+    Child<JoinOpenTeamButton> _joinButton{"Join"};
     Child<LoaderView> _loadingMembers{"LoadingMembers"};
     Child<LoaderView> _joiningTeam{"JoiningTeam"};
 };

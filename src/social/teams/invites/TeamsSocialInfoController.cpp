@@ -36,6 +36,9 @@ bool TeamsSocialInfoController::TryShowInvitesToYourTeam() {
     const auto cache = _library->Get<TeamCacheData>();
     if (!_teams->HasTeam() || !cache || !cache->MyTeamData || cache->MyTeamData->Members->empty() || !FirstApplicant())
         return false;
+    // Only the owner and the admins may answer; a plain member would be asked again after every refusal.
+    if (!_teams->IsOwner() && !_teams->IsAdmin())
+        return false;
     _orchestrator->Open<TeamsSocialInfoController>(OpeningReason::InviteToYourTeam);
     return true;
 }
@@ -59,6 +62,8 @@ void TeamsSocialInfoController::OnWindowBound() {
     On(EventRejectButtonPressed, &TeamsSocialInfoController::Reject);
     On(EventAcceptButtonPressed, &TeamsSocialInfoController::Accept);
     On(EventOkButtonPressed, &TeamsSocialInfoController::Dismiss);
+    // A window made again after it was unloaded binds again: one subscription still.
+    _signal->Unsubscribe<OnJoinedTeam>(this);
     _signal->Subscribe<OnJoinedTeam>(this, &TeamsSocialInfoController::OnJoined);
 }
 
@@ -91,8 +96,7 @@ void TeamsSocialInfoController::OnOpen() {
         _state.SocialInfoFrameViewData = Portrait(applicant->UserData);
         _state.AcceptSocialInfoFrameViewData = _state.SocialInfoFrameViewData;
         _state.AcceptSocialInfoFrameViewData->Disabled = false;
-        _state.TeamBadgeId = cache->MyTeamData->BadgeId;
-        _state.TeamBadgeDisabled = true;
+        _state.TeamBadge = {.BadgeId = cache->MyTeamData->BadgeId, .Disabled = true};
         _state.InviteText = Localize("XWantsToJoinYourTeam", name, team);
         _state.JoinedText = Localize("XHasJoinedYourTeam", name, team);
         _state.InviteTitle = Localize("NewRequest");
@@ -104,8 +108,7 @@ void TeamsSocialInfoController::OnOpen() {
         const auto inviter = std::make_shared<UserData>(_invite.Inviter.UserId, _invite.Inviter.Name,
                                                         _invite.Inviter.FbId, _invite.Inviter.Experience);
         _state.SocialInfoFrameViewData = Portrait(inviter);
-        _state.TeamBadgeId = static_cast<int>(ParseLong(_invite.Team.Badge).value_or(0));
-        _state.TeamBadgeDisabled = false;
+        _state.TeamBadge = {.BadgeId = static_cast<int>(ParseLong(_invite.Team.Badge).value_or(0))};
         _state.InviteText = Localize("XInvitesYouToTheirTeamY", inviter->GetName(), _invite.Team.Name);
         _state.JoinedText = Localize("YouHaveJoinedTeamX", _invite.Team.Name);
         _state.InviteTitle = Localize("NewTeamInvitation");

@@ -34,6 +34,7 @@ public:
 
     /// Not while teams are locked, nor for a player in a team, whose invitations wait among the direct messages.
     bool TryShowInvitesToOtherTeams();
+    /// Only for the team's owner and admins, who may answer.
     bool TryShowInvitesToYourTeam();
     /// The congratulation for the first pending invitation, without a join.
     void ForceShowJoinedTeam();

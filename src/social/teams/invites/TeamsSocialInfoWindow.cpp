@@ -7,7 +7,7 @@ REGISTER_COMPONENT(TeamsSocialInfoWindow);
 void TeamsSocialInfoWindow::SetState(const ViewData& state) {
     if (state.SocialInfoFrameViewData)
         _userView->SetState(state.SocialInfoFrameViewData);
-    _teamBadge->SetActive(!state.TeamBadgeDisabled);
+    _teamBadge->SetState(state.TeamBadge);
     // The sentences name players and teams in their own words: no markup.
     _inviteText->SetTagsEnabled(false);
     _inviteText->SetText(state.InviteText);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Child.h"
 #include "social/friends/views/UserFrameView.h"
+#include "social/teams/edit/TeamBadgeView.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/PlaceholderViews.h"
 #include "ui/windows/WiredWindow.h"
@@ -10,9 +11,7 @@ class Label;
 
 struct TeamsSocialInfoWindowViewData {
     std::shared_ptr<UserFrameViewData> SocialInfoFrameViewData;
-    // TODO(teams): TeamBadge, a TeamBadgeView's BadgeId and whether it shows
-    int TeamBadgeId = 0;
-    bool TeamBadgeDisabled = false;
+    TeamBadgeViewData TeamBadge;
     std::string InviteText;
     std::string JoinedText;
     SimpleUiButtonViewData AcceptButtonData{"ACCEPT_TEAM_INVITE"};
@@ -46,5 +45,5 @@ class TeamsSocialInfoWindow final : public WiredWindow<class TeamsSocialInfoCont
     Child<Label> _acceptTitle{"AcceptTitle"};
     Child<UserFrameView> _acceptUser{"Joiner"};
     Child<LoaderView> _acceptLoader{"AcceptLoader"};
-    Child<SceneObject> _teamBadge{"TeamBadge"};
+    Child<TeamBadgeView> _teamBadge{"TeamBadge"};
 };

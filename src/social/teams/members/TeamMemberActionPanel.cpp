@@ -82,6 +82,8 @@ void TeamMemberActionPanelController::OnWindowBound() {
     On<Data>(TeamMemberActionPanelView::EventButtonReportPressed, [this](const Data& data) { Report(data); });
     On<Data>(TeamMemberActionPanelView::EventButtonGrantAdminPressed, [this](const Data& data) { GrantAdmin(data); });
     On<Data>(TeamMemberActionPanelView::EventButtonRemoveAdminPressed, [this](const Data& data) { RemoveAdmin(data); });
+    // A window made again after it was unloaded binds again: one subscription still.
+    _signal->Unsubscribe<TeamMemberReportedSignal>(this);
     _signal->Subscribe<TeamMemberReportedSignal>(this, [this] {
         if (IsOpen())
             Dismiss();

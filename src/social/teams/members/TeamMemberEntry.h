@@ -56,7 +56,8 @@ private:
     Child<EmptyView> _statusAdmin{"Admin"};
     Child<EmptyView> _statusOnline{"Online"};
     Child<Label> _helpCount{"Helps"};
-    Child<ButtonDelegate> _buttonOpenUserInfoPanel{"OpenUserInfo"};
+    /// The whole entry, but its kick button.
+    Child<ButtonDelegate> _buttonOpenUserInfoPanel{"Panel"};
     Child<SceneObject> _callsContainer{"Calls"};
     Child<Label> _callsCount{"CallsCount"};
     Child<Label> _lastSeen{"LastSeen"};
