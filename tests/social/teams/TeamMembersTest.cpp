@@ -298,6 +298,10 @@ TEST_F(TeamMembersTest, AnOpenTeamIsJoinedFromItsCardByOneRequestAndTheCardClose
     Press<TeamInfoController>("JOIN OPEN TEAM");
     ASSERT_TRUE(RunUntil([&] { return !Get<TeamInfoController>().IsOpen(); }));
     EXPECT_TRUE(Server().HubCalls("JoinTeam").empty());
+    // A closed team is asked only once the player confirms the request.
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::TeamInviteConfirm); }));
+    Get<UiOrchestrator>().Close<TeamInviteConfirmController>();
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::TeamInviteConfirm); }));
 
     TeamsData tamers;
     tamers.TeamId = Tamers;
