@@ -189,6 +189,24 @@ void TeamsService::ClearMyTeamCache() {
 
 // Requests.
 
+namespace {
+
+/// What the caller of a request has heard. A failed attempt is sent again, and may then succeed: the caller hears
+/// the first failure, to let go of what waits, and still the success that follows; never the same outcome twice.
+struct Told {
+    bool Failure = false;
+    bool Success = false;
+
+    bool First(bool success) {
+        if (Success || (!success && Failure))
+            return false;
+        (success ? Success : Failure) = true;
+        return true;
+    }
+};
+
+} // namespace
+
 void TeamsService::ReportRequestError(const RequestAddress& address, int64_t code, const std::string& message) {
     _eventQueue->Enqueue(
         "teams_server_request_error",
@@ -197,11 +215,10 @@ void TeamsService::ReportRequestError(const RequestAddress& address, int64_t cod
 
 void TeamsService::GetSearchTeam(const std::string& input, TeamListCallback onSearchReceived) {
     const uint64_t request = _searchRequest = ++_requests;
-    // A failed attempt may be sent again and then succeed; the caller hears only the first outcome.
-    const auto told = std::make_shared<bool>(false);
+    const auto told = std::make_shared<Told>();
     const auto answer = [this, request, told, callback = std::move(onSearchReceived)](
                             bool success, std::shared_ptr<const std::vector<TeamsData>> teams) {
-        if (std::exchange(*told, true) || request != _searchRequest || !callback)
+        if (!told->First(success) || request != _searchRequest || !callback)
             return;
         callback(success, std::move(teams));
     };
@@ -212,10 +229,10 @@ void TeamsService::GetTeams(TeamsFilterType type, BrowseCallback callback) {
     if (type != TeamsFilterType::Region && type != TeamsFilterType::Activity && type != TeamsFilterType::Auto)
         callback = nullptr;
     const uint64_t request = _browseRequests[type] = ++_requests;
-    const auto told = std::make_shared<bool>(false);
+    const auto told = std::make_shared<Told>();
     const auto answer = [this, request, type, told, callback = std::move(callback)](
                             bool success, std::shared_ptr<const std::vector<TeamsData>> teams) {
-        if (std::exchange(*told, true) || request != _browseRequests[type] || !callback)
+        if (!told->First(success) || request != _browseRequests[type] || !callback)
             return;
         callback(success, std::move(teams), type);
     };
@@ -240,9 +257,9 @@ void TeamsService::SendTeamList(const RequestAddress& address, std::string body,
 /// Unlike the lists, every answer reaches its own caller: the answer about the player's own team, which a join
 /// waits for, is never lost to a look at another team.
 void TeamsService::SendOneTeamRequest(const RequestAddress& address, std::string body, TeamCallback callback) {
-    const auto told = std::make_shared<bool>(false);
+    const auto told = std::make_shared<Told>();
     const auto answer = [told, callback = std::move(callback)](bool success, std::shared_ptr<TeamsData> team) {
-        if (!std::exchange(*told, true) && callback)
+        if (told->First(success) && callback)
             callback(success, team);
     };
     _server->Send(address, ServerRequest<TeamsData>(std::move(body),
@@ -270,19 +287,19 @@ void TeamsService::GetTeamData(TeamCallback onTeamDataReceived) {
 }
 
 void TeamsService::GetTeamHistoryLog(int64_t teamId) {
-    const auto told = std::make_shared<bool>(false);
+    const auto told = std::make_shared<Told>();
     _server->Send(Api::TeamsHistory,
                   ServerRequest<TeamHistoryData>(
                       BodyOf(TeamIDData{teamId}),
                       [](const HttpResponse& response) { return TeamHistoryData::ReadServer(AnswerOf(response)); })
                       .OnRequestCompleted(this,
                                           [this, told](const TeamHistoryData& history) {
-                                              if (!std::exchange(*told, true))
+                                              if (told->First(true))
                                                   OnHistoryAnswer(history);
                                           })
                       .OnRequestError(this, [this, told](const RequestError& error) {
                           ReportRequestError(error.Address, error.Code, error.Message);
-                          if (!std::exchange(*told, true))
+                          if (told->First(false))
                               OnHistoryError(error.Code, error.Message);
                       }));
 }

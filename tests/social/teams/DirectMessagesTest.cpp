@@ -127,6 +127,14 @@ TEST_F(DirectMessagesTest, AMessagePushedWhileTheHistoryIsClosedCountsOnceAndSta
     Seconds(2);
     Server().MateWrites("Again");
     ASSERT_TRUE(RunUntil([&] { return Messages().UnreadMessageCount == 1; }));
+    // The same message pushed once more, as a hub that sends it twice would: it is listed and counted once.
+    const auto rooms = Get<Library>().Get<DmHistory>()->DmRoomInfos;
+    ASSERT_TRUE(rooms && rooms->size() == 1 && rooms->front().History.size() == 2);
+    const DmHistoryEntry last = rooms->front().History.back();
+    Get<SignalBus>().Fire(OnDmUpdatedSignal{{last.Id, last.Time, last.UserId, R"({"Message":"Again"})"}});
+    Frames(5);
+    EXPECT_EQ(Messages().UnreadMessageCount, 1);
+    EXPECT_EQ(Get<Library>().Get<DmHistory>()->DmRoomInfos->front().History.size(), 2u);
 
     Restart();
     EXPECT_THAT(Get<DirectMessageHistoryController>().Messages(), testing::SizeIs(2)) << "from the profile's rooms";

@@ -208,7 +208,11 @@ TEST_F(TeamsServiceTest, EachBrowseAnswersItsOwnCallerAndAFailureReachesIt) {
     Frames(10);
     EXPECT_THAT(heard, ElementsAre("Region false 0"));
     EXPECT_FALSE(Events("teams_server_request_error").empty());
+    // The request is sent again, and its success still reaches the caller, once.
     Server().Recover();
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }, 30));
+    Frames(10);
+    EXPECT_THAT(heard, ElementsAre("Region false 0", testing::StartsWith("Region true ")));
 
     std::vector<std::string> found;
     Teams().GetSearchTeam("owl", [&](bool ok, auto teams) { found.push_back(teams->at(0).Name); });

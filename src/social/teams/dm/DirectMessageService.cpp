@@ -135,22 +135,24 @@ bool DirectMessageService::TryGetAdditionalUserData(const std::string& userId, U
 void DirectMessageService::OnDmUpdated(const OnDmUpdatedSignal& signal) {
     const DmUpdatedRequest& dm = signal.Dm;
     const DmHistoryEntry entry{dm.Id, dm.Time, dm.FromUserId, DmValue::Parse(dm.Content)};
-    StoreEntry(entry);
+    const bool isNew = StoreEntry(entry);
     _teamsService->SetOnlineStatusLocally(dm.FromUserId, true);
-    _signals->Fire<DmReceivedSignal>({entry});
+    // A message pushed twice is shown and counted once.
+    if (isNew)
+        _signals->Fire<DmReceivedSignal>({entry});
     CheckIfMemberAdditionalDataNeeded(dm.FromUserId);
 }
 
-void DirectMessageService::StoreEntry(const DmHistoryEntry& entry) {
+bool DirectMessageService::StoreEntry(const DmHistoryEntry& entry) {
     const auto history = _data->Get<DmHistory>();
     if (!history)
-        return;
+        return true;
     if (!history->DmRoomInfos)
         history->DmRoomInfos.emplace();
     const std::string me = MyUserId();
     for (const DmRoomInfo& room : *history->DmRoomInfos)
         if (std::ranges::find(room.History, entry.Id, &DmHistoryEntry::Id) != room.History.end())
-            return;
+            return false;
     const auto isOurs = [&](const DmRoomInfo& room) {
         return room.Members.size() == 2 && std::ranges::count(room.Members, me) == 1 &&
                std::ranges::count(room.Members, entry.UserId) == 1;
@@ -159,6 +161,7 @@ void DirectMessageService::StoreEntry(const DmHistoryEntry& entry) {
     if (room == history->DmRoomInfos->end())
         room = history->DmRoomInfos->insert(history->DmRoomInfos->end(), DmRoomInfo{{me, entry.UserId}, {}});
     room->History.push_back(entry);
+    return true;
 }
 
 std::string DirectMessageService::GetName(const UserDisplayInfoData& info, const UserData& user) const {

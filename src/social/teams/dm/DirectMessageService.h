@@ -74,7 +74,8 @@ private:
     void OnDisplayAnswer(const UserDisplayDataResponse& response);
     void OnDisplayError(const RequestError& error);
     /// Keeps the pushed message in the stored rooms, so that a rebuild of the history still shows it.
-    void StoreEntry(const DmHistoryEntry& entry);
+    /// False when the room holds it already.
+    bool StoreEntry(const DmHistoryEntry& entry);
     std::string MyUserId() const;
     Async<> Send(const char* method, Json request, SendCallback callback);
 
