@@ -24,6 +24,7 @@ class SectionController;
 class SignalBus;
 class SpinBetService;
 class TasksController;
+class TeamsService;
 class UiOrchestrator;
 struct AltTutorialCache;
 struct CurrentScreenType;
@@ -166,6 +167,7 @@ private:
     Inject<TasksController> _tasks;
     Inject<AltBuildingController> _building;
     Inject<IEventQueries> _events;
+    Inject<TeamsService> _teams;
 
     std::vector<std::shared_ptr<TutorialLinear>> _linearTutorials;
     std::vector<std::shared_ptr<TutorialConditional>> _conditionalTutorials;

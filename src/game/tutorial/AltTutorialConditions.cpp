@@ -17,6 +17,7 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionController.h"
+#include "social/teams/TeamsService.h"
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -119,9 +120,10 @@ bool AltTutorial::CustomScreenHolds(const TutorialCustomTarget& custom) const {
         return IsConditionalTutorialCompleted(TeamsTutorial) && !_teamTutorialCompletedNow;
     if (key == "NoRolls")
         return _currency->GetCount(CurrencyType::Rolls) < _bets->GetBetValue(SpinnerType::Regular);
+    if (key == "TeamsUnlocked")
+        return _teams->IsTeamsUnlocked();
     // TODO(spinner): "SpinnerValid" is the slot machine controller's IsScreenValid
     // TODO(playroom): "BoardGameValid" holds while the board game's state is None
-    // TODO(teams): "TeamsUnlocked" is TeamsService::IsTeamsUnlocked
     // TODO(buildingevent): "BuildingEvent" holds while the event is active and IsBuildEventUnlocked
-    return key != "SpinnerValid" && key != "BoardGameValid" && key != "TeamsUnlocked" && key != "BuildingEvent";
+    return key != "SpinnerValid" && key != "BoardGameValid" && key != "BuildingEvent";
 }

@@ -12,6 +12,7 @@
 #include "game/tutorial/TutorialRows.h"
 #include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/window/AltTutorialController.h"
+#include "social/teams/TeamsSettings.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -149,6 +150,14 @@ TEST_F(AltTutorialTest, ADelayHidesTheOverlayAndAStepThatIsOvertakenIsNeverDrawn
     TapAndWait("Hint/Next");
     TapAndWait("AutoSpin/GotIt");
     EXPECT_TRUE(Service().IsTutorialCompleted());
+}
+
+TEST_F(AltTutorialTest, AStepForTeamsWaitsUntilTheTicketsUnlockThem) {
+    Linear = R"([{"Name": "One", "Steps": [{"StepKey": "A", "CustomTargets": [{"Key": "TeamsUnlocked"}]}]}])";
+    Run();
+    EXPECT_EQ(DueKey(), "");
+    Give(CurrencyType::Tickets, Get<TeamsSettings>().UnlockTeamsTickets);
+    EXPECT_EQ(DueKey(), "A");
 }
 
 TEST_F(AltTutorialTest, TheBlockerTakesEveryTouchOutsideItsHoleAndNoneWhileHidden) {

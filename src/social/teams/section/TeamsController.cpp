@@ -91,7 +91,6 @@ void TeamsController::OnWindowBound() {
     _signal->Subscribe<TeamEnergyRequestedSignal>(this, &TeamsController::UpdateChatRequestEnergyData);
     BindChat();
     BindCreateTab();
-    // TODO(teams): the search tab binds here
     SetLockedView();
 }
 

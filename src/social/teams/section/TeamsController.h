@@ -234,7 +234,6 @@ private:
     Inject<TeamTournamentService> _teamTournament;
     Inject<DirectMessageService> _directMessages;
     Inject<UserFrames> _userFrames;
-    // TODO(teams): NotificationPopupController and AvatarBadgeService
 
     TeamsWindowViewData _state;
     TeamsTabType _selectedTabType = TeamsTabType::None;

@@ -66,8 +66,9 @@ std::vector<TeamMemberRowViewData> TeamsController::MakeRows(const std::shared_p
         const auto currencies = _library->Get<Currencies>();
         me->Tickets = currencies ? currencies->Tickets : 0;
         ++team->TotalMembers;
-        // TODO(teams): the role is Owner while a create answer is applied
-        team->Members->push_back({.UserData = me, .Tickets = me->Tickets, .Role = TeamMemberRole::Member});
+        team->Members->push_back({.UserData = me,
+                                  .Tickets = me->Tickets,
+                                  .Role = _isCreating ? TeamMemberRole::Owner : TeamMemberRole::Member});
         if (const auto stats = _library->Get<GameStats>())
             stats->HasEverJoinedTeam = true;
     }
