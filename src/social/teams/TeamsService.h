@@ -24,6 +24,7 @@ class ConfigManifestService;
 class ConfigService;
 class ConnectionService;
 class CurrencyAdjustmentService;
+class DataLoader;
 class DirectMessageService;
 class EventQueue;
 class EventService;
@@ -252,6 +253,7 @@ private:
     Inject<Library> _library;
     Inject<AlertService> _alertService;
     Inject<PlayerCurrencyService> _currency;
+    Inject<DataLoader> _dataLoader;
     Inject<SignalBus> _signal;
     Inject<ConnectionService> _connection;
     Inject<TeamsSettings> _settings;

@@ -14,6 +14,8 @@
 #include "social/teams/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
+
+#include "data/DataLoader.h"
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/invites/TeamsSocialInfoController.h"
 #include "social/teams/popups/TeamPopups.h"
@@ -91,6 +93,8 @@ bool TeamsService::TryRedeemJoinReward() {
     cache->JoinTeamRewardRedeemed = true;
     for (const PlayerCurrency& reward : rewards)
         _currency->TryDeposit(reward, CurrencyOperationContext::JoinTeamReward());
+    // Saved at once: the server has the player in the team already, so a reward lost to a crash is never paid.
+    _dataLoader->SaveGame();
     _eventQueue->Enqueue("team_join_reward", Json::Object({{"Coins", AmountOf(rewards, CurrencyType::Coins)},
                                                            {"Energy", AmountOf(rewards, CurrencyType::Energy)},
                                                            {"TeamToken", AmountOf(rewards, CurrencyType::TeamToken)},

@@ -4,6 +4,7 @@
 #include "app/config/ConfigManifestService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/extensions/StringExtensions.h"
+#include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -379,6 +380,8 @@ void TeamEventService::ClaimTeamEvent(int identifier, const std::vector<PlayerCu
     const int index = record->CollectedRewardIndex;
     for (const PlayerCurrency& reward : rewards)
         _currency->TryDeposit(reward, CurrencyOperationContext::TeamChestEventRewards());
+    // Saved at once, with the mark: a crash neither loses the chest nor pays it again.
+    _dataLoader->SaveGame();
     const TeamChestClaimEvent claim{
         .Id = identifier, .TeamId = _teamsService->GetMyTeamId(), .RewardIndex = index, .Rewards = rewards};
     _eventQueue->Enqueue("team_chest_event_claimed", Json(ToJson(claim).ToText()));

@@ -15,6 +15,7 @@
 
 class ConfigManifestService;
 class CurrencyAdjustmentService;
+class DataLoader;
 class EventConfigService;
 class EventQueue;
 class EventService;
@@ -107,6 +108,7 @@ private:
     Inject<EventQueue> _eventQueue;
     Inject<SignalBus> _signal;
     Inject<PlayerCurrencyService> _currency;
+    Inject<DataLoader> _dataLoader;
     Inject<Box<ProfileData>> _profile;
     Inject<EventConfigService> _eventConfig;
     Inject<UiOrchestrator> _orchestrator;
