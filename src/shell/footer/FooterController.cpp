@@ -1,11 +1,13 @@
 #include "shell/footer/FooterController.h"
 
 #include "app/GameSettings.h"
+#include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "app/config/SettingsService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/SyncSignals.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"
@@ -35,6 +37,7 @@ struct BingoCallSignal;
 struct BingoNumbersClaimed;
 struct BingoNumbersEarned;
 struct DmReceivedSignal;
+struct TeamSideNotificationsUpdatedSignal;
 struct OnAutoSpinStateUpdateSignal;
 struct OnJoinedTeam;
 struct OnPleadUpdateSignal;
@@ -101,6 +104,8 @@ void FooterController::SubscribeRules() {
     RefreshOn<OnAutoSpinStateUpdateSignal>({Spin, Playroom});
     RefreshOn<OnPleadUpdateSignal>({Teams});
     RefreshOn<DmReceivedSignal>({Teams});
+    // The unread count of direct messages changes after their signal, and says so with this one.
+    RefreshOn<TeamSideNotificationsUpdatedSignal>({Teams});
     RefreshOn<BingoNumbersEarned>({Bingo});
     RefreshOn<BingoNumbersClaimed>({Bingo});
     RefreshOn<TradeShopRestockSignal>({Restock});
@@ -118,6 +123,9 @@ void FooterController::SubscribeHandlers() {
                                             [this](const ScreenChangedSignal& screen) { OnScreenChanged(screen); });
     _signal->Subscribe<CurrencyChanged>(binding, [this](const CurrencyChanged& change) { OnCurrencyChanged(change); });
     _signal->Subscribe<OnJoinedTeam>(binding, [this] { OnTeamJoined(); });
+    // Another profile took this one's place: every badge is read again.
+    _signal->Subscribe<OnAccountSwitch>(binding, [this] { OnOpen(); });
+    _signal->Subscribe<FullSyncAppliedSignal>(binding, [this] { OnOpen(); });
     _signal->Subscribe<HideUiSignal>(binding, [this](const HideUiSignal& signal) {
         _uiHidden = signal.Hide;
         UpdatePlayroomNotifications();
