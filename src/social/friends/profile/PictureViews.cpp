@@ -36,19 +36,11 @@ int UserRawImageViewData::GetHashCode() const {
 void UserRawImageView::Render() {
     if (!State.User)
         return;
-    ShowDefaultPicture();
-    if (State.User->FbId.empty())
-        return;
-    const FacebookImageAsset asset =
-        _pictures->GetOrRequest(FbImageAddress::Small(State.User->UserId(), State.User->FbId), this);
-    if (asset.Image && asset.Address.FbID == State.User->FbId && asset.Image->Name == State.User->FbId)
-        _picture->SetSprite(asset.Image);
+    UserPictures::Show(*_picture, *State.User, *_settings, *_pictures, this);
 }
 
 void UserRawImageView::OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey&, CacheResult result) {
-    // A late picture is shown only while the view still shows its player.
-    if (result.Success && asset.Image && State.User && State.User->FbId == asset.Address.FbID)
-        _picture->SetSprite(asset.Image);
+    UserPictures::ShowLate(*_picture, asset, result, State.User.get());
 }
 
 void UserRawImageView::OnDisable() {

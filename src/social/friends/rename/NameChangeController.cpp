@@ -51,9 +51,7 @@ void NameChangeImageView::Render() {
 }
 
 void NameChangeImageView::OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey&, CacheResult result) {
-    // Only the shown player's picture is taken, however late it comes.
-    if (result.Success && asset.Image && State.User && State.User->FbId == asset.Address.FbID)
-        _picture->SetSprite(asset.Image);
+    UserPictures::ShowLate(*_picture, asset, result, State.User.get());
 }
 
 void NameChangeImageView::Step(bool right) {

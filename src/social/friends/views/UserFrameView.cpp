@@ -22,6 +22,22 @@ SpritePtr UserPictures::DefaultPicture(const GameSettingsSettings& settings, int
     return loaded ? loaded->Sprite : nullptr;
 }
 
+void UserPictures::Show(Image& image, const UserData& user, const GameSettingsSettings& settings, FbImageLoader& loader,
+                        ISpriteListener<FacebookImageAsset, FbImageCacheKey>* listener) {
+    if (const SpritePtr fallback = DefaultPicture(settings, user.PictureId))
+        image.SetSprite(fallback);
+    if (user.FbId.empty())
+        return;
+    const FacebookImageAsset asset = loader.GetOrRequest(FbImageAddress::Small(user.UserId(), user.FbId), listener);
+    if (asset.Image && asset.Address.FbID == user.FbId && asset.Image->Name == user.FbId)
+        image.SetSprite(asset.Image);
+}
+
+void UserPictures::ShowLate(Image& image, const FacebookImageAsset& asset, CacheResult result, const UserData* shown) {
+    if (result.Success && asset.Image && shown && shown->FbId == asset.Address.FbID)
+        image.SetSprite(asset.Image);
+}
+
 void UserFrameView::Render() {
     if (_avatarBadge && State->AvatarBadgeData)
         _avatarBadge->SetState(State->AvatarBadgeData);
@@ -45,19 +61,11 @@ void UserFrameView::Render() {
         }
         _shownFrame = State->FrameId;
     }
-    ShowDefaultPicture();
-    if (!State->User->FbId.empty()) {
-        const FacebookImageAsset asset =
-            _pictures->GetOrRequest(FbImageAddress::Small(State->User->UserId(), State->User->FbId), this);
-        if (asset.Image && asset.Address.FbID == State->User->FbId && asset.Image->Name == State->User->FbId)
-            _picture->SetSprite(asset.Image);
-    }
+    UserPictures::Show(*_picture, *State->User, *_settings, *_pictures, this);
 }
 
 void UserFrameView::OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey&, CacheResult result) {
-    // A late picture is shown only while the view still shows its player.
-    if (result.Success && asset.Image && State && State->User && State->User->FbId == asset.Address.FbID)
-        _picture->SetSprite(asset.Image);
+    UserPictures::ShowLate(*_picture, asset, result, State ? State->User.get() : nullptr);
 }
 
 void UserFrameView::Clean() {

@@ -9,6 +9,7 @@
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIView.h"
 
+class FbImageLoader;
 class Image;
 class Label;
 class UserData;
@@ -26,8 +27,6 @@ struct UserFrameViewData : ObjectViewData {
     /// Keeps the picture while the view is hidden.
     bool DontClearOnDisable = false;
 };
-
-class FbImageLoader;
 
 class UserFrameView final : public ObjectUIView<UserFrameViewData>,
                             public ISpriteListener<FacebookImageAsset, FbImageCacheKey> {
@@ -76,5 +75,13 @@ namespace UserPictures {
 /// The picture of a player who has none from a network: `DefaultAvatar` for a `PictureId` below 1, else
 /// `DefaultAvatar2`.
 SpritePtr DefaultPicture(const GameSettingsSettings& settings, int pictureId);
+
+/// Shows the player's default picture, then their network picture at once when it is cached; otherwise the loader
+/// tells `listener` when it comes.
+void Show(Image& image, const UserData& user, const GameSettingsSettings& settings, FbImageLoader& loader,
+          ISpriteListener<FacebookImageAsset, FbImageCacheKey>* listener);
+
+/// A picture that comes late is shown only while the view still shows its player.
+void ShowLate(Image& image, const FacebookImageAsset& asset, CacheResult result, const UserData* shown);
 
 } // namespace UserPictures

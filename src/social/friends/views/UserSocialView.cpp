@@ -31,17 +31,11 @@ void UserSocialView::Render() {
     }
     if (_addFriend)
         _addFriend->Object().SetActive(user.Relationship == UserRelationshipStatus::Stranger);
-    if (const SpritePtr picture = _picture ? UserPictures::DefaultPicture(*_settings, user.PictureId) : nullptr)
-        _picture->SetSprite(picture);
-    if (_picture && !user.FbId.empty())
-        if (const FacebookImageAsset asset =
-                _pictures->GetOrRequest(FbImageAddress::Small(user.UserId(), user.FbId), this);
-            asset.Image && asset.Image->Name == user.FbId)
-            _picture->SetSprite(asset.Image);
+    if (_picture)
+        UserPictures::Show(*_picture, user, *_settings, *_pictures, this);
 }
 
 void UserSocialView::OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey&, CacheResult result) {
-    // Only while the view still shows the player whose picture it is.
-    if (_picture && result.Success && asset.Image && State && State->User && State->User->FbId == asset.Address.FbID)
-        _picture->SetSprite(asset.Image);
+    if (_picture)
+        UserPictures::ShowLate(*_picture, asset, result, State ? State->User.get() : nullptr);
 }

@@ -57,13 +57,7 @@ void ShowPicture(Image& image, FbImageLoader& loader, const GameSettingsSettings
         return;
     }
     ShowPlain(name, user->GetName());
-    if (const SpritePtr fallback = UserPictures::DefaultPicture(settings, user->PictureId))
-        image.SetSprite(fallback);
-    if (user->FbId.empty())
-        return;
-    const FacebookImageAsset asset = loader.GetOrRequest(FbImageAddress::Small(user->UserId(), user->FbId), listener);
-    if (asset.Image && asset.Address.FbID == user->FbId && asset.Image->Name == user->FbId)
-        image.SetSprite(asset.Image);
+    UserPictures::Show(image, *user, settings, loader, listener);
 }
 
 } // namespace
@@ -316,14 +310,8 @@ void ChatMessageEntryView::Render() {
     _timeSent->SetText(data.TimeAgo);
 }
 
-void ChatMessageEntryView::SetTexture(const FacebookImageAsset& asset) {
-    if (asset.Image && State && State->User && State->User->FbId == asset.Address.FbID)
-        _playerImage->SetSprite(asset.Image);
-}
-
 void ChatMessageEntryView::OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey&, CacheResult result) {
-    if (result.Success)
-        SetTexture(asset);
+    UserPictures::ShowLate(*_playerImage, asset, result, State ? State->User.get() : nullptr);
 }
 
 void ChatRequestEntryView::DoSetUp(IUIWindow&) {
@@ -341,12 +329,6 @@ void ChatRequestEntryView::Render() {
     _progress->SetFillAmount(data.ProgressValue);
 }
 
-void ChatRequestEntryView::SetTexture(const FacebookImageAsset& asset) {
-    if (asset.Image && State && State->User && State->User->FbId == asset.Address.FbID)
-        _playerImage->SetSprite(asset.Image);
-}
-
 void ChatRequestEntryView::OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey&, CacheResult result) {
-    if (result.Success)
-        SetTexture(asset);
+    UserPictures::ShowLate(*_playerImage, asset, result, State ? State->User.get() : nullptr);
 }

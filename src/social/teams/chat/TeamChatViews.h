@@ -321,10 +321,6 @@ struct ChatMessageEntryViewData : ObjectViewData {
 
 class ChatMessageEntryView final : public ObjectUIView<ChatMessageEntryViewData>,
                                    public ISpriteListener<FacebookImageAsset, FbImageCacheKey> {
-public:
-    void SetTexture(const FacebookImageAsset& asset);
-
-private:
     void Render() override;
     void OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey& key, CacheResult result) override;
 
@@ -356,8 +352,6 @@ class ChatRequestEntryView final : public ObjectUIView<ChatRequestEntryViewData>
                                    public ISpriteListener<FacebookImageAsset, FbImageCacheKey> {
 public:
     static constexpr const char* EventDonateEnergyPressed = "DONATE_ENERGY";
-
-    void SetTexture(const FacebookImageAsset& asset);
 
 private:
     void DoSetUp(IUIWindow& window) override;
