@@ -21,6 +21,13 @@ using FrameClock = std::chrono::steady_clock;
 constexpr float LongestFrame = 0.1f;
 /// Keeps the loop from spinning where the display does not pace it.
 constexpr int FastestFrameRate = 300;
+/// A screen that has not changed for this long is looked at only now and then, and at once when the player acts:
+/// then nothing is drawn and hardly anything is done.
+constexpr auto StillAfter = std::chrono::milliseconds(500);
+constexpr int StillWaitMilliseconds = 100;
+/// And longer still, more rarely: a countdown's second is then at most this late.
+constexpr auto AsleepAfter = std::chrono::seconds(3);
+constexpr int AsleepWaitMilliseconds = 250;
 
 /// SDL falls back to drivers that show nothing. They count only when asked for by name.
 bool IsVideoInvisible() {
@@ -87,7 +94,10 @@ std::unique_ptr<IRenderer> GameWindow::CreateRenderer() {
 
 void GameWindow::Run(Engine& engine) {
     const Lifecycle& lifecycle = engine.Get<Lifecycle>();
+    Stage& stage = engine.Get<Stage>();
+    stage.SkipUnchangedFrames(true);
     auto previous = FrameClock::now();
+    auto lastChange = previous;
     while (!lifecycle.IsQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event, engine);
@@ -100,9 +110,17 @@ void GameWindow::Run(Engine& engine) {
         engine.Step(std::min(std::chrono::duration<float>(now - previous).count(), LongestFrame));
         previous = now;
         engine.Draw();
-        engine.Get<IRenderer>().Present();
+        if (stage.DrewScreen()) {
+            engine.Get<IRenderer>().Present();
+            lastChange = now;
+        }
         FollowWishes(engine);
 
+        const auto still = now - lastChange;
+        if (still >= StillAfter) {
+            SDL_WaitEventTimeout(nullptr, still >= AsleepAfter ? AsleepWaitMilliseconds : StillWaitMilliseconds);
+            continue;
+        }
         const int rate = lifecycle.TargetFrameRate > 0 ? lifecycle.TargetFrameRate : FastestFrameRate;
         std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate));
     }
@@ -115,13 +133,19 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_APP_LOWMEMORY: engine.Get<Lifecycle>().LowMemory.Invoke(); break;
     case SDL_KEYDOWN: HandleKey(event.key, engine.Get<Input>()); break;
     case SDL_TEXTINPUT: engine.Get<Input>().Type(event.text.text); break;
-    case SDL_WINDOWEVENT:
-        if (const int change = event.window.event; change == SDL_WINDOWEVENT_MINIMIZED)
+    case SDL_WINDOWEVENT: {
+        const int change = event.window.event;
+        if (change == SDL_WINDOWEVENT_MINIMIZED)
             engine.SetFocus(false);
         else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
                  change == SDL_WINDOWEVENT_SHOWN)
             engine.SetFocus(true);
+        // The window's pixels may be gone, or the wrong size.
+        if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN)
+            engine.Get<Stage>().Invalidate();
         break;
+    }
     default: HandlePointer(event, engine.Get<Input>()); break;
     }
 }

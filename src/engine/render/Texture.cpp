@@ -4,6 +4,7 @@
 #include "engine/render/PictureWorkers.h"
 
 #include <algorithm>
+#include <atomic>
 
 Texture::Texture(int width, int height, Loader load)
     : _width(std::max(width, 1)),
@@ -39,6 +40,12 @@ void Texture::Release(TextureVariant variant) {
 
 void Texture::Write(Bitmap pixels, int x, int y) {
     _patches.push_back({std::move(pixels), x, y});
+    Touch();
+}
+
+uint64_t Texture::NextRevision() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
 }
 
 Texture::Prepared Texture::Make(const Loader* load, TextureVariant variant, const Bitmap& half) {

@@ -50,6 +50,10 @@ public:
 
     /// Replaces a part of a blank texture with premultiplied pixels.
     void Write(Bitmap pixels, int x, int y);
+    /// Changes whenever the pixels may have: at a `Write`, or when a camera draws into it. No two textures share
+    /// one, so a texture made where a gone one lived is told apart.
+    uint64_t Revision() const { return _revision; }
+    void Touch() { _revision = NextRevision(); }
 
     // For renderers.
     struct Patch {
@@ -86,6 +90,7 @@ private:
     };
 
     static int Index(TextureVariant variant) { return variant.Level * 2 + variant.Grey; }
+    static uint64_t NextRevision();
     /// On any thread. Empty pixels when the loader gave none.
     static Prepared Make(const Loader* load, TextureVariant variant, const Bitmap& half);
 
@@ -94,6 +99,7 @@ private:
     /// Shared with the workers that are preparing it.
     std::shared_ptr<const Loader> _load;
     bool _blank;
+    uint64_t _revision = NextRevision();
     /// Kept once the picture is drawn smaller, so that it is not decoded again for every level that it passes.
     Bitmap _half;
     std::vector<Patch> _patches;

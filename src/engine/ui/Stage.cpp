@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -55,11 +56,15 @@ void Stage::Draw() {
     _drawnScenes.clear();
     for (const auto& scene : scenes)
         _drawnScenes.push_back(scene.get());
-    if (sceneGone)
+    if (sceneGone) {
         _renderer.ReleaseUndrawn();
+        // The cameras that were not drawn again may have lost their pictures with it, and gone cameras are forgotten.
+        std::erase_if(_lastDrawn, [](const auto& entry) { return entry.first != nullptr; });
+    }
 }
 
 Bitmap Stage::Screenshot() {
+    Invalidate();
     Draw();
     return _renderer.ReadPixels();
 }
@@ -112,10 +117,47 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background) {
             _painters[level].Anticipate(_renderer);
     for (Camera* camera : list.Cameras())
         Film(*camera);
-    _renderer.Begin(target, Premultiplied(background));
-    painter.Submit(_renderer);
+    const Pixel clear = Premultiplied(background);
+    const bool skipped = _skipUnchanged && LooksAsLastDrawn(target, painter, clear, view.Viewport);
+    if (!skipped) {
+        _renderer.Begin(target, clear);
+        painter.Submit(_renderer);
+        if (target) {
+            target->Touch();
+            if (_skipUnchanged)
+                _lastDrawn[target].Revision = target->Revision();
+        }
+    }
+    if (!target)
+        _drewScreen = !skipped;
     // Emptied, so that a camera filmed on its own later asks for none of these pictures, which may be gone by then.
     painter.Clear();
+}
+
+bool Stage::LooksAsLastDrawn(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport) {
+    Drawn& last = _lastDrawn[target];
+    const std::span<const Quad> quads = painter.Quads();
+    const std::span<const Painter::Batch> batches = painter.Batches();
+    // A picture that was written to, or a camera's output that was drawn again, shows something else.
+    std::vector<uint64_t> revisions;
+    revisions.reserve(batches.size());
+    for (const Painter::Batch& batch : batches)
+        revisions.push_back(batch.Shared.Source ? batch.Shared.Source->Revision() : 0);
+    const auto sameBatch = [](const Painter::Batch& a, const Painter::Batch& b) {
+        return a.Shared == b.Shared && a.First == b.First && a.Count == b.Count;
+    };
+    const bool same = (!target || last.Revision == target->Revision()) && last.Background == background &&
+                      last.Viewport == viewport && last.Revisions == revisions &&
+                      std::ranges::equal(last.Batches, batches, sameBatch) && last.Quads.size() == quads.size() &&
+                      (quads.empty() || std::memcmp(last.Quads.data(), quads.data(), quads.size_bytes()) == 0);
+    if (same)
+        return true;
+    last.Quads.assign(quads.begin(), quads.end());
+    last.Batches.assign(batches.begin(), batches.end());
+    last.Revisions = std::move(revisions);
+    last.Background = background;
+    last.Viewport = viewport;
+    return false;
 }
 
 bool Stage::Covers(const DrawList::Entry& entry, const View& view) {

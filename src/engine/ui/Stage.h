@@ -4,6 +4,7 @@
 #include "engine/ui/DrawList.h"
 
 #include <deque>
+#include <unordered_map>
 
 class Fonts;
 class Scene;
@@ -24,6 +25,14 @@ public:
     /// Brings one camera's picture up to date now, even if it is disabled or inactive.
     void Film(Camera& camera);
 
+    /// From now on a target whose frame would look as the one last drawn there is not drawn again: it keeps its
+    /// pixels. For a window, where a screen on which nothing moves then costs next to nothing.
+    void SkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
+    /// The next frame is drawn in full, as when the window lost its pixels.
+    void Invalidate() { _lastDrawn.clear(); }
+    /// Whether the last `Draw` drew the screen, which then wants presenting.
+    bool DrewScreen() const { return _drewScreen; }
+
     /// The raycast targets under a point, front to back. Masks, groups and hidden canvases are honoured.
     std::vector<Graphic*> Raycast(Vec2 point);
     /// The graphics that are not hidden, transparent, masked away or off the screen, back to front.
@@ -37,7 +46,20 @@ private:
         PixelRect Viewport;
     };
 
+    /// What a target was last drawn with.
+    struct Drawn {
+        std::vector<Quad> Quads;
+        std::vector<Painter::Batch> Batches;
+        std::vector<uint64_t> Revisions;
+        Pixel Background;
+        PixelRect Viewport;
+        /// The target's own, once drawn; the screen has none.
+        uint64_t Revision = 0;
+    };
+
     void CollectScenes();
+    /// True when `painter` would draw the target as it was last drawn; otherwise remembers what it will draw.
+    bool LooksAsLastDrawn(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport);
     void DrawCollected(const View& view, Texture* target, Color background);
     static bool Covers(const DrawList::Entry& entry, const View& view);
     void Paint(const DrawList::Entry& entry, const View& view);
@@ -51,4 +73,7 @@ private:
     size_t _nesting = 0;
     /// The scenes of the last frame drawn.
     std::vector<const Scene*> _drawnScenes;
+    bool _skipUnchanged = false;
+    bool _drewScreen = false;
+    std::unordered_map<const Texture*, Drawn> _lastDrawn;
 };

@@ -296,3 +296,46 @@ TEST_F(StageTest, WhatAPictureFillingTheScreenHidesIsMadeReadyInsteadOfDrawn) {
     EXPECT_EQ(recorder.Levels, std::vector{1});
     EXPECT_EQ(PixelAt(recorder.ReadPixels(), {0, 0}), Red);
 }
+
+TEST_F(StageTest, AFrameThatLooksAsTheLastIsNotDrawnAgainWhenAskedNotTo) {
+    struct Counter final : SoftwareRenderer {
+        Counter() : SoftwareRenderer(540, 960) {}
+        void Begin(Texture* target, Pixel background) override {
+            ++Begun;
+            SoftwareRenderer::Begin(target, background);
+        }
+        int Begun = 0;
+    } counter;
+    Stage stage{TheWorld, counter, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SceneObject& lens = Show(R"(<Camera size="200" background="#0000ff" with="Image">
+        <Image id="Model" size="40" color="#ff0000"/>
+    </Camera>)");
+    SceneObject& written = Show(R"(<Image size="40" pos="0 300"/>)");
+    const auto blank = Texture::Blank(4, 4);
+    written.RequireComponent<Image>().SetTexture(blank);
+    Frames(1);
+    const auto drawn = [&] {
+        counter.Begun = 0;
+        stage.Draw();
+        return std::pair(counter.Begun, stage.DrewScreen());
+    };
+    EXPECT_EQ(drawn(), std::pair(2, true));
+    // The screen shows the camera's picture from its second frame on.
+    drawn();
+    EXPECT_EQ(drawn(), std::pair(0, false));
+
+    // What a camera films moves: the camera and then the screen that shows its picture are drawn again.
+    lens.Find("Model")->SetAnchoredPosition({30, 0});
+    EXPECT_EQ(drawn(), std::pair(2, true));
+    EXPECT_EQ(PixelAt(counter.ReadPixels(), {30, 0}), Red);
+    EXPECT_EQ(drawn(), std::pair(0, false));
+
+    // A picture written to is drawn again, though nothing moved.
+    blank->Write(Bitmap(4, 4, Green), 0, 0);
+    EXPECT_EQ(drawn(), std::pair(1, true));
+    EXPECT_EQ(PixelAt(counter.ReadPixels(), {0, 300}), Green);
+
+    stage.Invalidate();
+    EXPECT_EQ(drawn(), std::pair(2, true));
+}
