@@ -43,6 +43,12 @@ void Bitmap::Fill(Pixel colour) {
     std::ranges::fill(_pixels, colour);
 }
 
+void Bitmap::Fill(Pixel colour, PixelRect area) {
+    const PixelRect within = area.Intersection(Bounds());
+    for (int y = within.Y; y < within.Y + within.Height; ++y)
+        std::fill_n(&At(within.X, y), within.Width, colour);
+}
+
 void Bitmap::Paste(const Bitmap& source, int x, int y) {
     const int left = std::max(x, 0);
     const int right = std::min(x + source._width, _width);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,6 +20,12 @@ struct PixelRect {
 
     bool IsEmpty() const { return Width <= 0 || Height <= 0; }
     bool operator==(const PixelRect&) const = default;
+    PixelRect Intersection(const PixelRect& other) const {
+        const int left = std::max(X, other.X), top = std::max(Y, other.Y);
+        const int right = std::min(X + Width, other.X + other.Width),
+                  bottom = std::min(Y + Height, other.Y + other.Height);
+        return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    }
 };
 
 /// A picture in main memory, top row first. Its colours are not multiplied by alpha unless `Premultiply` was called.
@@ -42,6 +49,8 @@ public:
     const Pixel& At(int x, int y) const { return _pixels[static_cast<size_t>(y) * _width + x]; }
 
     void Fill(Pixel colour);
+    /// Only within `area`, cut to the bitmap.
+    void Fill(Pixel colour, PixelRect area);
     /// Overwrites the pixels under `source`, whose top left corner goes to (x, y). What sticks out is dropped.
     void Paste(const Bitmap& source, int x, int y);
     Bitmap Cropped(PixelRect area) const;

@@ -77,12 +77,40 @@ PixelRect GpuRenderer::Screen() const {
 }
 
 void GpuRenderer::Begin(Texture* target, Pixel background) {
-    SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : nullptr);
+    SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : ScreenPicture());
     _target = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
-    _clip = _target;
+    _area = _clip = _target;
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(_renderer.get(), background.R, background.G, background.B, background.A);
     SDL_RenderClear(_renderer.get());
+}
+
+void GpuRenderer::BeginPart(Pixel background, PixelRect area) {
+    SDL_SetRenderTarget(_renderer.get(), ScreenPicture());
+    _target = Screen();
+    _area = _clip = area.Intersection(_target);
+    const SDL_Rect rect{_area.X, _area.Y, _area.Width, _area.Height};
+    SDL_RenderSetClipRect(_renderer.get(), &rect);
+    // A clear would wipe all of it.
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer.get(), background.R, background.G, background.B, background.A);
+    SDL_RenderFillRect(_renderer.get(), &rect);
+    SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlending());
+}
+
+SDL_Texture* GpuRenderer::ScreenPicture() {
+    const PixelRect size = Screen();
+    if (!_screen || size != _screenSize) {
+        _screen = {SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     std::max(size.Width, 1), std::max(size.Height, 1)),
+                   SDL_DestroyTexture};
+        _screenSize = size;
+        if (!_screen)
+            Log::Error("Cannot make the screen's picture: {}", SDL_GetError());
+        else
+            SDL_SetTextureBlendMode(_screen.get(), SDL_BLENDMODE_NONE);
+    }
+    return _screen.get();
 }
 
 void GpuRenderer::Anticipate(const Material& material) {
@@ -94,8 +122,11 @@ void GpuRenderer::Draw(const Material& material, std::span<const Quad> quads) {
     SDL_Texture* texture = material.Source ? Resolve(*material.Source, material.Variant) : nullptr;
     if (material.Source && !texture)
         return;
-    if (material.Clip != _clip) {
-        _clip = material.Clip;
+    const PixelRect within = material.Clip.Intersection(_area);
+    if (within.IsEmpty())
+        return;
+    if (within != _clip) {
+        _clip = within;
         const SDL_Rect clip{_clip.X, _clip.Y, _clip.Width, _clip.Height};
         SDL_RenderSetClipRect(_renderer.get(), &clip);
     }
@@ -125,6 +156,10 @@ Bitmap GpuRenderer::ReadPixels() {
 }
 
 void GpuRenderer::Present() {
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    if (_screen)
+        SDL_RenderCopy(_renderer.get(), _screen.get(), nullptr, nullptr);
     SDL_RenderPresent(_renderer.get());
     ++_frame;
 }

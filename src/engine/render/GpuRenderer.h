@@ -24,6 +24,9 @@ public:
 
     PixelRect Screen() const override;
     void Begin(Texture* target, Pixel background) override;
+    /// It draws the screen into a picture of its own, which it copies to the window, so it keeps the screen.
+    bool KeepsScreen() const override { return true; }
+    void BeginPart(Pixel background, PixelRect area) override;
     /// Decodes what is not uploaded yet on the workers, so that the frame only waits for the slowest picture.
     void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
@@ -50,5 +53,11 @@ private:
     std::shared_ptr<PictureWorkers> _workers;
     std::vector<int> _indices;
     PixelRect _target;
+    /// Where this frame draws: the target, or a part of the screen.
+    PixelRect _area;
     PixelRect _clip;
+    /// What the screen is drawn into, remade when the window's size changes.
+    SDL_Texture* ScreenPicture();
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _screen{nullptr, nullptr};
+    PixelRect _screenSize;
 };

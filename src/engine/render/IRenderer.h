@@ -34,6 +34,11 @@ public:
     virtual PixelRect Screen() const = 0;
     /// Clears `target` (a blank texture, or null for the screen) and draws there from now on.
     virtual void Begin(Texture* target, Pixel background) = 0;
+    /// Whether the screen keeps the last frame presented, so that the next may be drawn only where it differs.
+    virtual bool KeepsScreen() const { return false; }
+    /// Begins the screen, but clears and draws only within `area`; elsewhere the last frame stays. Only for a
+    /// renderer that keeps its screen.
+    virtual void BeginPart(Pixel background, PixelRect /*area*/) { Begin(nullptr, background); }
     /// Hears of each material of a frame before the first `Draw`, so that it may prepare pictures side by side.
     virtual void Anticipate(const Material& /*material*/) {}
     virtual void Draw(const Material& material, std::span<const Quad> quads) = 0;

@@ -58,6 +58,9 @@ public:
             _begun.emplace_back(target, background);
     }
 
+    bool KeepsScreen() const override { return _real && _real->KeepsScreen(); }
+    void BeginPart(Pixel background, PixelRect area) override { Real().BeginPart(background, area); }
+
     void Anticipate(const Material& material) override {
         if (_real)
             _real->Anticipate(material);

@@ -27,6 +27,15 @@ void SoftwareRenderer::Begin(Texture* target, Pixel background) {
         _frame = Bitmap(screen.Width, screen.Height);
     _target = target ? &PixelsOf(*target, {}) : &_frame;
     _target->Fill(background);
+    _area.reset();
+}
+
+void SoftwareRenderer::BeginPart(Pixel background, PixelRect area) {
+    if (_frame.Bounds() != Screen())
+        return Begin(nullptr, background);
+    _target = &_frame;
+    _area = area.Intersection(_frame.Bounds());
+    _frame.Fill(background, *_area);
 }
 
 void SoftwareRenderer::Ready(const Material& material) {
@@ -36,5 +45,7 @@ void SoftwareRenderer::Ready(const Material& material) {
 
 void SoftwareRenderer::Draw(const Material& material, std::span<const Quad> quads) {
     const Bitmap& source = material.Source ? PixelsOf(*material.Source, material.Variant) : _white;
-    Rasteriser::Draw(*_target, material.Clip, source, quads);
+    const PixelRect clip = _area ? material.Clip.Intersection(*_area) : material.Clip;
+    if (!clip.IsEmpty())
+        Rasteriser::Draw(*_target, clip, source, quads);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/render/IRenderer.h"
 
+#include <optional>
+
 /// Draws into a bitmap, with the same result as the GPU.
 class SoftwareRenderer : public IRenderer {
 public:
@@ -11,6 +13,8 @@ public:
 
     PixelRect Screen() const override { return _screen; }
     void Begin(Texture* target, Pixel background) override;
+    bool KeepsScreen() const override { return true; }
+    void BeginPart(Pixel background, PixelRect area) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
     void Ready(const Material& material) override;
     Bitmap ReadPixels() override { return *_target; }
@@ -24,4 +28,6 @@ private:
     Bitmap _frame;
     Bitmap _white{1, 1, {255, 255, 255, 255}};
     Bitmap* _target = &_frame;
+    /// Where this frame draws: all of the target, or a part of the screen.
+    std::optional<PixelRect> _area;
 };

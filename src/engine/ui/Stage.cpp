@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -118,9 +119,18 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background) {
     for (Camera* camera : list.Cameras())
         Film(*camera);
     const Pixel clear = Premultiplied(background);
-    const bool skipped = _skipUnchanged && LooksAsLastDrawn(target, painter, clear, view.Viewport);
+    const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
+    const std::optional<PixelRect> changed =
+        _skipUnchanged ? Changes(target, painter, clear, view.Viewport) : std::optional(all);
+    const bool skipped = !changed;
     if (!skipped) {
-        _renderer.Begin(target, clear);
+        // A screen that keeps its last frame is drawn again only where it changed, when that is not most of it.
+        const bool part = !target && _renderer.KeepsScreen() &&
+                          int64_t{changed->Width} * changed->Height * 2 < int64_t{all.Width} * all.Height;
+        if (part)
+            _renderer.BeginPart(clear, *changed);
+        else
+            _renderer.Begin(target, clear);
         painter.Submit(_renderer);
         if (target) {
             target->Touch();
@@ -134,7 +144,30 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background) {
     painter.Clear();
 }
 
-bool Stage::LooksAsLastDrawn(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport) {
+namespace {
+
+PixelRect BoundsOf(const Quad& quad) {
+    float left = quad[0].X, top = quad[0].Y, right = left, bottom = top;
+    for (const Vertex& corner : quad) {
+        left = std::min(left, corner.X), right = std::max(right, corner.X);
+        top = std::min(top, corner.Y), bottom = std::max(bottom, corner.Y);
+    }
+    // A pixel more all round, for the edges that a corner's fraction touches.
+    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.IsEmpty())
+        return b;
+    const int left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
+    return {left, top, std::max(a.X + a.Width, b.X + b.Width) - left, std::max(a.Y + a.Height, b.Y + b.Height) - top};
+}
+
+} // namespace
+
+std::optional<PixelRect> Stage::Changes(Texture* target, const Painter& painter, Pixel background,
+                                        const PixelRect& viewport) {
     Drawn& last = _lastDrawn[target];
     const std::span<const Quad> quads = painter.Quads();
     const std::span<const Painter::Batch> batches = painter.Batches();
@@ -146,18 +179,32 @@ bool Stage::LooksAsLastDrawn(Texture* target, const Painter& painter, Pixel back
     const auto sameBatch = [](const Painter::Batch& a, const Painter::Batch& b) {
         return a.Shared == b.Shared && a.First == b.First && a.Count == b.Count;
     };
-    const bool same = (!target || last.Revision == target->Revision()) && last.Background == background &&
-                      last.Viewport == viewport && last.Revisions == revisions &&
-                      std::ranges::equal(last.Batches, batches, sameBatch) && last.Quads.size() == quads.size() &&
-                      (quads.empty() || std::memcmp(last.Quads.data(), quads.data(), quads.size_bytes()) == 0);
-    if (same)
-        return true;
+    const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
+    std::optional<PixelRect> changed = all;
+    const bool sameShape = (!target || last.Revision == target->Revision()) && last.Background == background &&
+                           last.Viewport == viewport && last.Revisions.size() == revisions.size() &&
+                           std::ranges::equal(last.Batches, batches, sameBatch) && last.Quads.size() == quads.size();
+    if (sameShape) {
+        // The same batches of as many shapes: what changed is where the shapes that differ were and are now, and
+        // all of those whose picture changed.
+        PixelRect area;
+        for (size_t index = 0; index < batches.size(); ++index) {
+            const Painter::Batch& batch = batches[index];
+            const bool repainted = last.Revisions[index] != revisions[index];
+            for (size_t at = batch.First; at < batch.First + batch.Count; ++at)
+                if (repainted || std::memcmp(&last.Quads[at], &quads[at], sizeof(Quad)) != 0)
+                    area = Union(Union(area, BoundsOf(last.Quads[at])), BoundsOf(quads[at]));
+        }
+        changed = area.Intersection(all);
+        if (changed->IsEmpty())
+            return std::nullopt;
+    }
     last.Quads.assign(quads.begin(), quads.end());
     last.Batches.assign(batches.begin(), batches.end());
     last.Revisions = std::move(revisions);
     last.Background = background;
     last.Viewport = viewport;
-    return false;
+    return changed;
 }
 
 bool Stage::Covers(const DrawList::Entry& entry, const View& view) {

@@ -4,6 +4,7 @@
 #include "engine/ui/DrawList.h"
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 
 class Fonts;
@@ -58,8 +59,10 @@ private:
     };
 
     void CollectScenes();
-    /// True when `painter` would draw the target as it was last drawn; otherwise remembers what it will draw.
-    bool LooksAsLastDrawn(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport);
+    /// What of the target would look otherwise than when it was last drawn: nothing, a part, or all of it. Then
+    /// remembers what will be drawn.
+    std::optional<PixelRect> Changes(Texture* target, const Painter& painter, Pixel background,
+                                     const PixelRect& viewport);
     void DrawCollected(const View& view, Texture* target, Color background);
     static bool Covers(const DrawList::Entry& entry, const View& view);
     void Paint(const DrawList::Entry& entry, const View& view);

@@ -304,7 +304,11 @@ TEST_F(StageTest, AFrameThatLooksAsTheLastIsNotDrawnAgainWhenAskedNotTo) {
             ++Begun;
             SoftwareRenderer::Begin(target, background);
         }
-        int Begun = 0;
+        void BeginPart(Pixel background, PixelRect area) override {
+            ++Parts;
+            SoftwareRenderer::BeginPart(background, area);
+        }
+        int Begun = 0, Parts = 0;
     } counter;
     Stage stage{TheWorld, counter, Typefaces};
     stage.SkipUnchangedFrames(true);
@@ -315,10 +319,11 @@ TEST_F(StageTest, AFrameThatLooksAsTheLastIsNotDrawnAgainWhenAskedNotTo) {
     const auto blank = Texture::Blank(4, 4);
     written.RequireComponent<Image>().SetTexture(blank);
     Frames(1);
+    // Begun whole or in part.
     const auto drawn = [&] {
-        counter.Begun = 0;
+        counter.Begun = counter.Parts = 0;
         stage.Draw();
-        return std::pair(counter.Begun, stage.DrewScreen());
+        return std::pair(counter.Begun + counter.Parts, stage.DrewScreen());
     };
     EXPECT_EQ(drawn(), std::pair(2, true));
     // The screen shows the camera's picture from its second frame on.
@@ -338,4 +343,37 @@ TEST_F(StageTest, AFrameThatLooksAsTheLastIsNotDrawnAgainWhenAskedNotTo) {
 
     stage.Invalidate();
     EXPECT_EQ(drawn(), std::pair(2, true));
+}
+
+TEST_F(StageTest, AScreenThatKeepsItsLastFrameIsDrawnAgainOnlyWhereItChanged) {
+    struct Counter final : SoftwareRenderer {
+        Counter() : SoftwareRenderer(540, 960) {}
+        void BeginPart(Pixel background, PixelRect area) override {
+            Areas.push_back(area);
+            SoftwareRenderer::BeginPart(background, area);
+        }
+        std::vector<PixelRect> Areas;
+    } counter;
+    Stage stage{TheWorld, counter, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SceneObject& mover = Show(R"(<Image size="40" color="#ff0000"/>)");
+    Show(R"(<Image size="100" pos="0 -300" color="#00ff00"/>)");
+    Frames(1);
+    stage.Draw();
+    EXPECT_TRUE(counter.Areas.empty());
+
+    mover.SetAnchoredPosition({100, 0});
+    stage.Draw();
+    ASSERT_EQ(counter.Areas.size(), 1u);
+    // Where the square was and is now, in pixels (the canvas is twice the screen), and no more.
+    const PixelRect area = counter.Areas.front();
+    EXPECT_LE(area.Width, 74);
+    EXPECT_LE(area.Height, 24);
+    const Bitmap shot = counter.ReadPixels();
+    EXPECT_EQ(PixelAt(shot, {0, 0}), Black);
+    EXPECT_EQ(PixelAt(shot, {100, 0}), Red);
+    EXPECT_EQ(PixelAt(shot, {0, -300}), Green);
+    // As a whole frame would be.
+    const Bitmap whole = stage.Screenshot();
+    EXPECT_TRUE(std::ranges::equal(shot.Pixels(), whole.Pixels()));
 }
