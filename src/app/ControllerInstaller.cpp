@@ -41,6 +41,7 @@ class RegionSelectorController;
 class TeamBadgeChooserController;
 class FailedConnectController;
 class FooterController;
+class AchievementController;
 class HeaderController;
 class HomeController;
 class MenuController;
@@ -277,7 +278,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController,
     //     TieredTravelEventController, TradingEventController, TradingEventExchangeController,
     //     VillageDoneEventController
-    // TODO(competition): bind AchievementController, LeaderboardController, RealtimeTournamentClaimController,
+    container.Bind<AchievementController>();
+    // TODO(competition): bind LeaderboardController, RealtimeTournamentClaimController,
     //     RealtimeTournamentController, RealtimeTournamentInfoController, RealtimeTournamentLockedController,
     //     TournamentBonusRewardController, TournamentClaimController, TournamentController,
     //     TournamentHistoryController, TournamentHypeController, TournamentIncreaseAnimationController,

@@ -135,6 +135,8 @@ struct ReelSoundSwitch;
 class WheelOfFortuneSettings;
 class WheelOfFortuneController;
 struct WheelOfFortuneControllerSettings;
+struct AchievementControllerSettings;
+class AchievementController;
 
 namespace {
 
@@ -184,7 +186,7 @@ void BindSettings(Container& container) {
     // TODO(buildingevent): bind BuildingEventSettings
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
     // TODO(competition): bind TournamentSettings, RealtimeTournamentSettings, TrophyVisualsSettings
-    // TODO(competition): container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
+    container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
     container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
     // TODO(treeoflife): bind TolSpecialDealData
