@@ -42,6 +42,7 @@ class TeamBadgeChooserController;
 class FailedConnectController;
 class FooterController;
 class AchievementController;
+class LeaderboardController;
 class HeaderController;
 class HomeController;
 class MenuController;
@@ -279,12 +280,12 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     TieredTravelEventController, TradingEventController, TradingEventExchangeController,
     //     VillageDoneEventController
     container.Bind<AchievementController>();
-    // TODO(competition): bind LeaderboardController, RealtimeTournamentClaimController,
-    //     RealtimeTournamentController, RealtimeTournamentInfoController, RealtimeTournamentLockedController,
-    //     TournamentBonusRewardController, TournamentClaimController, TournamentController,
-    //     TournamentHistoryController, TournamentHypeController, TournamentIncreaseAnimationController,
-    //     TournamentLockedController, TournamentLockedInfoController, TournamentSelectController,
-    //     TournamentSubInfoController, TournamentUnlockedInfoController
+    container.Bind<LeaderboardController>();
+    // TODO(competition): bind RealtimeTournamentClaimController, RealtimeTournamentController,
+    //     RealtimeTournamentInfoController, RealtimeTournamentLockedController, TournamentBonusRewardController,
+    //     TournamentClaimController, TournamentController, TournamentHistoryController, TournamentHypeController,
+    //     TournamentIncreaseAnimationController, TournamentLockedController, TournamentLockedInfoController,
+    //     TournamentSelectController, TournamentSubInfoController, TournamentUnlockedInfoController
     // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
     // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
     //     UpgradeController, VillageCompletedController, VillageController

@@ -137,6 +137,7 @@ class WheelOfFortuneController;
 struct WheelOfFortuneControllerSettings;
 struct AchievementControllerSettings;
 class AchievementController;
+class Leaderboards;
 
 namespace {
 
@@ -277,7 +278,7 @@ void BindGameServices(Container& container) {
     container.Bind<GiftQueue>().SelfOnly().Transient();
     // TODO(collectibles): bind CollectiblesDataService
     container.Bind<EventConfigService>();
-    // TODO(competition): container.Bind<Leaderboards>().SelfOnly();
+    container.Bind<Leaderboards>().SelfOnly();
 }
 
 void BindLateServices(Container& container) {
