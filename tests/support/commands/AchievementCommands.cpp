@@ -1,7 +1,9 @@
 #include "competition/AchievementType.h"
 #include "competition/achievements/AchievementService.h"
+#include "competition/achievements/window/AchievementNotificationPopupView.h"
 #include "game/playroom/PlayroomController.h"
 #include "tests/support/Scenario.h"
+#include "ui/localization/Localization.h"
 
 #include <algorithm>
 
@@ -41,4 +43,26 @@ SCENARIO_COMMAND("expect-playroom-achievements COUNT") {
     const std::string shown = badge.Disabled ? "hidden" : badge.Text;
     if (shown != (line.Integer(0) < 1 ? "hidden" : std::to_string(line.Integer(0))))
         Fail("the achievements room shows {}", shown);
+}
+
+/// Fills the banners of Blueprints/Windows/AchievementNoticePreview for a kind, as the notification window will: only
+/// while a stage can be claimed, which it marks as announced. The second banner shows the fourth stage.
+SCENARIO_COMMAND("show-achievement-banner KIND") {
+    const AchievementType kind = KindOf(line.Text(0));
+    auto& achievements = scenario.Get<AchievementService>();
+    if (!achievements.CanClaim(kind))
+        Fail("{} has no stage to announce", line.Text(0));
+    const int stage = achievements.CurrentStage(kind);
+    achievements.SetSeenPopup(kind);
+    AchievementNotificationPopupViewData banner{
+        .ShowNotification = true,
+        .Title = Localize("Achievements" + line.Text(0)),
+        .SubTitle = Localize("AchievementCompleted"),
+        .ObjectOnClick = static_cast<int>(kind),
+        .Stage = stage + 1,
+    };
+    scenario.Find<AchievementNotificationPopupView>("FirstStage").SetState(banner);
+    banner.Stage = 4;
+    scenario.Find<AchievementNotificationPopupView>("FourthStage").SetState(banner);
+    scenario.Frames();
 }
