@@ -101,6 +101,8 @@ void LeaderboardController::OnWindowBound() {
     On("INVITE_FB_FRIENDS", [this] { _facebook->InviteFriends(nullptr); });
     On("FRIEND_INVITE", [this] { _facebook->InviteFriends(nullptr); });
     On("CLOSE", [this] { _orchestrator->Close<LeaderboardController>(); });
+    if (!_facebook->HasFb())
+        _facebook->FbLoginDone.Add(this, [this] { _facebook->FbLoginDone.Remove(this); });
     SetState(_state);
     SetStickyUser();
 }
