@@ -34,3 +34,15 @@ SCENARIO_COMMAND("expect-leaderboard-row NAME POSITION") {
     }
     Fail("the friends' leaderboard does not list {}", name);
 }
+
+/// Where the player's own row is pinned on the friends' list: `none`, `top` or `bottom`.
+SCENARIO_COMMAND("expect-leaderboard-pinned EDGE") {
+    FriendRows(scenario);
+    const StickyViewData& sticky = *scenario.Get<LeaderboardController>().Shown().FriendData->StickyViewData;
+    const std::string shown = sticky.Disabled                                  ? "none"
+                              : sticky.StickTo == StickyViewData::Edge::Top    ? "top"
+                              : sticky.StickTo == StickyViewData::Edge::Bottom ? "bottom"
+                                                                               : "none";
+    if (shown != line.Text(0))
+        Fail("the player's row is pinned to {}", shown);
+}

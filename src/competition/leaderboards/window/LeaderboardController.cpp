@@ -142,19 +142,28 @@ void LeaderboardController::SetSelectedTabViewData() {
     const auto& players =
         global ? _leaderboards->PlayersEntries.GlobalEntries : _leaderboards->PlayersEntries.LocalEntries;
     _state.PlayerData->EntryDatas = PlayerRows(players, false, _playerStickyData);
-    if (_playerStickyData)
-        _state.PlayerData->StickyUserData = _playerStickyData;
+    _state.PlayerData->StickyUserData = PinnedCopy(_playerStickyData);
     _state.TeamData->EntryDatas = TeamRows();
-    if (_teamStickyData)
-        _state.TeamData->StickyUserData = _teamStickyData;
+    if (_teamStickyData) {
+        auto copy = std::make_shared<LeaderboardTeamEntryViewData>();
+        copy->TeamId = _teamStickyData->TeamId;
+        copy->TeamName = _teamStickyData->TeamName;
+        copy->TeamBadgeId = _teamStickyData->TeamBadgeId;
+        copy->Position = _teamStickyData->Position;
+        copy->Tickets = _teamStickyData->Tickets;
+        copy->MyTeam = true;
+        copy->TeamsData = _teamStickyData->TeamsData;
+        _state.TeamData->StickyUserData = copy;
+    } else {
+        _state.TeamData->StickyUserData = HiddenLeaderboardTeamRow();
+    }
 
     _leaderboards->FriendEntries = GetFriendEntries();
     const bool hasFriends = _leaderboards->FriendEntries.size() > 1;
     _state.InviteData.Disabled = _selectedTabType != LeaderboardType::Friends || hasFriends;
     _state.FriendData->EntryDatas =
         PlayerRows(hasFriends ? _leaderboards->FriendEntries : _emptyDataEntries, true, _friendStickyData);
-    if (_friendStickyData)
-        _state.FriendData->StickyUserData = _friendStickyData;
+    _state.FriendData->StickyUserData = PinnedCopy(_friendStickyData);
     SetState(_state);
     DirtyViews();
     SetStickyUser();
@@ -271,50 +280,46 @@ std::vector<std::shared_ptr<LeaderboardTeamEntryViewData>> LeaderboardController
 
 void LeaderboardController::SetStickyUser() {
     auto* window = Window ? dynamic_cast<LeaderboardWindow*>(Window.Get()) : nullptr;
-    const auto pin = [&](auto& view, auto& data, const auto& own, auto hidden, const auto& isVisible, auto first) {
+    const auto pin = [](const auto* view, auto& data, const auto& own) {
         StickyViewData& sticky = *data.StickyViewData;
-        if (!window) {
-            data.StickyUserData = hidden();
-        } else if (!own || data.EntryDatas.empty()) {
-            Hide(sticky);
-        } else if (isVisible(view, own)) {
-            data.StickyUserData = hidden();
+        const StickyViewData before = sticky;
+        if (!view || !own || data.EntryDatas.empty() || view->IsUserVisible(own)) {
             Hide(sticky);
         } else {
-            const int top = first(view);
-            data.StickyUserData = own;
-            sticky.StickTo = top < own->Position ? StickyViewData::Edge::Bottom : StickyViewData::Edge::Top;
+            sticky.StickTo =
+                view->FirstVisiblePosition() < own->Position ? StickyViewData::Edge::Bottom : StickyViewData::Edge::Top;
             sticky.Disabled = false;
         }
-        sticky.Dirtied.Invoke();
+        if (sticky.Disabled != before.Disabled || sticky.StickTo != before.StickTo)
+            sticky.Dirtied.Invoke();
     };
-    const auto visible = [](const auto& view, const auto& row) { return view.IsUserVisible(row); };
-    const auto first = [](const auto& view) { return view.FirstVisiblePosition(); };
     switch (_selectedTabType) {
     case LeaderboardType::Players:
-        if (window)
-            pin(window->Players(), *_state.PlayerData, _playerStickyData, HiddenLeaderboardRow, visible, first);
-        else
-            _state.PlayerData->StickyUserData = HiddenLeaderboardRow();
-        break;
-    case LeaderboardType::Teams:
-        if (window)
-            pin(window->Teams(), *_state.TeamData, _teamStickyData, HiddenLeaderboardTeamRow, visible, first);
-        else
-            _state.TeamData->StickyUserData = HiddenLeaderboardTeamRow();
-        break;
+        return pin(window ? &window->Players() : nullptr, *_state.PlayerData, _playerStickyData);
+    case LeaderboardType::Teams: return pin(window ? &window->Teams() : nullptr, *_state.TeamData, _teamStickyData);
     case LeaderboardType::Friends:
-        if (window)
-            pin(window->Friends(), *_state.FriendData, _friendStickyData, HiddenLeaderboardRow, visible, first);
-        else
-            _state.FriendData->StickyUserData = HiddenLeaderboardRow();
-        break;
+        return pin(window ? &window->Friends() : nullptr, *_state.FriendData, _friendStickyData);
     }
-    if (window) {
-        window->Players().SetState(_state.PlayerData);
-        window->Teams().SetState(_state.TeamData);
-        window->Friends().SetState(_state.FriendData);
-    }
+}
+
+std::shared_ptr<LeaderboardEntryViewData>
+LeaderboardController::PinnedCopy(const std::shared_ptr<LeaderboardEntryViewData>& own) const {
+    if (!own)
+        return HiddenLeaderboardRow();
+    // A row's record drives one view, so the pinned copy has its own, and its own frame.
+    auto copy = std::make_shared<LeaderboardEntryViewData>();
+    copy->User = own->User;
+    copy->UserFrameData = _frames->Of(own->User);
+    copy->UserFrameData->DontClearOnDisable = true;
+    copy->Position = own->Position;
+    copy->TicketCount = own->TicketCount;
+    copy->Me = own->Me;
+    copy->TeamId = own->TeamId;
+    copy->TeamName = own->TeamName;
+    copy->TeamBadgeId = own->TeamBadgeId;
+    copy->DisableAddButton = own->DisableAddButton;
+    copy->PlayerLevel = own->PlayerLevel;
+    return copy;
 }
 
 void LeaderboardController::OnRowPressed(const std::shared_ptr<LeaderboardEntryViewData>& row) {

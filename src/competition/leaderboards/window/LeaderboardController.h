@@ -34,7 +34,7 @@ public:
 
     /// Shows the selected tab's list.
     void SetSelectedTabViewData();
-    /// Pins the own row of the list on show while it is out of sight.
+    /// Pins the own row of the list on show to the list's edge while it is out of sight.
     void SetStickyUser();
     /// The friends and the player, by tickets, numbered from 1.
     std::vector<LeaderboardEntryData> GetFriendEntries();
@@ -62,6 +62,8 @@ private:
                                                                       std::shared_ptr<LeaderboardEntryViewData>& own);
     std::vector<std::shared_ptr<LeaderboardTeamEntryViewData>> TeamRows();
     std::string InviteText();
+    /// The player's own row for the pinned place, or a hidden row without one.
+    std::shared_ptr<LeaderboardEntryViewData> PinnedCopy(const std::shared_ptr<LeaderboardEntryViewData>& own) const;
     int Tickets() const;
     void DirtyViews();
 
