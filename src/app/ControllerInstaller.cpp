@@ -41,6 +41,8 @@ class RegionSelectorController;
 class TeamBadgeChooserController;
 class FailedConnectController;
 class FooterController;
+class AchievementController;
+class LeaderboardController;
 class HeaderController;
 class HomeController;
 class MenuController;
@@ -277,12 +279,13 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController,
     //     TieredTravelEventController, TradingEventController, TradingEventExchangeController,
     //     VillageDoneEventController
-    // TODO(competition): bind AchievementController, LeaderboardController, RealtimeTournamentClaimController,
-    //     RealtimeTournamentController, RealtimeTournamentInfoController, RealtimeTournamentLockedController,
-    //     TournamentBonusRewardController, TournamentClaimController, TournamentController,
-    //     TournamentHistoryController, TournamentHypeController, TournamentIncreaseAnimationController,
-    //     TournamentLockedController, TournamentLockedInfoController, TournamentSelectController,
-    //     TournamentSubInfoController, TournamentUnlockedInfoController
+    container.Bind<AchievementController>();
+    container.Bind<LeaderboardController>();
+    // TODO(competition): bind RealtimeTournamentClaimController, RealtimeTournamentController,
+    //     RealtimeTournamentInfoController, RealtimeTournamentLockedController, TournamentBonusRewardController,
+    //     TournamentClaimController, TournamentController, TournamentHistoryController, TournamentHypeController,
+    //     TournamentIncreaseAnimationController, TournamentLockedController, TournamentLockedInfoController,
+    //     TournamentSelectController, TournamentSubInfoController, TournamentUnlockedInfoController
     // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
     // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
     //     UpgradeController, VillageCompletedController, VillageController

@@ -135,6 +135,9 @@ struct ReelSoundSwitch;
 class WheelOfFortuneSettings;
 class WheelOfFortuneController;
 struct WheelOfFortuneControllerSettings;
+struct AchievementControllerSettings;
+class AchievementController;
+class Leaderboards;
 
 namespace {
 
@@ -184,7 +187,7 @@ void BindSettings(Container& container) {
     // TODO(buildingevent): bind BuildingEventSettings
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
     // TODO(competition): bind TournamentSettings, RealtimeTournamentSettings, TrophyVisualsSettings
-    // TODO(competition): container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
+    container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
     container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
     // TODO(treeoflife): bind TolSpecialDealData
@@ -275,7 +278,7 @@ void BindGameServices(Container& container) {
     container.Bind<GiftQueue>().SelfOnly().Transient();
     // TODO(collectibles): bind CollectiblesDataService
     container.Bind<EventConfigService>();
-    // TODO(competition): container.Bind<Leaderboards>().SelfOnly();
+    container.Bind<Leaderboards>().SelfOnly();
 }
 
 void BindLateServices(Container& container) {

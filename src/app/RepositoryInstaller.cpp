@@ -11,6 +11,7 @@
 #include "commerce/shop/ShopCommerceData.h"
 #include "commerce/shop/StoreProduct.h"
 #include "commerce/vip/VipRecords.h"
+#include "competition/achievements/AchievementsData.h"
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"
 #include "data/RepositoryBinder.h"
@@ -99,7 +100,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<AirplanesEventItemData>(Csv, "AirplanesEventItemData");
     bind.List<AirBalloonsConditionData>(Csv, "AirBalloonsSpinData");
     bind.List<AirBalloonsItemData>(Csv, "AirBalloonsItemData");
-    // TODO(competition): bind.List<AchievementsData>(JsonList, "Achievements");
+    bind.List<AchievementsData>(JsonList, "Achievements");
     // TODO(engagement): bind.List<DailyMissionsData>(JsonList, "DailyMissions");
     bind.List<OverrideData>(JsonList, "OverrideData");
     // TODO(collectibles): bind.List<ChestData>(JsonList, "ChestData");

@@ -5,6 +5,7 @@
 #include "shell/popups/PopupsRoot.h"
 #include "ui/layout/CanvasReference.h"
 
+class AchievementService;
 class GameSettings;
 class GuestLogin;
 class InfoMsngrService;
@@ -42,7 +43,8 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
     container.Bind<SearchPanelComponent>().Transient();
     // TODO(engagement): bind DailyMissionsService
-    // TODO(competition): bind AchievementService, TrophyService
+    container.Bind<AchievementService>();
+    // TODO(competition): bind TrophyService
     // TODO(village): container.Bind<UnitUpgradeService>().SelfOnly();
     // TODO(village): container.Bind<UnitHintService>().SelfOnly();
     // TODO(attack): bind AttackService, RaidService

@@ -1,5 +1,6 @@
 #include "economy/CurrenciesEvents.h"
 
+#include "competition/IncrementAchievementSignal.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CoinAnimationSignals.h"
@@ -37,7 +38,7 @@ void CurrenciesEvents::SetLastSpinResult(SpinResultType type, int64_t amount) {
 void CurrenciesEvents::DepositSpinCoins(int64_t amount) {
     _currencyTweens->FreezeCoins(false);
     _playerCurrencyService->TryDeposit(CurrencyType::Coins, amount, CurrencyOperationContext::SpinReward());
-    // TODO(competition): add the amount to the Coins achievement
+    _signals->Fire(IncrementAchievementSignal{AchievementType::Coins, amount});
     Log::Info("Coins----- {}", amount);
 }
 
@@ -69,7 +70,7 @@ void CurrenciesEvents::ScheduleSpinShieldPrize(int amount) {
         return;
     SetLastSpinResult(SpinResultType::Shields, amount);
     _data->Get<GameStats>()->TotalShields += amount;
-    // TODO(competition): add the amount to the Shields achievement
+    _signals->Fire(IncrementAchievementSignal{AchievementType::Shields, amount});
     Log::Info("Shield----- {}", amount);
 }
 

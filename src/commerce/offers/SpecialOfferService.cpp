@@ -3,6 +3,7 @@
 #include "app/LifecycleSignals.h"
 #include "commerce/offers/SpecialOfferSignals.h"
 #include "commerce/shop/CommerceService.h"
+#include "competition/IncrementAchievementSignal.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"
@@ -257,9 +258,11 @@ std::optional<std::string> SpecialOfferService::TryGiveTierOffer(const SpecialOf
     const std::vector<PlayerCurrency> items = GetAdjustedCoinAmount(tier.Items);
     IncreaseOfferBoughtAmount(offer, tierIndex);
     _currency->TryWithdraw({context, tier.Cost});
-    // TODO(competition): add the ShieldMinutes to the achievement Shields
-    for (const PlayerCurrency& item : items)
+    for (const PlayerCurrency& item : items) {
         _currency->TryDeposit(item, context);
+        if (item.Type == CurrencyType::ShieldMinutes)
+            _signal->Fire(IncrementAchievementSignal{AchievementType::Shields, item.Count});
+    }
     return DescribeItems(items);
 }
 

@@ -5,6 +5,7 @@
 #include "commerce/purchases/InAppPurchaseService.h"
 #include "commerce/shop/CommerceService.h"
 #include "commerce/shop/ShopMultiplierService.h"
+#include "competition/IncrementAchievementSignal.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -78,9 +79,11 @@ void PurchaseHandler::HandlePurchase(const IAPTransactionDetails& details) {
     const std::string& productId = details.ProductId();
     _audio->PlaySound("PurchaseSound");
     _signal->Fire(IAPBought{details});
-    // TODO(competition): add the ShieldMinutes to the achievement Shields
-    for (const PlayerCurrency& good : details.Received.Currencies)
+    for (const PlayerCurrency& good : details.Received.Currencies) {
         _currency->TryDeposit(good, CurrencyOperationContext::Iap(productId));
+        if (good.Type == CurrencyType::ShieldMinutes)
+            _signal->Fire(IncrementAchievementSignal{AchievementType::Shields, good.Count});
+    }
     _library->Get<IAPData>()->MarkGranted(details.StorePurchase.TransactionDetails.TransactionID);
 
     const LastSpecialOfferPurchaseData order = CompleteOrder(productId);

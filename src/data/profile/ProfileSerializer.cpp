@@ -4,6 +4,7 @@
 #include "commerce/offers/OfferCache.h"
 #include "commerce/purchases/IAPData.h"
 #include "commerce/vip/VipRecords.h"
+#include "competition/achievements/AchievementsCache.h"
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
 #include "data/SavedSettings.h"
@@ -132,7 +133,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Record("Newsletter", &P::Newsletter),
         Raw("NotificationRewardData", &P::NotificationRewardData), // TODO(engagement)
         Record("InviteFriendsReward", &P::InviteFriendsRewardData),
-        Raw("Achievements", &P::AchievementData), // TODO(competition): starts with a 0 for each type
+        Record("Achievements", &P::AchievementData, &AchievementsCache::NewPlayer),
         Raw("DailyMissionsCache", &P::DailyMissionsCache), // TODO(engagement)
         Record("UnclaimedChest", &P::UnclaimedChestCache),
         Record("UnclaimedToolbox", &P::UnclaimedToolboxCache),

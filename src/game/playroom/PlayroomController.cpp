@@ -4,6 +4,7 @@
 #include "app/config/ConfigManifestService.h"
 #include "app/config/SettingsService.h"
 #include "commerce/shop/window/ShopController.h"
+#include "competition/achievements/AchievementService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/text/CompositeFormat.h"
 #include "data/GameStats.h"
@@ -171,8 +172,7 @@ void PlayroomController::AddRooms(std::vector<PlayroomItemViewData>& rooms, cons
     const SimpleUiTextViewData tolNotification{"", true};
     // TODO(collectibles): CollectiblesDataService::UnseenPuzzlePieces from UnlockPuzzleTickets on
     const int64_t unseenPieces = 0;
-    // TODO(competition): AchievementService::UnclaimedAchievements
-    const int64_t unclaimedAchievements = 0;
+    const int64_t unclaimedAchievements = _achievements->UnclaimedAchievements();
     // TODO(engagement): DailyMissionsService::GetNotificationNum
     const int64_t missions = 0;
     const auto stats = _library->Get<GameStats>();
@@ -346,9 +346,7 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
         // TODO(engagement): DailySpinController unless DailySpinHelper::LevelLocked; it tries to complete the step
         // "DailySpinPlayroomPointer"
         return;
-    case Achievements:
-        // TODO(competition): the achievements window
-        return;
+    case Achievements: _orchestrator->Open(UiBlueprintType::Achievements); return;
     case TournamentHistory:
         // TODO(competition): TournamentHistoryController
         return;

@@ -4,6 +4,7 @@
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
+class AchievementService;
 class AltTutorial;
 class ConfigManifestService;
 class CurrencyAdjustmentService;
@@ -99,6 +100,7 @@ private:
     Inject<EventService> _eventService;
     Inject<ConfigManifestService> _manifest;
     Inject<EventSettings> _eventSettings;
+    Inject<AchievementService> _achievements;
 
     std::vector<PlayroomGiftItemViewData> _giftViews;
     std::optional<PlayroomRoom> _lastOpenPlayroom;

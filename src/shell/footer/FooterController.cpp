@@ -4,6 +4,7 @@
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "app/config/SettingsService.h"
+#include "competition/achievements/AchievementService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -374,8 +375,12 @@ FooterController::PlayroomNotification FooterController::GetPlayroomNotification
     // TODO(playroom): so does MaxRollsReached, while the board game event is active and not locked
     // TODO(collectibles): count UnseenPuzzlePieces, from UnlockPuzzleTickets
     // TODO(treeoflife): ClaimableResourcesCount from TreeOfLifeUnlockTickets sets Has, and counts once TolSeen
-    // TODO(competition): count UnclaimedAchievements
-    return {.Has = !_seenTradeShop};
+    PlayroomNotification news{.Has = !_seenTradeShop};
+    if (const int achievements = _achievements->UnclaimedAchievements(); achievements >= 1) {
+        news.Count += achievements;
+        news.Has = true;
+    }
+    return news;
 }
 
 void FooterController::UpdateTeamTokenAnimNotification() {

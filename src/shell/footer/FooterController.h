@@ -4,6 +4,7 @@
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
+class AchievementService;
 class AltTaskService;
 class AltTutorial;
 class ChapterService;
@@ -105,6 +106,7 @@ private:
     Inject<AltTutorial> _tutorial;
     Inject<class GiftsController> _gifts;
     Inject<TeamsService> _teams;
+    Inject<AchievementService> _achievements;
 
     FooterWindowViewData _state;
     /// Owns the subscriptions of a bound window.

@@ -1,4 +1,5 @@
 #include "app/config/ConfigManifestService.h"
+#include "competition/IncrementAchievementSignal.h"
 #include "data/Library.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"
@@ -84,7 +85,7 @@ bool TeamsService::DonateEnergy(int64_t id, std::function<void(bool)> callback) 
         return false;
     }
     const int gain = PleaValues().DonationEnergyGain;
-    // TODO(competition): AchievementService::Increment(AchievementType::HelpTeam, 1)
+    _signal->Fire(IncrementAchievementSignal{AchievementType::HelpTeam, 1});
     _eventQueue->Enqueue("teams_donation", Json::Object({{"EnergyDonated", gain}}));
     _connection->DonateEnergy({.PleadId = id, .Amount = gain, .DonationLimit = _settings->MaxSpinDonation},
                               WeakCallback<bool>(this, [callback](bool success) {

@@ -326,6 +326,12 @@ void AltBuildingController::UpdateFameBadge() {
     // The fame list is not offered: the badge stays hidden.
     badge.Disabled = true;
     badge.Dirtied.Invoke();
+    // Nor is the leaderboard's own place: the menu opens the leaderboard.
+    LeaderboardBadgeViewData& leaderboard = *_state.LeaderboardBadgeData;
+    leaderboard.Title = Localize("LeaderboardTitle");
+    leaderboard.Icon = {"icons", "trophy"};
+    leaderboard.Disabled = true;
+    leaderboard.Dirtied.Invoke();
 }
 
 void AltBuildingController::UpdateMenu() {

@@ -21,6 +21,7 @@ void AltBuildingWindow::SetState(const ViewData& state) {
     _assetLoading->SetState(state.AltBuildingAssetLoadingViewData);
     _menuNotification->SetState(state.MenuNotification);
     _fameBadge->SetState(state.FameBadgeData);
+    _leaderboardBadge->SetState(state.LeaderboardBadgeData);
     _menuButton->SetState(state.MenuButton);
     _emptyMenuButton->SetState(state.EmptyMenuButton);
     _comingSoonPanel->SetState(state.ComingSoonPanel);

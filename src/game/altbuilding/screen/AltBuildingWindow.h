@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competition/leaderboards/LeaderboardBadgeView.h"
 #include "game/altbuilding/fame/windows/FameBadgeView.h"
 #include "game/altbuilding/scenes/AltBuildingAssetLoadingView.h"
 #include "game/altbuilding/scenes/AltSceneSelector.h"
@@ -36,7 +37,7 @@ struct AltBuildingViewData {
     /// The bar of tabs.
     SharedViewData<ObjectViewData> FooterView;
     SharedViewData<FameBadgeViewData> FameBadgeData;
-    // TODO(competition): LeaderboardBadgeViewData, which the controller fills but never shows
+    SharedViewData<LeaderboardBadgeViewData> LeaderboardBadgeData;
 };
 
 class AltBuildingWindow final : public WiredWindow<AltBuildingController, AltBuildingViewData>, public IIsFocused {
@@ -66,6 +67,7 @@ private:
     Child<AltBuildingAssetLoadingView> _assetLoading;
     Child<ObjectNotificationView> _menuNotification{"BuildingMenuBadge"};
     Child<FameBadgeView> _fameBadge{"FameBadge"};
+    Child<LeaderboardBadgeView> _leaderboardBadge{"LeaderboardBadge"};
     Child<SimpleUiButton> _menuButton{"BuildingMenu"};
     Child<EmptyObjectView> _emptyMenuButton{"MenuHolder"};
     Child<EmptyObjectView> _comingSoonPanel{"ComingSoon"};

@@ -3,6 +3,7 @@
 #include "app/GameSettings.h"
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
+#include "competition/IncrementAchievementSignal.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/DataLoader.h"
@@ -365,7 +366,7 @@ void GiftsController::OnClaim(const std::shared_ptr<GiftsItemViewData>& row) {
     if (listed) {
         (*found)->CanClaim = false;
         (*found)->CanSend = false;
-        // TODO(competition): AchievementService::Increment(ReceiveGifts, 1)
+        _signal->Fire(IncrementAchievementSignal{AchievementType::ReceiveGifts, 1});
     }
     row->CanClaim = false;
     row->Dirtied.Invoke();
@@ -389,7 +390,7 @@ void GiftsController::OnClaim(const std::shared_ptr<GiftsItemViewData>& row) {
         if (type == GiftType::Coins || type == GiftType::SuperGift) {
             coins = amount;
             _currency->TryDeposit(CurrencyType::Coins, amount, CurrencyOperationContext::GiftReceived());
-            // TODO(competition): AchievementService::Increment(Coins, amount)
+            _signal->Fire(IncrementAchievementSignal{AchievementType::Coins, amount});
         } else if (type == GiftType::Energy) {
             energy = amount;
             _currency->TryDeposit(boardGame ? CurrencyType::Rolls : CurrencyType::Energy, amount,

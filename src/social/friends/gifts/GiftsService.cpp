@@ -1,6 +1,7 @@
 #include "social/friends/gifts/GiftsService.h"
 
 #include "app/LifecycleSignals.h"
+#include "competition/IncrementAchievementSignal.h"
 #include "data/Library.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
@@ -57,7 +58,7 @@ void GiftsService::SendGift(GiftType type, const std::string& userId, const std:
         log->Gifts.push_back(std::make_shared<SentGiftList::SentGift>(
             SentGiftList::SentGift{facebookId, userId, type, ServerTime::Now(), sent}));
     _sendQueue->Add(std::make_shared<GiftPutRequestInfo>(GiftPutRequestInfo{userId, facebookId, type, sent}));
-    // TODO(competition): AchievementService::Increment(SendGifts, 1)
+    _signal->Fire(IncrementAchievementSignal{AchievementType::SendGifts, 1});
     if (const auto cache = _library->Get<GiftsCache>())
         GiftSent(*cache, type, userId);
 

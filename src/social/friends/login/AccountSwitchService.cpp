@@ -2,6 +2,7 @@
 
 #include "app/LifecycleSignals.h"
 #include "assets/holders/AssetBundlePreloadService.h"
+#include "competition/achievements/AchievementService.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -130,7 +131,7 @@ void AccountSwitchService::OnSwitchAllowed() {
         return;
     }
     Clear();
-    // TODO(competition): AchievementService forgets its queued achievement banners
+    _achievements->OnAccountSwitch();
     _facebook->SetFbUserData();
     _orchestrator->Open<TouchBlockerController>();
     RefreshAssets();

@@ -68,6 +68,7 @@ private:
     Inject<AssetBundlePreloadService> _preload;
     Inject<ChapterService> _chapters;
     Inject<SignalBus> _signal;
+    Inject<class AchievementService> _achievements;
 
     MinAccountInfo _myAccount;
     MinAccountInfo _serverAccount;

@@ -1,5 +1,6 @@
 #include "social/friends/socialevent/SocialEventControllers.h"
 
+#include "competition/IncrementAchievementSignal.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CurrenciesEvents.h"
@@ -97,7 +98,7 @@ void SocialEventController::OnInvited(bool sent) {
     _orchestrator->OpenAndClose<ThanksForInviteController, SocialEventController>();
     if (const auto stats = _library->Get<GameStats>())
         ++stats->TotalInvites;
-    // TODO(competition): AchievementService::Increment(Invite, 1)
+    _signal->Fire(IncrementAchievementSignal{AchievementType::Invite, 1});
 }
 
 void SocialEventController::OnClose() {

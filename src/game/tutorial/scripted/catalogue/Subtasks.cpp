@@ -1,5 +1,6 @@
 #include "game/tutorial/scripted/catalogue/Subtasks.h"
 
+#include "competition/achievements/AchievementService.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -277,7 +278,7 @@ bool AchievementsOpen(const UiOrchestrator& orchestrator) {
 } // namespace
 
 bool OpenAchievementMenuSubtask::CanComplete() {
-    const int counter = 0; // TODO(competition): the counter of the DailySpin achievement
+    const int64_t counter = _achievements->CurrentAmount(AchievementType::DailySpin);
     return counter != 0 && !MenuOpen(*_orchestrator) && !AchievementsOpen(*_orchestrator) && ValidUI();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/tutorial/scripted/Subtask.h"
 
+class AchievementService;
 class CurrenciesEvents;
 class InteractionMutex;
 class MainMechanicService;
@@ -194,6 +195,8 @@ public:
 private:
     void OnScreenChanged() override;
     void ShowIfDue() override;
+
+    Inject<AchievementService> _achievements;
 };
 
 class OpenAchievementMenu2Subtask final : public AchievementMenuSubtask {

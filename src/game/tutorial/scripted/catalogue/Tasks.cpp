@@ -1,6 +1,7 @@
 #include "game/tutorial/scripted/catalogue/Tasks.h"
 
 #include "competition/AchievementsUpdateSignal.h"
+#include "competition/achievements/AchievementService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
@@ -62,8 +63,7 @@ int MainTask::Tickets() const {
 }
 
 bool AchievementTask::IsCompleted() {
-    // TODO(competition): the DailySpin achievement has reached a stage above 0
-    return false;
+    return _achievements->CurrentStage(AchievementType::DailySpin) > 0;
 }
 
 void AchievementTask::Register() {

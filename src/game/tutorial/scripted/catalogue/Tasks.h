@@ -4,6 +4,7 @@
 
 #include "game/tutorial/scripted/Task.h"
 
+class AchievementService;
 class Library;
 class SignalBus;
 
@@ -28,6 +29,8 @@ public:
 
 private:
     void Register() override;
+
+    Inject<AchievementService> _achievements;
 };
 
 class AttackTutorialTask final : public MainTask {
