@@ -69,9 +69,12 @@ class PairtileController;
 class PairtileLevelController;
 class PelicanPostController;
 class PelicanPostEventController;
+class CouponEventController;
 class PiggyBankEventController;
 class PiggyBankHypeController;
 class PiggyBankInfoController;
+class PurchaseEventController;
+class SurpriseBalloonController;
 class PlayScreenController;
 class PlayerExperienceLevelUpController;
 class PopupBackgroundController;
@@ -266,8 +269,10 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<PiggyBankEventController>();
     container.Bind<PiggyBankHypeController>();
     container.Bind<PiggyBankInfoController>();
-    // TODO(shop): bind CouponEventController, PurchaseEventController, PurchaseMultiplierController,
-    //     SurpriseBalloonController
+    container.Bind<CouponEventController>();
+    container.Bind<PurchaseEventController>();
+    container.Bind<SurpriseBalloonController>();
+    // TODO(shop): bind PurchaseMultiplierController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,
