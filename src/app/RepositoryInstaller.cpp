@@ -11,6 +11,7 @@
 #include "commerce/shop/ShopCommerceData.h"
 #include "commerce/shop/StoreProduct.h"
 #include "commerce/vip/VipRecords.h"
+#include "game/collectibles/TradeData.h"
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"
 #include "data/RepositoryBinder.h"
@@ -130,7 +131,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
     // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
     // TODO(competition): bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
-    // TODO(shop): bind.List<TradeData>(Csv, "TradeData");
+    bind.List<TradeData>(Csv, "TradeData");
     bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
     // TODO(buildingevent): bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
     // TODO(buildingevent): bind.List<BuildingEventBuildingData>(Csv, "BuildingEventBuildings");
