@@ -1,7 +1,6 @@
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/piggybank/PiggyBankSignals.h"
 #include "commerce/shop/ShopEventAddOns.h"
-#include "shell/popups/InfoMsngrService.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
