@@ -74,6 +74,7 @@ class PiggyBankEventController;
 class PiggyBankHypeController;
 class PiggyBankInfoController;
 class PurchaseEventController;
+class PurchaseMultiplierController;
 class SurpriseBalloonController;
 class PlayScreenController;
 class PlayerExperienceLevelUpController;
@@ -272,7 +273,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<CouponEventController>();
     container.Bind<PurchaseEventController>();
     container.Bind<SurpriseBalloonController>();
-    // TODO(shop): bind PurchaseMultiplierController
+    container.Bind<PurchaseMultiplierController>();
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,

@@ -5,6 +5,7 @@
 #include "app/config/OverrideData.h"
 #include "assets/game/AssetLoadingProfile.h"
 #include "assets/game/AssetManifests.h"
+#include "commerce/multiplier/PurchaseMultiplierResult.h"
 #include "commerce/offers/SpecialOfferData.h"
 #include "commerce/offers/art/SpecialOfferBgLoader.h"
 #include "commerce/purchases/IAPData.h"
@@ -87,7 +88,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(engagement): bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
     bind.List<SpinRewardConstData>(Csv, "SpinRewards");
     bind.List<WheelOfFortuneResult>(Csv, "WofResults");
-    // TODO(shop): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
+    bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
     bind.List<TokenRewardData>(Csv, "TokenRewards");
     // TODO(treeoflife): bind.List<DeliveryRewardData>(Csv, "GoodsDeliveryRewards");
     // TODO(treeoflife): bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
