@@ -35,8 +35,9 @@ void PurchaseEventController::OnOpen() {
 
 void PurchaseEventController::SetViews() {
     PurchaseEventViewData& view = _state.PurchaseMultiplierData;
-    view.EndsIn = Localize("EndsIn", DateTimeExtensions::ToShortTimeString(
-                                         _eventService->GetEventEnd(TlEventType::PurchaseMultiplier) - ServerTime::Now()));
+    view.EndsIn =
+        Localize("EndsIn", DateTimeExtensions::ToShortTimeString(
+                               _eventService->GetEventEnd(TlEventType::PurchaseMultiplier) - ServerTime::Now()));
     const auto* addOn = _eventService->GetAdditionalDataTyped<PurchaseEventAddOnData>(TlEventType::PurchaseMultiplier);
     if (addOn) {
         const auto made = _data->Get<PurchaseMultiplierEventData>();

@@ -45,8 +45,8 @@ void SurpriseBalloonWindow::SetState(const ViewData& state) {
     _purchaseClaimButton->SetState(state.PurchaseClaimButton);
     _animationView->SetState(state.AnimationData);
     _purchaseButton->SetState(state.PurchaseButton);
-    for (EventPanelCustomRewardGroup* group : {&*_freeRewards, &*_paidRewards, &*_freeClaimRewards,
-                                               &*_purchaseClaimRewards})
+    for (EventPanelCustomRewardGroup* group :
+         {&*_freeRewards, &*_paidRewards, &*_freeClaimRewards, &*_purchaseClaimRewards})
         group->SetState(state.Rewards);
     // What a balloon holds shows beside its button until it is popped, then beside the button that collects it.
     _freeRewards->Object().SetActive(!state.FreeButton.Disabled);

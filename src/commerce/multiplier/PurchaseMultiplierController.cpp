@@ -66,11 +66,11 @@ void PurchaseMultiplierController::OnUpdate() {
     view.BuyPriceData = {
         .Text = _commerceService->GetLocalizedCost(GetMultiplyingProductId()).value_or(Localize("Loading"))};
     const bool shown = state == Done || state == Show || state == Collect;
-    view.AfterSpinData = {
-        .Disabled = !(_canCollect && state == Done),
-        .LastAmount = GetAmountString(false, false),
-        .Multiply = shown ? Format("{} {}", NumberExtensions::PrettyString(_reward), Localize("Times")) : "",
-        .Result = shown ? GetAmountString(false, true) : ""};
+    view.AfterSpinData = {.Disabled = !(_canCollect && state == Done),
+                          .LastAmount = GetAmountString(false, false),
+                          .Multiply =
+                              shown ? Format("{} {}", NumberExtensions::PrettyString(_reward), Localize("Times")) : "",
+                          .Result = shown ? GetAmountString(false, true) : ""};
     view.CollectButtonData.Disabled = !(_canCollect && state == Done);
     view.ConfettiData.Play = state == Done;
     SetState(view);
@@ -154,13 +154,12 @@ void PurchaseMultiplierController::OnCollect() {
     if (const int64_t energy = _lastPurchase.Received.GetCount(CurrencyType::Energy); energy > 0) {
         const auto row = CurrentRow();
         const auto& multipliers = _wofSettings->Multipliers;
-        const int result =
-            row && row->ResultIndex >= 0 && row->ResultIndex < std::ssize(multipliers) ? multipliers[row->ResultIndex]
-                                                                                        : 1;
-        _orchestrator->GoToSection(2, SectionChangeType::Click, UiBlueprintType::PurchaseMultiplier,
-                                   [this, energy, result] {
-                                       _currenciesEvents->ScheduleSpinEnergyPrize(static_cast<int>(energy * result));
-                                   });
+        const int result = row && row->ResultIndex >= 0 && row->ResultIndex < std::ssize(multipliers)
+                               ? multipliers[row->ResultIndex]
+                               : 1;
+        _orchestrator->GoToSection(
+            2, SectionChangeType::Click, UiBlueprintType::PurchaseMultiplier,
+            [this, energy, result] { _currenciesEvents->ScheduleSpinEnergyPrize(static_cast<int>(energy * result)); });
     }
     _lastPurchase = {};
     _canCollect = false;

@@ -14,8 +14,8 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
-#include "net/hub/ConnectionService.h"
 #include "net/ServerTime.h"
+#include "net/hub/ConnectionService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/events/IEventQueries.h"
@@ -62,10 +62,8 @@ std::string KindOf(TradeShopType type) {
 }
 
 Json RowJson(const TradeCurrency& row) {
-    return Json::Object({{"ID", row.ID},
-                         {"Purchase", ToJson(row.Purchase)},
-                         {"Cost", ToJson(row.Cost)},
-                         {"Available", row.Available}});
+    return Json::Object(
+        {{"ID", row.ID}, {"Purchase", ToJson(row.Purchase)}, {"Cost", ToJson(row.Cost)}, {"Available", row.Available}});
 }
 
 } // namespace
@@ -185,8 +183,8 @@ void ShopService::CreateTradeAvatarShop(TradeBadgeViewData& tradeShop) const {
         item->Disabled = !sprite;
         item->Icon = sprite;
         item->PurchaseState = state;
-        item->TradeBadge = {entry.ID, {entry.Purchase.Type, entry.ID},
-                            _currencyAdjustment->AdjustCoinAmountWithCoef(entry.Cost)};
+        item->TradeBadge = {
+            entry.ID, {entry.Purchase.Type, entry.ID}, _currencyAdjustment->AdjustCoinAmountWithCoef(entry.Cost)};
         item->Price = {.Currency = item->TradeBadge.Cost};
         switch (entry.Purchase.Type) {
         case AvatarBadgePurchaseType::Premium: tier.Premium.push_back(std::move(item)); break;
@@ -273,7 +271,9 @@ void ShopService::OnBuyAvatar(const TradeAvatarItemViewData& obj, TradeBadgeView
         return;
     }
     case AvatarPurchaseState::Owned: SelectBadge(badge.ID, tradeShop); return;
-    case AvatarPurchaseState::Selected: _alerts->ShowAlert(Localize("AlertAlreadySelected"), AlertType::Warning); return;
+    case AvatarPurchaseState::Selected:
+        _alerts->ShowAlert(Localize("AlertAlreadySelected"), AlertType::Warning);
+        return;
     }
 }
 

@@ -76,10 +76,10 @@ bool TradeShopService::GetAllAvatarPurchases(std::vector<TradeBadge>& tradeAvata
     if (rows.empty())
         return false;
     for (const TradeData& row : rows)
-        tradeAvatars.push_back({row.ID,
-                                {static_cast<AvatarBadgePurchaseType>(row.Purchase.Target),
-                                 static_cast<int>(row.Purchase.SubTarget)},
-                                row.Cost});
+        tradeAvatars.push_back(
+            {row.ID,
+             {static_cast<AvatarBadgePurchaseType>(row.Purchase.Target), static_cast<int>(row.Purchase.SubTarget)},
+             row.Cost});
     std::ranges::stable_sort(tradeAvatars, {}, &TradeBadge::ID);
     return true;
 }
@@ -108,17 +108,16 @@ int TradeShopService::GetPurchasableItemCount(TradeShopType type) const {
 }
 
 int TradeShopService::GetPurchasableItemCount(const std::vector<TradeCurrency>& currencies) const {
-    return static_cast<int>(std::ranges::count_if(currencies, [&](const TradeCurrency& row) {
-        return row.Cost.Count <= _currency->GetCount(row.Cost.Type);
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        currencies, [&](const TradeCurrency& row) { return row.Cost.Count <= _currency->GetCount(row.Cost.Type); }));
 }
 
 TimeSpan TradeShopService::RestockTime() {
     const DateTime now = ServerTime::Now();
     const DateTime weekStart = DateTimeExtensions::StartOfWeek(now, DayOfWeek::Monday);
-    if (const auto stats = _library->Get<GameStats>();
-        stats && stats->LastTradeShopPurchaseTime != DateTime::MinValue() &&
-        stats->LastTradeShopPurchaseTime < weekStart) {
+    if (const auto stats = _library->Get<GameStats>(); stats &&
+                                                       stats->LastTradeShopPurchaseTime != DateTime::MinValue() &&
+                                                       stats->LastTradeShopPurchaseTime < weekStart) {
         stats->TradeShopPurchasedStock.clear();
         stats->BucksShopPurchasedStock.clear();
         stats->TradeShopNotification = true;

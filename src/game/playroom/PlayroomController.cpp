@@ -260,7 +260,7 @@ PlayroomMarketplaceViewData PlayroomController::MarketplacePart(const ProfileDat
 std::string PlayroomController::RestockText() const {
     const TimeSpan left = _tradeShop->RestockTime();
     return Localize("ShopRestocksIn", left > TimeSpan::FromHours(24) ? DateTimeExtensions::ToPrettyTimeString(left)
-                                                                      : DateTimeExtensions::ToPrettySimpleTime(left));
+                                                                     : DateTimeExtensions::ToPrettySimpleTime(left));
 }
 
 int PlayroomController::GetPlayroomIndexByType(PlayroomRoom room) const {

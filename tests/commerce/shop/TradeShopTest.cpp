@@ -61,8 +61,8 @@ TEST_F(TradeShopTest, StockCountsThisWeeksPurchasesAndNeverGoesBelowZero) {
         int Item;
         int Expected;
     };
-    for (const auto& [bought, item, expected] : {Case{{1, 1}, 1, 1}, Case{{1, 1, 1, 1}, 1, 0}, Case{{}, 2, -2},
-                                                  Case{{3}, 2, 0}, Case{{}, 9, -1}}) {
+    for (const auto& [bought, item, expected] :
+         {Case{{1, 1}, 1, 1}, Case{{1, 1, 1, 1}, 1, 0}, Case{{}, 2, -2}, Case{{3}, 2, 0}, Case{{}, 9, -1}}) {
         Stats().TradeShopPurchasedStock = bought;
         EXPECT_EQ(Trade().GetAvailableStock(item, TradeShopType::Regular), expected) << item;
     }

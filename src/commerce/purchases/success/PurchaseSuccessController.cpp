@@ -5,8 +5,8 @@
 #include "commerce/purchases/IAPTransactionDetails.h"
 #include "commerce/purchases/PurchaseSignals.h"
 #include "net/ServerTime.h"
-#include "social/friends/badges/AvatarBadgeService.h"
 #include "shell/popups/InfoMsngrService.h"
+#include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_SERVICE(PurchaseSuccessController);

@@ -1,7 +1,7 @@
 #include "commerce/shop/views/TradeViews.h"
 
-#include "engine/ui/Image.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "ui/events/UIViewExtensions.h"

@@ -7,8 +7,8 @@
 #include "commerce/trade/TradeShopService.h"
 #include "commerce/trade/TradeShopSignals.h"
 #include "data/Library.h"
-#include "game/altbuilding/AltBuildingSignals.h"
 #include "engine/async/Time.h"
+#include "game/altbuilding/AltBuildingSignals.h"
 #include "game/village/Upgrades.h"
 
 REGISTER_SERVICE(ShopController);

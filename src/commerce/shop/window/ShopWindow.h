@@ -2,8 +2,8 @@
 
 #include "commerce/shop/views/RegularShopView.h"
 #include "commerce/shop/views/TradeViews.h"
-#include "ui/widgets/DisplayViews.h"
 #include "commerce/shop/window/ShopScrollView.h"
+#include "ui/widgets/DisplayViews.h"
 #include "ui/windows/IIsFocused.h"
 #include "ui/windows/WiredWindow.h"
 
