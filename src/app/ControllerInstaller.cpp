@@ -71,6 +71,13 @@ class PairtileController;
 class PairtileLevelController;
 class PelicanPostController;
 class PelicanPostEventController;
+class CouponEventController;
+class PiggyBankEventController;
+class PiggyBankHypeController;
+class PiggyBankInfoController;
+class PurchaseEventController;
+class PurchaseMultiplierController;
+class SurpriseBalloonController;
 class PlayScreenController;
 class PlayerExperienceLevelUpController;
 class PopupBackgroundController;
@@ -262,8 +269,13 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AirplanesEventPanelController>();
     container.Bind<PelicanPostController>();
     container.Bind<PelicanPostEventController>();
-    // TODO(shop): bind CouponEventController, PiggyBankEventController, PiggyBankHypeController,
-    //     PiggyBankInfoController, PurchaseEventController, PurchaseMultiplierController, SurpriseBalloonController
+    container.Bind<PiggyBankEventController>();
+    container.Bind<PiggyBankHypeController>();
+    container.Bind<PiggyBankInfoController>();
+    container.Bind<CouponEventController>();
+    container.Bind<PurchaseEventController>();
+    container.Bind<SurpriseBalloonController>();
+    container.Bind<PurchaseMultiplierController>();
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,

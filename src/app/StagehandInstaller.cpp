@@ -6,6 +6,7 @@
 #include "ui/layout/CanvasReference.h"
 
 class AchievementService;
+class TradeShopService;
 class GameSettings;
 class GuestLogin;
 class InfoMsngrService;
@@ -39,7 +40,7 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<UserFrames>();
     container.Bind<AvatarBadgeService>();
     container.Bind<NameChangeService>();
-    // TODO(shop): bind TradeShopService
+    container.Bind<TradeShopService>();
     container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
     container.Bind<SearchPanelComponent>().Transient();
     // TODO(engagement): bind DailyMissionsService

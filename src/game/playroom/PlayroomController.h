@@ -53,6 +53,7 @@ public:
     const std::vector<PlayroomGiftItemViewData>& GetDailyGifts();
 
 private:
+    Inject<class TradeShopService> _tradeShop;
     void OnWindowBound() override;
     void OnOpen() override;
 

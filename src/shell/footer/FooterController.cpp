@@ -4,6 +4,7 @@
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "app/config/SettingsService.h"
+#include "commerce/trade/TradeShopService.h"
 #include "competition/achievements/AchievementService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
@@ -222,8 +223,7 @@ void FooterController::OnCurrencyChanged(const CurrencyChanged& change) {
 }
 
 int FooterController::PurchasableForBucks() const {
-    // TODO(shop): TradeShopService::GetPurchasableItemCount(Bucks)
-    return 0;
+    return _tradeShop->GetPurchasableItemCount(TradeShopType::Bucks);
 }
 
 void FooterController::OnBucksChanged() {

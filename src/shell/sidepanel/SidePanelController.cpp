@@ -5,7 +5,11 @@
 
 #include "app/GameSettings.h"
 #include "app/config/ConfigManifestService.h"
+#include "commerce/piggybank/PiggyBankEventController.h"
+#include "commerce/piggybank/PiggyBankService.h"
+#include "commerce/shop/ShopEventAddOns.h"
 #include "commerce/shop/ShopMultiplierService.h"
+#include "commerce/shop/window/ShopController.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -86,7 +90,7 @@ void SidePanelController::OnWindowBound() {
     // TODO(competition): "SHOW TOURNAMENT", "SHOW_REAL_TIME_TOURNAMENT", "SHOW_ENDED_TOURNAMENT", "TOURNAMENT TIER INFO
     // CLOSED"; one refresh of the realtime badge on the first RealtimeTournamentDataUpdateSignal
     On(ShopMultiplierView::EventTimerPressed, [this] { _multiplierHelper->OnClick(); });
-    // TODO(shop): "SHOW_PIGGY_BANK"
+    On(PiggyBankBadgeView::EventButtonPressed, &SidePanelController::OnPiggyBankBadgePressed);
     _offerBadges.Bind(_headerState.Offers, Window->EventDispatcher());
     On<EventViewData>(EventView::EventButtonPressed, [this](const EventViewData& data) { OnEventBadgeClicked(data); });
     On<EventBadgeViewData>(EventBadgeView::EventButtonPressed,
@@ -136,8 +140,11 @@ void SidePanelController::ReinitializeEventProgress() {
 void SidePanelController::UpdateAllStates() {
     // TODO(buildingevent): the building event
     // TODO(playroom): the board game
-    // TODO(shop): the coupon, the purchase multiplier
-    // TODO(shop): the piggy bank
+    SetStateData(_headerState.CouponData,
+                 [this](EventViewData& data) { return GetStoreEventHeader(TlEventType::CouponEvent, data); });
+    SetStateData(_headerState.PurchaseMultiplierEventData,
+                 [this](EventViewData& data) { return GetStoreEventHeader(TlEventType::PurchaseMultiplier, data); });
+    UpdatePiggyBankBadge();
     // TODO(timedevents): the pyramid
     // TODO(competition): the classic, realtime and ended realtime tournaments
     UpdateSocialEventBadge();
@@ -426,9 +433,10 @@ void SidePanelController::OnEventProgressed(const EventProgressedSignal& signal)
     if (!state)
         return;
     const TlEventType type = state->Type;
-    // TODO(shop): the piggy bank refreshes its own badge
+    if (type == TlEventType::PiggyBank)
+        return UpdatePiggyBankBadge();
     // TODO(buildingevent): the building event refreshes its own badge
-    if (type == TlEventType::PiggyBank || type == TlEventType::Building)
+    if (type == TlEventType::Building)
         return;
     const bool travel = _eventService->IsTravelEvent(type);
     const bool tiered = _eventService->IsTieredTravelEvent(type);
@@ -484,8 +492,8 @@ void SidePanelController::OpenEventPopup(TlEventType type) {
         if (_interactionMutex->IsLocked())
             return;
         _multiplierHelper->OnClick();
-        // TODO(shop): ShopController focuses on its deals: Coupon for the coupon event, Energy for the purchase
-        // multiplier, on the tab Deals, rebuilt, without over-focus, by autoFocus
+        _shop->FocusOn(type == CouponEvent ? ShopGroupItem::Coupon : ShopGroupItem::Energy, ShopFocusType::autoFocus,
+                       ShopTabType::Deals, 0);
         return;
     case Pyramid:
         // TODO(timedevents): the pyramid's spinner, its panel, or AlertService::PyramidIsDone
@@ -572,6 +580,48 @@ bool SidePanelController::GetSocialEventHeader(EventBadgeViewData& data) {
     data.FastAnimation = fast;
     data.BlueprintPath = _eventSettings->DefaultEventBadgePath;
     return true;
+}
+
+bool SidePanelController::GetStoreEventHeader(TlEventType type, EventViewData& data) {
+    const bool applies = type == TlEventType::CouponEvent ? _multipliers->IsCouponEventMultiplierActive()
+                                                          : _multipliers->IsPurchaseEventMultiplierActive();
+    if (InBoardGameGroup() || !applies)
+        return false;
+    data.Type = type;
+    data.EventName = Localize("EventTitle" + ToString(type));
+    data.TimeEnd = _eventService->GetEventEnd(type);
+    data.InfoData = _eventService->GetInfoData(type);
+    return true;
+}
+
+void SidePanelController::UpdatePiggyBankBadge() {
+    SetStateData(_headerState.PiggyBankData,
+                 [this](PiggyBankBadgeViewData& data) { return GetPiggyBankEventHeader(data); });
+}
+
+bool SidePanelController::GetPiggyBankEventHeader(PiggyBankBadgeViewData& data) {
+    std::shared_ptr<EventState> state;
+    const PiggyBankAddOnData* addOn = _piggyBank->AddOn();
+    if (InBoardGameGroup() || !_piggyBank->IsPiggyBankActive(state) || !addOn)
+        return false;
+    const int progress = state->Progress;
+    const auto ratio = [](int part, int whole) { return whole > 0 ? static_cast<float>(part) / whole : 0.f; };
+    data = {.Title = Localize("PiggyBankBadgeTitle"),
+            .TimeEnd = state->EndsIn,
+            .CurrentAmount = progress,
+            .FillAmount = progress < addOn->Threshold
+                              ? ratio(progress, addOn->Threshold)
+                              : ratio(progress - addOn->Threshold, addOn->MaxAmount - addOn->Threshold),
+            .ThresholdReached = progress >= addOn->Threshold,
+            .FullBank = progress == addOn->MaxAmount,
+            .Type = addOn->Type};
+    return true;
+}
+
+void SidePanelController::OnPiggyBankBadgePressed() {
+    if (_mainMechanicService->TryAddPopupFromBadge(UiBlueprintType::PiggyBankEvent) == BadgeOpenType::None)
+        _orchestrator->Open<PiggyBankEventController>();
+    UpdatePiggyBankBadge();
 }
 
 // The playroom's badges.

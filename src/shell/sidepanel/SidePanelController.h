@@ -91,6 +91,11 @@ private:
     void OnEventChanged();
     void UpdateSocialEventBadge();
     bool GetSocialEventHeader(EventBadgeViewData& data);
+    void UpdatePiggyBankBadge();
+    /// The badge of the coupon or the purchase event, while its multiplier applies.
+    bool GetStoreEventHeader(TlEventType type, EventViewData& data);
+    bool GetPiggyBankEventHeader(PiggyBankBadgeViewData& data);
+    void OnPiggyBankBadgePressed();
     void OnCurrencyChanged(const CurrencyChanged& signal);
     void UpdatePlayroomBadges();
     bool GetTreeOfLifeBadgeState(PlayroomBadgeViewData&) const { return false; }
@@ -129,6 +134,8 @@ private:
     Inject<WheelOfFortuneSettings> _wheelSettings;
     Inject<MultiplierViewDataHelper> _multiplierHelper;
     Inject<EventService> _eventService;
+    Inject<class PiggyBankService> _piggyBank;
+    Inject<class ShopController> _shop;
     Inject<EventRewardController> _rewardController;
     Inject<EventSettings> _eventSettings;
     Inject<InteractionMutex> _interactionMutex;

@@ -48,8 +48,9 @@ void SidePanelWindow::FillLeftColumns(const ViewData& state) {
     AddBadge(_leftTop, "FbButton", state.FbButtonData);
     AddBadge(_leftTop, "FbButtonDice", state.FbButtonDiceData);
     AddBadges<TieredSpecialOfferSpawnableView>(_leftTop, state.Offers.TieredOffers);
-    // TODO(shop): PiggyBankBadge
-    // TODO(shop): StoreEventEventBadge for the coupon, and again for the purchase multiplier
+    AddBadge(_leftTop, "PiggyBankBadge", state.PiggyBankData);
+    AddBadge(_leftTop, "StoreEventEventBadge", state.CouponData);
+    AddBadge(_leftTop, "StoreEventEventBadge", state.PurchaseMultiplierEventData);
     AddBadges<SpecialOfferSpawnableView>(_leftTop, state.Offers.Offers);
     AddBadge(_leftTop, "OutOfSpinsOfferBadge", state.Offers.OutOfSpinsOfferData);
     AddBadge(_leftTop, "OutOfRollsBadge", state.Offers.OutOfRollsOfferData);
