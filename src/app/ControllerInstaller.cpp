@@ -119,6 +119,7 @@ class TasksController;
 class TieredOfferController;
 class TokenRewardController;
 class TokenWheelController;
+class AdWatchedController;
 class TokenWheelRewardController;
 class TouchBlockerController;
 class TutorialController;
@@ -247,7 +248,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<LogInController>();
     container.Bind<SelectAccountController>();
     // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
-    // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
+    container.Bind<AdWatchedController>();
+    // TODO(engagement): bind AdController, DailyMissionsController, DailySpinController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
     //     OutOfSpinsOfferController, OutOfWantedTokensController, RewardedFixController

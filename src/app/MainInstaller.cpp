@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 
 class AccountSwitchService;
+class AdService;
 class Countries;
 class AlertService;
 class AltControllerLogic;
@@ -178,7 +179,8 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<FeedShareHandler>();
     container.Bind<FacebookDataProvider>();
     container.Bind<AccountSwitchService>();
-    // TODO(engagement): bind AdService, DailySpinHelper, NotificationLocal, NotificationHandler
+    container.Bind<AdService>();
+    // TODO(engagement): bind DailySpinHelper, NotificationLocal, NotificationHandler
     // TODO(engagement): container.Bind<NotificationReceiver>().SelfOnly().Transient();
     // TODO(engagement): container.Bind<NotificationModel>().SelfOnly();
     // TODO(engagement): container.Bind<NotificationGeneric>().As<NotificationLocalCreator>();

@@ -9,6 +9,7 @@
 #include "engine/di/SignalBus.h"
 
 class ABGroupService;
+struct AdServiceSettings;
 class AccountOverrideSettings;
 class AltBuildingSettings;
 class AltTaskService;
@@ -171,7 +172,8 @@ void BindSettings(Container& container) {
     container.Bind<VipSettings>();
     container.Bind<SocialEventSettings>();
     container.Bind<FacebookDataProviderSettings>();
-    // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
+    container.Bind<AdServiceSettings>();
+    // TODO(engagement): bind NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
     // TODO(collectibles): bind ChestSettings, CardsSettings

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Async.h"
 #include "engine/base/Enum.h"
 #include "engine/di/Service.h"
 #include "engine/system/DateTime.h"
@@ -192,9 +193,6 @@ private:
     std::function<void()> _afterAdWatchedAction;
     AdStatus _interstitialAdStatus = AdStatus::Check;
     AdStatus _rewardedAdStatus = AdStatus::Check;
-    bool _availRewardedRunning = false;
-    bool _availInterstitialRunning = false;
-    bool _pingRunning = false;
     Async<> _availRewardedRoutine;
     Async<> _availInterstitialRoutine;
     Async<> _rewardedPingRoutine;
