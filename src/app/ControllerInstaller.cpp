@@ -119,7 +119,10 @@ class TasksController;
 class TieredOfferController;
 class TokenRewardController;
 class TokenWheelController;
+class AdController;
 class AdWatchedController;
+class RewardedFixController;
+class DailySpinController;
 class TokenWheelRewardController;
 class TouchBlockerController;
 class TutorialController;
@@ -248,11 +251,14 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<LogInController>();
     container.Bind<SelectAccountController>();
     // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
+    container.Bind<AdController>();
     container.Bind<AdWatchedController>();
-    // TODO(engagement): bind AdController, DailyMissionsController, DailySpinController,
+    container.Bind<DailySpinController>();
+    container.Bind<RewardedFixController>();
+    // TODO(engagement): bind DailyMissionsController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
-    //     OutOfSpinsOfferController, OutOfWantedTokensController, RewardedFixController
+    //     OutOfSpinsOfferController, OutOfWantedTokensController
     // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
     //     ChestManiaController, CollectibleMapController, CollectiblePuzzleController, CollectibleRewardController,
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController

@@ -4,6 +4,7 @@
 
 class AccountSwitchService;
 class AdService;
+class DailySpinHelper;
 class Countries;
 class AlertService;
 class AltControllerLogic;
@@ -180,7 +181,8 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<FacebookDataProvider>();
     container.Bind<AccountSwitchService>();
     container.Bind<AdService>();
-    // TODO(engagement): bind DailySpinHelper, NotificationLocal, NotificationHandler
+    container.Bind<DailySpinHelper>();
+    // TODO(engagement): bind NotificationLocal, NotificationHandler
     // TODO(engagement): container.Bind<NotificationReceiver>().SelfOnly().Transient();
     // TODO(engagement): container.Bind<NotificationModel>().SelfOnly();
     // TODO(engagement): container.Bind<NotificationGeneric>().As<NotificationLocalCreator>();

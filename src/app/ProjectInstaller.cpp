@@ -136,6 +136,8 @@ struct ReelSoundSwitch;
 class WheelOfFortuneSettings;
 class WheelOfFortuneController;
 struct WheelOfFortuneControllerSettings;
+struct DailySpinControllerSettings;
+class DailySpinController;
 
 namespace {
 
@@ -174,7 +176,7 @@ void BindSettings(Container& container) {
     container.Bind<FacebookDataProviderSettings>();
     container.Bind<AdServiceSettings>();
     // TODO(engagement): bind NotificationSettings, DailyMissionsSettings
-    // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
+    container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
     // TODO(collectibles): bind ChestSettings, CardsSettings
     container.Bind<EventSwitch>();

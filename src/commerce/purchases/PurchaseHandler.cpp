@@ -1,5 +1,7 @@
 #include "commerce/purchases/PurchaseHandler.h"
 
+#include "game/engagement/dailyspin/DailySpinHelper.h"
+#include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/purchases/InAppPurchaseService.h"
@@ -138,7 +140,11 @@ void PurchaseHandler::AnnounceEnergy(const IAPTransactionDetails& details, bool 
 
 void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data) {
     // TODO(treeoflife): for BoughtTolSpecialDeal, set the deal's BoughtOffer
-    // TODO(engagement): for BoughtPremiumDailySpin, set DailySpinHelper::CanSpin and DailySpinInfo::PurchasedPremium
+    if (data.BoughtPremiumDailySpin) {
+        _dailySpin->SetCanSpin(true);
+        if (const auto info = _library->Get<DailySpinInfo>())
+            info->PurchasedPremium = true;
+    }
     if (data.MultipliablePurchaseDone)
         ++_library->Get<GameStats>()->TotalMultipliablePurchases;
     // TODO(shop): with a Multiplier above 1, count CouponEventCache::CouponsUsed and report "coupon-used" for a

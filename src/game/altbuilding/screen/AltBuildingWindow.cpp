@@ -1,5 +1,6 @@
 #include "game/altbuilding/screen/AltBuildingWindow.h"
 
+#include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 
 REGISTER_COMPONENT(AltBuildingWindow);

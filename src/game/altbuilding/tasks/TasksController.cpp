@@ -1,5 +1,6 @@
 #include "game/altbuilding/tasks/TasksController.h"
 
+#include "game/engagement/ads/buttons/AdController.h"
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "core/extensions/NumberExtensions.h"
@@ -37,9 +38,13 @@ void TasksController::Open(const std::any& parameters) {
     WiredController::Open(parameters);
 }
 
+AdButtonView* TasksController::GetAdView() {
+    return Window ? &WindowAs<TasksWindow>().AdView() : nullptr;
+}
+
 void TasksController::OnWindowBound() {
     On("CLOSE", &TasksController::ClosePopup);
-    // TODO(engagement): "SHOW_AD" hands its text to the ad controller's AdClicked
+    On<std::string>(AdController::EventButtonPressed, [this](const std::string& type) { _adController->AdClicked(type); });
     On(SubTaskItemView::EventPressed, &TasksController::OnSubTaskPressed);
     On(SubTaskItemView::EventAnimationDone, &TasksController::OnTaskAnimationDone);
     On(PriceButtonWithText::ClickEvent, &TasksController::OnCompletedAllTasks);
