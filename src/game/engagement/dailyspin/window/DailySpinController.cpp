@@ -126,6 +126,10 @@ void DailySpinController::OnSpinPressed() {
 }
 
 void DailySpinController::WheelSpinStateUpdate(WheelSpinState state) {
+    // The wheel of a spin that a pause dropped still turns to its end, and its reports would hold the window open
+    // on a prize that cannot be collected.
+    if (!_dailySpinHelper->CanCollect)
+        return;
     _dailySpinHelper->WheelState = state;
     switch (state) {
         using enum WheelSpinState;
