@@ -39,6 +39,7 @@ public:
     void LoadAd(AdKind kind, const std::string& adUnitId) override;
     bool IsAdReady(AdKind kind, const std::string& adUnitId) const override;
     void ShowAd(AdKind kind, const std::string& adUnitId) override;
+    void SetUserId(const std::string& userId) override { _userId = userId; }
 
     /// What the next ad does: a load failure for the next load, the others for the next show.
     void SetNext(DesktopAdOutcome outcome) { _next = outcome; }
@@ -72,6 +73,7 @@ private:
 
     IAdsMediationListener* _listener = nullptr;
     std::string _sdkKey;
+    std::string _userId;
     bool _initialized = false;
     Slot _rewarded;
     Slot _interstitial;

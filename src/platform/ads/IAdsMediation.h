@@ -46,4 +46,6 @@ public:
     virtual void LoadAd(AdKind kind, const std::string& adUnitId) = 0;
     virtual bool IsAdReady(AdKind kind, const std::string& adUnitId) const = 0;
     virtual void ShowAd(AdKind kind, const std::string& adUnitId) = 0;
+    /// Whom the server knows the player as.
+    virtual void SetUserId(const std::string& userId) = 0;
 };

@@ -47,7 +47,8 @@ public:
     /// A window freezes the team-token badge until its tokens have flown there.
     void SetFreezeTeamTokensState(bool state);
     void ShowGoToSpinBubble(bool state);
-    // TODO(engagement): DailySpinAvailable: it is due, not locked by level, and FooterDailyNotifAfterSpins is reached
+    /// The daily spin is due and unlocked, once the player has spun as often as the footer waits for.
+    bool DailySpinAvailable() const;
 
 private:
     using Rule = void (FooterController::*)();
@@ -105,6 +106,7 @@ private:
     Inject<AltTutorial> _tutorial;
     Inject<class GiftsController> _gifts;
     Inject<TeamsService> _teams;
+    Inject<class DailySpinHelper> _dailySpin;
 
     FooterWindowViewData _state;
     /// Owns the subscriptions of a bound window.

@@ -1,3 +1,4 @@
+#include "game/engagement/dailyspin/DailySpinHelper.h"
 #include "game/tutorial/scripted/catalogue/Subtasks.h"
 
 #include "core/threading/AsyncProcessor.h"
@@ -252,7 +253,8 @@ bool DailySpinSectionPointerSubtask::CanBuild(bool canBuild) const {
 }
 
 void DailySpinPointerSubtask::OnStart() {
-    // TODO(engagement): show the popup at once when the daily spin can be spun now
+    if (_dailySpin->CanSpin())
+        Show(TutorialType::POPUP);
 }
 
 bool PuzzleButtonPointerSubtask::CanComplete() {
