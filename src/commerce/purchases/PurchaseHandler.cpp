@@ -1,7 +1,5 @@
 #include "commerce/purchases/PurchaseHandler.h"
 
-#include "game/engagement/dailyspin/DailySpinHelper.h"
-#include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/purchases/InAppPurchaseService.h"
@@ -14,6 +12,8 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
+#include "game/engagement/dailyspin/DailySpinHelper.h"
+#include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/match/PairtileViewService.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/WheelOfFortuneSpin.h"

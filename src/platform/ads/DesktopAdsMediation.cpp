@@ -48,8 +48,9 @@ Async<> DesktopAdsMediation::Load(AdKind kind, std::string adUnitId) {
     slot.Loading = false;
     if (const auto failure = TakeNext(DesktopAdOutcome::NoFill, DesktopAdOutcome::LoadError)) {
         if (_listener)
-            _listener->OnAdLoadFailed(
-                kind, adUnitId, *failure == DesktopAdOutcome::NoFill ? IAdsMediation::ErrorCodeNoFill : ErrorCodeNetwork);
+            _listener->OnAdLoadFailed(kind, adUnitId,
+                                      *failure == DesktopAdOutcome::NoFill ? IAdsMediation::ErrorCodeNoFill
+                                                                           : ErrorCodeNetwork);
         co_return;
     }
     slot.Ready = true;

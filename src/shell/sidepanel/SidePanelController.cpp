@@ -95,7 +95,8 @@ void SidePanelController::OnWindowBound() {
     // TODO(buildingevent): "BUILDING_EVENT_PRESSED"
     // TODO(playroom): "BOARD_GAME_EVENT_PRESSED"
     On(PlayroomBadgeView::EventPressed, &SidePanelController::OnPlayroomBadgePressed);
-    On<std::string>(AdController::EventButtonPressed, [this](const std::string& type) { _adController->AdClicked(type); });
+    On<std::string>(AdController::EventButtonPressed,
+                    [this](const std::string& type) { _adController->AdClicked(type); });
     On(EventFbPressed, [this] {
         if (_mainMechanicService->TryAddPopupFromBadge(UiBlueprintType::MegaReward) == BadgeOpenType::None)
             _orchestrator->Open<MegaRewardController>();

@@ -188,7 +188,8 @@ void UiOrchestrator::GoToSection(int index, SectionChangeType changeType, UiBlue
     }
     _eventQueue->Enqueue("section", ToString(_sectionController->ScreenAtIndex(index)));
     if (_sectionController->ScreenAtIndex(index) == UiBlueprintType::DailySpin)
-        _eventQueue->Enqueue("daily-spin-available", _container->Resolve<DailySpinHelper>().CanSpin() ? "True" : "False");
+        _eventQueue->Enqueue("daily-spin-available",
+                             _container->Resolve<DailySpinHelper>().CanSpin() ? "True" : "False");
     SectionChanged();
     _tutorial->TryHandleSectionChangeTutorials(index);
     if (changedSection)

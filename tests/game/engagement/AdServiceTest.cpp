@@ -1,3 +1,4 @@
+#include "game/engagement/ads/AdService.h"
 #include "app/config/DynamicConfig.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -5,7 +6,6 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapper.h"
 #include "game/engagement/ads/AdRecords.h"
-#include "game/engagement/ads/AdService.h"
 #include "game/engagement/ads/watched/AdWatchedController.h"
 #include "net/ServerTime.h"
 #include "platform/ads/DesktopAdsMediation.h"
@@ -213,8 +213,8 @@ TEST(AdRecordsTest, SavedFormsAreReadTolerantlyAndOneBadRepairLosesNothingElse) 
 
     AdsRepairData repairs;
     ASSERT_TRUE(repairs.ReadJson(Json::Parse(R"({"UsedTimes": ["5;abc", "nonsense", "x;1", "7;1700000000"]})")));
-    EXPECT_EQ(repairs.UsedTimes, (std::vector<AdsRepair>{{5, DateTime::UnixEpoch()},
-                                                        {7, DateTime::FromUnixTimestamp(1700000000)}}));
+    EXPECT_EQ(repairs.UsedTimes,
+              (std::vector<AdsRepair>{{5, DateTime::UnixEpoch()}, {7, DateTime::FromUnixTimestamp(1700000000)}}));
     EXPECT_EQ(repairs.ToJson().ToText(), R"({"UsedTimes":["5;0","7;1700000000"]})");
     EXPECT_EQ(AdsRepairData().ToJson().ToText(), R"({"UsedTimes":[]})");
 }

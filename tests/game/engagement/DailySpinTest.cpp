@@ -22,8 +22,12 @@ protected:
 };
 
 TEST(DailySpinRewardsTest, PrizesLieOnAGridThatWidensWithTheirSize) {
-    for (const auto [reward, rounded] : {std::pair<int64_t, int64_t>{7'250, 7'000}, {7'750, 8'000}, {12'600, 13'000},
-                                         {72'500, 70'000}, {49'999, 50'000}, {500, 500}})
+    for (const auto [reward, rounded] : {std::pair<int64_t, int64_t>{7'250, 7'000},
+                                         {7'750, 8'000},
+                                         {12'600, 13'000},
+                                         {72'500, 70'000},
+                                         {49'999, 50'000},
+                                         {500, 500}})
         EXPECT_EQ(DailySpinHelper::RoundReward(reward), rounded) << reward;
 }
 

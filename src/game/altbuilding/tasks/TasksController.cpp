@@ -1,6 +1,5 @@
 #include "game/altbuilding/tasks/TasksController.h"
 
-#include "game/engagement/ads/buttons/AdController.h"
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "core/extensions/NumberExtensions.h"
@@ -15,6 +14,7 @@
 #include "game/altbuilding/services/AltControllerLogic.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/story/StoryService.h"
+#include "game/engagement/ads/buttons/AdController.h"
 #include "game/tutorial/AltTutorial.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
@@ -44,7 +44,8 @@ AdButtonView* TasksController::GetAdView() {
 
 void TasksController::OnWindowBound() {
     On("CLOSE", &TasksController::ClosePopup);
-    On<std::string>(AdController::EventButtonPressed, [this](const std::string& type) { _adController->AdClicked(type); });
+    On<std::string>(AdController::EventButtonPressed,
+                    [this](const std::string& type) { _adController->AdClicked(type); });
     On(SubTaskItemView::EventPressed, &TasksController::OnSubTaskPressed);
     On(SubTaskItemView::EventAnimationDone, &TasksController::OnTaskAnimationDone);
     On(PriceButtonWithText::ClickEvent, &TasksController::OnCompletedAllTasks);

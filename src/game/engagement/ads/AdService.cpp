@@ -9,10 +9,10 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
+#include "economy/Currencies.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencyTweens.h"
-#include "economy/Currencies.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -65,7 +65,7 @@ std::string SpanText(TimeSpan span) {
 }
 
 ConsentDialogState ToConsentState(int state) {
-    return state == 1 ? ConsentDialogState::Applies
+    return state == 1   ? ConsentDialogState::Applies
            : state == 2 ? ConsentDialogState::DoesNotApply
                         : ConsentDialogState::Unknown;
 }
@@ -203,8 +203,7 @@ void AdService::ShowRewardedVideo(std::string type, int subData, std::string fro
     _lastInterstitialAdShowTime = ServerTime::Now();
     if (const auto adData = _data->Get<AdData>()) {
         const int limit = PeriodLimit();
-        if (HasAudience(AudienceType::LimitedRewarded) &&
-            ++adData->RewardedWatchedInLastPeriod >= limit)
+        if (HasAudience(AudienceType::LimitedRewarded) && ++adData->RewardedWatchedInLastPeriod >= limit)
             _eventQueue->Enqueue("RewardedLimitReached", Json(adData->RewardedWatchedInLastPeriod));
         if (HasAudience(AudienceType::LimitedAds) && LimitedAdsFestivalConditions() &&
             ++adData->LimitedAdsWatchedInLastPeriod >= limit)
@@ -244,8 +243,7 @@ void AdService::ShowInterstitialAd() {
 }
 
 std::string AdService::AdRewardTelemetry() const {
-    return Json::Object({{"Type", _currentFromType}, {"Rewards", ToJson(GetRewards(_currentAdRewardType))}})
-        .ToText();
+    return Json::Object({{"Type", _currentFromType}, {"Rewards", ToJson(GetRewards(_currentAdRewardType))}}).ToText();
 }
 
 void AdService::TryGiveReward() {
@@ -292,7 +290,8 @@ void AdService::CloseLoading() {
 // The mediation's reports.
 
 void AdService::OnAdLoadFailed(AdKind kind, const std::string& adUnitId, int errorCode) {
-    _async->MoveToMainThread(WeakCallback(this, [this, kind, errorCode] { OnLoadFailedOnMainThread(kind, errorCode); }));
+    _async->MoveToMainThread(
+        WeakCallback(this, [this, kind, errorCode] { OnLoadFailedOnMainThread(kind, errorCode); }));
 }
 
 void AdService::OnLoadFailedOnMainThread(AdKind kind, int errorCode) {
@@ -312,8 +311,9 @@ void AdService::OnLoadFailedOnMainThread(AdKind kind, int errorCode) {
 
 void AdService::OnAdDisplayFailed(AdKind kind, const std::string& adUnitId, int errorCode) {
     // A video that failed to show paid nothing, so only the failure is reported.
-    _eventQueue->Enqueue("RewardFailedToDisplay",
-                         Json::Object({{"adUnitId", adUnitId}, {"errorCode", errorCode}, {"rewardType", _currentFromType}}));
+    _eventQueue->Enqueue(
+        "RewardFailedToDisplay",
+        Json::Object({{"adUnitId", adUnitId}, {"errorCode", errorCode}, {"rewardType", _currentFromType}}));
     _async->MoveToMainThread(WeakCallback(this, [this, kind] {
         CloseLoading();
         if (kind == AdKind::Rewarded)
@@ -334,8 +334,9 @@ void AdService::OnAdHidden(AdKind kind, const std::string& adUnitId) {
     if (kind == AdKind::Interstitial) {
         _eventQueue->Enqueue("InterstititalHidden");
         _async->MoveToMainThread(WeakCallback(this, [this] {
-            _eventQueue->Enqueue("InterstititalHidden",
-                                 Json::Object({{"adTimeSpent", SpanText(_deviceClock->UtcNow() - _whenWasInterstitialAdShown)}}));
+            _eventQueue->Enqueue(
+                "InterstititalHidden",
+                Json::Object({{"adTimeSpent", SpanText(_deviceClock->UtcNow() - _whenWasInterstitialAdShown)}}));
             CloseLoading();
             RequestNewInterstitialAd();
         }));

@@ -7,8 +7,8 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
-#include "economy/CurrencyAdjustmentService.h"
 #include "economy/Currencies.h"
+#include "economy/CurrencyAdjustmentService.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
@@ -131,7 +131,7 @@ bool AdService::IsSpecialCase() const {
     const auto wallet = _data->Get<Currencies>();
     const int tickets = wallet ? wallet->Tickets : 0;
     return _configManifestService->InGroup(BoardGameGroup) ? tickets >= _settings->SpecialCase.BoardSetupTotalTickets
-                                                            : tickets >= _settings->SpecialCase.TotalTickets;
+                                                           : tickets >= _settings->SpecialCase.TotalTickets;
 }
 
 std::shared_ptr<const AdRewardConstData> AdService::AdRewardData() const {
@@ -243,7 +243,8 @@ void AdService::SetLastRefreshData() {
 
 bool AdService::ShouldShowSlicedAds() const {
     const auto config = _data->Get<DynamicConfig>();
-    return config && config->AdLimitData && (config->AdLimitData->SlicedAdsBuyer || config->AdLimitData->SlicedAdsRegular);
+    return config && config->AdLimitData &&
+           (config->AdLimitData->SlicedAdsBuyer || config->AdLimitData->SlicedAdsRegular);
 }
 
 bool AdService::AbleToShowSlicedAds() const {
@@ -330,7 +331,7 @@ AdSliceButtonViewData AdService::GetSliceData(std::string_view type) const {
     const bool hidden = _profileDataService->GetProfileData() && stats && reached &&
                         now - _justWatchedLastAd >= DefaultSlicedJustWatchedLast &&
                         stats->NextAdsCapRefresh - now > DefaultSlicedAlmostRefreshed - 1;
-    return {false, true, hidden, std::string(type), GetRewards(type), GetSlicePercentage(), GetRefreshTime(),
+    return {false,         true, hidden, std::string(type), GetRewards(type), GetSlicePercentage(), GetRefreshTime(),
             GetSliceData()};
 }
 

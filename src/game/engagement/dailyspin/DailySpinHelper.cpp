@@ -5,10 +5,10 @@
 #include "core/math/Rounding.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "economy/Currencies.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencyTweens.h"
-#include "economy/Currencies.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
@@ -179,9 +179,9 @@ void DailySpinHelper::CollectReward() {
     const bool premium = info && info->PurchasedPremium;
     const int64_t coins = Reward();
     _eventQueue->Enqueue("daily-spin", Json::Object({{"Premium", premium},
-                                                      {"Coins", coins},
-                                                      {"DailyIndex", std::to_string(_dailyIndex)},
-                                                      {"PremiumIndex", std::to_string(_premiumIndex)}}));
+                                                     {"Coins", coins},
+                                                     {"DailyIndex", std::to_string(_dailyIndex)},
+                                                     {"PremiumIndex", std::to_string(_premiumIndex)}}));
 }
 
 void DailySpinHelper::FinishCollectingReward() {

@@ -89,10 +89,10 @@ void AdRegularButtonView::DoSetUp(IUIWindow&) {
 void AdRegularButtonView::Render() {
     if (State.Rewards.empty())
         return;
-    const auto dice =
-        ShowRewards(State.Rewards, {*_coinAmountTextField, *_coinAmountTextFieldSingle, *_energyAmountTextField,
-                                    *_energyAmountTextFieldSingle, *_coinSingle, *_energySingle, *_single, *_multi},
-                    true);
+    const auto dice = ShowRewards(State.Rewards,
+                                  {*_coinAmountTextField, *_coinAmountTextFieldSingle, *_energyAmountTextField,
+                                   *_energyAmountTextFieldSingle, *_coinSingle, *_energySingle, *_single, *_multi},
+                                  true);
     if (dice) {
         _diceIco->SetActive(*dice);
         _energyIco->SetActive(!*dice);
@@ -110,8 +110,9 @@ void AdSliceButtonView::Render() {
     _timerContainer->SetActive(State.SlicePercentage <= 0);
     if (State.Rewards.empty())
         return;
-    if (ShowRewards(State.Rewards, {*_coinAmountTextField, *_coinAmountTextFieldSingle, *_energyAmountTextField,
-                                    *_energyAmountTextFieldSingle, *_coinSingle, *_energySingle, *_single, *_multi},
+    if (ShowRewards(State.Rewards,
+                    {*_coinAmountTextField, *_coinAmountTextFieldSingle, *_energyAmountTextField,
+                     *_energyAmountTextFieldSingle, *_coinSingle, *_energySingle, *_single, *_multi},
                     false))
         _energyIco->SetActive(true);
 }

@@ -86,7 +86,8 @@ void DailySpinController::OnUpdate() {
     for (const int64_t reward : helper.GetRewards(*info))
         sectors.push_back(NumberExtensions::ShortForm(reward, false, ""));
     const bool golden = premium || !due;
-    _wheelComponent->UpdateSectors(sectors, golden ? _settings->PremiumFieldTextColor : _settings->RegularFieldTextColor,
+    _wheelComponent->UpdateSectors(sectors,
+                                   golden ? _settings->PremiumFieldTextColor : _settings->RegularFieldTextColor,
                                    golden ? _settings->PremiumFieldTextOutline : _settings->RegularFieldTextOutline);
     state.DailyData = {helper.WheelAngle, helper.WheelState, golden};
     state.SpinButtonData.Disabled = locked || !helper.CanSpin();
@@ -96,10 +97,13 @@ void DailySpinController::OnUpdate() {
     const bool buyShown = !due && !limit && !helper.CanCollect && !premium && !locked;
     state.BuyButtonData.Disabled = !buyShown;
     state.PriceGroupViewData = {.Disabled = true};
-    if (const CommerceTarget target = CommerceTarget::PremiumDailySpin(); buyShown && _commerceService->IsIapType(target)) {
+    if (const CommerceTarget target = CommerceTarget::PremiumDailySpin();
+        buyShown && _commerceService->IsIapType(target)) {
         state.PriceGroupViewData = {
             _inAppPurchaseService->CanShowPrice() ? _commerceService->GetLocalizedCost(target).value_or("-") : "-",
-            _inAppPurchaseService->IsLoading(), {}, false};
+            _inAppPurchaseService->IsLoading(),
+            {},
+            false};
     }
     const std::string timeLeft = DateTimeExtensions::ToShortTimeString(info->NextSpin - ServerTime::Now());
     state.ConsumedHintTimerData = {timeLeft, !(limit && !premium && helper.WheelState == Idle)};

@@ -1,5 +1,5 @@
-#include "game/engagement/dailyspin/DailySpinHelper.h"
 #include "game/tutorial/scripted/catalogue/Subtasks.h"
+#include "game/engagement/dailyspin/DailySpinHelper.h"
 
 #include "core/threading/AsyncProcessor.h"
 #include "data/GameStats.h"
