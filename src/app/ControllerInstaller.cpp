@@ -128,6 +128,10 @@ class TasksController;
 class TieredOfferController;
 class TokenRewardController;
 class TokenWheelController;
+class AdController;
+class AdWatchedController;
+class RewardedFixController;
+class DailySpinController;
 class TokenWheelRewardController;
 class TouchBlockerController;
 class TutorialController;
@@ -256,10 +260,14 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<LogInController>();
     container.Bind<SelectAccountController>();
     // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
-    // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
+    container.Bind<AdController>();
+    container.Bind<AdWatchedController>();
+    container.Bind<DailySpinController>();
+    container.Bind<RewardedFixController>();
+    // TODO(engagement): bind DailyMissionsController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
-    //     OutOfSpinsOfferController, OutOfWantedTokensController, RewardedFixController
+    //     OutOfSpinsOfferController, OutOfWantedTokensController
     // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
     //     ChestManiaController, CollectibleMapController, CollectiblePuzzleController, CollectibleRewardController,
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController

@@ -14,8 +14,8 @@ class Lifecycle;
 struct GameSettingsSettings {
     int FPSLimit = 60;
     int LevelCount = 0;
-    int DailySpinsUnlockAtTickets = 0;
-    int DailySpinsButtonShowAtTickets = 0;
+    int DailySpinsUnlockAtTickets = 10;
+    int DailySpinsButtonShowAtTickets = 5;
     bool DisableTutorial = false;
     float RepairCostMultiplier = 0.25f;
     /// The engine follows one finger only.

@@ -3,6 +3,8 @@
 #include "engine/di/Container.h"
 
 class AccountSwitchService;
+class AdService;
+class DailySpinHelper;
 class Countries;
 class AlertService;
 class AltControllerLogic;
@@ -180,7 +182,9 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<FeedShareHandler>();
     container.Bind<FacebookDataProvider>();
     container.Bind<AccountSwitchService>();
-    // TODO(engagement): bind AdService, DailySpinHelper, NotificationLocal, NotificationHandler
+    container.Bind<AdService>();
+    container.Bind<DailySpinHelper>();
+    // TODO(engagement): bind NotificationLocal, NotificationHandler
     // TODO(engagement): container.Bind<NotificationReceiver>().SelfOnly().Transient();
     // TODO(engagement): container.Bind<NotificationModel>().SelfOnly();
     // TODO(engagement): container.Bind<NotificationGeneric>().As<NotificationLocalCreator>();

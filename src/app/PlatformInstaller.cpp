@@ -8,6 +8,7 @@ class LinkInbox;
 class LoopbackFacebookLogin;
 class MessengerShare;
 class DesktopAdsConsent;
+class DesktopAdsMediation;
 class DesktopAttribution;
 class DesktopBrowser;
 class DesktopHaptics;
@@ -32,6 +33,7 @@ void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<MessengerShare>();
     container.Bind<LinkInbox>();
     container.Bind<DesktopAdsConsent>();
+    container.Bind<DesktopAdsMediation>();
     container.Bind<NativeStoreReview>();
     container.Bind<DesktopToast>();
     container.Bind<TestStore>();

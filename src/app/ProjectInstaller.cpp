@@ -12,6 +12,7 @@ class PurchaseMultiplierController;
 struct PurchaseMultiplierControllerSettings;
 struct PurchaseMultiplierSettings;
 class ABGroupService;
+struct AdServiceSettings;
 class AccountOverrideSettings;
 class AltBuildingSettings;
 class AltTaskService;
@@ -141,6 +142,8 @@ struct WheelOfFortuneControllerSettings;
 struct AchievementControllerSettings;
 class AchievementController;
 class Leaderboards;
+struct DailySpinControllerSettings;
+class DailySpinController;
 
 namespace {
 
@@ -177,8 +180,9 @@ void BindSettings(Container& container) {
     container.Bind<VipSettings>();
     container.Bind<SocialEventSettings>();
     container.Bind<FacebookDataProviderSettings>();
-    // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
-    // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
+    container.Bind<AdServiceSettings>();
+    // TODO(engagement): bind NotificationSettings, DailyMissionsSettings
+    container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
     // TODO(collectibles): bind ChestSettings, CardsSettings
     container.Bind<EventSwitch>();

@@ -32,6 +32,8 @@
 #include "game/altbuilding/story/StoryCharacterVisuals.h"
 #include "game/altbuilding/story/StoryData.h"
 #include "game/collectibles/TradeData.h"
+#include "game/engagement/ads/AdRecords.h"
+#include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/spinner/SpinListData.h"
@@ -73,20 +75,20 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Record<AssetLoadingProfile>(GetManifestSettings());
     bind.Record<ConfigManifest>("AB_Tests/ConfigManifest");
     bind.Record<DefaultSaveValues>("default_save_values").Replaceable("default_save_values");
-    // TODO(engagement): bind.List<AdRewardConstData>(Csv, "AdRewards");
+    bind.List<AdRewardConstData>(Csv, "AdRewards");
     bind.List<StoreProduct>(Csv, "iap_products");
     bind.List<CurrencyConversionEntry>(Csv, "currency_conversion_rates").Replaceable("currency_conversion_rates");
     bind.Values(&ShopCommerceData::Target, "shop_data").Replaceable("shop_data");
-    // TODO(engagement): bind.List<AdRepairConstData>(Csv, "AdRepair");
+    bind.List<AdRepairConstData>(Csv, "AdRepair");
     bind.List<SonderConstData>(Csv, "SonderData");
     bind.List<Attribution::TestDevice>(Csv, "TestDevices");
     bind.List<SpinListData>(JsonList, "InitialSpins").Replaceable("spin_list");
     bind.Values(&RewardData::Target, "rewards");
     bind.List<VillageConstData>(JsonList, "UpgradeCosts").Replaceable("village_const_data").Injectable<VillageConstData>();
     // TODO(village): bind.List<MapConstData>(Csv, "VillageInfo");
-    // TODO(engagement): bind.List<DailySpinRewards>(Csv, "DailySpinRewards");
-    // TODO(engagement): bind.List<DailySpinNoSeenRewards>(Csv, "DailySpinNotSeen");
-    // TODO(engagement): bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
+    bind.List<DailySpinRewards>(Csv, "DailySpinRewards");
+    bind.List<DailySpinNoSeenRewards>(Csv, "DailySpinNotSeen");
+    bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
     bind.List<SpinRewardConstData>(Csv, "SpinRewards");
     bind.List<WheelOfFortuneResult>(Csv, "WofResults");
     bind.List<PurchaseMultiplierResult>(Csv, "PMResults");

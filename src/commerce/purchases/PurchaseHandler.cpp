@@ -16,6 +16,8 @@
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
+#include "game/engagement/dailyspin/DailySpinHelper.h"
+#include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/match/PairtileViewService.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
@@ -158,7 +160,11 @@ void PurchaseHandler::AnnounceEnergy(const IAPTransactionDetails& details, bool 
 
 void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data, const std::string& productId) {
     // TODO(treeoflife): for BoughtTolSpecialDeal, set the deal's BoughtOffer
-    // TODO(engagement): for BoughtPremiumDailySpin, set DailySpinHelper::CanSpin and DailySpinInfo::PurchasedPremium
+    if (data.BoughtPremiumDailySpin) {
+        _dailySpin->SetCanSpin(true);
+        if (const auto info = _library->Get<DailySpinInfo>())
+            info->PurchasedPremium = true;
+    }
     if (data.MultipliablePurchaseDone)
         ++_library->Get<GameStats>()->TotalMultipliablePurchases;
     if (data.Multiplier > 1 && data.MultiplierType == MultiplierType::CouponEvent) {

@@ -66,6 +66,7 @@ private:
     Inject<AudioController> _audio;
     Inject<CommerceService> _commerce;
     Inject<CurrencyTweens> _tweens;
+    Inject<class DailySpinHelper> _dailySpin;
     Inject<DataLoader> _dataLoader;
     Inject<EventQueue> _eventQueue;
     Inject<EventService> _events;

@@ -20,6 +20,8 @@
 #include "events/playroom/BoardGameEventCache.h"
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/collectibles/UnclaimedChestCache.h"
+#include "game/engagement/ads/AdRecords.h"
+#include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/match/records/PairtileCache.h"
 #include "game/playroom/FreeGiftData.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
@@ -118,7 +120,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Optional("Info", &P::Info),
         Optional("Upgrades", &P::Upgrades),
         Optional("Currencies", &P::Currencies),
-        Raw("DailySpin", &P::DailySpins), // TODO(engagement): both times start at now
+        Record("DailySpin", &P::DailySpins, &DailySpinInfo::NewPlayer),
         Record("GameStats", &P::GameStats),
         Record("UserData", &P::UserData, &MeUserData::NewPlayer),
         Record("EventInfos", &P::States),
@@ -146,8 +148,8 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("TournamentCacheData", &P::TournamentCacheData), // TODO(competition)
         Raw("TournamentHistoryData", &P::TournamentHistoryData), // TODO(competition)
         Raw("UnclaimedTournaments", &P::OldTournamentData), // TODO(competition)
-        Raw("AdsRepairs", &P::AdsRepairs), // TODO(engagement)
-        Raw("AdData", &P::AdData), // TODO(engagement)
+        Record("AdsRepairs", &P::AdsRepairs),
+        Record("AdData", &P::AdData),
         Record("LastSpecialOfferPurchase", &P::LastSpecialOfferPurchaseData, &LastSpecialOfferPurchaseData::Initial),
         Record("BotData", &P::BotData),
         Record("PopupFlow", &P::PopupHistory),

@@ -26,6 +26,7 @@
 #include "game/spinner/SpinSequenceIdHolder.h"
 #include "net/ServerUpdates.h"
 #include "net/telemetry/EventQueue.h"
+#include "platform/ads/IAdsMediation.h"
 #include "social/friends/DeepLink.h"
 #include "social/friends/MeUserData.h"
 #include "social/teams/TeamCacheData.h"
@@ -82,7 +83,7 @@ bool ServerDataApplier::InitializeFull(const ProfileDataJson& response, bool isR
                       {"TeamTokenShopOverridesGotten", offersOf(SpecialOfferData::DisplayType::TeamTokenShop)}}));
     if (isRefresh)
         _signal->Fire<InitializeFullSignal>();
-    // TODO(engagement): hand the user id to the ads mediation
+    _adsMediation->SetUserId(response.UserId);
     ApplyDataEdits(response, *profile);
     return true;
 }

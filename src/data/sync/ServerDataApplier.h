@@ -57,6 +57,7 @@ private:
     Inject<Box<ProfileData>> _profileData;
     Inject<PlayerDataSaveService> _playerDataSaveService;
     Inject<DataVerifier> _verifier;
+    Inject<class IAdsMediation> _adsMediation;
     Inject<ServerDataEdits> _dataEdits;
     Inject<StartingValues> _startingValues;
     Inject<ConfigService> _configService;

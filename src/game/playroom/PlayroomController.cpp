@@ -18,6 +18,8 @@
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "events/core/EventService.h"
+#include "game/engagement/dailyspin/DailySpinHelper.h"
+#include "game/engagement/dailyspin/window/DailySpinController.h"
 #include "game/playroom/AltPlayroomLockedSignal.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "game/tutorial/AltTutorial.h"
@@ -165,9 +167,8 @@ void PlayroomController::AddRooms(std::vector<PlayroomItemViewData>& rooms, cons
     const GameSettingsSettings& settings = *_gameSettings;
     const int64_t tickets = Tickets();
     const int tolTickets = _tolSettings->TreeOfLifeUnlockTickets;
-    // TODO(engagement): DailySpinHelper::CanSpin
-    const bool canSpin = false;
-    const bool spinLocked = tickets < settings.DailySpinsUnlockAtTickets;
+    const bool canSpin = _dailySpin->CanSpin();
+    const bool spinLocked = _dailySpin->LevelLocked();
     // TODO(treeoflife): TolService::ClaimableResourcesCount from TreeOfLifeUnlockTickets on, and "!" from then on
     // until the tree was first seen (TolCache::TolSeen)
     const SimpleUiTextViewData tolNotification{"", true};
@@ -345,8 +346,10 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
         // or else the tutorial "GoToTolTutorial", and sets TolCache::TolSeen
         return;
     case DailySpin:
-        // TODO(engagement): DailySpinController unless DailySpinHelper::LevelLocked; it tries to complete the step
-        // "DailySpinPlayroomPointer"
+        if (_dailySpin->LevelLocked())
+            return;
+        _orchestrator->Open<DailySpinController>();
+        _tutorial->TryCompleteConditionalTutorial("DailySpinPlayroomPointer", true);
         return;
     case Achievements: _orchestrator->Open(UiBlueprintType::Achievements); return;
     case TournamentHistory:

@@ -102,6 +102,7 @@ private:
     Inject<ConfigManifestService> _manifest;
     Inject<EventSettings> _eventSettings;
     Inject<AchievementService> _achievements;
+    Inject<class DailySpinHelper> _dailySpin;
 
     std::vector<PlayroomGiftItemViewData> _giftViews;
     std::optional<PlayroomRoom> _lastOpenPlayroom;

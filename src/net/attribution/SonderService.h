@@ -18,7 +18,7 @@ struct SonderSettings {
 /// Starts the attribution service, and sends it events by name.
 class SonderService {
 public:
-    // TODO(engagement): the ads service calls this once the ads platform has started
+    /// The ads service calls this once the ads platform has started.
     void Initialize();
 
     std::optional<std::string> TryGetToken(std::string_view eventName) const;

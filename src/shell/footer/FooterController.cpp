@@ -17,6 +17,8 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/engagement/dailyspin/DailySpinHelper.h"
+#include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/playroom/FreeGiftData.h"
 #include "game/spinner/SpinSettings.h"
 #include "game/tutorial/AltTutorial.h"
@@ -158,6 +160,13 @@ void FooterController::OnUpdate() {
 
 bool FooterController::CheckIfLocked() const {
     return _mutex->IsLocked() || _tutorial->IsInputBlocked();
+}
+
+bool FooterController::DailySpinAvailable() const {
+    const auto info = _data->Get<DailySpinInfo>();
+    const auto stats = _data->Get<GameStats>();
+    return info && DailySpinInfoExtensions::NextSpinTimeArrived(*info) && !_dailySpin->LevelLocked() && stats &&
+           stats->TotalSpins >= _spinSettings->FooterDailyNotifAfterSpins;
 }
 
 bool FooterController::CanSpin() const {
@@ -368,8 +377,9 @@ FooterController::PlayroomNotification FooterController::GetPlayroomNotification
     const auto gift = _data->Get<FreeGiftData>();
     const bool showGift = _currency->GetCount(CurrencyType::Tickets) >= _gameSettings->UnlockDailyGift && gift &&
                           gift->IsDailyReady(ServerTime::Now());
-    // TODO(engagement): ShowCheck for a mission notification after more than 59 spins; a daily spin that is due and
-    // unlocked answers Has at once
+    // TODO(engagement): ShowCheck for a mission notification after more than 59 spins
+    if (DailySpinAvailable())
+        return {.Has = true};
     if (showGift)
         return {.Has = true, .ShowGift = true};
     // TODO(playroom): so does MaxRollsReached, while the board game event is active and not locked

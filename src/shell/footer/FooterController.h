@@ -48,7 +48,8 @@ public:
     /// A window freezes the team-token badge until its tokens have flown there.
     void SetFreezeTeamTokensState(bool state);
     void ShowGoToSpinBubble(bool state);
-    // TODO(engagement): DailySpinAvailable: it is due, not locked by level, and FooterDailyNotifAfterSpins is reached
+    /// The daily spin is due and unlocked, once the player has spun as often as the footer waits for.
+    bool DailySpinAvailable() const;
 
 private:
     Inject<class TradeShopService> _tradeShop;
@@ -108,6 +109,7 @@ private:
     Inject<class GiftsController> _gifts;
     Inject<TeamsService> _teams;
     Inject<AchievementService> _achievements;
+    Inject<class DailySpinHelper> _dailySpin;
 
     FooterWindowViewData _state;
     /// Owns the subscriptions of a bound window.

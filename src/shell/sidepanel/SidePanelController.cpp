@@ -24,6 +24,7 @@
 #include "events/core/EventSettings.h"
 #include "events/core/TlEventTypeExtensions.h"
 #include "events/rewards/EventRewardController.h"
+#include "game/engagement/ads/buttons/AdController.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "net/ServerTime.h"
@@ -98,7 +99,8 @@ void SidePanelController::OnWindowBound() {
     // TODO(buildingevent): "BUILDING_EVENT_PRESSED"
     // TODO(playroom): "BOARD_GAME_EVENT_PRESSED"
     On(PlayroomBadgeView::EventPressed, &SidePanelController::OnPlayroomBadgePressed);
-    // TODO(engagement): "SHOW_AD" calls AdController::AdClicked
+    On<std::string>(AdController::EventButtonPressed,
+                    [this](const std::string& type) { _adController->AdClicked(type); });
     On(EventFbPressed, [this] {
         if (_mainMechanicService->TryAddPopupFromBadge(UiBlueprintType::MegaReward) == BadgeOpenType::None)
             _orchestrator->Open<MegaRewardController>();

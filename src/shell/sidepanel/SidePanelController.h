@@ -124,6 +124,7 @@ private:
     bool InBoardGameGroup() const;
 
     Inject<UiOrchestrator> _orchestrator;
+    Inject<class AdController> _adController;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<ConfigManifestService> _configManifestService;
     Inject<Library> _library;

@@ -2,6 +2,7 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "game/engagement/ads/AdService.h"
 #include "platform/ads/IAdsConsent.h"
 #include "platform/browser/IBrowser.h"
 
@@ -69,7 +70,7 @@ void ConsentController::UpdateState() {
 
 void ConsentController::Answer(bool consents) {
     _ads->SetHasUserConsent(consents);
-    // TODO(engagement): AdService::SetATE(consents)
+    _adService->SetATE(consents);
     if (const auto stats = _data->Get<GameStats>()) {
         stats->SupportPrivacyPolicy = consents || _analyticsOn;
         stats->SupportAdvertisement = consents || _advertisingOn;

@@ -42,6 +42,7 @@ private:
     Inject<Library> _data;
     Inject<Settings> _settings;
     Inject<IAdsConsent> _ads;
+    Inject<class AdService> _adService;
     Inject<IBrowser> _browser;
     State _currentState = State::MainEu;
     bool _analyticsOn = true;

@@ -33,7 +33,7 @@ public:
 
     /// With `true`, the menu comes back when this window closes.
     void Open(const std::any& parameters) override;
-    // TODO(engagement): the ads service calls this once the ads platform has started
+    /// The ads service calls this once the ads platform has started.
     void UpdateConsentState(ConsentDialogState state) { _consentState = state; }
 
 private:

@@ -35,6 +35,9 @@ public:
     void Unload(IUIWindow& window) final {}
 
 protected:
+    /// For a group that adds views of its own: they are looked for again.
+    void ForgetElements() { _elements.clear(); }
+
     Ref<IUIWindow> Window;
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
+#include "game/engagement/dailyspin/DailySpinHelper.h"
 #include "game/tutorial/AltTutorial.h"
 #include "net/connection/ConnectionDroppedSignal.h"
 #include "net/telemetry/EventQueue.h"
@@ -186,7 +187,9 @@ void UiOrchestrator::GoToSection(int index, SectionChangeType changeType, UiBlue
         shop->FocusOnFirst(ShopFocusType::autoFocus);
     }
     _eventQueue->Enqueue("section", ToString(_sectionController->ScreenAtIndex(index)));
-    // TODO(engagement): for a DailySpin section, also send "daily-spin-available" with DailySpinHelper::CanSpin
+    if (_sectionController->ScreenAtIndex(index) == UiBlueprintType::DailySpin)
+        _eventQueue->Enqueue("daily-spin-available",
+                             _container->Resolve<DailySpinHelper>().CanSpin() ? "True" : "False");
     SectionChanged();
     _tutorial->TryHandleSectionChangeTutorials(index);
     if (changedSection)

@@ -14,6 +14,7 @@
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/story/StoryService.h"
+#include "game/engagement/ads/buttons/AdController.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/signals/LevelFlowSignals.h"
@@ -80,6 +81,7 @@ void AltBuildingController::SubscribeEvents() {
     On(EventButtonDecorationAcceptPressed, &Self::OnDecorationAcceptPressed);
     On(EventButtonDecorationCancelPressed, &Self::OnDecorationCancelPressed);
     On("BADGE_CLICKED", [this] { OpenUnlessLocked(FameLeaderboard); });
+    On<std::string>(AdController::EventButtonPressed, [this](const std::string& type) { AdClicked(type); });
     On("LEADERBOARD_BADGE_CLICKED", [this] { OpenUnlessLocked(Leaderboard); });
     On(EventMenuClick, [this] {
         if (!_tutorial->IsInputBlocked())
@@ -233,6 +235,17 @@ void AltBuildingController::OnSectionScrollDone() {
         return;
     if (_chapterService->CanChapterBeUnlocked(_chapterService->GetLatestUnlockedChapterId().value_or(0) + 1))
         _orchestrator->Open<ChaptersController>(true);
+}
+
+AdButtonView* AltBuildingController::GetAdView() {
+    return Window ? &WindowAs<AltBuildingWindow>().AdView() : nullptr;
+}
+
+void AltBuildingController::AdClicked(const std::string& type) {
+    if (_mutex->IsLocked())
+        return;
+    Window->EventDispatcher().Dispatch({std::any(), "", "EVENT SPINNER READY"});
+    _adController->AdClicked(type);
 }
 
 void AltBuildingController::OnPlayLevel() {

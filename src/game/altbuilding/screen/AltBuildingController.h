@@ -57,7 +57,10 @@ public:
     /// Brings the buttons on the decorations up to date.
     void SetButtonStates();
     void OnAnimateChapterPopoutDone();
-    // TODO(engagement): GetAdView, and "SHOW_AD", which sends "EVENT SPINNER READY" and calls AdController::AdClicked
+    /// None while the window is not bound.
+    AdButtonView* GetAdView();
+    /// A video, unless the screen is busy.
+    void AdClicked(const std::string& type);
 
 private:
     using Group = std::shared_ptr<AltDecorViewGroupData>;
@@ -131,6 +134,7 @@ private:
     Inject<UniversalRefHolder> _universalRefHolder;
     Inject<ModelSceneService> _modelSceneService;
     Inject<SectionsState> _sectionsState;
+    Inject<class AdController> _adController;
     Inject<AltRewardService> _altRewardService;
     Inject<InfoMsngrService> _infoMsngr;
     Inject<ConfigManifestService> _configManifestService;

@@ -1,6 +1,7 @@
 #include "game/altbuilding/screen/AltBuildingWindow.h"
 
 #include "game/altbuilding/screen/AltBuildingController.h"
+#include "game/engagement/ads/buttons/AdButtonViews.h"
 
 REGISTER_COMPONENT(AltBuildingWindow);
 

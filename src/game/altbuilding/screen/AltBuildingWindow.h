@@ -40,6 +40,8 @@ struct AltBuildingViewData {
     SharedViewData<LeaderboardBadgeViewData> LeaderboardBadgeData;
 };
 
+class AdButtonView;
+
 class AltBuildingWindow final : public WiredWindow<AltBuildingController, AltBuildingViewData>, public IIsFocused {
 public:
     /// After the first call only `Scenes` is handed over; the other records announce their own changes.
@@ -50,6 +52,7 @@ public:
     void PlayLocationAnimation(const DecorAnimationAddress& address, const AnimationClip& clip) const;
     /// What the bot presses to get on with a task or, once they are `finished`, with the next chapter.
     SceneObject& GetActionTarget(bool finished) const;
+    AdButtonView& AdView() const { return *_adView; }
 
 private:
     Inject<Random> _random;
@@ -74,5 +77,6 @@ private:
     Child<ChapterPopoutProgressView> _rewardProgressBar;
     Child<CanvasView> _decorCanvas{"DecorButtons"};
     Child<EmptyObjectView> _footer{"BuildingTabs"};
+    Child<AdButtonView> _adView{"AdButton"};
     bool _stateSet = false;
 };

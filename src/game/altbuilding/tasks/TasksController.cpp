@@ -14,6 +14,7 @@
 #include "game/altbuilding/services/AltControllerLogic.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/story/StoryService.h"
+#include "game/engagement/ads/buttons/AdController.h"
 #include "game/tutorial/AltTutorial.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
@@ -37,9 +38,14 @@ void TasksController::Open(const std::any& parameters) {
     WiredController::Open(parameters);
 }
 
+AdButtonView* TasksController::GetAdView() {
+    return Window ? &WindowAs<TasksWindow>().AdView() : nullptr;
+}
+
 void TasksController::OnWindowBound() {
     On("CLOSE", &TasksController::ClosePopup);
-    // TODO(engagement): "SHOW_AD" hands its text to the ad controller's AdClicked
+    On<std::string>(AdController::EventButtonPressed,
+                    [this](const std::string& type) { _adController->AdClicked(type); });
     On(SubTaskItemView::EventPressed, &TasksController::OnSubTaskPressed);
     On(SubTaskItemView::EventAnimationDone, &TasksController::OnTaskAnimationDone);
     On(PriceButtonWithText::ClickEvent, &TasksController::OnCompletedAllTasks);

@@ -20,6 +20,8 @@ class TasksController final : public WiredController<TasksWindowViewData> {
 public:
     /// Takes the chapter's id.
     void Open(const std::any& parameters) override;
+    /// None while the window is not bound.
+    AdButtonView* GetAdView();
     /// False while a finished task's row is leaving.
     bool IsScreenValid() const { return !_taskAnimationInProgress; }
 
@@ -60,6 +62,7 @@ private:
     void FinishSilently(const AltTaskConfig& config);
 
     Inject<AltTaskService> _taskService;
+    Inject<class AdController> _adController;
     Inject<ChapterService> _chapterService;
     Inject<AltRewardService> _rewardService;
     Inject<StoryService> _storyService;

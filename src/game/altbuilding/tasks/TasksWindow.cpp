@@ -1,6 +1,7 @@
 #include "game/altbuilding/tasks/TasksWindow.h"
 
 #include "game/altbuilding/tasks/TasksController.h"
+#include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "ui/automation/AutomationActions.h"
 
 REGISTER_COMPONENT(TasksWindow);

@@ -21,12 +21,15 @@ struct TasksWindowViewData {
     CompleteAllTasksViewData CompleteAllData{.ButtonDataB{.Type = 1, .Disabled = true}, .Disabled = true};
 };
 
+class AdButtonView;
+
 class TasksWindow final : public WiredWindow<class TasksController, TasksWindowViewData> {
 public:
     void AnimateShrink(bool bonusHeightOn);
     /// Presses the task's row; without a task, the close button.
     std::unique_ptr<IAutomationAction> GetActionFor(const AltTaskData* task);
-    // TODO(engagement): the ad button, and GetAdView
+    /// The button of a video, whose state the ad controller gives it.
+    AdButtonView& AdView() const { return *_adView; }
 
 private:
     void SetState(const ViewData& state) override;
@@ -39,4 +42,5 @@ private:
     Child<SceneObject> _damagedText{"Damaged"};
     Child<CompleteAllTasks> _completeAll;
     Child<SceneObject> _close{"Close"};
+    Child<AdButtonView> _adView{"AdButton"};
 };

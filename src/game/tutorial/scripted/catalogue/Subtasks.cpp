@@ -1,4 +1,5 @@
 #include "game/tutorial/scripted/catalogue/Subtasks.h"
+#include "game/engagement/dailyspin/DailySpinHelper.h"
 
 #include "competition/achievements/AchievementService.h"
 #include "core/threading/AsyncProcessor.h"
@@ -253,7 +254,8 @@ bool DailySpinSectionPointerSubtask::CanBuild(bool canBuild) const {
 }
 
 void DailySpinPointerSubtask::OnStart() {
-    // TODO(engagement): show the popup at once when the daily spin can be spun now
+    if (_dailySpin->CanSpin())
+        Show(TutorialType::POPUP);
 }
 
 bool PuzzleButtonPointerSubtask::CanComplete() {

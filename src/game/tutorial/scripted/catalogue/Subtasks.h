@@ -165,6 +165,8 @@ public:
 
 private:
     void OnStart() override;
+
+    Inject<class DailySpinHelper> _dailySpin;
 };
 
 /// Until the player has seen the puzzle map.
