@@ -18,6 +18,14 @@ class TeamsHypeController;
 class TeamsReminderController;
 class LogInController;
 class MegaRewardController;
+class OutOfCoinsController;
+class OutOfGemsController;
+class OutOfGoldenPiecesController;
+class OutOfShieldsController;
+class OutOfSpinTokensController;
+class OutOfSpinsController;
+class OutOfSpinsOfferController;
+class OutOfWantedTokensController;
 class SelectAccountController;
 class AlertController;
 class AllScreenAnimationsController;
@@ -248,9 +256,15 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SelectAccountController>();
     // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
-    //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
-    //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
-    //     OutOfSpinsOfferController, OutOfWantedTokensController, RewardedFixController
+    //     NotificationPopupController, NotificationRewardController, RewardedFixController
+    container.Bind<OutOfCoinsController>();
+    container.Bind<OutOfGemsController>();
+    container.Bind<OutOfGoldenPiecesController>();
+    container.Bind<OutOfShieldsController>();
+    container.Bind<OutOfSpinTokensController>();
+    container.Bind<OutOfSpinsController>();
+    container.Bind<OutOfSpinsOfferController>();
+    container.Bind<OutOfWantedTokensController>();
     // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
     //     ChestManiaController, CollectibleMapController, CollectiblePuzzleController, CollectibleRewardController,
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
