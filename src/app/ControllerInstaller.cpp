@@ -77,6 +77,9 @@ class PairtileController;
 class PairtileLevelController;
 class PelicanPostController;
 class PelicanPostEventController;
+class PiggyBankEventController;
+class PiggyBankHypeController;
+class PiggyBankInfoController;
 class PlayScreenController;
 class PlayerExperienceLevelUpController;
 class PopupBackgroundController;
@@ -274,8 +277,11 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AirplanesEventPanelController>();
     container.Bind<PelicanPostController>();
     container.Bind<PelicanPostEventController>();
-    // TODO(shop): bind CouponEventController, PiggyBankEventController, PiggyBankHypeController,
-    //     PiggyBankInfoController, PurchaseEventController, PurchaseMultiplierController, SurpriseBalloonController
+    container.Bind<PiggyBankEventController>();
+    container.Bind<PiggyBankHypeController>();
+    container.Bind<PiggyBankInfoController>();
+    // TODO(shop): bind CouponEventController, PurchaseEventController, PurchaseMultiplierController,
+    //     SurpriseBalloonController
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,

@@ -33,7 +33,9 @@ class EarlyInitializabler;
 class EnterUserNameSubtask;
 class EnterUsernameTask;
 class EventService;
+class GameActionService;
 class GiftsService;
+class PiggyBankService;
 class VipExperienceService;
 class ExceptionHandler;
 class FakeTask;
@@ -184,7 +186,7 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(engagement): container.Bind<NotificationModel>().SelfOnly();
     // TODO(engagement): container.Bind<NotificationGeneric>().As<NotificationLocalCreator>();
     // TODO(engagement): container.Bind<NotificationLives>().As<NotificationLocalCreator>();
-    // TODO(engagement): container.Bind<GameActionService>().SelfOnly();
+    container.Bind<GameActionService>().SelfOnly();
     container.Bind<OutOfControllerHelper>().SelfOnly();
     container.Bind<SlotSpinResultDealer>();
     // TODO(collectibles): container.Bind<ChestService>().SelfOnly();
@@ -193,7 +195,7 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(collectibles): container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
     // TODO(collectibles): container.Bind<CardGenerationService>().SelfOnly();
     container.Bind<EventService>();
-    // TODO(shop): bind PiggyBankService
+    container.Bind<PiggyBankService>();
     container.Bind<FrenzyService>().SelfOnly();
     // TODO(playroom): bind PlayroomEventService, BoardGameEventService
     // TODO(buildingevent): bind SupplyService, BuildingEventService

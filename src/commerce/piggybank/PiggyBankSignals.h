@@ -8,3 +8,8 @@ struct ProgressPiggyBankSignal {
     int Spins = 0;
     ::SpinnerType SpinnerType = SpinnerType::Regular;
 };
+
+/// The bank has been filled by `Amount`, counted before the bank's cap.
+struct PiggyBankProgressedSignal {
+    int Amount = 0;
+};

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-JSON_FIELDS(IAPData::Purchase, ProductId, Items)
+JSON_FIELDS(IAPData::Purchase, ProductId, Items, PiggyBank)
 JSON_FIELDS(IAPData, Purchases, GrantedTransactions)
 JSON_FIELDS(PurchaseDetailsCache, Details)
 

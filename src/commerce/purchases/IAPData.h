@@ -12,6 +12,8 @@ struct IAPData {
     struct Purchase {
         std::string ProductId;
         std::vector<PlayerCurrency> Items;
+        /// The goods are the piggy bank's, which empties in the save that grants them.
+        bool PiggyBank = false;
 
         void Map(JsonMapper& m);
     };

@@ -1,7 +1,9 @@
 #include "commerce/purchases/PurchaseHandler.h"
 
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
+#include "commerce/events/ShopEventRecords.h"
 #include "commerce/offers/SpecialOfferService.h"
+#include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/purchases/InAppPurchaseService.h"
 #include "commerce/shop/CommerceService.h"
 #include "commerce/shop/ShopMultiplierService.h"
@@ -12,6 +14,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
+#include "events/core/EventService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
@@ -42,16 +45,30 @@ std::optional<PurchaseHandler::Product> PurchaseHandler::GetIapProductsBaseNew(c
     const auto target = _commerce->GetIapCommerceTarget(productId);
     if (!target)
         return std::nullopt;
-    // TODO(shop): if PiggyBankService::IsTryingToBuyPiggyBank, clear BuyingPiggyBank and take the kind PiggyBank,
-    // whose goods begin with the bank's coins or energy
-    // TODO(shop): a SurpriseBalloon's goods begin with that event's EventService::GetRewardList
-    const ProductType kind = target->Type;
+    ProductType kind = target->Type;
+    if (_piggyBank->IsTryingToBuyPiggyBank(productId)) {
+        _piggyBank->BuyingPiggyBank = false;
+        kind = ProductType::PiggyBank;
+    }
     if (kind == ProductType::SpecialOffer)
         _offers->SessionPurchases.push_back({ServerTime::Now().ToUnixTimestamp(), productId});
 
-    auto goods = _commerce->GetPurchaseItems(*target);
-    if (!goods)
-        return std::nullopt;
+    std::optional<std::vector<PlayerCurrency>> goods;
+    if (kind == ProductType::PiggyBank) {
+        goods.emplace();
+        const CurrencyType bank = _piggyBank->GetPiggyBankType();
+        if (bank == CurrencyType::Coins || bank == CurrencyType::Energy)
+            goods->emplace_back(bank, _piggyBank->GetPiggyBankProgress());
+    } else {
+        goods = _commerce->GetPurchaseItems(*target);
+        if (!goods)
+            return std::nullopt;
+        if (kind == ProductType::SurpriseBalloon) {
+            std::vector<PlayerCurrency> rewards;
+            _events->GetRewardList(TlEventType::SurpriseBalloon, rewards);
+            goods->insert(goods->begin(), rewards.begin(), rewards.end());
+        }
+    }
     const bool multipliable = ShouldTriggerMultiplication(kind);
     return Product{std::move(*goods),
                    {.BoughtTolSpecialDeal = kind == ProductType::TolSpecialDeal,
@@ -89,7 +106,7 @@ void PurchaseHandler::HandlePurchase(const IAPTransactionDetails& details) {
     ++stats->TotalRegularPurchases;
     if (order.OfferType == SpecialOfferData::OfferType::Simple)
         ++stats->TotalSpecialOfferPurchases;
-    ApplyAdditionalData(details.AdditionalData);
+    ApplyAdditionalData(details.AdditionalData, productId);
     _purchases->RemoveIAPData(productId);
 
     Report(details, order.ProductDbId);
@@ -136,17 +153,22 @@ void PurchaseHandler::AnnounceEnergy(const IAPTransactionDetails& details, bool 
     _bets->ShouldShowPopup();
 }
 
-void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data) {
+void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data, const std::string& productId) {
     // TODO(treeoflife): for BoughtTolSpecialDeal, set the deal's BoughtOffer
     // TODO(engagement): for BoughtPremiumDailySpin, set DailySpinHelper::CanSpin and DailySpinInfo::PurchasedPremium
     if (data.MultipliablePurchaseDone)
         ++_library->Get<GameStats>()->TotalMultipliablePurchases;
-    // TODO(shop): with a Multiplier above 1, count CouponEventCache::CouponsUsed and report "coupon-used" for a
-    // CouponEvent, or count PurchaseMultiplierEventData::PurchasesMade for a PurchaseEvent
+    if (data.Multiplier > 1 && data.MultiplierType == MultiplierType::CouponEvent) {
+        ++_library->Get<CouponEventCache>()->CouponsUsed;
+        _eventQueue->Enqueue("coupon-used", productId);
+    } else if (data.Multiplier > 1 && data.MultiplierType == MultiplierType::PurchaseEvent) {
+        ++_library->Get<PurchaseMultiplierEventData>()->PurchasesMade;
+    }
     if (const auto wheel = _library->Get<WheelOfFortuneSpin>();
         data.Multiplier > 1 ? data.MultiplierType == MultiplierType::Wof : wheel->SpinTime != DateTime::MinValue())
         ++wheel->PurchasesMade;
-    // TODO(shop): for PiggyBankBought, PiggyBankService::ResetPiggyBank
+    if (data.PiggyBankBought)
+        _piggyBank->ResetPiggyBank();
     // TODO(competition): for TournamentEntryBought, TournamentService::TournamentEntryBought
     // TODO(village): for BoughtRestoreUnits, RestoreUnitsController::OnPurchased
 }

@@ -11,10 +11,12 @@ class CommerceService;
 class CurrencyTweens;
 class DataLoader;
 class EventQueue;
+class EventService;
 class InAppPurchaseService;
 class IServer;
 class Library;
 class PairtileViewService;
+class PiggyBankService;
 class PlayerCurrencyService;
 class ShopMultiplierService;
 class SignalBus;
@@ -53,7 +55,7 @@ private:
     LastSpecialOfferPurchaseData CompleteOrder(const std::string& productId);
     /// To the spins, which budget for it, and to the bets.
     void AnnounceEnergy(const IAPTransactionDetails& details, bool offerPurchased);
-    void ApplyAdditionalData(const PurchaseAdditionalData& data);
+    void ApplyAdditionalData(const PurchaseAdditionalData& data, const std::string& productId);
     void Report(const IAPTransactionDetails& details, std::string databaseId);
     void HandlePurchaseUiNew(const IAPTransactionDetails& details);
     Async<> AwaitServer();
@@ -66,10 +68,12 @@ private:
     Inject<CurrencyTweens> _tweens;
     Inject<DataLoader> _dataLoader;
     Inject<EventQueue> _eventQueue;
+    Inject<EventService> _events;
     Inject<InAppPurchaseService> _purchases;
     Inject<IServer> _server;
     Inject<Library> _library;
     Inject<PairtileViewService> _levels;
+    Inject<PiggyBankService> _piggyBank;
     Inject<PlayerCurrencyService> _currency;
     Inject<ShopMultiplierService> _multipliers;
     Inject<SignalBus> _signal;

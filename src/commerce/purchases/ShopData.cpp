@@ -47,7 +47,7 @@ void ShopData::StoreGoods(const std::string& productId) {
     if (!_purchaseInProgress && !_inApps->HasPendingPurchase(productId))
         _purchases->RemoveIAPData(productId);
     if (auto product = _handler->GetIapProductsMultiplied(productId); product && !product->Goods.empty())
-        _purchases->AddIAPData({productId, std::move(product->Goods)});
+        _purchases->AddIAPData({productId, std::move(product->Goods), product->Data.PiggyBankBought});
 }
 
 void ShopData::DropOrder(const std::string& productId) {
@@ -68,8 +68,13 @@ void ShopData::OnProductPurchased(const PurchaseExecutedSignal& signal) {
 
     _commerce->PurchaseInProgress = false;
     auto product = _handler->GetIapProductsMultiplied(productId).value_or(PurchaseHandler::Product());
-    if (const auto stored = _purchases->GetIAPData(productId); stored && !stored->Items.empty())
+    if (const auto stored = _purchases->GetIAPData(productId); stored && !stored->Items.empty()) {
         product.Goods = stored->Items;
+        // The bank's mark is saved with its goods: a product that is also sold otherwise, or a payment delivered
+        // again after a restart, would else pay the bank without emptying it.
+        if (stored->PiggyBank)
+            product.Data = {.PiggyBankBought = true};
+    }
     _handler->HandlePurchase({.Received = {std::move(product.Goods)},
                               .AdditionalData = product.Data,
                               .StorePurchase = {signal.ProductInfo, signal.TransactionDetails, signal.Price},

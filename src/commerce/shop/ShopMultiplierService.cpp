@@ -1,6 +1,11 @@
 #include "commerce/shop/ShopMultiplierService.h"
 
+#include "commerce/events/ShopEventRecords.h"
+#include "commerce/shop/ShopEventAddOns.h"
 #include "data/Library.h"
+#include "events/core/EventAddOns.h"
+#include "events/core/EventData.h"
+#include "events/core/EventService.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
 #include "net/ServerTime.h"
 
@@ -32,15 +37,70 @@ bool ShopMultiplierService::IsWofMultiplierActive() const {
            spin->Multiplier > 1;
 }
 
+bool ShopMultiplierService::IsPurchaseEventMultiplierActive() const {
+    const auto* addOn = _events->GetAdditionalDataTyped<PurchaseEventAddOnData>(TlEventType::PurchaseMultiplier);
+    const auto made = _library->Get<PurchaseMultiplierEventData>();
+    return _events->IsEventActive(TlEventType::PurchaseMultiplier) && addOn && made &&
+           made->PurchasesMade < addOn->MaxPurchases;
+}
+
+bool ShopMultiplierService::IsCouponEventMultiplierActive() const {
+    const auto* addOn = _events->GetAdditionalDataTyped<CouponEventAddOnData>(TlEventType::CouponEvent);
+    const auto used = _library->Get<CouponEventCache>();
+    return _events->IsEventActive(TlEventType::CouponEvent) && addOn && used && used->CouponsUsed < addOn->Coupons;
+}
+
+bool ShopMultiplierService::IsGemEventMultiplierActive() const {
+    return _events->IsEventActive(TlEventType::GemsMultiplier);
+}
+
+std::optional<DateTime> ShopMultiplierService::FirstRecordStart(TlEventType type) const {
+    for (const auto& record : _library->GetAll<EventData>())
+        if (record->Type == type)
+            return record->StartedAt;
+    return std::nullopt;
+}
+
 MultiplierType ShopMultiplierService::GetFirstActiveMultiplierType() const {
-    // TODO(shop): the purchase, coupon and gem events follow in this order, and each wins by an earlier start
-    return IsWofMultiplierActive() ? MultiplierType::Wof : MultiplierType::None;
+    DateTime best = DateTime::MaxValue();
+    MultiplierType first = MultiplierType::None;
+    const auto consider = [&](MultiplierType type, std::optional<DateTime> start) {
+        if (start && *start < best) {
+            best = *start;
+            first = type;
+        }
+    };
+    if (IsWofMultiplierActive())
+        consider(MultiplierType::Wof, _library->Get<WheelOfFortuneSpin>()->SpinTime);
+    if (IsPurchaseEventMultiplierActive())
+        consider(MultiplierType::PurchaseEvent, _library->Get<PurchaseMultiplierEventData>()->StartTime);
+    if (IsCouponEventMultiplierActive())
+        consider(MultiplierType::CouponEvent, FirstRecordStart(TlEventType::CouponEvent));
+    if (IsGemEventMultiplierActive())
+        consider(MultiplierType::GemEvent, FirstRecordStart(TlEventType::GemsMultiplier));
+    return first;
 }
 
 double ShopMultiplierService::GetMultiplier(MultiplierType type, ProductType productType) const {
     if (!MultiplierCovers(type, productType))
         return 1;
-    // TODO(shop): for the other types, the Multiplier of the event's add-on
-    const auto spin = _library->Get<WheelOfFortuneSpin>();
-    return type == MultiplierType::Wof && spin ? spin->Multiplier : 1;
+    switch (type) {
+    case MultiplierType::Wof: {
+        const auto spin = _library->Get<WheelOfFortuneSpin>();
+        return spin ? spin->Multiplier : 1;
+    }
+    case MultiplierType::PurchaseEvent: {
+        const auto* addOn = _events->GetAdditionalDataTyped<PurchaseEventAddOnData>(TlEventType::PurchaseMultiplier);
+        return addOn ? addOn->Multiplier : 1;
+    }
+    case MultiplierType::CouponEvent: {
+        const auto* addOn = _events->GetAdditionalDataTyped<CouponEventAddOnData>(TlEventType::CouponEvent);
+        return addOn ? addOn->Multiplier : 1;
+    }
+    case MultiplierType::GemEvent: {
+        const auto* addOn = _events->GetAdditionalDataTyped<GemEventData>(TlEventType::GemsMultiplier);
+        return addOn ? addOn->Multiplier : 1;
+    }
+    default: return 1;
+    }
 }

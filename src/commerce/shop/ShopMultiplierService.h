@@ -3,7 +3,12 @@
 #include "commerce/purchases/IAPTransactionDetails.h"
 #include "commerce/shop/ProductType.h"
 #include "engine/di/Service.h"
+#include "engine/system/DateTime.h"
+#include "events/core/TlEventType.h"
 
+#include <optional>
+
+class EventService;
 class Library;
 struct WheelOfFortuneSettings;
 
@@ -11,12 +16,11 @@ struct WheelOfFortuneSettings;
 class ShopMultiplierService {
 public:
     bool IsWofMultiplierActive() const;
-    // TODO(shop): the event PurchaseMultiplier is active, and PurchasesMade is below its add-on's MaxPurchases
-    bool IsPurchaseEventMultiplierActive() const { return false; }
-    // TODO(shop): the event CouponEvent is active, and CouponsUsed is below its add-on's Coupons
-    bool IsCouponEventMultiplierActive() const { return false; }
-    // TODO(shop): the event GemsMultiplier is active
-    bool IsGemEventMultiplierActive() const { return false; }
+    /// The event is active, and purchases are left of its add-on's `MaxPurchases`.
+    bool IsPurchaseEventMultiplierActive() const;
+    /// The event is active, and coupons are left of its add-on's `Coupons`.
+    bool IsCouponEventMultiplierActive() const;
+    bool IsGemEventMultiplierActive() const;
 
     /// Of those that apply, the one that started first.
     MultiplierType GetFirstActiveMultiplierType() const;
@@ -27,6 +31,9 @@ public:
     }
 
 private:
+    std::optional<DateTime> FirstRecordStart(TlEventType type) const;
+
+    Inject<EventService> _events;
     Inject<Library> _library;
     Inject<WheelOfFortuneSettings> _wheelSettings;
 };

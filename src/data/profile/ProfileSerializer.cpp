@@ -1,5 +1,7 @@
 #include "data/profile/ProfileSerializer.h"
 
+#include "commerce/events/ShopEventRecords.h"
+#include "commerce/multiplier/PurchaseMultiplierSpin.h"
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/offers/OfferCache.h"
 #include "commerce/purchases/IAPData.h"
@@ -126,9 +128,9 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Record("GiftsCache", &P::GiftsCache),
         Record("ConsumedGifts", &P::SentGifts),
         Record("LastWofSpin", &P::LastSpin),
-        Raw("PurchaseMultiplierEvent", &P::PurchaseEvent), // TODO(shop)
-        Raw("CouponEventCache", &P::CouponEventCache), // TODO(shop)
-        Raw("PurchaseMultiplier", &P::PurchaseMultiplier), // TODO(shop): RewardIndex starts at -1
+        Record("PurchaseMultiplierEvent", &P::PurchaseEvent),
+        Record("CouponEventCache", &P::CouponEventCache),
+        Record("PurchaseMultiplier", &P::PurchaseMultiplier, &PurchaseMultiplierSpin::NewPlayer),
         Record("Newsletter", &P::Newsletter),
         Raw("NotificationRewardData", &P::NotificationRewardData), // TODO(engagement)
         Record("InviteFriendsReward", &P::InviteFriendsRewardData),

@@ -2,6 +2,8 @@
 // side panel's event badges, the counts of how often each event was seen, and the badge icons.
 
 #include "app/config/ConfigManifestService.h"
+#include "commerce/events/ShopEventRecords.h"
+#include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -25,6 +27,8 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+
+class PiggyBankHypeController;
 
 bool EventService::ShowEvent() {
     std::vector<std::shared_ptr<EventState>> active;
@@ -73,18 +77,20 @@ void EventService::NeedToShowAdditionalEventInfos(TlEventType& openEvent) {
             if (newlyCreated(PopupHistoryTarget::TlEventActive(type)))
                 markShowState();
         } else if (type == CouponEvent) {
-            // TODO(shop): and the saved CouponEventCache's Claimed is not set
-            if (_multiplierService->GetFirstActiveMultiplierType() != MultiplierType::CouponEvent)
+            const auto coupons = _data->Get<CouponEventCache>();
+            if (_multiplierService->GetFirstActiveMultiplierType() != MultiplierType::CouponEvent || !coupons ||
+                coupons->Claimed)
                 continue;
             IncreaseEventSeenCount(type);
             candidate = type;
         } else if (type == PiggyBank) {
             if (newlyCreated(PopupHistoryTarget::TlEventActive(type))) {
                 IncreaseEventSeenCount(type);
-                // TODO(shop): open PiggyBankHypeController
+                _orchestrator->Open<PiggyBankHypeController>();
                 HasShownEventPopup.push_back(type);
+            } else if (_piggyBank->IsPiggyBankActive()) {
+                candidate = type;
             } else {
-                // TODO(shop): the piggy bank is a candidate while PiggyBankService::IsPiggyBankActive
                 continue;
             }
         } else if (type == NewbieFestival) {

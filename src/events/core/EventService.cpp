@@ -3,6 +3,7 @@
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "app/config/ConfigService.h"
+#include "commerce/events/ShopEventRecords.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -226,8 +227,16 @@ void EventService::TryResetEventStats(const EventData& record) {
     using enum TlEventType;
     switch (record.Type) {
     // TODO(timedevents): Trading resets the trading event's chests with TradingEventHelper::ResetTradingEventChests
-    // TODO(shop): PurchaseMultiplier sets the saved PurchaseMultiplierEventData's PurchasesMade to 0 and its StartTime
-    // to the record's StartedAt; CouponEvent clears the saved CouponEventCache's Claimed and CouponsUsed
+    case PurchaseMultiplier:
+        if (const auto purchases = _data->Get<PurchaseMultiplierEventData>()) {
+            purchases->PurchasesMade = 0;
+            purchases->StartTime = record.StartedAt;
+        }
+        break;
+    case CouponEvent:
+        if (const auto coupons = _data->Get<CouponEventCache>())
+            *coupons = {};
+        break;
     case Airplanes:
     case AirBalloons: _frenzyService->ResetEnergyUsed(record.Type); break;
     case SocialEvent: {

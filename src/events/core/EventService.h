@@ -35,6 +35,7 @@ class IChapterProgress;
 class InteractionMutex;
 class IServer;
 class Library;
+class PiggyBankService;
 class PlayerCurrencyService;
 class PopupHistoryService;
 class Random;
@@ -366,6 +367,7 @@ private:
     Inject<StoryService> _stories;
     Inject<TeamsService> _teams;
     Inject<TeamEventService> _teamEvents;
+    Inject<PiggyBankService> _piggyBank;
 
     bool _validateRewards = false;
     bool _rewardsChecked = false;

@@ -4,6 +4,7 @@
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "commerce/offers/SpecialOfferService.h"
+#include "commerce/piggybank/PiggyBankService.h"
 #include "data/SyncSignals.h"
 #include "economy/returning/ReturningRewardService.h"
 #include "engine/di/Service.h"
@@ -133,7 +134,8 @@ bool InfoMsngrService::TryOffers() {
 }
 
 bool InfoMsngrService::TryNews() {
-    // TODO(shop): PiggyBankService::ShouldShowAnyPiggyBankPopup
+    if (_piggyBank->ShouldShowAnyPiggyBankPopup())
+        return true;
     // TODO(attack): VillageNewsController::ShowNews
     if (_returningRewardService->CheckRewardPopup())
         return true;

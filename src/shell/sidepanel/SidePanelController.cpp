@@ -28,6 +28,9 @@
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sidepanel/MultiplierViewDataHelper.h"
+#include "commerce/piggybank/PiggyBankEventController.h"
+#include "commerce/piggybank/PiggyBankService.h"
+#include "commerce/shop/ShopEventAddOns.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "social/friends/social/FriendConnection.h"
@@ -86,7 +89,7 @@ void SidePanelController::OnWindowBound() {
     // TODO(competition): "SHOW TOURNAMENT", "SHOW_REAL_TIME_TOURNAMENT", "SHOW_ENDED_TOURNAMENT", "TOURNAMENT TIER INFO
     // CLOSED"; one refresh of the realtime badge on the first RealtimeTournamentDataUpdateSignal
     On(ShopMultiplierView::EventTimerPressed, [this] { _multiplierHelper->OnClick(); });
-    // TODO(shop): "SHOW_PIGGY_BANK"
+    On(PiggyBankBadgeView::EventButtonPressed, &SidePanelController::OnPiggyBankBadgePressed);
     _offerBadges.Bind(_headerState.Offers, Window->EventDispatcher());
     On<EventViewData>(EventView::EventButtonPressed, [this](const EventViewData& data) { OnEventBadgeClicked(data); });
     On<EventBadgeViewData>(EventBadgeView::EventButtonPressed,
@@ -137,7 +140,7 @@ void SidePanelController::UpdateAllStates() {
     // TODO(buildingevent): the building event
     // TODO(playroom): the board game
     // TODO(shop): the coupon, the purchase multiplier
-    // TODO(shop): the piggy bank
+    UpdatePiggyBankBadge();
     // TODO(timedevents): the pyramid
     // TODO(competition): the classic, realtime and ended realtime tournaments
     UpdateSocialEventBadge();
@@ -426,9 +429,10 @@ void SidePanelController::OnEventProgressed(const EventProgressedSignal& signal)
     if (!state)
         return;
     const TlEventType type = state->Type;
-    // TODO(shop): the piggy bank refreshes its own badge
+    if (type == TlEventType::PiggyBank)
+        return UpdatePiggyBankBadge();
     // TODO(buildingevent): the building event refreshes its own badge
-    if (type == TlEventType::PiggyBank || type == TlEventType::Building)
+    if (type == TlEventType::Building)
         return;
     const bool travel = _eventService->IsTravelEvent(type);
     const bool tiered = _eventService->IsTieredTravelEvent(type);
@@ -572,6 +576,36 @@ bool SidePanelController::GetSocialEventHeader(EventBadgeViewData& data) {
     data.FastAnimation = fast;
     data.BlueprintPath = _eventSettings->DefaultEventBadgePath;
     return true;
+}
+
+void SidePanelController::UpdatePiggyBankBadge() {
+    SetStateData(_headerState.PiggyBankData,
+                 [this](PiggyBankBadgeViewData& data) { return GetPiggyBankEventHeader(data); });
+}
+
+bool SidePanelController::GetPiggyBankEventHeader(PiggyBankBadgeViewData& data) {
+    std::shared_ptr<EventState> state;
+    const PiggyBankAddOnData* addOn = _piggyBank->AddOn();
+    if (InBoardGameGroup() || !_piggyBank->IsPiggyBankActive(state) || !addOn)
+        return false;
+    const int progress = state->Progress;
+    const auto ratio = [](int part, int whole) { return whole > 0 ? static_cast<float>(part) / whole : 0.f; };
+    data = {.Title = Localize("PiggyBankBadgeTitle"),
+            .TimeEnd = state->EndsIn,
+            .CurrentAmount = progress,
+            .FillAmount = progress < addOn->Threshold
+                              ? ratio(progress, addOn->Threshold)
+                              : ratio(progress - addOn->Threshold, addOn->MaxAmount - addOn->Threshold),
+            .ThresholdReached = progress >= addOn->Threshold,
+            .FullBank = progress == addOn->MaxAmount,
+            .Type = addOn->Type};
+    return true;
+}
+
+void SidePanelController::OnPiggyBankBadgePressed() {
+    if (_mainMechanicService->TryAddPopupFromBadge(UiBlueprintType::PiggyBankEvent) == BadgeOpenType::None)
+        _orchestrator->Open<PiggyBankEventController>();
+    UpdatePiggyBankBadge();
 }
 
 // The playroom's badges.

@@ -91,6 +91,9 @@ private:
     void OnEventChanged();
     void UpdateSocialEventBadge();
     bool GetSocialEventHeader(EventBadgeViewData& data);
+    void UpdatePiggyBankBadge();
+    bool GetPiggyBankEventHeader(PiggyBankBadgeViewData& data);
+    void OnPiggyBankBadgePressed();
     void OnCurrencyChanged(const CurrencyChanged& signal);
     void UpdatePlayroomBadges();
     bool GetTreeOfLifeBadgeState(PlayroomBadgeViewData&) const { return false; }
@@ -129,6 +132,7 @@ private:
     Inject<WheelOfFortuneSettings> _wheelSettings;
     Inject<MultiplierViewDataHelper> _multiplierHelper;
     Inject<EventService> _eventService;
+    Inject<class PiggyBankService> _piggyBank;
     Inject<EventRewardController> _rewardController;
     Inject<EventSettings> _eventSettings;
     Inject<InteractionMutex> _interactionMutex;

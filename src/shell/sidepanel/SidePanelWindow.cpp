@@ -48,7 +48,7 @@ void SidePanelWindow::FillLeftColumns(const ViewData& state) {
     AddBadge(_leftTop, "FbButton", state.FbButtonData);
     AddBadge(_leftTop, "FbButtonDice", state.FbButtonDiceData);
     AddBadges<TieredSpecialOfferSpawnableView>(_leftTop, state.Offers.TieredOffers);
-    // TODO(shop): PiggyBankBadge
+    AddBadge(_leftTop, "PiggyBankBadge", state.PiggyBankData);
     // TODO(shop): StoreEventEventBadge for the coupon, and again for the purchase multiplier
     AddBadges<SpecialOfferSpawnableView>(_leftTop, state.Offers.Offers);
     AddBadge(_leftTop, "OutOfSpinsOfferBadge", state.Offers.OutOfSpinsOfferData);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/offers/badges/OfferBadgeSlots.h"
+#include "commerce/piggybank/PiggyBankBadgeView.h"
 #include "commerce/shop/views/ShopWidgets.h"
 #include "engine/scene/Child.h"
 #include "events/badges/EventBadgeViews.h"
@@ -20,7 +21,7 @@ using BadgeSlot = SharedViewData<ViewDataWrapper<TViewData>>;
 struct SidePanelViewData {
     // TODO(competition): TournamentData, RealTimeTournamentData (each with a NewProgressBar),
     // EndedRealTimeTournamentData
-    // TODO(shop): PiggyBankData
+    BadgeSlot<PiggyBankBadgeViewData> PiggyBankData;
     // TODO(buildingevent): BuildingEventData, with a hidden pointer
     // TODO(playroom): BoardGameEventData, with a hidden pointer and locked panel
     // TODO(shop): CouponData, PurchaseMultiplierEventData

@@ -1,0 +1,5 @@
+#include "commerce/multiplier/PurchaseMultiplierSpin.h"
+
+#include "engine/json/JsonFields.h"
+
+JSON_FIELDS(PurchaseMultiplierSpin, RewardIndex)

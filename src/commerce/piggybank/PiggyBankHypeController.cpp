@@ -1,0 +1,39 @@
+#include "commerce/piggybank/PiggyBankHypeController.h"
+
+#include "commerce/piggybank/PiggyBankService.h"
+#include "core/extensions/DateTimeExtensions.h"
+#include "events/core/EventState.h"
+#include "net/ServerTime.h"
+#include "net/telemetry/EventQueue.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "ui/localization/Localization.h"
+
+REGISTER_SERVICE(PiggyBankHypeController);
+REGISTER_COMPONENT(PiggyBankHypeWindow);
+
+bool PiggyBankHypeController::RefreshTimer() {
+    std::shared_ptr<EventState> state;
+    if (!_piggyBankService->IsPiggyBankActive(state))
+        return false;
+    _state.TimerData->TimeLeft =
+        Localize("EndsIn", DateTimeExtensions::ToShortTimeString(state->EndsIn - ServerTime::Now()));
+    _state.TimerData->Dirtied.Invoke();
+    return true;
+}
+
+void PiggyBankHypeController::OnOpen() {
+    if (!RefreshTimer()) {
+        Dismiss();
+        return;
+    }
+    _piggyBankService->SendPiggyTelemetry("piggy_bank_hype");
+    SetState(_state);
+}
+
+void PiggyBankHypeController::OnUpdate() {
+    RefreshTimer();
+}
+
+void PiggyBankHypeController::OnClose() {
+    _mainMechanicService->CheckPopupsAndTryAutoSpin();
+}
