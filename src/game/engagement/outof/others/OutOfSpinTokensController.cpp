@@ -5,6 +5,7 @@
 #include "ui/windows/UiOrchestrator.h"
 
 REGISTER_SERVICE(OutOfSpinTokensController);
+REGISTER_COMPONENT(OutOfSpinTokensWindow);
 
 void OutOfSpinTokensController::Open(const std::any& parameters) {
     _openedOffer = nullptr;
