@@ -109,7 +109,8 @@ bool GameActionService::TryExecute(const GameAction& action) {
     switch (action.Type) {
     case Unit:
         // TODO(village): UnitUpgradeService::FixSingleUnit for a repair, UpgradeSingleUnit for an upgrade
-        return action.SubType == GameAction::Sub(GameAction::Unit::ActionType::Repair) || action.SubType == GameAction::Sub(GameAction::Unit::ActionType::Upgrade);
+        return action.SubType == GameAction::Sub(GameAction::Unit::ActionType::Repair) ||
+               action.SubType == GameAction::Sub(GameAction::Unit::ActionType::Upgrade);
     case Chest:
         // TODO(collectibles): ChestService::BuyChest(action.Target)
         return action.SubType == GameAction::Sub(GameAction::Chest::ActionType::Purchase);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/CurrencyType.h"
-#include "engine/system/DateTime.h"
 #include "engine/di/Inject.h"
+#include "engine/system/DateTime.h"
 #include "ui/views/UIView.h"
 
 class Animator;

@@ -112,8 +112,7 @@ struct PiggyBankEventWindowViewData {
     SimpleUiTextViewData AvailableAmount;
     std::shared_ptr<PiggyBankTimerViewData> TimerData = std::make_shared<PiggyBankTimerViewData>();
     PiggyBankProgressViewData ProgressData;
-    std::shared_ptr<PiggyBankPurchaseButtonViewData> PurchaseData =
-        std::make_shared<PiggyBankPurchaseButtonViewData>();
+    std::shared_ptr<PiggyBankPurchaseButtonViewData> PurchaseData = std::make_shared<PiggyBankPurchaseButtonViewData>();
     SimpleUiButtonViewData InfoButtonData{"PIGGY_INFO"};
     std::shared_ptr<PiggyBankEventVisualsViewData> VisualData = std::make_shared<PiggyBankEventVisualsViewData>();
 };

@@ -69,10 +69,8 @@ void PiggyBankService::ProgressPiggyBank(const ProgressPiggyBankSignal& signal) 
     // A large win times a large multiplier would overflow 32 bits; the bank's own fields stay 32-bit.
     const int64_t added = amount * addOn->Multiplier;
     const EventProgressedSignal progressed{state->Stage, state->Progress, state};
-    state->Progress =
-        static_cast<int>(std::clamp<int64_t>(state->Progress + added, 0, std::max(addOn->MaxAmount, 0)));
-    _signals->Fire(PiggyBankProgressedSignal{
-        static_cast<int>(std::clamp<int64_t>(added, INT32_MIN, INT32_MAX))});
+    state->Progress = static_cast<int>(std::clamp<int64_t>(state->Progress + added, 0, std::max(addOn->MaxAmount, 0)));
+    _signals->Fire(PiggyBankProgressedSignal{static_cast<int>(std::clamp<int64_t>(added, INT32_MIN, INT32_MAX))});
     _signals->Fire(progressed);
     if (state->Progress >= addOn->Threshold && state->Stage == 0) {
         _showPiggy = true;

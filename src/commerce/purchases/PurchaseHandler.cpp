@@ -1,7 +1,7 @@
 #include "commerce/purchases/PurchaseHandler.h"
 
-#include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/events/ShopEventRecords.h"
+#include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/purchases/InAppPurchaseService.h"

@@ -1,9 +1,9 @@
 #include "game/altbuilding/tasks/TasksController.h"
 
-#include "commerce/actions/GameAction.h"
-#include "commerce/offers/SpecialOfferService.h"
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
+#include "commerce/actions/GameAction.h"
+#include "commerce/offers/SpecialOfferService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"

@@ -58,8 +58,7 @@ void OutOfControllerHelper::GetIapOutOfViews(const PlayerCurrency& currencyNeede
             continue;
         const PlayerCurrency& base = goods->front();
         const PlayerCurrency shown{base.Type, static_cast<int64_t>(static_cast<double>(base.Count) * multiplier)};
-        OutOfItemViewData row{.Target = target,
-                              .RewardData = {TextOf(shown), TextOf(base), multiplier > 1.0}};
+        OutOfItemViewData row{.Target = target, .RewardData = {TextOf(shown), TextOf(base), multiplier > 1.0}};
         if (_commerceService->IsIapType(target))
             row.PriceData.IapPrice = _commerceService->GetLocalizedCost(target);
         else

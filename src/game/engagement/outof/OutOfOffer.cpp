@@ -51,8 +51,7 @@ std::optional<SpecialOfferViewData> OutOfOffer::Build(const SpecialOfferData& of
     view.TimerData->TimeLeft = deadline.VisualTimeLeft();
     view.BonusBadgeData = OfferCounter::BonusView(tier.Bonus);
     view.BackgroundData.Theme = style.ThemeVisuals ? visuals.BackgroundPath : offer.Theme.Value();
-    view.OldPriceData = {oldPrice.value_or(""),
-                         !oldPriceShown || loading || (soldOut && !style.FromCacheEntry)};
+    view.OldPriceData = {oldPrice.value_or(""), !oldPriceShown || loading || (soldOut && !style.FromCacheEntry)};
     if (style.ThemeVisuals) {
         view.BlueprintId = visuals.BlueprintId;
         view.StoreViewData = {ObjectStorageAddress::SpecialOfferTitle(visuals.BackgroundPath)};

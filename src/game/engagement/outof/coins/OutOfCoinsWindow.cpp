@@ -22,9 +22,9 @@ void OutOfCoinsView::DoSetUp(IUIWindow&) {
 }
 
 void OutOfCoinsView::Render() {
-    _offer->SetText(State.CoinsOffered != 0 ? Format("+{} {}!", NumberExtensions::PrettyString(State.CoinsOffered, 1000),
-                                                     Localize("Coins"))
-                                            : "...");
+    _offer->SetText(State.CoinsOffered != 0
+                        ? Format("+{} {}!", NumberExtensions::PrettyString(State.CoinsOffered, 1000), Localize("Coins"))
+                        : "...");
     _price->SetState(State.PriceData);
 }
 

@@ -57,11 +57,13 @@ void OutOfGemsController::SetOutOfGemsViews() {
         return;
     for (const ShopCommerceData& row : shop->Entries()) {
         const CommerceTarget& target = row.Target;
-        if (target.Type != ProductType::HardCurrency || (target.Target != 1 && target.Target != 3 && target.Target != 5))
+        if (target.Type != ProductType::HardCurrency ||
+            (target.Target != 1 && target.Target != 3 && target.Target != 5))
             continue;
         const std::string price = _commerceService->GetLocalizedCost(target).value_or("-");
         if (const auto goods = _commerceService->GetPurchaseItems(target); goods && !goods->empty())
-            _state.OutOfGemsDatas.push_back({price, NumberExtensions::PrettyString(goods->front().Count, 1000), target});
+            _state.OutOfGemsDatas.push_back(
+                {price, NumberExtensions::PrettyString(goods->front().Count, 1000), target});
     }
 
     std::vector<ShopAdjustments> adjustments = _shopAdjustmentService->GetGemShopAdjustments();
@@ -88,8 +90,8 @@ void OutOfGemsController::BuyOffer(const SpecialOfferBuyViewData& pressed) {
     if (pressed.SoldOut)
         return _alertController->ShowAlert(Localize("SpecialOfferSoldOut"), AlertType::Error);
     const auto offer = _specialOfferService->GetActiveSimpleOffer(pressed.ProductId, false);
-    _offerView.Buy(pressed.ProductId, offer.get(), pressed.ProductDbId, "out-of-gems-special-offer-" + pressed.ProductId,
-                   CurrencyOperationContext::Auto());
+    _offerView.Buy(pressed.ProductId, offer.get(), pressed.ProductDbId,
+                   "out-of-gems-special-offer-" + pressed.ProductId, CurrencyOperationContext::Auto());
 }
 
 void OutOfGemsController::ClosePopup() {

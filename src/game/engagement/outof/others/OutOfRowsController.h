@@ -14,10 +14,11 @@ public:
     ::GameAction GameAction;
 
     void Initialize() override {
-        this->_signal->template Subscribe<ApplicationPausingSignal>(this, [this](const ApplicationPausingSignal& pause) {
-            if (!pause.Pausing && std::exchange(_closeOnResume, false))
-                ClosePopup();
-        });
+        this->_signal->template Subscribe<ApplicationPausingSignal>(
+            this, [this](const ApplicationPausingSignal& pause) {
+                if (!pause.Pausing && std::exchange(_closeOnResume, false))
+                    ClosePopup();
+            });
     }
 
     void Open(const std::any& parameters) override {

@@ -30,9 +30,10 @@ private:
     void OnBuyRefused() override;
 };
 
-/// Wanted tokens. Nothing opens it, and asking it to open does nothing.
+/// Wanted tokens. Nothing opens it, and asked to open it shows nothing.
 class OutOfWantedTokensController final : public OutOfRowsController<OutOfWantedTokensWindowViewData> {
 public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::OutOfWantedTokens; }
-    void Open(const std::any& parameters) override {}
+    /// Still gives up its turn, or the popups queued behind it would wait for good.
+    void Open(const std::any& parameters) override { ClosePopup(); }
 };

@@ -76,9 +76,8 @@ void OutOfSpinsOfferController::OnPurchased(const PurchaseExecutedSignal& purcha
     if (!purchase.IsSuccess())
         return;
     _closeAndCheckPopups = false;
-    const auto offer = std::ranges::find_if(_activeOffers, [&](const auto& shown) {
-        return shown->ProductId() == purchase.ProductInfo.ProductID;
-    });
+    const auto offer = std::ranges::find_if(
+        _activeOffers, [&](const auto& shown) { return shown->ProductId() == purchase.ProductInfo.ProductID; });
     if (offer == _activeOffers.end())
         return;
     if (const auto entry = _specialOfferService->GetCachedOffer(**offer, 0)) {
