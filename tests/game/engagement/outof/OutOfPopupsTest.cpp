@@ -1,6 +1,8 @@
 #include "commerce/actions/GameActionService.h"
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
+#include "data/Library.h"
 #include "engine/base/Format.h"
+#include "engine/di/SignalBus.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "game/engagement/outof/OutOfControllerHelper.h"
@@ -8,6 +10,7 @@
 #include "game/engagement/outof/others/OutOfShieldsController.h"
 #include "game/engagement/outof/spins/OutOfSpinsWindow.h"
 #include "game/engagement/outof/spinsoffer/OutOfSpinsOfferController.h"
+#include "game/spinner/SpinSignals.h"
 #include "tests/commerce/shop/ShopFixture.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -172,6 +175,43 @@ TEST_F(OutOfPopupsTest, TheWaitReadsMinutesAndTwoDigitSeconds) {
     timer.SetState({TimeSpan::FromSeconds(245), 1});
     Frames(2);
     EXPECT_EQ(Find<Label>("Text").Text(), "Or wait 4:05 for 1 more.");
+}
+
+TEST_F(OutOfPopupsTest, OutOfCoinsShowsAFallbackOfferAndClosingWithThirtyLivesPointsAtTheSpins) {
+    StartWith({Offer(1, "OutOfSpinsFallbackOffer", "offer01", Gems(10))});
+    int bubbles = 0;
+    Owner listener;
+    Get<SignalBus>().Subscribe<ShowGoToSpinInfoBubbleSignal>(&listener, [&] { ++bubbles; });
+    for (const int lives : {29, 30}) {
+        Give(CurrencyType::Energy, lives - Balance(CurrencyType::Energy));
+        Open(UiBlueprintType::OutOfCoins, GameAction::Spinner::Coin());
+        ASSERT_TRUE(IsOpen(UiBlueprintType::OutOfCoins));
+        const auto offer = Shown<SpecialOfferView>(UiBlueprintType::OutOfCoins);
+        ASSERT_EQ(offer.size(), 1u);
+        EXPECT_EQ(offer[0].BuyData.ProductId, "offer01");
+        EXPECT_EQ(offer[0].BuyData.OutOfTitle, "Out of coins!");
+        Tap("OutOfCoins/Close");
+        Seconds(1);
+        EXPECT_FALSE(IsOpen(UiBlueprintType::OutOfCoins));
+    }
+    EXPECT_EQ(bubbles, 1);
+}
+
+TEST_F(OutOfPopupsTest, AnOfferPressedWhileAPurchaseIsPaidLeavesItsOrderAlone) {
+    StartWith({Offer(1, "OutOfSpinsFallbackOffer", "offer01", Gems(10))});
+    Open(UiBlueprintType::OutOfSpinsOffer);
+    auto& order = *Get<Library>().Get<LastSpecialOfferPurchaseData>();
+    order = {.Identifier = 7, .ProductId = "offer03", .ProductDbId = "7", .OrderedItems = {{CurrencyType::Coins, 5}}};
+    Get<CommerceService>().PurchaseInProgress = true;
+    Tap("OutOfSpinsOffer/Buy");
+    EXPECT_EQ(order.ProductId, "offer03");
+    EXPECT_TRUE(Events("purchase-button").empty());
+
+    Get<CommerceService>().PurchaseInProgress = false;
+    Tap("OutOfSpinsOffer/Buy");
+    EXPECT_EQ(order.ProductId, "offer01");
+    EXPECT_EQ(order.ProductDbId, "1");
+    EXPECT_EQ(order.OrderedItems, (std::vector<PlayerCurrency>{{CurrencyType::HardCurrency, 10}}));
 }
 
 } // namespace
