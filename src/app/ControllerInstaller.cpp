@@ -77,9 +77,13 @@ class PairtileController;
 class PairtileLevelController;
 class PelicanPostController;
 class PelicanPostEventController;
+class CouponEventController;
 class PiggyBankEventController;
 class PiggyBankHypeController;
 class PiggyBankInfoController;
+class PurchaseEventController;
+class PurchaseMultiplierController;
+class SurpriseBalloonController;
 class PlayScreenController;
 class PlayerExperienceLevelUpController;
 class PopupBackgroundController;
@@ -280,8 +284,10 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<PiggyBankEventController>();
     container.Bind<PiggyBankHypeController>();
     container.Bind<PiggyBankInfoController>();
-    // TODO(shop): bind CouponEventController, PurchaseEventController, PurchaseMultiplierController,
-    //     SurpriseBalloonController
+    container.Bind<CouponEventController>();
+    container.Bind<PurchaseEventController>();
+    container.Bind<SurpriseBalloonController>();
+    container.Bind<PurchaseMultiplierController>();
     // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
     //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
     //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,

@@ -8,6 +8,9 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 
+class PurchaseMultiplierController;
+struct PurchaseMultiplierControllerSettings;
+struct PurchaseMultiplierSettings;
 class ABGroupService;
 class AccountOverrideSettings;
 class AltBuildingSettings;
@@ -179,8 +182,8 @@ void BindSettings(Container& container) {
     container.Bind<EventSettings>();
     container.Bind<FrenzySettings>();
     container.Bind<BoardGameEventSettings>();
-    // TODO(shop): bind PurchaseMultiplierSettings
-    // TODO(shop): container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
+    container.Bind<PurchaseMultiplierSettings>();
+    container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
     // TODO(buildingevent): bind BuildingEventSettings
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
     // TODO(competition): bind TournamentSettings, RealtimeTournamentSettings, TrophyVisualsSettings

@@ -5,6 +5,7 @@
 #include "app/config/OverrideData.h"
 #include "assets/game/AssetLoadingProfile.h"
 #include "assets/game/AssetManifests.h"
+#include "commerce/multiplier/PurchaseMultiplierResult.h"
 #include "commerce/offers/SpecialOfferData.h"
 #include "commerce/offers/art/SpecialOfferBgLoader.h"
 #include "commerce/purchases/IAPData.h"
@@ -29,6 +30,7 @@
 #include "game/altbuilding/services/AltDecorTagIconService.h"
 #include "game/altbuilding/story/StoryCharacterVisuals.h"
 #include "game/altbuilding/story/StoryData.h"
+#include "game/collectibles/TradeData.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/spinner/SpinListData.h"
@@ -86,7 +88,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(engagement): bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
     bind.List<SpinRewardConstData>(Csv, "SpinRewards");
     bind.List<WheelOfFortuneResult>(Csv, "WofResults");
-    // TODO(shop): bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
+    bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
     bind.List<TokenRewardData>(Csv, "TokenRewards");
     // TODO(treeoflife): bind.List<DeliveryRewardData>(Csv, "GoodsDeliveryRewards");
     // TODO(treeoflife): bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
@@ -130,7 +132,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
     // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
     // TODO(competition): bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
-    // TODO(shop): bind.List<TradeData>(Csv, "TradeData");
+    bind.List<TradeData>(Csv, "TradeData");
     bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
     // TODO(buildingevent): bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
     // TODO(buildingevent): bind.List<BuildingEventBuildingData>(Csv, "BuildingEventBuildings");

@@ -5,6 +5,7 @@
 #include "shell/popups/PopupsRoot.h"
 #include "ui/layout/CanvasReference.h"
 
+class TradeShopService;
 class GameSettings;
 class GuestLogin;
 class InfoMsngrService;
@@ -38,7 +39,7 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<UserFrames>();
     container.Bind<AvatarBadgeService>();
     container.Bind<NameChangeService>();
-    // TODO(shop): bind TradeShopService
+    container.Bind<TradeShopService>();
     container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
     container.Bind<SearchPanelComponent>().Transient();
     // TODO(engagement): bind DailyMissionsService

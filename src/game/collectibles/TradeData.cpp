@@ -4,4 +4,16 @@
 
 JSON_FIELDS(TradeItemData, Identifier, Available, Purchase, Cost)
 JSON_FIELDS(CustomPurchase, Type, Target, SubTarget)
-JSON_FIELDS(TradeData, Identifier, OverrideID, Purchase, Cost, Available)
+void TradeData::Map(JsonMapper& m) {
+    // The local badge table is flat; the server's rows nest their purchase and cost.
+    if (m.IsReading() && m.Source().Has("CostType")) {
+        m.ByName("Purchase", Purchase.Type);
+        m("Target", Purchase.Target);
+        m("SubTarget", Purchase.SubTarget);
+        m.ByName("CostType", Cost.Type);
+        m("CostAmount", Cost.Count);
+        MAP_FIELDS(m, Identifier, Available);
+        return;
+    }
+    MAP_FIELDS(m, Identifier, OverrideID, Purchase, Cost, Available);
+}

@@ -4,6 +4,7 @@
 #include "app/config/ConfigManifestService.h"
 #include "app/config/SettingsService.h"
 #include "commerce/shop/window/ShopController.h"
+#include "commerce/trade/TradeShopService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/text/CompositeFormat.h"
 #include "data/GameStats.h"
@@ -257,8 +258,9 @@ PlayroomMarketplaceViewData PlayroomController::MarketplacePart(const ProfileDat
 }
 
 std::string PlayroomController::RestockText() const {
-    // TODO(shop): "ShopRestocksIn" with TradeShopService::RestockTime, in the long form above 24 hours
-    return {};
+    const TimeSpan left = _tradeShop->RestockTime();
+    return Localize("ShopRestocksIn", left > TimeSpan::FromHours(24) ? DateTimeExtensions::ToPrettyTimeString(left)
+                                                                     : DateTimeExtensions::ToPrettySimpleTime(left));
 }
 
 int PlayroomController::GetPlayroomIndexByType(PlayroomRoom room) const {
@@ -385,8 +387,7 @@ void PlayroomController::OnCurrencyChanged(const CurrencyChanged& change) {
 }
 
 int PlayroomController::PurchasableForBucks() const {
-    // TODO(shop): TradeShopService::GetPurchasableItemCount(Bucks)
-    return 0;
+    return _tradeShop->GetPurchasableItemCount(TradeShopType::Bucks);
 }
 
 void PlayroomController::SectionChanged() {

@@ -52,6 +52,7 @@ public:
     const std::vector<PlayroomGiftItemViewData>& GetDailyGifts();
 
 private:
+    Inject<class TradeShopService> _tradeShop;
     void OnWindowBound() override;
     void OnOpen() override;
 

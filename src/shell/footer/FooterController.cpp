@@ -3,6 +3,7 @@
 #include "app/GameSettings.h"
 #include "app/config/ConfigManifestService.h"
 #include "app/config/SettingsService.h"
+#include "commerce/trade/TradeShopService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -213,8 +214,7 @@ void FooterController::OnCurrencyChanged(const CurrencyChanged& change) {
 }
 
 int FooterController::PurchasableForBucks() const {
-    // TODO(shop): TradeShopService::GetPurchasableItemCount(Bucks)
-    return 0;
+    return _tradeShop->GetPurchasableItemCount(TradeShopType::Bucks);
 }
 
 void FooterController::OnBucksChanged() {

@@ -50,6 +50,7 @@ public:
     // TODO(engagement): DailySpinAvailable: it is due, not locked by level, and FooterDailyNotifAfterSpins is reached
 
 private:
+    Inject<class TradeShopService> _tradeShop;
     using Rule = void (FooterController::*)();
 
     /// Runs the rules, in order, on each such signal while the window is bound.

@@ -9,6 +9,7 @@
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/shop/ShopEventAddOns.h"
 #include "commerce/shop/ShopMultiplierService.h"
+#include "commerce/shop/window/ShopController.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -139,7 +140,10 @@ void SidePanelController::ReinitializeEventProgress() {
 void SidePanelController::UpdateAllStates() {
     // TODO(buildingevent): the building event
     // TODO(playroom): the board game
-    // TODO(shop): the coupon, the purchase multiplier
+    SetStateData(_headerState.CouponData,
+                 [this](EventViewData& data) { return GetStoreEventHeader(TlEventType::CouponEvent, data); });
+    SetStateData(_headerState.PurchaseMultiplierEventData,
+                 [this](EventViewData& data) { return GetStoreEventHeader(TlEventType::PurchaseMultiplier, data); });
     UpdatePiggyBankBadge();
     // TODO(timedevents): the pyramid
     // TODO(competition): the classic, realtime and ended realtime tournaments
@@ -488,8 +492,8 @@ void SidePanelController::OpenEventPopup(TlEventType type) {
         if (_interactionMutex->IsLocked())
             return;
         _multiplierHelper->OnClick();
-        // TODO(shop): ShopController focuses on its deals: Coupon for the coupon event, Energy for the purchase
-        // multiplier, on the tab Deals, rebuilt, without over-focus, by autoFocus
+        _shop->FocusOn(type == CouponEvent ? ShopGroupItem::Coupon : ShopGroupItem::Energy, ShopFocusType::autoFocus,
+                       ShopTabType::Deals, 0);
         return;
     case Pyramid:
         // TODO(timedevents): the pyramid's spinner, its panel, or AlertService::PyramidIsDone
@@ -575,6 +579,18 @@ bool SidePanelController::GetSocialEventHeader(EventBadgeViewData& data) {
     data.InfoData = _eventService->GetInfoData(TlEventType::SocialEvent);
     data.FastAnimation = fast;
     data.BlueprintPath = _eventSettings->DefaultEventBadgePath;
+    return true;
+}
+
+bool SidePanelController::GetStoreEventHeader(TlEventType type, EventViewData& data) {
+    const bool applies = type == TlEventType::CouponEvent ? _multipliers->IsCouponEventMultiplierActive()
+                                                          : _multipliers->IsPurchaseEventMultiplierActive();
+    if (InBoardGameGroup() || !applies)
+        return false;
+    data.Type = type;
+    data.EventName = Localize("EventTitle" + ToString(type));
+    data.TimeEnd = _eventService->GetEventEnd(type);
+    data.InfoData = _eventService->GetInfoData(type);
     return true;
 }
 

@@ -92,6 +92,8 @@ private:
     void UpdateSocialEventBadge();
     bool GetSocialEventHeader(EventBadgeViewData& data);
     void UpdatePiggyBankBadge();
+    /// The badge of the coupon or the purchase event, while its multiplier applies.
+    bool GetStoreEventHeader(TlEventType type, EventViewData& data);
     bool GetPiggyBankEventHeader(PiggyBankBadgeViewData& data);
     void OnPiggyBankBadgePressed();
     void OnCurrencyChanged(const CurrencyChanged& signal);
@@ -133,6 +135,7 @@ private:
     Inject<MultiplierViewDataHelper> _multiplierHelper;
     Inject<EventService> _eventService;
     Inject<class PiggyBankService> _piggyBank;
+    Inject<class ShopController> _shop;
     Inject<EventRewardController> _rewardController;
     Inject<EventSettings> _eventSettings;
     Inject<InteractionMutex> _interactionMutex;

@@ -49,7 +49,8 @@ void SidePanelWindow::FillLeftColumns(const ViewData& state) {
     AddBadge(_leftTop, "FbButtonDice", state.FbButtonDiceData);
     AddBadges<TieredSpecialOfferSpawnableView>(_leftTop, state.Offers.TieredOffers);
     AddBadge(_leftTop, "PiggyBankBadge", state.PiggyBankData);
-    // TODO(shop): StoreEventEventBadge for the coupon, and again for the purchase multiplier
+    AddBadge(_leftTop, "StoreEventEventBadge", state.CouponData);
+    AddBadge(_leftTop, "StoreEventEventBadge", state.PurchaseMultiplierEventData);
     AddBadges<SpecialOfferSpawnableView>(_leftTop, state.Offers.Offers);
     AddBadge(_leftTop, "OutOfSpinsOfferBadge", state.Offers.OutOfSpinsOfferData);
     AddBadge(_leftTop, "OutOfRollsBadge", state.Offers.OutOfRollsOfferData);

@@ -24,7 +24,8 @@ struct SidePanelViewData {
     BadgeSlot<PiggyBankBadgeViewData> PiggyBankData;
     // TODO(buildingevent): BuildingEventData, with a hidden pointer
     // TODO(playroom): BoardGameEventData, with a hidden pointer and locked panel
-    // TODO(shop): CouponData, PurchaseMultiplierEventData
+    /// The coupon event and the purchase event, while their multipliers apply.
+    BadgeSlot<EventViewData> CouponData, PurchaseMultiplierEventData;
     BadgeSlot<EventBadgeViewData> SocialEventData;
     // TODO(timedevents): PyramidData
     /// The running timed events, in their order.

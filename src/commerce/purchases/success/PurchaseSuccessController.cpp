@@ -6,6 +6,7 @@
 #include "commerce/purchases/PurchaseSignals.h"
 #include "net/ServerTime.h"
 #include "shell/popups/InfoMsngrService.h"
+#include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_SERVICE(PurchaseSuccessController);
@@ -34,8 +35,11 @@ const SpriteSheetAddress* PurchaseSuccessControllerSettings::PathOf(CurrencyType
 }
 
 void PurchaseSuccessController::Open(const std::any& parameters) {
-    // TODO(shop): an AvatarBadge is one item of type None, with the text "Badge" and its AvatarBadgeInfo's sprite
-    if (const auto* currency = std::any_cast<PlayerCurrency>(&parameters))
+    _badgeId.reset();
+    _currencies.clear();
+    if (const auto* badge = std::any_cast<AvatarBadge>(&parameters))
+        _badgeId = badge->ID;
+    else if (const auto* currency = std::any_cast<PlayerCurrency>(&parameters))
         _currencies = {*currency};
     else if (const auto* currencies = std::any_cast<std::vector<PlayerCurrency>>(&parameters))
         _currencies = *currencies;
@@ -54,6 +58,11 @@ void PurchaseSuccessController::OnWindowBound() {
 
 void PurchaseSuccessController::OnOpen() {
     PurchaseSuccessViewData state;
+    if (AvatarBadgeInfo badge; _badgeId && _badges->GetAvatarBadgeInfoByID(*_badgeId, badge)) {
+        const auto loaded = _sprites->GetOrLoadSync(badge.AvatarBadgePath);
+        state.SuccessItemDatas.push_back(
+            {.Text = Localize("Badge"), .Icon = loaded ? loaded->Sprite : nullptr, .Type = CurrencyType::None});
+    }
     for (const PlayerCurrency& good : _currencies)
         state.SuccessItemDatas.push_back(
             {.Text = Localization::Instance().GetLocalizedText(good), .Icon = IconOf(good.Type), .Type = good.Type});

@@ -34,8 +34,8 @@ struct PurchaseSuccessControllerSettings {
     const SpriteSheetAddress* PathOf(CurrencyType type) const;
 };
 
-/// Shows goods that are already granted. Its parameter is a `PlayerCurrency`, a vector of them, or the
-/// `IAPTransactionDetails` of a purchase.
+/// Shows goods that are already granted. Its parameter is a `PlayerCurrency`, a vector of them, the
+/// `IAPTransactionDetails` of a purchase, or an `AvatarBadge` of the badge shop.
 class PurchaseSuccessController final : public WiredController<PurchaseSuccessViewData> {
 public:
     using Settings = PurchaseSuccessControllerSettings;
@@ -54,5 +54,8 @@ private:
     Inject<InfoMsngrService> _infoMessenger;
     Inject<SpecialOfferService> _offers;
     Inject<SpriteSheetResourceLoader> _sprites;
+    Inject<class AvatarBadgeService> _badges;
     std::vector<PlayerCurrency> _currencies;
+    /// A badge from the badge shop, shown as one item.
+    std::optional<int> _badgeId;
 };

@@ -1,5 +1,6 @@
 #include "commerce/shop/views/TradeViews.h"
 
+#include "engine/json/JsonMapper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
@@ -13,6 +14,34 @@ REGISTER_COMPONENT(BucksShopView);
 REGISTER_COMPONENT(TradeShopView);
 REGISTER_COMPONENT(TradeAvatarItemView);
 REGISTER_COMPONENT(TradeAvatarGroup);
+REGISTER_COMPONENT(AvatarTierView);
+REGISTER_COMPONENT(AvatarTierGroup);
+REGISTER_COMPONENT(AvatarShopView);
+REGISTER_COMPONENT(TradeBadgeView);
+
+void TradeBadge::Map(JsonMapper& m) {
+    m("ID", ID);
+    m.ByName("Type", Purchase.Type);
+    m("BadgeID", Purchase.ID);
+    m("Cost", Cost);
+}
+
+void AvatarTierView::Render() {
+    _tier->SetText(State->Tier);
+    _regular->SetState(State->Regular);
+    _premium->SetState(State->Premium);
+    _locked->SetActive(State->Locked);
+    _vip->SetActive(State->VIP);
+}
+
+void AvatarShopView::Render() {
+    _tiers->SetState(State->TiersData);
+}
+
+void TradeBadgeView::Render() {
+    _avatarShop->SetState(State->AvatarShop);
+    _subtitle->SetText(State->Subtitle);
+}
 
 void TradeCurrencyItemView::DoSetUp(IUIWindow&) {
     UIViewExtensions::TrySubscribe(_buyButton.Get(), "TRADE_CURRENCY_ITEM", [this] { return StateForEvents(); });

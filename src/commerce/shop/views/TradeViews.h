@@ -2,6 +2,7 @@
 
 #include "economy/PlayerCurrencySmallView.h"
 #include "engine/render/Sprite.h"
+#include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/views/RefreshUIView.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/views/UIGroupView.h"
@@ -88,10 +89,19 @@ class TradeShopView : public RefreshUIView<TradeShopViewData> {
     Child<Label> _villageLevelSubtitle{"VillageLevel"};
 };
 
-enum class AvatarPurchaseState { Locked, NotOwned, Owned, Selected };
+NAMED_ENUM(AvatarPurchaseState, Locked = 0, NotOwned = 1, Owned = 2, Selected = 3);
+
+/// A badge as the badge shop sells it.
+struct TradeBadge {
+    int ID = 0;
+    AvatarBadge Purchase;
+    PlayerCurrency Cost;
+
+    void Map(JsonMapper& m);
+};
 
 struct TradeAvatarItemViewData : ObjectViewData {
-    // TODO(shop): the TradeBadge that is sold
+    ::TradeBadge TradeBadge;
     SpritePtr Icon;
     PlayerCurrencySmallViewData Price;
     AvatarPurchaseState PurchaseState = AvatarPurchaseState::Locked;
@@ -119,4 +129,48 @@ private:
 
 class TradeAvatarGroup : public UIGroupView<std::shared_ptr<TradeAvatarItemViewData>> {};
 
-// TODO(shop): TradeBadgeView, which hands AvatarShop to an AvatarShopView and shows its Subtitle
+struct AvatarTierViewData : ObjectViewData {
+    std::vector<std::shared_ptr<TradeAvatarItemViewData>> Regular;
+    std::vector<std::shared_ptr<TradeAvatarItemViewData>> Premium;
+    std::string Tier;
+    bool Locked = false;
+    bool VIP = false;
+    bool Special = false;
+};
+
+/// One tier of badges: its name, its regular and premium badges, and a lock while it is closed.
+class AvatarTierView : public ObjectUIView<AvatarTierViewData> {
+    void Render() override;
+
+    Child<Label> _tier{"Tier"};
+    Child<TradeAvatarGroup> _regular{"RegularBadges"};
+    Child<TradeAvatarGroup> _premium{"PremiumBadges"};
+    Child<SceneObject> _locked{"TierLocked"};
+    Child<SceneObject> _vip{"Vip"};
+};
+
+class AvatarTierGroup : public UIGroupView<std::shared_ptr<AvatarTierViewData>> {};
+
+struct AvatarShopViewData : ObjectViewData {
+    std::vector<std::shared_ptr<AvatarTierViewData>> TiersData;
+    std::string Subtitle;
+};
+
+class AvatarShopView : public ObjectUIView<AvatarShopViewData> {
+    void Render() override;
+
+    Child<AvatarTierGroup> _tiers{"Tiers"};
+};
+
+struct TradeBadgeViewData : ObjectViewData {
+    SharedViewData<AvatarShopViewData> AvatarShop;
+    std::string Subtitle;
+};
+
+/// The badge tab: the tiers of badges, under the shop's level.
+class TradeBadgeView : public ObjectUIView<TradeBadgeViewData> {
+    void Render() override;
+
+    Child<AvatarShopView> _avatarShop;
+    Child<Label> _subtitle{"BadgeLevel"};
+};

@@ -4,8 +4,11 @@
 #include "commerce/shop/CommerceService.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "commerce/shop/ShopService.h"
+#include "commerce/trade/TradeShopService.h"
+#include "commerce/trade/TradeShopSignals.h"
 #include "data/Library.h"
 #include "engine/async/Time.h"
+#include "game/altbuilding/AltBuildingSignals.h"
 #include "game/village/Upgrades.h"
 
 REGISTER_SERVICE(ShopController);
@@ -33,8 +36,18 @@ void ShopController::OnWindowBound() {
     On(SpecialOfferBuyView::EventBuy, &ShopController::BuyOffer);
     On(ShopScrollView::EventShopScrollStop, &ShopController::StopShopScroll);
     On(ShopTabButton::EventButtonPressed, &ShopController::OnTabSwitched);
-    // TODO(shop): "TRADE_CURRENCY_ITEM" and "TRADE_AVATAR_ITEM", when ReadyForNextBuy; TradeShopRestockSignal and
-    // ChapterUnlockedSignal rebuild those pages, and every frame refreshes their restock timers
+    On<std::shared_ptr<TradeCurrencyItemViewData>>("TRADE_CURRENCY_ITEM", [this](const auto& item) {
+        if (ReadyForNextBuy())
+            BuyTradeCurrency(item);
+    });
+    On<std::shared_ptr<TradeAvatarItemViewData>>("TRADE_AVATAR_ITEM", [this](const auto& item) {
+        if (ReadyForNextBuy())
+            BuyAvatar(item);
+    });
+    // Locked bucks leave their page unbuilt, and hidden.
+    _state.TradeShop->BucksShop->Disabled = true;
+    _signal->Subscribe<TradeShopRestockSignal>(this, &ShopController::BuildTradePages);
+    _signal->Subscribe<ChapterUnlockedSignal>(this, &ShopController::BuildTradePages);
     _deals.Listen();
 }
 
@@ -53,15 +66,41 @@ void ShopController::OnUpdate() {
         SetViewDatas();
     }
     _deals.Update(*_state.RegularShop);
+    if (_selectedTabType != ShopTabType::Deals)
+        _shop->UpdateRestockTimer(*_state.RestockTimer);
 }
 
 void ShopController::SetViewDatas() {
-    // TODO(shop): show the page of the selected tab, and hide the others
     for (ShopTabButtonViewData* tab :
          {&_state.TabButtonShopData, &_state.TabButtonTradeData, &_state.TabButtonBadgeData})
         tab->Selected = tab->Type == _selectedTabType;
+    BuildTradePages();
+    _state.RestockTimer->Disabled = _selectedTabType == ShopTabType::Deals;
     SetState(_state);
     _deals.Invalidate();
+}
+
+void ShopController::BuildTradePages() {
+    _state.TradeShop->Disabled = _selectedTabType != ShopTabType::Shop;
+    _state.BadgeShop->Disabled = _selectedTabType != ShopTabType::Badges;
+    if (!_state.TradeShop->Disabled) {
+        _shop->CreateTradeCurrencyShop(*_state.TradeShop);
+        _shop->CreateBucksShop(*_state.TradeShop);
+    }
+    if (!_state.BadgeShop->Disabled)
+        _shop->CreateTradeAvatarShop(*_state.BadgeShop);
+    _state.TradeShop->Dirtied.Invoke();
+    _state.BadgeShop->Dirtied.Invoke();
+}
+
+void ShopController::BuyTradeCurrency(const std::shared_ptr<TradeCurrencyItemViewData>& item) {
+    if (item && _shop->OnBuyTradeCurrency(*item))
+        BuildTradePages();
+}
+
+void ShopController::BuyAvatar(const std::shared_ptr<TradeAvatarItemViewData>& item) {
+    if (item)
+        _shop->OnBuyAvatar(*item, *_state.BadgeShop);
 }
 
 void ShopController::BuyOffer(const SpecialOfferBuyViewData& pressed) {

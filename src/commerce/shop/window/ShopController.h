@@ -6,6 +6,7 @@
 
 class AssetBundlePreloadService;
 class ShopMultiplierService;
+class TradeShopService;
 struct FocusOnCommerceTarget;
 
 /// The shop's section of the main screen.
@@ -30,12 +31,17 @@ private:
     void StopShopScroll();
     void RequestTab(ShopTabType tab);
     void SetViewDatas();
+    /// The trade and badge pages are built as their tab shows, after each trade and at a restock.
+    void BuildTradePages();
+    void BuyTradeCurrency(const std::shared_ptr<TradeCurrencyItemViewData>& item);
+    void BuyAvatar(const std::shared_ptr<TradeAvatarItemViewData>& item);
 
     Inject<AssetBundlePreloadService> _preload;
     Inject<CommerceService> _commerce;
     Inject<Library> _library;
     Inject<ShopMultiplierService> _multipliers;
     Inject<ShopService> _shop;
+    Inject<TradeShopService> _tradeShop;
 
     DealsPage _deals;
     ShopViewData _state;

@@ -29,4 +29,8 @@ void ShopWindow::SetState(const ViewData& state) {
     _tradeTab->SetState(state.TabButtonTradeData);
     _badgesTab->SetState(state.TabButtonBadgeData);
     _scroll->SetState(state.ScrollData);
+    _dealsPage->SetActive(state.TabButtonShopData.Selected);
+    _tradeShop->SetState(state.TradeShop);
+    _badgeShop->SetState(state.BadgeShop);
+    _restockTimer->SetState(state.RestockTimer);
 }

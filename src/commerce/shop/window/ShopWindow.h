@@ -1,7 +1,9 @@
 #pragma once
 
 #include "commerce/shop/views/RegularShopView.h"
+#include "commerce/shop/views/TradeViews.h"
 #include "commerce/shop/window/ShopScrollView.h"
+#include "ui/widgets/DisplayViews.h"
 #include "ui/windows/IIsFocused.h"
 #include "ui/windows/WiredWindow.h"
 
@@ -42,8 +44,9 @@ private:
 };
 
 struct ShopViewData : PopupShopViewData {
-    // TODO(shop): the trade and badge pages: TradeShop, BadgeShop, RestockTimer, RestockBucksTimer, RestockNotif,
-    // their scroll views in the window, and the tabs, which are hidden while there is only one page
+    SharedViewData<TradeShopViewData> TradeShop;
+    SharedViewData<TradeBadgeViewData> BadgeShop;
+    std::shared_ptr<SimpleUiTimerViewData> RestockTimer = std::make_shared<SimpleUiTimerViewData>();
     ShopScrollViewData TradeScroll;
     ShopScrollViewData BadgeScroll;
     ShopTabButtonViewData TabButtonShopData{ShopTabType::Deals};
@@ -60,4 +63,8 @@ class ShopWindow final : public WiredWindow<ShopController, ShopViewData>, publi
     Child<ShopTabButton> _dealsTab{"DealsTab"};
     Child<ShopTabButton> _tradeTab{"TradeTab"};
     Child<ShopTabButton> _badgesTab{"BadgesTab"};
+    Child<SceneObject> _dealsPage{"Deals"};
+    Child<TradeShopView> _tradeShop{"TradePage"};
+    Child<TradeBadgeView> _badgeShop{"BadgePage"};
+    Child<SimpleUiTimer> _restockTimer{"RestockTimer"};
 };

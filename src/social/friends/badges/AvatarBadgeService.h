@@ -26,6 +26,9 @@ struct AvatarBadgeInfo {
     bool operator==(const AvatarBadgeInfo&) const = default;
 };
 
+/// The player has chosen another badge.
+struct AvatarChangedSignal {};
+
 /// A badge as the trade shop offers it.
 struct AvatarBadge {
     AvatarBadgePurchaseType Type = AvatarBadgePurchaseType::None;
