@@ -8,7 +8,6 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/World.h"
-#include "events/core/TlEventType.h"
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/match/PairtileService.h"
 #include "game/match/records/PairtileCache.h"
@@ -18,15 +17,7 @@
 #include "tests/support/TestServer.h"
 #include "ui/windows/WiredExtensions.h"
 
-GameRig::GameRig(int screenWidth) : TestRig(screenWidth) {
-    // The world's piggy bank would greet every test with its first popup; a test that wants the bank sends it.
-    Json& events = Device().Server().Handout("SpecialEvents");
-    Json kept = Json::Array();
-    for (const Json& event : events.Items())
-        if (event["Type"].TryInt(0) != static_cast<int>(TlEventType::PiggyBank))
-            kept.Add(event);
-    events = std::move(kept);
-}
+GameRig::GameRig(int screenWidth) : TestRig(screenWidth) {}
 
 GameRig::~GameRig() {
     ShutDown();

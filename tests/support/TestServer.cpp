@@ -576,6 +576,10 @@ void TestServer::CloseDatabase() {
     _server.reset();
 }
 
+namespace {
+constexpr int PiggyBankEventType = 21;
+}
+
 server::GameServer& TestServer::Server() {
     if (!_server) {
         _server = std::make_unique<server::GameServer>(
@@ -585,6 +589,13 @@ server::GameServer& TestServer::Server() {
         // Nor would scripted friends send gifts, or answer one with another.
         PeerRule("Gift", "Chance", 0);
         PeerRule("Claim", "Return", 0);
+        // Nor would the world's piggy bank greet every test with its first popup; a test that wants it sends it.
+        Json& events = _server->Current().Data.Edit("SpecialEvents");
+        Json kept = Json::Array();
+        for (const Json& event : events.Items())
+            if (event["Type"].TryInt(0) != PiggyBankEventType)
+                kept.Add(event);
+        events = std::move(kept);
     }
     return *_server;
 }
