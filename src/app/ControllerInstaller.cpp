@@ -18,6 +18,14 @@ class TeamsHypeController;
 class TeamsReminderController;
 class LogInController;
 class MegaRewardController;
+class OutOfCoinsController;
+class OutOfGemsController;
+class OutOfGoldenPiecesController;
+class OutOfShieldsController;
+class OutOfSpinTokensController;
+class OutOfSpinsController;
+class OutOfSpinsOfferController;
+class OutOfWantedTokensController;
 class SelectAccountController;
 class AlertController;
 class AllScreenAnimationsController;
@@ -264,10 +272,15 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AdWatchedController>();
     container.Bind<DailySpinController>();
     container.Bind<RewardedFixController>();
-    // TODO(engagement): bind DailyMissionsController,
-    //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
-    //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
-    //     OutOfSpinsOfferController, OutOfWantedTokensController
+    // TODO(engagement): bind DailyMissionsController, NotificationPopupController, NotificationRewardController
+    container.Bind<OutOfCoinsController>();
+    container.Bind<OutOfGemsController>();
+    container.Bind<OutOfGoldenPiecesController>();
+    container.Bind<OutOfShieldsController>();
+    container.Bind<OutOfSpinTokensController>();
+    container.Bind<OutOfSpinsController>();
+    container.Bind<OutOfSpinsOfferController>();
+    container.Bind<OutOfWantedTokensController>();
     // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
     //     ChestManiaController, CollectibleMapController, CollectiblePuzzleController, CollectibleRewardController,
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController

@@ -51,6 +51,7 @@ class IntroSubtask;
 class MainMechanicService;
 class ModelSceneService;
 class MultiplierViewDataHelper;
+class OutOfControllerHelper;
 class PairtileLevelAnimationService;
 class PairtileViewService;
 class PlayerExperienceService;
@@ -190,7 +191,7 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(engagement): container.Bind<NotificationGeneric>().As<NotificationLocalCreator>();
     // TODO(engagement): container.Bind<NotificationLives>().As<NotificationLocalCreator>();
     container.Bind<GameActionService>().SelfOnly();
-    // TODO(engagement): container.Bind<OutOfControllerHelper>().SelfOnly();
+    container.Bind<OutOfControllerHelper>().SelfOnly();
     container.Bind<SlotSpinResultDealer>();
     // TODO(collectibles): container.Bind<ChestService>().SelfOnly();
     // TODO(collectibles): container.Bind<CollectiblesDropTable>().SelfOnly();

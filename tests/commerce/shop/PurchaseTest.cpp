@@ -167,6 +167,10 @@ TEST_F(PurchaseTest, EveryShippedOfferPaysExactlyWhatItShows) {
     Start();
     auto offers = Offers().GetActiveOffers();
     std::ranges::copy(Offers().GetActiveTieredOffers(), std::back_inserter(offers));
+    // Those of the "out of" popups, too.
+    std::ranges::copy(Offers().GetActiveOutOfSpinsFallbackOffers(), std::back_inserter(offers));
+    if (const auto tokens = Offers().GetOutOfSpinTokensOffer())
+        offers.push_back(tokens);
     ASSERT_EQ(offers.size(), Device().Server().Handout("SpecialOffers").Items().size());
 
     std::vector<PlayerCurrency> received;

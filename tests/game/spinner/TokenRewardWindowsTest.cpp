@@ -83,10 +83,10 @@ TEST_F(TokenRewardTest, AMilestonePaysGemsOnceEvenAcrossARestart) {
     const int64_t gems = Balance(CurrencyType::HardCurrency);
     OpenGift();
     ASSERT_TRUE(IsOpen(UiBlueprintType::TokenReward));
-    // The shop sells no gems, so the gift is shown as tokens, and still pays gems.
-    EXPECT_TRUE(Find("TokenReward/Tokens").IsActiveSelf());
-    EXPECT_FALSE(Find("TokenReward/Gems").IsActiveSelf());
-    EXPECT_EQ(Find<Label>("TokenReward/Subtitle").Text(), "You have earned 5 tokens!");
+    // The shop sells gems, so the gift is shown as gems.
+    EXPECT_TRUE(Find("TokenReward/Gems").IsActiveSelf());
+    EXPECT_FALSE(Find("TokenReward/Tokens").IsActiveSelf());
+    EXPECT_EQ(Find<Label>("TokenReward/Subtitle").Text(), "You have earned 5 gems!");
     EXPECT_EQ(Balance(CurrencyType::HardCurrency), gems) << "it pays on collect";
     Tap("TokenReward/Collect");
     Seconds(0.5f);
@@ -111,7 +111,7 @@ TEST_F(TokenRewardTest, ACountWithoutARowShowsNothingAndTheFirstOfTwoRowsCounts)
     Get<Library>().Add(std::make_shared<TokenRewardData>(TokenRewardData{.Reward = 7, .Condition = 100}));
     Stats().TotalSpins = 100;
     OpenGift();
-    EXPECT_EQ(Find<Label>("TokenReward/Subtitle").Text(), "You have earned 5 tokens!");
+    EXPECT_EQ(Find<Label>("TokenReward/Subtitle").Text(), "You have earned 5 gems!");
 }
 
 } // namespace

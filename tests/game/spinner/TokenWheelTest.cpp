@@ -1,4 +1,5 @@
 #include "app/config/DynamicConfig.h"
+#include "commerce/offers/SpecialOfferService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -119,11 +120,23 @@ TEST_F(TokenWheelTest, TwoQuickPressesSpendOneTokenAndTheWindowStaysUntilCollect
     EXPECT_FALSE(IsOpen(UiBlueprintType::TokenWheel));
 }
 
-TEST_F(TokenWheelTest, WithoutATokenNothingSpinsAndTheWheelSaysSo) {
+TEST_F(TokenWheelTest, WithoutATokenNothingSpinsAndTheWheelOffersTokensOrSaysSo) {
     OpenWheel();
     PressSpin();
     Frames(2);
     EXPECT_EQ(Wheel().WheelState, TokenWheelSpinState::Idle);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::OutOfSpinTokens); }, 2));
+    Tap("OutOfSpinTokens/Close");
+    Seconds(0.5f);
+
+    // Once the offer has had its showings, the wheel only says so.
+    auto& offers = Get<SpecialOfferService>();
+    const auto entry = offers.GetCachedOffer(*offers.GetOutOfSpinTokensOffer(), 0);
+    entry->ActivationCount = 0;
+    entry->ValidUntil = {};
+    PressSpin();
+    Frames(2);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::OutOfSpinTokens));
     EXPECT_TRUE(RunUntil([&] { return !Find("Alerts").GetComponentsInChildren<Label>().empty(); }, 2));
     bool alerted = false;
     for (const Label* label : Find("Alerts").GetComponentsInChildren<Label>())

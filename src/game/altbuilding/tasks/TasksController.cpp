@@ -2,6 +2,8 @@
 
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
+#include "commerce/actions/GameAction.h"
+#include "commerce/offers/SpecialOfferService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
@@ -21,6 +23,9 @@
 #include "shell/events/IEventQueries.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/UiOrchestrator.h"
+
+class OutOfCoinsController;
 
 REGISTER_SERVICE(TasksController);
 
@@ -176,7 +181,8 @@ void TasksController::OnCannotComplete(const TaskAddress& task, const AltTaskCom
     if (completion.State != AltTaskCompletion::Error::NotEnoughCurrency)
         return Log::Error("TasksController::CanCompleteSubtask:Something is wrong with subtask {} err={}",
                           task.ToString(), ToString(completion.State));
-    // TODO(engagement): with SpecialOfferService::CheckIfHaveOutOfPopupOffer, change to the out-of-coins popup instead
+    if (_offers->CheckIfHaveOutOfPopupOffer().second)
+        return _orchestrator->Open<OutOfCoinsController>(GameAction::Spinner::Coin());
     const CurrencyType missing = completion.MissingFunds.empty() ? CurrencyType::None : completion.MissingFunds[0].Type;
     _alerts->ShowAlert(Localize("NotEnoughCurrencyToComplete", ToString(missing)), AlertType::Error);
 }

@@ -11,7 +11,9 @@ class AltRewardService;
 class AltTutorial;
 class IEventQueries;
 class InfoMsngrService;
+class SpecialOfferService;
 class StoryService;
+class UiOrchestrator;
 struct ApplicationPausingSignal;
 
 /// Lists a chapter's offered tasks, and takes the player's tokens for one of them, or for many.
@@ -75,6 +77,8 @@ private:
     Inject<InfoMsngrService> _popups;
     Inject<AltTutorial> _tutorial;
     Inject<IEventQueries> _eventQueries;
+    Inject<SpecialOfferService> _offers;
+    Inject<UiOrchestrator> _orchestrator;
 
     int _selectedChapterId = -1;
     /// From a press until its tasks are handed on.

@@ -21,6 +21,8 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
+class OutOfSpinTokensController;
+
 REGISTER_SERVICE(TokenWheelService);
 
 void TokenWheelService::Initialize() {
@@ -91,7 +93,8 @@ void TokenWheelService::CollectReward() {
 }
 
 void TokenWheelService::HandleOutOfSpinTokens() {
-    // TODO(engagement): with SpecialOfferService::GetOutOfSpinTokensOffer, OutOfSpinTokensController opens on it
+    if (const auto offer = _offers->GetOutOfSpinTokensOffer())
+        return _orchestrator->Open<OutOfSpinTokensController>(offer);
     _alerts->ShowAlert(Localize("OutOfStarTokensAlert"), AlertType::Error);
 }
 

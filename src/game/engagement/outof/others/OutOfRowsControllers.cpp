@@ -1,0 +1,39 @@
+#include "app/GameSettings.h"
+#include "data/Library.h"
+#include "data/LocalCache.h"
+#include "economy/Currencies.h"
+#include "game/engagement/outof/others/OutOfShieldsController.h"
+#include "game/tutorial/scripted/TutorialData.h"
+#include "game/village/Upgrades.h"
+#include "net/ServerTime.h"
+
+REGISTER_SERVICE(OutOfShieldsController);
+REGISTER_SERVICE(OutOfGoldenPiecesController);
+REGISTER_SERVICE(OutOfWantedTokensController);
+REGISTER_COMPONENT(OutOfShieldsWindow);
+REGISTER_COMPONENT(OutOfGoldenPiecesWindow);
+REGISTER_COMPONENT(OutOfWantedTokensWindow);
+
+void OutOfShieldsController::OnShown() {
+    if (const auto cache = _data->Get<LocalCache>())
+        cache->LastShownShields = ServerTime::Now();
+}
+
+bool OutOfShieldsController::CheckShields() {
+    const auto tutorial = _data->Get<TutorialData>();
+    const auto currencies = _data->Get<Currencies>();
+    const auto upgrades = _data->Get<Upgrades>();
+    const auto cache = _data->Get<LocalCache>();
+    if (!tutorial || !tutorial->Finished || !currencies || currencies->UnlimitedLivesActive() || !upgrades ||
+        !upgrades->AnyDamaged())
+        return false;
+    if (cache && cache->LastShownShields != DateTime::MinValue() &&
+        ServerTime::Now() < cache->LastShownShields.AddMinutes(_settings->OutOfShieldTimeoutInMin))
+        return false;
+    _orchestrator->Open<OutOfShieldsController>(::GameAction::Shield::Auto());
+    return true;
+}
+
+void OutOfGoldenPiecesController::OnBuyRefused() {
+    // TODO(collectibles): close CollectiblePuzzleController and CollectibleMapController, so that the shop is in view
+}
