@@ -66,6 +66,8 @@ class RewardService;
 class SectionsState;
 class TeamEventService;
 class TeamTournamentService;
+class TournamentAdjuster;
+class TournamentService;
 class TeamsService;
 class ShieldsWillProtectSubtask;
 class ShieldTutorialTask;
@@ -199,9 +201,9 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(buildingevent): container.Bind<ToolboxService>().SelfOnly();
     // TODO(timedevents): bind PyramidSpinProvider, PyramidSpinGenerator, BingoEventService, TradingEventHelper,
     //     PyramidService
-    // TODO(competition): bind TournamentIncreaseAnimation, TournamentManipulator, TournamentService,
-    //     RealtimeTournamentService
-    // TODO(competition): container.Bind<TournamentAdjuster>().SelfOnly();
+    // TODO(competition): bind TournamentIncreaseAnimation, RealtimeTournamentService
+    container.Bind<TournamentService>();
+    container.Bind<TournamentAdjuster>().SelfOnly();
     container.Bind<VictimProvider>().SelfOnly();
     container.Bind<SpinRewardProvider>().SelfOnly();
     container.Bind<SpinGeneratorNew>().SelfOnly();

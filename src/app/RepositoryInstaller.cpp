@@ -11,6 +11,7 @@
 #include "commerce/shop/ShopCommerceData.h"
 #include "commerce/shop/StoreProduct.h"
 #include "commerce/vip/VipRecords.h"
+#include "competition/tournament/TournamentData.h"
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"
 #include "data/RepositoryBinder.h"
@@ -176,7 +177,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     bind.LocalFile<LocalCache>("LocalSettings.json", LocalCache::Initial);
     bind.LocalFile<ReturningRewardsCache>("ReturningRewards.json");
     bind.LocalFile<TutorialStatusCache>("TutorialStatus.json", TutorialStatusCache::Empty);
-    // TODO(competition): bind.LocalFile<TournamentUsers>("Tournaments.json");
+    bind.LocalFile<TournamentUsers>("Tournaments.json");
     // TODO(competition): bind.LocalFile<RealtimeTournamentUsers>("RealtimeTournaments.json");
     bind.LocalFile<RateUsData>("RateUsData.json");
     bind.LocalFile<ConfigWrapper::ConfigData>("ConfigData.json");
@@ -195,7 +196,7 @@ void BindRemoteReadOnly(RepositoryBinder& bind) {
     bind.ServerList<SpecialOfferData>("SpecialOffers");
     bind.ServerList<ReceivedGiftData>("ReceivedFbGifts");
     bind.ServerRecord<ServerUpdates>("DataEdits");
-    // TODO(competition): bind.ServerList<TournamentInfo>("TournamentInfos");
+    bind.ServerList<TournamentInfo>("TournamentInfos");
     // TODO(competition): bind.ServerList<RealtimeTournamentInfo>("RealtimeTournaments");
     bind.ServerRecord<FriendList>("FriendLists", nullptr);
     bind.ServerRecord<DynamicConfig>("DynamicConfig");

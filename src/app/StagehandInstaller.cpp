@@ -8,6 +8,7 @@
 class GameSettings;
 class GuestLogin;
 class InfoMsngrService;
+class TrophyService;
 class AvatarBadgeService;
 class NameChangeService;
 class InviteFriendsService;
@@ -42,7 +43,8 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
     container.Bind<SearchPanelComponent>().Transient();
     // TODO(engagement): bind DailyMissionsService
-    // TODO(competition): bind AchievementService, TrophyService
+    container.Bind<TrophyService>();
+    // TODO(competition): bind AchievementService
     // TODO(village): container.Bind<UnitUpgradeService>().SelfOnly();
     // TODO(village): container.Bind<UnitHintService>().SelfOnly();
     // TODO(attack): bind AttackService, RaidService
