@@ -300,4 +300,27 @@ TEST_F(ClassicTournamentTest, AnOpponentsAnswerThatIsNoListIsAskedForAgainAtTheN
     EXPECT_TRUE(Tournaments().AllTournamentsValidated());
 }
 
+TEST_F(ClassicTournamentTest, TrophiesOfOneKindShareAnEntryAndStayNewUntilSeen) {
+    TrophyService& trophies = Get<TrophyService>();
+    int awarded = 0, seen = 0;
+    Get<SignalBus>().Subscribe<TrophyAwardedSignal>(this, [&] { ++awarded; });
+    Get<SignalBus>().Subscribe<TrophiesSeenSignal>(this, [&] { ++seen; });
+    trophies.TrophiesSeen();
+    EXPECT_EQ(seen, 0) << "nothing to see yet";
+    trophies.ClaimRealtimeTournamentTrophy(7, 1);
+    EXPECT_FALSE(trophies.TrophyNotificationFreeze()) << "tier None awards nothing";
+    trophies.ClaimRealtimeTournamentTrophy(3, 9);
+    trophies.AwardTrophy(TrophyType::Gold);
+    trophies.AwardTrophy(TrophyType::Top2);
+    EXPECT_THAT(Get<Library>().Get<TrophyData>()->Trophies,
+                ElementsAre(Trophy{TrophyType::Gold, 2, true}, Trophy{TrophyType::Top2, 1, true}));
+    EXPECT_EQ(trophies.UnlockedTrophyCount(), 3);
+    EXPECT_EQ(awarded, 3);
+    EXPECT_TRUE(trophies.TrophyNotificationFreeze());
+    trophies.TrophiesSeen();
+    EXPECT_FALSE(trophies.IsAnyTrophyNew());
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(trophies.GetAllTrophyVisuals().front().Type, TrophyType::Top1);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "commerce/purchases/InAppPurchaseService.h"
 #include "commerce/shop/CommerceService.h"
 #include "commerce/shop/ShopMultiplierService.h"
+#include "competition/tournament/TournamentService.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -147,7 +148,8 @@ void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data) {
         data.Multiplier > 1 ? data.MultiplierType == MultiplierType::Wof : wheel->SpinTime != DateTime::MinValue())
         ++wheel->PurchasesMade;
     // TODO(shop): for PiggyBankBought, PiggyBankService::ResetPiggyBank
-    // TODO(competition): for TournamentEntryBought, TournamentService::TournamentEntryBought
+    if (data.TournamentEntryBought)
+        _tournaments->TournamentEntryBought();
     // TODO(village): for BoughtRestoreUnits, RestoreUnitsController::OnPurchased
 }
 

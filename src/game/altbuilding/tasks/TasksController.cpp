@@ -2,6 +2,7 @@
 
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
+#include "competition/tournament/TournamentService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
@@ -274,7 +275,8 @@ void TasksController::FinishSilently(const AltTaskConfig& config) {
     const TaskAddress& task = config.Address;
     _taskService->CompleteTask(task, true);
     _taskService->SetPlayAnim(task);
-    // TODO(competition): SubtaskCompleted of both tournament services
+    _tournaments->SubtaskCompleted();
+    // TODO(competition): SubtaskCompleted of the realtime tournament service
     _taskService->CurrentlySettingUp = task;
     _chapterService->ChangeDecoration(task, config.DecorSetup.OptionStart, false, false, true);
     _taskService->CurrentlySettingUp.reset();

@@ -72,6 +72,7 @@ private:
     Inject<InfoMsngrService> _popups;
     Inject<AltTutorial> _tutorial;
     Inject<IEventQueries> _eventQueries;
+    Inject<class TournamentService> _tournaments;
 
     int _selectedChapterId = -1;
     /// From a press until its tasks are handed on.
