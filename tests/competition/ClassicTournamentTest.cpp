@@ -12,6 +12,7 @@
 #include "engine/system/PersistentFolder.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "net/ServerTime.h"
+#include "shell/history/PopupHistoryService.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/ScreenSignals.h"
@@ -298,6 +299,50 @@ TEST_F(ClassicTournamentTest, AnOpponentsAnswerThatIsNoListIsAskedForAgainAtTheN
     Restart();
     EXPECT_NE(Tournaments().GetTournamentUserData(&Active()), nullptr);
     EXPECT_TRUE(Tournaments().AllTournamentsValidated());
+}
+
+TEST_F(ClassicTournamentTest, AWorseRankCountsAsAChangeOnlyFromTheTopTwentyFive) {
+    TournamentProgress& active = Entered();
+    int change = 0;
+    for (const auto& [last, now, reported] : {std::tuple{30, 31, false}, {25, 26, true}, {8, 5, true}, {0, 5, false}}) {
+        PlaceAt(active, now);
+        Tournaments().LastTournamentRank = last;
+        EXPECT_EQ(Tournaments().IsTournamentRankChanged(change), reported) << last << " to " << now;
+    }
+}
+
+TEST_F(ClassicTournamentTest, TheTopRankPopupCountsAsShownEvenWhenTheSpinsKeepItBack) {
+    TournamentProgress& active = Entered();
+    active.LeaderboardSeen = true;
+    PlaceAt(active, 5);
+    active.Rank = 5;
+    Tournaments().LastTournamentRank = 5;
+    Stats().TotalSpins = 100;
+    AutospinCondition condition{};
+    TournamentProgress* record = nullptr;
+    EXPECT_EQ(Tournaments().NextTournamentStep(condition, record), TournamentFlowStep::None);
+    const auto entry = Get<PopupHistoryService>().TryGet(PopupHistoryTarget::TournamentTopRanks(active.Identifier));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->Information.ShowInfo, PopupShowInfo::Show);
+
+    entry->Information.ShowInfo = PopupShowInfo::Hide;
+    Stats().TotalSpins = 130;
+    EXPECT_EQ(Tournaments().NextTournamentStep(condition, record), TournamentFlowStep::Leaderboard);
+    EXPECT_EQ(condition, AutospinCondition::NormalState);
+}
+
+TEST_F(ClassicTournamentTest, OpponentsMoveSafelyWhenThePlayerHasSpentNoEnergy) {
+    TournamentProgress& active = Entered();
+    active.Points = 400;
+    Stats().TotalSpins = active.SpinsAtUnlock + 100;
+    active.EnergyUsed = 0;
+    Server().MoveClock(TimeSpan::FromHours(20));
+    Away(60);
+    Tournaments().UpdateTournamentData(Active());
+    for (const TournamentUserData& user : Tournaments().GetTournamentUserData(&Active())->Users) {
+        EXPECT_GE(user.Points, 0);
+        EXPECT_LT(user.Points, 1'000'000);
+    }
 }
 
 TEST_F(ClassicTournamentTest, TrophiesOfOneKindShareAnEntryAndStayNewUntilSeen) {
