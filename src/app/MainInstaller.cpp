@@ -67,6 +67,7 @@ class SectionsState;
 class TeamEventService;
 class TeamTournamentService;
 class TournamentAdjuster;
+struct TournamentIncreaseAnimation;
 class TournamentService;
 class TeamsService;
 class ShieldsWillProtectSubtask;
@@ -201,7 +202,8 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(buildingevent): container.Bind<ToolboxService>().SelfOnly();
     // TODO(timedevents): bind PyramidSpinProvider, PyramidSpinGenerator, BingoEventService, TradingEventHelper,
     //     PyramidService
-    // TODO(competition): bind TournamentIncreaseAnimation, RealtimeTournamentService
+    // TODO(competition): bind RealtimeTournamentService
+    container.Bind<TournamentIncreaseAnimation>();
     container.Bind<TournamentService>();
     container.Bind<TournamentAdjuster>().SelfOnly();
     container.Bind<VictimProvider>().SelfOnly();

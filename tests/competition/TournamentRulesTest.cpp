@@ -141,6 +141,11 @@ TEST(TournamentRulesTest, RecordsReadTheServersFormsWithTheirDefaults) {
     ASSERT_TRUE(ReadJson(ToJson(progress), loaded));
     EXPECT_EQ(loaded.BonusPointsDisplay, 40);
     EXPECT_FALSE(loaded.JustFinished);
+    TournamentBonusRewardData row2;
+    ASSERT_TRUE(ReadJson(Json::Parse(R"({"Tier": 2, "Chest2": 1, "Chest3": 1, "Rolls": 5})"), row2));
+    EXPECT_THAT(row2.Rewards,
+                ElementsAre(PlayerCurrency(CurrencyType::Rolls, 5), PlayerCurrency(CurrencyType::ChestSilver, 1)));
+
     OldTournamentData legacy;
     ASSERT_TRUE(ReadJson(Json::Parse(R"([{"EndsIn": 9, "Items": 4, "RewardList": 2}])"), legacy));
     ASSERT_EQ(legacy.Tournaments.size(), 1u);

@@ -1,10 +1,13 @@
 #include "competition/tournament/TournamentData.h"
 
+#include "engine/di/Service.h"
 #include "engine/json/JsonFields.h"
 #include "engine/json/JsonMapper.h"
 #include "net/ServerTime.h"
 
 #include <algorithm>
+
+REGISTER_SERVICE(TournamentIncreaseAnimation);
 
 namespace {
 
@@ -162,6 +165,29 @@ void TournamentUserListData::UpdateRank() {
     });
     for (size_t index = 0; index < Users.size(); ++index)
         Users[index].Rank = static_cast<int>(index) + 1;
+}
+
+bool TournamentBonusRewardData::ReadJson(const Json& json) {
+    if (!json.IsObject())
+        return false;
+    ID = json["ID"].TryInt();
+    Tier = json["Tier"].TryInt();
+    Points = json["Points"].TryLong();
+    Rewards.clear();
+    if (const int64_t coins = json["Coins"].TryLong(); coins > 0)
+        Rewards.emplace_back(CurrencyType::Coins, coins);
+    if (const int energy = json["Energy"].TryInt(); energy > 0)
+        Rewards.emplace_back(CurrencyType::Energy, energy);
+    if (const int rolls = json["Rolls"].TryInt(); rolls > 0)
+        Rewards.emplace_back(CurrencyType::Rolls, rolls);
+    for (int kind = 0; kind <= static_cast<int>(ChestType::FREE_CHEST); ++kind) {
+        if (json["Chest" + std::to_string(kind)].TryInt() <= 0)
+            continue;
+        if (const auto chest = PlayerCurrency::Chest(static_cast<ChestType>(kind)); kind != 0 && chest)
+            Rewards.push_back(*chest);
+        break;
+    }
+    return true;
 }
 
 JSON_FIELDS(TournamentUserListData, Identifier, Users)

@@ -7,6 +7,7 @@
 #include "engine/json/Json.h"
 #include "engine/system/DateTime.h"
 #include "social/friends/UserData.h"
+#include "ui/anim/AnimationSignals.h"
 
 #include <cstdint>
 #include <optional>
@@ -176,6 +177,24 @@ struct TournamentHistoryData {
     std::vector<TournamentHistoryDataEntry> History;
 
     void Map(JsonMapper& m);
+};
+
+/// A bonus row in the form of a table, which no table of the game uses: its rewards are read from "Coins", "Energy",
+/// "Rolls" and the first of "Chest0" to "Chest4" that holds a number above 0. Never written.
+struct TournamentBonusRewardData {
+    int ID = 0;
+    int Tier = 0;
+    int64_t Points = 0;
+    std::vector<PlayerCurrency> Rewards;
+
+    bool ReadJson(const Json& json);
+    Json ToJson() const { return Json::Object(); }
+};
+
+/// The state of the points-increase animation beside the main screen, shared by its views.
+struct TournamentIncreaseAnimation {
+    AnimatorState CurrentState = AnimatorState::None;
+    ::TournamentType CurrentTournamentType = TournamentType::None;
 };
 
 /// One bonus entry that is due.
