@@ -301,6 +301,17 @@ TEST_F(ClassicTournamentTest, AnOpponentsAnswerThatIsNoListIsAskedForAgainAtTheN
     EXPECT_TRUE(Tournaments().AllTournamentsValidated());
 }
 
+TEST_F(ClassicTournamentTest, AShortOpponentsAnswerIsUsedAsItCame) {
+    Get<Library>().Get<TournamentUsers>()->Data.clear();
+    Server().Spoil(TestServer::Damage::WrongShape, "/proc/tournament_opp/");
+    Restart();
+    const TournamentUserListData* list = Tournaments().GetTournamentUserData(&Active());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Users.size(), 2u) << "the one user of the answer, and the player";
+    EXPECT_TRUE(list->Users.back().Me);
+    EXPECT_TRUE(Tournaments().AllTournamentsValidated());
+}
+
 TEST_F(ClassicTournamentTest, AWorseRankCountsAsAChangeOnlyFromTheTopTwentyFive) {
     TournamentProgress& active = Entered();
     int change = 0;
