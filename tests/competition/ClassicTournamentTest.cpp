@@ -364,7 +364,7 @@ TEST_F(ClassicTournamentTest, TrophiesOfOneKindShareAnEntryAndStayNewUntilSeen) 
     trophies.TrophiesSeen();
     EXPECT_EQ(seen, 0) << "nothing to see yet";
     trophies.ClaimRealtimeTournamentTrophy(7, 1);
-    EXPECT_FALSE(trophies.TrophyNotificationFreeze()) << "tier None awards nothing";
+    EXPECT_FALSE(trophies.TrophyNotificationFreeze.Value()) << "tier None awards nothing";
     trophies.ClaimRealtimeTournamentTrophy(3, 9);
     trophies.AwardTrophy(TrophyType::Gold);
     trophies.AwardTrophy(TrophyType::Top2);
@@ -372,10 +372,14 @@ TEST_F(ClassicTournamentTest, TrophiesOfOneKindShareAnEntryAndStayNewUntilSeen) 
                 ElementsAre(Trophy{TrophyType::Gold, 2, true}, Trophy{TrophyType::Top2, 1, true}));
     EXPECT_EQ(trophies.UnlockedTrophyCount(), 3);
     EXPECT_EQ(awarded, 3);
-    EXPECT_TRUE(trophies.TrophyNotificationFreeze());
+    EXPECT_TRUE(trophies.TrophyNotificationFreeze.Value());
+    Seconds(0.1f);
+    EXPECT_TRUE(Find("ProfileDot").IsActiveInHierarchy()) << "the header shows that a trophy is new";
     trophies.TrophiesSeen();
     EXPECT_FALSE(trophies.IsAnyTrophyNew());
     EXPECT_EQ(seen, 1);
+    Seconds(0.1f);
+    EXPECT_FALSE(Find("ProfileDot").IsActiveInHierarchy());
     EXPECT_EQ(trophies.GetAllTrophyVisuals().front().Type, TrophyType::Top1);
 }
 

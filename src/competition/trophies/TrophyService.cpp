@@ -97,10 +97,6 @@ bool TrophyService::IsAnyTrophyNew() const {
     return data && std::ranges::any_of(data->Trophies, &Trophy::New);
 }
 
-void TrophyService::FreezeTrophyNotificationState(bool state) {
-    _trophyNotificationFreeze = state;
-}
-
 std::vector<TrophyVisuals> TrophyService::GetAllTrophyVisuals() const {
     std::vector<TrophyVisuals> all = _visuals->TrophyVisuals;
     std::ranges::stable_sort(all, {}, &TrophyVisuals::Order);

@@ -2,6 +2,7 @@
 
 #include "assets/game/SpriteSheetAddress.h"
 #include "competition/trophies/Trophy.h"
+#include "core/threading/ReactiveValue.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 
@@ -50,8 +51,7 @@ public:
     int UnlockedTrophyCount() const;
     bool IsAnyTrophyNew() const;
     /// The header keeps its trophy bubble quiet from a claim until the popups after it are done.
-    void FreezeTrophyNotificationState(bool state);
-    bool TrophyNotificationFreeze() const { return _trophyNotificationFreeze; }
+    void FreezeTrophyNotificationState(bool state) { TrophyNotificationFreeze.Set(state); }
     std::vector<TrophyVisuals> GetAllTrophyVisuals() const;
     bool GetTrophySprite(TrophyType type, SpriteSheetAddress& sprite) const;
 
@@ -59,5 +59,7 @@ private:
     Inject<Library> _library;
     Inject<TrophyVisualsSettings> _visuals;
     Inject<SignalBus> _signal;
-    bool _trophyNotificationFreeze = false;
+
+public:
+    ReactiveValue<bool> TrophyNotificationFreeze;
 };
