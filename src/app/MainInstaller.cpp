@@ -71,6 +71,9 @@ class RewardService;
 class SectionsState;
 class TeamEventService;
 class TeamTournamentService;
+class TournamentAdjuster;
+struct TournamentIncreaseAnimation;
+class TournamentService;
 class TeamsService;
 class ShieldsWillProtectSubtask;
 class ShieldTutorialTask;
@@ -206,9 +209,10 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(buildingevent): container.Bind<ToolboxService>().SelfOnly();
     // TODO(timedevents): bind PyramidSpinProvider, PyramidSpinGenerator, BingoEventService, TradingEventHelper,
     //     PyramidService
-    // TODO(competition): bind TournamentIncreaseAnimation, TournamentManipulator, TournamentService,
-    //     RealtimeTournamentService
-    // TODO(competition): container.Bind<TournamentAdjuster>().SelfOnly();
+    // TODO(competition): bind RealtimeTournamentService
+    container.Bind<TournamentIncreaseAnimation>();
+    container.Bind<TournamentService>();
+    container.Bind<TournamentAdjuster>().SelfOnly();
     container.Bind<VictimProvider>().SelfOnly();
     container.Bind<SpinRewardProvider>().SelfOnly();
     container.Bind<SpinGeneratorNew>().SelfOnly();

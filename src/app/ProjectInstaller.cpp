@@ -120,6 +120,9 @@ struct SpinSettings;
 class SpriteSheetResourceLoader;
 class StartingValues;
 struct TeamTournamentSettings;
+class TournamentConfigService;
+struct TournamentSettings;
+struct TrophyVisualsSettings;
 struct TeamsSettings;
 struct TeamsVisualSettings;
 class TelemetryBatches;
@@ -193,7 +196,9 @@ void BindSettings(Container& container) {
     container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
     // TODO(buildingevent): bind BuildingEventSettings
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
-    // TODO(competition): bind TournamentSettings, RealtimeTournamentSettings, TrophyVisualsSettings
+    container.Bind<TournamentSettings>();
+    container.Bind<TrophyVisualsSettings>();
+    // TODO(competition): bind RealtimeTournamentSettings
     container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
     container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
@@ -229,7 +234,7 @@ void BindCoreServices(Container& container) {
     container.Bind<FriendDataUpdater>();
     container.Bind<SocialService>();
     container.Bind<TlFriendProvider>();
-    // TODO(competition): bind TournamentConfigService
+    container.Bind<TournamentConfigService>();
 }
 
 void BindAssetLoaders(Container& container) {

@@ -13,6 +13,7 @@
 #include "commerce/shop/StoreProduct.h"
 #include "commerce/vip/VipRecords.h"
 #include "competition/achievements/AchievementsData.h"
+#include "competition/tournament/TournamentData.h"
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"
 #include "data/RepositoryBinder.h"
@@ -181,7 +182,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     bind.LocalFile<LocalCache>("LocalSettings.json", LocalCache::Initial);
     bind.LocalFile<ReturningRewardsCache>("ReturningRewards.json");
     bind.LocalFile<TutorialStatusCache>("TutorialStatus.json", TutorialStatusCache::Empty);
-    // TODO(competition): bind.LocalFile<TournamentUsers>("Tournaments.json");
+    bind.LocalFile<TournamentUsers>("Tournaments.json");
     // TODO(competition): bind.LocalFile<RealtimeTournamentUsers>("RealtimeTournaments.json");
     bind.LocalFile<RateUsData>("RateUsData.json");
     bind.LocalFile<ConfigWrapper::ConfigData>("ConfigData.json");
@@ -200,7 +201,7 @@ void BindRemoteReadOnly(RepositoryBinder& bind) {
     bind.ServerList<SpecialOfferData>("SpecialOffers");
     bind.ServerList<ReceivedGiftData>("ReceivedFbGifts");
     bind.ServerRecord<ServerUpdates>("DataEdits");
-    // TODO(competition): bind.ServerList<TournamentInfo>("TournamentInfos");
+    bind.ServerList<TournamentInfo>("TournamentInfos");
     // TODO(competition): bind.ServerList<RealtimeTournamentInfo>("RealtimeTournaments");
     bind.ServerRecord<FriendList>("FriendLists", nullptr);
     bind.ServerRecord<DynamicConfig>("DynamicConfig");

@@ -10,6 +10,7 @@ class TradeShopService;
 class GameSettings;
 class GuestLogin;
 class InfoMsngrService;
+class TrophyService;
 class AvatarBadgeService;
 class NameChangeService;
 class InviteFriendsService;
@@ -45,7 +46,7 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<SearchPanelComponent>().Transient();
     // TODO(engagement): bind DailyMissionsService
     container.Bind<AchievementService>();
-    // TODO(competition): bind TrophyService
+    container.Bind<TrophyService>();
     // TODO(village): container.Bind<UnitUpgradeService>().SelfOnly();
     // TODO(village): container.Bind<UnitHintService>().SelfOnly();
     // TODO(attack): bind AttackService, RaidService

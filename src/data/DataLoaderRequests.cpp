@@ -2,6 +2,7 @@
 #include "app/LifecycleSignals.h"
 #include "app/maintenance/MaintenanceParameters.h"
 #include "commerce/offers/SpecialOfferSignals.h"
+#include "competition/tournament/TournamentData.h"
 #include "core/extensions/RandomExtensions.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
@@ -257,7 +258,8 @@ bool DataLoader::SwitchToDifferentAccount(std::string currentUserId, const Playe
     ApplyPlayerData(playerData);
     _startingValues->Waive();
     _applier->LoadServerState(response);
-    // TODO(competition): empty the library's TournamentUsers
+    if (const auto users = _library->Get<TournamentUsers>())
+        users->Data.clear();
 
     auto [status, json] = _playerDataSaveService->ForceSaveProfile(playerData);
     if (!status) {

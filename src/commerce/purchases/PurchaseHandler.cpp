@@ -8,6 +8,7 @@
 #include "commerce/shop/CommerceService.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "competition/IncrementAchievementSignal.h"
+#include "competition/tournament/TournamentService.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -178,7 +179,8 @@ void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data, co
         ++wheel->PurchasesMade;
     if (data.PiggyBankBought)
         _piggyBank->ResetPiggyBank();
-    // TODO(competition): for TournamentEntryBought, TournamentService::TournamentEntryBought
+    if (data.TournamentEntryBought)
+        _tournaments->TournamentEntryBought();
     // TODO(village): for BoughtRestoreUnits, RestoreUnitsController::OnPurchased
 }
 

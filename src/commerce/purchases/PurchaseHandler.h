@@ -81,6 +81,7 @@ private:
     Inject<SpecialOfferService> _offers;
     Inject<SpinBetService> _bets;
     Inject<UiOrchestrator> _orchestrator;
+    Inject<class TournamentService> _tournaments;
 
     bool _purchaseBlockerDone = false;
     bool _loadBlockerDone = false;

@@ -7,6 +7,8 @@
 #include "commerce/purchases/IAPData.h"
 #include "commerce/vip/VipRecords.h"
 #include "competition/achievements/AchievementsCache.h"
+#include "competition/tournament/TournamentData.h"
+#include "competition/trophies/TrophyService.h"
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
 #include "data/SavedSettings.h"
@@ -145,9 +147,9 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("NotificationRegistrationData", &P::NotificationRegistrationData), // TODO(engagement)
         Record("FriendConnections", &P::FriendConnections),
         Raw("RevengeCache", &P::RevengeCache), // TODO(attack)
-        Raw("TournamentCacheData", &P::TournamentCacheData), // TODO(competition)
-        Raw("TournamentHistoryData", &P::TournamentHistoryData), // TODO(competition)
-        Raw("UnclaimedTournaments", &P::OldTournamentData), // TODO(competition)
+        Record("TournamentCacheData", &P::TournamentCacheData),
+        Record("TournamentHistoryData", &P::TournamentHistoryData),
+        Record("UnclaimedTournaments", &P::OldTournamentData),
         Record("AdsRepairs", &P::AdsRepairs),
         Record("AdData", &P::AdData),
         Record("LastSpecialOfferPurchase", &P::LastSpecialOfferPurchaseData, &LastSpecialOfferPurchaseData::Initial),
@@ -164,7 +166,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("SupplyCache", &P::SupplyCacheData), // TODO(buildingevent)
         Record("FreeGifts", &P::FreeGiftData),
         Record("PlayerExperienceCache", &P::PlayerExperienceData),
-        Raw("TrophyData", &P::TrophyData), // TODO(competition)
+        Record("TrophyData", &P::TrophyData),
         Record("DmCache", &P::DirectMessageCache),
         NotInLibrary(Record("AltPlayerData", &P::AltBuildingData)),
         Record("IAPData", &P::IAPData),

@@ -4,6 +4,7 @@
 #include "app/config/ConfigService.h"
 #include "app/config/DynamicConfig.h"
 #include "commerce/offers/SpecialOfferData.h"
+#include "competition/tournament/TournamentConfigService.h"
 #include "core/Saturating.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -65,7 +66,7 @@ bool ServerDataApplier::InitializeFull(const ProfileDataJson& response, bool isR
     profile->TeamCacheData->MyTeamData = response.MyTeamData ? response.MyTeamData : std::make_shared<TeamsData>();
     profile->TeamCacheData->OfflineTeamInvites = response.OfflineTeamInvites;
     profile->TeamCacheData->TournamentInfos = response.TeamTournaments;
-    // TODO(competition): TournamentConfigService::ResetTournamentConfigFetching
+    _tournamentConfigs->ResetTournamentConfigFetching();
     LoadTeamEventsIntoEventData(response.Answer[ProfileDataJson::KeyTeamsInfo]["TeamEvents"]);
 
     _profileData->SetValue(profile);

@@ -67,5 +67,6 @@ private:
     Inject<DeepLink> _deepLink;
     Inject<SpinSequenceIdHolder> _spinSequenceHolder;
     Inject<PuzzleGroupHolder> _puzzleGroupHolder;
+    Inject<class TournamentConfigService> _tournamentConfigs;
     bool _fetchedConfig = false;
 };

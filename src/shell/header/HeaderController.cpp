@@ -3,6 +3,7 @@
 #include "app/config/ConfigManifestService.h"
 #include "app/config/SettingsService.h"
 #include "commerce/purchases/IapSourceReason.h"
+#include "competition/trophies/TrophyService.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencyTweens.h"
@@ -31,8 +32,6 @@ class UserInfoController;
 struct AfterVipLevelupSignal;
 struct ConfigLoadedSignal;
 struct LoggedInGameSignal;
-struct TrophiesSeenSignal;
-struct TrophyAwardedSignal;
 struct TutorialStepStarted;
 struct UnlimitedLifeUpdateSignal;
 
@@ -66,7 +65,7 @@ void HeaderController::Initialize() {
     };
     _signal->Subscribe<TrophyAwardedSignal>(this, renderTrophies);
     _signal->Subscribe<TrophiesSeenSignal>(this, renderTrophies);
-    // TODO(competition): RenderTrophyNotification whenever TrophyService::TrophyNotificationFreeze changes
+    _trophies->TrophyNotificationFreeze.Subscribe(this, [this] { RenderTrophyNotification(); });
 
     SubscribeToScreens();
     SubscribeToAmounts();
@@ -177,21 +176,20 @@ void HeaderController::RenderBuildTokens() {
 }
 
 void HeaderController::RenderProfileNotification() {
-    // TODO(competition): shown while TrophyService::IsAnyTrophyNew
-    _headerState.ProfileNotificationData->Disabled = true;
+    _headerState.ProfileNotificationData->Disabled = !_trophies->IsAnyTrophyNew();
     _headerState.ProfileNotificationData->Dirtied.Invoke();
 }
 
 int HeaderController::UnlockedTrophyCount() const {
-    // TODO(competition): TrophyService::UnlockedTrophyCount; the bubble also hides during TrophyNotificationFreeze
-    return 0;
+    return _trophies->UnlockedTrophyCount();
 }
 
 void HeaderController::RenderTrophyNotification() {
     PopupHistroyInfoBubbleViewData& bubble = *_headerState.TrophyNotificationData;
     bubble.Identifier = PopupHistoryTarget::TrophyNotification();
     bubble.Title = Localize("TrophyNotificationBubble");
-    bubble.Disabled = _historyService->GetOrCreate(bubble.Identifier)->Information.Count == UnlockedTrophyCount();
+    bubble.Disabled = _trophies->TrophyNotificationFreeze.Value() ||
+                      _historyService->GetOrCreate(bubble.Identifier)->Information.Count == UnlockedTrophyCount();
     bubble.Dirtied.Invoke();
 }
 

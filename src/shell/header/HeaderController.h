@@ -74,6 +74,7 @@ private:
     Inject<SettingsService> _settingsService;
     Inject<AltTutorial> _tutorial;
     Inject<class FacebookDataProvider> _facebook;
+    Inject<class TrophyService> _trophies;
     /// Until the first opening no view listens to it.
     HeaderViewData _headerState;
 };

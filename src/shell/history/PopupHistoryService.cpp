@@ -1,5 +1,6 @@
 #include "shell/history/PopupHistoryService.h"
 
+#include "competition/tournament/TournamentService.h"
 #include "platform/login/IFacebookLogin.h"
 
 #include "app/LifecycleSignals.h"
@@ -129,8 +130,11 @@ bool PopupHistoryService::IsEventTargetInvalid(const PopupHistoryTarget& target)
 }
 
 bool PopupHistoryService::IsTournamentTargetInvalid(const PopupHistoryTarget& target) const {
-    if (!ParseInt(target.SubType))
+    const std::optional<int> identifier = ParseInt(target.SubType);
+    if (!identifier) {
         ReportUnreadable(target);
-    // TODO(competition): valid while TournamentService::GetUnclaimedtournament finds that id
-    return true;
+        return true;
+    }
+    TournamentProgress* tournament = nullptr;
+    return !_tournaments->GetUnclaimedtournament(*identifier, tournament);
 }

@@ -44,4 +44,5 @@ private:
     Inject<SpecialOfferService> _offers;
     Inject<IEventQueries> _events;
     Inject<class TeamEventService> _teamEvents;
+    Inject<class TournamentService> _tournaments;
 };

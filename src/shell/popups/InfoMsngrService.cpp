@@ -5,6 +5,7 @@
 #include "app/config/ConfigManifestService.h"
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/piggybank/PiggyBankService.h"
+#include "competition/tournament/TournamentService.h"
 #include "data/SyncSignals.h"
 #include "economy/returning/ReturningRewardService.h"
 #include "engine/di/Service.h"
@@ -141,7 +142,8 @@ bool InfoMsngrService::TryNews() {
         return true;
     if (_gifts->ShowGifts())
         return true;
-    // TODO(competition): TournamentService::TryShowTournamentFlow
+    if (AutospinCondition condition{}; _tournaments->TryShowTournamentFlow(condition))
+        return true;
     if (_teamTournament->TryShowTeamTournament())
         return true;
     // TODO(competition): RealtimeTournamentService::TryShowRealTimeTournamentFlow
@@ -156,7 +158,8 @@ bool InfoMsngrService::TryBonuses() {
         return true;
     if (_events->TryShowPregameEventRewards())
         return true;
-    // TODO(competition): TournamentService::TryShowPregameTournamentBonusRewards
+    if (_tournaments->TryShowPregameTournamentBonusRewards())
+        return true;
     // TODO(competition): RealtimeTournamentService::TryShowPregameTournamentBonusRewards
     if (_socialInfo->ShowSocial())
         return true;

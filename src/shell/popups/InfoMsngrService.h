@@ -91,6 +91,7 @@ private:
     Inject<IEventQueries> _events;
     Inject<class TeamEventService> _teamEvents;
     Inject<class PiggyBankService> _piggyBank;
+    Inject<class TournamentService> _tournaments;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.

@@ -1,4 +1,6 @@
+#include "competition/tournament/TournamentService.h"
 #include "data/Library.h"
+#include "net/ServerTime.h"
 #include "server/Backend.h"
 #include "server/features/TeamTournaments.h"
 #include "social/teams/TeamCacheData.h"
@@ -39,4 +41,37 @@ SCENARIO_COMMAND("open-team-tournament WINDOW") {
     else
         Fail("a team tournament has no window {}", window);
     scenario.Seconds(0.4f);
+}
+
+// The classic tournament.
+
+/// The running classic tournament's entry items and points.
+SCENARIO_COMMAND("expect-tournament ENTRY_ITEMS POINTS") {
+    const TournamentProgress* active = scenario.Get<TournamentService>().GetActiveTournament();
+    if (!active)
+        Fail("no classic tournament runs");
+    if (active->MagicItems != line.Integer(0) || active->Points != line.Integer(1))
+        Fail("the tournament has {} entry items and {} points", active->MagicItems, active->Points);
+}
+
+/// Moves the server's clock past the end of the running classic tournament, and brings the game back after it.
+SCENARIO_COMMAND("end-tournament") {
+    const TournamentProgress* active = scenario.Get<TournamentService>().GetActiveTournament();
+    if (!active)
+        Fail("no classic tournament runs");
+    const int64_t left = active->TournamentEndsIn - ServerTime::Now().ToUnixTimestamp();
+    scenario.Device().Server().MoveClock(TimeSpan::FromSeconds(static_cast<double>(left + 10)));
+    scenario.Away(20);
+}
+
+/// Takes the step after an action that the ended classic tournament is due, and claims it, as its claim window will.
+SCENARIO_COMMAND("claim-tournament") {
+    auto& tournaments = scenario.Get<TournamentService>();
+    AutospinCondition condition{};
+    TournamentProgress* record = nullptr;
+    if (tournaments.NextTournamentStep(condition, record) != TournamentFlowStep::Claim || !record)
+        Fail("no ended classic tournament waits for its claim");
+    tournaments.ClaimTournament(*record);
+    if (!record->Claimed)
+        Fail("the claim was refused");
 }

@@ -1,6 +1,7 @@
 #include "game/altbuilding/chapters/ChapterCompletedController.h"
 
 #include "app/config/SettingsService.h"
+#include "competition/tournament/TournamentService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
@@ -91,7 +92,8 @@ void ChapterCompletedController::ClaimRewards(const std::vector<PlayerCurrency>&
         }
         _currency->TryDeposit(reward, CurrencyOperationContext::FinishChapter());
     }
-    // TODO(competition): for each chapter, RewardAction(VillageLevelUp) of both tournament services
+    _tournaments->RewardAction(TournamentActionType::VillageLevelUp, false, 0, 1);
+    // TODO(competition): RewardAction(VillageLevelUp) of the realtime tournament service
 }
 
 Async<> ChapterCompletedController::ShowRewardsSoon() {

@@ -48,6 +48,7 @@ private:
     Inject<AllScreenAnimationsController> _animations;
     Inject<InteractionMutex> _mutex;
     Inject<UiOrchestrator> _orchestrator;
+    Inject<class TournamentService> _tournaments;
 
     std::vector<int> _completedChapters;
     /// Paid, but still held back on their counters. While `_flying`, the first is on its way.

@@ -4,6 +4,7 @@
 #include "app/config/ConfigManifestService.h"
 #include "commerce/actions/GameAction.h"
 #include "commerce/offers/SpecialOfferService.h"
+#include "competition/tournament/TournamentService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
@@ -286,7 +287,8 @@ void TasksController::FinishSilently(const AltTaskConfig& config) {
     const TaskAddress& task = config.Address;
     _taskService->CompleteTask(task, true);
     _taskService->SetPlayAnim(task);
-    // TODO(competition): SubtaskCompleted of both tournament services
+    _tournaments->SubtaskCompleted();
+    // TODO(competition): SubtaskCompleted of the realtime tournament service
     _taskService->CurrentlySettingUp = task;
     _chapterService->ChangeDecoration(task, config.DecorSetup.OptionStart, false, false, true);
     _taskService->CurrentlySettingUp.reset();

@@ -79,6 +79,7 @@ private:
     Inject<IEventQueries> _eventQueries;
     Inject<SpecialOfferService> _offers;
     Inject<UiOrchestrator> _orchestrator;
+    Inject<class TournamentService> _tournaments;
 
     int _selectedChapterId = -1;
     /// From a press until its tasks are handed on.
