@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 
+class CollectibleMapController;
 class AirBalloonsController;
 class AirBalloonsEventController;
 class AirplanesEventController;
@@ -252,8 +253,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
     //     OutOfSpinsOfferController, OutOfWantedTokensController, RewardedFixController
     // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
-    //     ChestManiaController, CollectibleMapController, CollectiblePuzzleController, CollectibleRewardController,
+    //     ChestManiaController, CollectiblePuzzleController, CollectibleRewardController,
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
+    container.Bind<CollectibleMapController>();
     container.Bind<AirBalloonsController>();
     container.Bind<AirBalloonsEventController>();
     container.Bind<AirplanesEventController>();

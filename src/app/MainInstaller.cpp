@@ -3,6 +3,9 @@
 #include "engine/di/Container.h"
 
 class AccountSwitchService;
+class CollectiblesDropTable;
+class CollectiblesService;
+class CollectibleWeightAdjuster;
 class Countries;
 class AlertService;
 class AltControllerLogic;
@@ -187,9 +190,9 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(engagement): container.Bind<OutOfControllerHelper>().SelfOnly();
     container.Bind<SlotSpinResultDealer>();
     // TODO(collectibles): container.Bind<ChestService>().SelfOnly();
-    // TODO(collectibles): container.Bind<CollectiblesDropTable>().SelfOnly();
-    // TODO(collectibles): container.Bind<CollectiblesService>().SelfOnly();
-    // TODO(collectibles): container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
+    container.Bind<CollectiblesDropTable>().SelfOnly();
+    container.Bind<CollectiblesService>().SelfOnly();
+    container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
     // TODO(collectibles): container.Bind<CardGenerationService>().SelfOnly();
     container.Bind<EventService>();
     // TODO(shop): bind PiggyBankService

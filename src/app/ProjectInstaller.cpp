@@ -48,6 +48,8 @@ class FpsService;
 class FreeGiftSettings;
 class GiftQueue;
 struct GiftsServiceSettings;
+struct ChestSettings;
+class CollectiblesDataService;
 struct SocialEventSettings;
 struct VipSettings;
 struct FrenzySettings;
@@ -174,7 +176,8 @@ void BindSettings(Container& container) {
     // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
-    // TODO(collectibles): bind ChestSettings, CardsSettings
+    container.Bind<ChestSettings>();
+    // TODO(collectibles): bind CardsSettings
     container.Bind<EventSwitch>();
     container.Bind<EventSettings>();
     container.Bind<FrenzySettings>();
@@ -273,7 +276,7 @@ void BindGameServices(Container& container) {
     container.Bind<ChapterService>();
     container.Bind<FameService>();
     container.Bind<GiftQueue>().SelfOnly().Transient();
-    // TODO(collectibles): bind CollectiblesDataService
+    container.Bind<CollectiblesDataService>();
     container.Bind<EventConfigService>();
     // TODO(competition): container.Bind<Leaderboards>().SelfOnly();
 }

@@ -29,6 +29,7 @@
 #include "game/altbuilding/services/AltDecorTagIconService.h"
 #include "game/altbuilding/story/StoryCharacterVisuals.h"
 #include "game/altbuilding/story/StoryData.h"
+#include "game/collectibles/CollectibleData.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/spinner/SpinListData.h"
@@ -104,7 +105,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<OverrideData>(JsonList, "OverrideData");
     // TODO(collectibles): bind.List<ChestData>(JsonList, "ChestData");
     bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
-    // TODO(collectibles): bind.List<CollectibleData>(JsonList, "CollectibleData");
+    bind.List<CollectibleData>(JsonList, "CollectibleData");
     // TODO(treeoflife): bind.List<TolGoodsOrdersData>(JsonList, "TolGoodsOrders");
     // TODO(treeoflife): bind.List<TolGoldExchangeData>(JsonList, "TreeOfLifeGoldExchange");
     // TODO(treeoflife): bind.List<TolTradeGoodsData>(Csv, "TreeOfLifeTradeGoods");

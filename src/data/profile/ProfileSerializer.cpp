@@ -16,6 +16,7 @@
 #include "events/other/BingoEventCache.h"
 #include "events/playroom/BoardGameEventCache.h"
 #include "game/altbuilding/AltPlayerData.h"
+#include "game/collectibles/CollectiblesCache.h"
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "game/match/records/PairtileCache.h"
 #include "game/playroom/FreeGiftData.h"
@@ -111,7 +112,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
     // clang-format off
     static const std::vector<ProfileDataSubSerializer> entries = {
         Record("TolCache", &P::TolCache, &TolCache::NewPlayer),
-        Raw("Collectibles", &P::CollectiblesData), // TODO(collectibles)
+        Record("Collectibles", &P::CollectiblesData, &CollectiblesCache::NewAlbum),
         Optional("Info", &P::Info),
         Optional("Upgrades", &P::Upgrades),
         Optional("Currencies", &P::Currencies),

@@ -1,0 +1,5 @@
+#include "game/collectibles/map/CollectibleMapController.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(CollectibleMapController);
