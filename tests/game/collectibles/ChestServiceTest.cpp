@@ -142,7 +142,7 @@ TEST_F(ChestServiceTest, TheClaimWindowMergesLikeRewardsAndReportsThemAll) {
     Seconds(1);
     // Six rewards make four cards: the coins, piece A twice, piece B and the lives twice.
     int cards = 0;
-    for (const auto& card : Find<ChestRewardsGroup>("ChestClaim/Cards").Elements())
+    for (const auto& card : Find<ChestRewardsGroup>("ChestClaim/Scroll").Elements())
         cards += card->Object().IsActiveSelf();
     EXPECT_EQ(cards, 4);
     EXPECT_EQ(ChestClaimController::CreateCardTitle(lives), "+5<br>Lives");

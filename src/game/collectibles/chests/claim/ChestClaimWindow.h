@@ -24,7 +24,7 @@ private:
 
     Child<SimpleUiButton> _screenButton{"Screen"};
     Child<ChestCardRevealView> _chestCardReveal{"Reveal"};
-    Child<ChestRewardsGroup> _rewardsGroup{"Cards"};
+    Child<ChestRewardsGroup> _rewardsGroup{"Scroll"};
     Child<ChestRewardsView> _chestRewards{"Summary"};
     Child<ChestRewardsChestView> _chestRewardsChest{"Chest"};
     Child<ChestClaimAnimationView> _chestAnimation{"ChestAnimation"};

@@ -25,7 +25,8 @@ void ShopChestItemView::Render() {
 void ShopFreeChestView::Render() {
     _status->SetText(State.Status);
     _timeLeft->SetText(State.TimeLeft);
-    _timeLeft->Object().SetActive(!State.TimeLeft.empty());
+    if (_timer)
+        _timer->SetActive(!State.TimeLeft.empty());
     if (State.Background)
         _background->SetSprite(State.Background);
     _background->SetColor(State.Available ? Color{4 / 255.0f, 1, 152 / 255.0f, 1} : Color{});

@@ -61,6 +61,8 @@ private:
 
     Child<Label> _status{"Status"};
     Child<Label> _timeLeft{"TimeLeft"};
+    /// The countdown with its clock, hidden while there is none.
+    OptionalChild<SceneObject> _timer{"Timer"};
     Child<Label> _eventTitle{"EventTitle"};
     Child<Image> _background{"Background"};
 };
