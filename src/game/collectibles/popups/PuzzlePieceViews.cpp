@@ -79,6 +79,8 @@ void PuzzlePieceCardView::ApplyPiece(const PuzzlePieceResource& piece) {
 
 void PuzzlePieceCardView::OnDisable() {
     _binding.Clear();
+    // Shown again, it asks for its image again.
+    SetDirty();
     UIView::OnDisable();
 }
 
@@ -97,17 +99,25 @@ void PuzzlePieceItem::Render() {
     _amountPanel->SetActive(State.Amount > 1);
     _amount->SetText(Format("+{}", State.Amount));
     _icon->SetGrey(State.Amount == 0);
+    const PuzzlePieceAddress address{State.LocationID, State.ID};
+    if (_binding.Held() == address)
+        return;
     SetImageLoadedState(false);
-    // Asked for on every render; the loader's answer for this map is taken whichever piece it is.
-    if (PuzzlePieceLoader* loader = PuzzlePieceLoader::Instance.Get())
-        loader->RequestAsync({State.LocationID, State.ID}, QueuePriority::Medium, this);
+    _binding.Request(address);
 }
 
-void PuzzlePieceItem::OnRetrieved(const PuzzlePieceResource& value, const PuzzlePieceAddress& key, CacheResult result) {
-    if (!result.Success || value.Address.Location != State.LocationID)
+void PuzzlePieceItem::ApplyPiece(const PuzzlePieceResource& piece) {
+    // Another piece of the same map is not this one.
+    if (!(piece.Address == PuzzlePieceAddress{State.LocationID, State.ID}))
         return;
-    _icon->SetSprite(value.Sprite);
+    _icon->SetSprite(piece.Sprite);
     SetImageLoadedState(true);
+}
+
+void PuzzlePieceItem::OnDisable() {
+    _binding.Clear();
+    SetDirty();
+    UIView::OnDisable();
 }
 
 void PuzzlePieceItem::SetImageLoadedState(bool loaded) {

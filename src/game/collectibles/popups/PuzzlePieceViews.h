@@ -92,17 +92,19 @@ struct PuzzlePieceItemViewData {
     bool operator==(const PuzzlePieceItemViewData&) const = default;
 };
 
-/// A piece with its title, rarity and stars; greyed while the player has none.
-class PuzzlePieceItem : public UIView<PuzzlePieceItemViewData>,
-                        public ISpriteListener<PuzzlePieceResource, PuzzlePieceAddress> {
+/// A piece with its title, rarity and stars; greyed while the player has none. It holds the image of its own piece
+/// only, and gives it back when it shows another or is hidden.
+class PuzzlePieceItem : public UIView<PuzzlePieceItemViewData> {
 public:
     void SetState(const ViewData& state) override;
     void SetImageLoadedState(bool loaded);
 
 private:
     void Render() override;
-    void OnRetrieved(const PuzzlePieceResource& value, const PuzzlePieceAddress& key, CacheResult result) override;
+    void OnDisable() override;
+    void ApplyPiece(const PuzzlePieceResource& piece);
 
+    PieceImageBinding _binding{[this](const PuzzlePieceResource& piece) { ApplyPiece(piece); }};
     Child<Label> _amount{"Count/Count"};
     Child<Label> _title{"Title"};
     Child<Label> _rarity{"Rarity"};

@@ -140,6 +140,7 @@ void ChestCardRevealView::Render() {
 
 void ChestCardRevealView::OnDisable() {
     _binding.Clear();
+    SetDirty();
     UIView::OnDisable();
 }
 
