@@ -8,6 +8,7 @@
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "game/collectibles/chests/ChestSignals.h"
 #include "game/collectibles/chests/claim/ChestClaimController.h"
+#include "game/collectibles/popups/PuzzlePopupControllers.h"
 #include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -158,6 +159,18 @@ TEST_F(ChestServiceTest, TheClaimWindowMergesLikeRewardsAndReportsThemAll) {
     ASSERT_EQ(reported.size(), 1u);
     const Json items = Json::Parse(reported[0].TryString())["Items"];
     EXPECT_EQ(items.Size(), 6u);
+}
+
+TEST_F(ChestServiceTest, AGiftOfPiecesShowsOnlyThePiecesThatItsNumbersName) {
+    PuzzleReceiveData gift{.GiftFromName = "Ann"};
+    gift.Pieces = {{-1, -1}, {0, 5}, {99, 3}, {0, 9}, {-1, 4}};
+    Get<UiOrchestrator>().Open<PuzzleClaimController>(gift);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::PuzzleClaim); }, 3));
+    int cards = 0;
+    for (const auto& card : Find<SimplePieceEntryGroup>("PuzzleClaim/Pieces").Elements())
+        cards += card->Object().IsActiveSelf();
+    EXPECT_EQ(cards, 2);
+    EXPECT_TRUE(Find("PuzzleClaim/Pieces").IsActiveInHierarchy());
 }
 
 } // namespace

@@ -1,10 +1,8 @@
-#include "data/GameStats.h"
 #include "data/Library.h"
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "game/collectibles/chests/Chest.h"
 #include "game/collectibles/chests/found/ChestFoundController.h"
 #include "game/collectibles/popups/PuzzlePopupControllers.h"
-#include "net/ServerTime.h"
 #include "tests/support/Scenario.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -29,10 +27,6 @@ SCENARIO_COMMAND("expect-queued-chests COUNT") {
     if (const auto count = scenario.Get<Library>().Get<UnclaimedChestCache>()->Chests.size();
         count != static_cast<size_t>(line.Integer(0)))
         Fail("{} chests wait", count);
-}
-
-SCENARIO_COMMAND("free-chest-opened-today") {
-    scenario.Get<Library>().Get<GameStats>()->LastClaimedFreeChest = ServerTime::Now();
 }
 
 SCENARIO_COMMAND("open-chest-found TYPE [TYPE AMOUNT ...]") {
