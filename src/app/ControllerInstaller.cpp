@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 
 class CollectibleMapController;
+class CollectiblePuzzleController;
 class AirBalloonsController;
 class AirBalloonsEventController;
 class AirplanesEventController;
@@ -253,9 +254,10 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
     //     OutOfSpinsOfferController, OutOfWantedTokensController, RewardedFixController
     // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
-    //     ChestManiaController, CollectiblePuzzleController, CollectibleRewardController,
+    //     ChestManiaController, CollectibleRewardController,
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
     container.Bind<CollectibleMapController>();
+    container.Bind<CollectiblePuzzleController>();
     container.Bind<AirBalloonsController>();
     container.Bind<AirBalloonsEventController>();
     container.Bind<AirplanesEventController>();
