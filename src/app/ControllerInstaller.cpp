@@ -4,6 +4,7 @@
 
 class CollectibleMapController;
 class CollectiblePuzzleController;
+class CollectibleRewardController;
 class AirBalloonsController;
 class AirBalloonsEventController;
 class AirplanesEventController;
@@ -254,10 +255,11 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
     //     OutOfSpinsOfferController, OutOfWantedTokensController, RewardedFixController
     // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
-    //     ChestManiaController, CollectibleRewardController,
+    //     ChestManiaController,
     //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
     container.Bind<CollectibleMapController>();
     container.Bind<CollectiblePuzzleController>();
+    container.Bind<CollectibleRewardController>();
     container.Bind<AirBalloonsController>();
     container.Bind<AirBalloonsEventController>();
     container.Bind<AirplanesEventController>();
