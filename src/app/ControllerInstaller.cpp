@@ -9,6 +9,14 @@ class AirBalloonsController;
 class AirBalloonsEventController;
 class AirplanesEventController;
 class AirplanesEventPanelController;
+class ChestClaimController;
+class ChestFoundController;
+class ChestInfoController;
+class ChestManiaController;
+class PuzzleClaimController;
+class PuzzleEventController;
+class PuzzleInfoController;
+class ShopChestsController;
 class FacebookLoginBonusController;
 class TeamChestClaimController;
 class TeamChestEventController;
@@ -254,12 +262,18 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
     //     OutOfSpinsOfferController, OutOfWantedTokensController, RewardedFixController
-    // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
-    //     ChestManiaController,
-    //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
+    // TODO(collectibles): bind CardsController
     container.Bind<CollectibleMapController>();
     container.Bind<CollectiblePuzzleController>();
     container.Bind<CollectibleRewardController>();
+    container.Bind<ChestClaimController>();
+    container.Bind<ChestFoundController>();
+    container.Bind<ChestInfoController>();
+    container.Bind<ChestManiaController>();
+    container.Bind<PuzzleClaimController>();
+    container.Bind<PuzzleEventController>();
+    container.Bind<PuzzleInfoController>();
+    container.Bind<ShopChestsController>();
     container.Bind<AirBalloonsController>();
     container.Bind<AirBalloonsEventController>();
     container.Bind<AirplanesEventController>();

@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 
 class AccountSwitchService;
+class ChestService;
 class CollectiblesDropTable;
 class CollectiblesService;
 class CollectibleWeightAdjuster;
@@ -189,7 +190,7 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(engagement): container.Bind<GameActionService>().SelfOnly();
     // TODO(engagement): container.Bind<OutOfControllerHelper>().SelfOnly();
     container.Bind<SlotSpinResultDealer>();
-    // TODO(collectibles): container.Bind<ChestService>().SelfOnly();
+    container.Bind<ChestService>().SelfOnly();
     container.Bind<CollectiblesDropTable>().SelfOnly();
     container.Bind<CollectiblesService>().SelfOnly();
     container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();

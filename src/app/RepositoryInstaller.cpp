@@ -30,6 +30,7 @@
 #include "game/altbuilding/story/StoryCharacterVisuals.h"
 #include "game/altbuilding/story/StoryData.h"
 #include "game/collectibles/CollectibleData.h"
+#include "game/collectibles/chests/Chest.h"
 #include "game/collectibles/loaders/PuzzleLoaders.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
@@ -94,7 +95,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(treeoflife): bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
     // TODO(treeoflife): bind.List<TolGoodsFieldData>(Csv, "GoodsFieldWeightData");
     bind.List<FAQData>(Csv, "FAQKeys");
-    // TODO(collectibles): bind.List<ChestCoinStoreData>(Csv, "ChestCoinStoreRewards");
+    bind.List<ChestCoinStoreData>(Csv, "ChestCoinStoreRewards");
     bind.List<PelicanPostConditionData>(Csv, "PelicanPostSpinData");
     bind.List<PelicanPostItemData>(Csv, "PelicanPostItemData");
     bind.List<AirplanesEventConditionData>(Csv, "AirplanesEventSpinData");
@@ -104,7 +105,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(competition): bind.List<AchievementsData>(JsonList, "Achievements");
     // TODO(engagement): bind.List<DailyMissionsData>(JsonList, "DailyMissions");
     bind.List<OverrideData>(JsonList, "OverrideData");
-    // TODO(collectibles): bind.List<ChestData>(JsonList, "ChestData");
+    bind.List<ChestData>(JsonList, "ChestData");
     bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
     bind.List<CollectibleData>(JsonList, "CollectibleData");
     // TODO(treeoflife): bind.List<TolGoodsOrdersData>(JsonList, "TolGoodsOrders");

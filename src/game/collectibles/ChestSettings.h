@@ -1,5 +1,9 @@
 #pragma once
 
+#include "assets/game/SpriteSheetAddress.h"
+
+#include <string>
+
 /// Which chests count as unlocked, and how far the album's drops reach ahead of the player.
 struct ChestLevelSettings {
     /// Tickets from which chests count as unlocked.
@@ -22,8 +26,54 @@ struct ChestCollectibleDistributionSettings {
     bool SpecialLegendary = true;
 };
 
-/// The chests' settings, bound as an instance. The chest service's pictures and colours join these.
+/// The colours of the rarities, as HTML colour texts.
+struct ChestPuzzleRariryColors {
+    std::string Common = "#7b6a9c";
+    std::string Rare = "#2a86e8";
+    std::string VeryRare = "#45b01e";
+    std::string Epic = "#9d4bea";
+    std::string Legendary = "#ff9f1c";
+};
+
+/// The backgrounds of the shop's chest cards.
+struct ShopChestSpriteSettings {
+    SpriteSheetAddress DefaultPath{"chests", "shopcard_default"};
+    SpriteSheetAddress CollectPath{"chests", "shopcard_collect"};
+    SpriteSheetAddress EventPath{"chests", "shopcard_event"};
+};
+
+/// The closed lid, the open lid and the body of one kind of chest.
+struct ChestAnimationSprites {
+    SpriteSheetAddress TopClosedPath;
+    SpriteSheetAddress TopOpenPath;
+    SpriteSheetAddress BotPath;
+
+    static ChestAnimationSprites Of(const std::string& kind) {
+        return {{"chests", "lid_" + kind}, {"chests", "lid_open_" + kind}, {"chests", "body_" + kind}};
+    }
+};
+
+/// The chests' settings, bound as an instance: how they spread their pieces, and what they look like.
 struct ChestSettings {
     ChestLevelSettings LevelSettings;
     ChestCollectibleDistributionSettings DistributionSettings;
+    ChestPuzzleRariryColors Colors;
+    /// Not read.
+    SpriteSheetAddress CardPath{"chests", "card_common"};
+    SpriteSheetAddress CommonPath{"chests", "card_common"};
+    SpriteSheetAddress RarePath{"chests", "card_rare"};
+    SpriteSheetAddress VeryRarePath{"chests", "card_veryrare"};
+    SpriteSheetAddress EpicPath{"chests", "card_epic"};
+    SpriteSheetAddress LegendaryPath{"chests", "card_legendary"};
+    SpriteSheetAddress CoinPath{"icons", "coin"};
+    SpriteSheetAddress EnergyPath{"icons", "heart"};
+    SpriteSheetAddress ShieldsPath{"chests", "shield"};
+    /// Not read.
+    SpriteSheetAddress TokensPath{"icons", "ticket"};
+    ShopChestSpriteSettings ShopChestSpriteSettings;
+    ChestAnimationSprites GoldAnim = ChestAnimationSprites::Of("gold");
+    ChestAnimationSprites SilverAnim = ChestAnimationSprites::Of("silver");
+    ChestAnimationSprites BronzeAnim = ChestAnimationSprites::Of("bronze");
+    /// Every other kind: the free chest.
+    ChestAnimationSprites CommonAnim = ChestAnimationSprites::Of("free");
 };

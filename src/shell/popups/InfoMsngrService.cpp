@@ -11,6 +11,7 @@
 #include "game/altbuilding/fame/windows/FameLevelUpController.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/collectibles/chests/ChestService.h"
 #include "game/spinner/SpinBetService.h"
 #include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
@@ -193,7 +194,8 @@ bool InfoMsngrService::TryShowUnclaimedTaskBonusRewards() {
 }
 
 bool InfoMsngrService::TryUnclaimedRewards() {
-    // TODO(collectibles): ChestService::ShowUnclaimedChests
+    if (_chests->ShowUnclaimedChests())
+        return true;
     if (TryShowUnclaimedTaskBonusRewards())
         return true;
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
@@ -218,7 +220,8 @@ bool InfoMsngrService::TryAnnouncements() {
 bool InfoMsngrService::TrySideChain() {
     if (_socialInfo->ShowBot())
         return true;
-    // TODO(collectibles): ChestService::ShowUnclaimedChests
+    if (_chests->ShowUnclaimedChests())
+        return true;
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
     if (_fameLevelUp->TryShowFameLevelUp())
         return true;

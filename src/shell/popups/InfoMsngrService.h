@@ -90,6 +90,7 @@ private:
     Inject<SpinBetService> _bets;
     Inject<IEventQueries> _events;
     Inject<class TeamEventService> _teamEvents;
+    Inject<class ChestService> _chests;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.

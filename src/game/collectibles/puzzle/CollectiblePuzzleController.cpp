@@ -8,6 +8,7 @@
 #include "economy/RewardTarget.h"
 #include "economy/rewards/RewardService.h"
 #include "engine/base/Format.h"
+#include "events/core/EventRewardImages.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/collectibles/CollectibleData.h"
 #include "game/collectibles/CollectibleSharedSignal.h"
@@ -108,25 +109,26 @@ void CollectiblePuzzleController::Build() {
                 }
                 const bool placed = _data->IsPieceActivated(map, piece);
                 const int held = _data->GetPieceAmount(map, piece);
-                PuzzleItemViewData tile;
-                tile.ID = piece;
-                tile.Material = placed ? PuzzleTileMaterial::None : PuzzleTileMaterial::Grayscale;
-                tile.Locked = !placed;
-                tile.CanUse = _goldenInUse && !placed && held == 0;
-                tile.ShowRegularAnim = piece == _regularAnimIndex && _didUse;
-                tile.ShowGoldenAnim = piece == _goldeAnimIndex;
-                tile.Amount = held;
-                tile.NewData = EmptyViewViewData(!placedHere);
-                _state.PuzzleItemDatas.push_back(tile);
+                auto tile = std::make_shared<PuzzleItemViewData>();
+                tile->ID = piece;
+                tile->Material = placed ? PuzzleItemMaterial::Colour : PuzzleItemMaterial::Greyscale;
+                tile->Locked = !placed;
+                tile->CanUse = _goldenInUse && !placed && held == 0;
+                tile->ShowRegularAnim = piece == _regularAnimIndex && _didUse;
+                tile->ShowGoldenAnim = piece == _goldeAnimIndex;
+                tile->Amount = held;
+                tile->NewData = EmptyViewViewData(!placedHere);
+                _state.PuzzleItemDatas.push_back(std::move(tile));
             }
         } else {
             for (int piece = 0; piece < row->Pieces; ++piece) {
-                PuzzleItemViewData tile;
-                tile.ID = piece;
-                tile.Material = PuzzleTileMaterial::Grayscale;
-                tile.Locked = true;
-                tile.CanUse = _goldenInUse;
-                _state.PuzzleItemDatas.push_back(tile);
+                auto tile = std::make_shared<PuzzleItemViewData>();
+                tile->ID = piece;
+                tile->Material = PuzzleItemMaterial::Greyscale;
+                tile->Locked = true;
+                tile->CanUse = _goldenInUse;
+                tile->NewData = EmptyViewViewData(true);
+                _state.PuzzleItemDatas.push_back(std::move(tile));
             }
         }
         std::vector<PlayerCurrency> reward;
@@ -189,9 +191,9 @@ void CollectiblePuzzleController::OnSwipe(const SwipeSignal& signal) {
         Move(1);
 }
 
-void CollectiblePuzzleController::OnPiecePressed(const PuzzleItemViewData& tile) {
+void CollectiblePuzzleController::OnPiecePressed(const std::shared_ptr<PuzzleItemViewData>& tile) {
     const int map = _selectedMapPuzzleId;
-    const int piece = tile.ID;
+    const int piece = tile->ID;
     const int held = _data->GetPieceAmount(map, piece);
     const bool placed = _data->IsPieceActivated(map, piece);
     if (_goldenInUse) {
@@ -225,15 +227,17 @@ PuzzlePieceItemViewData CollectiblePuzzleController::PieceData(int piece, int am
 
 void CollectiblePuzzleController::OpenSendPopup(int piece, int held) {
     _selectedPuzzlePieceId = piece;
-    _state.SendPiecePopupData.PuzzlePieceItemData = PieceData(piece, held, held != 0);
-    _state.SendPiecePopupData.Disabled = false;
+    _state.SendPiecePopupData->PuzzlePieceItemData = PieceData(piece, held, held != 0);
+    _state.SendPiecePopupData->Disabled = false;
+    _state.SendPiecePopupData->Dirtied.Invoke();
     SetState(_state);
 }
 
 void CollectiblePuzzleController::OpenGoldenPopup(int piece) {
     _selectedPuzzlePieceId = piece;
-    _state.GoldenAskPopupData.PuzzlePieceItemData = PieceData(piece, 0, false);
-    _state.GoldenAskPopupData.Disabled = false;
+    _state.GoldenAskPopupData->PuzzlePieceItemData = PieceData(piece, 0, false);
+    _state.GoldenAskPopupData->Disabled = false;
+    _state.GoldenAskPopupData->Dirtied.Invoke();
     SetState(_state);
 }
 
@@ -255,17 +259,17 @@ void CollectiblePuzzleController::Send() {
 
 void CollectiblePuzzleController::Ask() {
     _collectibles->RequestPuzzlePiece(_selectedMapPuzzleId, _selectedPuzzlePieceId);
-    _state.GoldenAskPopupData.Disabled = true;
+    ShowPopup(*_state.GoldenAskPopupData, false);
     SetState(_state);
 }
 
 void CollectiblePuzzleController::UseGolden() {
     if (!_data->GetGoldenPiecesAvailable()) {
-        _state.GoldenAskPopupData.Disabled = true;
+        ShowPopup(*_state.GoldenAskPopupData, false);
         OpenOutOfGolden();
         return;
     }
-    _state.GoldenAskPopupData.Disabled = true;
+    ShowPopup(*_state.GoldenAskPopupData, false);
     _collectibles->UseGoldenPiece(_selectedMapPuzzleId, _selectedPuzzlePieceId, true);
     _collectibles->UsePuzzlePiece(_selectedMapPuzzleId, _selectedPuzzlePieceId, true, false);
     SetState(_state);
@@ -284,14 +288,14 @@ void CollectiblePuzzleController::StartGoldenMode() {
 }
 
 void CollectiblePuzzleController::OpenOutOfGolden() {
-    _state.OutOfGoldenPiecesPopupData.Disabled = false;
+    ShowPopup(*_state.OutOfGoldenPiecesPopupData, true);
     SetState(_state);
 }
 
 void CollectiblePuzzleController::ClosePopups() {
-    _state.SendPiecePopupData.Disabled = true;
-    _state.GoldenAskPopupData.Disabled = true;
-    _state.OutOfGoldenPiecesPopupData.Disabled = true;
+    ShowPopup(*_state.SendPiecePopupData, false);
+    ShowPopup(*_state.GoldenAskPopupData, false);
+    ShowPopup(*_state.OutOfGoldenPiecesPopupData, false);
     SetState(_state);
 }
 
@@ -344,18 +348,19 @@ void CollectiblePuzzleController::CheckCompletion() {
     const std::shared_ptr<CollectibleData> row = _collectibles->CollectRewardInfo(map);
     if (!row)
         return;
-    std::vector<TournamentRewardItemViewData> items = RewardService::CreateRewardViewDatas(Reward(map), false);
-    const std::vector<PlayerCurrency> reward = Reward(row->AlbumKey());
-    for (size_t i = 0; i < items.size() && i < reward.size(); ++i) {
-        const CurrencyType type = reward[i].Type;
-        const std::string word = Localize(type == CurrencyType::Energy  ? "ENERGY"
-                                          : type == CurrencyType::Rolls ? "Dices"
-                                                                        : "Coins");
-        items[i].Value = Format("{} {}", NumberExtensions::PrettyString(reward[i].Count, 1000), word);
+    const EventRewardImages images = EventRewardImages::Default();
+    std::vector<EventRewardItemViewData> items;
+    for (const PlayerCurrency& entry : Reward(row->AlbumKey())) {
+        const bool energy = entry.Type == CurrencyType::Energy;
+        const bool rolls = entry.Type == CurrencyType::Rolls;
+        const SpriteSheetAddress prize = energy ? images.EnergyPath : rolls ? images.RollsPath : images.CoinsPath;
+        const std::string word = Localize(energy ? "ENERGY" : rolls ? "Dices" : "Coins");
+        items.push_back({prize, Format("{} {}", NumberExtensions::PrettyString(entry.Count, 1000), word)});
     }
-    _state.RewardPopupData.EventRewardItemGroupData = std::move(items);
-    _state.RewardPopupData.SubtitleText = Format("{} {}", Localize(row->Name), Localize("Completed"));
-    _state.RewardPopupData.Disabled = false;
+    PuzzleRewardPopupViewData& popup = *_state.RewardPopupData;
+    popup.EventRewardItemGroupData = std::move(items);
+    popup.SubtitleText = Format("{} {}", Localize(row->Name), Localize("Completed"));
+    ShowPopup(popup, true);
     _state.AwardPanelEmpty.Disabled = true;
     _state.CompletedPanelEmpty.Disabled = false;
     _state.GetGoldenPieces.Disabled = true;
@@ -366,7 +371,7 @@ void CollectiblePuzzleController::Claim() {
     _collectibles->CollectedReward(_selectedMapPuzzleId);
     _tweens->FreezeCoins(false);
     _signal->Fire(StartCoinAnimationSignal{-1, 1500, CoinAnimationDestinationTypes::Default});
-    _state.RewardPopupData.Disabled = true;
+    ShowPopup(*_state.RewardPopupData, false);
     SetState(_state);
 }
 
@@ -404,6 +409,11 @@ void CollectiblePuzzleController::Share() {
 
 void CollectiblePuzzleController::OnShared(const CollectibleSharedSignal&) {
     Build();
+}
+
+void CollectiblePuzzleController::ShowPopup(ObjectViewData& popup, bool shown) {
+    popup.Disabled = !shown;
+    popup.Dirtied.Invoke();
 }
 
 void CollectiblePuzzleController::ShowError(std::string_view key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/PlayerCurrency.h"
 #include "game/collectibles/puzzle/CollectiblePuzzleWindow.h"
 #include "ui/windows/WiredController.h"
 
@@ -48,7 +49,7 @@ private:
     bool CanGoNext() const;
     bool CanGoPrevious() const;
     void Move(int step);
-    void OnPiecePressed(const PuzzleItemViewData& tile);
+    void OnPiecePressed(const std::shared_ptr<PuzzleItemViewData>& tile);
     void OpenSendPopup(int piece, int held);
     void OpenGoldenPopup(int piece);
     void Send();
@@ -70,6 +71,7 @@ private:
     PuzzlePieceItemViewData PieceData(int piece, int amount, bool active) const;
     std::vector<PlayerCurrency> Reward(int mapId) const;
     void ShowError(std::string_view key);
+    static void ShowPopup(ObjectViewData& popup, bool shown);
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<Library> _library;

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "game/collectibles/puzzle/PuzzleBoardViews.h"
+#include "game/collectibles/popups/PuzzlePieceViews.h"
+#include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"
+#include "ui/widgets/PlaceholderViews.h"
 #include "ui/windows/WiredWindow.h"
 
 struct CollectiblePuzzleWindowViewData {
@@ -14,17 +16,21 @@ struct CollectiblePuzzleWindowViewData {
     std::string Title;
     PuzzleAwardViewData AwardData;
     std::string SubInfo;
-    std::vector<PuzzleItemViewData> PuzzleItemDatas;
+    std::vector<std::shared_ptr<PuzzleItemViewData>> PuzzleItemDatas;
     PuzzleVisualViewData PuzzleVisualData;
     /// The gift tile stays hidden.
     EmptyViewViewData PuzzleGiftViewData{true};
     EmptyViewViewData SwipeViewData{false};
     EmptyViewViewData ComingSoonData{true};
     SimpleUiButtonViewData GetGoldenPieces{"GET_GOLDEN_PIECES", false};
-    PuzzlePopupViewData SendPiecePopupData{true, "CLOSE_POPUP_PRESSED", {"SEND", false}, {}};
-    PuzzlePopupViewData GoldenAskPopupData{true, "CLOSE_POPUP_PRESSED", {"ASK", false}, {"USE_GOLDEN", false}};
-    PuzzlePopupViewData OutOfGoldenPiecesPopupData{true, "CLOSE_POPUP_PRESSED", {"GO_TO_SHOP", false}, {}};
-    PuzzleRewardPopupViewData RewardPopupData{true, {"CLAIM", false}};
+    std::shared_ptr<PuzzlePopupViewData> SendPiecePopupData = std::make_shared<PuzzlePopupViewData>(
+        true, "CLOSE_POPUP_PRESSED", SimpleUiButtonViewData{"SEND"}, SimpleUiButtonViewData{});
+    std::shared_ptr<PuzzlePopupViewData> GoldenAskPopupData = std::make_shared<PuzzlePopupViewData>(
+        true, "CLOSE_POPUP_PRESSED", SimpleUiButtonViewData{"ASK"}, SimpleUiButtonViewData{"USE_GOLDEN"});
+    std::shared_ptr<PuzzlePopupViewData> OutOfGoldenPiecesPopupData = std::make_shared<PuzzlePopupViewData>(
+        true, "CLOSE_POPUP_PRESSED", SimpleUiButtonViewData{"GO_TO_SHOP"}, SimpleUiButtonViewData{});
+    std::shared_ptr<PuzzleRewardPopupViewData> RewardPopupData =
+        std::make_shared<PuzzleRewardPopupViewData>(true, SimpleUiButtonViewData{"CLAIM"});
     std::string GetGoldenPiecesText;
     std::string NumGoldenPiecesText;
     EmptyViewViewData AwardPanelEmpty{false};
