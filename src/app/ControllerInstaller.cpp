@@ -3,6 +3,8 @@
 #include "engine/di/Container.h"
 
 class CollectibleMapController;
+class SendPuzzleController;
+class SendPuzzleSuccessController;
 class CollectiblePuzzleController;
 class CollectibleRewardController;
 class AirBalloonsController;
@@ -257,7 +259,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<FacebookLoginBonusController>();
     container.Bind<LogInController>();
     container.Bind<SelectAccountController>();
-    // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
+    container.Bind<SendPuzzleController>();
+    container.Bind<SendPuzzleSuccessController>();
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,

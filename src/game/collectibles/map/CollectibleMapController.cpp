@@ -4,6 +4,7 @@
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/collectibles/CollectibleData.h"
 #include "game/collectibles/CollectiblesDataService.h"
+#include "game/collectibles/popups/PuzzlePopupControllers.h"
 #include "game/collectibles/puzzle/CollectiblePuzzleController.h"
 #include "shell/alerts/AlertController.h"
 #include "ui/localization/Localization.h"
@@ -112,5 +113,5 @@ void CollectibleMapController::GetMore() {
 }
 
 void CollectibleMapController::Info() {
-    // TODO(collectibles): open PuzzleInfoController, the album's three pages of explanation
+    _orchestrator->Open<PuzzleInfoController>();
 }

@@ -19,6 +19,7 @@
 #include "game/collectibles/map/CollectibleMapController.h"
 #include "platform/browser/IBrowser.h"
 #include "shell/alerts/AlertController.h"
+#include "social/friends/gifts/GiftsController.h"
 #include "social/friends/links/ShareHandler.h"
 #include "ui/audio/VibrationController.h"
 #include "ui/localization/Localization.h"
@@ -246,7 +247,7 @@ void CollectiblePuzzleController::Send() {
     const int piece = _selectedPuzzlePieceId;
     ClosePopups();
     if (_data->IsPieceActivated(map, piece)) {
-        // TODO(collectibles): open GiftsController with SharePuzzleData{map, piece}, on its Puzzle tab
+        _orchestrator->Open<GiftsController>(SharePuzzleData{map, piece, 0});
         return;
     }
     if (_data->GetPieceAmount(map, piece) == 0)
@@ -393,7 +394,7 @@ void CollectiblePuzzleController::GetMorePuzzles() {
 
 void CollectiblePuzzleController::ClaimGifts() {
     _orchestrator->Close<CollectibleMapController>();
-    // TODO(collectibles): open GiftsController on its Puzzle section
+    _orchestrator->Open<GiftsController>(GiftsController::SectionType::Puzzle);
     Dismiss();
 }
 
