@@ -2,6 +2,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/system/Random.h"
 #include "game/collectibles/ChestSettings.h"
 #include "game/collectibles/CollectibleData.h"
@@ -10,7 +11,10 @@
 #include "game/collectibles/CollectiblesService.h"
 #include "game/collectibles/PuzzleIds.h"
 #include "game/collectibles/drops/CollectibleDistributionHelper.h"
+#include "social/friends/info/InfoPanelController.h"
 #include "tests/support/GameTest.h"
+#include "ui/widgets/TabViews.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +167,29 @@ TEST_F(AlbumTest, TheFirstGoldChestBoughtForcesAMissingPieceOfASpecialRarity) {
     EXPECT_TRUE(Album().GetPiece(CollectibleRarityType::Epic, helper));
     EXPECT_TRUE(helper.OverrideLevel(CollectibleRarityType::Epic));
     EXPECT_FALSE(helper.OverrideLevel(CollectibleRarityType::Common));
+}
+
+TEST_F(AlbumTest, TheInfoPanelOffersWhatAPieceAllows) {
+    Album().UpdateCache(0, 8, 1);
+    Album().UpdateCache(0, 2, 2);
+    const auto entries = [&](int piece) {
+        Get<UiOrchestrator>().Open<InfoPanelController>(InfoPanelController::PuzzleTarget{0, {}, piece});
+        Seconds(0.5f);
+        std::vector<std::pair<std::string, bool>> shown;
+        for (const NewInfoPanelElementView* view : Root().GetComponentsInChildren<NewInfoPanelElementView>())
+            if (view->Object().IsActiveInHierarchy())
+                shown.emplace_back(view->State.ElementType, view->State.IsActive);
+        Get<UiOrchestrator>().Close<InfoPanelController>();
+        Seconds(0.5f);
+        return shown;
+    };
+    using Entries = std::vector<std::pair<std::string, bool>>;
+    // A legendary piece is never shared.
+    EXPECT_EQ(entries(8), (Entries{{"USE_PUZZLE_PIECE", true}}));
+    EXPECT_EQ(entries(2),
+              (Entries{{"SHARE_PUZZLE_PIECE", true}, {"REQUEST_PUZZLE_PIECE", false}, {"USE_PUZZLE_PIECE", true}}));
+    EXPECT_EQ(entries(5),
+              (Entries{{"SHARE_PUZZLE_PIECE", false}, {"REQUEST_PUZZLE_PIECE", true}, {"USE_PUZZLE_PIECE", false}}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/collectibles/map/CollectibleMapController.h"
 
+#include "commerce/shop/window/ShopController.h"
 #include "data/Library.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/collectibles/CollectibleData.h"
@@ -109,7 +110,7 @@ void CollectibleMapController::OnMapItem(const CollectibleMapItemViewData& item)
 void CollectibleMapController::GetMore() {
     Dismiss();
     _orchestrator->GoToSection(0, SectionChangeType::Click, BlueprintType());
-    // TODO(collectibles): focus the shop's chest group on its deals tab, once the shop has its chest tab
+    _shop->FocusOn(ShopGroupItem::Chests, ShopFocusType::autoFocus, ShopTabType::Deals, 0);
 }
 
 void CollectibleMapController::Info() {

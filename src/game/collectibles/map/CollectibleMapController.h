@@ -7,6 +7,7 @@ class AlertController;
 class ChapterService;
 class CollectiblesDataService;
 class Library;
+class ShopController;
 class UiOrchestrator;
 
 /// The album: every puzzle map, three to a row, and a tile of maps to come. A map's tile opens its puzzle board.
@@ -40,6 +41,7 @@ private:
     Inject<CollectiblesDataService> _collectibles;
     Inject<AlertController> _alerts;
     Inject<ChapterService> _chapterService;
+    Inject<ShopController> _shop;
 
     CollectibleMapWindowViewData _state;
     std::vector<int> _loadedPuzzleMaps;

@@ -1,6 +1,7 @@
 #include "game/collectibles/puzzle/CollectiblePuzzleController.h"
 
 #include "app/config/ConfigManifestService.h"
+#include "commerce/shop/window/ShopController.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "economy/CoinAnimationSignals.h"
@@ -389,7 +390,7 @@ void CollectiblePuzzleController::GetMorePuzzles() {
     Dismiss();
     _orchestrator->Close<CollectibleMapController>();
     _orchestrator->GoToSection(0, SectionChangeType::Click, BlueprintType());
-    // TODO(collectibles): focus the shop's chest group on its deals tab, once the shop has its chest tab
+    _shop->FocusOn(ShopGroupItem::Chests, ShopFocusType::instantFocus, ShopTabType::Deals, 0);
 }
 
 void CollectiblePuzzleController::ClaimGifts() {

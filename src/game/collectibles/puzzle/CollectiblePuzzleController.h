@@ -15,6 +15,7 @@ class IBrowser;
 class Library;
 class RewardService;
 class ShareHandler;
+class ShopController;
 class UiOrchestrator;
 class VibrationController;
 struct CollectibleSharedSignal;
@@ -86,6 +87,7 @@ private:
     Inject<ShareHandler> _shareHandler;
     Inject<IBrowser> _browser;
     Inject<Settings> _settings;
+    Inject<ShopController> _shop;
 
     int _selectedMapPuzzleId = -1;
     int _selectedPuzzlePieceId = -1;
