@@ -3,6 +3,10 @@
 #include "engine/di/Container.h"
 
 class CollectibleMapController;
+class SendPuzzleController;
+class SendPuzzleSuccessController;
+class CollectiblePuzzleController;
+class CollectibleRewardController;
 class AirBalloonsController;
 class AirBalloonsEventController;
 class AirplanesEventController;
@@ -255,13 +259,16 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<FacebookLoginBonusController>();
     container.Bind<LogInController>();
     container.Bind<SelectAccountController>();
-    // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
+    container.Bind<SendPuzzleController>();
+    container.Bind<SendPuzzleSuccessController>();
     // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
     //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
     //     OutOfSpinsOfferController, OutOfWantedTokensController, RewardedFixController
-    // TODO(collectibles): bind CardsController, CollectiblePuzzleController, CollectibleRewardController
+    // TODO(collectibles): bind CardsController
     container.Bind<CollectibleMapController>();
+    container.Bind<CollectiblePuzzleController>();
+    container.Bind<CollectibleRewardController>();
     container.Bind<ChestClaimController>();
     container.Bind<ChestFoundController>();
     container.Bind<ChestInfoController>();

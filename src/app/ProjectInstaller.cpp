@@ -49,7 +49,10 @@ class FreeGiftSettings;
 class GiftQueue;
 struct GiftsServiceSettings;
 struct ChestSettings;
+struct CollectiblePuzzleSettings;
 class CollectiblesDataService;
+class PuzzleIconLoader;
+class PuzzlePieceLoader;
 struct SocialEventSettings;
 struct VipSettings;
 struct FrenzySettings;
@@ -177,6 +180,7 @@ void BindSettings(Container& container) {
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
     container.Bind<ChestSettings>();
+    container.Bind<CollectiblePuzzleSettings>();
     // TODO(collectibles): bind CardsSettings
     container.Bind<EventSwitch>();
     container.Bind<EventSettings>();
@@ -238,7 +242,8 @@ void BindAssetLoaders(Container& container) {
     container.Bind<TeamBadgeLoader>();
     container.Bind<FbImageLoader>();
     // TODO(spinner): bind BadgeAvatarCache, for AvatarBadgeService::TryGetSpinnerReelSprite
-    // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader
+    container.Bind<PuzzlePieceLoader>();
+    container.Bind<PuzzleIconLoader>();
     container.Bind<EventAssetLoader>();
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
     //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader

@@ -31,6 +31,7 @@
 #include "game/altbuilding/story/StoryData.h"
 #include "game/collectibles/CollectibleData.h"
 #include "game/collectibles/chests/Chest.h"
+#include "game/collectibles/loaders/PuzzleLoaders.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/spinner/SpinListData.h"
@@ -123,7 +124,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Keyed(&IconAssetManifest::Asset, Csv, manifest("icons.csv"));
     bind.Keyed(&BackgroundManifest::Asset, Csv, manifest("backgrounds.csv"));
     // TODO(village): bind.Keyed(&VillageIconManifest::Level, Csv, manifest("village_icons.csv"));
-    // TODO(collectibles): bind.Keyed(&PuzzleSheetManifest::Level, Csv, manifest("puzzles.csv"));
+    bind.Keyed(&PuzzleSheetManifest::Level, Csv, manifest("puzzles.csv"));
     // TODO(attack): bind.List<AttackRewardData>(Csv, "AttackRewards");
     // TODO(attack): bind.List<LocalAttackLoot>(Csv, "LocalAttackLoot");
     // TODO(attack): bind.List<RaidLootCaps>(Csv, "RaidLootCaps");

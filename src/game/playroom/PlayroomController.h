@@ -5,6 +5,7 @@
 #include "ui/windows/WiredController.h"
 
 class AltTutorial;
+class CollectiblesDataService;
 class ConfigManifestService;
 class CurrencyAdjustmentService;
 class EventService;
@@ -92,6 +93,7 @@ private:
     Inject<FreeGiftSettings> _giftSettings;
     Inject<TolServiceSettings> _tolSettings;
     Inject<AltTutorial> _tutorial;
+    Inject<CollectiblesDataService> _collectibles;
     Inject<UiOrchestrator> _orchestrator;
     Inject<CurrentScreenType> _currentScreen;
     Inject<ShopController> _shop;

@@ -4,6 +4,7 @@
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
+class CollectiblesDataService;
 class AltTaskService;
 class AltTutorial;
 class ChapterService;
@@ -89,6 +90,7 @@ private:
     bool CanAutomateSpinner() const;
 
     Inject<UiOrchestrator> _orchestrator;
+    Inject<CollectiblesDataService> _collectibles;
     Inject<SectionsState> _sectionsState;
     Inject<InteractionMutex> _mutex;
     Inject<MainMechanicService> _mainMechanicService;

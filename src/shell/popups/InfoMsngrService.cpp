@@ -12,6 +12,7 @@
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/collectibles/chests/ChestService.h"
+#include "game/collectibles/send/SendPuzzleController.h"
 #include "game/spinner/SpinBetService.h"
 #include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
@@ -199,8 +200,12 @@ bool InfoMsngrService::TryUnclaimedRewards() {
     if (TryShowUnclaimedTaskBonusRewards())
         return true;
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
-    // TODO(collectibles): add the public SharePuzzleData; if it has a UserId, open SendPuzzleController with a copy,
-    // then empty its UserId and FbId
+    if (SharePuzzleData && !SharePuzzleData->UserId.empty()) {
+        _orchestrator->Open<SendPuzzleController>(*SharePuzzleData);
+        SharePuzzleData->UserId.clear();
+        SharePuzzleData->FbId.clear();
+        return true;
+    }
     // TODO(engagement): NotificationRewardController::ShowNotificationReward
     // TODO(engagement): NotificationHandler::CheckNotificationReward
     return false;

@@ -48,6 +48,8 @@ public:
     bool CanShowTournamentInfo = false;
     bool CanShowRealtimeTournamentInfo = false;
     std::optional<DateTime> LastPause;
+    /// A friend's request for a puzzle piece, which the check offers to send; its `UserId` is empty once offered.
+    std::shared_ptr<struct SharePuzzleTo> SharePuzzleData;
 
 private:
     void Check();

@@ -1,5 +1,5 @@
 #include "engine/ui/Label.h"
-#include "game/collectibles/loaders/PuzzlePieceLoader.h"
+#include "game/collectibles/loaders/PuzzleLoaders.h"
 #include "game/collectibles/popups/PieceImageBinding.h"
 #include "game/collectibles/popups/PuzzlePieceViews.h"
 #include "tests/support/EngineTest.h"

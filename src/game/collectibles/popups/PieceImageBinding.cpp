@@ -1,6 +1,6 @@
 #include "game/collectibles/popups/PieceImageBinding.h"
 
-#include "game/collectibles/loaders/PuzzlePieceLoader.h"
+#include "game/collectibles/loaders/PuzzleLoaders.h"
 
 void PieceImageBinding::Request(const PuzzlePieceAddress& address) {
     if (_held == address)

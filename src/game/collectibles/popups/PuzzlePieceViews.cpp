@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/core/rewards/EventRewardRows.h"
-#include "game/collectibles/loaders/PuzzlePieceLoader.h"
+#include "game/collectibles/loaders/PuzzleLoaders.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_COMPONENT(PuzzlePieceCardView);

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "game/collectibles/loaders/PuzzlePieceLoader.h"
+#include "game/collectibles/loaders/PuzzleLoaders.h"
 #include "ui/events/UIEventDispatcher.h"
 
 REGISTER_COMPONENT(ChestRewardsCardView);

@@ -4,6 +4,7 @@
 
 #include "game/tutorial/scripted/Task.h"
 
+class CollectiblesDataService;
 class Library;
 class SignalBus;
 
@@ -118,6 +119,8 @@ public:
 
 private:
     void Register() override;
+
+    Inject<CollectiblesDataService> _collectibles;
 };
 
 class RaidTutorialTask final : public MainTask {
