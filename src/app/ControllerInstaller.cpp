@@ -2,10 +2,23 @@
 
 #include "engine/di/Container.h"
 
+class CollectibleMapController;
+class SendPuzzleController;
+class SendPuzzleSuccessController;
+class CollectiblePuzzleController;
+class CollectibleRewardController;
 class AirBalloonsController;
 class AirBalloonsEventController;
 class AirplanesEventController;
 class AirplanesEventPanelController;
+class ChestClaimController;
+class ChestFoundController;
+class ChestInfoController;
+class ChestManiaController;
+class PuzzleClaimController;
+class PuzzleEventController;
+class PuzzleInfoController;
+class ShopChestsController;
 class FacebookLoginBonusController;
 class TeamChestClaimController;
 class TeamChestEventController;
@@ -267,7 +280,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<FacebookLoginBonusController>();
     container.Bind<LogInController>();
     container.Bind<SelectAccountController>();
-    // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
+    container.Bind<SendPuzzleController>();
+    container.Bind<SendPuzzleSuccessController>();
     container.Bind<AdController>();
     container.Bind<AdWatchedController>();
     container.Bind<DailySpinController>();
@@ -281,9 +295,18 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<OutOfSpinsController>();
     container.Bind<OutOfSpinsOfferController>();
     container.Bind<OutOfWantedTokensController>();
-    // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,
-    //     ChestManiaController, CollectibleMapController, CollectiblePuzzleController, CollectibleRewardController,
-    //     PuzzleClaimController, PuzzleEventController, PuzzleInfoController, ShopChestsController
+    // TODO(collectibles): bind CardsController
+    container.Bind<CollectibleMapController>();
+    container.Bind<CollectiblePuzzleController>();
+    container.Bind<CollectibleRewardController>();
+    container.Bind<ChestClaimController>();
+    container.Bind<ChestFoundController>();
+    container.Bind<ChestInfoController>();
+    container.Bind<ChestManiaController>();
+    container.Bind<PuzzleClaimController>();
+    container.Bind<PuzzleEventController>();
+    container.Bind<PuzzleInfoController>();
+    container.Bind<ShopChestsController>();
     container.Bind<AirBalloonsController>();
     container.Bind<AirBalloonsEventController>();
     container.Bind<AirplanesEventController>();

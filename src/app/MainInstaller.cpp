@@ -5,6 +5,10 @@
 class AccountSwitchService;
 class AdService;
 class DailySpinHelper;
+class ChestService;
+class CollectiblesDropTable;
+class CollectiblesService;
+class CollectibleWeightAdjuster;
 class Countries;
 class AlertService;
 class AltControllerLogic;
@@ -196,10 +200,10 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<GameActionService>().SelfOnly();
     container.Bind<OutOfControllerHelper>().SelfOnly();
     container.Bind<SlotSpinResultDealer>();
-    // TODO(collectibles): container.Bind<ChestService>().SelfOnly();
-    // TODO(collectibles): container.Bind<CollectiblesDropTable>().SelfOnly();
-    // TODO(collectibles): container.Bind<CollectiblesService>().SelfOnly();
-    // TODO(collectibles): container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
+    container.Bind<ChestService>().SelfOnly();
+    container.Bind<CollectiblesDropTable>().SelfOnly();
+    container.Bind<CollectiblesService>().SelfOnly();
+    container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
     // TODO(collectibles): container.Bind<CardGenerationService>().SelfOnly();
     container.Bind<EventService>();
     container.Bind<PiggyBankService>();

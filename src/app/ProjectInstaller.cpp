@@ -52,6 +52,11 @@ class FpsService;
 class FreeGiftSettings;
 class GiftQueue;
 struct GiftsServiceSettings;
+struct ChestSettings;
+struct CollectiblePuzzleSettings;
+class CollectiblesDataService;
+class PuzzleIconLoader;
+class PuzzlePieceLoader;
 struct SocialEventSettings;
 struct VipSettings;
 struct FrenzySettings;
@@ -187,7 +192,9 @@ void BindSettings(Container& container) {
     // TODO(engagement): bind NotificationSettings, DailyMissionsSettings
     container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
-    // TODO(collectibles): bind ChestSettings, CardsSettings
+    container.Bind<ChestSettings>();
+    container.Bind<CollectiblePuzzleSettings>();
+    // TODO(collectibles): bind CardsSettings
     container.Bind<EventSwitch>();
     container.Bind<EventSettings>();
     container.Bind<FrenzySettings>();
@@ -250,7 +257,8 @@ void BindAssetLoaders(Container& container) {
     container.Bind<TeamBadgeLoader>();
     container.Bind<FbImageLoader>();
     // TODO(spinner): bind BadgeAvatarCache, for AvatarBadgeService::TryGetSpinnerReelSprite
-    // TODO(collectibles): bind PuzzlePieceLoader, PuzzleIconLoader
+    container.Bind<PuzzlePieceLoader>();
+    container.Bind<PuzzleIconLoader>();
     container.Bind<EventAssetLoader>();
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
     //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader
@@ -288,7 +296,7 @@ void BindGameServices(Container& container) {
     container.Bind<ChapterService>();
     container.Bind<FameService>();
     container.Bind<GiftQueue>().SelfOnly().Transient();
-    // TODO(collectibles): bind CollectiblesDataService
+    container.Bind<CollectiblesDataService>();
     container.Bind<EventConfigService>();
     container.Bind<Leaderboards>().SelfOnly();
 }

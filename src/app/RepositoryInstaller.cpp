@@ -32,7 +32,10 @@
 #include "game/altbuilding/services/AltDecorTagIconService.h"
 #include "game/altbuilding/story/StoryCharacterVisuals.h"
 #include "game/altbuilding/story/StoryData.h"
+#include "game/collectibles/CollectibleData.h"
 #include "game/collectibles/TradeData.h"
+#include "game/collectibles/chests/Chest.h"
+#include "game/collectibles/loaders/PuzzleLoaders.h"
 #include "game/engagement/ads/AdRecords.h"
 #include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/match/records/LevelTables.h"
@@ -98,7 +101,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(treeoflife): bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
     // TODO(treeoflife): bind.List<TolGoodsFieldData>(Csv, "GoodsFieldWeightData");
     bind.List<FAQData>(Csv, "FAQKeys");
-    // TODO(collectibles): bind.List<ChestCoinStoreData>(Csv, "ChestCoinStoreRewards");
+    bind.List<ChestCoinStoreData>(Csv, "ChestCoinStoreRewards");
     bind.List<PelicanPostConditionData>(Csv, "PelicanPostSpinData");
     bind.List<PelicanPostItemData>(Csv, "PelicanPostItemData");
     bind.List<AirplanesEventConditionData>(Csv, "AirplanesEventSpinData");
@@ -108,9 +111,9 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<AchievementsData>(JsonList, "Achievements");
     // TODO(engagement): bind.List<DailyMissionsData>(JsonList, "DailyMissions");
     bind.List<OverrideData>(JsonList, "OverrideData");
-    // TODO(collectibles): bind.List<ChestData>(JsonList, "ChestData");
+    bind.List<ChestData>(JsonList, "ChestData");
     bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
-    // TODO(collectibles): bind.List<CollectibleData>(JsonList, "CollectibleData");
+    bind.List<CollectibleData>(JsonList, "CollectibleData");
     // TODO(treeoflife): bind.List<TolGoodsOrdersData>(JsonList, "TolGoodsOrders");
     // TODO(treeoflife): bind.List<TolGoldExchangeData>(JsonList, "TreeOfLifeGoldExchange");
     // TODO(treeoflife): bind.List<TolTradeGoodsData>(Csv, "TreeOfLifeTradeGoods");
@@ -127,7 +130,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Keyed(&IconAssetManifest::Asset, Csv, manifest("icons.csv"));
     bind.Keyed(&BackgroundManifest::Asset, Csv, manifest("backgrounds.csv"));
     // TODO(village): bind.Keyed(&VillageIconManifest::Level, Csv, manifest("village_icons.csv"));
-    // TODO(collectibles): bind.Keyed(&PuzzleSheetManifest::Level, Csv, manifest("puzzles.csv"));
+    bind.Keyed(&PuzzleSheetManifest::Level, Csv, manifest("puzzles.csv"));
     // TODO(attack): bind.List<AttackRewardData>(Csv, "AttackRewards");
     // TODO(attack): bind.List<LocalAttackLoot>(Csv, "LocalAttackLoot");
     // TODO(attack): bind.List<RaidLootCaps>(Csv, "RaidLootCaps");

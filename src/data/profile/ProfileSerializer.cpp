@@ -21,6 +21,7 @@
 #include "events/other/BingoEventCache.h"
 #include "events/playroom/BoardGameEventCache.h"
 #include "game/altbuilding/AltPlayerData.h"
+#include "game/collectibles/CollectiblesCache.h"
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "game/engagement/ads/AdRecords.h"
 #include "game/engagement/dailyspin/DailySpinRecords.h"
@@ -118,7 +119,7 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
     // clang-format off
     static const std::vector<ProfileDataSubSerializer> entries = {
         Record("TolCache", &P::TolCache, &TolCache::NewPlayer),
-        Raw("Collectibles", &P::CollectiblesData), // TODO(collectibles)
+        Record("Collectibles", &P::CollectiblesData, &CollectiblesCache::NewAlbum),
         Optional("Info", &P::Info),
         Optional("Upgrades", &P::Upgrades),
         Optional("Currencies", &P::Currencies),

@@ -18,6 +18,8 @@
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "events/core/EventService.h"
+#include "game/collectibles/CollectiblesDataService.h"
+#include "game/collectibles/map/CollectibleMapController.h"
 #include "game/engagement/dailyspin/DailySpinHelper.h"
 #include "game/engagement/dailyspin/window/DailySpinController.h"
 #include "game/playroom/AltPlayroomLockedSignal.h"
@@ -172,8 +174,7 @@ void PlayroomController::AddRooms(std::vector<PlayroomItemViewData>& rooms, cons
     // TODO(treeoflife): TolService::ClaimableResourcesCount from TreeOfLifeUnlockTickets on, and "!" from then on
     // until the tree was first seen (TolCache::TolSeen)
     const SimpleUiTextViewData tolNotification{"", true};
-    // TODO(collectibles): CollectiblesDataService::UnseenPuzzlePieces from UnlockPuzzleTickets on
-    const int64_t unseenPieces = 0;
+    const int64_t unseenPieces = tickets >= settings.UnlockPuzzleTickets ? _collectibles->UnseenPuzzlePieces() : 0;
     const int64_t unclaimedAchievements = _achievements->UnclaimedAchievements();
     // TODO(engagement): DailyMissionsService::GetNotificationNum
     const int64_t missions = 0;
@@ -338,8 +339,11 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
         // TODO(engagement): DailyMissionsController
         return;
     case Puzzle:
-        // TODO(collectibles): CollectibleMapController from UnlockPuzzleTickets on; it completes the conditional
-        // step "PuzzleTutorialPlayroom", or else the tutorial "PuzzleTutorial"
+        if (Tickets() < _gameSettings->UnlockPuzzleTickets)
+            return;
+        _orchestrator->Open<CollectibleMapController>();
+        if (!_tutorial->TryCompleteConditionalTutorial("PuzzleTutorialPlayroom", true))
+            _tutorial->TryCompleteTutorial("PuzzleTutorial", true);
         return;
     case TreeOfLife:
         // TODO(treeoflife): TreeOfLifeController from TreeOfLifeUnlockTickets on; it completes "TOLPlayroomPointer",

@@ -6,6 +6,7 @@
 
 class AchievementService;
 class AltTutorial;
+class CollectiblesDataService;
 class ConfigManifestService;
 class CurrencyAdjustmentService;
 class EventService;
@@ -94,6 +95,7 @@ private:
     Inject<FreeGiftSettings> _giftSettings;
     Inject<TolServiceSettings> _tolSettings;
     Inject<AltTutorial> _tutorial;
+    Inject<CollectiblesDataService> _collectibles;
     Inject<UiOrchestrator> _orchestrator;
     Inject<CurrentScreenType> _currentScreen;
     Inject<ShopController> _shop;

@@ -17,6 +17,7 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/collectibles/CollectiblesDataService.h"
 #include "game/engagement/dailyspin/DailySpinHelper.h"
 #include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/playroom/FreeGiftData.h"
@@ -383,7 +384,9 @@ FooterController::PlayroomNotification FooterController::GetPlayroomNotification
     if (showGift)
         return {.Has = true, .ShowGift = true};
     // TODO(playroom): so does MaxRollsReached, while the board game event is active and not locked
-    // TODO(collectibles): count UnseenPuzzlePieces, from UnlockPuzzleTickets
+    if (_currency->GetCount(CurrencyType::Tickets) >= _gameSettings->UnlockPuzzleTickets)
+        if (const int unseen = _collectibles->UnseenPuzzlePieces(); unseen > 0)
+            return {.Count = unseen, .Has = true};
     // TODO(treeoflife): ClaimableResourcesCount from TreeOfLifeUnlockTickets sets Has, and counts once TolSeen
     PlayroomNotification news{.Has = !_seenTradeShop};
     if (const int achievements = _achievements->UnclaimedAchievements(); achievements >= 1) {

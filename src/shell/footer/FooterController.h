@@ -5,6 +5,7 @@
 #include "ui/windows/WiredController.h"
 
 class AchievementService;
+class CollectiblesDataService;
 class AltTaskService;
 class AltTutorial;
 class ChapterService;
@@ -92,6 +93,7 @@ private:
     bool CanAutomateSpinner() const;
 
     Inject<UiOrchestrator> _orchestrator;
+    Inject<CollectiblesDataService> _collectibles;
     Inject<SectionsState> _sectionsState;
     Inject<InteractionMutex> _mutex;
     Inject<MainMechanicService> _mainMechanicService;

@@ -13,6 +13,8 @@
 #include "game/altbuilding/fame/windows/FameLevelUpController.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/collectibles/chests/ChestService.h"
+#include "game/collectibles/send/SendPuzzleController.h"
 #include "game/spinner/SpinBetService.h"
 #include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
@@ -198,12 +200,17 @@ bool InfoMsngrService::TryShowUnclaimedTaskBonusRewards() {
 }
 
 bool InfoMsngrService::TryUnclaimedRewards() {
-    // TODO(collectibles): ChestService::ShowUnclaimedChests
+    if (_chests->ShowUnclaimedChests())
+        return true;
     if (TryShowUnclaimedTaskBonusRewards())
         return true;
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
-    // TODO(collectibles): add the public SharePuzzleData; if it has a UserId, open SendPuzzleController with a copy,
-    // then empty its UserId and FbId
+    if (SharePuzzleData && !SharePuzzleData->UserId.empty()) {
+        _orchestrator->Open<SendPuzzleController>(*SharePuzzleData);
+        SharePuzzleData->UserId.clear();
+        SharePuzzleData->FbId.clear();
+        return true;
+    }
     // TODO(engagement): NotificationRewardController::ShowNotificationReward
     // TODO(engagement): NotificationHandler::CheckNotificationReward
     return false;
@@ -223,7 +230,8 @@ bool InfoMsngrService::TryAnnouncements() {
 bool InfoMsngrService::TrySideChain() {
     if (_socialInfo->ShowBot())
         return true;
-    // TODO(collectibles): ChestService::ShowUnclaimedChests
+    if (_chests->ShowUnclaimedChests())
+        return true;
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
     if (_fameLevelUp->TryShowFameLevelUp())
         return true;

@@ -48,6 +48,8 @@ public:
     bool CanShowTournamentInfo = false;
     bool CanShowRealtimeTournamentInfo = false;
     std::optional<DateTime> LastPause;
+    /// A friend's request for a puzzle piece, which the check offers to send; its `UserId` is empty once offered.
+    std::shared_ptr<struct SharePuzzleTo> SharePuzzleData;
 
 private:
     void Check();
@@ -92,6 +94,7 @@ private:
     Inject<class TeamEventService> _teamEvents;
     Inject<class PiggyBankService> _piggyBank;
     Inject<class TournamentService> _tournaments;
+    Inject<class ChestService> _chests;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.

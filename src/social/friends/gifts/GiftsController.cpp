@@ -17,6 +17,11 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
+#include "game/collectibles/CollectiblesDataService.h"
+#include "game/collectibles/CollectiblesService.h"
+#include "game/collectibles/popups/PuzzlePopupControllers.h"
+#include "game/collectibles/popups/PuzzlePopupWindows.h"
+#include "game/collectibles/send/SendPuzzleController.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
@@ -89,11 +94,15 @@ void GiftsController::OnWindowBound() {
 }
 
 void GiftsController::Open(const std::any& parameters) {
-    // TODO(collectibles): a SharePuzzleData to share selects the Puzzle tab and shows the backdrop
+    _sharePuzzle.reset();
     _checkPopupsOnClose = false;
     _state.ExtraBackground = EmptyViewViewData(true);
     if (const auto* section = std::any_cast<SectionType>(&parameters)) {
         _section = *section;
+    } else if (const auto* share = std::any_cast<SharePuzzleData>(&parameters)) {
+        _sharePuzzle = *share;
+        _section = SectionType::Puzzle;
+        _state.ExtraBackground = EmptyViewViewData(false);
     } else if (const auto* checkPopups = std::any_cast<bool>(&parameters)) {
         _checkPopupsOnClose = *checkPopups;
         _state.ExtraBackground = EmptyViewViewData(false);
@@ -111,7 +120,7 @@ void GiftsController::OnOpen() {
 }
 
 void GiftsController::OnClose() {
-    // TODO(collectibles): the piece to share is forgotten
+    _sharePuzzle.reset();
 }
 
 int GiftsController::AmountOf(GiftType type) const {
@@ -176,8 +185,7 @@ void GiftsController::SetViewData() {
     const int tickets = Tickets(*_library);
     _state.CoinSectionButtonData.Disabled = false;
     _state.SpinSectionButtonData.Disabled = false;
-    // TODO(collectibles): the Puzzle tab shows from GameSettings' UnlockPuzzleTickets on
-    _state.PuzzleSectionButtonData.Disabled = true;
+    _state.PuzzleSectionButtonData.Disabled = tickets < _gameSettings->UnlockPuzzleTickets;
     _state.SuperGiftSectionButtonData.Disabled = tickets < _settings->SuperGiftUnlockTickets;
     _state.CoinSectionButtonData.Title = Localize("FreeCoins");
     _state.SpinSectionButtonData.Title = Localize(boardGame ? "FreeDices" : "FreeCoins");
@@ -226,12 +234,13 @@ void GiftsController::OnUpdate() {
             tab->UnclaimedCount = GiftCountByType(GiftTypeOf(tab->SectionType));
         }
         const GiftType type = GiftTypeOf(_section);
-        // TODO(collectibles): a Puzzle row can send again while CollectiblesDataService::CanSharePuzzles
-        const bool open = type != GiftType::Puzzle && _gifts->CanSentGift(type);
+        const bool puzzle = type == GiftType::Puzzle;
+        const bool open = _gifts->CanSentGift(type) && (!puzzle || _collectibles->CanSharePuzzles());
         for (const auto& row : _state.GiftListData) {
             if (row->CanSend || !row->User)
                 continue;
-            if (open && !_gifts->WasGiftSent(type, row->User->UserId())) {
+            // A friend may get several puzzle gifts a day.
+            if (open && (puzzle || !_gifts->WasGiftSent(type, row->User->UserId()))) {
                 row->CanSend = true;
                 row->Dirtied.Invoke();
             }
@@ -328,7 +337,9 @@ void GiftsController::OnSend(const std::shared_ptr<GiftsItemViewData>& row) {
     if (!row->User)
         return;
     if (row->Type == GiftType::Puzzle) {
-        // TODO(collectibles): open SendPuzzleController in place of this window, with a SharePuzzleTo of the friend
+        const std::shared_ptr<UserData> user = row->User;
+        _orchestrator->OpenAndClose<SendPuzzleController, GiftsController>(SharePuzzleTo{
+            user->UserId(), user->FbId, user->Name(), user->LocalizedName(), _sharePuzzle, SharePuzzleSource::Gifts});
         return;
     }
     std::vector<std::shared_ptr<GiftsItemViewData>>& list = ListOf(row->Type);
@@ -378,7 +389,15 @@ void GiftsController::OnClaim(const std::shared_ptr<GiftsItemViewData>& row) {
     (*found)->Dirtied.Invoke();
 
     if (type == GiftType::Puzzle) {
-        // TODO(collectibles): CollectiblesService::ClaimPuzzles with the gift's pieces, then the puzzle-claim popup
+        std::vector<SharePuzzleData> pieces;
+        for (const GiftPuzzleData& piece : gift->PuzzleDatas)
+            pieces.push_back({piece.Id, piece.Piece, 1});
+        // The pieces and the claim that waits for the server reach the device in one write.
+        _dataLoader->SaveInOneWrite(
+            [&] { _album->ClaimPuzzles(gift->User->UserId(), gift->User->FbId, pieces, gift->ReceivedAt); });
+        _claimedDatas.push_back({gift->User->UserId(), type, gift->ReceivedAt});
+        _orchestrator->Open<PuzzleClaimController>(
+            PuzzleReceiveData{gift->User->FbId, gift->User->GetName(), gift->PuzzleDatas});
         return;
     }
     const int amount = AmountOf(type);
@@ -456,8 +475,9 @@ void GiftsController::OnServerSyncCompleted(const ServerSyncCompletedSignal& sig
 }
 
 void GiftsController::CloseGifts() {
-    // TODO(collectibles): with a piece to share, neither the popup check nor the menu follows
-    if (_checkPopupsOnClose) {
+    if (_sharePuzzle) {
+        Dismiss();
+    } else if (_checkPopupsOnClose) {
         Dismiss();
         _infoMessenger->CheckAdditionalPopups();
     } else {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/di/Roles.h"
+#include "game/collectibles/SharePuzzleData.h"
 #include "social/friends/gifts/GiftsWindow.h"
 #include "social/friends/provider/FriendRecords.h"
 #include "ui/windows/WiredController.h"
 
+class CollectiblesDataService;
+class CollectiblesService;
 class AlertController;
 class ConfigManifestService;
 class CurrenciesEvents;
@@ -117,4 +120,8 @@ private:
     std::vector<std::shared_ptr<GiftsItemViewData>> _puzzleDatas;
     std::vector<std::shared_ptr<GiftsItemViewData>> _superGiftDatas;
     bool _checkPopupsOnClose = false;
+    /// A piece to share, which the window was opened for.
+    std::optional<SharePuzzleData> _sharePuzzle;
+    Inject<CollectiblesDataService> _collectibles;
+    Inject<CollectiblesService> _album;
 };

@@ -4,9 +4,13 @@
 #include "engine/base/Markup.h"
 #include "engine/layout/LayoutGroup.h"
 #include "engine/scene/SceneObject.h"
+#include "game/collectibles/CollectiblesDataService.h"
+#include "game/collectibles/CollectiblesService.h"
+#include "game/collectibles/PuzzlePieceUsedSignal.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "social/friends/UserData.h"
 #include "social/friends/UserSignals.h"
+#include "social/friends/gifts/GiftsController.h"
 #include "social/friends/social/SocialService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
@@ -50,9 +54,7 @@ void InfoPanelController::Open(const std::any& parameters) {
     }
     _state = {};
     if (const auto* puzzle = std::any_cast<PuzzleTarget>(&parameters)) {
-        // TODO(collectibles): "Share" unless too rare to share, "Request" for a piece that is not golden, and "Use",
-        //     by CollectiblesDataService::CanSharePuzzlePiece and CollectiblesService::CanRequestPuzzlePiece and
-        //     CanUsePuzzlePiece; the note "InfoPanelCantShare" for a piece too rare
+        ForPuzzle(*puzzle);
         _state.Position = puzzle->Position;
         _state.Pivot = {0.5f, 0};
     } else if (const auto* victim = std::any_cast<VictimTarget>(&parameters)) {
@@ -69,6 +71,62 @@ void InfoPanelController::Open(const std::any& parameters) {
     WiredController::Open(parameters);
 }
 
+void InfoPanelController::ForPuzzle(const PuzzleTarget& puzzle) {
+    const bool golden = puzzle.PuzzlePieceID < 0;
+    const int map = puzzle.MapID;
+    const int piece = puzzle.PuzzlePieceID;
+    const bool canShare = _collectibles->CanSharePuzzlePiece(map, piece);
+    const bool canRequest = !golden && _album->CanRequestPuzzlePiece(map, piece);
+    const bool canUse = golden || _album->CanUsePuzzlePiece(map, piece);
+    const bool tooRare = _collectibles->IsPieceTooRareToShare(map, piece);
+    const PuzzleID target{map, piece, golden};
+    if (!tooRare) {
+        _state.Elements.push_back({Localize("Share"), "SHARE_PUZZLE_PIECE", canShare, target});
+        if (!golden)
+            _state.Elements.push_back({Localize("Request"), "REQUEST_PUZZLE_PIECE", canRequest, target});
+    }
+    _state.Elements.push_back({Localize("Use"), "USE_PUZZLE_PIECE", canUse, target});
+    _state.InfoData = {Localize("InfoPanelCantShare"), !tooRare};
+}
+
+void InfoPanelController::SharePiece(const NewInfoPanelElementViewData& entry) {
+    if (const auto* target = std::any_cast<PuzzleID>(&entry.Target)) {
+        if (entry.IsActive)
+            _orchestrator->Open<GiftsController>(
+                SharePuzzleData{target->IsGolden ? -1 : target->MapID, target->PieceID, 0});
+        else if (_collectibles->GetPieceAmount(target->MapID, target->PieceID) < 1)
+            _signal->Fire(ShowAlertSignal{Localize("CantShareOwn"), AlertType::Error});
+        else if (_collectibles->IsPieceTooRareToShare(target->MapID, target->PieceID))
+            _signal->Fire(ShowAlertSignal{Localize("CantShareRarity"), AlertType::Error});
+        else
+            _signal->Fire(ShowAlertSignal{Localize("CantShareDuplicate"), AlertType::Error});
+    }
+    Dismiss();
+}
+
+void InfoPanelController::RequestPiece(const NewInfoPanelElementViewData& entry) {
+    if (const auto* target = std::any_cast<PuzzleID>(&entry.Target))
+        _album->RequestPuzzlePiece(target->MapID, target->PieceID);
+    Dismiss();
+}
+
+void InfoPanelController::UsePiece(const NewInfoPanelElementViewData& entry, bool golden) {
+    const auto* target = std::any_cast<PuzzleID>(&entry.Target);
+    const bool hasGolden = _collectibles->GetGoldenPiecesAvailable();
+    if (target && golden && hasGolden) {
+        _album->UseGoldenPiece(target->MapID, target->PieceID, true);
+        const PuzzlePieceUsedSignal used{entry.IsActive, target->AsGolden(), true};
+        _album->UsePuzzlePiece(target->MapID, target->PieceID, true, false);
+        _signal->Fire(used);
+    } else if (target && !golden && (!target->IsGolden || hasGolden)) {
+        const PuzzlePieceUsedSignal used{!target->IsGolden && entry.IsActive, *target, target->IsGolden};
+        if (!target->IsGolden)
+            _album->UsePuzzlePiece(target->MapID, target->PieceID, false, true);
+        _signal->Fire(used);
+    }
+    Dismiss();
+}
+
 void InfoPanelController::ForPlayer(const IUserDataInfo& target, Vec2 pivot, bool inverse) {
     // No action is offered for a player.
     _state.Elements.clear();
@@ -80,7 +138,10 @@ void InfoPanelController::ForPlayer(const IUserDataInfo& target, Vec2 pivot, boo
 
 void InfoPanelController::OnWindowBound() {
     On("Click_out", &InfoPanelController::Dismiss);
-    // TODO(collectibles): "SHARE_PUZZLE_PIECE", "REQUEST_PUZZLE_PIECE", "USE_PUZZLE_PIECE" and "USE_GOLDEN_PIECE"
+    On<NewInfoPanelElementViewData>("SHARE_PUZZLE_PIECE", [this](const auto& entry) { SharePiece(entry); });
+    On<NewInfoPanelElementViewData>("REQUEST_PUZZLE_PIECE", [this](const auto& entry) { RequestPiece(entry); });
+    On<NewInfoPanelElementViewData>("USE_PUZZLE_PIECE", [this](const auto& entry) { UsePiece(entry, false); });
+    On<NewInfoPanelElementViewData>("USE_GOLDEN_PIECE", [this](const auto& entry) { UsePiece(entry, true); });
     On<NewInfoPanelElementViewData>(
         "ADD_FRIENDS", [this](const NewInfoPanelElementViewData& entry) { ChangeFriendship(entry, true); });
     On<NewInfoPanelElementViewData>(

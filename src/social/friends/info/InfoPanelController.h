@@ -7,6 +7,8 @@
 #include "ui/widgets/TabViews.h"
 #include "ui/windows/WiredController.h"
 
+class CollectiblesDataService;
+class CollectiblesService;
 class InteractionMutex;
 
 struct InfoPanelClosedSignal {};
@@ -100,10 +102,16 @@ private:
     void OnClose() override;
     void ForPlayer(const IUserDataInfo& target, Vec2 pivot, bool inverse);
     void ChangeFriendship(const NewInfoPanelElementViewData& entry, bool add);
+    void ForPuzzle(const PuzzleTarget& puzzle);
+    void SharePiece(const NewInfoPanelElementViewData& entry);
+    void RequestPiece(const NewInfoPanelElementViewData& entry);
+    void UsePiece(const NewInfoPanelElementViewData& entry, bool golden);
 
     Inject<InteractionMutex> _mutex;
     Inject<SocialService> _social;
     Inject<UiOrchestrator> _orchestrator;
+    Inject<CollectiblesDataService> _collectibles;
+    Inject<CollectiblesService> _album;
     double CloseTime = 0;
     bool _initialized = false;
     InfoPanelWindowViewData _state;

@@ -6,10 +6,13 @@
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "game/collectibles/CollectiblesDataService.h"
+#include "game/collectibles/send/SendPuzzleController.h"
 #include "net/requests/Api.h"
 #include "platform/login/IFacebookLogin.h"
 #include "platform/share/IShareSheet.h"
 #include "shell/alerts/AlertController.h"
+#include "shell/popups/InfoMsngrService.h"
 #include "social/friends/DeepLink.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/links/FirebaseDynamicLinkHandler.h"
@@ -63,8 +66,15 @@ void FeedShareHandler::OnLinkReceived(const std::string& link) {
     // The player's own request, a player without a login, or a link that does not name a piece: nothing to offer.
     if (!me || !me->LoggedIn() || meta.UserId == me->FbId || !ParseInt(meta.Id) || !ParseInt(meta.ExtraId))
         return;
-    // TODO(collectibles): unless CollectiblesDataService::CanSharePuzzlePiece(id, extraId) answers false, the popup
-    //     check's SharePuzzleData becomes {UserId = meta.UserId, FbId = meta.FbId, PuzzleData = {id, piece}}
+    const int id = *ParseInt(meta.Id);
+    const int piece = *ParseInt(meta.ExtraId);
+    if (!_collectibles->CanSharePuzzlePiece(id, piece))
+        return;
+    auto share = std::make_shared<SharePuzzleTo>();
+    share->UserId = meta.UserId;
+    share->FbId = meta.FbId;
+    share->PuzzleData = SharePuzzleData{id, piece, 0};
+    _infoMessenger->SharePuzzleData = std::move(share);
 }
 
 void FeedShareHandler::OnAppPausing(const ApplicationPausingSignal& signal) {

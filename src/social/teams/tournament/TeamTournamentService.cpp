@@ -15,6 +15,7 @@
 #include "events/core/EventConfigService.h"
 #include "events/core/EventRewardImages.h"
 #include "events/core/EventService.h"
+#include "game/collectibles/chests/ChestService.h"
 #include "game/spinner/SpinSettings.h"
 #include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
@@ -484,7 +485,7 @@ void TeamTournamentService::ClaimTournament(TeamTournamentData* tournament) {
     _currency->TryDeposit(CurrencyType::TeamToken, reward.TeamToken, context);
     if (reward.Toolbox > 0)
         _currency->TryDeposit(CurrencyType::ToolBoxRegular, reward.Toolbox, context);
-    // TODO(collectibles): ChestService::AddUnclaimedChest(context, reward.Chest)
+    _chests->AddUnclaimedChest(context, reward.Chest);
     if (stats) {
         ++stats->TotalTournaments;
         // A top finish is a place from 1 to 10.

@@ -14,6 +14,7 @@
 #include <vector>
 
 class AllScreenAnimationsController;
+class ChestService;
 class ConnectionService;
 class CurrencyAdjustmentService;
 class DataLoader;
@@ -143,6 +144,7 @@ private:
     Inject<MainMechanicService> _mainMechanic;
     Inject<AllScreenAnimationsController> _animations;
     Inject<IClock> _clock;
+    Inject<ChestService> _chests;
 
     bool _initialized = false;
     int _lastActiveTournament = -1;

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "game/attack/OffenseSignals.h"
+#include "game/collectibles/CollectiblesDataService.h"
 #include "game/collectibles/PuzzlePieceUsedSignal.h"
 #include "game/tutorial/TutorialSignals.h"
 #include "game/village/Upgrades.h"
@@ -154,7 +155,11 @@ bool PuzzleTutorialTask::IsCompleted() {
 }
 
 bool PuzzleTutorialTask::HasUsedPuzzlePieces() const {
-    // TODO(collectibles): whether a piece 0 to 8 of an unlocked puzzle map 0 to 4 has been placed
+    const CollectiblesDataService& album = *_collectibles;
+    for (int map = 0; map < 5; ++map)
+        for (int piece = 0; piece < 9; ++piece)
+            if (album.IsPuzzleMapUnlocked(map) && album.IsPieceActivated(map, piece))
+                return true;
     return false;
 }
 

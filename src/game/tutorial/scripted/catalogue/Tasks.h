@@ -5,6 +5,7 @@
 #include "game/tutorial/scripted/Task.h"
 
 class AchievementService;
+class CollectiblesDataService;
 class Library;
 class SignalBus;
 
@@ -121,6 +122,8 @@ public:
 
 private:
     void Register() override;
+
+    Inject<CollectiblesDataService> _collectibles;
 };
 
 class RaidTutorialTask final : public MainTask {

@@ -1,0 +1,5 @@
+#include "game/collectibles/ChestSettings.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(ChestSettings);

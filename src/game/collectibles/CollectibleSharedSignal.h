@@ -1,0 +1,4 @@
+#pragma once
+
+/// Pieces of the album were sent to a friend.
+struct CollectibleSharedSignal {};

@@ -1,0 +1,7 @@
+#include "game/collectibles/PuzzleIds.h"
+
+#include "engine/base/Format.h"
+
+std::string PuzzlePieceAddress::ToString() const {
+    return Format("Puzzle piece. Location: {} Order: {}", Location, Order);
+}

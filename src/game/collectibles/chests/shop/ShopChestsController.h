@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/collectibles/chests/shop/ShopChestsWindow.h"
+#include "ui/windows/WiredController.h"
+
+#include <optional>
+
+class ChestService;
+class EventService;
+class Library;
+class SpriteSheetResourceLoader;
+class UiOrchestrator;
+struct ChestSettings;
+struct GameSettingsSettings;
+struct SpriteSheetAddress;
+
+/// The chests of the shop. Each card opens the chest's information, where it is bought or opened.
+class ShopChestsController final : public WiredController<ShopChestsViewData> {
+public:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::None; }
+    void OnUpdate() override;
+
+    /// The village level that the cards were built for; none before the first update.
+    std::optional<int> PrevVillageLevel;
+
+private:
+    void OnWindowBound() override;
+    void ShowInfo(const ShopChestItemViewData& card) { DoShowInfo(card.ChestType); }
+    void OnFreeChestClicked() { DoShowInfo(ChestType::FREE_CHEST); }
+    void DoShowInfo(ChestType chestType);
+    void SetViewDatas();
+    void SetFreeChestView();
+    std::string EventTitle() const;
+    const SpriteSheetAddress& GetChestBackground(bool eventActive) const;
+
+    Inject<Library> _library;
+    Inject<ChestService> _chests;
+    Inject<ChestSettings> _settings;
+    Inject<EventService> _events;
+    Inject<GameSettingsSettings> _gameSettings;
+    Inject<UiOrchestrator> _orchestrator;
+    Inject<SpriteSheetResourceLoader> _sprites;
+
+    ShopChestsViewData _state;
+};

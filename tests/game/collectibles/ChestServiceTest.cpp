@@ -1,0 +1,176 @@
+#include "game/collectibles/chests/ChestService.h"
+#include "app/config/ConfigManifestService.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "economy/PlayerCurrencyService.h"
+#include "engine/di/SignalBus.h"
+#include "game/collectibles/CollectiblesCache.h"
+#include "game/collectibles/UnclaimedChestCache.h"
+#include "game/collectibles/chests/ChestSignals.h"
+#include "game/collectibles/chests/claim/ChestClaimController.h"
+#include "game/collectibles/popups/PuzzlePopupControllers.h"
+#include "net/ServerTime.h"
+#include "tests/support/GameTest.h"
+#include "ui/windows/UiOrchestrator.h"
+
+namespace {
+
+class ChestServiceTest : public GameTest {
+protected:
+    ChestService& Chests() { return Get<ChestService>(); }
+
+    /// Every copy in the album, held or placed.
+    int AlbumCopies() {
+        const auto album = Get<Library>().Get<CollectiblesCache>();
+        int copies = 0;
+        for (const auto& [key, map] : album ? album->Data : decltype(album->Data){})
+            for (size_t piece = 0; piece < map.Inventory.size(); ++piece)
+                copies += map.PiecesOwned(static_cast<int>(piece));
+        return copies;
+    }
+
+    void Queue(std::vector<ChestType> chests) { Get<Library>().Get<UnclaimedChestCache>()->Chests = std::move(chests); }
+    std::vector<ChestType> Queued() { return Get<Library>().Get<UnclaimedChestCache>()->Chests; }
+
+    void ClaimedFreeAt(DateTime moment) { Get<Library>().Get<GameStats>()->LastClaimedFreeChest = moment; }
+};
+
+TEST_F(ChestServiceTest, TheFreeChestOpensOncePerUtcDayAndCountsDownToTheReset) {
+    struct Case {
+        DateTime Claimed;
+        DateTime Now;
+        bool Claimable;
+    };
+    const Case cases[] = {
+        {DateTime(2024, 3, 5, 8), DateTime(2024, 3, 5, 23, 59), false},
+        {DateTime(2024, 3, 5, 8), DateTime(2024, 3, 6), true},
+        {DateTime(2023, 12, 31, 22), DateTime(2024, 1, 1, 0, 5), true},
+        // A clock set back within the year waits for the next year.
+        {DateTime(2024, 1, 1).AddDays(199), DateTime(2024, 1, 1).AddDays(149), false},
+        {DateTime::MinValue(), DateTime(2024, 3, 5, 8), true},
+    };
+    for (const Case& test : cases) {
+        ClaimedFreeAt(test.Claimed);
+        ServerTime::Update(test.Now);
+        EXPECT_EQ(Chests().IsFreeClaimable(), test.Claimable) << test.Now.ToIsoString();
+    }
+
+    // On a device two hours ahead of UTC the countdown still ends when the chest opens: at midnight UTC.
+    Device().Clock().SetUtcOffset(TimeSpan::FromHours(2));
+    ClaimedFreeAt(DateTime(2024, 3, 5, 8));
+    ServerTime::Update(DateTime(2024, 3, 5, 22, 30));
+    EXPECT_EQ(Chests().TimeLeftOnFree(), TimeSpan::FromMinutes(90));
+    ServerTime::Update(DateTime(2024, 3, 6));
+    EXPECT_EQ(Chests().TimeLeftOnFree(), TimeSpan());
+}
+
+TEST_F(ChestServiceTest, TheFreeChestPaysOnceADay) {
+    const int64_t coins = Balance(CurrencyType::Coins);
+    ClaimedFreeAt(DateTime::MinValue());
+    Chests().ClaimFreeChest();
+    EXPECT_TRUE(IsOpen(UiBlueprintType::ChestClaim));
+    Chests().ClaimFreeChest();
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins + 100);
+    EXPECT_EQ(Events("chest-claimed").size(), 1u);
+    EXPECT_EQ(Events("chest-claimed")[0].TryString(), "FREE_CHEST");
+    EXPECT_EQ(Chests().ClaimingChestType, ChestType::FREE_CHEST);
+}
+
+TEST_F(ChestServiceTest, AWonChestPaysAndSavesBeforeItsWindowAndOnlyOnceAcrossAKill) {
+    // The table's bronze chest holds 1000 coins and 3 Common pieces.
+    Queue({ChestType::BRONZE});
+    const int64_t coins = Balance(CurrencyType::Coins);
+    const int copies = AlbumCopies();
+    ASSERT_TRUE(Chests().ShowUnclaimedChests());
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins + 1000);
+    EXPECT_EQ(AlbumCopies(), copies + 3);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::ChestClaim));
+
+    // The game dies while the window shows what was already paid.
+    Kill();
+    Start();
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins + 1000);
+    EXPECT_EQ(AlbumCopies(), copies + 3);
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_FALSE(Chests().ShowUnclaimedChests());
+}
+
+TEST_F(ChestServiceTest, TheQueueOpensOneChestAtATimeOldestFirst) {
+    Queue({ChestType::SILVER, ChestType::GOLD});
+    ASSERT_TRUE(Chests().ShowUnclaimedChests());
+    EXPECT_EQ(Chests().ClaimingChestType, ChestType::SILVER);
+    EXPECT_EQ(Queued(), std::vector{ChestType::GOLD});
+    Get<UiOrchestrator>().Close<ChestClaimController>();
+    Seconds(0.5f);
+    ASSERT_TRUE(Chests().ShowUnclaimedChests());
+    EXPECT_EQ(Chests().ClaimingChestType, ChestType::GOLD);
+    EXPECT_FALSE(Chests().ShowUnclaimedChests());
+
+    // Only the bought kinds queue.
+    Chests().AddUnclaimedChest(CurrencyOperationContext::TournamentReward(1), ChestType::FREE_CHEST);
+    Chests().AddUnclaimedChest(CurrencyOperationContext::TournamentReward(1), ChestType::NONE);
+    EXPECT_TRUE(Queued().empty());
+    Get<PlayerCurrencyService>().TryDeposit(PlayerCurrency::GoldChest(2),
+                                            CurrencyOperationContext::TournamentReward(1));
+    EXPECT_EQ(Queued(), (std::vector{ChestType::GOLD, ChestType::GOLD}));
+}
+
+TEST_F(ChestServiceTest, BuyingWithdrawsThePriceOnceAndOpensTheChestAsBought) {
+    Give(CurrencyType::Coins, 20000);
+    const int64_t coins = Balance(CurrencyType::Coins);
+    Chests().BuyChest(ChestType::SILVER);
+    // 6000 for the chest, 2500 out of it.
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins - 6000 + 2500);
+    EXPECT_EQ(Events("chest-bought").size(), 1u);
+    EXPECT_EQ(Events("chest-bought")[0].TryString(), "SILVER");
+    EXPECT_EQ(Events("chest-claimed").size(), 1u);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::ChestClaim));
+}
+
+TEST_F(ChestServiceTest, TheClaimWindowMergesLikeRewardsAndReportsThemAll) {
+    const ChestRewardItem coins{.Amount = 500, .Text = "Coins", .RewardType = RewardType::COINS};
+    const ChestRewardItem pieceA{.Address = {0, 1}, .Text = "Garden 2", .IsNew = true, .IsCollectible = true};
+    const ChestRewardItem pieceB{
+        .Address = {0, 4}, .Text = "Garden 5", .IsCollectible = true, .RarityType = CollectibleRarityType::Rare};
+    const ChestRewardItem lives{.Amount = 5, .Text = "Lives", .RewardType = RewardType::ENERGY};
+    int completed = 0;
+    int closed = 0;
+    Get<SignalBus>().Subscribe<ChestClaimCompletedSignal>(this, [&] { ++completed; });
+    Get<SignalBus>().Subscribe<ClaimControllerClosedSignal>(
+        this, [&](const ClaimControllerClosedSignal& signal) { closed += signal.Type == UiBlueprintType::ChestClaim; });
+
+    Get<UiOrchestrator>().Open<ChestClaimController>(std::vector{coins, pieceA, pieceB, pieceA, lives, lives});
+    Seconds(1);
+    // Six rewards make four cards: the coins, piece A twice, piece B and the lives twice.
+    int cards = 0;
+    for (const auto& card : Find<ChestRewardsGroup>("ChestClaim/Scroll").Elements())
+        cards += card->Object().IsActiveSelf();
+    EXPECT_EQ(cards, 4);
+    EXPECT_EQ(ChestClaimController::CreateCardTitle(lives), "+5<br>Lives");
+    EXPECT_EQ(ChestClaimController::CreateCardTitle(coins), "Coins 500");
+    EXPECT_EQ(ChestClaimController::CreateCardTitle(pieceA), "Garden 2");
+
+    Tap("ChestClaim/Screen");
+    Seconds(0.5f);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::ChestClaim));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(closed, 1);
+    const auto reported = Events("chest-claimed-pieces");
+    ASSERT_EQ(reported.size(), 1u);
+    const Json items = Json::Parse(reported[0].TryString())["Items"];
+    EXPECT_EQ(items.Size(), 6u);
+}
+
+TEST_F(ChestServiceTest, AGiftOfPiecesShowsOnlyThePiecesThatItsNumbersName) {
+    PuzzleReceiveData gift{.GiftFromName = "Ann"};
+    gift.Pieces = {{-1, -1}, {0, 5}, {99, 3}, {0, 9}, {-1, 4}};
+    Get<UiOrchestrator>().Open<PuzzleClaimController>(gift);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::PuzzleClaim); }, 3));
+    int cards = 0;
+    for (const auto& card : Find<SimplePieceEntryGroup>("PuzzleClaim/Pieces").Elements())
+        cards += card->Object().IsActiveSelf();
+    EXPECT_EQ(cards, 2);
+    EXPECT_TRUE(Find("PuzzleClaim/Pieces").IsActiveInHierarchy());
+}
+
+} // namespace
