@@ -88,6 +88,7 @@ class PurchaseTouchBlockerController;
 class QuitController;
 class RateUsController;
 class ReturningRewardController;
+class NotificationRewardController;
 class SpecialGiftController;
 // The event reward window and the small events' popups.
 class EventRewardController;
@@ -247,8 +248,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<LogInController>();
     container.Bind<SelectAccountController>();
     // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
-    // TODO(engagement): bind AdController, AdWatchedController, DailyMissionsController, DailySpinController,
-    //     NotificationPopupController, NotificationRewardController, OutOfCoinsController, OutOfGemsController,
+    container.Bind<NotificationRewardController>();
+    // TODO(engagement): bind AdController, AdWatchedController, DailySpinController,
+    //     OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,
     //     OutOfSpinsOfferController, OutOfWantedTokensController, RewardedFixController
     // TODO(collectibles): bind CardsController, ChestClaimController, ChestFoundController, ChestInfoController,

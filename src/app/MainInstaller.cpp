@@ -3,6 +3,13 @@
 #include "engine/di/Container.h"
 
 class AccountSwitchService;
+class NotificationGeneric;
+class NotificationHandler;
+class NotificationLives;
+class NotificationLocal;
+class NotificationLocalCreator;
+class NotificationModel;
+class NotificationReceiver;
 class Countries;
 class AlertService;
 class AltControllerLogic;
@@ -178,11 +185,14 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<FeedShareHandler>();
     container.Bind<FacebookDataProvider>();
     container.Bind<AccountSwitchService>();
-    // TODO(engagement): bind AdService, DailySpinHelper, NotificationLocal, NotificationHandler
-    // TODO(engagement): container.Bind<NotificationReceiver>().SelfOnly().Transient();
-    // TODO(engagement): container.Bind<NotificationModel>().SelfOnly();
-    // TODO(engagement): container.Bind<NotificationGeneric>().As<NotificationLocalCreator>();
-    // TODO(engagement): container.Bind<NotificationLives>().As<NotificationLocalCreator>();
+    // TODO(engagement): bind AdService, DailySpinHelper
+    container.Bind<NotificationLocal>();
+    container.Bind<NotificationHandler>();
+    container.Bind<NotificationReceiver>().SelfOnly().Transient();
+    container.Bind<NotificationModel>().SelfOnly();
+    // The only reminders of the game; the other kinds are never bound.
+    container.Bind<NotificationGeneric>().As<NotificationLocalCreator>();
+    container.Bind<NotificationLives>().As<NotificationLocalCreator>();
     // TODO(engagement): container.Bind<GameActionService>().SelfOnly();
     // TODO(engagement): container.Bind<OutOfControllerHelper>().SelfOnly();
     container.Bind<SlotSpinResultDealer>();

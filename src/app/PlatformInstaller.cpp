@@ -8,6 +8,8 @@ class LinkInbox;
 class LoopbackFacebookLogin;
 class MessengerShare;
 class DesktopAdsConsent;
+class DesktopLocalNotifications;
+class LocalServerPushMessaging;
 class DesktopAttribution;
 class DesktopBrowser;
 class DesktopHaptics;
@@ -32,6 +34,8 @@ void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<MessengerShare>();
     container.Bind<LinkInbox>();
     container.Bind<DesktopAdsConsent>();
+    container.Bind<DesktopLocalNotifications>();
+    container.Bind<LocalServerPushMessaging>();
     container.Bind<NativeStoreReview>();
     container.Bind<DesktopToast>();
     container.Bind<TestStore>();

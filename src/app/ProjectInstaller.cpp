@@ -8,6 +8,8 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 
+struct DailyMissionsSettings;
+struct NotificationSettings;
 class ABGroupService;
 class AccountOverrideSettings;
 class AltBuildingSettings;
@@ -171,7 +173,9 @@ void BindSettings(Container& container) {
     container.Bind<VipSettings>();
     container.Bind<SocialEventSettings>();
     container.Bind<FacebookDataProviderSettings>();
-    // TODO(engagement): bind AdServiceSettings, NotificationSettings, DailyMissionsSettings
+    // TODO(engagement): bind AdServiceSettings
+    container.Bind<NotificationSettings>();
+    container.Bind<DailyMissionsSettings>();
     // TODO(engagement): container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
     // TODO(collectibles): bind ChestSettings, CardsSettings

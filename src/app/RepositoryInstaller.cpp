@@ -100,7 +100,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<AirBalloonsConditionData>(Csv, "AirBalloonsSpinData");
     bind.List<AirBalloonsItemData>(Csv, "AirBalloonsItemData");
     // TODO(competition): bind.List<AchievementsData>(JsonList, "Achievements");
-    // TODO(engagement): bind.List<DailyMissionsData>(JsonList, "DailyMissions");
+    bind.List<DailyMissionsData>(JsonList, "DailyMissions");
     bind.List<OverrideData>(JsonList, "OverrideData");
     // TODO(collectibles): bind.List<ChestData>(JsonList, "ChestData");
     bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");

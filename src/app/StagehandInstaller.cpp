@@ -5,6 +5,7 @@
 #include "shell/popups/PopupsRoot.h"
 #include "ui/layout/CanvasReference.h"
 
+class DailyMissionsService;
 class GameSettings;
 class GuestLogin;
 class InfoMsngrService;
@@ -41,7 +42,7 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     // TODO(shop): bind TradeShopService
     container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
     container.Bind<SearchPanelComponent>().Transient();
-    // TODO(engagement): bind DailyMissionsService
+    container.Bind<DailyMissionsService>();
     // TODO(competition): bind AchievementService, TrophyService
     // TODO(village): container.Bind<UnitUpgradeService>().SelfOnly();
     // TODO(village): container.Bind<UnitHintService>().SelfOnly();

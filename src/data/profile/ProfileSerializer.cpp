@@ -17,6 +17,8 @@
 #include "events/playroom/BoardGameEventCache.h"
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/collectibles/UnclaimedChestCache.h"
+#include "game/engagement/missions/DailyMissionsCache.h"
+#include "game/engagement/notifications/NotificationRecords.h"
 #include "game/match/records/PairtileCache.h"
 #include "game/playroom/FreeGiftData.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
@@ -130,14 +132,14 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Raw("CouponEventCache", &P::CouponEventCache), // TODO(shop)
         Raw("PurchaseMultiplier", &P::PurchaseMultiplier), // TODO(shop): RewardIndex starts at -1
         Record("Newsletter", &P::Newsletter),
-        Raw("NotificationRewardData", &P::NotificationRewardData), // TODO(engagement)
+        Record("NotificationRewardData", &P::NotificationRewardData),
         Record("InviteFriendsReward", &P::InviteFriendsRewardData),
         Raw("Achievements", &P::AchievementData), // TODO(competition): starts with a 0 for each type
-        Raw("DailyMissionsCache", &P::DailyMissionsCache), // TODO(engagement)
+        Record("DailyMissionsCache", &P::DailyMissionsCache),
         Record("UnclaimedChest", &P::UnclaimedChestCache),
         Record("UnclaimedToolbox", &P::UnclaimedToolboxCache),
         Record("TieredOffer", &P::OfferCache),
-        Raw("NotificationRegistrationData", &P::NotificationRegistrationData), // TODO(engagement)
+        Record("NotificationRegistrationData", &P::NotificationRegistrationData),
         Record("FriendConnections", &P::FriendConnections),
         Raw("RevengeCache", &P::RevengeCache), // TODO(attack)
         Raw("TournamentCacheData", &P::TournamentCacheData), // TODO(competition)
