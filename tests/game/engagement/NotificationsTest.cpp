@@ -1,9 +1,12 @@
+#include "app/LifecycleSignals.h"
 #include "core/NativeInfo.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/host/Lifecycle.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "game/engagement/notifications/NotificationGeneric.h"
@@ -82,6 +85,24 @@ TEST_F(NotificationsTest, APauseOneLifeShortSchedulesTheRemindersAndTheReturnCan
     Frames();
     EXPECT_TRUE(Scheduler().Scheduled().empty());
     EXPECT_TRUE(Get<NotificationModel>().Notifications().empty());
+}
+
+TEST_F(NotificationsTest, AnAdCardOverTheGameIsAPauseAndAMinimisedWindowOverItNoSecond) {
+    FullLives();
+    std::vector<bool> pauses;
+    Get<SignalBus>().Subscribe<ApplicationPausingSignal>(
+        this, [&](const ApplicationPausingSignal& signal) { pauses.push_back(signal.Pausing); });
+    // The card covers the game while frames still run.
+    Get<Lifecycle>().FocusChanged.Invoke(false);
+    Frames(30);
+    EXPECT_EQ(IdsAndDelays(), TimeToPlay);
+    TheEngine().SetFocus(false);
+    TheEngine().SetFocus(true);
+    Frames();
+    EXPECT_TRUE(Scheduler().Scheduled().empty());
+    Get<Lifecycle>().FocusChanged.Invoke(true);
+    Frames();
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
 TEST_F(NotificationsTest, EveryPassStartsAfreshAndTheToggleStopsIt) {
