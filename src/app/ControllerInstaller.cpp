@@ -89,6 +89,7 @@ class QuitController;
 class RateUsController;
 class ReturningRewardController;
 class NotificationRewardController;
+class DailyMissionsController;
 class SpecialGiftController;
 // The event reward window and the small events' popups.
 class EventRewardController;
@@ -249,6 +250,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<SelectAccountController>();
     // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
     container.Bind<NotificationRewardController>();
+    container.Bind<DailyMissionsController>();
     // TODO(engagement): bind AdController, AdWatchedController, DailySpinController,
     //     OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,

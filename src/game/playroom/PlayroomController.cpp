@@ -16,6 +16,8 @@
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "events/core/EventService.h"
+#include "game/engagement/missions/DailyMissionsController.h"
+#include "game/engagement/missions/DailyMissionsService.h"
 #include "game/playroom/AltPlayroomLockedSignal.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "game/tutorial/AltTutorial.h"
@@ -173,8 +175,7 @@ void PlayroomController::AddRooms(std::vector<PlayroomItemViewData>& rooms, cons
     const int64_t unseenPieces = 0;
     // TODO(competition): AchievementService::UnclaimedAchievements
     const int64_t unclaimedAchievements = 0;
-    // TODO(engagement): DailyMissionsService::GetNotificationNum
-    const int64_t missions = 0;
+    const int64_t missions = _missions->GetNotificationNum();
     const auto stats = _library->Get<GameStats>();
 
     const auto locked = [&](std::string_view key, int64_t required) {
@@ -331,9 +332,7 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
         if (Tickets() >= _gameSettings->StarTokenUnlock)
             _orchestrator->Open<TokenWheelController>();
         return;
-    case DailyMissions:
-        // TODO(engagement): DailyMissionsController
-        return;
+    case DailyMissions: _orchestrator->Open<DailyMissionsController>(); return;
     case Puzzle:
         // TODO(collectibles): CollectibleMapController from UnlockPuzzleTickets on; it completes the conditional
         // step "PuzzleTutorialPlayroom", or else the tutorial "PuzzleTutorial"

@@ -99,6 +99,7 @@ private:
     Inject<EventService> _eventService;
     Inject<ConfigManifestService> _manifest;
     Inject<EventSettings> _eventSettings;
+    Inject<class DailyMissionsService> _missions;
 
     std::vector<PlayroomGiftItemViewData> _giftViews;
     std::optional<PlayroomRoom> _lastOpenPlayroom;

@@ -13,6 +13,8 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/engagement/missions/DailyMissionsCache.h"
+#include "game/engagement/missions/DailyMissionsService.h"
 #include "game/playroom/FreeGiftData.h"
 #include "game/spinner/SpinSettings.h"
 #include "game/tutorial/AltTutorial.h"
@@ -107,6 +109,7 @@ void FooterController::SubscribeRules() {
     RefreshOn<TradeShopRestockSeenSignal>({Restock, Playroom});
     RefreshOn<TreeOfLifeResourceFinished>({Playroom});
     RefreshOn<AchievementsUpdateSignal>({Playroom});
+    RefreshOn<DailyMissionCompletedSignal>({Playroom});
     RefreshOn<BingoCallSignal>({&Self::UpdateTeamTokenAnimNotification});
 }
 
@@ -359,10 +362,12 @@ FooterController::PlayroomNotification FooterController::GetPlayroomNotification
     const auto gift = _data->Get<FreeGiftData>();
     const bool showGift = _currency->GetCount(CurrencyType::Tickets) >= _gameSettings->UnlockDailyGift && gift &&
                           gift->IsDailyReady(ServerTime::Now());
-    // TODO(engagement): ShowCheck for a mission notification after more than 59 spins; a daily spin that is due and
-    // unlocked answers Has at once
-    if (showGift)
-        return {.Has = true, .ShowGift = true};
+    const auto stats = _data->Get<GameStats>();
+    const bool showCheck = stats && stats->TotalSpins >= DailyMissionsService::NumTotalSpinsToShowCheckbox &&
+                           _missions->GetNotificationNum() > 0;
+    // TODO(engagement): a daily spin that is due and unlocked answers Has at once
+    if (showGift || showCheck)
+        return {.Has = true, .ShowGift = showGift, .ShowCheck = showCheck};
     // TODO(playroom): so does MaxRollsReached, while the board game event is active and not locked
     // TODO(collectibles): count UnseenPuzzlePieces, from UnlockPuzzleTickets
     // TODO(treeoflife): ClaimableResourcesCount from TreeOfLifeUnlockTickets sets Has, and counts once TolSeen

@@ -104,6 +104,7 @@ private:
     Inject<SpinSettings> _spinSettings;
     Inject<AltTutorial> _tutorial;
     Inject<class GiftsController> _gifts;
+    Inject<class DailyMissionsService> _missions;
     Inject<TeamsService> _teams;
 
     FooterWindowViewData _state;
