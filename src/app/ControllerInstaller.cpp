@@ -90,6 +90,7 @@ class RateUsController;
 class ReturningRewardController;
 class NotificationRewardController;
 class DailyMissionsController;
+class NotificationPopupController;
 class SpecialGiftController;
 // The event reward window and the small events' popups.
 class EventRewardController;
@@ -251,6 +252,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     // TODO(collectibles): bind SendPuzzleController, SendPuzzleSuccessController
     container.Bind<NotificationRewardController>();
     container.Bind<DailyMissionsController>();
+    container.Bind<NotificationPopupController>();
     // TODO(engagement): bind AdController, AdWatchedController, DailySpinController,
     //     OutOfCoinsController, OutOfGemsController,
     //     OutOfGoldenPiecesController, OutOfShieldsController, OutOfSpinTokensController, OutOfSpinsController,

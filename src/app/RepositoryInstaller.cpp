@@ -29,6 +29,7 @@
 #include "game/altbuilding/services/AltDecorTagIconService.h"
 #include "game/altbuilding/story/StoryCharacterVisuals.h"
 #include "game/altbuilding/story/StoryData.h"
+#include "game/engagement/banners/NotificationPopupCache.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/spinner/SpinListData.h"
@@ -185,7 +186,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     // TODO(competition): bind.LocalFile<RealtimeTournamentConfigs>("RealtimeTournamentConfig.json");
     bind.LocalFile<TeamTournamentConfig>("TeamTournamentsConfig.json");
     bind.LocalFile<NameChangeData>("NameChangeData.json");
-    // TODO(engagement): bind.LocalFile<NotificationPopupCache>("NotificationsPopupCache.json"); with a 0 for each achievement
+    bind.LocalFile<NotificationPopupCache>("NotificationsPopupCache.json", &NotificationPopupCache::Initial);
 }
 
 void BindRemoteReadOnly(RepositoryBinder& bind) {
