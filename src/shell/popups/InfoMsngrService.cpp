@@ -11,6 +11,8 @@
 #include "game/altbuilding/fame/windows/FameLevelUpController.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/engagement/notifications/NotificationHandler.h"
+#include "game/engagement/notifications/NotificationRewardController.h"
 #include "game/spinner/SpinBetService.h"
 #include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
@@ -199,9 +201,9 @@ bool InfoMsngrService::TryUnclaimedRewards() {
     // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
     // TODO(collectibles): add the public SharePuzzleData; if it has a UserId, open SendPuzzleController with a copy,
     // then empty its UserId and FbId
-    // TODO(engagement): NotificationRewardController::ShowNotificationReward
-    // TODO(engagement): NotificationHandler::CheckNotificationReward
-    return false;
+    if (_notificationReward->ShowNotificationReward())
+        return true;
+    return _notifications->CheckNotificationReward();
 }
 
 bool InfoMsngrService::TryAnnouncements() {

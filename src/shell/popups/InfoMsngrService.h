@@ -90,6 +90,8 @@ private:
     Inject<SpinBetService> _bets;
     Inject<IEventQueries> _events;
     Inject<class TeamEventService> _teamEvents;
+    Inject<class NotificationRewardController> _notificationReward;
+    Inject<class NotificationHandler> _notifications;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.

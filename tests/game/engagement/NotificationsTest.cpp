@@ -9,11 +9,14 @@
 #include "engine/host/Lifecycle.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
+#include "events/core/EventState.h"
+#include "game/engagement/notifications/NotificationCreators.h"
 #include "game/engagement/notifications/NotificationGeneric.h"
 #include "game/engagement/notifications/NotificationHandler.h"
 #include "game/engagement/notifications/NotificationModel.h"
 #include "game/engagement/notifications/NotificationReceiver.h"
 #include "game/engagement/notifications/NotificationRecords.h"
+#include "game/playroom/FreeGiftData.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/BeaconHandler.h"
 #include "net/telemetry/FirebaseMessagingHandler.h"
@@ -169,6 +172,53 @@ TEST_F(NotificationsTest, RemindersKeepToTheDayAndOldPhonesLoseTheirSymbols) {
     EXPECT_EQ(old->MessageIOS, "Full  again  !");
     EXPECT_EQ(old->Title, "Title \u00AE");
     EXPECT_EQ(recent->MessageAndroid, text);
+}
+
+// The kinds that the game does not bind, bound here.
+TEST_F(NotificationsTest, UnboundKindsRemindOfLivesUnlimitedLivesTheGiftAndEvents) {
+    Get<CurrenciesSettings>().EnergyUpdateIntervalMinutes = 30;
+    const auto currencies = Get<Library>().Get<Currencies>();
+    currencies->Energy = 1;
+    currencies->LastUpdate = ServerTime::Now() - TimeSpan::FromMinutes(10);
+    currencies->UnlimitedLivesExpire = ServerTime::Now() + TimeSpan::FromMinutes(45);
+    Get<Library>().Get<FreeGiftData>()->DailyCollectTime = ServerTime::Now() - TimeSpan::FromHours(2);
+    const auto pass = [&](auto creator) {
+        Get<NotificationModel>().CancelNotifications();
+        creator->CreateNotifications();
+        std::vector<std::pair<int, std::string>> made;
+        for (const auto& n : Get<NotificationModel>().Notifications())
+            made.emplace_back(n->Seconds, n->MessageAndroid);
+        return made;
+    };
+    using Made = std::vector<std::pair<int, std::string>>;
+    // Five lives at most: half is two, one away; all five, four away.
+    EXPECT_EQ(pass(Services().Create<NotificationEnergy>()),
+              (Made{{1200, "25 lives are back. Time to play!"},
+                    {(4 * 30 - 30) * 60 + 1200, "50 lives are back. Time to play!"}}));
+    EXPECT_EQ(pass(Services().Create<NotificationShield>()),
+              (Made{{900, "Your unlimited lives end soon!"}, {2700, "Your unlimited lives have ended."}}));
+    EXPECT_EQ(pass(Services().Create<NotificationFreeGift>()),
+              (Made{{10 * 3600, "Your free gift is ready in the playroom!"}}));
+    currencies->UnlimitedLivesExpire = ServerTime::Now() + TimeSpan::FromMinutes(20);
+    EXPECT_EQ(pass(Services().Create<NotificationShield>()), (Made{{1200, "Your unlimited lives have ended."}}));
+
+    // Events that end beyond twelve hours are recalled twelve hours before, up to the first that ends sooner.
+    auto states = Get<Library>().Get<EventStates>();
+    states->Events.clear();
+    const auto state = [&](TlEventType type, double hours) {
+        auto made = std::make_shared<EventState>();
+        made->Type = type;
+        made->EndsIn = ServerTime::Now() + TimeSpan::FromHours(hours);
+        states->Events.push_back(made);
+    };
+    state(TlEventType::SocialEvent, 13);
+    state(TlEventType::None, 1);
+    state(TlEventType::Pyramid, 20);
+    state(TlEventType::Bingo, 5);
+    state(TlEventType::SocialEvent, 30);
+    EXPECT_EQ(pass(Services().Create<NotificationEvent>()),
+              (Made{{3600, "Your event ends soon. Don't miss its prizes!"},
+                    {8 * 3600, "Your event ends soon. Don't miss its prizes!"}}));
 }
 
 TEST_F(NotificationsTest, AStartWithinAShownReminderCountsAsItsTap) {
