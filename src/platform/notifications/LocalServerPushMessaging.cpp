@@ -36,12 +36,19 @@ Async<> LocalServerPushMessaging::Answer(std::function<void(bool)> done) {
     done(true);
 }
 
+// A device that has its token says so at once; a new one asks for it a while after the start, as a phone's push
+// service does, and so do the fetches.
 Async<> LocalServerPushMessaging::Run() {
     _running = true;
-    while (_started && !co_await Register())
-        co_await Delay(PollSeconds);
-    if (_started)
+    if (const std::optional<std::string> saved = _secrets->Read(TokenFile); saved && !saved->empty()) {
+        _token = *saved;
         TokenReceived.Invoke(_token);
+    }
+    while (_started && _token.empty()) {
+        co_await Delay(PollSeconds);
+        if (_started && co_await Register())
+            TokenReceived.Invoke(_token);
+    }
     while (_started) {
         co_await Fetch();
         co_await Delay(PollSeconds);
@@ -50,10 +57,6 @@ Async<> LocalServerPushMessaging::Run() {
 }
 
 Async<bool> LocalServerPushMessaging::Register() {
-    if (const std::optional<std::string> saved = _secrets->Read(TokenFile); saved && !saved->empty()) {
-        _token = *saved;
-        co_return true;
-    }
     const HttpResponse answer = co_await Send("/api/push/register/", "{}");
     const std::optional<Json> body = answer.Succeeded() ? Json::TryParse(answer.Body) : std::nullopt;
     const std::string token = body ? (*body)["Token"].TryString() : std::string();

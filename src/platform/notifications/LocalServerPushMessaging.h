@@ -10,8 +10,8 @@ class Lifecycle;
 class SecretFile;
 
 /// The desktop's push service: the local server stands in for the push provider. The device registers there once for
-/// a token, which lies sealed in the data folder, and fetches what was sent to it as the game starts, as it comes back
-/// to the foreground, and every `PollSeconds` in between. A test makes the next exchange fail with `FailNext`.
+/// a token, which lies sealed in the data folder, and fetches what was sent to it as it comes back to the foreground
+/// and every `PollSeconds`. A test makes the next exchange fail with `FailNext`.
 class LocalServerPushMessaging final : public Owner, public IPushMessaging {
 public:
     static constexpr const char* TokenFile = "Device/push";

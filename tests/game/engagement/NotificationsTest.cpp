@@ -290,8 +290,10 @@ TEST_F(NotificationsTest, TheRegistrationIdAndThePushTokenAreKeptAndNeverLogged)
     auto& beacon = Get<BeaconHandler>();
     const auto messaging = std::dynamic_pointer_cast<FirebaseMessagingHandler>(beacon.MessagingHandler);
     ASSERT_TRUE(messaging);
-    ASSERT_TRUE(RunUntil([&] { return !messaging->Token().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !messaging->Token().empty(); }, 70));
     const std::string token = messaging->Token();
+    // The first fetch follows the registration at once, and finds nothing.
+    Seconds(1);
 
     std::vector<std::string> messages;
     Get<LocalServerPushMessaging>().MessageReceived.Add(this,

@@ -4,6 +4,7 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "economy/CurrencyAdjustmentService.h"
+#include "engine/async/Time.h"
 #include "game/engagement/missions/DailyMissionsCache.h"
 #include "game/engagement/missions/DailyMissionsService.h"
 #include "net/ServerTime.h"
@@ -16,6 +17,7 @@
 REGISTER_SERVICE(DailyMissionsController);
 
 void DailyMissionsController::OnWindowBound() {
+    AutomateThroughWindow();
     On("CLOSE", &DailyMissionsController::ClosePopup);
     On<std::shared_ptr<DailyMissionEntryViewData>>(
         DailyMissionEntry::EventClaim,
@@ -116,7 +118,7 @@ void DailyMissionsController::OnClaimClicked(const std::shared_ptr<DailyMissionE
 void DailyMissionsController::OnUpdate() {
     if (ServerTime::Now() > _endTime)
         TryCreateAndRedraw();
-    if (++_frames % 5 == 0)
+    if (Time::FrameCount() % 5 == 0)
         UpdateTimer();
 }
 

@@ -14,7 +14,6 @@ class VibrationController;
 class DailyMissionsController final : public WiredController<DailyMissionsWindowViewData> {
 public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::DailyMissions; }
-    bool CanAutomate(IAutomationStrategy&) override { return IsOpen(); }
 
     const DailyMissionsWindowViewData& State() const { return _state; }
 
@@ -38,6 +37,5 @@ private:
 
     DateTime _endTime;
     int64_t _totalSeconds = -1;
-    int _frames = 0;
     DailyMissionsWindowViewData _state;
 };
