@@ -31,8 +31,13 @@ void ApplicationLifecycle::OnApplicationFocus(bool hasFocus) {
         _dataLoader->LoadLocal();
         _dataLoader->LoadFromServer(SyncType::Full);
         _timeOfLastPause = _deviceClock->UtcNow();
+        _hasFocus = true;
         return;
     }
+    // Two causes may overlap, as when the window is minimised while an ad card covers the game: the game pauses at
+    // the first and returns at the first return.
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus)
+        return;
 
     _eventQueue->Enqueue("app-focused", hasFocus ? "True" : "False");
     if (ServerFirstLoadWasFired)

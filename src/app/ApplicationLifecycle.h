@@ -14,6 +14,7 @@ class SignalBus;
 struct LoadCompletedSignal;
 
 /// Turns the device's focus changes into loads, saves and syncs. The start of the game counts as the first focus.
+/// The game pauses when its window is minimised or closed, and while a full-screen ad covers it.
 class ApplicationLifecycle final : public Owner, public IInitializable {
 public:
     void Initialize() override;
@@ -36,5 +37,6 @@ private:
     Inject<Lifecycle> _device;
     Inject<IClock> _deviceClock;
     std::optional<DateTime> _timeOfLastPause;
+    bool _hasFocus = true;
     FirstSessionLoadState _appLoadState = FirstSessionLoadState::StartupLoad;
 };

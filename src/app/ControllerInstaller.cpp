@@ -118,6 +118,9 @@ class PurchaseTouchBlockerController;
 class QuitController;
 class RateUsController;
 class ReturningRewardController;
+class NotificationRewardController;
+class DailyMissionsController;
+class NotificationPopupController;
 class SpecialGiftController;
 // The event reward window and the small events' popups.
 class EventRewardController;
@@ -286,7 +289,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AdWatchedController>();
     container.Bind<DailySpinController>();
     container.Bind<RewardedFixController>();
-    // TODO(engagement): bind DailyMissionsController, NotificationPopupController, NotificationRewardController
+    container.Bind<NotificationRewardController>();
+    container.Bind<DailyMissionsController>();
+    container.Bind<NotificationPopupController>();
     container.Bind<OutOfCoinsController>();
     container.Bind<OutOfGemsController>();
     container.Bind<OutOfGoldenPiecesController>();

@@ -9,6 +9,13 @@ class ChestService;
 class CollectiblesDropTable;
 class CollectiblesService;
 class CollectibleWeightAdjuster;
+class NotificationGeneric;
+class NotificationHandler;
+class NotificationLives;
+class NotificationLocal;
+class NotificationLocalCreator;
+class NotificationModel;
+class NotificationReceiver;
 class Countries;
 class AlertService;
 class AltControllerLogic;
@@ -192,11 +199,13 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<AccountSwitchService>();
     container.Bind<AdService>();
     container.Bind<DailySpinHelper>();
-    // TODO(engagement): bind NotificationLocal, NotificationHandler
-    // TODO(engagement): container.Bind<NotificationReceiver>().SelfOnly().Transient();
-    // TODO(engagement): container.Bind<NotificationModel>().SelfOnly();
-    // TODO(engagement): container.Bind<NotificationGeneric>().As<NotificationLocalCreator>();
-    // TODO(engagement): container.Bind<NotificationLives>().As<NotificationLocalCreator>();
+    container.Bind<NotificationLocal>();
+    container.Bind<NotificationHandler>();
+    container.Bind<NotificationReceiver>().SelfOnly().Transient();
+    container.Bind<NotificationModel>().SelfOnly();
+    // The only reminders of the game; the other kinds are never bound.
+    container.Bind<NotificationGeneric>().As<NotificationLocalCreator>();
+    container.Bind<NotificationLives>().As<NotificationLocalCreator>();
     container.Bind<GameActionService>().SelfOnly();
     container.Bind<OutOfControllerHelper>().SelfOnly();
     container.Bind<SlotSpinResultDealer>();

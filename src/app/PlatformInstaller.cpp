@@ -9,6 +9,8 @@ class LoopbackFacebookLogin;
 class MessengerShare;
 class DesktopAdsConsent;
 class DesktopAdsMediation;
+class DesktopLocalNotifications;
+class LocalServerPushMessaging;
 class DesktopAttribution;
 class DesktopBrowser;
 class DesktopHaptics;
@@ -34,6 +36,8 @@ void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<LinkInbox>();
     container.Bind<DesktopAdsConsent>();
     container.Bind<DesktopAdsMediation>();
+    container.Bind<DesktopLocalNotifications>();
+    container.Bind<LocalServerPushMessaging>();
     container.Bind<NativeStoreReview>();
     container.Bind<DesktopToast>();
     container.Bind<TestStore>();

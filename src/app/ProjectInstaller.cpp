@@ -11,6 +11,8 @@
 class PurchaseMultiplierController;
 struct PurchaseMultiplierControllerSettings;
 struct PurchaseMultiplierSettings;
+struct DailyMissionsSettings;
+struct NotificationSettings;
 class ABGroupService;
 struct AdServiceSettings;
 class AccountOverrideSettings;
@@ -189,7 +191,8 @@ void BindSettings(Container& container) {
     container.Bind<SocialEventSettings>();
     container.Bind<FacebookDataProviderSettings>();
     container.Bind<AdServiceSettings>();
-    // TODO(engagement): bind NotificationSettings, DailyMissionsSettings
+    container.Bind<NotificationSettings>();
+    container.Bind<DailyMissionsSettings>();
     container.Bind<DailySpinControllerSettings>().OnlyFor<DailySpinController>();
     container.Bind<SlotSpinResultDealerSettings>();
     container.Bind<ChestSettings>();

@@ -37,6 +37,7 @@
 #include "game/collectibles/chests/Chest.h"
 #include "game/collectibles/loaders/PuzzleLoaders.h"
 #include "game/engagement/ads/AdRecords.h"
+#include "game/engagement/banners/NotificationPopupCache.h"
 #include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
@@ -109,7 +110,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<AirBalloonsConditionData>(Csv, "AirBalloonsSpinData");
     bind.List<AirBalloonsItemData>(Csv, "AirBalloonsItemData");
     bind.List<AchievementsData>(JsonList, "Achievements");
-    // TODO(engagement): bind.List<DailyMissionsData>(JsonList, "DailyMissions");
+    bind.List<DailyMissionsData>(JsonList, "DailyMissions");
     bind.List<OverrideData>(JsonList, "OverrideData");
     bind.List<ChestData>(JsonList, "ChestData");
     bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
@@ -194,7 +195,7 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     // TODO(competition): bind.LocalFile<RealtimeTournamentConfigs>("RealtimeTournamentConfig.json");
     bind.LocalFile<TeamTournamentConfig>("TeamTournamentsConfig.json");
     bind.LocalFile<NameChangeData>("NameChangeData.json");
-    // TODO(engagement): bind.LocalFile<NotificationPopupCache>("NotificationsPopupCache.json"); with a 0 for each achievement
+    bind.LocalFile<NotificationPopupCache>("NotificationsPopupCache.json", &NotificationPopupCache::Initial);
 }
 
 void BindRemoteReadOnly(RepositoryBinder& bind) {

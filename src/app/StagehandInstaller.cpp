@@ -7,6 +7,7 @@
 
 class AchievementService;
 class TradeShopService;
+class DailyMissionsService;
 class GameSettings;
 class GuestLogin;
 class InfoMsngrService;
@@ -44,7 +45,7 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<TradeShopService>();
     container.Bind<UserSocialViewComponent>().SelfOnly().Transient();
     container.Bind<SearchPanelComponent>().Transient();
-    // TODO(engagement): bind DailyMissionsService
+    container.Bind<DailyMissionsService>();
     container.Bind<AchievementService>();
     container.Bind<TrophyService>();
     // TODO(village): container.Bind<UnitUpgradeService>().SelfOnly();

@@ -25,6 +25,8 @@
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "game/engagement/ads/AdRecords.h"
 #include "game/engagement/dailyspin/DailySpinRecords.h"
+#include "game/engagement/missions/DailyMissionsCache.h"
+#include "game/engagement/notifications/NotificationRecords.h"
 #include "game/match/records/PairtileCache.h"
 #include "game/playroom/FreeGiftData.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
@@ -138,14 +140,14 @@ const std::vector<ProfileDataSubSerializer>& SubSerializers() {
         Record("CouponEventCache", &P::CouponEventCache),
         Record("PurchaseMultiplier", &P::PurchaseMultiplier, &PurchaseMultiplierSpin::NewPlayer),
         Record("Newsletter", &P::Newsletter),
-        Raw("NotificationRewardData", &P::NotificationRewardData), // TODO(engagement)
+        Record("NotificationRewardData", &P::NotificationRewardData),
         Record("InviteFriendsReward", &P::InviteFriendsRewardData),
         Record("Achievements", &P::AchievementData, &AchievementsCache::NewPlayer),
-        Raw("DailyMissionsCache", &P::DailyMissionsCache), // TODO(engagement)
+        Record("DailyMissionsCache", &P::DailyMissionsCache),
         Record("UnclaimedChest", &P::UnclaimedChestCache),
         Record("UnclaimedToolbox", &P::UnclaimedToolboxCache),
         Record("TieredOffer", &P::OfferCache),
-        Raw("NotificationRegistrationData", &P::NotificationRegistrationData), // TODO(engagement)
+        Record("NotificationRegistrationData", &P::NotificationRegistrationData),
         Record("FriendConnections", &P::FriendConnections),
         Raw("RevengeCache", &P::RevengeCache), // TODO(attack)
         Record("TournamentCacheData", &P::TournamentCacheData),

@@ -5,7 +5,8 @@
 /// What the device tells the game about its life, and what the game may ask of it.
 class Lifecycle {
 public:
-    /// False when the window is minimised or about to close, true when it is back.
+    /// False when the window is minimised or about to close, true when it is back. Something that covers the whole
+    /// game as another program would, such as the desktop's ad card, raises it too, and frames still run meanwhile.
     /// Merely losing the keyboard to another window is no pause.
     Event<bool> FocusChanged;
     Event<> LowMemory;

@@ -22,6 +22,8 @@
 #include "game/collectibles/map/CollectibleMapController.h"
 #include "game/engagement/dailyspin/DailySpinHelper.h"
 #include "game/engagement/dailyspin/window/DailySpinController.h"
+#include "game/engagement/missions/DailyMissionsController.h"
+#include "game/engagement/missions/DailyMissionsService.h"
 #include "game/playroom/AltPlayroomLockedSignal.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "game/tutorial/AltTutorial.h"
@@ -176,8 +178,7 @@ void PlayroomController::AddRooms(std::vector<PlayroomItemViewData>& rooms, cons
     const SimpleUiTextViewData tolNotification{"", true};
     const int64_t unseenPieces = tickets >= settings.UnlockPuzzleTickets ? _collectibles->UnseenPuzzlePieces() : 0;
     const int64_t unclaimedAchievements = _achievements->UnclaimedAchievements();
-    // TODO(engagement): DailyMissionsService::GetNotificationNum
-    const int64_t missions = 0;
+    const int64_t missions = _missions->GetNotificationNum();
     const auto stats = _library->Get<GameStats>();
 
     const auto locked = [&](std::string_view key, int64_t required) {
@@ -335,9 +336,7 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
         if (Tickets() >= _gameSettings->StarTokenUnlock)
             _orchestrator->Open<TokenWheelController>();
         return;
-    case DailyMissions:
-        // TODO(engagement): DailyMissionsController
-        return;
+    case DailyMissions: _orchestrator->Open<DailyMissionsController>(); return;
     case Puzzle:
         if (Tickets() < _gameSettings->UnlockPuzzleTickets)
             return;

@@ -105,6 +105,7 @@ private:
     Inject<EventSettings> _eventSettings;
     Inject<AchievementService> _achievements;
     Inject<class DailySpinHelper> _dailySpin;
+    Inject<class DailyMissionsService> _missions;
 
     std::vector<PlayroomGiftItemViewData> _giftViews;
     std::optional<PlayroomRoom> _lastOpenPlayroom;

@@ -2,13 +2,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
+#include "net/telemetry/FirebaseMessagingHandler.h"
 #include "platform/analytics/ICrashReporting.h"
 #include "platform/analytics/IServiceSuite.h"
 
 REGISTER_SERVICE(BeaconHandler);
 
 BeaconHandler& BeaconHandler::EnableNotifications() {
-    // TODO(engagement): create FirebaseMessagingHandler as the MessagingHandler
+    MessagingHandler = _container->Create<FirebaseMessagingHandler>();
     return *this;
 }
 
@@ -43,6 +44,8 @@ void BeaconHandler::Ready() {
         if (handler)
             handler->OnReady();
     }
+    if (const auto messaging = std::dynamic_pointer_cast<FirebaseMessagingHandler>(MessagingHandler))
+        messaging->Subscribe();
     if (AnalyticsHandler)
         AnalyticsHandler->OnReady();
 }

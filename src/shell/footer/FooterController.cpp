@@ -20,6 +20,8 @@
 #include "game/collectibles/CollectiblesDataService.h"
 #include "game/engagement/dailyspin/DailySpinHelper.h"
 #include "game/engagement/dailyspin/DailySpinRecords.h"
+#include "game/engagement/missions/DailyMissionsCache.h"
+#include "game/engagement/missions/DailyMissionsService.h"
 #include "game/playroom/FreeGiftData.h"
 #include "game/spinner/SpinSettings.h"
 #include "game/tutorial/AltTutorial.h"
@@ -117,6 +119,7 @@ void FooterController::SubscribeRules() {
     RefreshOn<TradeShopRestockSeenSignal>({Restock, Playroom});
     RefreshOn<TreeOfLifeResourceFinished>({Playroom});
     RefreshOn<AchievementsUpdateSignal>({Playroom});
+    RefreshOn<DailyMissionCompletedSignal>({Playroom});
     RefreshOn<BingoCallSignal>({&Self::UpdateTeamTokenAnimNotification});
 }
 
@@ -378,11 +381,13 @@ FooterController::PlayroomNotification FooterController::GetPlayroomNotification
     const auto gift = _data->Get<FreeGiftData>();
     const bool showGift = _currency->GetCount(CurrencyType::Tickets) >= _gameSettings->UnlockDailyGift && gift &&
                           gift->IsDailyReady(ServerTime::Now());
-    // TODO(engagement): ShowCheck for a mission notification after more than 59 spins
+    const auto stats = _data->Get<GameStats>();
+    const bool showCheck = stats && stats->TotalSpins >= DailyMissionsService::NumTotalSpinsToShowCheckbox &&
+                           _missions->GetNotificationNum() > 0;
     if (DailySpinAvailable())
         return {.Has = true};
-    if (showGift)
-        return {.Has = true, .ShowGift = true};
+    if (showGift || showCheck)
+        return {.Has = true, .ShowGift = showGift, .ShowCheck = showCheck};
     // TODO(playroom): so does MaxRollsReached, while the board game event is active and not locked
     if (_currency->GetCount(CurrencyType::Tickets) >= _gameSettings->UnlockPuzzleTickets)
         if (const int unseen = _collectibles->UnseenPuzzlePieces(); unseen > 0)

@@ -109,6 +109,7 @@ private:
     Inject<SpinSettings> _spinSettings;
     Inject<AltTutorial> _tutorial;
     Inject<class GiftsController> _gifts;
+    Inject<class DailyMissionsService> _missions;
     Inject<TeamsService> _teams;
     Inject<AchievementService> _achievements;
     Inject<class DailySpinHelper> _dailySpin;

@@ -15,6 +15,8 @@
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/collectibles/chests/ChestService.h"
 #include "game/collectibles/send/SendPuzzleController.h"
+#include "game/engagement/notifications/NotificationHandler.h"
+#include "game/engagement/notifications/NotificationRewardController.h"
 #include "game/spinner/SpinBetService.h"
 #include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
@@ -211,9 +213,9 @@ bool InfoMsngrService::TryUnclaimedRewards() {
         SharePuzzleData->FbId.clear();
         return true;
     }
-    // TODO(engagement): NotificationRewardController::ShowNotificationReward
-    // TODO(engagement): NotificationHandler::CheckNotificationReward
-    return false;
+    if (_notificationReward->ShowNotificationReward())
+        return true;
+    return _notifications->CheckNotificationReward();
 }
 
 bool InfoMsngrService::TryAnnouncements() {

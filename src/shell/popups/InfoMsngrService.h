@@ -95,6 +95,8 @@ private:
     Inject<class PiggyBankService> _piggyBank;
     Inject<class TournamentService> _tournaments;
     Inject<class ChestService> _chests;
+    Inject<class NotificationRewardController> _notificationReward;
+    Inject<class NotificationHandler> _notifications;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.

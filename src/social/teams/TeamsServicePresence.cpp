@@ -8,6 +8,7 @@
 #include "events/core/EventMilestoneReachedSignal.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
+#include "game/engagement/banners/NotificationPopupController.h"
 #include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/telemetry/EventQueue.h"
@@ -64,7 +65,7 @@ void TeamsService::UserStatusChanged(const UserStatusChangedReceivedSignal& sign
             return SetOnlineStatusLocally(status.UserId, true);
         if (!cache || !cache->MyTeamData)
             return;
-        // TODO(engagement): NotificationPopupController::ShowTeamLogin(status.Name), "XHasLoggedIn"
+        _banners->ShowTeamLogin(status.Name);
         SetOnlineStatusLocally(status.UserId, true);
         _signal->Fire(UserLogonStatusChangedSignal{true, status.UserId});
         return;
@@ -88,7 +89,7 @@ void TeamsService::UserStatusChanged(const UserStatusChangedReceivedSignal& sign
         // The teams screen adds the member to the list first.
         _async->DelayToNextFrame(this, [this, userId = status.UserId] { SetOnlineStatusLocally(userId, true); });
         _signal->Fire(TeamMemberAddedSignal{NewMember(status, TeamMemberRole::Member)});
-        // TODO(engagement): NotificationPopupController::ShowTeamMemberJoined(status.Name), "XHasJoined"
+        _banners->ShowTeamMemberJoined(status.Name);
         return;
     case StatusChange::LeftTeam:
         _signal->Fire<RefreshDirectMessagesSignal>();
@@ -97,32 +98,37 @@ void TeamsService::UserStatusChanged(const UserStatusChangedReceivedSignal& sign
         SetOnlineStatusLocally(status.UserId, false);
         if (player) {
             // Whether the player left or was removed, they hear it so.
-            // TODO(engagement): NotificationPopupController::ShowKickedFromTeam(), "YouHaveBeenBannedFromTeam"
+            _banners->ShowKickedFromTeam();
             _signal->Fire<IHaveBeenKickedFromTeamSignal>();
         } else {
-            // TODO(engagement): NotificationPopupController::ShowTeamMemberLeft(GetUserDataById(id, false)->GetName())
+            if (const auto member = GetUserDataById(status.UserId, false))
+                _banners->ShowTeamMemberLeft(member->GetName());
             _signal->Fire(TeamMemberRemovedSignal{status.UserId});
         }
         return;
     case StatusChange::WantsToJoinTeam:
         _signal->Fire(TeamMemberAddedSignal{NewMember(status, TeamMemberRole::WantsToJoin)});
-        // TODO(engagement): unless it is the player, NotificationPopupController::ShowTeamMemberRequestingJoin(name)
+        if (!player)
+            _banners->ShowTeamMemberRequestingJoin(status.Name);
         return;
     case StatusChange::DeletedJoinRequest: _signal->Fire(TeamMemberJoinRequestDeniedSignal{status.UserId}); return;
     case StatusChange::AdminRightsGranted:
         SetRoleLocally(status.UserId, TeamMemberRole::Admin);
         _signal->Fire<TeamAdminRightsChanged>();
-        // TODO(engagement): for the player, NotificationPopupController::ShowAdminRightsGranted()
+        if (player)
+            _banners->ShowAdminRightsGranted();
         return;
     case StatusChange::AdminRightsRemoved:
         SetRoleLocally(status.UserId, TeamMemberRole::Member);
         _signal->Fire<TeamAdminRightsChanged>();
-        // TODO(engagement): for the player, NotificationPopupController::ShowAdminRightsRemoved()
+        if (player)
+            _banners->ShowAdminRightsRemoved();
         return;
     case StatusChange::OwnerRightsGranted:
         SetRoleLocally(status.UserId, TeamMemberRole::Owner);
         _signal->Fire<TeamAdminRightsChanged>();
-        // TODO(engagement): for the player, NotificationPopupController::ShowOwnerRightsGranted()
+        if (player)
+            _banners->ShowOwnerRightsGranted();
         return;
     default: return;
     }

@@ -10,6 +10,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
 #include "events/core/EventService.h"
+#include "game/engagement/banners/NotificationPopupController.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
@@ -329,7 +330,8 @@ void TeamsController::OnPleadPushed(const OnPleadUpdateSignal& signal) {
     if (plea.RequesterUserId == me) {
         _teamsService->UpdateMyPlead(plea.Id, plea.Progress, plea.UpdaterUserId, plea.UpdaterUserId == me);
         _teamsService->UpdateEnergyRequestState(plea.Progress < plea.Target);
-        // TODO(engagement): unless the player updated it, NotificationPopupController::ShowEnergyReceived(plea)
+        if (plea.UpdaterUserId != me)
+            _banners->ShowEnergyReceived(plea);
     }
     for (size_t index = _messages->Items.size(); index-- > 0;) {
         if (_messages->Items[index]->Type == ChatEntryType::Request && _messages->Items[index]->Full) {

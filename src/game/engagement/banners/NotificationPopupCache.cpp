@@ -1,0 +1,22 @@
+#include "game/engagement/banners/NotificationPopupCache.h"
+
+#include "competition/AchievementType.h"
+#include "engine/json/JsonMapper.h"
+
+namespace {
+
+size_t TypeCount() {
+    return EnumValues<AchievementType>().size();
+}
+
+} // namespace
+
+NotificationPopupCache NotificationPopupCache::Initial() {
+    return {std::vector<int>(TypeCount(), 0)};
+}
+
+void NotificationPopupCache::Map(JsonMapper& m) {
+    m("Achievements", Achievements);
+    if (m.IsReading() && Achievements.size() < TypeCount())
+        Achievements.resize(TypeCount(), 0);
+}

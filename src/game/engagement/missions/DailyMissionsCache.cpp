@@ -1,0 +1,7 @@
+#include "game/engagement/missions/DailyMissionsCache.h"
+
+#include "engine/json/JsonFields.h"
+
+JSON_FIELDS(DailyMissionProgress, MissionType, DifficultyType, PrizeAmount, PrizeCurrency, Target, Progress, Claimed,
+            Started, Finished, Spot, Seen, NotificationSeen)
+JSON_FIELDS(DailyMissionsCache, Created, InProgress, NumCompleted)

@@ -1,0 +1,85 @@
+#include "app/GameSettings.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "engine/json/JsonMapper.h"
+#include "game/engagement/banners/NotificationPopupCache.h"
+#include "game/engagement/banners/NotificationPopupController.h"
+#include "game/engagement/missions/DailyMissionsCache.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+TEST(NotificationPopupCacheTest, HasAnEntryForEveryAchievementType) {
+    EXPECT_EQ(NotificationPopupCache::Initial().Achievements, std::vector<int>(19, 0));
+    const struct {
+        const char* Json;
+        std::vector<int> Start;
+    } cases[] = {
+        {R"({"Achievements":[1,2,3]})", {1, 2, 3}},
+        {R"({"Achievements":"4,5"})", {4, 5}},
+        {R"({})", {}},
+    };
+    for (const auto& [json, start] : cases) {
+        std::vector<int> expected = start;
+        expected.resize(19, 0);
+        EXPECT_EQ(FromJson<NotificationPopupCache>(Json::Parse(json)).Achievements, expected) << json;
+    }
+}
+
+class NotificationBannersTest : public GameTest {
+protected:
+    NotificationPopupController& Banners() { return Get<NotificationPopupController>(); }
+    const TeamsNotificationPopupViewData& Team() { return Banners().State().TeamsNotificationData; }
+
+    /// Lets the banner hide by itself, and its hiding play.
+    void LetItGo() { Seconds(8); }
+};
+
+TEST_F(NotificationBannersTest, TeamNewsWaitsForTheFirstMinuteButALoginDoesNot) {
+    ASSERT_TRUE(Banners().IsOpen());
+    Banners().ShowTeamMemberJoined("Hugo");
+    EXPECT_FALSE(Team().ShowNotification);
+    Banners().ShowTeamLogin("Hugo");
+    EXPECT_TRUE(Team().ShowNotification);
+    EXPECT_EQ(Team().SubTitle, "Hugo is online");
+    LetItGo();
+    EXPECT_TRUE(Team().Disabled);
+
+    // A second login within the timeout has no banner.
+    Banners().ShowTeamLogin("Hugo");
+    EXPECT_FALSE(Team().ShowNotification);
+    Seconds(static_cast<float>(Get<GameSettingsSettings>().OnlineUserTimoutInSeconds));
+    Banners().ShowTeamMemberJoined("Lottie");
+    EXPECT_EQ(Team().SubTitle, "Lottie joined the team");
+    // A new one replaces the text of one that still shows.
+    Banners().ShowTeamLogin("Hugo");
+    EXPECT_TRUE(Team().ShowNotification);
+    EXPECT_EQ(Team().SubTitle, "Hugo is online");
+}
+
+TEST_F(NotificationBannersTest, AMissionBannerNeedsMoreThanFiveSpinsAndShowsEachMissionOnce) {
+    const auto cache = Get<Library>().Get<DailyMissionsCache>();
+    const auto mission = cache->InProgress.front();
+    mission->Progress = mission->Target;
+    mission->Finished = true;
+    const auto stats = Get<Library>().Get<GameStats>();
+
+    stats->TotalSpins = 5;
+    Banners().CheckAdditionalDailyMissions();
+    EXPECT_FALSE(Banners().State().MissionData.ShowNotification);
+    EXPECT_FALSE(mission->NotificationSeen);
+
+    stats->TotalSpins = 6;
+    Banners().CheckAdditionalDailyMissions();
+    const MissionNotificationPopupViewData& banner = Banners().State().MissionData;
+    EXPECT_TRUE(banner.ShowNotification);
+    EXPECT_EQ(banner.Title, "Build 2 times");
+    EXPECT_EQ(banner.SubTitle, "Mission complete!");
+    EXPECT_TRUE(mission->NotificationSeen);
+    // Once it has hidden, the next finished mission would follow; there is none.
+    LetItGo();
+    EXPECT_TRUE(Banners().State().MissionData.Disabled);
+    EXPECT_FALSE(Banners().State().MissionData.ShowNotification);
+}
+
+} // namespace
