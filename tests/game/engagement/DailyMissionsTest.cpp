@@ -155,7 +155,7 @@ TEST_F(DailyMissionsTest, TheWindowListsTheSetClaimsInPlaceAndCountsDown) {
     for (const auto& entry : entries)
         titles.push_back(entry->Title);
     // The finished one first, then by how far each has come.
-    EXPECT_EQ(titles, (std::vector<std::string>{"Generous Friend", "Builder", "Team Player"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Generous friend", "Master builder", "Team player"}));
     EXPECT_EQ(entries[0]->SubTitle, "Send 3 gifts");
     EXPECT_EQ(entries[0]->DifficultyText, "Easy");
     EXPECT_TRUE(std::ranges::all_of(Cache().InProgress, [](const auto& m) { return m->Seen; }));
