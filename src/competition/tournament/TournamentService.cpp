@@ -612,12 +612,12 @@ bool TournamentService::CheckForTournamentPointAnimation(AutospinCondition& auto
         return false;
     _animateRankAnimation = true;
     _signal->Fire<AnimateTournamentRankSignal>();
-    if (!_realFlow)
-        return false;
+    // TODO(competition): in the real flow, take the mutex as "Tournament-Point-Animation" for 2 s, answer
+    //     MutexLocked and true: the tournament badge plays the rank's animation and releases it. Until the badge is
+    //     built nothing would, and every tap of those 2 s would be lost.
+    (void)autospinCondition;
     _realFlow = false;
-    _mutex->Acquire("Tournament-Point-Animation", 2);
-    autospinCondition = AutospinCondition::MutexLocked;
-    return true;
+    return false;
 }
 
 bool TournamentService::CheckTournamentTopRank(const TournamentProgress& tournament) {

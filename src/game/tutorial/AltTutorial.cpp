@@ -8,6 +8,8 @@
 #include "game/altbuilding/AltPlayerData.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/match/PairtileService.h"
+#include "game/match/PairtileViewService.h"
 #include "game/tutorial/TutorialRows.h"
 #include "game/tutorial/TutorialSignals.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -31,6 +33,10 @@ std::shared_ptr<AltTutorialCache> AltTutorial::Saved() const {
 }
 
 void AltTutorial::InitTutorial() {
+    // A login from the network or the login window may come during the intro levels; the tutorial then waits for
+    // the login that follows the last of them.
+    if (_levels->GetCurrentLevel() <= std::max(_pairtile->INTRO_LEVELS, 1))
+        return;
     _signal->Unsubscribe<LoggedInGameSignal>(this);
     const auto saved = Saved();
     if (!saved)

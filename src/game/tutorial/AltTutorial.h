@@ -154,6 +154,8 @@ private:
     Inject<SignalBus> _signal;
     Inject<GameSettingsSettings> _settings;
     Inject<UiOrchestrator> _orchestrator;
+    Inject<class PairtileService> _pairtile;
+    Inject<class PairtileViewService> _levels;
     Inject<PopupOrchestrator> _popups;
     Inject<SectionController> _sections;
     Inject<CurrentScreenType> _currentScreen;

@@ -32,6 +32,8 @@ constexpr std::string_view ServerErrors[] = {
     "Server Error code",
     "Trace:",
     "PLAYER_SAVE_ERROR",
+    // A profile window whose player could not be fetched says so.
+    "Could not connect to server",
     // A refused login opens a window of no listed kind, which the orchestrator reports each time.
     "ConnectionDropped is not a section",
 };
