@@ -133,33 +133,26 @@ SceneObject& AdButtonView::Parent() const {
     return State.InBoardGroup ? *_boardContainer : *_regularContainer;
 }
 
+template <class Shown, class Other>
+void AdButtonView::Show(Ref<Shown>& shown, const typename Shown::ViewData& data, const std::string& resource,
+                        Ref<Other>& other) {
+    if (other) {
+        typename Other::ViewData hidden = other->State;
+        hidden.Disabled = true;
+        other->SetState(hidden);
+    }
+    if (!shown) {
+        SceneObject& made = _templates->Instantiate(ResourceFolder + resource, Parent());
+        if (_window)
+            SetUpElements(made, *_window);
+        shown = made.RequireComponent<Shown>();
+    }
+    shown->SetState(data);
+}
+
 void AdButtonView::Render() {
-    if (State.RegularData.Active) {
-        if (_sliceButtonView) {
-            AdSliceButtonViewData hidden = _sliceButtonView->State;
-            hidden.Disabled = true;
-            _sliceButtonView->SetState(hidden);
-        }
-        if (!_regularButtonView) {
-            SceneObject& made = _templates->Instantiate(ResourceFolder + _regularButtonResourceName, Parent());
-            if (_window)
-                SetUpElements(made, *_window);
-            _regularButtonView = made.RequireComponent<AdRegularButtonView>();
-        }
-        _regularButtonView->SetState(State.RegularData);
-    }
-    if (State.SliceData.Active) {
-        if (_regularButtonView) {
-            AdRegularButtonViewData hidden = _regularButtonView->State;
-            hidden.Disabled = true;
-            _regularButtonView->SetState(hidden);
-        }
-        if (!_sliceButtonView) {
-            SceneObject& made = _templates->Instantiate(std::string(ResourceFolder) + "AdSlice", Parent());
-            if (_window)
-                SetUpElements(made, *_window);
-            _sliceButtonView = made.RequireComponent<AdSliceButtonView>();
-        }
-        _sliceButtonView->SetState(State.SliceData);
-    }
+    if (State.RegularData.Active)
+        Show(_regularButtonView, State.RegularData, _regularButtonResourceName, _sliceButtonView);
+    if (State.SliceData.Active)
+        Show(_sliceButtonView, State.SliceData, "AdSlice", _regularButtonView);
 }

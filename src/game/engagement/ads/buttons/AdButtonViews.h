@@ -77,6 +77,9 @@ private:
     void DoSetUp(IUIWindow& window) override { _window = window; }
     void Render() override;
     SceneObject& Parent() const;
+    /// Shows one kind of button with `data`, made from `resource` when first wanted, and hides the other kind.
+    template <class Shown, class Other>
+    void Show(Ref<Shown>& shown, const typename Shown::ViewData& data, const std::string& resource, Ref<Other>& other);
 
     Inject<Templates> _templates;
     Child<SceneObject> _regularContainer{"Regular"};
