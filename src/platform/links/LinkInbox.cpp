@@ -49,5 +49,6 @@ Async<> LinkInbox::Deliver(std::string url) {
         }
         url = (*link)["Link"].TryString();
     }
+    _lastReceived = url;
     Received.Invoke(url);
 }

@@ -20,6 +20,9 @@ public:
     /// A link that opens the game.
     void Receive(std::string url);
     Event<const std::string&> Received;
+    /// The last link handed on, for whoever comes to listen after it arrived: a link that starts the game arrives
+    /// before the main scene's services are made.
+    const std::string& LastReceived() const { return _lastReceived; }
 
     void FailNext(std::string error) { _failNext = std::move(error); }
 
@@ -28,4 +31,5 @@ private:
 
     Inject<IHttpTransport> _transport;
     std::string _failNext;
+    std::string _lastReceived;
 };

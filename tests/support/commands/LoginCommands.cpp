@@ -40,6 +40,12 @@ SCENARIO_COMMAND("open-invite-link NAME") {
     scenario.Seconds(0.2f);
 }
 
+/// Before `start`: the game is started by the invite link of the newest person of that name.
+SCENARIO_COMMAND("start-by-invite-link NAME") {
+    scenario.Options.OpenLink =
+        FirebaseDynamicLinkHandler::BaseUrl() + scenario.Device().Server().UserIdOf(line.Text(0)) + "&inv_reason=0";
+}
+
 SCENARIO_COMMAND("expect-sent METHOD PATH TEXT") {
     const auto requests = scenario.Device().Server().Requests(line.Text(0), line.Text(1));
     if (requests.empty())

@@ -10,6 +10,8 @@ REGISTER_SERVICE(FirebaseDynamicLinkHandler);
 
 void FirebaseDynamicLinkHandler::OnInjected() {
     _links->Received.Add(this, &FirebaseDynamicLinkHandler::OnDynamicLinkReceived);
+    // Made when the main scene first asks for it, after a link that started the game has come.
+    _linkReceived = _links->LastReceived();
 }
 
 bool FirebaseDynamicLinkHandler::IsReady() const {
