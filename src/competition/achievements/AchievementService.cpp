@@ -58,7 +58,8 @@ void AchievementService::GetCache() {
 
 void AchievementService::CheckNotificationData() {
     const auto popups = _data->Get<NotificationPopupCache>();
-    if (!_cache || !popups || popups->Achievements.empty() || std::ranges::any_of(_cache->Seen, [](auto n) { return n > 0; }))
+    if (!_cache || !popups || popups->Achievements.empty() ||
+        std::ranges::any_of(_cache->Seen, [](auto n) { return n > 0; }))
         return;
     _cache->Seen.assign(popups->Achievements.begin(), popups->Achievements.end());
 }

@@ -1,5 +1,5 @@
-#include "app/LifecycleSignals.h"
 #include "app/GameSettings.h"
+#include "app/LifecycleSignals.h"
 #include "commerce/trade/TradeShopService.h"
 #include "core/NativeInfo.h"
 #include "data/GameStats.h"
@@ -236,8 +236,7 @@ TEST_F(NotificationsTest, UnboundKindsRemindOfTheDailySpinTheFreeChestAndTheRest
     using Made = std::vector<std::pair<int, std::string>>;
     const auto spin = Get<Library>().Get<DailySpinInfo>();
     spin->NextSpin = ServerTime::Now() + TimeSpan::FromHours(2);
-    EXPECT_EQ(pass(Services().Create<NotificationDailySpin>()),
-              (Made{{7200, "Your daily spin is ready. Spin now!"}}));
+    EXPECT_EQ(pass(Services().Create<NotificationDailySpin>()), (Made{{7200, "Your daily spin is ready. Spin now!"}}));
     spin->NextSpin = ServerTime::Now() - TimeSpan::FromMinutes(1);
     Get<Library>().Get<Currencies>()->Tickets = Get<GameSettingsSettings>().DailySpinsUnlockAtTickets;
     EXPECT_EQ(pass(Services().Create<NotificationDailySpin>()), (Made{{10, "Don't forget your daily spin!"}}));
