@@ -300,7 +300,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<OutOfSpinsController>();
     container.Bind<OutOfSpinsOfferController>();
     container.Bind<OutOfWantedTokensController>();
-    // TODO(collectibles): bind CardsController
+    // TODO(collectibles): bind the card dealer's CardsController
     container.Bind<CollectibleMapController>();
     container.Bind<CollectiblePuzzleController>();
     container.Bind<CollectibleRewardController>();

@@ -213,7 +213,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<CollectiblesDropTable>().SelfOnly();
     container.Bind<CollectiblesService>().SelfOnly();
     container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
-    // TODO(collectibles): container.Bind<CardGenerationService>().SelfOnly();
+    // TODO(collectibles): the card dealer's deals, container.Bind<CardGenerationService>().SelfOnly();
     container.Bind<EventService>();
     container.Bind<PiggyBankService>();
     container.Bind<FrenzyService>().SelfOnly();

@@ -197,7 +197,7 @@ void BindSettings(Container& container) {
     container.Bind<SlotSpinResultDealerSettings>();
     container.Bind<ChestSettings>();
     container.Bind<CollectiblePuzzleSettings>();
-    // TODO(collectibles): bind CardsSettings
+    // TODO(collectibles): bind the card dealer's CardsSettings
     container.Bind<EventSwitch>();
     container.Bind<EventSettings>();
     container.Bind<FrenzySettings>();

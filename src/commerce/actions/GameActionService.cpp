@@ -4,6 +4,7 @@
 #include "data/AudienceType.h"
 #include "data/Library.h"
 #include "engine/di/Service.h"
+#include "game/collectibles/chests/ChestService.h"
 #include "game/village/Upgrades.h"
 #include "social/friends/MeUserData.h"
 
@@ -112,8 +113,10 @@ bool GameActionService::TryExecute(const GameAction& action) {
         return action.SubType == GameAction::Sub(GameAction::Unit::ActionType::Repair) ||
                action.SubType == GameAction::Sub(GameAction::Unit::ActionType::Upgrade);
     case Chest:
-        // TODO(collectibles): ChestService::BuyChest(action.Target)
-        return action.SubType == GameAction::Sub(GameAction::Chest::ActionType::Purchase);
+        if (action.SubType != GameAction::Sub(GameAction::Chest::ActionType::Purchase))
+            return false;
+        _chests->BuyChest(static_cast<ChestType>(action.Target));
+        return true;
     case TreeOfLife:
         // TODO(treeoflife): TolService::TryActivateBooster with the resource progress 50 for a car speed-up, and
         //     TolService::DoRefreshResources(free = 0) for a tornado refresh

@@ -4,6 +4,7 @@
 #include "commerce/shop/CommerceTarget.h"
 #include "engine/di/Inject.h"
 
+class ChestService;
 class CommerceService;
 class Library;
 
@@ -27,5 +28,6 @@ private:
     int VillageLevel() const;
 
     Inject<CommerceService> _commerce;
+    Inject<ChestService> _chests;
     Inject<Library> _library;
 };

@@ -1,6 +1,7 @@
 #include "commerce/purchases/PurchaseHandler.h"
 
 #include "commerce/events/ShopEventRecords.h"
+#include "commerce/multiplier/PurchaseMultiplierResult.h"
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/piggybank/PiggyBankService.h"
@@ -79,6 +80,7 @@ std::optional<PurchaseHandler::Product> PurchaseHandler::GetIapProductsBaseNew(c
                     .BoughtPremiumDailySpin = kind == ProductType::PremiumDailySpin,
                     .BoughtRestoreUnits = kind == ProductType::RestoreUnits,
                     .MultipliablePurchaseDone = multipliable,
+                    .MultiplicatorBought = kind == ProductType::IapMultiply,
                     .Multiplier = _multipliers->GetActiveMultiplier(kind),
                     .MultiplierType = _multipliers->GetFirstActiveMultiplierType(),
                     .Index = multipliable ? target->Target : 0,
@@ -181,6 +183,9 @@ void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data, co
         _piggyBank->ResetPiggyBank();
     if (data.TournamentEntryBought)
         _tournaments->TournamentEntryBought();
+    // The multiplier's wheel, open on the pack it multiplies, spins for it.
+    if (data.MultiplicatorBought)
+        _signal->Fire(PurchaseMultiplierSignal{true});
     // TODO(village): for BoughtRestoreUnits, RestoreUnitsController::OnPurchased
 }
 
@@ -216,7 +221,7 @@ void PurchaseHandler::HandlePurchaseUiNew(const IAPTransactionDetails& details) 
 
     const PurchaseAdditionalData& data = details.AdditionalData;
     const bool hasOwnWindow = data.BoughtPremiumDailySpin || data.BoughtRestoreUnits || data.TournamentEntryBought ||
-                              data.SurpriseBalloonBought;
+                              data.SurpriseBalloonBought || data.MultiplicatorBought;
     if (!hasOwnWindow)
         _transactionDetails = details;
 }

@@ -41,6 +41,7 @@ SpritePtr TradeIcon(SpriteSheetResourceLoader& loader, CurrencyType type) {
     switch (type) {
     case Coins: return icon("icons", "coin");
     case Energy: return icon("icons", "heart");
+    case GoldenPieces: return icon("currency", "puzzle");
     case HardCurrency: return icon("icons", "gem");
     case ShieldMinutes: return icon("currency", "unlimited");
     case Undo: return icon("currency", "undo");

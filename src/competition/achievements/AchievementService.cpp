@@ -13,6 +13,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "game/engagement/banners/NotificationPopupCache.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
 
@@ -56,8 +57,11 @@ void AchievementService::GetCache() {
 }
 
 void AchievementService::CheckNotificationData() {
-    // TODO(engagement): when the local NotificationPopupCache has a non-empty Achievements list and no entry of
-    // Seen is above 0, Seen becomes a copy of that list
+    const auto popups = _data->Get<NotificationPopupCache>();
+    if (!_cache || !popups || popups->Achievements.empty() ||
+        std::ranges::any_of(_cache->Seen, [](auto n) { return n > 0; }))
+        return;
+    _cache->Seen.assign(popups->Achievements.begin(), popups->Achievements.end());
 }
 
 void AchievementService::Increment(AchievementType type, int64_t amount) {
@@ -181,5 +185,6 @@ void AchievementService::DebugSetAchievements(AchievementType type, int64_t amou
 }
 
 void AchievementService::OnAccountSwitch() {
-    // TODO(engagement): empty the Achievements list of the local NotificationPopupCache when there is one
+    if (const auto popups = _data->Get<NotificationPopupCache>())
+        popups->Achievements.clear();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class AllScreenAnimationsController;
+class ChestService;
 class ConfigManifestService;
 class CurrencyAdjustmentService;
 class CurrenciesEvents;
@@ -215,6 +216,7 @@ private:
     Inject<AllScreenAnimationsController> _animations;
     Inject<MainMechanicService> _mainMechanic;
     Inject<ConfigManifestService> _manifest;
+    Inject<ChestService> _chests;
 
     bool _allTournamentsValidated = false;
     int _lastRankForTelemetry = 0;

@@ -16,6 +16,7 @@
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
+#include "game/collectibles/chests/ChestService.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/animations/AllScreenAnimationsController.h"
@@ -337,7 +338,7 @@ bool TournamentService::GiveReward(const std::optional<TournamentReward>& reward
         if (amount > 0)
             _currency->TryDeposit(type, amount, context);
     if (reward->Chest != ChestType::NONE) {
-        // TODO(collectibles): ChestService::AddUnclaimedChest(context, reward->Chest)
+        _chests->AddUnclaimedChest(context, reward->Chest);
         noChest = false;
     } else {
         noChest = true;

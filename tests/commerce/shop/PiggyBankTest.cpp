@@ -1,9 +1,14 @@
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/piggybank/PiggyBankSignals.h"
 #include "commerce/shop/ShopEventAddOns.h"
+#include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
+#include "game/engagement/notifications/Notification.h"
+#include "game/engagement/notifications/NotificationCreators.h"
+#include "game/engagement/notifications/NotificationModel.h"
+#include "net/ServerTime.h"
 #include "tests/commerce/shop/ShopFixture.h"
 
 namespace {
@@ -139,6 +144,26 @@ TEST_F(PiggyBankTest, TheProductBoughtOtherwiseLeavesTheBankAlone) {
     CrashAndStart();
     EXPECT_EQ(State()->Progress, 700);
     EXPECT_EQ(State()->SubData, 0);
+}
+
+TEST_F(PiggyBankTest, AnOpenBankIsRecalledThreeHoursBeforeItCloses) {
+    StartBank();
+    const auto made = [&] {
+        Get<NotificationModel>().CancelNotifications();
+        Services().Create<NotificationPiggyBank>()->CreateNotifications();
+        std::vector<std::pair<int, std::string>> all;
+        for (const auto& n : Get<NotificationModel>().Notifications())
+            all.emplace_back(n->Seconds, n->MessageAndroid);
+        return all;
+    };
+    const int left = static_cast<int>((State()->EndsIn - ServerTime::Now()).TotalSeconds());
+    EXPECT_EQ(made(), (std::vector<std::pair<int, std::string>>{{left - 3 * 3600, "Your piggy bank closes soon!"}}));
+    State()->EndsIn = ServerTime::Now() + TimeSpan::FromHours(3);
+    EXPECT_TRUE(made().empty());
+    // A bank bought to its limit is closed.
+    State()->EndsIn = ServerTime::Now() + TimeSpan::FromDays(1);
+    State()->SubData = Bank().AddOn()->PurchaseLimit;
+    EXPECT_TRUE(made().empty());
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "game/collectibles/chests/ChestService.h"
 #include "app/config/ConfigManifestService.h"
+#include "commerce/actions/GameActionService.h"
+#include "competition/TournamentReward.h"
+#include "competition/tournament/TournamentService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/PlayerCurrencyService.h"
@@ -125,6 +128,34 @@ TEST_F(ChestServiceTest, BuyingWithdrawsThePriceOnceAndOpensTheChestAsBought) {
     EXPECT_EQ(Events("chest-bought")[0].TryString(), "SILVER");
     EXPECT_EQ(Events("chest-claimed").size(), 1u);
     EXPECT_TRUE(IsOpen(UiBlueprintType::ChestClaim));
+}
+
+TEST_F(ChestServiceTest, AChestGameActionBuysOnlyWhatIsAffordableAndATournamentChestQueues) {
+    Give(CurrencyType::Coins, 5000 - Balance(CurrencyType::Coins));
+    const GameAction silver = GameAction::Chest::Purchase(static_cast<int>(ChestType::SILVER));
+    const CurrencyOperation price = Chests().GetChestCurrencyOperation(ChestType::SILVER);
+    EXPECT_EQ(price.Currency, PlayerCurrency::Coins(6000));
+    EXPECT_EQ(price.Context, CurrencyOperationContext::PurchaseChest(ChestType::SILVER));
+    EXPECT_FALSE(Get<GameActionService>().TryExecute(silver));
+    EXPECT_EQ(Balance(CurrencyType::Coins), 5000);
+    EXPECT_TRUE(Events("chest-bought").empty());
+    Give(CurrencyType::Coins, 1000);
+    EXPECT_TRUE(Get<GameActionService>().TryExecute(silver));
+    EXPECT_EQ(Events("chest-bought").size(), 1u);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::ChestClaim));
+    Get<UiOrchestrator>().Close<ChestClaimController>();
+    Seconds(0.5f);
+
+    Queue({});
+    bool noChest = true;
+    TournamentReward reward;
+    reward.Chest = ChestType::GOLD;
+    EXPECT_TRUE(Get<TournamentService>().GiveReward(reward, 2, noChest));
+    EXPECT_FALSE(noChest);
+    EXPECT_EQ(Queued(), std::vector{ChestType::GOLD});
+    EXPECT_TRUE(Get<TournamentService>().GiveReward(TournamentReward::Empty(), 2, noChest));
+    EXPECT_TRUE(noChest);
+    EXPECT_EQ(Queued(), std::vector{ChestType::GOLD});
 }
 
 TEST_F(ChestServiceTest, TheClaimWindowMergesLikeRewardsAndReportsThemAll) {

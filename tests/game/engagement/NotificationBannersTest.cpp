@@ -1,4 +1,6 @@
 #include "app/GameSettings.h"
+#include "competition/achievements/AchievementService.h"
+#include "competition/achievements/AchievementsCache.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "engine/json/JsonMapper.h"
@@ -80,6 +82,23 @@ TEST_F(NotificationBannersTest, AMissionBannerNeedsMoreThanFiveSpinsAndShowsEach
     LetItGo();
     EXPECT_TRUE(Banners().State().MissionData.Disabled);
     EXPECT_FALSE(Banners().State().MissionData.ShowNotification);
+}
+
+TEST_F(NotificationBannersTest, AchievementsTakeTheAnnouncedStagesKeptOnTheDeviceUntilAnAccountSwitch) {
+    const auto popups = Get<Library>().Get<NotificationPopupCache>();
+    const auto achievements = Get<Library>().Get<AchievementsCache>();
+    ASSERT_TRUE(popups && achievements);
+    popups->Achievements = {2, 1, 0};
+    achievements->Seen.assign(19, 0);
+    Get<AchievementService>().GetCache();
+    EXPECT_EQ(achievements->Seen, (std::vector<int>{2, 1, 0}));
+    // Once the profile has its own, the device's are not taken again.
+    popups->Achievements = {5, 5, 5};
+    Get<AchievementService>().GetCache();
+    EXPECT_EQ(achievements->Seen, (std::vector<int>{2, 1, 0}));
+
+    Get<AchievementService>().OnAccountSwitch();
+    EXPECT_TRUE(popups->Achievements.empty());
 }
 
 } // namespace

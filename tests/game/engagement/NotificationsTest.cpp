@@ -1,4 +1,6 @@
+#include "app/GameSettings.h"
 #include "app/LifecycleSignals.h"
+#include "commerce/trade/TradeShopService.h"
 #include "core/NativeInfo.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -10,6 +12,7 @@
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "events/core/EventState.h"
+#include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/engagement/notifications/NotificationCreators.h"
 #include "game/engagement/notifications/NotificationGeneric.h"
 #include "game/engagement/notifications/NotificationHandler.h"
@@ -219,6 +222,44 @@ TEST_F(NotificationsTest, UnboundKindsRemindOfLivesUnlimitedLivesTheGiftAndEvent
     EXPECT_EQ(pass(Services().Create<NotificationEvent>()),
               (Made{{3600, "Your event ends soon. Don't miss its prizes!"},
                     {8 * 3600, "Your event ends soon. Don't miss its prizes!"}}));
+}
+
+TEST_F(NotificationsTest, UnboundKindsRemindOfTheDailySpinTheFreeChestAndTheRestock) {
+    const auto pass = [&](auto creator) {
+        Get<NotificationModel>().CancelNotifications();
+        creator->CreateNotifications();
+        std::vector<std::pair<int, std::string>> made;
+        for (const auto& n : Get<NotificationModel>().Notifications())
+            made.emplace_back(n->Seconds, n->MessageAndroid);
+        return made;
+    };
+    using Made = std::vector<std::pair<int, std::string>>;
+    const auto spin = Get<Library>().Get<DailySpinInfo>();
+    spin->NextSpin = ServerTime::Now() + TimeSpan::FromHours(2);
+    EXPECT_EQ(pass(Services().Create<NotificationDailySpin>()), (Made{{7200, "Your daily spin is ready. Spin now!"}}));
+    spin->NextSpin = ServerTime::Now() - TimeSpan::FromMinutes(1);
+    Get<Library>().Get<Currencies>()->Tickets = Get<GameSettingsSettings>().DailySpinsUnlockAtTickets;
+    EXPECT_EQ(pass(Services().Create<NotificationDailySpin>()), (Made{{10, "Don't forget your daily spin!"}}));
+    Get<Library>().Get<Currencies>()->Tickets = Get<GameSettingsSettings>().DailySpinsUnlockAtTickets - 1;
+    EXPECT_EQ(pass(Services().Create<NotificationDailySpin>()), Made{});
+
+    // The free chest counts to the UTC reset, and says nothing while it is open.
+    const auto stats = Get<Library>().Get<GameStats>();
+    stats->LastClaimedFreeChest = ServerTime::Now() - TimeSpan::FromDays(2);
+    EXPECT_EQ(pass(Services().Create<NotificationFreeChest>()), Made{});
+    stats->LastClaimedFreeChest = ServerTime::Now();
+    const DateTime now = ServerTime::Now();
+    const int untilReset = static_cast<int>((now.Date().AddDays(1) - now).TotalSeconds());
+    EXPECT_EQ(pass(Services().Create<NotificationFreeChest>()), (Made{{untilReset, "Your free chest is ready!"}}));
+
+    // The restock is recalled only after a trade, and only while it lies ahead.
+    stats->TradeShopPurchasedStock.clear();
+    EXPECT_EQ(pass(Services().Create<NotificationTradeShopRestock>()), Made{});
+    stats->TradeShopPurchasedStock = {1};
+    stats->LastTradeShopPurchaseTime = ServerTime::Now();
+    const int restock = static_cast<int>(Get<TradeShopService>().RestockTime().TotalSeconds());
+    EXPECT_EQ(pass(Services().Create<NotificationTradeShopRestock>()),
+              (restock > 0 ? Made{{restock, "The trade shop has new stock!"}} : Made{}));
 }
 
 TEST_F(NotificationsTest, AStartWithinAShownReminderCountsAsItsTap) {

@@ -2,6 +2,7 @@
 
 #include "app/GameSettings.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
+#include "commerce/actions/GameActionService.h"
 #include "commerce/shop/CommerceService.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
@@ -165,9 +166,11 @@ void ChestService::ClaimFreeChest() {
 }
 
 CurrencyOperation ChestService::GetChestCurrencyOperation(ChestType type) const {
-    // TODO(shop): through GameActionService, with GameAction::Chest::Purchase(type)
-    const auto price = _commerce->GetCost(CommerceTarget::Chest(type, VillageLevel()));
-    return {CurrencyOperationContext::PurchaseChest(type), price.value_or(PlayerCurrency::Empty())};
+    const GameAction action = GameAction::Chest::Purchase(static_cast<int>(type));
+    const auto target = _actions->GetCommerceTarget(action);
+    const auto price = target ? _commerce->GetCost(*target) : std::nullopt;
+    return {_actions->GetCurrencyOperationContext(action).value_or(CurrencyOperationContext::PurchaseChest(type)),
+            price.value_or(PlayerCurrency::Empty())};
 }
 
 PlayerCurrency ChestService::ChestPriceData(const CommerceTarget& target) const {

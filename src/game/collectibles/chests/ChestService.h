@@ -19,6 +19,7 @@ class CurrencyTweens;
 class DataLoader;
 class EventQueue;
 class EventService;
+class GameActionService;
 class Library;
 class PlayerCurrencyService;
 class Random;
@@ -93,6 +94,7 @@ private:
     Inject<PlayerCurrencyService> _currency;
     Inject<SpriteSheetResourceLoader> _sprites;
     Inject<CommerceService> _commerce;
+    Inject<GameActionService> _actions;
     Inject<RewardService> _rewards;
     Inject<DataLoader> _dataLoader;
     Inject<Random> _random;

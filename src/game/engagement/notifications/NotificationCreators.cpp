@@ -4,6 +4,9 @@
 #include "app/config/SettingsService.h"
 #include "commerce/offers/SpecialOfferData.h"
 #include "commerce/offers/SpecialOfferService.h"
+#include "commerce/piggybank/PiggyBankService.h"
+#include "commerce/trade/TradeShopService.h"
+#include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
 #include "economy/Currencies.h"
@@ -12,6 +15,10 @@
 #include "engine/di/Service.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
+#include "game/collectibles/chests/ChestService.h"
+#include "game/engagement/dailyspin/DailySpinHelper.h"
+#include "game/engagement/dailyspin/DailySpinRecords.h"
+#include "game/engagement/notifications/NotificationRecords.h"
 #include "game/playroom/FreeGiftData.h"
 #include "net/ServerTime.h"
 #include "social/friends/SocialEventData.h"
@@ -94,9 +101,15 @@ void NotificationBuildingEvent::CreateNotifications() {
 
 void NotificationDailySpin::CreateNotifications() {
     Log::Info("Creating DailySpin Notifications!");
-    // TODO(engagement): once the next daily spin is due, NotificationSettings::DailySpinForgotNotificationTime with
-    // "DailySpinForgot" unless DailySpinHelper::LevelLocked; before that, the time until DailySpinInfo::NextSpin with
-    // "DailySpinAvailableSpinNow"
+    const auto info = _library->Get<DailySpinInfo>();
+    if (!info)
+        return;
+    if (DailySpinInfoExtensions::NextSpinTimeArrived(*info)) {
+        if (!_dailySpin->LevelLocked())
+            Remind(*this, _settings->DailySpinForgotNotificationTime, Localize("DailySpinForgot"));
+        return;
+    }
+    Remind(*this, Whole(info->NextSpin - ServerTime::Now()), Localize("DailySpinAvailableSpinNow"));
 }
 
 void NotificationEndTournament::CreateNotifications() {
@@ -152,7 +165,9 @@ void NotificationEvent::CreateNotifications() {
 }
 
 void NotificationFreeChest::CreateNotifications() {
-    // TODO(collectibles): ChestService::TimeLeftOnFree, when above 0, with "ClaimFreeChestNotification"
+    const TimeSpan left = _chests->TimeLeftOnFree();
+    if (left > TimeSpan())
+        Remind(*this, Whole(left), Localize("ClaimFreeChestNotification"));
 }
 
 void NotificationFreeGift::CreateNotifications() {
@@ -171,7 +186,14 @@ void NotificationGoldExchange::CreateNotifications() {
 }
 
 void NotificationPiggyBank::CreateNotifications() {
-    // TODO(shop): an active piggy bank: three hours before its end, with "PiggyBankAboutToEnd"
+    std::shared_ptr<EventState> state;
+    if (!_piggyBank->IsPiggyBankActive(state) || !state)
+        return;
+    const double seconds = (state->EndsIn - ServerTime::Now()).TotalSeconds();
+    const int lead = _minutesBeforeExpiring * 60;
+    if (seconds <= lead)
+        return;
+    Remind(*this, static_cast<int>(seconds - lead), Localize("PiggyBankAboutToEnd"));
 }
 
 void NotificationPyramid::CreateNotifications() {
@@ -290,8 +312,12 @@ void NotificationTournament::CreateNotifications() {
 }
 
 void NotificationTradeShopRestock::CreateNotifications() {
-    // TODO(shop): unless GameStats::TradeShopPurchasedStock is empty, the time until the trade shop restocks, when
-    // above 0, with "TradeShopRestockNotification"
+    const auto stats = _library->Get<GameStats>();
+    if (!stats || stats->TradeShopPurchasedStock.empty())
+        return;
+    const TimeSpan left = _tradeShop->RestockTime();
+    if (left > TimeSpan())
+        Remind(*this, Whole(left), Localize("TradeShopRestockNotification"));
 }
 
 void NotificationWeMissedYou::Initialize() {

@@ -5,14 +5,19 @@
 #include <random>
 #include <vector>
 
+class ChestService;
 class ConfigManifestService;
+class DailySpinHelper;
 class EventService;
 class Library;
+struct NotificationSettings;
+class PiggyBankService;
 class ProfileDataService;
 class SettingsService;
 class SpecialOfferService;
 class TeamTournamentService;
 class TeamsService;
+class TradeShopService;
 
 // The reminder kinds beyond those the game binds (`NotificationGeneric`, `NotificationLives`). Each is complete but
 // bound nowhere, so none of them is scheduled. Delays are in whole seconds from the pause.
@@ -40,6 +45,11 @@ public:
 class NotificationDailySpin final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<Library> _library;
+    Inject<DailySpinHelper> _dailySpin;
+    Inject<NotificationSettings> _settings;
 };
 
 class NotificationEndTournament final : public NotificationLocalCreator {
@@ -86,6 +96,9 @@ public:
 class NotificationFreeChest final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<ChestService> _chests;
 };
 
 class NotificationFreeGift final : public NotificationLocalCreator {
@@ -105,6 +118,9 @@ class NotificationPiggyBank final : public NotificationLocalCreator {
 public:
     static constexpr int _minutesBeforeExpiring = 180;
     void CreateNotifications() override;
+
+private:
+    Inject<PiggyBankService> _piggyBank;
 };
 
 class NotificationPyramid final : public NotificationLocalCreator {
@@ -218,6 +234,10 @@ public:
 class NotificationTradeShopRestock final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<Library> _library;
+    Inject<TradeShopService> _tradeShop;
 };
 
 /// Come back: texts to pick from, which nothing asks for.

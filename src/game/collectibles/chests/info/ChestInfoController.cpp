@@ -2,6 +2,7 @@
 
 #include "app/GameSettings.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
+#include "commerce/actions/GameActionService.h"
 #include "commerce/shop/CommerceService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
@@ -145,11 +146,7 @@ void ChestInfoController::SetState() {
 
 void ChestInfoController::BuyPressed() {
     TryClosingPopup();
-    // TODO(shop): GameActionService::TryExecute(GameAction::Chest::Purchase(_chestType)), whose executor buys it
-    const auto upgrades = _library->Get<Upgrades>();
-    if (_commerce->CanPurchase(CommerceTarget::Chest(_chestType, upgrades ? upgrades->VillageLevel : 0)))
-        _chests->BuyChest(_chestType);
-    else
+    if (!_actions->TryExecute(GameAction::Chest::Purchase(static_cast<int>(_chestType))))
         _alerts->ShowOutOfCoinsAlert();
 }
 

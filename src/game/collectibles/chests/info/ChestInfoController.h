@@ -8,6 +8,7 @@
 class AlertService;
 class ChestService;
 class CommerceService;
+class GameActionService;
 class EventService;
 class Library;
 class SpriteSheetResourceLoader;
@@ -55,6 +56,7 @@ private:
     Inject<GameSettingsSettings> _gameSettings;
     Inject<SpriteSheetResourceLoader> _sprites;
     Inject<CommerceService> _commerce;
+    Inject<GameActionService> _actions;
     Inject<AlertService> _alerts;
 
     ChestType _chestType = ChestType::NONE;

@@ -2,6 +2,8 @@
 #include "data/Library.h"
 #include "data/LocalCache.h"
 #include "economy/Currencies.h"
+#include "game/collectibles/map/CollectibleMapController.h"
+#include "game/collectibles/puzzle/CollectiblePuzzleController.h"
 #include "game/engagement/outof/others/OutOfShieldsController.h"
 #include "game/tutorial/scripted/TutorialData.h"
 #include "game/village/Upgrades.h"
@@ -35,5 +37,7 @@ bool OutOfShieldsController::CheckShields() {
 }
 
 void OutOfGoldenPiecesController::OnBuyRefused() {
-    // TODO(collectibles): close CollectiblePuzzleController and CollectibleMapController, so that the shop is in view
+    // The shop has been pointed at a pack; the album would cover it.
+    _orchestrator->Close<CollectiblePuzzleController>();
+    _orchestrator->Close<CollectibleMapController>();
 }
