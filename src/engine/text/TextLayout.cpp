@@ -14,6 +14,10 @@ bool IsBlankCode(char32_t code) {
     return code == ' ' || code == '\n' || code == 0;
 }
 
+bool IsDigitCode(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
 char32_t DrawableCode(char32_t code, const Font& font) {
     if (code == '\t')
         return ' ';
@@ -74,7 +78,9 @@ size_t TextLayout::PlaceLine(size_t begin, float width, bool splitWords) {
             if (splitWords)
                 return index;
         }
-        const bool joinsWords = glyph.Code == '-' && index > begin && !IsBlankCode(_glyphs[index - 1].Code);
+        // A hyphen between words may end a line, one before a number may not: a code like "AB-123-45678" stays whole.
+        const bool joinsWords = glyph.Code == '-' && index > begin && !IsBlankCode(_glyphs[index - 1].Code) &&
+                                index + 1 < _glyphs.size() && !IsDigitCode(_glyphs[index + 1].Code);
         if (glyph.Code == ' ' || joinsWords)
             lastBreak = index + 1;
     }

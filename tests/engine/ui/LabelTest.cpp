@@ -37,6 +37,9 @@ TEST_F(LabelTest, WrapsThenShrinksThenOverflows) {
         {R"(size="80 70" wrap="false")", "Pick a sofa", 1, true, true},
         {R"(size="80 70" wrap="false" ellipsis="true")", "Pick a sofa", 1, true, false},
         {R"(size="220 70" min-size="60")", "Pick a sofa", 2, false, true},
+        // A line may end after a hyphen between words, not inside a code.
+        {R"(size="200 150")", "Well-made", 2, false, false},
+        {R"(size="260 150")", "AB-123-45678", 1, true, false},
         {"", "a<br>b\n\nc", 4, false, false},
         {R"(tags="false")", "a<br>b", 1, false, false},
     };
