@@ -84,6 +84,34 @@ TEST_F(NotificationBannersTest, AMissionBannerNeedsMoreThanFiveSpinsAndShowsEach
     EXPECT_FALSE(Banners().State().MissionData.ShowNotification);
 }
 
+TEST_F(NotificationBannersTest, AchievementBannersAnnounceEachReachedStageOnceAndFollowOneAnother) {
+    const auto achievements = Get<Library>().Get<AchievementsCache>();
+    ASSERT_TRUE(achievements);
+    achievements->Seen.assign(19, 0);
+    AchievementService& service = Get<AchievementService>();
+    service.DebugSetAchievements(AchievementType::Build, 1'000'000);
+    service.DebugSetAchievements(AchievementType::Destination, 1'000'000);
+    ASSERT_TRUE(service.CanClaim(AchievementType::Build) && service.CanClaim(AchievementType::Destination));
+
+    const AchievementNotificationPopupViewData& banner = Banners().State().AchievementData;
+    Banners().CheckForAdditionalPopups();
+    EXPECT_TRUE(banner.ShowNotification);
+    EXPECT_FALSE(banner.Disabled);
+    const int first = banner.ObjectOnClick;
+    EXPECT_EQ(banner.Stage, service.CurrentStage(static_cast<AchievementType>(first)) + 1);
+    EXPECT_EQ(banner.SubTitle, "Stage complete!");
+    EXPECT_TRUE(service.HasSeenPopup(static_cast<AchievementType>(first)));
+    // Its hiding brings the other one, and then nothing: each stage is announced once.
+    LetItGo();
+    EXPECT_TRUE(banner.ShowNotification);
+    EXPECT_NE(banner.ObjectOnClick, first);
+    LetItGo();
+    EXPECT_FALSE(banner.ShowNotification);
+    EXPECT_TRUE(banner.Disabled);
+    Banners().CheckForAdditionalPopups();
+    EXPECT_FALSE(banner.ShowNotification);
+}
+
 TEST_F(NotificationBannersTest, AchievementsTakeTheAnnouncedStagesKeptOnTheDeviceUntilAnAccountSwitch) {
     const auto popups = Get<Library>().Get<NotificationPopupCache>();
     const auto achievements = Get<Library>().Get<AchievementsCache>();

@@ -2,6 +2,7 @@
 
 #include "app/GameSettings.h"
 #include "competition/AchievementsUpdateSignal.h"
+#include "competition/achievements/AchievementService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/ProfileDataService.h"
@@ -26,14 +27,18 @@ REGISTER_SERVICE(NotificationPopupController);
 REGISTER_COMPONENT(NotificationPopupWindow);
 
 void NotificationPopupController::OnWindowBound() {
+    _state.AchievementData.Disabled = true;
+    _state.AchievementData.ShowNotification = false;
     _state.TeamsNotificationData.Disabled = true;
     _state.TeamsNotificationData.ShowNotification = false;
     _state.MissionData.Disabled = true;
     _state.MissionData.ShowNotification = false;
     _signal->Subscribe<AchievementsUpdateSignal>(this, &NotificationPopupController::AchievementUpdate);
     _signal->Subscribe<DailyMissionCompletedSignal>(this, &NotificationPopupController::DailyMissionCompleted);
-    // TODO(competition): "CLICKED_ON_ACHIEVEMENT_POPUP", "ACHIEVEMENT_EVENT_HIDE" and "ACHIEVEMENT_EVENT_HIDING_DONE",
-    // whose last looks for the next unseen claimable achievement through AchievementService
+    On(AchievementNotificationPopupView::EventClickedOnPopup,
+       &NotificationPopupController::OnClickNotificationAchievement);
+    On(AchievementNotificationPopupView::EventHide, &NotificationPopupController::NotificationHide);
+    On(AchievementNotificationPopupView::EventHidingDone, &NotificationPopupController::NotificationHidingDone);
     On(TeamsNotificationPopupView::EventClicked, &NotificationPopupController::OnClickNotificationPopupTeams);
     On(TeamsNotificationPopupView::EventHide, &NotificationPopupController::TeamNotificationHide);
     On(TeamsNotificationPopupView::EventHidingDone, &NotificationPopupController::TeamNotificationHidingDone);
@@ -154,6 +159,39 @@ void NotificationPopupController::TeamNotificationHidingDone() {
     Push();
 }
 
+void NotificationPopupController::CheckForAdditionalPopups() {
+    for (const int type : _achievements->UnclaimedAchievementList())
+        if (!_achievements->HasSeenPopup(static_cast<AchievementType>(type)))
+            return ShowAchievement(static_cast<AchievementType>(type));
+}
+
+void NotificationPopupController::ShowAchievement(AchievementType type) {
+    if (!_achievements->CanClaim(type))
+        return;
+    const int stage = _achievements->CurrentStage(type);
+    _achievements->SetSeenPopup(type);
+    AchievementNotificationPopupViewData& banner = _state.AchievementData;
+    banner.Title = Localize("Achievements" + ToString(type));
+    banner.SubTitle = Localize("AchievementCompleted");
+    banner.ShowNotification = true;
+    banner.Disabled = false;
+    banner.ObjectOnClick = static_cast<int>(type);
+    banner.Stage = stage + 1;
+    Push();
+}
+
+void NotificationPopupController::NotificationHide() {
+    _state.AchievementData.ShowNotification = false;
+    Push();
+}
+
+void NotificationPopupController::NotificationHidingDone() {
+    _state.AchievementData.Disabled = true;
+    _state.AchievementData.ShowNotification = false;
+    Push();
+    CheckForAdditionalPopups();
+}
+
 void NotificationPopupController::CheckAdditionalDailyMissions() {
     AchievementType type{};
     if (_missions->GetValidUnseenDailyMissionNotif(type))
@@ -201,6 +239,7 @@ void NotificationPopupController::MissionNotificationHidingDone() {
 }
 
 void NotificationPopupWindow::SetState(const ViewData& state) {
+    _achievement->SetState(state.AchievementData);
     _teams->SetState(state.TeamsNotificationData);
     _mission->SetState(state.MissionData);
 }

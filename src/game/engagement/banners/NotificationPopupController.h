@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competition/AchievementType.h"
+#include "competition/achievements/window/AchievementNotificationPopupView.h"
 #include "engine/system/DateTime.h"
 #include "game/engagement/banners/MissionNotificationPopupView.h"
 #include "social/teams/views/TeamRewardViews.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class AchievementService;
 class DailyMissionsService;
 class MainMechanicService;
 class ProfileDataService;
@@ -25,12 +27,13 @@ struct PleadUpdatedRequest;
 struct UserData;
 
 struct NotificationPopupWindowViewData {
-    // TODO(competition): the achievement channel, `AchievementNotificationPopupView` with its data
+    AchievementNotificationPopupViewData AchievementData;
     TeamsNotificationPopupViewData TeamsNotificationData;
     MissionNotificationPopupViewData MissionData;
 };
 
-/// The banners that slide in over the main screen, one channel each: the team's news and completed daily missions.
+/// The banners that slide in over the main screen, one channel each: reached achievement stages, the team's news and
+/// completed daily missions. Only the team's are started: the other two go on from their own banner's end.
 /// A team banner replaces the text of one that still shows. The window is always there, so it has no blueprint type.
 class NotificationPopupController final : public WiredController<NotificationPopupWindowViewData> {
 public:
@@ -49,6 +52,9 @@ public:
     void ShowTeamMemberLeft(const std::string& user);
     void ShowEnergyReceived(const PleadUpdatedRequest& plea);
 
+    /// The first claimable achievement whose stage has not been announced.
+    void CheckForAdditionalPopups();
+    void ShowAchievement(AchievementType type);
     /// The first finished mission whose banner has not been shown.
     void CheckAdditionalDailyMissions();
     void ShowDailyMission(AchievementType type);
@@ -67,6 +73,9 @@ private:
     void OnUpdate() override;
 
     void AchievementUpdate() {}
+    void OnClickNotificationAchievement() {}
+    void NotificationHide();
+    void NotificationHidingDone();
     void DailyMissionCompleted(const DailyMissionCompletedSignal&) {}
     void OnClickNotificationPopupTeams();
     void TeamNotificationHide();
@@ -78,6 +87,7 @@ private:
     void Push() { SetState(_state); }
 
     Inject<SignalBus> _signal;
+    Inject<AchievementService> _achievements;
     Inject<UiOrchestrator> _ui;
     Inject<MainMechanicService> _mainMechanic;
     Inject<SlotSpinResultDealer> _spinDealer;
@@ -94,6 +104,7 @@ private:
 class NotificationPopupWindow final : public WiredWindow<NotificationPopupController, NotificationPopupWindowViewData> {
     void SetState(const ViewData& state) override;
 
+    Child<AchievementNotificationPopupView> _achievement{"Achievement"};
     Child<TeamsNotificationPopupView> _teams{"Teams"};
     Child<MissionNotificationPopupView> _mission{"Mission"};
 };
