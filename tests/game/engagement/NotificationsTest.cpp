@@ -1,6 +1,8 @@
 #include "app/GameSettings.h"
 #include "app/LifecycleSignals.h"
 #include "commerce/trade/TradeShopService.h"
+#include "competition/tournament/TournamentData.h"
+#include "competition/tournament/TournamentService.h"
 #include "core/NativeInfo.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -74,6 +76,17 @@ protected:
     }
 
     void FullLives() { Get<Library>().Get<Currencies>()->Energy = Get<CurrenciesSettings>().MaxEnergy; }
+
+    using Made = std::vector<std::pair<int, std::string>>;
+    /// What one kind of reminder schedules, on its own: its delays and texts.
+    Made Pass(const auto& creator) {
+        Get<NotificationModel>().CancelNotifications();
+        creator->CreateNotifications();
+        Made made;
+        for (const auto& n : Get<NotificationModel>().Notifications())
+            made.emplace_back(n->Seconds, n->MessageAndroid);
+        return made;
+    }
 };
 
 const std::vector<std::pair<int, int>> TimeToPlay = {{1, 7200}, {2, 28800}, {3, 82800}, {4, 129600}, {5, 172800}};
@@ -185,25 +198,16 @@ TEST_F(NotificationsTest, UnboundKindsRemindOfLivesUnlimitedLivesTheGiftAndEvent
     currencies->LastUpdate = ServerTime::Now() - TimeSpan::FromMinutes(10);
     currencies->UnlimitedLivesExpire = ServerTime::Now() + TimeSpan::FromMinutes(45);
     Get<Library>().Get<FreeGiftData>()->DailyCollectTime = ServerTime::Now() - TimeSpan::FromHours(2);
-    const auto pass = [&](auto creator) {
-        Get<NotificationModel>().CancelNotifications();
-        creator->CreateNotifications();
-        std::vector<std::pair<int, std::string>> made;
-        for (const auto& n : Get<NotificationModel>().Notifications())
-            made.emplace_back(n->Seconds, n->MessageAndroid);
-        return made;
-    };
-    using Made = std::vector<std::pair<int, std::string>>;
     // Five lives at most: half is two, one away; all five, four away.
-    EXPECT_EQ(pass(Services().Create<NotificationEnergy>()),
+    EXPECT_EQ(Pass(Services().Create<NotificationEnergy>()),
               (Made{{1200, "25 lives are back. Time to play!"},
                     {(4 * 30 - 30) * 60 + 1200, "50 lives are back. Time to play!"}}));
-    EXPECT_EQ(pass(Services().Create<NotificationShield>()),
+    EXPECT_EQ(Pass(Services().Create<NotificationShield>()),
               (Made{{900, "Your unlimited lives end soon!"}, {2700, "Your unlimited lives have ended."}}));
-    EXPECT_EQ(pass(Services().Create<NotificationFreeGift>()),
+    EXPECT_EQ(Pass(Services().Create<NotificationFreeGift>()),
               (Made{{10 * 3600, "Your free gift is ready in the playroom!"}}));
     currencies->UnlimitedLivesExpire = ServerTime::Now() + TimeSpan::FromMinutes(20);
-    EXPECT_EQ(pass(Services().Create<NotificationShield>()), (Made{{1200, "Your unlimited lives have ended."}}));
+    EXPECT_EQ(Pass(Services().Create<NotificationShield>()), (Made{{1200, "Your unlimited lives have ended."}}));
 
     // Events that end beyond twelve hours are recalled twelve hours before, up to the first that ends sooner.
     auto states = Get<Library>().Get<EventStates>();
@@ -219,47 +223,56 @@ TEST_F(NotificationsTest, UnboundKindsRemindOfLivesUnlimitedLivesTheGiftAndEvent
     state(TlEventType::Pyramid, 20);
     state(TlEventType::Bingo, 5);
     state(TlEventType::SocialEvent, 30);
-    EXPECT_EQ(pass(Services().Create<NotificationEvent>()),
+    EXPECT_EQ(Pass(Services().Create<NotificationEvent>()),
               (Made{{3600, "Your event ends soon. Don't miss its prizes!"},
                     {8 * 3600, "Your event ends soon. Don't miss its prizes!"}}));
 }
 
 TEST_F(NotificationsTest, UnboundKindsRemindOfTheDailySpinTheFreeChestAndTheRestock) {
-    const auto pass = [&](auto creator) {
-        Get<NotificationModel>().CancelNotifications();
-        creator->CreateNotifications();
-        std::vector<std::pair<int, std::string>> made;
-        for (const auto& n : Get<NotificationModel>().Notifications())
-            made.emplace_back(n->Seconds, n->MessageAndroid);
-        return made;
-    };
-    using Made = std::vector<std::pair<int, std::string>>;
     const auto spin = Get<Library>().Get<DailySpinInfo>();
     spin->NextSpin = ServerTime::Now() + TimeSpan::FromHours(2);
-    EXPECT_EQ(pass(Services().Create<NotificationDailySpin>()), (Made{{7200, "Your daily spin is ready. Spin now!"}}));
+    EXPECT_EQ(Pass(Services().Create<NotificationDailySpin>()), (Made{{7200, "Your daily spin is ready. Spin now!"}}));
     spin->NextSpin = ServerTime::Now() - TimeSpan::FromMinutes(1);
     Get<Library>().Get<Currencies>()->Tickets = Get<GameSettingsSettings>().DailySpinsUnlockAtTickets;
-    EXPECT_EQ(pass(Services().Create<NotificationDailySpin>()), (Made{{10, "Don't forget your daily spin!"}}));
+    EXPECT_EQ(Pass(Services().Create<NotificationDailySpin>()), (Made{{10, "Don't forget your daily spin!"}}));
     Get<Library>().Get<Currencies>()->Tickets = Get<GameSettingsSettings>().DailySpinsUnlockAtTickets - 1;
-    EXPECT_EQ(pass(Services().Create<NotificationDailySpin>()), Made{});
+    EXPECT_EQ(Pass(Services().Create<NotificationDailySpin>()), Made{});
 
     // The free chest counts to the UTC reset, and says nothing while it is open.
     const auto stats = Get<Library>().Get<GameStats>();
     stats->LastClaimedFreeChest = ServerTime::Now() - TimeSpan::FromDays(2);
-    EXPECT_EQ(pass(Services().Create<NotificationFreeChest>()), Made{});
+    EXPECT_EQ(Pass(Services().Create<NotificationFreeChest>()), Made{});
     stats->LastClaimedFreeChest = ServerTime::Now();
     const DateTime now = ServerTime::Now();
     const int untilReset = static_cast<int>((now.Date().AddDays(1) - now).TotalSeconds());
-    EXPECT_EQ(pass(Services().Create<NotificationFreeChest>()), (Made{{untilReset, "Your free chest is ready!"}}));
+    EXPECT_EQ(Pass(Services().Create<NotificationFreeChest>()), (Made{{untilReset, "Your free chest is ready!"}}));
 
     // The restock is recalled only after a trade, and only while it lies ahead.
     stats->TradeShopPurchasedStock.clear();
-    EXPECT_EQ(pass(Services().Create<NotificationTradeShopRestock>()), Made{});
+    EXPECT_EQ(Pass(Services().Create<NotificationTradeShopRestock>()), Made{});
     stats->TradeShopPurchasedStock = {1};
     stats->LastTradeShopPurchaseTime = ServerTime::Now();
     const int restock = static_cast<int>(Get<TradeShopService>().RestockTime().TotalSeconds());
-    EXPECT_EQ(pass(Services().Create<NotificationTradeShopRestock>()),
+    EXPECT_EQ(Pass(Services().Create<NotificationTradeShopRestock>()),
               (restock > 0 ? Made{{restock, "The trade shop has new stock!"}} : Made{}));
+}
+
+TEST_F(NotificationsTest, UnboundKindsRemindOfTheClassicTournamentsEnd) {
+    TournamentService& tournaments = Get<TournamentService>();
+    TournamentProgress* tournament = tournaments.GetActiveTournament();
+    ASSERT_TRUE(tournament);
+    // The clock is between two seconds, and the end on a whole one: each delay is a second short of the round figure.
+    tournament->TournamentEndsIn = ServerTime::Now().ToUnixTimestamp() + 3 * 3600;
+    EXPECT_EQ(
+        Pass(Services().Create<NotificationTournament>()),
+        (Made{{150 * 60 - 1, "The tournament is almost over!"}, {60 * 60 - 1, "The tournament ends in two hours!"}}));
+    // Its end is recalled only once the player has the entry items that unlock it.
+    const int unlock = tournaments.GetTournamentUnlockAmount(tournament->RewardModuleId);
+    tournament->MagicItems = unlock - 1;
+    EXPECT_EQ(Pass(Services().Create<NotificationEndTournament>()), Made{});
+    tournament->MagicItems = unlock;
+    EXPECT_EQ(Pass(Services().Create<NotificationEndTournament>()),
+              (Made{{3 * 3600 - 1, "The tournament has ended. See how you did!"}}));
 }
 
 TEST_F(NotificationsTest, AStartWithinAShownReminderCountsAsItsTap) {

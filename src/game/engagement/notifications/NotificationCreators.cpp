@@ -6,6 +6,8 @@
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/trade/TradeShopService.h"
+#include "competition/tournament/TournamentData.h"
+#include "competition/tournament/TournamentService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
@@ -113,8 +115,14 @@ void NotificationDailySpin::CreateNotifications() {
 }
 
 void NotificationEndTournament::CreateNotifications() {
-    // TODO(competition): an active classic tournament whose magic items reach its unlock amount and that is not
-    // finished: its end with "TournamentEndedNotif"
+    const TournamentProgress* tournament = _tournaments->GetActiveTournament();
+    if (!tournament || tournament->MagicItems < _tournaments->GetTournamentUnlockAmount(tournament->RewardModuleId) ||
+        _tournaments->TournamentFinished(tournament))
+        return;
+    const double seconds =
+        (DateTime::FromUnixTimestamp(tournament->TournamentEndsIn) - ServerTime::Now()).TotalSeconds();
+    if (seconds > 0)
+        Remind(*this, static_cast<int>(seconds), Localize("TournamentEndedNotif"));
 }
 
 void NotificationEnergy::CreateNotifications() {
@@ -307,8 +315,15 @@ void NotificationTornadoRefresh::CreateNotifications() {
 }
 
 void NotificationTournament::CreateNotifications() {
-    // TODO(competition): an active classic tournament: 30 and 120 minutes before TournamentEndsIn, with
-    // "TournamentAlmostEnded" and "TournamentAboutToEnd"
+    const TournamentProgress* tournament = _tournaments->GetActiveTournament();
+    if (!tournament)
+        return;
+    const double minutes =
+        (DateTime::FromUnixTimestamp(tournament->TournamentEndsIn) - ServerTime::Now()).TotalMinutes();
+    if (minutes > _minutesBeforeFirstExpiring)
+        Remind(*this, SecondsOf(minutes - _minutesBeforeFirstExpiring), Localize("TournamentAlmostEnded"));
+    if (minutes > _minutesBeforeSecondExpiring)
+        Remind(*this, SecondsOf(minutes - _minutesBeforeSecondExpiring), Localize("TournamentAboutToEnd"));
 }
 
 void NotificationTradeShopRestock::CreateNotifications() {

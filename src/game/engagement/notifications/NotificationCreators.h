@@ -16,6 +16,7 @@ class ProfileDataService;
 class SettingsService;
 class SpecialOfferService;
 class TeamTournamentService;
+class TournamentService;
 class TeamsService;
 class TradeShopService;
 
@@ -55,6 +56,9 @@ private:
 class NotificationEndTournament final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<TournamentService> _tournaments;
 };
 
 /// Half the lives, then all of them, are back.
@@ -229,6 +233,9 @@ public:
     static constexpr int _minutesBeforeFirstExpiring = 30;
     static constexpr int _minutesBeforeSecondExpiring = 120;
     void CreateNotifications() override;
+
+private:
+    Inject<TournamentService> _tournaments;
 };
 
 class NotificationTradeShopRestock final : public NotificationLocalCreator {
