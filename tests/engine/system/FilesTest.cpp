@@ -28,6 +28,15 @@ TEST_F(Files, AnAtomicWriteThatFailsAtAnyStepKeepsTheOldContent) {
     _files.DiskFull = false;
     _files.WriteAtomically(path, "newer");
     EXPECT_EQ(_files.Read(path), "newer");
+
+    // The same bytes again are only flushed: no draft, no rename, and the content stays whole.
+    _files.StepsLeft = 1;
+    _files.WriteAtomically(path, "newer");
+    EXPECT_EQ(_files.StepsLeft, 0);
+    EXPECT_EQ(_files.Read(path), "newer");
+    _files.StepsLeft = 1;
+    EXPECT_THROW(_files.WriteAtomically(path, "newest"), FileError);
+    EXPECT_EQ(_files.Read(path), "newer");
 }
 
 TEST_F(Files, AnUnusableDataFolderSaysWhatToDo) {
