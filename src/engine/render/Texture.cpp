@@ -119,10 +119,15 @@ Bitmap Texture::Prepare(TextureVariant variant) {
     // Another variant's failure is reported already; this one may have failed the same way on its worker.
     if (!_load)
         return {1, 1};
+    // The half-size copy spares decoding the picture again for each smaller size that it is drawn at. Once it is
+    // uploaded itself, it is not kept twice: a size that it would have given later is decoded afresh.
+    const bool halfUploaded = variant == TextureVariant{1, false};
     Prepared made;
     bool failed = true;
     Faults::Guard([&] {
-        if (!ahead.valid())
+        if (!ahead.valid() && halfUploaded && !_half.IsEmpty())
+            made.Pixels = std::move(_half);
+        else if (!ahead.valid())
             made = Make(_load.get(), variant, _half);
         else if (shared)
             made = *ahead.get();
@@ -134,7 +139,9 @@ Bitmap Texture::Prepare(TextureVariant variant) {
         _load = nullptr;
         return {1, 1};
     }
-    if (_half.IsEmpty())
+    if (halfUploaded)
+        _half = {};
+    else if (_half.IsEmpty())
         _half = std::move(made.Half);
     return std::move(made.Pixels);
 }

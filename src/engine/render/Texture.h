@@ -22,7 +22,8 @@ struct TextureVariant {
 };
 
 /// A picture that can be drawn. It needs no renderer to exist: it is decoded and uploaded when it is first drawn,
-/// and freed with its last holder. It keeps no pixels of its own, but a half-size copy once it is drawn smaller.
+/// and freed with its last holder. It keeps no pixels of its own, but a half-size copy once it is drawn smaller than
+/// half size, and only while that copy is not uploaded itself.
 class Texture {
 public:
     using Loader = std::function<Bitmap()>;
@@ -100,7 +101,8 @@ private:
     std::shared_ptr<const Loader> _load;
     bool _blank;
     uint64_t _revision = NextRevision();
-    /// Kept once the picture is drawn smaller, so that it is not decoded again for every level that it passes.
+    /// Kept once the picture is drawn smaller, so that it is not decoded again for every level that it passes, unless
+    /// the half size itself is uploaded.
     Bitmap _half;
     std::vector<Patch> _patches;
     std::array<std::unique_ptr<Upload>, TextureVariant::LevelCount * 2> _uploads;

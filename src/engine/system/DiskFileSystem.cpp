@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -40,14 +41,32 @@ bool DiskFileSystem::Exists(const std::string& path) const {
 
 std::string DiskFileSystem::Read(const std::string& path) const {
     const OpenFile file(path, O_RDONLY);
+    const auto readSome = [&](char* into, size_t count) {
+        for (;;) {
+            const ssize_t read = ::read(file.Descriptor(), into, count);
+            if (read >= 0)
+                return size_t(read);
+            if (errno != EINTR)
+                FailTo("read", path);
+        }
+    };
+    // Read straight into a string of the file's size: grown chunk by chunk, a large file was copied at every doubling
+    // and kept up to twice its size.
+    struct stat status{};
     std::string bytes;
+    if (fstat(file.Descriptor(), &status) == 0 && S_ISREG(status.st_mode))
+        bytes.resize(size_t(status.st_size));
+    size_t done = 0;
+    while (done < bytes.size())
+        if (const size_t read = readSome(bytes.data() + done, bytes.size() - done); read > 0)
+            done += read;
+        else
+            break;
+    bytes.resize(done);
+    // A file that grew meanwhile, or one whose size is not known, is read on to its end.
     char chunk[1 << 16];
-    while (const ssize_t count = read(file.Descriptor(), chunk, sizeof chunk)) {
-        if (count > 0)
-            bytes.append(chunk, count);
-        else if (errno != EINTR)
-            FailTo("read", path);
-    }
+    while (const size_t read = readSome(chunk, sizeof chunk))
+        bytes.append(chunk, read);
     return bytes;
 }
 

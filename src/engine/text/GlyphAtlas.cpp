@@ -7,8 +7,12 @@
 
 namespace {
 
-constexpr int PageSize = 1024;
-constexpr size_t MaxPages = 12;
+constexpr int PageWidth = 1024;
+/// A screen shows a hundred glyphs or so, which take a tenth of a full page: the first page is this tall, and each
+/// further one twice as tall as the one before, up to a square.
+constexpr int FirstPageHeight = 128;
+/// As many rows as twelve full pages.
+constexpr int MaxRows = 12 * PageWidth;
 constexpr float MaxOutline = 60;
 
 } // namespace
@@ -23,7 +27,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(Font& font, char32_t code, float pixels
 }
 
 void GlyphAtlas::Trim() {
-    if (_pages.size() > MaxPages)
+    if (_rows > MaxRows)
         *this = {};
 }
 
@@ -45,10 +49,12 @@ GlyphAtlas::Glyph GlyphAtlas::Add(Font& font, char32_t code, float pixelsPerEm, 
 }
 
 PixelRect GlyphAtlas::Reserve(int width, int height) {
-    if (_shelf.Width + width > PageSize)
+    if (_shelf.Width + width > PageWidth)
         _shelf = {0, _shelf.Y + _shelf.Height, 0, 0};
-    if (_pages.empty() || _shelf.Y + height > PageSize) {
-        _pages.push_back(Texture::Blank(PageSize, PageSize));
+    if (_pages.empty() || _shelf.Y + height > _pages.back()->Height()) {
+        const int next = _pages.empty() ? FirstPageHeight : std::min(_pages.back()->Height() * 2, PageWidth);
+        _pages.push_back(Texture::Blank(PageWidth, std::max(next, height)));
+        _rows += _pages.back()->Height();
         _shelf = {};
     }
     const PixelRect region{_shelf.Width, _shelf.Y, width, height};

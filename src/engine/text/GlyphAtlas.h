@@ -33,6 +33,8 @@ private:
 
     std::unordered_map<uint64_t, Glyph> _glyphs;
     std::vector<std::shared_ptr<Texture>> _pages;
+    /// The height of all pages.
+    int _rows = 0;
     /// What is taken of the row being filled on the last page.
     PixelRect _shelf;
 };

@@ -88,12 +88,17 @@ TEST(TextureTest, KeepsNoPixelsButAHalfOnceDrawnSmaller) {
     const Bitmap quarter = texture->Prepare({2, false});
     EXPECT_EQ(quarter.Bounds(), (PixelRect{0, 0, 10, 6}));
     PictureWorkers workers(1);
-    for (const TextureVariant smaller : {TextureVariant{1, false}, {3, true}, {4, false}}) {
+    for (const TextureVariant smaller : {TextureVariant{3, true}, {4, false}, {1, false}}) {
         texture->PrepareAhead(smaller, workers);
-        texture->Prepare(smaller);
+        CountedLoads direct;
+        ExpectSame(texture->Prepare(smaller), direct.Make()->Prepare(smaller));
     }
     EXPECT_EQ(loads.Count, 3);
+    // The half size was uploaded itself, so it is not kept twice: the next smaller size is decoded afresh.
     ExpectSame(texture->Prepare({2, false}), quarter);
+    EXPECT_EQ(loads.Count, 4);
+    ExpectSame(texture->Prepare({2, false}), quarter);
+    EXPECT_EQ(loads.Count, 4);
 }
 
 TEST(TextureTest, AFaultOnAWorkerIsReportedOnceAndLeavesItTransparent) {
@@ -121,16 +126,16 @@ TEST(TextureTest, ReleasedItIsPreparedAgainAndDropsItsHalfWithItsLastUpload) {
     struct Uploaded final : Texture::Upload {};
     CountedLoads loads;
     const std::shared_ptr<Texture> texture = loads.Make();
-    const Bitmap half = texture->Prepare({1, false});
-    texture->UploadOf({1, false}) = std::make_unique<Uploaded>();
+    const Bitmap quarter = texture->Prepare({2, false});
     texture->UploadOf({2, false}) = std::make_unique<Uploaded>();
-    texture->Release({1, false});
-    EXPECT_FALSE(texture->UploadOf({1, false}));
-    // Another upload is left, so the half-size copy stays and nothing is decoded.
-    ExpectSame(texture->Prepare({1, false}), half);
-    EXPECT_EQ(loads.Count, 1);
+    texture->UploadOf({3, false}) = std::make_unique<Uploaded>();
     texture->Release({2, false});
-    ExpectSame(texture->Prepare({1, false}), half);
+    EXPECT_FALSE(texture->UploadOf({2, false}));
+    // Another upload is left, so the half-size copy stays and nothing is decoded.
+    ExpectSame(texture->Prepare({2, false}), quarter);
+    EXPECT_EQ(loads.Count, 1);
+    texture->Release({3, false});
+    ExpectSame(texture->Prepare({2, false}), quarter);
     EXPECT_EQ(loads.Count, 2);
 
     // A blank texture could not be prepared again: it keeps what it has.

@@ -1,3 +1,4 @@
+#include "engine/system/DiskFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Resources.h"
@@ -27,6 +28,15 @@ TEST_F(Files, AnAtomicWriteThatFailsAtAnyStepKeepsTheOldContent) {
     _files.DiskFull = false;
     _files.WriteAtomically(path, "newer");
     EXPECT_EQ(_files.Read(path), "newer");
+
+    // The same bytes again are only flushed: no draft, no rename, and the content stays whole.
+    _files.StepsLeft = 1;
+    _files.WriteAtomically(path, "newer");
+    EXPECT_EQ(_files.StepsLeft, 0);
+    EXPECT_EQ(_files.Read(path), "newer");
+    _files.StepsLeft = 1;
+    EXPECT_THROW(_files.WriteAtomically(path, "newest"), FileError);
+    EXPECT_EQ(_files.Read(path), "newer");
 }
 
 TEST_F(Files, AnUnusableDataFolderSaysWhatToDo) {
@@ -53,6 +63,23 @@ TEST_F(Files, ResourcesAreFoundWithoutExtensionAndOnlyInTheirFolder) {
     EXPECT_THAT(resources.List("tables"), testing::ElementsAre("tables/Levels.csv"));
     EXPECT_FALSE(resources.TryLoad("../secret.txt"));
     EXPECT_THROW(resources.Load("tables/Missing"), FileError);
+}
+
+TEST_F(Files, AFileIsReadWholeWhateverItsSize) {
+    std::string large(200'003, '\0');
+    for (size_t at = 0; at < large.size(); ++at)
+        large[at] = char('a' + at % 23);
+    for (const std::string& content : {std::string(), std::string("x"), large}) {
+        const std::string path = _folder / "file";
+        _files.Write(path, content);
+        const std::string read = _files.Read(path);
+        EXPECT_EQ(read.size(), content.size());
+        EXPECT_TRUE(read == content);
+        // Not kept in a string grown by doubling.
+        EXPECT_LT(read.capacity(), content.size() + 4096);
+    }
+    // A file whose size is not known ahead is read to its end.
+    EXPECT_THAT(DiskFileSystem().Read("/proc/self/status"), testing::HasSubstr("VmRSS"));
 }
 
 TEST_F(Files, ARangeIsCutShortWhereTheFileEnds) {
