@@ -10,11 +10,9 @@ std::optional<std::string> IFileSystem::TryRead(const std::string& path) const {
 
 void IFileSystem::WriteAtomically(const std::string& path, std::string_view bytes) {
     // Most files of a save hold what they held before, and a draft costs two flushes and a rename: a file that
-    // already holds these bytes is only flushed, in case they have not reached the disk yet.
-    if (const std::optional<std::string> held = TryRead(path); held && *held == bytes) {
-        Flush(path);
+    // already holds these bytes is left alone. Its bytes reached the disk before the rename that put them there.
+    if (const std::optional<std::string> held = TryRead(path); held && *held == bytes)
         return;
-    }
     const std::string draft = path + ".new";
     try {
         Write(draft, bytes);

@@ -29,10 +29,9 @@ TEST_F(Files, AnAtomicWriteThatFailsAtAnyStepKeepsTheOldContent) {
     _files.WriteAtomically(path, "newer");
     EXPECT_EQ(_files.Read(path), "newer");
 
-    // The same bytes again are only flushed: no draft, no rename, and the content stays whole.
-    _files.StepsLeft = 1;
+    // The same bytes again take no step at all: they reached the disk when they were written.
+    _files.StepsLeft = 0;
     _files.WriteAtomically(path, "newer");
-    EXPECT_EQ(_files.StepsLeft, 0);
     EXPECT_EQ(_files.Read(path), "newer");
     _files.StepsLeft = 1;
     EXPECT_THROW(_files.WriteAtomically(path, "newest"), FileError);
