@@ -19,3 +19,13 @@ struct TolGoodsRefreshedSignal {
 struct ShowMiniGameBubbleSignal {
     bool operator==(const ShowMiniGameBubbleSignal&) const = default;
 };
+
+/// A goods trade was made.
+struct TolChestClaimedSignal {
+    bool operator==(const TolChestClaimedSignal&) const = default;
+};
+
+/// The trade window was closed with its close button.
+struct TolExchangePopupClosedSignal {
+    bool operator==(const TolExchangePopupClosedSignal&) const = default;
+};
