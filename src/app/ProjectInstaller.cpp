@@ -135,7 +135,9 @@ struct TeamsSettings;
 struct TeamsVisualSettings;
 class TelemetryBatches;
 class TieredOffersSettings;
-class TolServiceSettings;
+struct TolServiceSettings;
+class TolService;
+struct TreeOfLifeControllerSettings;
 class TimedDequeueService;
 class TweenerBuilder;
 class UIWindowLoader;
@@ -215,7 +217,7 @@ void BindSettings(Container& container) {
     container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
     // TODO(treeoflife): bind TolSpecialDealData
-    // TODO(treeoflife): container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();
+    container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();
 }
 
 void BindCoreServices(Container& container) {

@@ -6,6 +6,7 @@
 #include "engine/di/Service.h"
 #include "game/village/Upgrades.h"
 #include "social/friends/MeUserData.h"
+#include "treeoflife/TolService.h"
 
 REGISTER_SERVICE(GameActionService);
 
@@ -115,10 +116,12 @@ bool GameActionService::TryExecute(const GameAction& action) {
         // TODO(collectibles): ChestService::BuyChest(action.Target)
         return action.SubType == GameAction::Sub(GameAction::Chest::ActionType::Purchase);
     case TreeOfLife:
-        // TODO(treeoflife): TolService::TryActivateBooster with the resource progress 50 for a car speed-up, and
-        //     TolService::DoRefreshResources(free = 0) for a tornado refresh
-        return action.SubType == GameAction::Sub(GameAction::Tol::ActionType::CarSpeedup) ||
-               action.SubType == GameAction::Sub(GameAction::Tol::ActionType::TornadoRefresh);
+        // A bought speed-up is priced as for a field half grown.
+        if (action.SubType == GameAction::Sub(GameAction::Tol::ActionType::CarSpeedup))
+            return _tol->TryActivateBooster(50);
+        if (action.SubType == GameAction::Sub(GameAction::Tol::ActionType::TornadoRefresh))
+            return _tol->DoRefreshResources(false);
+        return false;
     case Spinner: return action.SubType == GameAction::Sub(GameAction::Spinner::ActionType::Spin);
     case Puzzle:
         return action.SubType == GameAction::Sub(GameAction::Puzzles::ActionType::GetMoreGolden) ||

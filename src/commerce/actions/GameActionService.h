@@ -28,4 +28,5 @@ private:
 
     Inject<CommerceService> _commerce;
     Inject<Library> _library;
+    Inject<class TolService> _tol;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "engine/di/Inject.h"
-#include "engine/di/Roles.h"
-#include "engine/base/Owner.h"
 #include "treeoflife/orders/TolGoodsOrdersData.h"
 
 #include <memory>
@@ -10,16 +8,14 @@
 
 class EventQueue;
 class Library;
-class SignalBus;
 struct TolCache;
 
 /// The orders of collected fields: each is claimable once its count of collections is reached, and the claims clear
-/// on a long timer.
-class TolGoodsOrdersService : public Owner, public IInitializable {
+/// on a long timer. The claims are read from the profile each time, so a load needs no bookkeeping.
+class TolGoodsOrdersService {
 public:
     static constexpr int RefreshHours = 48;
 
-    void Initialize() override;
     int CurrentAmount() const;
     /// Counts one collected field.
     void GoodsCollected();
@@ -38,6 +34,5 @@ private:
     std::shared_ptr<TolCache> Cache() const;
 
     Inject<Library> _data;
-    Inject<SignalBus> _signalBus;
     Inject<EventQueue> _eventQueue;
 };

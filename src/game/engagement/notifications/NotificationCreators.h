@@ -13,6 +13,9 @@ class SettingsService;
 class SpecialOfferService;
 class TeamTournamentService;
 class TeamsService;
+class TolCollectorService;
+class TolGoldExchangeService;
+class TolService;
 
 // The reminder kinds beyond those the game binds (`NotificationGeneric`, `NotificationLives`). Each is complete but
 // bound nowhere, so none of them is scheduled. Delays are in whole seconds from the pause.
@@ -20,6 +23,11 @@ class TeamsService;
 class NotificationAllCarsFree final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<Library> _library;
+    Inject<TolService> _tol;
+    Inject<TolCollectorService> _collectors;
 };
 
 class NotificationBingoEventEnding final : public NotificationLocalCreator {
@@ -99,6 +107,10 @@ private:
 class NotificationGoldExchange final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<TolService> _tol;
+    Inject<TolGoldExchangeService> _exchange;
 };
 
 class NotificationPiggyBank final : public NotificationLocalCreator {
@@ -178,6 +190,9 @@ private:
 class NotificationSpeedupExpiring final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<TolService> _tol;
 };
 
 class NotificationTeamGift final : public NotificationLocalCreator {
@@ -206,6 +221,9 @@ public:
 class NotificationTornadoRefresh final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<TolService> _tol;
 };
 
 class NotificationTournament final : public NotificationLocalCreator {
