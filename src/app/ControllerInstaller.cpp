@@ -2,6 +2,12 @@
 
 #include "engine/di/Container.h"
 
+class TolGetToWorkController;
+class TolOutOfSpeedIncreaseController;
+class TolOutOfTornadoController;
+class TolRefreshGoodsController;
+class TolSpeedIncreaseController;
+class TreeOfLifeController;
 class CollectibleMapController;
 class SendPuzzleController;
 class SendPuzzleSuccessController;
@@ -240,6 +246,13 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TouchBlockerController>();
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
+    // The tree of life's screen and its windows.
+    container.Bind<TreeOfLifeController>();
+    container.Bind<TolGetToWorkController>();
+    container.Bind<TolRefreshGoodsController>();
+    container.Bind<TolSpeedIncreaseController>();
+    container.Bind<TolOutOfTornadoController>();
+    container.Bind<TolOutOfSpeedIncreaseController>();
     container.Bind<WheelOfFortuneController>();
     container.Bind<DirectMessageGiftController>();
     container.Bind<DirectMessageHistoryController>();

@@ -2,6 +2,14 @@
 
 #include "engine/di/Container.h"
 
+class SimpleTolPopup;
+class TolAssignJeepsTask;
+class TolCollectRewardTask;
+class TolOutroTask;
+class TolRefreshGoodsTask;
+class TolSpecialDealService;
+class TolTutorial;
+class TreeOfLifeTutorial;
 class AccountSwitchService;
 class TolCollectorService;
 class TolCurrenciesDataService;
@@ -173,6 +181,15 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<SpecialOfferService>();
     container.Bind<SupportService>().SelfOnly().Transient();
     container.Bind<TutorialStatusCheckService>().SelfOnly();
+    // The tree of life's tutorial and its special deal.
+    container.Bind<TreeOfLifeTutorial>().SelfOnly();
+    container.Bind<TolTutorial>().SelfOnly();
+    container.Bind<TolSpecialDealService>();
+    container.Bind<SimpleTolPopup>().As<Subtask>().Transient();
+    container.Bind<TolAssignJeepsTask>().As<Task>().Transient();
+    container.Bind<TolCollectRewardTask>().As<Task>().Transient();
+    container.Bind<TolRefreshGoodsTask>().As<Task>().Transient();
+    container.Bind<TolOutroTask>().As<Task>().Transient();
     container.Bind<ShopMultiplierService>().SelfOnly();
     container.Bind<ShopService>().SelfOnly();
     container.Bind<RewardService>().SelfOnly();

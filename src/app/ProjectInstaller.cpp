@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 
+struct TolSpecialDealData;
 class PurchaseMultiplierController;
 struct PurchaseMultiplierControllerSettings;
 struct PurchaseMultiplierSettings;
@@ -166,6 +167,7 @@ void BindSettings(Container& container) {
     container.Bind<SpinSettings>();
     container.Bind<InfoMsngrServiceSettings>();
     container.Bind<TieredOffersSettings>();
+    container.Bind<TolSpecialDealData>();
     container.Bind<RateUsServiceSettings>();
     container.Bind<GameSettingsSettings>();
     container.Bind<NewbieOfferSettings>();

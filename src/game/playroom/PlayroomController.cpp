@@ -40,6 +40,8 @@
 struct TradeShopRestockSeenSignal;
 struct TradeShopRestockSignal;
 
+class TreeOfLifeController;
+
 REGISTER_SERVICE(PlayroomController);
 
 namespace {
@@ -351,8 +353,13 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
             _tutorial->TryCompleteTutorial("PuzzleTutorial", true);
         return;
     case TreeOfLife:
-        // TODO(treeoflife): TreeOfLifeController from TreeOfLifeUnlockTickets on; it completes "TOLPlayroomPointer",
-        // or else the tutorial "GoToTolTutorial", and sets TolCache::TolSeen
+        if (Tickets() < _tolSettings->TreeOfLifeUnlockTickets)
+            return;
+        _orchestrator->Open<TreeOfLifeController>();
+        if (!_tutorial->TryCompleteConditionalTutorial("TOLPlayroomPointer", true))
+            _tutorial->TryCompleteTutorial("GoToTolTutorial", true);
+        if (const auto tree = _library->Get<TolCache>())
+            tree->TolSeen = true;
         return;
     case DailySpin:
         if (_dailySpin->LevelLocked())
