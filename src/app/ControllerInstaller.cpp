@@ -373,7 +373,6 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TolGoodsExchangeController>();
     container.Bind<TolShowRewardController>();
     container.Bind<TolDeliveryRewardController>();
-    container.Bind<TolVisitFriendsController>();
-    container.Bind<EnemyTreeOfLifeController>();
+    // TODO(treeoflife): bind TolVisitFriendsController, EnemyTreeOfLifeController
     // TODO(debug): bind DebugController, ShowHideDebugController
 }

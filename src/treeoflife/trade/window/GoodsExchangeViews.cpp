@@ -14,7 +14,6 @@ REGISTER_COMPONENT(GoodsExchangeView);
 REGISTER_COMPONENT(GoldExchangeItemView);
 REGISTER_COMPONENT(GoldExchangeItemGroup);
 REGISTER_COMPONENT(GoldExchangeView);
-REGISTER_COMPONENT(TolTradeGoodsButton);
 
 void SimpleGoodsView::Render() {
     _icon->SetSprite(State.Icon);
@@ -24,7 +23,7 @@ void SimpleGoodsView::Render() {
 void GoodsExchangeRewardItemView::Show(int64_t count) {
     Object().SetActive(count >= 1);
     if (count >= 1)
-        _count->SetText(PrettyString(count, 1000));
+        _count->SetText(NumberExtensions::PrettyString(count, 1000));
 }
 
 void GoodsExchangeItemView::Render() {
@@ -57,8 +56,8 @@ void GoldExchangeItemView::Render() {
     _inactive->SetActive(!State.CanExchange);
     if (State.Icon)
         _image->SetSprite(State.Icon);
-    _coins->SetText(PrettyString(State.CoinsAmount, 1000));
-    _gold->SetText(PrettyString(State.GoldAmount, 1000));
+    _coins->SetText(NumberExtensions::PrettyString(State.CoinsAmount, 1000));
+    _gold->SetText(NumberExtensions::PrettyString(State.GoldAmount, 1000));
     _available->SetText(State.AvailableAmount);
     const QuickCurrencyCollection rewards{State.GoodsRewards};
     _energy->Show(rewards.GetCount(CurrencyType::Energy));
@@ -68,9 +67,5 @@ void GoldExchangeItemView::Render() {
 
 void GoldExchangeView::Render() {
     _packs->SetState(State.GoldExchangeData);
-    _totalGold->SetText(PrettyString(State.TotalGold, 1000));
-}
-
-void TolTradeGoodsButton::Render() {
-    _notification->SetState(State.NotificationData);
+    _totalGold->SetText(NumberExtensions::PrettyString(State.TotalGold, 1000));
 }

@@ -2,7 +2,6 @@
 
 #include "economy/PlayerCurrency.h"
 #include "engine/render/Sprite.h"
-#include "game/village/views/BuildNotificationView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 
@@ -151,22 +150,4 @@ class GoldExchangeView final : public UIView<GoldExchangeViewData> {
 
     Child<GoldExchangeItemGroup> _packs;
     Child<Label> _totalGold{"TotalGold"};
-};
-
-/// The trade button of the tree: a badge counts the trades the player can make.
-struct TolTradeGoodsButtonViewData {
-    bool Disabled = false;
-    BuildNotificationViewData NotificationData;
-
-    bool operator==(const TolTradeGoodsButtonViewData&) const = default;
-};
-
-class TolTradeGoodsButton final : public UIView<TolTradeGoodsButtonViewData> {
-public:
-    static constexpr const char* EventTradeGoods = "TRADE_GOODS";
-
-private:
-    void Render() override;
-
-    Child<BuildNotificationView> _notification;
 };

@@ -20,7 +20,7 @@
 REGISTER_SERVICE(TolGoodsExchangeController);
 
 void TolGoodsExchangeController::OnWindowBound() {
-    On("CLOSE", &TolGoodsExchangeController::OnClose);
+    On("CLOSE", &TolGoodsExchangeController::OnCloseClicked);
     On("GET_MORE", [this] { _orchestrator->Close<TolGoodsExchangeController>(); });
     On(VillageTabButton::EventButtonPressed, &TolGoodsExchangeController::OnTabSwitched);
     On(GoodsExchangeItemView::EventShowRewards, &TolGoodsExchangeController::OnTryRedeem);
@@ -36,7 +36,7 @@ void TolGoodsExchangeController::OnOpen() {
 void TolGoodsExchangeController::OnUpdate() {
     if (!IsOpen())
         return;
-    _state.RefreshTimeData.Text = Localize("TolRefreshIn", ToShortTimeString(_goldExchangeService->TimeLeftForRefresh()));
+    _state.RefreshTimeData.Text = Localize("TolRefreshIn", DateTimeExtensions::ToShortTimeString(_goldExchangeService->TimeLeftForRefresh()));
     SetState(_state);
 }
 
@@ -121,7 +121,7 @@ void TolGoodsExchangeController::OnGoldExchangeClicked(const GoldExchangeItemVie
     SetViewDatas();
 }
 
-void TolGoodsExchangeController::OnClose() {
+void TolGoodsExchangeController::OnCloseClicked() {
     _orchestrator->Close<TolGoodsExchangeController>();
     _signals->Fire(TolExchangePopupClosedSignal{});
 }

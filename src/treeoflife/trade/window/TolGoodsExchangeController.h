@@ -26,7 +26,7 @@ private:
     void OnTabSwitched(const VillageTabButtonViewData& tab);
     void OnTryRedeem(const GoodsExchangeItemViewData& item);
     void OnGoldExchangeClicked(const GoldExchangeItemViewData& item);
-    void OnClose();
+    void OnCloseClicked();
     int VillageLevel() const;
 
     Inject<Library> _data;
