@@ -72,6 +72,11 @@ class TeamBadgeChooserController;
 class FailedConnectController;
 class FooterController;
 class AchievementController;
+class EnemyTreeOfLifeController;
+class TolDeliveryRewardController;
+class TolGoodsExchangeController;
+class TolShowRewardController;
+class TolVisitFriendsController;
 class LeaderboardController;
 class HeaderController;
 class HomeController;
@@ -371,9 +376,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     UpgradeController, VillageCompletedController, VillageController
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
     //     RaidCongratsController, VillageNewsController, WantedInfoController
-    // TODO(treeoflife): bind EnemyTreeOfLifeController, GemMigrationController, TolDeliveryRewardController,
-    //     TolGetToWorkController, TolGoodsExchangeController, TolManageController, TolOutOfSpeedIncreaseController,
-    //     TolOutOfTornadoController, TolRefreshGoodsController, TolShowRewardController, TolSpecialDealController,
-    //     TolSpeedIncreaseController, TolVisitFriendsController, TreeOfLifeController
+    container.Bind<TolGoodsExchangeController>();
+    container.Bind<TolShowRewardController>();
+    container.Bind<TolDeliveryRewardController>();
+    // TODO(treeoflife): bind TolVisitFriendsController, EnemyTreeOfLifeController
     // TODO(debug): bind DebugController, ShowHideDebugController
 }

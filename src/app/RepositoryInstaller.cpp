@@ -105,7 +105,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<TokenRewardData>(Csv, "TokenRewards");
     bind.List<DeliveryRewardData>(Csv, "GoodsDeliveryRewards");
     bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
-    bind.List<TolGoodsFieldData>(Csv, "GoodsFieldWeightData").Replaceable("goods_field_weights");
+    bind.List<TolGoodsFieldData>(Csv, "GoodsFieldWeightData");
     bind.List<FAQData>(Csv, "FAQKeys");
     bind.List<ChestCoinStoreData>(Csv, "ChestCoinStoreRewards");
     bind.List<PelicanPostConditionData>(Csv, "PelicanPostSpinData");
@@ -121,7 +121,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
     bind.List<CollectibleData>(JsonList, "CollectibleData");
     bind.List<TolGoodsOrdersData>(Csv, "TolGoodsOrders");
-    bind.List<TolGoldExchangeData>(Csv, "TreeOfLifeGoldExchange").Replaceable("gold_exchange");
+    bind.List<TolGoldExchangeData>(Csv, "TreeOfLifeGoldExchange");
     // TODO(treeoflife): bind.List<TolTradeGoodsData>(Csv, "TreeOfLifeTradeGoods");
     // TODO(treeoflife): bind.List<TolTradeGoodsDataMultiplier>(Csv, "TreeOfLifeTradeGoodsCoefficient");
     bind.Keyed(&EventStageData::Type, EngineJson, "event_stage_data");

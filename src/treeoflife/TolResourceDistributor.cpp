@@ -42,12 +42,16 @@ TolResourceDistributor::GetGoodsProbabilities(const std::vector<TolGoodsFieldDat
 }
 
 TolResourceDistributor::ItemProbability TolResourceDistributor::GetItem(const std::vector<ItemProbability>& items) {
-    const int draw = Random(0, _totalProbabilityWeight);
-    // Each row owns the draws from its start up to its end, so that every draw lands in exactly one band.
-    for (const ItemProbability& item : items)
-        if (item.ProbFrom <= draw && draw < item.ProbTo)
-            return item;
-    return items.front();
+    const ItemProbability* band = FindBand(items, Random(0, _totalProbabilityWeight));
+    return band ? *band : items.front();
+}
+
+const TolResourceDistributor::ItemProbability*
+TolResourceDistributor::FindBand(const std::vector<ItemProbability>& items, int draw) {
+    // Half-open bands: every draw lands in exactly one row, the first one included.
+    const auto band = std::ranges::find_if(
+        items, [draw](const ItemProbability& item) { return item.ProbFrom <= draw && draw < item.ProbTo; });
+    return band == items.end() ? nullptr : &*band;
 }
 
 int TolResourceDistributor::Random(int min, int max) {

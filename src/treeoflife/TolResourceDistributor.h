@@ -35,6 +35,8 @@ public:
     int GetMaxProgress() const;
     void CalculateTotalWeight(const std::vector<TolGoodsFieldData>& rows);
     static std::vector<ItemProbability> GetGoodsProbabilities(const std::vector<TolGoodsFieldData>& rows);
+    /// The band that holds the draw: each runs from its start up to, not including, its end.
+    static const ItemProbability* FindBand(const std::vector<ItemProbability>& items, int draw);
     /// The row of the next draw; the first row for a draw outside every band. `items` must not be empty.
     ItemProbability GetItem(const std::vector<ItemProbability>& items);
     /// From `min` up to, not including, `max`.

@@ -4,19 +4,19 @@
 
 /// The pictures of the tree of life's goods, cars and rewards.
 struct TreeOfLifeControllerSettings {
-    SpriteSheetAddress IcoRubiesPath{"treeoflife", "rubies"};
-    SpriteSheetAddress IcoSingleGoldBarPath{"treeoflife", "gold_bar"};
-    SpriteSheetAddress IcoGoldBarStackPath{"treeoflife", "gold_bars"};
-    SpriteSheetAddress IcoWatermelonPath{"treeoflife", "watermelon"};
-    SpriteSheetAddress IcoApplePath{"treeoflife", "apple"};
-    SpriteSheetAddress IcoBananaPath{"treeoflife", "banana"};
-    SpriteSheetAddress IcoPearPath{"treeoflife", "pear"};
-    SpriteSheetAddress IcoPineapplePath{"treeoflife", "pineapple"};
-    SpriteSheetAddress IcoUserCarPath{"treeoflife", "car_user"};
-    SpriteSheetAddress IcoEnemyCarPath{"treeoflife", "car_enemy"};
-    SpriteSheetAddress IcoGoldPackPath{"treeoflife", "gold_pack"};
-    SpriteSheetAddress TolChestEnergyPath{"treeoflife", "chest_energy"};
-    SpriteSheetAddress TolChestCoinsPath{"treeoflife", "chest_coins"};
-    SpriteSheetAddress IcoTornadoPath{"treeoflife", "tornado"};
-    SpriteSheetAddress IcoCarSpeedupPath{"treeoflife", "car_speedup"};
+    SpriteSheetAddress IcoRubiesPath{"tol_goods", "rubies"};
+    SpriteSheetAddress IcoSingleGoldBarPath{"tol_goods", "gold_bar"};
+    SpriteSheetAddress IcoGoldBarStackPath{"tol_goods", "gold_bars"};
+    SpriteSheetAddress IcoWatermelonPath{"tol_goods", "watermelon"};
+    SpriteSheetAddress IcoApplePath{"tol_goods", "apple"};
+    SpriteSheetAddress IcoBananaPath{"tol_goods", "banana"};
+    SpriteSheetAddress IcoPearPath{"tol_goods", "pear"};
+    SpriteSheetAddress IcoPineapplePath{"tol_goods", "pineapple"};
+    SpriteSheetAddress IcoUserCarPath{"tol_goods", "car_user"};
+    SpriteSheetAddress IcoEnemyCarPath{"tol_goods", "car_enemy"};
+    SpriteSheetAddress IcoGoldPackPath{"tol_goods", "gold_pack"};
+    SpriteSheetAddress TolChestEnergyPath{"tol_goods", "chest_energy"};
+    SpriteSheetAddress TolChestCoinsPath{"tol_goods", "chest_coins"};
+    SpriteSheetAddress IcoTornadoPath{"tol_goods", "tornado"};
+    SpriteSheetAddress IcoCarSpeedupPath{"tol_goods", "car_speedup"};
 };

@@ -3,6 +3,7 @@
 #include "data/Library.h"
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
+#include "treeoflife/TolResourceDistributor.h"
 #include "treeoflife/trade/TolExchangeOrderData.h"
 
 REGISTER_SERVICE(TolTradeGoodsDistributor);
@@ -16,27 +17,16 @@ std::vector<TolExchangeOrderData> TolTradeGoodsDistributor::GetItemProbabilityDa
 }
 
 std::vector<int> TolTradeGoodsDistributor::Refresh(int rowIndex) {
-    struct Band {
-        int Type;
-        int From;
-        int To;
-    };
-    std::vector<Band> bands;
+    std::vector<TolResourceDistributor::ItemProbability> bands;
     int sum = 0;
     for (const TolExchangeOrderData& row : GetItemProbabilityData(rowIndex)) {
-        bands.push_back({row.Resource, sum, sum + row.Weight});
+        bands.push_back({row.Resource, 0, sum, sum + row.Weight});
         sum += row.Weight;
     }
     std::vector<int> units;
-    for (int pick = 0; pick <= rowIndex; ++pick) {
-        const int draw = Random(0, sum);
-        // Each good owns the draws from the start of its band up to its end: no draw is lost.
-        for (const Band& band : bands)
-            if (band.From <= draw && draw < band.To) {
-                units.push_back(band.Type);
-                break;
-            }
-    }
+    for (int pick = 0; pick <= rowIndex; ++pick)
+        if (const auto* band = TolResourceDistributor::FindBand(bands, Random(0, sum)))
+            units.push_back(band->Type);
     return units;
 }
 
