@@ -2,6 +2,9 @@
 
 #include "engine/di/Container.h"
 
+class GemMigrationController;
+class TolManageController;
+class TolSpecialDealController;
 class TolGetToWorkController;
 class TolOutOfSpeedIncreaseController;
 class TolOutOfTornadoController;
@@ -253,6 +256,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TolSpeedIncreaseController>();
     container.Bind<TolOutOfTornadoController>();
     container.Bind<TolOutOfSpeedIncreaseController>();
+    container.Bind<TolManageController>();
+    container.Bind<TolSpecialDealController>();
+    container.Bind<GemMigrationController>();
     container.Bind<WheelOfFortuneController>();
     container.Bind<DirectMessageGiftController>();
     container.Bind<DirectMessageHistoryController>();

@@ -104,7 +104,7 @@ public:
     void SetState(const ViewData& state) override;
 
 private:
-    Child<SimpleUiText> _goodsTitle{"GoodsTitle"};
+    Child<SimpleUiText> _goodsTitle{"Ribbon"};
     Child<SimpleUiText> _carAmountShort{"CarAmountShort"};
     Child<SimpleUiText> _carAmountLong{"CarAmountLong"};
     Child<SimpleUiText> _time{"Time"};

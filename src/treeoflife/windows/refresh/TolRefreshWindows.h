@@ -152,6 +152,6 @@ class TolOutOfSpeedIncreaseWindow final
 
     Child<OutOfItemViewGroup> _offers;
     Child<SimpleUiText> _multiplier{"Multiplier"};
-    Child<Label> _title{"TitleMain"};
+    Child<Label> _title{"Ribbon/Title"};
     Child<Label> _subTitle{"SubTitle"};
 };
