@@ -2,6 +2,15 @@
 
 #include "engine/di/Container.h"
 
+class GemMigrationController;
+class TolManageController;
+class TolSpecialDealController;
+class TolGetToWorkController;
+class TolOutOfSpeedIncreaseController;
+class TolOutOfTornadoController;
+class TolRefreshGoodsController;
+class TolSpeedIncreaseController;
+class TreeOfLifeController;
 class CollectibleMapController;
 class SendPuzzleController;
 class SendPuzzleSuccessController;
@@ -63,6 +72,11 @@ class TeamBadgeChooserController;
 class FailedConnectController;
 class FooterController;
 class AchievementController;
+class EnemyTreeOfLifeController;
+class TolDeliveryRewardController;
+class TolGoodsExchangeController;
+class TolShowRewardController;
+class TolVisitFriendsController;
 class LeaderboardController;
 class HeaderController;
 class HomeController;
@@ -235,6 +249,16 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TouchBlockerController>();
     container.Bind<SurveyController>();
     container.Bind<TutorialController>();
+    // The tree of life's screen and its windows.
+    container.Bind<TreeOfLifeController>();
+    container.Bind<TolGetToWorkController>();
+    container.Bind<TolRefreshGoodsController>();
+    container.Bind<TolSpeedIncreaseController>();
+    container.Bind<TolOutOfTornadoController>();
+    container.Bind<TolOutOfSpeedIncreaseController>();
+    container.Bind<TolManageController>();
+    container.Bind<TolSpecialDealController>();
+    container.Bind<GemMigrationController>();
     container.Bind<WheelOfFortuneController>();
     container.Bind<DirectMessageGiftController>();
     container.Bind<DirectMessageHistoryController>();
@@ -352,9 +376,10 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     UpgradeController, VillageCompletedController, VillageController
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
     //     RaidCongratsController, VillageNewsController, WantedInfoController
-    // TODO(treeoflife): bind EnemyTreeOfLifeController, GemMigrationController, TolDeliveryRewardController,
-    //     TolGetToWorkController, TolGoodsExchangeController, TolManageController, TolOutOfSpeedIncreaseController,
-    //     TolOutOfTornadoController, TolRefreshGoodsController, TolShowRewardController, TolSpecialDealController,
-    //     TolSpeedIncreaseController, TolVisitFriendsController, TreeOfLifeController
+    container.Bind<TolGoodsExchangeController>();
+    container.Bind<TolShowRewardController>();
+    container.Bind<TolDeliveryRewardController>();
+    container.Bind<TolVisitFriendsController>();
+    container.Bind<EnemyTreeOfLifeController>();
     // TODO(debug): bind DebugController, ShowHideDebugController
 }

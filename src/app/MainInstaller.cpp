@@ -2,7 +2,23 @@
 
 #include "engine/di/Container.h"
 
+class SimpleTolPopup;
+class TolAssignJeepsTask;
+class TolCollectRewardTask;
+class TolOutroTask;
+class TolRefreshGoodsTask;
+class TolSpecialDealService;
+class TolTutorial;
+class TreeOfLifeTutorial;
 class AccountSwitchService;
+class TolCollectorService;
+class TolCurrenciesDataService;
+class TolGoldExchangeService;
+class TolResourceDistributor;
+class TolService;
+class TolSocialService;
+class TolTradeGoodsDistributor;
+class TolTradeGoodsService;
 class AdService;
 class DailySpinHelper;
 class ChestService;
@@ -165,6 +181,15 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<SpecialOfferService>();
     container.Bind<SupportService>().SelfOnly().Transient();
     container.Bind<TutorialStatusCheckService>().SelfOnly();
+    // The tree of life's tutorial and its special deal.
+    container.Bind<TreeOfLifeTutorial>().SelfOnly();
+    container.Bind<TolTutorial>().SelfOnly();
+    container.Bind<TolSpecialDealService>();
+    container.Bind<SimpleTolPopup>().As<Subtask>().Transient();
+    container.Bind<TolAssignJeepsTask>().As<Task>().Transient();
+    container.Bind<TolCollectRewardTask>().As<Task>().Transient();
+    container.Bind<TolRefreshGoodsTask>().As<Task>().Transient();
+    container.Bind<TolOutroTask>().As<Task>().Transient();
     container.Bind<ShopMultiplierService>().SelfOnly();
     container.Bind<ShopService>().SelfOnly();
     container.Bind<RewardService>().SelfOnly();
@@ -236,19 +261,13 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<TokenWheelService>();
     container.Bind<SpinnerBaseService>().SelfOnly();
     // TODO(attack): bind VictimOverrideService
-    // TODO(treeoflife): bind TreeOfLifeTutorial, TolService, TolSpecialDealService
-    // TODO(treeoflife): container.Bind<SimpleTolPopup>().As<Subtask>().Transient();
-    // TODO(treeoflife): container.Bind<TolRefreshGoodsTask>().As<Task>().Transient();
-    // TODO(treeoflife): container.Bind<TolAssignJeepsTask>().As<Task>().Transient();
-    // TODO(treeoflife): container.Bind<TolCollectRewardTask>().As<Task>().Transient();
-    // TODO(treeoflife): container.Bind<TolOutroTask>().As<Task>().Transient();
-    // TODO(treeoflife): container.Bind<TolTutorial>().SelfOnly();
-    // TODO(treeoflife): container.Bind<TolCollectorService>().SelfOnly();
-    // TODO(treeoflife): container.Bind<TolResourceDistributor>().SelfOnly();
-    // TODO(treeoflife): container.Bind<TolTradeGoodsDistributor>().SelfOnly();
-    // TODO(treeoflife): container.Bind<TolTradeGoodsService>().SelfOnly();
-    // TODO(treeoflife): container.Bind<TolGoldExchangeService>().SelfOnly();
-    // TODO(treeoflife): container.Bind<TolSocialService>().SelfOnly();
-    // TODO(treeoflife): container.Bind<TolCurrenciesDataService>().SelfOnly();
+    container.Bind<TolService>();
+    container.Bind<TolCollectorService>().SelfOnly();
+    container.Bind<TolResourceDistributor>().SelfOnly();
+    container.Bind<TolTradeGoodsDistributor>().SelfOnly();
+    container.Bind<TolTradeGoodsService>().SelfOnly();
+    container.Bind<TolGoldExchangeService>().SelfOnly();
+    container.Bind<TolSocialService>().SelfOnly();
+    container.Bind<TolCurrenciesDataService>().SelfOnly();
     // TODO(debug): bind AutomationService
 }

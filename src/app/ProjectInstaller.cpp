@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 
+struct TolSpecialDealData;
 class PurchaseMultiplierController;
 struct PurchaseMultiplierControllerSettings;
 struct PurchaseMultiplierSettings;
@@ -134,7 +135,9 @@ struct TeamsSettings;
 struct TeamsVisualSettings;
 class TelemetryBatches;
 class TieredOffersSettings;
-class TolServiceSettings;
+struct TolServiceSettings;
+class TolService;
+struct TreeOfLifeControllerSettings;
 class TimedDequeueService;
 class TweenerBuilder;
 class UIWindowLoader;
@@ -164,6 +167,7 @@ void BindSettings(Container& container) {
     container.Bind<SpinSettings>();
     container.Bind<InfoMsngrServiceSettings>();
     container.Bind<TieredOffersSettings>();
+    container.Bind<TolSpecialDealData>();
     container.Bind<RateUsServiceSettings>();
     container.Bind<GameSettingsSettings>();
     container.Bind<NewbieOfferSettings>();
@@ -213,7 +217,7 @@ void BindSettings(Container& container) {
     container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
     // TODO(treeoflife): bind TolSpecialDealData
-    // TODO(treeoflife): container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();
+    container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();
 }
 
 void BindCoreServices(Container& container) {

@@ -63,6 +63,12 @@
 #include "social/teams/tournament/TeamTournamentData.h"
 #include "tools/prompts/PromptRecords.h"
 #include "tools/support/FAQData.h"
+#include "treeoflife/DeliveryReward.h"
+#include "treeoflife/TolGoodsFieldData.h"
+#include "treeoflife/exchange/TolGoldExchangeData.h"
+#include "treeoflife/orders/TolGoodsOrdersData.h"
+#include "treeoflife/trade/TolExchangeOrderData.h"
+#include "treeoflife/trade/TolTradeGoodsData.h"
 
 namespace {
 
@@ -98,9 +104,9 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<WheelOfFortuneResult>(Csv, "WofResults");
     bind.List<PurchaseMultiplierResult>(Csv, "PMResults");
     bind.List<TokenRewardData>(Csv, "TokenRewards");
-    // TODO(treeoflife): bind.List<DeliveryRewardData>(Csv, "GoodsDeliveryRewards");
-    // TODO(treeoflife): bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
-    // TODO(treeoflife): bind.List<TolGoodsFieldData>(Csv, "GoodsFieldWeightData");
+    bind.List<DeliveryRewardData>(Csv, "GoodsDeliveryRewards");
+    bind.List<TolExchangeOrderData>(Csv, "ExchangeOrdersData");
+    bind.List<TolGoodsFieldData>(Csv, "GoodsFieldWeightData");
     bind.List<FAQData>(Csv, "FAQKeys");
     bind.List<ChestCoinStoreData>(Csv, "ChestCoinStoreRewards");
     bind.List<PelicanPostConditionData>(Csv, "PelicanPostSpinData");
@@ -115,14 +121,14 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<ChestData>(JsonList, "ChestData");
     bind.List<IconFestSpin>(Csv, "icon_fest_spinlist");
     bind.List<CollectibleData>(JsonList, "CollectibleData");
-    // TODO(treeoflife): bind.List<TolGoodsOrdersData>(JsonList, "TolGoodsOrders");
-    // TODO(treeoflife): bind.List<TolGoldExchangeData>(JsonList, "TreeOfLifeGoldExchange");
-    // TODO(treeoflife): bind.List<TolTradeGoodsData>(Csv, "TreeOfLifeTradeGoods");
-    // TODO(treeoflife): bind.List<TolTradeGoodsDataMultiplier>(Csv, "TreeOfLifeTradeGoodsCoefficient");
+    bind.List<TolGoodsOrdersData>(Csv, "TolGoodsOrders");
+    bind.List<TolGoldExchangeData>(Csv, "TreeOfLifeGoldExchange");
+    bind.List<TolTradeGoodsData>(Csv, "TreeOfLifeTradeGoods");
+    bind.List<TolTradeGoodsDataMultiplier>(Csv, "TreeOfLifeTradeGoodsCoefficient");
     bind.Keyed(&EventStageData::Type, EngineJson, "event_stage_data");
     // TODO(timedevents): bind.List<PyramidMissionConfig>(EngineJson, "Pyramid/pyramid_missions");
     bind.List<BuildEventData>(Csv, "BuildEventRewards");
-    // TODO(treeoflife): bind.List<TolTradeRewardsData>(Csv, "TolTradeRewards");
+    bind.List<TolTradeRewardsData>(Csv, "TolTradeRewards");
     // TODO(village): bind.Keyed(&StaticVillageUnitImageManifest::Asset, Csv, manifest("static_units.csv"));
     bind.Keyed(&ObjectStorageManifest::Storage, Csv, manifest("uos.csv"));
     bind.List<ResourceBundleAddressUrl>(Csv, "sprite_manifest/android/universal");

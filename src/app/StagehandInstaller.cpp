@@ -5,6 +5,7 @@
 #include "shell/popups/PopupsRoot.h"
 #include "ui/layout/CanvasReference.h"
 
+class TolGoodsOrdersService;
 class AchievementService;
 class TradeShopService;
 class DailyMissionsService;
@@ -51,7 +52,7 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     // TODO(village): container.Bind<UnitUpgradeService>().SelfOnly();
     // TODO(village): container.Bind<UnitHintService>().SelfOnly();
     // TODO(attack): bind AttackService, RaidService
-    // TODO(treeoflife): bind TolGoodsOrdersService
+    container.Bind<TolGoodsOrdersService>().SelfOnly();
     // Last, so that every other service has heard that the main scene is ready before the login.
     container.Bind<GuestLogin>();
 }

@@ -115,4 +115,5 @@ void TolCache::Map(JsonMapper& m) {
     m("TradeAttempt", TradeAttempt);
     m("TolUnlockedAtSpins", TolUnlockedAtSpins);
     m("TolSeen", TolSeen);
+    m("DeliveryPaidAtSpins", DeliveryPaidAtSpins);
 }

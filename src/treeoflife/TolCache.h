@@ -106,6 +106,8 @@ struct TolCache {
     int TolUnlockedAtSpins = -1;
     TreeOfLife::Stealing Stealing;
     bool TolSeen = false;
+    /// The total spins at which the last gift of goods was paid, so that it is paid once; -1 before the first.
+    int DeliveryPaidAtSpins = -1;
 
     static TolCache NewPlayer();
     void Map(JsonMapper& m);

@@ -1,6 +1,8 @@
 #include "treeoflife/TolResourceProgress.h"
 
 #include "engine/json/JsonMapper.h"
+#include "social/friends/UserData.h"
+#include "social/friends/social/SocialService.h"
 
 TolResourceProgress::TolResourceProgress(int index, TolResources type, int amount, float progress)
     : Index(index), Active(amount != 0), Collected(amount == 0), Amount(amount) {
@@ -29,4 +31,27 @@ void TolResourceProgress::Map(JsonMapper& m) {
         HomeCollectors = {};
     if (VisitorCollectors.Count <= 0)
         VisitorCollectors = {};
+}
+
+std::shared_ptr<UserData> TolResourceProgress::GetEnemyData(const SocialService& social) const {
+    const std::string& userId = HomeUserId.empty() ? VisitorCollectors.UserId : HomeUserId;
+    if (_enemyData && _enemyData->UserId() == userId)
+        return _enemyData;
+    _enemyData = social.GetUserData(userId, VisitorCollectors.FbId);
+    return _enemyData;
+}
+
+TolResourceProgress& TolResourceProgress::MeWasCollecting(const std::string& userId) {
+    VisitorCollectors = {.Count = 2, .UserId = userId, .IsMe = true};
+    return *this;
+}
+
+TolResourceProgress& TolResourceProgress::SomeoneElseCollecting() {
+    VisitorCollectors = {.Count = 1, .UserId = "s0m3Fak3Visitor"};
+    return *this;
+}
+
+TolResourceProgress& TolResourceProgress::SetHomeUserData(const std::string& userId) {
+    HomeUserId = userId;
+    return *this;
 }

@@ -3,7 +3,12 @@
 #include "engine/system/DateTime.h"
 #include "treeoflife/TolResources.h"
 
+#include <memory>
+#include <string>
+
 class JsonMapper;
+class SocialService;
+class UserData;
 
 /// One player's cars on one field.
 struct TolCollectorsOn {
@@ -45,7 +50,16 @@ struct TolResourceProgress {
     int HadHomeCollectorCount() const { return HomeCollectors.Count; }
     int CollectorsOnIt() const { return std::max(HomeCollectorCount(), VisitorCollectorCount()); }
     const std::string& VisitorUserId() const { return VisitorCollectors.UserId; }
-    // TODO(treeoflife): look up the other player's user record, and make up visits
+    /// The other player's record: the owner of a visited field, else the visitor. Kept until the id changes.
+    std::shared_ptr<UserData> GetEnemyData(const SocialService& social) const;
+
+    /// Made-up visits, for trying the screens out.
+    TolResourceProgress& MeWasCollecting(const std::string& userId);
+    TolResourceProgress& SomeoneElseCollecting();
+    TolResourceProgress& SetHomeUserData(const std::string& userId);
 
     void Map(JsonMapper& m);
+
+private:
+    mutable std::shared_ptr<UserData> _enemyData;
 };

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Resources.h"
+#include "treeoflife/TolServiceSettings.h"
 
 struct TaskCompletedSignal;
 
@@ -113,7 +114,8 @@ std::vector<StringHash> CataloguedSpriteAtlasRefHolder::GetTicketAffectedCatalog
     std::vector<StringHash> keys{"playroom"};
     if (tickets > 130)
         keys.emplace_back("daily_spin");
-    // TODO(treeoflife): add "tree_of_life" when tickets > TolService::Settings::TreeOfLifeUnlockTickets - 10
+    if (tickets > _tolSettings->TreeOfLifeUnlockTickets - 10)
+        keys.emplace_back("tree_of_life");
     if (tickets > 40)
         keys.insert(keys.end(), {StringHash("token_wheel"), StringHash("teams_bingo")});
     return keys;

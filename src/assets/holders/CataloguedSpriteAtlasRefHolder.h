@@ -65,6 +65,7 @@ private:
     Inject<Resources> _resources;
     Inject<SignalBus> _signal;
     Inject<Sprites> _sprites;
+    Inject<struct TolServiceSettings> _tolSettings;
     std::unordered_map<StringHash, StringHash> _guidToPrimaryKey;
     std::unordered_map<StringHash, Async<>> _startedLoadingCatalogued;
     std::unordered_set<StringHash> _loadedCatalogued;

@@ -7,6 +7,7 @@
 #include "game/collectibles/chests/ChestService.h"
 #include "game/village/Upgrades.h"
 #include "social/friends/MeUserData.h"
+#include "treeoflife/TolService.h"
 
 REGISTER_SERVICE(GameActionService);
 
@@ -118,10 +119,12 @@ bool GameActionService::TryExecute(const GameAction& action) {
         _chests->BuyChest(static_cast<ChestType>(action.Target));
         return true;
     case TreeOfLife:
-        // TODO(treeoflife): TolService::TryActivateBooster with the resource progress 50 for a car speed-up, and
-        //     TolService::DoRefreshResources(free = 0) for a tornado refresh
-        return action.SubType == GameAction::Sub(GameAction::Tol::ActionType::CarSpeedup) ||
-               action.SubType == GameAction::Sub(GameAction::Tol::ActionType::TornadoRefresh);
+        // A bought speed-up is priced as for a field half grown.
+        if (action.SubType == GameAction::Sub(GameAction::Tol::ActionType::CarSpeedup))
+            return _tol->TryActivateBooster(50);
+        if (action.SubType == GameAction::Sub(GameAction::Tol::ActionType::TornadoRefresh))
+            return _tol->DoRefreshResources(false);
+        return false;
     case Spinner: return action.SubType == GameAction::Sub(GameAction::Spinner::ActionType::Spin);
     case Puzzle:
         return action.SubType == GameAction::Sub(GameAction::Puzzles::ActionType::GetMoreGolden) ||

@@ -30,4 +30,5 @@ private:
     Inject<CommerceService> _commerce;
     Inject<ChestService> _chests;
     Inject<Library> _library;
+    Inject<class TolService> _tol;
 };

@@ -74,5 +74,6 @@ private:
     Inject<AvatarBadgeService> _badges;
     Inject<SignalBus> _signal;
     Inject<ConnectionService> _connection;
+    Inject<class TolService> _tol;
     OfferCounter _counter;
 };

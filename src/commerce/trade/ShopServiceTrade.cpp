@@ -20,6 +20,7 @@
 #include "shell/alerts/AlertController.h"
 #include "shell/events/IEventQueries.h"
 #include "social/friends/MeUserData.h"
+#include "treeoflife/TolService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -95,7 +96,8 @@ bool ShopService::FillTradePage(TradeShopViewData& tradeShop, TradeShopType type
     for (const TradeCurrency& row : rows) {
         if (row.Purchase.IsToolbox() && !_eventQueries->IsEventActive(TlEventType::Building))
             continue;
-        // TODO(treeoflife): a row of TornadoToken is left out while TolService::IsTreeOfLifeLocked
+        if (row.Purchase.Type == CurrencyType::TornadoToken && _tol->IsTreeOfLifeLocked())
+            continue;
         const PlayerCurrency cost =
             type == TradeShopType::Bucks ? row.Cost : _currencyAdjustment->AdjustCoinsByCoef(row.Cost, true, 0);
         auto item = std::make_shared<TradeCurrencyItemViewData>();

@@ -30,6 +30,7 @@
 #include "net/ServerTime.h"
 #include "shell/sections/SectionsState.h"
 #include "treeoflife/TolCache.h"
+#include "treeoflife/TolService.h"
 #include "treeoflife/TolServiceSettings.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
@@ -38,6 +39,8 @@
 
 struct TradeShopRestockSeenSignal;
 struct TradeShopRestockSignal;
+
+class TreeOfLifeController;
 
 REGISTER_SERVICE(PlayroomController);
 
@@ -173,9 +176,14 @@ void PlayroomController::AddRooms(std::vector<PlayroomItemViewData>& rooms, cons
     const int tolTickets = _tolSettings->TreeOfLifeUnlockTickets;
     const bool canSpin = _dailySpin->CanSpin();
     const bool spinLocked = _dailySpin->LevelLocked();
-    // TODO(treeoflife): TolService::ClaimableResourcesCount from TreeOfLifeUnlockTickets on, and "!" from then on
-    // until the tree was first seen (TolCache::TolSeen)
-    const SimpleUiTextViewData tolNotification{"", true};
+    const bool tolUnlocked = tickets >= tolTickets;
+    const int tolClaimable = tolUnlocked ? _tol->ClaimableResourcesCount() : 0;
+    const bool tolSeen = profile.TolCache && profile.TolCache->TolSeen;
+    // A new tree says so until it is first opened; then it counts its full fields.
+    const SimpleUiTextViewData tolNotification =
+        tolUnlocked && !tolSeen ? SimpleUiTextViewData{"!", false}
+                                : SimpleUiTextViewData{tolClaimable >= 1 ? std::to_string(tolClaimable) : "",
+                                                       !tolUnlocked || tolClaimable < 1};
     const int64_t unseenPieces = tickets >= settings.UnlockPuzzleTickets ? _collectibles->UnseenPuzzlePieces() : 0;
     const int64_t unclaimedAchievements = _achievements->UnclaimedAchievements();
     const int64_t missions = _missions->GetNotificationNum();
@@ -345,8 +353,13 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
             _tutorial->TryCompleteTutorial("PuzzleTutorial", true);
         return;
     case TreeOfLife:
-        // TODO(treeoflife): TreeOfLifeController from TreeOfLifeUnlockTickets on; it completes "TOLPlayroomPointer",
-        // or else the tutorial "GoToTolTutorial", and sets TolCache::TolSeen
+        if (Tickets() < _tolSettings->TreeOfLifeUnlockTickets)
+            return;
+        _orchestrator->Open<TreeOfLifeController>();
+        if (!_tutorial->TryCompleteConditionalTutorial("TOLPlayroomPointer", true))
+            _tutorial->TryCompleteTutorial("GoToTolTutorial", true);
+        if (const auto tree = _library->Get<TolCache>())
+            tree->TolSeen = true;
         return;
     case DailySpin:
         if (_dailySpin->LevelLocked())

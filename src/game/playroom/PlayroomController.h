@@ -94,6 +94,7 @@ private:
     Inject<GameSettingsSettings> _gameSettings;
     Inject<FreeGiftSettings> _giftSettings;
     Inject<TolServiceSettings> _tolSettings;
+    Inject<class TolService> _tol;
     Inject<AltTutorial> _tutorial;
     Inject<CollectiblesDataService> _collectibles;
     Inject<UiOrchestrator> _orchestrator;

@@ -32,6 +32,8 @@
 #include "shell/sections/SectionsState.h"
 #include "social/friends/gifts/GiftsController.h"
 #include "social/teams/TeamsService.h"
+#include "treeoflife/TolCache.h"
+#include "treeoflife/TolService.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
@@ -392,8 +394,14 @@ FooterController::PlayroomNotification FooterController::GetPlayroomNotification
     if (_currency->GetCount(CurrencyType::Tickets) >= _gameSettings->UnlockPuzzleTickets)
         if (const int unseen = _collectibles->UnseenPuzzlePieces(); unseen > 0)
             return {.Count = unseen, .Has = true};
-    // TODO(treeoflife): ClaimableResourcesCount from TreeOfLifeUnlockTickets sets Has, and counts once TolSeen
-    PlayroomNotification news{.Has = !_seenTradeShop};
+    PlayroomNotification news;
+    if (_currency->GetCount(CurrencyType::Tickets) >= _tol->GetTreeOfLifeTicketCount())
+        if (const int claimable = _tol->ClaimableResourcesCount(); claimable >= 1) {
+            const auto tree = _data->Get<TolCache>();
+            news.Count += tree && tree->TolSeen ? claimable : 0;
+            news.Has = true;
+        }
+    news.Has = news.Has || !_seenTradeShop;
     if (const int achievements = _achievements->UnclaimedAchievements(); achievements >= 1) {
         news.Count += achievements;
         news.Has = true;

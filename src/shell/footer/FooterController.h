@@ -113,6 +113,7 @@ private:
     Inject<TeamsService> _teams;
     Inject<AchievementService> _achievements;
     Inject<class DailySpinHelper> _dailySpin;
+    Inject<class TolService> _tol;
 
     FooterWindowViewData _state;
     /// Owns the subscriptions of a bound window.

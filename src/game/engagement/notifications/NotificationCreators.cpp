@@ -27,6 +27,10 @@
 #include "social/teams/TeamsService.h"
 #include "social/teams/tournament/TeamTournamentData.h"
 #include "social/teams/tournament/TeamTournamentService.h"
+#include "treeoflife/TolCache.h"
+#include "treeoflife/TolCollectorService.h"
+#include "treeoflife/TolService.h"
+#include "treeoflife/exchange/TolGoldExchangeService.h"
 #include "ui/localization/Localization.h"
 
 #include <cmath>
@@ -80,8 +84,28 @@ void Remind(const NotificationLocalCreator& creator, int seconds, const std::str
 } // namespace
 
 void NotificationAllCarsFree::CreateNotifications() {
-    // TODO(treeoflife): unless the tree is locked or no collector was ever used: the largest time left of the tree's
-    // resources, or with a boost that ends sooner the time its pace leaves, with "NotificationAllCarsFree"
+    const auto tree = _library->Get<TolCache>();
+    if (!tree || _tol->IsTreeOfLifeLocked() || _collectors->UsedCollectors() == 0)
+        return;
+    const TolResourceProgress* last = nullptr;
+    int seconds = 0;
+    for (const TolResourceProgress& field : tree->Progress.Resources)
+        if (const int left = Whole(_tol->TimeLeft(field, -1)); left > seconds) {
+            seconds = left;
+            last = &field;
+        }
+    if (!last)
+        return;
+    // A boost that ends first: the rest of the way is grown at the normal pace.
+    if (const int boost = Whole(_tol->BoostTimeLeft()); _tol->IsBoostActive() && boost < seconds) {
+        const int cars = last->HomeCollectorCount();
+        const float boosted = _tol->CollectingPaceInSec(cars, true);
+        const float normal = _tol->CollectingPaceInSec(cars, false);
+        if (normal > 0)
+            seconds = static_cast<int>((TolResourceProgress::Full - last->Progress - boosted * boost) / normal);
+    }
+    if (seconds >= 1)
+        Remind(*this, seconds, Localize("NotificationAllCarsFree"));
 }
 
 void NotificationBingoEventEnding::CreateNotifications() {
@@ -189,8 +213,10 @@ void NotificationFreeGift::CreateNotifications() {
 }
 
 void NotificationGoldExchange::CreateNotifications() {
-    // TODO(treeoflife): unless the tree is locked, the time until the gold exchange refreshes, when at least 1, with
-    // "NotificationGoldExchange"
+    if (_tol->IsTreeOfLifeLocked())
+        return;
+    if (const int seconds = Whole(_exchange->TimeLeftForRefresh()); seconds >= 1)
+        Remind(*this, seconds, Localize("NotificationGoldExchange"));
 }
 
 void NotificationPiggyBank::CreateNotifications() {
@@ -288,7 +314,10 @@ void NotificationSpecialOffer::CreateNotifications() {
 }
 
 void NotificationSpeedupExpiring::CreateNotifications() {
-    // TODO(treeoflife): unless the tree is locked, the boost's time left, when at least 1, with "NotificationSpeedup"
+    if (_tol->IsTreeOfLifeLocked())
+        return;
+    if (const int seconds = Whole(_tol->BoostTimeLeft()); seconds >= 1)
+        Remind(*this, seconds, Localize("NotificationSpeedup"));
 }
 
 void NotificationTeamGift::CreateNotifications() {
@@ -310,8 +339,10 @@ void NotificationTeamTournament::CreateNotifications() {
 }
 
 void NotificationTornadoRefresh::CreateNotifications() {
-    // TODO(treeoflife): unless the tree is locked, the time until the field refreshes, when at least 1, with
-    // "NotificationFieldRefresh"
+    if (_tol->IsTreeOfLifeLocked())
+        return;
+    if (const int seconds = Whole(_tol->TimeTillRefresh()); seconds >= 1)
+        Remind(*this, seconds, Localize("NotificationFieldRefresh"));
 }
 
 void NotificationTournament::CreateNotifications() {

@@ -19,6 +19,9 @@ class TeamTournamentService;
 class TournamentService;
 class TeamsService;
 class TradeShopService;
+class TolCollectorService;
+class TolGoldExchangeService;
+class TolService;
 
 // The reminder kinds beyond those the game binds (`NotificationGeneric`, `NotificationLives`). Each is complete but
 // bound nowhere, so none of them is scheduled. Delays are in whole seconds from the pause.
@@ -26,6 +29,11 @@ class TradeShopService;
 class NotificationAllCarsFree final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<Library> _library;
+    Inject<TolService> _tol;
+    Inject<TolCollectorService> _collectors;
 };
 
 class NotificationBingoEventEnding final : public NotificationLocalCreator {
@@ -116,6 +124,10 @@ private:
 class NotificationGoldExchange final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<TolService> _tol;
+    Inject<TolGoldExchangeService> _exchange;
 };
 
 class NotificationPiggyBank final : public NotificationLocalCreator {
@@ -198,6 +210,9 @@ private:
 class NotificationSpeedupExpiring final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<TolService> _tol;
 };
 
 class NotificationTeamGift final : public NotificationLocalCreator {
@@ -226,6 +241,9 @@ public:
 class NotificationTornadoRefresh final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<TolService> _tol;
 };
 
 class NotificationTournament final : public NotificationLocalCreator {

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "game/tutorial/scripted/ScriptTypes.h"
 #include "game/tutorial/scripted/catalogue/Tasks.h"
+#include "treeoflife/tutorial/TolTutorialTasks.h"
 
 REGISTER_SERVICE(TaskService);
 
@@ -10,7 +11,6 @@ namespace {
 
 using TaskTypeTable = ScriptTypes<Task>;
 
-// The tree of life's tasks join this list with its tutorial.
 const TaskTypeTable& TaskTypes() {
     static const TaskTypeTable types({
         {"BuildBuilding", &TaskTypeTable::Make<BuildBuildingTask>},
@@ -24,7 +24,10 @@ const TaskTypeTable& TaskTypes() {
         {"DailySpinTutorial", &TaskTypeTable::Make<DailySpinTutorialTask>},
         {"PlayroomToLTutorial", &TaskTypeTable::Make<PlayroomToLTutorialTask>},
         {"Autospin2", &TaskTypeTable::Make<AutoSpinTask>},
-        // TODO(treeoflife): "TolRefreshGoodsTask", "TolAssignJeepsTask", "TolCollectRewardTask" and "TolOutroTask"
+        {"TolRefreshGoodsTask", &TaskTypeTable::Make<TolRefreshGoodsTask>},
+        {"TolAssignJeepsTask", &TaskTypeTable::Make<TolAssignJeepsTask>},
+        {"TolCollectRewardTask", &TaskTypeTable::Make<TolCollectRewardTask>},
+        {"TolOutroTask", &TaskTypeTable::Make<TolOutroTask>},
         {"FakeTask", &TaskTypeTable::Make<FakeTask>},
         {"AutoDealTask", &TaskTypeTable::Make<AutoDealTask>},
         {"Achievement", &TaskTypeTable::Make<AchievementTask>},

@@ -1,0 +1,5 @@
+#include "treeoflife/TolCurrenciesDataService.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(TolCurrenciesDataService);

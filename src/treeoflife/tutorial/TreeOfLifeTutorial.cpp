@@ -1,0 +1,125 @@
+#include "treeoflife/tutorial/TreeOfLifeTutorial.h"
+
+#include "app/GameSettings.h"
+#include "data/Library.h"
+#include "engine/base/Log.h"
+#include "engine/di/SignalBus.h"
+#include "engine/system/Resources.h"
+#include "game/tutorial/TutorialSignals.h"
+#include "game/tutorial/scripted/TaskService.h"
+#include "game/tutorial/scripted/TutorialData.h"
+#include "game/tutorial/scripted/window/TutorialController.h"
+#include "treeoflife/TolCache.h"
+#include "treeoflife/TolService.h"
+#include "treeoflife/tutorial/TolTutorial.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiOrchestrator.h"
+
+REGISTER_SERVICE(TreeOfLifeTutorial);
+
+void TreeOfLifeTutorial::Start() {
+    const auto saved = _data->Get<TutorialData>();
+    if (saved && saved->FinishedTol && !_tolTutorial->IsActive()) {
+        Finished();
+        _tolTutorial->SetCompleted();
+        return;
+    }
+    _orchestrator->Open<TutorialController>();
+    CheckTolTutorialData();
+    if (const auto text = _resources->TryLoad("TolTutorial"))
+        JsonLoaded(Json::Parse(*text));
+}
+
+void TreeOfLifeTutorial::CheckTolTutorialData() {
+    const auto tree = _data->Get<TolCache>();
+    if (!tree)
+        return;
+    TreeOfLife::TutorialCache& tutorial = tree->Tutorial;
+    if (tree->Progress.Created != DateTime()) {
+        tutorial.SeenOnce = tutorial.AssignTask = tutorial.CollectRewardTask = true;
+        tutorial.RefreshGoodsTask = tutorial.OutroTask = true;
+        tutorial.StepIndex = 6;
+    } else if (const auto it = tree->Currencies.Resources.find(TolResources::Watermelon);
+               it != tree->Currencies.Resources.end() && it->second > 0) {
+        tutorial.SeenOnce = tutorial.AssignTask = true;
+        tutorial.StepIndex = 3;
+    } else if (!_tolService->AnythingToCollect()) {
+        tutorial.SeenOnce = tutorial.AssignTask = tutorial.CollectRewardTask = true;
+        tutorial.StepIndex = 5;
+    }
+}
+
+void TreeOfLifeTutorial::JsonLoaded(const Json& json) {
+    if (const auto saved = _data->Get<TutorialData>()) {
+        if (const int version = json["version"].TryInt(); version != saved->VersionTol)
+            saved->VersionTol = version;
+    }
+    _tasks = json["data"];
+    if (_tasks.Size() == 0) {
+        Log::Error("Tutorial Tol json problem!");
+        return;
+    }
+    Log::Info("Tol Tutorial tasks are == {}", _tasks.Size());
+    _currentTask.reset();
+    _auto = false;
+    Active = true;
+    StartTask(0);
+    if (!std::exchange(_subscribed, true))
+        _signals->Subscribe<ScreenChangedSignal>(this, &TreeOfLifeTutorial::HandleStateUpdate);
+}
+
+// Tasks whose condition holds already are skipped one after another.
+void TreeOfLifeTutorial::StartTask(int taskId) {
+    while (true) {
+        if (_currentTask)
+            _currentTask->End();
+        if (taskId >= static_cast<int>(_tasks.Items().size()))
+            return Finished();
+        _orchestrator->Open<TutorialController>();
+        _currentTaskId = taskId;
+        const Json& entry = _tasks[taskId];
+        _currentTask = _taskService->Create(entry);
+        if (!_currentTask)
+            Fail("The tree of life's tutorial has no task of the type {}", entry["type"].ToPlainText());
+        _currentTask->Load(entry, TutorialEventType::TreeOfLife);
+        _currentTask->Listener = this;
+        if (!_currentTask->IsCompleted())
+            break;
+        Log::Warning("Tol Completed: {}", _currentTaskId);
+        taskId = _currentTaskId + 1;
+    }
+    const auto task = _currentTask;
+    task->Start(_auto);
+}
+
+void TreeOfLifeTutorial::OnDone(Task&) {
+    Log::Warning("Tol Completed: {}", _currentTaskId);
+    StartTask(_currentTaskId + 1);
+}
+
+void TreeOfLifeTutorial::Finished() {
+    Active = false;
+    _currentTask.reset();
+    Log::Info("Tol Tutorial finished!");
+    const auto saved = _data->Get<TutorialData>();
+    if (saved && !_settings->DisableTutorial)
+        saved->FinishedTol = true;
+    _signals->Unsubscribe<ScreenChangedSignal>(this);
+    _subscribed = false;
+    _signals->Fire<TutorialFinishedSignal>();
+    if (saved && saved->FinishedTol)
+        _orchestrator->Close<TutorialController>();
+}
+
+void TreeOfLifeTutorial::HandleStateUpdate() {
+    if (const auto task = _currentTask)
+        task->StateUpdated();
+}
+
+Subtask* TreeOfLifeTutorial::GetCurrentSubtask() const {
+    return _currentTask ? _currentTask->GetSubtask() : nullptr;
+}
+
+std::vector<int> TreeOfLifeTutorial::BlockedSections() const {
+    return _currentTask ? _currentTask->BlockedSections() : std::vector<int>();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Cars were set to work on a field.
+struct TolJeepsAssignedSignal {};
