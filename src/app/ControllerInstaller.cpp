@@ -67,6 +67,7 @@ class LeaderboardController;
 class TournamentBonusRewardController;
 class TournamentClaimController;
 class TournamentController;
+class TournamentHistoryController;
 class TournamentHypeController;
 class TournamentIncreaseAnimationController;
 class TournamentLockedController;
@@ -355,6 +356,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TournamentBonusRewardController>();
     container.Bind<TournamentClaimController>();
     container.Bind<TournamentController>();
+    container.Bind<TournamentHistoryController>();
     container.Bind<TournamentHypeController>();
     container.Bind<TournamentIncreaseAnimationController>();
     container.Bind<TournamentLockedController>();
@@ -363,7 +365,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TournamentSubInfoController>();
     container.Bind<TournamentUnlockedInfoController>();
     // TODO(competition): bind RealtimeTournamentClaimController, RealtimeTournamentController,
-    //     RealtimeTournamentInfoController, RealtimeTournamentLockedController, TournamentHistoryController
+    //     RealtimeTournamentInfoController, RealtimeTournamentLockedController
     // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
     // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
     //     UpgradeController, VillageCompletedController, VillageController
