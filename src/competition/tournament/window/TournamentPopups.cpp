@@ -273,7 +273,7 @@ void TournamentLockedInfoController::Fill(const TournamentProgress&, const Tourn
     const std::string key = "<sprite name=\"" + visuals.MagicItemIconName + "\">";
     _state.BetInfoData.Text = Localize("TournamentInfoBet", key);
     _state.ClimbInfoData.Text = Localize("TournamentLockedHint", settings.MagicItemsRequired, key);
-    _state.TournamentTitle.Text = Localize("EnterTournament");
+    _state.TournamentTitle.Disabled = true;
 }
 
 void TournamentUnlockedInfoController::Fill(const TournamentProgress&, const TournamentVisuals& visuals,
@@ -281,7 +281,7 @@ void TournamentUnlockedInfoController::Fill(const TournamentProgress&, const Tou
     const std::string point = "<sprite name=\"" + visuals.PointIconName + "\">";
     _state.BetInfoData.Text = Localize("TournamentInfoBet", point);
     _state.ClimbInfoData.Text = Localize("TournamentInfoClimb", point);
-    _state.TournamentTitle.Text = Localize("TournamentInfoTitle");
+    _state.TournamentTitle.Disabled = true;
 }
 
 bool TournamentSubInfoController::Locked() const {
@@ -294,7 +294,7 @@ void TournamentSubInfoController::Fill(const TournamentProgress&, const Tourname
     const std::string icon = Locked() ? visuals.MagicItemIconName : visuals.PointIconName;
     _state.BetInfoData.Text = Localize("TournamentInfoBet", "<sprite name=\"" + icon + "\">");
     _state.ClimbInfoData.Disabled = true;
-    _state.TournamentTitle.Text = Localize("TournamentInfoTitle");
+    _state.TournamentTitle.Disabled = true;
 }
 
 // The hype.
