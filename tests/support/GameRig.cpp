@@ -15,8 +15,8 @@
 #include "game/match/records/PairtileCache.h"
 #include "game/tutorial/TutorialRows.h"
 #include "net/telemetry/TelemetryJournal.h"
-#include "shell/history/PopupHistory.h"
 #include "server/LocalServer.h"
+#include "shell/history/PopupHistory.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/WiredExtensions.h"
 

@@ -648,7 +648,8 @@ TournamentFlowStep TournamentService::NextTournamentStep(AutospinCondition& auto
     autospinCondition = AutospinCondition::NormalState;
     record = nullptr;
     // A tutorial that points the way is never covered by the tournament's windows; they follow once it is done.
-    if (!AreTournamentConditionsFulfilled() || !Cache() || _orchestrator->IsControllerOpen(UiBlueprintType::AltTutorial))
+    if (!AreTournamentConditionsFulfilled() || !Cache() ||
+        _orchestrator->IsControllerOpen(UiBlueprintType::AltTutorial))
         return TournamentFlowStep::None;
     if (CheckForTournamentPointAnimation(autospinCondition))
         return TournamentFlowStep::RankAnimation;

@@ -15,9 +15,6 @@
 #include "competition/tournament/TournamentSignals.h"
 #include "competition/tournament/window/TournamentController.h"
 #include "competition/tournament/window/TournamentPopups.h"
-#include "game/spinner/SpinSignals.h"
-#include "net/telemetry/EventQueue.h"
-#include "shell/popups/InfoMsngrService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -33,13 +30,16 @@
 #include "events/core/TlEventTypeExtensions.h"
 #include "events/rewards/EventRewardController.h"
 #include "game/engagement/ads/buttons/AdController.h"
+#include "game/spinner/SpinSignals.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "net/ServerTime.h"
+#include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/events/EventSignals.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/popups/InfoMsngrService.h"
 #include "shell/sidepanel/MultiplierViewDataHelper.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/invites/InviteFriendsService.h"
@@ -701,7 +701,8 @@ void SidePanelController::OnPlayroomBadgePressed(const PlayroomBadgeViewData& da
 // The classic tournament's badge.
 
 void SidePanelController::UpdateTournamentBadge() {
-    SetStateData(_headerState.TournamentData, [this](TournamentBadgeViewData& data) { return GetTournamentState(data); });
+    SetStateData(_headerState.TournamentData,
+                 [this](TournamentBadgeViewData& data) { return GetTournamentState(data); });
 }
 
 bool SidePanelController::TakeBonusInfoTurn(bool unlocked) {
@@ -793,9 +794,9 @@ void SidePanelController::OnAnimateTournamentBonusBar() {
                  .PrizeId = gift.PrizeId});
         const auto sameGifts = [&](const ProgressTweenViewData::TierAnim& other) {
             return other.AnimateTo == anim.AnimateTo &&
-                   (anim.RewardItems.empty() ||
-                    std::ranges::equal(other.RewardItems, anim.RewardItems, {}, &TournamentBonusBarGiftItemViewData::PrizeId,
-                                       &TournamentBonusBarGiftItemViewData::PrizeId));
+                   (anim.RewardItems.empty() || std::ranges::equal(other.RewardItems, anim.RewardItems, {},
+                                                                   &TournamentBonusBarGiftItemViewData::PrizeId,
+                                                                   &TournamentBonusBarGiftItemViewData::PrizeId));
         };
         if (std::ranges::none_of(bar.TierAnims, sameGifts))
             bar.TierAnims.push_back(std::move(anim));

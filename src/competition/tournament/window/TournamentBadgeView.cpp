@@ -132,8 +132,9 @@ void TournamentBadgeThemeSetter::ApplyAssets(const TournamentBadgeAssets& assets
     const Color tint = _tournamentSettings->GetTheme(assets.Type).Badge.BackgroundColor;
     if (_lockedIcon && assets.LockedIcon)
         _lockedIcon->SetSprite(assets.LockedIcon);
-    const std::pair<std::string_view, SpritePtr> groups[] = {
-        {"ThemeBackground", assets.Background}, {"ThemeBadgeIcon", assets.BadgeIcon}, {"ThemePlaceIcon", assets.PlaceIcon}};
+    const std::pair<std::string_view, SpritePtr> groups[] = {{"ThemeBackground", assets.Background},
+                                                             {"ThemeBadgeIcon", assets.BadgeIcon},
+                                                             {"ThemePlaceIcon", assets.PlaceIcon}};
     for (Image* image : Object().GetComponentsInChildren<Image>())
         for (const auto& [name, sprite] : groups)
             if (sprite && image->Object().Name() == name) {
