@@ -78,6 +78,17 @@ class TolGoodsExchangeController;
 class TolShowRewardController;
 class TolVisitFriendsController;
 class LeaderboardController;
+class TournamentBonusRewardController;
+class TournamentClaimController;
+class TournamentController;
+class TournamentHistoryController;
+class TournamentHypeController;
+class TournamentIncreaseAnimationController;
+class TournamentLockedController;
+class TournamentLockedInfoController;
+class TournamentSelectController;
+class TournamentSubInfoController;
+class TournamentUnlockedInfoController;
 class HeaderController;
 class HomeController;
 class MenuController;
@@ -366,11 +377,19 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     VillageDoneEventController
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
+    container.Bind<TournamentBonusRewardController>();
+    container.Bind<TournamentClaimController>();
+    container.Bind<TournamentController>();
+    container.Bind<TournamentHistoryController>();
+    container.Bind<TournamentHypeController>();
+    container.Bind<TournamentIncreaseAnimationController>();
+    container.Bind<TournamentLockedController>();
+    container.Bind<TournamentLockedInfoController>();
+    container.Bind<TournamentSelectController>();
+    container.Bind<TournamentSubInfoController>();
+    container.Bind<TournamentUnlockedInfoController>();
     // TODO(competition): bind RealtimeTournamentClaimController, RealtimeTournamentController,
-    //     RealtimeTournamentInfoController, RealtimeTournamentLockedController, TournamentBonusRewardController,
-    //     TournamentClaimController, TournamentController, TournamentHistoryController, TournamentHypeController,
-    //     TournamentIncreaseAnimationController, TournamentLockedController, TournamentLockedInfoController,
-    //     TournamentSelectController, TournamentSubInfoController, TournamentUnlockedInfoController
+    //     RealtimeTournamentInfoController, RealtimeTournamentLockedController
     // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
     // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
     //     UpgradeController, VillageCompletedController, VillageController

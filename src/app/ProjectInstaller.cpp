@@ -130,6 +130,8 @@ class StartingValues;
 struct TeamTournamentSettings;
 class TournamentConfigService;
 struct TournamentSettings;
+class TournamentAssetLoader;
+class TournamentBadgeLoader;
 struct TrophyVisualsSettings;
 struct TeamsSettings;
 struct TeamsVisualSettings;
@@ -269,7 +271,8 @@ void BindAssetLoaders(Container& container) {
     container.Bind<EventAssetLoader>();
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
     //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader
-    // TODO(competition): bind TournamentAssetLoader, TournamentBadgeLoader
+    container.Bind<TournamentAssetLoader>();
+    container.Bind<TournamentBadgeLoader>();
     container.Bind<UIReelItemLoader>();
     container.Bind<SpinnerVisualsLoader>();
     // TODO(village): bind UnitedUnitLoader, UnitedBackgroundLoader, StaticVillageUnitLoader, DynamicVillageUnitLoader,

@@ -4,6 +4,9 @@
 #include "competition/tournament/TournamentAdjuster.h"
 #include "competition/tournament/TournamentConfigService.h"
 #include "competition/tournament/TournamentSignals.h"
+#include "competition/tournament/window/TournamentBonusRewardController.h"
+#include "competition/tournament/window/TournamentController.h"
+#include "competition/tournament/window/TournamentPopups.h"
 #include "core/collections/StringHash.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -23,10 +26,12 @@
 #include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
+#include "shell/history/PopupHistory.h"
 #include "shell/history/PopupHistoryService.h"
 #include "social/friends/MeUserData.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 
@@ -436,6 +441,8 @@ void TournamentService::TryCreateUsersForTournaments(const std::vector<Tournamen
 void TournamentService::AllValidated() {
     UpdateTournamentLastRank();
     _allTournamentsValidated = true;
+    // The badge beside the main screen may have been filled before the standings were there.
+    _signal->Fire<TournamentProgressedSignal>();
 }
 
 void TournamentService::OnOpponents(const std::optional<std::vector<TournamentUserData>>& answer) {
@@ -612,12 +619,14 @@ bool TournamentService::CheckForTournamentPointAnimation(AutospinCondition& auto
         return false;
     _animateRankAnimation = true;
     _signal->Fire<AnimateTournamentRankSignal>();
-    // TODO(competition): in the real flow, take the mutex as "Tournament-Point-Animation" for 2 s, answer
-    //     MutexLocked and true: the tournament badge plays the rank's animation and releases it. Until the badge is
-    //     built nothing would, and every tap of those 2 s would be lost.
-    (void)autospinCondition;
     _realFlow = false;
-    return false;
+    // On a bare main screen the badge plays the rank's change, and the popups wait for it; elsewhere it plays when
+    // next shown, and holds nothing up.
+    if (!IsScreenEmpty())
+        return false;
+    _mutex->Acquire("Tournament-Point-Animation", 2);
+    autospinCondition = AutospinCondition::MutexLocked;
+    return true;
 }
 
 bool TournamentService::CheckTournamentTopRank(const TournamentProgress& tournament) {
@@ -638,7 +647,9 @@ TournamentFlowStep TournamentService::NextTournamentStep(AutospinCondition& auto
                                                          TournamentProgress*& record) {
     autospinCondition = AutospinCondition::NormalState;
     record = nullptr;
-    if (!AreTournamentConditionsFulfilled() || !Cache())
+    // A tutorial that points the way is never covered by the tournament's windows; they follow once it is done.
+    if (!AreTournamentConditionsFulfilled() || !Cache() ||
+        _orchestrator->IsControllerOpen(UiBlueprintType::AltTutorial))
         return TournamentFlowStep::None;
     if (CheckForTournamentPointAnimation(autospinCondition))
         return TournamentFlowStep::RankAnimation;
@@ -710,25 +721,24 @@ TournamentFlowStep TournamentService::NextTournamentStep(AutospinCondition& auto
 }
 
 bool TournamentService::OpenWindow(TournamentFlowStep step, TournamentProgress* record) {
-    (void)record;
     switch (step) {
     case TournamentFlowStep::RankAnimation:
     case TournamentFlowStep::BonusBarAnimation: return true;
-    case TournamentFlowStep::BonusRewards:
-        // TODO(competition): open TournamentBonusRewardController with GetAndClaimTournamentBonusRewards
-        return false;
+    case TournamentFlowStep::BonusRewards: {
+        BonusRewardData rewards;
+        if (!GetAndClaimTournamentBonusRewards(rewards))
+            return false;
+        _orchestrator->Open<TournamentBonusRewardController>(rewards);
+        return true;
+    }
     case TournamentFlowStep::Claim:
-        // TODO(competition): open TournamentClaimController with the record
-        return false;
-    case TournamentFlowStep::Leaderboard:
-        // TODO(competition): open TournamentController
-        return false;
-    case TournamentFlowStep::Start:
-        // TODO(competition): open TournamentLockedController
-        return false;
-    case TournamentFlowStep::Selection:
-        // TODO(competition): open TournamentSelectController
-        return false;
+        if (!record)
+            return false;
+        _orchestrator->Open<TournamentClaimController>(*record);
+        return true;
+    case TournamentFlowStep::Leaderboard: _orchestrator->Open<TournamentController>(); return true;
+    case TournamentFlowStep::Start: _orchestrator->Open<TournamentLockedController>(); return true;
+    case TournamentFlowStep::Selection: _orchestrator->Open<TournamentSelectController>(); return true;
     case TournamentFlowStep::None: return false;
     }
     return false;

@@ -75,3 +75,26 @@ SCENARIO_COMMAND("claim-tournament") {
     if (!record->Claimed)
         Fail("the claim was refused");
 }
+
+/// Closes the classic tournament's windows that its steps open by themselves, as a player would, for scenarios about
+/// other things: the bonus gifts, the standings, the locked tournament and the claim.
+SCENARIO_COMMAND("close-tournament-windows") {
+    const auto run = [&](std::initializer_list<const char*> lines) {
+        for (const char* step : lines)
+            scenario.Run(step);
+    };
+    run({"wait 1"});
+    for (int shown = 0; shown < 8; ++shown) {
+        if (scenario.IsOpen(UiBlueprintType::BonusBarReward))
+            run({"tap Collect", "wait-no-window BonusBarReward"});
+        else if (scenario.IsOpen(UiBlueprintType::TournamentClaim))
+            run({"tap Results", "wait-no-window TournamentClaim"});
+        else if (scenario.IsOpen(UiBlueprintType::Tournament))
+            run({"wait 4", "tap Close", "wait 1"});
+        else if (scenario.IsOpen(UiBlueprintType::TournamentLocked))
+            run({"tap Close", "wait-no-window TournamentLocked"});
+        else
+            return;
+        run({"wait 1"});
+    }
+}
