@@ -2,6 +2,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/Sight.h"
+#include "ui/windows/InteractionMutex.h"
 
 namespace {
 
@@ -56,6 +57,12 @@ Vec2 PointArgument(const ScenarioLine& line, size_t index) {
 }
 
 } // namespace
+
+/// An animation that holds the interface (a tournament badge's new place, say) makes the game ignore taps meanwhile.
+SCENARIO_COMMAND("wait-unlocked [SECONDS]") {
+    scenario.Await([&] { return !scenario.Get<InteractionMutex>().IsLocked(); }, "the interface stays held",
+                   line.Count() > 0 ? line.Decimal(0) : HandPatience);
+}
 
 SCENARIO_COMMAND("tap TARGET") {
     const Vec2 point = AimAt(scenario, line.At(0));

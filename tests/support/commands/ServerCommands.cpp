@@ -65,6 +65,11 @@ SCENARIO_COMMAND("damage-server-database") {
     DiskFileSystem().Write(GameDatabase(scenario), "Not a database: a note that someone left in the game's folder.");
 }
 
+/// The server offers no classic tournament, whose points and prizes would come on top of the levels' and tasks'.
+SCENARIO_COMMAND("no-tournaments") {
+    scenario.Device().Server().Handout("Tournaments").Set("Tournaments", Json::Array());
+}
+
 SCENARIO_COMMAND("server-clock AMOUNT UNIT") {
     scenario.Device().Server().MoveClock(line.Duration(0));
 }
