@@ -39,6 +39,7 @@
 #include "social/friends/social/SocialService.h"
 #include "social/friends/socialevent/SocialEventControllers.h"
 #include "treeoflife/TolServiceSettings.h"
+#include "treeoflife/TolCache.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -46,6 +47,8 @@
 struct FriendListUpdatedSignal;
 struct LoggedInGameSignal;
 struct OutOfSpinsIncreasedSignal;
+
+class TreeOfLifeController;
 
 REGISTER_SERVICE(SidePanelController);
 
@@ -662,9 +665,13 @@ void SidePanelController::OnPlayroomBadgePressed(const PlayroomBadgeViewData& da
     };
     switch (data.RoomType) {
     case PlayroomRoom::TreeOfLife:
-        if (tickets < _tolSettings->TreeOfLifeUnlockTickets)
+        if (tickets < _tolSettings->TreeOfLifeUnlockTickets) {
             locked(_tolSettings->TreeOfLifeUnlockTickets);
-        // TODO(treeoflife): from then on, open TreeOfLifeController and set the profile's TolCache::TolSeen
+            break;
+        }
+        _orchestrator->Open<TreeOfLifeController>();
+        if (profile->TolCache)
+            profile->TolCache->TolSeen = true;
         break;
     case PlayroomRoom::TokenWheel:
         if (tickets >= _gameSettings->StarTokenUnlock)
