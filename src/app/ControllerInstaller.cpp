@@ -379,6 +379,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TolGoodsExchangeController>();
     container.Bind<TolShowRewardController>();
     container.Bind<TolDeliveryRewardController>();
-    // TODO(treeoflife): bind TolVisitFriendsController, EnemyTreeOfLifeController
+    container.Bind<TolVisitFriendsController>();
+    container.Bind<EnemyTreeOfLifeController>();
     // TODO(debug): bind DebugController, ShowHideDebugController
 }
