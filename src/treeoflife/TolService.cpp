@@ -5,9 +5,9 @@
 #include "commerce/shop/CommerceTarget.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/LocalCache.h"
 #include "economy/CurrencyType.h"
 #include "economy/PlayerCurrencyService.h"
-#include "data/LocalCache.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "game/tutorial/scripted/TutorialData.h"
@@ -52,7 +52,8 @@ void TolService::Initialize() {
     const DateTime now = ServerTime::Now();
     const DateTime boostEnd = cache->Currencies.BoostExpires;
     for (TolResourceProgress& field : cache->Progress.Resources) {
-        if (!field.Active || field.LastUpdate == DateTime::MinValue() || !HasCars(field) || field.LastUpdate >= boostEnd)
+        if (!field.Active || field.LastUpdate == DateTime::MinValue() || !HasCars(field) ||
+            field.LastUpdate >= boostEnd)
             continue;
         if (boostEnd < now) {
             ProgressUntil(field, boostEnd, true);
@@ -312,7 +313,8 @@ bool TolService::TryActivateBooster(float resourceProgress) {
     const auto cache = Cache();
     if (!cache)
         return false;
-    const CommerceActionContext context{CommerceTarget::UseCarSpeedup(), CurrencyOperationContext::TolActivateCarBoost()};
+    const CommerceActionContext context{CommerceTarget::UseCarSpeedup(),
+                                        CurrencyOperationContext::TolActivateCarBoost()};
     if (!TryPurchaseBasedOnProgress(context, resourceProgress))
         return false;
     const std::string percent = Format("{}", _settings->CarSpeedupValue * 100);

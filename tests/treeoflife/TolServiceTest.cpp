@@ -1,3 +1,4 @@
+#include "treeoflife/TolService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CurrencyOperationContext.h"
@@ -12,7 +13,6 @@
 #include "treeoflife/TolCollectorService.h"
 #include "treeoflife/TolGoodsFieldData.h"
 #include "treeoflife/TolResourceDistributor.h"
-#include "treeoflife/TolService.h"
 #include "treeoflife/rewards/TolRewardControllers.h"
 #include "ui/windows/UiBlueprintType.h"
 

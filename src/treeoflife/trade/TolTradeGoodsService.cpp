@@ -106,8 +106,8 @@ bool TolTradeGoodsService::ExchangeGoodsForChest(int index, int villageLvl) {
 
 bool TolTradeGoodsService::GetFruitTradeGoodsReward(int currentVillage, int order,
                                                     std::vector<PlayerCurrency>& reward) const {
-    const auto found =
-        _rewards->GetClosestRewardItems(RewardTarget::TolTradeReward(currentVillage, RewardTarget::TolTradeType::Fruits, order));
+    const auto found = _rewards->GetClosestRewardItems(
+        RewardTarget::TolTradeReward(currentVillage, RewardTarget::TolTradeType::Fruits, order));
     if (!found)
         return false;
     reward = *found;

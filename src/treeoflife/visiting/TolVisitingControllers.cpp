@@ -51,7 +51,8 @@ TolNeighborsItemViewData TolVisitFriendsController::Neighbor(const TolVisitingDa
                                                              std::shared_ptr<UserData> user) const {
     TolNeighborsItemViewData neighbor{.User = std::move(user)};
     for (const TolResourceProgress& field : tree.Resources) {
-        const bool taken = field.VisitorCollectors.Count > 0 && field.HomeCollectors.Count < field.VisitorCollectors.Count;
+        const bool taken =
+            field.VisitorCollectors.Count > 0 && field.HomeCollectors.Count < field.VisitorCollectors.Count;
         if (field.Active && !field.Collected && !taken)
             neighbor.GoodsNeed.push_back({_tolService->ResourceImage(field.Type, 1), false});
     }
@@ -72,11 +73,11 @@ void TolVisitFriendsController::SetViewDatas() {
     // Real time, whatever the frame rate.
     const TimeSpan open = std::max(ServerTime::Now() - _openedAt, TimeSpan());
     rows.push_back({.FriendData = {.Disabled = true},
-                    .TimerData = {DateTimeExtensions::ToPrettySimpleTime(TimeSpan::FromSeconds(
-                        std::floor(open.TotalSeconds())))}});
+                    .TimerData = {DateTimeExtensions::ToPrettySimpleTime(
+                        TimeSpan::FromSeconds(std::floor(open.TotalSeconds())))}});
     for (const TolVisitingData& tree : _tolSocialService->RandomVictims)
-        rows.push_back({.FriendData = Neighbor(tree, std::make_shared<UserData>(tree.UserId)),
-                        .TimerData = {.Disabled = true}});
+        rows.push_back(
+            {.FriendData = Neighbor(tree, std::make_shared<UserData>(tree.UserId)), .TimerData = {.Disabled = true}});
     rows.push_back({.FriendsTitle = true, .FriendData = {.Disabled = true}, .TimerData = {.Disabled = true}});
     for (const TolVisitingData& tree : _tolSocialService->FriendsList)
         rows.push_back({.FriendData = Neighbor(tree, _socialService->GetUserData(tree.UserId, {})),
@@ -112,9 +113,7 @@ void EnemyTreeOfLifeController::Open(const std::any& parameters) {
 
 void EnemyTreeOfLifeController::OnWindowBound() {
     On("VISIT_FRIENDS", [this] { _uiOrchestrator->Open<TolVisitFriendsController>(); });
-    On("CLOSE", [this] {
-        _uiOrchestrator->OpenAndClose<TolVisitFriendsController, EnemyTreeOfLifeController>();
-    });
+    On("CLOSE", [this] { _uiOrchestrator->OpenAndClose<TolVisitFriendsController, EnemyTreeOfLifeController>(); });
     On(TolProgressView::EventResourcePressed, &EnemyTreeOfLifeController::PressedResource);
     EmptyState();
 }

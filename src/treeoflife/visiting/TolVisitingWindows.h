@@ -123,8 +123,7 @@ struct TolVisitFriendsWindowViewData {
 };
 
 /// The neighbours whose trees the player may visit.
-class TolVisitFriendsWindow final
-    : public WiredWindow<class TolVisitFriendsController, TolVisitFriendsWindowViewData> {
+class TolVisitFriendsWindow final : public WiredWindow<class TolVisitFriendsController, TolVisitFriendsWindowViewData> {
     void SetState(const ViewData& state) override;
 
     Child<VillageTabButton> _neighborsTab{"NeighborsTab"};
@@ -142,8 +141,7 @@ struct EnemyTreeOfLifeWindowViewData {
 };
 
 /// Another player's tree: its five fields, where the player may send cars.
-class EnemyTreeOfLifeWindow final
-    : public WiredWindow<class EnemyTreeOfLifeController, EnemyTreeOfLifeWindowViewData> {
+class EnemyTreeOfLifeWindow final : public WiredWindow<class EnemyTreeOfLifeController, EnemyTreeOfLifeWindowViewData> {
     void SetState(const ViewData& state) override;
 
     Child<TolProgressGroupView> _fields;

@@ -36,7 +36,8 @@ void TolGoodsExchangeController::OnOpen() {
 void TolGoodsExchangeController::OnUpdate() {
     if (!IsOpen())
         return;
-    _state.RefreshTimeData.Text = Localize("TolRefreshIn", DateTimeExtensions::ToShortTimeString(_goldExchangeService->TimeLeftForRefresh()));
+    _state.RefreshTimeData.Text =
+        Localize("TolRefreshIn", DateTimeExtensions::ToShortTimeString(_goldExchangeService->TimeLeftForRefresh()));
     SetState(_state);
 }
 
