@@ -19,8 +19,8 @@
 #include "treeoflife/tutorial/TolTutorialTasks.h"
 #include "treeoflife/tutorial/TreeOfLifeTutorial.h"
 #include "treeoflife/windows/getwork/TolJeepsAssignedSignal.h"
-#include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/UiBlueprintType.h"
+#include "ui/windows/UiOrchestrator.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 SCENARIO_COMMAND("open-out-of WINDOW ACTION") {
     static const std::map<std::string, GameAction, std::less<>> Actions{
-        {"spin", GameAction::Spinner::Spin()},    {"coin", GameAction::Spinner::Coin()},
-        {"shield", GameAction::Shield::OpenUI()}, {"golden", GameAction::Puzzles::UseGolden()},
-        {"wanted", GameAction::Wanted::Mark()},   {"tornado", GameAction::Tol::TornadoRefresh()},
+        {"spin", GameAction::Spinner::Spin()},     {"coin", GameAction::Spinner::Coin()},
+        {"shield", GameAction::Shield::OpenUI()},  {"golden", GameAction::Puzzles::UseGolden()},
+        {"wanted", GameAction::Wanted::Mark()},    {"tornado", GameAction::Tol::TornadoRefresh()},
         {"speedup", GameAction::Tol::CarSpeedup()}};
     const auto window = ParseEnum<UiBlueprintType>(line.Text(0));
     const auto action = Actions.find(line.Text(1));

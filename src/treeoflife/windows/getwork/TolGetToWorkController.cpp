@@ -128,7 +128,8 @@ void TolGetToWorkController::SetButtonPanelData() {
     panel.StartButtonAvailable = !_inProgress || _changingAssignedCars;
     panel.SpeedupAvailable = false;
     PlayerCurrency price;
-    if (const TolResourceProgress* field = LiveField(); field && _tolService->CalculateSpeedupPrice(field->Progress, price)) {
+    if (const TolResourceProgress* field = LiveField();
+        field && _tolService->CalculateSpeedupPrice(field->Progress, price)) {
         panel.SpeedupCost = std::to_string(price.Count);
         panel.SpeedupCurrency = price.Type;
         panel.SpeedupActive = _tolService->CanPurchaseSpeedup(field->Progress);

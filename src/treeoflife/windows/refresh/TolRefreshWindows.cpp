@@ -68,8 +68,7 @@ void TolSpeedIncreaseController::OnWindowBound() {
 
 void TolSpeedIncreaseController::OnOpen() {
     const TolServiceSettings& settings = *_settings;
-    _state.SpeedInfoData.Text =
-        Localize("TolSpeedupCarsSubtitle", static_cast<int>(settings.CarSpeedupValue * 100));
+    _state.SpeedInfoData.Text = Localize("TolSpeedupCarsSubtitle", static_cast<int>(settings.CarSpeedupValue * 100));
     _state.SpeedHintData.Text = Localize("TolSpeedupCarsHint", settings.CarSpeedupTimeHours);
     const int left = _tolService->GetCarSpeedupsLeft();
     _state.AmountLeftData.Text = std::to_string(left);
