@@ -68,6 +68,7 @@
 #include "treeoflife/exchange/TolGoldExchangeData.h"
 #include "treeoflife/orders/TolGoodsOrdersData.h"
 #include "treeoflife/trade/TolExchangeOrderData.h"
+#include "treeoflife/trade/TolTradeGoodsData.h"
 
 namespace {
 
@@ -122,12 +123,12 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<CollectibleData>(JsonList, "CollectibleData");
     bind.List<TolGoodsOrdersData>(Csv, "TolGoodsOrders");
     bind.List<TolGoldExchangeData>(Csv, "TreeOfLifeGoldExchange");
-    // TODO(treeoflife): bind.List<TolTradeGoodsData>(Csv, "TreeOfLifeTradeGoods");
-    // TODO(treeoflife): bind.List<TolTradeGoodsDataMultiplier>(Csv, "TreeOfLifeTradeGoodsCoefficient");
+    bind.List<TolTradeGoodsData>(Csv, "TreeOfLifeTradeGoods");
+    bind.List<TolTradeGoodsDataMultiplier>(Csv, "TreeOfLifeTradeGoodsCoefficient");
     bind.Keyed(&EventStageData::Type, EngineJson, "event_stage_data");
     // TODO(timedevents): bind.List<PyramidMissionConfig>(EngineJson, "Pyramid/pyramid_missions");
     bind.List<BuildEventData>(Csv, "BuildEventRewards");
-    // TODO(treeoflife): bind.List<TolTradeRewardsData>(Csv, "TolTradeRewards");
+    bind.List<TolTradeRewardsData>(Csv, "TolTradeRewards");
     // TODO(village): bind.Keyed(&StaticVillageUnitImageManifest::Asset, Csv, manifest("static_units.csv"));
     bind.Keyed(&ObjectStorageManifest::Storage, Csv, manifest("uos.csv"));
     bind.List<ResourceBundleAddressUrl>(Csv, "sprite_manifest/android/universal");

@@ -9,6 +9,7 @@
 #include "treeoflife/TolCache.h"
 #include "treeoflife/exchange/TolGoldExchangeService.h"
 #include "treeoflife/orders/TolGoodsOrdersService.h"
+#include "treeoflife/trade/TolTradeGoodsData.h"
 #include "treeoflife/trade/TolTradeGoodsService.h"
 #include "treeoflife/trade/window/TolGoodsExchangeController.h"
 #include "ui/localization/Localization.h"
@@ -167,6 +168,25 @@ TEST_F(TolTradeTest, OrdersAreClaimedOnceUntilTheirTimerClearsThem) {
     PassTime(TimeSpan::FromHours(2));
     orders.TryRefreshGoodsOrders();
     EXPECT_FALSE(orders.IsClaimed(0));
+}
+
+TEST_F(TolTradeTest, TheTradeTablesLoadAndTheirMultiplierFollowsTheTradeCount) {
+    auto& data = Get<Library>();
+    const auto combination = data.GetAll<TolTradeGoodsData>().ToList();
+    ASSERT_FALSE(combination.empty());
+    EXPECT_TRUE(combination[0]->SameCombination({2, 0, 1}));
+    EXPECT_FALSE(combination[0]->SameCombination({1, 2}));
+    ASSERT_FALSE(data.GetAll<TolTradeRewardsData>().empty());
+    EXPECT_EQ(data.GetAll<TolTradeRewardsData>().ToList()[0]->GoldCoins.size(), 3u);
+
+    data.Clear<TolTradeGoodsDataMultiplier>();
+    for (const int attempt : {10, 0, 3})
+        data.Add(std::make_shared<TolTradeGoodsDataMultiplier>(
+            TolTradeGoodsDataMultiplier{.Attempt = attempt, .Multiplier = {float(attempt), 2}}));
+    auto& trade = Get<TolTradeGoodsService>();
+    EXPECT_EQ(trade.GetTradeGoodsMultiplier(5).SpinMultiplier, 3);
+    EXPECT_EQ(trade.GetTradeGoodsMultiplier(-1), (TradeChestMultiplier{1, 1}));
+    EXPECT_EQ((TolTradeReward{3, 1001} * TradeChestMultiplier{1.5f, 0.5f}), (TolTradeReward{4, 500}));
 }
 
 } // namespace

@@ -158,3 +158,20 @@ int TolTradeGoodsService::RefreshCostForItem(int type) {
     default: return 0;
     }
 }
+
+TradeChestMultiplier TolTradeGoodsService::GetTradeGoodsMultiplier(int attempt) const {
+    std::vector<TolTradeGoodsDataMultiplier> rows;
+    for (const auto& row : _data->GetAll<TolTradeGoodsDataMultiplier>())
+        rows.push_back(*row);
+    std::ranges::stable_sort(rows, {}, &TolTradeGoodsDataMultiplier::Attempt);
+    TradeChestMultiplier multiplier{1, 1};
+    for (const TolTradeGoodsDataMultiplier& row : rows)
+        if (row.Attempt <= attempt)
+            multiplier = row.Multiplier;
+    return multiplier;
+}
+
+TradeChestMultiplier TolTradeGoodsService::GetCurrentMultiplier() const {
+    const auto cache = Cache();
+    return GetTradeGoodsMultiplier(cache ? cache->TradeAttempt : 0);
+}

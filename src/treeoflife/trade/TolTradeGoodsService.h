@@ -2,6 +2,7 @@
 
 #include "economy/PlayerCurrency.h"
 #include "engine/di/Inject.h"
+#include "treeoflife/trade/TolTradeGoodsData.h"
 
 #include <memory>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     void ResetTradeGoods(int index);
     void ResetAllTradeGoods();
     static int RefreshCostForItem(int type);
+    /// The multipliers of the row with the most trades up to `attempt`, else 1 and 1. No trade applies them.
+    TradeChestMultiplier GetTradeGoodsMultiplier(int attempt) const;
+    TradeChestMultiplier GetCurrentMultiplier() const;
 
 private:
     std::shared_ptr<TolCache> Cache() const;
