@@ -218,7 +218,6 @@ void BindSettings(Container& container) {
     container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
     container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
-    // TODO(treeoflife): bind TolSpecialDealData
     container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();
 }
 

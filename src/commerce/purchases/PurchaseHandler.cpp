@@ -27,6 +27,7 @@
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
+#include "treeoflife/TolCache.h"
 #include "ui/audio/AudioController.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -162,7 +163,10 @@ void PurchaseHandler::AnnounceEnergy(const IAPTransactionDetails& details, bool 
 }
 
 void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data, const std::string& productId) {
-    // TODO(treeoflife): for BoughtTolSpecialDeal, set the deal's BoughtOffer
+    if (data.BoughtTolSpecialDeal) {
+        if (const auto tree = _library->Get<TolCache>())
+            tree->SpecialDeal.BoughtOffer = true;
+    }
     if (data.BoughtPremiumDailySpin) {
         _dailySpin->SetCanSpin(true);
         if (const auto info = _library->Get<DailySpinInfo>())

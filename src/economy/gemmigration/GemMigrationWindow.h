@@ -64,5 +64,5 @@ class GemMigrationWindow final : public WiredWindow<GemMigrationController, GemM
     Child<GemMigrationCounterView> _wanted{"WantedTokens"};
     Child<GemMigrationCounterView> _mrMax{"MrMaxTokens"};
     Child<GemMigrationCounterView> _carSpeedups{"CarSpeedups"};
-    Child<GemMigrationWindowMain> _main{"Main"};
+    Child<GemMigrationWindowMain> _main;
 };

@@ -46,6 +46,7 @@
 #include "social/friends/social/FriendConnection.h"
 #include "social/friends/social/SocialService.h"
 #include "social/friends/socialevent/SocialEventControllers.h"
+#include "treeoflife/TolCache.h"
 #include "treeoflife/TolServiceSettings.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
@@ -54,6 +55,8 @@
 struct FriendListUpdatedSignal;
 struct LoggedInGameSignal;
 struct OutOfSpinsIncreasedSignal;
+
+class TreeOfLifeController;
 
 REGISTER_SERVICE(SidePanelController);
 
@@ -684,9 +687,13 @@ void SidePanelController::OnPlayroomBadgePressed(const PlayroomBadgeViewData& da
     };
     switch (data.RoomType) {
     case PlayroomRoom::TreeOfLife:
-        if (tickets < _tolSettings->TreeOfLifeUnlockTickets)
+        if (tickets < _tolSettings->TreeOfLifeUnlockTickets) {
             locked(_tolSettings->TreeOfLifeUnlockTickets);
-        // TODO(treeoflife): from then on, open TreeOfLifeController and set the profile's TolCache::TolSeen
+            break;
+        }
+        _orchestrator->Open<TreeOfLifeController>();
+        if (profile->TolCache)
+            profile->TolCache->TolSeen = true;
         break;
     case PlayroomRoom::TokenWheel:
         if (tickets >= _gameSettings->StarTokenUnlock)

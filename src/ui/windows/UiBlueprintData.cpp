@@ -28,7 +28,7 @@ UiBlueprintData::UiBlueprintData() {
         Chapters, DecorationChooser, FameLeaderboard, Leaderboard, TeamChestClaim, TeamGiftClaim, SpecialGiftEvent,
         TieredTravelEvent, MatchLevelPopup, MyFriends, MenuWindow, Quit, ErrorPopup, FailedToConnect, OutOfWantedTokens,
         OutOfGoldenPieces, SendPuzzle, SendPuzzleSuccess, PuzzleClaim, MaintenanceRequired, ChapterCharacterSelector,
-        InviteFriendsSearch, SurpriseBalloonEvent, BuildTokenInfo, LogIn};
+        InviteFriendsSearch, SurpriseBalloonEvent, BuildTokenInfo, LogIn, GemMigration};
 
     SubPopups = {ErrorPopup, FailedToConnect, Settings, SelectAccount, EventReward, Gifts, Newsletter, OutOfTokens, CollectiblePuzzle,
         SendPuzzle, SendPuzzleSuccess, PuzzleClaim, OutOfGoldenPieces, InfoPanel, OutOfWantedTokens, WantedInfo,
@@ -62,7 +62,7 @@ UiBlueprintData::UiBlueprintData() {
         RealtimeTournamentClaim, OutOfGems, TeamTournamentClaim, PlayerExperienceLevelUp, ToolboxFound, ToolboxClaim,
         Chapters, Tasks, Story, ChapterCompleted, ChapterCharacterSelector, TeamChestClaim, TokenWheel,
         TokenWheelReward, SpecialGiftEvent, MysteryBoxClaim, BoardGame, BoardGameMap, TieredTravelEvent,
-        BoardChestClaim, PurchaseTouchBlocker, SurpriseBalloonEvent, BoardLargePrize, Pairtile};
+        BoardChestClaim, PurchaseTouchBlocker, SurpriseBalloonEvent, BoardLargePrize, Pairtile, GemMigration};
 
     NonBackgroundClosable = {AttackCongrats, DailySpin, FailedToConnect, LevelupBonus, LogIn, Map, OutOfSpins,
         SpecialOffer, VillageCompleted, OutOfCoins, EventReward, NameChange, WheelOfFortune, PurchaseMultiplier,
@@ -74,7 +74,8 @@ UiBlueprintData::UiBlueprintData() {
         TournamentSelect, VipLevelUp, RealtimeTournament, RealtimeTournamentClaim, OutOfGems, TeamTournamentClaim,
         PlayerExperienceLevelUp, ToolboxFound, ToolboxClaim, BuildingEventHype, BuildingEventUnlocked, Chapters, Tasks,
         Story, ChapterCompleted, ChapterCharacterSelector, TeamChestClaim, TokenWheel, TokenWheelReward,
-        SpecialGiftEvent, MysteryBoxClaim, TieredTravelEvent, BoardChestClaim, SurpriseBalloonEvent, Pairtile};
+        SpecialGiftEvent, MysteryBoxClaim, TieredTravelEvent, BoardChestClaim, SurpriseBalloonEvent, Pairtile,
+        GemMigration};
 
     WithoutBackground = {FailedToConnect, InviteFriends, Quit, VillageCompleted, Newsletter, InviteFriendsBonus,
         AttackTarget, TreeOfLife, TolGetToWork, TolShowRewards, TolRefreshGoods, TolSpeedIncrease, TolGoodsExchange,

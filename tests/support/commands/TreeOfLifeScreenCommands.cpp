@@ -38,3 +38,16 @@ SCENARIO_COMMAND("expect-tol-tutorial FINISHED STEP") {
     if (finished != (line.Text(0) == "finished") || step != line.Integer(1))
         Fail("the tutorial is {} at step {}", finished ? "finished" : "not finished", step);
 }
+
+/// The tree of life's tutorial behind the player, as `start` leaves the other tutorials.
+SCENARIO_COMMAND("tol-tutorial-done") {
+    TolCache& tree = Tree(scenario);
+    tree.Tutorial = {.StepIndex = 6,
+                     .SeenOnce = true,
+                     .AssignTask = true,
+                     .CollectRewardTask = true,
+                     .RefreshGoodsTask = true,
+                     .OutroTask = true};
+    if (const auto saved = scenario.Get<Library>().Get<TutorialData>())
+        saved->FinishedTol = true;
+}

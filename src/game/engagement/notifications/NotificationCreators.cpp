@@ -31,6 +31,7 @@
 #include "treeoflife/TolCollectorService.h"
 #include "treeoflife/TolService.h"
 #include "treeoflife/exchange/TolGoldExchangeService.h"
+#include "treeoflife/windows/specialdeal/TolSpecialDealService.h"
 #include "ui/localization/Localization.h"
 
 #include <cmath>
@@ -296,8 +297,10 @@ void NotificationSocialEventEnd::CreateNotifications() {
 }
 
 void NotificationSpecialDealExpiring::CreateNotifications() {
-    // TODO(treeoflife): unless the tree is locked or no special deal is active, the deal's time left, when at least
-    // 1, with "NotificationSpecialDeal"
+    if (_tol->IsTreeOfLifeLocked() || !_deal->IsSpecialDealActive())
+        return;
+    if (const int seconds = Whole(_deal->TimeLeft()); seconds >= 1)
+        Remind(*this, seconds, Localize("NotificationSpecialDeal"));
 }
 
 void NotificationSpecialOffer::CreateNotifications() {

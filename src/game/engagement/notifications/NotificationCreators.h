@@ -22,6 +22,7 @@ class TradeShopService;
 class TolCollectorService;
 class TolGoldExchangeService;
 class TolService;
+class TolSpecialDealService;
 
 // The reminder kinds beyond those the game binds (`NotificationGeneric`, `NotificationLives`). Each is complete but
 // bound nowhere, so none of them is scheduled. Delays are in whole seconds from the pause.
@@ -196,6 +197,10 @@ private:
 class NotificationSpecialDealExpiring final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<TolService> _tol;
+    Inject<TolSpecialDealService> _deal;
 };
 
 class NotificationSpecialOffer final : public NotificationLocalCreator {

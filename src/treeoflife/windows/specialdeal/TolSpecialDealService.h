@@ -21,10 +21,9 @@ struct TolSpecialDealItem {
 
 /// The tuning of the special deal.
 struct TolSpecialDealData {
-    std::vector<TolSpecialDealItem> SpecialDealRewards{{TolSpecialDealType::GoldBar, 20},
-                                                       {TolSpecialDealType::Ruby, 50},
-                                                       {TolSpecialDealType::Tornado, 3},
-                                                       {TolSpecialDealType::CarSpeedup, 2}};
+    /// What the store product "toldeal01" grants; the wallet has no rubies and no speed-ups to give.
+    std::vector<TolSpecialDealItem> SpecialDealRewards{{TolSpecialDealType::GoldBar, 30},
+                                                       {TolSpecialDealType::Tornado, 3}};
     /// Fields collected before the special offer may run.
     int ActivateAfterGoods = 10;
     int ActiveTimeHours = 24;
