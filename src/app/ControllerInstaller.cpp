@@ -64,6 +64,10 @@ class FailedConnectController;
 class FooterController;
 class AchievementController;
 class LeaderboardController;
+class RealtimeTournamentClaimController;
+class RealtimeTournamentController;
+class RealtimeTournamentInfoController;
+class RealtimeTournamentLockedController;
 class HeaderController;
 class HomeController;
 class MenuController;
@@ -342,8 +346,11 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     VillageDoneEventController
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
-    // TODO(competition): bind RealtimeTournamentClaimController, RealtimeTournamentController,
-    //     RealtimeTournamentInfoController, RealtimeTournamentLockedController, TournamentBonusRewardController,
+    container.Bind<RealtimeTournamentClaimController>();
+    container.Bind<RealtimeTournamentController>();
+    container.Bind<RealtimeTournamentInfoController>();
+    container.Bind<RealtimeTournamentLockedController>();
+    // TODO(competition): bind TournamentBonusRewardController,
     //     TournamentClaimController, TournamentController, TournamentHistoryController, TournamentHypeController,
     //     TournamentIncreaseAnimationController, TournamentLockedController, TournamentLockedInfoController,
     //     TournamentSelectController, TournamentSubInfoController, TournamentUnlockedInfoController
