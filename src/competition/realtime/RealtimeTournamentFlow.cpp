@@ -285,6 +285,9 @@ bool RealtimeTournamentService::TryShowRealTimeTournamentFlow(AutospinCondition&
             continue;
         if (now < state.ValidUntil || !state.Unlocked || state.Claimed || !TournamentHasConfig(state.Identifier))
             continue;
+        // The claim that shows already is this step; asking again would start it over.
+        if (_orchestrator->IsControllerOpen(UiBlueprintType::RealtimeTournamentClaim))
+            return true;
         const RealtimeTournamentData copy = state;
         if (!copy.Finalized)
             UpdateTournamentOpponents(copy, TournamentOpponentUpdateType::Finalization);

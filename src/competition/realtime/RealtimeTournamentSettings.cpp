@@ -14,7 +14,7 @@ RealtimeTournamentSettings::RealtimeTournamentSettings() {
     for (const auto& [theme, colour] : {std::pair{Regular, 0x9d7bea}, {Jellyfall, 0x5cc8ff}, {Crown, 0xffb627},
                                         {Star, 0xff9f1c}, {Halloween, 0xff7a29}, {NewYears, 0x2a86e8},
                                         {Christmas, 0xe5384f}, {Diamond, 0x6fd3f7}, {Coin, 0xffd84d}})
-        Settings.Themes.push_back({theme, "TournamentPoint", Color::Hex(colour)});
+        Settings.Themes.push_back({theme, "star", Color::Hex(colour)});
     using Tier = RealtimeTournamentTiers;
     for (const auto& [tier, sprite] : {std::pair{Tier::Top10, "trophy_top10"},
                                        {Tier::GrandMaster, "trophy_grandmaster"},

@@ -4,6 +4,7 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CurrencySignals.h"
+#include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "net/ServerTime.h"
@@ -36,8 +37,10 @@ protected:
         Begin();
     }
     void Begin() {
+        Options.Overrides = [](Container& project) {
+            project.BindInstance(std::make_shared<RealtimeTournamentBuild>(RealtimeTournamentBuild{false}));
+        };
         Start();
-        Get<RealtimeTournamentBuild>().DevelopmentBuild = false;
         Get<SignalBus>().Subscribe<DepositedCurrency>(this, [this](const DepositedCurrency& deposit) {
             const CurrencyOperationContext& context = deposit.Operation.Context;
             Paid.push_back(context.Context + "/" + context.SubContext + " " +

@@ -86,6 +86,9 @@ void RealtimeTournamentClaimWindow::SetState(const ViewData& state) {
 
 void RealtimeTournamentClaimController::Open(const std::any& parameters) {
     const auto* tournament = std::any_cast<RealtimeTournamentData>(&parameters);
+    // Asked again while it shows that tournament, it keeps what it shows.
+    if (IsOpen() && tournament && _tournament && tournament->Identifier == _tournament->Identifier)
+        return;
     _tournament = tournament ? std::optional(*tournament) : std::nullopt;
     _state = {};
     WiredController::Open(parameters);

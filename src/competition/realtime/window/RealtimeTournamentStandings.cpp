@@ -3,7 +3,6 @@
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/realtime/RealtimeTournamentSettings.h"
 #include "competition/realtime/window/RealtimeTournamentWindows.h"
-#include "competition/tournament/TournamentSettings.h"
 #include "competition/trophies/TrophyService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/threading/AsyncProcessor.h"
@@ -452,8 +451,10 @@ void RealtimeTournamentController::SetBonusEventStates() {
     bar.TierAnims.clear();
     bar.TierAmount = Localize("TournamentBonusRewardsCollected",
                               Format("{}/{}", tournament->BonusRewardCollected, list.size()));
+    // The realtime theme's point icon, which the rows show too.
+    const RealtimeTournamentThemeVisuals* visuals = _realtimeTournamentSettings->GetThemeVisual(tournament->Theme);
     bar.TierDetails = Localize("TournamentBonusRewardTierInfo",
-                               Format("<sprite name=\"{}\">", _settings->GetTheme(tournament->Theme).PointIconName));
+                               Format("<sprite name=\"{}\">", visuals ? visuals->PointIconText : "star"));
     bar.ThemeType = tournament->Theme;
     for (size_t step = 0; step < list.size(); ++step) {
         std::vector<ConfigWrapper::TournamentBonusData> gifts;

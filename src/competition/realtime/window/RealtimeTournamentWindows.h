@@ -35,7 +35,6 @@ class UiOrchestrator;
 class VipExperienceService;
 struct RealtimeTournamentSettings;
 struct TournamentFinalizedSignal;
-struct TournamentSettings;
 
 // Shared pieces.
 
@@ -371,7 +370,6 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
     Inject<PlayerCurrencyService> _playerCurrencyService;
     Inject<VipExperienceService> _vipExperienceService;
-    Inject<TournamentSettings> _settings;
     Inject<RealtimeTournamentSettings> _realtimeTournamentSettings;
     Inject<TrophyService> _trophyService;
     Inject<AvatarBadgeService> _avatarBadgeService;
