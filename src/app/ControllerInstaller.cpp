@@ -68,6 +68,16 @@ class RealtimeTournamentClaimController;
 class RealtimeTournamentController;
 class RealtimeTournamentInfoController;
 class RealtimeTournamentLockedController;
+class TournamentBonusRewardController;
+class TournamentClaimController;
+class TournamentController;
+class TournamentHypeController;
+class TournamentIncreaseAnimationController;
+class TournamentLockedController;
+class TournamentLockedInfoController;
+class TournamentSelectController;
+class TournamentSubInfoController;
+class TournamentUnlockedInfoController;
 class HeaderController;
 class HomeController;
 class MenuController;
@@ -350,10 +360,17 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<RealtimeTournamentController>();
     container.Bind<RealtimeTournamentInfoController>();
     container.Bind<RealtimeTournamentLockedController>();
-    // TODO(competition): bind TournamentBonusRewardController,
-    //     TournamentClaimController, TournamentController, TournamentHistoryController, TournamentHypeController,
-    //     TournamentIncreaseAnimationController, TournamentLockedController, TournamentLockedInfoController,
-    //     TournamentSelectController, TournamentSubInfoController, TournamentUnlockedInfoController
+    container.Bind<TournamentBonusRewardController>();
+    container.Bind<TournamentClaimController>();
+    container.Bind<TournamentController>();
+    container.Bind<TournamentHypeController>();
+    container.Bind<TournamentIncreaseAnimationController>();
+    container.Bind<TournamentLockedController>();
+    container.Bind<TournamentLockedInfoController>();
+    container.Bind<TournamentSelectController>();
+    container.Bind<TournamentSubInfoController>();
+    container.Bind<TournamentUnlockedInfoController>();
+    // TODO(competition): bind TournamentHistoryController
     // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
     // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
     //     UpgradeController, VillageCompletedController, VillageController

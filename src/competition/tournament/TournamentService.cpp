@@ -4,6 +4,9 @@
 #include "competition/tournament/TournamentAdjuster.h"
 #include "competition/tournament/TournamentConfigService.h"
 #include "competition/tournament/TournamentSignals.h"
+#include "competition/tournament/window/TournamentBonusRewardController.h"
+#include "competition/tournament/window/TournamentController.h"
+#include "competition/tournament/window/TournamentPopups.h"
 #include "core/collections/StringHash.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -27,6 +30,7 @@
 #include "social/friends/MeUserData.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 
@@ -612,12 +616,11 @@ bool TournamentService::CheckForTournamentPointAnimation(AutospinCondition& auto
         return false;
     _animateRankAnimation = true;
     _signal->Fire<AnimateTournamentRankSignal>();
-    // TODO(competition): in the real flow, take the mutex as "Tournament-Point-Animation" for 2 s, answer
-    //     MutexLocked and true: the tournament badge plays the rank's animation and releases it. Until the badge is
-    //     built nothing would, and every tap of those 2 s would be lost.
-    (void)autospinCondition;
+    // The badge plays the rank's change and releases the taps when it ends.
+    _mutex->Acquire("Tournament-Point-Animation", 2);
+    autospinCondition = AutospinCondition::MutexLocked;
     _realFlow = false;
-    return false;
+    return true;
 }
 
 bool TournamentService::CheckTournamentTopRank(const TournamentProgress& tournament) {
@@ -710,25 +713,24 @@ TournamentFlowStep TournamentService::NextTournamentStep(AutospinCondition& auto
 }
 
 bool TournamentService::OpenWindow(TournamentFlowStep step, TournamentProgress* record) {
-    (void)record;
     switch (step) {
     case TournamentFlowStep::RankAnimation:
     case TournamentFlowStep::BonusBarAnimation: return true;
-    case TournamentFlowStep::BonusRewards:
-        // TODO(competition): open TournamentBonusRewardController with GetAndClaimTournamentBonusRewards
-        return false;
+    case TournamentFlowStep::BonusRewards: {
+        BonusRewardData rewards;
+        if (!GetAndClaimTournamentBonusRewards(rewards))
+            return false;
+        _orchestrator->Open<TournamentBonusRewardController>(rewards);
+        return true;
+    }
     case TournamentFlowStep::Claim:
-        // TODO(competition): open TournamentClaimController with the record
-        return false;
-    case TournamentFlowStep::Leaderboard:
-        // TODO(competition): open TournamentController
-        return false;
-    case TournamentFlowStep::Start:
-        // TODO(competition): open TournamentLockedController
-        return false;
-    case TournamentFlowStep::Selection:
-        // TODO(competition): open TournamentSelectController
-        return false;
+        if (!record)
+            return false;
+        _orchestrator->Open<TournamentClaimController>(*record);
+        return true;
+    case TournamentFlowStep::Leaderboard: _orchestrator->Open<TournamentController>(); return true;
+    case TournamentFlowStep::Start: _orchestrator->Open<TournamentLockedController>(); return true;
+    case TournamentFlowStep::Selection: _orchestrator->Open<TournamentSelectController>(); return true;
     case TournamentFlowStep::None: return false;
     }
     return false;

@@ -4,6 +4,9 @@
 #include "competition/tournament/TournamentConfigService.h"
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSignals.h"
+#include "competition/tournament/window/TournamentBonusRewardController.h"
+#include "competition/tournament/window/TournamentController.h"
+#include "competition/tournament/window/TournamentPopups.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/math/Rounding.h"
 #include "data/DataLoader.h"
@@ -150,9 +153,11 @@ void TournamentService::VerifyPregameTournamentBonusRewards() {
 bool TournamentService::TryShowPregameTournamentBonusRewards() {
     if (std::exchange(_rewardsChecked, true) || _failedTournamentBonusRewards.empty())
         return false;
-    // TODO(competition): open TournamentBonusRewardController with {the active tournament's theme,
-    // FailedTournamentBonusRewards, no tiers}, whose collect calls PayTournamentBonusRewards
-    return false;
+    const TournamentProgress* active = GetActiveTournament();
+    _orchestrator->Open<TournamentBonusRewardController>(
+        BonusRewardData{.Type = active ? active->Theme : TournamentThemeType::Regular,
+                        .BonusRewards = _failedTournamentBonusRewards});
+    return true;
 }
 
 void TournamentService::PayTournamentBonusRewards(const BonusRewardData& rewards) {
@@ -183,7 +188,7 @@ bool TournamentService::CheckForTournamentBonusBarAnimation(AutospinCondition& c
         return true;
     }
     CheckTournamentTopRank(*active);
-    // TODO(competition): open TournamentController
+    _orchestrator->Open<TournamentController>();
     return true;
 }
 

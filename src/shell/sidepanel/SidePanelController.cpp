@@ -10,6 +10,14 @@
 #include "commerce/shop/ShopEventAddOns.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "commerce/shop/window/ShopController.h"
+#include "competition/tournament/TournamentService.h"
+#include "competition/tournament/TournamentSettings.h"
+#include "competition/tournament/TournamentSignals.h"
+#include "competition/tournament/window/TournamentController.h"
+#include "competition/tournament/window/TournamentPopups.h"
+#include "game/spinner/SpinSignals.h"
+#include "net/telemetry/EventQueue.h"
+#include "shell/popups/InfoMsngrService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -50,15 +58,24 @@ struct OutOfSpinsIncreasedSignal;
 REGISTER_SERVICE(SidePanelController);
 
 void SidePanelController::Initialize() {
-    // TODO(competition): TournamentSignal and RealtimeTournamentSignal refresh their badges
+    _signal->Subscribe<TournamentSignal>(this, &SidePanelController::UpdateTournamentBadge);
+    // TODO(competition): RealtimeTournamentSignal refreshes its badge
     _signal->Subscribe<RaidingSignal>(
         this, [this](const RaidingSignal& raid) { HandOver(OffenseType::Raid, raid.Type, raid.Raiding); });
     _signal->Subscribe<AttackingChangedSignal>(this, [this](const AttackingChangedSignal& attack) {
         HandOver(OffenseType::Attack, attack.Type, attack.Attacking);
     });
     _signal->Subscribe<EventDataConfigLoadedSignal>(this, &SidePanelController::ReinitializeEventProgress);
-    // TODO(competition): TournamentProgressedSignal, AnimateTournamentRankSignal, AnimateRealTimeTournamentRankSignal,
-    // AnimateTournamentBonusBarSignal, AfterSpinCheckDone
+    _signal->Subscribe<TournamentProgressedSignal>(this, &SidePanelController::UpdateTournamentBadge);
+    _signal->Subscribe<AnimateTournamentRankSignal>(this, &SidePanelController::OnAnimateTournamentRank);
+    _signal->Subscribe<AnimateTournamentBonusBarSignal>(this, [this](const AnimateTournamentBonusBarSignal& signal) {
+        // TODO(competition): the realtime tournament's bar
+        if (!signal.Realtime)
+            OnAnimateTournamentBonusBar();
+    });
+    _signal->Subscribe<AfterSpinCheckDone>(this, &SidePanelController::UpdateTournamentBadge);
+    _signal->Subscribe<TournamentConfigLoadedSignal>(this, &SidePanelController::UpdateTournamentBadge);
+    // TODO(competition): AnimateRealTimeTournamentRankSignal; AfterSpinCheckDone for the realtime tier bubble
     _signal->Subscribe<CurrencyChanged>(this, &SidePanelController::OnCurrencyChanged);
     _signal->Subscribe<EventChangedSignal>(this, &SidePanelController::OnEventChanged);
     _signal->Subscribe<EventProgressedSignal>(this, &SidePanelController::OnEventProgressed);
@@ -80,6 +97,8 @@ void SidePanelController::Initialize() {
     _signal->Subscribe<SocialEventUpdatedSignal>(this, &SidePanelController::UpdateSocialEventBadge);
     _signal->Subscribe<PopupHistoryShowInfoChangedSignal>(
         this, [this](const PopupHistoryShowInfoChangedSignal& changed) {
+            if (changed.Data && changed.Data->Target.Type == PopupHistoryType::TournamentStart)
+                UpdateTournamentBadge();
             if (!changed.Data || changed.Data->Target.Type != PopupHistoryType::TlEventActive)
                 return;
             if (const auto type = ParseEnum<TlEventType>(changed.Data->Target.SubType))
@@ -88,8 +107,10 @@ void SidePanelController::Initialize() {
 }
 
 void SidePanelController::OnWindowBound() {
-    // TODO(competition): "SHOW TOURNAMENT", "SHOW_REAL_TIME_TOURNAMENT", "SHOW_ENDED_TOURNAMENT", "TOURNAMENT TIER INFO
-    // CLOSED"; one refresh of the realtime badge on the first RealtimeTournamentDataUpdateSignal
+    On<TournamentBadgeViewData>(TournamentBadgeView::EventButtonPressed,
+                                [this](const TournamentBadgeViewData& data) { OnTournamentBadgePressed(data); });
+    // TODO(competition): "SHOW_REAL_TIME_TOURNAMENT", "SHOW_ENDED_TOURNAMENT", "TOURNAMENT TIER INFO CLOSED"; one
+    // refresh of the realtime badge on the first RealtimeTournamentDataUpdateSignal
     On(ShopMultiplierView::EventTimerPressed, [this] { _multiplierHelper->OnClick(); });
     On(PiggyBankBadgeView::EventButtonPressed, &SidePanelController::OnPiggyBankBadgePressed);
     _offerBadges.Bind(_headerState.Offers, Window->EventDispatcher());
@@ -131,7 +152,7 @@ void SidePanelController::UpdateBonusInfoTimer() {
         return;
     }
     _timeLeftForBonusPopup.reset();
-    // TODO(competition): refresh the classic tournament's badge
+    UpdateTournamentBadge();
 }
 
 void SidePanelController::ReinitializeEventProgress() {
@@ -148,7 +169,8 @@ void SidePanelController::UpdateAllStates() {
                  [this](EventViewData& data) { return GetStoreEventHeader(TlEventType::PurchaseMultiplier, data); });
     UpdatePiggyBankBadge();
     // TODO(timedevents): the pyramid
-    // TODO(competition): the classic, realtime and ended realtime tournaments
+    UpdateTournamentBadge();
+    // TODO(competition): the realtime and ended realtime tournaments
     UpdateSocialEventBadge();
     SetStateData(_headerState.MultiplierData,
                  [this](ShopMultiplierViewData& data) { return GetHeaderStateMultiplierData(data); });
@@ -674,4 +696,144 @@ void SidePanelController::OnPlayroomBadgePressed(const PlayroomBadgeViewData& da
         break;
     default: break;
     }
+}
+
+// The classic tournament's badge.
+
+void SidePanelController::UpdateTournamentBadge() {
+    SetStateData(_headerState.TournamentData, [this](TournamentBadgeViewData& data) { return GetTournamentState(data); });
+}
+
+bool SidePanelController::TakeBonusInfoTurn(bool unlocked) {
+    const auto stats = _library->Get<GameStats>();
+    const DateTime now = ServerTime::Now();
+    if (!unlocked || !stats || _mainMechanicService->IsAddOnInfoOn() ||
+        _increaseAnimation->CurrentState != AnimatorState::None || !_infoMsngr->CanShowTournamentInfo ||
+        now <= stats->LastTournamentInfoSeen.AddHours(BONUS_INFO_POPUP_COOLDOWN_HOURS))
+        return false;
+    _timeLeftForBonusPopup = BONUS_INFO_POPUP_TIME;
+    stats->LastTournamentInfoSeen = now;
+    _infoMsngr->CanShowTournamentInfo = false;
+    return true;
+}
+
+bool SidePanelController::GetTournamentState(TournamentBadgeViewData& data) {
+    TournamentProgress* tournament = _tournaments->GetActiveTournament(true);
+    if (!tournament || !_tournaments->AreTournamentConditionsFulfilled())
+        return false;
+    const int need = _tournaments->GetTournamentUnlockAmount(tournament->RewardModuleId);
+    _tournaments->TrySendTelemetry(*tournament);
+    data.TournamentType = _tournamentSettings->GetSettings(tournament->RewardModuleId).TournamentType;
+    int rank = _tournaments->GetTournamentRank(tournament);
+    if (_tournaments->TournamentWillAnimateRank())
+        rank = _tournaments->LastTournamentRank;
+    int moved = 0;
+    if (_tournaments->CanAnimateTournamentRank())
+        _tournaments->IsTournamentRankChanged(moved);
+    data.AnimatePositionChange = moved != 0;
+    data.PositionsMoved = moved;
+    data.PlaceInTournament = moved != 0 ? _tournaments->LastTournamentRank : rank;
+    data.UnlockInfo = "Locked!";
+    data.Locked = tournament->MagicItems < need;
+    data.Completed = tournament->Unlocked && !TournamentProgressExtensions::IsInProgress(tournament);
+    data.CurrentAmount = tournament->MagicItems;
+    data.NeedAmount = need;
+    data.TypeVisualData.Type = tournament->Type;
+    data.TimeEnd = DateTime::FromUnixTimestamp(tournament->TournamentEndsIn);
+    data.Theme = tournament->Theme;
+    if (!_tournaments->CheckIfAddOnActiveNew(tournament) || !TournamentProgressExtensions::IsInProgress(tournament))
+        return true;
+    data.BonusInfoData.Disabled = !TakeBonusInfoTurn(tournament->Unlocked) && !_timeLeftForBonusPopup;
+    std::vector<PlayerCurrency> best;
+    _tournaments->GetBestBonusBarRewards(TournamentService::GetBonusRewardListId(tournament), tournament->Identifier,
+                                         best);
+    data.BonusInfoData.RewardDatas.clear();
+    for (const PlayerCurrency& reward : best)
+        data.BonusInfoData.RewardDatas.push_back(
+            {.Type = reward.Type, .Amount = Localization::Instance().GetShortLocalizedAmount(reward)});
+    data.BonusInfoData.SubTitle =
+        Localize("TournamentBonusRewardTierInfo",
+                 "<sprite name=\"" + _tournamentSettings->GetTheme(tournament->Theme).PointIconName + "\">");
+    return true;
+}
+
+void SidePanelController::OnAnimateTournamentRank() {
+    UpdateTournamentBadge();
+    _tournaments->ResetTournamentRankAnimation();
+    _tournaments->UpdateTournamentLastRank();
+}
+
+void SidePanelController::OnAnimateTournamentBonusBar() {
+    TournamentProgress* tournament = _tournaments->GetActiveTournament(false);
+    std::vector<ConfigWrapper::TournamentBonusData> all;
+    if (!tournament || !_tournaments->CheckIfAddOnActiveNew(tournament) ||
+        !_tournaments->TryGetTournamentBonusRewards(TournamentService::GetBonusRewardListId(tournament),
+                                                    tournament->Identifier, all))
+        return;
+    ProgressTweenViewData& bar = *_headerState.TournamentData->ViewData.NewProgressBar;
+    const auto* window = Window ? dynamic_cast<SidePanelWindow*>(Window.Get()) : nullptr;
+    const float width = window ? window->FillBarWidth() : 0;
+    bar.TierAnims.clear();
+    for (size_t n = 0; n < all.size(); ++n) {
+        std::vector<ConfigWrapper::TournamentBonusData> gifts;
+        const int tier =
+            TournamentService::GetCurrentTierGifts(static_cast<int>(n) + tournament->BonusRewardCollected, all, gifts);
+        const int64_t hi = TournamentService::GetTierMaxPoints(tier, all);
+        const int64_t lo = tier > 0 ? TournamentService::GetTierMaxPoints(tier - 1, all) : 0;
+        ProgressTweenViewData::TierAnim anim{
+            .AnimateFrom = BonusBarFraction(static_cast<double>(n == 0 ? tournament->BonusPointsDisplay : lo),
+                                            static_cast<double>(lo), static_cast<double>(hi)),
+            .AnimateTo = BonusBarFraction(static_cast<double>(tournament->BonusPoints), static_cast<double>(lo),
+                                          static_cast<double>(hi))};
+        for (const ConfigWrapper::TournamentBonusData& gift : gifts)
+            anim.RewardItems.push_back(
+                {.TargetReached = tournament->BonusPointsDisplay >= gift.Points,
+                 .Position = width * BonusBarFraction(static_cast<double>(gift.Points), static_cast<double>(lo),
+                                                      static_cast<double>(hi)),
+                 .PrizeId = gift.PrizeId});
+        const auto sameGifts = [&](const ProgressTweenViewData::TierAnim& other) {
+            return other.AnimateTo == anim.AnimateTo &&
+                   (anim.RewardItems.empty() ||
+                    std::ranges::equal(other.RewardItems, anim.RewardItems, {}, &TournamentBonusBarGiftItemViewData::PrizeId,
+                                       &TournamentBonusBarGiftItemViewData::PrizeId));
+        };
+        if (std::ranges::none_of(bar.TierAnims, sameGifts))
+            bar.TierAnims.push_back(std::move(anim));
+        if (hi >= tournament->BonusPoints)
+            break;
+    }
+    tournament->BonusPointsDisplay = tournament->BonusPoints;
+    bar.Realtime = false;
+    bar.Callback = [this](bool realtime) { OnTournamentBonusBarAnimationDoneNew(realtime); };
+    bar.Dirtied.Invoke();
+    UpdateTournamentBadge();
+}
+
+void SidePanelController::OnTournamentBonusBarAnimationDoneNew(bool) {
+    std::string name;
+    if (_mainMechanicService->CheckPopupsAndTryAutoSpin(name) == AutospinCondition::NormalState) {
+        if (_interactionMutex->IsLocked())
+            _interactionMutex->Release();
+    } else {
+        _interactionMutex->Acquire(name, 30);
+    }
+}
+
+void SidePanelController::OnTournamentBadgePressed(const TournamentBadgeViewData& data) {
+    const TournamentProgress* tournament = _tournaments->GetActiveTournament(true);
+    if (!tournament)
+        return;
+    if (!TournamentProgressExtensions::IsInProgress(tournament) &&
+        tournament->AfterClaimBadgeTime < ServerTime::Now().ToUnixTimestamp())
+        return;
+    const UiBlueprintType window = data.Locked ? UiBlueprintType::TournamentLocked : UiBlueprintType::Tournament;
+    const std::any parameter = data.Locked ? std::any(true) : std::any();
+    if (_mainMechanicService->TryAddPopupFromBadge(window, parameter) == BadgeOpenType::None) {
+        if (data.Locked)
+            _orchestrator->Open<TournamentLockedController>();
+        else
+            _orchestrator->Open<TournamentController>();
+        _eventQueue->Enqueue("tournament-badge-click", Json::Object({{"Locked", data.Locked}}));
+    }
+    UpdateTournamentBadge();
 }

@@ -45,6 +45,9 @@ public:
     // of 0.99, with rolls, while that event is active and not locked
 
     void UpdateAllStates();
+    void UpdateTournamentBadge();
+    /// False while no classic tournament shows its badge.
+    bool GetTournamentState(TournamentBadgeViewData& data);
     const SidePanelViewData& HeaderState() const { return _headerState; }
     /// The same, with every event badge's progress starting afresh.
     void ReinitializeEventProgress();
@@ -112,6 +115,12 @@ private:
     void RemoveSpecialBadges(std::vector<std::shared_ptr<EventState>>& states) const;
 
     void OnWindowBound() override;
+    void OnTournamentBadgePressed(const TournamentBadgeViewData& data);
+    void OnAnimateTournamentBonusBar();
+    void OnTournamentBonusBarAnimationDoneNew(bool realtime);
+    void OnAnimateTournamentRank();
+    /// Whether a tournament badge may show its bonus bubble now; showing it starts its 5 s and the 6 h pause.
+    bool TakeBonusInfoTurn(bool unlocked);
     void HandOver(OffenseType offense, TournamentActionType type, bool begins);
     void UpdateBonusInfoTimer();
     void UpdateFbButton();
@@ -146,6 +155,11 @@ private:
     Inject<ProfileDataService> _profiles;
     Inject<GameSettingsSettings> _gameSettings;
     Inject<TolServiceSettings> _tolSettings;
+    Inject<class TournamentService> _tournaments;
+    Inject<struct TournamentSettings> _tournamentSettings;
+    Inject<struct TournamentIncreaseAnimation> _increaseAnimation;
+    Inject<class InfoMsngrService> _infoMsngr;
+    Inject<class EventQueue> _eventQueue;
 
     SidePanelViewData _headerState;
     OfferBadges _offerBadges;

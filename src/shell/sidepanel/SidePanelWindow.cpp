@@ -60,7 +60,8 @@ void SidePanelWindow::FillLeftColumns(const ViewData& state) {
 }
 
 void SidePanelWindow::FillRightColumns(const ViewData& state) {
-    // TODO(competition): RealTimeTournamentBadge, EndedRealtimeTournamentBadge, a TournamentSpawnableView
+    AddBadge(_right, "TournamentBadge", state.TournamentData);
+    // TODO(competition): RealTimeTournamentBadge, EndedRealtimeTournamentBadge
     AddBadges<EventBadgeSpawnableView>(_right, state.EventSlots());
     AddBadge(_right, "TreeOfLifeBadge", state.TreeOfLifeData);
     AddBadge(_right, "StarWheelBadge", state.StarWheelData);
@@ -70,6 +71,11 @@ void SidePanelWindow::FillRightColumns(const ViewData& state) {
 
     AddBadges<EventBadgeSpawnableView>(_buildingEvents, state.TieredBuildingEventSlots());
     AddBadges<EventBadgeSpawnableView>(_buildingEvents, state.BuildingEventSlots());
+}
+
+float SidePanelWindow::FillBarWidth() const {
+    const SceneObject* bar = _right.Parent->FindDeep("TournamentBadge/BonusBar/BarRect");
+    return bar ? bar->Size().X : 0;
 }
 
 void SidePanelWindow::Update() {

@@ -3,6 +3,7 @@
 #include "commerce/offers/badges/OfferBadgeSlots.h"
 #include "commerce/piggybank/PiggyBankBadgeView.h"
 #include "commerce/shop/views/ShopWidgets.h"
+#include "competition/tournament/window/TournamentBadgeView.h"
 #include "engine/scene/Child.h"
 #include "events/badges/EventBadgeViews.h"
 #include "shell/sidepanel/PlayroomBadgeView.h"
@@ -19,8 +20,8 @@ using BadgeSlot = SharedViewData<ViewDataWrapper<TViewData>>;
 
 /// A slot for each badge.
 struct SidePanelViewData {
-    // TODO(competition): TournamentData, RealTimeTournamentData (each with a NewProgressBar),
-    // EndedRealTimeTournamentData
+    BadgeSlot<TournamentBadgeViewData> TournamentData;
+    // TODO(competition): RealTimeTournamentData (with a NewProgressBar), EndedRealTimeTournamentData
     BadgeSlot<PiggyBankBadgeViewData> PiggyBankData;
     // TODO(buildingevent): BuildingEventData, with a hidden pointer
     // TODO(playroom): BoardGameEventData, with a hidden pointer and locked panel
@@ -70,7 +71,12 @@ private:
 /// Four columns of badges beside the main screen. A badge is made when its slot is first shown, and those that show
 /// keep the order in which they were added.
 class SidePanelWindow final : public WiredWindow<SidePanelController, SidePanelViewData> {
-    // TODO(competition): FillBarRecTransform and RealtimeFillBarRecTransform, of the two tournament badges or null
+public:
+    /// The width of the classic tournament badge's small bonus bar, or 0 while it has none.
+    float FillBarWidth() const;
+    // TODO(competition): RealtimeFillBarRecTransform, of the realtime tournament's badge or null
+
+private:
     // TODO(debug): GetAction presses the badge of a newbie, tiered or simple offer, or that of the board game
 
     struct Column {

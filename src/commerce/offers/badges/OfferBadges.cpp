@@ -174,8 +174,8 @@ std::shared_ptr<PopupHistroyInfoBubbleViewData> OfferBadges::GetSpecialOfferInfo
 }
 
 void OfferBadges::UpdateInfoBubble(const PopupHistoryTarget& target) {
-    // TODO(competition): TournamentStart refreshes the classic tournament's badge
-    // The side panel refreshes the badge of the event that a TlEventActive target names.
+    // The side panel refreshes the badge of the event that a TlEventActive target names, and the classic tournament's
+    // for a TournamentStart target.
     if (target.Type == PopupHistoryType::SpecialOfferSeen) {
         SetSpecialOffers();
         SetTieredSpecialOffers();

@@ -1,0 +1,114 @@
+#include "competition/tournament/window/TournamentBadgeView.h"
+
+#include "competition/tournament/TournamentService.h"
+#include "competition/tournament/TournamentSignals.h"
+#include "core/extensions/DateTimeExtensions.h"
+#include "engine/async/Time.h"
+#include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/widgets/Button.h"
+#include "net/ServerTime.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "ui/events/UIViewExtensions.h"
+#include "ui/windows/InteractionMutex.h"
+
+REGISTER_COMPONENT(TournamentBadgeView);
+REGISTER_SERVICE(TournamentIncreaseAnimationController);
+
+float TournamentBadgeView::ProgressFill(int current, int need) {
+    return need > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(need), 0.f, 1.f) : 0.f;
+}
+
+void TournamentBadgeView::OnCreated() {
+    _button->Clicked.Add(this, [this] { UIViewExtensions::Send(*this, EventButtonPressed, State); });
+    _movedUp->Object().SetActive(false);
+    _movedDown->Object().SetActive(false);
+}
+
+void TournamentBadgeView::SetState(const ViewData& state) {
+    _progressTweenView->SetState(state.NewProgressBar);
+    _typeVisuals->SetState(state.TypeVisualData);
+    UIView::SetState(state);
+}
+
+void TournamentBadgeView::ShowTime() {
+    const TimeSpan left = State.TimeEnd - ServerTime::Now();
+    const std::string text = DateTimeExtensions::ToShortTimeString(left > TimeSpan() ? left : TimeSpan());
+    _timer->SetText(text);
+    _timerLocked->SetText(text);
+}
+
+void TournamentBadgeView::Update() {
+    UIView::Update();
+    if (const auto second = static_cast<int64_t>(Time::Now()); std::exchange(_lastSecond, second) != second)
+        ShowTime();
+    if (_animationLeft < 0)
+        return;
+    const float before = _animationLeft;
+    _animationLeft -= Time::Delta();
+    // The number changes halfway, as the badge turns.
+    if (before >= RankAnimationSeconds / 2 && _animationLeft < RankAnimationSeconds / 2)
+        OnUpdateTournamentRank();
+    if (_animationLeft < 0)
+        AnimationDone();
+}
+
+void TournamentBadgeView::Render() {
+    const std::string place = std::to_string(State.PlaceInTournament);
+    _activePlace->SetText(place);
+    _completedPlace->SetText(place);
+    _progressText->SetText(std::to_string(State.CurrentAmount) + "/" + std::to_string(State.NeedAmount));
+    _progressImage->SetFillAmount(ProgressFill(State.CurrentAmount, State.NeedAmount));
+    _unlockInfo->SetText(State.UnlockInfo);
+    _lockedPanel->SetActive(State.Locked && !State.Completed);
+    _unlockPanel->SetActive(!State.Locked && !State.Completed);
+    _completedPanel->SetActive(State.Completed);
+    _bonusInfoView->SetState(State.BonusInfoData);
+    ShowTime();
+    if (!State.AnimatePositionChange || _animating || _animationLeft >= 0)
+        return;
+    if (State.PositionsMoved >= 1) {
+        _movedUp->SetText("+" + std::to_string(State.PositionsMoved));
+        _movedUp->Object().SetActive(true);
+        _animating = true;
+    } else if (State.PositionsMoved < 0) {
+        _movedDown->SetText(std::to_string(State.PositionsMoved));
+        _movedDown->Object().SetActive(true);
+        _animating = true;
+    }
+    _animationLeft = RankAnimationSeconds;
+}
+
+void TournamentBadgeView::OnUpdateTournamentRank() {
+    const std::string place = std::to_string(State.PlaceInTournament - State.PositionsMoved);
+    _activePlace->SetText(place);
+    _completedPlace->SetText(place);
+}
+
+void TournamentBadgeView::AnimationDone() {
+    _animationLeft = -1;
+    _movedUp->Object().SetActive(false);
+    _movedDown->Object().SetActive(false);
+    if (std::exchange(_animating, false))
+        _increase->OnAnimationDone();
+}
+
+void TournamentIncreaseAnimationController::OnAnimationDone() {
+    _state = AnimatorState::None;
+    _shared->CurrentState = AnimatorState::None;
+    _signals->Fire(TournamentSignal{AnimatorState::ForceEnd});
+    if (_tournaments->IsScreenEmpty()) {
+        if (_mutex->IsLocked())
+            _mutex->Release();
+        _mainMechanic->CheckPopupsAndTryAutoSpin();
+    }
+}
+
+void TournamentIncreaseAnimationController::StopAnimation() {
+    if (_state != AnimatorState::Play)
+        return;
+    _state = _shared->CurrentState = AnimatorState::ForceEnd;
+    _mutex->Release();
+}

@@ -1,0 +1,432 @@
+#include "competition/tournament/window/TournamentPopups.h"
+
+#include "competition/tournament/TournamentService.h"
+#include "competition/tournament/TournamentSettings.h"
+#include "competition/tournament/TournamentSignals.h"
+#include "engine/di/SignalBus.h"
+#include "competition/tournament/window/TournamentController.h"
+#include "core/extensions/DateTimeExtensions.h"
+#include "core/extensions/NumberExtensions.h"
+#include "core/extensions/StringExtensions.h"
+#include "data/Library.h"
+#include "economy/CurrenciesEvents.h"
+#include "economy/CurrencySignals.h"
+#include "economy/CurrencyTweens.h"
+#include "economy/PlayerCurrencyService.h"
+#include "engine/ui/Label.h"
+#include "events/core/EventRewardImages.h"
+#include "game/engagement/outof/gems/OutOfGemsController.h"
+#include "net/ServerTime.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "shell/popups/InfoMsngrService.h"
+#include "social/friends/MeUserData.h"
+#include "social/friends/views/UserFrames.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/UiOrchestrator.h"
+
+REGISTER_SERVICE(TournamentClaimController);
+REGISTER_SERVICE(TournamentLockedController);
+REGISTER_SERVICE(TournamentLockedInfoController);
+REGISTER_SERVICE(TournamentUnlockedInfoController);
+REGISTER_SERVICE(TournamentSubInfoController);
+REGISTER_SERVICE(TournamentHypeController);
+REGISTER_SERVICE(TournamentSelectController);
+REGISTER_COMPONENT(TournamentClaimWindow);
+REGISTER_COMPONENT(TournamentLockedWindow);
+REGISTER_COMPONENT(TournamentInfoWindow);
+REGISTER_COMPONENT(TournamentHypeWindow);
+REGISTER_COMPONENT(TournamentTypeEntry);
+REGISTER_COMPONENT(TournamentTypeEntryGroup);
+REGISTER_COMPONENT(TournamentSelectWindow);
+
+std::string TournamentTimeLeft(int64_t endsIn) {
+    const TimeSpan left = DateTime::FromUnixTimestamp(endsIn) - ServerTime::Now();
+    return DateTimeExtensions::ToShortTimeString(left > TimeSpan() ? left : TimeSpan());
+}
+
+// The claim.
+
+std::optional<int> TournamentClaimController::GetBracket(int rank) {
+    for (const int bracket : {3, 5, 10, 25})
+        if (rank <= bracket)
+            return bracket;
+    return std::nullopt;
+}
+
+std::vector<TournamentRewardItemViewData> TournamentClaimController::RewardItems(const TournamentReward& reward) {
+    using enum EventRewardImages::IconType;
+    const auto icon = &EventRewardImages::ToRewardIcon;
+    const auto chestIcon = reward.Chest == ChestType::GOLD ? Gold : reward.Chest == ChestType::SILVER ? Silver : Bronze;
+    return {
+        {.Value = NumberExtensions::PrettyString(reward.Coins), .Icon = icon(Coin), .Disabled = reward.Coins < 1},
+        {.Value = std::to_string(reward.Energy) + " " + Localize("Spins"),
+         .Icon = icon(Energy),
+         .Disabled = reward.Energy < 1},
+        {.Value = std::to_string(reward.Rolls) + " " + Localize("Rolls"),
+         .Icon = icon(Rolls),
+         .Disabled = reward.Rolls < 1},
+        {.Value = reward.Chest == ChestType::NONE ? "" : Localize(ToString(reward.Chest)),
+         .Icon = icon(chestIcon),
+         .Disabled = reward.Chest == ChestType::NONE},
+        {.Value = NumberExtensions::PrettyString(reward.Experience),
+         .Icon = icon(Experience),
+         .Disabled = reward.Experience < 1},
+        {.Value = "x" + NumberExtensions::PrettyString(reward.Toolbox) + " " + Localize("Toolbox"),
+         .Icon = icon(ToolboxRegular),
+         .Disabled = reward.Toolbox < 1},
+        {.Value = Localization::Instance().GetShortLocalizedAmount({CurrencyType::TeamToken, reward.TeamToken}),
+         .Icon = icon(TeamToken),
+         .Disabled = reward.TeamToken < 1},
+    };
+}
+
+int TournamentClaimController::GetCount(const TournamentReward& reward) {
+    return (reward.Coins > 0) + (reward.Energy > 0) + (reward.Rolls > 0) + (reward.Chest != ChestType::NONE) +
+           (reward.Experience > 0) + (reward.Toolbox > 0) + (reward.TeamToken > 0);
+}
+
+void TournamentClaimWindow::SetState(const ViewData& state) {
+    _winnerView->SetState(state.UserData);
+    _rankBracket->SetState(state.RankBracketData);
+    _rewardGroup->SetState(state.RewardData);
+    _collectButton->SetState(state.CollectButton);
+    _resultsButton->SetState(state.ResultsButton);
+    _themeSetter->SetState({.Type = state.ThemeData, .IsSet = true});
+    const bool single = state.SingleRewardIndex != -1;
+    _rewardGroup->SetActive(!single);
+    _singleReward->Object().SetActive(single);
+    if (single && !state.RewardData.empty()) {
+        const size_t index = static_cast<size_t>(state.SingleRewardIndex);
+        _singleReward->SetState(state.RewardData[index < state.RewardData.size() ? index : 0]);
+    }
+    _regularState->SetActive(!state.EmptyState);
+    _emptyState->SetActive(state.EmptyState);
+    _okButton->SetState(state.OkButton);
+}
+
+void TournamentClaimController::Open(const std::any& parameters) {
+    const auto* progress = std::any_cast<TournamentProgress>(&parameters);
+    if (!progress) {
+        _orchestrator->Close<TournamentClaimController>();
+        return;
+    }
+    _tournamentProgress = *progress;
+    WiredController::Open(parameters);
+}
+
+void TournamentClaimController::OnWindowBound() {
+    On("TOURNAMENT_CLAIM_REWARDS", [this] { _orchestrator->Close<TournamentClaimController>(); });
+    On("TOURNAMENT_OK_PRESSED", [this] { _orchestrator->Close<TournamentClaimController>(); });
+    On("TOURNAMENT_SEE_RESULTS", &TournamentClaimController::OpenResults);
+}
+
+TournamentProgress* TournamentClaimController::Tournament() const {
+    if (!_tournamentProgress)
+        return nullptr;
+    TournamentProgress* saved = nullptr;
+    if (_tournaments->GetUnclaimedtournament(_tournamentProgress->Identifier, saved))
+        return saved;
+    for (TournamentProgress* record : _tournaments->GetAllTournaments())
+        if (record->Identifier == _tournamentProgress->Identifier)
+            return record;
+    return nullptr;
+}
+
+void TournamentClaimController::OnOpen() {
+    _tweens->FreezeCoins(true);
+    TournamentProgress* tournament = Tournament();
+    const int rank = _tournaments->GetTournamentRank(tournament ? tournament : &*_tournamentProgress);
+    // A place without a row of the table pays nothing, and shows so.
+    _rewards = _tournaments->CurrentReward(tournament ? *tournament : *_tournamentProgress, rank)
+                   .value_or(TournamentReward::Empty());
+    SetViewData(rank);
+    if (!tournament || tournament->Claimed) {
+        _rewards = TournamentReward::Empty();
+        return;
+    }
+    _tournaments->ClaimTournament(*tournament);
+    if (!tournament->Claimed)
+        _rewards = TournamentReward::Empty();
+    _tournamentProgress = *tournament;
+}
+
+void TournamentClaimController::SetViewData(int rank) {
+    const std::optional<int> bracket = GetBracket(rank);
+    _state.RankBracketData = {.Text = bracket ? Localize("TournamentRankBracket", *bracket) : "",
+                              .Disabled = !bracket};
+    _state.RewardData = RewardItems(_rewards);
+    const int count = GetCount(_rewards);
+    const auto me = _library->Get<MeUserData>();
+    _state.UserData = {.Position = rank, .UserFrameViewData = me ? _frames->Of(me) : nullptr};
+    _state.EmptyState = count < 1;
+    const auto first = std::ranges::find(_state.RewardData, false, &TournamentRewardItemViewData::Disabled);
+    _state.SingleRewardIndex =
+        count == 1 && first != _state.RewardData.end() ? static_cast<int>(first - _state.RewardData.begin()) : -1;
+    _state.ThemeData = _tournamentProgress->Theme;
+    SetState(_state);
+}
+
+void TournamentClaimController::OpenResults() {
+    _orchestrator->OpenAndClose<TournamentController, TournamentClaimController>(*_tournamentProgress);
+}
+
+void TournamentClaimController::OnClose() {
+    _tweens->FreezeCoins(false);
+    if (_rewards.Coins > 0)
+        _currenciesEvents->PlayClaimAnimation({CurrencyType::Coins, _rewards.Coins}, true);
+    if (_rewards.Energy > 0)
+        _currenciesEvents->PlayClaimAnimation({CurrencyType::Energy, _rewards.Energy}, true);
+    _mainMechanic->CheckPopupsAndTryAutoSpin();
+}
+
+// The locked tournament.
+
+void TournamentLockedWindow::SetState(const ViewData& state) {
+    _rewardGroup2->SetState(state.RewardData2.value_or(std::vector<TournamentRewardItemViewData>{}));
+    _rewardGroup3->SetState(state.RewardData3.value_or(std::vector<TournamentRewardItemViewData>{}));
+    _timeView->SetState(state.TimeViewData);
+    _themeSetter->SetState(state.ThemeData);
+    _progress->SetState(state.ProgressData);
+}
+
+void TournamentLockedController::OnWindowBound() {
+    On("CLOSE", [this] { Dismiss(); });
+}
+
+void TournamentLockedController::OnOpen() {
+    const TournamentProgress* tournament = _tournaments->GetActiveTournament(false);
+    if (!tournament) {
+        _endsIn.reset();
+        Dismiss();
+        return;
+    }
+    _endsIn = tournament->TournamentEndsIn;
+    _state.TimeViewData->Time = Localize("EndsIn", TournamentTimeLeft(*_endsIn));
+    const int listId = TournamentService::GetRewardListId(tournament);
+    std::vector<TournamentRewardItemViewData> items = _tournaments->CreateRewardList(
+        _tournaments->GetTournamentFirstPlaceReward(listId, tournament->Identifier), false, false);
+    _state.RewardData2.reset();
+    _state.RewardData3.reset();
+    (items.size() < 3 ? _state.RewardData2 : _state.RewardData3) = std::move(items);
+    _state.ThemeData.Type = tournament->Theme;
+    const int need = _tournaments->GetTournamentUnlockAmount(tournament->RewardModuleId);
+    _state.ProgressData.Text = Localize("TournamentLockedProgress", tournament->MagicItems, need,
+                                        "<sprite name=\"" + _settings->GetTheme(tournament->Theme).MagicItemIconName +
+                                            "\">");
+    SetState(_state);
+}
+
+void TournamentLockedController::OnUpdate() {
+    if (!_endsIn)
+        return;
+    _state.TimeViewData->Time = Localize("EndsIn", TournamentTimeLeft(*_endsIn));
+    _state.TimeViewData->Dirtied.Invoke();
+}
+
+void TournamentLockedController::OnClose() {
+    // The badge beside the main screen may have been filled before the tournament was offered.
+    _signals->Fire(TournamentSignal{AnimatorState::None});
+    _mainMechanic->CheckPopupsAndTryAutoSpin();
+}
+
+// The info windows.
+
+void TournamentInfoWindow::SetState(const ViewData& state) {
+    if (_tournamentTitle)
+        _tournamentTitle->SetState(state.TournamentTitle);
+    if (_climbInfo)
+        _climbInfo->SetState(state.ClimbInfoData);
+    if (_betInfo)
+        _betInfo->SetState(state.BetInfoData);
+    _infoGroup->SetState(state.InfoItemData);
+    if (_timeLeft)
+        _timeLeft->SetState(state.TimeLeftData);
+    _themeSetter->SetState({.Type = state.Theme, .IsSet = true});
+}
+
+void TournamentInfoControllerBase::OnWindowBound() {
+    On("CLOSE", &TournamentInfoControllerBase::Finish);
+    On("Play Now!", &TournamentInfoControllerBase::Finish);
+    On("PLAY NOW", &TournamentInfoControllerBase::Finish);
+}
+
+void TournamentInfoControllerBase::Finish() {
+    Dismiss();
+    _infoMsngr->CheckAdditionalPopups();
+}
+
+void TournamentInfoControllerBase::OnOpen() {
+    const TournamentProgress* tournament = _tournaments->GetActiveTournament(false);
+    if (!tournament) {
+        _endsIn.reset();
+        Finish();
+        return;
+    }
+    _endsIn = tournament->TournamentEndsIn;
+    const TournamentVisuals& visuals = _settings->GetTheme(tournament->Theme);
+    const TournamentDataSettings& settings = _settings->GetSettings(tournament->RewardModuleId);
+    _state.InfoItemData = TournamentService::CreateInfoItemViews(settings, visuals, Locked());
+    _state.Theme = tournament->Theme;
+    _state.TimeLeftData.Text = Localize("TimeLeftFormat", TournamentTimeLeft(*_endsIn));
+    Fill(*tournament, visuals, settings);
+    SetState(_state);
+}
+
+void TournamentInfoControllerBase::OnUpdate() {
+    if (!_endsIn)
+        return;
+    _state.TimeLeftData.Text = Localize("TimeLeftFormat", TournamentTimeLeft(*_endsIn));
+    SetState(_state);
+}
+
+void TournamentLockedInfoController::Fill(const TournamentProgress&, const TournamentVisuals& visuals,
+                                          const TournamentDataSettings& settings) {
+    const std::string key = "<sprite name=\"" + visuals.MagicItemIconName + "\">";
+    _state.BetInfoData.Text = Localize("TournamentInfoBet", key);
+    _state.ClimbInfoData.Text = Localize("TournamentLockedHint", settings.MagicItemsRequired, key);
+    _state.TournamentTitle.Text = Localize("EnterTournament");
+}
+
+void TournamentUnlockedInfoController::Fill(const TournamentProgress&, const TournamentVisuals& visuals,
+                                            const TournamentDataSettings&) {
+    const std::string point = "<sprite name=\"" + visuals.PointIconName + "\">";
+    _state.BetInfoData.Text = Localize("TournamentInfoBet", point);
+    _state.ClimbInfoData.Text = Localize("TournamentInfoClimb", point);
+    _state.TournamentTitle.Text = Localize("TournamentInfoTitle");
+}
+
+bool TournamentSubInfoController::Locked() const {
+    const TournamentProgress* tournament = _tournaments->GetActiveTournament(false);
+    return tournament && !tournament->Unlocked;
+}
+
+void TournamentSubInfoController::Fill(const TournamentProgress&, const TournamentVisuals& visuals,
+                                       const TournamentDataSettings&) {
+    const std::string icon = Locked() ? visuals.MagicItemIconName : visuals.PointIconName;
+    _state.BetInfoData.Text = Localize("TournamentInfoBet", "<sprite name=\"" + icon + "\">");
+    _state.ClimbInfoData.Disabled = true;
+    _state.TournamentTitle.Text = Localize("TournamentInfoTitle");
+}
+
+// The hype.
+
+void TournamentHypeWindow::SetState(const ViewData& state) {
+    _mainText->SetState(state.MainText);
+    _buttonText->SetState(state.ButtonText);
+    _button->SetState(state.ButtonData);
+    _themeSetter->SetState(state.ThemeData);
+}
+
+void TournamentHypeController::OnWindowBound() {
+    On("TOURNAMENT START", &TournamentHypeController::StartPressed);
+    On("CLOSE", &TournamentHypeController::StartPressed);
+}
+
+void TournamentHypeController::OnOpen() {
+    const TournamentProgress* tournament = _tournaments->GetActiveTournament(false);
+    _state.MainText = {.Text = Localize("TournamentInfoClimb")};
+    _state.ButtonText = {.Text = Localize("Ok")};
+    _state.ThemeData = {.Type = tournament ? tournament->Theme : TournamentThemeType::Regular, .IsSet = true};
+    SetState(_state);
+}
+
+void TournamentHypeController::StartPressed() {
+    Dismiss();
+    _infoMsngr->CheckAdditionalPopups();
+}
+
+// The selection.
+
+void TournamentTypeEntry::Render() {
+    _title->SetText(State.Title);
+    _price->SetText(State.Price);
+    _gem->SetActive(State.Cost.Type != CurrencyType::None);
+    _rewards->SetState(State.RewardData);
+}
+
+void TournamentSelectWindow::SetState(const ViewData& state) {
+    _title->SetState(state.TitleData);
+    _subTitle->SetState(state.SubTitle);
+    _timeView->SetState(state.TimeViewData);
+    _entries->SetState(state.EntryDatas);
+    _themeSetter->SetState(state.ThemeData);
+}
+
+void TournamentSelectController::OnWindowBound() {
+    On("CLOSE", [this] { Dismiss(); });
+    On<TournamentTypeEntryViewData>("BUY_TOURNAMENT",
+                                    [this](const TournamentTypeEntryViewData& entry) { Choose(entry); });
+}
+
+void TournamentSelectController::OnOpen() {
+    _popupOpen = true;
+    _offered.clear();
+    _tournaments->GetTournamentSelectionList(_offered);
+    if (_offered.empty()) {
+        Dismiss();
+        return;
+    }
+    BuildState();
+}
+
+std::optional<DateTime> TournamentSelectController::FirstEnd() const {
+    const auto first = std::ranges::min_element(_offered, {}, &TournamentInfo::ValidUntil);
+    return first == _offered.end() ? std::nullopt : std::optional(first->ValidUntil);
+}
+
+void TournamentSelectController::BuildState() {
+    _state.EntryDatas.clear();
+    for (const TournamentInfo& row : _offered) {
+        std::optional<TournamentReward> reward = _tournaments->GetTournamentReward(row.RewardList, row.Identifier, 1);
+        if (reward)
+            reward->Chest = ChestType::NONE;
+        const bool free = row.Cost.Type == CurrencyType::None;
+        _state.EntryDatas.push_back(
+            {.Id = row.ID,
+             .Cost = row.Cost,
+             .Title = TournamentService::GetTournamentTitle(row.Type),
+             .Price = free ? StringExtensions::ToUpper(Localize("Free")) : NumberExtensions::PrettyString(row.Cost.Count),
+             .RewardData = _tournaments->CreateRewardList(reward, false, false)});
+    }
+    _state.TitleData.Text = Localize("ChooseTournament");
+    _state.SubTitle.Text = Localize("ChooseTournamentDescription");
+    const auto first = std::ranges::min_element(_offered, {}, &TournamentInfo::ValidUntil);
+    _state.ThemeData = {.Type = first->Theme, .IsSet = true};
+    OnUpdate();
+    SetState(_state);
+}
+
+void TournamentSelectController::OnUpdate() {
+    const std::optional<DateTime> end = FirstEnd();
+    if (!_popupOpen || !end)
+        return;
+    const TimeSpan left = *end - ServerTime::Now();
+    if (left <= TimeSpan()) {
+        Dismiss();
+        return;
+    }
+    _state.TimeViewData->Time = Localize("EndsIn", DateTimeExtensions::ToShortTimeString(left));
+    _state.TimeViewData->Dirtied.Invoke();
+}
+
+void TournamentSelectController::Choose(const TournamentTypeEntryViewData& entry) {
+    _tournaments->PreselectTournamentId(entry.Id);
+    if (entry.Cost.Type == CurrencyType::None) {
+        _tournaments->TournamentEntryBought();
+        Dismiss();
+        return;
+    }
+    if (!_currency->CanWithdraw(entry.Cost)) {
+        _orchestrator->Open<OutOfGemsController>();
+        return;
+    }
+    if (_currency->TryWithdraw({CurrencyOperationContext::TournamentBuyIn(), entry.Cost})) {
+        _tournaments->TournamentEntryBought();
+        Dismiss();
+    }
+}
+
+void TournamentSelectController::OnClose() {
+    _popupOpen = false;
+    _mainMechanic->CheckPopupsAndTryAutoSpin();
+}
