@@ -64,6 +64,11 @@ void RealtimeTournamentBadgeView::OnCreated() {
         UIViewExtensions::TrySubscribe(button, EventButtonPressed, [this] { return std::any(State); });
 }
 
+void RealtimeTournamentBadgeView::SetState(const ViewData& state) {
+    _bonusBar->SetState(state.NewProgressBar);
+    UIView::SetState(state);
+}
+
 void RealtimeTournamentBadgeView::Render() {
     _loading->SetActive(State.Rank == 0);
     _rank->SetText(State.Rank == 0 ? "" : NumberExtensions::PrettyString(State.Rank, 1000));
@@ -72,6 +77,7 @@ void RealtimeTournamentBadgeView::Render() {
     _progressText->SetText(State.LockedProgressText);
     _progress->SetFillAmount(State.FillAmount);
     _tierBubble->SetState(State.TierInfoBubbleData);
+    _bonusInfo->SetState(State.BonusInfoData);
     if (const RealtimeTournamentThemeVisuals* visuals = _settings->GetThemeVisual(State.Theme))
         _background->SetColor(visuals->BadgeColor);
     if (State.AnimatePositionChange && !_animating && State.PositionsMoved != 0) {

@@ -2,6 +2,7 @@
 
 #include "assets/game/SpriteSheetAddress.h"
 #include "competition/TournamentRewardItem.h"
+#include "competition/TournamentViews.h"
 #include "competition/tournament/TournamentEnums.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
@@ -57,6 +58,9 @@ struct RealtimeTournamentBadgeViewData {
     float FillAmount = 0;
     std::string LockedProgressText;
     TournamentThemeType Theme = TournamentThemeType::Regular;
+    TournamentBadgeBonusInfoViewData BonusInfoData;
+    /// The small bonus bar, which the side panel fills as bonus points come in.
+    std::shared_ptr<ProgressTweenViewData> NewProgressBar = std::make_shared<ProgressTweenViewData>();
     bool AnimatePositionChange = false;
     int PositionsMoved = 0;
     RealtimeTournamentTierInfoNotificationViewData TierInfoBubbleData;
@@ -67,6 +71,7 @@ struct RealtimeTournamentBadgeViewData {
 
 class RealtimeTournamentBadgeView final : public UIView<RealtimeTournamentBadgeViewData> {
 public:
+    void SetState(const ViewData& state) override;
     static constexpr const char* EventButtonPressed = "SHOW_REAL_TIME_TOURNAMENT";
     /// Seconds for which the ranks moved stay on the badge.
     static constexpr float RankAnimationSeconds = 2;
@@ -90,6 +95,8 @@ private:
     Child<Image> _progress{"ProgressFill"};
     Child<Image> _background{"Background"};
     Child<RealtimeTournamentTierInfoNotification> _tierBubble{"TierBubble"};
+    Child<TournamentBadgeBonusInfoView> _bonusInfo{"BonusInfo"};
+    Child<ProgressTweenView> _bonusBar{"BonusBar"};
     Inject<RealtimeTournamentSettings> _settings;
     Inject<RealtimeTournamentService> _service;
     bool _animating = false;
