@@ -21,14 +21,14 @@ namespace {
 
 /// The position of the first entry beyond `points`, if any.
 std::optional<size_t> FirstBeyond(const BonusList& list, int64_t points) {
-    const auto found =
-        std::ranges::find_if(list, [&](const ConfigWrapper::TournamentBonusData& entry) { return entry.Points > points; });
+    const auto found = std::ranges::find_if(
+        list, [&](const ConfigWrapper::TournamentBonusData& entry) { return entry.Points > points; });
     return found != list.end() ? std::optional(static_cast<size_t>(found - list.begin())) : std::nullopt;
 }
 
 std::optional<size_t> InRange(const BonusList& list, int64_t position) {
     return position >= 0 && position < static_cast<int64_t>(list.size()) ? std::optional(static_cast<size_t>(position))
-                                                                          : std::nullopt;
+                                                                         : std::nullopt;
 }
 
 /// The entry that stands for the bar's position: `offset` past the first beyond the points, or when all are

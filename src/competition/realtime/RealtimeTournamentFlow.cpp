@@ -86,8 +86,8 @@ RealtimeTournamentTiers RealtimeTournamentService::GetMyTier(const RealtimeTourn
     const RealtimeUsers* standings = tournament ? GetTournamentUsers(tournament->Identifier) : nullptr;
     if (!standings || standings->Tiers.empty())
         return Wood;
-    const auto first = std::ranges::find_if(
-        standings->Tiers, [&](const TierInfo& info) { return info.MinPoints <= tournament->Points; });
+    const auto first = std::ranges::find_if(standings->Tiers,
+                                            [&](const TierInfo& info) { return info.MinPoints <= tournament->Points; });
     const auto index = static_cast<int>(first - standings->Tiers.begin());
     if (index == 0)
         return tournament->Rank <= TopRanks ? Top10 : GrandMaster;
@@ -104,7 +104,8 @@ std::optional<TierInfo> RealtimeTournamentService::GetTournamentTierInfo(const R
 }
 
 RealtimeTournamentTiers RealtimeTournamentService::GetNextTier(RealtimeTournamentTiers tier) {
-    return tier == RealtimeTournamentTiers::Top10 ? tier : static_cast<RealtimeTournamentTiers>(static_cast<int>(tier) - 1);
+    return tier == RealtimeTournamentTiers::Top10 ? tier
+                                                  : static_cast<RealtimeTournamentTiers>(static_cast<int>(tier) - 1);
 }
 
 int64_t RealtimeTournamentService::GetPointsToReachForTier(const RealtimeTournamentData* tournament,
@@ -224,7 +225,8 @@ bool RealtimeTournamentService::UseAlternativeRewardScaling(const std::optional<
     return kinds > 4;
 }
 
-std::vector<TournamentInfoItemViewData> RealtimeTournamentService::CreateInfoItemViews(TournamentThemeType theme) const {
+std::vector<TournamentInfoItemViewData>
+RealtimeTournamentService::CreateInfoItemViews(TournamentThemeType theme) const {
     const RealtimeTournamentThemeVisuals* visuals = _tournamentSettings->GetThemeVisual(theme);
     std::vector<TournamentInfoItemViewData> items;
     for (const TournamentPointValue& value : _tournamentSettings->Settings.RewardPoints)
@@ -239,9 +241,9 @@ void RealtimeTournamentService::ClaimTournamentReward(const std::optional<Tourna
         return;
     const auto context = CurrencyOperationContext::TournamentReward(tournament.Rank);
     using enum CurrencyType;
-    for (const auto& [type, amount] : {std::pair{Coins, reward->Coins}, std::pair{Energy, int64_t{reward->Energy}},
-                                       std::pair{VipExperience, reward->Experience},
-                                       std::pair{TeamToken, reward->TeamToken}})
+    for (const auto& [type, amount] :
+         {std::pair{Coins, reward->Coins}, std::pair{Energy, int64_t{reward->Energy}},
+          std::pair{VipExperience, reward->Experience}, std::pair{TeamToken, reward->TeamToken}})
         if (amount > 0)
             _playerCurrencyService->TryDeposit(type, amount, context);
     if (reward->Toolbox > 0)
@@ -368,6 +370,7 @@ void RealtimeTournamentService::CheckActiveTournamentFinishing() {
 }
 
 bool RealtimeTournamentService::CanShowTournamentEnd() const {
-    return _orchestrator->IsScreenClear() && (_sectionsState->PositionIndex == 1 || _sectionsState->PositionIndex == 2) &&
+    return _orchestrator->IsScreenClear() &&
+           (_sectionsState->PositionIndex == 1 || _sectionsState->PositionIndex == 2) &&
            !_allScreenAnimations->IsAnimationInProgress() && _mainMechanicService->IsIdleState();
 }

@@ -89,7 +89,8 @@ void RealtimeTournamentService::ValidateTournaments() {
     }
     const int64_t now = RealtimeNow();
     for (const RealtimeTournamentInfo& info : GetTournaments()) {
-        const auto config = std::ranges::find(configs->Data, int64_t{info.Identifier}, &RealtimeRewardConfig::Identifier);
+        const auto config =
+            std::ranges::find(configs->Data, int64_t{info.Identifier}, &RealtimeRewardConfig::Identifier);
         if (config != configs->Data.end()) {
             config->Rewards = info.RewardListConfig.Rewards;
             config->BonusRewards = info.BonusRewardListConfig.BonusRewards;
@@ -105,9 +106,9 @@ void RealtimeTournamentService::ValidateTournaments() {
                                               .Theme = info.Theme,
                                               .UnlockPoints = info.UnlockPoints,
                                               .LastKnownTier = RealtimeTournamentTiers::None});
-        _eventQueue->Enqueue("rtt-started",
-                             ToJson(RealtimeTournamentStart{info.Identifier, info.StartedAt, info.ValidUntil, info.Theme})
-                                 .ToText());
+        _eventQueue->Enqueue(
+            "rtt-started",
+            ToJson(RealtimeTournamentStart{info.Identifier, info.StartedAt, info.ValidUntil, info.Theme}).ToText());
     }
     auto& saved = cache->RealtimeTournaments;
     for (size_t index = saved.size(); index-- > 0;) {
@@ -119,13 +120,13 @@ void RealtimeTournamentService::ValidateTournaments() {
         if (!tooLong && !lockedExpired && !claimedExpired)
             continue;
         const auto truth = [](bool value) { return value ? "True" : "False"; };
-        _eventQueue->Enqueue("rtt-removed",
-                             ToJson(RealtimeTournamentRemoved{
-                                        state.Identifier, state.StartedAt, state.ValidUntil, state.AfterClaimBadgeTime,
-                                        state.Theme, state.Claimed,
-                                        Format("Too long not claimed:{},Locked/Expired:{},Claimed/Expired:{}",
-                                               truth(tooLong), truth(lockedExpired), truth(claimedExpired))})
-                                 .ToText());
+        _eventQueue->Enqueue(
+            "rtt-removed",
+            ToJson(RealtimeTournamentRemoved{state.Identifier, state.StartedAt, state.ValidUntil,
+                                             state.AfterClaimBadgeTime, state.Theme, state.Claimed,
+                                             Format("Too long not claimed:{},Locked/Expired:{},Claimed/Expired:{}",
+                                                    truth(tooLong), truth(lockedExpired), truth(claimedExpired))})
+                .ToText());
         saved.erase(saved.begin() + static_cast<std::ptrdiff_t>(index));
     }
     _validatedTournamentUsers.clear();
@@ -142,7 +143,8 @@ void RealtimeTournamentService::ValidateTournaments() {
         LastTournamentRank = GetTournamentRank();
         _tournamentsValidated = true;
     }
-    std::erase_if(configs->Data, [&](const RealtimeRewardConfig& config) { return !GetTournamentById(config.Identifier); });
+    std::erase_if(configs->Data,
+                  [&](const RealtimeRewardConfig& config) { return !GetTournamentById(config.Identifier); });
     for (size_t index = _alreadyClaimedTournaments.size(); index-- > 0;) {
         const TournamentSmallData claimed = _alreadyClaimedTournaments[index];
         if (RealtimeTournamentData* state = GetTournamentById(claimed.Identifier)) {
@@ -336,7 +338,8 @@ void RealtimeTournamentService::OnDisplayError(const RequestError& error) {
 bool RealtimeTournamentService::TournamentRequirementsDone() const {
     const auto stats = _data->Get<GameStats>();
     const int64_t spins = stats ? stats->TotalSpins : 0;
-    return spins >= _eventConfigService->GetUnlockSpins(StringHash(UnlockKey)).value_or(_spinSettings->RealTimeTournamentsShow);
+    return spins >=
+           _eventConfigService->GetUnlockSpins(StringHash(UnlockKey)).value_or(_spinSettings->RealTimeTournamentsShow);
 }
 
 std::vector<RealtimeTournamentInfo> RealtimeTournamentService::GetTournaments() const {
@@ -416,8 +419,8 @@ std::string RealtimeTournamentService::GetTournamentTimeLeftFormated(const Realt
 void RealtimeTournamentService::TrySendTelemetry(const RealtimeTournamentData& tournament) {
     if (!tournament.Unlocked || tournament.Claimed || tournament.Rank == _lastRankForTelemetry)
         return;
-    _eventQueue->Enqueue("rtt-position",
-                         ToJson(RealtimeTournamentPosition{tournament.Identifier, tournament.Rank, tournament.Points})
-                             .ToText());
+    _eventQueue->Enqueue(
+        "rtt-position",
+        ToJson(RealtimeTournamentPosition{tournament.Identifier, tournament.Rank, tournament.Points}).ToText());
     _lastRankForTelemetry = tournament.Rank;
 }

@@ -101,7 +101,8 @@ public:
     std::optional<TierInfo> GetTournamentTierInfo(const RealtimeTournamentData* tournament,
                                                   RealtimeTournamentTiers tier) const;
     static RealtimeTournamentTiers GetNextTier(RealtimeTournamentTiers tier);
-    static int64_t GetPointsToReachForTier(const RealtimeTournamentData* tournament, const std::optional<TierInfo>& info);
+    static int64_t GetPointsToReachForTier(const RealtimeTournamentData* tournament,
+                                           const std::optional<TierInfo>& info);
     const RealtimeTournamentTierData* GetTournamentTierData(RealtimeTournamentTiers tier) const;
     bool IsTournamentRankChanged(int& moved) const;
 
@@ -136,8 +137,8 @@ public:
     bool CheckIfAddOnActiveNew(const RealtimeTournamentData* tournament) const;
     bool CheckTournamentBonusRewards(TournamentBonusBarData& bar) const;
     bool GetAndClaimTournamentBonusRewards(BonusRewardData& data);
-    static std::vector<PlayerCurrency> SimpleRewardToPlayerCurrency(
-        const std::vector<ConfigWrapper::SimpleReward>& rewards);
+    static std::vector<PlayerCurrency>
+    SimpleRewardToPlayerCurrency(const std::vector<ConfigWrapper::SimpleReward>& rewards);
     static int GetCurrentTierGifts(int rewardClaimed, std::vector<ConfigWrapper::TournamentBonusData>& allGifts,
                                    std::vector<ConfigWrapper::TournamentBonusData>& gifts);
     static int64_t GetTierMaxPoints(int tier, const std::vector<ConfigWrapper::TournamentBonusData>& allGifts);

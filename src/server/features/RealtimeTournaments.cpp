@@ -97,9 +97,10 @@ std::vector<Standing> Ranking(Backend& backend, const Run& run, const std::strin
     std::vector<Standing> all;
     for (const Json& row : backend.Store.Query(
              "SELECT user_id, start_points, points_per_hour FROM rtt_participants WHERE tournament_id = ?", {run.Id}))
-        all.push_back({row["user_id"].TryString(),
-                       row["start_points"].TryLong() +
-                           static_cast<int64_t>(std::floor(static_cast<double>(row["points_per_hour"].TryLong()) * hours))});
+        all.push_back(
+            {row["user_id"].TryString(),
+             row["start_points"].TryLong() +
+                 static_cast<int64_t>(std::floor(static_cast<double>(row["points_per_hour"].TryLong()) * hours))});
     for (const Json& row :
          backend.Store.Query("SELECT user_id, points FROM rtt_points WHERE tournament_id = ?", {run.Id}))
         all.push_back({row["user_id"].TryString(), row["points"].TryLong()});
@@ -129,8 +130,8 @@ Json Tiers(const Json& settings, const std::vector<Standing>& all, size_t topCou
     const size_t count = all.size();
     for (size_t tier = 0; tier < 7; ++tier) {
         const double share = shares[static_cast<int>(tier)].TryDouble(static_cast<double>(tier + 1) / 7);
-        size_t place = tier == 0 ? std::min(topCount, count)
-                                 : static_cast<size_t>(std::ceil(share * static_cast<double>(count)));
+        size_t place =
+            tier == 0 ? std::min(topCount, count) : static_cast<size_t>(std::ceil(share * static_cast<double>(count)));
         place = std::clamp<size_t>(place, 1, count);
         int64_t minimum = tier == 6 ? 0 : all[place - 1].Points;
         if (!minimums.empty())

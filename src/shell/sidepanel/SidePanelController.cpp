@@ -18,9 +18,6 @@
 #include "competition/tournament/TournamentSignals.h"
 #include "competition/tournament/window/TournamentController.h"
 #include "competition/tournament/window/TournamentPopups.h"
-#include "game/spinner/SpinSignals.h"
-#include "net/telemetry/EventQueue.h"
-#include "shell/popups/InfoMsngrService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -36,13 +33,16 @@
 #include "events/core/TlEventTypeExtensions.h"
 #include "events/rewards/EventRewardController.h"
 #include "game/engagement/ads/buttons/AdController.h"
+#include "game/spinner/SpinSignals.h"
 #include "game/spinner/WheelOfFortuneSpin.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "net/ServerTime.h"
+#include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/events/EventSignals.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/popups/InfoMsngrService.h"
 #include "shell/sidepanel/MultiplierViewDataHelper.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/invites/InviteFriendsService.h"
@@ -871,13 +871,13 @@ bool SidePanelController::GetRealtimeTournamentState(RealtimeTournamentBadgeView
     int moved = 0;
     const bool animate =
         _realtimeTournaments->CanAnimateTournamentRank() && _realtimeTournaments->IsTournamentRankChanged(moved);
-    data.Rank = _realtimeTournaments->TournamentWillAnimateRank() ? _realtimeTournaments->LastTournamentRank
-                                                                   : tournament->Rank;
+    data.Rank =
+        _realtimeTournaments->TournamentWillAnimateRank() ? _realtimeTournaments->LastTournamentRank : tournament->Rank;
     data.TimeEnd = DateTime::FromUnixTimestamp(tournament->ValidUntil);
     data.Unlocked = tournament->Unlocked;
-    data.FillAmount = tournament->UnlockPoints > 0 ? static_cast<float>(tournament->Points) /
-                                                         static_cast<float>(tournament->UnlockPoints)
-                                                   : 1.f;
+    data.FillAmount = tournament->UnlockPoints > 0
+                          ? static_cast<float>(tournament->Points) / static_cast<float>(tournament->UnlockPoints)
+                          : 1.f;
     data.LockedProgressText = Format("{}/{}", tournament->Points, tournament->UnlockPoints);
     data.Theme = tournament->Theme;
     data.AnimatePositionChange = animate;
@@ -890,15 +890,16 @@ bool SidePanelController::GetRealtimeTournamentState(RealtimeTournamentBadgeView
         const RealtimeTournamentTierData* row = _realtimeTournaments->GetTournamentTierData(next);
         const std::optional<TierInfo> info = _realtimeTournaments->GetTournamentTierInfo(tournament, next);
         if (row && info && tier != RealtimeTournamentTiers::Top10) {
-            bubble = {.TierTitle = Localize(row->Title),
-                      .PointsNeeded = Localize("RealtimeTournamentTierPointsToReach",
-                                               RealtimeTournamentService::GetPointsToReachForTier(tournament, info)),
-                      .Identifier = std::to_string(tournament->Identifier),
-                      .Rewards = _realtimeTournaments->CreateRewardList(
-                          _realtimeTournaments->GetTournamentReward(tournament, next, RealtimeTournamentService::TopRanks),
-                          false),
-                      .BadgeIcon = _realtimeTournamentSettings->GetTierVisual(next),
-                      .Disabled = false};
+            bubble = {
+                .TierTitle = Localize(row->Title),
+                .PointsNeeded = Localize("RealtimeTournamentTierPointsToReach",
+                                         RealtimeTournamentService::GetPointsToReachForTier(tournament, info)),
+                .Identifier = std::to_string(tournament->Identifier),
+                .Rewards = _realtimeTournaments->CreateRewardList(
+                    _realtimeTournaments->GetTournamentReward(tournament, next, RealtimeTournamentService::TopRanks),
+                    false),
+                .BadgeIcon = _realtimeTournamentSettings->GetTierVisual(next),
+                .Disabled = false};
         }
     }
     data.BonusInfoData.Disabled = true;

@@ -217,8 +217,7 @@ TEST_F(RealtimeTournamentTest, AForceCloseBeforeTheAnswerPaysNothingAndTheTourna
     // The standings that come late change nothing, and the flow passes the tournament by until the player has been
     // away for long.
     Server().Recover();
-    Service().UpdateTournamentOpponents(*Service().GetTournamentById(identifier),
-                                        TournamentOpponentUpdateType::Normal);
+    Service().UpdateTournamentOpponents(*Service().GetTournamentById(identifier), TournamentOpponentUpdateType::Normal);
     Seconds(2);
     AutospinCondition condition{};
     Service().TryShowRealTimeTournamentFlow(condition);
@@ -245,7 +244,8 @@ TEST_F(RealtimeTournamentTest, AFailedStandingsAnswerNeitherStopsThePollNorLeave
     EXPECT_GT(Active().Rank, 0) << "the next poll asked again";
 
     // So does an answer that says no, as for a tournament that the server no longer knows.
-    Server().Handout("RealtimeTournaments")
+    Server()
+        .Handout("RealtimeTournaments")
         .Set("Tournaments", Json::Parse(R"([{"Identifier": 100000, "Period": 3, "Duration": 3}])"));
     const size_t before = Server().Requests("PUT", "/rtt/getstate/").size();
     Seconds(62);
@@ -262,8 +262,8 @@ TEST_F(RealtimeTournamentTest, TheTierFollowsTheServersMinimumsAndTheTopTwentyFi
         int64_t Points;
         int Rank;
         RealtimeTournamentTiers Tier;
-    } cases[] = {{1200, 30, GrandMaster}, {1200, 25, Top10}, {1200, 0, Top10}, {600, 30, GrandMaster},
-                 {300, 30, Master},       {5, 30, Wood}};
+    } cases[] = {{1200, 30, GrandMaster}, {1200, 25, Top10}, {1200, 0, Top10},
+                 {600, 30, GrandMaster},  {300, 30, Master}, {5, 30, Wood}};
     for (const auto& [points, rank, tier] : cases) {
         active.Points = points;
         active.Rank = rank;
@@ -289,8 +289,8 @@ TEST_F(RealtimeTournamentTest, TheBonusBarHandsOutReachedEntriesInOrderAndSkipsO
 
     // An entry that pays nothing is passed over, not held up at.
     auto configs = Get<Library>().Get<RealtimeTournamentConfigs>();
-    RealtimeRewardConfig& config = *std::ranges::find(configs->Data, int64_t{active.Identifier},
-                                                      &RealtimeRewardConfig::Identifier);
+    RealtimeRewardConfig& config =
+        *std::ranges::find(configs->Data, int64_t{active.Identifier}, &RealtimeRewardConfig::Identifier);
     config.BonusRewards[1].Rewards.clear();
     active.BonusRewardCollected = 0;
     active.BonusPoints = 60;

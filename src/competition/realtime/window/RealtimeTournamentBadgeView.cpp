@@ -82,7 +82,8 @@ void RealtimeTournamentBadgeView::Render() {
         _background->SetColor(visuals->BadgeColor);
     if (State.AnimatePositionChange && !_animating && State.PositionsMoved != 0) {
         const bool up = State.PositionsMoved >= 1;
-        (up ? _movedUp : _movedDown)->SetText(up ? Format("+{}", State.PositionsMoved) : Format("{}", State.PositionsMoved));
+        (up ? _movedUp : _movedDown)
+            ->SetText(up ? Format("+{}", State.PositionsMoved) : Format("{}", State.PositionsMoved));
         _movedUp->Object().SetActive(up);
         _movedDown->Object().SetActive(!up);
         _animating = true;
@@ -108,8 +109,8 @@ void RealtimeTournamentBadgeView::Update() {
     _lastSecond = second;
     const TimeSpan left = State.TimeEnd - ServerTime::Now();
     const std::string text = left.TotalHours() > 24 ? DateTimeExtensions::ToPrettyTimeString(left, false)
-                             : left <= TimeSpan()  ? Localize("TournamentFinished")
-                                                   : DateTimeExtensions::ToPrettySimpleTime(left);
+                             : left <= TimeSpan()   ? Localize("TournamentFinished")
+                                                    : DateTimeExtensions::ToPrettySimpleTime(left);
     _timer->SetText(text);
     _lockedTimer->SetText(text);
 }

@@ -79,8 +79,7 @@ void RealtimeTournamentInfoController::OnOpen() {
              .PointsNeed = toReach < 1 ? ""
                                        : Localize("RealtimeTournamentTierPointsToReach",
                                                   NumberExtensions::PrettyString(toReach, 1000)),
-             .PlayersReached =
-                 Localize("RealtimeTournamentTierPlayers", NumberExtensions::PrettyString(players, 1000)),
+             .PlayersReached = Localize("RealtimeTournamentTierPlayers", NumberExtensions::PrettyString(players, 1000)),
              .Rewards = _service->CreateRewardList(_service->GetTournamentReward(tournament, row->TierType, 1), true),
              .Icon = _settings->GetTierVisual(row->TierType)});
     }

@@ -66,8 +66,8 @@ std::vector<UserPointsInfo> GetUserList(const RealtimeUsers& standings, bool top
     for (const UserPointsInfo& user : topList ? standings.TopUsers : standings.TierUsers) {
         if (std::ranges::find(list, user.UserId, &UserPointsInfo::UserId) != list.end())
             continue;
-        if (!topList && std::ranges::find(standings.TopUsers, user.UserId, &UserPointsInfo::UserId) !=
-                            standings.TopUsers.end())
+        if (!topList &&
+            std::ranges::find(standings.TopUsers, user.UserId, &UserPointsInfo::UserId) != standings.TopUsers.end())
             continue;
         list.push_back(user);
     }
@@ -95,7 +95,7 @@ void RealtimeTournamentEntry::Render() {
     _points->SetText(State.Points);
     _frame->SetState(State.UserFrameData);
     _trophy->SetState(State.Trophy);
-    _plate->SetSpriteNamed(State.Me                                           ? "kit/plate_green"
+    _plate->SetSpriteNamed(State.Me                                     ? "kit/plate_green"
                            : State.Position >= 1 && State.Position <= 3 ? "kit/plate_gold"
                                                                         : "kit/plate_lilac");
 }
@@ -260,7 +260,8 @@ void RealtimeTournamentController::InitializeViewData() {
     UpdateTournamentTime();
     ShowLoading();
     _state.MainViewData->TierReachedData->Dirtied.Invoke();
-    _state.DestinationString = Localize("TournamentDestination", _chapterService->GetLatestUnlockedChapterId().value_or(0));
+    _state.DestinationString =
+        Localize("TournamentDestination", _chapterService->GetLatestUnlockedChapterId().value_or(0));
     SetState(_state);
 }
 
@@ -359,8 +360,8 @@ void RealtimeTournamentController::UpdateTournamentMainView() {
     main.FocusInTier = 0;
     const RealtimeTournamentData* tournament = Tournament();
     const auto me = _data->Get<MeUserData>();
-    const RealtimeUsers* standings = tournament ? _realtimeTournamentService->GetTournamentUsers(tournament->Identifier)
-                                                : nullptr;
+    const RealtimeUsers* standings =
+        tournament ? _realtimeTournamentService->GetTournamentUsers(tournament->Identifier) : nullptr;
     if (!me || !standings)
         return;
     const std::string myId = me->UserId();
@@ -430,7 +431,8 @@ void RealtimeTournamentController::UpdateTournamentTierReachedView() {
     if (_needShowTierReached && tier != RealtimeTournamentTiers::None) {
         reached.Title = Localize("XRTTTierReached", Localize(Format("RTTTier{}", ToString(tier))));
         reached.Rewards = _realtimeTournamentService->CreateRewardList(
-            _realtimeTournamentService->GetTournamentReward(tournament, tier, RealtimeTournamentService::TopRanks), true);
+            _realtimeTournamentService->GetTournamentReward(tournament, tier, RealtimeTournamentService::TopRanks),
+            true);
         reached.BadgeIcon = _realtimeTournamentSettings->GetTierVisual(tier);
     }
     reached.Disabled = !_needShowTierReached || tier == RealtimeTournamentTiers::None;
@@ -449,8 +451,8 @@ void RealtimeTournamentController::SetBonusEventStates() {
         return;
     }
     bar.TierAnims.clear();
-    bar.TierAmount = Localize("TournamentBonusRewardsCollected",
-                              Format("{}/{}", tournament->BonusRewardCollected, list.size()));
+    bar.TierAmount =
+        Localize("TournamentBonusRewardsCollected", Format("{}/{}", tournament->BonusRewardCollected, list.size()));
     // The realtime theme's point icon, which the rows show too.
     const RealtimeTournamentThemeVisuals* visuals = _realtimeTournamentSettings->GetThemeVisual(tournament->Theme);
     bar.TierDetails = Localize("TournamentBonusRewardTierInfo",

@@ -191,7 +191,8 @@ void NotificationRealtimeTournament::CreateNotifications() {
         return;
     const int left = Whole(_tournaments->GetTournamentTimeLeft(active));
     for (const auto& [lead, key] : {std::pair{_secondsBeforeFirstExpiring, "TournamentAboutToEnd"},
-                                    {_secondsBeforeSecondExpiring, "TournamentAlmostEnded"}, {0, "TournamentEndedNotif"}})
+                                    {_secondsBeforeSecondExpiring, "TournamentAlmostEnded"},
+                                    {0, "TournamentEndedNotif"}})
         if (left > lead)
             Remind(*this, left - lead, Localize(key));
 }
