@@ -362,11 +362,18 @@ RealtimeTournamentData* RealtimeTournamentService::GetTournamentById(int64_t ide
 RealtimeTournamentData* RealtimeTournamentService::GetActiveTournament() const {
     if (!TournamentRequirementsDone())
         return nullptr;
+    // The earliest ending of the listed tournaments that have a running saved state; the first listed among equals.
+    // The list is walked in place, as the poll asks for this every frame while none is unlocked.
     const int64_t now = RealtimeNow();
-    for (const RealtimeTournamentInfo& info : GetTournaments())
-        if (RealtimeTournamentData* state = GetTournamentById(info.Identifier); state && state->ValidUntil > now)
-            return state;
-    return nullptr;
+    RealtimeTournamentData* active = nullptr;
+    int64_t activeEnd = 0;
+    for (const auto& info : _data->GetAll<RealtimeTournamentInfo>())
+        if (RealtimeTournamentData* state = GetTournamentById(info->Identifier);
+            state && state->ValidUntil > now && (!active || info->ValidUntil < activeEnd)) {
+            active = state;
+            activeEnd = info->ValidUntil;
+        }
+    return active;
 }
 
 RealtimeTournamentData* RealtimeTournamentService::GetAfterClaimTournament() const {

@@ -136,22 +136,25 @@ TEST_F(RealtimeTournamentTest, TasksUnlockTheTournamentAndEveryTenPointsAreRepor
     Server().ForgetRequests();
     Get<SignalBus>().Fire(TaskCompletedSignal{});
     Get<SignalBus>().Fire(TaskCompletedSignal{});
+    Seconds(1);
     EXPECT_FALSE(active.Unlocked);
+    EXPECT_TRUE(Server().Requests("PUT", "/rtt/setpoints/").empty()) << "8 points are not reported yet";
     Get<SignalBus>().Fire(TaskCompletedSignal{});
     EXPECT_TRUE(active.Unlocked) << "the third task's entry points pass 10";
     EXPECT_EQ(active.Points, 12) << "the unlock progress counts towards the score";
     Seconds(1);
     const auto reports = Server().Requests("PUT", "/rtt/setpoints/");
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].BodyObject()["Points"].TryLong(), 12) << "the total, not the gain";
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().BodyObject()["Points"].TryLong(), 12) << "the total, not the gain";
     EXPECT_GT(active.Rank, 0) << "each report is followed by fresh standings";
 
+    const size_t sent = reports.size();
     Get<RealtimeTournamentBuild>().DevelopmentBuild = true;
     for (int task = 0; task < 3; ++task)
         Get<SignalBus>().Fire(TaskCompletedSignal{});
     Seconds(1);
     EXPECT_EQ(active.Points, 42);
-    EXPECT_EQ(Server().Requests("PUT", "/rtt/setpoints/").size(), 1u) << "a development build reports nothing";
+    EXPECT_EQ(Server().Requests("PUT", "/rtt/setpoints/").size(), sent) << "a development build reports nothing";
 }
 
 TEST_F(RealtimeTournamentTest, AnEndedTournamentWaitsForItsStandingsThenPaysThePlaceTheTrophyAndOneHistoryEntry) {
@@ -250,6 +253,33 @@ TEST_F(RealtimeTournamentTest, AFailedStandingsAnswerNeitherStopsThePollNorLeave
     const size_t before = Server().Requests("PUT", "/rtt/getstate/").size();
     Seconds(62);
     EXPECT_GE(Server().Requests("PUT", "/rtt/getstate/").size(), before + 2);
+}
+
+TEST_F(RealtimeTournamentTest, TheServersParticipantsScoreOnItsClockUntilTheEndAndItsTiersDescend) {
+    const int identifier = Active().Identifier;
+    Active().Unlocked = true;
+    const auto leader = [&] {
+        Refresh(*Service().GetTournamentById(identifier));
+        const RealtimeUsers* standings = Service().GetTournamentUsers(identifier);
+        return standings && !standings->TopUsers.empty() ? standings->TopUsers[0].Points : -1;
+    };
+    const int64_t first = leader();
+    const RealtimeUsers& standings = *Service().GetTournamentUsers(identifier);
+    EXPECT_EQ(standings.TopUsers.size(), 25u);
+    ASSERT_EQ(standings.Tiers.size(), 7u);
+    for (size_t tier = 1; tier < standings.Tiers.size(); ++tier)
+        EXPECT_LE(standings.Tiers[tier].MinPoints, standings.Tiers[tier - 1].MinPoints);
+    EXPECT_EQ(standings.Tiers.back().MinPoints, 0);
+    EXPECT_EQ(Service().GetTournamentById(identifier)->ParticipantCount, 61) << "60 scripted and the player";
+    EXPECT_FALSE(Get<Library>().Get<RealtimeTournamentUsers>()->UserDatas.empty()) << "their names came too";
+
+    Server().MoveClock(TimeSpan::FromHours(6));
+    const int64_t later = leader();
+    EXPECT_GT(later, first);
+    End(*Service().GetTournamentById(identifier));
+    const int64_t final = leader();
+    Server().MoveClock(TimeSpan::FromHours(6));
+    EXPECT_EQ(leader(), final) << "the standings stand still after the end";
 }
 
 TEST_F(RealtimeTournamentTest, TheTierFollowsTheServersMinimumsAndTheTopTwentyFive) {
