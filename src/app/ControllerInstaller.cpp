@@ -71,6 +71,7 @@ class RealtimeTournamentLockedController;
 class TournamentBonusRewardController;
 class TournamentClaimController;
 class TournamentController;
+class TournamentHistoryController;
 class TournamentHypeController;
 class TournamentIncreaseAnimationController;
 class TournamentLockedController;
@@ -363,6 +364,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TournamentBonusRewardController>();
     container.Bind<TournamentClaimController>();
     container.Bind<TournamentController>();
+    container.Bind<TournamentHistoryController>();
     container.Bind<TournamentHypeController>();
     container.Bind<TournamentIncreaseAnimationController>();
     container.Bind<TournamentLockedController>();
@@ -370,7 +372,6 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TournamentSelectController>();
     container.Bind<TournamentSubInfoController>();
     container.Bind<TournamentUnlockedInfoController>();
-    // TODO(competition): bind TournamentHistoryController
     // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
     // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
     //     UpgradeController, VillageCompletedController, VillageController

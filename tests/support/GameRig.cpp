@@ -2,6 +2,8 @@
 
 #include "app/GameScenes.h"
 #include "app/LifecycleSignals.h"
+#include "competition/tournament/TournamentData.h"
+#include "competition/tournament/TournamentSignals.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "economy/PlayerCurrencyService.h"
@@ -13,6 +15,7 @@
 #include "game/match/records/PairtileCache.h"
 #include "game/tutorial/TutorialRows.h"
 #include "net/telemetry/TelemetryJournal.h"
+#include "shell/history/PopupHistory.h"
 #include "server/LocalServer.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/WiredExtensions.h"
@@ -38,6 +41,8 @@ void GameRig::Launch() {
     if (!IsNewPlayer)
         Get<SignalBus>().Subscribe<LoadCompletedSignal>(&_listener,
                                                         [this] { SkipFirstMinutes(Services(), SkipsTutorial); });
+    if (!IsNewPlayer && SkipsTutorial)
+        Get<SignalBus>().Subscribe<TournamentProgressedSignal>(&_listener, [this] { HeardOfTournaments(Services()); });
 }
 
 void GameRig::SkipFirstMinutes(Container& project, bool skipsTutorial) {
@@ -51,6 +56,21 @@ void GameRig::SkipFirstMinutes(Container& project, bool skipsTutorial) {
     tutorial = {.Completed = true};
     for (const auto& conditional : library.GetAll<TutorialConditional, std::string>())
         tutorial.ConditionalTutorialsDone.push_back(conditional->Name);
+}
+
+void GameRig::HeardOfTournaments(Container& project) {
+    const Library& library = project.Resolve<Library>();
+    const auto history = library.Get<PopupHistory>();
+    const auto cache = library.Get<TournamentCacheData>();
+    if (!history || !cache || !cache->ActiveTournament.IsValid())
+        return;
+    const PopupHistoryTarget target = PopupHistoryTarget::TournamentStart(cache->ActiveTournament.Identifier);
+    const auto seen = std::ranges::find(history->HistoryDatas, target, [](const auto& entry) { return entry->Target; });
+    if (seen == history->HistoryDatas.end())
+        history->HistoryDatas.push_back(std::make_shared<PopupHistoryData>(
+            PopupHistoryData{.Target = target, .Information = {.ShowInfo = PopupShowInfo::Show}}));
+    else if ((*seen)->Information.ShowInfo == PopupShowInfo::NonExisting)
+        (*seen)->Information.ShowInfo = PopupShowInfo::Show;
 }
 
 bool GameRig::IsLoaded() const {

@@ -40,6 +40,9 @@ public:
 
     /// Moves a profile that has just loaded past the intro levels, and past every tutorial if asked.
     static void SkipFirstMinutes(Container& project, bool skipsTutorial);
+    /// Such a player has also heard of the week's classic tournament as soon as it is active; its badge still leads
+    /// to it.
+    static void HeardOfTournaments(Container& project);
 
     /// For the next start.
     GameOptions Options{.ServerUrl = "http://server.test"};

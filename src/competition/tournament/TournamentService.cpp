@@ -26,6 +26,7 @@
 #include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
+#include "shell/history/PopupHistory.h"
 #include "shell/history/PopupHistoryService.h"
 #include "social/friends/MeUserData.h"
 #include "ui/windows/InteractionMutex.h"
@@ -440,6 +441,8 @@ void TournamentService::TryCreateUsersForTournaments(const std::vector<Tournamen
 void TournamentService::AllValidated() {
     UpdateTournamentLastRank();
     _allTournamentsValidated = true;
+    // The badge beside the main screen may have been filled before the standings were there.
+    _signal->Fire<TournamentProgressedSignal>();
 }
 
 void TournamentService::OnOpponents(const std::optional<std::vector<TournamentUserData>>& answer) {

@@ -356,7 +356,7 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
         return;
     case Achievements: _orchestrator->Open(UiBlueprintType::Achievements); return;
     case TournamentHistory:
-        // TODO(competition): TournamentHistoryController
+        _orchestrator->Open(UiBlueprintType::TournamentHistory);
         return;
     default: return;
     }

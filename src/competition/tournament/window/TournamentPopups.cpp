@@ -33,7 +33,9 @@ REGISTER_SERVICE(TournamentHypeController);
 REGISTER_SERVICE(TournamentSelectController);
 REGISTER_COMPONENT(TournamentClaimWindow);
 REGISTER_COMPONENT(TournamentLockedWindow);
-REGISTER_COMPONENT(TournamentInfoWindow);
+REGISTER_COMPONENT(TournamentLockedInfoWindow);
+REGISTER_COMPONENT(TournamentUnlockedInfoWindow);
+REGISTER_COMPONENT(TournamentSubInfoWindow);
 REGISTER_COMPONENT(TournamentHypeWindow);
 REGISTER_COMPONENT(TournamentTypeEntry);
 REGISTER_COMPONENT(TournamentTypeEntryGroup);
@@ -230,19 +232,6 @@ void TournamentLockedController::OnClose() {
 }
 
 // The info windows.
-
-void TournamentInfoWindow::SetState(const ViewData& state) {
-    if (_tournamentTitle)
-        _tournamentTitle->SetState(state.TournamentTitle);
-    if (_climbInfo)
-        _climbInfo->SetState(state.ClimbInfoData);
-    if (_betInfo)
-        _betInfo->SetState(state.BetInfoData);
-    _infoGroup->SetState(state.InfoItemData);
-    if (_timeLeft)
-        _timeLeft->SetState(state.TimeLeftData);
-    _themeSetter->SetState({.Type = state.Theme, .IsSet = true});
-}
 
 void TournamentInfoControllerBase::OnWindowBound() {
     On("CLOSE", &TournamentInfoControllerBase::Finish);

@@ -140,8 +140,21 @@ struct TournamentInfoWindowViewData {
     TournamentThemeType Theme = TournamentThemeType::Regular;
 };
 
-class TournamentInfoWindow final : public WiredWindow<class TournamentInfoControllerBase, TournamentInfoWindowViewData> {
-    void SetState(const ViewData& state) override;
+/// The info windows' common look; each kind is bound to its own controller.
+template <class TController>
+class TournamentInfoWindowOf : public WiredWindow<TController, TournamentInfoWindowViewData> {
+    void SetState(const TournamentInfoWindowViewData& state) override {
+        if (_tournamentTitle)
+            _tournamentTitle->SetState(state.TournamentTitle);
+        if (_climbInfo)
+            _climbInfo->SetState(state.ClimbInfoData);
+        if (_betInfo)
+            _betInfo->SetState(state.BetInfoData);
+        _infoGroup->SetState(state.InfoItemData);
+        if (_timeLeft)
+            _timeLeft->SetState(state.TimeLeftData);
+        _themeSetter->SetState({.Type = state.Theme, .IsSet = true});
+    }
 
     OptionalChild<SimpleUiText> _tournamentTitle{"InfoTitle"};
     OptionalChild<SimpleUiText> _climbInfo{"ClimbInfo"};
@@ -150,6 +163,13 @@ class TournamentInfoWindow final : public WiredWindow<class TournamentInfoContro
     OptionalChild<SimpleUiText> _timeLeft{"TimeLeft"};
     Child<TournamentThemeSetter> _themeSetter{"Theme"};
 };
+
+class TournamentLockedInfoController;
+class TournamentUnlockedInfoController;
+class TournamentSubInfoController;
+class TournamentLockedInfoWindow final : public TournamentInfoWindowOf<TournamentLockedInfoController> {};
+class TournamentUnlockedInfoWindow final : public TournamentInfoWindowOf<TournamentUnlockedInfoController> {};
+class TournamentSubInfoWindow final : public TournamentInfoWindowOf<TournamentSubInfoController> {};
 
 /// How the running tournament is entered or climbed: what each action earns, and the time left. The locked kind
 /// counts entry items, the others points.

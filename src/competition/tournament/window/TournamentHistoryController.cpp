@@ -1,0 +1,125 @@
+#include "competition/tournament/window/TournamentHistoryController.h"
+
+#include "assets/game/SpriteSheetResourceLoader.h"
+#include "competition/trophies/TrophyService.h"
+#include "core/extensions/DateTimeExtensions.h"
+#include "core/extensions/NumberExtensions.h"
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "events/core/EventRewardImages.h"
+#include "net/ServerTime.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/UiOrchestrator.h"
+
+#include <algorithm>
+
+REGISTER_SERVICE(TournamentHistoryController);
+REGISTER_COMPONENT(TournamentHistoryEntry);
+REGISTER_COMPONENT(TournamentHistoryGroup);
+REGISTER_COMPONENT(TournamentHistoryWindow);
+
+namespace {
+
+/// The names of the realtime tournaments' tiers, from Top10 (0) to None (7).
+constexpr const char* TierNames[] = {"Top10", "GrandMaster", "Master", "Gold", "Silver", "Bronze", "Wood", "None"};
+
+std::string TierKey(int tier) {
+    return std::string("RTTTier") + TierNames[std::clamp(tier, 0, 7)];
+}
+
+std::string Short(int64_t amount) {
+    return amount < 1000 ? std::to_string(amount) : NumberExtensions::ShortForm(amount, NumberExtensions::Suffixes::Localized());
+}
+
+} // namespace
+
+std::vector<TournamentRewardItemViewData> TournamentHistoryEntry::RewardItems(const TournamentReward& reward) {
+    using enum EventRewardImages::IconType;
+    const auto icon = &EventRewardImages::ToRewardIcon;
+    const auto chestIcon = reward.Chest == ChestType::GOLD ? Gold : reward.Chest == ChestType::SILVER ? Silver : Bronze;
+    return {
+        {.Value = Short(reward.Coins), .Icon = icon(Coin), .Disabled = reward.Coins < 1},
+        {.Value = std::to_string(reward.Energy), .Icon = icon(Energy), .Disabled = reward.Energy < 1},
+        {.Value = reward.Chest == ChestType::NONE ? "" : Localize(ToString(reward.Chest)),
+         .Icon = icon(chestIcon),
+         .Disabled = reward.Chest == ChestType::NONE},
+        {.Value = Short(reward.Experience), .Icon = icon(Experience), .Disabled = reward.Experience < 1},
+        {.Value = "x" + NumberExtensions::PrettyString(reward.Toolbox),
+         .Icon = icon(ToolboxRegular),
+         .Disabled = reward.Toolbox < 1},
+        {.Value = "x" + NumberExtensions::PrettyString(reward.TeamToken),
+         .Icon = icon(TeamToken),
+         .Disabled = reward.TeamToken < 1},
+    };
+}
+
+std::string TournamentHistoryEntry::BadgeText(int tier, int64_t rank) {
+    return rank >= 3 ? Localize(TierKey(tier)) : "";
+}
+
+void TournamentHistoryEntry::SetState(const std::shared_ptr<TournamentHistoryEntryViewData>& state) {
+    if (state && !state->Disabled) {
+        const TournamentHistoryDataEntry& data = state->Data;
+        TrophyType trophy = TrophyType::None;
+        SpriteSheetAddress address;
+        if (TrophyService::GetTrophyType(data.Tier, data.Rank, trophy) && _trophies->GetTrophySprite(trophy, address))
+            if (const auto sprite = _sprites->GetOrLoadSync(address))
+                _badgeImage->SetSprite(sprite->Sprite);
+        _badgeImage->Object().SetActive(true);
+        _badgeText->Object().SetActive(true);
+        _badgeText->SetText(BadgeText(data.Tier, data.Rank));
+        const auto items = RewardItems(data.Rewards);
+        _rewards->SetState(items);
+        _rewardsLabelNone->SetActive(std::ranges::all_of(items, &TournamentRewardItemViewData::Disabled));
+        _endedLabel->SetText(Localize(state->Ended ? "Ended" : "EndingIn"));
+        const DateTime end = DateTime::FromUnixTimestamp(data.Ended);
+        _endedText->SetText(state->Ended ? DateTimeExtensions::ToPrettyTimeString(ServerTime::Now() - end, true)
+                                         : DateTimeExtensions::ToPrettyTimeString(end - ServerTime::Now()));
+        const bool next = !state->Ended && state->NextRttTierPointsNeeded > 0;
+        _nextRankBox->SetActive(next);
+        if (next) {
+            _nextRankLabel->SetText(Localize("PointsToReachXTier", Localize(TierKey(state->NextRttTier))));
+            _nextRankText->SetText(NumberExtensions::PrettyString(state->NextRttTierPointsNeeded));
+        }
+        _rankText->SetText(data.Rank < 1 ? "-" : std::to_string(data.Rank));
+    }
+    ObjectUIView::SetState(state);
+}
+
+void TournamentHistoryWindow::SetState(const ViewData& state) {
+    if (state.CurrentTournamentData)
+        _currentTournament->SetState(state.CurrentTournamentData);
+    _currentTournament->Object().SetActive(state.CurrentTournamentData != nullptr);
+    _historyGroupShort->SetState(state.TournamentHistoryEntries);
+    _historyGroupTall->SetState(state.TournamentHistoryEntries);
+    _sectionCurrent->SetActive(state.ShowCurrent);
+    _sectionPastShort->SetActive(state.ShowPast && state.ShowCurrent);
+    _sectionPastTall->SetActive(state.ShowPast && !state.ShowCurrent);
+    _sectionNone->SetActive(state.ShowNone);
+    _pastTitle->SetActive(state.ShowCurrent && state.ShowPast);
+}
+
+void TournamentHistoryController::OnWindowBound() {
+    On("CLOSE_HISTORY", [this] { _orchestrator->Close<TournamentHistoryController>(); });
+    On("CLOSE", [this] { _orchestrator->Close<TournamentHistoryController>(); });
+}
+
+void TournamentHistoryController::OnOpen() {
+    _state = {};
+    if (const auto history = _library->Get<TournamentHistoryData>())
+        for (const TournamentHistoryDataEntry& entry : history->History) {
+            auto row = std::make_shared<TournamentHistoryEntryViewData>();
+            row->Data = entry;
+            row->Ended = true;
+            _state.TournamentHistoryEntries.push_back(std::move(row));
+        }
+    // TODO(competition): the running realtime tournament as CurrentTournamentData, from RealtimeTournamentService
+    std::ranges::stable_sort(_state.TournamentHistoryEntries, std::greater<>(),
+                             [](const auto& row) { return row->Data.Ended; });
+    _state.ShowCurrent = _state.CurrentTournamentData != nullptr;
+    _state.ShowPast = !_state.TournamentHistoryEntries.empty();
+    _state.ShowNone = !_state.ShowPast;
+    SetState(_state);
+}

@@ -1,0 +1,51 @@
+#include "competition/TournamentViews.h"
+#include "competition/tournament/window/TournamentBadgeView.h"
+#include "competition/tournament/window/TournamentController.h"
+#include "competition/tournament/window/TournamentPopups.h"
+#include "competition/tournament/window/TournamentWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TournamentWindows, ClaimBracketsByRank) {
+    const std::pair<int, std::optional<int>> cases[] = {{1, 3},  {3, 3},   {4, 5},  {5, 5},
+                                                        {6, 10}, {10, 10}, {11, 25}, {25, 25},
+                                                        {26, std::nullopt}};
+    for (const auto& [rank, bracket] : cases)
+        EXPECT_EQ(TournamentClaimController::GetBracket(rank), bracket) << rank;
+}
+
+TEST(TournamentWindows, ClaimShowsSevenKindsAndCountsThosePaid) {
+    const TournamentReward coinsOnly{.Coins = 1500};
+    const auto items = TournamentClaimController::RewardItems(coinsOnly);
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_FALSE(items[0].Disabled);
+    EXPECT_EQ(items[0].Value, "1,500");
+    for (size_t i = 1; i < items.size(); ++i)
+        EXPECT_TRUE(items[i].Disabled) << i;
+    EXPECT_EQ(TournamentClaimController::GetCount(coinsOnly), 1);
+    EXPECT_EQ(TournamentClaimController::GetCount({.Coins = 5, .Chest = ChestType::SILVER, .Rolls = 2}), 3);
+    EXPECT_EQ(TournamentClaimController::GetCount(TournamentReward::Empty()), 0);
+}
+
+// Tiers whose bounds are equal, and badges that need nothing, show an empty bar rather than dividing by zero.
+TEST(TournamentWindows, BarsClampUncheckedData) {
+    EXPECT_FLOAT_EQ(BonusBarFraction(50, 0, 100), 0.5f);
+    EXPECT_FLOAT_EQ(BonusBarFraction(150, 0, 100), 1);
+    EXPECT_FLOAT_EQ(BonusBarFraction(-5, 0, 100), 0);
+    EXPECT_FLOAT_EQ(BonusBarFraction(100, 100, 100), 0);
+    EXPECT_FLOAT_EQ(TournamentBadgeView::ProgressFill(4, 10), 0.4f);
+    EXPECT_FLOAT_EQ(TournamentBadgeView::ProgressFill(4, 0), 0);
+    EXPECT_FLOAT_EQ(TournamentBadgeView::ProgressFill(12, 10), 1);
+}
+
+TEST(TournamentWindows, RowsCutNamesAndWritePoints) {
+    EXPECT_EQ(TournamentEntry::ShortName("Eightchr"), "Eightchr");
+    EXPECT_EQ(TournamentEntry::ShortName("Ninechars"), "Ninechar..");
+    EXPECT_EQ(TournamentController::PointsText(1500, false), "1,500");
+    EXPECT_EQ(TournamentController::PointsText(999, false), "999");
+    EXPECT_EQ(TournamentController::PointsText(999, true), "999");
+}
+
+} // namespace
