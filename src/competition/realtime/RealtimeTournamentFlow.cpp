@@ -2,6 +2,7 @@
 
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/realtime/RealtimeTournamentSettings.h"
+#include "core/Saturating.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
@@ -60,10 +61,10 @@ void RealtimeTournamentService::RewardAction(TournamentActionType action, bool w
     const int gain = multiplier * bet * (tournament->Unlocked ? rule->Points : rule->MagicItems);
     if (gain < 1)
         return;
-    tournament->Points += gain;
+    tournament->Points = Saturating::Add(tournament->Points, gain);
     _pointsGained += gain;
     if (CheckIfAddOnActiveNew(tournament))
-        tournament->BonusPoints += gain;
+        tournament->BonusPoints = Saturating::Add(tournament->BonusPoints, gain);
     if (!tournament->Unlocked && tournament->Points >= tournament->UnlockPoints)
         tournament->Unlocked = true;
     if (tournament->Unlocked && _pointsGained >= UpdatePointsThreshold)
@@ -110,7 +111,7 @@ RealtimeTournamentTiers RealtimeTournamentService::GetNextTier(RealtimeTournamen
 
 int64_t RealtimeTournamentService::GetPointsToReachForTier(const RealtimeTournamentData* tournament,
                                                            const std::optional<TierInfo>& info) {
-    return tournament && info ? info->MinPoints - tournament->Points : 0;
+    return tournament && info ? Saturating::Subtract(info->MinPoints, tournament->Points) : 0;
 }
 
 const RealtimeTournamentTierData* RealtimeTournamentService::GetTournamentTierData(RealtimeTournamentTiers tier) const {

@@ -114,7 +114,8 @@ void RealtimeTournamentService::ValidateTournaments() {
     for (size_t index = saved.size(); index-- > 0;) {
         const RealtimeTournamentData& state = saved[index];
         const int64_t badge = std::max(state.ValidUntil, state.AfterClaimBadgeTime);
-        const bool tooLong = badge + KeptUnclaimedSeconds < now;
+        // The server names the end, which may be any number: compared so that nothing overflows.
+        const bool tooLong = badge < now - KeptUnclaimedSeconds;
         const bool lockedExpired = !state.Unlocked && badge < now;
         const bool claimedExpired = state.Claimed && badge < now;
         if (!tooLong && !lockedExpired && !claimedExpired)

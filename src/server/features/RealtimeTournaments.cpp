@@ -52,10 +52,14 @@ std::vector<Run> RunsAt(Backend& backend, int64_t moment) {
 std::optional<Run> RunById(Backend& backend, int64_t identifier) {
     const Json settings = Settings(backend);
     const int64_t kept = settings["KeptAfterEndDays"].TryLong(3) * Day;
+    // Any number may come; one far from every run is no run, and is never subtracted from.
+    constexpr int64_t Cycles = 1'000'000;
+    if (identifier < -Cycles * 1000 || identifier > Cycles * 1000)
+        return std::nullopt;
     for (const Json& listed : settings["Tournaments"].Items()) {
         const int64_t cycle = identifier - listed["Identifier"].TryLong(1);
         // Identifiers of two listed tournaments may overlap; the first whose run fits takes it.
-        if (cycle < -1'000'000 || cycle > 1'000'000)
+        if (cycle < -Cycles || cycle > Cycles)
             continue;
         const Run run = RunOf(listed, cycle);
         if (run.StartedAt <= backend.Now && backend.Now <= run.ValidUntil + kept)

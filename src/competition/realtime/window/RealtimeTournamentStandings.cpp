@@ -4,6 +4,7 @@
 #include "competition/realtime/RealtimeTournamentSettings.h"
 #include "competition/realtime/window/RealtimeTournamentWindows.h"
 #include "competition/trophies/TrophyService.h"
+#include "core/Saturating.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
@@ -391,7 +392,7 @@ void RealtimeTournamentController::UpdateTournamentMainView() {
     topRows(top, false);
     const RealtimeTournamentTiers next = RealtimeTournamentService::GetNextTier(tier);
     const std::optional<TierInfo> info = _realtimeTournamentService->GetTournamentTierInfo(tournament, next);
-    const int64_t toReach = info ? info->MinPoints - tournament->Points : 0;
+    const int64_t toReach = info ? Saturating::Subtract(info->MinPoints, tournament->Points) : 0;
     const int64_t nextMinimum = info ? info->MinPoints : 0;
     const RealtimeTournamentTierData* currentRow = _realtimeTournamentService->GetTournamentTierData(tier);
     const RealtimeTournamentTierData* nextRow = _realtimeTournamentService->GetTournamentTierData(next);
