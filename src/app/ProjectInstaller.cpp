@@ -131,6 +131,8 @@ class TournamentConfigService;
 struct RealtimeTournamentBuild;
 struct RealtimeTournamentSettings;
 struct TournamentSettings;
+class TournamentAssetLoader;
+class TournamentBadgeLoader;
 struct TrophyVisualsSettings;
 struct TeamsSettings;
 struct TeamsVisualSettings;
@@ -268,7 +270,8 @@ void BindAssetLoaders(Container& container) {
     container.Bind<EventAssetLoader>();
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
     //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader
-    // TODO(competition): bind TournamentAssetLoader, TournamentBadgeLoader
+    container.Bind<TournamentAssetLoader>();
+    container.Bind<TournamentBadgeLoader>();
     container.Bind<UIReelItemLoader>();
     container.Bind<SpinnerVisualsLoader>();
     // TODO(village): bind UnitedUnitLoader, UnitedBackgroundLoader, StaticVillageUnitLoader, DynamicVillageUnitLoader,

@@ -1,10 +1,10 @@
 #include "competition/TournamentViews.h"
 
 #include "core/extensions/NumberExtensions.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/async/Time.h"
 #include "engine/base/Markup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "social/friends/views/UserFrameView.h"
@@ -58,9 +58,8 @@ void TournamentThemeSetter::Render() {
 }
 
 void TournamentTypeView::Render() {
-    for (const TournamentSimpleType type :
-         {TournamentSimpleType::Classic, TournamentSimpleType::Super, TournamentSimpleType::Mega,
-          TournamentSimpleType::Epic})
+    for (const TournamentSimpleType type : {TournamentSimpleType::Classic, TournamentSimpleType::Super,
+                                            TournamentSimpleType::Mega, TournamentSimpleType::Epic})
         if (SceneObject* panel = Object().Find(ToString(type)))
             panel->SetActive(type == State.Type);
 }
@@ -123,7 +122,7 @@ void TournamentInfoItem::Configure(const Markup& markup) {
 void TournamentInfoItem::Render() {
     const std::string key = TitleKey(_action);
     _title->SetText(_action == TournamentActionType::GainedCoins ? Localize(key, State.PointValue.Points)
-                                                                  : Localize(key));
+                                                                 : Localize(key));
     _value->SetText(ValueText(State));
 }
 

@@ -50,7 +50,6 @@ std::string TournamentMedalSprite(int position);
 
 // The views that the classic and the realtime tournament share.
 
-
 class Button;
 class EventPanelRewardGroup;
 class UserFrameView;

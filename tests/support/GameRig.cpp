@@ -15,8 +15,8 @@
 #include "game/match/records/PairtileCache.h"
 #include "game/tutorial/TutorialRows.h"
 #include "net/telemetry/TelemetryJournal.h"
-#include "shell/history/PopupHistory.h"
 #include "server/LocalServer.h"
+#include "shell/history/PopupHistory.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/WiredExtensions.h"
 
@@ -64,6 +64,9 @@ void GameRig::HeardOfTournaments(Container& project) {
     const auto cache = library.Get<TournamentCacheData>();
     if (!history || !cache || !cache->ActiveTournament.IsValid())
         return;
+    TournamentProgress& active = cache->ActiveTournament;
+    active.LeaderboardSeen = active.BonusBarSeen = true;
+    active.BonusPointsDisplay = active.BonusPoints;
     const PopupHistoryTarget target = PopupHistoryTarget::TournamentStart(cache->ActiveTournament.Identifier);
     const auto seen = std::ranges::find(history->HistoryDatas, target, [](const auto& entry) { return entry->Target; });
     if (seen == history->HistoryDatas.end())

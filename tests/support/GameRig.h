@@ -40,8 +40,8 @@ public:
 
     /// Moves a profile that has just loaded past the intro levels, and past every tutorial if asked.
     static void SkipFirstMinutes(Container& project, bool skipsTutorial);
-    /// Such a player has also heard of the week's classic tournament as soon as it is active; its badge still leads
-    /// to it.
+    /// Such a player has also heard of the week's classic tournament as soon as it is active, seen its standings once,
+    /// and sees its bonus bar keep up with its points; its badge still leads to them.
     static void HeardOfTournaments(Container& project);
 
     /// For the next start.

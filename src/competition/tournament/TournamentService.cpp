@@ -619,10 +619,13 @@ bool TournamentService::CheckForTournamentPointAnimation(AutospinCondition& auto
         return false;
     _animateRankAnimation = true;
     _signal->Fire<AnimateTournamentRankSignal>();
-    // The badge plays the rank's change and releases the taps when it ends.
+    _realFlow = false;
+    // On a bare main screen the badge plays the rank's change, and the popups wait for it; elsewhere it plays when
+    // next shown, and holds nothing up.
+    if (!IsScreenEmpty())
+        return false;
     _mutex->Acquire("Tournament-Point-Animation", 2);
     autospinCondition = AutospinCondition::MutexLocked;
-    _realFlow = false;
     return true;
 }
 
@@ -644,7 +647,9 @@ TournamentFlowStep TournamentService::NextTournamentStep(AutospinCondition& auto
                                                          TournamentProgress*& record) {
     autospinCondition = AutospinCondition::NormalState;
     record = nullptr;
-    if (!AreTournamentConditionsFulfilled() || !Cache())
+    // A tutorial that points the way is never covered by the tournament's windows; they follow once it is done.
+    if (!AreTournamentConditionsFulfilled() || !Cache() ||
+        _orchestrator->IsControllerOpen(UiBlueprintType::AltTutorial))
         return TournamentFlowStep::None;
     if (CheckForTournamentPointAnimation(autospinCondition))
         return TournamentFlowStep::RankAnimation;

@@ -154,9 +154,8 @@ bool TournamentService::TryShowPregameTournamentBonusRewards() {
     if (std::exchange(_rewardsChecked, true) || _failedTournamentBonusRewards.empty())
         return false;
     const TournamentProgress* active = GetActiveTournament();
-    _orchestrator->Open<TournamentBonusRewardController>(
-        BonusRewardData{.Type = active ? active->Theme : TournamentThemeType::Regular,
-                        .BonusRewards = _failedTournamentBonusRewards});
+    _orchestrator->Open<TournamentBonusRewardController>(BonusRewardData{
+        .Type = active ? active->Theme : TournamentThemeType::Regular, .BonusRewards = _failedTournamentBonusRewards});
     return true;
 }
 

@@ -355,9 +355,7 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
         _tutorial->TryCompleteConditionalTutorial("DailySpinPlayroomPointer", true);
         return;
     case Achievements: _orchestrator->Open(UiBlueprintType::Achievements); return;
-    case TournamentHistory:
-        _orchestrator->Open(UiBlueprintType::TournamentHistory);
-        return;
+    case TournamentHistory: _orchestrator->Open(UiBlueprintType::TournamentHistory); return;
     default: return;
     }
 }

@@ -714,7 +714,8 @@ void SidePanelController::OnPlayroomBadgePressed(const PlayroomBadgeViewData& da
 // The classic tournament's badge.
 
 void SidePanelController::UpdateTournamentBadge() {
-    SetStateData(_headerState.TournamentData, [this](TournamentBadgeViewData& data) { return GetTournamentState(data); });
+    SetStateData(_headerState.TournamentData,
+                 [this](TournamentBadgeViewData& data) { return GetTournamentState(data); });
 }
 
 bool SidePanelController::TakeBonusInfoTurn(bool unlocked) {
@@ -806,9 +807,9 @@ void SidePanelController::OnAnimateTournamentBonusBar() {
                  .PrizeId = gift.PrizeId});
         const auto sameGifts = [&](const ProgressTweenViewData::TierAnim& other) {
             return other.AnimateTo == anim.AnimateTo &&
-                   (anim.RewardItems.empty() ||
-                    std::ranges::equal(other.RewardItems, anim.RewardItems, {}, &TournamentBonusBarGiftItemViewData::PrizeId,
-                                       &TournamentBonusBarGiftItemViewData::PrizeId));
+                   (anim.RewardItems.empty() || std::ranges::equal(other.RewardItems, anim.RewardItems, {},
+                                                                   &TournamentBonusBarGiftItemViewData::PrizeId,
+                                                                   &TournamentBonusBarGiftItemViewData::PrizeId));
         };
         if (std::ranges::none_of(bar.TierAnims, sameGifts))
             bar.TierAnims.push_back(std::move(anim));

@@ -1,6 +1,7 @@
 #include "competition/tournament/window/TournamentBadgeView.h"
 
 #include "competition/tournament/TournamentService.h"
+#include "competition/tournament/TournamentSettings.h"
 #include "competition/tournament/TournamentSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "engine/async/Time.h"
@@ -15,6 +16,7 @@
 #include "ui/windows/InteractionMutex.h"
 
 REGISTER_COMPONENT(TournamentBadgeView);
+REGISTER_COMPONENT(TournamentBadgeThemeSetter);
 REGISTER_SERVICE(TournamentIncreaseAnimationController);
 
 float TournamentBadgeView::ProgressFill(int current, int need) {
@@ -30,6 +32,8 @@ void TournamentBadgeView::OnCreated() {
 void TournamentBadgeView::SetState(const ViewData& state) {
     _progressTweenView->SetState(state.NewProgressBar);
     _typeVisuals->SetState(state.TypeVisualData);
+    if (_themeSetter)
+        _themeSetter->SetState({.Theme = state.Theme, .IsSet = true});
     UIView::SetState(state);
 }
 
@@ -111,4 +115,31 @@ void TournamentIncreaseAnimationController::StopAnimation() {
         return;
     _state = _shared->CurrentState = AnimatorState::ForceEnd;
     _mutex->Release();
+}
+
+void TournamentBadgeThemeSetter::Render() {
+    if (const auto assets = _loader->GetOrRequestAsync(State.Theme, QueuePriority::High, this))
+        ApplyAssets(*assets);
+}
+
+void TournamentBadgeThemeSetter::OnRetrieved(const TournamentBadgeAssets& assets, const TournamentThemeType& theme,
+                                             CacheResult result) {
+    if (result.Success && theme == State.Theme)
+        ApplyAssets(assets);
+}
+
+void TournamentBadgeThemeSetter::ApplyAssets(const TournamentBadgeAssets& assets) {
+    const Color tint = _tournamentSettings->GetTheme(assets.Type).Badge.BackgroundColor;
+    if (_lockedIcon && assets.LockedIcon)
+        _lockedIcon->SetSprite(assets.LockedIcon);
+    const std::pair<std::string_view, SpritePtr> groups[] = {{"ThemeBackground", assets.Background},
+                                                             {"ThemeBadgeIcon", assets.BadgeIcon},
+                                                             {"ThemePlaceIcon", assets.PlaceIcon}};
+    for (Image* image : Object().GetComponentsInChildren<Image>())
+        for (const auto& [name, sprite] : groups)
+            if (sprite && image->Object().Name() == name) {
+                image->SetSprite(sprite);
+                if (name == "ThemeBackground")
+                    image->SetColor(tint);
+            }
 }

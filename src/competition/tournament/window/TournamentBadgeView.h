@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competition/TournamentViews.h"
+#include "competition/tournament/window/TournamentPictures.h"
 #include "engine/system/DateTime.h"
 
 class Animator;
@@ -27,6 +28,30 @@ struct TournamentBadgeViewData {
     ::TournamentType TournamentType = TournamentType::Default;
 
     bool operator==(const TournamentBadgeViewData&) const = default;
+};
+
+struct TournamentBadgeThemeSetterViewData {
+    TournamentThemeType Theme = TournamentThemeType::Regular;
+    bool IsSet = false;
+    bool Disabled = false;
+
+    bool operator==(const TournamentBadgeThemeSetterViewData&) const = default;
+};
+
+/// Dresses the badge's art in its theme's pictures, once they are there; until then the template's art shows.
+class TournamentBadgeThemeSetter final : public UIView<TournamentBadgeThemeSetterViewData>,
+                                         public ISpriteListener<TournamentBadgeAssets, TournamentThemeType> {
+public:
+    void OnRetrieved(const TournamentBadgeAssets& assets, const TournamentThemeType& theme,
+                     CacheResult result) override;
+
+private:
+    void Render() override;
+    void ApplyAssets(const TournamentBadgeAssets& assets);
+
+    OptionalChild<Image> _lockedIcon{"LockedIcon"};
+    Inject<TournamentBadgeLoader> _loader;
+    Inject<TournamentSettings> _tournamentSettings;
 };
 
 class TournamentBadgeView final : public UIView<TournamentBadgeViewData> {
@@ -62,6 +87,7 @@ private:
     Child<TournamentTypeView> _typeVisuals{"TypeVisuals"};
     Child<TournamentBadgeBonusInfoView> _bonusInfoView{"BonusInfo"};
     Child<ProgressTweenView> _progressTweenView{"BonusBar"};
+    OptionalChild<TournamentBadgeThemeSetter> _themeSetter{"BadgeTheme"};
     Inject<class TournamentIncreaseAnimationController> _increase;
 
     bool _animating = false;

@@ -27,7 +27,8 @@ std::string TournamentController::PointsText(int64_t points, bool coinTournament
         return NumberExtensions::PrettyString(points);
     if (points < 1000)
         return std::to_string(points);
-    return NumberExtensions::ShortForm(points, {Localize("B"), Localize("M"), StringExtensions::ToLower(Localize("K"))});
+    return NumberExtensions::ShortForm(points,
+                                       {Localize("B"), Localize("M"), StringExtensions::ToLower(Localize("K"))});
 }
 
 void TournamentController::Open(const std::any& parameters) {
@@ -261,15 +262,15 @@ void TournamentController::SetBonusEventStates() {
         for (const ConfigWrapper::TournamentBonusData& gift : gifts) {
             std::vector<EventPanelRewardViewData> rewards;
             for (const ConfigWrapper::SimpleReward& reward : gift.Rewards)
-                rewards.push_back({.Type = reward.Type,
-                                   .Amount = Localization::Instance().GetShortLocalizedAmount(
-                                       {reward.Type, reward.Amount})});
+                rewards.push_back(
+                    {.Type = reward.Type,
+                     .Amount = Localization::Instance().GetShortLocalizedAmount({reward.Type, reward.Amount})});
             anim.RewardItems.push_back(
                 {.DisableTarget = tournament->BonusPointsDisplay >= gift.Points,
                  .ThemeType = tournament->Theme,
-                 .Position = (_barWidth - _barOffset) *
-                             BonusBarFraction(static_cast<double>(gift.Points), static_cast<double>(min),
-                                              static_cast<double>(max)),
+                 .Position =
+                     (_barWidth - _barOffset) * BonusBarFraction(static_cast<double>(gift.Points),
+                                                                 static_cast<double>(min), static_cast<double>(max)),
                  .RewardData = std::move(rewards),
                  .RewardGoalAmount = gift.Points,
                  .PrizeId = gift.PrizeId});
@@ -277,7 +278,7 @@ void TournamentController::SetBonusEventStates() {
         if (std::ranges::none_of(bar.TierAnims,
                                  [&](const auto& other) { return other.Min == anim.Min && other.Max == anim.Max; })) {
             Log::Info("Tournament bonus bar: {} to {} between {} and {}", anim.AnimateFrom, anim.AnimateTo, anim.Min,
-                       anim.Max);
+                      anim.Max);
             bar.TierAnims.push_back(std::move(anim));
         }
         if (max >= tournament->BonusPoints)

@@ -30,7 +30,8 @@ std::string TierKey(int tier) {
 }
 
 std::string Short(int64_t amount) {
-    return amount < 1000 ? std::to_string(amount) : NumberExtensions::ShortForm(amount, NumberExtensions::Suffixes::Localized());
+    return amount < 1000 ? std::to_string(amount)
+                         : NumberExtensions::ShortForm(amount, NumberExtensions::Suffixes::Localized());
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSettings.h"
 #include "competition/tournament/TournamentSignals.h"
-#include "engine/di/SignalBus.h"
 #include "competition/tournament/window/TournamentController.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
@@ -13,6 +12,7 @@
 #include "economy/CurrencySignals.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
+#include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventRewardImages.h"
 #include "game/engagement/outof/gems/OutOfGemsController.h"
@@ -154,8 +154,7 @@ void TournamentClaimController::OnOpen() {
 
 void TournamentClaimController::SetViewData(int rank) {
     const std::optional<int> bracket = GetBracket(rank);
-    _state.RankBracketData = {.Text = bracket ? Localize("TournamentRankBracket", *bracket) : "",
-                              .Disabled = !bracket};
+    _state.RankBracketData = {.Text = bracket ? Localize("TournamentRankBracket", *bracket) : "", .Disabled = !bracket};
     _state.RewardData = RewardItems(_rewards);
     const int count = GetCount(_rewards);
     const auto me = _library->Get<MeUserData>();
@@ -212,9 +211,9 @@ void TournamentLockedController::OnOpen() {
     (items.size() < 3 ? _state.RewardData2 : _state.RewardData3) = std::move(items);
     _state.ThemeData.Type = tournament->Theme;
     const int need = _tournaments->GetTournamentUnlockAmount(tournament->RewardModuleId);
-    _state.ProgressData.Text = Localize("TournamentLockedProgress", tournament->MagicItems, need,
-                                        "<sprite name=\"" + _settings->GetTheme(tournament->Theme).MagicItemIconName +
-                                            "\">");
+    _state.ProgressData.Text =
+        Localize("TournamentLockedProgress", tournament->MagicItems, need,
+                 "<sprite name=\"" + _settings->GetTheme(tournament->Theme).MagicItemIconName + "\">");
     SetState(_state);
 }
 
@@ -273,7 +272,7 @@ void TournamentLockedInfoController::Fill(const TournamentProgress&, const Tourn
     const std::string key = "<sprite name=\"" + visuals.MagicItemIconName + "\">";
     _state.BetInfoData.Text = Localize("TournamentInfoBet", key);
     _state.ClimbInfoData.Text = Localize("TournamentLockedHint", settings.MagicItemsRequired, key);
-    _state.TournamentTitle.Text = Localize("EnterTournament");
+    _state.TournamentTitle.Disabled = true;
 }
 
 void TournamentUnlockedInfoController::Fill(const TournamentProgress&, const TournamentVisuals& visuals,
@@ -281,7 +280,7 @@ void TournamentUnlockedInfoController::Fill(const TournamentProgress&, const Tou
     const std::string point = "<sprite name=\"" + visuals.PointIconName + "\">";
     _state.BetInfoData.Text = Localize("TournamentInfoBet", point);
     _state.ClimbInfoData.Text = Localize("TournamentInfoClimb", point);
-    _state.TournamentTitle.Text = Localize("TournamentInfoTitle");
+    _state.TournamentTitle.Disabled = true;
 }
 
 bool TournamentSubInfoController::Locked() const {
@@ -294,7 +293,7 @@ void TournamentSubInfoController::Fill(const TournamentProgress&, const Tourname
     const std::string icon = Locked() ? visuals.MagicItemIconName : visuals.PointIconName;
     _state.BetInfoData.Text = Localize("TournamentInfoBet", "<sprite name=\"" + icon + "\">");
     _state.ClimbInfoData.Disabled = true;
-    _state.TournamentTitle.Text = Localize("TournamentInfoTitle");
+    _state.TournamentTitle.Disabled = true;
 }
 
 // The hype.
@@ -370,12 +369,12 @@ void TournamentSelectController::BuildState() {
         if (reward)
             reward->Chest = ChestType::NONE;
         const bool free = row.Cost.Type == CurrencyType::None;
-        _state.EntryDatas.push_back(
-            {.Id = row.ID,
-             .Cost = row.Cost,
-             .Title = TournamentService::GetTournamentTitle(row.Type),
-             .Price = free ? StringExtensions::ToUpper(Localize("Free")) : NumberExtensions::PrettyString(row.Cost.Count),
-             .RewardData = _tournaments->CreateRewardList(reward, false, false)});
+        _state.EntryDatas.push_back({.Id = row.ID,
+                                     .Cost = row.Cost,
+                                     .Title = TournamentService::GetTournamentTitle(row.Type),
+                                     .Price = free ? StringExtensions::ToUpper(Localize("Free"))
+                                                   : NumberExtensions::PrettyString(row.Cost.Count),
+                                     .RewardData = _tournaments->CreateRewardList(reward, false, false)});
     }
     _state.TitleData.Text = Localize("ChooseTournament");
     _state.SubTitle.Text = Localize("ChooseTournamentDescription");
