@@ -72,7 +72,8 @@ void RealtimeTournamentInfoController::OnOpen() {
         if (row->TierType == RealtimeTournamentTiers::Top10)
             continue;
         const std::optional<TierInfo> info = _service->GetTournamentTierInfo(tournament, row->TierType);
-        const int64_t toReach = info ? std::max<int64_t>(Saturating::Subtract(info->MinPoints, tournament->Points), 0) : 0;
+        const int64_t toReach =
+            info ? std::max<int64_t>(Saturating::Subtract(info->MinPoints, tournament->Points), 0) : 0;
         const int64_t players = info ? info->PlayerCount : 0;
         _state.TierInfoDatas.push_back(
             {.Title = Localize(row->Title),
