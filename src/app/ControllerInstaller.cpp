@@ -78,6 +78,10 @@ class TolGoodsExchangeController;
 class TolShowRewardController;
 class TolVisitFriendsController;
 class LeaderboardController;
+class RealtimeTournamentClaimController;
+class RealtimeTournamentController;
+class RealtimeTournamentInfoController;
+class RealtimeTournamentLockedController;
 class TournamentBonusRewardController;
 class TournamentClaimController;
 class TournamentController;
@@ -377,6 +381,10 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     VillageDoneEventController
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
+    container.Bind<RealtimeTournamentClaimController>();
+    container.Bind<RealtimeTournamentController>();
+    container.Bind<RealtimeTournamentInfoController>();
+    container.Bind<RealtimeTournamentLockedController>();
     container.Bind<TournamentBonusRewardController>();
     container.Bind<TournamentClaimController>();
     container.Bind<TournamentController>();
@@ -388,8 +396,6 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TournamentSelectController>();
     container.Bind<TournamentSubInfoController>();
     container.Bind<TournamentUnlockedInfoController>();
-    // TODO(competition): bind RealtimeTournamentClaimController, RealtimeTournamentController,
-    //     RealtimeTournamentInfoController, RealtimeTournamentLockedController
     // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
     // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
     //     UpgradeController, VillageCompletedController, VillageController

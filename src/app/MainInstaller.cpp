@@ -101,6 +101,7 @@ class TeamTournamentService;
 class TournamentAdjuster;
 struct TournamentIncreaseAnimation;
 class TournamentService;
+class RealtimeTournamentService;
 class TeamsService;
 class ShieldsWillProtectSubtask;
 class ShieldTutorialTask;
@@ -247,7 +248,7 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(buildingevent): container.Bind<ToolboxService>().SelfOnly();
     // TODO(timedevents): bind PyramidSpinProvider, PyramidSpinGenerator, BingoEventService, TradingEventHelper,
     //     PyramidService
-    // TODO(competition): bind RealtimeTournamentService
+    container.Bind<RealtimeTournamentService>();
     container.Bind<TournamentIncreaseAnimation>();
     container.Bind<TournamentService>();
     container.Bind<TournamentAdjuster>().SelfOnly();

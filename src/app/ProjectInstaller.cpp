@@ -129,6 +129,8 @@ class SpriteSheetResourceLoader;
 class StartingValues;
 struct TeamTournamentSettings;
 class TournamentConfigService;
+struct RealtimeTournamentBuild;
+struct RealtimeTournamentSettings;
 struct TournamentSettings;
 class TournamentAssetLoader;
 class TournamentBadgeLoader;
@@ -214,7 +216,8 @@ void BindSettings(Container& container) {
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
     container.Bind<TournamentSettings>();
     container.Bind<TrophyVisualsSettings>();
-    // TODO(competition): bind RealtimeTournamentSettings
+    container.Bind<RealtimeTournamentSettings>();
+    container.Bind<RealtimeTournamentBuild>();
     container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
     container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();

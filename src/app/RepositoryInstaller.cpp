@@ -13,6 +13,7 @@
 #include "commerce/shop/StoreProduct.h"
 #include "commerce/vip/VipRecords.h"
 #include "competition/achievements/AchievementsData.h"
+#include "competition/realtime/RealtimeTournamentData.h"
 #include "competition/tournament/TournamentData.h"
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"
@@ -145,7 +146,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<VipExperienceData>(Csv, "VipExperienceData");
     // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
     // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
-    // TODO(competition): bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
+    bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
     bind.List<TradeData>(Csv, "TradeData");
     bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
     // TODO(buildingevent): bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
@@ -193,12 +194,12 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
     bind.LocalFile<ReturningRewardsCache>("ReturningRewards.json");
     bind.LocalFile<TutorialStatusCache>("TutorialStatus.json", TutorialStatusCache::Empty);
     bind.LocalFile<TournamentUsers>("Tournaments.json");
-    // TODO(competition): bind.LocalFile<RealtimeTournamentUsers>("RealtimeTournaments.json");
+    bind.LocalFile<RealtimeTournamentUsers>("RealtimeTournaments.json");
     bind.LocalFile<RateUsData>("RateUsData.json");
     bind.LocalFile<ConfigWrapper::ConfigData>("ConfigData.json");
     bind.LocalFile<ConfigWrapper::TournamentConfigs>("TournamentConfig.json");
     bind.LocalFile<FameLeaderboardData>("FameLeaderboardData.json");
-    // TODO(competition): bind.LocalFile<RealtimeTournamentConfigs>("RealtimeTournamentConfig.json");
+    bind.LocalFile<RealtimeTournamentConfigs>("RealtimeTournamentConfig.json");
     bind.LocalFile<TeamTournamentConfig>("TeamTournamentsConfig.json");
     bind.LocalFile<NameChangeData>("NameChangeData.json");
     bind.LocalFile<NotificationPopupCache>("NotificationsPopupCache.json", &NotificationPopupCache::Initial);
@@ -212,7 +213,7 @@ void BindRemoteReadOnly(RepositoryBinder& bind) {
     bind.ServerList<ReceivedGiftData>("ReceivedFbGifts");
     bind.ServerRecord<ServerUpdates>("DataEdits");
     bind.ServerList<TournamentInfo>("TournamentInfos");
-    // TODO(competition): bind.ServerList<RealtimeTournamentInfo>("RealtimeTournaments");
+    bind.ServerList<RealtimeTournamentInfo>("RealtimeTournaments");
     bind.ServerRecord<FriendList>("FriendLists", nullptr);
     bind.ServerRecord<DynamicConfig>("DynamicConfig");
     bind.ServerRecord<DmHistory>("DmRooms");

@@ -122,7 +122,7 @@ bool TournamentProgressExtensions::HasGainedEntry(const TournamentProgress* tour
     return tournament && tournament->MagicItems >= magicItemsRequired;
 }
 
-TournamentCacheData::TournamentCacheData() : RealtimeTournaments(Json::Array()) {}
+TournamentCacheData::TournamentCacheData() = default;
 
 JSON_FIELDS(TournamentCacheData, PreSelectedTournamentId, ActiveTournament, InactiveTournaments, RealtimeTournaments)
 

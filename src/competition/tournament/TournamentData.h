@@ -2,6 +2,7 @@
 
 #include "app/config/TournamentConfigs.h"
 #include "competition/TournamentReward.h"
+#include "competition/realtime/RealtimeTournamentData.h"
 #include "competition/tournament/TournamentEnums.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/json/Json.h"
@@ -101,8 +102,7 @@ struct TournamentCacheData {
     TournamentProgress ActiveTournament;
     /// Ended or replaced tournaments that may still be claimed.
     std::vector<TournamentProgress> InactiveTournaments;
-    /// Kept as it came until the realtime tournaments read it.
-    Json RealtimeTournaments;
+    std::vector<RealtimeTournamentData> RealtimeTournaments;
 
     TournamentCacheData();
     void Map(JsonMapper& m);

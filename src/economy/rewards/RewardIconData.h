@@ -10,7 +10,7 @@ struct RewardIconData {
 
     RewardIconData(CurrencyType target = CurrencyType::None) : Target(target) {}
     RewardIconData(ChestType chest);
-    // TODO(competition): from the reward type of the realtime tournament
+    // From a realtime tournament's reward type: `RealtimeTournamentSettings::ToRewardIcon`.
     // From a team tournament's reward type: `TeamTournamentSettings::ToRewardIcon`.
     // From an event's reward image: `EventRewardImages::ToRewardIcon`.
 

@@ -115,6 +115,23 @@ Json TeamOf(Backend& backend, const std::string& userId) {
                          {"Region", team["region"]}});
 }
 
+/// The realtime tournaments' trophies, one count per kind, the first of no kind: a real player's from their last
+/// upload; a scripted one has won none.
+Json TrophiesOf(Backend& backend, const std::string& userId) {
+    constexpr int Kinds = 12;
+    std::vector<int64_t> counts(Kinds, 0);
+    if (backend.Store.QueryOne("SELECT 1 AS found FROM people WHERE user_id = ?", {userId}).IsNull()) {
+        const Json profile = Players::Profile(backend, Player{userId, Json::Array()});
+        for (const Json& trophy : profile["TrophyData"]["Trophies"].Items())
+            if (const int64_t kind = trophy["Type"].TryLong(); kind > 0 && kind < Kinds)
+                counts[static_cast<size_t>(kind)] = std::max<int64_t>(trophy["Count"].TryLong(), 0);
+    }
+    Json list = Json::Array();
+    for (const int64_t count : counts)
+        list.Add(count);
+    return list;
+}
+
 /// Another player's profile: their record with its statistics, their team and their trophies.
 Answer ExtendedProfile(Backend& backend, const Request& request) {
     Players::Require(backend, request);
@@ -123,9 +140,9 @@ Answer ExtendedProfile(Backend& backend, const Request& request) {
     if (record.IsNull())
         return Answer::Failure(404, "No player has that id");
     AddStatistics(backend, userId, record);
-    // TODO(competition): the realtime tournaments' trophies, one count per kind after a first of none
-    return Answer::Success(Json::Object(
-        {{"Profile", std::move(record)}, {"Team", TeamOf(backend, userId)}, {"RttTrophies", Json::Array()}}));
+    return Answer::Success(Json::Object({{"Profile", std::move(record)},
+                                         {"Team", TeamOf(backend, userId)},
+                                         {"RttTrophies", TrophiesOf(backend, userId)}}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/history/PopupHistoryService.h"
 
+#include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/tournament/TournamentService.h"
 #include "platform/login/IFacebookLogin.h"
 
@@ -101,8 +102,10 @@ bool PopupHistoryService::IsStale(const PopupHistoryData& entry, VerifyFrom from
     case TournamentLeaderboard:
     case TournamentJustUnlocked:
     case TournamentTopRanks: return IsTournamentTargetInvalid(entry.Target);
-    // TODO(competition): kept while RealtimeTournamentService::GetTournamentById finds that id
-    case RealtimeTournamentTierInfo: return ParseInt(entry.Target.SubType).has_value();
+    case RealtimeTournamentTierInfo: {
+        const std::optional<int> identifier = ParseInt(entry.Target.SubType);
+        return !identifier || !_realtimeTournaments->GetTournamentById(*identifier);
+    }
     case SpecialOfferSeen: return from == VerifyFrom::LongFocus || !_offers->StartPackSeen;
     case TieredOfferFinished: {
         const auto offer = _offers->GetShortestTieredOffer();

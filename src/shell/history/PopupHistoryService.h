@@ -45,4 +45,5 @@ private:
     Inject<IEventQueries> _events;
     Inject<class TeamEventService> _teamEvents;
     Inject<class TournamentService> _tournaments;
+    Inject<class RealtimeTournamentService> _realtimeTournaments;
 };

@@ -5,6 +5,7 @@
 #include "app/config/ConfigManifestService.h"
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/piggybank/PiggyBankService.h"
+#include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/tournament/TournamentService.h"
 #include "data/SyncSignals.h"
 #include "economy/returning/ReturningRewardService.h"
@@ -71,7 +72,7 @@ void InfoMsngrService::OnPause(const ApplicationPausingSignal& signal) {
     if (signal.Pausing) {
         LastPause = ServerTime::Now();
     } else if (signal.SinceLastPause.value_or(TimeSpan()).TotalMinutes() > _gameSettings->GoneForALongTime) {
-        // TODO(competition): RealtimeTournamentService::ResetForcedCloseTournaments
+        _realtimeTournaments->ResetForcedCloseTournaments();
         ResetPopups();
         _shouldCheckPopups = true;
         _offers->SilentOfferSkip = false;
@@ -150,7 +151,8 @@ bool InfoMsngrService::TryNews() {
         return true;
     if (_teamTournament->TryShowTeamTournament())
         return true;
-    // TODO(competition): RealtimeTournamentService::TryShowRealTimeTournamentFlow
+    if (AutospinCondition condition{}; _realtimeTournaments->TryShowRealTimeTournamentFlow(condition))
+        return true;
     return false;
 }
 
@@ -164,7 +166,8 @@ bool InfoMsngrService::TryBonuses() {
         return true;
     if (_tournaments->TryShowPregameTournamentBonusRewards())
         return true;
-    // TODO(competition): RealtimeTournamentService::TryShowPregameTournamentBonusRewards
+    if (_realtimeTournaments->TryShowPregameTournamentBonusRewards())
+        return true;
     if (_socialInfo->ShowSocial())
         return true;
     if (TrySocialEvent())

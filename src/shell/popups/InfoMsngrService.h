@@ -94,6 +94,7 @@ private:
     Inject<class TeamEventService> _teamEvents;
     Inject<class PiggyBankService> _piggyBank;
     Inject<class TournamentService> _tournaments;
+    Inject<class RealtimeTournamentService> _realtimeTournaments;
     Inject<class ChestService> _chests;
     Inject<class NotificationRewardController> _notificationReward;
     Inject<class NotificationHandler> _notifications;

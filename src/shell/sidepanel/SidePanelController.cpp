@@ -10,6 +10,9 @@
 #include "commerce/shop/ShopEventAddOns.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "commerce/shop/window/ShopController.h"
+#include "competition/realtime/RealtimeTournamentService.h"
+#include "competition/realtime/RealtimeTournamentSettings.h"
+#include "competition/realtime/window/RealtimeTournamentWindows.h"
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSettings.h"
 #include "competition/tournament/TournamentSignals.h"
@@ -62,7 +65,9 @@ REGISTER_SERVICE(SidePanelController);
 
 void SidePanelController::Initialize() {
     _signal->Subscribe<TournamentSignal>(this, &SidePanelController::UpdateTournamentBadge);
-    // TODO(competition): RealtimeTournamentSignal refreshes its badge
+    _signal->Subscribe<RealtimeTournamentSignal>(this, &SidePanelController::UpdateRealtimeTournamentBadges);
+    // New standings show on the badge at once, not only after the next action.
+    _signal->Subscribe<RealtimeTournamentDataUpdateSignal>(this, &SidePanelController::UpdateRealtimeTournamentBadges);
     _signal->Subscribe<RaidingSignal>(
         this, [this](const RaidingSignal& raid) { HandOver(OffenseType::Raid, raid.Type, raid.Raiding); });
     _signal->Subscribe<AttackingChangedSignal>(this, [this](const AttackingChangedSignal& attack) {
@@ -72,13 +77,15 @@ void SidePanelController::Initialize() {
     _signal->Subscribe<TournamentProgressedSignal>(this, &SidePanelController::UpdateTournamentBadge);
     _signal->Subscribe<AnimateTournamentRankSignal>(this, &SidePanelController::OnAnimateTournamentRank);
     _signal->Subscribe<AnimateTournamentBonusBarSignal>(this, [this](const AnimateTournamentBonusBarSignal& signal) {
-        // TODO(competition): the realtime tournament's bar
-        if (!signal.Realtime)
+        if (signal.Realtime)
+            OnAnimateRealtimeTournamentBonusBar();
+        else
             OnAnimateTournamentBonusBar();
     });
     _signal->Subscribe<AfterSpinCheckDone>(this, &SidePanelController::UpdateTournamentBadge);
     _signal->Subscribe<TournamentConfigLoadedSignal>(this, &SidePanelController::UpdateTournamentBadge);
-    // TODO(competition): AnimateRealTimeTournamentRankSignal; AfterSpinCheckDone for the realtime tier bubble
+    _signal->Subscribe<AnimateRealTimeTournamentRankSignal>(this, &SidePanelController::UpdateRealtimeTournamentBadges);
+    _signal->Subscribe<AfterSpinCheckDone>(this, &SidePanelController::UpdateRealtimeTournamentBadges);
     _signal->Subscribe<CurrencyChanged>(this, &SidePanelController::OnCurrencyChanged);
     _signal->Subscribe<EventChangedSignal>(this, &SidePanelController::OnEventChanged);
     _signal->Subscribe<EventProgressedSignal>(this, &SidePanelController::OnEventProgressed);
@@ -112,8 +119,14 @@ void SidePanelController::Initialize() {
 void SidePanelController::OnWindowBound() {
     On<TournamentBadgeViewData>(TournamentBadgeView::EventButtonPressed,
                                 [this](const TournamentBadgeViewData& data) { OnTournamentBadgePressed(data); });
-    // TODO(competition): "SHOW_REAL_TIME_TOURNAMENT", "SHOW_ENDED_TOURNAMENT", "TOURNAMENT TIER INFO CLOSED"; one
-    // refresh of the realtime badge on the first RealtimeTournamentDataUpdateSignal
+    On<RealtimeTournamentBadgeViewData>(
+        RealtimeTournamentBadgeView::EventButtonPressed,
+        [this](const RealtimeTournamentBadgeViewData& data) { OnRealtimeTournamentBadgePressed(data); });
+    On(EndedTournamentBadgeView::EventPressed, &SidePanelController::OnEndedRealtimeTournamentBadgePressed);
+    On(RealtimeTournamentTierInfoNotification::EventClosed, [this] {
+        _realtimeTournaments->SetTournamentTierInfoNotifState(false);
+        UpdateRealtimeTournamentBadges();
+    });
     On(ShopMultiplierView::EventTimerPressed, [this] { _multiplierHelper->OnClick(); });
     On(PiggyBankBadgeView::EventButtonPressed, &SidePanelController::OnPiggyBankBadgePressed);
     _offerBadges.Bind(_headerState.Offers, Window->EventDispatcher());
@@ -173,7 +186,7 @@ void SidePanelController::UpdateAllStates() {
     UpdatePiggyBankBadge();
     // TODO(timedevents): the pyramid
     UpdateTournamentBadge();
-    // TODO(competition): the realtime and ended realtime tournaments
+    UpdateRealtimeTournamentBadges();
     UpdateSocialEventBadge();
     SetStateData(_headerState.MultiplierData,
                  [this](ShopMultiplierViewData& data) { return GetHeaderStateMultiplierData(data); });
@@ -844,4 +857,127 @@ void SidePanelController::OnTournamentBadgePressed(const TournamentBadgeViewData
         _eventQueue->Enqueue("tournament-badge-click", Json::Object({{"Locked", data.Locked}}));
     }
     UpdateTournamentBadge();
+}
+
+// The realtime tournament's badges.
+
+void SidePanelController::UpdateRealtimeTournamentBadges() {
+    // The points of a run before reach the server once after each start.
+    if (const RealtimeTournamentData* active = _realtimeTournaments->GetActiveTournament();
+        active && active->Unlocked && !std::exchange(_realtimePointsReported, true))
+        _realtimeTournaments->SetUpdatedPoints(active->Identifier, active->Points);
+    SetStateData(_headerState.RealTimeTournamentData,
+                 [this](RealtimeTournamentBadgeViewData& data) { return GetRealtimeTournamentState(data); });
+    SetStateData(_headerState.EndedRealTimeTournamentData,
+                 [this](EndedTournamentBadgeViewData& data) { return GetEndedRealtimeTournamentState(data); });
+}
+
+bool SidePanelController::GetRealtimeTournamentState(RealtimeTournamentBadgeViewData& data) {
+    const RealtimeTournamentData* tournament = _realtimeTournaments->GetActiveTournament();
+    if (!tournament)
+        return false;
+    int moved = 0;
+    const bool animate =
+        _realtimeTournaments->CanAnimateTournamentRank() && _realtimeTournaments->IsTournamentRankChanged(moved);
+    data.Rank =
+        _realtimeTournaments->TournamentWillAnimateRank() ? _realtimeTournaments->LastTournamentRank : tournament->Rank;
+    data.TimeEnd = DateTime::FromUnixTimestamp(tournament->ValidUntil);
+    data.Unlocked = tournament->Unlocked;
+    data.FillAmount = tournament->UnlockPoints > 0
+                          ? static_cast<float>(tournament->Points) / static_cast<float>(tournament->UnlockPoints)
+                          : 1.f;
+    data.LockedProgressText = Format("{}/{}", tournament->Points, tournament->UnlockPoints);
+    data.Theme = tournament->Theme;
+    data.AnimatePositionChange = animate;
+    data.PositionsMoved = moved;
+    RealtimeTournamentTierInfoNotificationViewData& bubble = data.TierInfoBubbleData;
+    bubble.Disabled = true;
+    if (tournament->Unlocked && _realtimeTournaments->GetTournamentTierInfoNotifState()) {
+        const RealtimeTournamentTiers tier = _realtimeTournaments->GetMyTier(tournament);
+        const RealtimeTournamentTiers next = RealtimeTournamentService::GetNextTier(tier);
+        const RealtimeTournamentTierData* row = _realtimeTournaments->GetTournamentTierData(next);
+        const std::optional<TierInfo> info = _realtimeTournaments->GetTournamentTierInfo(tournament, next);
+        if (row && info && tier != RealtimeTournamentTiers::Top10) {
+            bubble = {
+                .TierTitle = Localize(row->Title),
+                .PointsNeeded = Localize("RealtimeTournamentTierPointsToReach",
+                                         RealtimeTournamentService::GetPointsToReachForTier(tournament, info)),
+                .Identifier = std::to_string(tournament->Identifier),
+                .Rewards = _realtimeTournaments->CreateRewardList(
+                    _realtimeTournaments->GetTournamentReward(tournament, next, RealtimeTournamentService::TopRanks),
+                    false),
+                .BadgeIcon = _realtimeTournamentSettings->GetTierVisual(next),
+                .Disabled = false};
+        }
+    }
+    data.BonusInfoData.Disabled = true;
+    return true;
+}
+
+bool SidePanelController::GetEndedRealtimeTournamentState(EndedTournamentBadgeViewData& data) {
+    const RealtimeTournamentData* tournament = _realtimeTournaments->GetAfterClaimTournament();
+    if (!tournament)
+        return false;
+    data.Rank = tournament->Rank;
+    data.Identifier = tournament->Identifier;
+    data.Theme = tournament->Theme;
+    return true;
+}
+
+void SidePanelController::OnRealtimeTournamentBadgePressed(const RealtimeTournamentBadgeViewData& data) {
+    if (!_realtimeTournaments->GetActiveTournament())
+        return;
+    const UiBlueprintType window =
+        data.Unlocked ? UiBlueprintType::RealtimeTournament : UiBlueprintType::RealtimeTournamentLocked;
+    if (_mainMechanicService->TryAddPopupFromBadge(window, std::any()) == BadgeOpenType::None) {
+        if (data.Unlocked)
+            _orchestrator->Open<RealtimeTournamentController>();
+        else
+            _orchestrator->Open<RealtimeTournamentLockedController>();
+        _eventQueue->Enqueue("rtt-badge-click", Json::Object({{"Unlocked", data.Unlocked}}));
+    }
+    UpdateRealtimeTournamentBadges();
+}
+
+void SidePanelController::OnEndedRealtimeTournamentBadgePressed() {
+    if (const RealtimeTournamentData* tournament = _realtimeTournaments->GetAfterClaimTournament())
+        _orchestrator->Open<RealtimeTournamentController>(*tournament);
+    UpdateRealtimeTournamentBadges();
+}
+
+void SidePanelController::OnAnimateRealtimeTournamentBonusBar() {
+    RealtimeTournamentData* tournament = _realtimeTournaments->GetActiveTournament();
+    std::vector<ConfigWrapper::TournamentBonusData> all;
+    if (!tournament || !_realtimeTournaments->CheckIfAddOnActiveNew(tournament) ||
+        !_realtimeTournaments->GetBonusRewardConfig(tournament->Identifier, all) ||
+        !_headerState.RealTimeTournamentData) {
+        OnTournamentBonusBarAnimationDoneNew(true);
+        return;
+    }
+    ProgressTweenViewData& bar = *_headerState.RealTimeTournamentData->ViewData.NewProgressBar;
+    const auto* window = Window ? dynamic_cast<SidePanelWindow*>(Window.Get()) : nullptr;
+    const float width = window ? window->RealtimeFillBarWidth() : 0;
+    bar.TierAnims.clear();
+    for (size_t n = 0; n < all.size(); ++n) {
+        std::vector<ConfigWrapper::TournamentBonusData> gifts;
+        const int tier = RealtimeTournamentService::GetCurrentTierGifts(
+            static_cast<int>(n) + tournament->BonusRewardCollected, all, gifts);
+        const auto hi = static_cast<double>(RealtimeTournamentService::GetTierMaxPoints(tier, all));
+        const auto lo = static_cast<double>(RealtimeTournamentService::GetTierMaxPoints(tier - 1, all));
+        ProgressTweenViewData::TierAnim anim{
+            .AnimateFrom = BonusBarFraction(static_cast<double>(n == 0 ? tournament->BonusPointsDisplay : 0), lo, hi),
+            .AnimateTo = BonusBarFraction(static_cast<double>(tournament->BonusPoints), lo, hi)};
+        for (const ConfigWrapper::TournamentBonusData& gift : gifts)
+            anim.RewardItems.push_back({.TargetReached = tournament->BonusPointsDisplay >= gift.Points,
+                                        .Position = width * BonusBarFraction(static_cast<double>(gift.Points), lo, hi),
+                                        .PrizeId = gift.PrizeId});
+        bar.TierAnims.push_back(std::move(anim));
+        if (hi >= static_cast<double>(tournament->BonusPoints))
+            break;
+    }
+    tournament->BonusPointsDisplay = tournament->BonusPoints;
+    bar.Realtime = true;
+    bar.Callback = [this](bool realtime) { OnTournamentBonusBarAnimationDoneNew(realtime); };
+    bar.Dirtied.Invoke();
+    UpdateRealtimeTournamentBadges();
 }

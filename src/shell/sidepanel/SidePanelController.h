@@ -46,6 +46,10 @@ public:
 
     void UpdateAllStates();
     void UpdateTournamentBadge();
+    void UpdateRealtimeTournamentBadges();
+    /// False while no realtime tournament shows its badge.
+    bool GetRealtimeTournamentState(RealtimeTournamentBadgeViewData& data);
+    bool GetEndedRealtimeTournamentState(EndedTournamentBadgeViewData& data);
     /// False while no classic tournament shows its badge.
     bool GetTournamentState(TournamentBadgeViewData& data);
     const SidePanelViewData& HeaderState() const { return _headerState; }
@@ -116,6 +120,9 @@ private:
 
     void OnWindowBound() override;
     void OnTournamentBadgePressed(const TournamentBadgeViewData& data);
+    void OnRealtimeTournamentBadgePressed(const RealtimeTournamentBadgeViewData& data);
+    void OnEndedRealtimeTournamentBadgePressed();
+    void OnAnimateRealtimeTournamentBonusBar();
     void OnAnimateTournamentBonusBar();
     void OnTournamentBonusBarAnimationDoneNew(bool realtime);
     void OnAnimateTournamentRank();
@@ -156,12 +163,16 @@ private:
     Inject<GameSettingsSettings> _gameSettings;
     Inject<TolServiceSettings> _tolSettings;
     Inject<class TournamentService> _tournaments;
+    Inject<class RealtimeTournamentService> _realtimeTournaments;
+    Inject<struct RealtimeTournamentSettings> _realtimeTournamentSettings;
     Inject<struct TournamentSettings> _tournamentSettings;
     Inject<struct TournamentIncreaseAnimation> _increaseAnimation;
     Inject<class InfoMsngrService> _infoMsngr;
     Inject<class EventQueue> _eventQueue;
 
     SidePanelViewData _headerState;
+    /// The realtime points have been reported once since the start.
+    bool _realtimePointsReported = false;
     OfferBadges _offerBadges;
     bool _reinitializeProgress = false;
     /// Empty while no tournament shows its bonus bubble.

@@ -61,7 +61,8 @@ void SidePanelWindow::FillLeftColumns(const ViewData& state) {
 
 void SidePanelWindow::FillRightColumns(const ViewData& state) {
     AddBadge(_right, "TournamentBadge", state.TournamentData);
-    // TODO(competition): RealTimeTournamentBadge, EndedRealtimeTournamentBadge
+    AddBadge(_right, "RealtimeTournamentBadge", state.RealTimeTournamentData);
+    AddBadge(_right, "EndedRealtimeTournamentBadge", state.EndedRealTimeTournamentData);
     AddBadges<EventBadgeSpawnableView>(_right, state.EventSlots());
     AddBadge(_right, "TreeOfLifeBadge", state.TreeOfLifeData);
     AddBadge(_right, "StarWheelBadge", state.StarWheelData);
@@ -75,6 +76,11 @@ void SidePanelWindow::FillRightColumns(const ViewData& state) {
 
 float SidePanelWindow::FillBarWidth() const {
     const SceneObject* bar = _right.Parent->FindDeep("TournamentBadge/BonusBar/BarRect");
+    return bar ? bar->Size().X : 0;
+}
+
+float SidePanelWindow::RealtimeFillBarWidth() const {
+    const SceneObject* bar = _right.Parent->FindDeep("RealtimeTournamentBadge/BonusBar/BarRect");
     return bar ? bar->Size().X : 0;
 }
 

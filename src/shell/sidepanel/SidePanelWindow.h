@@ -3,6 +3,7 @@
 #include "commerce/offers/badges/OfferBadgeSlots.h"
 #include "commerce/piggybank/PiggyBankBadgeView.h"
 #include "commerce/shop/views/ShopWidgets.h"
+#include "competition/realtime/window/RealtimeTournamentBadgeView.h"
 #include "competition/tournament/window/TournamentBadgeView.h"
 #include "engine/scene/Child.h"
 #include "events/badges/EventBadgeViews.h"
@@ -21,7 +22,8 @@ using BadgeSlot = SharedViewData<ViewDataWrapper<TViewData>>;
 /// A slot for each badge.
 struct SidePanelViewData {
     BadgeSlot<TournamentBadgeViewData> TournamentData;
-    // TODO(competition): RealTimeTournamentData (with a NewProgressBar), EndedRealTimeTournamentData
+    BadgeSlot<RealtimeTournamentBadgeViewData> RealTimeTournamentData;
+    BadgeSlot<EndedTournamentBadgeViewData> EndedRealTimeTournamentData;
     BadgeSlot<PiggyBankBadgeViewData> PiggyBankData;
     // TODO(buildingevent): BuildingEventData, with a hidden pointer
     // TODO(playroom): BoardGameEventData, with a hidden pointer and locked panel
@@ -74,7 +76,8 @@ class SidePanelWindow final : public WiredWindow<SidePanelController, SidePanelV
 public:
     /// The width of the classic tournament badge's small bonus bar, or 0 while it has none.
     float FillBarWidth() const;
-    // TODO(competition): RealtimeFillBarRecTransform, of the realtime tournament's badge or null
+    /// The same of the realtime tournament's badge.
+    float RealtimeFillBarWidth() const;
 
 private:
     // TODO(debug): GetAction presses the badge of a newbie, tiered or simple offer, or that of the board game

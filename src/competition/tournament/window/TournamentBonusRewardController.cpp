@@ -2,6 +2,7 @@
 
 #include "competition/TournamentViews.h"
 #include "competition/achievements/AchievementService.h"
+#include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/tournament/TournamentService.h"
 #include "economy/CurrencyTweens.h"
 #include "engine/async/Time.h"
@@ -53,7 +54,10 @@ void TournamentBonusRewardController::OnOpen() {
 }
 
 void TournamentBonusRewardController::Pay() {
-    _tournaments->PayTournamentBonusRewards(*_rewardData);
+    if (_rewardData->Realtime)
+        _realtimeTournaments->PayTournamentBonusRewards(*_rewardData);
+    else
+        _tournaments->PayTournamentBonusRewards(*_rewardData);
     Json rewards = Json::Array();
     for (const PlayerCurrency& reward : _rewardData->BonusRewards) {
         if (reward.Type == CurrencyType::ShieldMinutes)
@@ -62,13 +66,19 @@ void TournamentBonusRewardController::Pay() {
             _achievements->Increment(AchievementType::Coins, reward.Count);
         rewards.Add(Json::Object({{"Type", ToString(reward.Type)}, {"Amount", reward.Count}}));
     }
-    const TournamentProgress* tournament = _tournaments->GetActiveTournament();
+    std::optional<std::pair<int, int64_t>> tournament;
+    if (!_rewardData->Realtime) {
+        if (const TournamentProgress* classic = _tournaments->GetActiveTournament())
+            tournament.emplace(classic->Identifier, classic->Points);
+    } else if (const RealtimeTournamentData* realtime = _realtimeTournaments->GetActiveTournament()) {
+        tournament.emplace(realtime->Identifier, realtime->Points);
+    }
     if (!tournament)
         return;
-    _eventQueue->Enqueue("TournamentAddOn", Json::Object({{"ID", tournament->Identifier},
+    _eventQueue->Enqueue("TournamentAddOn", Json::Object({{"ID", tournament->first},
                                                           {"TierCount", static_cast<int>(_rewardData->TierIds.size())},
                                                           {"Rewards", std::move(rewards)},
-                                                          {"Points", tournament->Points}}));
+                                                          {"Points", tournament->second}}));
 }
 
 void TournamentBonusRewardController::OnUpdate() {

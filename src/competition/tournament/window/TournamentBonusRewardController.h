@@ -57,6 +57,7 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<TournamentService> _tournaments;
+    Inject<class RealtimeTournamentService> _realtimeTournaments;
     Inject<PlayerCurrencyService> _currency;
     Inject<AchievementService> _achievements;
     Inject<EventQueue> _eventQueue;

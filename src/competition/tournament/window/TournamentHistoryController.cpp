@@ -1,6 +1,7 @@
 #include "competition/tournament/window/TournamentHistoryController.h"
 
 #include "assets/game/SpriteSheetResourceLoader.h"
+#include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/trophies/TrophyService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
@@ -116,7 +117,20 @@ void TournamentHistoryController::OnOpen() {
             row->Ended = true;
             _state.TournamentHistoryEntries.push_back(std::move(row));
         }
-    // TODO(competition): the running realtime tournament as CurrentTournamentData, from RealtimeTournamentService
+    if (const RealtimeTournamentData* running = _realtimeTournaments->GetActiveTournament()) {
+        const RealtimeTournamentTiers tier = _realtimeTournaments->GetMyTier(running);
+        const RealtimeTournamentTiers next = RealtimeTournamentService::GetNextTier(tier);
+        auto current = std::make_shared<TournamentHistoryEntryViewData>();
+        current->Data = {.Rank = running->Rank,
+                         .Tier = static_cast<int>(tier),
+                         .Rewards = _realtimeTournaments->GetTournamentReward(running, tier, running->Rank),
+                         .Ended = running->ValidUntil,
+                         .TournamentThemeType = running->Theme};
+        current->NextRttTier = static_cast<int>(next);
+        current->NextRttTierPointsNeeded = RealtimeTournamentService::GetPointsToReachForTier(
+            running, _realtimeTournaments->GetTournamentTierInfo(running, next));
+        _state.CurrentTournamentData = std::move(current);
+    }
     std::ranges::stable_sort(_state.TournamentHistoryEntries, std::greater<>(),
                              [](const auto& row) { return row->Data.Ended; });
     _state.ShowCurrent = _state.CurrentTournamentData != nullptr;

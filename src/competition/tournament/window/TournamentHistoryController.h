@@ -81,5 +81,6 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<Library> _library;
+    Inject<class RealtimeTournamentService> _realtimeTournaments;
     TournamentHistoryWindowViewData _state;
 };

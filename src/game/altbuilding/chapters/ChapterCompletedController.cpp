@@ -1,6 +1,7 @@
 #include "game/altbuilding/chapters/ChapterCompletedController.h"
 
 #include "app/config/SettingsService.h"
+#include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/tournament/TournamentService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "economy/CurrencyTweens.h"
@@ -93,7 +94,7 @@ void ChapterCompletedController::ClaimRewards(const std::vector<PlayerCurrency>&
         _currency->TryDeposit(reward, CurrencyOperationContext::FinishChapter());
     }
     _tournaments->RewardAction(TournamentActionType::VillageLevelUp, false, 0, 1);
-    // TODO(competition): RewardAction(VillageLevelUp) of the realtime tournament service
+    _realtimeTournaments->RewardAction(TournamentActionType::VillageLevelUp, false, 1);
 }
 
 Async<> ChapterCompletedController::ShowRewardsSoon() {

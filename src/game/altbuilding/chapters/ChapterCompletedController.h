@@ -49,6 +49,7 @@ private:
     Inject<InteractionMutex> _mutex;
     Inject<UiOrchestrator> _orchestrator;
     Inject<class TournamentService> _tournaments;
+    Inject<class RealtimeTournamentService> _realtimeTournaments;
 
     std::vector<int> _completedChapters;
     /// Paid, but still held back on their counters. While `_flying`, the first is on its way.

@@ -4,6 +4,7 @@
 #include "app/config/ConfigManifestService.h"
 #include "commerce/actions/GameAction.h"
 #include "commerce/offers/SpecialOfferService.h"
+#include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/tournament/TournamentService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "economy/CurrencySignals.h"
@@ -288,7 +289,7 @@ void TasksController::FinishSilently(const AltTaskConfig& config) {
     _taskService->CompleteTask(task, true);
     _taskService->SetPlayAnim(task);
     _tournaments->SubtaskCompleted();
-    // TODO(competition): SubtaskCompleted of the realtime tournament service
+    _realtimeTournaments->SubtaskCompleted();
     _taskService->CurrentlySettingUp = task;
     _chapterService->ChangeDecoration(task, config.DecorSetup.OptionStart, false, false, true);
     _taskService->CurrentlySettingUp.reset();

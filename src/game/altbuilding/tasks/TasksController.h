@@ -80,6 +80,7 @@ private:
     Inject<SpecialOfferService> _offers;
     Inject<UiOrchestrator> _orchestrator;
     Inject<class TournamentService> _tournaments;
+    Inject<class RealtimeTournamentService> _realtimeTournaments;
 
     int _selectedChapterId = -1;
     /// From a press until its tasks are handed on.

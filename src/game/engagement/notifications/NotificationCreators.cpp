@@ -9,6 +9,7 @@
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentService.h"
 #include "data/GameStats.h"
+#include "competition/realtime/RealtimeTournamentService.h"
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
 #include "economy/Currencies.h"
@@ -242,8 +243,15 @@ void NotificationPyramid::CreateNotifications() {
 }
 
 void NotificationRealtimeTournament::CreateNotifications() {
-    // TODO(competition): an active realtime tournament: two hours and half an hour before its end with
-    // "TournamentAboutToEnd" and "TournamentAlmostEnded", and at its end with "TournamentEndedNotif"
+    const RealtimeTournamentData* active = _tournaments->GetActiveTournament();
+    if (!active)
+        return;
+    const int left = Whole(_tournaments->GetTournamentTimeLeft(active));
+    for (const auto& [lead, key] : {std::pair{_secondsBeforeFirstExpiring, "TournamentAboutToEnd"},
+                                    {_secondsBeforeSecondExpiring, "TournamentAlmostEnded"},
+                                    {0, "TournamentEndedNotif"}})
+        if (left > lead)
+            Remind(*this, left - lead, Localize(key));
 }
 
 void NotificationRolls::CreateNotifications() {

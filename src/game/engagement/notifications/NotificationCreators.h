@@ -154,6 +154,9 @@ public:
     static constexpr int _secondsBeforeFirstExpiring = 7200;
     static constexpr int _secondsBeforeSecondExpiring = 1800;
     void CreateNotifications() override;
+
+private:
+    Inject<class RealtimeTournamentService> _tournaments;
 };
 
 class NotificationRolls final : public NotificationLocalCreator {

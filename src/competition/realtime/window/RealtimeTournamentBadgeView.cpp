@@ -1,0 +1,116 @@
+#include "competition/realtime/window/RealtimeTournamentBadgeView.h"
+
+#include "competition/realtime/RealtimeTournamentService.h"
+#include "competition/realtime/RealtimeTournamentSettings.h"
+#include "competition/realtime/window/RealtimeTournamentWindows.h"
+#include "core/extensions/DateTimeExtensions.h"
+#include "core/extensions/NumberExtensions.h"
+#include "engine/base/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "net/ServerTime.h"
+#include "ui/events/ButtonDelegate.h"
+#include "ui/events/UIViewExtensions.h"
+#include "ui/localization/Localization.h"
+
+REGISTER_COMPONENT(RealtimeTournamentBadgeView);
+REGISTER_COMPONENT(RealtimeTournamentTierInfoNotification);
+
+// The next tier's bubble.
+
+void RealtimeTournamentTierInfoNotification::SetState(const ViewData& state) {
+    _rewards->SetState(state.Rewards);
+    UIView::SetState(state);
+}
+
+void RealtimeTournamentTierInfoNotification::Render() {
+    _points->SetText(State.PointsNeeded);
+    _title->SetText(State.TierTitle);
+    if (!State.BadgeIcon.SpriteName.empty())
+        _badge->SetSpriteNamed(RealtimeSpriteName(State.BadgeIcon));
+    if (!_animating) {
+        _animating = true;
+        _shownAt = ServerTime::Now();
+    }
+}
+
+void RealtimeTournamentTierInfoNotification::Update() {
+    UIView::Update();
+    if (_animating && (ServerTime::Now() - _shownAt).TotalSeconds() >= Delay)
+        Hide();
+}
+
+void RealtimeTournamentTierInfoNotification::Hide() {
+    if (!_animating)
+        return;
+    Object().SetActive(false);
+}
+
+void RealtimeTournamentTierInfoNotification::OnDisable() {
+    UIView::OnDisable();
+    EndHiding();
+}
+
+void RealtimeTournamentTierInfoNotification::EndHiding() {
+    if (!std::exchange(_animating, false))
+        return;
+    UIViewExtensions::Send(*this, EventClosed, State);
+}
+
+// The badge.
+
+void RealtimeTournamentBadgeView::OnCreated() {
+    if (auto* button = Object().GetComponent<ButtonDelegate>())
+        UIViewExtensions::TrySubscribe(button, EventButtonPressed, [this] { return std::any(State); });
+}
+
+void RealtimeTournamentBadgeView::SetState(const ViewData& state) {
+    _bonusBar->SetState(state.NewProgressBar);
+    UIView::SetState(state);
+}
+
+void RealtimeTournamentBadgeView::Render() {
+    _loading->SetActive(State.Rank == 0);
+    _rank->SetText(State.Rank == 0 ? "" : NumberExtensions::PrettyString(State.Rank, 1000));
+    _unlockPanel->SetActive(State.Unlocked);
+    _lockedPanel->SetActive(!State.Unlocked);
+    _progressText->SetText(State.LockedProgressText);
+    _progress->SetFillAmount(State.FillAmount);
+    _tierBubble->SetState(State.TierInfoBubbleData);
+    _bonusInfo->SetState(State.BonusInfoData);
+    if (const RealtimeTournamentThemeVisuals* visuals = _settings->GetThemeVisual(State.Theme))
+        _background->SetColor(visuals->BadgeColor);
+    if (State.AnimatePositionChange && !_animating && State.PositionsMoved != 0) {
+        const bool up = State.PositionsMoved >= 1;
+        (up ? _movedUp : _movedDown)
+            ->SetText(up ? Format("+{}", State.PositionsMoved) : Format("{}", State.PositionsMoved));
+        _movedUp->Object().SetActive(up);
+        _movedDown->Object().SetActive(!up);
+        _animating = true;
+        _animatedAt = ServerTime::Now();
+    } else if (!_animating) {
+        _movedUp->Object().SetActive(false);
+        _movedDown->Object().SetActive(false);
+    }
+}
+
+void RealtimeTournamentBadgeView::Update() {
+    UIView::Update();
+    if (_animating && (ServerTime::Now() - _animatedAt).TotalSeconds() >= RankAnimationSeconds) {
+        _movedUp->Object().SetActive(false);
+        _movedDown->Object().SetActive(false);
+        _service->LastTournamentRank = _service->GetTournamentRank();
+        _service->ResetTournamentRankAnimation();
+        _animating = false;
+    }
+    const int64_t second = ServerTime::Now().ToUnixTimestamp();
+    if (second == _lastSecond)
+        return;
+    _lastSecond = second;
+    const TimeSpan left = State.TimeEnd - ServerTime::Now();
+    const std::string text = left.TotalHours() > 24 ? DateTimeExtensions::ToPrettyTimeString(left, false)
+                             : left <= TimeSpan()   ? Localize("TournamentFinished")
+                                                    : DateTimeExtensions::ToPrettySimpleTime(left);
+    _timer->SetText(text);
+    _lockedTimer->SetText(text);
+}
