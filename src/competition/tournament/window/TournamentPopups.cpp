@@ -312,9 +312,12 @@ void TournamentHypeController::OnWindowBound() {
 
 void TournamentHypeController::OnOpen() {
     const TournamentProgress* tournament = _tournaments->GetActiveTournament(false);
-    _state.MainText = {.Text = Localize("TournamentInfoClimb")};
+    // Left unformatted, the line would show its placeholder to the player.
+    const TournamentThemeType theme = tournament ? tournament->Theme : TournamentThemeType::Regular;
+    const std::string point = "<sprite name=\"" + _settings->GetTheme(theme).PointIconName + "\">";
+    _state.MainText = {.Text = Localize("TournamentInfoClimb", point)};
     _state.ButtonText = {.Text = Localize("Ok")};
-    _state.ThemeData = {.Type = tournament ? tournament->Theme : TournamentThemeType::Regular, .IsSet = true};
+    _state.ThemeData = {.Type = theme, .IsSet = true};
     SetState(_state);
 }
 
