@@ -99,6 +99,8 @@ void TutorialController::FillState(const Json& subData) {
     if (type == TutorialType::TOLPOPUP) {
         const std::string text = Translated(subData["title"]);
         _state.TutorialTolPopupData = {text.empty(), text};
+        if (const Json* bottom = subData.Find("bottom"))
+            _state.TutorialTolPopupData.Bottom = bottom->TryFloat();
     }
     if (type == TutorialType::AUTOSPIN) {
         _state.AutospinData = {.Disabled = false,

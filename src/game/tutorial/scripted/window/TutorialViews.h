@@ -12,6 +12,8 @@
 #include "ui/layout/ObjectPosition.h"
 #include "ui/views/UIView.h"
 
+#include <optional>
+
 class SignalBus;
 
 /// A view that the script places. Its template has one `ObjectPositioner` with a `ScaleToAspect`.
@@ -65,6 +67,9 @@ private:
 struct TutorialTolPopupViewData {
     bool Disabled = true;
     std::string Text;
+    /// Canvas units from the bottom edge, for a popup that must leave the top free (the script's "bottom");
+    /// without it the popup hangs from the top.
+    std::optional<float> Bottom;
 
     bool operator==(const TutorialTolPopupViewData&) const = default;
 };
@@ -74,9 +79,10 @@ public:
     Child<ButtonDelegate> Button{"Next"};
 
 private:
-    void Render() override { _text->SetText(State.Text); }
+    void Render() override;
 
     Child<Label> _text{"Text"};
+    std::optional<Vec2> _top;
 };
 
 struct TutorialWelcomeViewData {
