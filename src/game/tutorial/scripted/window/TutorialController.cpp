@@ -101,6 +101,7 @@ void TutorialController::FillState(const Json& subData) {
         _state.TutorialTolPopupData = {text.empty(), text};
         if (const Json* bottom = subData.Find("bottom"))
             _state.TutorialTolPopupData.Bottom = bottom->TryFloat();
+        _state.TutorialTolPopupData.Button = subData["button"].TryBool(true);
     }
     if (type == TutorialType::AUTOSPIN) {
         _state.AutospinData = {.Disabled = false,

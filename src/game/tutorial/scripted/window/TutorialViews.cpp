@@ -26,6 +26,7 @@ void Sort(Canvas& canvas, bool overrides, int order) {
 
 void TutorialTolPopupView::Render() {
     _text->SetText(State.Text);
+    Button->Object().SetActive(State.Button);
     SceneObject& popup = Object();
     if (!_top)
         _top = popup.AnchoredPosition();

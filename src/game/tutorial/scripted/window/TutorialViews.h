@@ -70,6 +70,9 @@ struct TutorialTolPopupViewData {
     /// Canvas units from the bottom edge, for a popup that must leave the top free (the script's "bottom");
     /// without it the popup hangs from the top.
     std::optional<float> Bottom;
+    /// Off for a popup that waits for the player to act ("button": false): its "Got it!" would move the step on
+    /// before the act, and leave the script without a popup for where the tree stands.
+    bool Button = true;
 
     bool operator==(const TutorialTolPopupViewData&) const = default;
 };
