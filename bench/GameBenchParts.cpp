@@ -4,6 +4,7 @@
 #include "app/GameScenes.h"
 #include "app/LifecycleSignals.h"
 #include "bench/Allocations.h"
+#include "data/Library.h"
 #include "engine/base/Format.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -12,6 +13,9 @@
 #include "engine/render/GpuRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/system/TimeSpan.h"
+#include "server/Backend.h"
+#include "social/friends/MeUserData.h"
+#include "tests/support/TestServer.h"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +37,7 @@
 #include <unistd.h>
 
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 extern char** environ;
 
@@ -150,6 +155,23 @@ ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection) {
             frame();
     }
     return times;
+}
+
+void CountScroll(benchmark::State& state, const ScrollTimes& times, size_t rows) {
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["median_ms"] = Percentile(times.Cpu, 0.5);
+    state.counters["p99_ms"] = Percentile(times.Cpu, 0.99);
+    state.counters["p99_wall_ms"] = Percentile(times.Wall, 0.99);
+}
+
+void AddAcceptedFriends(TestRig& rig, int count) {
+    TestServer& server = rig.Device().Server();
+    const std::string me = rig.Get<Library>().Get<MeUserData>()->UserId();
+    for (int index = 0; index < count; ++index)
+        server.AskFirstPlayer(server.Newcomer(Format("Friend{}", index + 1)));
+    server.Change([&](server::Backend& backend) {
+        backend.Store.Query("UPDATE friend_links SET accepted = 1 WHERE to_id = ?", {me});
+    });
 }
 
 double TimedGame::Frame() {

@@ -290,25 +290,13 @@ std::optional<TournamentReward> TournamentService::GetTournamentReward(int listI
     for (const ConfigWrapper::SimpleReward& item : rows[rank - 1].Items) {
         const PlayerCurrency adjusted =
             _adjustment->GetAdjustedCoefTypeCoins({item.Type, item.Amount}, CoinCoefType::Tournament, false, -1);
-        using enum CurrencyType;
         switch (adjusted.Type) {
-        case Coins:
+        case CurrencyType::Coins:
             reward.Coins =
                 adjusted.Count > 5000 ? RoundToLong(static_cast<double>(adjusted.Count) / 5000) * 5000 : adjusted.Count;
             break;
-        case Energy: reward.Energy = static_cast<int>(adjusted.Count); break;
-        case ChestBronze: reward.Chest = ChestType::BRONZE; break;
-        case ChestSilver: reward.Chest = ChestType::SILVER; break;
-        case ChestGold: reward.Chest = ChestType::GOLD; break;
-        case VipExperience: reward.Experience = adjusted.Count; break;
-        case ToolBoxRegular:
-        case ToolBoxSpecial:
-            if (buildingEvent)
-                reward.Toolbox = adjusted.Count;
-            break;
-        case TeamToken: reward.TeamToken = adjusted.Count; break;
-        case Rolls: reward.Rolls = adjusted.Count; break;
-        default: break;
+        case CurrencyType::Rolls: reward.Rolls = adjusted.Count; break;
+        default: reward.SetPrize(adjusted.Type, adjusted.Count, buildingEvent); break;
         }
     }
     return reward;
