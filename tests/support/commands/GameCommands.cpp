@@ -83,6 +83,8 @@ SCENARIO_COMMAND("expect-currency CURRENCY AMOUNT") {
 SCENARIO_COMMAND("watch-deposits") {
     Deposits& deposits = scenario.State<Deposits>();
     deposits.Paid.clear();
+    // Watching again starts the count afresh, and must not count each payment once more.
+    scenario.Get<SignalBus>().Unsubscribe<DepositedCurrency>(&scenario);
     scenario.Get<SignalBus>().Subscribe<DepositedCurrency>(&scenario, [&deposits](const DepositedCurrency& deposit) {
         auto& [sum, count] = deposits.Paid[{deposit.Operation.Context.Context, deposit.Operation.Currency.Type}];
         sum += deposit.Operation.Currency.Count;
