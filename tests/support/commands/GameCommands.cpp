@@ -121,6 +121,13 @@ SCENARIO_COMMAND("expect-no-event NAME") {
         Fail("there was one, with {}", values.front().ToText());
 }
 
+SCENARIO_REPORT("Deposits since watch-deposits") {
+    std::string paid;
+    for (const auto& [key, sum] : scenario.State<Deposits>().Paid)
+        paid += Format("{} {} {} in {}; ", key.first, ToString(key.second), sum.first, sum.second);
+    return paid.empty() ? "none" : paid;
+}
+
 SCENARIO_REPORT("Open windows") {
     std::string names;
     for (const UiBlueprintType window : scenario.OpenWindows())
