@@ -235,7 +235,8 @@ TEST_F(ClassicTournamentTest, AnEndedTournamentDropsThePlayerToTheExpectedRankAn
 
     Paid.clear();
     Tournaments().ClaimTournament(*ended);
-    EXPECT_THAT(Paid, ElementsAre("tournament_reward/6 Coins 750000", "tournament_reward/6 Energy 2"));
+    EXPECT_THAT(Paid, ElementsAre("tournament_reward/6 Coins 800", "tournament_reward/6 Energy 2"))
+        << "the list's 750,000 coins are at the server's scale, and rounded there to 100,000";
     EXPECT_EQ(Stats().TotalTournaments, 1);
     EXPECT_EQ(Stats().TournamentTopFinishCount, 1) << "ranks 1 to 10 count";
     EXPECT_EQ(Get<TrophyService>().UnlockedTrophyCount(), 0);

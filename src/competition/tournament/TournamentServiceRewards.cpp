@@ -294,8 +294,9 @@ std::optional<TournamentReward> TournamentService::GetTournamentReward(int listI
         return reward;
     const bool buildingEvent = _events->IsEventActive(TlEventType::Building);
     for (const ConfigWrapper::SimpleReward& item : rows[rank - 1].Items) {
+        // The lists count coins at the server's scale, as the bonus bar's and the other tournaments' do.
         const PlayerCurrency adjusted =
-            _adjustment->GetAdjustedCoefTypeCoins({item.Type, item.Amount}, CoinCoefType::Tournament, false, -1);
+            _adjustment->GetAdjustedCoefTypeCoins({item.Type, item.Amount}, CoinCoefType::Tournament, true, -1);
         using enum CurrencyType;
         switch (adjusted.Type) {
         case Coins:
