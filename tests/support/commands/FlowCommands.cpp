@@ -53,7 +53,3 @@ SCENARIO_COMMAND("expect-error TEXT") {
 SCENARIO_COMMAND("allow-error TEXT") {
     scenario.Logged().Allow(line.Text(0));
 }
-
-SCENARIO_COMMAND("disallow-error TEXT") {
-    scenario.Logged().Disallow(line.Text(0));
-}
