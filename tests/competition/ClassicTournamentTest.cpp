@@ -194,6 +194,23 @@ TEST_F(ClassicTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) {
     EXPECT_TRUE(Tournaments().FailedTournamentBonusRewards().empty());
 }
 
+TEST_F(ClassicTournamentTest, StartUpBonusRewardsThatTheBarPaysFirstAreNotPaidAgain) {
+    Server().Handout("Tournaments").Set("BonusRewardLists", Json::Object());
+    TournamentProgress& active = Entered();
+    SetBonusBar(active, {10, 20, 500});
+    active.BonusPoints = 30;
+    Restart();
+    ASSERT_EQ(Tournaments().FailedTournamentBonusRewards().size(), 1u);
+    // The bar's own popup comes first, and pays the two entries.
+    BonusRewardData due;
+    ASSERT_TRUE(Tournaments().GetAndClaimTournamentBonusRewards(due));
+    Tournaments().PayTournamentBonusRewards(due);
+    EXPECT_FALSE(Tournaments().TryShowPregameTournamentBonusRewards()) << "nothing is left to offer";
+    EXPECT_TRUE(Tournaments().FailedTournamentBonusRewards().empty());
+    EXPECT_EQ(Active().BonusRewardCollected, 2) << "the entry of 500 points is still ahead";
+    EXPECT_THAT(Paid, ElementsAre("bonus_event_reward/Regular Energy 10", "bonus_event_reward/Regular Energy 20"));
+}
+
 TEST_F(ClassicTournamentTest, AnEndedTournamentDropsThePlayerToTheExpectedRankAndPaysThatRowOnce) {
     TournamentProgress& active = Entered();
     // Rows by required energy; 50 spent sits at the sixth, so the expected rank is 6.
@@ -218,7 +235,8 @@ TEST_F(ClassicTournamentTest, AnEndedTournamentDropsThePlayerToTheExpectedRankAn
 
     Paid.clear();
     Tournaments().ClaimTournament(*ended);
-    EXPECT_THAT(Paid, ElementsAre("tournament_reward/6 Coins 750000", "tournament_reward/6 Energy 2"));
+    EXPECT_THAT(Paid, ElementsAre("tournament_reward/6 Coins 800", "tournament_reward/6 Energy 2"))
+        << "the list's 750,000 coins are at the server's scale, and rounded there to 100,000";
     EXPECT_EQ(Stats().TotalTournaments, 1);
     EXPECT_EQ(Stats().TournamentTopFinishCount, 1) << "ranks 1 to 10 count";
     EXPECT_EQ(Get<TrophyService>().UnlockedTrophyCount(), 0);

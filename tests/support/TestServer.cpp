@@ -576,6 +576,23 @@ void TestServer::CloseDatabase() {
     _server.reset();
 }
 
+void TestServer::Restart() {
+    if (_databaseFile.empty())
+        Fail("the server keeps its database in memory, and would start with nothing");
+    for (const std::shared_ptr<HubLink>& link : _hubLinks) {
+        if (link->Ended)
+            continue;
+        // The stopped server hears of its connections no more, and what it had not yet sent is lost.
+        if (link->Open && _server)
+            _server->HubClosed(*link->Peer);
+        link->Open = false;
+        link->ToGame.clear();
+        if (!link->Ending)
+            link->Ending = "The hub connection was lost: Connection reset by peer";
+    }
+    _server.reset();
+}
+
 namespace {
 constexpr int PiggyBankEventType = 21;
 }

@@ -115,6 +115,7 @@ bool TournamentService::GetAndClaimTournamentBonusRewards(BonusRewardData& bonus
     if (!TryGetTournamentBonusRewards(active->BonusRewardModuleId, active->Identifier, bar))
         return false;
     bonusData.Type = active->Theme;
+    const int before = active->BonusRewardCollected;
     while (const std::optional<size_t> due = DueBonusEntry(*active, bar, active->BonusRewardCollected)) {
         ++active->BonusRewardCollected;
         if (bar[*due].Rewards.empty())
@@ -122,6 +123,11 @@ bool TournamentService::GetAndClaimTournamentBonusRewards(BonusRewardData& bonus
         bonusData.TierIds.push_back(bar[*due].Tier);
         for (PlayerCurrency& reward : RewardsOf(bar[*due]))
             bonusData.BonusRewards.push_back(std::move(reward));
+    }
+    // The entries that were due at start-up are among these, so the start-up's popup has nothing left to pay.
+    if (active->BonusRewardCollected > before && _pregameReward && _pregameReward->Identifier == active->Identifier) {
+        _pregameReward.reset();
+        _failedTournamentBonusRewards.clear();
     }
     return !bonusData.BonusRewards.empty();
 }
@@ -288,8 +294,9 @@ std::optional<TournamentReward> TournamentService::GetTournamentReward(int listI
         return reward;
     const bool buildingEvent = _events->IsEventActive(TlEventType::Building);
     for (const ConfigWrapper::SimpleReward& item : rows[rank - 1].Items) {
+        // The lists count coins at the server's scale, as the bonus bar's and the other tournaments' do.
         const PlayerCurrency adjusted =
-            _adjustment->GetAdjustedCoefTypeCoins({item.Type, item.Amount}, CoinCoefType::Tournament, false, -1);
+            _adjustment->GetAdjustedCoefTypeCoins({item.Type, item.Amount}, CoinCoefType::Tournament, true, -1);
         switch (adjusted.Type) {
         case CurrencyType::Coins:
             reward.Coins =
