@@ -187,9 +187,18 @@ TEST_F(ClassicTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) {
     EXPECT_EQ(Active().BonusRewardCollected, 0) << "a run that ends before the popup pays offers them again";
     Restart();
     ASSERT_EQ(Tournaments().FailedTournamentBonusRewards().size(), 1u);
+    // While the start-up popup has them, the bar's own popup does not pay them a second time.
+    TournamentBonusBarData next;
+    BonusRewardData claimed;
+    EXPECT_FALSE(Tournaments().CheckTournamentBonusRewards(next));
+    EXPECT_FALSE(Tournaments().GetAndClaimTournamentBonusRewards(claimed));
+    EXPECT_EQ(Active().BonusRewardCollected, 0);
     Tournaments().PayTournamentBonusRewards({.BonusRewards = Tournaments().FailedTournamentBonusRewards()});
     EXPECT_EQ(Active().BonusRewardCollected, 2);
     EXPECT_THAT(Paid, ElementsAre("bonus_event_reward/Regular Energy 30"));
+    Active().BonusPoints = 500;
+    ASSERT_TRUE(Tournaments().GetAndClaimTournamentBonusRewards(claimed));
+    EXPECT_EQ(claimed.BonusRewards, std::vector{PlayerCurrency(CurrencyType::Energy, 500)}) << "the next entry only";
     Restart();
     EXPECT_TRUE(Tournaments().FailedTournamentBonusRewards().empty());
 }

@@ -87,9 +87,14 @@ std::optional<size_t> TournamentService::DueBonusEntry(const TournamentProgress&
     return static_cast<size_t>(collected);
 }
 
+bool TournamentService::StartUpRewardPending(const TournamentProgress& tournament) const {
+    return _pregameReward && _pregameReward->Identifier == tournament.Identifier;
+}
+
 bool TournamentService::CheckTournamentBonusRewards(TournamentBonusBarData& rewardData) const {
     const TournamentProgress* active = GetActiveTournament();
-    if (!active)
+    // The start-up popup holds the entries reached while the game was away until it pays them.
+    if (!active || StartUpRewardPending(*active))
         return false;
     std::vector<ConfigWrapper::TournamentBonusData> bar;
     if (!TryGetTournamentBonusRewards(active->BonusRewardModuleId, active->Identifier, bar))
@@ -109,7 +114,7 @@ bool TournamentService::CheckTournamentBonusRewards(TournamentBonusBarData& rewa
 bool TournamentService::GetAndClaimTournamentBonusRewards(BonusRewardData& bonusData) {
     bonusData = {};
     TournamentProgress* active = GetActiveTournament();
-    if (!active)
+    if (!active || StartUpRewardPending(*active))
         return false;
     std::vector<ConfigWrapper::TournamentBonusData> bar;
     if (!TryGetTournamentBonusRewards(active->BonusRewardModuleId, active->Identifier, bar))
