@@ -252,6 +252,28 @@ TEST_F(ClassicTournamentTest, NoDroppingKeepsTheRankAndARankBelowOneWinsNothing)
               TournamentReward::Empty());
     bool noChest = false;
     EXPECT_FALSE(Tournaments().GiveReward(std::nullopt, 0, noChest));
+
+    // An ended tournament whose standings never came has no place: its claim pays nothing, and is not offered again.
+    TournamentProgress placeless{.Unlocked = true,
+                                 .TournamentEndsIn = 1,
+                                 .TournamentStarted = 1,
+                                 .RewardModuleId = active.RewardModuleId,
+                                 .Identifier = 99};
+    SetRewardRows(placeless, {100, 90});
+    Cache().InactiveTournaments = {placeless};
+    TournamentProgress& ended = Cache().InactiveTournaments.back();
+    ASSERT_EQ(Tournaments().GetTournamentRank(&ended), 0);
+    Tournaments().UpdateTournamentLastRank();
+    AutospinCondition condition{};
+    TournamentProgress* record = nullptr;
+    ASSERT_EQ(Tournaments().NextTournamentStep(condition, record), TournamentFlowStep::Claim);
+    ASSERT_EQ(record, &ended);
+    Paid.clear();
+    Tournaments().ClaimTournament(ended);
+    EXPECT_TRUE(ended.Claimed);
+    EXPECT_TRUE(Paid.empty());
+    EXPECT_EQ(Stats().TournamentTopFinishCount, 0);
+    EXPECT_NE(Tournaments().NextTournamentStep(condition, record), TournamentFlowStep::Claim);
 }
 
 TEST_F(ClassicTournamentTest, OneRequestNamesASharedListOnceAndAMissingListIsReported) {

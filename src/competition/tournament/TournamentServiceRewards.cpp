@@ -362,8 +362,11 @@ void TournamentService::ClaimTournament(TournamentProgress& tournament) {
     if (!stats || !cache || tournament.Claimed)
         return;
     const int rank = GetTournamentRank(&tournament);
+    // A tournament without a place (its standings never came) pays nothing, but is claimed all the same, or its
+    // claim would come back after every action.
     const std::optional<TournamentReward> reward =
-        GetTournamentReward(tournament.RewardModuleId, tournament.Identifier, rank);
+        rank < 1 ? TournamentReward::Empty()
+                 : GetTournamentReward(tournament.RewardModuleId, tournament.Identifier, rank);
     bool noChest = false;
     if (!GiveReward(reward, rank, noChest))
         return;
