@@ -87,9 +87,14 @@ std::optional<size_t> TournamentService::DueBonusEntry(const TournamentProgress&
     return static_cast<size_t>(collected);
 }
 
+bool TournamentService::StartUpRewardPending(const TournamentProgress& tournament) const {
+    return _pregameReward && _pregameReward->Identifier == tournament.Identifier;
+}
+
 bool TournamentService::CheckTournamentBonusRewards(TournamentBonusBarData& rewardData) const {
     const TournamentProgress* active = GetActiveTournament();
-    if (!active)
+    // The start-up popup holds the entries reached while the game was away until it pays them.
+    if (!active || StartUpRewardPending(*active))
         return false;
     std::vector<ConfigWrapper::TournamentBonusData> bar;
     if (!TryGetTournamentBonusRewards(active->BonusRewardModuleId, active->Identifier, bar))
@@ -109,7 +114,7 @@ bool TournamentService::CheckTournamentBonusRewards(TournamentBonusBarData& rewa
 bool TournamentService::GetAndClaimTournamentBonusRewards(BonusRewardData& bonusData) {
     bonusData = {};
     TournamentProgress* active = GetActiveTournament();
-    if (!active)
+    if (!active || StartUpRewardPending(*active))
         return false;
     std::vector<ConfigWrapper::TournamentBonusData> bar;
     if (!TryGetTournamentBonusRewards(active->BonusRewardModuleId, active->Identifier, bar))
@@ -352,8 +357,11 @@ void TournamentService::ClaimTournament(TournamentProgress& tournament) {
     if (!stats || !cache || tournament.Claimed)
         return;
     const int rank = GetTournamentRank(&tournament);
+    // A tournament without a place (its standings never came) pays nothing, but is claimed all the same, or its
+    // claim would come back after every action.
     const std::optional<TournamentReward> reward =
-        GetTournamentReward(tournament.RewardModuleId, tournament.Identifier, rank);
+        rank < 1 ? TournamentReward::Empty()
+                 : GetTournamentReward(tournament.RewardModuleId, tournament.Identifier, rank);
     bool noChest = false;
     if (!GiveReward(reward, rank, noChest))
         return;

@@ -49,6 +49,9 @@ std::string TournamentTimeLeft(int64_t endsIn) {
 // The claim.
 
 std::optional<int> TournamentClaimController::GetBracket(int rank) {
+    // No place, as when the standings never came, is in no bracket.
+    if (rank < 1)
+        return std::nullopt;
     for (const int bracket : {3, 5, 10, 25})
         if (rank <= bracket)
             return bracket;
