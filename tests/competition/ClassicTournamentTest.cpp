@@ -203,23 +203,6 @@ TEST_F(ClassicTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) {
     EXPECT_TRUE(Tournaments().FailedTournamentBonusRewards().empty());
 }
 
-TEST_F(ClassicTournamentTest, StartUpBonusRewardsThatTheBarPaysFirstAreNotPaidAgain) {
-    Server().Handout("Tournaments").Set("BonusRewardLists", Json::Object());
-    TournamentProgress& active = Entered();
-    SetBonusBar(active, {10, 20, 500});
-    active.BonusPoints = 30;
-    Restart();
-    ASSERT_EQ(Tournaments().FailedTournamentBonusRewards().size(), 1u);
-    // The bar's own popup comes first, and pays the two entries.
-    BonusRewardData due;
-    ASSERT_TRUE(Tournaments().GetAndClaimTournamentBonusRewards(due));
-    Tournaments().PayTournamentBonusRewards(due);
-    EXPECT_FALSE(Tournaments().TryShowPregameTournamentBonusRewards()) << "nothing is left to offer";
-    EXPECT_TRUE(Tournaments().FailedTournamentBonusRewards().empty());
-    EXPECT_EQ(Active().BonusRewardCollected, 2) << "the entry of 500 points is still ahead";
-    EXPECT_THAT(Paid, ElementsAre("bonus_event_reward/Regular Energy 10", "bonus_event_reward/Regular Energy 20"));
-}
-
 TEST_F(ClassicTournamentTest, AnEndedTournamentDropsThePlayerToTheExpectedRankAndPaysThatRowOnce) {
     TournamentProgress& active = Entered();
     // Rows by required energy; 50 spent sits at the sixth, so the expected rank is 6.

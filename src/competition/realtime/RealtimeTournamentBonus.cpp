@@ -136,7 +136,6 @@ bool RealtimeTournamentService::GetAndClaimTournamentBonusRewards(BonusRewardDat
     BonusList list;
     if (!active || StartUpRewardPending(*active) || !GetBonusRewardConfig(active->Identifier, list))
         return false;
-    const int before = active->BonusRewardCollected;
     for (;;) {
         size_t position = 0;
         const BonusDue due = DueAt(*active, list, position);
@@ -150,11 +149,6 @@ bool RealtimeTournamentService::GetAndClaimTournamentBonusRewards(BonusRewardDat
         for (PlayerCurrency& reward : SimpleRewardToPlayerCurrency(list[position].Rewards))
             data.BonusRewards.push_back(std::move(reward));
         data.Type = active->Theme;
-    }
-    // The entries that were due at start-up are among these, so the start-up's popup has nothing left to pay.
-    if (active->BonusRewardCollected > before && _pregameEntries > 0 && _pregameIdentifier == active->Identifier) {
-        _pregameEntries = 0;
-        _failedTournamentBonusRewards.clear();
     }
     return !data.BonusRewards.empty();
 }

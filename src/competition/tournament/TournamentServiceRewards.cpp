@@ -120,7 +120,6 @@ bool TournamentService::GetAndClaimTournamentBonusRewards(BonusRewardData& bonus
     if (!TryGetTournamentBonusRewards(active->BonusRewardModuleId, active->Identifier, bar))
         return false;
     bonusData.Type = active->Theme;
-    const int before = active->BonusRewardCollected;
     while (const std::optional<size_t> due = DueBonusEntry(*active, bar, active->BonusRewardCollected)) {
         ++active->BonusRewardCollected;
         if (bar[*due].Rewards.empty())
@@ -128,11 +127,6 @@ bool TournamentService::GetAndClaimTournamentBonusRewards(BonusRewardData& bonus
         bonusData.TierIds.push_back(bar[*due].Tier);
         for (PlayerCurrency& reward : RewardsOf(bar[*due]))
             bonusData.BonusRewards.push_back(std::move(reward));
-    }
-    // The entries that were due at start-up are among these, so the start-up's popup has nothing left to pay.
-    if (active->BonusRewardCollected > before && _pregameReward && _pregameReward->Identifier == active->Identifier) {
-        _pregameReward.reset();
-        _failedTournamentBonusRewards.clear();
     }
     return !bonusData.BonusRewards.empty();
 }

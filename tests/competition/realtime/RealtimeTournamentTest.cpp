@@ -350,18 +350,4 @@ TEST_F(RealtimeTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) 
     EXPECT_THAT(Paid, Contains("bonus_event_reward/Regular Energy 3"));
 }
 
-TEST_F(RealtimeTournamentTest, StartUpBonusRewardsThatTheBarPaysFirstAreNotPaidAgain) {
-    RealtimeTournamentData& active = Active();
-    active.Unlocked = true;
-    active.BonusPoints = 25;
-    Restart();
-    ASSERT_EQ(Service().FailedTournamentBonusRewards().size(), 1u);
-    BonusRewardData due;
-    ASSERT_TRUE(Service().GetAndClaimTournamentBonusRewards(due));
-    Service().PayTournamentBonusRewards(due);
-    EXPECT_FALSE(Service().TryShowPregameTournamentBonusRewards()) << "nothing is left to offer";
-    EXPECT_TRUE(Service().FailedTournamentBonusRewards().empty());
-    EXPECT_EQ(Active().BonusRewardCollected, 2);
-}
-
 } // namespace
