@@ -1,6 +1,7 @@
 #include "competition/TournamentViews.h"
 #include "competition/tournament/window/TournamentBadgeView.h"
 #include "competition/tournament/window/TournamentController.h"
+#include "competition/tournament/window/TournamentIncreaseAnimation.h"
 #include "competition/tournament/window/TournamentPopups.h"
 #include "competition/tournament/window/TournamentWindow.h"
 
@@ -45,6 +46,20 @@ TEST(TournamentWindows, RowsCutNamesAndWritePoints) {
     EXPECT_EQ(TournamentController::PointsText(1500, false), "1,500");
     EXPECT_EQ(TournamentController::PointsText(999, false), "999");
     EXPECT_EQ(TournamentController::PointsText(999, true), "999");
+}
+
+// A particle as far from the target as its system keeps 95 percent of its life, one at the target none, and one past
+// its system's distance more than all; a system standing on the target kills its particles at once.
+TEST(TournamentWindows, IncreaseParticlesDieAtTheirTarget) {
+    const struct {
+        float Distance, SystemDistance, Share;
+    } cases[] = {{100, 100, 0.95f}, {0, 100, 0}, {2, 100, 0}, {50, 100, 0.45f}, {200, 100, 1.95f}, {10, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(TournamentParticleManipulator::LifetimeShare(c.Distance, c.SystemDistance), c.Share)
+            << c.Distance << " of " << c.SystemDistance;
+    EXPECT_EQ(TournamentIncreaseAnimationView::AmountText(999), "+999");
+    EXPECT_EQ(TournamentIncreaseAnimationView::AmountText(1250), "+1,250");
+    EXPECT_EQ(TournamentIncreaseAnimationView::AmountText(1234567), "+1,234,567");
 }
 
 } // namespace

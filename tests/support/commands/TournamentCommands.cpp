@@ -1,4 +1,5 @@
 #include "competition/tournament/TournamentService.h"
+#include "competition/tournament/window/TournamentIncreaseAnimation.h"
 #include "data/Library.h"
 #include "net/ServerTime.h"
 #include "server/Backend.h"
@@ -97,4 +98,17 @@ SCENARIO_COMMAND("close-tournament-windows") {
             return;
         run({"wait 1"});
     }
+}
+
+/// Plays the points-increase overlay toward the classic badge, which the game itself never does. With "keys" the
+/// amount is entry items.
+SCENARIO_COMMAND("play-tournament-increase AMOUNT [KIND]") {
+    const TournamentProgress* active = scenario.Get<TournamentService>().GetActiveTournament();
+    const SceneObject& badge = scenario.Find("TournamentBadge");
+    const Vec2 target = badge.ScreenPosition();
+    scenario.Get<TournamentIncreaseAnimationController>().Play(
+        {.Amount = line.Integer(0),
+         .TournamentLocked = line.Count() > 1 && line.Text(1) == "keys",
+         .Theme = active ? active->Theme : TournamentThemeType::Regular},
+        {target.X, target.Y, 0});
 }

@@ -5,6 +5,8 @@
 #include "competition/realtime/window/RealtimeTournamentWindows.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
+#include "competition/tournament/window/TournamentIncreaseAnimation.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -80,29 +82,44 @@ void RealtimeTournamentBadgeView::Render() {
     _bonusInfo->SetState(State.BonusInfoData);
     if (const RealtimeTournamentThemeVisuals* visuals = _settings->GetThemeVisual(State.Theme))
         _background->SetColor(visuals->BadgeColor);
-    if (State.AnimatePositionChange && !_animating && State.PositionsMoved != 0) {
+    if (State.AnimatePositionChange && !_animating && _animationState.empty() && State.PositionsMoved != 0) {
         const bool up = State.PositionsMoved >= 1;
         (up ? _movedUp : _movedDown)
             ->SetText(up ? Format("+{}", State.PositionsMoved) : Format("{}", State.PositionsMoved));
-        _movedUp->Object().SetActive(up);
-        _movedDown->Object().SetActive(!up);
-        _animating = true;
-        _animatedAt = ServerTime::Now();
-    } else if (!_animating) {
+        _animationState = up ? RankUpAnimationName : RankDownAnimationName;
+        _animator->SetTrigger(up ? RankUp : RankDown);
+    } else if (!_animating && _animationState.empty()) {
         _movedUp->Object().SetActive(false);
         _movedDown->Object().SetActive(false);
     }
 }
 
+// The clip hides the rank while the ranks moved show in its place; the new rank is the player's from then on.
+void RealtimeTournamentBadgeView::FollowRankAnimation() {
+    if (_animator->IsInState(_animationState)) {
+        _animating = true;
+        Label& moved = *(_animationState == RankUpAnimationName ? _movedUp : _movedDown);
+        moved.Object().SetActive(!_rank->Object().IsActiveInHierarchy());
+        if (moved.IsActiveAndEnabled()) {
+            _service->LastTournamentRank = _service->GetTournamentRank();
+            _rank->SetText(NumberExtensions::PrettyString(State.Rank, 1000));
+        }
+        return;
+    }
+    if (!_animating)
+        return;
+    _movedUp->Object().SetActive(false);
+    _movedDown->Object().SetActive(false);
+    _service->ResetTournamentRankAnimation();
+    _increase->OnAnimationDone();
+    _animating = false;
+    _animationState.clear();
+}
+
 void RealtimeTournamentBadgeView::Update() {
     UIView::Update();
-    if (_animating && (ServerTime::Now() - _animatedAt).TotalSeconds() >= RankAnimationSeconds) {
-        _movedUp->Object().SetActive(false);
-        _movedDown->Object().SetActive(false);
-        _service->LastTournamentRank = _service->GetTournamentRank();
-        _service->ResetTournamentRankAnimation();
-        _animating = false;
-    }
+    if (!_animationState.empty())
+        FollowRankAnimation();
     const int64_t second = ServerTime::Now().ToUnixTimestamp();
     if (second == _lastSecond)
         return;

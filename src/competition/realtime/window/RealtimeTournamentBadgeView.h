@@ -8,6 +8,7 @@
 #include "engine/system/DateTime.h"
 #include "ui/views/UIView.h"
 
+class Animator;
 class Image;
 class Label;
 class RealtimeTournamentService;
@@ -73,8 +74,11 @@ class RealtimeTournamentBadgeView final : public UIView<RealtimeTournamentBadgeV
 public:
     void SetState(const ViewData& state) override;
     static constexpr const char* EventButtonPressed = "SHOW_REAL_TIME_TOURNAMENT";
-    /// Seconds for which the ranks moved stay on the badge.
-    static constexpr float RankAnimationSeconds = 2;
+    /// The states of the badge's rank clips, and their triggers.
+    static constexpr const char* RankUpAnimationName = "NewTournamentRankUp";
+    static constexpr const char* RankDownAnimationName = "NewTournamentRankDown";
+    static constexpr const char* RankUp = "RankUp";
+    static constexpr const char* RankDown = "RankDown";
 
     bool Animating() const { return _animating; }
 
@@ -82,6 +86,7 @@ private:
     void OnCreated() override;
     void Render() override;
     void Update() override;
+    void FollowRankAnimation();
 
     Child<SceneObject> _loading{"Loading"};
     Child<SceneObject> _unlockPanel{"UnlockPanel"};
@@ -98,8 +103,11 @@ private:
     Child<TournamentBadgeBonusInfoView> _bonusInfo{"BonusInfo"};
     Child<ProgressTweenView> _bonusBar{"BonusBar"};
     Inject<RealtimeTournamentSettings> _settings;
+    Child<Animator> _animator;
     Inject<RealtimeTournamentService> _service;
+    Inject<class TournamentIncreaseAnimationController> _increase;
     bool _animating = false;
-    DateTime _animatedAt;
+    /// The rank clip that was asked for, until the animator has played it through.
+    std::string _animationState;
     int64_t _lastSecond = -1;
 };

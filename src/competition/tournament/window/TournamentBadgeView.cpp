@@ -1,9 +1,12 @@
 #include "competition/tournament/window/TournamentBadgeView.h"
 
+#include "competition/tournament/window/TournamentIncreaseAnimation.h"
+
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSettings.h"
 #include "competition/tournament/TournamentSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
@@ -17,7 +20,6 @@
 
 REGISTER_COMPONENT(TournamentBadgeView);
 REGISTER_COMPONENT(TournamentBadgeThemeSetter);
-REGISTER_SERVICE(TournamentIncreaseAnimationController);
 
 float TournamentBadgeView::ProgressFill(int current, int need) {
     return need > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(need), 0.f, 1.f) : 0.f;
@@ -27,6 +29,8 @@ void TournamentBadgeView::OnCreated() {
     _button->Clicked.Add(this, [this] { UIViewExtensions::Send(*this, EventButtonPressed, State); });
     _movedUp->Object().SetActive(false);
     _movedDown->Object().SetActive(false);
+    // The number changes as the badge turns, at the event of its rank clip.
+    _animator->OnEvent("OnUpdateTournamentRank", this, &TournamentBadgeView::OnUpdateTournamentRank);
 }
 
 void TournamentBadgeView::SetState(const ViewData& state) {
@@ -50,11 +54,7 @@ void TournamentBadgeView::Update() {
         ShowTime();
     if (_animationLeft < 0)
         return;
-    const float before = _animationLeft;
     _animationLeft -= Time::Delta();
-    // The number changes halfway, as the badge turns.
-    if (before >= RankAnimationSeconds / 2 && _animationLeft < RankAnimationSeconds / 2)
-        OnUpdateTournamentRank();
     if (_animationLeft < 0)
         AnimationDone();
 }
@@ -76,10 +76,12 @@ void TournamentBadgeView::Render() {
     if (State.PositionsMoved >= 1) {
         _movedUp->SetText("+" + std::to_string(State.PositionsMoved));
         _movedUp->Object().SetActive(true);
+        _animator->SetTrigger(RankUp);
         _animating = true;
     } else if (State.PositionsMoved < 0) {
         _movedDown->SetText(std::to_string(State.PositionsMoved));
         _movedDown->Object().SetActive(true);
+        _animator->SetTrigger(RankDown);
         _animating = true;
     }
     _animationLeft = RankAnimationSeconds;
@@ -97,24 +99,6 @@ void TournamentBadgeView::AnimationDone() {
     _movedDown->Object().SetActive(false);
     if (std::exchange(_animating, false))
         _increase->OnAnimationDone();
-}
-
-void TournamentIncreaseAnimationController::OnAnimationDone() {
-    _state = AnimatorState::None;
-    _shared->CurrentState = AnimatorState::None;
-    _signals->Fire(TournamentSignal{AnimatorState::ForceEnd});
-    if (_tournaments->IsScreenEmpty()) {
-        if (_mutex->IsLocked())
-            _mutex->Release();
-        _mainMechanic->CheckPopupsAndTryAutoSpin();
-    }
-}
-
-void TournamentIncreaseAnimationController::StopAnimation() {
-    if (_state != AnimatorState::Play)
-        return;
-    _state = _shared->CurrentState = AnimatorState::ForceEnd;
-    _mutex->Release();
 }
 
 void TournamentBadgeThemeSetter::Render() {

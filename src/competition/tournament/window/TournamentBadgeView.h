@@ -58,11 +58,15 @@ class TournamentBadgeView final : public UIView<TournamentBadgeViewData> {
 public:
     static constexpr const char* EventButtonPressed = "SHOW TOURNAMENT";
     static constexpr float RankAnimationSeconds = 2.5f;
+    /// The triggers of the badge's rank clips.
+    static constexpr const char* RankUp = "RankUp";
+    static constexpr const char* RankDown = "RankDown";
     /// "4/10" and its fill, empty while nothing is needed.
     static float ProgressFill(int current, int need);
 
     void SetState(const ViewData& state) override;
     void OnUpdateTournamentRank();
+    bool Animating() const { return _animating; }
 
 private:
     void OnCreated() override;
@@ -84,6 +88,7 @@ private:
     Child<SceneObject> _unlockPanel{"UnlockPanel"};
     Child<SceneObject> _completedPanel{"CompletedPanel"};
     Child<Button> _button;
+    Child<Animator> _animator;
     Child<TournamentTypeView> _typeVisuals{"TypeVisuals"};
     Child<TournamentBadgeBonusInfoView> _bonusInfoView{"BonusInfo"};
     Child<ProgressTweenView> _progressTweenView{"BonusBar"};
@@ -94,22 +99,4 @@ private:
     /// Seconds until the rank animation ends; below 0 while none runs.
     float _animationLeft = -1;
     int64_t _lastSecond = -1;
-};
-
-/// The points-increase overlay's state. Nothing starts it, so it only ever stops: its end releases the taps and lets
-/// the popup chain go on.
-class TournamentIncreaseAnimationController final {
-public:
-    void OnAnimationDone();
-    void StopAnimation();
-    AnimatorState State() const { return _state; }
-
-private:
-    Inject<class SignalBus> _signals;
-    Inject<class TournamentService> _tournaments;
-    Inject<class InteractionMutex> _mutex;
-    Inject<class MainMechanicService> _mainMechanic;
-    Inject<TournamentIncreaseAnimation> _shared;
-
-    AnimatorState _state = AnimatorState::None;
 };
