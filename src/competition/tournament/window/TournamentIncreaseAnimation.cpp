@@ -68,7 +68,8 @@ void TournamentIncreaseAnimationView::Render() {
     // The particles take the picture of what came in: a key or a point.
     const Image* picture = ParticleArt().Object().GetComponentInChildren<Image>();
     for (ParticleListener* particles : _particles) {
-        if (auto* system = particles->Object().GetComponent<ParticleSystem>(); system && picture && picture->GetSprite())
+        if (auto* system = particles->Object().GetComponent<ParticleSystem>();
+            system && picture && picture->GetSprite())
             system->SetSprite(picture->GetSprite());
         particles->PlayParticle();
     }
