@@ -46,9 +46,8 @@ void TournamentIncreaseAnimationView::SetState(const ViewData& state) {
     UIView::SetState(state);
     _particleKey->Object().SetActive(State.TournamentLocked);
     _particlePoints->Object().SetActive(!State.TournamentLocked);
-    KilnStoreView& art = ParticleArt();
-    art.Clear();
-    art.SetState({.Address = ObjectStorageAddress::TournamentMain(State.Theme)});
+    // Not cleared first: until the theme's storage gives its own picture, the template's key or point stays.
+    ParticleArt().SetState({.Address = ObjectStorageAddress::TournamentMain(State.Theme)});
 }
 
 void TournamentIncreaseAnimationView::Render() {
