@@ -88,29 +88,42 @@ void RealtimeTournamentService::ValidateTournaments() {
         return;
     }
     const int64_t now = RealtimeNow();
+    TakeServerTournaments(*cache, *configs, now);
+    RemoveEndedTournaments(cache->RealtimeTournaments, now);
+    RefreshUnlockedTournaments(cache->RealtimeTournaments);
+    std::erase_if(configs->Data,
+                  [&](const RealtimeRewardConfig& config) { return !GetTournamentById(config.Identifier); });
+    ReapplyClaims();
+    VerifyPregameTournamentBonusRewards();
+}
+
+void RealtimeTournamentService::TakeServerTournaments(TournamentCacheData& cache, RealtimeTournamentConfigs& configs,
+                                                      int64_t now) {
     for (const RealtimeTournamentInfo& info : GetTournaments()) {
         const auto config =
-            std::ranges::find(configs->Data, int64_t{info.Identifier}, &RealtimeRewardConfig::Identifier);
-        if (config != configs->Data.end()) {
+            std::ranges::find(configs.Data, int64_t{info.Identifier}, &RealtimeRewardConfig::Identifier);
+        if (config != configs.Data.end()) {
             config->Rewards = info.RewardListConfig.Rewards;
             config->BonusRewards = info.BonusRewardListConfig.BonusRewards;
         } else {
-            configs->Data.push_back(
+            configs.Data.push_back(
                 {info.Identifier, info.RewardListConfig.Rewards, info.BonusRewardListConfig.BonusRewards});
         }
         if (info.RewardListConfig.Rewards.empty() || info.ValidUntil <= now || GetTournamentById(info.Identifier))
             continue;
-        cache->RealtimeTournaments.push_back({.Identifier = info.Identifier,
-                                              .StartedAt = info.StartedAt,
-                                              .ValidUntil = info.ValidUntil,
-                                              .Theme = info.Theme,
-                                              .UnlockPoints = info.UnlockPoints,
-                                              .LastKnownTier = RealtimeTournamentTiers::None});
+        cache.RealtimeTournaments.push_back({.Identifier = info.Identifier,
+                                             .StartedAt = info.StartedAt,
+                                             .ValidUntil = info.ValidUntil,
+                                             .Theme = info.Theme,
+                                             .UnlockPoints = info.UnlockPoints,
+                                             .LastKnownTier = RealtimeTournamentTiers::None});
         _eventQueue->Enqueue(
             "rtt-started",
             ToJson(RealtimeTournamentStart{info.Identifier, info.StartedAt, info.ValidUntil, info.Theme}).ToText());
     }
-    auto& saved = cache->RealtimeTournaments;
+}
+
+void RealtimeTournamentService::RemoveEndedTournaments(std::vector<RealtimeTournamentData>& saved, int64_t now) {
     for (size_t index = saved.size(); index-- > 0;) {
         const RealtimeTournamentData& state = saved[index];
         const int64_t badge = std::max(state.ValidUntil, state.AfterClaimBadgeTime);
@@ -130,6 +143,9 @@ void RealtimeTournamentService::ValidateTournaments() {
                 .ToText());
         saved.erase(saved.begin() + static_cast<std::ptrdiff_t>(index));
     }
+}
+
+void RealtimeTournamentService::RefreshUnlockedTournaments(const std::vector<RealtimeTournamentData>& saved) {
     _validatedTournamentUsers.clear();
     bool anyUnlocked = false;
     // A copy: the answers may come in the same frame in a test, and change the list.
@@ -144,8 +160,9 @@ void RealtimeTournamentService::ValidateTournaments() {
         LastTournamentRank = GetTournamentRank();
         _tournamentsValidated = true;
     }
-    std::erase_if(configs->Data,
-                  [&](const RealtimeRewardConfig& config) { return !GetTournamentById(config.Identifier); });
+}
+
+void RealtimeTournamentService::ReapplyClaims() {
     for (size_t index = _alreadyClaimedTournaments.size(); index-- > 0;) {
         const TournamentSmallData claimed = _alreadyClaimedTournaments[index];
         if (RealtimeTournamentData* state = GetTournamentById(claimed.Identifier)) {
@@ -154,7 +171,6 @@ void RealtimeTournamentService::ValidateTournaments() {
         }
         _alreadyClaimedTournaments.erase(_alreadyClaimedTournaments.begin() + static_cast<std::ptrdiff_t>(index));
     }
-    VerifyPregameTournamentBonusRewards();
 }
 
 void RealtimeTournamentService::CheckTournamentUserAdditionalData() {

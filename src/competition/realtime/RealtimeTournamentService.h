@@ -164,6 +164,15 @@ private:
 
     std::shared_ptr<TournamentCacheData> Cache() const;
     std::shared_ptr<RealtimeTournamentUsers> Users() const;
+    // The steps of `ValidateTournaments`.
+    /// Takes the rewards of the server's tournaments, and saves those that are new and still running.
+    void TakeServerTournaments(TournamentCacheData& cache, RealtimeTournamentConfigs& configs, int64_t now);
+    /// Drops the saved tournaments that are over: unclaimed for too long, or ended locked or claimed.
+    void RemoveEndedTournaments(std::vector<RealtimeTournamentData>& saved, int64_t now);
+    /// Asks for the standings of the unlocked tournaments; with none, the validation is done at once.
+    void RefreshUnlockedTournaments(const std::vector<RealtimeTournamentData>& saved);
+    /// Marks the tournaments claimed since the last validation as claimed again, and forgets them.
+    void ReapplyClaims();
     void OnStandings(const TournamentOpponentResponse& answer);
     void OnStandingsError(const RequestError& error);
     void OnPoints(const TournamentStatisticsResponse& answer);

@@ -221,29 +221,22 @@ void TournamentAdjuster::UpdateFirstPlace(TournamentProgress& tournament, Tourna
     }
 }
 
+/// What the opponents of one update share. The cap starts at the first place's points and grows by a little each
+/// time an opponent's goal would pass it.
+struct TournamentAdjuster::PointUpdate {
+    const TournamentDataSettings& Data;
+    DateTime Now;
+    int64_t SecondsLeft = 0;
+    float Progress = 0;
+    int RewardList = 0;
+    int64_t Cap = 0;
+    float Factor = 1.0f;
+    float PointsPerEnergy = 0;
+};
+
 void TournamentAdjuster::NewPointUpdate(TournamentProgress& tournament, TournamentUserListData& list, int64_t myPoints,
                                         int64_t updateTime, int64_t timePassed) {
-    const TournamentDataSettings& data = _settings->GetSettings(tournament.RewardModuleId);
-    const DateTime now = ServerTime::Now();
-    const int64_t secondsLeft = std::max<int64_t>(tournament.TournamentEndsIn - now.ToUnixTimestamp(), 0);
-    const int64_t length = tournament.TournamentEndsIn - tournament.TournamentStarted;
-    const float progress =
-        length > 0
-            ? std::clamp(static_cast<float>(updateTime - tournament.TournamentStarted) / static_cast<float>(length),
-                         0.0f, 1.0f)
-            : 1.0f;
-    const int rewardList = _service->GetRewardListId(&tournament);
-    int capPoints = 0;
-    TournamentDataSettings::GetFirstPlacePoints(data.GetFirstPlaceSettings(tournament.Setup), myPoints, capPoints);
-    int64_t cap = capPoints;
-    float factor = 1.0f;
-    const auto stats = _library->Get<GameStats>();
-    const int spinsSinceEntry = (stats ? stats->TotalSpins : 0) - tournament.SpinsAtUnlock;
-    // The player's own rate counts once there are enough spins to tell it; before, and without energy, the curve's.
-    const float pointsPerEnergy = spinsSinceEntry > StartUsingCurrentEnergyPoints && tournament.EnergyUsed > 0
-                                      ? static_cast<float>(myPoints) / static_cast<float>(tournament.EnergyUsed)
-                                      : data.PointsByEnergyRatio.Evaluate(progress);
-
+    PointUpdate update = StartPointUpdate(tournament, myPoints, updateTime);
     for (TournamentUserData& user : list.Users) {
         if (user.Me)
             continue;
@@ -251,56 +244,94 @@ void TournamentAdjuster::NewPointUpdate(TournamentProgress& tournament, Tourname
         if (!IsDefined(kind))
             kind = TournamentUserType::RegularMiddle;
         if (kind == TournamentUserType::FirstPlace) {
-            UpdateFirstPlace(tournament, user, data, myPoints, timePassed, rewardList);
+            UpdateFirstPlace(tournament, user, update.Data, myPoints, timePassed, update.RewardList);
             continue;
         }
-        if (user.NextUpdate > now)
+        if (user.NextUpdate > update.Now)
             continue;
-        const OpponentTierClass row = data.GetOpponentTier(kind);
-        const int64_t elapsed = user.NextUpdate != DateTime::MinValue()
-                                    ? (now - user.NextUpdate).Ticks() / TimeSpan::TicksPerSecond + row.UpdateTime
-                                    : 0;
-        user.NextUpdate = now.AddSeconds(row.UpdateTime);
-        user.Target =
-            CeilOf(pointsPerEnergy *
-                   static_cast<float>(_service->GetRequiredEnergy(rewardList, tournament.Identifier, user.Id)));
-        if (const int64_t grown = user.Target + FloorOf(static_cast<float>(row.IdlePointsHour) / 3600.0f *
-                                                        static_cast<float>(timePassed));
-            grown < myPoints)
-            user.Target = grown;
-        const int64_t target = user.Target;
-        int64_t h = CeilOf(row.TargetValue.Evaluate(progress) * static_cast<float>(target));
-        if (h > cap) {
-            factor += static_cast<float>(_random->Range(MinIncrease, MaxIncrease + 1)) / 100.0f;
-            cap = FloorOf(factor * static_cast<float>(cap));
-            h = std::min(cap, h);
-        }
-        if (secondsLeft > UseVariantCurveIfAbove && row.OpponentCount > 0)
-            h = FloorOf(
-                row.UserVariation.Evaluate(static_cast<float>(user.TierId) / static_cast<float>(row.OpponentCount)) *
-                static_cast<float>(h));
-        bool endTargetReached = false;
-        if (double endTime = 0; row.GetEndTargetTime(user.TierId, endTime) && endTime < progress) {
-            h = static_cast<int32_t>(target);
-            endTargetReached = true;
-        }
-        if (row.HasTimeout(user.TierId, progress)) {
-            if (endTargetReached)
-                user.Points = h;
-            continue;
-        }
-        if (user.Points >= h)
-            continue;
-        if (secondsLeft < 1) {
-            user.Points = h;
-            continue;
-        }
-        const float rate =
-            std::max(row.PointsPerSecond.Evaluate(progress), static_cast<float>((h - user.Points) / secondsLeft));
-        user.Points += std::min<int64_t>(
-            h - user.Points, static_cast<int32_t>(rate * static_cast<float>(std::min(secondsLeft, elapsed))));
+        const OpponentTierClass row = update.Data.GetOpponentTier(kind);
+        UpdateOpponent(tournament, user, row, update, myPoints, timePassed);
     }
     list.UpdateRank();
+}
+
+TournamentAdjuster::PointUpdate TournamentAdjuster::StartPointUpdate(const TournamentProgress& tournament,
+                                                                     int64_t myPoints, int64_t updateTime) {
+    PointUpdate update{.Data = _settings->GetSettings(tournament.RewardModuleId), .Now = ServerTime::Now()};
+    update.SecondsLeft = std::max<int64_t>(tournament.TournamentEndsIn - update.Now.ToUnixTimestamp(), 0);
+    const int64_t length = tournament.TournamentEndsIn - tournament.TournamentStarted;
+    update.Progress =
+        length > 0
+            ? std::clamp(static_cast<float>(updateTime - tournament.TournamentStarted) / static_cast<float>(length),
+                         0.0f, 1.0f)
+            : 1.0f;
+    update.RewardList = _service->GetRewardListId(&tournament);
+    int capPoints = 0;
+    TournamentDataSettings::GetFirstPlacePoints(update.Data.GetFirstPlaceSettings(tournament.Setup), myPoints,
+                                                capPoints);
+    update.Cap = capPoints;
+    const auto stats = _library->Get<GameStats>();
+    const int spinsSinceEntry = (stats ? stats->TotalSpins : 0) - tournament.SpinsAtUnlock;
+    // The player's own rate counts once there are enough spins to tell it; before, and without energy, the curve's.
+    update.PointsPerEnergy = spinsSinceEntry > StartUsingCurrentEnergyPoints && tournament.EnergyUsed > 0
+                                 ? static_cast<float>(myPoints) / static_cast<float>(tournament.EnergyUsed)
+                                 : update.Data.PointsByEnergyRatio.Evaluate(update.Progress);
+    return update;
+}
+
+void TournamentAdjuster::UpdateOpponent(TournamentProgress& tournament, TournamentUserData& user,
+                                        const OpponentTierClass& row, PointUpdate& update, int64_t myPoints,
+                                        int64_t timePassed) {
+    const DateTime now = update.Now;
+    const int64_t elapsed = user.NextUpdate != DateTime::MinValue()
+                                ? (now - user.NextUpdate).Ticks() / TimeSpan::TicksPerSecond + row.UpdateTime
+                                : 0;
+    user.NextUpdate = now.AddSeconds(row.UpdateTime);
+    user.Target =
+        CeilOf(update.PointsPerEnergy *
+               static_cast<float>(_service->GetRequiredEnergy(update.RewardList, tournament.Identifier, user.Id)));
+    if (const int64_t grown =
+            user.Target + FloorOf(static_cast<float>(row.IdlePointsHour) / 3600.0f * static_cast<float>(timePassed));
+        grown < myPoints)
+        user.Target = grown;
+    int64_t h = OpponentGoal(user, row, update);
+    bool endTargetReached = false;
+    if (double endTime = 0; row.GetEndTargetTime(user.TierId, endTime) && endTime < update.Progress) {
+        h = static_cast<int32_t>(user.Target);
+        endTargetReached = true;
+    }
+    if (row.HasTimeout(user.TierId, update.Progress)) {
+        if (endTargetReached)
+            user.Points = h;
+        return;
+    }
+    if (user.Points >= h)
+        return;
+    const int64_t secondsLeft = update.SecondsLeft;
+    if (secondsLeft < 1) {
+        user.Points = h;
+        return;
+    }
+    const float rate =
+        std::max(row.PointsPerSecond.Evaluate(update.Progress), static_cast<float>((h - user.Points) / secondsLeft));
+    user.Points += std::min<int64_t>(h - user.Points,
+                                     static_cast<int32_t>(rate * static_cast<float>(std::min(secondsLeft, elapsed))));
+}
+
+int64_t TournamentAdjuster::OpponentGoal(const TournamentUserData& user, const OpponentTierClass& row,
+                                         PointUpdate& update) {
+    const int64_t target = user.Target;
+    int64_t h = CeilOf(row.TargetValue.Evaluate(update.Progress) * static_cast<float>(target));
+    if (h > update.Cap) {
+        update.Factor += static_cast<float>(_random->Range(MinIncrease, MaxIncrease + 1)) / 100.0f;
+        update.Cap = FloorOf(update.Factor * static_cast<float>(update.Cap));
+        h = std::min(update.Cap, h);
+    }
+    if (update.SecondsLeft > UseVariantCurveIfAbove && row.OpponentCount > 0)
+        h = FloorOf(
+            row.UserVariation.Evaluate(static_cast<float>(user.TierId) / static_cast<float>(row.OpponentCount)) *
+            static_cast<float>(h));
+    return h;
 }
 
 void TournamentAdjuster::AdjustsSamePointUsers(TournamentUserListData& list, const TournamentDataSettings& settings) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct AvatarBadgeSettings;
+struct OpponentTierClass;
 class Library;
 class PlayerCurrencyService;
 class Random;
@@ -42,8 +43,17 @@ public:
                                         int64_t& needToAdd);
 
 private:
+    struct PointUpdate;
+
     void NewPointUpdate(TournamentProgress& tournament, TournamentUserListData& list, int64_t myPoints,
                         int64_t updateTime, int64_t timePassed);
+    PointUpdate StartPointUpdate(const TournamentProgress& tournament, int64_t myPoints, int64_t updateTime);
+    /// Moves a regular opponent whose update is due towards its goal.
+    void UpdateOpponent(TournamentProgress& tournament, TournamentUserData& user, const OpponentTierClass& row,
+                        PointUpdate& update, int64_t myPoints, int64_t timePassed);
+    /// The points that an opponent heads for now: its share of its target so far, kept near the first place, and
+    /// varied by its place in its tier while more than an hour is left.
+    int64_t OpponentGoal(const TournamentUserData& user, const OpponentTierClass& row, PointUpdate& update);
     void UpdateFirstPlace(TournamentProgress& tournament, TournamentUserData& user, const TournamentDataSettings& data,
                           int64_t myPoints, int64_t timePassed, int rewardList);
     void AdjustsSamePointUsers(TournamentUserListData& list, const TournamentDataSettings& settings);

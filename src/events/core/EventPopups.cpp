@@ -57,73 +57,14 @@ bool EventService::NeedToShowEventReward(const EventState& state) {
 }
 
 void EventService::NeedToShowAdditionalEventInfos(TlEventType& openEvent) {
-    using enum TlEventType;
-    openEvent = None;
+    openEvent = TlEventType::None;
     const auto stats = _data->Get<GameStats>();
     std::vector<TlEventType> active;
     GetActiveEvents(active);
     for (const TlEventType type : active) {
         std::optional<TlEventType> candidate;
-        const auto newlyCreated = [&](const PopupHistoryTarget& target) {
-            return _popupHistory->GetNewlyCreated(target).second;
-        };
-        const auto markShowState = [&] {
-            _popupHistory->ChangeShowInfo(PopupHistoryTarget::TlEventActive(type), CheckIfCanShow(type));
-            IncreaseEventSeenCount(type);
-        };
-        if (type == PurchaseMultiplier) {
-            if (_multiplierService->GetFirstActiveMultiplierType() != MultiplierType::PurchaseEvent)
-                continue;
-            if (newlyCreated(PopupHistoryTarget::TlEventActive(type)))
-                markShowState();
-        } else if (type == CouponEvent) {
-            const auto coupons = _data->Get<CouponEventCache>();
-            if (_multiplierService->GetFirstActiveMultiplierType() != MultiplierType::CouponEvent || !coupons ||
-                coupons->Claimed)
-                continue;
-            IncreaseEventSeenCount(type);
-            candidate = type;
-        } else if (type == PiggyBank) {
-            if (newlyCreated(PopupHistoryTarget::TlEventActive(type))) {
-                IncreaseEventSeenCount(type);
-                _orchestrator->Open<PiggyBankHypeController>();
-                HasShownEventPopup.push_back(type);
-            } else if (_piggyBank->IsPiggyBankActive()) {
-                candidate = type;
-            } else {
-                continue;
-            }
-        } else if (type == NewbieFestival) {
-            if (newlyCreated(PopupHistoryTarget::TlEventActive(type))) {
-                if (GetEventSeenCount(type) > 0) {
-                    markShowState();
-                } else {
-                    IncreaseEventSeenCount(type);
-                    candidate = type;
-                }
-            }
-        } else if (type == SocialEvent) {
-            const auto social = _data->Get<SocialEventData>();
-            if (!social || social->EventCompleteTime <= ServerTime::Now()) {
-                IncreaseEventSeenCount(type);
-                candidate = type;
-            }
-        } else if (TlEventTypeExtensions::IsTieredTravelEvent(type)) {
-            const auto [entry, created] = _popupHistory->GetNewlyCreated(PopupHistoryTarget::TlTieredEventActive(type));
-            if (created) {
-                entry->Information.LastSeen = ServerTime::Now();
-                // TODO(timedevents): open TieredTravelEventController
-                HasShownEventPopup.push_back(type);
-            } else {
-                candidate = type;
-            }
-        } else if (std::ranges::find(SingleTierEvents, type) != SingleTierEvents.end()) {
-            GetActiveSingleTierEvent();
+        if (!TryGetInfoCandidate(type, candidate))
             continue;
-        } else if (newlyCreated(PopupHistoryTarget::TlEventActive(type))) {
-            markShowState();
-        }
-
         if (PlaysBoardGame() && IsCorrectEventDescriptor(type, TlEventDescriptor::FestivalEvent) && stats &&
             !stats->FestivalIntroduced) {
             stats->FestivalIntroduced = true;
@@ -134,6 +75,81 @@ void EventService::NeedToShowAdditionalEventInfos(TlEventType& openEvent) {
             return;
         }
     }
+}
+
+bool EventService::TryGetInfoCandidate(TlEventType type, std::optional<TlEventType>& candidate) {
+    using enum TlEventType;
+    if (type == PurchaseMultiplier) {
+        if (_multiplierService->GetFirstActiveMultiplierType() != MultiplierType::PurchaseEvent)
+            return false;
+        if (IsNewlyCreated(type))
+            MarkShowState(type);
+    } else if (type == CouponEvent) {
+        const auto coupons = _data->Get<CouponEventCache>();
+        if (_multiplierService->GetFirstActiveMultiplierType() != MultiplierType::CouponEvent || !coupons ||
+            coupons->Claimed)
+            return false;
+        IncreaseEventSeenCount(type);
+        candidate = type;
+    } else if (type == PiggyBank) {
+        return TryGetPiggyBankCandidate(candidate);
+    } else if (type == NewbieFestival) {
+        if (IsNewlyCreated(type)) {
+            if (GetEventSeenCount(type) > 0) {
+                MarkShowState(type);
+            } else {
+                IncreaseEventSeenCount(type);
+                candidate = type;
+            }
+        }
+    } else if (type == SocialEvent) {
+        const auto social = _data->Get<SocialEventData>();
+        if (!social || social->EventCompleteTime <= ServerTime::Now()) {
+            IncreaseEventSeenCount(type);
+            candidate = type;
+        }
+    } else if (TlEventTypeExtensions::IsTieredTravelEvent(type)) {
+        candidate = TieredTravelCandidate(type);
+    } else if (std::ranges::find(SingleTierEvents, type) != SingleTierEvents.end()) {
+        GetActiveSingleTierEvent();
+        return false;
+    } else if (IsNewlyCreated(type)) {
+        MarkShowState(type);
+    }
+    return true;
+}
+
+bool EventService::TryGetPiggyBankCandidate(std::optional<TlEventType>& candidate) {
+    const TlEventType type = TlEventType::PiggyBank;
+    if (IsNewlyCreated(type)) {
+        IncreaseEventSeenCount(type);
+        _orchestrator->Open<PiggyBankHypeController>();
+        HasShownEventPopup.push_back(type);
+    } else if (_piggyBank->IsPiggyBankActive()) {
+        candidate = type;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::optional<TlEventType> EventService::TieredTravelCandidate(TlEventType type) {
+    const auto [entry, created] = _popupHistory->GetNewlyCreated(PopupHistoryTarget::TlTieredEventActive(type));
+    if (!created)
+        return type;
+    entry->Information.LastSeen = ServerTime::Now();
+    // TODO(timedevents): open TieredTravelEventController
+    HasShownEventPopup.push_back(type);
+    return std::nullopt;
+}
+
+bool EventService::IsNewlyCreated(TlEventType type) {
+    return _popupHistory->GetNewlyCreated(PopupHistoryTarget::TlEventActive(type)).second;
+}
+
+void EventService::MarkShowState(TlEventType type) {
+    _popupHistory->ChangeShowInfo(PopupHistoryTarget::TlEventActive(type), CheckIfCanShow(type));
+    IncreaseEventSeenCount(type);
 }
 
 PopupShowInfo EventService::CheckIfCanShow(TlEventType type) {

@@ -321,6 +321,17 @@ public:
 
 private:
     std::shared_ptr<EventStates> States() const;
+    // The steps of `NeedToShowAdditionalEventInfos`.
+    /// Whether an active event takes part in choosing the popup to open, and the popup that it asks for if any; an
+    /// event's popup history and seen count move on the way.
+    bool TryGetInfoCandidate(TlEventType type, std::optional<TlEventType>& candidate);
+    bool TryGetPiggyBankCandidate(std::optional<TlEventType>& candidate);
+    /// A tiered travel event asks for its popup from its second showing on; the first only records it.
+    std::optional<TlEventType> TieredTravelCandidate(TlEventType type);
+    /// Whether the event's popup history entry is new: it is made now if it is missing.
+    bool IsNewlyCreated(TlEventType type);
+    /// Records how the event's popup may show, and counts the event seen.
+    void MarkShowState(TlEventType type);
     std::shared_ptr<LimitedEventCache> LimitedEvents() const;
     int LatestChapter() const;
     bool PlaysBoardGame() const;

@@ -68,6 +68,11 @@ SimpleUiTextViewData Count(int64_t count) {
     return {std::to_string(count), count < 1};
 }
 
+/// The hint of a room that is always open.
+SimpleInfoBubbleViewData NoBubble() {
+    return {"", true};
+}
+
 } // namespace
 
 void PlayroomController::Initialize() {
@@ -171,91 +176,120 @@ std::string PlayroomController::BuildingEventTimeLeft() const {
 }
 
 void PlayroomController::AddRooms(std::vector<PlayroomItemViewData>& rooms, const ProfileData& profile) {
-    const GameSettingsSettings& settings = *_gameSettings;
     const int64_t tickets = Tickets();
-    const int tolTickets = _tolSettings->TreeOfLifeUnlockTickets;
     const bool canSpin = _dailySpin->CanSpin();
     const bool spinLocked = _dailySpin->LevelLocked();
-    const bool tolUnlocked = tickets >= tolTickets;
-    const int tolClaimable = tolUnlocked ? _tol->ClaimableResourcesCount() : 0;
-    const bool tolSeen = profile.TolCache && profile.TolCache->TolSeen;
-    // A new tree says so until it is first opened; then it counts its full fields.
-    const SimpleUiTextViewData tolNotification =
-        tolUnlocked && !tolSeen ? SimpleUiTextViewData{"!", false}
-                                : SimpleUiTextViewData{tolClaimable >= 1 ? std::to_string(tolClaimable) : "",
-                                                       !tolUnlocked || tolClaimable < 1};
-    const int64_t unseenPieces = tickets >= settings.UnlockPuzzleTickets ? _collectibles->UnseenPuzzlePieces() : 0;
+    const SimpleUiTextViewData tolNotification = TreeOfLifeNotification(tickets, profile);
+    const int64_t unseenPieces =
+        tickets >= _gameSettings->UnlockPuzzleTickets ? _collectibles->UnseenPuzzlePieces() : 0;
     const int64_t unclaimedAchievements = _achievements->UnclaimedAchievements();
     const int64_t missions = _missions->GetNotificationNum();
     const auto stats = _library->Get<GameStats>();
-
-    const auto locked = [&](std::string_view key, int64_t required) {
-        return SimpleInfoBubbleViewData{WithStars(key, required), tickets >= required};
-    };
-    const SimpleInfoBubbleViewData none{"", true};
+    const int64_t spinTokens = _currency->GetCount(CurrencyType::SpinToken);
 
     using enum PlayroomRoom;
-    const int64_t spinTokens = _currency->GetCount(CurrencyType::SpinToken);
-    rooms.push_back(Clickable({
-        .NotificationData{std::to_string(spinTokens), tickets < settings.StarTokenUnlock || spinTokens < 1},
-        .Room = TokenWheel,
-        .Unlocked = tickets >= settings.StarTokenUnlock,
-        .InfoBubbleData{
-            Localize("UnlockTokenSpinAtCard") + CompositeFormat(" {0}{1}", settings.StarTokenUnlock, StarsTag), false},
+    rooms.push_back(TokenWheelRoom(tickets, spinTokens));
+    rooms.push_back(DailyMissionsRoom(missions >= 1 && stats && stats->TotalSpins > 59));
+    rooms.push_back({.ClickableData = NamedOnly(DailyGift), .GiftData = DailyGiftPart(tickets)});
+    rooms.push_back(PuzzleRoom(tickets, unseenPieces));
+    rooms.push_back(TreeOfLifeRoom(tickets, tolNotification));
+    rooms.push_back(DailySpinRoom(canSpin, spinLocked));
+    rooms.push_back({.ClickableData = NamedOnly(MarketPlace), .MarketplaceData = MarketplacePart(profile)});
+    rooms.push_back(AchievementsRoom(unclaimedAchievements));
+    rooms.push_back(TournamentHistoryRoom());
+}
+
+SimpleInfoBubbleViewData PlayroomController::LockedUntil(std::string_view key, int64_t required, int64_t tickets) {
+    return {WithStars(key, required), tickets >= required};
+}
+
+SimpleUiTextViewData PlayroomController::TreeOfLifeNotification(int64_t tickets, const ProfileData& profile) {
+    const bool tolUnlocked = tickets >= _tolSettings->TreeOfLifeUnlockTickets;
+    const int tolClaimable = tolUnlocked ? _tol->ClaimableResourcesCount() : 0;
+    const bool tolSeen = profile.TolCache && profile.TolCache->TolSeen;
+    // A new tree says so until it is first opened; then it counts its full fields.
+    if (tolUnlocked && !tolSeen)
+        return {"!", false};
+    return {tolClaimable >= 1 ? std::to_string(tolClaimable) : "", !tolUnlocked || tolClaimable < 1};
+}
+
+PlayroomItemViewData PlayroomController::TokenWheelRoom(int64_t tickets, int64_t spinTokens) const {
+    const int unlockAt = _gameSettings->StarTokenUnlock;
+    return Clickable({
+        .NotificationData{std::to_string(spinTokens), tickets < unlockAt || spinTokens < 1},
+        .Room = PlayroomRoom::TokenWheel,
+        .Unlocked = tickets >= unlockAt,
+        .InfoBubbleData{Localize("UnlockTokenSpinAtCard") + CompositeFormat(" {0}{1}", unlockAt, StarsTag), false},
         .BackgroundSpriteSheetAddress = Banner("FestivalBanner"),
         .Title = Localize("TokenSpin"),
-    }));
-    rooms.push_back(Clickable({
-        .CheckboxNotificationEnabled = missions >= 1 && stats && stats->TotalSpins > 59,
-        .Room = DailyMissions,
+    });
+}
+
+PlayroomItemViewData PlayroomController::DailyMissionsRoom(bool showCheckbox) {
+    return Clickable({
+        .CheckboxNotificationEnabled = showCheckbox,
+        .Room = PlayroomRoom::DailyMissions,
         .Unlocked = true,
-        .InfoBubbleData = none,
+        .InfoBubbleData = NoBubble(),
         .BackgroundSpriteSheetAddress = Banner("DailyMissionBanner"),
         .Title = Localize("DailyMissions"),
-    }));
-    PlayroomItemViewData gift{.ClickableData = NamedOnly(DailyGift), .GiftData = DailyGiftPart(tickets)};
-    rooms.push_back(std::move(gift));
-    rooms.push_back(Clickable({
+    });
+}
+
+PlayroomItemViewData PlayroomController::PuzzleRoom(int64_t tickets, int64_t unseenPieces) const {
+    const int unlockAt = _gameSettings->UnlockPuzzleTickets;
+    return Clickable({
         .NotificationData = Count(unseenPieces),
-        .Room = Puzzle,
-        .Unlocked = tickets >= settings.UnlockPuzzleTickets,
-        .InfoBubbleData = locked("UnlockPuzzlePieces", settings.UnlockPuzzleTickets),
+        .Room = PlayroomRoom::Puzzle,
+        .Unlocked = tickets >= unlockAt,
+        .InfoBubbleData = LockedUntil("UnlockPuzzlePieces", unlockAt, tickets),
         .BackgroundSpriteSheetAddress = Banner("PuzzlesBanner"),
         .Title = Localize("PuzzlesCollection"),
-    }));
-    rooms.push_back(Clickable({
-        .NotificationData = tolNotification,
-        .Room = TreeOfLife,
-        .Unlocked = tickets >= tolTickets,
-        .InfoBubbleData = locked("UnlockTreeOfLife", tolTickets),
+    });
+}
+
+PlayroomItemViewData PlayroomController::TreeOfLifeRoom(int64_t tickets, SimpleUiTextViewData notification) const {
+    const int unlockAt = _tolSettings->TreeOfLifeUnlockTickets;
+    return Clickable({
+        .NotificationData = std::move(notification),
+        .Room = PlayroomRoom::TreeOfLife,
+        .Unlocked = tickets >= unlockAt,
+        .InfoBubbleData = LockedUntil("UnlockTreeOfLife", unlockAt, tickets),
         .BackgroundSpriteSheetAddress = Banner("TreeOfLifeBanner"),
         .Title = Localize("Minigame"),
-    }));
-    rooms.push_back(Clickable({
+    });
+}
+
+PlayroomItemViewData PlayroomController::DailySpinRoom(bool canSpin, bool spinLocked) const {
+    return Clickable({
         .NotificationData{"!", !canSpin},
-        .Room = DailySpin,
+        .Room = PlayroomRoom::DailySpin,
         .Unlocked = !spinLocked,
-        .InfoBubbleData{WithStars("UnlockDailySpinAtCard", settings.DailySpinsUnlockAtTickets), !spinLocked},
+        .InfoBubbleData{WithStars("UnlockDailySpinAtCard", _gameSettings->DailySpinsUnlockAtTickets), !spinLocked},
         .BackgroundSpriteSheetAddress = Banner("DailySpinBanner"),
         .Title = Localize("DailyBonus"),
-    }));
-    PlayroomItemViewData market{.ClickableData = NamedOnly(MarketPlace), .MarketplaceData = MarketplacePart(profile)};
-    rooms.push_back(std::move(market));
-    rooms.push_back(Clickable({
-        .NotificationData = Count(unclaimedAchievements),
-        .Room = Achievements,
+    });
+}
+
+PlayroomItemViewData PlayroomController::AchievementsRoom(int64_t unclaimed) {
+    return Clickable({
+        .NotificationData = Count(unclaimed),
+        .Room = PlayroomRoom::Achievements,
         .Unlocked = true,
-        .InfoBubbleData = none,
+        .InfoBubbleData = NoBubble(),
         .BackgroundSpriteSheetAddress = Banner("AchievementBanner"),
         .Title = Localize("VillageAchievements"),
-    }));
-    rooms.push_back(Clickable({
-        .Room = TournamentHistory,
+    });
+}
+
+PlayroomItemViewData PlayroomController::TournamentHistoryRoom() {
+    return Clickable({
+        .Room = PlayroomRoom::TournamentHistory,
         .Unlocked = true,
-        .InfoBubbleData = none,
+        .InfoBubbleData = NoBubble(),
         .BackgroundSpriteSheetAddress = Banner("HistoryBanner"),
         .Title = Localize("PlayroomTournaments"),
-    }));
+    });
 }
 
 PlayroomMarketplaceViewData PlayroomController::MarketplacePart(const ProfileData& profile) const {

@@ -60,6 +60,16 @@ private:
 
     void AddEventRooms(std::vector<PlayroomItemViewData>& rooms);
     void AddRooms(std::vector<PlayroomItemViewData>& rooms, const ProfileData& profile);
+    /// The hint of a room that opens at `required` stars.
+    static SimpleInfoBubbleViewData LockedUntil(std::string_view key, int64_t required, int64_t tickets);
+    SimpleUiTextViewData TreeOfLifeNotification(int64_t tickets, const ProfileData& profile);
+    PlayroomItemViewData TokenWheelRoom(int64_t tickets, int64_t spinTokens) const;
+    static PlayroomItemViewData DailyMissionsRoom(bool showCheckbox);
+    PlayroomItemViewData PuzzleRoom(int64_t tickets, int64_t unseenPieces) const;
+    PlayroomItemViewData TreeOfLifeRoom(int64_t tickets, SimpleUiTextViewData notification) const;
+    PlayroomItemViewData DailySpinRoom(bool canSpin, bool spinLocked) const;
+    static PlayroomItemViewData AchievementsRoom(int64_t unclaimed);
+    static PlayroomItemViewData TournamentHistoryRoom();
     PlayroomItemViewData BoardGameRoom() const;
     PlayroomItemViewData BuildingEventRoom() const;
     std::string BuildingEventTimeLeft() const;

@@ -248,6 +248,12 @@ private:
     void OnMyTeamAnswer(const std::string& userId, bool success, const std::shared_ptr<TeamsData>& team);
     void DepositPleaGain(int64_t increase);
     TeamMemberData NewMember(const UserStatusChangedRequest& status, TeamMemberRole role) const;
+    // What a mate's change of status does; `player` tells that it is the player's own.
+    void MemberLoggedOn(const UserStatusChangedRequest& status, bool player);
+    void MemberLoggedOff(const UserStatusChangedRequest& status, bool player);
+    void MemberJoinedTeam(const UserStatusChangedRequest& status, bool player);
+    void MemberLeftTeam(const UserStatusChangedRequest& status, bool player);
+    void RoleChanged(const std::string& userId, TeamMemberRole role);
 
     Inject<IServer> _server;
     Inject<Library> _library;

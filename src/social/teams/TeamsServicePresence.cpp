@@ -58,54 +58,11 @@ void TeamsService::UserStatusChanged(const UserStatusChangedReceivedSignal& sign
     Log::Info("UserStatusChanged::{0} ({1}/{2}/{3} exp:{4})", ToString(status.Event), status.Name, status.UserId,
               status.FbId, status.Experience);
     const bool player = status.UserId == MyUserId();
-    const auto cache = Cache();
     switch (status.Event) {
-    case StatusChange::LoggedOn:
-        if (player)
-            return SetOnlineStatusLocally(status.UserId, true);
-        if (!cache || !cache->MyTeamData)
-            return;
-        _banners->ShowTeamLogin(status.Name);
-        SetOnlineStatusLocally(status.UserId, true);
-        _signal->Fire(UserLogonStatusChangedSignal{true, status.UserId});
-        return;
-    case StatusChange::LoggedOff:
-        if (player)
-            return;
-        SetOnlineStatusLocally(status.UserId, false);
-        _signal->Fire(UserLogonStatusChangedSignal{false, status.UserId});
-        return;
-    case StatusChange::JoinedTeam:
-        if (!UpdateOnlineMemberCount())
-            return;
-        _signal->Fire<RefreshDirectMessagesSignal>();
-        if (player) {
-            GetTeamData(WeakCallback<bool, std::shared_ptr<TeamsData>>(
-                this, [this, userId = status.UserId](bool success, std::shared_ptr<TeamsData> team) {
-                    OnMyTeamAnswer(userId, success, team);
-                }));
-            return;
-        }
-        // The teams screen adds the member to the list first.
-        _async->DelayToNextFrame(this, [this, userId = status.UserId] { SetOnlineStatusLocally(userId, true); });
-        _signal->Fire(TeamMemberAddedSignal{NewMember(status, TeamMemberRole::Member)});
-        _banners->ShowTeamMemberJoined(status.Name);
-        return;
-    case StatusChange::LeftTeam:
-        _signal->Fire<RefreshDirectMessagesSignal>();
-        if (!UpdateOnlineMemberCount())
-            return;
-        SetOnlineStatusLocally(status.UserId, false);
-        if (player) {
-            // Whether the player left or was removed, they hear it so.
-            _banners->ShowKickedFromTeam();
-            _signal->Fire<IHaveBeenKickedFromTeamSignal>();
-        } else {
-            if (const auto member = GetUserDataById(status.UserId, false))
-                _banners->ShowTeamMemberLeft(member->GetName());
-            _signal->Fire(TeamMemberRemovedSignal{status.UserId});
-        }
-        return;
+    case StatusChange::LoggedOn: return MemberLoggedOn(status, player);
+    case StatusChange::LoggedOff: return MemberLoggedOff(status, player);
+    case StatusChange::JoinedTeam: return MemberJoinedTeam(status, player);
+    case StatusChange::LeftTeam: return MemberLeftTeam(status, player);
     case StatusChange::WantsToJoinTeam:
         _signal->Fire(TeamMemberAddedSignal{NewMember(status, TeamMemberRole::WantsToJoin)});
         if (!player)
@@ -113,25 +70,78 @@ void TeamsService::UserStatusChanged(const UserStatusChangedReceivedSignal& sign
         return;
     case StatusChange::DeletedJoinRequest: _signal->Fire(TeamMemberJoinRequestDeniedSignal{status.UserId}); return;
     case StatusChange::AdminRightsGranted:
-        SetRoleLocally(status.UserId, TeamMemberRole::Admin);
-        _signal->Fire<TeamAdminRightsChanged>();
+        RoleChanged(status.UserId, TeamMemberRole::Admin);
         if (player)
             _banners->ShowAdminRightsGranted();
         return;
     case StatusChange::AdminRightsRemoved:
-        SetRoleLocally(status.UserId, TeamMemberRole::Member);
-        _signal->Fire<TeamAdminRightsChanged>();
+        RoleChanged(status.UserId, TeamMemberRole::Member);
         if (player)
             _banners->ShowAdminRightsRemoved();
         return;
     case StatusChange::OwnerRightsGranted:
-        SetRoleLocally(status.UserId, TeamMemberRole::Owner);
-        _signal->Fire<TeamAdminRightsChanged>();
+        RoleChanged(status.UserId, TeamMemberRole::Owner);
         if (player)
             _banners->ShowOwnerRightsGranted();
         return;
     default: return;
     }
+}
+
+void TeamsService::MemberLoggedOn(const UserStatusChangedRequest& status, bool player) {
+    if (player)
+        return SetOnlineStatusLocally(status.UserId, true);
+    const auto cache = Cache();
+    if (!cache || !cache->MyTeamData)
+        return;
+    _banners->ShowTeamLogin(status.Name);
+    SetOnlineStatusLocally(status.UserId, true);
+    _signal->Fire(UserLogonStatusChangedSignal{true, status.UserId});
+}
+
+void TeamsService::MemberLoggedOff(const UserStatusChangedRequest& status, bool player) {
+    if (player)
+        return;
+    SetOnlineStatusLocally(status.UserId, false);
+    _signal->Fire(UserLogonStatusChangedSignal{false, status.UserId});
+}
+
+void TeamsService::MemberJoinedTeam(const UserStatusChangedRequest& status, bool player) {
+    if (!UpdateOnlineMemberCount())
+        return;
+    _signal->Fire<RefreshDirectMessagesSignal>();
+    if (player) {
+        GetTeamData(WeakCallback<bool, std::shared_ptr<TeamsData>>(
+            this, [this, userId = status.UserId](bool success, std::shared_ptr<TeamsData> team) {
+                OnMyTeamAnswer(userId, success, team);
+            }));
+        return;
+    }
+    // The teams screen adds the member to the list first.
+    _async->DelayToNextFrame(this, [this, userId = status.UserId] { SetOnlineStatusLocally(userId, true); });
+    _signal->Fire(TeamMemberAddedSignal{NewMember(status, TeamMemberRole::Member)});
+    _banners->ShowTeamMemberJoined(status.Name);
+}
+
+void TeamsService::MemberLeftTeam(const UserStatusChangedRequest& status, bool player) {
+    _signal->Fire<RefreshDirectMessagesSignal>();
+    if (!UpdateOnlineMemberCount())
+        return;
+    SetOnlineStatusLocally(status.UserId, false);
+    if (player) {
+        // Whether the player left or was removed, they hear it so.
+        _banners->ShowKickedFromTeam();
+        _signal->Fire<IHaveBeenKickedFromTeamSignal>();
+    } else {
+        if (const auto member = GetUserDataById(status.UserId, false))
+            _banners->ShowTeamMemberLeft(member->GetName());
+        _signal->Fire(TeamMemberRemovedSignal{status.UserId});
+    }
+}
+
+void TeamsService::RoleChanged(const std::string& userId, TeamMemberRole role) {
+    SetRoleLocally(userId, role);
+    _signal->Fire<TeamAdminRightsChanged>();
 }
 
 void TeamsService::OnMyTeamAnswer(const std::string& userId, bool success, const std::shared_ptr<TeamsData>& team) {

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "engine/di/Inject.h"
-#include "ui/views/UIView.h"
+#include "ui/views/BannerView.h"
 
 #include <string>
 
-class Animator;
-class AsyncProcessor;
-class ButtonDelegate;
 class Label;
 struct AnimatorStateInfo;
 
@@ -27,7 +23,7 @@ struct AchievementNotificationPopupViewData {
 /// The banner that announces a reached stage over any screen. The window that holds it decides what it shows: its
 /// button sends "CLICKED_ON_ACHIEVEMENT_POPUP"; when its time is up it asks to be hidden with
 /// "ACHIEVEMENT_EVENT_HIDE", and once the hiding has played it sends "ACHIEVEMENT_EVENT_HIDING_DONE".
-class AchievementNotificationPopupView final : public UIView<AchievementNotificationPopupViewData> {
+class AchievementNotificationPopupView final : public BannerView<AchievementNotificationPopupViewData> {
 public:
     static constexpr const char* EventHide = "ACHIEVEMENT_EVENT_HIDE";
     static constexpr const char* EventHidingDone = "ACHIEVEMENT_EVENT_HIDING_DONE";
@@ -36,30 +32,20 @@ public:
     static constexpr const char* DoneHideState = "DoneHide";
     static constexpr int Markers = 5;
 
-    /// Seconds on screen.
-    float HideAfter = 5;
+    AchievementNotificationPopupView();
 
 private:
-    void Configure(const Markup& markup) override;
-    void DoSetUp(IUIWindow& window) override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Render() override;
+    void FollowHiding(bool follow) override;
+    void RenderContent() override;
 
-    void Hide();
     void OnStateEntered(const AnimatorStateInfo& state);
-    void SendToWindow(const char* subtype);
 
     Child<Label> _title{"Title"};
     Child<Label> _subTitle{"SubTitle"};
-    Child<ButtonDelegate> _button;
-    Child<Animator> _animator;
     Child<SceneObject> _extraStages{"ExtraStages"};
     Child<SceneObject> _stage1{"Stage1"};
     Child<SceneObject> _stage2{"Stage2"};
     Child<SceneObject> _stage3{"Stage3"};
     Child<SceneObject> _stage4{"Stage4"};
     Child<SceneObject> _stage5{"Stage5"};
-    Inject<AsyncProcessor> _async;
-    bool _lastAnim = false;
 };

@@ -1,10 +1,8 @@
 #include "game/engagement/banners/MissionNotificationPopupView.h"
 
-#include "core/threading/AsyncProcessor.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "ui/events/ButtonDelegate.h"
-#include "ui/events/UIViewExtensions.h"
 
 REGISTER_COMPONENT(NotificationPopupAnimationState);
 REGISTER_COMPONENT(MissionNotificationPopupView);
@@ -18,47 +16,16 @@ void NotificationPopupAnimationState::OnStateEntered(const AnimatorStateInfo& st
         OnAnimationDone();
 }
 
-void MissionNotificationPopupView::Configure(const Markup& markup) {
-    UIView::Configure(markup);
-    markup.Read("hide-after", HideAfter);
+MissionNotificationPopupView::MissionNotificationPopupView()
+    : BannerView({EventClicked, EventHide, EventHidingDone}, 5) {}
+
+void MissionNotificationPopupView::FollowHiding(bool follow) {
+    // The callback is weak, and handed over again on each enabling.
+    if (follow)
+        _animation->OnAnimationDone = WeakCallback(this, &MissionNotificationPopupView::HidingDone);
 }
 
-void MissionNotificationPopupView::DoSetUp(IUIWindow& window) {
-    _button->Clicked.Add(this, [this] { SendToWindow(EventClicked); });
-}
-
-void MissionNotificationPopupView::OnEnable() {
-    UIView::OnEnable();
-    _animation->OnAnimationDone = WeakCallback(this, &MissionNotificationPopupView::OnAnimationDone);
-}
-
-void MissionNotificationPopupView::OnDisable() {
-    _lastAnim = false;
-    _async->CancelCallback(this, &MissionNotificationPopupView::Hide);
-}
-
-void MissionNotificationPopupView::Render() {
-    if (State.ShowNotification != _lastAnim) {
-        _async->CancelCallback(this, &MissionNotificationPopupView::Hide);
-        _animator->SetBool("Show", State.ShowNotification);
-        _animator->SetTrigger("ReadyTrigger");
-        _lastAnim = State.ShowNotification;
-        if (State.ShowNotification)
-            _async->Delay(TimeSpan::FromSeconds(HideAfter), this, &MissionNotificationPopupView::Hide);
-    }
+void MissionNotificationPopupView::RenderContent() {
     _title->SetText(State.Title);
     _subTitle->SetText(State.SubTitle);
-}
-
-void MissionNotificationPopupView::Hide() {
-    SendToWindow(EventHide);
-}
-
-void MissionNotificationPopupView::OnAnimationDone() {
-    SendToWindow(EventHidingDone);
-}
-
-void MissionNotificationPopupView::SendToWindow(const char* subtype) {
-    if (FindWindow())
-        UIViewExtensions::Send(*this, subtype, State, "");
 }

@@ -2,14 +2,11 @@
 
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
-#include "ui/views/UIView.h"
+#include "ui/views/BannerView.h"
 
-#include <any>
 #include <string>
 
 class Animator;
-class AsyncProcessor;
-class ButtonDelegate;
 class Label;
 struct AnimatorStateInfo;
 
@@ -41,30 +38,19 @@ struct MissionNotificationPopupViewData {
 /// A daily mission is complete: the banner slides in and hides by itself after `hide-after` seconds. Its button
 /// sends "CLICKED_ON_MISSION_POPUP"; it asks to be hidden with "MISSION_EVENT_HIDE", and says
 /// "MISSION_EVENT_HIDING_DONE" once the hiding has played.
-class MissionNotificationPopupView final : public UIView<MissionNotificationPopupViewData> {
+class MissionNotificationPopupView final : public BannerView<MissionNotificationPopupViewData> {
 public:
     static constexpr const char* EventClicked = "CLICKED_ON_MISSION_POPUP";
     static constexpr const char* EventHide = "MISSION_EVENT_HIDE";
     static constexpr const char* EventHidingDone = "MISSION_EVENT_HIDING_DONE";
 
-    float HideAfter = 5;
+    MissionNotificationPopupView();
 
 private:
-    void Configure(const Markup& markup) override;
-    void DoSetUp(IUIWindow& window) override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Render() override;
-
-    void Hide();
-    void OnAnimationDone();
-    void SendToWindow(const char* subtype);
+    void FollowHiding(bool follow) override;
+    void RenderContent() override;
 
     Child<Label> _title{"Title"};
     Child<Label> _subTitle{"SubTitle"};
-    Child<ButtonDelegate> _button;
-    Child<Animator> _animator;
     Child<NotificationPopupAnimationState> _animation;
-    Inject<AsyncProcessor> _async;
-    bool _lastAnim = false;
 };

@@ -2,11 +2,9 @@
 
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "core/math/Hashing.h"
-#include "core/threading/AsyncProcessor.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/base/Markup.h"
-#include "engine/system/TimeSpan.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/events/ButtonDelegate.h"
@@ -19,56 +17,33 @@ REGISTER_COMPONENT(TeamsParticleClearView);
 REGISTER_COMPONENT(GenericRewardView);
 REGISTER_COMPONENT(ChestNotificationView);
 
+TeamsNotificationPopupView::TeamsNotificationPopupView() : BannerView({EventClicked, EventHide, EventHidingDone}, 3) {}
+
 void TeamsNotificationPopupView::Configure(const Markup& markup) {
-    UIView::Configure(markup);
-    markup.Read("hide-after", HideAfter);
+    BannerView::Configure(markup);
     markup.Read("hide-after-long", HideAfterLong);
 }
 
-void TeamsNotificationPopupView::DoSetUp(IUIWindow& window) {
-    _button->Clicked.Add(this, [this] { SendToWindow(EventClicked); });
-}
-
-void TeamsNotificationPopupView::OnEnable() {
-    UIView::OnEnable();
+void TeamsNotificationPopupView::FollowHiding(bool follow) {
     _animator->StateExited.Remove(this);
-    _animator->StateExited.Add(this, &TeamsNotificationPopupView::OnStateExited);
+    if (follow)
+        _animator->StateExited.Add(this, &TeamsNotificationPopupView::OnStateExited);
 }
 
-void TeamsNotificationPopupView::OnDisable() {
-    _animator->StateExited.Remove(this);
-    _lastAnim = false;
-    _async->CancelCallback(this, &TeamsNotificationPopupView::Hide);
-}
-
-void TeamsNotificationPopupView::Render() {
-    if (State.ShowNotification != _lastAnim) {
-        _async->CancelCallback(this, &TeamsNotificationPopupView::Hide);
-        _animator->SetBool("Show", State.ShowNotification);
-        _animator->SetTrigger("ReadyTrigger");
-        _lastAnim = State.ShowNotification;
-        if (State.ShowNotification)
-            _async->Delay(TimeSpan::FromSeconds(State.HideLong ? HideAfterLong : HideAfter), this,
-                          &TeamsNotificationPopupView::Hide);
-    }
+void TeamsNotificationPopupView::RenderContent() {
     _subTitle->SetText(State.SubTitle);
     _subTitlePlain->SetText(State.SubTitle);
     _subTitle->Object().SetActive(!State.NormalText);
     _subTitlePlain->Object().SetActive(State.NormalText);
 }
 
-void TeamsNotificationPopupView::Hide() {
-    SendToWindow(EventHide);
+float TeamsNotificationPopupView::ShownFor() const {
+    return State.HideLong ? HideAfterLong : HideAfter;
 }
 
 void TeamsNotificationPopupView::OnStateExited(const AnimatorStateInfo& state) {
     if (state.IsName(HidingState))
-        SendToWindow(EventHidingDone);
-}
-
-void TeamsNotificationPopupView::SendToWindow(const char* subtype) {
-    if (FindWindow())
-        UIViewExtensions::Send(*this, subtype, State, "");
+        HidingDone();
 }
 
 void TeamFreeGiftBadgeView::DoSetUp(IUIWindow& window) {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "engine/di/Inject.h"
+#include "ui/views/BannerView.h"
 #include "ui/views/ObjectUIView.h"
 
 #include <string>
 
 class Animator;
-class AsyncProcessor;
 class ButtonDelegate;
 class Image;
 class Label;
@@ -28,7 +27,7 @@ struct TeamsNotificationPopupViewData {
 
 /// The team's news that slides in and hides by itself. Its button sends "CLICKED_ON_TEAM_POPUP"; when its time is
 /// up it asks to be hidden with "TEAM_EVENT_HIDE", and when the hiding has played it sends "TEAM_EVENT_HIDING_DONE".
-class TeamsNotificationPopupView final : public UIView<TeamsNotificationPopupViewData> {
+class TeamsNotificationPopupView final : public BannerView<TeamsNotificationPopupViewData> {
 public:
     static constexpr const char* EventClicked = "CLICKED_ON_TEAM_POPUP";
     static constexpr const char* EventHide = "TEAM_EVENT_HIDE";
@@ -36,27 +35,21 @@ public:
     /// The state of the animator that plays the hiding.
     static constexpr const char* HidingState = "Hiding";
 
-    /// Seconds on screen.
-    float HideAfter = 3;
+    /// Seconds on screen of the news that asks for longer.
     float HideAfterLong = 3;
+
+    TeamsNotificationPopupView();
 
 private:
     void Configure(const Markup& markup) override;
-    void DoSetUp(IUIWindow& window) override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Render() override;
+    void FollowHiding(bool follow) override;
+    void RenderContent() override;
+    float ShownFor() const override;
 
-    void Hide();
     void OnStateExited(const AnimatorStateInfo& state);
-    void SendToWindow(const char* subtype);
 
     Child<Label> _subTitle{"SubTitle"};
     Child<Label> _subTitlePlain{"SubTitlePlain"};
-    Child<ButtonDelegate> _button;
-    Child<Animator> _animator;
-    Inject<AsyncProcessor> _async;
-    bool _lastAnim = false;
 };
 
 struct TeamFreeGiftBadgeViewData {
