@@ -98,8 +98,11 @@ void GameWindow::Run(Engine& engine) {
     stage.SkipUnchangedFrames(true);
     auto previous = FrameClock::now();
     auto lastChange = previous;
+    const IRenderer& renderer = engine.Get<IRenderer>();
     while (!lifecycle.IsQuitRequested()) {
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        // The GPU opens on a thread of its own, and SDL is not asked anything else meanwhile; the game starts.
+        const bool opening = renderer.IsOpening();
+        for (SDL_Event event; !opening && SDL_PollEvent(&event);)
             Handle(event, engine);
         if (!lifecycle.HasFocus()) {
             SDL_WaitEventTimeout(nullptr, 250);
@@ -113,8 +116,11 @@ void GameWindow::Run(Engine& engine) {
         if (stage.DrewScreen()) {
             engine.Get<IRenderer>().Present();
             lastChange = now;
+        } else if (opening) {
+            lastChange = now;
         }
-        FollowWishes(engine);
+        if (!renderer.IsOpening())
+            FollowWishes(engine);
 
         const auto still = now - lastChange;
         if (still >= StillAfter) {

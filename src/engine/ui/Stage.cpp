@@ -113,9 +113,16 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background) {
     }
     // The innermost camera draws first, so its pictures are asked for first, and those of the targets around it are
     // prepared while it draws.
-    if (list.Cameras().empty())
+    if (list.Cameras().empty() || _renderer.IsOpening())
         for (size_t level = _nesting + 1; level-- > 0;)
             _painters[level].Anticipate(_renderer);
+    // Nothing is drawn before the renderer is open, and the next frame is drawn whole.
+    if (_renderer.IsOpening()) {
+        if (!target)
+            _drewScreen = false;
+        painter.Clear();
+        return;
+    }
     for (Camera* camera : list.Cameras())
         Film(*camera);
     const Pixel clear = Premultiplied(background);

@@ -165,6 +165,51 @@ TEST_F(StageTest, AsksForEveryPictureOfTheFrameBeforeDrawingAny) {
     EXPECT_EQ(PixelAt(shot, {0, 0}), Red);
 }
 
+TEST_F(StageTest, DrawsNothingWhileTheRendererOpensAndTheWholeScreenOnceItIsOpen) {
+    struct Opening final : SoftwareRenderer {
+        Opening() : SoftwareRenderer(540, 960) {}
+        bool IsOpening() const override { return IsStillOpening; }
+        void Anticipate(const Material& material) override {
+            if (material.Source)
+                ++Asked;
+        }
+        void Begin(Texture* target, Pixel background) override {
+            ++Begun;
+            SoftwareRenderer::Begin(target, background);
+        }
+        bool IsStillOpening = true;
+        int Asked = 0;
+        int Begun = 0;
+    } renderer;
+    Stage stage{TheWorld, renderer, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SceneObject& lens = Show(R"(<Camera size="200" background="#0000ff" with="Image">
+        <Image id="Model" size="40"/>
+    </Camera>)");
+    lens.Find("Model")->RequireComponent<Image>().SetTexture(Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Red); }));
+    Show(R"(<Image size="40" pos="0 300"/>)").RequireComponent<Image>().SetTexture(Texture::Lazy(4, 4, [] {
+        return Bitmap(4, 4, Green);
+    }));
+    Frames(1);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        stage.Draw();
+        EXPECT_FALSE(stage.DrewScreen());
+    }
+    EXPECT_EQ(renderer.Begun, 0);
+    EXPECT_GE(renderer.Asked, 2);
+
+    // Nothing changed meanwhile, and yet the first frame once it is open is drawn, camera and all.
+    renderer.IsStillOpening = false;
+    stage.Draw();
+    EXPECT_TRUE(stage.DrewScreen());
+    const Bitmap shot = renderer.ReadPixels();
+    EXPECT_EQ(PixelAt(shot, {0, 300}), Green);
+    EXPECT_EQ(PixelAt(shot, {0, 0}), Red);
+    stage.Draw();
+    EXPECT_FALSE(stage.DrewScreen());
+}
+
 TEST_F(StageTest, ACameraShownSmallerDrawsItsPicturesLessDetailed) {
     struct Recorder final : SoftwareRenderer {
         Recorder() : SoftwareRenderer(540, 960) {}
