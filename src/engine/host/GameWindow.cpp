@@ -98,6 +98,7 @@ void GameWindow::Run(Engine& engine) {
     stage.SkipUnchangedFrames(true);
     auto previous = FrameClock::now();
     auto lastChange = previous;
+    auto lastDraw = previous - std::chrono::seconds(1);
     const IRenderer& renderer = engine.Get<IRenderer>();
     while (!lifecycle.IsQuitRequested()) {
         // The GPU opens on a thread of its own, and SDL is not asked anything else meanwhile; the game starts.
@@ -112,11 +113,16 @@ void GameWindow::Run(Engine& engine) {
         const auto now = FrameClock::now();
         engine.Step(std::min(std::chrono::duration<float>(now - previous).count(), LongestFrame));
         previous = now;
-        engine.Draw();
-        if (stage.DrewScreen()) {
+        const bool draws =
+            lifecycle.DrawRate <= 0 || now - lastDraw >= std::chrono::microseconds(1'000'000 / lifecycle.DrawRate);
+        if (draws) {
+            engine.Draw();
+            lastDraw = now;
+        }
+        if (draws && stage.DrewScreen()) {
             engine.Get<IRenderer>().Present();
             lastChange = now;
-        } else if (opening) {
+        } else if (opening || !draws) {
             lastChange = now;
         }
         if (!renderer.IsOpening())
