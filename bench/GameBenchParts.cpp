@@ -413,7 +413,9 @@ namespace {
 void PlayInFolder(const std::filesystem::path& folder, const std::function<bool(Container&)>& done) {
     Container* project = nullptr;
     Owner listener;
-    Engine engine({.DataFolder = folder.string(), .KeyFolder = (folder.parent_path() / "keys").string()});
+    // With the keys where the real program keeps them, so that it can read the secrets of the folder, as it can a
+    // returning player's.
+    Engine engine({.DataFolder = folder.string()});
     engine.Start(std::make_unique<Game>(GameOptions{.Overrides = [&](Container& made) { project = &made; }}));
     project->Resolve<SignalBus>().Subscribe<LoadCompletedSignal>(&listener,
                                                                  [&] { GameRig::SkipFirstMinutes(*project, true); });
