@@ -21,6 +21,9 @@ using FrameClock = std::chrono::steady_clock;
 constexpr float LongestFrame = 0.1f;
 /// Keeps the loop from spinning where the display does not pace it.
 constexpr int FastestFrameRate = 300;
+/// The frames that are only stepped, while the GPU opens or a draw rate leaves them undrawn, come this often: what
+/// waits for them moves on a step at a time.
+constexpr int SteppedFrameRate = 1000;
 /// A screen that has not changed for this long is looked at only now and then, and at once when the player acts:
 /// then nothing is drawn and hardly anything is done.
 constexpr auto StillAfter = std::chrono::milliseconds(500);
@@ -122,7 +125,7 @@ void GameWindow::Run(Engine& engine) {
         if (draws && stage.DrewScreen()) {
             engine.Get<IRenderer>().Present();
             lastChange = now;
-        } else if (opening || !draws) {
+        } else if (opening) {
             lastChange = now;
         }
         if (!renderer.IsOpening())
@@ -133,7 +136,9 @@ void GameWindow::Run(Engine& engine) {
             SDL_WaitEventTimeout(nullptr, still >= AsleepAfter ? AsleepWaitMilliseconds : StillWaitMilliseconds);
             continue;
         }
-        const int rate = lifecycle.TargetFrameRate > 0 ? lifecycle.TargetFrameRate : FastestFrameRate;
+        const int rate = opening || !draws               ? SteppedFrameRate
+                         : lifecycle.TargetFrameRate > 0 ? lifecycle.TargetFrameRate
+                                                         : FastestFrameRate;
         std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate));
     }
     engine.Close();
