@@ -113,18 +113,19 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background) {
     }
     // The innermost camera draws first, so its pictures are asked for first, and those of the targets around it are
     // prepared while it draws.
-    if (list.Cameras().empty() || _renderer.IsOpening())
+    if (list.Cameras().empty())
         for (size_t level = _nesting + 1; level-- > 0;)
             _painters[level].Anticipate(_renderer);
-    // Nothing is drawn before the renderer is open, and the next frame is drawn whole.
+    for (Camera* camera : list.Cameras())
+        Film(*camera);
+    // Before the renderer is open the pictures of every camera are asked for, and nothing is drawn; the next frame is
+    // drawn whole.
     if (_renderer.IsOpening()) {
         if (!target)
             _drewScreen = false;
         painter.Clear();
         return;
     }
-    for (Camera* camera : list.Cameras())
-        Film(*camera);
     const Pixel clear = Premultiplied(background);
     const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
     const std::optional<PixelRect> changed =
