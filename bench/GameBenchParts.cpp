@@ -4,6 +4,7 @@
 #include "app/GameScenes.h"
 #include "app/LifecycleSignals.h"
 #include "bench/Allocations.h"
+#include "data/Library.h"
 #include "engine/base/Format.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -17,8 +18,10 @@
 #include "server/GameServer.h"
 #include "server/LocalServer.h"
 #include "server/world/World.h"
+#include "social/friends/MeUserData.h"
 #include "social/friends/provider/TlFriendProvider.h"
 #include "social/teams/TeamsService.h"
+#include "tests/support/TestServer.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +43,7 @@
 #include <unistd.h>
 
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 extern char** environ;
 
@@ -157,6 +161,23 @@ ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection) {
             frame();
     }
     return times;
+}
+
+void CountScroll(benchmark::State& state, const ScrollTimes& times, size_t rows) {
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["median_ms"] = Percentile(times.Cpu, 0.5);
+    state.counters["p99_ms"] = Percentile(times.Cpu, 0.99);
+    state.counters["p99_wall_ms"] = Percentile(times.Wall, 0.99);
+}
+
+void AddAcceptedFriends(TestRig& rig, int count) {
+    TestServer& server = rig.Device().Server();
+    const std::string me = rig.Get<Library>().Get<MeUserData>()->UserId();
+    for (int index = 0; index < count; ++index)
+        server.AskFirstPlayer(server.Newcomer(Format("Friend{}", index + 1)));
+    server.Change([&](server::Backend& backend) {
+        backend.Store.Query("UPDATE friend_links SET accepted = 1 WHERE to_id = ?", {me});
+    });
 }
 
 double TimedGame::Frame() {

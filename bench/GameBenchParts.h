@@ -15,6 +15,10 @@
 class GpuRenderer;
 struct SDL_Renderer;
 
+namespace benchmark {
+class State;
+}
+
 namespace gamebench {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -78,6 +82,12 @@ struct ScrollTimes {
 /// Flicks a list down and back from the middle point, each flick over a third of a second, and times every frame.
 /// A list that starts at its end, as a chat does, is flicked up first with `firstDirection` -1.
 ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection = 1);
+
+/// The counters of a timed scroll: "rows", "median_ms" and "p99_ms" of processor time, and "p99_wall_ms".
+void CountScroll(benchmark::State& state, const ScrollTimes& times, size_t rows);
+
+/// `count` newcomers, "Friend1" on, who asked the player to be friends and were accepted, on the server alone.
+void AddAcceptedFriends(TestRig& rig, int count);
 
 /// The processor time of this thread so far.
 double ThreadCpuMilliseconds();

@@ -3,7 +3,6 @@
 #include "bench/GameBenchParts.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
-#include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "server/Backend.h"
 #include "social/friends/MeUserData.h"
@@ -22,12 +21,9 @@ constexpr int GiftingFriends = 200;
 
 /// Friends who came after the player, every other one with a gift of lives that waits.
 void MakeGiftingFriends(GameRig& rig) {
-    TestServer& server = rig.Device().Server();
+    AddAcceptedFriends(rig, GiftingFriends);
     const std::string me = rig.Get<Library>().Get<MeUserData>()->UserId();
-    for (int index = 0; index < GiftingFriends; ++index)
-        server.AskFirstPlayer(server.Newcomer(Format("Friend{}", index + 1)));
-    server.Change([&](server::Backend& backend) {
-        backend.Store.Query("UPDATE friend_links SET accepted = 1 WHERE to_id = ?", {me});
+    rig.Device().Server().Change([&](server::Backend& backend) {
         backend.Store.Query(R"(INSERT INTO gifts (from_id, to_id, type, pieces, received_at)
                                SELECT from_id, to_id, 2, '[]', ? FROM friend_links WHERE to_id = ? AND rowid % 2 = 0)",
                             {backend.Now, me});
@@ -46,12 +42,9 @@ void ScrollGiftsWindow(benchmark::State& state) {
             game.Frame();
         const auto* list = rig.Find("Gifts").GetComponentInChildren<GiftsGroupView>();
         const Vec2 middle = list->Object().WorldRect().Center();
-        const auto [frames, wall] = FlickUpAndDown(game, middle);
-        state.counters["rows"] = static_cast<double>(list->States.size());
-        state.counters["median_ms"] = Percentile(frames, 0.5);
-        state.counters["p99_ms"] = Percentile(frames, 0.99);
-        state.counters["p99_wall_ms"] = Percentile(wall, 0.99);
-        state.SetLabel(Verdict(list->States.size() == GiftingFriends && Percentile(frames, 0.99) < 16,
+        const ScrollTimes times = FlickUpAndDown(game, middle);
+        CountScroll(state, times, list->States.size());
+        state.SetLabel(Verdict(list->States.size() == GiftingFriends && Percentile(times.Cpu, 0.99) < 16,
                                "200 friends, p99 under 16 ms of processor time"));
     }
 }

@@ -1,5 +1,6 @@
 #include "competition/TournamentReward.h"
 
+#include "economy/CurrencyType.h"
 #include "engine/json/JsonMapper.h"
 
 void TournamentReward::Map(JsonMapper& m) {
@@ -10,4 +11,21 @@ void TournamentReward::Map(JsonMapper& m) {
     m.Declared("Chest", Chest);
     m("TeamToken", TeamToken);
     m("Rolls", Rolls);
+}
+
+void TournamentReward::SetPrize(CurrencyType type, int64_t count, bool toolboxes) {
+    switch (type) {
+    case CurrencyType::Energy: Energy = static_cast<int>(count); break;
+    case CurrencyType::ChestBronze: Chest = ChestType::BRONZE; break;
+    case CurrencyType::ChestSilver: Chest = ChestType::SILVER; break;
+    case CurrencyType::ChestGold: Chest = ChestType::GOLD; break;
+    case CurrencyType::VipExperience: Experience = count; break;
+    case CurrencyType::ToolBoxRegular:
+    case CurrencyType::ToolBoxSpecial:
+        if (toolboxes)
+            Toolbox = count;
+        break;
+    case CurrencyType::TeamToken: TeamToken = count; break;
+    default: break;
+    }
 }

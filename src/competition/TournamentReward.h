@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class JsonMapper;
+enum class CurrencyType;
 
 /// What one place of a tournament pays, a field for each kind.
 struct TournamentReward {
@@ -17,6 +18,10 @@ struct TournamentReward {
     int64_t Rolls = 0;
 
     static TournamentReward Empty() { return {}; }
+
+    /// Sets the field of a prize table's item: lives, a chest, experience, team tokens, and toolboxes only while
+    /// `toolboxes`. Coins and rolls, which each tournament takes in its own way, and other kinds are left out.
+    void SetPrize(CurrencyType type, int64_t count, bool toolboxes);
 
     bool operator==(const TournamentReward&) const = default;
     void Map(JsonMapper& m);

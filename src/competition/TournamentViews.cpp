@@ -38,8 +38,6 @@ void TournamentTopWinnerView::Render() {
 REGISTER_COMPONENT(TournamentThemeSetter);
 REGISTER_COMPONENT(TournamentTypeView);
 REGISTER_COMPONENT(TrophyView);
-REGISTER_COMPONENT(TrophyItemView);
-REGISTER_COMPONENT(TrophyItemGroup);
 REGISTER_COMPONENT(TournamentStickyEntry);
 REGISTER_COMPONENT(TournamentInfoItem);
 REGISTER_COMPONENT(TournamentInfoGroup);
@@ -69,15 +67,6 @@ void TrophyView::Render() {
         _icon->SetSpriteNamed(State.Icon);
     if (_name)
         _name->SetText(State.TrophyName);
-}
-
-void TrophyItemView::Render() {
-    if (!State.Icon.empty())
-        _icon->SetSpriteNamed(State.Icon);
-    _icon->SetGrey(State.Count < 1);
-    _amountArea->SetActive(State.Count > 1);
-    _count->SetText(std::to_string(State.Count));
-    _newPanel->SetActive(State.New);
 }
 
 void TournamentStickyEntry::Render() {

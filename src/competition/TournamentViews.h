@@ -105,26 +105,6 @@ class TrophyView final : public UIView<TrophyViewData> {
     OptionalChild<Label> _name{"TrophyName"};
 };
 
-/// One kind of trophy with the number won; grey while none is.
-struct TrophyItemViewData {
-    std::string Icon;
-    int Count = 0;
-    bool New = false;
-    bool Disabled = false;
-
-    bool operator==(const TrophyItemViewData&) const = default;
-};
-
-class TrophyItemView final : public UIView<TrophyItemViewData> {
-    void Render() override;
-    Child<Image> _icon{"TrophyIcon"};
-    Child<SceneObject> _amountArea{"AmountArea"};
-    Child<Label> _count{"Count"};
-    Child<SceneObject> _newPanel{"New"};
-};
-
-class TrophyItemGroup final : public UIGroupView<TrophyItemViewData> {};
-
 /// The player's row, pinned to the top or the bottom of the standings while the row itself is out of sight.
 struct TournamentStickyEntryViewData {
     std::string Name;

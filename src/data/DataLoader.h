@@ -127,6 +127,9 @@ private:
 
     SaveOutcome SaveAndUpload();
     bool SaveToServer(std::string body);
+    /// Uploads a profile that was saved on the device, and asks for the full load again after; false if the save
+    /// failed or the upload did not start.
+    bool UploadForFullLoad(PlayerDataSaveService::Saved saved);
     void LoadStableCopy();
     void ReportSaveError(const LocalSaveStatus& status);
 

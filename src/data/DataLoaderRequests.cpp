@@ -126,15 +126,7 @@ bool DataLoader::TeachesOwnServer() const {
 
 /// The answer to the upload asks for the full load again, which then keeps the profile on the device.
 bool DataLoader::UploadSavedProfile() {
-    auto [status, json] = SaveLocal();
-    if (!status) {
-        ReportSaveError(status);
-        return false;
-    }
-    SaveStatus = SaveAvailability::Save;
-    _pendingSyncType = SyncType::Full;
-    _waitForData = SaveToServer(std::move(json));
-    return _waitForData;
+    return UploadForFullLoad(SaveLocal());
 }
 
 /// Makes a profile and uploads it. The answer to that asks for the full load again.
@@ -148,16 +140,18 @@ bool DataLoader::StartNewPlayer() {
     }
     _startingValues->Owe();
     CreateDefaultSave();
-    auto [status, json] = _playerDataSaveService->ForceSaveProfile({_profileData->Value()});
-    if (!status) {
-        ReportSaveError(status);
+    // The server has nothing that an earlier refusal could protect.
+    return UploadForFullLoad(_playerDataSaveService->ForceSaveProfile({_profileData->Value()}));
+}
+
+bool DataLoader::UploadForFullLoad(PlayerDataSaveService::Saved saved) {
+    if (!saved.Status) {
+        ReportSaveError(saved.Status);
         return false;
     }
-
-    // The server has nothing that an earlier refusal could protect.
     SaveStatus = SaveAvailability::Save;
     _pendingSyncType = SyncType::Full;
-    _waitForData = SaveToServer(std::move(json));
+    _waitForData = SaveToServer(std::move(saved.Json));
     return _waitForData;
 }
 

@@ -94,7 +94,8 @@ void Stealing::Map(JsonMapper& m) {
 
 TolCache TolCache::NewPlayer() {
     constexpr int Fields = 5;
-    TolCache cache{.Currencies{.Cars = 5}, .TradeGoods{{0, 0, 0}, {{1}, {0}, {0}}}};
+    TolCache cache{.Currencies{.Cars = 5},
+                   .TradeGoods{std::vector<int>(EnumValues<TolTradeGoodsType>().size()), {{1}, {0}, {0}}}};
     for (const TolResources good : EnumValues<TolResources>())
         cache.Currencies.Resources[good] = good == TolResources::GoldBar ? 5 : 0;
     cache.Progress.Resources.emplace_back(0, TolResources::Watermelon, 1, 99.9305f);

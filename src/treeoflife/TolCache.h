@@ -4,6 +4,9 @@
 
 #include <map>
 
+/// The grades of the three trade slots; the saved record keeps an index for each, which no trade reads.
+NAMED_ENUM(TolTradeGoodsType, OneStar = 1, TwoStar, ThreeStar);
+
 namespace TreeOfLife {
 
 /// The tree's own wallet. Goods and tornado tokens change through `PlayerCurrencyService`.
@@ -55,6 +58,7 @@ struct SpecialDealCache {
 };
 
 struct TradeGoodsCache {
+    /// One per `TolTradeGoodsType`.
     std::vector<int> Index;
     std::vector<std::vector<int>> RequirementType;
 

@@ -1,6 +1,10 @@
 #include "assets/game/AnonymousResourceLoader.h"
 #include "assets/holders/AssetBundlePreloadService.h"
+#include "assets/holders/KilnObjectStorageReferenceHolder.h"
 #include "assets/holders/UniversalRefHolder.h"
+#include "competition/tournament/TournamentData.h"
+#include "engine/json/JsonMapper.h"
+#include "events/core/EventData.h"
 #include "game/altbuilding/AltTranslators.h"
 #include "game/village/Upgrades.h"
 #include "tests/assets/AssetFixture.h"
@@ -103,4 +107,31 @@ TEST(AssetNames, TranslatorsReadTheirOwnNamesBack) {
     expectBothWays(AltDecorTranslatorHq::Instance(), AltDecorationAddress{"old_sofa", true, 2},
                    "alt_dec_old_sofa_2_broken");
     expectBothWays(AltShopIconTranslator::Instance(), AltDecorationAddress{"sofa", false, 2}, "sofa_2");
+}
+
+TEST_F(AssetHolders, TheArtOfTournamentsAndEventsIsCollectedAndCanBeLoadedByHash) {
+    StartWithContent();
+    auto& library = Get<Library>();
+    library.Clear<TournamentInfo>();
+    library.Clear<EventData>();
+    for (const auto theme : {TournamentThemeType::Crown, TournamentThemeType::Crown, TournamentThemeType::Coin})
+        library.Add(std::make_shared<TournamentInfo>(TournamentInfo{.Theme = theme}));
+    for (const int type : {24, 17})
+        library.Add(std::make_shared<EventData>(FromJson<EventData>(Json::Parse(Format(R"({{"Type": {}}})", type)))));
+
+    const auto keys = Get<KilnObjectStorageReferenceHolder>().GetUos();
+    using enum TlEventType;
+    const std::vector<ObjectStorageAddress> expected = {
+        ObjectStorageAddress::TournamentMain(TournamentThemeType::Crown),
+        ObjectStorageAddress::TournamentMain(TournamentThemeType::Coin),
+        ObjectStorageAddress::EventTitle(MusicNights),
+        ObjectStorageAddress::EventMain(MusicNights),
+        ObjectStorageAddress::EventTitle(TlEventType{17}),
+        ObjectStorageAddress::EventMain(TlEventType{17}),
+    };
+    EXPECT_EQ(keys.size(), expected.size());
+    for (const ObjectStorageAddress& address : expected) {
+        EXPECT_TRUE(keys.contains(address)) << address.ToString();
+        EXPECT_TRUE(Get<AnonymousResourceLoader>().GetToString(address)) << address.ToString();
+    }
 }

@@ -187,9 +187,18 @@ TEST_F(ClassicTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) {
     EXPECT_EQ(Active().BonusRewardCollected, 0) << "a run that ends before the popup pays offers them again";
     Restart();
     ASSERT_EQ(Tournaments().FailedTournamentBonusRewards().size(), 1u);
+    // While the start-up popup has them, the bar's own popup does not pay them a second time.
+    TournamentBonusBarData next;
+    BonusRewardData claimed;
+    EXPECT_FALSE(Tournaments().CheckTournamentBonusRewards(next));
+    EXPECT_FALSE(Tournaments().GetAndClaimTournamentBonusRewards(claimed));
+    EXPECT_EQ(Active().BonusRewardCollected, 0);
     Tournaments().PayTournamentBonusRewards({.BonusRewards = Tournaments().FailedTournamentBonusRewards()});
     EXPECT_EQ(Active().BonusRewardCollected, 2);
     EXPECT_THAT(Paid, ElementsAre("bonus_event_reward/Regular Energy 30"));
+    Active().BonusPoints = 500;
+    ASSERT_TRUE(Tournaments().GetAndClaimTournamentBonusRewards(claimed));
+    EXPECT_EQ(claimed.BonusRewards, std::vector{PlayerCurrency(CurrencyType::Energy, 500)}) << "the next entry only";
     Restart();
     EXPECT_TRUE(Tournaments().FailedTournamentBonusRewards().empty());
 }
@@ -218,7 +227,8 @@ TEST_F(ClassicTournamentTest, AnEndedTournamentDropsThePlayerToTheExpectedRankAn
 
     Paid.clear();
     Tournaments().ClaimTournament(*ended);
-    EXPECT_THAT(Paid, ElementsAre("tournament_reward/6 Coins 750000", "tournament_reward/6 Energy 2"));
+    EXPECT_THAT(Paid, ElementsAre("tournament_reward/6 Coins 800", "tournament_reward/6 Energy 2"))
+        << "the list's 750,000 coins are at the server's scale, and rounded there to 100,000";
     EXPECT_EQ(Stats().TotalTournaments, 1);
     EXPECT_EQ(Stats().TournamentTopFinishCount, 1) << "ranks 1 to 10 count";
     EXPECT_EQ(Get<TrophyService>().UnlockedTrophyCount(), 0);
@@ -243,6 +253,28 @@ TEST_F(ClassicTournamentTest, NoDroppingKeepsTheRankAndARankBelowOneWinsNothing)
               TournamentReward::Empty());
     bool noChest = false;
     EXPECT_FALSE(Tournaments().GiveReward(std::nullopt, 0, noChest));
+
+    // An ended tournament whose standings never came has no place: its claim pays nothing, and is not offered again.
+    TournamentProgress placeless{.Unlocked = true,
+                                 .TournamentEndsIn = 1,
+                                 .TournamentStarted = 1,
+                                 .RewardModuleId = active.RewardModuleId,
+                                 .Identifier = 99};
+    SetRewardRows(placeless, {100, 90});
+    Cache().InactiveTournaments = {placeless};
+    TournamentProgress& ended = Cache().InactiveTournaments.back();
+    ASSERT_EQ(Tournaments().GetTournamentRank(&ended), 0);
+    Tournaments().UpdateTournamentLastRank();
+    AutospinCondition condition{};
+    TournamentProgress* record = nullptr;
+    ASSERT_EQ(Tournaments().NextTournamentStep(condition, record), TournamentFlowStep::Claim);
+    ASSERT_EQ(record, &ended);
+    Paid.clear();
+    Tournaments().ClaimTournament(ended);
+    EXPECT_TRUE(ended.Claimed);
+    EXPECT_TRUE(Paid.empty());
+    EXPECT_EQ(Stats().TournamentTopFinishCount, 0);
+    EXPECT_NE(Tournaments().NextTournamentStep(condition, record), TournamentFlowStep::Claim);
 }
 
 TEST_F(ClassicTournamentTest, OneRequestNamesASharedListOnceAndAMissingListIsReported) {

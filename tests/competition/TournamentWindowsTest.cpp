@@ -10,7 +10,7 @@ namespace {
 
 TEST(TournamentWindows, ClaimBracketsByRank) {
     const std::pair<int, std::optional<int>> cases[] = {
-        {1, 3}, {3, 3}, {4, 5}, {5, 5}, {6, 10}, {10, 10}, {11, 25}, {25, 25}, {26, std::nullopt}};
+        {0, std::nullopt}, {1, 3}, {3, 3}, {4, 5}, {5, 5}, {6, 10}, {10, 10}, {11, 25}, {25, 25}, {26, std::nullopt}};
     for (const auto& [rank, bracket] : cases)
         EXPECT_EQ(TournamentClaimController::GetBracket(rank), bracket) << rank;
 }

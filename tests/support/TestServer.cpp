@@ -98,6 +98,16 @@ std::string PathOfUrl(const std::string& url) {
     return start == std::string::npos ? "/" : url.substr(start);
 }
 
+/// The hub messages for `method`, or all with an empty one.
+std::vector<Json> OfTarget(const std::vector<Json>& messages, std::string_view method) {
+    std::vector<Json> found;
+    for (const Json& message : messages) {
+        if (method.empty() || message["target"].TryString() == method)
+            found.push_back(message);
+    }
+    return found;
+}
+
 } // namespace
 
 /// One hub connection, as both of its ends see it.
@@ -279,21 +289,11 @@ bool TestServer::Overhear(HubLink& link, const std::string& record) {
 }
 
 std::vector<Json> TestServer::HubCalls(std::string_view method) const {
-    std::vector<Json> calls;
-    for (const Json& call : _hubCalls) {
-        if (method.empty() || call["target"].TryString() == method)
-            calls.push_back(call);
-    }
-    return calls;
+    return OfTarget(_hubCalls, method);
 }
 
 std::vector<Json> TestServer::HubPushes(std::string_view method) const {
-    std::vector<Json> pushes;
-    for (const Json& push : _hubPushes) {
-        if (method.empty() || push["target"].TryString() == method)
-            pushes.push_back(push);
-    }
-    return pushes;
+    return OfTarget(_hubPushes, method);
 }
 
 void TestServer::ScriptHubCall(std::string method, Json envelope) {
@@ -573,6 +573,23 @@ void TestServer::KeepDatabaseIn(std::string file) {
 }
 
 void TestServer::CloseDatabase() {
+    _server.reset();
+}
+
+void TestServer::Restart() {
+    if (_databaseFile.empty())
+        Fail("the server keeps its database in memory, and would start with nothing");
+    for (const std::shared_ptr<HubLink>& link : _hubLinks) {
+        if (link->Ended)
+            continue;
+        // The stopped server hears of its connections no more, and what it had not yet sent is lost.
+        if (link->Open && _server)
+            _server->HubClosed(*link->Peer);
+        link->Open = false;
+        link->ToGame.clear();
+        if (!link->Ending)
+            link->Ending = "The hub connection was lost: Connection reset by peer";
+    }
     _server.reset();
 }
 

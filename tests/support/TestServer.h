@@ -142,6 +142,9 @@ public:
     void KeepDatabaseIn(std::string file);
     /// As the game's own server does when the game ends.
     void CloseDatabase();
+    /// Stops the server under the running game, as a restart of its host would: the hub's connections break, and the
+    /// next request finds it started again from its database file, which it must have (`KeepDatabaseIn`).
+    void Restart();
 
 private:
     class Clock;

@@ -1,12 +1,15 @@
 #include "data/Library.h"
 #include "economy/CurrencyType.h"
 #include "economy/PlayerCurrencyService.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/village/Upgrades.h"
 #include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
+#include "treeoflife/TolService.h"
 #include "treeoflife/exchange/TolGoldExchangeService.h"
 #include "treeoflife/orders/TolGoodsOrdersService.h"
 #include "treeoflife/trade/TolTradeGoodsData.h"
@@ -144,6 +147,56 @@ TEST_F(TolTradeTest, AShortRowIsDrawnAgainWhenItIsRead) {
     EXPECT_GT(std::accumulate(second.begin(), second.end(), 0), 1);
     EXPECT_EQ(trade.GetTradeGood(2), (std::vector<int>{3, 4}));
     EXPECT_TRUE(trade.GetTradeGood(3).empty());
+}
+
+TEST_F(TolTradeTest, ASlotRefilledInPlaceShowsItsNewGoodsOnlyOnceTheyHaveHoppedIn) {
+    // Today's refresh is behind us, so opening the window keeps these rows.
+    Get<TolGoldExchangeService>().RefreshAmountsUsed();
+    Tree().TradeGoods.RequirementType = {{1}, {2, 2}, {3, 3, 4}};
+    Give(CurrencyType::TolPear, 1);
+    Get<UiOrchestrator>().Open<TolGoodsExchangeController>();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::TolGoodsExchange); }, 2));
+    auto& controller = Get<TolGoodsExchangeController>();
+    const auto slot = controller.Shown().GoodsViewData.GoodsExchangeData.at(1);
+    const auto picture = [&](TolResources good) { return Get<TolService>().ResourceImage(good, 1)->Name; };
+    auto& first = Find<Image>("Slot1/Part0");
+    auto& second = Find<Image>("Slot1/Part1");
+    auto& hop = Find<Animator>("Slot1/Part0");
+    ASSERT_EQ(first.GetSprite()->Name, picture(TolResources::Apple));
+    EXPECT_FALSE(hop.IsEnabled());
+
+    // Two Pears, one of them held: the same slot object is refilled and announced.
+    Tree().TradeGoods.RequirementType[1] = {4, 4};
+    controller.UpdateGoodsExchangeData(1);
+    ASSERT_EQ(controller.Shown().GoodsViewData.GoodsExchangeData.at(1), slot);
+    EXPECT_TRUE(slot->Animate);
+    ASSERT_EQ(slot->GoodsNeed.size(), 2u);
+    EXPECT_TRUE(slot->GoodsNeed[0].HaveGoods);
+    EXPECT_FALSE(slot->GoodsNeed[1].HaveGoods);
+
+    // Halfway through the hop out the old good is still there.
+    Seconds(0.1f);
+    EXPECT_TRUE(hop.IsEnabled());
+    EXPECT_TRUE(Find<Animator>("Slot1").IsEnabled());
+    EXPECT_EQ(first.GetSprite()->Name, picture(TolResources::Apple));
+    EXPECT_FALSE(Find<Animator>("Slot0/Part0").IsEnabled());
+
+    ASSERT_TRUE(RunUntil([&] { return !hop.IsEnabled(); }, 2));
+    EXPECT_EQ(first.GetSprite()->Name, picture(TolResources::Pear));
+    EXPECT_EQ(second.GetSprite()->Name, picture(TolResources::Pear));
+    EXPECT_FALSE(first.IsGrey());
+    EXPECT_TRUE(second.IsGrey());
+    EXPECT_FLOAT_EQ(first.Object().Scale().X, 1);
+    EXPECT_TRUE(RunUntil([&] { return !Find<Animator>("Slot1").IsEnabled(); }, 2));
+
+    // A swap cut short by closing the window shows its good when the window comes back, and does not replay.
+    Tree().TradeGoods.RequirementType[1] = {5, 5};
+    controller.UpdateGoodsExchangeData(1);
+    Seconds(0.1f);
+    Get<UiOrchestrator>().Close<TolGoodsExchangeController>();
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::TolGoodsExchange); }, 2));
+    EXPECT_EQ(first.GetSprite()->Name, picture(TolResources::Pineapple));
+    EXPECT_FALSE(hop.IsEnabled());
 }
 
 TEST_F(TolTradeTest, OrdersAreClaimedOnceUntilTheirTimerClearsThem) {

@@ -5,7 +5,9 @@
 #include "assets/game/IconLoader.h"
 #include "assets/game/KilnObjectLoader.h"
 #include "commerce/offers/art/SpecialOfferBgLoader.h"
+#include "competition/tournament/TournamentData.h"
 #include "data/Library.h"
+#include "events/core/EventData.h"
 
 REGISTER_SERVICE(KilnObjectStorageReferenceHolder);
 
@@ -79,6 +81,19 @@ std::unordered_set<HashedAssetKey> KilnObjectStorageReferenceHolder::GetSpecialO
             keys.insert(keyOf(1, Art::Tiered));
         else
             keys.insert({keyOf(1, Art::Shop), keyOf(2, Art::Shop)});
+    }
+    return keys;
+}
+
+std::unordered_set<HashedAssetKey> KilnObjectStorageReferenceHolder::GetUos() const {
+    std::unordered_set<HashedAssetKey> keys;
+    for (const auto& tournament : _library->GetAll<TournamentInfo>())
+        keys.insert(KeyOf(ObjectStorageAddress::TournamentMain(tournament->Theme)));
+    for (const auto& event : _library->GetAll<EventData>()) {
+        // The newcomers' festival wears the music nights' art.
+        const TlEventType type = event->Type == TlEventType::NewbieFestival ? TlEventType::MusicNights : event->Type;
+        keys.insert(KeyOf(ObjectStorageAddress::EventTitle(type)));
+        keys.insert(KeyOf(ObjectStorageAddress::EventMain(type)));
     }
     return keys;
 }

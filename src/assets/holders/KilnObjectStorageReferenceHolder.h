@@ -30,7 +30,8 @@ public:
     std::unordered_set<HashedAssetKey> GetSpecialOffers() const;
     std::unordered_set<HashedAssetKey> GetSpecialOffersShop() const;
 
-    // TODO(competition): `GetUos`, the collector of the tournaments' and events' art
+    /// The main picture of every tournament in the table, then the title and main picture of every event.
+    std::unordered_set<HashedAssetKey> GetUos() const;
     // TODO(buildingevent): `GetCurrentLocation`, `BuildEventActive`, and the collectors `GetBuildingEventAssets` and
     // `GetBuildingEventMapAssets`
 

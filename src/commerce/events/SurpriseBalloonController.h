@@ -20,6 +20,8 @@ public:
     static constexpr const char* EventClaimFreeBalloon = "CLAIM_FREE_SURPRISE_BALLON";
     static constexpr const char* EventClaimPurchaseBalloon = "CLAIM_PURCHASE_SURPRISE_BALLON";
 
+    SurpriseBalloonController() { AutomateThroughWindow(); }
+
     /// Whether the event runs; then opens the popup when asked to.
     bool TryShowBalloonPopup(bool open);
 
@@ -29,8 +31,6 @@ private:
     void OnOpen() override;
     void OnUpdate() override;
     void OnClose() override;
-    bool CanAutomate(IAutomationStrategy&) override { return IsOpen(); }
-    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy&) override { return Window->GetAction(""); }
 
     void SetView();
     void RefreshTimersAndButton();

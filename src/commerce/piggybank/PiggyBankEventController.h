@@ -18,6 +18,8 @@ class PiggyBankEventController final : public WiredController<PiggyBankEventWind
 public:
     static constexpr const char* EventInfoClicked = "PIGGY_INFO";
 
+    PiggyBankEventController() { AutomateThroughWindow(); }
+
     void Initialize() override;
 
 private:
@@ -26,8 +28,6 @@ private:
     void OnOpen() override;
     void OnUpdate() override;
     void OnClose() override;
-    bool CanAutomate(IAutomationStrategy&) override { return IsOpen(); }
-    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy&) override { return Window->GetAction(""); }
 
     void SetView();
     /// The product's price; false without one.

@@ -124,7 +124,8 @@ bool RealtimeTournamentService::CheckTournamentBonusRewards(TournamentBonusBarDa
     bar = {};
     const RealtimeTournamentData* active = GetActiveTournament();
     BonusList list;
-    if (!active || !GetBonusRewardConfig(active->Identifier, list))
+    // The start-up popup holds the entries reached while the game was away until it pays them.
+    if (!active || StartUpRewardPending(*active) || !GetBonusRewardConfig(active->Identifier, list))
         return false;
     return DueBonusEntry(*active, list, active->BonusRewardCollected, bar);
 }
@@ -133,7 +134,7 @@ bool RealtimeTournamentService::GetAndClaimTournamentBonusRewards(BonusRewardDat
     data = {.Realtime = true};
     RealtimeTournamentData* active = GetActiveTournament();
     BonusList list;
-    if (!active || !GetBonusRewardConfig(active->Identifier, list))
+    if (!active || StartUpRewardPending(*active) || !GetBonusRewardConfig(active->Identifier, list))
         return false;
     for (;;) {
         size_t position = 0;
@@ -191,6 +192,10 @@ void RealtimeTournamentService::GetBestBonusBarRewards(std::vector<PlayerCurrenc
         return;
     for (PlayerCurrency& reward : SimpleRewardToPlayerCurrency(list.back().Rewards))
         rewards.push_back(std::move(reward));
+}
+
+bool RealtimeTournamentService::StartUpRewardPending(const RealtimeTournamentData& tournament) const {
+    return _pregameEntries > 0 && _pregameIdentifier == tournament.Identifier;
 }
 
 void RealtimeTournamentService::UpdateBonusRewardCollected(int amount) {

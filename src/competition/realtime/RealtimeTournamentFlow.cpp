@@ -172,22 +172,10 @@ TournamentReward RealtimeTournamentService::GetTournamentReward(const RealtimeTo
     const bool toolboxes = _eventService->IsEventActive(TlEventType::Building);
     for (const TournamentRewardItems& item : row->Items) {
         const PlayerCurrency adjusted = _currencyAdjustment->AdjustCoinAmountWithCoef({item.Type, item.Amount});
-        using enum CurrencyType;
-        switch (item.Type) {
-        case Coins: reward.Coins = RoundedCoins(adjusted.Count); break;
-        case Energy: reward.Energy = static_cast<int>(adjusted.Count); break;
-        case ChestBronze: reward.Chest = ChestType::BRONZE; break;
-        case ChestSilver: reward.Chest = ChestType::SILVER; break;
-        case ChestGold: reward.Chest = ChestType::GOLD; break;
-        case VipExperience: reward.Experience = adjusted.Count; break;
-        case ToolBoxRegular:
-        case ToolBoxSpecial:
-            if (toolboxes)
-                reward.Toolbox = adjusted.Count;
-            break;
-        case TeamToken: reward.TeamToken = adjusted.Count; break;
-        default: break;
-        }
+        if (item.Type == CurrencyType::Coins)
+            reward.Coins = RoundedCoins(adjusted.Count);
+        else if (item.Type != CurrencyType::Rolls)
+            reward.SetPrize(item.Type, adjusted.Count, toolboxes);
     }
     return reward;
 }

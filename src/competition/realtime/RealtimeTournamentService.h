@@ -137,6 +137,8 @@ public:
     bool CheckIfAddOnActiveNew(const RealtimeTournamentData* tournament) const;
     bool CheckTournamentBonusRewards(TournamentBonusBarData& bar) const;
     bool GetAndClaimTournamentBonusRewards(BonusRewardData& data);
+    /// The entries reached while the game was away wait for the start-up popup, and are not offered again before.
+    bool StartUpRewardPending(const RealtimeTournamentData& tournament) const;
     static std::vector<PlayerCurrency>
     SimpleRewardToPlayerCurrency(const std::vector<ConfigWrapper::SimpleReward>& rewards);
     static int GetCurrentTierGifts(int rewardClaimed, std::vector<ConfigWrapper::TournamentBonusData>& allGifts,

@@ -130,6 +130,8 @@ public:
                                       std::vector<ConfigWrapper::TournamentBonusData>& tournamentBonusDatas) const;
     bool CheckTournamentBonusRewards(TournamentBonusBarData& rewardData) const;
     bool GetAndClaimTournamentBonusRewards(BonusRewardData& bonusData);
+    /// The entries reached while the game was away wait for the start-up popup, and are not offered again before.
+    bool StartUpRewardPending(const TournamentProgress& tournament) const;
     void VerifyPregameTournamentBonusRewards();
     bool TryShowPregameTournamentBonusRewards();
     /// Pays what the bonus reward popup shows, and counts the start-up rewards as collected only now.

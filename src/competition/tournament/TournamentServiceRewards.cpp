@@ -87,9 +87,14 @@ std::optional<size_t> TournamentService::DueBonusEntry(const TournamentProgress&
     return static_cast<size_t>(collected);
 }
 
+bool TournamentService::StartUpRewardPending(const TournamentProgress& tournament) const {
+    return _pregameReward && _pregameReward->Identifier == tournament.Identifier;
+}
+
 bool TournamentService::CheckTournamentBonusRewards(TournamentBonusBarData& rewardData) const {
     const TournamentProgress* active = GetActiveTournament();
-    if (!active)
+    // The start-up popup holds the entries reached while the game was away until it pays them.
+    if (!active || StartUpRewardPending(*active))
         return false;
     std::vector<ConfigWrapper::TournamentBonusData> bar;
     if (!TryGetTournamentBonusRewards(active->BonusRewardModuleId, active->Identifier, bar))
@@ -109,7 +114,7 @@ bool TournamentService::CheckTournamentBonusRewards(TournamentBonusBarData& rewa
 bool TournamentService::GetAndClaimTournamentBonusRewards(BonusRewardData& bonusData) {
     bonusData = {};
     TournamentProgress* active = GetActiveTournament();
-    if (!active)
+    if (!active || StartUpRewardPending(*active))
         return false;
     std::vector<ConfigWrapper::TournamentBonusData> bar;
     if (!TryGetTournamentBonusRewards(active->BonusRewardModuleId, active->Identifier, bar))
@@ -288,27 +293,16 @@ std::optional<TournamentReward> TournamentService::GetTournamentReward(int listI
         return reward;
     const bool buildingEvent = _events->IsEventActive(TlEventType::Building);
     for (const ConfigWrapper::SimpleReward& item : rows[rank - 1].Items) {
+        // The lists count coins at the server's scale, as the bonus bar's and the other tournaments' do.
         const PlayerCurrency adjusted =
-            _adjustment->GetAdjustedCoefTypeCoins({item.Type, item.Amount}, CoinCoefType::Tournament, false, -1);
-        using enum CurrencyType;
+            _adjustment->GetAdjustedCoefTypeCoins({item.Type, item.Amount}, CoinCoefType::Tournament, true, -1);
         switch (adjusted.Type) {
-        case Coins:
+        case CurrencyType::Coins:
             reward.Coins =
                 adjusted.Count > 5000 ? RoundToLong(static_cast<double>(adjusted.Count) / 5000) * 5000 : adjusted.Count;
             break;
-        case Energy: reward.Energy = static_cast<int>(adjusted.Count); break;
-        case ChestBronze: reward.Chest = ChestType::BRONZE; break;
-        case ChestSilver: reward.Chest = ChestType::SILVER; break;
-        case ChestGold: reward.Chest = ChestType::GOLD; break;
-        case VipExperience: reward.Experience = adjusted.Count; break;
-        case ToolBoxRegular:
-        case ToolBoxSpecial:
-            if (buildingEvent)
-                reward.Toolbox = adjusted.Count;
-            break;
-        case TeamToken: reward.TeamToken = adjusted.Count; break;
-        case Rolls: reward.Rolls = adjusted.Count; break;
-        default: break;
+        case CurrencyType::Rolls: reward.Rolls = adjusted.Count; break;
+        default: reward.SetPrize(adjusted.Type, adjusted.Count, buildingEvent); break;
         }
     }
     return reward;
@@ -357,8 +351,11 @@ void TournamentService::ClaimTournament(TournamentProgress& tournament) {
     if (!stats || !cache || tournament.Claimed)
         return;
     const int rank = GetTournamentRank(&tournament);
+    // A tournament without a place (its standings never came) pays nothing, but is claimed all the same, or its
+    // claim would come back after every action.
     const std::optional<TournamentReward> reward =
-        GetTournamentReward(tournament.RewardModuleId, tournament.Identifier, rank);
+        rank < 1 ? TournamentReward::Empty()
+                 : GetTournamentReward(tournament.RewardModuleId, tournament.Identifier, rank);
     bool noChest = false;
     if (!GiveReward(reward, rank, noChest))
         return;

@@ -10,8 +10,7 @@ struct RewardIconData {
 
     RewardIconData(CurrencyType target = CurrencyType::None) : Target(target) {}
     RewardIconData(ChestType chest);
-    // From a realtime tournament's reward type: `RealtimeTournamentSettings::ToRewardIcon`.
-    // From a team tournament's reward type: `TeamTournamentSettings::ToRewardIcon`.
+    // From a tournament's reward type: `TournamentRewardPictures::ToRewardIcon`.
     // From an event's reward image: `EventRewardImages::ToRewardIcon`.
 
     bool operator==(const RewardIconData&) const = default;

@@ -325,8 +325,9 @@ void PlayroomController::RefreshEverySecond(int64_t tickets) {
         if (!room.MarketplaceData.Disabled)
             marketChanged |= std::exchange(room.MarketplaceData.TimeLeft, RestockText()) != RestockText();
     }
-    if (marketChanged)
-        SetState(_state);
+    // Only the texts change: the whole state would focus the list again, on the room that was last opened.
+    if (marketChanged && Window)
+        WindowAs<PlayroomWindow>().RefreshRooms(_state.Playrooms);
 }
 
 void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewData& room) {

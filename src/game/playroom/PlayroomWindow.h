@@ -206,6 +206,11 @@ public:
 
 /// The fifth section of the main screen: a list of rooms, one for each side feature.
 class PlayroomWindow final : public WiredWindow<PlayroomController, PlayroomWindowViewData>, public IIsFocused {
+public:
+    /// Shows what the rooms say now, and leaves the list where the player has scrolled it.
+    void RefreshRooms(const std::vector<PlayroomItemViewData>& rooms) { _group->SetState(rooms); }
+
+private:
     void SetState(const ViewData& state) override;
 
     Child<PlayroomItemGroup> _group{"Rooms"};

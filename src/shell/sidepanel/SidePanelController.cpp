@@ -934,7 +934,7 @@ void SidePanelController::OnRealtimeTournamentBadgePressed(const RealtimeTournam
             _orchestrator->Open<RealtimeTournamentController>();
         else
             _orchestrator->Open<RealtimeTournamentLockedController>();
-        _eventQueue->Enqueue("rtt-badge-click", Json::Object({{"Unlocked", data.Unlocked}}));
+        _eventQueue->Enqueue("rtt-badge-click", Format("Unlocked:{}", data.Unlocked ? "True" : "False"));
     }
     UpdateRealtimeTournamentBadges();
 }

@@ -77,12 +77,8 @@ void TreeOfLifeTutorial::StartTask(int taskId) {
             return Finished();
         _orchestrator->Open<TutorialController>();
         _currentTaskId = taskId;
-        const Json& entry = _tasks[taskId];
-        _currentTask = _taskService->Create(entry);
-        if (!_currentTask)
-            Fail("The tree of life's tutorial has no task of the type {}", entry["type"].ToPlainText());
-        _currentTask->Load(entry, TutorialEventType::TreeOfLife);
-        _currentTask->Listener = this;
+        _currentTask =
+            _taskService->Load(_tasks[taskId], TutorialEventType::TreeOfLife, this, "The tree of life's tutorial");
         if (!_currentTask->IsCompleted())
             break;
         Log::Warning("Tol Completed: {}", _currentTaskId);

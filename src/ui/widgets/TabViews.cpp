@@ -21,13 +21,21 @@ bool TabGroup::SwitchTab(const std::string& tab) {
     return found;
 }
 
+void SubscribeTabRecord(ButtonDelegate* button, const char* event, std::function<std::any()> record) {
+    UIViewExtensions::TrySubscribe(button, event, std::move(record));
+}
+
+void ShowTabFaces(SceneObject& on, SceneObject& off, bool selected) {
+    on.SetActive(!selected);
+    off.SetActive(selected);
+}
+
 void TabButtonView::DoSetUp(IUIWindow& window) {
     UIViewExtensions::TrySubscribe(_button.Get(), EventButtonPressed);
 }
 
 void TabButtonView::Render() {
-    _onButton->SetActive(!State.Selected);
-    _offButton->SetActive(State.Selected);
+    ShowTabFaces(*_onButton, *_offButton, State.Selected);
 }
 
 void TabSelectionButton::Awake() {

@@ -4,6 +4,9 @@
 #include "ui/views/RefreshUIView.h"
 #include "ui/views/UIView.h"
 
+#include <any>
+#include <functional>
+
 class ButtonDelegate;
 class Label;
 
@@ -37,6 +40,30 @@ private:
     void DoSetUp(IUIWindow& window) override;
     void Render() override;
 
+    Child<ButtonDelegate> _button;
+    Child<SceneObject> _onButton{"On"};
+    Child<SceneObject> _offButton{"Off"};
+};
+
+/// Sends `event` with the record that `record` gives when the button is pressed.
+void SubscribeTabRecord(ButtonDelegate* button, const char* event, std::function<std::any()> record);
+/// Shows the face "On" of a tab that can be chosen, or "Off" of the selected one.
+void ShowTabFaces(SceneObject& on, SceneObject& off, bool selected);
+
+/// A tab whose event carries its record, which says whether it is `Selected`. Its part "On" is the face of a tab
+/// that can be chosen, so it shows while the tab is not selected.
+template <class Data>
+class RecordTabButton : public UIView<Data> {
+protected:
+    explicit RecordTabButton(const char* event) : _event(event) {}
+
+private:
+    void DoSetUp(IUIWindow&) override {
+        SubscribeTabRecord(_button.Get(), _event, [this] { return std::any(this->State); });
+    }
+    void Render() override { ShowTabFaces(*_onButton, *_offButton, this->State.Selected); }
+
+    const char* _event;
     Child<ButtonDelegate> _button;
     Child<SceneObject> _onButton{"On"};
     Child<SceneObject> _offButton{"Off"};

@@ -340,6 +340,10 @@ TEST_F(RealtimeTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) 
 
     Restart();
     ASSERT_EQ(Service().FailedTournamentBonusRewards().size(), 1u) << "a run that ended first offers them again";
+    TournamentBonusBarData next;
+    BonusRewardData claimed;
+    EXPECT_FALSE(Service().CheckTournamentBonusRewards(next)) << "the start-up popup pays them, and no other";
+    EXPECT_FALSE(Service().GetAndClaimTournamentBonusRewards(claimed));
     Service().PayTournamentBonusRewards(
         {.Type = Active().Theme, .BonusRewards = Service().FailedTournamentBonusRewards(), .Realtime = true});
     EXPECT_EQ(Active().BonusRewardCollected, 2);

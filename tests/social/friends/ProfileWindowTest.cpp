@@ -1,3 +1,4 @@
+#include "competition/trophies/TrophyService.h"
 #include "data/Library.h"
 #include "engine/di/SignalBus.h"
 #include "server/Backend.h"
@@ -168,6 +169,38 @@ TEST_F(ProfileWindowTest, TheOwnProfileRenamesAndChangesThePicture) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(me->PictureId, 1);
     EXPECT_TRUE(Profile().Shown().PictureChangeData->PictureViews[1].Selected);
+}
+
+TEST_F(ProfileWindowTest, EveryKindOfTrophyIsListedWithTheSubjectsCountAndTheOwnAreSeenOnClosing) {
+    auto& trophies = Get<TrophyService>();
+    for (const TrophyType kind : {TrophyType::Gold, TrophyType::Top3, TrophyType::Gold})
+        trophies.AwardTrophy(kind);
+    const auto me = Get<Library>().Get<MeUserData>();
+    Get<UiOrchestrator>().Open<UserInfoController>(std::static_pointer_cast<UserData>(me));
+    Seconds(1);
+    ASSERT_TRUE(Profile().IsOpen());
+    const auto kinds = trophies.GetAllTrophyVisuals();
+    const auto& shown = Profile().Shown().Trophies;
+    ASSERT_EQ(shown.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const TrophyType kind = kinds[i].Type;
+        const int count = kind == TrophyType::Gold ? 2 : kind == TrophyType::Top3 ? 1 : 0;
+        EXPECT_EQ(shown[i].Icon, kinds[i].Icon.Path + "/" + kinds[i].Icon.SpriteName);
+        EXPECT_EQ(shown[i].Count, count) << ToString(kind);
+        EXPECT_EQ(shown[i].New, count > 0) << ToString(kind);
+    }
+    EXPECT_TRUE(trophies.IsAnyTrophyNew());
+    Get<UiOrchestrator>().Close<UserInfoController>();
+    Seconds(1);
+    EXPECT_FALSE(trophies.IsAnyTrophyNew());
+    EXPECT_EQ(trophies.UnlockedTrophyCount(), 3);
+
+    // Another player's come with their profile: the player's own are not theirs.
+    Get<UiOrchestrator>().Open<UserInfoController>(Known(Friend("Milo")));
+    Seconds(2);
+    ASSERT_FALSE(Profile().Shown().ImageLoading);
+    EXPECT_EQ(Profile().Shown().Trophies.size(), kinds.size());
+    EXPECT_TRUE(std::ranges::all_of(Profile().Shown().Trophies, [](const auto& item) { return item.Count == 0; }));
 }
 
 TEST(ProfileName, FourteenCharactersOrMoreAreCut) {

@@ -83,6 +83,8 @@ SCENARIO_COMMAND("expect-currency CURRENCY AMOUNT") {
 SCENARIO_COMMAND("watch-deposits") {
     Deposits& deposits = scenario.State<Deposits>();
     deposits.Paid.clear();
+    // Watching again starts the count afresh, and must not count each payment once more.
+    scenario.Get<SignalBus>().Unsubscribe<DepositedCurrency>(&scenario);
     scenario.Get<SignalBus>().Subscribe<DepositedCurrency>(&scenario, [&deposits](const DepositedCurrency& deposit) {
         auto& [sum, count] = deposits.Paid[{deposit.Operation.Context.Context, deposit.Operation.Currency.Type}];
         sum += deposit.Operation.Currency.Count;
@@ -117,6 +119,13 @@ SCENARIO_COMMAND("expect-event NAME [TEXT]") {
 SCENARIO_COMMAND("expect-no-event NAME") {
     if (const auto values = scenario.Events(line.Text(0)); !values.empty())
         Fail("there was one, with {}", values.front().ToText());
+}
+
+SCENARIO_REPORT("Deposits since watch-deposits") {
+    std::string paid;
+    for (const auto& [key, sum] : scenario.State<Deposits>().Paid)
+        paid += Format("{} {} {} in {}; ", key.first, ToString(key.second), sum.first, sum.second);
+    return paid.empty() ? "none" : paid;
 }
 
 SCENARIO_REPORT("Open windows") {

@@ -1,3 +1,4 @@
+#include "competition/trophies/TrophyService.h"
 #include "game/altbuilding/fame/windows/FameLevelUpController.h"
 #include "social/friends/UserData.h"
 #include "tests/support/Scenario.h"
@@ -19,4 +20,13 @@ SCENARIO_COMMAND("open-fame-level-up PREVIOUS CURRENT") {
     scenario.Get<UiOrchestrator>().Open<FameLevelUpController>(
         FameLevelUpController::FameLevelUpData{static_cast<int>(line.Integer(0)), static_cast<int>(line.Integer(1))});
     scenario.Seconds(0.4f);
+}
+
+/// Wins trophies of one kind (Gold, Top3, ...) as the claim of a realtime tournament would.
+SCENARIO_COMMAND("win-trophy KIND [COUNT]") {
+    const auto kind = ParseEnum<TrophyType>(line.Text(0));
+    if (!kind || *kind == TrophyType::None)
+        Fail("{} is no kind of trophy", line.Text(0));
+    for (int64_t i = 0; i < (line.Count() > 1 ? line.Integer(1) : 1); ++i)
+        scenario.Get<TrophyService>().AwardTrophy(*kind);
 }

@@ -57,6 +57,10 @@ SCENARIO_COMMAND("save-data-folder PATH") {
     std::filesystem::copy(scenario.Device().Folder(), target, std::filesystem::copy_options::recursive);
 }
 
+SCENARIO_COMMAND("server-restart") {
+    scenario.Device().Server().Restart();
+}
+
 SCENARIO_COMMAND("delete-server-database") {
     std::filesystem::remove(GameDatabase(scenario));
 }

@@ -8,6 +8,7 @@
 #include "treeoflife/TolCollectorService.h"
 #include "treeoflife/TolSocialService.h"
 #include "treeoflife/rewards/TolRewardControllers.h"
+#include "treeoflife/trade/window/TolGoodsExchangeController.h"
 #include "treeoflife/visiting/TolVisitingControllers.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -55,6 +56,11 @@ SCENARIO_COMMAND("tol-trades GOOD ...") {
 /// The tutorial's trade is behind the player, so the market's gold tab opens.
 SCENARIO_COMMAND("tol-trade-tab-open") {
     SavedTree(scenario).Tutorial.CollectRewardTask = true;
+}
+
+/// The open market refills one trade slot in place from the saved rows, its goods swapping in animated.
+SCENARIO_COMMAND("tol-refill-trade SLOT") {
+    scenario.Get<TolGoodsExchangeController>().UpdateGoodsExchangeData(static_cast<int>(line.Integer(0)));
 }
 
 SCENARIO_COMMAND("open-tol-delivery GOOD AMOUNT") {

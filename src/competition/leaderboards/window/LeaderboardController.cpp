@@ -56,6 +56,21 @@ void Hide(StickyViewData& sticky) {
     sticky.Disabled = true;
 }
 
+/// An empty list whose pinned row is hidden; shown only while its tab is selected.
+template <class List, class Row>
+void ResetList(List& list, bool selected, std::shared_ptr<Row> hiddenRow) {
+    list.Disabled = !selected;
+    list.EntryDatas.clear();
+    list.StickyUserData = std::move(hiddenRow);
+    Hide(*list.StickyViewData);
+}
+
+template <class List>
+void ResetSubTabs(List& list, LeaderboardType type, LeaderboardSubType selected) {
+    list.GlobalData = SubTab(type, LeaderboardSubType::Global, selected);
+    list.LocalData = SubTab(type, LeaderboardSubType::Local, selected);
+}
+
 } // namespace
 
 int LeaderboardController::Tickets() const {
@@ -68,27 +83,11 @@ void LeaderboardController::OnWindowBound() {
     _state.TeamTabData = MainTab(Teams, _selectedTabType, !_teams->IsTeamsUnlocked());
     _state.FriendTabData = MainTab(Friends, _selectedTabType);
 
-    PlayerLeaderboardViewData& players = *_state.PlayerData;
-    players.Disabled = _selectedTabType != Players;
-    players.EntryDatas.clear();
-    players.GlobalData = SubTab(Players, LeaderboardSubType::Global, _selectedSubType);
-    players.LocalData = SubTab(Players, LeaderboardSubType::Local, _selectedSubType);
-    players.StickyUserData = HiddenLeaderboardRow();
-    Hide(*players.StickyViewData);
-
-    TeamLeaderboardViewData& teams = *_state.TeamData;
-    teams.Disabled = _selectedTabType != Teams;
-    teams.EntryDatas.clear();
-    teams.GlobalData = SubTab(Teams, LeaderboardSubType::Global, _selectedSubType);
-    teams.LocalData = SubTab(Teams, LeaderboardSubType::Local, _selectedSubType);
-    teams.StickyUserData = HiddenLeaderboardTeamRow();
-    Hide(*teams.StickyViewData);
-
-    FriendLeaderboardViewData& friends = *_state.FriendData;
-    friends.Disabled = _selectedTabType != Friends;
-    friends.EntryDatas.clear();
-    friends.StickyUserData = HiddenLeaderboardRow();
-    Hide(*friends.StickyViewData);
+    ResetList(*_state.PlayerData, _selectedTabType == Players, HiddenLeaderboardRow());
+    ResetSubTabs(*_state.PlayerData, Players, _selectedSubType);
+    ResetList(*_state.TeamData, _selectedTabType == Teams, HiddenLeaderboardTeamRow());
+    ResetSubTabs(*_state.TeamData, Teams, _selectedSubType);
+    ResetList(*_state.FriendData, _selectedTabType == Friends, HiddenLeaderboardRow());
 
     _state.InviteData = {.Disabled = true, .IsSet = true, .UniversalButtonData = {}};
 

@@ -40,11 +40,6 @@ void ShowTeamBadge(TeamBadgeLoader& badges, int badgeId, Image& image) {
 constexpr const char* OwnPlate = "kit/plate_green";
 constexpr const char* OtherPlate = "kit/plate";
 
-template <class Entry>
-int PositionOf(const std::shared_ptr<Entry>& entry) {
-    return entry ? entry->Position : 0;
-}
-
 } // namespace
 
 std::shared_ptr<LeaderboardEntryViewData> HiddenLeaderboardRow() {
@@ -126,58 +121,6 @@ void LeaderboardEntryGroup::CleanUp() {
     for (const auto& view : Views())
         if (auto* entry = dynamic_cast<LeaderboardEntry*>(view.Get()))
             entry->CleanUp();
-}
-
-void PlayerLeaderboardView::SetState(const std::shared_ptr<PlayerLeaderboardViewData>& state) {
-    ObjectUIView::SetState(state);
-    if (_group->States != state->EntryDatas)
-        _group->SetState(state->EntryDatas);
-    _global->SetState(state->GlobalData);
-    _local->SetState(state->LocalData);
-    _sticky->SetState(state->StickyUserData);
-    _stickyView->SetState(state->StickyViewData);
-}
-
-bool PlayerLeaderboardView::IsUserVisible(const std::shared_ptr<LeaderboardEntryViewData>& entry) const {
-    return _group->IsStateVisible(entry);
-}
-
-int PlayerLeaderboardView::FirstVisiblePosition() const {
-    return PositionOf(_group->FirstVisibleItem(false));
-}
-
-void TeamLeaderboardView::SetState(const std::shared_ptr<TeamLeaderboardViewData>& state) {
-    ObjectUIView::SetState(state);
-    if (_group->States != state->EntryDatas)
-        _group->SetState(state->EntryDatas);
-    _global->SetState(state->GlobalData);
-    _local->SetState(state->LocalData);
-    _sticky->SetState(state->StickyUserData);
-    _stickyView->SetState(state->StickyViewData);
-}
-
-bool TeamLeaderboardView::IsUserVisible(const std::shared_ptr<LeaderboardTeamEntryViewData>& entry) const {
-    return _group->IsStateVisible(entry);
-}
-
-int TeamLeaderboardView::FirstVisiblePosition() const {
-    return PositionOf(_group->FirstVisibleItem(false));
-}
-
-void FriendLeaderboardView::SetState(const std::shared_ptr<FriendLeaderboardViewData>& state) {
-    ObjectUIView::SetState(state);
-    if (_group->States != state->EntryDatas)
-        _group->SetState(state->EntryDatas);
-    _sticky->SetState(state->StickyUserData);
-    _stickyView->SetState(state->StickyViewData);
-}
-
-bool FriendLeaderboardView::IsUserVisible(const std::shared_ptr<LeaderboardEntryViewData>& entry) const {
-    return _group->IsStateVisible(entry);
-}
-
-int FriendLeaderboardView::FirstVisiblePosition() const {
-    return PositionOf(_group->FirstVisibleItem(false));
 }
 
 void LeaderboardWindow::SetState(const ViewData& state) {

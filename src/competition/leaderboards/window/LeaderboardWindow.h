@@ -152,54 +152,64 @@ struct FriendLeaderboardViewData : ObjectViewData {
     std::shared_ptr<StickyViewData> StickyViewData = std::make_shared<::StickyViewData>();
 };
 
-/// A list of players with its sub-tabs and its pinned row. Setting its state passes each part on.
-class PlayerLeaderboardView final : public ObjectUIView<PlayerLeaderboardViewData> {
+/// A list of rows and its pinned row. Setting its state passes each part on, the rows only when they changed.
+template <class ListData, class RowView, class RowGroup>
+class LeaderboardListView : public ObjectUIView<ListData> {
 public:
-    void SetState(const std::shared_ptr<PlayerLeaderboardViewData>& state) override;
-    bool IsUserVisible(const std::shared_ptr<LeaderboardEntryViewData>& entry) const;
+    using Row = typename decltype(ListData::EntryDatas)::value_type;
+
+    void SetState(const std::shared_ptr<ListData>& state) override {
+        ObjectUIView<ListData>::SetState(state);
+        if (_group->States != state->EntryDatas)
+            _group->SetState(state->EntryDatas);
+        SetTabs(*state);
+        _sticky->SetState(state->StickyUserData);
+        _stickyView->SetState(state->StickyViewData);
+    }
+    bool IsUserVisible(const Row& entry) const { return _group->IsStateVisible(entry); }
     /// The position of the first row in sight, 0 with none.
-    int FirstVisiblePosition() const;
-    void CleanUp() { _group->CleanUp(); }
+    int FirstVisiblePosition() const {
+        const Row first = _group->FirstVisibleItem(false);
+        return first ? first->Position : 0;
+    }
+
+protected:
+    virtual void SetTabs(const ListData&) {}
+
+    Child<RowGroup> _group;
 
 private:
     void Render() override {}
 
-    Child<LeaderboardEntryGroup> _group;
-    Child<LeaderboardTabButton> _global{"Global"};
-    Child<LeaderboardTabButton> _local{"Local"};
-    Child<LeaderboardEntry> _sticky{"Sticky"};
+    Child<RowView> _sticky{"Sticky"};
     Child<StickyView> _stickyView{"StickyRect"};
 };
 
-class TeamLeaderboardView final : public ObjectUIView<TeamLeaderboardViewData> {
-public:
-    void SetState(const std::shared_ptr<TeamLeaderboardViewData>& state) override;
-    bool IsUserVisible(const std::shared_ptr<LeaderboardTeamEntryViewData>& entry) const;
-    int FirstVisiblePosition() const;
+/// A list with the global and local sub-tabs above it.
+template <class ListData, class RowView, class RowGroup>
+class LeaderboardTabbedListView : public LeaderboardListView<ListData, RowView, RowGroup> {
+    void SetTabs(const ListData& state) override {
+        _global->SetState(state.GlobalData);
+        _local->SetState(state.LocalData);
+    }
 
-private:
-    void Render() override {}
-
-    Child<LeaderboardTeamEntryGroup> _group;
     Child<LeaderboardTabButton> _global{"Global"};
     Child<LeaderboardTabButton> _local{"Local"};
-    Child<LeaderboardTeamEntry> _sticky{"Sticky"};
-    Child<StickyView> _stickyView{"StickyRect"};
 };
 
-class FriendLeaderboardView final : public ObjectUIView<FriendLeaderboardViewData> {
+class PlayerLeaderboardView final
+    : public LeaderboardTabbedListView<PlayerLeaderboardViewData, LeaderboardEntry, LeaderboardEntryGroup> {
 public:
-    void SetState(const std::shared_ptr<FriendLeaderboardViewData>& state) override;
-    bool IsUserVisible(const std::shared_ptr<LeaderboardEntryViewData>& entry) const;
-    int FirstVisiblePosition() const;
     void CleanUp() { _group->CleanUp(); }
+};
 
-private:
-    void Render() override {}
+class TeamLeaderboardView final
+    : public LeaderboardTabbedListView<TeamLeaderboardViewData, LeaderboardTeamEntry, LeaderboardTeamEntryGroup> {};
 
-    Child<LeaderboardEntryGroup> _group;
-    Child<LeaderboardEntry> _sticky{"Sticky"};
-    Child<StickyView> _stickyView{"StickyRect"};
+class FriendLeaderboardView final
+    : public LeaderboardListView<FriendLeaderboardViewData, LeaderboardEntry, LeaderboardEntryGroup> {
+public:
+    void CleanUp() { _group->CleanUp(); }
 };
 
 struct LeaderboardWindowViewData {

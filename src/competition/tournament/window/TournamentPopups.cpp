@@ -49,6 +49,9 @@ std::string TournamentTimeLeft(int64_t endsIn) {
 // The claim.
 
 std::optional<int> TournamentClaimController::GetBracket(int rank) {
+    // No place, as when the standings never came, is in no bracket.
+    if (rank < 1)
+        return std::nullopt;
     for (const int bracket : {3, 5, 10, 25})
         if (rank <= bracket)
             return bracket;
@@ -312,9 +315,12 @@ void TournamentHypeController::OnWindowBound() {
 
 void TournamentHypeController::OnOpen() {
     const TournamentProgress* tournament = _tournaments->GetActiveTournament(false);
-    _state.MainText = {.Text = Localize("TournamentInfoClimb")};
+    // Left unformatted, the line would show its placeholder to the player.
+    const TournamentThemeType theme = tournament ? tournament->Theme : TournamentThemeType::Regular;
+    const std::string point = "<sprite name=\"" + _settings->GetTheme(theme).PointIconName + "\">";
+    _state.MainText = {.Text = Localize("TournamentInfoClimb", point)};
     _state.ButtonText = {.Text = Localize("Ok")};
-    _state.ThemeData = {.Type = tournament ? tournament->Theme : TournamentThemeType::Regular, .IsSet = true};
+    _state.ThemeData = {.Type = theme, .IsSet = true};
     SetState(_state);
 }
 

@@ -255,6 +255,7 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<TournamentService> _tournaments;
     Inject<InfoMsngrService> _infoMsngr;
+    Inject<TournamentSettings> _settings;
     TournamentHypeWindowViewData _state;
 };
 

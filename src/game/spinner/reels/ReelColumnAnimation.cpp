@@ -3,6 +3,7 @@
 #include "data/Library.h"
 #include "engine/async/Time.h"
 #include "engine/base/Markup.h"
+#include "game/spinner/SpinStartDelay.h"
 #include "game/spinner/reels/ReelColumn.h"
 
 #include <cmath>
@@ -50,13 +51,8 @@ void ReelColumnAnimation::Update() {
     if (!_isPlaying)
         return;
     const float delta = Time::Delta();
-    if (!_delayDone) {
-        _currentTime += delta;
-        if (_currentTime < _delay)
-            return;
-        _currentTime = 0;
-        _delayDone = true;
-    }
+    if (!PassStartDelay(_currentTime, _delayDone, _delay, delta))
+        return;
     float position = 0;
     bool finished = _tweens.GetValue(_currentTime, position);
     if (std::abs(position - _tweens.EndValue) < 0.01f) {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Markup.h"
 #include "engine/ui/Graphic.h"
+#include "game/spinner/SpinStartDelay.h"
 
 #include <cmath>
 
@@ -122,13 +123,8 @@ void WheelAnimation::Update() {
     if (!_isPlaying)
         return;
     const float delta = Time::Delta();
-    if (!_delayDone) {
-        _currentTime += delta;
-        if (_currentTime < _delay)
-            return;
-        _currentTime = 0;
-        _delayDone = true;
-    }
+    if (!PassStartDelay(_currentTime, _delayDone, _delay, delta))
+        return;
     const float duration = _tweens.Duration > 0 ? _tweens.Duration : 1;
     float value = _tweens.GetValue(std::min(_currentTime / duration, 1.f));
     const bool arrived = std::abs(value - _tweens.EndValue()) < 1;

@@ -1,5 +1,6 @@
 #include "game/tutorial/scripted/TaskService.h"
 
+#include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "game/tutorial/scripted/ScriptTypes.h"
 #include "game/tutorial/scripted/catalogue/Tasks.h"
@@ -44,4 +45,14 @@ std::shared_ptr<Task> TaskService::Create(std::string_view type) {
 
 std::shared_ptr<Task> TaskService::Create(const Json& entry) {
     return Create(std::string_view(entry["type"].ToPlainText()));
+}
+
+std::shared_ptr<Task> TaskService::Load(const Json& entry, TutorialEventType type, ITask* listener,
+                                        std::string_view script) {
+    std::shared_ptr<Task> task = Create(entry);
+    if (!task)
+        Fail("{} has no task of the type {}", script, entry["type"].ToPlainText());
+    task->Load(entry, type);
+    task->Listener = listener;
+    return task;
 }

@@ -78,12 +78,7 @@ void Tutorial::StartTask(int taskId) {
             return Finished();
         _orchestrator->Open<TutorialController>();
         _currentTaskId = taskId;
-        const Json& entry = _tasks[taskId];
-        _currentTask = _taskService->Create(entry);
-        if (!_currentTask)
-            Fail("The tutorial has no task of the type {}", entry["type"].ToPlainText());
-        _currentTask->Load(entry, TutorialEventType::Main);
-        _currentTask->Listener = this;
+        _currentTask = _taskService->Load(_tasks[taskId], TutorialEventType::Main, this, "The tutorial");
         if (!_currentTask->IsCompleted())
             break;
         taskId = _currentTaskId + 1;

@@ -1,5 +1,7 @@
 #include "social/friends/profile/UserInfoController.h"
 
+#include "assets/game/SpriteSheetResourceLoader.h"
+#include "competition/trophies/TrophyService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
@@ -112,7 +114,7 @@ void UserInfoController::OnOpen() {
 
 void UserInfoController::OnClose() {
     if (_myInfo) {
-        // TODO(competition): TrophyService::TrophiesSeen
+        _trophies->TrophiesSeen();
         _infoMessenger->CheckAdditionalPopups();
     }
     _signal->Unsubscribe<UserPictureChangedSignal>(this);
@@ -179,7 +181,12 @@ void UserInfoController::SetViews(bool own) {
     _state.NameChangeData->Disabled = true;
     _state.NameChangeData->Dirtied.Invoke();
     SetFrame(subject, isMe);
-    // TODO(competition): the trophy row, one icon of TrophyService::GetAllTrophyVisuals with the subject's count each
+    if (own) {
+        const auto trophies = _library->Get<TrophyData>();
+        SetTrophies(trophies ? trophies->Trophies : std::vector<Trophy>{});
+    } else {
+        SetTrophies(_extendedProfileData->Trophies);
+    }
     Push();
 }
 
@@ -218,6 +225,21 @@ void UserInfoController::SetFrame(const std::shared_ptr<UserData>& subject, bool
     shared.Dirtied.Invoke();
     const auto level = _experience->GetExperienceData(playerExperience);
     _state.PlayerLevel = level ? level->Level : 0;
+}
+
+void UserInfoController::SetTrophies(const std::vector<Trophy>& won) {
+    _state.Trophies.clear();
+    for (const TrophyVisuals& kind : _trophies->GetAllTrophyVisuals()) {
+        // A kind whose icon is not at hand is left out rather than shown blank.
+        if (!_sprites->GetOrLoadSync(kind.Icon))
+            continue;
+        const auto trophy = std::ranges::find(won, kind.Type, &Trophy::Type);
+        _state.Trophies.push_back({
+            .Icon = kind.Icon.Path.empty() ? kind.Icon.SpriteName : kind.Icon.Path + "/" + kind.Icon.SpriteName,
+            .Count = trophy != won.end() ? trophy->Count : 0,
+            .New = trophy != won.end() && trophy->New,
+        });
+    }
 }
 
 void UserInfoController::Push() {

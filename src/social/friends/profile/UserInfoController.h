@@ -14,6 +14,9 @@ struct ProfileDataExtendedJson;
 class SocialService;
 class TeamMemberEntry;
 class TeamsService;
+class TrophyService;
+struct Trophy;
+class SpriteSheetResourceLoader;
 struct TeamsSettings;
 class UiOrchestrator;
 class UserFrames;
@@ -46,6 +49,7 @@ private:
     void SetViews(bool own);
     void SetButtons(const UserData& subject, bool own);
     void SetFrame(const std::shared_ptr<UserData>& subject, bool isMe);
+    void SetTrophies(const std::vector<Trophy>& won);
     void Push();
     void ClosePopup();
 
@@ -74,6 +78,8 @@ private:
     Inject<ConnectionService> _connection;
     Inject<InfoMsngrService> _infoMessenger;
     Inject<TeamsService> _teams;
+    Inject<TrophyService> _trophies;
+    Inject<SpriteSheetResourceLoader> _sprites;
     Inject<TeamsSettings> _teamsSettings;
 
     std::string _name;

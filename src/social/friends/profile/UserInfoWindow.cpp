@@ -37,6 +37,7 @@ void UserInfoWindow::SetState(const ViewData& state) {
     _teamName->SetTagsEnabled(false);
     _teamName->SetText(state.TeamName);
     _teamBadge->SetState(state.TeamBadge);
+    _trophies->SetState(state.Trophies);
     _invite->SetState(state.InviteButtonData);
     _addFriend->SetState(state.AddFriendButtonData);
     _actionPanel->SetState(state.ActionPanelButtonData);

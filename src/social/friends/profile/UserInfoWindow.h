@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competition/trophies/TrophyItemView.h"
 #include "social/friends/UserData.h"
 #include "social/friends/profile/PictureViews.h"
 #include "social/friends/rename/NameChangeView.h"
@@ -32,7 +33,8 @@ struct UserInfoWindowViewData {
     SimpleUiButtonViewData PictureChangeButtonData{"PictureChangedPressed", true};
     bool ImageLoading = true;
     bool BigLoading = false;
-    // TODO(competition): Trophies, a TrophyItemView's Icon, Count and New for each kind of trophy
+    /// Every kind of trophy, in the order of its visuals, with the subject's count.
+    std::vector<TrophyItemViewData> Trophies;
     std::shared_ptr<NameChangeViewData> NameChangeData;
     std::shared_ptr<PictureChangeViewData> PictureChangeData;
 };
@@ -68,6 +70,7 @@ private:
     Child<SimpleUiButton> _sendGift{"SendGift"};
     Child<SimpleUiButton> _nameChange{"NameChange"};
     Child<SimpleUiButton> _pictureChange{"PictureChange"};
+    Child<TrophyItemGroup> _trophies;
     Child<NameChangeView> _nameChangeView;
     Child<PictureChangeView> _pictureChangeView;
 };

@@ -17,6 +17,8 @@ REGISTER_COMPONENT(TeamsSearchView);
 REGISTER_COMPONENT(TeamsFilterButton);
 REGISTER_COMPONENT(JoinOpenTeamButton);
 
+TeamsFilterButton::TeamsFilterButton() : RecordTabButton(EventFilterButtonPressed) {}
+
 void TeamEntry::DoSetUp(IUIWindow& window) {
     UIViewExtensions::TrySubscribe(
         _joinButton.Get(), EventJoinPressed, [this] { return std::any(State); }, UIEventType::Click);
@@ -66,15 +68,6 @@ void TeamsSearchView::DoSetUp(IUIWindow& window) {
 
 void TeamsSearchView::Render() {
     _teamEntryGroup->SetState(State->SearchedTeamsData);
-}
-
-void TeamsFilterButton::DoSetUp(IUIWindow& window) {
-    UIViewExtensions::TrySubscribe(_button.Get(), EventFilterButtonPressed, [this] { return std::any(State); });
-}
-
-void TeamsFilterButton::Render() {
-    _onButton->SetActive(!State.Selected);
-    _offButton->SetActive(State.Selected);
 }
 
 void JoinOpenTeamButton::DoSetUp(IUIWindow& window) {

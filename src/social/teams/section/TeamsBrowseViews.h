@@ -6,6 +6,7 @@
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/widgets/DisplayViews.h"
+#include "ui/widgets/TabViews.h"
 
 #include <cstdint>
 #include <memory>
@@ -105,18 +106,11 @@ struct TeamsFilterButtonViewData {
     bool operator==(const TeamsFilterButtonViewData&) const = default;
 };
 
-/// Sends "SET_TEAM_FILTER" with its record.
-class TeamsFilterButton final : public UIView<TeamsFilterButtonViewData> {
+class TeamsFilterButton final : public RecordTabButton<TeamsFilterButtonViewData> {
 public:
     static constexpr const char* EventFilterButtonPressed = "SET_TEAM_FILTER";
 
-private:
-    void DoSetUp(IUIWindow& window) override;
-    void Render() override;
-
-    Child<ButtonDelegate> _button;
-    Child<SceneObject> _onButton{"On"};
-    Child<SceneObject> _offButton{"Off"};
+    TeamsFilterButton();
 };
 
 struct JoinOpenTeamButtonViewData {

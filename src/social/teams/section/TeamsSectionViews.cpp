@@ -13,14 +13,7 @@ REGISTER_COMPONENT(TeamsLockedView);
 REGISTER_COMPONENT(TeamsSideButtonNotificationView);
 REGISTER_COMPONENT(TeamsSideButtonsView);
 
-void TeamsTabButton::DoSetUp(IUIWindow& window) {
-    UIViewExtensions::TrySubscribe(_button.Get(), EventButtonPressed, [this] { return std::any(State); });
-}
-
-void TeamsTabButton::Render() {
-    _onButton->SetActive(!State.Selected);
-    _offButton->SetActive(State.Selected);
-}
+TeamsTabButton::TeamsTabButton() : RecordTabButton(EventButtonPressed) {}
 
 void TeamTabCanvasView::Configure(const Markup& markup) {
     UIView::Configure(markup);

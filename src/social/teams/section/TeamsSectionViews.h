@@ -4,6 +4,7 @@
 #include "social/teams/views/TeamRewardViews.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/widgets/ButtonViews.h"
+#include "ui/widgets/TabViews.h"
 
 #include <vector>
 
@@ -20,18 +21,11 @@ struct TeamsTabButtonViewData {
     bool operator==(const TeamsTabButtonViewData&) const = default;
 };
 
-/// Its part "On" is the face of a tab that can be chosen, so it shows while the tab is not selected.
-class TeamsTabButton final : public UIView<TeamsTabButtonViewData> {
+class TeamsTabButton final : public RecordTabButton<TeamsTabButtonViewData> {
 public:
     static constexpr const char* EventButtonPressed = "SWITCH TEAMS TAB";
 
-private:
-    void DoSetUp(IUIWindow& window) override;
-    void Render() override;
-
-    Child<ButtonDelegate> _button;
-    Child<SceneObject> _onButton{"On"};
-    Child<SceneObject> _offButton{"Off"};
+    TeamsTabButton();
 };
 
 struct TeamTabCanvasViewData {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "assets/game/SpriteSheetAddress.h"
 #include "economy/CurrencyType.h"
-#include "economy/rewards/RewardIconData.h"
-#include "engine/base/Enum.h"
+#include "economy/rewards/TournamentRewardPictures.h"
 
 /// The tunables of team tournaments.
 struct TeamTournamentModule {
@@ -14,29 +12,10 @@ struct TeamTournamentModule {
     int UnlockAmount = 0;
 };
 
-struct TeamTournamentSettings {
-    NESTED_ENUM(RewardType, Coin = 0, Energy = 1, Bronze = 2, Silver = 3, Gold = 4, Experience = 5, Toolbox = 6,
-                TeamToken = 7);
-
-    struct RewardImages {
-        SpriteSheetAddress EnergyPath{"icons", "heart"};
-        SpriteSheetAddress CoinsPath{"icons", "coin"};
-        SpriteSheetAddress ChestBronzePath{"currency", "chest"};
-        SpriteSheetAddress ChestSilverPath{"currency", "chest"};
-        SpriteSheetAddress ChestGoldPath{"currency", "chest"};
-        SpriteSheetAddress ExperiencePath{"currency", "experience"};
-        SpriteSheetAddress ToolboxPath{"currency", "toolbox"};
-        SpriteSheetAddress TeamTokenPath{"currency", "medal"};
-    };
-
-    /// False, with an empty address, for a value that names no kind.
-    bool GetEntryPath(RewardType type, SpriteSheetAddress& address) const;
-    SpriteSheetAddress GetRewardVisual(RewardType type) const;
+struct TeamTournamentSettings : TournamentRewardPictures {
+    using TournamentRewardPictures::GetRewardVisual;
     /// Only lives and coins have a picture here.
     SpriteSheetAddress GetRewardVisual(CurrencyType type) const;
-    /// The currency whose icon stands for the kind.
-    static RewardIconData ToRewardIcon(RewardType type);
 
     TeamTournamentModule Settings;
-    RewardImages RewardVisuals;
 };

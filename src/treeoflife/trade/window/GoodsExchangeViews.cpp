@@ -2,12 +2,14 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "economy/QuickCurrencyCollection.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 REGISTER_COMPONENT(SimpleGoodsView);
 REGISTER_COMPONENT(SimpleGoodsViewGroup);
 REGISTER_COMPONENT(GoodsExchangeRewardItemView);
+REGISTER_COMPONENT(GoodsExchangeItemPartView);
 REGISTER_COMPONENT(GoodsExchangeItemView);
 REGISTER_COMPONENT(GoodsExchangeItemGroup);
 REGISTER_COMPONENT(GoodsExchangeView);
@@ -26,24 +28,87 @@ void GoodsExchangeRewardItemView::Show(int64_t count) {
         _count->SetText(NumberExtensions::PrettyString(count, 1000));
 }
 
+void GoodsExchangeItemPartView::OnCreated() {
+    _animator->SetEnabled(false);
+    _animator->StateExited.Add(this, &GoodsExchangeItemPartView::OnStateExited);
+}
+
+void GoodsExchangeItemPartView::SetSprite(SpritePtr icon, bool haveGoods) {
+    SetSpriteAnimated(std::move(icon), haveGoods);
+    Apply();
+}
+
+void GoodsExchangeItemPartView::SetSpriteAnimated(SpritePtr icon, bool haveGoods) {
+    _icon = std::move(icon);
+    _haveGoods = haveGoods;
+    _pending = true;
+}
+
+void GoodsExchangeItemPartView::Apply() {
+    _pending = false;
+    if (_icon)
+        _image->SetSprite(_icon);
+    _image->SetGrey(!_haveGoods);
+}
+
+void GoodsExchangeItemPartView::Play() {
+    _animator->SetEnabled(true);
+    _animator->Rewind();
+}
+
+void GoodsExchangeItemPartView::Update() {
+    if (std::exchange(_playNextFrame, false))
+        Play();
+}
+
+void GoodsExchangeItemPartView::OnStateExited(const AnimatorStateInfo& state) {
+    if (state.IsName("Hide"))
+        Apply();
+    else if (state.IsName("Show"))
+        _animator->SetEnabled(false);
+}
+
+void GoodsExchangeItemPartView::OnDisable() {
+    // A swap cut short by the window closing shows its good at once, and does not play again when it reopens.
+    _playNextFrame = false;
+    _animator->SetEnabled(false);
+    if (_pending)
+        Apply();
+}
+
+void GoodsExchangeItemView::OnCreated() {
+    _animator->SetEnabled(false);
+    _animator->StateExited.Add(this, [this](const AnimatorStateInfo& state) {
+        if (state.IsName("ExchangeItem"))
+            _animator->SetEnabled(false);
+    });
+}
+
 void GoodsExchangeItemView::Render() {
-    _activeBackground->SetActive(State.Active);
-    _inactiveBackground->SetActive(!State.Active);
-    Image* parts[Parts] = {&*_part0, &*_part1, &*_part2};
+    _activeBackground->SetActive(State->Active);
+    _inactiveBackground->SetActive(!State->Active);
+    GoodsExchangeItemPartView* parts[Parts] = {&*_part0, &*_part1, &*_part2};
     for (size_t i = 0; i < Parts; ++i) {
-        const bool shown = i < State.GoodsNeed.size();
+        const bool shown = i < State->GoodsNeed.size();
         parts[i]->Object().SetActive(shown);
         if (!shown)
             continue;
-        if (State.GoodsNeed[i].Icon)
-            parts[i]->SetSprite(State.GoodsNeed[i].Icon);
-        parts[i]->SetGrey(!State.GoodsNeed[i].HaveGoods);
+        const GoodsExchangeResourceData& need = State->GoodsNeed[i];
+        if (State->Animate) {
+            parts[i]->SetSpriteAnimated(need.Icon, need.HaveGoods);
+            parts[i]->PlayNextFrame();
+        } else {
+            parts[i]->SetSprite(need.Icon, need.HaveGoods);
+        }
     }
-    const QuickCurrencyCollection rewards{State.GoodsRewards};
+    const QuickCurrencyCollection rewards{State->GoodsRewards};
     _energy->Show(rewards.GetCount(CurrencyType::Energy));
     _coins->Show(rewards.GetCount(CurrencyType::Coins));
     _gems->Show(rewards.GetCount(CurrencyType::HardCurrency));
     _dice->Show(rewards.GetCount(CurrencyType::Rolls));
+    _animator->SetEnabled(State->Animate);
+    if (State->Animate)
+        _animator->Rewind();
 }
 
 void GoodsExchangeView::Render() {

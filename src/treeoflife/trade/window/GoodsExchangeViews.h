@@ -2,14 +2,17 @@
 
 #include "economy/PlayerCurrency.h"
 #include "engine/render/Sprite.h"
+#include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 
 #include <string>
 #include <vector>
 
+class Animator;
 class Image;
 class Label;
+struct AnimatorStateInfo;
 
 /// One of the player's goods, with how many there are.
 struct SimpleGoodsViewData {
@@ -42,17 +45,15 @@ NAMED_ENUM(TolFruitRewardType, Energy = 0, Coins, Gems, Dice);
 /// The reward boxes of a gold pack, in order.
 NAMED_ENUM(TolGoldRewardType, Energy = 0, Coins, Gems);
 
-/// A trade slot: what it asks for and what it pays.
-struct GoodsExchangeItemViewData {
+/// A trade slot: what it asks for and what it pays. The controller may refill it in place and announce it with
+/// `Dirtied`; with `Animate` the goods it asks for then swap in with a little hop.
+struct GoodsExchangeItemViewData : ObjectViewData {
     int ID = 0;
     /// The player has what it asks for.
     bool Active = false;
     bool Animate = false;
     std::vector<GoodsExchangeResourceData> GoodsNeed;
     std::vector<PlayerCurrency> GoodsRewards;
-    bool Disabled = false;
-
-    bool operator==(const GoodsExchangeItemViewData&) const = default;
 };
 
 /// Shows a reward box per kind of currency, hidden while it pays less than 1.
@@ -64,30 +65,59 @@ private:
     Child<Label> _count{"Count"};
 };
 
-class GoodsExchangeItemView final : public UIView<GoodsExchangeItemViewData> {
+/// One good that a slot asks for. Set at once, or animated: the old good hops out, the new one hops in.
+class GoodsExchangeItemPartView final : public Component {
+public:
+    void SetSprite(SpritePtr icon, bool haveGoods);
+    /// Only stores the good; it shows once the hide animation is over.
+    void SetSpriteAnimated(SpritePtr icon, bool haveGoods);
+    /// Starts the swap from its beginning.
+    void Play();
+    /// Starts the swap in the next frame, once the slot around it has started its own animation.
+    void PlayNextFrame() { _playNextFrame = true; }
+
+private:
+    void OnCreated() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnStateExited(const AnimatorStateInfo& state);
+    void Apply();
+
+    Child<Image> _image;
+    Child<Animator> _animator;
+    SpritePtr _icon;
+    bool _haveGoods = false;
+    bool _playNextFrame = false;
+    /// A good that is stored but not shown yet.
+    bool _pending = false;
+};
+
+class GoodsExchangeItemView final : public ObjectUIView<GoodsExchangeItemViewData> {
 public:
     static constexpr const char* EventShowRewards = "SHOW_REWARDS";
     static constexpr int Parts = 3;
 
 private:
+    void OnCreated() override;
     void Render() override;
 
+    Child<Animator> _animator;
     Child<SceneObject> _activeBackground{"ActiveBackground"};
     Child<SceneObject> _inactiveBackground{"InactiveBackground"};
-    Child<Image> _part0{"Part0"};
-    Child<Image> _part1{"Part1"};
-    Child<Image> _part2{"Part2"};
+    Child<GoodsExchangeItemPartView> _part0{"Part0"};
+    Child<GoodsExchangeItemPartView> _part1{"Part1"};
+    Child<GoodsExchangeItemPartView> _part2{"Part2"};
     Child<GoodsExchangeRewardItemView> _energy{"EnergyBox"};
     Child<GoodsExchangeRewardItemView> _coins{"CoinsBox"};
     Child<GoodsExchangeRewardItemView> _gems{"GemsBox"};
     Child<GoodsExchangeRewardItemView> _dice{"DiceBox"};
 };
 
-class GoodsExchangeItemGroup final : public UIGroupView<GoodsExchangeItemViewData> {};
+class GoodsExchangeItemGroup final : public UIGroupView<std::shared_ptr<GoodsExchangeItemViewData>> {};
 
 struct GoodsExchangeViewData {
     std::vector<SimpleGoodsViewData> OwnGoodsData;
-    std::vector<GoodsExchangeItemViewData> GoodsExchangeData;
+    std::vector<std::shared_ptr<GoodsExchangeItemViewData>> GoodsExchangeData;
     bool Disabled = false;
 
     bool operator==(const GoodsExchangeViewData&) const = default;

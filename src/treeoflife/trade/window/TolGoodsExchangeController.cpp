@@ -61,8 +61,11 @@ void TolGoodsExchangeController::SetViewDatas() {
             _state.GoodsViewData.OwnGoodsData.push_back(
                 {_tolService->ResourceImage(type, 1), std::to_string(_tolService->ResourceCount(type))});
     _state.GoodsViewData.GoodsExchangeData.clear();
-    for (int index = 0; index < TolTradeGoodsService::SlotCount; ++index)
-        _state.GoodsViewData.GoodsExchangeData.push_back(GoodExchangeView(index));
+    for (int index = 0; index < TolTradeGoodsService::SlotCount; ++index) {
+        auto item = std::make_shared<GoodsExchangeItemViewData>();
+        UpdateGoodExchangeView(index, *item);
+        _state.GoodsViewData.GoodsExchangeData.push_back(std::move(item));
+    }
 
     const int level = VillageLevel();
     const int64_t gold = _tolService->ResourceCount(TolResources::GoldBar);
@@ -87,8 +90,8 @@ void TolGoodsExchangeController::SetViewDatas() {
     SetState(_state);
 }
 
-GoodsExchangeItemViewData TolGoodsExchangeController::GoodExchangeView(int index) {
-    GoodsExchangeItemViewData item{.ID = index};
+void TolGoodsExchangeController::UpdateGoodExchangeView(int index, GoodsExchangeItemViewData& item) {
+    item.GoodsNeed.clear();
     std::map<int, int> counted;
     for (const int good : _tradeGoodsService->GetTradeGood(index))
         item.GoodsNeed.push_back({_tolService->ResourceImage(static_cast<TolResources>(good), 1),
@@ -96,8 +99,19 @@ GoodsExchangeItemViewData TolGoodsExchangeController::GoodExchangeView(int index
     std::vector<PlayerCurrency> reward;
     _tradeGoodsService->GetFruitTradeGoodsReward(VillageLevel(), index, reward);
     item.GoodsRewards = _tradeGoodsService->TryAdjustReward(reward);
+    item.ID = index;
     item.Active = _tradeGoodsService->CanExchangeGoods(index);
-    return item;
+    item.Animate = false;
+}
+
+void TolGoodsExchangeController::UpdateGoodsExchangeData(int index) {
+    for (const auto& item : _state.GoodsViewData.GoodsExchangeData)
+        if (item->ID == index) {
+            UpdateGoodExchangeView(index, *item);
+            item->Animate = true;
+            item->Dirtied.Invoke();
+            return;
+        }
 }
 
 void TolGoodsExchangeController::OnTabSwitched(const VillageTabButtonViewData& tab) {
@@ -108,12 +122,14 @@ void TolGoodsExchangeController::OnTabSwitched(const VillageTabButtonViewData& t
     SetViewDatas();
 }
 
-void TolGoodsExchangeController::OnTryRedeem(const GoodsExchangeItemViewData& item) {
-    if (!_tradeGoodsService->CanExchangeGoods(item.ID)) {
+void TolGoodsExchangeController::OnTryRedeem(const std::shared_ptr<GoodsExchangeItemViewData>& item) {
+    if (!item)
+        return;
+    if (!_tradeGoodsService->CanExchangeGoods(item->ID)) {
         _alertController->ShowAlert(Localize("AlertNotEnoughGoodsToTrade"), AlertType::Error);
         return;
     }
-    _tradeGoodsService->ExchangeGoodsForChest(item.ID, VillageLevel());
+    _tradeGoodsService->ExchangeGoodsForChest(item->ID, VillageLevel());
     SetViewDatas();
 }
 

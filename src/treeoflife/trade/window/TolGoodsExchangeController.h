@@ -17,14 +17,16 @@ public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::TolGoodsExchange; }
     void OnUpdate() override;
     const TolGoodsExchangeWindowViewData& Shown() const { return _state; }
+    /// Refills one slot of the open window in place, and lets its goods swap in animated.
+    void UpdateGoodsExchangeData(int index);
 
 private:
     void OnWindowBound() override;
     void OnOpen() override;
     void SetViewDatas();
-    GoodsExchangeItemViewData GoodExchangeView(int index);
+    void UpdateGoodExchangeView(int index, GoodsExchangeItemViewData& item);
     void OnTabSwitched(const VillageTabButtonViewData& tab);
-    void OnTryRedeem(const GoodsExchangeItemViewData& item);
+    void OnTryRedeem(const std::shared_ptr<GoodsExchangeItemViewData>& item);
     void OnGoldExchangeClicked(const GoldExchangeItemViewData& item);
     void OnCloseClicked();
     int VillageLevel() const;

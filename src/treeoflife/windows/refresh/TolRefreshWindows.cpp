@@ -36,7 +36,8 @@ void TolRefreshGoodsController::SetViewData() {
     const int64_t tokens = _currency->GetCount(CurrencyType::TornadoToken);
     const bool shopItem = _commerce->GetShopItem(PlayerCurrency(CurrencyType::TornadoToken, 1)).has_value();
     _state.AvailableData = {Localize("TornadosLeft") + " " + NumberExtensions::PrettyString(tokens, 1000), free};
-    if (shopItem) {
+    // A free tornado says so, also where the shop sells no tokens: its price would not be charged.
+    if (shopItem || free) {
         _state.ButtonLabel = {Localize(free ? "FreeUse" : "UseNow"), false};
         _state.ButtonText = {.Disabled = true};
     } else {

@@ -99,6 +99,9 @@ void TutorialController::FillState(const Json& subData) {
     if (type == TutorialType::TOLPOPUP) {
         const std::string text = Translated(subData["title"]);
         _state.TutorialTolPopupData = {text.empty(), text};
+        if (const Json* bottom = subData.Find("bottom"))
+            _state.TutorialTolPopupData.Bottom = bottom->TryFloat();
+        _state.TutorialTolPopupData.Button = subData["button"].TryBool(true);
     }
     if (type == TutorialType::AUTOSPIN) {
         _state.AutospinData = {.Disabled = false,

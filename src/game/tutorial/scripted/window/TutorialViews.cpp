@@ -24,6 +24,19 @@ void Sort(Canvas& canvas, bool overrides, int order) {
 
 } // namespace
 
+void TutorialTolPopupView::Render() {
+    _text->SetText(State.Text);
+    Button->Object().SetActive(State.Button);
+    SceneObject& popup = Object();
+    if (!_top)
+        _top = popup.AnchoredPosition();
+    // Over a window the popup would hide its ribbon and close button, so the script may send it to the bottom.
+    const bool low = State.Bottom.has_value();
+    popup.SetAnchors({0.5f, low ? 0.f : 1.f}, {0.5f, low ? 0.f : 1.f});
+    popup.SetPivot({0.5f, low ? 0.f : 1.f});
+    popup.SetAnchoredPosition(low ? Vec2{0, *State.Bottom} : *_top);
+}
+
 void TutorialPopupView::Render() {
     _popup->SetActive(false);
     Button->Object().SetActive(false);

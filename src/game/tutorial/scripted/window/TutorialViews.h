@@ -12,6 +12,8 @@
 #include "ui/layout/ObjectPosition.h"
 #include "ui/views/UIView.h"
 
+#include <optional>
+
 class SignalBus;
 
 /// A view that the script places. Its template has one `ObjectPositioner` with a `ScaleToAspect`.
@@ -65,6 +67,12 @@ private:
 struct TutorialTolPopupViewData {
     bool Disabled = true;
     std::string Text;
+    /// Canvas units from the bottom edge, for a popup that must leave the top free (the script's "bottom");
+    /// without it the popup hangs from the top.
+    std::optional<float> Bottom;
+    /// Off for a popup that waits for the player to act ("button": false): its "Got it!" would move the step on
+    /// before the act, and leave the script without a popup for where the tree stands.
+    bool Button = true;
 
     bool operator==(const TutorialTolPopupViewData&) const = default;
 };
@@ -74,9 +82,10 @@ public:
     Child<ButtonDelegate> Button{"Next"};
 
 private:
-    void Render() override { _text->SetText(State.Text); }
+    void Render() override;
 
     Child<Label> _text{"Text"};
+    std::optional<Vec2> _top;
 };
 
 struct TutorialWelcomeViewData {
