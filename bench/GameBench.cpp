@@ -1,7 +1,7 @@
 // The whole game against its budget, each figure beside a floor measured in the same run:
-// - from the process's start to the main screen, for a returning player: within 3 times a bare SDL program's first
-//   frame, and at most 100 MB more memory than that program; and, as the largest part of that, the frame that builds
-//   the main scene;
+// - from the process's start to the main screen, for a returning player with a team and 100 friends: within 3 times a
+//   bare SDL program's first frame, and at most 100 MB more memory than that program; and, as the largest part of
+//   that, the frame that builds the main scene;
 // - a frame of the largest level with cards in flight: within 1.5 times a bare SDL loop that draws the same quads,
 //   and under 1 ms of the game's own work at the 99th percentile;
 // - opening any window or level: no frame over 16 ms of the game's own work;

@@ -12,9 +12,15 @@
 #include "engine/input/Input.h"
 #include "engine/render/GpuRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/system/SystemClock.h"
 #include "engine/system/TimeSpan.h"
 #include "server/Backend.h"
+#include "server/GameServer.h"
+#include "server/LocalServer.h"
+#include "server/world/World.h"
 #include "social/friends/MeUserData.h"
+#include "social/friends/provider/TlFriendProvider.h"
+#include "social/teams/TeamsService.h"
 #include "tests/support/TestServer.h"
 
 #include <algorithm>
@@ -421,12 +427,16 @@ ProcessFigures StartProcess(const std::vector<std::string>& command, std::string
     return figures;
 }
 
-ReturningPlayer::ReturningPlayer() {
-    _folder = std::filesystem::temp_directory_path() / Format("pairtile-bench-{}", getpid()) / "data";
-    std::filesystem::create_directories(_folder);
+namespace {
+
+/// Plays the game in the data folder on the real clock, headless, until `done` holds a few seconds after the main
+/// screen is up, then closes it as a player would. `done` is asked of the main scene's services.
+void PlayInFolder(const std::filesystem::path& folder, const std::function<bool(Container&)>& done) {
     Container* project = nullptr;
     Owner listener;
-    Engine engine({.DataFolder = _folder.string(), .KeyFolder = (_folder.parent_path() / "keys").string()});
+    // With the keys where the real program keeps them, so that it can read the secrets of the folder, as it can a
+    // returning player's.
+    Engine engine({.DataFolder = folder.string()});
     engine.Start(std::make_unique<Game>(GameOptions{.Overrides = [&](Container& made) { project = &made; }}));
     project->Resolve<SignalBus>().Subscribe<LoadCompletedSignal>(&listener,
                                                                  [&] { GameRig::SkipFirstMinutes(*project, true); });
@@ -440,7 +450,11 @@ ReturningPlayer::ReturningPlayer() {
     };
     const auto start = SteadyClock::now();
     std::optional<SteadyClock::time_point> loadedAt;
-    while (!loadedAt || SteadyClock::now() < *loadedAt + std::chrono::seconds(3)) {
+    const auto isDone = [&] {
+        const Scene* main = engine.Get<World>().FindScene(GameScenes::Main);
+        return main && done(main->Services());
+    };
+    while (!loadedAt || SteadyClock::now() < *loadedAt + std::chrono::seconds(3) || !isDone()) {
         if (MillisecondsSince(start) > 60'000)
             Fail("the returning player's game did not load");
         engine.Step(1 / 60.f);
@@ -449,6 +463,39 @@ ReturningPlayer::ReturningPlayer() {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     engine.Close();
+}
+
+} // namespace
+
+ReturningPlayer::ReturningPlayer() {
+    _folder = std::filesystem::temp_directory_path() / Format("pairtile-bench-{}", getpid()) / "data";
+    std::filesystem::create_directories(_folder);
+    PlayInFolder(_folder, [](Container&) { return true; });
+
+    // Between two sessions the player joined the world's largest team and made friends.
+    {
+        const SystemClock clock;
+        server::GameServer server(server::LocalServer::GameDatabase(_folder.string()), clock);
+        server.Change([](server::Backend& backend) {
+            server::World::Ensure(backend);
+            const std::string me =
+                backend.Store.QueryOne("SELECT user_id FROM players ORDER BY rowid LIMIT 1")["user_id"].TryString();
+            const Json team = backend.Store.QueryOne("SELECT team_id FROM teams WHERE name = ?", {Team});
+            if (me.empty() || team.IsNull())
+                Fail("the returning player has no server record or no team to join");
+            server::World::Join(backend, team["team_id"].TryLong(), me);
+            for (int friendNumber = 1; friendNumber <= Friends; ++friendNumber)
+                backend.Store.Query(
+                    "INSERT INTO friend_links (from_id, to_id, since, accepted) VALUES (?, ?, ?, 1)",
+                    {server::World::Newcomer(backend, Format("Friend {}", friendNumber)), me, backend.Now});
+        });
+    }
+
+    // The next session learns of both, and saves them.
+    PlayInFolder(_folder, [](Container& project) {
+        return project.Resolve<TeamsService>().GetMyTeamId() > 0 &&
+               project.Resolve<TlFriendProvider>().AllFriends().size() >= Friends;
+    });
 }
 
 ReturningPlayer::~ReturningPlayer() {

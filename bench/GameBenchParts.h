@@ -123,9 +123,13 @@ struct ProcessFigures {
 /// from the line itself if it carries a number after the marker, and ends it.
 ProcessFigures StartProcess(const std::vector<std::string>& command, std::string_view ready);
 
-/// A data folder, with the server's database beside it, of a player who is past the intro levels and the tutorial.
+/// A data folder, with the server's database beside it, of a player who is past the intro levels and the tutorial,
+/// belongs to a team and has 100 friends.
 class ReturningPlayer {
 public:
+    static constexpr int Friends = 100;
+    static constexpr const char* Team = "Tile Tamers";
+
     ReturningPlayer();
     ~ReturningPlayer();
     std::string Folder() const { return _folder.string(); }

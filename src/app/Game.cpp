@@ -23,11 +23,25 @@ void Game::ForgetLostSecret() {
         secret.ReplaceLost(_localServer->ReissueDeviceSecret(_project->Resolve<PUID>().DeviceUniqueIdentifier()));
 }
 
+void Game::Prepare(const std::string& dataFolder) {
+    using server::LocalServer;
+    if (!_options.ServerUrl.empty())
+        return;
+    _preparedFolder = dataFolder;
+    _localServerOpening = std::async(std::launch::async, [dataFolder] {
+        return std::make_unique<LocalServer>(LocalServer::ReadyGameDatabase(dataFolder));
+    });
+}
+
 void Game::Start(Engine& engine) {
     if (_options.ServerUrl.empty()) {
         using server::LocalServer;
-        _localServer =
-            std::make_unique<LocalServer>(LocalServer::ReadyGameDatabase(engine.Get<PersistentFolder>().Path()));
+        const std::string& folder = engine.Get<PersistentFolder>().Path();
+        // Whatever it threw, it throws here.
+        if (_localServerOpening.valid())
+            _localServer = _localServerOpening.get();
+        if (!_localServer || _preparedFolder != folder)
+            _localServer = std::make_unique<LocalServer>(LocalServer::ReadyGameDatabase(folder));
     }
     Api::Configure(HostSettings::At(_localServer ? _localServer->Url() : _options.ServerUrl));
 

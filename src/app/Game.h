@@ -4,6 +4,7 @@
 #include "engine/host/IApplication.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -29,11 +30,16 @@ public:
     explicit Game(GameOptions options = {});
     ~Game() override;
 
+    /// Opens the game's own server beside the window, since its database takes a while.
+    void Prepare(const std::string& dataFolder) override;
     void Start(Engine& engine) override;
 
 private:
     void ForgetLostSecret();
     GameOptions _options;
     std::unique_ptr<server::LocalServer> _localServer;
+    /// The one that `Prepare` opens, and the folder that it opens it in.
+    std::future<std::unique_ptr<server::LocalServer>> _localServerOpening;
+    std::string _preparedFolder;
     std::unique_ptr<Container> _project;
 };

@@ -81,9 +81,16 @@ void MainSceneLoader::Awake() {
     _device->FocusChanged.Add(this, [this](bool hasFocus) { _timer.LostFocus |= !hasFocus; });
 }
 
+void MainSceneLoader::OnDestroy() {
+    // However the loading ended.
+    _device->DrawRate = 0;
+}
+
 Async<> MainSceneLoader::StartLoading() {
     ReserveDiskSpace();
     TimerTimeout(60);
+    // The server's answer and the loads move on a frame at a time: not every one of those frames is drawn.
+    _device->DrawRate = WaitingDrawRate;
 
     BeginPhase("SERVER", 0.1f);
     co_await LoadServerData();
@@ -96,6 +103,8 @@ Async<> MainSceneLoader::StartLoading() {
     co_await PreloadResources();
 
     BeginPhase("SCENE_LOAD", 0.6f);
+    // The frames that follow draw the main scene, hidden, so that its pictures are ready when it shows.
+    _device->DrawRate = 0;
     Scene& loadingScene = Object().OwningScene();
     Container& project = loadingScene.Services();
     GameScenes::LoadMainScene(project);

@@ -36,8 +36,11 @@ public:
     MainSceneLoader();
 
 private:
+    /// While the loading screen waits for the server and the first loads.
+    static constexpr int WaitingDrawRate = 30;
     void Awake() override;
     void Start() override { StartLoading(); }
+    void OnDestroy() override;
 
     Async<> StartLoading();
     void BeginPhase(std::string name, float progress);

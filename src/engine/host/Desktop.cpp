@@ -3,6 +3,7 @@
 #include "engine/host/Engine.h"
 #include "engine/host/GameWindow.h"
 #include "engine/render/IRenderer.h"
+#include "engine/system/PersistentFolder.h"
 
 #include <cstdio>
 #include <malloc.h>
@@ -16,6 +17,7 @@ int Desktop::Run(const std::string& title, const std::string& dataFolder, std::u
     // (see GpuRenderer::ReleaseUndrawn), and the top of the heap whenever it is free.
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
     try {
+        application->Prepare(PersistentFolder::Resolve(dataFolder));
         GameWindow window(title);
         Engine engine({.DataFolder = dataFolder, .Renderer = window.CreateRenderer()});
         engine.Start(std::move(application));

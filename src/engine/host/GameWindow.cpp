@@ -21,6 +21,9 @@ using FrameClock = std::chrono::steady_clock;
 constexpr float LongestFrame = 0.1f;
 /// Keeps the loop from spinning where the display does not pace it.
 constexpr int FastestFrameRate = 300;
+/// The frames that are only stepped, while the GPU opens or a draw rate leaves them undrawn, come this often: what
+/// waits for them moves on a step at a time.
+constexpr int SteppedFrameRate = 1000;
 /// A screen that has not changed for this long is looked at only now and then, and at once when the player acts:
 /// then nothing is drawn and hardly anything is done.
 constexpr auto StillAfter = std::chrono::milliseconds(500);
@@ -98,8 +101,12 @@ void GameWindow::Run(Engine& engine) {
     stage.SkipUnchangedFrames(true);
     auto previous = FrameClock::now();
     auto lastChange = previous;
+    auto lastDraw = previous - std::chrono::seconds(1);
+    const IRenderer& renderer = engine.Get<IRenderer>();
     while (!lifecycle.IsQuitRequested()) {
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        // The GPU opens on a thread of its own, and SDL is not asked anything else meanwhile; the game starts.
+        const bool opening = renderer.IsOpening();
+        for (SDL_Event event; !opening && SDL_PollEvent(&event);)
             Handle(event, engine);
         if (!lifecycle.HasFocus()) {
             SDL_WaitEventTimeout(nullptr, 250);
@@ -109,19 +116,29 @@ void GameWindow::Run(Engine& engine) {
         const auto now = FrameClock::now();
         engine.Step(std::min(std::chrono::duration<float>(now - previous).count(), LongestFrame));
         previous = now;
-        engine.Draw();
-        if (stage.DrewScreen()) {
+        const bool draws =
+            lifecycle.DrawRate <= 0 || now - lastDraw >= std::chrono::microseconds(1'000'000 / lifecycle.DrawRate);
+        if (draws) {
+            engine.Draw();
+            lastDraw = now;
+        }
+        if (draws && stage.DrewScreen()) {
             engine.Get<IRenderer>().Present();
             lastChange = now;
+        } else if (opening) {
+            lastChange = now;
         }
-        FollowWishes(engine);
+        if (!renderer.IsOpening())
+            FollowWishes(engine);
 
         const auto still = now - lastChange;
         if (still >= StillAfter) {
             SDL_WaitEventTimeout(nullptr, still >= AsleepAfter ? AsleepWaitMilliseconds : StillWaitMilliseconds);
             continue;
         }
-        const int rate = lifecycle.TargetFrameRate > 0 ? lifecycle.TargetFrameRate : FastestFrameRate;
+        const int rate = opening || !draws               ? SteppedFrameRate
+                         : lifecycle.TargetFrameRate > 0 ? lifecycle.TargetFrameRate
+                                                         : FastestFrameRate;
         std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate));
     }
     engine.Close();

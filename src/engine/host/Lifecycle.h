@@ -15,6 +15,9 @@ public:
 
     /// Frames per second; 0 sets no limit.
     int TargetFrameRate = 0;
+    /// Frames drawn per second at most, while the frames between them only step; 0 draws every frame. A loading
+    /// screen that waits for work which moves on a step at a time need not wait for the display at each step.
+    int DrawRate = 0;
     /// Off until the game asks, so that the frames of its loading screen do not wait for the display.
     bool VerticalSync = false;
     bool ScreenMaySleep = true;

@@ -55,9 +55,13 @@ struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
 
 } // namespace
 
+void GpuRenderer::SetHints() {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+}
+
 std::unique_ptr<GpuRenderer> GpuRenderer::Create(SDL_Window* window, bool waitForDisplay,
                                                  std::shared_ptr<PictureWorkers> workers) {
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SetHints();
     const Uint32 vsync = waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* created =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);

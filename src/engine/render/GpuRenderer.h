@@ -15,7 +15,11 @@ struct SDL_Window;
 /// Draws into a window through an accelerated SDL_Renderer.
 class GpuRenderer final : public IRenderer {
 public:
-    /// Null when the window cannot be accelerated; `SDL_GetError` says why.
+    /// What `Create` asks of SDL before it makes the renderer; a caller that creates it on another thread sets them
+    /// first, on the main thread.
+    static void SetHints();
+    /// Null when the window cannot be accelerated; `SDL_GetError` says why. From one thread at a time: made on
+    /// another, it leaves its context there, and SDL takes it up on the thread that draws once that one lets it go.
     static std::unique_ptr<GpuRenderer> Create(SDL_Window* window, bool waitForDisplay,
                                                std::shared_ptr<PictureWorkers> workers = nullptr);
 

@@ -39,6 +39,8 @@ public:
     /// Begins the screen, but clears and draws only within `area`; elsewhere the last frame stays. Only for a
     /// renderer that keeps its screen.
     virtual void BeginPart(Pixel background, PixelRect /*area*/) { Begin(nullptr, background); }
+    /// While true the renderer cannot draw yet: a frame is only anticipated, and nothing is presented.
+    virtual bool IsOpening() const { return false; }
     /// Hears of each material of a frame before the first `Draw`, so that it may prepare pictures side by side.
     virtual void Anticipate(const Material& /*material*/) {}
     virtual void Draw(const Material& material, std::span<const Quad> quads) = 0;

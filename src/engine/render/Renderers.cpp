@@ -6,6 +6,9 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/WarmHeap.h"
 
+#include <atomic>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,19 +40,36 @@ private:
 /// About what the loading screen and the screen after it upload.
 constexpr size_t WarmedForFirstScreens = 40 << 20;
 
-/// Opens the GPU at the first draw, which takes a while, so that the pictures of the first frame are decoded
-/// meanwhile. Until then it keeps what it was asked to begin.
+/// Opens the GPU on a thread of its own as soon as the window is there, which takes a while: meanwhile the game starts,
+/// its server answers and the pictures of the first frames are decoded. Until then it draws nothing, and keeps what
+/// it was asked to begin.
 class WindowRenderer final : public IRenderer {
 public:
-    WindowRenderer(SDL_Window* window, bool waitForDisplay) : _window(window), _waitForDisplay(waitForDisplay) {}
-
-    PixelRect Screen() const override {
-        if (_real)
-            return _real->Screen();
-        PixelRect screen;
-        SDL_GetWindowSizeInPixels(_window, &screen.Width, &screen.Height);
-        return screen;
+    WindowRenderer(SDL_Window* window, bool waitForDisplay) : _window(window) {
+        // Taken here, on the main thread, which neither asks the window nor sets hints while the GPU opens.
+        SDL_GetWindowSizeInPixels(_window, &_sizeWhileOpening.Width, &_sizeWhileOpening.Height);
+        GpuRenderer::SetHints();
+        _opening = std::thread([this, waitForDisplay] {
+            _opened = GpuRenderer::Create(_window, waitForDisplay, _workers);
+            if (!_opened)
+                _failure = SDL_GetError();
+            // The frames draw on the main thread, which takes the context up at its first draw.
+            if (SDL_GL_GetCurrentContext())
+                SDL_GL_MakeCurrent(_window, nullptr);
+            _isOpen = true;
+        });
     }
+
+    ~WindowRenderer() override {
+        if (_opening.joinable())
+            _opening.join();
+    }
+
+    WindowRenderer(const WindowRenderer&) = delete;
+
+    PixelRect Screen() const override { return _real ? _real->Screen() : _sizeWhileOpening; }
+
+    bool IsOpening() const override { return !_real && !_isOpen; }
 
     void Begin(Texture* target, Pixel background) override {
         if (_real)
@@ -80,10 +100,11 @@ public:
 private:
     IRenderer& Real() {
         if (!_real) {
-            _real = GpuRenderer::Create(_window, _waitForDisplay, _workers);
+            _opening.join();
+            _real = std::move(_opened);
             _warm.GiveBack();
             if (!_real) {
-                Log::Warning("No graphics acceleration ({}); drawing in software.", SDL_GetError());
+                Log::Warning("No graphics acceleration ({}); drawing in software.", _failure);
                 _real = std::make_unique<SoftwareWindowRenderer>(_window);
             }
             for (const auto& [target, background] : std::exchange(_begun, {}))
@@ -93,13 +114,18 @@ private:
     }
 
     SDL_Window* _window;
-    bool _waitForDisplay;
+    PixelRect _sizeWhileOpening;
     std::shared_ptr<PictureWorkers> _workers = std::make_shared<PictureWorkers>();
     /// Given back once the GPU is open: the driver's own buffers, which it fills little by little, are not to take
     /// it, only the textures of the first screens, which are written whole.
     WarmHeap _warm{WarmedForFirstScreens};
     std::unique_ptr<IRenderer> _real;
     std::vector<std::pair<Texture*, Pixel>> _begun;
+    /// What the thread made, and why it made nothing; read once it has ended.
+    std::unique_ptr<GpuRenderer> _opened;
+    std::string _failure;
+    std::atomic<bool> _isOpen = false;
+    std::thread _opening;
 };
 
 } // namespace

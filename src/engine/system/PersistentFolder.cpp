@@ -20,7 +20,7 @@ std::string UserDataDirectory() {
 } // namespace
 
 PersistentFolder::PersistentFolder(IFileSystem& files, std::string path, std::string_view name)
-    : _path(path.empty() ? Format("{}/{}", UserDataDirectory(), name) : std::move(path)) {
+    : _path(Resolve(std::move(path), name)) {
     try {
         files.CreateFolder(_path);
         // The probe is empty, so that a full disk does not keep the game from starting.
@@ -30,6 +30,10 @@ PersistentFolder::PersistentFolder(IFileSystem& files, std::string path, std::st
     } catch (const FileError& error) {
         throw FileError(Format("The game cannot save in {} ({}). {}", _path, error.what(), DataFolderAdvice));
     }
+}
+
+std::string PersistentFolder::Resolve(std::string path, std::string_view name) {
+    return path.empty() ? Format("{}/{}", UserDataDirectory(), name) : std::move(path);
 }
 
 std::string PersistentFolder::PathOf(std::string_view name) const {

@@ -118,6 +118,14 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background) {
             _painters[level].Anticipate(_renderer);
     for (Camera* camera : list.Cameras())
         Film(*camera);
+    // Before the renderer is open the pictures of every camera are asked for, and nothing is drawn; the next frame is
+    // drawn whole.
+    if (_renderer.IsOpening()) {
+        if (!target)
+            _drewScreen = false;
+        painter.Clear();
+        return;
+    }
     const Pixel clear = Premultiplied(background);
     const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
     const std::optional<PixelRect> changed =

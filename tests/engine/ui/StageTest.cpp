@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/StageFixture.h"
 
+#include <set>
+
 class StageTest : public StageFixture {
 protected:
     Trace Hits(Vec2 fromCentre) {
@@ -163,6 +165,53 @@ TEST_F(StageTest, AsksForEveryPictureOfTheFrameBeforeDrawingAny) {
     const Bitmap shot = recorder.ReadPixels();
     EXPECT_EQ(PixelAt(shot, {0, 300}), Green);
     EXPECT_EQ(PixelAt(shot, {0, 0}), Red);
+}
+
+TEST_F(StageTest, DrawsNothingWhileTheRendererOpensAndTheWholeScreenOnceItIsOpen) {
+    struct Opening final : SoftwareRenderer {
+        Opening() : SoftwareRenderer(540, 960) {}
+        bool IsOpening() const override { return IsStillOpening; }
+        void Anticipate(const Material& material) override {
+            if (material.Source)
+                Asked.insert(material.Source);
+        }
+        void Begin(Texture* target, Pixel background) override {
+            ++Begun;
+            SoftwareRenderer::Begin(target, background);
+        }
+        bool IsStillOpening = true;
+        std::set<const Texture*> Asked;
+        int Begun = 0;
+    } renderer;
+    Stage stage{TheWorld, renderer, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SceneObject& lens = Show(R"(<Camera size="200" background="#0000ff" with="Image">
+        <Image id="Model" size="40"/>
+    </Camera>)");
+    const auto filmed = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Red); });
+    const auto shown = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Green); });
+    lens.Find("Model")->RequireComponent<Image>().SetTexture(filmed);
+    Show(R"(<Image size="40" pos="0 300"/>)").RequireComponent<Image>().SetTexture(shown);
+    Frames(1);
+
+    // The camera's pictures are asked for too, so that they are decoded meanwhile.
+    for (int frame = 0; frame < 2; ++frame) {
+        stage.Draw();
+        EXPECT_FALSE(stage.DrewScreen());
+    }
+    EXPECT_EQ(renderer.Begun, 0);
+    EXPECT_TRUE(renderer.Asked.contains(filmed.get()));
+    EXPECT_TRUE(renderer.Asked.contains(shown.get()));
+
+    // Nothing changed meanwhile, and yet the first frame once it is open is drawn, camera and all.
+    renderer.IsStillOpening = false;
+    stage.Draw();
+    EXPECT_TRUE(stage.DrewScreen());
+    const Bitmap shot = renderer.ReadPixels();
+    EXPECT_EQ(PixelAt(shot, {0, 300}), Green);
+    EXPECT_EQ(PixelAt(shot, {0, 0}), Red);
+    stage.Draw();
+    EXPECT_FALSE(stage.DrewScreen());
 }
 
 TEST_F(StageTest, ACameraShownSmallerDrawsItsPicturesLessDetailed) {
