@@ -119,25 +119,22 @@ void LargestLevelGameWork(benchmark::State& state) {
 }
 
 void LargestLevelAgainstBareLoop(benchmark::State& state) {
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("Pairtile bench", 0, 0, 540, 960, 0);
-    std::shared_ptr<GpuRenderer> gpu = window ? GpuRenderer::Create(window, false) : nullptr;
-    if (!gpu) {
+    BenchWindow window;
+    if (!window.Gpu()) {
         state.SkipWithError("This needs a window with OpenGL; try xvfb-run.");
         for (auto _ : state) {
         }
     }
     for (auto _ : state) {
-        if (!gpu)
+        if (!window.Gpu())
             break;
-        const auto recorder = std::make_shared<FrameRecorder>(gpu.get());
+        const auto recorder = std::make_shared<FrameRecorder>(window.Gpu().get());
         TimedGame game(recorder);
         std::vector<double> ours, bare;
         PlayLargestLevel(game, [&](double milliseconds) {
-            const auto start = SteadyClock::now();
-            gpu->Present();
-            ours.push_back(milliseconds + MillisecondsSince(start));
-            bare.push_back(TimeBareFrame(SDL_GetRenderer(window), *gpu, *recorder));
+            const auto [frame, floor] = window.PresentBesideBare(milliseconds, *recorder);
+            ours.push_back(frame);
+            bare.push_back(floor);
         });
         const double ratio = Percentile(ours, 0.5) / Percentile(bare, 0.5);
         state.counters["game_ms"] = Percentile(ours, 0.5);
@@ -145,10 +142,6 @@ void LargestLevelAgainstBareLoop(benchmark::State& state) {
         state.counters["ratio"] = ratio;
         state.SetLabel(Verdict(ratio <= 1.5, "within 1.5 times the bare loop"));
     }
-    // The renderer goes first, and takes its textures with it.
-    gpu.reset();
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void OpeningWindowsAndLevels(benchmark::State& state) {

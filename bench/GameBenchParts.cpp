@@ -112,6 +112,32 @@ double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecord
     return MillisecondsSince(start);
 }
 
+BenchWindow::BenchWindow() {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    _window = SDL_CreateWindow("Pairtile bench", 0, 0, 540, 960, 0);
+    if (_window)
+        _gpu = GpuRenderer::Create(_window, false);
+}
+
+BenchWindow::~BenchWindow() {
+    // The renderer goes first, and takes its textures with it.
+    _gpu.reset();
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Renderer* BenchWindow::Sdl() const {
+    return SDL_GetRenderer(_window);
+}
+
+std::pair<double, double> BenchWindow::PresentBesideBare(double gameMilliseconds, const FrameRecorder& recorded) {
+    const auto start = SteadyClock::now();
+    _gpu->Present();
+    const double game = gameMilliseconds + MillisecondsSince(start);
+    return {game, TimeBareFrame(Sdl(), *_gpu, recorded)};
+}
+
 TimedGame::TimedGame(std::shared_ptr<IRenderer> renderer) {
     _rig.Device().Renderer = std::move(renderer);
     _rig.Reboot();
@@ -131,12 +157,15 @@ bool AwaitInRealTime(TestRig& rig, const std::function<bool()>& condition) {
     return true;
 }
 
-ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection) {
+ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection,
+                           const std::function<void(double)>& afterFrame) {
     ScrollTimes times;
     Input& input = game.Rig().Get<Input>();
     const auto frame = [&] {
         times.Wall.push_back(game.Frame());
         times.Cpu.push_back(game.CpuMilliseconds());
+        if (afterFrame)
+            afterFrame(times.Wall.back());
     };
     for (int flick = 0; flick < 24; ++flick) {
         const float direction = flick < 16 ? firstDirection : -firstDirection;

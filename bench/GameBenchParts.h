@@ -14,6 +14,7 @@
 
 class GpuRenderer;
 struct SDL_Renderer;
+struct SDL_Window;
 
 namespace gamebench {
 
@@ -50,6 +51,26 @@ private:
 /// Draws the recorder's last frame with SDL alone, and presents it.
 double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded);
 
+/// A window of the bench's screen with the game's own renderer, for the rows that are held against a bare SDL loop.
+class BenchWindow {
+public:
+    BenchWindow();
+    ~BenchWindow();
+    BenchWindow(const BenchWindow&) = delete;
+    BenchWindow& operator=(const BenchWindow&) = delete;
+
+    /// Null without a display that has OpenGL.
+    const std::shared_ptr<GpuRenderer>& Gpu() const { return _gpu; }
+    SDL_Renderer* Sdl() const;
+    /// Presents the frame that the game drew, and draws and presents the same quads with SDL alone: milliseconds of
+    /// the game's frame, with `gameMilliseconds` of its own before the present, and of the bare one.
+    std::pair<double, double> PresentBesideBare(double gameMilliseconds, const FrameRecorder& recorded);
+
+private:
+    SDL_Window* _window = nullptr;
+    std::shared_ptr<GpuRenderer> _gpu;
+};
+
 /// Runs frames until the condition holds; false if it still does not after a minute.
 bool AwaitInRealTime(TestRig& rig, const std::function<bool()>& condition);
 
@@ -76,8 +97,10 @@ struct ScrollTimes {
 };
 
 /// Flicks a list down and back from the middle point, each flick over a third of a second, and times every frame.
-/// A list that starts at its end, as a chat does, is flicked up first with `firstDirection` -1.
-ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection = 1);
+/// A list that starts at its end, as a chat does, is flicked up first with `firstDirection` -1. `afterFrame` hears
+/// each frame's milliseconds of the wall clock.
+ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection = 1,
+                           const std::function<void(double)>& afterFrame = {});
 
 /// The processor time of this thread so far.
 double ThreadCpuMilliseconds();
