@@ -32,8 +32,6 @@
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
-#include <malloc.h>
-#include <sqlite3.h>
 #include <thread>
 
 #include <SDL.h>
@@ -130,11 +128,13 @@ void LargestLevelAgainstBareLoop(benchmark::State& state) {
             break;
         const auto recorder = std::make_shared<FrameRecorder>(window.Gpu().get());
         TimedGame game(recorder);
+        BenchWindow::DrawAsTheWindowDoes(game);
         std::vector<double> ours, bare;
         PlayLargestLevel(game, [&](double milliseconds) {
-            const auto [frame, floor] = window.PresentBesideBare(milliseconds, *recorder);
-            ours.push_back(frame);
-            bare.push_back(floor);
+            if (const auto frames = window.PresentBesideBare(game, milliseconds, *recorder)) {
+                ours.push_back(frames->first);
+                bare.push_back(frames->second);
+            }
         });
         const double ratio = Percentile(ours, 0.5) / Percentile(bare, 0.5);
         state.counters["game_ms"] = Percentile(ours, 0.5);
@@ -225,12 +225,6 @@ void IdleMainScreen(benchmark::State& state) {
                        Format(" ({} in the busiest, which saves or talks to the server)", mostInAFrame) +
                        owners.Summary);
     }
-}
-
-/// The game's heap, without the test server's database, which lives on another machine outside a test.
-double HeapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd - sqlite3_memory_used()) / (1 << 20);
 }
 
 /// All levels in turn, headless, through the board's taps; and what the campaign's own scenarios take.

@@ -12,6 +12,7 @@
 #include "engine/render/GpuRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/system/TimeSpan.h"
+#include "engine/ui/Stage.h"
 
 #include <algorithm>
 #include <array>
@@ -21,12 +22,14 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <optional>
 #include <poll.h>
 #include <regex>
 #include <set>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <time.h>
@@ -68,6 +71,22 @@ void FrameRecorder::Begin(Texture* target, Pixel background) {
         Calls.clear();
     if (_real)
         _real->Begin(target, background);
+}
+
+void FrameRecorder::BeginPart(Pixel background, PixelRect area) {
+    _onScreen = true;
+    Calls.clear();
+    _real->BeginPart(background, area);
+}
+
+void FrameRecorder::Anticipate(const Material& material) {
+    if (_real)
+        _real->Anticipate(material);
+}
+
+void FrameRecorder::Ready(const Material& material) {
+    if (_real)
+        _real->Ready(material);
 }
 
 void FrameRecorder::Draw(const Material& material, std::span<const Quad> quads) {
@@ -131,11 +150,20 @@ SDL_Renderer* BenchWindow::Sdl() const {
     return SDL_GetRenderer(_window);
 }
 
-std::pair<double, double> BenchWindow::PresentBesideBare(double gameMilliseconds, const FrameRecorder& recorded) {
+void BenchWindow::DrawAsTheWindowDoes(TimedGame& game) {
+    game.Rig().TheEngine().Get<Stage>().SkipUnchangedFrames(true);
+}
+
+std::optional<std::pair<double, double>> BenchWindow::PresentBesideBare(TimedGame& game, double gameMilliseconds,
+                                                                        const FrameRecorder& recorded) {
+    if (!game.Rig().TheEngine().Get<Stage>().DrewScreen())
+        return std::nullopt;
     const auto start = SteadyClock::now();
     _gpu->Present();
-    const double game = gameMilliseconds + MillisecondsSince(start);
-    return {game, TimeBareFrame(Sdl(), *_gpu, recorded)};
+    const double frame = gameMilliseconds + MillisecondsSince(start);
+    // The bare loop draws on the window's own buffer, and leaves the screen's picture as the game drew it.
+    const double bare = TimeBareFrame(Sdl(), *_gpu, recorded);
+    return std::pair{frame, bare};
 }
 
 TimedGame::TimedGame(std::shared_ptr<IRenderer> renderer) {
@@ -196,6 +224,11 @@ double ThreadCpuMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd - sqlite3_memory_used()) / (1 << 20);
 }
 
 namespace {

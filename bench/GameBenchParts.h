@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +37,12 @@ public:
 
     PixelRect Screen() const override { return _real ? _real->Screen() : PixelRect{0, 0, 540, 960}; }
     void Begin(Texture* target, Pixel background) override;
+    /// As the real renderer does: one that keeps its screen is drawn again only where the frame changed.
+    bool KeepsScreen() const override { return _real && _real->KeepsScreen(); }
+    void BeginPart(Pixel background, PixelRect area) override;
+    void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
+    void Ready(const Material& material) override;
     Bitmap ReadPixels() override { return {}; }
     void Present() override {}
 
@@ -52,6 +58,8 @@ private:
 double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded);
 
 /// A window of the bench's screen with the game's own renderer, for the rows that are held against a bare SDL loop.
+class TimedGame;
+
 class BenchWindow {
 public:
     BenchWindow();
@@ -62,9 +70,14 @@ public:
     /// Null without a display that has OpenGL.
     const std::shared_ptr<GpuRenderer>& Gpu() const { return _gpu; }
     SDL_Renderer* Sdl() const;
+    /// Draws the game as its window does: a frame in which nothing changed is not drawn again, and one in which
+    /// something did only where it did.
+    static void DrawAsTheWindowDoes(TimedGame& game);
     /// Presents the frame that the game drew, and draws and presents the same quads with SDL alone: milliseconds of
-    /// the game's frame, with `gameMilliseconds` of its own before the present, and of the bare one.
-    std::pair<double, double> PresentBesideBare(double gameMilliseconds, const FrameRecorder& recorded);
+    /// the game's frame, with `gameMilliseconds` of its own before the present, and of the bare one. Nothing if the
+    /// game drew nothing.
+    std::optional<std::pair<double, double>> PresentBesideBare(TimedGame& game, double gameMilliseconds,
+                                                               const FrameRecorder& recorded);
 
 private:
     SDL_Window* _window = nullptr;
@@ -104,6 +117,9 @@ ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection = 
 
 /// The processor time of this thread so far.
 double ThreadCpuMilliseconds();
+
+/// The game's heap, without the test server's database, which lives on another machine outside a test.
+double HeapMegabytes();
 
 struct AllocationOwners {
     enum Kind { OfEngine, OfGame, OfServer };

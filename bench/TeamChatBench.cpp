@@ -1,7 +1,8 @@
 // The teams section with a chat of 10,000 lines:
 // - flicked through, a frame stays within the frame budget of the game's own work, and drawn and presented for real
 //   within 1.5 times a bare SDL loop that draws the same quads;
-// - a frame in which 50 lines arrive from the hub takes under 2 ms of the game's own work at the 99th percentile.
+// - a frame in which 50 lines arrive from the hub takes under 2 ms of the game's own work at the 99th percentile;
+// - an hour of a busy chat on screen, on the virtual clock, leaves the heap flat.
 #include "bench/GameBenchParts.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
@@ -12,11 +13,14 @@
 #include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/hub/ServerProcessor.h"
+#include "net/telemetry/TelemetryJournal.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/section/TeamsController.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/TestServer.h"
 #include "ui/windows/IWiredController.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -139,17 +143,20 @@ void ScrollTeamChatAgainstBareLoop(benchmark::State& state) {
         const SceneObject& list = OpenBusyChat(game);
         ChatScroll scroll{*list.GetComponent<ChatEntryGroup>()};
         std::vector<double> ours, bare;
+        BenchWindow::DrawAsTheWindowDoes(game);
         FlickUpAndDown(game, list.WorldRect().Center(), -1, [&](double milliseconds) {
             scroll.Follow();
-            const auto [frame, floor] = window.PresentBesideBare(milliseconds, *recorder);
-            ours.push_back(frame);
-            bare.push_back(floor);
+            if (const auto frames = window.PresentBesideBare(game, milliseconds, *recorder)) {
+                ours.push_back(frames->first);
+                bare.push_back(frames->second);
+            }
         });
         const double ratio = Percentile(ours, 0.5) / Percentile(bare, 0.5);
         state.counters["rows_travelled"] = scroll.Deepest;
         state.counters["game_ms"] = Percentile(ours, 0.5);
         state.counters["bare_ms"] = Percentile(bare, 0.5);
         state.counters["ratio"] = ratio;
+        state.counters["drawn_frames"] = static_cast<double>(ours.size());
         state.counters["p99_ratio"] = Percentile(ours, 0.99) / Percentile(bare, 0.99);
         state.SetLabel(Verdict(scroll.Scrolled() && ratio <= 1.5, "the chat scrolls within 1.5 times the bare loop"));
     }
@@ -189,8 +196,46 @@ void FiftyChatPushesInAFrame(benchmark::State& state) {
     }
 }
 
+/// The team's mates chat away for an hour, on the virtual clock and through the hub, with the chat on screen and every
+/// frame drawn. The heap after the hour is held against the heap after its first ten minutes.
+void HourOfChat(benchmark::State& state) {
+    for (auto _ : state) {
+        Scenario player;
+        player.Device().Renderer = std::make_shared<FrameRecorder>();
+        player.Reboot();
+        player.FrameWatch = [](double) {};
+        for (const char* line :
+             {"start", "give Tickets 30", "join-team \"Tile Tamers\"", "restart", "wait-hub", "go-section 3",
+              "wait-section 3", "wait-window TeamTournamentHype", "tap TeamTournamentHype/Ok",
+              "wait-no-window TeamTournamentHype", "tap TabButtonChat", "peer-rule Chat Seconds [4,16]"})
+            player.Run(line);
+        const auto& chat = player.Find("TabChat/Entries").RequireComponent<ChatEntryGroup>();
+        double afterTen = 0;
+        size_t linesAfterTen = 0;
+        for (int minute = 1; minute <= 60; ++minute) {
+            player.Seconds(60);
+            // What a test keeps of the telemetry and of the server's requests is no part of the game.
+            std::vector<TelemetryJournal::Entry>().swap(player.Get<TelemetryJournal>().Entries);
+            player.Device().Server().ForgetRequests();
+            if (minute == 10) {
+                afterTen = HeapMegabytes();
+                linesAfterTen = chat.States.size();
+            }
+        }
+        const double afterHour = HeapMegabytes();
+        const double growth = (afterHour / afterTen - 1) * 100;
+        state.counters["lines_heard"] = static_cast<double>(chat.States.size() - linesAfterTen);
+        state.counters["heap_after_10_min_mb"] = afterTen;
+        state.counters["heap_after_hour_mb"] = afterHour;
+        state.counters["growth_percent"] = growth;
+        state.SetLabel(Verdict(chat.States.size() > linesAfterTen && growth <= 2,
+                               "the heap after an hour of chat within 2% of that after ten minutes"));
+    }
+}
+
 } // namespace
 
 BENCHMARK(ScrollTeamChat)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ScrollTeamChatAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FiftyChatPushesInAFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HourOfChat)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -60,8 +60,9 @@ private:
         // what is known; looking there, rather than at all of it, keeps 50 lines in a frame cheap as well.
         const size_t known = this->States.size();
         const bool appended =
-            known == 0 || (this->States.front() == items.front() && this->States.back() == items[known - 1]);
-        if (change == CollectionChange::Add && items.size() > known && appended)
+            change == CollectionChange::Add && items.size() > known &&
+            (known == 0 || (this->States.front() == items.front() && this->States.back() == items[known - 1]));
+        if (appended)
             this->States.insert(this->States.end(), items.begin() + static_cast<std::ptrdiff_t>(known), items.end());
         else
             this->States = items;
