@@ -6,7 +6,8 @@
 //   and under 1 ms of the game's own work at the 99th percentile;
 // - opening any window or level: no frame over 16 ms of the game's own work;
 // - an idle frame of the main screen: no allocation by the engine, under 20 in all;
-// - all 150 levels played headless: under 2 minutes, and the heap after level 150 within 10% of that after level 20.
+// - all 150 levels played headless: under 2 minutes, and the heap after level 150 within 10% of that after level 20;
+// - the campaign's scenarios, headless: under 3 minutes.
 // The rows with a window need a display; try xvfb-run.
 #include "app/GameScenes.h"
 #include "bench/Allocations.h"
@@ -256,20 +257,26 @@ void AllLevelsHeadless(benchmark::State& state) {
         const double seconds = MillisecondsSince(start) / 1000;
         state.counters["seconds"] = seconds;
         const double growth = state.counters["growth_percent"];
-        state.SetLabel(Verdict(seconds < 120, "under 2 minutes") + ", " + Verdict(growth <= 10, "heap within 10%"));
 
         const auto campaign = SourceFolder() / "tests/scenarios/campaign";
         double scenarioSeconds = 0;
+        int failedScenarios = 0;
         for (const auto& file : std::filesystem::exists(campaign) ? std::filesystem::directory_iterator(campaign)
                                                                   : std::filesystem::directory_iterator()) {
             if (file.path().extension() != ".scenario")
                 continue;
             const auto begun = SteadyClock::now();
-            if (const auto failure = Scenario().Play(file.path()))
+            if (const auto failure = Scenario().Play(file.path())) {
+                ++failedScenarios;
                 std::fprintf(stderr, "%s failed:\n%s\n", file.path().c_str(), failure->c_str());
+            }
             scenarioSeconds += MillisecondsSince(begun) / 1000;
         }
         state.counters["campaign_scenarios_s"] = scenarioSeconds;
+        state.SetLabel(Verdict(seconds < 120, "under 2 minutes") + ", " + Verdict(growth <= 10, "heap within 10%") +
+                       ", " +
+                       Verdict(scenarioSeconds > 0 && failedScenarios == 0 && scenarioSeconds < 180,
+                               "the campaign's scenarios under 3 minutes"));
     }
 }
 

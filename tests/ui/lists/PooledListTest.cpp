@@ -195,10 +195,8 @@ TEST_F(PooledListTest, AnEndAnchoredListKeepsEveryRecordThatIsAddedAnywhere) {
         size_t At;
         std::vector<int64_t> Added;
     } additions[] = {
-        {"a line at the end", Many, {-1}},
-        {"three lines at once", Many + 1, {-2, -3, -4}},
-        {"a line in the middle", Many / 2, {-5}},
-        {"a line before the last", Many + 4, {-6}},
+        {"a line at the end", Many, {-1}},        {"three lines at once", Many + 1, {-2, -3, -4}},
+        {"a line in the middle", Many / 2, {-5}}, {"a line before the last", Many + 4, {-6}},
         {"a line at the start", 0, {-7}},
     };
     for (const auto& addition : additions) {
