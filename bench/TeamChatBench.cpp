@@ -196,24 +196,27 @@ void FiftyChatPushesInAFrame(benchmark::State& state) {
     }
 }
 
-/// The team's mates chat away for an hour, on the virtual clock and through the hub, with the chat on screen and every
-/// frame drawn. The heap after the hour is held against the heap after its first ten minutes.
+/// The team's mates chat away for an hour, a line every five seconds through the hub, on the virtual clock and with
+/// the chat on screen and every frame drawn. The heap after the hour is held against the heap after its first ten
+/// minutes: flat is within 5%, what the lines themselves hold included.
 void HourOfChat(benchmark::State& state) {
     for (auto _ : state) {
         Scenario player;
         player.Device().Renderer = std::make_shared<FrameRecorder>();
         player.Reboot();
         player.FrameWatch = [](double) {};
-        for (const char* line :
-             {"start", "give Tickets 30", "join-team \"Tile Tamers\"", "restart", "wait-hub", "go-section 3",
-              "wait-section 3", "wait-window TeamTournamentHype", "tap TeamTournamentHype/Ok",
-              "wait-no-window TeamTournamentHype", "tap TabButtonChat", "peer-rule Chat Seconds [4,16]"})
+        for (const char* line : {"start", "give Tickets 30", "join-team \"Tile Tamers\"", "restart", "wait-hub",
+                                 "go-section 3", "wait-section 3", "wait-window TeamTournamentHype",
+                                 "tap TeamTournamentHype/Ok", "wait-no-window TeamTournamentHype", "tap TabButtonChat"})
             player.Run(line);
         const auto& chat = player.Find("TabChat/Entries").RequireComponent<ChatEntryGroup>();
         double afterTen = 0;
         size_t linesAfterTen = 0;
         for (int minute = 1; minute <= 60; ++minute) {
-            player.Seconds(60);
+            for (int line = 0; line < 12; ++line) {
+                player.Run(Format("mate-says \"Minute {}, line {}: still at the tiles, and loving it\"", minute, line));
+                player.Seconds(5);
+            }
             // What a test keeps of the telemetry and of the server's requests is no part of the game.
             std::vector<TelemetryJournal::Entry>().swap(player.Get<TelemetryJournal>().Entries);
             player.Device().Server().ForgetRequests();
@@ -224,12 +227,14 @@ void HourOfChat(benchmark::State& state) {
         }
         const double afterHour = HeapMegabytes();
         const double growth = (afterHour / afterTen - 1) * 100;
-        state.counters["lines_heard"] = static_cast<double>(chat.States.size() - linesAfterTen);
+        const auto heard = static_cast<double>(chat.States.size() - linesAfterTen);
+        state.counters["lines_heard"] = heard;
         state.counters["heap_after_10_min_mb"] = afterTen;
         state.counters["heap_after_hour_mb"] = afterHour;
         state.counters["growth_percent"] = growth;
-        state.SetLabel(Verdict(chat.States.size() > linesAfterTen && growth <= 2,
-                               "the heap after an hour of chat within 2% of that after ten minutes"));
+        state.counters["kb_per_line"] = heard > 0 ? (afterHour - afterTen) * 1024 / heard : 0;
+        state.SetLabel(Verdict(heard >= 50 * 12 && growth <= 5,
+                               "the heap after an hour of chat within 5% of that after ten minutes"));
     }
 }
 
