@@ -188,7 +188,7 @@ void AltSingleModelDecorGroupView::LateUpdate() {
     // Behind the dimmer the room's figure holds still: her camera keeps its last picture, so that a popup waiting for
     // a tap leaves nothing on the screen to draw again.
     if (_scene == CharacterScene::LocationMain)
-        if (auto* lens = Object().GetComponent<Camera>())
+        if (auto* lens = Object().GetComponent<Camera>(); lens && lens->IsEnabled() == _popups->IsDimmed())
             lens->SetEnabled(!_popups->IsDimmed());
     const SceneObject* camera = GetCameraTransform();
     if (!camera)
