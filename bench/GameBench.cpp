@@ -6,7 +6,8 @@
 //   and under 1 ms of the game's own work at the 99th percentile;
 // - opening any window or level: no frame over 16 ms of the game's own work;
 // - an idle frame of the main screen: no allocation by the engine, under 20 in all;
-// - all 150 levels played headless: under 2 minutes, and the heap after level 150 within 10% of that after level 20.
+// - all 150 levels played headless: under 2 minutes, and the heap after level 150 within 10% of that after level 20;
+// - the campaign's scenarios, headless: under 3 minutes.
 // The rows with a window need a display; try xvfb-run.
 #include "app/GameScenes.h"
 #include "bench/Allocations.h"
@@ -32,8 +33,6 @@
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
-#include <malloc.h>
-#include <sqlite3.h>
 #include <thread>
 
 #include <SDL.h>
@@ -119,25 +118,24 @@ void LargestLevelGameWork(benchmark::State& state) {
 }
 
 void LargestLevelAgainstBareLoop(benchmark::State& state) {
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("Pairtile bench", 0, 0, 540, 960, 0);
-    std::shared_ptr<GpuRenderer> gpu = window ? GpuRenderer::Create(window, false) : nullptr;
-    if (!gpu) {
+    BenchWindow window;
+    if (!window.Gpu()) {
         state.SkipWithError("This needs a window with OpenGL; try xvfb-run.");
         for (auto _ : state) {
         }
     }
     for (auto _ : state) {
-        if (!gpu)
+        if (!window.Gpu())
             break;
-        const auto recorder = std::make_shared<FrameRecorder>(gpu.get());
+        const auto recorder = std::make_shared<FrameRecorder>(window.Gpu().get());
         TimedGame game(recorder);
+        BenchWindow::DrawAsTheWindowDoes(game);
         std::vector<double> ours, bare;
         PlayLargestLevel(game, [&](double milliseconds) {
-            const auto start = SteadyClock::now();
-            gpu->Present();
-            ours.push_back(milliseconds + MillisecondsSince(start));
-            bare.push_back(TimeBareFrame(SDL_GetRenderer(window), *gpu, *recorder));
+            if (const auto frames = window.PresentBesideBare(game, milliseconds, *recorder)) {
+                ours.push_back(frames->first);
+                bare.push_back(frames->second);
+            }
         });
         const double ratio = Percentile(ours, 0.5) / Percentile(bare, 0.5);
         state.counters["game_ms"] = Percentile(ours, 0.5);
@@ -145,10 +143,6 @@ void LargestLevelAgainstBareLoop(benchmark::State& state) {
         state.counters["ratio"] = ratio;
         state.SetLabel(Verdict(ratio <= 1.5, "within 1.5 times the bare loop"));
     }
-    // The renderer goes first, and takes its textures with it.
-    gpu.reset();
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void OpeningWindowsAndLevels(benchmark::State& state) {
@@ -234,12 +228,6 @@ void IdleMainScreen(benchmark::State& state) {
     }
 }
 
-/// The game's heap, without the test server's database, which lives on another machine outside a test.
-double HeapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd - sqlite3_memory_used()) / (1 << 20);
-}
-
 /// All levels in turn, headless, through the board's taps; and what the campaign's own scenarios take.
 void AllLevelsHeadless(benchmark::State& state) {
     for (auto _ : state) {
@@ -269,20 +257,26 @@ void AllLevelsHeadless(benchmark::State& state) {
         const double seconds = MillisecondsSince(start) / 1000;
         state.counters["seconds"] = seconds;
         const double growth = state.counters["growth_percent"];
-        state.SetLabel(Verdict(seconds < 120, "under 2 minutes") + ", " + Verdict(growth <= 10, "heap within 10%"));
 
         const auto campaign = SourceFolder() / "tests/scenarios/campaign";
         double scenarioSeconds = 0;
+        int failedScenarios = 0;
         for (const auto& file : std::filesystem::exists(campaign) ? std::filesystem::directory_iterator(campaign)
                                                                   : std::filesystem::directory_iterator()) {
             if (file.path().extension() != ".scenario")
                 continue;
             const auto begun = SteadyClock::now();
-            if (const auto failure = Scenario().Play(file.path()))
+            if (const auto failure = Scenario().Play(file.path())) {
+                ++failedScenarios;
                 std::fprintf(stderr, "%s failed:\n%s\n", file.path().c_str(), failure->c_str());
+            }
             scenarioSeconds += MillisecondsSince(begun) / 1000;
         }
         state.counters["campaign_scenarios_s"] = scenarioSeconds;
+        state.SetLabel(Verdict(seconds < 120, "under 2 minutes") + ", " + Verdict(growth <= 10, "heap within 10%") +
+                       ", " +
+                       Verdict(scenarioSeconds > 0 && failedScenarios == 0 && scenarioSeconds < 180,
+                               "the campaign's scenarios under 3 minutes"));
     }
 }
 

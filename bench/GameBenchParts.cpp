@@ -22,6 +22,7 @@
 #include "social/friends/provider/TlFriendProvider.h"
 #include "social/teams/TeamsService.h"
 #include "tests/support/TestServer.h"
+#include "engine/ui/Stage.h"
 
 #include <algorithm>
 #include <array>
@@ -31,12 +32,14 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <optional>
 #include <poll.h>
 #include <regex>
 #include <set>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <time.h>
@@ -81,6 +84,22 @@ void FrameRecorder::Begin(Texture* target, Pixel background) {
         _real->Begin(target, background);
 }
 
+void FrameRecorder::BeginPart(Pixel background, PixelRect area) {
+    _onScreen = true;
+    Calls.clear();
+    _real->BeginPart(background, area);
+}
+
+void FrameRecorder::Anticipate(const Material& material) {
+    if (_real)
+        _real->Anticipate(material);
+}
+
+void FrameRecorder::Ready(const Material& material) {
+    if (_real)
+        _real->Ready(material);
+}
+
 void FrameRecorder::Draw(const Material& material, std::span<const Quad> quads) {
     if (_onScreen)
         Calls.emplace_back(material, quads);
@@ -123,6 +142,41 @@ double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecord
     return MillisecondsSince(start);
 }
 
+BenchWindow::BenchWindow() {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    _window = SDL_CreateWindow("Pairtile bench", 0, 0, 540, 960, 0);
+    if (_window)
+        _gpu = GpuRenderer::Create(_window, false);
+}
+
+BenchWindow::~BenchWindow() {
+    // The renderer goes first, and takes its textures with it.
+    _gpu.reset();
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Renderer* BenchWindow::Sdl() const {
+    return SDL_GetRenderer(_window);
+}
+
+void BenchWindow::DrawAsTheWindowDoes(TimedGame& game) {
+    game.Rig().TheEngine().Get<Stage>().SkipUnchangedFrames(true);
+}
+
+std::optional<std::pair<double, double>> BenchWindow::PresentBesideBare(TimedGame& game, double gameMilliseconds,
+                                                                        const FrameRecorder& recorded) {
+    if (!game.Rig().TheEngine().Get<Stage>().DrewScreen())
+        return std::nullopt;
+    const auto start = SteadyClock::now();
+    _gpu->Present();
+    const double frame = gameMilliseconds + MillisecondsSince(start);
+    // The bare loop draws on the window's own buffer, and leaves the screen's picture as the game drew it.
+    const double bare = TimeBareFrame(Sdl(), *_gpu, recorded);
+    return std::pair{frame, bare};
+}
+
 TimedGame::TimedGame(std::shared_ptr<IRenderer> renderer) {
     _rig.Device().Renderer = std::move(renderer);
     _rig.Reboot();
@@ -142,12 +196,15 @@ bool AwaitInRealTime(TestRig& rig, const std::function<bool()>& condition) {
     return true;
 }
 
-ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection) {
+ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection,
+                           const std::function<void(double)>& afterFrame) {
     ScrollTimes times;
     Input& input = game.Rig().Get<Input>();
     const auto frame = [&] {
         times.Wall.push_back(game.Frame());
         times.Cpu.push_back(game.CpuMilliseconds());
+        if (afterFrame)
+            afterFrame(times.Wall.back());
     };
     for (int flick = 0; flick < 24; ++flick) {
         const float direction = flick < 16 ? firstDirection : -firstDirection;
@@ -195,6 +252,11 @@ double ThreadCpuMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd - sqlite3_memory_used()) / (1 << 20);
 }
 
 namespace {

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class GpuRenderer;
 struct SDL_Renderer;
+struct SDL_Window;
 
 namespace benchmark {
 class State;
@@ -39,7 +41,12 @@ public:
 
     PixelRect Screen() const override { return _real ? _real->Screen() : PixelRect{0, 0, 540, 960}; }
     void Begin(Texture* target, Pixel background) override;
+    /// As the real renderer does: one that keeps its screen is drawn again only where the frame changed.
+    bool KeepsScreen() const override { return _real && _real->KeepsScreen(); }
+    void BeginPart(Pixel background, PixelRect area) override;
+    void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
+    void Ready(const Material& material) override;
     Bitmap ReadPixels() override { return {}; }
     void Present() override {}
 
@@ -53,6 +60,33 @@ private:
 
 /// Draws the recorder's last frame with SDL alone, and presents it.
 double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded);
+
+/// A window of the bench's screen with the game's own renderer, for the rows that are held against a bare SDL loop.
+class TimedGame;
+
+class BenchWindow {
+public:
+    BenchWindow();
+    ~BenchWindow();
+    BenchWindow(const BenchWindow&) = delete;
+    BenchWindow& operator=(const BenchWindow&) = delete;
+
+    /// Null without a display that has OpenGL.
+    const std::shared_ptr<GpuRenderer>& Gpu() const { return _gpu; }
+    SDL_Renderer* Sdl() const;
+    /// Draws the game as its window does: a frame in which nothing changed is not drawn again, and one in which
+    /// something did only where it did.
+    static void DrawAsTheWindowDoes(TimedGame& game);
+    /// Presents the frame that the game drew, and draws and presents the same quads with SDL alone: milliseconds of
+    /// the game's frame, with `gameMilliseconds` of its own before the present, and of the bare one. Nothing if the
+    /// game drew nothing.
+    std::optional<std::pair<double, double>> PresentBesideBare(TimedGame& game, double gameMilliseconds,
+                                                               const FrameRecorder& recorded);
+
+private:
+    SDL_Window* _window = nullptr;
+    std::shared_ptr<GpuRenderer> _gpu;
+};
 
 /// Runs frames until the condition holds; false if it still does not after a minute.
 bool AwaitInRealTime(TestRig& rig, const std::function<bool()>& condition);
@@ -80,8 +114,10 @@ struct ScrollTimes {
 };
 
 /// Flicks a list down and back from the middle point, each flick over a third of a second, and times every frame.
-/// A list that starts at its end, as a chat does, is flicked up first with `firstDirection` -1.
-ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection = 1);
+/// A list that starts at its end, as a chat does, is flicked up first with `firstDirection` -1. `afterFrame` hears
+/// each frame's milliseconds of the wall clock.
+ScrollTimes FlickUpAndDown(TimedGame& game, Vec2 middle, float firstDirection = 1,
+                           const std::function<void(double)>& afterFrame = {});
 
 /// The counters of a timed scroll: "rows", "median_ms" and "p99_ms" of processor time, and "p99_wall_ms".
 void CountScroll(benchmark::State& state, const ScrollTimes& times, size_t rows);
@@ -91,6 +127,9 @@ void AddAcceptedFriends(TestRig& rig, int count);
 
 /// The processor time of this thread so far.
 double ThreadCpuMilliseconds();
+
+/// The game's heap, without the test server's database, which lives on another machine outside a test.
+double HeapMegabytes();
 
 struct AllocationOwners {
     enum Kind { OfEngine, OfGame, OfServer };

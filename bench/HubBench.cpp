@@ -51,8 +51,13 @@ public:
             Fail("the mate did not connect");
 
         auto& signals = _rig.Get<SignalBus>();
-        signals.Subscribe<OnChatMessageUpdateSignal>(&_listener, [this] { ++Heard; });
-        signals.Subscribe<OnPleadUpdateSignal>(&_listener, [this] { ++Heard; });
+        // The world's own players talk on their clock too, and each new plea closes the one before it with a push of
+        // its own: only the mate's lines and new pleas are counted.
+        signals.Subscribe<OnChatMessageUpdateSignal>(
+            &_listener, [this](const OnChatMessageUpdateSignal& signal) { Heard += signal.ChatData.UserId == "mate"; });
+        signals.Subscribe<OnPleadUpdateSignal>(&_listener, [this](const OnPleadUpdateSignal& signal) {
+            Heard += signal.PleadData.RequesterUserId == "mate" && !signal.PleadData.Deleted;
+        });
     }
 
     GameRig& Rig() { return _rig; }

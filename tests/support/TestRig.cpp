@@ -9,11 +9,18 @@
 #include "tests/support/TestServer.h"
 
 #include <cmath>
+#include <time.h>
 
 namespace {
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::ceil(seconds * TestRig::FramesPerSecond - 0.001f));
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -65,8 +72,16 @@ void TestRig::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         _device.Clock().Advance(FrameLength);
         _device.Server().PumpHub();
-        if (_engine->Get<Lifecycle>().HasFocus())
+        if (!_engine->Get<Lifecycle>().HasFocus())
+            continue;
+        if (!FrameWatch) {
             _engine->Step(1.0f / FramesPerSecond);
+            continue;
+        }
+        const double began = ThreadMilliseconds();
+        _engine->Step(1.0f / FramesPerSecond);
+        _engine->Draw();
+        FrameWatch(ThreadMilliseconds() - began);
     }
 }
 

@@ -192,6 +192,7 @@ SceneObject* PopupOrchestrator::WindowOverCovered() const {
 }
 
 void PopupOrchestrator::ShowBackground(bool shown) const {
+    _dimmed = shown;
     if (_backgroundCallback)
         _backgroundCallback(shown);
 }

@@ -45,6 +45,8 @@ public:
     void AddBackgroundListener(std::function<void(bool)> listener) { _backgroundCallback = std::move(listener); }
     void RemoveBackgroundListener() { _backgroundCallback = {}; }
     void CheckBackGround() const;
+    /// Whether the dimmer shows, or is on its way in.
+    bool IsDimmed() const { return _dimmed; }
     /// The window of the popup in the slot while sub-popups that it covers are still shown beneath it, so that the
     /// dimmer can sit between them; null otherwise.
     SceneObject* WindowOverCovered() const;
@@ -84,6 +86,7 @@ private:
 
     Inject<UiBlueprintData> _blueprintData;
     Inject<AudioController> _audioController;
+    mutable bool _dimmed = false;
     Inject<SignalBus> _signal;
     Inject<AsyncProcessor> _async;
 

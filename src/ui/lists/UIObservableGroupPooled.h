@@ -56,9 +56,13 @@ private:
     void OnCollectionChanged(CollectionChange change) {
         const std::vector<T>& items = _collection->Items;
         // A busy chat grows by a line at a time: copying only what was appended keeps that cheap however long it is.
+        // Every change is announced on its own, so a record put in before the end shows at one of the two ends of
+        // what is known; looking there, rather than at all of it, keeps 50 lines in a frame cheap as well.
         const size_t known = this->States.size();
-        if (change == CollectionChange::Add && items.size() > known &&
-            std::equal(this->States.begin(), this->States.end(), items.begin()))
+        const bool appended =
+            change == CollectionChange::Add && items.size() > known &&
+            (known == 0 || (this->States.front() == items.front() && this->States.back() == items[known - 1]));
+        if (appended)
             this->States.insert(this->States.end(), items.begin() + static_cast<std::ptrdiff_t>(known), items.end());
         else
             this->States = items;

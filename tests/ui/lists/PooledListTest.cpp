@@ -184,6 +184,30 @@ TEST_F(PooledListTest, AnEndAnchoredListFollowsOnlyItsLatestCollectionAndEmpties
     EXPECT_TRUE(RowOf(49).IsEmpty());
 }
 
+TEST_F(PooledListTest, AnEndAnchoredListKeepsEveryRecordThatIsAddedAnywhere) {
+    auto& chat = Make<ChatList>(R"(inverse="true")");
+    const auto messages = std::make_shared<ObservableCollection<int64_t>>();
+    chat.SetState(messages);
+    messages->Items = Numbers(Many);
+    messages->Changed.Invoke(CollectionChange::Add);
+    const struct {
+        const char* What;
+        size_t At;
+        std::vector<int64_t> Added;
+    } additions[] = {
+        {"a line at the end", Many, {-1}},        {"three lines at once", Many + 1, {-2, -3, -4}},
+        {"a line in the middle", Many / 2, {-5}}, {"a line before the last", Many + 4, {-6}},
+        {"a line at the start", 0, {-7}},
+    };
+    for (const auto& addition : additions) {
+        SCOPED_TRACE(addition.What);
+        messages->Items.insert(messages->Items.begin() + static_cast<std::ptrdiff_t>(addition.At),
+                               addition.Added.begin(), addition.Added.end());
+        messages->Changed.Invoke(CollectionChange::Add);
+        EXPECT_EQ(chat.States, messages->Items);
+    }
+}
+
 TEST_F(PooledListTest, RowsAsTallAsTheirRecordsNeverOverlapWhileTheListScrollsBothWays) {
     auto& chat = Make<ChatList>(R"(spacing="20" inverse="true")",
                                 R"(<Column view="TextRow" anchor="fill-x" fit="height"><Object id="Body"/></Column>)");

@@ -13,6 +13,7 @@
 #include "game/altbuilding/model/AltTaskSlotChecker.h"
 #include "game/altbuilding/model/CharacterAnimationState.h"
 #include "game/altbuilding/model/ModelSceneService.h"
+#include "shell/popups/PopupOrchestrator.h"
 
 #include <cmath>
 #include <numbers>
@@ -184,6 +185,11 @@ SceneObject* AltSingleModelDecorGroupView::GetCameraTransform() const {
 }
 
 void AltSingleModelDecorGroupView::LateUpdate() {
+    // Behind the dimmer the room's figure holds still: her camera keeps its last picture, so that a popup waiting for
+    // a tap leaves nothing on the screen to draw again.
+    if (_scene == CharacterScene::LocationMain)
+        if (auto* lens = Object().GetComponent<Camera>(); lens && lens->IsEnabled() == _popups->IsDimmed())
+            lens->SetEnabled(!_popups->IsDimmed());
     const SceneObject* camera = GetCameraTransform();
     if (!camera)
         return;

@@ -8,6 +8,7 @@
 class Animator;
 class BundleTemplates;
 class ModelSceneService;
+class PopupOrchestrator;
 class Random;
 class SignalBus;
 class UniversalRefHolder;
@@ -53,6 +54,7 @@ private:
     Inject<BundleTemplates> _bundleTemplates;
     Inject<UniversalRefHolder> _refHolder;
     Inject<ModelSceneService> _modelSceneService;
+    Inject<PopupOrchestrator> _popups;
     Inject<SignalBus> _signal;
     Inject<Random> _random;
     Child<SceneObject> _holder{"Holder"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Async.h"
 #include "engine/system/DateTime.h"
 #include "net/hub/HubPushes.h"
 #include "net/hub/SimpleServerResponseObject.h"
@@ -192,6 +193,9 @@ private:
     void RedrawOwnFrames();
     void OnChatLoading(const ChatMessagesLoadingSignal& signal);
     void CountUnreadMessages();
+    /// Counts at the end of the frame, once however many lines arrive in it: a count goes through the whole chat.
+    void CountUnreadMessagesSoon();
+    Async<> CountUnreadAtEndOfFrame();
     void ShowChatInput(bool shown);
     void OnChatMessageChanged(const std::string& text);
     void OnSendMessagePressed(const std::shared_ptr<ChatInputViewData>& input);
@@ -255,6 +259,7 @@ private:
     int64_t _placeholderMessageCounter = -1;
     bool _autoDonateActive = false;
     bool _requestingEnergy = false;
+    Async<> _unreadCount;
 
     // Browsing, searching and joining.
     TeamsFilterType _selectedTeamsFilterType = TeamsFilterType::Auto;

@@ -6,6 +6,7 @@
 #include "core/text/CompositeFormat.h"
 #include "data/Library.h"
 #include "economy/PlayerCurrencyService.h"
+#include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
@@ -53,7 +54,7 @@ std::shared_ptr<ObjectViewData> Shown(bool shown) {
 
 void TeamsController::InitializeChat() {
     _messages = std::make_shared<ObservableCollection<Entry>>();
-    _messages->Changed.Add(this, [this](CollectionChange) { CountUnreadMessages(); });
+    _messages->Changed.Add(this, [this](CollectionChange) { CountUnreadMessagesSoon(); });
     TeamChatViewData& chat = *_state.TeamChatData;
     chat.BigLoaderViewData->Disabled = true;
     chat.RequestingEnergyLoader->Disabled = true;
@@ -443,6 +444,16 @@ void TeamsController::CountUnreadMessages() {
     const auto seen = std::ranges::find(items, cache->LastSeenChatMessageId, &ChatEntryViewData::Id);
     cache->NumUnreadMessages = seen == items.end() ? 0 : static_cast<int>(items.end() - seen - 1);
     _signal->Fire<TeamSideNotificationsUpdatedSignal>();
+}
+
+void TeamsController::CountUnreadMessagesSoon() {
+    if (!_unreadCount.IsRunning())
+        _unreadCount = CountUnreadAtEndOfFrame();
+}
+
+Async<> TeamsController::CountUnreadAtEndOfFrame() {
+    co_await EndOfFrame();
+    CountUnreadMessages();
 }
 
 void TeamsController::UpdateLastSeenChatMessageId() {
