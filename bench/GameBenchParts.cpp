@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/system/SystemClock.h"
 #include "engine/system/TimeSpan.h"
+#include "engine/ui/Stage.h"
 #include "server/Backend.h"
 #include "server/GameServer.h"
 #include "server/LocalServer.h"
@@ -22,7 +23,6 @@
 #include "social/friends/provider/TlFriendProvider.h"
 #include "social/teams/TeamsService.h"
 #include "tests/support/TestServer.h"
-#include "engine/ui/Stage.h"
 
 #include <algorithm>
 #include <array>
