@@ -90,7 +90,7 @@ public:
     void SetState(const ViewData& state) override;
 
 private:
-    Child<TournamentIncreaseAnimationView> _view{"Increase"};
+    Child<TournamentIncreaseAnimationView> _view{"IncreaseView"};
     Child<TournamentParticleManipulator> _particles;
 };
 
