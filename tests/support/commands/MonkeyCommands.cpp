@@ -37,8 +37,13 @@ constexpr std::string_view ServerErrors[] = {
     "Server Error code",
     "Trace:",
     "PLAYER_SAVE_ERROR",
-    // A profile window whose player could not be fetched says so.
+    // A profile window whose player could not be fetched says so, and names the status.
     "Could not connect to server",
+    "HTTP 400 | 400", "HTTP 401 | 401", "HTTP 404 | 404", "HTTP 423 | 423", "HTTP 429 | 429", "HTTP 500 | 500",
+    "HTTP 502 | 502", "HTTP 503 | 503", "HTTP 504 | 504",
+    "The server did not give the friend list",
+    // The teams' requests read a failed status as an answer that cannot be read.
+    "The teams request was answered with",
     // A refused login opens a window of no listed kind, which the orchestrator reports each time.
     "ConnectionDropped is not a section",
 };
