@@ -230,7 +230,7 @@ protected:
 
     /// A gift is sent, and lost or filed once: once the game has said that it is queued, it is saved, and it must
     /// arrive after any kill.
-    void SendGift(bool server) {
+    bool SendGift(bool server) {
         const int64_t before = Gifts();
         _ann.Tell("send-gift " + _bob.Id + " Coins");
         bool queued = false;
@@ -240,13 +240,12 @@ protected:
         _ann.Hears("", 6);
         const int64_t after = Gifts();
         EXPECT_TRUE(after == before || after == before + 1) << "one send filed " << after - before << " gifts";
+        return after > before;
     }
 
     /// A claim pays once or not at all, and the server agrees: a paid gift is taken, an unpaid one still waits.
-    void ClaimGift(bool server) {
+    bool ClaimGift(bool server) {
         const int64_t waiting = Gifts();
-        if (waiting == 0)
-            return SendGift(server);
         _bob.Ask("sync", "synced");
         const int64_t coins = _bob.Count("Coins");
         _bob.Tell("claim-gift " + _ann.Id + " Coins");
@@ -270,13 +269,18 @@ protected:
         if (Gifts() == 0)
             EXPECT_EQ(_bob.Ask("claim-gift " + _ann.Id + " Coins", "claimed "), "claimed false");
         EXPECT_EQ(_bob.Count("Coins"), settled);
+        return taken == 1;
     }
 
-    /// A donation to a mate's plea counts once at most, and costs the donor once at most.
-    void Donate(bool server) {
-        const std::string open = _bob.Ask("team-plead", "plea open ", 30);
-        const int64_t plea = ParseLong(open.substr(open.rfind(' ') + 1)).value_or(0);
-        ASSERT_NE(plea, 0);
+    /// A donation to a mate's plea counts once at most, and costs the donor once at most. Each is given to a new
+    /// plea, until the day's donations are spent.
+    bool Donate(bool server) {
+        const std::string pleaded = _bob.Ask("plead 5", "pleaded ");
+        const int64_t plea = ParseLong(pleaded.substr(pleaded.rfind(' ') + 1)).value_or(0);
+        EXPECT_TRUE(pleaded.starts_with("pleaded true") && plea != 0) << pleaded;
+        EXPECT_TRUE(_ann.Await("push PleadUpdated " + _bob.Id, 20)) << "Ann did not hear of the plea";
+        if (plea == 0)
+            return false;
         const int64_t energy = _ann.Count("Energy");
         _ann.Tell(Format("donate {}", plea));
         bool donated = false;
@@ -287,10 +291,11 @@ protected:
         EXPECT_LE(energy - _ann.Count("Energy"), 1) << "one donation cost more than a life";
         if (donated)
             EXPECT_EQ(progress, 1) << "a donation that was made was lost";
+        return progress == 1;
     }
 
     /// The day's free chest pays once: where it is still due, nothing was paid.
-    void FreeChest() {
+    bool FreeChest() {
         const auto wallet = _ann.Wallet();
         _ann.Tell("free-chest");
         bool opened = false;
@@ -300,10 +305,11 @@ protected:
             EXPECT_FALSE(due) << "an opened chest paid nothing";
         const std::string again = _ann.Ask("free-chest", "chest ");
         EXPECT_EQ(again, due ? "chest true" : "chest false") << "the free chest was due again after it paid";
+        return !due;
     }
 
     /// The piggy bank's purchase pays what it holds once, or not at all, however the store delivers it again.
-    void PiggyBank() {
+    bool PiggyBank() {
         const int64_t energy = _ann.Count("Energy");
         _ann.Tell("buy-piggy");
         bool paid = false;
@@ -316,6 +322,7 @@ protected:
         } else if (paid) {
             ADD_FAILURE() << "a purchase that was made paid nothing";
         }
+        return gained > 1;
     }
 
     TempFolder _folder;
@@ -354,16 +361,20 @@ TEST_F(SocialKillTest, EveryStartAfterAKillLoadsKeepsWhatWasSavedAndPaysNothingT
         const bool server =
             serverKill < serverKills &&
             (kill >= kills || std::uniform_int_distribution(0, kills + serverKills)(_random) < serverKills);
-        const int moment = std::uniform_int_distribution(0, server ? 2 : 4)(_random);
+        int moment = std::uniform_int_distribution(0, server ? 2 : 4)(_random);
+        // A claim needs a gift that waits.
+        if (moment == 1 && Gifts() == 0)
+            moment = 0;
         const char* names[] = {"gift", "claim", "donation", "chest", "piggy bank"};
+        bool done = false;
         switch (moment) {
-        case 0: SendGift(server); break;
-        case 1: ClaimGift(server); break;
-        case 2: Donate(server); break;
-        case 3: FreeChest(); break;
-        default: PiggyBank(); break;
+        case 0: done = SendGift(server); break;
+        case 1: done = ClaimGift(server); break;
+        case 2: done = Donate(server); break;
+        case 3: done = FreeChest(); break;
+        default: done = PiggyBank(); break;
         }
-        ++made[Format("{}{}", server ? "server during " : "", names[moment])];
+        ++made[Format("{}{} ({})", server ? "server during " : "", names[moment], done ? "done" : "undone")];
         ++(server ? serverKill : kill);
         if (HasFatalFailure() || testing::Test::HasFailure())
             break;

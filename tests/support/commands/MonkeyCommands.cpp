@@ -39,8 +39,15 @@ constexpr std::string_view ServerErrors[] = {
     "PLAYER_SAVE_ERROR",
     // A profile window whose player could not be fetched says so, and names the status.
     "Could not connect to server",
-    "HTTP 400 | 400", "HTTP 401 | 401", "HTTP 404 | 404", "HTTP 423 | 423", "HTTP 429 | 429", "HTTP 500 | 500",
-    "HTTP 502 | 502", "HTTP 503 | 503", "HTTP 504 | 504",
+    "HTTP 400 | 400",
+    "HTTP 401 | 401",
+    "HTTP 404 | 404",
+    "HTTP 423 | 423",
+    "HTTP 429 | 429",
+    "HTTP 500 | 500",
+    "HTTP 502 | 502",
+    "HTTP 503 | 503",
+    "HTTP 504 | 504",
     "The server did not give the friend list",
     // The teams' requests read a failed status as an answer that cannot be read.
     "The teams request was answered with",
@@ -74,6 +81,8 @@ public:
     Monkey(Scenario& scenario, uint64_t seed) : _scenario(scenario), _seed(seed), _random(seed) {}
 
     void Play(int64_t frames, int64_t checkpoint) {
+        // A start soon after a reminder fell due counts as its tap, and the game's reminders carry no data for one.
+        _scenario.Logged().Allow("Got weird notification user data");
         try {
             LivenTheWorld();
             int64_t nextCheckpoint = checkpoint;
