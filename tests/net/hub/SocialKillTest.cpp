@@ -63,6 +63,8 @@ public:
     /// Kills it, and checks what it logged.
     void Kill() {
         _process->Stop(SIGKILL);
+        while (const std::optional<std::string> line = _process->ReadLine(0.05))
+            Note(*line);
         CheckLog();
         _process.reset();
     }
