@@ -296,18 +296,21 @@ protected:
         return progress == 1;
     }
 
-    /// The day's free chest pays once: where it is still due, nothing was paid.
+    /// The day's free chest, which is due, pays once: where it is due again, nothing was paid.
     bool FreeChest() {
+        const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
         const auto wallet = _ann.Wallet();
         _ann.Tell("free-chest");
         bool opened = false;
         KillDuring(_ann, false, 2, "chest true", opened);
-        const bool due = _ann.Wallet() == wallet;
+        const bool paid = _ann.Wallet() != wallet;
+        const bool due = _ann.Ask("chest-due", "chest-due ") == "chest-due true";
+        if (day != std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()))
+            return paid;
         if (opened)
-            EXPECT_FALSE(due) << "an opened chest paid nothing";
-        const std::string again = _ann.Ask("free-chest", "chest ");
-        EXPECT_EQ(again, due ? "chest true" : "chest false") << "the free chest was due again after it paid";
-        return !due;
+            EXPECT_TRUE(paid) << "an opened chest paid nothing";
+        EXPECT_NE(due, paid) << (paid ? "the free chest was due again after it paid" : "the chest paid nothing");
+        return paid;
     }
 
     /// The piggy bank's purchase pays what it holds once, or not at all, however the store delivers it again.
@@ -364,8 +367,8 @@ TEST_F(SocialKillTest, EveryStartAfterAKillLoadsKeepsWhatWasSavedAndPaysNothingT
             serverKill < serverKills &&
             (kill >= kills || std::uniform_int_distribution(0, kills + serverKills)(_random) < serverKills);
         int moment = std::uniform_int_distribution(0, server ? 2 : 4)(_random);
-        // A claim needs a gift that waits.
-        if (moment == 1 && Gifts() == 0)
+        // A claim needs a gift that waits, and the chest must be due.
+        if ((moment == 1 && Gifts() == 0) || (moment == 3 && _ann.Ask("chest-due", "chest-due ") != "chest-due true"))
             moment = 0;
         const char* names[] = {"gift", "claim", "donation", "chest", "piggy bank"};
         bool done = false;

@@ -25,6 +25,7 @@
 //     coins            says "coins N"
 //     wallet           says "wallet" and each currency's count that is not 0, as TYPE=COUNT
 //     free-chest       opens the day's free chest, and says "chest true", or "chest false" if it is not due
+//     chest-due        says "chest-due true" while the day's free chest can be opened
 //     buy-piggy        fills the piggy bank to its threshold, buys it, pays at the test store, and says "piggy OK"
 //     save             saves the profile now
 //     quit             closes the game
@@ -273,6 +274,8 @@ private:
             if (due)
                 chests.ClaimFreeChest();
             Say(Format("chest {}", due));
+        } else if (command == "chest-due") {
+            Say(Format("chest-due {}", scene.Resolve<ChestService>().IsFreeClaimable()));
         } else if (command == "buy-piggy") {
             BuyPiggyBank(scene);
         } else if (command == "save") {
