@@ -338,6 +338,9 @@ protected:
     Player _ann{"Ann", _folder / "ann"};
     Player _bob{"Bob", _folder / "bob"};
     std::mt19937 _random;
+    /// As "DailyDonations" of World.json has it.
+    static constexpr int DailyDonations = 10;
+    int _donated = 0;
     int64_t _giftValue = 0;
     int64_t _piggyValue = 0;
 };
@@ -367,15 +370,20 @@ TEST_F(SocialKillTest, EveryStartAfterAKillLoadsKeepsWhatWasSavedAndPaysNothingT
             serverKill < serverKills &&
             (kill >= kills || std::uniform_int_distribution(0, kills + serverKills)(_random) < serverKills);
         int moment = std::uniform_int_distribution(0, server ? 2 : 4)(_random);
-        // A claim needs a gift that waits, and the chest must be due.
-        if ((moment == 1 && Gifts() == 0) || (moment == 3 && _ann.Ask("chest-due", "chest-due ") != "chest-due true"))
+        // A claim needs a gift that waits, the chest must be due, and a donation the day's allowance, which the
+        // server's people do not draw on.
+        if ((moment == 1 && Gifts() == 0) || (moment == 3 && _ann.Ask("chest-due", "chest-due ") != "chest-due true") ||
+            (moment == 2 && _donated >= DailyDonations))
             moment = 0;
         const char* names[] = {"gift", "claim", "donation", "chest", "piggy bank"};
         bool done = false;
         switch (moment) {
         case 0: done = SendGift(server); break;
         case 1: done = ClaimGift(server); break;
-        case 2: done = Donate(server); break;
+        case 2:
+            done = Donate(server);
+            _donated += done ? 1 : 0;
+            break;
         case 3: done = FreeChest(); break;
         default: done = PiggyBank(); break;
         }
