@@ -48,6 +48,7 @@ constexpr std::string_view ServerErrors[] = {
     "HTTP 502 | 502",
     "HTTP 503 | 503",
     "HTTP 504 | 504",
+    "Timeout was reached | 0",
     "The server did not give the friend list",
     // The teams' requests read a failed status as an answer that cannot be read.
     "The teams request was answered with",
