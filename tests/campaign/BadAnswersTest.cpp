@@ -9,6 +9,8 @@
 #include "game/altbuilding/fame/FameService.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/telemetry/EventQueue.h"
+#include "social/friends/provider/TlFriendProvider.h"
+#include "social/teams/TeamsService.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "tools/support/SupportService.h"
@@ -177,6 +179,16 @@ TEST_F(BadAnswersTest, TheGameKeepsWhatItHadWhateverTheAnswer) {
              test.Device().Clock().Advance(TimeSpan::FromHours(1));
              test.Frames(3);
          }},
+        // The teams' and friends' answers: whatever comes, what the game keeps of them stays as it was.
+        {"teams browse", "/api/teams/browse",
+         [](BadAnswersTest& test) { test.Get<TeamsService>().GetTeams(TeamsFilterType::Activity, {}); }},
+        {"team search", "/api/teams/search",
+         [](BadAnswersTest& test) { test.Get<TeamsService>().GetSearchTeam("Tile", {}); }},
+        {"team", "/api/teams/get", [](BadAnswersTest& test) { test.Get<TeamsService>().GetTeamData(101, {}); }},
+        {"team history", "/api/teams/history",
+         [](BadAnswersTest& test) { test.Get<TeamsService>().GetTeamHistoryLog(101); }},
+        {"friends", "/api/friends/all/",
+         [](BadAnswersTest& test) { test.Get<TlFriendProvider>().UpdateFriendsListFromServer(); }},
     };
     const std::tuple<Damage, const char*, bool> damages[] = {
         {Damage::Truncated, "truncated", false},    {Damage::WrongShape, "wrong shape", false},
@@ -197,8 +209,15 @@ TEST_F(BadAnswersTest, TheGameKeepsWhatItHadWhateverTheAnswer) {
             request.Prepare(*this);
             const Held before = Hold();
             TheServer().Spoil(damage, request.Path);
+            const size_t sent = TheServer().Exchanges().size();
             request.Send(*this);
             AwaitRetries();
+            EXPECT_TRUE(std::any_of(TheServer().Exchanges().begin() + static_cast<std::ptrdiff_t>(sent),
+                                    TheServer().Exchanges().end(),
+                                    [&](const TestServer::Exchange& exchange) {
+                                        return exchange.Request.Path.find(request.Path) != std::string::npos;
+                                    }))
+                << what << ": nothing was sent there";
             EXPECT_THAT(Changes(before, Hold(), rightShape, request.Allowed), testing::IsEmpty()) << what;
             TheServer().Recover();
             ExpectTheGameGoesOn(what);

@@ -1,3 +1,4 @@
+#include "engine/base/Format.h"
 #include "server/Feature.h"
 #include "server/Players.h"
 #include "server/Users.h"
@@ -5,7 +6,8 @@
 #include "server/world/World.h"
 
 // The daily gifts between friends. A send files one gift for each friend it names; a claim names only the sender,
-// the type and, for a puzzle, the pieces, and takes the oldest such gift, which no later answer lists. Scripted
+// the type and, for a puzzle, the pieces, and takes the oldest such gift, which no later answer lists. A gift's key
+// makes a send or claim that arrives again, after its answer was lost, count without being done twice. Scripted
 // friends send gifts now and then and claim those they are sent, by their rules.
 
 namespace server {
@@ -18,6 +20,9 @@ constexpr int SuperGift = 4;
 /// A batch names at most this many gifts, and a player keeps at most so many unclaimed; the oldest make room.
 constexpr int MaxGiftsInBatch = 500;
 constexpr int64_t MaxGiftsKept = 1000;
+/// The keys of each player's newest sends and claims, which a batch sent again finds.
+constexpr int64_t MaxKeysKept = 1000;
+constexpr size_t MaxKeyLength = 64;
 
 constexpr const char* GiftTables = R"(
     CREATE TABLE IF NOT EXISTS gifts (
@@ -30,7 +35,12 @@ constexpr const char* GiftTables = R"(
     CREATE INDEX IF NOT EXISTS gifts_by_receiver ON gifts (to_id, from_id, type, id);
     CREATE TABLE IF NOT EXISTS gift_rounds (
         user_id TEXT PRIMARY KEY,
-        due INTEGER NOT NULL))";
+        due INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS gift_keys (
+        id INTEGER PRIMARY KEY,
+        user_id TEXT NOT NULL,
+        key TEXT NOT NULL,
+        UNIQUE (user_id, key)))";
 
 bool AreFriends(Backend& backend, const std::string& one, const std::string& other) {
     return !backend.Store
@@ -59,6 +69,27 @@ std::vector<Json> GiftsIn(Backend& backend, const Request& request) {
     return {gifts.begin(), gifts.end()};
 }
 
+/// A send or claim of the player that the server has taken already: the game sends a batch again when its answer was
+/// lost. A gift without a key, as older games send them, is never known again.
+bool TakenBefore(Backend& backend, const std::string& player, const Json& gift) {
+    const std::string key = gift["Key"].TryString();
+    if (key.size() > MaxKeyLength)
+        throw Refusal(400, Format("A gift's key may take {} characters", MaxKeyLength));
+    return !key.empty() &&
+           !backend.Store.QueryOne("SELECT 1 FROM gift_keys WHERE user_id = ? AND key = ?", {player, key}).IsNull();
+}
+
+/// Remembers that the player's send or claim of this key is taken, among the player's newest.
+void Taken(Backend& backend, const std::string& player, const Json& gift) {
+    const std::string key = gift["Key"].TryString();
+    if (key.empty())
+        return;
+    backend.Store.Query("INSERT OR IGNORE INTO gift_keys (user_id, key) VALUES (?, ?)", {player, key});
+    backend.Store.Query(R"(DELETE FROM gift_keys WHERE user_id = ?1 AND id NOT IN (
+                               SELECT id FROM gift_keys WHERE user_id = ?1 ORDER BY id DESC LIMIT ?2))",
+                        {player, MaxKeysKept});
+}
+
 void File(Backend& backend, const std::string& from, const std::string& to, int type, const std::string& pieces) {
     backend.Store.Query("INSERT INTO gifts (from_id, to_id, type, pieces, received_at) VALUES (?, ?, ?, ?, ?)",
                         {from, to, type, pieces, backend.Now});
@@ -75,10 +106,15 @@ Answer SendGifts(Backend& backend, const Request& request) {
     for (const Json& gift : GiftsIn(backend, request)) {
         const std::string to = Users::Find(backend, gift["UserId"].TryString());
         const int type = gift["Type"].TryInt();
+        if (TakenBefore(backend, player.UserId, gift)) {
+            ++sent;
+            continue;
+        }
         if (to.empty() || to == player.UserId || type < Coins || type > SuperGift ||
             !AreFriends(backend, player.UserId, to))
             continue;
         File(backend, player.UserId, to, type, PiecesOf(gift, type));
+        Taken(backend, player.UserId, gift);
         ++sent;
     }
     return Answer::Success(Json::Object({{"Sent", sent}}));
@@ -90,8 +126,12 @@ Answer ClaimGifts(Backend& backend, const Request& request) {
     for (const Json& gift : GiftsIn(backend, request)) {
         const std::string from = Users::Find(backend, gift["UserId"].TryString());
         const int type = gift["Type"].TryInt();
-        if (!from.empty() && Peers::TakeGift(backend, from, player.UserId, type, PiecesOf(gift, type)))
+        if (TakenBefore(backend, player.UserId, gift)) {
             ++claimed;
+        } else if (!from.empty() && Peers::TakeGift(backend, from, player.UserId, type, PiecesOf(gift, type))) {
+            Taken(backend, player.UserId, gift);
+            ++claimed;
+        }
     }
     return Answer::Success(Json::Object({{"Claimed", claimed}}));
 }

@@ -173,6 +173,31 @@ TEST_F(GiftsTest, SendsThatWaitAreSavedAndGoOutAfterACrash) {
     EXPECT_EQ(GiftsOnServer(OwnId(), Server().UserIdOf("Stranger")), 0);
 }
 
+TEST_F(GiftsTest, ASendOrAClaimWhoseAnswerWasLostIsTakenOnceWhenItGoesOutAgain) {
+    const std::string quinn = Friend("Quinn");
+    GiftFrom(quinn, GiftType::Coins);
+    Server().MoveClock(TimeSpan::FromSeconds(10));
+    GiftFrom(quinn, GiftType::Coins);
+    FullSync();
+    // The server takes both batches, but its answers never come, so the game sends them again.
+    Server().DropAnswers("/gifts/");
+    Gifts().SendGift(GiftType::Coins, quinn, "");
+    const int64_t before = Coins();
+    ClaimFrom("Quinn");
+    const int64_t paid = Coins() - before;
+    EXPECT_GT(paid, 0);
+    Seconds(40);
+    Server().Recover();
+    Seconds(40);
+    EXPECT_GE(Server().Requests("PUT", "/gifts/send/").size(), 2u);
+    EXPECT_GE(Server().Requests("PUT", "/gifts/claim/").size(), 2u);
+    EXPECT_TRUE(Cache()->WaitingSends.empty());
+    EXPECT_TRUE(Cache()->WaitingClaims.empty());
+    EXPECT_EQ(GiftsOnServer(OwnId(), quinn), 1);
+    EXPECT_EQ(GiftsOnServer(quinn, OwnId()), 1) << "one claim took one gift";
+    EXPECT_EQ(Coins() - before, paid);
+}
+
 TEST_F(GiftsTest, AServerLoadGivesTheSenderOfAGiftTheRelationshipOfTheFriendList) {
     const std::string rosa = Friend("Rosa");
     GiftFrom(rosa, GiftType::Coins);

@@ -1,3 +1,4 @@
+#include "data/Library.h"
 #include "engine/base/Faults.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
@@ -9,6 +10,10 @@
 #include "game/match/board/CardData.h"
 #include "game/match/board/Pairtile.h"
 #include "game/match/rules/PairtileState.h"
+#include "server/Backend.h"
+#include "server/world/Peers.h"
+#include "server/world/World.h"
+#include "social/friends/MeUserData.h"
 #include "tests/support/BoardPlayer.h"
 #include "tests/support/LevelSolutions.h"
 #include "tests/support/Scenario.h"
@@ -32,14 +37,42 @@ constexpr std::string_view ServerErrors[] = {
     "Server Error code",
     "Trace:",
     "PLAYER_SAVE_ERROR",
-    // A profile window whose player could not be fetched says so.
+    // A profile window whose player could not be fetched says so, and names the status.
     "Could not connect to server",
+    "HTTP 400 | 400",
+    "HTTP 401 | 401",
+    "HTTP 404 | 404",
+    "HTTP 423 | 423",
+    "HTTP 429 | 429",
+    "HTTP 500 | 500",
+    "HTTP 502 | 502",
+    "HTTP 503 | 503",
+    "HTTP 504 | 504",
+    "Timeout was reached | 0",
+    "The server did not give the friend list",
+    // The teams' requests read a failed status as an answer that cannot be read.
+    "The teams request was answered with",
     // A refused login opens a window of no listed kind, which the orchestrator reports each time.
     "ConnectionDropped is not a section",
 };
 constexpr double SecondsToHeal = 240;
 
-constexpr std::string_view ServerPaths[] = {"", "/api/", "/profiles/", "/telemetry", "/gifts/", "/time/", "/config/"};
+// The hub's connections open at "/ws/realtime": a trouble there breaks those that are open, and new ones.
+constexpr std::string_view ServerPaths[] = {"",       "/api/",    "/profiles/",   "/telemetry", "/gifts/",
+                                            "/time/", "/config/", "/ws/realtime", "/teams/",    "/friends/",
+                                            "/rtt/",  "/dms/",    "/identity/",   "/tournament"};
+
+/// What the world's people say: plain, long, and in other scripts.
+constexpr std::string_view Sayings[] = {
+    "Hello team!",
+    "Anyone need lives?",
+    "gg",
+    "Almost done with this chapter",
+    "Ça va? Très bien, merci 😀",
+    "Спасибо за жизни",
+    "ありがとう！",
+    "A long line about the tiles of today, which goes on and on and on about the level with the birds in it and the "
+    "blinds that roll down just as one is about to win, and the magnet that always comes too late"};
 constexpr int ServerStatuses[] = {400, 401, 404, 423, 429, 500, 502, 503, 504};
 
 /// A player who does whatever comes to mind: taps, drags, keys, minimising, the device's clock, and the server
@@ -49,7 +82,10 @@ public:
     Monkey(Scenario& scenario, uint64_t seed) : _scenario(scenario), _seed(seed), _random(seed) {}
 
     void Play(int64_t frames, int64_t checkpoint) {
+        // A start soon after a reminder fell due counts as its tap, and the game's reminders carry no data for one.
+        _scenario.Logged().Allow("Got weird notification user data");
         try {
+            LivenTheWorld();
             int64_t nextCheckpoint = checkpoint;
             while (_frames < frames) {
                 Act();
@@ -118,8 +154,12 @@ private:
             PressEscape();
         else if (roll < 760)
             UseKeyboard();
-        else if (roll < 900)
+        else if (roll < 850)
             Wait(Between(1, 120));
+        else if (roll < 872)
+            VisitSection();
+        else if (roll < 900)
+            TheWorldActs();
         else if (roll < 920)
             Minimise();
         else if (roll < 940)
@@ -363,6 +403,101 @@ private:
         _scenario.Device().Server().Recover();
         _broken.clear();
         TolerateServerErrors();
+    }
+
+    /// The server's people act as they would for any player, only more often, so that a run meets all they do.
+    void LivenTheWorld() {
+        TestServer& server = _scenario.Device().Server();
+        server.PeerRule("Newcomer", "Invites", 0.5);
+        server.PeerRule("Gift", "Chance", 0.8);
+        server.PeerRule("Gift", "Rounds", Json::Array({600, 3600}));
+        server.PeerRule("Claim", "Return", 0.5);
+        server.PeerRule("Chat", "Seconds", Json::Array({20, 600}));
+        server.PeerRule("Plead", "Seconds", Json::Array({60, 1800}));
+        server.PeerRule("Teams", "Rounds", Json::Array({600, 3600}));
+    }
+
+    /// Something that another player does now, whatever the game is doing: a mate writes, pleads or scores, a
+    /// friend sends a gift, a stranger asks to be friends or a team invites.
+    void TheWorldActs() {
+        const auto me = _scenario.IsLoaded() ? _scenario.Get<Library>().Get<MeUserData>() : nullptr;
+        if (!me || me->UserId().empty())
+            return Wait(Between(1, 30));
+        const std::string player = me->UserId();
+        std::string done = "nobody acts";
+        _scenario.Device().Server().Change([&](server::Backend& backend) {
+            const int64_t team = server::World::TeamOf(backend, player);
+            const std::vector<std::string> mates =
+                team == 0 ? std::vector<std::string>{} : server::World::ScriptedMembers(backend, team, player);
+            const std::string mate = mates.empty() ? "" : Pick(mates);
+            switch (Between(0, 6)) {
+            case 0:
+                if (!mate.empty()) {
+                    server::World::Say(backend, mate, std::string(Pick(Sayings)));
+                    done = "a mate chats";
+                }
+                break;
+            case 1:
+                if (!mate.empty()) {
+                    server::World::Plead(backend, mate, Between(1, 5));
+                    done = "a mate asks for lives";
+                }
+                break;
+            case 2:
+                if (!mate.empty()) {
+                    server::Peers::Make(backend, mate, "Write",
+                                        Json::Object({{"For", player}, {"Text", std::string(Pick(Sayings))}}));
+                    done = "a mate writes to the player";
+                }
+                break;
+            case 3: {
+                const std::vector<Json> friends =
+                    backend.Store.Query(R"(SELECT from_id AS id FROM friend_links WHERE to_id = ?1 AND accepted = 1
+                                           UNION SELECT to_id AS id FROM friend_links WHERE from_id = ?1 AND accepted = 1)",
+                                        {player});
+                if (!friends.empty()) {
+                    const std::string from = Pick(friends)["id"].TryString();
+                    server::Peers::Make(backend, from, "SendGift",
+                                        Json::Object({{"For", player}, {"Type", Between(1, 4)}}));
+                    done = "a friend sends a gift";
+                }
+                break;
+            }
+            case 4:
+                server::Peers::Make(backend, "", "Newcomer",
+                                    Json::Object({{"Name", "Monkey Friend"}, {"For", player}, {"Invite", true}}));
+                done = "a newcomer asks to be friends";
+                break;
+            case 5:
+                if (team == 0) {
+                    server::Peers::Make(backend, "", "InviteToTeam", Json::Object({{"For", player}}));
+                    done = "a team invites the player";
+                } else if (const int64_t chest = server::World::RunningTeamChest(backend);
+                           chest != 0 && !mate.empty()) {
+                    server::World::Score(backend, team, chest, mate, Between(1, 20));
+                    done = "a mate scores in the team chest";
+                }
+                break;
+            default:
+                server::Peers::Command(backend, {"Plead", Chance(0.7) ? "Donate" : "Ignore", Between(0, 60), ""});
+                done = "the next plea is answered";
+                break;
+            }
+        });
+        Note(done);
+        Run(1);
+    }
+
+    /// The footer's buttons lead to the sections, the teams and the playroom among them.
+    void VisitSection() {
+        constexpr std::string_view Buttons[] = {"ShopButton", "BuildButton", "HomeButton", "TeamsButton",
+                                                "PlayroomButton"};
+        const std::string_view name = Pick(Buttons);
+        SceneObject* button = _scenario.IsLoaded() ? TappableNamed(name) : nullptr;
+        if (!button)
+            return TapSomething();
+        Note("go to the section of " + std::string(name));
+        Tap(button->WorldRect().Center());
     }
 
     void Restart(bool killed) {

@@ -23,12 +23,22 @@
 //     send-gift ID TYPE       sends a friend a gift of that GiftType, as the gifts window does, and says "queued"
 //     claim-gift ID TYPE      claims the friend's gift, as the gifts window does, and says "claimed true" or "false"
 //     coins            says "coins N"
+//     wallet           says "wallet" and each currency's count that is not 0, as TYPE=COUNT
+//     free-chest       opens the day's free chest, and says "chest true", or "chest false" if it is not due
+//     chest-due        says "chest-due true" while the day's free chest can be opened
+//     buy-piggy        fills the piggy bank to its threshold, buys it, pays at the test store, and says "piggy OK"
+//     save             saves the profile now
 //     quit             closes the game
 // Unasked it says "push METHOD ..." for each push heard, "joined TEAM_ID" when the player's team is in, "deposit
 // CONTEXT TYPE COUNT" for each gain, "hub up" and "hub down", "network up" and "network down", "answered PATH STATUS"
-// for each answer to the gifts' endpoints, and "log LEVEL TEXT" for each warning and error.
+// for each answer to the gifts' endpoints, "saved TIME" for each finished save of the profile, "purchased OK" after
+// each purchase, and "log LEVEL TEXT" for each warning and error.
 #include "app/Game.h"
 #include "app/GameScenes.h"
+#include "commerce/piggybank/PiggyBankService.h"
+#include "commerce/purchases/PurchaseSignals.h"
+#include "commerce/shop/CommerceService.h"
+#include "commerce/shop/ShopEventAddOns.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/SyncSignals.h"
@@ -42,10 +52,14 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Stage.h"
+#include "events/core/EventService.h"
+#include "events/core/EventState.h"
+#include "game/collectibles/chests/ChestService.h"
 #include "net/hub/ConnectionService.h"
 #include "net/requests/Api.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/NetworkSignals.h"
+#include "platform/billing/TestStore.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/UserStatusChangedReceivedSignal.h"
 #include "social/friends/gifts/GiftsController.h"
@@ -155,6 +169,8 @@ private:
         signals.Subscribe<UserStatusChangedReceivedSignal>(this, [](const UserStatusChangedReceivedSignal& status) {
             Say(Format("push UserStatusChanged {} {}", status.UserStatus.UserId, ToString(status.UserStatus.Event)));
         });
+        signals.Subscribe<PurchaseExecutedSignal>(
+            this, [](const PurchaseExecutedSignal& purchase) { Say(Format("purchased {}", purchase.IsSuccess())); });
         signals.Subscribe<ServerSyncCompletedSignal>(this, [](const ServerSyncCompletedSignal& sync) {
             if (sync.Type == SyncType::Full)
                 Say("synced");
@@ -245,12 +261,55 @@ private:
             }
         } else if (command == "coins") {
             Say(Format("coins {}", scene.Resolve<PlayerCurrencyService>().GetCount(CurrencyType::Coins)));
+        } else if (command == "wallet") {
+            std::string wallet = "wallet";
+            auto& currencies = scene.Resolve<PlayerCurrencyService>();
+            for (const CurrencyType type : EnumValues<CurrencyType>())
+                if (const int64_t count = currencies.GetCount(type); count != 0)
+                    wallet += Format(" {}={}", ToString(type), count);
+            Say(wallet);
+        } else if (command == "free-chest") {
+            auto& chests = scene.Resolve<ChestService>();
+            const bool due = chests.IsFreeClaimable();
+            if (due)
+                chests.ClaimFreeChest();
+            Say(Format("chest {}", due));
+        } else if (command == "chest-due") {
+            Say(Format("chest-due {}", scene.Resolve<ChestService>().IsFreeClaimable()));
+        } else if (command == "buy-piggy") {
+            BuyPiggyBank(scene);
+        } else if (command == "save") {
+            scene.Resolve<DataLoader>().Save(false);
         } else if (command == "quit") {
             return false;
         } else {
             Say("unknown " + line);
         }
         return true;
+    }
+
+    /// As a player who has filled it would, through the bank's own purchase and the test store's dialog.
+    void BuyPiggyBank(Container& scene) {
+        auto& piggy = scene.Resolve<PiggyBankService>();
+        std::shared_ptr<EventState> state;
+        const PiggyBankAddOnData* addOn = piggy.AddOn();
+        if (!piggy.IsPiggyBankActive(state) || !state || !addOn)
+            return Say("piggy false");
+        state->Progress = std::max(state->Progress, addOn->Threshold);
+        piggy.BuyingPiggyBank = true;
+        auto& commerce = scene.Resolve<CommerceService>();
+        const auto target = commerce.GetCommerceTarget(addOn->ProductId);
+        if (!target || !commerce.TryPurchase({*target, CurrencyOperationContext::PiggyBankUI()})) {
+            piggy.BuyingPiggyBank = false;
+            return Say("piggy false");
+        }
+        auto& store = scene.Resolve<TestStore>();
+        if (!store.OpenCheckout()) {
+            piggy.BuyingPiggyBank = false;
+            return Say("piggy false");
+        }
+        store.Pay();
+        Say("piggy true");
     }
 
     Engine& _engine;
@@ -273,6 +332,8 @@ int main(int argc, char** argv) {
     Log::SetSink([](LogLevel level, std::string_view line) {
         if (level != LogLevel::Info)
             Say(Format("log {} {}", level == LogLevel::Error ? "error" : "warning", line));
+        else if (constexpr std::string_view Saved = "The stable copy of "; line.starts_with(Saved))
+            Say(Format("saved {}", line.substr(Saved.size(), line.find(' ', Saved.size()) - Saved.size())));
     });
     try {
         Engine engine({.DataFolder = folder, .KeyFolder = folder + "/../keys"});

@@ -5,6 +5,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
+#include "engine/system/IClock.h"
+#include "engine/system/Random.h"
 #include "net/requests/IServer.h"
 #include "social/friends/MeUserData.h"
 
@@ -42,6 +44,9 @@ bool GiftQueue::FollowAccount() {
 void GiftQueue::Add(GiftItem item) {
     if (!item)
         return;
+    // The clock keeps two games of one seed apart, as in a test that starts again.
+    if (item->Key.empty())
+        item->Key = Format("{}-{:x}", _random->NewGuid(), _clock->UtcNow().Ticks());
     if (FollowAccount())
         Restore();
     if (std::vector<GiftItem>* saved = SavedList())

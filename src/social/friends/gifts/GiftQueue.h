@@ -7,8 +7,10 @@
 #include <set>
 
 class DataLoader;
+class IClock;
 class IServer;
 class Library;
+class Random;
 struct RequestError;
 
 /// The sends or the claims of gifts, gathered for five seconds and delivered as one batch; a failed batch waits
@@ -24,7 +26,7 @@ public:
     /// Hears each batch that the server has taken.
     std::function<void(const std::vector<GiftItem>&)> Delivered;
 
-    /// Keeps the item in the profile and queues it.
+    /// Gives the item its key, keeps it in the profile and queues it.
     void Add(GiftItem item);
     /// Queues what the profile keeps and this queue does not hold, as after a start.
     void Restore();
@@ -45,6 +47,8 @@ private:
     Inject<IServer> _server;
     Inject<Library> _library;
     Inject<DataLoader> _dataLoader;
+    Inject<Random> _random;
+    Inject<IClock> _clock;
     bool _blocked = false;
     /// The user id of the account whose items the queue holds.
     std::string _account;

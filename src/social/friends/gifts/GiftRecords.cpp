@@ -82,6 +82,8 @@ Json GiftPutRequestInfo::ToJson() const {
     Json json = Json::Object({{"UserId", UserId}, {"FbId", FbId}, {"Type", static_cast<int>(Type)}});
     if (Type == GiftType::Puzzle)
         json.Set("Puzzle", PiecesJson(PuzzleDatas.Pieces));
+    if (!Key.empty())
+        json.Set("Key", Key);
     return json;
 }
 
@@ -92,6 +94,7 @@ bool GiftPutRequestInfo::ReadJson(const Json& json) {
     FbId = json["FbId"].TryString();
     Type = TypeOf(json["Type"]);
     PuzzleDatas.Pieces = Type == GiftType::Puzzle ? ReadPieces(json["Puzzle"]) : std::vector<GiftPuzzleData>{};
+    Key = json["Key"].TryString();
     return true;
 }
 

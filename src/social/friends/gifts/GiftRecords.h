@@ -37,6 +37,9 @@ struct GiftPutRequestInfo {
     GiftPiecesList PuzzleDatas;
     /// A claim's gift, as the server listed it. Kept on the device only, to know the gift again.
     DateTime ReceivedAt;
+    /// Names this send or claim to the server, which takes it once however often it arrives: a batch whose answer
+    /// was lost goes out again. Empty in a save from before there were keys.
+    std::string Key;
 
     /// The form of one gift in a batch.
     Json ToJson() const;

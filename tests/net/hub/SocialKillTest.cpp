@@ -1,0 +1,403 @@
+#include "engine/base/Format.h"
+#include "engine/base/Parse.h"
+#include "engine/json/Json.h"
+#include "server/Database.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <thread>
+
+// Two whole games (pairtile-peer) on one pairtile-server, killed with SIGKILL in the middle of what friends and team
+// mates do: a gift in flight, its claim, a donation, the day's free chest and a purchase of the piggy bank. Now and
+// then the server is killed instead. Every next start must load without an error, keep what its last finished save
+// held, and pay nothing twice; the server must agree with the games once they have settled.
+//
+// PAIRTILE_SOCIAL_KILLS and PAIRTILE_SERVER_KILLS give the numbers of kills (a few by default), and
+// PAIRTILE_KILL_SEED repeats a run: scripts/kill-test --social runs the long form on the optimised build.
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int Setting(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? static_cast<int>(ParseLong(value).value_or(fallback)) : fallback;
+}
+
+/// What a start may log while its server is away or was just killed.
+constexpr std::string_view ServerAway[] = {
+    "Failed response from server",
+    "Stop Retrying",
+    "Failed to send some events",
+    "Requeuing",
+    "Server error in",
+    "Server Error code",
+    "PLAYER_SAVE_ERROR",
+    "The teams request was answered with",
+    "Failed to deserialize",
+    "The server did not give the friend list",
+};
+
+/// One game, started and killed again and again on its own data folder.
+class Player {
+public:
+    Player(std::string name, std::filesystem::path folder) : Name(std::move(name)), _folder(std::move(folder)) {}
+
+    void Start(const std::string& url) {
+        _process = std::make_unique<ChildProcess>(std::vector<std::string>{
+            ChildProcess::Programs() / "pairtile-peer", "--server", url, "--data-dir", _folder.string()});
+        const std::optional<std::string> ready = Await("ready ", 120);
+        ASSERT_TRUE(ready) << Name << " did not start:\n" << _process->Output();
+        Id = ready->substr(6);
+    }
+
+    /// Kills it, and checks what it logged.
+    void Kill() {
+        _process->Stop(SIGKILL);
+        while (const std::optional<std::string> line = _process->ReadLine(0.05))
+            Note(*line);
+        CheckLog();
+        _process.reset();
+    }
+
+    /// Reads until a line begins so, noting saves on the way.
+    std::optional<std::string> Await(std::string_view start, double seconds) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end) {
+            const double left = std::chrono::duration<double>(end - Clock::now()).count();
+            const std::optional<std::string> line = _process->ReadLine(std::max(left, 0.01));
+            if (!line)
+                continue;
+            Note(*line);
+            if (line->starts_with(start))
+                return line;
+        }
+        return std::nullopt;
+    }
+
+    /// Reads for so long, and tells whether a line began so.
+    bool Hears(std::string_view start, double seconds) {
+        bool heard = false;
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end)
+            heard |= Await(start, std::chrono::duration<double>(end - Clock::now()).count()).has_value();
+        return heard;
+    }
+
+    std::string Ask(const std::string& command, std::string_view reply, double seconds = 20) {
+        _process->WriteLine(command);
+        const std::optional<std::string> line = Await(reply, seconds);
+        EXPECT_TRUE(line) << Name << " did not answer " << command << ":\n" << Tail();
+        return line.value_or("");
+    }
+    void Tell(const std::string& command) { _process->WriteLine(command); }
+
+    int64_t Count(const std::string& currency) {
+        const std::string line = Ask("balance " + currency, "balance " + currency + " ");
+        return ParseLong(line.substr(line.rfind(' ') + 1)).value_or(-1);
+    }
+
+    /// Each currency's count, but for those that the clock changes.
+    std::map<std::string, int64_t> Wallet() {
+        std::map<std::string, int64_t> wallet;
+        std::istringstream words(Ask("wallet", "wallet"));
+        for (std::string word; words >> word;) {
+            const size_t equals = word.find('=');
+            if (equals != std::string::npos && !word.starts_with("ShieldMinutes"))
+                wallet[word.substr(0, equals)] = ParseLong(word.substr(equals + 1)).value_or(0);
+        }
+        return wallet;
+    }
+
+    /// The time of the save that the next start will load: the twin if it is whole, else the stable copy.
+    int64_t LoadableTime() const {
+        for (const char* file : {"player_data_stable_tmp", "player_data_stable"}) {
+            std::ifstream in(_folder / file);
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            if (const std::optional<Json> saved = Json::TryParse(text); saved && saved->IsObject())
+                return (*saved)["SerializedAt"].TryLong();
+        }
+        return 0;
+    }
+    /// The last save that had finished.
+    int64_t LastSaved() const { return _lastSaved; }
+
+    /// The server was away during this run of the game.
+    bool ServerWasAway = false;
+    std::string Name;
+    std::string Id;
+
+private:
+    void Note(const std::string& line) {
+        if (line.starts_with("saved "))
+            _lastSaved = std::max(_lastSaved, ParseLong(line.substr(6)).value_or(0));
+    }
+
+    void CheckLog() {
+        std::istringstream lines(_process->Output());
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("log error"))
+                continue;
+            const bool allowed = ServerWasAway && std::ranges::any_of(ServerAway, [&](std::string_view text) {
+                                     return line.find(text) != std::string::npos;
+                                 });
+            EXPECT_TRUE(allowed) << Name << " logged: " << line;
+        }
+        ServerWasAway = false;
+    }
+
+    std::string Tail() const {
+        const std::string& output = _process->Output();
+        return output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
+    }
+
+    std::filesystem::path _folder;
+    std::unique_ptr<ChildProcess> _process;
+    int64_t _lastSaved = 0;
+};
+
+class SocialKillTest : public testing::Test {
+protected:
+    void StartServer() {
+        _server.emplace(std::vector<std::string>{ChildProcess::Programs() / "pairtile-server", "--database", _database,
+                                                 "--port", _port});
+        const std::optional<std::string> listening = _server->WaitFor("Listening on ", 30);
+        ASSERT_TRUE(listening) << "the server did not start:\n" << _server->Output();
+        _url = listening->substr(std::string_view("Listening on ").size());
+        _port = _url.substr(_url.rfind(':') + 1);
+    }
+
+    void KillServer() {
+        _server->Stop(SIGKILL);
+        for (Player* player : {&_ann, &_bob})
+            player->ServerWasAway = true;
+    }
+
+    /// The next start must load what the last save that finished before the kill held, or something newer.
+    void Restart(Player& player) {
+        const int64_t saved = player.LastSaved();
+        const int64_t loadable = player.LoadableTime();
+        EXPECT_GE(loadable, saved) << player.Name << "'s next start would load an older save";
+        player.Start(_url);
+    }
+
+    int64_t Gifts() {
+        return server::Database(_database)
+            .QueryOne("SELECT count(*) AS n FROM gifts WHERE from_id = ? AND to_id = ? AND type = 1",
+                      {_ann.Id, _bob.Id})["n"]
+            .TryLong();
+    }
+    int64_t PleaProgress(int64_t plea) {
+        return server::Database(_database)
+            .QueryOne("SELECT progress FROM pleas WHERE id = ?", {plea})["progress"]
+            .TryLong();
+    }
+
+    /// Waits up to so long for the count of waiting gifts to become so.
+    bool GiftsBecome(int64_t count, double seconds) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Gifts() != count) {
+            if (Clock::now() > end)
+                return false;
+            _ann.Hears("", 0.2);
+            _bob.Hears("", 0.2);
+        }
+        return true;
+    }
+
+    /// A random moment of so many seconds at most, in which the victim goes on.
+    double Moment(double seconds) { return std::uniform_real_distribution(0.0, seconds)(_random); }
+
+    void KillDuring(Player& victim, bool server, double seconds, std::string_view awaited, bool& heard) {
+        heard = victim.Hears(awaited, Moment(seconds));
+        if (server) {
+            KillServer();
+            StartServer();
+        } else {
+            victim.Kill();
+            Restart(victim);
+        }
+    }
+
+    // The moments of social play. Each checks what the kill may and may not have changed.
+
+    /// A gift is sent, and lost or filed once: once the game has said that it is queued, it is saved, and it must
+    /// arrive after any kill.
+    bool SendGift(bool server) {
+        const int64_t before = Gifts();
+        _ann.Tell("send-gift " + _bob.Id + " Coins");
+        bool queued = false;
+        KillDuring(_ann, server, 7, "queued", queued);
+        if (queued)
+            EXPECT_TRUE(GiftsBecome(before + 1, 30)) << "a queued gift did not arrive once: " << Gifts() - before;
+        _ann.Hears("", 6);
+        const int64_t after = Gifts();
+        EXPECT_TRUE(after == before || after == before + 1) << "one send filed " << after - before << " gifts";
+        return after > before;
+    }
+
+    /// A claim pays once or not at all, and the server agrees: a paid gift is taken, an unpaid one still waits.
+    bool ClaimGift(bool server) {
+        const int64_t waiting = Gifts();
+        _bob.Ask("sync", "synced");
+        const int64_t coins = _bob.Count("Coins");
+        _bob.Tell("claim-gift " + _ann.Id + " Coins");
+        bool claimed = false;
+        KillDuring(_bob, server, 3, "claimed true", claimed);
+        if (server)
+            _bob.Hears("", 3);
+        const int64_t paid = _bob.Count("Coins") - coins;
+        if (claimed)
+            EXPECT_GT(paid, 0) << "a claim that was made was lost";
+        if (paid != 0) {
+            _giftValue = _giftValue ? _giftValue : paid;
+            EXPECT_EQ(paid, _giftValue) << "a claim paid another amount";
+        }
+        const int64_t taken = paid == 0 ? 0 : 1;
+        EXPECT_TRUE(GiftsBecome(waiting - taken, 30))
+            << "Bob was paid for " << taken << " gifts, and the server holds " << Gifts() << " of " << waiting;
+        // Nor does the next answer of the server, nor one more try, pay it again.
+        _bob.Ask("sync", "synced");
+        const int64_t settled = _bob.Count("Coins");
+        if (Gifts() == 0)
+            EXPECT_EQ(_bob.Ask("claim-gift " + _ann.Id + " Coins", "claimed "), "claimed false");
+        EXPECT_EQ(_bob.Count("Coins"), settled);
+        return taken == 1;
+    }
+
+    /// A donation to a mate's plea counts once at most, and costs the donor once at most. Each is given to a new
+    /// plea, until the day's donations are spent.
+    bool Donate(bool server) {
+        const std::string pleaded = _bob.Ask("plead 5", "pleaded ");
+        const int64_t plea = ParseLong(pleaded.substr(pleaded.rfind(' ') + 1)).value_or(0);
+        EXPECT_TRUE(pleaded.starts_with("pleaded true") && plea != 0) << pleaded;
+        EXPECT_TRUE(_ann.Await("push PleadUpdated " + _bob.Id, 20)) << "Ann did not hear of the plea";
+        if (plea == 0)
+            return false;
+        const int64_t energy = _ann.Count("Energy");
+        _ann.Tell(Format("donate {}", plea));
+        bool donated = false;
+        KillDuring(_ann, server, 3, "donated true", donated);
+        _ann.Hears("", 5);
+        const int64_t progress = PleaProgress(plea);
+        EXPECT_LE(progress, 1) << "one donation counted " << progress << " times";
+        EXPECT_LE(energy - _ann.Count("Energy"), 1) << "one donation cost more than a life";
+        if (donated)
+            EXPECT_EQ(progress, 1) << "a donation that was made was lost";
+        return progress == 1;
+    }
+
+    /// The day's free chest, which is due, pays once: where it is due again, nothing was paid.
+    bool FreeChest() {
+        const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        const auto wallet = _ann.Wallet();
+        _ann.Tell("free-chest");
+        bool opened = false;
+        KillDuring(_ann, false, 2, "chest true", opened);
+        const bool paid = _ann.Wallet() != wallet;
+        const bool due = _ann.Ask("chest-due", "chest-due ") == "chest-due true";
+        if (day != std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()))
+            return paid;
+        if (opened)
+            EXPECT_TRUE(paid) << "an opened chest paid nothing";
+        EXPECT_NE(due, paid) << (paid ? "the free chest was due again after it paid" : "the chest paid nothing");
+        return paid;
+    }
+
+    /// The piggy bank's purchase pays what it holds once, or not at all, however the store delivers it again.
+    bool PiggyBank() {
+        const int64_t energy = _ann.Count("Energy");
+        _ann.Tell("buy-piggy");
+        bool paid = false;
+        KillDuring(_ann, false, 3, "purchased true", paid);
+        _ann.Hears("purchased", 8);
+        const int64_t gained = _ann.Count("Energy") - energy;
+        if (gained > 1) {
+            _piggyValue = _piggyValue ? _piggyValue : gained;
+            EXPECT_EQ(gained, _piggyValue) << "the piggy bank paid " << gained;
+        } else if (paid) {
+            ADD_FAILURE() << "a purchase that was made paid nothing";
+        }
+        return gained > 1;
+    }
+
+    TempFolder _folder;
+    std::string _database = _folder / "server/pairtile.db";
+    std::string _port = "0";
+    std::optional<ChildProcess> _server;
+    std::string _url;
+    Player _ann{"Ann", _folder / "ann"};
+    Player _bob{"Bob", _folder / "bob"};
+    std::mt19937 _random;
+    /// As "DailyDonations" of World.json has it.
+    static constexpr int DailyDonations = 10;
+    int _donated = 0;
+    int64_t _giftValue = 0;
+    int64_t _piggyValue = 0;
+};
+
+TEST_F(SocialKillTest, EveryStartAfterAKillLoadsKeepsWhatWasSavedAndPaysNothingTwice) {
+    const int kills = Setting("PAIRTILE_SOCIAL_KILLS", 4);
+    const int serverKills = Setting("PAIRTILE_SERVER_KILLS", 1);
+    const int seed = Setting("PAIRTILE_KILL_SEED", static_cast<int>(std::random_device()() % 100000));
+    _random.seed(seed);
+    std::cout << "social kill test: seed " << seed << std::endl;
+
+    ASSERT_NO_FATAL_FAILURE(StartServer());
+    ASSERT_NO_FATAL_FAILURE(_ann.Start(_url));
+    ASSERT_NO_FATAL_FAILURE(_bob.Start(_url));
+    server::Database(_database).Query("INSERT INTO friend_links (from_id, to_id, accepted, since) VALUES (?, ?, 1, 0)",
+                                      {_ann.Id, _bob.Id});
+    const std::string created = _bob.Ask("create Kill Testers", "created ");
+    ASSERT_TRUE(created.starts_with("created true")) << created;
+    _ann.Tell("join " + created.substr(created.rfind(' ') + 1));
+    ASSERT_TRUE(_ann.Await("joined ", 20));
+    for (Player* player : {&_ann, &_bob})
+        player->Ask("sync", "synced");
+
+    std::map<std::string, int> made;
+    for (int kill = 0, serverKill = 0; kill < kills || serverKill < serverKills;) {
+        const bool server =
+            serverKill < serverKills &&
+            (kill >= kills || std::uniform_int_distribution(0, kills + serverKills)(_random) < serverKills);
+        int moment = std::uniform_int_distribution(0, server ? 2 : 4)(_random);
+        // A claim needs a gift that waits, the chest must be due, and a donation the day's allowance, which the
+        // server's people do not draw on.
+        if ((moment == 1 && Gifts() == 0) || (moment == 3 && _ann.Ask("chest-due", "chest-due ") != "chest-due true") ||
+            (moment == 2 && _donated >= DailyDonations))
+            moment = 0;
+        const char* names[] = {"gift", "claim", "donation", "chest", "piggy bank"};
+        bool done = false;
+        switch (moment) {
+        case 0: done = SendGift(server); break;
+        case 1: done = ClaimGift(server); break;
+        case 2:
+            done = Donate(server);
+            _donated += done ? 1 : 0;
+            break;
+        case 3: done = FreeChest(); break;
+        default: done = PiggyBank(); break;
+        }
+        ++made[Format("{}{} ({})", server ? "server during " : "", names[moment], done ? "done" : "undone")];
+        ++(server ? serverKill : kill);
+        if (HasFatalFailure() || testing::Test::HasFailure())
+            break;
+    }
+    std::string summary;
+    for (const auto& [what, count] : made)
+        summary += Format(" {} {},", count, what);
+    std::cout << "social kill test:" << summary << " done" << std::endl;
+    _ann.Kill();
+    _bob.Kill();
+}
+
+} // namespace
