@@ -25,6 +25,7 @@
 #include "ui/windows/UiOrchestrator.h"
 
 #include <cmath>
+#include <utility>
 
 class TolDeliveryRewardController;
 class TolShowRewardController;
@@ -46,6 +47,12 @@ std::shared_ptr<TolCache> TolService::Cache() const {
 }
 
 void TolService::Initialize() {
+    CatchUp();
+}
+
+void TolService::CatchUp() {
+    if (std::exchange(_caughtUp, true))
+        return;
     const auto cache = Cache();
     if (!cache)
         return;
@@ -99,6 +106,7 @@ TimeSpan TolService::BoostTimeLeft() const {
 }
 
 float TolService::CalculateProgress(TolResourceProgress& field) {
+    CatchUp();
     if (field.Progress >= TolResourceProgress::Full)
         DisableResource(field);
     if (!field.Active || field.LastUpdate == DateTime::MinValue() || !HasCars(field))

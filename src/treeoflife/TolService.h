@@ -110,6 +110,9 @@ private:
     /// Whether a full field belongs to the player rather than to the visitors who outnumber the home cars.
     static bool IsPlayers(const TolResourceProgress& field);
     static bool IsClaimable(const TolResourceProgress& field);
+    /// Brings the fields up to now, splitting their time at the boost's end: once, before anything reads them, which
+    /// may be another service starting before this one.
+    void CatchUp();
     /// Grows a field up to `until` at the given boost, as the start-up catch-up does.
     void ProgressUntil(TolResourceProgress& field, DateTime until, bool boosted) const;
 
@@ -128,4 +131,5 @@ private:
     Inject<CommerceService> _commerce;
     DateTime _lastRewardCheck;
     float _frequencyToCheckRewards = 0.5f;
+    bool _caughtUp = false;
 };

@@ -62,11 +62,10 @@ TEST_F(TolServiceTest, FiveCarsFillTheFirstFieldAndComeBackWhenItIsCollected) {
 }
 
 TEST_F(TolServiceTest, ARestartGrowsTheBoostedSpanAtTheBoostedPace) {
-    // While the tree is locked the playroom's badge does not bring the fields up to date before the restart.
-    Get<PlayerCurrencyService>().TryWithdraw({CurrencyOperationContext::None(), {CurrencyType::Tickets, 50}});
+    // The tree is open, so the footer's and the playroom's badges ask for its fields as the game starts.
     const DateTime now = ServerTime::Now();
     Tree().Currencies.BoostExpires = now - TimeSpan::FromHours(2);
-    // A field last brought up to date after the boost ended is left to its next calculation.
+    // A field last brought up to date after the boost ended is left to its next calculation, unboosted.
     Tree().Progress.Resources = {Worked(0, 1, 10, now - TimeSpan::FromHours(3)),
                                  Worked(1, 1, 10, now - TimeSpan::FromHours(1)),
                                  Worked(2, 1, 99, now - TimeSpan::FromHours(3))};
@@ -74,7 +73,6 @@ TEST_F(TolServiceTest, ARestartGrowsTheBoostedSpanAtTheBoostedPace) {
 
     auto& fields = Tree().Progress.Resources;
     EXPECT_NEAR(fields[0].Progress, 76.67, 0.05);
-    EXPECT_EQ(fields[1].Progress, 10);
     EXPECT_NEAR(Service().CalculateProgress(fields[1]), 10 + 100.0 / 6, 0.05) << "one unboosted hour";
     // It fills within the boosted hour, and gains nothing after.
     EXPECT_FALSE(fields[2].Active);

@@ -1,5 +1,6 @@
 #include "data/Library.h"
 #include "engine/base/Enum.h"
+#include "net/ServerTime.h"
 #include "social/friends/MeUserData.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/ScenarioLine.h"
@@ -40,6 +41,24 @@ SCENARIO_COMMAND("tol-full-field INDEX GOOD AMOUNT") {
     field.Active = false;
     field.HomeCollectors.Count = 1;
     fields[index] = field;
+}
+
+/// A field that cars have worked since some hours ago, at the progress it had then: the next start brings it up to
+/// date.
+SCENARIO_COMMAND("tol-worked-field INDEX CARS PERCENT HOURS_AGO") {
+    auto& fields = SavedTree(scenario).Progress.Resources;
+    const auto index = static_cast<size_t>(line.Integer(0));
+    if (index >= fields.size())
+        Fail("the tree has no such field");
+    TolResourceProgress field(static_cast<int>(index), TolResources::Apple, 2, static_cast<float>(line.Decimal(2)));
+    field.HomeCollectors.Count = static_cast<int>(line.Integer(1));
+    field.LastUpdate = ServerTime::Now() - TimeSpan::FromHours(line.Decimal(3));
+    fields[index] = field;
+}
+
+/// The tree's speed boost ended some hours ago.
+SCENARIO_COMMAND("tol-boost-ended HOURS_AGO") {
+    SavedTree(scenario).Currencies.BoostExpires = ServerTime::Now() - TimeSpan::FromHours(line.Decimal(0));
 }
 
 /// The tree's trade slots ask for these goods: one list of good names per slot, split by "/".
