@@ -34,7 +34,8 @@ struct GameSettingsSettings {
     int OutOfShieldTimeoutInMin = 15;
     int ShieldAmountMinutes = 30;
     int TicketsToShowTournamentProgressInVillageTreshold = 10;
-    int TradeShopRestockHours = 24;
+    /// A week: the trade shop's stock refills at Monday's midnight, and its countdown runs until then.
+    int TradeShopRestockHours = 168;
     int OnlineUserTimoutInSeconds = 120;
     std::vector<PlayerCurrency> ChapterCompleteRewards;
     int StarTokenUnlock = 45;

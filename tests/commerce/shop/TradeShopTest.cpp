@@ -1,3 +1,4 @@
+#include "app/GameSettings.h"
 #include "app/config/DynamicConfig.h"
 #include "commerce/shop/ShopService.h"
 #include "commerce/trade/TradeShopService.h"
@@ -36,7 +37,9 @@ TEST_F(TradeShopTest, APurchaseOfLastWeekRefillsTheStockOnceAtTheFirstReading) {
     Stats().TradeShopNotification = false;
 
     const TimeSpan left = Trade().RestockTime();
-    EXPECT_EQ(left, TimeSpan::FromHours(24) - (ServerTime::Now() - WeekStart()));
+    EXPECT_EQ(left, TimeSpan::FromHours(Get<GameSettingsSettings>().TradeShopRestockHours) -
+                        (ServerTime::Now() - WeekStart()));
+    EXPECT_GT(left, TimeSpan()) << "the countdown runs until the next restock";
     EXPECT_TRUE(Stats().TradeShopPurchasedStock.empty());
     EXPECT_TRUE(Stats().BucksShopPurchasedStock.empty());
     EXPECT_TRUE(Stats().TradeShopNotification);
