@@ -55,6 +55,17 @@ SCENARIO_COMMAND("expect-tournament ENTRY_ITEMS POINTS") {
         Fail("the tournament has {} entry items and {} points", active->MagicItems, active->Points);
 }
 
+/// The player has entered the running classic tournament and earned these bonus points, whose gifts are not paid yet.
+SCENARIO_COMMAND("tournament-bonus-points POINTS") {
+    auto& tournaments = scenario.Get<TournamentService>();
+    TournamentProgress* active = tournaments.GetActiveTournament();
+    if (!active)
+        Fail("no classic tournament runs");
+    active->MagicItems = tournaments.GetTournamentUnlockAmount(active->RewardModuleId);
+    active->Unlocked = true;
+    active->BonusPoints = line.Integer(0);
+}
+
 /// Moves the server's clock past the end of the running classic tournament, and brings the game back after it.
 SCENARIO_COMMAND("end-tournament") {
     const TournamentProgress* active = scenario.Get<TournamentService>().GetActiveTournament();
