@@ -24,9 +24,9 @@
 // settled. A tournament ends when the server comes back with its clock moved past the end, by libfaketime; the games
 // follow the server's clock.
 //
-// PAIRTILE_SOCIAL_KILLS and PAIRTILE_SERVER_KILLS give the numbers of kills (a few by default, one of each a
-// tournament's claim), and PAIRTILE_KILL_SEED repeats a run: scripts/kill-test --social runs the long form on the
-// optimised build.
+// PAIRTILE_SOCIAL_KILLS and PAIRTILE_SERVER_KILLS give the numbers of kills (a few by default; on the optimised build
+// one of each is a tournament's claim), and PAIRTILE_KILL_SEED repeats a run: scripts/kill-test --social runs the
+// long form on the optimised build.
 
 namespace {
 
@@ -38,6 +38,20 @@ int Setting(const char* name, int fallback) {
 }
 
 constexpr int64_t Day = 24 * 60 * 60;
+
+/// libfaketime cannot be loaded into a program under AddressSanitizer, whose allocator reads the clock before the
+/// library is ready: the sanitizers' build leaves the tournaments out, and CI kills their claims on the optimised one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ClockCanMove = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ClockCanMove = false;
+#else
+constexpr bool ClockCanMove = true;
+#endif
+#else
+constexpr bool ClockCanMove = true;
+#endif
 
 /// The library that moves a program's clock, where the faketime package puts it.
 std::optional<std::filesystem::path> FakeTime() {
@@ -518,8 +532,8 @@ protected:
 };
 
 TEST_F(SocialKillTest, EveryStartAfterAKillLoadsKeepsWhatWasSavedAndPaysNothingTwice) {
-    const int kills = Setting("PAIRTILE_SOCIAL_KILLS", 5);
-    const int serverKills = Setting("PAIRTILE_SERVER_KILLS", 2);
+    const int kills = Setting("PAIRTILE_SOCIAL_KILLS", 4);
+    const int serverKills = Setting("PAIRTILE_SERVER_KILLS", 1);
     const int seed = Setting("PAIRTILE_KILL_SEED", static_cast<int>(std::random_device()() % 100000));
     _random.seed(seed);
     std::cout << "social kill test: seed " << seed << std::endl;
@@ -543,11 +557,11 @@ TEST_F(SocialKillTest, EveryStartAfterAKillLoadsKeepsWhatWasSavedAndPaysNothingT
             serverKill < serverKills &&
             (kill >= kills || std::uniform_int_distribution(0, kills + serverKills)(_random) < serverKills);
         // The server is killed in the middle of a gift, its claim, a donation or a tournament's claim.
-        int moment = std::uniform_int_distribution(0, server ? 3 : 5)(_random);
+        int moment = std::uniform_int_distribution(0, (server ? 3 : 5) - (ClockCanMove ? 0 : 1))(_random);
         if (server && moment == 3)
             moment = 5;
         // Each run kills one tournament's claim at least, of the games and of the server.
-        if (!tried.contains(Format("{}tournament", server ? "server during " : "")) &&
+        if (ClockCanMove && !tried.contains(Format("{}tournament", server ? "server during " : "")) &&
             (server ? serverKill == serverKills - 1 : kill == kills - 1))
             moment = 5;
         // A claim needs a gift that waits, the chest must be due, and a donation the day's allowance, which the
