@@ -239,6 +239,42 @@ TEST_F(ClassicTournamentTest, AnEndedTournamentDropsThePlayerToTheExpectedRankAn
     EXPECT_EQ(Stats().TotalTournaments, 1);
 }
 
+TEST_F(ClassicTournamentTest, AClaimKeepsThePlaceThatItPaidWhenTheStandingsOnTheDeviceAreOlder) {
+    TournamentProgress& active = Entered();
+    SetRewardRows(active, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
+    active.EnergyUsed = 50;
+    PlaceAt(active, 3);
+    const int identifier = active.Identifier;
+    Server().MoveClock(
+        TimeSpan::FromSeconds(static_cast<double>(active.TournamentEndsIn - ServerTime::Now().ToUnixTimestamp() + 10)));
+    Away(20);
+    Get<DataLoader>().SaveLocal();
+    const std::string standings = Get<PersistentFolder>().PathOf("Tournaments.json");
+    const std::optional<std::string> before = Get<IFileSystem>().TryRead(standings);
+    ASSERT_TRUE(before);
+
+    TournamentProgress* ended = nullptr;
+    ASSERT_TRUE(Tournaments().GetUnclaimedtournament(identifier, ended));
+    ended->NoDropping = false;
+    AutospinCondition condition{};
+    TournamentProgress* record = nullptr;
+    ASSERT_EQ(Tournaments().NextTournamentStep(condition, record), TournamentFlowStep::Claim);
+    Paid.clear();
+    Tournaments().ClaimTournament(*record);
+    ASSERT_THAT(Paid, ElementsAre("tournament_reward/6 Coins 800", "tournament_reward/6 Energy 2"));
+
+    // The game dies after the profile is written, before the standings that the final count moved are.
+    Get<IFileSystem>().Write(standings, *before);
+    Restart();
+    ASSERT_TRUE(Tournaments().GetUnclaimedtournament(identifier, ended));
+    EXPECT_TRUE(ended->Claimed);
+    EXPECT_EQ(Tournaments().GetTournamentRank(ended), 6) << "the place that was paid, not the older standings' 3";
+    const std::optional<TournamentReward> shown = Tournaments().CurrentReward(*ended, 6);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Coins, 800);
+    EXPECT_NE(Tournaments().NextTournamentStep(condition, record), TournamentFlowStep::Claim);
+}
+
 TEST_F(ClassicTournamentTest, NoDroppingKeepsTheRankAndARankBelowOneWinsNothing) {
     TournamentProgress& active = Entered();
     SetRewardRows(active, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});

@@ -351,6 +351,9 @@ bool TournamentService::TournamentHasOpponents(const TournamentProgress* tournam
 int TournamentService::GetTournamentRank(const TournamentProgress* tournament) const {
     if (!tournament)
         return 0;
+    // A claimed tournament's place is the one that it paid.
+    if (tournament->Claimed && tournament->Rank >= 1)
+        return tournament->Rank;
     if (TournamentUserListData* list = GetTournamentUserData(tournament))
         if (const TournamentUserData* me = list->GetMyData())
             return me->Rank;

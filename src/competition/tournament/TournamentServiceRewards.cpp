@@ -362,6 +362,9 @@ void TournamentService::ClaimTournament(TournamentProgress& tournament) {
     ++stats->TotalTournaments;
     if (rank >= 1 && rank <= 10)
         ++stats->TournamentTopFinishCount;
+    // The place that was paid stays with the claim in the profile: the standings are a file of their own, and a game
+    // that dies between the two writes would find them older.
+    tournament.Rank = rank;
     tournament.Claimed = true;
     tournament.AfterClaimBadgeTime = RewardsNow() + AfterClaimBadgeSeconds;
     if (std::ranges::none_of(cache->InactiveTournaments, [&](const TournamentProgress& record) {

@@ -13,16 +13,20 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
 // Two whole games (pairtile-peer) on one pairtile-server, killed with SIGKILL in the middle of what friends and team
-// mates do: a gift in flight, its claim, a donation, the day's free chest and a purchase of the piggy bank. Now and
-// then the server is killed instead. Every next start must load without an error, keep what its last finished save
-// held, and pay nothing twice; the server must agree with the games once they have settled.
+// mates do: a gift in flight, its claim, a donation, the day's free chest, a purchase of the piggy bank and the claim
+// of the week's tournament. Now and then the server is killed instead. Every next start must load without an error,
+// keep what its last finished save held, and pay nothing twice; the server must agree with the games once they have
+// settled. A tournament ends when the server comes back with its clock moved past the end, by libfaketime; the games
+// follow the server's clock.
 //
-// PAIRTILE_SOCIAL_KILLS and PAIRTILE_SERVER_KILLS give the numbers of kills (a few by default), and
-// PAIRTILE_KILL_SEED repeats a run: scripts/kill-test --social runs the long form on the optimised build.
+// PAIRTILE_SOCIAL_KILLS and PAIRTILE_SERVER_KILLS give the numbers of kills (a few by default; on the optimised build
+// one of each is a tournament's claim), and PAIRTILE_KILL_SEED repeats a run: scripts/kill-test --social runs the
+// long form on the optimised build.
 
 namespace {
 
@@ -31,6 +35,61 @@ using Clock = std::chrono::steady_clock;
 int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value ? static_cast<int>(ParseLong(value).value_or(fallback)) : fallback;
+}
+
+constexpr int64_t Day = 24 * 60 * 60;
+
+/// libfaketime cannot be loaded into a program under AddressSanitizer, whose allocator reads the clock before the
+/// library is ready: the sanitizers' build leaves the tournaments out, and CI kills their claims on the optimised one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ClockCanMove = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ClockCanMove = false;
+#else
+constexpr bool ClockCanMove = true;
+#endif
+#else
+constexpr bool ClockCanMove = true;
+#endif
+
+/// The library that moves a program's clock, where the faketime package puts it.
+std::optional<std::filesystem::path> FakeTime() {
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/faketime", "/usr/lib/aarch64-linux-gnu/faketime",
+                               "/usr/lib/faketime", "/usr/local/lib/faketime"})
+        if (const std::filesystem::path library = std::filesystem::path(folder) / "libfaketimeMT.so.1";
+            std::filesystem::exists(library))
+            return library;
+    return std::nullopt;
+}
+
+/// The words of a line, after its first.
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    if (!words.empty())
+        words.erase(words.begin());
+    return words;
+}
+
+/// TYPE=COUNT words, as the wallet and a tournament's reward give them; the clock's shield minutes left out.
+std::map<std::string, int64_t> Counts(const std::vector<std::string>& words) {
+    std::map<std::string, int64_t> counts;
+    for (const std::string& word : words) {
+        const size_t equals = word.find('=');
+        if (equals != std::string::npos && !word.starts_with("ShieldMinutes"))
+            counts[word.substr(0, equals)] = ParseLong(word.substr(equals + 1)).value_or(0);
+    }
+    return counts;
+}
+
+std::string Describe(const std::map<std::string, int64_t>& counts) {
+    std::string text;
+    for (const auto& [type, count] : counts)
+        text += Format("{}{}={}", text.empty() ? "" : " ", type, count);
+    return text.empty() ? "nothing" : text;
 }
 
 /// What a start may log while its server is away or was just killed.
@@ -107,16 +166,7 @@ public:
     }
 
     /// Each currency's count, but for those that the clock changes.
-    std::map<std::string, int64_t> Wallet() {
-        std::map<std::string, int64_t> wallet;
-        std::istringstream words(Ask("wallet", "wallet"));
-        for (std::string word; words >> word;) {
-            const size_t equals = word.find('=');
-            if (equals != std::string::npos && !word.starts_with("ShieldMinutes"))
-                wallet[word.substr(0, equals)] = ParseLong(word.substr(equals + 1)).value_or(0);
-        }
-        return wallet;
-    }
+    std::map<std::string, int64_t> Wallet() { return Counts(Words(Ask("wallet", "wallet"))); }
 
     /// The time of the save that the next start will load: the twin if it is whole, else the stable copy.
     int64_t LoadableTime() const {
@@ -130,6 +180,20 @@ public:
     }
     /// The last save that had finished.
     int64_t LastSaved() const { return _lastSaved; }
+    /// From now on, notes whether a line begins so, and whether a save finishes after it.
+    void Watch(std::string start) {
+        _watched = std::move(start);
+        _watchedHeard = _savedAfterWatched = false;
+    }
+    bool WatchedHeard() const { return _watchedHeard; }
+    bool SavedAfterWatched() const { return _savedAfterWatched; }
+    /// Waits up to so long for its hub connection to be up again.
+    bool AwaitHub(double seconds) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (!_hubUp && Clock::now() < end)
+            Hears("", 0.1);
+        return _hubUp;
+    }
 
     /// The server was away during this run of the game.
     bool ServerWasAway = false;
@@ -138,8 +202,13 @@ public:
 
 private:
     void Note(const std::string& line) {
-        if (line.starts_with("saved "))
+        if (line.starts_with("saved ")) {
             _lastSaved = std::max(_lastSaved, ParseLong(line.substr(6)).value_or(0));
+            _savedAfterWatched |= _watchedHeard;
+        }
+        _watchedHeard |= !_watched.empty() && line.starts_with(_watched);
+        if (line == "hub up" || line == "hub down")
+            _hubUp = line == "hub up";
     }
 
     void CheckLog() {
@@ -155,21 +224,36 @@ private:
         ServerWasAway = false;
     }
 
+public:
     std::string Tail() const {
         const std::string& output = _process->Output();
         return output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
     }
 
+private:
     std::filesystem::path _folder;
     std::unique_ptr<ChildProcess> _process;
     int64_t _lastSaved = 0;
+    std::string _watched;
+    bool _watchedHeard = false;
+    bool _savedAfterWatched = false;
+    bool _hubUp = false;
 };
 
 class SocialKillTest : public testing::Test {
 protected:
     void StartServer() {
-        _server.emplace(std::vector<std::string>{ChildProcess::Programs() / "pairtile-server", "--database", _database,
-                                                 "--port", _port});
+        std::vector<std::string> command{ChildProcess::Programs() / "pairtile-server", "--database", _database,
+                                         "--port", _port};
+        if (_clockDays > 0) {
+            // Through env, which becomes the server, so that the kill reaches the server itself.
+            const std::optional<std::filesystem::path> library = FakeTime();
+            ASSERT_TRUE(library) << "libfaketime is missing; scripts/setup installs the faketime package";
+            command.insert(command.begin(),
+                           {"env", "LD_PRELOAD=" + library->string(), Format("FAKETIME=+{}", _clockDays * Day),
+                            "FAKETIME_DONT_FAKE_MONOTONIC=1"});
+        }
+        _server.emplace(command);
         const std::optional<std::string> listening = _server->WaitFor("Listening on ", 30);
         ASSERT_TRUE(listening) << "the server did not start:\n" << _server->Output();
         _url = listening->substr(std::string_view("Listening on ").size());
@@ -180,6 +264,14 @@ protected:
         _server->Stop(SIGKILL);
         for (Player* player : {&_ann, &_bob})
             player->ServerWasAway = true;
+    }
+
+    /// Kills the server and starts it again, and waits until both games are back on its hub.
+    void RestartServer() {
+        KillServer();
+        ASSERT_NO_FATAL_FAILURE(StartServer());
+        for (Player* player : {&_ann, &_bob})
+            EXPECT_TRUE(player->AwaitHub(60)) << player->Name << " did not come back to the hub:\n" << player->Tail();
     }
 
     /// The next start must load what the last save that finished before the kill held, or something newer.
@@ -280,7 +372,7 @@ protected:
         const std::string pleaded = _bob.Ask("plead 5", "pleaded ");
         const int64_t plea = ParseLong(pleaded.substr(pleaded.rfind(' ') + 1)).value_or(0);
         EXPECT_TRUE(pleaded.starts_with("pleaded true") && plea != 0) << pleaded;
-        EXPECT_TRUE(_ann.Await("push PleadUpdated " + _bob.Id, 20)) << "Ann did not hear of the plea";
+        EXPECT_TRUE(_ann.Await("push PleadUpdated " + _bob.Id, 20)) << "Ann did not hear of the plea:\n" << _ann.Tail();
         if (plea == 0)
             return false;
         const int64_t energy = _ann.Count("Energy");
@@ -313,6 +405,96 @@ protected:
         return paid;
     }
 
+    /// The week's classic tournament, played to a place, ends as the server comes back with its clock moved past the
+    /// end; then its claim window pays once, or not at all, and once it has paid it opens no more. The wallet, the
+    /// tournament's claim, its count among the player's tournaments and the trophies must agree: the claim pays
+    /// what the place that it saved pays, and a classic tournament awards no trophy. A claim that was not paid waits,
+    /// and is made at the next such moment.
+    bool TournamentClaim(bool server) {
+        if (_tournament.empty() && !EndTournament())
+            return false;
+        const std::string id = _tournament;
+        const auto state = [&] { return Words(_ann.Ask("tournament-state " + id, "tournament-state " + id)); };
+        const std::vector<std::string> before = state();
+        EXPECT_EQ(before.at(2), "true") << "the ended tournament " << id << " waits for no claim";
+        const auto wallet = _ann.Wallet();
+        // The claim waits behind any popup in front, such as the team's welcome.
+        _ann.Ask("close-popups", "closed");
+        _ann.Watch("claim open");
+        _ann.Tell("claim-tournament");
+        // The player reads the window for a moment, and collects.
+        const double moment = Moment(4);
+        _ann.Hears("", std::min(moment, 1.0));
+        if (moment > 1)
+            _ann.Tell("collect");
+        _ann.Hears("", std::max(moment - 1, 0.0));
+        const bool opened = _ann.WatchedHeard();
+        const bool saved = _ann.SavedAfterWatched();
+        if (server) {
+            RestartServer();
+        } else {
+            _ann.Kill();
+            Restart(_ann);
+        }
+        _ann.Ask("sync", "synced", 30);
+        const std::vector<std::string> after = state();
+        const bool claimed = after.at(1) == "true";
+        std::map<std::string, int64_t> gained = _ann.Wallet();
+        for (const auto& [type, count] : wallet)
+            gained[type] -= count;
+        const std::vector<std::string> reward = Words(_ann.Ask("tournament-reward " + id, "tournament-reward " + id));
+        const auto paid = Counts(reward);
+        // Lives come back with time, and a donation's life goes when the hub has answered: they count only where the
+        // place pays lives.
+        std::erase_if(gained, [&](const auto& entry) {
+            return entry.second == 0 || (entry.first == "Energy" && !paid.contains("Energy"));
+        });
+        if (claimed)
+            EXPECT_EQ(Describe(gained), Describe(paid)) << "the claim of the place " << reward.at(1) << " paid so";
+        else
+            EXPECT_EQ(Describe(gained), "nothing") << "a claim that is still due paid";
+        EXPECT_EQ(after.at(2), claimed ? "false" : "true") << "the tournament " << id << " claimed " << claimed;
+        EXPECT_EQ(ParseLong(after.at(3)).value_or(-1), ParseLong(before.at(3)).value_or(-1) + (claimed ? 1 : 0))
+            << "the tournaments finished do not count the claim once";
+        EXPECT_EQ(after.at(5), before.at(5)) << "a classic tournament changed the trophies";
+        if ((server && opened) || saved)
+            EXPECT_TRUE(claimed) << "a claim " << (saved ? "that was saved" : "that the game made") << " was lost:\n"
+                                 << _ann.Tail();
+        if (opened && !claimed)
+            std::cout << "social kill test: a claim of tournament " << id << " was undone by the kill" << std::endl;
+        // Once paid it opens no more; a window that is still open is collected.
+        if (claimed) {
+            const auto settled = _ann.Wallet();
+            EXPECT_EQ(_ann.Ask("claim-tournament", "claim-tournament "), "claim-tournament none");
+            EXPECT_EQ(_ann.Wallet(), settled) << "the paid tournament paid again";
+            _tournament.clear();
+        }
+        _ann.Ask("collect", "collected ");
+        return claimed;
+    }
+
+    /// Plays the running tournament to a place that pays, and moves the server's clock past its end, by whole days so
+    /// that the day of the free chest turns with the real one. False if no tournament runs.
+    bool EndTournament() {
+        const std::vector<std::string> running = Words(_ann.Ask("tournament", "tournament "));
+        if (running.size() < 4) {
+            ADD_FAILURE() << "no classic tournament runs";
+            return false;
+        }
+        if (running.at(2) != "true")
+            _ann.Ask("tournament-play 100", "tournament-played");
+        const int64_t endsAt = ParseLong(running.at(1)).value_or(0);
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        _clockDays = std::max(_clockDays, (endsAt + 60 - now + Day - 1) / Day);
+        RestartServer();
+        for (Player* player : {&_ann, &_bob})
+            player->Ask("sync", "synced", 30);
+        _tournament = running.at(0);
+        return true;
+    }
+
     /// The piggy bank's purchase pays what it holds once, or not at all, however the store delivers it again.
     bool PiggyBank() {
         const int64_t energy = _ann.Count("Energy");
@@ -343,6 +525,10 @@ protected:
     int _donated = 0;
     int64_t _giftValue = 0;
     int64_t _piggyValue = 0;
+    /// How far the server's clock runs ahead, in whole days.
+    int64_t _clockDays = 0;
+    /// The ended tournament whose claim waits.
+    std::string _tournament;
 };
 
 TEST_F(SocialKillTest, EveryStartAfterAKillLoadsKeepsWhatWasSavedAndPaysNothingTwice) {
@@ -365,17 +551,25 @@ TEST_F(SocialKillTest, EveryStartAfterAKillLoadsKeepsWhatWasSavedAndPaysNothingT
         player->Ask("sync", "synced");
 
     std::map<std::string, int> made;
+    std::set<std::string> tried;
     for (int kill = 0, serverKill = 0; kill < kills || serverKill < serverKills;) {
         const bool server =
             serverKill < serverKills &&
             (kill >= kills || std::uniform_int_distribution(0, kills + serverKills)(_random) < serverKills);
-        int moment = std::uniform_int_distribution(0, server ? 2 : 4)(_random);
+        // The server is killed in the middle of a gift, its claim, a donation or a tournament's claim.
+        int moment = std::uniform_int_distribution(0, (server ? 3 : 5) - (ClockCanMove ? 0 : 1))(_random);
+        if (server && moment == 3)
+            moment = 5;
+        // Each run kills one tournament's claim at least, of the games and of the server.
+        if (ClockCanMove && !tried.contains(Format("{}tournament", server ? "server during " : "")) &&
+            (server ? serverKill == serverKills - 1 : kill == kills - 1))
+            moment = 5;
         // A claim needs a gift that waits, the chest must be due, and a donation the day's allowance, which the
         // server's people do not draw on.
         if ((moment == 1 && Gifts() == 0) || (moment == 3 && _ann.Ask("chest-due", "chest-due ") != "chest-due true") ||
             (moment == 2 && _donated >= DailyDonations))
             moment = 0;
-        const char* names[] = {"gift", "claim", "donation", "chest", "piggy bank"};
+        const char* names[] = {"gift", "claim", "donation", "chest", "piggy bank", "tournament"};
         bool done = false;
         switch (moment) {
         case 0: done = SendGift(server); break;
@@ -385,8 +579,10 @@ TEST_F(SocialKillTest, EveryStartAfterAKillLoadsKeepsWhatWasSavedAndPaysNothingT
             _donated += done ? 1 : 0;
             break;
         case 3: done = FreeChest(); break;
-        default: done = PiggyBank(); break;
+        case 4: done = PiggyBank(); break;
+        default: done = TournamentClaim(server); break;
         }
+        tried.insert(Format("{}{}", server ? "server during " : "", names[moment]));
         ++made[Format("{}{} ({})", server ? "server during " : "", names[moment], done ? "done" : "undone")];
         ++(server ? serverKill : kill);
         if (HasFatalFailure() || testing::Test::HasFailure())

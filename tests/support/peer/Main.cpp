@@ -19,6 +19,7 @@
 //     balance TYPE     says "balance TYPE COUNT" of a currency
 //     sees TEXT        says "sees OK": whether a label on screen holds the text
 //     windows          says "windows" and the open windows' kinds
+//     close-popups     closes the popups in front, as their close buttons do, and says "closed" and their kinds
 //     sync             loads the profile from the server, and says "synced"
 //     send-gift ID TYPE       sends a friend a gift of that GiftType, as the gifts window does, and says "queued"
 //     claim-gift ID TYPE      claims the friend's gift, as the gifts window does, and says "claimed true" or "false"
@@ -27,19 +28,32 @@
 //     free-chest       opens the day's free chest, and says "chest true", or "chest false" if it is not due
 //     chest-due        says "chest-due true" while the day's free chest can be opened
 //     buy-piggy        fills the piggy bank to its threshold, buys it, pays at the test store, and says "piggy OK"
+//     tournament       says "tournament ID ENDS_AT ENTERED POINTS" of the running classic tournament, or "tournament 0"
+//     tournament-play COUNT   finishes so many tasks for the running classic tournament, and says "tournament-played"
+//     tournament-state ID     says "tournament-state ID CLAIMED DUE TOTAL TOP TROPHIES": whether it is claimed, and
+//                      whether its claim waits, the tournaments finished and among the ten best, and the trophies
+//     tournament-reward ID    says "tournament-reward ID RANK" and what its place pays, as TYPE=COUNT
+//     claim-tournament takes the tournaments' step after an action, as the game does: "claim open" follows once it
+//                      opened the claim window, which pays, and it says "claim-tournament none" if no claim waits,
+//                      and "claim-tournament behind KIND" while a popup in front holds it back
+//     collect          taps the claim window's Collect, and says "collected true", or "collected false" if it is shut
 //     save             saves the profile now
 //     quit             closes the game
 // Unasked it says "push METHOD ..." for each push heard, "joined TEAM_ID" when the player's team is in, "deposit
 // CONTEXT TYPE COUNT" for each gain, "hub up" and "hub down", "network up" and "network down", "answered PATH STATUS"
 // for each answer to the gifts' endpoints, "saved TIME" for each finished save of the profile, "purchased OK" after
-// each purchase, and "log LEVEL TEXT" for each warning and error.
+// each purchase, "claim closed" when the claim window shuts, and "log LEVEL TEXT" for each warning and error.
 #include "app/Game.h"
 #include "app/GameScenes.h"
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/purchases/PurchaseSignals.h"
 #include "commerce/shop/CommerceService.h"
 #include "commerce/shop/ShopEventAddOns.h"
+#include "competition/tournament/TournamentService.h"
+#include "competition/tournament/window/TournamentPopups.h"
+#include "competition/trophies/TrophyService.h"
 #include "data/DataLoader.h"
+#include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/SyncSignals.h"
 #include "economy/CurrencySignals.h"
@@ -47,11 +61,13 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Parse.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Stage.h"
+#include "engine/widgets/Button.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
 #include "game/collectibles/chests/ChestService.h"
@@ -60,6 +76,7 @@
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/NetworkSignals.h"
 #include "platform/billing/TestStore.h"
+#include "shell/popups/PopupOrchestrator.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/UserStatusChangedReceivedSignal.h"
 #include "social/friends/gifts/GiftsController.h"
@@ -71,6 +88,7 @@
 #include "social/teams/section/TeamsController.h"
 #include "ui/windows/IWiredController.h"
 #include "ui/windows/UiBlueprintType.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <chrono>
 #include <cstdio>
@@ -121,6 +139,7 @@ public:
             Listen(scene->Resolve<SignalBus>(), scene->Resolve<TeamsService>(),
                    scene->Resolve<Library>().Get<MeUserData>()->UserId());
         }
+        ReportClaimWindow(scene->Resolve<TournamentClaimController>());
         Report(hub.HasConnection(), _hubUp, "hub");
         Report(scene->Resolve<CheckNetworkStateService>().Available, _networkUp, "network");
         if (!_ready && hub.HasConnection()) {
@@ -144,6 +163,14 @@ private:
         if (before != now)
             Say(Format("{} {}", what, now ? "up" : "down"));
         before = now;
+    }
+
+    void ReportClaimWindow(const TournamentClaimController& claim) {
+        const bool open = claim.IsOpen();
+        if (open == _claimOpen)
+            return;
+        _claimOpen = open;
+        Say(open ? "claim open" : "claim closed");
     }
 
     void Listen(SignalBus& signals, TeamsService& teams, const std::string& me) {
@@ -245,6 +272,14 @@ private:
                 if (controller->IsOpen())
                     open += " " + ToString(controller->BlueprintType());
             Say(open);
+        } else if (command == "close-popups") {
+            std::string closed = "closed";
+            auto& popups = scene.Resolve<PopupOrchestrator>();
+            for (int left = 10; left > 0 && popups.TopController(); --left) {
+                closed += " " + ToString(popups.TopController()->BlueprintType());
+                scene.Resolve<UiOrchestrator>().CloseController(popups.TopController());
+            }
+            Say(closed);
         } else if (command == "sync") {
             scene.Resolve<DataLoader>().Sync(SyncType::Full, true);
         } else if (command == "send-gift" || command == "claim-gift") {
@@ -278,6 +313,8 @@ private:
             Say(Format("chest-due {}", scene.Resolve<ChestService>().IsFreeClaimable()));
         } else if (command == "buy-piggy") {
             BuyPiggyBank(scene);
+        } else if (command.starts_with("tournament") || command == "claim-tournament" || command == "collect") {
+            Tournament(scene, command, argument);
         } else if (command == "save") {
             scene.Resolve<DataLoader>().Save(false);
         } else if (command == "quit") {
@@ -286,6 +323,72 @@ private:
             Say("unknown " + line);
         }
         return true;
+    }
+
+    /// The classic tournament's commands.
+    void Tournament(Container& scene, std::string_view command, const std::string& argument) {
+        auto& tournaments = scene.Resolve<TournamentService>();
+        const auto record = [&]() -> TournamentProgress* {
+            for (TournamentProgress* found : tournaments.GetAllTournaments())
+                if (std::to_string(found->Identifier) == argument)
+                    return found;
+            return nullptr;
+        };
+        if (command == "tournament") {
+            const TournamentProgress* active = tournaments.GetActiveTournament();
+            Say(active ? Format("tournament {} {} {} {}", active->Identifier, active->TournamentEndsIn,
+                                active->Unlocked, active->Points)
+                       : "tournament 0");
+        } else if (command == "tournament-play") {
+            for (int64_t task = ParseLong(argument).value_or(0); task > 0; --task)
+                tournaments.SubtaskCompleted();
+            scene.Resolve<DataLoader>().Save(false);
+            Say("tournament-played");
+        } else if (command == "tournament-state") {
+            const TournamentProgress* found = record();
+            const auto stats = scene.Resolve<Library>().Get<GameStats>();
+            const bool due = found && tournaments.TournamentFinished(found) && !found->Claimed;
+            Say(Format("tournament-state {} {} {} {} {} {}", argument, found && found->Claimed, due,
+                       stats ? stats->TotalTournaments : -1, stats ? stats->TournamentTopFinishCount : -1,
+                       scene.Resolve<TrophyService>().UnlockedTrophyCount()));
+        } else if (command == "tournament-reward") {
+            const TournamentProgress* found = record();
+            const int rank = found ? tournaments.GetTournamentRank(found) : 0;
+            const TournamentReward reward =
+                (found ? tournaments.CurrentReward(*found, rank) : std::nullopt).value_or(TournamentReward::Empty());
+            std::string said = Format("tournament-reward {} {}", argument, rank);
+            using enum CurrencyType;
+            const CurrencyType chest = reward.Chest == ChestType::GOLD     ? ChestGold
+                                       : reward.Chest == ChestType::SILVER ? ChestSilver
+                                       : reward.Chest == ChestType::BRONZE ? ChestBronze
+                                                                           : None;
+            for (const auto& [type, count] :
+                 {std::pair{Coins, reward.Coins}, std::pair{Energy, int64_t{reward.Energy}},
+                  std::pair{VipExperience, reward.Experience}, std::pair{TeamToken, reward.TeamToken},
+                  std::pair{Rolls, reward.Rolls}, std::pair{ToolBoxRegular, reward.Toolbox},
+                  std::pair{chest, int64_t{chest != None}}})
+                if (type != None && count > 0)
+                    said += Format(" {}={}", ToString(type), count);
+            Say(said);
+        } else if (command == "claim-tournament") {
+            AutospinCondition condition{};
+            TournamentProgress* due = nullptr;
+            if (tournaments.NextTournamentStep(condition, due) == TournamentFlowStep::Claim && due)
+                scene.Resolve<UiOrchestrator>().Open<TournamentClaimController>(*due);
+            else
+                Say("claim-tournament none");
+            if (const IWiredController* front = scene.Resolve<PopupOrchestrator>().TopController();
+                front && front->BlueprintType() != UiBlueprintType::TournamentClaim)
+                Say("claim-tournament behind " + ToString(front->BlueprintType()));
+        } else if (command == "collect") {
+            auto& claim = scene.Resolve<TournamentClaimController>();
+            SceneObject* window = claim.IsOpen() ? claim.TryGetTransform() : nullptr;
+            SceneObject* collect = window ? window->FindDeep("Collect") : nullptr;
+            Button* button = collect ? collect->GetComponent<Button>() : nullptr;
+            if (button)
+                button->OnPointerClick({});
+            Say(Format("collected {}", button != nullptr));
+        }
     }
 
     /// As a player who has filled it would, through the bank's own purchase and the test store's dialog.
@@ -315,6 +418,7 @@ private:
     Engine& _engine;
     bool _heard = false;
     bool _ready = false;
+    bool _claimOpen = false;
     std::optional<bool> _hubUp;
     std::optional<bool> _networkUp;
 };
