@@ -350,6 +350,18 @@ TEST_F(ClassicTournamentTest, AnOpponentsAnswerThatIsNoListIsAskedForAgainAtTheN
     EXPECT_TRUE(Tournaments().AllTournamentsValidated());
 }
 
+TEST_F(ClassicTournamentTest, AnUnreadableOpponentsFileIsFetchedAgain) {
+    Quit();
+    Get<IFileSystem>().Write(Get<PersistentFolder>().PathOf("Tournaments.json"), "{\"Data\":[{\"Users\":7");
+    Server().ForgetRequests();
+    Start();
+    WatchPayments();
+    const TournamentUserListData* list = Tournaments().GetTournamentUserData(&Active());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Users.size(), 50u);
+    EXPECT_EQ(Server().Requests("GET", "/proc/tournament_opp/").size(), 1u);
+}
+
 TEST_F(ClassicTournamentTest, AShortOpponentsAnswerIsUsedAsItCame) {
     Get<Library>().Get<TournamentUsers>()->Data.clear();
     Server().Spoil(TestServer::Damage::WrongShape, "/proc/tournament_opp/");
