@@ -162,6 +162,22 @@ TEST_F(AchievementTest, InTheBoardGameGroupTheEnergyIsPaidAsRolls) {
     EXPECT_EQ(Json::Parse(Events("achievement-claim")[0].TryString())["Items"][1]["Type"].TryInt(), 44);
 }
 
+TEST_F(AchievementTest, ASavedStageBelowZeroIsNeitherClaimedNorListed) {
+    using enum AchievementType;
+    Get<Library>().Get<AchievementsCache>()->Stage[static_cast<size_t>(SendGifts)] = -3;
+    Achievements().Increment(SendGifts, 100);
+    EXPECT_FALSE(Achievements().CanClaim(SendGifts));
+    EXPECT_FALSE(Achievements().CollectReward(SendGifts));
+    EXPECT_EQ(Achievements().UnclaimedAchievements(), 0);
+    EXPECT_TRUE(Deposits.empty());
+
+    Get<UiOrchestrator>().Open(UiBlueprintType::Achievements);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::Achievements); }));
+    const auto& shown = Get<AchievementController>().Shown().EntryData;
+    EXPECT_EQ(shown.size(), 16u);
+    EXPECT_TRUE(std::ranges::none_of(shown, [](const auto& entry) { return entry.Type == 13; }));
+}
+
 AchievementEntryViewData Entry(int64_t collected, int64_t need, int stage = 0, int maxStage = 2) {
     return {.Collected = collected, .NeedToCollect = need, .Stage = stage, .MaxStage = maxStage};
 }

@@ -203,6 +203,23 @@ TEST_F(ClassicTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) {
     EXPECT_TRUE(Tournaments().FailedTournamentBonusRewards().empty());
 }
 
+TEST_F(ClassicTournamentTest, AStartUpEntryWithoutRewardsHoldsNoLaterOnes) {
+    Server().Handout("Tournaments").Set("BonusRewardLists", Json::Object());
+    TournamentProgress& active = Entered();
+    SetBonusBar(active, {10, 20, 500});
+    Get<Library>().Get<ConfigWrapper::TournamentConfigs>()->Data.BonusRewards.back().BonusRewards[0].Rewards.clear();
+    active.BonusPoints = 15;
+    Restart();
+    EXPECT_TRUE(Tournaments().FailedTournamentBonusRewards().empty());
+    EXPECT_FALSE(Tournaments().TryShowPregameTournamentBonusRewards());
+    Active().BonusPoints = 500;
+    BonusRewardData claimed;
+    ASSERT_TRUE(Tournaments().GetAndClaimTournamentBonusRewards(claimed)) << "no start-up popup holds the bar";
+    EXPECT_EQ(claimed.BonusRewards,
+              (std::vector{PlayerCurrency(CurrencyType::Energy, 20), PlayerCurrency(CurrencyType::Energy, 500)}));
+    EXPECT_EQ(Active().BonusRewardCollected, 3);
+}
+
 TEST_F(ClassicTournamentTest, AnEndedTournamentDropsThePlayerToTheExpectedRankAndPaysThatRowOnce) {
     TournamentProgress& active = Entered();
     // Rows by required energy; 50 spent sits at the sixth, so the expected rank is 6.
@@ -367,6 +384,18 @@ TEST_F(ClassicTournamentTest, AnOpponentsAnswerThatIsNoListIsAskedForAgainAtTheN
     Restart();
     EXPECT_NE(Tournaments().GetTournamentUserData(&Active()), nullptr);
     EXPECT_TRUE(Tournaments().AllTournamentsValidated());
+}
+
+TEST_F(ClassicTournamentTest, AnUnreadableOpponentsFileIsFetchedAgain) {
+    Quit();
+    Get<IFileSystem>().Write(Get<PersistentFolder>().PathOf("Tournaments.json"), "{\"Data\":[{\"Users\":7");
+    Server().ForgetRequests();
+    Start();
+    WatchPayments();
+    const TournamentUserListData* list = Tournaments().GetTournamentUserData(&Active());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Users.size(), 50u);
+    EXPECT_EQ(Server().Requests("GET", "/proc/tournament_opp/").size(), 1u);
 }
 
 TEST_F(ClassicTournamentTest, AShortOpponentsAnswerIsUsedAsItCame) {

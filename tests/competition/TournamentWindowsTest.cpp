@@ -43,6 +43,8 @@ TEST(TournamentWindows, BarsClampUncheckedData) {
 TEST(TournamentWindows, RowsCutNamesAndWritePoints) {
     EXPECT_EQ(TournamentEntry::ShortName("Eightchr"), "Eightchr");
     EXPECT_EQ(TournamentEntry::ShortName("Ninechars"), "Ninechar..");
+    EXPECT_EQ(TournamentEntry::ShortName("Ünterhöh"), "Ünterhöh") << "eight letters, ten bytes";
+    EXPECT_EQ(TournamentEntry::ShortName("Александр"), "Александ..");
     EXPECT_EQ(TournamentController::PointsText(1500, false), "1,500");
     EXPECT_EQ(TournamentController::PointsText(999, false), "999");
     EXPECT_EQ(TournamentController::PointsText(999, true), "999");

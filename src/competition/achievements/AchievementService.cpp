@@ -92,7 +92,8 @@ bool AchievementService::IsClaimable(const AchievementsData& row) const {
     const int count = std::min(MaxStage(type), static_cast<int>(row.Stages.size()));
     const int stage = CurrentStage(type);
     const int64_t amount = CurrentAmount(type);
-    return stage != -1 && stage < count && amount > 0 && amount >= row.Stages[static_cast<size_t>(stage)].Amount;
+    // A saved stage below 0 is no stage at all, like the -1 of a kind without a record.
+    return stage >= 0 && stage < count && amount > 0 && amount >= row.Stages[static_cast<size_t>(stage)].Amount;
 }
 
 bool AchievementService::CanClaim(AchievementType type) const {

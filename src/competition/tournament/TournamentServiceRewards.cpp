@@ -151,8 +151,9 @@ void TournamentService::VerifyPregameTournamentBonusRewards() {
                 _failedTournamentBonusRewards.push_back(reward);
         }
     }
-    // They count as collected once they are paid, so that a run that ends first offers them again.
-    if (collected > active->BonusRewardCollected)
+    // They count as collected once they are paid, so that a run that ends first offers them again. Entries that pay
+    // nothing open no popup, so they must not hold the bar for one: the bar passes over them itself.
+    if (collected > active->BonusRewardCollected && !_failedTournamentBonusRewards.empty())
         _pregameReward = PregameReward{active->Identifier, collected - active->BonusRewardCollected};
 }
 

@@ -65,7 +65,8 @@ void AchievementController::UpdateList() {
     for (const auto& row : _achievements->GetAchievementList()) {
         const auto kind = static_cast<AchievementType>(row->Type);
         const int stage = _achievements->CurrentStage(kind);
-        if (stage == -1)
+        // -1 is a kind without a record; a saved stage below that is skipped likewise.
+        if (stage < 0)
             continue;
         if (_achievements->CanClaim(kind))
             _achievements->SetSeenPopup(kind);

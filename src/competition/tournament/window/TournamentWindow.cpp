@@ -1,6 +1,7 @@
 #include "competition/tournament/window/TournamentWindow.h"
 
 #include "core/extensions/NumberExtensions.h"
+#include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "social/friends/UserData.h"
@@ -13,7 +14,8 @@ REGISTER_COMPONENT(TournamentFooterView);
 REGISTER_COMPONENT(TournamentWindow);
 
 std::string TournamentEntry::ShortName(const std::string& name) {
-    return name.size() > 8 ? name.substr(0, 8) + ".." : name;
+    // Characters, not bytes: a cut inside a letter would leave broken text.
+    return Utf8::Length(name) > 8 ? std::string(Utf8::Prefix(name, 8)) + ".." : name;
 }
 
 void TournamentEntry::SetState(const std::shared_ptr<TournamentEntryViewData>& state) {
