@@ -133,6 +133,16 @@ std::string TournamentBonusRewardItem::PrizeSprite(int prizeId, bool open) {
     return std::string(open ? "tournament/box_open_" : "tournament/box_closed_") + std::to_string(box);
 }
 
+float TournamentBonusRewardItem::PrizeScale(const std::vector<float>& scales, int prizeId) {
+    if (scales.empty())
+        return 1;
+    return scales[std::min<size_t>(static_cast<size_t>(std::abs(prizeId)), scales.size() - 1)];
+}
+
+void TournamentBonusRewardItem::Configure(const Markup& markup) {
+    markup.Read("scales", _prizeScales);
+}
+
 void TournamentBonusRewardItem::OnCreated() {
     _button->Clicked.Add(this, [this] { TogglePopup(); });
     _popup->SetActive(false);
@@ -165,6 +175,7 @@ void TournamentBonusRewardItem::Render() {
     const Vec2 at = Object().AnchoredPosition();
     Object().SetAnchoredPosition({State.Position, at.Y});
     _prize->SetSpriteNamed(PrizeSprite(State.PrizeId, State.DisableTarget));
+    _prize->Object().SetUniformScale(PrizeScale(_prizeScales, State.PrizeId));
 }
 
 void TournamentBonusRewardInfoView::ShowFill(double points, const TournamentBonusRewardInfoViewData::TierAnim& tier) {
@@ -225,8 +236,13 @@ void TournamentBonusRewardInfoView::AnimateNext() {
     });
 }
 
+void TournamentBonusBarGiftItem::Configure(const Markup& markup) {
+    markup.Read("scales", _prizeScales);
+}
+
 void TournamentBonusBarGiftItem::Render() {
     _prize->Object().SetActive(!State.TargetReached);
+    _prize->Object().SetUniformScale(TournamentBonusRewardItem::PrizeScale(_prizeScales, State.PrizeId));
     const Vec2 at = Object().AnchoredPosition();
     Object().SetAnchoredPosition({State.Position, at.Y});
     _prize->SetSpriteNamed(TournamentBonusRewardItem::PrizeSprite(State.PrizeId, false));

@@ -197,8 +197,11 @@ public:
     static constexpr float TURN_OFF_POPUP_IN = 2;
     /// The gift box of a prize number, open once its goal is reached.
     static std::string PrizeSprite(int prizeId, bool open);
+    /// The scale of a prize number's box among the template's scales, by box number; 1 when there are none.
+    static float PrizeScale(const std::vector<float>& scales, int prizeId);
 
 private:
+    void Configure(const Markup& markup) override;
     void OnCreated() override;
     void Update() override;
     void Render() override;
@@ -211,6 +214,7 @@ private:
     Child<EventPanelRewardGroup> _multi{"MultiReward"};
     Child<SceneObject> _popup{"Popup"};
     Child<Button> _button;
+    std::vector<float> _prizeScales{1};
     /// Seconds until the shown popup hides; below 0 while it is hidden.
     float _popupLeft = -1;
 };
@@ -274,8 +278,10 @@ struct TournamentBonusBarGiftItemViewData {
 };
 
 class TournamentBonusBarGiftItem final : public UIView<TournamentBonusBarGiftItemViewData> {
+    void Configure(const Markup& markup) override;
     void Render() override;
     Child<Image> _prize{"Prize"};
+    std::vector<float> _prizeScales{1};
 };
 
 class TournamentBonusBarGiftGroup final : public UIGroupView<TournamentBonusBarGiftItemViewData> {};

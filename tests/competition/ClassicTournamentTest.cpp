@@ -1,6 +1,7 @@
 #include "competition/tournament/TournamentAdjuster.h"
 #include "competition/tournament/TournamentConfigService.h"
 #include "competition/tournament/TournamentService.h"
+#include "competition/tournament/window/TournamentController.h"
 #include "competition/trophies/TrophyService.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
@@ -16,6 +17,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>
 
@@ -174,6 +176,26 @@ TEST_F(ClassicTournamentTest, ABonusBarPaysEveryReachedEntryInOrderAndSkipsOneWi
     EXPECT_THAT(due.TierIds, ElementsAre(1));
     EXPECT_EQ(active.BonusRewardCollected, 4);
     EXPECT_FALSE(Tournaments().CheckIfAddOnActiveNew(&active)) << "the bar is done";
+}
+
+TEST_F(ClassicTournamentTest, ABarFilledPastItsTopShowsNoEmptySegmentAfterIt) {
+    TournamentProgress& active = Entered();
+    SetBonusBar(active, {100, 200, 300});
+    active.BonusRewardCollected = 2;
+    active.BonusPointsDisplay = 250;
+    active.BonusPoints = 320;
+    Get<UiOrchestrator>().Open<TournamentController>();
+    // The bar plays its segments one after another, taking each as it starts it: none that waits is empty.
+    bool empty = false;
+    RunUntil(
+        [&] {
+            const auto& segments = Get<TournamentController>().Shown().BonusRewardInfoData->TierAnims;
+            empty =
+                empty || std::ranges::any_of(segments, [](const auto& segment) { return segment.Max <= segment.Min; });
+            return IsOpen(UiBlueprintType::Tournament) && !Get<TournamentController>().BonusBarAnimating();
+        },
+        5);
+    EXPECT_FALSE(empty) << "the bar fills to its top and stays there";
 }
 
 TEST_F(ClassicTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) {

@@ -38,6 +38,13 @@ TEST(TournamentWindows, BarsClampUncheckedData) {
     EXPECT_FLOAT_EQ(TournamentBadgeView::ProgressFill(4, 10), 0.4f);
     EXPECT_FLOAT_EQ(TournamentBadgeView::ProgressFill(4, 0), 0);
     EXPECT_FLOAT_EQ(TournamentBadgeView::ProgressFill(12, 10), 1);
+    // A prize box's scale by its number, from the template's scales: the sign is dropped, a number past the last
+    // takes the last, and a template without scales keeps the box as drawn.
+    const std::vector<float> scales{1, 0.8f, 0.9f};
+    EXPECT_FLOAT_EQ(TournamentBonusRewardItem::PrizeScale(scales, 1), 0.8f);
+    EXPECT_FLOAT_EQ(TournamentBonusRewardItem::PrizeScale(scales, -2), 0.9f);
+    EXPECT_FLOAT_EQ(TournamentBonusRewardItem::PrizeScale(scales, 7), 0.9f);
+    EXPECT_FLOAT_EQ(TournamentBonusRewardItem::PrizeScale({}, 3), 1);
 }
 
 TEST(TournamentWindows, RowsCutNamesAndWritePoints) {

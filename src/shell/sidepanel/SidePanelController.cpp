@@ -797,6 +797,9 @@ void SidePanelController::OnAnimateTournamentBonusBar() {
     bar.TierAnims.clear();
     for (size_t n = 0; n < all.size(); ++n) {
         std::vector<ConfigWrapper::TournamentBonusData> gifts;
+        // Past the bar's last entry there is no segment to show.
+        if (n > 0 && tournament->BonusRewardCollected + static_cast<int>(n) >= std::ssize(all))
+            break;
         const int tier =
             TournamentService::GetCurrentTierGifts(static_cast<int>(n) + tournament->BonusRewardCollected, all, gifts);
         const int64_t hi = TournamentService::GetTierMaxPoints(tier, all);
@@ -960,6 +963,9 @@ void SidePanelController::OnAnimateRealtimeTournamentBonusBar() {
     bar.TierAnims.clear();
     for (size_t n = 0; n < all.size(); ++n) {
         std::vector<ConfigWrapper::TournamentBonusData> gifts;
+        // Past the bar's last entry there is no segment to show.
+        if (n > 0 && tournament->BonusRewardCollected + static_cast<int>(n) >= std::ssize(all))
+            break;
         const int tier = RealtimeTournamentService::GetCurrentTierGifts(
             static_cast<int>(n) + tournament->BonusRewardCollected, all, gifts);
         const auto hi = static_cast<double>(RealtimeTournamentService::GetTierMaxPoints(tier, all));

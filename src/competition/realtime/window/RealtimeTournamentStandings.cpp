@@ -461,6 +461,9 @@ void RealtimeTournamentController::SetBonusEventStates() {
     bar.ThemeType = tournament->Theme;
     for (size_t step = 0; step < list.size(); ++step) {
         std::vector<ConfigWrapper::TournamentBonusData> gifts;
+        // Past the bar's last entry there is no segment to show.
+        if (step > 0 && tournament->BonusRewardCollected + static_cast<int>(step) >= std::ssize(list))
+            break;
         const int barTier = RealtimeTournamentService::GetCurrentTierGifts(
             static_cast<int>(step) + tournament->BonusRewardCollected, list, gifts);
         const int64_t max = RealtimeTournamentService::GetTierMaxPoints(barTier, list);

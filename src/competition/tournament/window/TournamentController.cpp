@@ -250,6 +250,9 @@ void TournamentController::SetBonusEventStates() {
     _barOffset = window ? window->BonusBarTargetOffset : 0;
     for (size_t i = 0; i < all.size(); ++i) {
         std::vector<ConfigWrapper::TournamentBonusData> gifts;
+        // Past the bar's last entry there is no segment to show.
+        if (i > 0 && tournament->BonusRewardCollected + static_cast<int>(i) >= std::ssize(all))
+            break;
         const int tier =
             TournamentService::GetCurrentTierGifts(tournament->BonusRewardCollected + static_cast<int>(i), all, gifts);
         const int64_t max = TournamentService::GetTierMaxPoints(tier, all);

@@ -34,6 +34,8 @@ ChapterPopoutRewardEntry::ChapterPopoutRewardEntry() = default;
 
 void ChapterPopoutRewardEntry::Configure(const Markup& markup) {
     markup.Read("scales", _prizeScales);
+    if (_prizeScales.empty())
+        _prizeScales = {1};
 }
 
 void ChapterPopoutRewardEntry::Render() {
