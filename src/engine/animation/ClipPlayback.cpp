@@ -3,6 +3,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/AmbientMotion.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -94,6 +95,8 @@ void ClipPlayback::Drive(SceneObject& target, const AnimationClip::Track& track)
 }
 
 bool ClipPlayback::Advance(float seconds) {
+    if (IsHeldStill())
+        return true;
     Skip(seconds);
     if (!_isMoving)
         return true;
@@ -103,6 +106,13 @@ bool ClipPlayback::Advance(float seconds) {
     if (run == _run)
         ReportCues();
     return run == _run;
+}
+
+bool ClipPlayback::IsHeldStill() const {
+    if (!_clip || !_clip->Loop || _time < _blend || _channels.empty())
+        return false;
+    return std::ranges::all_of(
+        _channels, [this](const Channel& channel) { return channel.Target && _ambient->IsHeld(*channel.Target); });
 }
 
 void ClipPlayback::Pose() {

@@ -3,6 +3,7 @@
 #include "engine/animation/Animations.h"
 #include "engine/scene/Component.h"
 
+class AmbientMotion;
 class Sprites;
 
 /// The base of `Animator` and `AnimationPlayer`: runs one clip at a time on the object, or on its part at `path`.
@@ -65,8 +66,11 @@ private:
     void Pose();
     void Write(Channel& channel, float value);
     void ReportCues();
+    /// A loop is there for looks, and holds still under a shade; what ends, somebody may be waiting for.
+    bool IsHeldStill() const;
 
     Inject<Sprites> _sprites;
+    Inject<AmbientMotion> _ambient;
     std::string _path;
     ClipPtr _clip;
     std::vector<Channel> _channels;

@@ -3,6 +3,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/AmbientMotion.h"
 
 #include <algorithm>
 
@@ -106,6 +107,9 @@ void ParticleSystem::Emit(int count) {
 bool ParticleSystem::Step(float seconds) {
     if (!IsPlaying())
         return false;
+    // A looping emitter is there for looks, and holds still under a shade.
+    if (Settings.Loop && _ambient->IsHeld(Object()))
+        return true;
     Move(seconds);
     EmitFor(seconds);
     if (_isEmitting || !_particles.empty() || IsAlive())

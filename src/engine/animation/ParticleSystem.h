@@ -6,6 +6,7 @@
 #include "engine/system/Random.h"
 #include "engine/ui/Graphic.h"
 
+class AmbientMotion;
 class Sprites;
 
 /// In the space of its system's object.
@@ -74,6 +75,7 @@ private:
 
     Inject<Animations> _animations;
     Inject<Sprites> _sprites;
+    Inject<AmbientMotion> _ambient;
     Random _random{0};
     std::vector<SpritePtr> _pictures;
     std::vector<Particle> _particles;

@@ -24,6 +24,7 @@
 #include "engine/system/Resources.h"
 #include "engine/system/SystemClock.h"
 #include "engine/text/Fonts.h"
+#include "engine/ui/AmbientMotion.h"
 #include "engine/ui/Stage.h"
 
 Engine::Engine(EngineOptions options)
@@ -92,6 +93,7 @@ void Engine::BindInterface() {
 }
 
 void Engine::BindMotionAndSound() {
+    _services->Bind<AmbientMotion>();
     _services->Bind<Animations>();
     _services->Bind<AudioMixer>();
     AudioMixer& mixer = Get<AudioMixer>();

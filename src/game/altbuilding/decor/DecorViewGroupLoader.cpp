@@ -89,6 +89,7 @@ void DecorViewGroupLoader::ShowCharacter() const {
     character->SetUniformScale(ModelSceneService::PictureMargin);
     auto& image = character->RequireComponent<Image>();
     image.SetTexture(picture);
+    _modelSceneService->AddPicture(_character, *character);
     image.SetColor(_modelSceneService->AmbientLight);
 }
 

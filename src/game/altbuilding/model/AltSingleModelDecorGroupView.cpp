@@ -185,11 +185,13 @@ SceneObject* AltSingleModelDecorGroupView::GetCameraTransform() const {
 }
 
 void AltSingleModelDecorGroupView::LateUpdate() {
-    // Behind the dimmer the room's figure holds still: her camera keeps its last picture, so that a popup waiting for
-    // a tap leaves nothing on the screen to draw again.
-    if (_scene == CharacterScene::LocationMain)
-        if (auto* lens = Object().GetComponent<Camera>(); lens && lens->IsEnabled() == _popups->IsDimmed())
-            lens->SetEnabled(!_popups->IsDimmed());
+    // Behind the dimmer, and while no picture of her is on the screen, the room's figure holds still: her camera
+    // keeps its last picture, so that a popup waiting for a tap, or another section, leaves nothing to draw again.
+    if (_scene == CharacterScene::LocationMain) {
+        const bool films = !_popups->IsDimmed() && _modelSceneService->IsPictureSeen(_scene);
+        if (auto* lens = Object().GetComponent<Camera>(); lens && lens->IsEnabled() != films)
+            lens->SetEnabled(films);
+    }
     const SceneObject* camera = GetCameraTransform();
     if (!camera)
         return;

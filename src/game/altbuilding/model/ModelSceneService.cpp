@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "game/altbuilding/model/PerspectiveCameraSettings.h"
 #include "game/altbuilding/scenes/AltSceneSelector.h"
 
@@ -25,6 +27,21 @@ std::shared_ptr<Texture> ModelSceneService::CharacterTexture(CharacterScene scen
     if (scene == CharacterScene::LocationMain)
         return _mainTexture;
     return scene == CharacterScene::LocationCustomize ? _actorTexture : nullptr;
+}
+
+void ModelSceneService::AddPicture(CharacterScene scene, SceneObject& picture) {
+    std::erase_if(_pictures, [](const auto& shown) { return !shown.second; });
+    if (std::ranges::find(_pictures, std::pair(scene, Ref<SceneObject>(picture))) == _pictures.end())
+        _pictures.emplace_back(scene, picture);
+}
+
+bool ModelSceneService::IsPictureSeen(CharacterScene scene) {
+    // A section beside the one on show is laid out off the screen.
+    return std::ranges::any_of(_pictures, [scene](const auto& shown) {
+        const SceneObject* picture = shown.second.Get();
+        return shown.first == scene && picture && picture->IsActiveInHierarchy() &&
+               picture->WorldRect().Overlaps(picture->OwningScene().Root().WorldRect());
+    });
 }
 
 void ModelSceneService::Select(CharacterScene scene) {

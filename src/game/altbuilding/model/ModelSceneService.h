@@ -17,6 +17,9 @@ public:
 
     /// What the camera of a scene sees; null for one that has none.
     std::shared_ptr<Texture> CharacterTexture(CharacterScene scene);
+    /// Puts up the picture of a scene's figure. Her camera films only while one of its pictures is on the screen.
+    void AddPicture(CharacterScene scene, SceneObject& picture);
+    bool IsPictureSeen(CharacterScene scene);
     /// Null if the scene has no figure of its own.
     AltSingleModelDecorGroupView* Room(CharacterScene scene) const { return _modelSceneController->Room(scene); }
 
@@ -40,4 +43,5 @@ private:
     Inject<SignalBus> _signals;
     ModelSceneViewData _state;
     std::shared_ptr<Texture> _mainTexture, _actorTexture;
+    std::vector<std::pair<CharacterScene, Ref<SceneObject>>> _pictures;
 };

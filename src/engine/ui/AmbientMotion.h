@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Owner.h"
+#include "engine/di/Inject.h"
+#include "engine/ui/Drawable.h"
+
+#include <vector>
+
+class Graphic;
+class World;
+
+/// Knows what shades the screen. The motion that is only there for looks (a looping clip, a looping emitter) holds
+/// still while a shade is shown over it, so that a popup waiting for a tap leaves nothing beneath it to draw again;
+/// it goes on from where it was once the shade has gone. Whatever the player is meant to watch lies above the shade.
+class AmbientMotion : public Owner {
+public:
+    /// A graphic that dims what it is drawn over, as long as it is active, enabled and not wholly transparent.
+    /// In a template: `with="Shade"`.
+    void AddShade(const Graphic& shade);
+    void RemoveShade(const Graphic& shade);
+
+    /// Whether a shade is shown over the object now. Neither a shade's own object nor one above it is held, nor
+    /// what a camera films: where that shows is up to the camera's picture.
+    bool IsHeld(const SceneObject& object);
+
+private:
+    /// Where an object comes in the drawing order: its canvases' sorting, and its place in the scenes' trees.
+    struct Place {
+        DrawState State;
+        float Depth = 0;
+        std::vector<int> Path;
+        bool IsFilmed = false;
+    };
+
+    void PlaceOf(const SceneObject& object, Place& place) const;
+    /// Whether `over` is drawn over `under`, and is not its own object or one below it.
+    static bool IsDrawnOver(const Place& over, const Place& under);
+    void FindShown();
+
+    Inject<World> _world;
+    std::vector<Ref<const Graphic>> _shades;
+    /// The places of the shades shown in the frame `_frame`.
+    std::vector<Place> _shown;
+    int64_t _frame = -1;
+    Place _asked;
+};
