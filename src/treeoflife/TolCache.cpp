@@ -117,4 +117,8 @@ void TolCache::Map(JsonMapper& m) {
     m("TolUnlockedAtSpins", TolUnlockedAtSpins);
     m("TolSeen", TolSeen);
     m("DeliveryPaidAtSpins", DeliveryPaidAtSpins);
+    // A trade slot without a row would trade for nothing; an empty row is drawn on its first read.
+    auto& rows = TradeGoods.RequirementType;
+    if (m.IsReading())
+        rows.resize(std::max(rows.size(), EnumValues<TolTradeGoodsType>().size()));
 }

@@ -60,6 +60,7 @@ struct SpecialDealCache {
 struct TradeGoodsCache {
     /// One per `TolTradeGoodsType`.
     std::vector<int> Index;
+    /// One row per trade slot; a record that holds fewer reads as empty rows for the rest.
     std::vector<std::vector<int>> RequirementType;
 
     void Map(JsonMapper& m);

@@ -165,6 +165,9 @@ bool TolService::IsGoodsExpired() const {
 }
 
 bool TolService::TryRefreshResources() {
+    // Without a table a tornado would change nothing, and a bought one would be lost.
+    if (_distributor->GetGoodsFieldDatas().empty())
+        return false;
     if (!IsRefreshFree()) {
         const CommerceActionContext context{CommerceTarget::TornadoRefresh(),
                                             CurrencyOperationContext::TolRefreshTornado()};

@@ -55,7 +55,8 @@ public:
     bool IsGoodsExpired() const;
 
     // Fields.
-    /// A tornado: free once the interval has passed, else bought. False when the purchase is refused.
+    /// A tornado: free once the interval has passed, else bought. False when the purchase is refused or there is no
+    /// table to draw from.
     bool TryRefreshResources();
     /// Redraws every field that no car works on and every full one.
     bool DoRefreshResources(bool free);

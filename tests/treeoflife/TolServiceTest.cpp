@@ -152,6 +152,12 @@ TEST_F(TolServiceTest, WithoutAFieldTableTheFieldsStayAsTheyAre) {
     Service().TryExpireGoods();
     ASSERT_EQ(Tree().Progress.Resources.size(), before.size());
     EXPECT_EQ(Tree().Progress.Resources[0].Amount, before[0].Amount);
+
+    // A tornado that cannot draw is not sold.
+    Give(CurrencyType::TornadoToken, 3);
+    ASSERT_FALSE(Service().IsRefreshFree());
+    EXPECT_FALSE(Service().TryRefreshResources());
+    EXPECT_EQ(Count(CurrencyType::TornadoToken), 3);
 }
 
 TEST_F(TolServiceTest, ARecordWithoutStealingOrFieldsLoadsAndTheNextRefreshFillsIt) {

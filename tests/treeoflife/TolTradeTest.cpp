@@ -2,6 +2,7 @@
 #include "economy/CurrencyType.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/animation/Animator.h"
+#include "engine/json/JsonMapper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -147,6 +148,23 @@ TEST_F(TolTradeTest, AShortRowIsDrawnAgainWhenItIsRead) {
     EXPECT_GT(std::accumulate(second.begin(), second.end(), 0), 1);
     EXPECT_EQ(trade.GetTradeGood(2), (std::vector<int>{3, 4}));
     EXPECT_TRUE(trade.GetTradeGood(3).empty());
+}
+
+TEST_F(TolTradeTest, ARecordWithoutTradeRowsDrawsThemAndTradesNothingForFree) {
+    auto& trade = Get<TolTradeGoodsService>();
+    // An older record without the trade, and one that kept a single slot.
+    for (const char* record : {R"({"Currencies": {"Cars": 5}})", R"({"TradeGoods": {"Requirements": [[1]]}})"}) {
+        Tree().TradeGoods = FromJson<TolCache>(Json::Parse(record)).TradeGoods;
+        ASSERT_EQ(Tree().TradeGoods.RequirementType.size(), 3u) << record;
+        const int64_t coins = Count(CurrencyType::Coins);
+        for (int slot = 0; slot < 3; ++slot) {
+            EXPECT_FALSE(trade.GetTradeGood(slot).empty()) << record << " slot " << slot;
+            EXPECT_FALSE(trade.CanExchangeGoods(slot)) << record << " slot " << slot;
+            EXPECT_FALSE(trade.ExchangeGoodsForChest(slot, Level())) << record << " slot " << slot;
+        }
+        EXPECT_EQ(Count(CurrencyType::Coins), coins) << record;
+        EXPECT_EQ(Tree().TradeAttempt, 0) << record;
+    }
 }
 
 TEST_F(TolTradeTest, ASlotRefilledInPlaceShowsItsNewGoodsOnlyOnceTheyHaveHoppedIn) {
