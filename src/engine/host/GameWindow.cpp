@@ -28,6 +28,9 @@ constexpr int SteppedFrameRate = 1000;
 /// then nothing is drawn and hardly anything is done.
 constexpr auto StillAfter = std::chrono::milliseconds(500);
 constexpr int StillWaitMilliseconds = 100;
+/// A lone change on a still screen (a countdown's next second) keeps the loop awake only this long, in case it goes
+/// on moving; what goes on changing keeps it awake as long as it does.
+constexpr auto WokenFor = std::chrono::milliseconds(34);
 /// And longer still, more rarely: a countdown's second is then at most this late.
 constexpr auto AsleepAfter = std::chrono::seconds(3);
 constexpr int AsleepWaitMilliseconds = 250;
@@ -102,6 +105,8 @@ void GameWindow::Run(Engine& engine) {
     auto previous = FrameClock::now();
     auto lastChange = previous;
     auto lastDraw = previous - std::chrono::seconds(1);
+    bool resting = false;
+    auto awakeUntil = previous;
     const IRenderer& renderer = engine.Get<IRenderer>();
     while (!lifecycle.IsQuitRequested()) {
         // The GPU opens on a thread of its own, and SDL is not asked anything else meanwhile; the game starts.
@@ -124,7 +129,11 @@ void GameWindow::Run(Engine& engine) {
         }
         if (draws && stage.DrewScreen()) {
             engine.Get<IRenderer>().Present();
-            lastChange = now;
+            if (resting)
+                awakeUntil = now + WokenFor;
+            else
+                lastChange = now;
+            resting = false;
         } else if (opening) {
             lastChange = now;
         }
@@ -132,7 +141,8 @@ void GameWindow::Run(Engine& engine) {
             FollowWishes(engine);
 
         const auto still = now - lastChange;
-        if (still >= StillAfter) {
+        if (still >= StillAfter && now >= awakeUntil) {
+            resting = true;
             SDL_WaitEventTimeout(nullptr, still >= AsleepAfter ? AsleepWaitMilliseconds : StillWaitMilliseconds);
             continue;
         }
