@@ -47,6 +47,19 @@ void Painter::Clear() {
     _batches.clear();
     _hiddenBatches = 0;
     _shownTargets.clear();
+    _hiddenTargets = 0;
+}
+
+void Painter::Cover() {
+    _hiddenBatches = _batches.size();
+    _hiddenTargets = _shownTargets.size();
+}
+
+bool Painter::ShowsOnlyHidden(const Texture& target) const {
+    const auto isTarget = [&](const auto& shown) { return shown.first == &target; };
+    const auto targets = std::span(_shownTargets);
+    return std::ranges::any_of(targets.first(_hiddenTargets), isTarget) &&
+           std::ranges::none_of(targets.subspan(_hiddenTargets), isTarget);
 }
 
 float Painter::ShownShare(const Texture& target) const {

@@ -50,7 +50,11 @@ public:
 
     /// What was filled so far is hidden by what comes next, which covers the whole target: `Submit` only gets its
     /// pictures ready.
-    void Cover() { _hiddenBatches = _batches.size(); }
+    void Cover();
+    /// How many of the first batches the cover hides.
+    size_t HiddenBatches() const { return _hiddenBatches; }
+    /// Whether a target texture was shown since `Clear`, and only under the cover: then nobody sees it.
+    bool ShowsOnlyHidden(const Texture& target) const;
 
     /// Tells the renderer of each picture that `Submit` will draw, so that it may begin preparing them.
     void Anticipate(IRenderer& renderer) const;
@@ -71,6 +75,8 @@ private:
     float _detail = 1;
     /// The target textures shown since `Clear`, with the largest share of their size that they were shown at.
     std::vector<std::pair<const Texture*, float>> _shownTargets;
+    /// How many of them were shown before the cover.
+    size_t _hiddenTargets = 0;
     Material _material;
     Pixel _tint;
     /// The texture coordinates of the picture's bottom left corner, and the way to the opposite one.

@@ -70,7 +70,7 @@ Bitmap Stage::Screenshot() {
     return _renderer.ReadPixels();
 }
 
-void Stage::Film(Camera& camera) {
+void Stage::Film(Camera& camera, bool readyOnly) {
     if (++_nesting == _lists.size()) {
         _lists.emplace_back();
         _painters.emplace_back();
@@ -85,7 +85,7 @@ void Stage::Film(Camera& camera) {
     const View view{projection * camera.Object().LocalToWorld().Inverse(),
                     projection.AxisX.X,
                     {0, 0, output.Width(), output.Height()}};
-    Faults::Guard([&] { DrawCollected(view, &output, camera.Background()); });
+    Faults::Guard([&] { DrawCollected(view, &output, camera.Background(), readyOnly); });
     --_nesting;
 }
 
@@ -95,7 +95,7 @@ void Stage::CollectScenes() {
         _lists.front().Add(scene->Root());
 }
 
-void Stage::DrawCollected(const View& view, Texture* target, Color background) {
+void Stage::DrawCollected(const View& view, Texture* target, Color background, bool readyOnly) {
     DrawList& list = _lists[_nesting];
     Painter& painter = _painters[_nesting];
     painter.Clear();
@@ -116,13 +116,20 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background) {
     if (list.Cameras().empty())
         for (size_t level = _nesting + 1; level-- > 0;)
             _painters[level].Anticipate(_renderer);
+    // A camera whose picture only lies under the cover is filmed only to make its pictures ready: nobody sees it.
     for (Camera* camera : list.Cameras())
-        Film(*camera);
+        Film(*camera, readyOnly || (camera->Output() && painter.ShowsOnlyHidden(*camera->Output())));
     // Before the renderer is open the pictures of every camera are asked for, and nothing is drawn; the next frame is
     // drawn whole.
     if (_renderer.IsOpening()) {
         if (!target)
             _drewScreen = false;
+        painter.Clear();
+        return;
+    }
+    if (readyOnly) {
+        painter.Cover();
+        painter.Submit(_renderer);
         painter.Clear();
         return;
     }
@@ -190,13 +197,14 @@ std::optional<PixelRect> Stage::Changes(Texture* target, const Painter& painter,
     const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
     std::optional<PixelRect> changed = all;
     const bool sameShape = (!target || last.Revision == target->Revision()) && last.Background == background &&
-                           last.Viewport == viewport && last.Revisions.size() == revisions.size() &&
+                           last.Viewport == viewport && last.Hidden == painter.HiddenBatches() &&
+                           last.Revisions.size() == revisions.size() &&
                            std::ranges::equal(last.Batches, batches, sameBatch) && last.Quads.size() == quads.size();
     if (sameShape) {
         // The same batches of as many shapes: what changed is where the shapes that differ were and are now, and
-        // all of those whose picture changed.
+        // all of those whose picture changed. What the cover hides does not show.
         PixelRect area;
-        for (size_t index = 0; index < batches.size(); ++index) {
+        for (size_t index = painter.HiddenBatches(); index < batches.size(); ++index) {
             const Painter::Batch& batch = batches[index];
             const bool repainted = last.Revisions[index] != revisions[index];
             for (size_t at = batch.First; at < batch.First + batch.Count; ++at)
@@ -212,6 +220,7 @@ std::optional<PixelRect> Stage::Changes(Texture* target, const Painter& painter,
     last.Revisions = std::move(revisions);
     last.Background = background;
     last.Viewport = viewport;
+    last.Hidden = painter.HiddenBatches();
     return changed;
 }
 

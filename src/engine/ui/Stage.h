@@ -24,7 +24,7 @@ public:
     /// Draws, and returns the screen.
     Bitmap Screenshot();
     /// Brings one camera's picture up to date now, even if it is disabled or inactive.
-    void Film(Camera& camera);
+    void Film(Camera& camera) { Film(camera, false); }
 
     /// From now on a target whose frame would look as the one last drawn there is not drawn again: it keeps its
     /// pixels. For a window, where a screen on which nothing moves then costs next to nothing.
@@ -54,6 +54,8 @@ private:
         std::vector<uint64_t> Revisions;
         Pixel Background;
         PixelRect Viewport;
+        /// The batches that a cover hid.
+        size_t Hidden = 0;
         /// The target's own, once drawn; the screen has none.
         uint64_t Revision = 0;
     };
@@ -63,7 +65,9 @@ private:
     /// remembers what will be drawn.
     std::optional<PixelRect> Changes(Texture* target, const Painter& painter, Pixel background,
                                      const PixelRect& viewport);
-    void DrawCollected(const View& view, Texture* target, Color background);
+    /// `readyOnly` films a camera whose picture nobody sees: its pictures are made ready, and its picture is left.
+    void Film(Camera& camera, bool readyOnly);
+    void DrawCollected(const View& view, Texture* target, Color background, bool readyOnly = false);
     static bool Covers(const DrawList::Entry& entry, const View& view);
     void Paint(const DrawList::Entry& entry, const View& view);
 

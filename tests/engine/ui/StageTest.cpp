@@ -392,6 +392,16 @@ TEST_F(StageTest, AFrameThatLooksAsTheLastIsNotDrawnAgainWhenAskedNotTo) {
 
     stage.Invalidate();
     EXPECT_EQ(drawn(), std::pair(2, true));
+
+    // A picture that fills the screen hides the camera's: what it films moves, and nothing is filmed or drawn.
+    SceneObject& cover = Show(R"(<Image anchor="fill" color="#00ff00"/>)");
+    EXPECT_EQ(drawn(), std::pair(1, true));
+    lens.Find("Model")->SetAnchoredPosition({60, 0});
+    EXPECT_EQ(drawn(), std::pair(0, false));
+    // Gone, it leaves the camera's picture as it is now.
+    cover.SetActive(false);
+    EXPECT_EQ(drawn(), std::pair(2, true));
+    EXPECT_EQ(PixelAt(counter.ReadPixels(), {60, 0}), Red);
 }
 
 TEST_F(StageTest, AScreenThatKeepsItsLastFrameIsDrawnAgainOnlyWhereItChanged) {
