@@ -1,6 +1,7 @@
 #include "social/teams/chest/TeamChestEventWindow.h"
 
 #include "core/extensions/NumberExtensions.h"
+#include "social/teams/chest/TeamChestEventController.h"
 #include "engine/async/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
