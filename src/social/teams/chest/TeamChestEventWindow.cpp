@@ -1,10 +1,10 @@
 #include "social/teams/chest/TeamChestEventWindow.h"
 
 #include "core/extensions/NumberExtensions.h"
-#include "social/teams/chest/TeamChestEventController.h"
 #include "engine/async/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "social/teams/chest/TeamChestEventController.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
