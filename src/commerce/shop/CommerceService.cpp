@@ -65,7 +65,7 @@ bool CommerceService::CanPurchase(const CommerceTarget& target) const {
 }
 
 std::optional<PlayerCurrency> CommerceService::ExchangeCurrency(const CommerceActionContext& context) {
-    const auto needed = GetExchangeTarget(context.Target);
+    auto needed = GetExchangeTarget(context.Target);
     if (!needed || !TryPurchase(context))
         return std::nullopt;
     _currency->TryDeposit(*needed, CurrencyOperationContext::Exchange());

@@ -458,7 +458,7 @@ void EventService::SetEventProgressRewardView(ProgressBarViewData& view, const s
 // The events with their own activation.
 
 std::shared_ptr<EventState> EventService::OwnActivation(TlEventType type, bool claimable) {
-    const auto state = GetEventState(type);
+    auto state = GetEventState(type);
     if (!state)
         return nullptr;
     if (!IsEventStillValid(*state)) {

@@ -96,7 +96,7 @@ std::optional<std::string> SecretFile::Read(std::string_view name) {
     try {
         if (!_files->Exists(path))
             return std::nullopt;
-        const std::string text(Strings::Trim(_files->Read(path)));
+        std::string text(Strings::Trim(_files->Read(path)));
         if (!text.starts_with(Mark)) {
             // The older form, in the clear: taken once, and sealed.
             Write(name, text);

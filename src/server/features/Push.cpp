@@ -30,7 +30,7 @@ Answer DeliverMessages(Backend& backend, const Request& request) {
                                                {Secrets::Fingerprint(form["Token"].TryString())});
     if (device.IsNull())
         throw Refusal(404, "No device has that token");
-    const Json id = device["id"];
+    const Json& id = device["id"];
     Json messages = Json::Array();
     for (const Json& row :
          backend.Store.Query("SELECT title, body FROM push_messages WHERE device_id = ? ORDER BY id", {id}))

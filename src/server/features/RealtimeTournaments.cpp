@@ -61,7 +61,7 @@ std::optional<Run> RunById(Backend& backend, int64_t identifier) {
         // Identifiers of two listed tournaments may overlap; the first whose run fits takes it.
         if (cycle < -Cycles || cycle > Cycles)
             continue;
-        const Run run = RunOf(listed, cycle);
+        Run run = RunOf(listed, cycle);
         if (run.StartedAt <= backend.Now && backend.Now <= run.ValidUntil + kept)
             return run;
     }
@@ -80,8 +80,8 @@ void EnsureParticipants(Backend& backend, const Run& run) {
         people.push_back(row["user_id"].TryString());
     backend.Dice.Shuffle(people);
     people.resize(std::min<size_t>(people.size(), static_cast<size_t>(settings["Participants"].TryLong(60))));
-    const Json pace = settings["PointsPerHour"];
-    const Json start = settings["StartPoints"];
+    const Json& pace = settings["PointsPerHour"];
+    const Json& start = settings["StartPoints"];
     for (const std::string& id : people)
         backend.Store.Query(
             "INSERT INTO rtt_participants (tournament_id, user_id, start_points, points_per_hour) VALUES (?, ?, ?, ?)",
@@ -130,7 +130,7 @@ Json PointsList(const std::vector<Standing>& all, size_t from, size_t to) {
 /// Tier k starts at the points of the place that its share of the field names; the first, the top list's last.
 Json Tiers(const Json& settings, const std::vector<Standing>& all, size_t topCount) {
     std::vector<int64_t> minimums;
-    const Json shares = settings["TierShares"];
+    const Json& shares = settings["TierShares"];
     const size_t count = all.size();
     for (size_t tier = 0; tier < 7; ++tier) {
         const double share = shares[static_cast<int>(tier)].TryDouble(static_cast<double>(tier + 1) / 7);

@@ -79,7 +79,7 @@ void Presence(Backend& backend, const Json& subject) {
         return;
     const Json rule = RuleOf(backend, "Presence");
     if (Rolls(backend.Dice, rule)) {
-        const std::string member = members[backend.Dice.Next(static_cast<int>(members.size()))];
+        const std::string& member = members[backend.Dice.Next(static_cast<int>(members.size()))];
         const bool online =
             backend.Store.QueryOne("SELECT online FROM people WHERE user_id = ?", {member})["online"].TryInt() == 0;
         backend.Store.Query("UPDATE people SET online = ?, last_seen = ? WHERE user_id = ?",

@@ -175,7 +175,7 @@ TEST_F(RealtimeTournamentTest, AnEndedTournamentWaitsForItsStandingsThenPaysTheP
     const TournamentReward reward = Service().GetTournamentReward(&ended, RealtimeTournamentTiers::Top10, 2);
     EXPECT_EQ(reward.Energy, 4) << "the row of position 2";
     EXPECT_EQ(reward.Chest, ChestType::SILVER);
-    EXPECT_EQ(Claim().Shown().TrophyData.Icon.SpriteName, "trophy_top2");
+    EXPECT_EQ(Claim().Shown().TrophyData.Icon, "trophies/trophy_top2");
     EXPECT_EQ(Claim().Shown().SingleRewardIndex, -1);
 
     Tap("TournamentPanel/Collect");
@@ -327,6 +327,31 @@ TEST_F(RealtimeTournamentTest, TheBonusBarHandsOutReachedEntriesInOrderAndSkipsO
     ASSERT_TRUE(Service().GetAndClaimTournamentBonusRewards(data));
     EXPECT_EQ(active.BonusRewardCollected, 3);
     EXPECT_THAT(data.TierIds, ElementsAre(0, 1));
+}
+
+TEST_F(RealtimeTournamentTest, TheStandingsBarFillsToTheEarnedPointsWhileClosingWaitsThenHandsOutTheGifts) {
+    Active().Unlocked = true;
+    Refresh(Active());
+    Active().BonusPoints = 25;
+    Active().BonusPointsDisplay = 0;
+    Get<UiOrchestrator>().Open(UiBlueprintType::RealtimeTournament);
+    Seconds(0.5f);
+    ASSERT_TRUE(IsOpen(UiBlueprintType::RealtimeTournament));
+    Tap("RealtimeTournament/Close");
+    EXPECT_TRUE(IsOpen(UiBlueprintType::RealtimeTournament)) << "the bar is still filling";
+    EXPECT_EQ(Active().BonusPointsDisplay, 0);
+
+    ASSERT_TRUE(RunUntil([&] { return Active().BonusPointsDisplay == 25; }));
+    EXPECT_EQ(Active().BonusRewardCollected, 2) << "the gifts of 10 and 20 points";
+    // The next tier's gifts, 50 and 80 points, stand along the bar in order, short of its end.
+    const auto& bar = *Get<RealtimeTournamentController>().Shown().BonusRewardInfoData;
+    ASSERT_EQ(bar.TierAnims.size(), 1u);
+    const auto& gifts = bar.TierAnims.front().RewardItems;
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_FALSE(bar.Animate);
+    EXPECT_GT(gifts[0].Position, 0);
+    EXPECT_LT(gifts[0].Position, gifts[1].Position);
+    EXPECT_LE(gifts[1].Position, 800);
 }
 
 TEST_F(RealtimeTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) {

@@ -19,7 +19,6 @@
 
 REGISTER_SERVICE(RealtimeTournamentClaimController);
 REGISTER_COMPONENT(RealtimeTournamentClaimWindow);
-REGISTER_COMPONENT(RealtimeTrophyView);
 
 namespace {
 
@@ -52,13 +51,6 @@ std::vector<TournamentRewardItemViewData> RealtimeClaimRows(const TournamentRewa
 
 std::string RealtimeSpriteName(const SpriteSheetAddress& address) {
     return address.Path.empty() ? address.SpriteName : address.Path + "/" + address.SpriteName;
-}
-
-void RealtimeTrophyView::Render() {
-    if (!State.Icon.SpriteName.empty())
-        _icon->SetSpriteNamed(RealtimeSpriteName(State.Icon));
-    if (_name)
-        _name->SetText(State.Name);
 }
 
 void RealtimeTournamentClaimWindow::SetState(const ViewData& state) {
@@ -141,7 +133,9 @@ void RealtimeTournamentClaimController::BuildViewData() {
     const RealtimeTournamentData& tournament = *_tournament;
     SpriteSheetAddress trophy;
     const bool hasTrophy = _trophyService->GetTrophySprite(_trophy, trophy);
-    _state.TrophyData = {.Icon = trophy, .Name = Localize(ToString(_trophy)), .Disabled = !hasTrophy};
+    _state.TrophyData = {.Icon = hasTrophy ? RealtimeSpriteName(trophy) : "",
+                         .TrophyName = Localize(ToString(_trophy)),
+                         .Disabled = !hasTrophy};
     _state.RewardData = RealtimeClaimRows(_rewards);
     const int count = hasTrophy + (_rewards.Chest != ChestType::NONE) + (_rewards.Energy > 0) + (_rewards.Coins > 0) +
                       (_rewards.Experience >= 1) + (_rewards.Toolbox >= 1) + (_rewards.TeamToken >= 1);

@@ -25,13 +25,11 @@
 #include <algorithm>
 
 REGISTER_SERVICE(RealtimeTournamentController);
-REGISTER_COMPONENT(RealtimeTournamentEntry);
 REGISTER_COMPONENT(RealtimeTournamentCombinedEntryView);
 REGISTER_COMPONENT(RealtimeTournamentCombinedEntryGroup);
 REGISTER_COMPONENT(RealtimeTournamentTierView);
 REGISTER_COMPONENT(RealtimeTournamentTierReachedView);
 REGISTER_COMPONENT(RealtimeTournamentMainView);
-REGISTER_COMPONENT(RealtimeBonusBarView);
 REGISTER_COMPONENT(RealtimeTournamentWindow);
 
 namespace {
@@ -79,28 +77,6 @@ std::vector<UserPointsInfo> GetUserList(const RealtimeUsers& standings, bool top
 
 // Views.
 
-void RealtimeTournamentEntry::SetState(const ViewData& state) {
-    _rewards->SetState(state.Rewards);
-    UIView::SetState(state);
-}
-
-void RealtimeTournamentEntry::Render() {
-    const std::string medal = TournamentMedalSprite(State.Position);
-    _medal->Object().SetActive(!medal.empty());
-    _position->Object().SetActive(medal.empty());
-    if (!medal.empty())
-        _medal->SetSpriteNamed(medal);
-    _position->SetText(State.Position == 0 ? "" : NumberExtensions::PrettyString(State.Position));
-    _name->SetTagsEnabled(false);
-    _name->SetText(State.Name);
-    _points->SetText(State.Points);
-    _frame->SetState(State.UserFrameData);
-    _trophy->SetState(State.Trophy);
-    _plate->SetSpriteNamed(State.Me                                     ? "kit/plate_green"
-                           : State.Position >= 1 && State.Position <= 3 ? "kit/plate_gold"
-                                                                        : "kit/plate_lilac");
-}
-
 void RealtimeTournamentCombinedEntryView::Render() {
     _topEntry->Object().SetActive(State->TopUser);
     _regularEntry->Object().SetActive(!State->TopUser);
@@ -109,8 +85,8 @@ void RealtimeTournamentCombinedEntryView::Render() {
 
 void RealtimeTournamentCombinedEntryView::OnDisable() {
     // The player's own row keeps its picture while it scrolls out of sight.
-    if (State && !State->Entry.Me)
-        for (RealtimeTournamentEntry* entry : {_topEntry.Get(), _regularEntry.Get()})
+    if (State && State->Entry && !State->Entry->Me)
+        for (TournamentEntry* entry : {_topEntry.Get(), _regularEntry.Get()})
             entry->CleanPicture();
     ObjectUIView::OnDisable();
 }
@@ -151,22 +127,6 @@ void RealtimeTournamentMainView::Render() {
         _tierList->Focus(State->FocusInTier);
 }
 
-void RealtimeBonusBarView::Render() {
-    _tierAmount->SetText(State->TierAmount);
-    _tierDetails->SetText(State->TierDetails);
-    if (State->TierAnims.empty())
-        return;
-    const RealtimeBonusBarStep& step = State->TierAnims[std::min(State->Step, State->TierAnims.size() - 1)];
-    const double from = static_cast<double>(step.AnimateFrom);
-    const double shown = from + (static_cast<double>(step.AnimateTo) - from) * State->Progress;
-    const double span = static_cast<double>(step.Max - step.Min);
-    _fill->SetFillAmount(span > 0 ? static_cast<float>((shown - static_cast<double>(step.Min)) / span) : 1.f);
-    std::string gifts;
-    for (const RealtimeBonusBarItem& item : step.RewardItems)
-        gifts += (gifts.empty() ? "" : "  ") + Separated(item.RewardGoalAmount);
-    _gifts->SetText(gifts);
-}
-
 void RealtimeTournamentWindow::SetState(const ViewData& state) {
     _loading->SetState(state.LoadingViewData);
     _mainView->SetState(state.MainViewData);
@@ -179,6 +139,10 @@ void RealtimeTournamentWindow::SetState(const ViewData& state) {
 
 void RealtimeTournamentWindow::FocusTierRow(int index) {
     _tierList->Focus(index);
+}
+
+float RealtimeTournamentWindow::BonusBarWidth() const {
+    return _bonusEventContainer->Size().X;
 }
 
 // Controller.
@@ -214,6 +178,10 @@ void RealtimeTournamentController::OnWindowBound() {
 
 RealtimeTournamentData* RealtimeTournamentController::Tournament() const {
     return _tournament ? _realtimeTournamentService->GetTournamentById(_tournament->Identifier) : nullptr;
+}
+
+RealtimeTournamentWindow* RealtimeTournamentController::BoundWindow() const {
+    return Window ? dynamic_cast<RealtimeTournamentWindow*>(Window.Get()) : nullptr;
 }
 
 void RealtimeTournamentController::OnOpen() {
@@ -271,7 +239,6 @@ void RealtimeTournamentController::OnUpdate() {
     if (!tournament)
         return;
     UpdateTournamentTime();
-    AnimateBar();
     if (!_tournamentEndCheck && tournament->Unlocked && tournament->ValidUntil < ServerTime::Now().ToUnixTimestamp() &&
         !tournament->Claimed) {
         _justClaimed = _tournamentEndCheck = true;
@@ -325,9 +292,9 @@ RealtimeTournamentController::CreateTournamentEntry(const UserPointsInfo& user, 
         badgeId = display->AvatarId;
     }
     auto row = std::make_shared<RealtimeTournamentCombinedEntryViewData>();
-    RealtimeTournamentEntryViewData& entry = row->Entry;
+    TournamentEntryViewData& entry = *row->Entry;
     entry.User = std::make_shared<UserData>(user.UserId, name, fbId);
-    entry.Name = entry.User->GetName();
+    entry.UserFrameData = std::make_shared<UserFrameViewData>();
     entry.UserFrameData->User = entry.User;
     if (const auto vip = _vipExperienceService->GetVipExperienceData(experience)) {
         entry.UserFrameData->Level = vip->Level;
@@ -348,9 +315,9 @@ RealtimeTournamentController::CreateTournamentEntry(const UserPointsInfo& user, 
     TrophyService::GetTrophyType(static_cast<int>(tier), rank, trophy);
     SpriteSheetAddress icon;
     const bool hasTrophy = _trophyService->GetTrophySprite(trophy, icon);
-    entry.Trophy = {.Icon = icon, .Disabled = !hasTrophy};
+    entry.Trophy = {.Icon = hasTrophy ? RealtimeSpriteName(icon) : "", .Disabled = !hasTrophy};
     row->TopUser = topUser;
-    row->AlternativeScaling = RealtimeTournamentService::UseAlternativeRewardScaling(reward);
+    row->LayoutData.AlternativeScaling = RealtimeTournamentService::UseAlternativeRewardScaling(reward);
     return row;
 }
 
@@ -378,7 +345,7 @@ void RealtimeTournamentController::UpdateTournamentMainView() {
         for (size_t index = 0; index < users.size(); ++index) {
             const int rank = static_cast<int>(index) + 1;
             auto row = CreateTournamentEntry(users[index], Top10, rank, podium && rank <= 3);
-            row->Entry.UserFrameData->DontClearOnDisable = true;
+            row->Entry->UserFrameData->DontClearOnDisable = true;
             main.TopEntries.push_back(std::move(row));
         }
     };
@@ -441,7 +408,7 @@ void RealtimeTournamentController::UpdateTournamentTierReachedView() {
 }
 
 void RealtimeTournamentController::SetBonusEventStates() {
-    RealtimeBonusBarViewData& bar = *_state.BonusRewardInfoData;
+    TournamentBonusRewardInfoViewData& bar = *_state.BonusRewardInfoData;
     const RealtimeTournamentData* tournament = Tournament();
     std::vector<ConfigWrapper::TournamentBonusData> list;
     if (!_realtimeTournamentService->CheckIfAddOnActiveNew(tournament) ||
@@ -459,6 +426,9 @@ void RealtimeTournamentController::SetBonusEventStates() {
     bar.TierDetails = Localize("TournamentBonusRewardTierInfo",
                                Format("<sprite name=\"{}\">", visuals ? visuals->PointIconText : "star"));
     bar.ThemeType = tournament->Theme;
+    const RealtimeTournamentWindow* window = BoundWindow();
+    _barWidth = window ? window->BonusBarWidth() : 0;
+    _barOffset = window ? window->BonusBarTargetOffset : 0;
     for (size_t step = 0; step < list.size(); ++step) {
         std::vector<ConfigWrapper::TournamentBonusData> gifts;
         // Past the bar's last entry there is no segment to show.
@@ -470,41 +440,27 @@ void RealtimeTournamentController::SetBonusEventStates() {
         const int64_t min = RealtimeTournamentService::GetTierMaxPoints(barTier - 1, list);
         const int64_t from = std::max(min, step == 0 ? tournament->BonusPointsDisplay : min);
         const int64_t to = std::min(tournament->BonusPoints, max);
-        RealtimeBonusBarStep anim{.AnimateFrom = from, .AnimateTo = to, .Min = min, .Max = max};
-        for (const ConfigWrapper::TournamentBonusData& gift : gifts)
-            anim.RewardItems.push_back(
-                {.DisableTarget = gift.Points <= tournament->BonusPointsDisplay,
-                 // The bar's drawing is a fraction of its width; an empty tier puts its gifts at the end.
-                 .Position = max > min ? static_cast<float>(gift.Points - min) / static_cast<float>(max - min) : 1.f,
-                 .RewardData = RealtimeTournamentService::SimpleRewardToPlayerCurrency(gift.Rewards),
-                 .RewardGoalAmount = gift.Points,
-                 .PrizeId = gift.PrizeId});
+        TournamentBonusRewardInfoViewData::TierAnim anim{.AnimateFrom = from, .AnimateTo = to, .Min = min, .Max = max};
+        for (const ConfigWrapper::TournamentBonusData& gift : gifts) {
+            TournamentBonusRewardItemViewData& item = anim.RewardItems.emplace_back();
+            item.DisableTarget = gift.Points <= tournament->BonusPointsDisplay;
+            item.ThemeType = tournament->Theme;
+            item.Position =
+                (_barWidth - _barOffset) *
+                BonusBarFraction(static_cast<double>(gift.Points), static_cast<double>(min), static_cast<double>(max));
+            for (const PlayerCurrency& reward : RealtimeTournamentService::SimpleRewardToPlayerCurrency(gift.Rewards))
+                item.RewardData.push_back(
+                    {.Type = reward.Type, .Amount = Localization::Instance().GetShortLocalizedAmount(reward)});
+            item.RewardGoalAmount = gift.Points;
+            item.PrizeId = gift.PrizeId;
+        }
         bar.TierAnims.push_back(std::move(anim));
         if (max >= tournament->BonusPoints)
             break;
     }
     bar.Animate = _bonusBarAnimating = tournament->BonusPointsDisplay < tournament->BonusPoints;
-    bar.Step = 0;
-    bar.Progress = bar.Animate ? 0.f : 1.f;
-    _barStarted = ServerTime::Now();
+    bar.Callback = [this] { OnTournamentBonusBarAnimationDone(); };
     bar.Disabled = false;
-    bar.Dirtied.Invoke();
-}
-
-void RealtimeTournamentController::AnimateBar() {
-    RealtimeBonusBarViewData& bar = *_state.BonusRewardInfoData;
-    if (!_bonusBarAnimating || bar.TierAnims.empty())
-        return;
-    const double steps = (ServerTime::Now() - _barStarted).TotalSeconds() / BarStepSeconds;
-    if (steps >= static_cast<double>(bar.TierAnims.size())) {
-        bar.Step = bar.TierAnims.size() - 1;
-        bar.Progress = 1.f;
-        bar.Dirtied.Invoke();
-        OnTournamentBonusBarAnimationDone();
-        return;
-    }
-    bar.Step = static_cast<size_t>(steps);
-    bar.Progress = static_cast<float>(steps - static_cast<double>(bar.Step));
     bar.Dirtied.Invoke();
 }
 

@@ -5,8 +5,8 @@
 #include "competition/TournamentRewardItem.h"
 #include "competition/TournamentViews.h"
 #include "competition/realtime/RealtimeTournamentData.h"
+#include "competition/tournament/window/TournamentWindow.h"
 #include "competition/trophies/Trophy.h"
-#include "engine/system/DateTime.h"
 #include "social/friends/views/UserFrameView.h"
 #include "ui/lists/UIPooledGroupViewBase.h"
 #include "ui/widgets/ButtonViews.h"
@@ -38,21 +38,6 @@ struct TournamentFinalizedSignal;
 
 // Shared pieces.
 
-/// A trophy's picture and name.
-struct RealtimeTrophyViewData {
-    SpriteSheetAddress Icon;
-    std::string Name;
-    bool Disabled = true;
-
-    bool operator==(const RealtimeTrophyViewData&) const = default;
-};
-
-class RealtimeTrophyView final : public UIView<RealtimeTrophyViewData> {
-    void Render() override;
-    Child<Image> _icon{"TrophyIcon"};
-    OptionalChild<Label> _name{"TrophyName"};
-};
-
 /// The sprite of a sheet address, as the atlases name it.
 std::string RealtimeSpriteName(const SpriteSheetAddress& address);
 
@@ -71,7 +56,7 @@ struct RealtimeTournamentClaimWindowViewData {
     SimpleUiButtonViewData OkButton{.EventId = "TOURNAMENT_CLAIM_REWARDS"};
     SimpleUiButtonViewData ForceButton{.EventId = "TOURNAMENT_FORCE_CLOSE_PRESSED"};
     bool Finalized = false;
-    RealtimeTrophyViewData TrophyData;
+    TrophyViewData TrophyData;
 };
 
 class RealtimeTournamentClaimWindow final
@@ -86,7 +71,7 @@ class RealtimeTournamentClaimWindow final
     Child<SimpleUiButton> _resultsButton{"Results"};
     Child<SimpleUiButton> _okButton{"Ok"};
     Child<SimpleUiButton> _forceButton{"Force"};
-    Child<RealtimeTrophyView> _trophy{"Trophy"};
+    Child<TrophyView> _trophy{"Trophy"};
     Child<SceneObject> _won{"Won"};
     Child<SceneObject> _empty{"EmptyState"};
     Child<SceneObject> _tournamentPanel{"TournamentPanel"};
@@ -131,44 +116,14 @@ private:
 
 // The standings window.
 
-/// One player's row: place with a medal for the first three, frame, name, points, the reward of the place and its
-/// trophy.
-struct RealtimeTournamentEntryViewData {
-    std::shared_ptr<::UserData> User;
-    std::shared_ptr<UserFrameViewData> UserFrameData = std::make_shared<UserFrameViewData>();
-    int Position = 0;
-    std::string Name;
-    std::string Points;
-    bool Me = false;
-    std::vector<TournamentRewardItemViewData> Rewards;
-    TournamentThemeType Theme = TournamentThemeType::Regular;
-    RealtimeTrophyViewData Trophy;
-};
-
-class RealtimeTournamentEntry final : public UIView<RealtimeTournamentEntryViewData> {
-public:
-    void SetState(const ViewData& state) override;
-    void CleanPicture() { _frame->Clean(); }
-
-private:
-    void Render() override;
-
-    Child<Label> _position{"Position"};
-    Child<Image> _medal{"Medal"};
-    Child<UserFrameView> _frame;
-    Child<Label> _name{"Name"};
-    Child<Label> _points{"Points"};
-    Child<TournamentRewardGroup> _rewards{"Rewards"};
-    Child<RealtimeTrophyView> _trophy{"Trophy"};
-    Child<Image> _plate{"Plate"};
-};
-
+/// One player's row, drawn by the classic tournament's row view: place with a medal for the first three, frame,
+/// name, points, the reward of the place and its trophy.
 struct RealtimeTournamentCombinedEntryViewData : ObjectViewData {
     /// Drawn in the style of the podium.
     bool TopUser = false;
-    RealtimeTournamentEntryViewData Entry;
+    std::shared_ptr<TournamentEntryViewData> Entry = std::make_shared<TournamentEntryViewData>();
     /// The compact layout for a reward of many kinds.
-    bool AlternativeScaling = false;
+    TournamentLayoutViewData LayoutData;
 };
 
 /// A row of either list; a pooled view takes the style that its record asks for.
@@ -176,8 +131,8 @@ class RealtimeTournamentCombinedEntryView final : public ObjectUIView<RealtimeTo
     void Render() override;
     void OnDisable() override;
 
-    Child<RealtimeTournamentEntry> _topEntry{"TopStyle"};
-    Child<RealtimeTournamentEntry> _regularEntry{"RegularStyle"};
+    Child<TournamentEntry> _topEntry{"TopStyle"};
+    Child<TournamentEntry> _regularEntry{"RegularStyle"};
 };
 
 class RealtimeTournamentCombinedEntryGroup final
@@ -252,50 +207,6 @@ class RealtimeTournamentMainView final : public ObjectUIView<RealtimeTournamentM
     Child<RealtimeTournamentTierReachedView> _tierReached{"TierReached"};
 };
 
-/// One gift on the bonus bar.
-struct RealtimeBonusBarItem {
-    /// Already shown as reached.
-    bool DisableTarget = false;
-    float Position = 0;
-    std::vector<PlayerCurrency> RewardData;
-    int64_t RewardGoalAmount = 0;
-    int PrizeId = 0;
-
-    bool operator==(const RealtimeBonusBarItem&) const = default;
-};
-
-/// One bar tier's stretch of the animation.
-struct RealtimeBonusBarStep {
-    int64_t AnimateFrom = 0;
-    int64_t AnimateTo = 0;
-    int64_t Min = 0;
-    int64_t Max = 0;
-    std::vector<RealtimeBonusBarItem> RewardItems;
-
-    bool operator==(const RealtimeBonusBarStep&) const = default;
-};
-
-/// The bonus bar: gifts along a bar that fills, stretch by stretch, from the points shown to those collected.
-struct RealtimeBonusBarViewData : ObjectViewData {
-    std::string TierAmount;
-    std::string TierDetails;
-    TournamentThemeType ThemeType = TournamentThemeType::Regular;
-    std::vector<RealtimeBonusBarStep> TierAnims;
-    bool Animate = false;
-    /// The stretch shown and how far it has filled, 0 to 1; the controller moves both.
-    size_t Step = 0;
-    float Progress = 1;
-};
-
-class RealtimeBonusBarView final : public ObjectUIView<RealtimeBonusBarViewData> {
-    void Render() override;
-
-    Child<Label> _tierAmount{"TierAmount"};
-    Child<Label> _tierDetails{"TierDetails"};
-    Child<Image> _fill{"BarFill"};
-    Child<Label> _gifts{"Gifts"};
-};
-
 struct RealtimeTournamentFooterViewData {
     std::shared_ptr<TournamentTimeViewData> TimeViewData = std::make_shared<TournamentTimeViewData>();
     SimpleUiButtonViewData InfoButtonData{.EventId = "REALTIME_TOURNAMENT_INFO"};
@@ -303,8 +214,8 @@ struct RealtimeTournamentFooterViewData {
 
 struct RealtimeTournamentWindowViewData {
     std::shared_ptr<RealtimeTournamentMainViewData> MainViewData = std::make_shared<RealtimeTournamentMainViewData>();
-    std::shared_ptr<RealtimeBonusBarViewData> BonusRewardInfoData = [] {
-        auto bar = std::make_shared<RealtimeBonusBarViewData>();
+    std::shared_ptr<TournamentBonusRewardInfoViewData> BonusRewardInfoData = [] {
+        auto bar = std::make_shared<TournamentBonusRewardInfoViewData>();
         bar->Disabled = true;
         return bar;
     }();
@@ -319,13 +230,17 @@ struct RealtimeTournamentWindowViewData {
 class RealtimeTournamentWindow final
     : public WiredWindow<class RealtimeTournamentController, RealtimeTournamentWindowViewData> {
 public:
+    float BonusBarTargetOffset = 30;
+
     void SetState(const ViewData& state) override;
     /// The player's row of the tier list comes into view.
     void FocusTierRow(int index);
+    float BonusBarWidth() const;
 
 private:
     Child<RealtimeTournamentMainView> _mainView{"Main"};
-    Child<RealtimeBonusBarView> _bonusBar{"BonusBar"};
+    Child<TournamentBonusRewardInfoView> _bonusBar{"BonusBar"};
+    Child<SceneObject> _bonusEventContainer{"BonusBarFrame"};
     Child<EmptyObjectView> _loading{"Loading"};
     Child<TournamentTimeView> _time{"Timer"};
     Child<SimpleUiButton> _infoButton{"Info"};
@@ -337,9 +252,6 @@ private:
 /// player's tier with the players around them, the next tier's goal, the tier just reached and the bonus bar.
 class RealtimeTournamentController final : public WiredController<RealtimeTournamentWindowViewData> {
 public:
-    /// Seconds that one stretch of the bonus bar takes to fill.
-    static constexpr float BarStepSeconds = 1.2f;
-
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::RealtimeTournament; }
     void Open(const std::any& parameters) override;
     void OnUpdate() override;
@@ -356,12 +268,12 @@ private:
     void UpdateTournamentTierReachedView();
     void UpdateTournamentTime();
     void SetBonusEventStates();
-    void AnimateBar();
     void OnTournamentBonusBarAnimationDone();
     void ShowLoading();
     std::shared_ptr<RealtimeTournamentCombinedEntryViewData>
     CreateTournamentEntry(const UserPointsInfo& user, RealtimeTournamentTiers tier, int rank, bool topUser) const;
     RealtimeTournamentData* Tournament() const;
+    RealtimeTournamentWindow* BoundWindow() const;
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<Library> _data;
@@ -382,7 +294,8 @@ private:
     bool _tournamentEndCheck = false;
     bool _needShowTierReached = false;
     bool _open = false;
-    DateTime _barStarted;
+    float _barWidth = 0;
+    float _barOffset = 0;
     RealtimeTournamentWindowViewData _state;
 };
 

@@ -43,7 +43,12 @@ void TournamentEntry::Render() {
                                                                              : "kit/plate_lilac");
     _name->SetTagsEnabled(false);
     _name->SetText(ShortName(State->User ? State->User->Name() : ""));
-    _level->SetText(std::to_string(State->PlayerLevel));
+    if (_level)
+        _level->SetText(std::to_string(State->PlayerLevel));
+}
+
+void TournamentEntry::CleanPicture() {
+    _frame->Clean();
 }
 
 void TournamentCombinedEntry::SetState(const std::shared_ptr<TournamentCombinedEntryViewData>& state) {

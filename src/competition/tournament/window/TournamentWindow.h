@@ -23,12 +23,15 @@ struct TournamentEntryViewData : ObjectViewData {
 };
 
 /// A row's look: its place with a medal and a plate of gold, silver or bronze for the first three, a name cut to 8
-/// characters, the level, the points and the reward of the place. Its button sends "TOURNAMENT_USER_CLICKED".
+/// characters, the level, the points and the reward of the place. Its button sends "TOURNAMENT_USER_CLICKED". The
+/// realtime tournament's rows are these too, in a template without the level.
 class TournamentEntry final : public ObjectUIView<TournamentEntryViewData> {
 public:
     /// The first 8 characters and "..", or the whole of a shorter name.
     static std::string ShortName(const std::string& name);
     void SetState(const std::shared_ptr<TournamentEntryViewData>& state) override;
+    /// The frame drops its picture, as a row that scrolls out of sight does.
+    void CleanPicture();
 
 private:
     void Render() override;
@@ -40,7 +43,7 @@ private:
     Child<Image> _background{"Background"};
     Child<TournamentRewardGroup> _rewards{"Rewards"};
     Child<Label> _name{"Name"};
-    Child<Label> _level{"PlayerLevel"};
+    OptionalChild<Label> _level{"PlayerLevel"};
     Child<UserFrameView> _frame;
     OptionalChild<TrophyView> _trophy;
 };

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(UserInfoWindow);
 std::string UserInfoWindow::ShownName(const UserData* user) {
     if (!user)
         return {};
-    const std::string name = user->GetName();
+    std::string name = user->GetName();
     constexpr size_t Longest = 13;
     if (Utf8::Length(name) <= Longest)
         return name;

@@ -4,6 +4,7 @@
 #include "engine/async/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "social/teams/chest/TeamChestEventController.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
