@@ -243,6 +243,7 @@ void AllLevelsHeadless(benchmark::State& state) {
                 // What a test keeps of the telemetry and of the server's requests is no part of the game.
                 std::vector<TelemetryJournal::Entry>().swap(player.Get<TelemetryJournal>().Entries);
                 player.Device().Server().ForgetRequests();
+                player.Device().Server().ForgetTelemetry();
                 if (level == 20) {
                     player.Seconds(3);
                     afterLevel20 = HeapMegabytes();

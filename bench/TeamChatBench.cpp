@@ -220,6 +220,7 @@ void HourOfChat(benchmark::State& state) {
             // What a test keeps of the telemetry and of the server's requests is no part of the game.
             std::vector<TelemetryJournal::Entry>().swap(player.Get<TelemetryJournal>().Entries);
             player.Device().Server().ForgetRequests();
+            player.Device().Server().ForgetTelemetry();
             if (minute == 10) {
                 afterTen = HeapMegabytes();
                 linesAfterTen = chat.States.size();

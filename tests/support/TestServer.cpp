@@ -550,6 +550,11 @@ std::vector<Json> TestServer::Telemetry(std::string_view key) {
     return events;
 }
 
+void TestServer::ForgetTelemetry() {
+    CollectTelemetry();
+    std::vector<Json>().swap(_heardTelemetry);
+}
+
 void TestServer::CollectTelemetry() {
     // A database opened anew numbers its rows from the start again.
     const int64_t last =

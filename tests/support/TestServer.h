@@ -133,6 +133,8 @@ public:
     /// The telemetry events with this key, or all of them, oldest first, that the server has stored since the test
     /// began: those that its trim has pushed out since count too.
     std::vector<Json> Telemetry(std::string_view key = {});
+    /// Lets go of the telemetry events heard so far: `Telemetry` then has only those stored after this.
+    void ForgetTelemetry();
 
     /// For what a feature's tests must arrange in the database.
     server::Backend& Backend();

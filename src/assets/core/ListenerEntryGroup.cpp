@@ -53,18 +53,25 @@ bool ListenerEntryGroup::HasListeners() const {
 
 void ListenerEntryGroup::Lend(const ListenerEntry& holder) {
     Counter.BorrowReference();
-    AppendLiving(_holders, holder);
+    std::erase_if(_holders, [](const Holder& other) { return !other.Entry.IsAlive(); });
+    if (!holder.IsAlive())
+        return;
+    if (const auto held = std::ranges::find(_holders, holder, &Holder::Entry); held != _holders.end())
+        ++held->Lent;
+    else
+        _holders.push_back({holder, 1});
 }
 
 void ListenerEntryGroup::ReturnValue(const ListenerEntry& listener, DateTime whenReadyToUnload) {
     std::erase(_listeners, listener);
-    if (const auto held = std::ranges::find(_holders, listener); held != _holders.end())
+    if (const auto held = std::ranges::find(_holders, listener, &Holder::Entry);
+        held != _holders.end() && --held->Lent == 0)
         _holders.erase(held);
     Counter.ReturnReference(whenReadyToUnload);
 }
 
 void ListenerEntryGroup::Release(const ListenerEntry& listener, DateTime whenReadyToUnload) {
-    if (std::ranges::find(_holders, listener) != _holders.end())
+    if (std::ranges::find(_holders, listener, &Holder::Entry) != _holders.end())
         ReturnValue(listener, whenReadyToUnload);
     else
         std::erase(_listeners, listener);

@@ -71,6 +71,8 @@ public:
 
     /// Takes one reference, and remembers for whom.
     void Lend(const ListenerEntry& holder);
+    /// The holders that have references lent and not yet given back.
+    size_t HolderCount() const { return _holders.size(); }
     void ReturnValue(const ListenerEntry& listener, DateTime whenReadyToUnload);
     /// As `ReturnValue`, but returns no reference for a listener that was lent none.
     void Release(const ListenerEntry& listener, DateTime whenReadyToUnload);
@@ -83,6 +85,12 @@ public:
     void Announce(std::any value);
 
 private:
+    /// A view that shows the value again at each render borrows again each time: it is counted, not listed again.
+    struct Holder {
+        ListenerEntry Entry;
+        int64_t Lent = 0;
+    };
+
     std::vector<ListenerEntry> _listeners;
-    std::vector<ListenerEntry> _holders;
+    std::vector<Holder> _holders;
 };
