@@ -25,8 +25,8 @@ class EventPanelRewardView final : public UIView<EventPanelRewardViewData> {
 };
 
 /// A reward of one of the currencies that its template lists with their icons, as in
-/// `icons="Coins:coin Energy:heart"`: the part `CurrencyReward` shows the currency's icon in `Icon` and the amount in `Amount`,
-/// and hides for a currency that is not listed. For the pieces <SpinnerReward> and <EventCustomReward>.
+/// `icons="Coins:coin Energy:heart"`: the part `CurrencyReward` shows the currency's icon in `Icon` and the amount in
+/// `Amount`, and hides for a currency that is not listed. For the pieces <SpinnerReward> and <EventCustomReward>.
 class EventPanelCustomRewardView final : public UIView<EventPanelCustomRewardViewData> {
     void Configure(const Markup& markup) override;
     void Render() override;
