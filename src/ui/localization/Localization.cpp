@@ -1,8 +1,8 @@
 #include "ui/localization/Localization.h"
 
 #include "core/serialization/TextRows.h"
-#include "engine/system/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/system/Resources.h"
 
 #include <algorithm>
 #include <charconv>

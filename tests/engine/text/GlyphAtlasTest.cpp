@@ -1,6 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
-#include "engine/text/Fonts.h"
 #include "engine/system/Resources.h"
+#include "engine/text/Fonts.h"
 
 #include <gtest/gtest.h>
 
