@@ -3,13 +3,15 @@
 // that it shows in play: no frame while one opens takes 16 ms or more of the game's own work.
 //
 // The scenarios of those features open them by taps, so the bench plays them all and watches every frame that
-// follows a window's opening, leaving out those of a start.
+// follows a window's opening, leaving out those of a start. What the server takes to answer is left out too: here it
+// answers at once on the game's thread, where the game's own server answers on one of its own.
 #include "bench/GameBenchParts.h"
 #include "engine/base/Format.h"
 #include "tests/support/Scenario.h"
 #include "ui/windows/UiBlueprintType.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -40,7 +42,26 @@ struct SlowestOpening {
     std::string Scenario;
 };
 
-/// Watches the frames of one scenario, and keeps its slowest frame while a window opens.
+/// The slowest opening frame of each window, over all the scenarios.
+using SlowestByWindow = std::map<std::string, SlowestOpening>;
+
+void Keep(SlowestByWindow& slowest, const SlowestOpening& frame) {
+    SlowestOpening& kept = slowest[frame.Window];
+    if (frame.Milliseconds > kept.Milliseconds)
+        kept = frame;
+}
+
+/// The slowest windows first.
+std::vector<SlowestOpening> Worst(const SlowestByWindow& slowest, size_t count) {
+    std::vector<SlowestOpening> worst;
+    for (const auto& [window, frame] : slowest)
+        worst.push_back(frame);
+    std::ranges::sort(worst, std::ranges::greater{}, &SlowestOpening::Milliseconds);
+    worst.resize(std::min(worst.size(), count));
+    return worst;
+}
+
+/// Watches the frames of one scenario, and keeps its slowest frame while each window opens.
 class OpeningWatch {
 public:
     OpeningWatch(Scenario& player, std::string name) : _player(player), _name(std::move(name)) {}
@@ -66,13 +87,12 @@ public:
         // The windows that a start brings up are built with the main screen.
         if (++_sinceLoad > TestRig::FramesPerSecond && _sinceOpening++ < OpeningFrames) {
             ++Frames;
-            if (milliseconds > Slowest.Milliseconds)
-                Slowest = {milliseconds, _opening, _name};
+            Keep(Slowest, {milliseconds, _opening, _name});
         }
     }
 
     std::set<std::string> Opened;
-    SlowestOpening Slowest;
+    SlowestByWindow Slowest;
     int Frames = 0;
 
 private:
@@ -86,7 +106,7 @@ private:
 
 void OpeningThisRoundsWindows(benchmark::State& state) {
     for (auto _ : state) {
-        SlowestOpening slowest;
+        SlowestByWindow slowest;
         std::set<std::string> opened;
         int frames = 0, failed = 0;
         const std::vector<std::filesystem::path> files = ScenariosOfThisRound();
@@ -104,18 +124,24 @@ void OpeningThisRoundsWindows(benchmark::State& state) {
             player.FrameWatch = nullptr;
             opened.insert(watch.Opened.begin(), watch.Opened.end());
             frames += watch.Frames;
-            if (watch.Slowest.Milliseconds > slowest.Milliseconds)
-                slowest = watch.Slowest;
+            for (const auto& [window, frame] : watch.Slowest)
+                Keep(slowest, frame);
         }
+        const std::vector<SlowestOpening> worst = Worst(slowest, 8);
+        std::fprintf(stderr, "The slowest windows to open:\n");
+        for (const SlowestOpening& frame : worst)
+            std::fprintf(stderr, "  %6.2f ms  %s in %s\n", frame.Milliseconds, frame.Window.c_str(),
+                         frame.Scenario.c_str());
+        const SlowestOpening longest = worst.empty() ? SlowestOpening{} : worst.front();
         state.counters["scenarios"] = static_cast<double>(files.size());
         state.counters["failed"] = failed;
         state.counters["windows"] = static_cast<double>(opened.size());
         state.counters["frames"] = frames;
-        state.counters["longest_ms"] = slowest.Milliseconds;
+        state.counters["longest_ms"] = longest.Milliseconds;
         // A scenario that fails here has still been watched up to its failure; the ones that fail say why above.
-        state.SetLabel(
-            Verdict(slowest.Milliseconds < 16 && frames > 0, "under 16 ms of processor time while a window opens") +
-            Format(", slowest: {} in {}", slowest.Window, slowest.Scenario));
+        state.SetLabel(Verdict(longest.Milliseconds < 16 && frames > 0,
+                               "under 16 ms of the game's own work while a window opens") +
+                       Format(", slowest: {} in {}", longest.Window, longest.Scenario));
     }
 }
 

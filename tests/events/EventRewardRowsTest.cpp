@@ -1,4 +1,5 @@
 #include "events/core/rewards/EventRewardRows.h"
+#include "engine/assets/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "tests/support/GameTest.h"
@@ -26,10 +27,20 @@ TEST_F(EventRewardRowsTest, ARowShowsItsCurrencyAndANewCurrencyAloneRedrawsIt) {
     custom.SetState({{.Type = CurrencyType::TeamToken, .Amount = "10"}, {.Type = CurrencyType::Fame, .Amount = "3"}});
     Seconds(0.1f);
     const auto& items = custom.Elements();
-    EXPECT_TRUE(items[0]->Object().Find("TeamToken")->IsActiveSelf());
-    EXPECT_FALSE(items[0]->Object().Find("Coins")->IsActiveSelf());
-    for (const char* name : {"Coins", "TeamToken", "MysteryBox"})
-        EXPECT_FALSE(items[1]->Object().Find(name)->IsActiveSelf()) << "no item for fame: " << name;
+    const auto shown = [&](size_t item) { return items[item]->Object().FindDeep("CurrencyReward")->IsActiveSelf(); };
+    const auto icon = [&](size_t item) {
+        return items[item]->Object().FindDeep("CurrencyReward/Icon")->RequireComponent<Image>().GetSprite();
+    };
+    EXPECT_TRUE(shown(0));
+    EXPECT_EQ(icon(0), Get<Sprites>().Find("currency/medal"));
+    EXPECT_EQ(items[0]->Object().FindDeep("Amount")->RequireComponent<Label>().Text(), "10");
+    EXPECT_FALSE(shown(1)) << "fame has no icon there";
+
+    custom.SetState({{.Type = CurrencyType::Coins, .Amount = "5"}, {.Type = CurrencyType::MysteryBox, .Amount = "1"}});
+    Seconds(0.1f);
+    EXPECT_EQ(icon(0), Get<Sprites>().Find("icons/coin"));
+    EXPECT_TRUE(shown(1));
+    EXPECT_EQ(icon(1), Get<Sprites>().Find("currency/mystery"));
 
     Find<EventSimpleRewardEntry>("Simple").SetState({.Value = "x3", .Icon = {"currency", "dice"}});
     Find<EventRewardItem>("Prize").SetState({.Prize = {"no_such_atlas", "x"}, .Amount = "7"});

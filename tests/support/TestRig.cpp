@@ -7,20 +7,14 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/ThreadTime.h"
 
 #include <cmath>
-#include <time.h>
 
 namespace {
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::ceil(seconds * TestRig::FramesPerSecond - 0.001f));
-}
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -78,10 +72,12 @@ void TestRig::Frames(int count) {
             _engine->Step(1.0f / FramesPerSecond);
             continue;
         }
+        // The game's own server answers on a thread of its own; this one answers on the game's, at once.
         const double began = ThreadMilliseconds();
+        const double served = _device.Server().HandlingMilliseconds();
         _engine->Step(1.0f / FramesPerSecond);
         _engine->Draw();
-        FrameWatch(ThreadMilliseconds() - began);
+        FrameWatch(ThreadMilliseconds() - began - (_device.Server().HandlingMilliseconds() - served));
     }
 }
 

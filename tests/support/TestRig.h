@@ -48,7 +48,7 @@ public:
     /// While the game is minimised only the clock moves.
     void Frames(int count = 1);
     /// While set, each frame is drawn as well, and this hears what the step and the drawing took of this thread's
-    /// processor time, in milliseconds. For the bench.
+    /// processor time, in milliseconds, leaving out what the server took to answer. For the bench.
     std::function<void(double)> FrameWatch;
     void Seconds(float seconds);
     /// Runs frames until the condition holds. False if it still does not after `timeout` seconds.

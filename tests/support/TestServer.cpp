@@ -8,6 +8,7 @@
 #include "server/features/DataEdits.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
+#include "tests/support/ThreadTime.h"
 
 #include <deque>
 #include <functional>
@@ -110,6 +111,19 @@ std::vector<Json> OfTarget(const std::vector<Json>& messages, std::string_view m
 
 } // namespace
 
+/// Adds the processor time of its life to the server's handling.
+class TestServer::Handling {
+public:
+    explicit Handling(TestServer& server) : _server(server), _began(ThreadMilliseconds()) {}
+    ~Handling() { _server._handlingMilliseconds += ThreadMilliseconds() - _began; }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+private:
+    TestServer& _server;
+    double _began;
+};
+
 /// One hub connection, as both of its ends see it.
 struct TestServer::HubLink {
     std::string Path;
@@ -155,8 +169,10 @@ public:
         if (!_link->Open || _link->Ended || _link->Ending)
             return;
         for (std::string& record : HubProtocol::TakeRecords(text)) {
-            if (_server.Overhear(*_link, record))
+            if (_server.Overhear(*_link, record)) {
+                const Handling handling(_server);
                 _server.Server().HubReceived(*_link->Peer, record + HubProtocol::RecordSeparator);
+            }
         }
     }
     void Close() override {
@@ -225,6 +241,7 @@ std::unique_ptr<IHubSocket> TestServer::Open(HubSocketRequest request, std::shar
         exchange.Status = trouble.Status;
     } else {
         link->Peer = std::make_shared<HubServerEnd>(*this, *link);
+        const Handling handling(*this);
         if (const std::optional<server::Answer> refusal = Server().OpenHub(arrived, link->Peer)) {
             link->Ending = Format("The hub refused the connection: {} {}", refusal->Status, refusal->Body);
             exchange.Status = refusal->Status;
@@ -327,6 +344,7 @@ HttpResponse TestServer::Exchanged(server::Request request, const Trouble& troub
     if (trouble.Disconnected)
         return HttpResponse::Failure("Could not connect to server");
 
+    const Handling handling(*this);
     server::Answer answer =
         trouble.Status != 0 ? Server().Reject(trouble.Status, "Forced") : Server().Handle(exchange.Request);
     exchange.Status = answer.Status;

@@ -123,6 +123,10 @@ public:
     /// A change that is stored, and pushes, as a request's would.
     void Change(const std::function<void(server::Backend&)>& change);
 
+    /// The processor time that the server has taken so far to handle what the game sent, in milliseconds. It runs on
+    /// the game's thread here, where the game's own server runs on one of its own.
+    double HandlingMilliseconds() const { return _handlingMilliseconds; }
+
     const std::vector<Exchange>& Exchanges() const { return _exchanges; }
     std::vector<server::Request> Requests(std::string_view method, std::string_view path = {}) const;
     void ForgetRequests() {
@@ -153,6 +157,7 @@ private:
     struct HubLink;
     class HubClientEnd;
     class HubServerEnd;
+    class Handling;
 
     struct Trouble {
         std::string Path;
@@ -188,4 +193,5 @@ private:
     std::map<std::string, Json, std::less<>> _scriptedHubCalls;
     /// The server's time of its last clock step.
     int64_t _advancedAt = 0;
+    double _handlingMilliseconds = 0;
 };

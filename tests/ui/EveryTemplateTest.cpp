@@ -81,6 +81,8 @@ TEST_F(EveryTemplateTest, WhateverIsMissingIsNamedWithItsFileAndLine) {
         {R"(<Object with="Button" sound="Nowhere"/>)", "Nowhere"},
         {R"(<Object><Add type="Animator"><State name="A"><Sound name="Nowhere"/></State></Add></Object>)", "Nowhere"},
         {R"(<Label text="Nowhere"/>)", "Nowhere"},
+        {R"(<EventCustomReward icons="Coins:nowhere"/>)", "nowhere"},
+        {R"(<EventCustomReward icons="Nowhere:coin"/>)", "Nowhere:coin"},
     };
     for (const auto& [xml, missing] : cases)
         EXPECT_THAT(FaultOf([&] { return Get<Templates>().Parse(xml, "broken.xml"); }),

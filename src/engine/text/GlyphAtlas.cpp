@@ -21,9 +21,16 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(Font& font, char32_t code, float pixels
     const auto size = static_cast<uint64_t>(std::clamp(pixelsPerEm, 1.0f, MaxPixelsPerEm) * 4 + 0.5f);
     const auto growth = static_cast<uint64_t>(std::clamp(outline, 0.0f, MaxOutline) * 4 + 0.5f);
     const auto [entry, isNew] = _glyphs.try_emplace(size << 48 | growth << 32 | code);
-    if (isNew)
-        entry->second = Add(font, code, size / 4.0f, growth / 4.0f);
-    return entry->second;
+    Glyph& glyph = entry->second;
+    if (!isNew)
+        return glyph;
+    const Font::Picture picture = font.Rasterise(code, size / 4.0f);
+    // An outlined label draws the glyph plain over its outline: one rasterisation serves both.
+    if (growth > 0)
+        if (const auto [plain, isNewPlain] = _glyphs.try_emplace(size << 48 | code); isNewPlain)
+            plain->second = Add(picture, 0);
+    glyph = Add(picture, growth / 4.0f);
+    return glyph;
 }
 
 void GlyphAtlas::Trim() {
@@ -31,8 +38,7 @@ void GlyphAtlas::Trim() {
         *this = {};
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Add(Font& font, char32_t code, float pixelsPerEm, float outline) {
-    const Font::Picture picture = font.Rasterise(code, pixelsPerEm);
+GlyphAtlas::Glyph GlyphAtlas::Add(const Font::Picture& picture, float outline) {
     if (picture.Pixels.IsEmpty())
         return {};
     // One transparent pixel all round keeps the edges soft and the neighbours out.

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/render/Texture.h"
+#include "engine/text/Font.h"
 
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-class Font;
 
 /// Glyphs rasterised at the sizes at which they appear on screen, packed into shared textures.
 class GlyphAtlas {
@@ -28,7 +27,7 @@ public:
     void Trim();
 
 private:
-    Glyph Add(Font& font, char32_t code, float pixelsPerEm, float outline);
+    Glyph Add(const Font::Picture& picture, float outline);
     PixelRect Reserve(int width, int height);
 
     std::unordered_map<uint64_t, Glyph> _glyphs;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 REGISTER_SERVICE(DesktopLocalNotifications, ILocalNotifications);
 
@@ -112,6 +113,20 @@ void DesktopLocalNotifications::CancelAll() {
     Save();
 }
 
+void DesktopLocalNotifications::BeginChanges() {
+    ++_changing;
+}
+
+void DesktopLocalNotifications::EndChanges() noexcept {
+    if (--_changing > 0 || !std::exchange(_unsaved, false))
+        return;
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        Log::Error("Notifications :: the schedule cannot be written: {}", error.what());
+    }
+}
+
 void DesktopLocalNotifications::Load() {
     const std::optional<std::string> text = _files->TryRead(_folder->PathOf(ScheduleFile));
     if (!text)
@@ -128,6 +143,10 @@ void DesktopLocalNotifications::Load() {
 }
 
 void DesktopLocalNotifications::Save() {
+    if (_changing > 0) {
+        _unsaved = true;
+        return;
+    }
     Json list = Json::Array();
     for (const Entry& entry : _scheduled)
         list.Add(ToEntryJson(entry));

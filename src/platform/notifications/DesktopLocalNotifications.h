@@ -25,6 +25,9 @@ public:
     void Schedule(const LocalNotificationRequest& notification) override;
     void ScheduleRepeating(const LocalNotificationRequest& notification, int intervalSeconds) override;
     void CancelAll() override;
+    /// The schedule is written once, when the changes end.
+    void BeginChanges() override;
+    void EndChanges() noexcept override;
 
     struct Entry {
         LocalNotificationRequest Notification;
@@ -50,5 +53,7 @@ private:
     /// What the last run left scheduled, as it was when this run began.
     std::vector<Entry> _lastRun;
     bool _delivered = false;
+    int _changing = 0;
+    bool _unsaved = false;
     std::string _registrationId;
 };

@@ -31,6 +31,22 @@ public:
     /// The first after the request's delay, then one every `intervalSeconds`.
     virtual void ScheduleRepeating(const LocalNotificationRequest& notification, int intervalSeconds) = 0;
     virtual void CancelAll() = 0;
+    /// What is scheduled and cancelled from here to `EndChanges` may be kept as one change, as a new schedule is.
+    virtual void BeginChanges() {}
+    /// Throws nothing: a change that cannot be kept is logged.
+    virtual void EndChanges() noexcept {}
+
+    /// Holds the changes of its life together.
+    class Changes {
+    public:
+        explicit Changes(ILocalNotifications& notifier) : _notifier(notifier) { _notifier.BeginChanges(); }
+        ~Changes() { _notifier.EndChanges(); }
+        Changes(const Changes&) = delete;
+        Changes& operator=(const Changes&) = delete;
+
+    private:
+        ILocalNotifications& _notifier;
+    };
 
     /// The name of the push provider and the device's registration id, which is a secret: it goes into no log.
     Event<std::string, std::string> RegistrationIdReceived;

@@ -2,6 +2,7 @@
 
 #include "core/serialization/TextRows.h"
 #include "engine/base/Log.h"
+#include "engine/system/Resources.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,14 +40,19 @@ Localization& Localization::Instance() {
 void Localization::Initialize(LocalizationType type, const Resources& resources, std::string_view systemLanguage) {
     const char* map =
         type == LocalizationType::Dealer ? "Localization/LanguagePathMapDealer" : "Localization/LanguagePathMapSpinner";
+    // Every profile load asks again, mostly for the texts that are already here; the shipped files never change.
+    std::string source = std::string(map) + '|' + resources.Folder() + '|' + std::string(systemLanguage);
+    if (source == _source)
+        return;
     const auto language = ChooseLanguage(ReadTextRows(resources, map, 3), systemLanguage);
     _translationStrings.clear();
+    _source.clear();
     LanguageId = language ? language->LanguageId : 0;
-    if (!language)
-        return;
-    for (TextRow& row : ReadTextRows(resources, language->Path, 2))
-        if (!_translationStrings.try_emplace(row[0], std::move(row[1])).second)
-            Log::Warning("Localization error: Key {} is present more than once in {}", row[0], language->Path);
+    if (language)
+        for (TextRow& row : ReadTextRows(resources, language->Path, 2))
+            if (!_translationStrings.try_emplace(row[0], std::move(row[1])).second)
+                Log::Warning("Localization error: Key {} is present more than once in {}", row[0], language->Path);
+    _source = std::move(source);
 }
 
 const std::string* Localization::Find(std::string_view key) const {

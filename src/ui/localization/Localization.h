@@ -37,6 +37,8 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> _translationStrings;
+    /// The table, folder and language that the texts were read for.
+    std::string _source;
     FormatWords _formatWords{[this](std::string_view key) { return GetValue(key); }};
 };
 

@@ -164,7 +164,7 @@ TEST_F(EventPanelViewsTest, TheRewardsTakeTheLayoutOfTheirCount) {
             EXPECT_EQ(Find(std::string("Simple/Rewards/") + std::string(layout)).IsActiveSelf(), layout == c.Shown)
                 << layout << " for " << c.Count;
     }
-    EXPECT_EQ(Text("Simple/SingleReward/Coins/Amount"), "5k") << "an empty list leaves the reward that was there";
+    EXPECT_EQ(Text("Simple/Single/SingleReward/Amount"), "5k") << "an empty list leaves the reward that was there";
 }
 
 } // namespace

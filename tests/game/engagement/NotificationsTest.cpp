@@ -11,6 +11,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Lifecycle.h"
+#include "engine/json/Json.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "events/core/EventState.h"
@@ -97,8 +98,11 @@ TEST_F(NotificationsTest, APauseOneLifeShortSchedulesTheRemindersAndTheReturnCan
     std::vector<std::pair<int, int>> expected = TimeToPlay;
     expected.emplace_back(6, 1200);
     EXPECT_EQ(IdsAndDelays(), expected);
-    // The schedule outlasts the run, in the data folder.
-    EXPECT_TRUE(Get<IFileSystem>().Exists(Get<PersistentFolder>().PathOf(DesktopLocalNotifications::ScheduleFile)));
+    // The schedule outlasts the run, in the data folder, written whole once the pause has made it.
+    const auto file =
+        Get<IFileSystem>().TryRead(Get<PersistentFolder>().PathOf(DesktopLocalNotifications::ScheduleFile));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(Json::Parse(*file)["Scheduled"].Items().size(), expected.size());
 
     TheEngine().SetFocus(true);
     Frames();

@@ -3,6 +3,8 @@
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "economy/PlayerCurrency.h"
 #include "economy/rewards/CurrencyIconView.h"
+#include "engine/assets/Sprites.h"
+#include "engine/base/Format.h"
 #include "engine/base/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -44,23 +46,31 @@ void EventPanelRewardView::Render() {
     _amount->SetColor(State.Type == CurrencyType::Energy ? _energyColor : chest ? _chestColor : _coinColor);
 }
 
-void EventPanelCustomRewardView::Awake() {
-    for (SceneObject* child : Object().Children()) {
-        if (const auto type = ParseEnum<CurrencyType>(child->Name()))
-            _customRewardItems.push_back({child, child->GetComponentInChildren<Label>(), *type});
+void EventPanelCustomRewardView::Configure(const Markup& markup) {
+    std::vector<std::string> icons;
+    markup.Read("icons", icons);
+    for (const std::string& icon : icons) {
+        const size_t colon = icon.find(':');
+        const auto type = ParseEnum<CurrencyType>(icon.substr(0, colon));
+        if (colon == std::string::npos || !type)
+            markup.Fail(Format("icons=\"{}\" needs a currency and its sprite, as Coins:coin", icon));
+        if (!_sprites->Find(icon.substr(colon + 1)))
+            markup.Fail(Format("there is no sprite \"{}\"", icon.substr(colon + 1)));
+        _icons.emplace_back(*type, icon.substr(colon + 1));
     }
+    if (_icons.empty())
+        markup.Fail("icons lists no currency");
 }
 
 void EventPanelCustomRewardView::Render() {
-    for (const CustomRewardItem& item : _customRewardItems)
-        item.Parent->SetActive(false);
-    const auto match = std::ranges::find(_customRewardItems, State.Type, &CustomRewardItem::Type);
-    if (match == _customRewardItems.end())
+    const auto match = std::ranges::find(_icons, State.Type, &std::pair<CurrencyType, std::string>::first);
+    _reward->SetActive(match != _icons.end());
+    if (match == _icons.end())
         return;
-    match->Parent->SetActive(true);
-    if (match->RewardAmount) {
-        match->RewardAmount->Object().SetActive(!State.Amount.empty());
-        match->RewardAmount->SetText(State.Amount);
+    _icon->SetSpriteNamed(match->second);
+    if (_amount) {
+        _amount->Object().SetActive(!State.Amount.empty());
+        _amount->SetText(State.Amount);
     }
 }
 

@@ -8,6 +8,7 @@ class CurrencyIconView;
 class Image;
 class Label;
 class SpriteSheetResourceLoader;
+class Sprites;
 
 /// A currency's icon from the icon loader, and its amount; for the piece <EventReward>. With
 /// `different-colors="true"` the amount takes the colour of its kind: `coin-color`, `energy-color`, `chest-color`.
@@ -23,19 +24,18 @@ class EventPanelRewardView final : public UIView<EventPanelRewardViewData> {
     Color _chestColor = Color::Hex(0xbda6f7);
 };
 
-/// A reward whose template holds an icon for each currency it can show, each a child named after its currency with
-/// an `Amount` label; only the one of the row's currency shows. For the piece <EventCustomReward>.
+/// A reward of one of the currencies that its template lists with their icons, as in
+/// `icons="Coins:coin Energy:heart"`: the part `CurrencyReward` shows the currency's icon in `Icon` and the amount in
+/// `Amount`, and hides for a currency that is not listed. For the pieces <SpinnerReward> and <EventCustomReward>.
 class EventPanelCustomRewardView final : public UIView<EventPanelCustomRewardViewData> {
-    struct CustomRewardItem {
-        Ref<SceneObject> Parent;
-        Ref<Label> RewardAmount;
-        CurrencyType Type = CurrencyType::None;
-    };
-
-    void Awake() override;
+    void Configure(const Markup& markup) override;
     void Render() override;
 
-    std::vector<CustomRewardItem> _customRewardItems;
+    std::vector<std::pair<CurrencyType, std::string>> _icons;
+    Child<SceneObject> _reward{"CurrencyReward"};
+    Child<Image> _icon{"CurrencyReward/Icon"};
+    OptionalChild<Label> _amount{"CurrencyReward/Amount"};
+    Inject<Sprites> _sprites;
 };
 
 /// A sprite of the sprite sheets and a value; for the piece <EventSimpleReward>.

@@ -66,6 +66,7 @@ void NotificationHandler::ApplicationPausing(const ApplicationPausingSignal& sig
 
 void NotificationHandler::SetUpAllLocalNotifications() {
     Log::Info("NotificationHandler :: SetUpAllLocalNotifications");
+    const ILocalNotifications::Changes changes(_notificationModel->Notifier());
     CancelAll();
     _localNotifications->SetUpNotifications();
     _notificationModel->ScheduleNotifications();
