@@ -81,7 +81,11 @@ PixelRect GpuRenderer::Screen() const {
 }
 
 void GpuRenderer::Begin(Texture* target, Pixel background) {
-    SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : ScreenPicture());
+    // A screen drawn whole goes straight to the window: a copy of the whole screen more a frame costs as much as a
+    // good part of the drawing. The screen's picture then no longer shows the screen.
+    if (!target)
+        _pictureShowsScreen = _presentsPicture = false;
+    SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : nullptr);
     _target = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
     _area = _clip = _target;
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
@@ -92,7 +96,10 @@ void GpuRenderer::Begin(Texture* target, Pixel background) {
 void GpuRenderer::BeginPart(Pixel background, PixelRect area) {
     SDL_SetRenderTarget(_renderer.get(), ScreenPicture());
     _target = Screen();
-    _area = _clip = area.Intersection(_target);
+    // The frame's quads are all drawn, only clipped to the part: a picture that does not show the last frame yet
+    // gets all of it.
+    _area = _clip = _pictureShowsScreen ? area.Intersection(_target) : _target;
+    _presentsPicture = true;
     const SDL_Rect rect{_area.X, _area.Y, _area.Width, _area.Height};
     SDL_RenderSetClipRect(_renderer.get(), &rect);
     // A clear would wipe all of it.
@@ -109,6 +116,7 @@ SDL_Texture* GpuRenderer::ScreenPicture() {
                                      std::max(size.Width, 1), std::max(size.Height, 1)),
                    SDL_DestroyTexture};
         _screenSize = size;
+        _pictureShowsScreen = false;
         if (!_screen)
             Log::Error("Cannot make the screen's picture: {}", SDL_GetError());
         else
@@ -162,8 +170,10 @@ Bitmap GpuRenderer::ReadPixels() {
 void GpuRenderer::Present() {
     SDL_SetRenderTarget(_renderer.get(), nullptr);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
-    if (_screen)
+    if (_presentsPicture && _screen) {
         SDL_RenderCopy(_renderer.get(), _screen.get(), nullptr, nullptr);
+        _pictureShowsScreen = true;
+    }
     SDL_RenderPresent(_renderer.get());
     ++_frame;
 }

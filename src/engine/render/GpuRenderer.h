@@ -28,7 +28,9 @@ public:
 
     PixelRect Screen() const override;
     void Begin(Texture* target, Pixel background) override;
-    /// It draws the screen into a picture of its own, which it copies to the window, so it keeps the screen.
+    /// A screen drawn whole goes straight to the window; one drawn in part goes into a picture of the screen, which
+    /// is copied to the window whole. So it keeps the screen: a part drawn while the picture does not show the last
+    /// frame, after a whole one or once the window's size changed, is the whole screen.
     bool KeepsScreen() const override { return true; }
     void BeginPart(Pixel background, PixelRect area) override;
     /// Decodes what is not uploaded yet on the workers, so that the frame only waits for the slowest picture.
@@ -64,4 +66,8 @@ private:
     SDL_Texture* ScreenPicture();
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _screen{nullptr, nullptr};
     PixelRect _screenSize;
+    /// Whether the picture holds the frame last presented.
+    bool _pictureShowsScreen = false;
+    /// Whether this frame was drawn into the picture, rather than straight to the window.
+    bool _presentsPicture = false;
 };

@@ -70,6 +70,10 @@ float Painter::ShownShare(const Texture& target) const {
     return share > 0 ? share : 1;
 }
 
+bool Painter::Shows(const Texture& target) const {
+    return std::ranges::any_of(_shownTargets, [&](const auto& shown) { return shown.first == &target; });
+}
+
 void Painter::Place(const Affine& toPixels, float pixelsPerUnit, float opacity, PixelRect clip, bool grey) {
     _grey = grey;
     _toPixels = toPixels;

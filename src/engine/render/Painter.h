@@ -47,6 +47,8 @@ public:
     /// The largest share of its size at which a target texture, a camera's output, was shown since `Clear`; 1 if it
     /// was not.
     float ShownShare(const Texture& target) const;
+    /// Whether a target texture was shown since `Clear`.
+    bool Shows(const Texture& target) const;
 
     /// What was filled so far is hidden by what comes next, which covers the whole target: `Submit` only gets its
     /// pictures ready.

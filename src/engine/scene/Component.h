@@ -9,6 +9,7 @@
 #include <vector>
 
 class ChildLink;
+class Drawable;
 class Markup;
 class SceneObject;
 
@@ -42,6 +43,9 @@ public:
 
     /// Removes this component from its object at the end of the frame.
     void DestroyComponent();
+
+    /// What the stage asks of every component of every object in sight at each frame, quicker than a cast.
+    virtual Drawable* AsDrawable() { return nullptr; }
 
 protected:
     /// Reads the attributes of the template's element. An attribute that nobody reads is an error.

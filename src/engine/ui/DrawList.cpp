@@ -17,7 +17,7 @@ void DrawList::Add(const SceneObject& object, DrawState state) {
         return;
     _onObject.clear();
     for (const auto& component : object.Components()) {
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+        if (Drawable* drawable = component->AsDrawable()) {
             drawable->Affect(state);
             _onObject.push_back(drawable);
         }

@@ -28,6 +28,7 @@ class Drawable : public Component {
 public:
     /// Changes how the object and those below it are drawn. Also called while the component is disabled.
     virtual void Affect(DrawState& state) const {}
+    Drawable* AsDrawable() final { return this; }
     virtual Graphic* AsGraphic() { return nullptr; }
     virtual Camera* AsCamera() { return nullptr; }
 };

@@ -111,14 +111,18 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
         if (!IsTransparent(entries[at]))
             Faults::Guard([&] { Paint(entries[at], view); });
     }
+    // A camera is filmed only while its picture is shown here: one whose picture was scrolled or hidden away keeps
+    // its last picture, and costs nothing.
+    const auto shown = [&](Camera* camera) { return painter.Shows(*camera->Output()); };
     // The innermost camera draws first, so its pictures are asked for first, and those of the targets around it are
     // prepared while it draws.
-    if (list.Cameras().empty())
+    if (std::ranges::none_of(list.Cameras(), shown))
         for (size_t level = _nesting + 1; level-- > 0;)
             _painters[level].Anticipate(_renderer);
-    // A camera whose picture only lies under the cover is filmed only to make its pictures ready: nobody sees it.
+    // One whose picture only lies under the cover is filmed only to make its pictures ready: nobody sees it.
     for (Camera* camera : list.Cameras())
-        Film(*camera, readyOnly || (camera->Output() && painter.ShowsOnlyHidden(*camera->Output())));
+        if (shown(camera))
+            Film(*camera, readyOnly || painter.ShowsOnlyHidden(*camera->Output()));
     // Before the renderer is open the pictures of every camera are asked for, and nothing is drawn; the next frame is
     // drawn whole.
     if (_renderer.IsOpening()) {

@@ -246,6 +246,40 @@ TEST_F(StageTest, ACameraShownSmallerDrawsItsPicturesLessDetailed) {
     EXPECT_EQ(recorder.Levels, (std::vector{1, 0, 0}));
 }
 
+TEST_F(StageTest, ACameraIsFilmedOnlyWhileItsPictureIsOnScreen) {
+    struct Counter final : SoftwareRenderer {
+        Counter() : SoftwareRenderer(540, 960) {}
+        void Begin(Texture* target, Pixel background) override {
+            Filmed += target != nullptr;
+            SoftwareRenderer::Begin(target, background);
+        }
+        int Filmed = 0;
+    } counter;
+    Stage stage{TheWorld, counter, Typefaces};
+    SceneObject& lens = Show(R"(<Camera size="200" background="#0000ff" with="Image">
+        <Image id="Model" size="40" color="#ff0000"/>
+    </Camera>)");
+    SceneObject& model = *lens.Find("Model");
+    Frames(1);
+    stage.Draw();
+    EXPECT_EQ(counter.Filmed, 1);
+
+    // Scrolled away, what it films may move as it likes: nothing is filmed.
+    lens.SetAnchoredPosition({4000, 0});
+    for (const float x : {20.f, 40.f}) {
+        model.SetAnchoredPosition({x, 0});
+        stage.Draw();
+    }
+    EXPECT_EQ(counter.Filmed, 1);
+
+    // Back in sight, it is filmed before the screen shows its picture.
+    lens.SetAnchoredPosition({});
+    stage.Draw();
+    EXPECT_EQ(counter.Filmed, 2);
+    EXPECT_EQ(PixelAt(counter.ReadPixels(), {40, 0}), Red);
+    EXPECT_EQ(PixelAt(counter.ReadPixels(), {0, 0}), Blue);
+}
+
 TEST_F(StageTest, FreesThePicturesOnlyAGoneSceneDrewOnceItIsGone) {
     struct Recorder final : SoftwareRenderer {
         Recorder() : SoftwareRenderer(540, 960) {}

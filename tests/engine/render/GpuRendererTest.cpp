@@ -1,0 +1,98 @@
+#include "engine/render/GpuRenderer.h"
+
+#include <memory>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Grey{80, 80, 80, 255};
+
+/// The renderer on SDL's own software drawing, in a window that shows nothing: what reaches the window, whole frame
+/// or part, shows all the same.
+class GpuRendererTest : public testing::Test {
+protected:
+    GpuRendererTest() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return;
+        _window = SDL_CreateWindow("Renderer", 0, 0, 60, 40, SDL_WINDOW_HIDDEN);
+        SDL_Renderer* sdl =
+            _window ? SDL_CreateRenderer(_window, SoftwareDriver(), SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        if (sdl)
+            Renderer = std::make_unique<GpuRenderer>(std::shared_ptr<SDL_Renderer>(sdl, SDL_DestroyRenderer),
+                                                     std::make_shared<PictureWorkers>());
+    }
+
+    ~GpuRendererTest() override {
+        Renderer.reset();
+        if (_window)
+            SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    static int SoftwareDriver() {
+        for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index)
+            if (SDL_RendererInfo info{};
+                SDL_GetRenderDriverInfo(index, &info) == 0 && info.name == std::string("software"))
+                return index;
+        return -1;
+    }
+
+    /// A rectangle of plain colour.
+    void Fill(PixelRect area, Pixel colour) {
+        const auto corner = [&](int x, int y) { return Vertex{float(x), float(y), colour, 0, 0}; };
+        const int right = area.X + area.Width, bottom = area.Y + area.Height;
+        const Quad quad{corner(area.X, area.Y), corner(right, area.Y), corner(right, bottom), corner(area.X, bottom)};
+        Renderer->Draw({.Clip = Renderer->Screen()}, std::span(&quad, 1));
+    }
+
+    /// What the window shows at a point since the last present.
+    Pixel Shown(int x, int y) {
+        Pixel pixel;
+        const SDL_Rect at{x, y, 1, 1};
+        SDL_RenderReadPixels(SDL_GetRenderer(_window), &at, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        return pixel;
+    }
+
+    SDL_Window* _window = nullptr;
+    std::unique_ptr<GpuRenderer> Renderer;
+};
+
+TEST_F(GpuRendererTest, APartDrawnAfterAWholeFrameOrAResizeShowsAllOfTheFrame) {
+    if (!Renderer)
+        GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
+    // Whole, straight to the window.
+    Renderer->Begin(nullptr, Grey);
+    Fill({0, 0, 10, 10}, Red);
+    EXPECT_EQ(Renderer->ReadPixels().At(5, 5), Red);
+    Renderer->Present();
+    EXPECT_EQ(Shown(5, 5), Red);
+    EXPECT_EQ(Shown(50, 30), Grey);
+
+    // The first part after it is the whole frame, as the quads of the frame are all given: the red square is gone.
+    Renderer->BeginPart(Grey, {40, 20, 10, 10});
+    Fill({40, 20, 10, 10}, Blue);
+    Renderer->Present();
+    EXPECT_EQ(Shown(5, 5), Grey);
+    EXPECT_EQ(Shown(45, 25), Blue);
+
+    // The next is only the part: outside it, the frame before stays.
+    Renderer->BeginPart(Grey, {0, 0, 20, 20});
+    Fill({0, 0, 60, 40}, Green);
+    Renderer->Present();
+    EXPECT_EQ(Shown(5, 5), Green);
+    EXPECT_EQ(Shown(45, 25), Blue);
+    EXPECT_EQ(Shown(30, 30), Grey);
+
+    // A window of another size is drawn whole again.
+    SDL_SetWindowSize(_window, 80, 50);
+    Renderer->BeginPart(Grey, {0, 0, 20, 20});
+    Fill({70, 40, 10, 10}, Red);
+    Renderer->Present();
+    EXPECT_EQ(Shown(5, 5), Grey);
+    EXPECT_EQ(Shown(75, 45), Red);
+}
+
+} // namespace
