@@ -27,6 +27,7 @@
 REGISTER_SERVICE(RealtimeTournamentController);
 REGISTER_COMPONENT(RealtimeTournamentCombinedEntryView);
 REGISTER_COMPONENT(RealtimeTournamentCombinedEntryGroup);
+REGISTER_COMPONENT(RealtimeTournamentEntryGroup);
 REGISTER_COMPONENT(RealtimeTournamentTierView);
 REGISTER_COMPONENT(RealtimeTournamentTierReachedView);
 REGISTER_COMPONENT(RealtimeTournamentMainView);

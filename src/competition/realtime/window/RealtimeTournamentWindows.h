@@ -137,6 +137,9 @@ class RealtimeTournamentCombinedEntryView final : public ObjectUIView<RealtimeTo
 
 class RealtimeTournamentCombinedEntryGroup final
     : public UISimpleGroupPooled<std::shared_ptr<RealtimeTournamentCombinedEntryViewData>> {};
+/// A second pooled group of the same rows, for a template that lists them apart; the window uses the first for both.
+class RealtimeTournamentEntryGroup final
+    : public UISimpleGroupPooled<std::shared_ptr<RealtimeTournamentCombinedEntryViewData>> {};
 
 /// The player's tier and what the next one needs.
 struct RealtimeTournamentTierViewData {
