@@ -114,6 +114,9 @@ void OpeningThisRoundsWindows(benchmark::State& state) {
             const std::string name = Format("{}/{}", file.parent_path().filename().string(), file.stem().string());
             Scenario player;
             player.Device().Renderer = std::make_shared<FrameRecorder>();
+            // The engine that draws takes the seed of the one it replaces, which is the seed that the tests and the
+            // scenario runner play with: a scenario that fails here fails there too.
+            --player.Device().Seed;
             player.Reboot();
             OpeningWatch watch(player, name);
             player.FrameWatch = [&](double milliseconds) { watch(milliseconds); };

@@ -43,6 +43,18 @@ SCENARIO_COMMAND("tol-full-field INDEX GOOD AMOUNT") {
     fields[index] = field;
 }
 
+/// A fresh field of that good, as a tornado draws one, that no car works yet.
+SCENARIO_COMMAND("tol-goods-field INDEX GOOD AMOUNT") {
+    auto& fields = SavedTree(scenario).Progress.Resources;
+    const auto index = static_cast<size_t>(line.Integer(0));
+    if (index >= fields.size())
+        Fail("the tree has no such field");
+    const auto amount = static_cast<int>(line.Integer(2));
+    if (amount < 1)
+        Fail("a field of goods has at least one");
+    fields[index] = TolResourceProgress(static_cast<int>(index), NamedGood(line, 1), amount, 0);
+}
+
 /// A field that cars have worked since some hours ago, at the progress it had then: the next start brings it up to
 /// date.
 SCENARIO_COMMAND("tol-worked-field INDEX CARS PERCENT HOURS_AGO") {
