@@ -61,9 +61,12 @@ void CurrencyTweens::OnCurrencyChanged(const CurrencyChanged& change) {
 
 void CurrencyTweens::OnLoadCompleted() {
     using enum CurrencyType;
+    // A reward window that holds its coins back keeps them so through the sync that its payment starts; they count up
+    // once it lets them go.
     for (const CurrencyType type :
          {Coins, PlayerExperience, VipExperience, Tickets, HardCurrency, ShieldMinutes, Energy, BuildToken})
-        ResetValues(type);
+        if (!(FollowsTheWallet(type) && GetOrCreateDisplayValue(type).DisplayFrozen))
+            ResetValues(type);
 }
 
 void CurrencyTweens::StartTween(CurrencyDisplayValue& display, int64_t valueTo) {

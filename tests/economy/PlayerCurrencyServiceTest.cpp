@@ -7,6 +7,8 @@
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
 
+#include "app/LifecycleSignals.h"
+#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "engine/base/Format.h"
@@ -118,6 +120,13 @@ TEST_F(PlayerCurrencyServiceTest, ShownCoinsWaitWhileFrozenThenCountUpWhileToken
     Frames(2);
     EXPECT_EQ(shown.GetCount(Coins), before);
     EXPECT_EQ(shown.GetCount(BuildToken), Wallet().GetCount(BuildToken));
+    // A claim saves and syncs at once, and the profile that comes back must not show its coins before they fly.
+    int loads = 0;
+    Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
+    Get<DataLoader>().SaveAndSyncGame();
+    ASSERT_TRUE(RunUntil([&] { return loads > 0; }));
+    Frames(2);
+    EXPECT_EQ(shown.GetCount(Coins), before);
 
     shown.FreezeCoins(false);
     Seconds(1);

@@ -1,3 +1,4 @@
+#include "competition/tournament/TournamentConfigService.h"
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/window/TournamentIncreaseAnimation.h"
 #include "data/Library.h"
@@ -64,6 +65,67 @@ SCENARIO_COMMAND("tournament-bonus-points POINTS") {
     active->MagicItems = tournaments.GetTournamentUnlockAmount(active->RewardModuleId);
     active->Unlocked = true;
     active->BonusPoints = line.Integer(0);
+}
+
+/// The player has entered the running classic tournament, has spent ENERGY on it and stands at RANK of its standings:
+/// the opponents a hundred points apart from 9,900 down, the player between two of them. With "no-dropping" the count
+/// at its end leaves that rank as it is, as when the player looked in during its last minutes.
+SCENARIO_COMMAND("tournament-standing RANK ENERGY [no-dropping]") {
+    auto& tournaments = scenario.Get<TournamentService>();
+    TournamentProgress* active = tournaments.GetActiveTournament();
+    if (!active)
+        Fail("no classic tournament runs");
+    TournamentUserListData* list = tournaments.GetTournamentUserData(active);
+    const int rank = static_cast<int>(line.Integer(0));
+    if (!list || !list->GetMyData() || rank < 1 || std::cmp_greater(rank, list->Users.size()))
+        Fail("the tournament's standings have no rank {}", rank);
+    if (line.Count() > 2 && line.Text(2) != "no-dropping")
+        Fail("usage: tournament-standing RANK ENERGY [no-dropping]");
+    active->MagicItems = tournaments.GetTournamentUnlockAmount(active->RewardModuleId);
+    active->Unlocked = true;
+    active->EnergyUsed = static_cast<int>(line.Integer(1));
+    active->NoDropping = line.Count() > 2;
+    active->Points = 10'000 - 100 * (rank - 1) - 50;
+    int64_t points = 10'000;
+    for (TournamentUserData& user : list->Users)
+        if (!user.Me)
+            user.Points = points -= 100;
+    list->GetMyData()->Points = active->Points;
+    list->UpdateRank();
+    active->Rank = rank;
+}
+
+/// The player keeps a classic tournament of an earlier week, entered and not claimed, on these reward and bonus
+/// lists, whose rewards the device has not fetched yet.
+SCENARIO_COMMAND("saved-tournament IDENTIFIER REWARD_LIST BONUS_LIST") {
+    auto& tournaments = scenario.Get<TournamentService>();
+    const auto cache = scenario.Get<Library>().Get<TournamentCacheData>();
+    if (!cache)
+        Fail("the player has no classic tournaments");
+    const int identifier = static_cast<int>(line.Integer(0));
+    const int rewards = static_cast<int>(line.Integer(1));
+    const int bonus = static_cast<int>(line.Integer(2));
+    constexpr int64_t Week = 7 * 24 * 60 * 60;
+    const int64_t ended = ServerTime::Now().ToUnixTimestamp() - 60 * 60;
+    cache->InactiveTournaments.push_back({.Points = 100,
+                                          .MagicItems = tournaments.GetTournamentUnlockAmount(rewards),
+                                          .Unlocked = true,
+                                          .TournamentEndsIn = ended,
+                                          .TournamentStarted = ended - Week,
+                                          .RewardModuleId = rewards,
+                                          .BonusRewardModuleId = bonus,
+                                          .Identifier = identifier,
+                                          .Setup = 2});
+    const auto fetched = scenario.Get<Library>().Get<ConfigWrapper::TournamentConfigs>();
+    if (!fetched)
+        return;
+    auto& configs = fetched->Data;
+    std::erase_if(configs.Rewards, [&](const auto& entry) {
+        return entry.RewardId == TournamentConfigService::GetUniqueTournamentId(rewards, identifier);
+    });
+    std::erase_if(configs.BonusRewards, [&](const auto& entry) {
+        return entry.RewardId == TournamentConfigService::GetUniqueTournamentId(bonus, identifier);
+    });
 }
 
 /// Moves the server's clock past the end of the running classic tournament, and brings the game back after it.
