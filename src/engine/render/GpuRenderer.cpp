@@ -93,13 +93,19 @@ void GpuRenderer::Begin(Texture* target, Pixel background) {
     SDL_RenderClear(_renderer.get());
 }
 
-void GpuRenderer::BeginPart(Pixel background, PixelRect area) {
-    SDL_SetRenderTarget(_renderer.get(), ScreenPicture());
-    _target = Screen();
+void GpuRenderer::BeginPart(Texture* target, Pixel background, PixelRect area) {
     // The frame's quads are all drawn, only clipped to the part: a picture that does not show the last frame yet
-    // gets all of it.
-    _area = _clip = _pictureShowsScreen ? area.Intersection(_target) : _target;
-    _presentsPicture = true;
+    // gets all of it. A target keeps its pixels.
+    if (target) {
+        SDL_SetRenderTarget(_renderer.get(), Resolve(*target, {}));
+        _target = {0, 0, target->Width(), target->Height()};
+        _area = _clip = area.Intersection(_target);
+    } else {
+        SDL_SetRenderTarget(_renderer.get(), ScreenPicture());
+        _target = Screen();
+        _area = _clip = _pictureShowsScreen ? area.Intersection(_target) : _target;
+        _presentsPicture = true;
+    }
     const SDL_Rect rect{_area.X, _area.Y, _area.Width, _area.Height};
     SDL_RenderSetClipRect(_renderer.get(), &rect);
     // A clear would wipe all of it.

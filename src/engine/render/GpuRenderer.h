@@ -32,7 +32,7 @@ public:
     /// is copied to the window whole. So it keeps the screen: a part drawn while the picture does not show the last
     /// frame, after a whole one or once the window's size changed, is the whole screen.
     bool KeepsScreen() const override { return true; }
-    void BeginPart(Pixel background, PixelRect area) override;
+    void BeginPart(Texture* target, Pixel background, PixelRect area) override;
     /// Decodes what is not uploaded yet on the workers, so that the frame only waits for the slowest picture.
     void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
