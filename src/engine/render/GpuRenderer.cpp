@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <malloc.h>
 
@@ -143,6 +144,23 @@ void GpuRenderer::Draw(const Material& material, std::span<const Quad> quads) {
     const PixelRect within = material.Clip.Intersection(_area);
     if (within.IsEmpty())
         return;
+    // In a part, what lies wholly outside it is not sent: a software GPU sorts every triangle, and a draw whose
+    // triangles all miss costs it as much as one that hits.
+    if (_area != _target) {
+        _inPart.clear();
+        const auto left = static_cast<float>(within.X), top = static_cast<float>(within.Y);
+        const auto right = static_cast<float>(within.X + within.Width),
+                   bottom = static_cast<float>(within.Y + within.Height);
+        for (const Quad& quad : quads) {
+            const auto [minX, maxX] = std::ranges::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
+            const auto [minY, maxY] = std::ranges::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
+            if (maxX >= left && minX <= right && maxY >= top && minY <= bottom)
+                _inPart.push_back(quad);
+        }
+        if (_inPart.empty())
+            return;
+        quads = _inPart;
+    }
     if (within != _clip) {
         _clip = within;
         const SDL_Rect clip{_clip.X, _clip.Y, _clip.Width, _clip.Height};

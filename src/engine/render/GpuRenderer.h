@@ -58,6 +58,8 @@ private:
     uint64_t _frame = 0;
     std::shared_ptr<PictureWorkers> _workers;
     std::vector<int> _indices;
+    /// The quads of a draw that touch the part of the screen or target being drawn.
+    std::vector<Quad> _inPart;
     PixelRect _target;
     /// Where this frame draws: the target, or a part of the screen.
     PixelRect _area;

@@ -95,4 +95,18 @@ TEST_F(GpuRendererTest, APartDrawnAfterAWholeFrameOrAResizeShowsAllOfTheFrame) {
     EXPECT_EQ(Shown(75, 45), Red);
 }
 
+TEST_F(GpuRendererTest, ATargetDrawnInAPartKeepsItsPixelsElsewhere) {
+    if (!Renderer)
+        GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
+    const auto target = Texture::Blank(30, 20);
+    Renderer->Begin(target.get(), Red);
+    Renderer->BeginPart(target.get(), Blue, {10, 5, 10, 10});
+    Fill({0, 0, 60, 40}, Green);
+    const Bitmap drawn = Renderer->ReadPixels();
+    EXPECT_EQ(drawn.Bounds(), target->Bounds());
+    EXPECT_EQ(drawn.At(15, 10), Green);
+    EXPECT_EQ(drawn.At(5, 10), Red);
+    EXPECT_EQ(drawn.At(25, 2), Red);
+}
+
 } // namespace
