@@ -79,7 +79,9 @@ public:
     }
 
     bool KeepsScreen() const override { return _real && _real->KeepsScreen(); }
-    void BeginPart(Pixel background, PixelRect area) override { Real().BeginPart(background, area); }
+    void BeginPart(Texture* target, Pixel background, PixelRect area) override {
+        Real().BeginPart(target, background, area);
+    }
 
     void Anticipate(const Material& material) override {
         if (_real)
