@@ -84,12 +84,10 @@ void FrameRecorder::Begin(Texture* target, Pixel background) {
         _real->Begin(target, background);
 }
 
-void FrameRecorder::BeginPart(Texture* target, Pixel background, PixelRect area) {
-    _onScreen = !target;
-    if (_onScreen)
-        Calls.clear();
-    if (_real)
-        _real->BeginPart(target, background, area);
+void FrameRecorder::BeginPart(Pixel background, PixelRect area) {
+    _onScreen = true;
+    Calls.clear();
+    _real->BeginPart(background, area);
 }
 
 void FrameRecorder::Anticipate(const Material& material) {

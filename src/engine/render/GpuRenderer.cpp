@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 
-#include <algorithm>
 #include <array>
 #include <malloc.h>
 
@@ -94,19 +93,13 @@ void GpuRenderer::Begin(Texture* target, Pixel background) {
     SDL_RenderClear(_renderer.get());
 }
 
-void GpuRenderer::BeginPart(Texture* target, Pixel background, PixelRect area) {
+void GpuRenderer::BeginPart(Pixel background, PixelRect area) {
+    SDL_SetRenderTarget(_renderer.get(), ScreenPicture());
+    _target = Screen();
     // The frame's quads are all drawn, only clipped to the part: a picture that does not show the last frame yet
-    // gets all of it. A target keeps its pixels.
-    if (target) {
-        SDL_SetRenderTarget(_renderer.get(), Resolve(*target, {}));
-        _target = {0, 0, target->Width(), target->Height()};
-        _area = _clip = area.Intersection(_target);
-    } else {
-        SDL_SetRenderTarget(_renderer.get(), ScreenPicture());
-        _target = Screen();
-        _area = _clip = _pictureShowsScreen ? area.Intersection(_target) : _target;
-        _presentsPicture = true;
-    }
+    // gets all of it.
+    _area = _clip = _pictureShowsScreen ? area.Intersection(_target) : _target;
+    _presentsPicture = true;
     const SDL_Rect rect{_area.X, _area.Y, _area.Width, _area.Height};
     SDL_RenderSetClipRect(_renderer.get(), &rect);
     // A clear would wipe all of it.
@@ -144,23 +137,6 @@ void GpuRenderer::Draw(const Material& material, std::span<const Quad> quads) {
     const PixelRect within = material.Clip.Intersection(_area);
     if (within.IsEmpty())
         return;
-    // In a part, what lies wholly outside it is not sent: a software GPU sorts every triangle, and a draw whose
-    // triangles all miss costs it as much as one that hits.
-    if (_area != _target) {
-        _inPart.clear();
-        const auto left = static_cast<float>(within.X), top = static_cast<float>(within.Y);
-        const auto right = static_cast<float>(within.X + within.Width),
-                   bottom = static_cast<float>(within.Y + within.Height);
-        for (const Quad& quad : quads) {
-            const auto [minX, maxX] = std::ranges::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
-            const auto [minY, maxY] = std::ranges::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
-            if (maxX >= left && minX <= right && maxY >= top && minY <= bottom)
-                _inPart.push_back(quad);
-        }
-        if (_inPart.empty())
-            return;
-        quads = _inPart;
-    }
     if (within != _clip) {
         _clip = within;
         const SDL_Rect clip{_clip.X, _clip.Y, _clip.Width, _clip.Height};

@@ -79,9 +79,7 @@ public:
     }
 
     bool KeepsScreen() const override { return _real && _real->KeepsScreen(); }
-    void BeginPart(Texture* target, Pixel background, PixelRect area) override {
-        Real().BeginPart(target, background, area);
-    }
+    void BeginPart(Pixel background, PixelRect area) override { Real().BeginPart(background, area); }
 
     void Anticipate(const Material& material) override {
         if (_real)

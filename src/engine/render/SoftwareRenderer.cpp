@@ -30,12 +30,12 @@ void SoftwareRenderer::Begin(Texture* target, Pixel background) {
     _area.reset();
 }
 
-void SoftwareRenderer::BeginPart(Texture* target, Pixel background, PixelRect area) {
-    if (!target && _frame.Bounds() != Screen())
+void SoftwareRenderer::BeginPart(Pixel background, PixelRect area) {
+    if (_frame.Bounds() != Screen())
         return Begin(nullptr, background);
-    _target = target ? &PixelsOf(*target, {}) : &_frame;
-    _area = area.Intersection(_target->Bounds());
-    _target->Fill(background, *_area);
+    _target = &_frame;
+    _area = area.Intersection(_frame.Bounds());
+    _frame.Fill(background, *_area);
 }
 
 void SoftwareRenderer::Ready(const Material& material) {

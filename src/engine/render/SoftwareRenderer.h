@@ -14,7 +14,7 @@ public:
     PixelRect Screen() const override { return _screen; }
     void Begin(Texture* target, Pixel background) override;
     bool KeepsScreen() const override { return true; }
-    void BeginPart(Texture* target, Pixel background, PixelRect area) override;
+    void BeginPart(Pixel background, PixelRect area) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
     void Ready(const Material& material) override;
     Bitmap ReadPixels() override { return *_target; }

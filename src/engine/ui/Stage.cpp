@@ -143,18 +143,16 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
         _skipUnchanged ? Changes(target, painter, clear, view.Viewport) : std::optional(all);
     const bool skipped = !changed;
     if (!skipped) {
-        // A target, which keeps its pixels, is drawn again only where it changed; a screen that keeps its last frame
-        // too, when that is not most of it: else a copy of the whole screen would cost more than the part spares.
-        const bool part = target ? *changed != all
-                                 : _renderer.KeepsScreen() &&
-                                       int64_t{changed->Width} * changed->Height * 2 < int64_t{all.Width} * all.Height;
+        // A screen that keeps its last frame is drawn again only where it changed, when that is not most of it.
+        const bool part = !target && _renderer.KeepsScreen() &&
+                          int64_t{changed->Width} * changed->Height * 2 < int64_t{all.Width} * all.Height;
         if (part)
-            _renderer.BeginPart(target, clear, *changed);
+            _renderer.BeginPart(clear, *changed);
         else
             _renderer.Begin(target, clear);
         painter.Submit(_renderer);
         if (target) {
-            target->Touch(*changed);
+            target->Touch();
             if (_skipUnchanged)
                 _lastDrawn[target].Revision = target->Revision();
         }
@@ -167,46 +165,22 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
 
 namespace {
 
-/// The pixels that an area touches, and a pixel more all round, for the edges that a corner's fraction touches.
-PixelRect PixelsAround(float left, float top, float right, float bottom) {
-    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
-    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
-}
-
 PixelRect BoundsOf(const Quad& quad) {
     float left = quad[0].X, top = quad[0].Y, right = left, bottom = top;
     for (const Vertex& corner : quad) {
         left = std::min(left, corner.X), right = std::max(right, corner.X);
         top = std::min(top, corner.Y), bottom = std::max(bottom, corner.Y);
     }
-    return PixelsAround(left, top, right, bottom);
+    // A pixel more all round, for the edges that a corner's fraction touches.
+    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
-/// Where on the target a quad shows the pixels of `part` of its picture, whose size is `size`. All of the quad, unless
-/// it shows the picture upright and unturned, each axis of the picture along the same of the target.
-PixelRect ShownPart(const Quad& quad, const PixelRect& part, const PixelRect& size) {
-    const PixelRect whole = BoundsOf(quad);
-    const Vertex &from = quad[0], &to = quad[2];
-    if (from.U == to.U || from.V == to.V)
-        return whole;
-    // x = U * scaleX + offsetX at every corner, and the same for y and V.
-    const float scaleX = (to.X - from.X) / (to.U - from.U), scaleY = (to.Y - from.Y) / (to.V - from.V);
-    const float offsetX = from.X - from.U * scaleX, offsetY = from.Y - from.V * scaleY;
-    constexpr float Tolerance = 1.f / 64;
-    const bool upright = std::ranges::all_of(quad, [&](const Vertex& corner) {
-        return std::abs(corner.U * scaleX + offsetX - corner.X) <= Tolerance &&
-               std::abs(corner.V * scaleY + offsetY - corner.Y) <= Tolerance;
-    });
-    if (!upright)
-        return whole;
-    // A pixel of the picture is blended into those that sample beside it: one more all round.
-    const float left = static_cast<float>(part.X - 1) / size.Width,
-                right = static_cast<float>(part.X + part.Width + 1) / size.Width;
-    const float top = static_cast<float>(part.Y - 1) / size.Height,
-                bottom = static_cast<float>(part.Y + part.Height + 1) / size.Height;
-    const float x0 = left * scaleX + offsetX, x1 = right * scaleX + offsetX;
-    const float y0 = top * scaleY + offsetY, y1 = bottom * scaleY + offsetY;
-    return PixelsAround(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)).Intersection(whole);
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.IsEmpty())
+        return b;
+    const int left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
+    return {left, top, std::max(a.X + a.Width, b.X + b.Width) - left, std::max(a.Y + a.Height, b.Y + b.Height) - top};
 }
 
 } // namespace
@@ -233,19 +207,13 @@ std::optional<PixelRect> Stage::Changes(Texture* target, const Painter& painter,
     if (sameShape) {
         // The same batches of as many shapes: what changed is where the shapes that differ were and are now, and
         // all of those whose picture changed. What the cover hides does not show.
-        // A picture that changed in a part changed the quads that show it only where they show that part.
         PixelRect area;
         for (size_t index = painter.HiddenBatches(); index < batches.size(); ++index) {
             const Painter::Batch& batch = batches[index];
-            const Texture* source = batch.Shared.Source;
-            const PixelRect repainted = last.Revisions[index] == revisions[index] ? PixelRect{}
-                                        : source ? source->ChangedSince(last.Revisions[index])
-                                                 : all;
+            const bool repainted = last.Revisions[index] != revisions[index];
             for (size_t at = batch.First; at < batch.First + batch.Count; ++at)
-                if (std::memcmp(&last.Quads[at], &quads[at], sizeof(Quad)) != 0)
-                    area = area.Union(BoundsOf(last.Quads[at])).Union(BoundsOf(quads[at]));
-                else if (!repainted.IsEmpty())
-                    area = area.Union(ShownPart(quads[at], repainted, source->Bounds()));
+                if (repainted || std::memcmp(&last.Quads[at], &quads[at], sizeof(Quad)) != 0)
+                    area = Union(Union(area, BoundsOf(last.Quads[at])), BoundsOf(quads[at]));
         }
         changed = area.Intersection(all);
         if (changed->IsEmpty())

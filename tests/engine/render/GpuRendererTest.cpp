@@ -72,14 +72,14 @@ TEST_F(GpuRendererTest, APartDrawnAfterAWholeFrameOrAResizeShowsAllOfTheFrame) {
     EXPECT_EQ(Shown(50, 30), Grey);
 
     // The first part after it is the whole frame, as the quads of the frame are all given: the red square is gone.
-    Renderer->BeginPart(nullptr, Grey, {40, 20, 10, 10});
+    Renderer->BeginPart(Grey, {40, 20, 10, 10});
     Fill({40, 20, 10, 10}, Blue);
     Renderer->Present();
     EXPECT_EQ(Shown(5, 5), Grey);
     EXPECT_EQ(Shown(45, 25), Blue);
 
     // The next is only the part: outside it, the frame before stays.
-    Renderer->BeginPart(nullptr, Grey, {0, 0, 20, 20});
+    Renderer->BeginPart(Grey, {0, 0, 20, 20});
     Fill({0, 0, 60, 40}, Green);
     Renderer->Present();
     EXPECT_EQ(Shown(5, 5), Green);
@@ -88,25 +88,11 @@ TEST_F(GpuRendererTest, APartDrawnAfterAWholeFrameOrAResizeShowsAllOfTheFrame) {
 
     // A window of another size is drawn whole again.
     SDL_SetWindowSize(_window, 80, 50);
-    Renderer->BeginPart(nullptr, Grey, {0, 0, 20, 20});
+    Renderer->BeginPart(Grey, {0, 0, 20, 20});
     Fill({70, 40, 10, 10}, Red);
     Renderer->Present();
     EXPECT_EQ(Shown(5, 5), Grey);
     EXPECT_EQ(Shown(75, 45), Red);
-}
-
-TEST_F(GpuRendererTest, ATargetDrawnInAPartKeepsItsPixelsElsewhere) {
-    if (!Renderer)
-        GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
-    const auto target = Texture::Blank(30, 20);
-    Renderer->Begin(target.get(), Red);
-    Renderer->BeginPart(target.get(), Blue, {10, 5, 10, 10});
-    Fill({0, 0, 60, 40}, Green);
-    const Bitmap drawn = Renderer->ReadPixels();
-    EXPECT_EQ(drawn.Bounds(), target->Bounds());
-    EXPECT_EQ(drawn.At(15, 10), Green);
-    EXPECT_EQ(drawn.At(5, 10), Red);
-    EXPECT_EQ(drawn.At(25, 2), Red);
 }
 
 } // namespace
