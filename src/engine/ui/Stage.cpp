@@ -139,8 +139,11 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
     }
     const Pixel clear = Premultiplied(background);
     const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
-    const std::vector<PixelRect> changed =
-        _skipUnchanged ? Changes(target, painter, clear, view.Viewport) : std::vector{all};
+    std::vector<PixelRect>& changed = _changed;
+    if (_skipUnchanged)
+        Changes(target, painter, clear, view.Viewport, changed);
+    else
+        changed.assign(1, all);
     const bool skipped = changed.empty();
     if (!skipped) {
         // A screen that keeps its last frame is drawn again only where it changed, when that is not most of it.
@@ -190,6 +193,8 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 /// would blend twice.
 class Parts {
 public:
+    explicit Parts(std::vector<PixelRect>& parts) : _parts(parts) { _parts.clear(); }
+
     void Add(PixelRect area) {
         if (area.IsEmpty())
             return;
@@ -211,10 +216,9 @@ public:
         }
     }
 
-    /// Within `all`, which may cut some away.
-    std::vector<PixelRect> Within(const PixelRect& all) && {
+    /// Cuts away what lies outside `all`.
+    void KeepWithin(const PixelRect& all) {
         std::erase_if(_parts, [&](PixelRect& part) { return (part = part.Intersection(all)).IsEmpty(); });
-        return std::move(_parts);
     }
 
 private:
@@ -226,32 +230,31 @@ private:
         return !PixelRect{a.X - Gap, a.Y - Gap, a.Width + 2 * Gap, a.Height + 2 * Gap}.Intersection(b).IsEmpty();
     }
 
-    std::vector<PixelRect> _parts;
+    std::vector<PixelRect>& _parts;
 };
 
 } // namespace
 
-std::vector<PixelRect> Stage::Changes(Texture* target, const Painter& painter, Pixel background,
-                                      const PixelRect& viewport) {
+void Stage::Changes(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport,
+                    std::vector<PixelRect>& changed) {
     Drawn& last = _lastDrawn[target];
     // What the cover hides does not show, so only what lies from the cover up is compared.
     const std::span<const Painter::Batch> batches = painter.Batches().subspan(painter.HiddenBatches());
     const size_t first = batches.empty() ? painter.Quads().size() : batches.front().First;
     const std::span<const Quad> quads = painter.Quads().subspan(first);
     // A picture that was written to, or a camera's output that was drawn again, shows something else.
-    std::vector<uint64_t> revisions;
-    revisions.reserve(batches.size());
+    std::vector<uint64_t>& revisions = _revisions;
+    revisions.clear();
     for (const Painter::Batch& batch : batches)
         revisions.push_back(batch.Shared.Source ? batch.Shared.Source->Revision() : 0);
     const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
-    std::vector<PixelRect> changed{all};
     const bool sameShape = (!target || last.Revision == target->Revision()) && last.Background == background &&
                            last.Viewport == viewport && last.Quads.size() == quads.size();
     if (sameShape) {
         // As many shapes, in the same order: what changed is where the shapes that differ were and are now. A shape
         // differs by its corners, or by its picture or clip, whichever batch it falls in: a text whose glyphs now lie
         // on another page of the atlas splits into other batches, but changes only where those glyphs are.
-        Parts parts;
+        Parts parts{changed};
         size_t lastBatch = 0;
         for (size_t index = 0; index < batches.size(); ++index) {
             const Painter::Batch& batch = batches[index];
@@ -267,18 +270,19 @@ std::vector<PixelRect> Stage::Changes(Texture* target, const Painter& painter, P
                 }
             }
         }
-        changed = std::move(parts).Within(all);
+        parts.KeepWithin(all);
         if (changed.empty())
-            return changed;
+            return;
+    } else {
+        changed.assign(1, all);
     }
     last.Quads.assign(quads.begin(), quads.end());
     last.Batches.assign(batches.begin(), batches.end());
     for (Painter::Batch& batch : last.Batches)
         batch.First -= first;
-    last.Revisions = std::move(revisions);
+    last.Revisions.swap(revisions);
     last.Background = background;
     last.Viewport = viewport;
-    return changed;
 }
 
 bool Stage::Covers(const DrawList::Entry& entry, const View& view) {

@@ -60,8 +60,8 @@ private:
     void CollectScenes();
     /// What of the target would look otherwise than when it was last drawn: nothing, parts that do not overlap, or
     /// all of it. Then remembers what will be drawn.
-    std::vector<PixelRect> Changes(Texture* target, const Painter& painter, Pixel background,
-                                   const PixelRect& viewport);
+    void Changes(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport,
+                 std::vector<PixelRect>& changed);
     /// `readyOnly` films a camera whose picture nobody sees: its pictures are made ready, and its picture is left.
     void Film(Camera& camera, bool readyOnly);
     void DrawCollected(const View& view, Texture* target, Color background, bool readyOnly = false);
@@ -80,4 +80,7 @@ private:
     bool _skipUnchanged = false;
     bool _drewScreen = false;
     std::unordered_map<const Texture*, Drawn> _lastDrawn;
+    /// What `Changes` gathers, kept so that a frame allocates nothing.
+    std::vector<uint64_t> _revisions;
+    std::vector<PixelRect> _changed;
 };
