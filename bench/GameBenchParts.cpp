@@ -84,10 +84,10 @@ void FrameRecorder::Begin(Texture* target, Pixel background) {
         _real->Begin(target, background);
 }
 
-void FrameRecorder::BeginPart(Pixel background, PixelRect area) {
+void FrameRecorder::BeginPart(Pixel background, std::span<const PixelRect> areas) {
     _onScreen = true;
     Calls.clear();
-    _real->BeginPart(background, area);
+    _real->BeginPart(background, areas);
 }
 
 void FrameRecorder::Anticipate(const Material& material) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
+#include "engine/host/Lifecycle.h"
 #include "engine/system/IClock.h"
 
 #include <utility>
@@ -37,6 +38,17 @@ void ServerTime::Update(DateTime serverTime) {
 void ServerTime::Invalidate() {
     if (_current)
         _current->_inFocus = false;
+}
+
+void ServerTime::Tick() {
+    CacheTime();
+    // The countdowns turn on the clock's whole seconds; a stopped clock turns none.
+    if (_lifecycle) {
+        const int64_t into = _now.Ticks() % TimeSpan::TicksPerSecond;
+        _lifecycle->NextChangeIn = _inFocus || !_initialized
+                                       ? static_cast<double>(TimeSpan::TicksPerSecond - into) / TimeSpan::TicksPerSecond
+                                       : -1;
+    }
 }
 
 void ServerTime::CacheTime() {

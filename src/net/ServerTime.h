@@ -6,6 +6,7 @@
 #include "engine/system/DateTime.h"
 
 class IClock;
+class Lifecycle;
 
 /// The game's clock. It follows the server, and every reader within one frame sees the same instant.
 ///
@@ -34,7 +35,7 @@ public:
 
     void OnInjected() { CacheTime(); }
     void Initialize() override { CacheTime(); }
-    void Tick() override { CacheTime(); }
+    void Tick() override;
 
     Event<> Updated;
 
@@ -44,6 +45,7 @@ private:
     static inline ServerTime* _current = nullptr;
 
     Inject<IClock> _clock;
+    InjectOptional<Lifecycle> _lifecycle;
     DateTime _now;
     DateTime _deviceNow;
     DateTime _today;

@@ -4,6 +4,7 @@
 #include "data/GameStats.h"
 #include "events/core/EventSettings.h"
 #include "game/playroom/PlayroomController.h"
+#include "net/Countdown.h"
 #include "shell/sections/SectionsState.h"
 #include "tests/events/EventFixture.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -70,14 +71,14 @@ TEST_F(PlayroomEventRoomsTest, TheBoardGameComesFirstOutsideItsGroupThenTheBuild
     EXPECT_EQ(building.EventData->KilnStoreViewData, ObjectStorageAddress::EventMain(TlEventType::Building));
     const std::string timeLeft = building.EventData->Timer->Text;
     EXPECT_EQ(timeLeft,
-              DateTimeExtensions::ToPrettyTimeString(Service().GetEventEnd(TlEventType::Building) - ServerTime::Now()));
+              DateTimeExtensions::ToPrettyTimeString(Countdown::Left(Service().GetEventEnd(TlEventType::Building))));
     EXPECT_FALSE(timeLeft.empty());
 
     // The timer is written again each second while the playroom is in front.
     building.EventData->Timer->Text.clear();
     Seconds(1.1f);
     EXPECT_EQ(Room(BuildingEvent).EventData->Timer->Text,
-              DateTimeExtensions::ToPrettyTimeString(Service().GetEventEnd(TlEventType::Building) - ServerTime::Now()));
+              DateTimeExtensions::ToPrettyTimeString(Countdown::Left(Service().GetEventEnd(TlEventType::Building))));
 
     Get<Library>().Get<GameStats>()->TestGroups = {ConfigManifestService::BOARD_GAME};
     const std::vector<PlayroomRoom> inGroup = Rooms();

@@ -1,5 +1,7 @@
 #include "net/ServerTime.h"
 
+#include "engine/host/Lifecycle.h"
+
 #include "tests/support/DataFixture.h"
 
 using ServerTimeTest = DataFixture;
@@ -18,4 +20,17 @@ TEST_F(ServerTimeTest, RunsOnFromTheServersTimeOnceAFrameUntilItIsStopped) {
     EXPECT_EQ(ServerTime::Now(), told.AddHours(1));
     Reboot();
     EXPECT_FALSE(ServerTime::Initialized());
+}
+
+TEST_F(ServerTimeTest, TellsAWindowAtRestWhenTheCountdownsTurnNext) {
+    const double& next = Get<Lifecycle>().NextChangeIn;
+    ServerTime::Update(DateTime(2030, 6, 1, 23, 30));
+    PassTime(TimeSpan::FromMilliseconds(300));
+    EXPECT_NEAR(next, 0.7, 1e-6);
+    PassTime(TimeSpan::FromMilliseconds(700));
+    EXPECT_NEAR(next, 1, 1e-6);
+    // A stopped clock turns none.
+    ServerTime::Invalidate();
+    PassTime(TimeSpan::FromMilliseconds(300));
+    EXPECT_LT(next, 0);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
+#include "net/Countdown.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_COMPONENT(NoNetworkDialog);
@@ -19,13 +20,14 @@ void NoNetworkDialog::UpdateNoNetworkDialog(bool checking) {
     const TimeSpan remaining = _lastRetry.AddSeconds(_currentWaitTime) - _deviceClock->UtcNow();
     if (remaining <= TimeSpan::Zero())
         _tryAgainAvailable = true;
+    const TimeSpan shown = Countdown::Left(remaining);
 
     if (_tryAgainAvailable)
         _timerText->SetText(Localize("Retry"));
     else if (checking)
         _timerText->SetText("...");
     else
-        _timerText->SetText(Format("{:02}:{:02}", remaining.Minutes(), remaining.Seconds()));
+        _timerText->SetText(Format("{:02}:{:02}", shown.Minutes(), shown.Seconds()));
     _retryButton->SetInteractable(_tryAgainAvailable);
     _timerImage->SetSpriteNamed(_tryAgainAvailable ? "loading/retry" : "loading/hourglass");
 }

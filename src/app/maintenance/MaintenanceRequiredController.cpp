@@ -3,6 +3,7 @@
 #include "app/BuildInfo.h"
 #include "app/LifecycleSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "net/requests/Server.h"
 #include "platform/browser/IBrowser.h"
@@ -47,7 +48,7 @@ std::string MaintenanceRequiredController::MaintenanceText(DateTime expectedEnd)
     const TimeSpan left = ServerTime::Now() == ServerTime::DeviceNow() ? TimeSpan() : expectedEnd - ServerTime::Now();
     if (left < TimeSpan::FromMinutes(5))
         return Localize("MaintenanceSoonDone");
-    return Localize("MaintenanceWithTime", DateTimeExtensions::ToPrettySimpleTime(left));
+    return Localize("MaintenanceWithTime", DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(left)));
 }
 
 void MaintenanceRequiredController::OnUpdatePressed() {

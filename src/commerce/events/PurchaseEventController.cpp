@@ -7,7 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventService.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
@@ -35,9 +35,8 @@ void PurchaseEventController::OnOpen() {
 
 void PurchaseEventController::SetViews() {
     PurchaseEventViewData& view = _state.PurchaseMultiplierData;
-    view.EndsIn =
-        Localize("EndsIn", DateTimeExtensions::ToShortTimeString(
-                               _eventService->GetEventEnd(TlEventType::PurchaseMultiplier) - ServerTime::Now()));
+    view.EndsIn = Localize("EndsIn", DateTimeExtensions::ToShortTimeString(
+                                         Countdown::Left(_eventService->GetEventEnd(TlEventType::PurchaseMultiplier))));
     const auto* addOn = _eventService->GetAdditionalDataTyped<PurchaseEventAddOnData>(TlEventType::PurchaseMultiplier);
     if (addOn) {
         const auto made = _data->Get<PurchaseMultiplierEventData>();

@@ -6,6 +6,7 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "economy/PlayerCurrencyService.h"
 #include "events/core/EventService.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
@@ -69,7 +70,7 @@ void SurpriseBalloonController::SetView() {
 
 void SurpriseBalloonController::RefreshTimersAndButton() {
     const DateTime now = ServerTime::Now();
-    const std::string text = Localize("EndsIn", DateTimeExtensions::ToShortTimeString(_eventEndTime - now));
+    const std::string text = Localize("EndsIn", DateTimeExtensions::ToShortTimeString(Countdown::Left(_eventEndTime)));
     for (const auto& timer : {_state.FreeTimerData, _state.PurchaseTimerData}) {
         timer->Text = text;
         timer->Disabled = _eventEndTime <= now;

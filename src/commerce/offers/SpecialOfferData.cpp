@@ -3,6 +3,7 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/RandomExtensions.h"
 #include "engine/json/JsonFields.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 
 namespace {
@@ -31,7 +32,7 @@ TimeSpan OfferDeadline::TimeLeft() const {
 }
 
 std::string OfferDeadline::VisualTimeLeft() const {
-    return ShowDuration ? DateTimeExtensions::ToShortTimeString(TimeLeft()) : "";
+    return ShowDuration ? DateTimeExtensions::ToShortTimeString(Countdown::Left(ValidUntil)) : "";
 }
 
 JSON_FIELDS(SpecialOfferData::ExtraDatas, IterationCount, IterationDuration)

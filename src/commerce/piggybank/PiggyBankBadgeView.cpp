@@ -8,7 +8,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 
@@ -30,11 +30,8 @@ void PiggyBankBadgeView::OnDisable() {
 
 void PiggyBankBadgeView::Update() {
     UIView::Update();
-    const DateTime now = ServerTime::Now();
-    if (const int64_t second = now.Ticks() / TimeSpan::TicksPerSecond; second != _lastSecond) {
-        _lastSecond = second;
-        _timer->SetText(DateTimeExtensions::ToShortTimeString(State.TimeEnd - now));
-    }
+    if (const int64_t second = Countdown::Second(); std::exchange(_lastSecond, second) != second)
+        _timer->SetText(DateTimeExtensions::ToShortTimeString(Countdown::Left(State.TimeEnd)));
 }
 
 void PiggyBankBadgeView::Render() {

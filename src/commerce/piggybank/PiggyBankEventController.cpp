@@ -8,7 +8,7 @@
 #include "core/extensions/NumberExtensions.h"
 #include "engine/base/Format.h"
 #include "events/core/EventService.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -22,7 +22,7 @@ REGISTER_SERVICE(PiggyBankEventController);
 namespace {
 
 std::string TimeLeft(const EventState& state) {
-    return Localize("EndsIn", DateTimeExtensions::ToShortTimeString(state.EndsIn - ServerTime::Now()));
+    return Localize("EndsIn", DateTimeExtensions::ToShortTimeString(Countdown::Left(state.EndsIn)));
 }
 
 std::string ShortAmount(int amount) {

@@ -3,7 +3,7 @@
 #include "commerce/piggybank/PiggyBankService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "events/core/EventState.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
@@ -16,7 +16,7 @@ bool PiggyBankHypeController::RefreshTimer() {
     if (!_piggyBankService->IsPiggyBankActive(state))
         return false;
     _state.TimerData->TimeLeft =
-        Localize("EndsIn", DateTimeExtensions::ToShortTimeString(state->EndsIn - ServerTime::Now()));
+        Localize("EndsIn", DateTimeExtensions::ToShortTimeString(Countdown::Left(state->EndsIn)));
     _state.TimerData->Dirtied.Invoke();
     return true;
 }

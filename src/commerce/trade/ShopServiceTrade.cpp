@@ -14,6 +14,7 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/telemetry/EventQueue.h"
@@ -75,10 +76,9 @@ std::string ShopService::ShopLevelText() const {
 }
 
 void ShopService::UpdateRestockTimer(SimpleUiTimerViewData& restockTimer) {
-    const TimeSpan left = _tradeShop->RestockTime();
-    const std::string time = left > TimeSpan::FromHours(24)
-                                 ? DateTimeExtensions::ToPrettyTimeString(_tradeShop->RestockTime())
-                                 : DateTimeExtensions::ToPrettySimpleTime(_tradeShop->RestockTime());
+    const TimeSpan left = Countdown::Left(_tradeShop->RestockTime());
+    const std::string time = left > TimeSpan::FromHours(24) ? DateTimeExtensions::ToPrettyTimeString(left)
+                                                            : DateTimeExtensions::ToPrettySimpleTime(left);
     restockTimer.Text = Localize("ShopRestocksIn", time);
     restockTimer.Disabled = false;
     restockTimer.Dirtied.Invoke();

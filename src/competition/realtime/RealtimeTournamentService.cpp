@@ -17,6 +17,7 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/attack/OffenseSignals.h"
 #include "game/spinner/SpinSettings.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
@@ -434,10 +435,10 @@ TimeSpan RealtimeTournamentService::GetTournamentTimeLeft(const RealtimeTourname
 std::string RealtimeTournamentService::GetTournamentTimeLeftFormated(const RealtimeTournamentData* tournament) const {
     const TimeSpan left = GetTournamentTimeLeft(tournament);
     if (left.TotalHours() > 24)
-        return DateTimeExtensions::ToPrettyTimeString(left, false);
+        return DateTimeExtensions::ToPrettyTimeString(Countdown::Left(left), false);
     if (left <= TimeSpan())
         return Localize("TournamentFinished");
-    return DateTimeExtensions::ToPrettySimpleTime(left);
+    return DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(left));
 }
 
 void RealtimeTournamentService::TrySendTelemetry(const RealtimeTournamentData& tournament) {

@@ -8,7 +8,7 @@
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/windows/ScreenSignals.h"
@@ -106,8 +106,7 @@ void ShieldTokenInfoController::OnWindowBound() {
 void ShieldTokenInfoController::OnUpdate() {
     const auto currencies = _library->Get<Currencies>();
     const DateTime expires = currencies ? currencies->UnlimitedLivesExpire : DateTime::MinValue();
-    _state.ShieldsLeftData.Text =
-        DateTimeExtensions::ToShortTimeString(DateTimeExtensions::ZeroOrMore(expires - ServerTime::Now()));
+    _state.ShieldsLeftData.Text = DateTimeExtensions::ToShortTimeString(Countdown::Left(expires));
     SetState(_state);
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include <SDL.h>
@@ -31,9 +32,25 @@ constexpr int StillWaitMilliseconds = 100;
 /// A lone change on a still screen (a countdown's next second) keeps the loop awake only this long, in case it goes
 /// on moving; what goes on changing keeps it awake as long as it does.
 constexpr auto WokenFor = std::chrono::milliseconds(34);
-/// And longer still, more rarely: a countdown's second is then at most this late.
+/// A change that the game said was due (a countdown's next second) is most likely all there is: one more frame tells.
+constexpr auto WokenForDue = std::chrono::milliseconds(1);
+/// And longer still, more rarely. What the game says is due (a countdown's next second) wakes it in time, all the same.
 constexpr auto AsleepAfter = std::chrono::seconds(3);
 constexpr int AsleepWaitMilliseconds = 250;
+
+struct Rest {
+    int Milliseconds;
+    /// Whether it ends when a change is due.
+    bool UntilDue;
+};
+
+/// How long a resting loop waits for the player: its usual pause, or until the next change that is due, and a
+/// millisecond more, so that the frame it wakes for shows it.
+Rest RestFor(const Lifecycle& lifecycle, FrameClock::duration still) {
+    const int wait = still >= AsleepAfter ? AsleepWaitMilliseconds : StillWaitMilliseconds;
+    const int due = static_cast<int>(std::ceil(lifecycle.NextChangeIn * 1000)) + 1;
+    return lifecycle.NextChangeIn >= 0 && due <= wait ? Rest{due, true} : Rest{wait, false};
+}
 
 /// SDL falls back to drivers that show nothing. They count only when asked for by name.
 bool IsVideoInvisible() {
@@ -106,6 +123,7 @@ void GameWindow::Run(Engine& engine) {
     auto lastChange = previous;
     auto lastDraw = previous - std::chrono::seconds(1);
     bool resting = false;
+    bool wokenForDue = false;
     auto awakeUntil = previous;
     const IRenderer& renderer = engine.Get<IRenderer>();
     while (!lifecycle.IsQuitRequested()) {
@@ -130,7 +148,7 @@ void GameWindow::Run(Engine& engine) {
         if (draws && stage.DrewScreen()) {
             engine.Get<IRenderer>().Present();
             if (resting)
-                awakeUntil = now + WokenFor;
+                awakeUntil = now + (wokenForDue ? WokenForDue : WokenFor);
             else
                 lastChange = now;
             resting = false;
@@ -143,7 +161,9 @@ void GameWindow::Run(Engine& engine) {
         const auto still = now - lastChange;
         if (still >= StillAfter && now >= awakeUntil) {
             resting = true;
-            SDL_WaitEventTimeout(nullptr, still >= AsleepAfter ? AsleepWaitMilliseconds : StillWaitMilliseconds);
+            const Rest rest = RestFor(lifecycle, still);
+            // The player may have acted meanwhile.
+            wokenForDue = SDL_WaitEventTimeout(nullptr, rest.Milliseconds) == 0 && rest.UntilDue;
             continue;
         }
         const int rate = opening || !draws               ? SteppedFrameRate

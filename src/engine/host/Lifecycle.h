@@ -21,6 +21,10 @@ public:
     /// Off until the game asks, so that the frames of its loading screen do not wait for the display.
     bool VerticalSync = false;
     bool ScreenMaySleep = true;
+    /// In how many seconds from this frame the screen will change by itself, as when the game clock passes its next
+    /// whole second and the countdowns turn; negative when nothing is due. A window that rests wakes then, so that
+    /// the change is shown in time.
+    double NextChangeIn = -1;
 
     /// No frames run while the game lacks the focus.
     bool HasFocus() const { return _focused; }

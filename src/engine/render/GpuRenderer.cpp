@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <malloc.h>
 
 #include <SDL.h>
@@ -87,25 +89,34 @@ void GpuRenderer::Begin(Texture* target, Pixel background) {
         _pictureShowsScreen = _presentsPicture = false;
     SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : nullptr);
     _target = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
-    _area = _clip = _target;
+    _areas.assign(1, _target);
+    _clip = _target;
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(_renderer.get(), background.R, background.G, background.B, background.A);
     SDL_RenderClear(_renderer.get());
 }
 
-void GpuRenderer::BeginPart(Pixel background, PixelRect area) {
+void GpuRenderer::BeginPart(Pixel background, std::span<const PixelRect> areas) {
     SDL_SetRenderTarget(_renderer.get(), ScreenPicture());
     _target = Screen();
-    // The frame's quads are all drawn, only clipped to the part: a picture that does not show the last frame yet
+    // The frame's quads are all drawn, only clipped to the parts: a picture that does not show the last frame yet
     // gets all of it.
-    _area = _clip = _pictureShowsScreen ? area.Intersection(_target) : _target;
+    _areas.clear();
+    for (const PixelRect& area : areas)
+        if (const PixelRect within = area.Intersection(_target); _pictureShowsScreen && !within.IsEmpty())
+            _areas.push_back(within);
+    if (!_pictureShowsScreen)
+        _areas.push_back(_target);
     _presentsPicture = true;
-    const SDL_Rect rect{_area.X, _area.Y, _area.Width, _area.Height};
-    SDL_RenderSetClipRect(_renderer.get(), &rect);
     // A clear would wipe all of it.
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer.get(), background.R, background.G, background.B, background.A);
-    SDL_RenderFillRect(_renderer.get(), &rect);
+    for (const PixelRect& area : _areas) {
+        const SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
+        SDL_RenderSetClipRect(_renderer.get(), &rect);
+        SDL_RenderFillRect(_renderer.get(), &rect);
+        _clip = area;
+    }
     SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlending());
 }
 
@@ -134,19 +145,37 @@ void GpuRenderer::Draw(const Material& material, std::span<const Quad> quads) {
     SDL_Texture* texture = material.Source ? Resolve(*material.Source, material.Variant) : nullptr;
     if (material.Source && !texture)
         return;
-    const PixelRect within = material.Clip.Intersection(_area);
-    if (within.IsEmpty())
-        return;
-    if (within != _clip) {
-        _clip = within;
-        const SDL_Rect clip{_clip.X, _clip.Y, _clip.Width, _clip.Height};
-        SDL_RenderSetClipRect(_renderer.get(), &clip);
+    const bool inParts = _areas.size() != 1 || _areas.front() != _target;
+    for (const PixelRect& area : _areas) {
+        const PixelRect within = material.Clip.Intersection(area);
+        if (within.IsEmpty())
+            continue;
+        // A part gets only the quads that reach into it: each draw costs the driver a good deal, even one that
+        // its clip leaves empty.
+        std::span<const Quad> drawn = quads;
+        if (inParts) {
+            _reaching.clear();
+            std::ranges::copy_if(quads, std::back_inserter(_reaching), [&](const Quad& quad) {
+                const auto [left, right] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
+                const auto [top, bottom] = std::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
+                return right > within.X && left < within.X + within.Width && bottom > within.Y &&
+                       top < within.Y + within.Height;
+            });
+            drawn = _reaching;
+        }
+        if (drawn.empty())
+            continue;
+        if (within != _clip) {
+            _clip = within;
+            const SDL_Rect clip{_clip.X, _clip.Y, _clip.Width, _clip.Height};
+            SDL_RenderSetClipRect(_renderer.get(), &clip);
+        }
+        const int count = static_cast<int>(drawn.size());
+        for (int first = static_cast<int>(_indices.size()) / 6 * 4; first < count * 4; first += 4)
+            _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        SDL_RenderGeometry(_renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(drawn.data()), count * 4,
+                           _indices.data(), count * 6);
     }
-    const int count = static_cast<int>(quads.size());
-    for (int first = static_cast<int>(_indices.size()) / 6 * 4; first < count * 4; first += 4)
-        _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    SDL_RenderGeometry(_renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(quads.data()), count * 4,
-                       _indices.data(), count * 6);
 }
 
 void GpuRenderer::Ready(const Material& material) {

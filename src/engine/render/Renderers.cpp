@@ -79,7 +79,7 @@ public:
     }
 
     bool KeepsScreen() const override { return _real && _real->KeepsScreen(); }
-    void BeginPart(Pixel background, PixelRect area) override { Real().BeginPart(background, area); }
+    void BeginPart(Pixel background, std::span<const PixelRect> areas) override { Real().BeginPart(background, areas); }
 
     void Anticipate(const Material& material) override {
         if (_real)

@@ -27,15 +27,19 @@ void SoftwareRenderer::Begin(Texture* target, Pixel background) {
         _frame = Bitmap(screen.Width, screen.Height);
     _target = target ? &PixelsOf(*target, {}) : &_frame;
     _target->Fill(background);
-    _area.reset();
+    _areas.reset();
 }
 
-void SoftwareRenderer::BeginPart(Pixel background, PixelRect area) {
+void SoftwareRenderer::BeginPart(Pixel background, std::span<const PixelRect> areas) {
     if (_frame.Bounds() != Screen())
         return Begin(nullptr, background);
     _target = &_frame;
-    _area = area.Intersection(_frame.Bounds());
-    _frame.Fill(background, *_area);
+    _areas.emplace();
+    for (const PixelRect& area : areas)
+        if (const PixelRect within = area.Intersection(_frame.Bounds()); !within.IsEmpty())
+            _areas->push_back(within);
+    for (const PixelRect& area : *_areas)
+        _frame.Fill(background, area);
 }
 
 void SoftwareRenderer::Ready(const Material& material) {
@@ -45,7 +49,12 @@ void SoftwareRenderer::Ready(const Material& material) {
 
 void SoftwareRenderer::Draw(const Material& material, std::span<const Quad> quads) {
     const Bitmap& source = material.Source ? PixelsOf(*material.Source, material.Variant) : _white;
-    const PixelRect clip = _area ? material.Clip.Intersection(*_area) : material.Clip;
-    if (!clip.IsEmpty())
-        Rasteriser::Draw(*_target, clip, source, quads);
+    if (!_areas) {
+        if (!material.Clip.IsEmpty())
+            Rasteriser::Draw(*_target, material.Clip, source, quads);
+        return;
+    }
+    for (const PixelRect& area : *_areas)
+        if (const PixelRect clip = material.Clip.Intersection(area); !clip.IsEmpty())
+            Rasteriser::Draw(*_target, clip, source, quads);
 }

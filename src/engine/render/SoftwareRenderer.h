@@ -3,6 +3,7 @@
 #include "engine/render/IRenderer.h"
 
 #include <optional>
+#include <vector>
 
 /// Draws into a bitmap, with the same result as the GPU.
 class SoftwareRenderer : public IRenderer {
@@ -14,7 +15,7 @@ public:
     PixelRect Screen() const override { return _screen; }
     void Begin(Texture* target, Pixel background) override;
     bool KeepsScreen() const override { return true; }
-    void BeginPart(Pixel background, PixelRect area) override;
+    void BeginPart(Pixel background, std::span<const PixelRect> areas) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
     void Ready(const Material& material) override;
     Bitmap ReadPixels() override { return *_target; }
@@ -28,6 +29,6 @@ private:
     Bitmap _frame;
     Bitmap _white{1, 1, {255, 255, 255, 255}};
     Bitmap* _target = &_frame;
-    /// Where this frame draws: all of the target, or a part of the screen.
-    std::optional<PixelRect> _area;
+    /// Where this frame draws: all of the target, or these parts of the screen.
+    std::optional<std::vector<PixelRect>> _areas;
 };

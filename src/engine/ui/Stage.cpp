@@ -139,15 +139,20 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
     }
     const Pixel clear = Premultiplied(background);
     const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
-    const std::optional<PixelRect> changed =
-        _skipUnchanged ? Changes(target, painter, clear, view.Viewport) : std::optional(all);
-    const bool skipped = !changed;
+    std::vector<PixelRect>& changed = _changed;
+    if (_skipUnchanged)
+        Changes(target, painter, clear, view.Viewport, changed);
+    else
+        changed.assign(1, all);
+    const bool skipped = changed.empty();
     if (!skipped) {
         // A screen that keeps its last frame is drawn again only where it changed, when that is not most of it.
-        const bool part = !target && _renderer.KeepsScreen() &&
-                          int64_t{changed->Width} * changed->Height * 2 < int64_t{all.Width} * all.Height;
+        int64_t changedArea = 0;
+        for (const PixelRect& part : changed)
+            changedArea += int64_t{part.Width} * part.Height;
+        const bool part = !target && _renderer.KeepsScreen() && changedArea * 2 < int64_t{all.Width} * all.Height;
         if (part)
-            _renderer.BeginPart(clear, *changed);
+            _renderer.BeginPart(clear, changed);
         else
             _renderer.Begin(target, clear);
         painter.Submit(_renderer);
@@ -183,49 +188,101 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
     return {left, top, std::max(a.X + a.Width, b.X + b.Width) - left, std::max(a.Y + a.Height, b.Y + b.Height) - top};
 }
 
+/// The parts of a target that changed, kept apart where they lie apart: two countdowns at opposite edges are drawn
+/// again as two small parts, not as all that lies between them. The parts never overlap, for a pixel drawn twice
+/// would blend twice.
+class Parts {
+public:
+    explicit Parts(std::vector<PixelRect>& parts) : _parts(parts) { _parts.clear(); }
+
+    void Add(PixelRect area) {
+        if (area.IsEmpty())
+            return;
+        for (size_t at = 0; at < _parts.size();) {
+            if (IsNear(_parts[at], area)) {
+                area = Union(area, _parts[at]);
+                _parts.erase(_parts.begin() + static_cast<std::ptrdiff_t>(at));
+                at = 0;
+            } else {
+                ++at;
+            }
+        }
+        _parts.push_back(area);
+        // Changes scattered all over (a shower of sparks) are drawn as one part: each costs a pass over the frame.
+        if (_parts.size() > MaxParts) {
+            for (const PixelRect& part : _parts)
+                area = Union(area, part);
+            _parts.assign(1, area);
+        }
+    }
+
+    /// Cuts away what lies outside `all`.
+    void KeepWithin(const PixelRect& all) {
+        std::erase_if(_parts, [&](PixelRect& part) { return (part = part.Intersection(all)).IsEmpty(); });
+    }
+
+private:
+    /// What lies this close is one part: a text's glyphs, a picture and its frame.
+    static constexpr int Gap = 24;
+    static constexpr size_t MaxParts = 8;
+
+    static bool IsNear(const PixelRect& a, const PixelRect& b) {
+        return !PixelRect{a.X - Gap, a.Y - Gap, a.Width + 2 * Gap, a.Height + 2 * Gap}.Intersection(b).IsEmpty();
+    }
+
+    std::vector<PixelRect>& _parts;
+};
+
 } // namespace
 
-std::optional<PixelRect> Stage::Changes(Texture* target, const Painter& painter, Pixel background,
-                                        const PixelRect& viewport) {
+void Stage::Changes(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport,
+                    std::vector<PixelRect>& changed) {
     Drawn& last = _lastDrawn[target];
-    const std::span<const Quad> quads = painter.Quads();
-    const std::span<const Painter::Batch> batches = painter.Batches();
+    // What the cover hides does not show, so only what lies from the cover up is compared.
+    const std::span<const Painter::Batch> batches = painter.Batches().subspan(painter.HiddenBatches());
+    const size_t first = batches.empty() ? painter.Quads().size() : batches.front().First;
+    const std::span<const Quad> quads = painter.Quads().subspan(first);
     // A picture that was written to, or a camera's output that was drawn again, shows something else.
-    std::vector<uint64_t> revisions;
-    revisions.reserve(batches.size());
+    std::vector<uint64_t>& revisions = _revisions;
+    revisions.clear();
     for (const Painter::Batch& batch : batches)
         revisions.push_back(batch.Shared.Source ? batch.Shared.Source->Revision() : 0);
-    const auto sameBatch = [](const Painter::Batch& a, const Painter::Batch& b) {
-        return a.Shared == b.Shared && a.First == b.First && a.Count == b.Count;
-    };
     const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
-    std::optional<PixelRect> changed = all;
     const bool sameShape = (!target || last.Revision == target->Revision()) && last.Background == background &&
-                           last.Viewport == viewport && last.Hidden == painter.HiddenBatches() &&
-                           last.Revisions.size() == revisions.size() &&
-                           std::ranges::equal(last.Batches, batches, sameBatch) && last.Quads.size() == quads.size();
+                           last.Viewport == viewport && last.Quads.size() == quads.size();
     if (sameShape) {
-        // The same batches of as many shapes: what changed is where the shapes that differ were and are now, and
-        // all of those whose picture changed. What the cover hides does not show.
-        PixelRect area;
-        for (size_t index = painter.HiddenBatches(); index < batches.size(); ++index) {
+        // As many shapes, in the same order: what changed is where the shapes that differ were and are now. A shape
+        // differs by its corners, or by its picture or clip, whichever batch it falls in: a text whose glyphs now lie
+        // on another page of the atlas splits into other batches, but changes only where those glyphs are.
+        Parts parts{changed};
+        size_t lastBatch = 0;
+        for (size_t index = 0; index < batches.size(); ++index) {
             const Painter::Batch& batch = batches[index];
-            const bool repainted = last.Revisions[index] != revisions[index];
-            for (size_t at = batch.First; at < batch.First + batch.Count; ++at)
-                if (repainted || std::memcmp(&last.Quads[at], &quads[at], sizeof(Quad)) != 0)
-                    area = Union(Union(area, BoundsOf(last.Quads[at])), BoundsOf(quads[at]));
+            for (size_t at = batch.First - first; at < batch.First - first + batch.Count; ++at) {
+                while (last.Batches[lastBatch].First + last.Batches[lastBatch].Count <= at)
+                    ++lastBatch;
+                const bool same = last.Batches[lastBatch].Shared == batch.Shared &&
+                                  last.Revisions[lastBatch] == revisions[index] &&
+                                  std::memcmp(&last.Quads[at], &quads[at], sizeof(Quad)) == 0;
+                if (!same) {
+                    parts.Add(BoundsOf(last.Quads[at]));
+                    parts.Add(BoundsOf(quads[at]));
+                }
+            }
         }
-        changed = area.Intersection(all);
-        if (changed->IsEmpty())
-            return std::nullopt;
+        parts.KeepWithin(all);
+        if (changed.empty())
+            return;
+    } else {
+        changed.assign(1, all);
     }
     last.Quads.assign(quads.begin(), quads.end());
     last.Batches.assign(batches.begin(), batches.end());
-    last.Revisions = std::move(revisions);
+    for (Painter::Batch& batch : last.Batches)
+        batch.First -= first;
+    last.Revisions.swap(revisions);
     last.Background = background;
     last.Viewport = viewport;
-    last.Hidden = painter.HiddenBatches();
-    return changed;
 }
 
 bool Stage::Covers(const DrawList::Entry& entry, const View& view) {

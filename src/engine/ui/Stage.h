@@ -4,7 +4,6 @@
 #include "engine/ui/DrawList.h"
 
 #include <deque>
-#include <optional>
 #include <unordered_map>
 
 class Fonts;
@@ -47,24 +46,22 @@ private:
         PixelRect Viewport;
     };
 
-    /// What a target was last drawn with.
+    /// What a target was last drawn with, from the cover up: the batches count from the first shape that showed.
     struct Drawn {
         std::vector<Quad> Quads;
         std::vector<Painter::Batch> Batches;
         std::vector<uint64_t> Revisions;
         Pixel Background;
         PixelRect Viewport;
-        /// The batches that a cover hid.
-        size_t Hidden = 0;
         /// The target's own, once drawn; the screen has none.
         uint64_t Revision = 0;
     };
 
     void CollectScenes();
-    /// What of the target would look otherwise than when it was last drawn: nothing, a part, or all of it. Then
-    /// remembers what will be drawn.
-    std::optional<PixelRect> Changes(Texture* target, const Painter& painter, Pixel background,
-                                     const PixelRect& viewport);
+    /// What of the target would look otherwise than when it was last drawn: nothing, parts that do not overlap, or
+    /// all of it. Then remembers what will be drawn.
+    void Changes(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport,
+                 std::vector<PixelRect>& changed);
     /// `readyOnly` films a camera whose picture nobody sees: its pictures are made ready, and its picture is left.
     void Film(Camera& camera, bool readyOnly);
     void DrawCollected(const View& view, Texture* target, Color background, bool readyOnly = false);
@@ -83,4 +80,7 @@ private:
     bool _skipUnchanged = false;
     bool _drewScreen = false;
     std::unordered_map<const Texture*, Drawn> _lastDrawn;
+    /// What `Changes` gathers, kept so that a frame allocates nothing.
+    std::vector<uint64_t> _revisions;
+    std::vector<PixelRect> _changed;
 };

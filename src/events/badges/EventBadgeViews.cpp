@@ -7,7 +7,6 @@
 #include "assets/game/UniversalViews.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "engine/animation/Animator.h"
-#include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -18,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "events/core/EventTranslator.h"
 #include "events/core/TlEventTypeExtensions.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "ui/anim/Tweener.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
@@ -286,11 +285,10 @@ void EventBadgeView::Render() {
 
 void EventBadgeView::Update() {
     UIView::Update();
-    const int second = static_cast<int>(Time::Now());
-    if (std::exchange(_lastSecond, second) == second)
+    if (const int64_t second = Countdown::Second(); std::exchange(_lastSecond, second) == second)
         return;
     const EventBadgeProgressViewData& progress = State.ProgressViewData;
-    const TimeSpan left = std::max(State.TimeEnd - ServerTime::Now(), TimeSpan{});
+    const TimeSpan left = Countdown::Left(State.TimeEnd);
     if (State.Type == TlEventType::SocialEvent)
         _timer->SetText(progress.ProgressValue != 0 && progress.ProgressValue >= progress.MaxValue
                             ? Localize("Collect")
@@ -442,6 +440,6 @@ void EventView::Render() {
 
 void EventView::Update() {
     UIView::Update();
-    if (const int second = static_cast<int>(Time::Now()); std::exchange(_lastSecond, second) != second)
-        _timer->SetText(DateTimeExtensions::ToShortTimeString(std::max(State.TimeEnd - ServerTime::Now(), {})));
+    if (const int64_t second = Countdown::Second(); std::exchange(_lastSecond, second) != second)
+        _timer->SetText(DateTimeExtensions::ToShortTimeString(Countdown::Left(State.TimeEnd)));
 }

@@ -180,7 +180,7 @@ private:
     Inject<SignalBus> _signals;
     Inject<SpriteSheetResourceLoader> _spriteLoader;
     TlEventType _previous = TlEventType::None;
-    int _lastSecond = -1;
+    int64_t _lastSecond = -1;
 };
 
 struct EventBadgeContainerViewData {
@@ -273,5 +273,5 @@ private:
     OptionalChild<PopupHistroyInfoBubbleView> _infoBubble;
     OptionalChild<KilnStoreView> _storeView;
     OptionalChild<Animator> _animator;
-    int _lastSecond = -1;
+    int64_t _lastSecond = -1;
 };

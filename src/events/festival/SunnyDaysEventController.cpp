@@ -7,7 +7,7 @@
 #include "events/core/EventSettings.h"
 #include "events/festival/FestivalThemes.h"
 #include "events/panels/EventPanelRewards.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
 
@@ -42,7 +42,7 @@ void SunnyDaysEventController::OnClose() {
 
 std::string SunnyDaysEventController::TimeLeft() {
     return Localize("EndsIn",
-                    DateTimeExtensions::ToShortTimeString(_eventService->GetEventEnd(_eventType) - ServerTime::Now()));
+                    DateTimeExtensions::ToShortTimeString(Countdown::Left(_eventService->GetEventEnd(_eventType))));
 }
 
 void SunnyDaysEventController::OnUpdate() {

@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "events/core/EventService.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
@@ -56,7 +56,7 @@ void FrenzyInfoPopupController::SetTextViews() {
 }
 
 void FrenzyInfoPopupController::SetViews() {
-    const TimeSpan left = DateTimeExtensions::ZeroOrMore(_eventService->GetEventEnd(_texts.Type) - ServerTime::Now());
+    const TimeSpan left = Countdown::Left(_eventService->GetEventEnd(_texts.Type));
     _state.EventData = {.Type = _texts.Type,
                         .EndsIn = Localize("EndsIn", DateTimeExtensions::ToPrettyTimeString(left, false))};
     SetState(_state);

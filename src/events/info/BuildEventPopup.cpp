@@ -9,7 +9,7 @@
 #include "events/core/EventSettings.h"
 #include "events/core/views/EventProgressTweenView.h"
 #include "events/rewards/EventRewardController.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 
@@ -61,8 +61,8 @@ void BuildEventController::OnOpen() {
 namespace {
 
 std::string TimeLeft(EventService& events) {
-    const TimeSpan left = events.GetEventEnd(TlEventType::Build) - ServerTime::Now();
-    return Localize("EndsIn", DateTimeExtensions::ToShortTimeString(left < TimeSpan() ? TimeSpan() : left));
+    return Localize("EndsIn",
+                    DateTimeExtensions::ToShortTimeString(Countdown::Left(events.GetEventEnd(TlEventType::Build))));
 }
 
 } // namespace

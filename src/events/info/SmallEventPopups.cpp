@@ -11,7 +11,7 @@
 #include "events/core/EventService.h"
 #include "events/core/EventTranslator.h"
 #include "events/core/views/ProgressBarView.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/sections/SectionsState.h"
@@ -38,8 +38,7 @@ std::string Tinted(std::string_view key, std::string_view first, std::string_vie
 
 /// What is left of the event, never less than nothing.
 std::string TimeLeft(EventService& events, TlEventType type) {
-    const TimeSpan left = events.GetEventEnd(type) - ServerTime::Now();
-    return Localize("EndsIn", DateTimeExtensions::ToShortTimeString(left < TimeSpan() ? TimeSpan() : left));
+    return Localize("EndsIn", DateTimeExtensions::ToShortTimeString(Countdown::Left(events.GetEventEnd(type))));
 }
 
 const SmallEventMember AttackMember{.Type = TlEventType::Attack,

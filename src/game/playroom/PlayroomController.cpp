@@ -15,7 +15,6 @@
 #include "economy/Currencies.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
-#include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "events/core/EventService.h"
 #include "game/collectibles/CollectiblesDataService.h"
@@ -27,7 +26,7 @@
 #include "game/playroom/AltPlayroomLockedSignal.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "game/tutorial/AltTutorial.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "shell/sections/SectionsState.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolService.h"
@@ -171,8 +170,7 @@ PlayroomItemViewData PlayroomController::BuildingEventRoom() const {
 }
 
 std::string PlayroomController::BuildingEventTimeLeft() const {
-    return DateTimeExtensions::ToPrettyTimeString(_eventService->GetEventEnd(TlEventType::Building) -
-                                                  ServerTime::Now());
+    return DateTimeExtensions::ToPrettyTimeString(Countdown::Left(_eventService->GetEventEnd(TlEventType::Building)));
 }
 
 void PlayroomController::AddRooms(std::vector<PlayroomItemViewData>& rooms, const ProfileData& profile) {
@@ -303,7 +301,7 @@ PlayroomMarketplaceViewData PlayroomController::MarketplacePart(const ProfileDat
 }
 
 std::string PlayroomController::RestockText() const {
-    const TimeSpan left = _tradeShop->RestockTime();
+    const TimeSpan left = Countdown::Left(_tradeShop->RestockTime());
     return Localize("ShopRestocksIn", left > TimeSpan::FromHours(24) ? DateTimeExtensions::ToPrettyTimeString(left)
                                                                      : DateTimeExtensions::ToPrettySimpleTime(left));
 }
@@ -336,7 +334,7 @@ bool PlayroomController::CheckAndLockForTutorial() {
 void PlayroomController::OnUpdate() {
     if (!Window || !WindowAs<PlayroomWindow>().IsFocused)
         return;
-    const auto second = static_cast<int64_t>(Time::Now());
+    const int64_t second = Countdown::Second();
     if (std::exchange(_lastSecond, second) == second || !_profile->GetProfileData())
         return;
     RefreshEverySecond(Tickets());

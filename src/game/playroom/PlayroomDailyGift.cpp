@@ -17,6 +17,7 @@
 #include "game/playroom/FreeGiftData.h"
 #include "game/playroom/FreeGiftSettings.h"
 #include "game/playroom/PlayroomController.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/localization/Localization.h"
@@ -47,8 +48,7 @@ std::string PlayroomController::GetDailyTimeLeft() const {
     const auto gift = SavedGift(_profile->GetProfileData());
     if (!gift || gift->IsDailyReady(ServerTime::Now()))
         return {};
-    return Localize("FreeGiftCollect",
-                    DateTimeExtensions::ToShortTimeString(gift->NextDailyGift() - ServerTime::Now()));
+    return Localize("FreeGiftCollect", DateTimeExtensions::ToShortTimeString(Countdown::Left(gift->NextDailyGift())));
 }
 
 const std::vector<PlayroomGiftItemViewData>& PlayroomController::GetDailyGifts() {

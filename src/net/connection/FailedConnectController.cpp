@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/system/IClock.h"
+#include "net/Countdown.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/NetworkSignals.h"
 #include "ui/localization/Localization.h"
@@ -30,11 +31,12 @@ void FailedConnectController::OnUpdate() {
     if (_networkAvailable)
         return;
     const TimeSpan remaining = _lastRetry.AddSeconds(_currentWaitTime) - _clock->UtcNow();
+    const TimeSpan shown = Countdown::Left(remaining);
     _tryAgainAvailable = _tryAgainAvailable || remaining <= TimeSpan::Zero();
     if (_tryAgainAvailable)
         SetState({{true, Localize("Retry")}});
     else if (_netService->Retrying)
         SetState({{false, "..."}});
     else
-        SetState({{false, Format("{:02}:{:02}", remaining.Minutes(), remaining.Seconds())}});
+        SetState({{false, Format("{:02}:{:02}", shown.Minutes(), shown.Seconds())}});
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinnerType.h"
+#include "net/Countdown.h"
 #include "net/hub/SimpleServerResponseObject.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
@@ -36,8 +37,9 @@ void AlertService::PiggyBankNotEnoughAmountAlert(CurrencyType type, int amount) 
 }
 
 void AlertService::CantClaimFreeToolbox(TimeSpan timeLeft) {
-    _alertController->ShowAlert(Localize("FreeToolboxAvailableIn", DateTimeExtensions::ToShortTimeString(timeLeft)),
-                                AlertType::Error);
+    _alertController->ShowAlert(
+        Localize("FreeToolboxAvailableIn", DateTimeExtensions::ToShortTimeString(Countdown::Left(timeLeft))),
+        AlertType::Error);
 }
 
 void AlertService::NotEnoughCurrencyForDecorationFix(const PlayerCurrency& currency) {
@@ -68,7 +70,7 @@ void AlertService::PyramidEventIsLocked() {
 void AlertService::CantRequestEnergyDonation(TimeSpan timeLeft) {
     const bool dice = _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
     _alertController->ShowAlert(Localize(dice ? "RequestDiceCooldown" : "RequestEnergyCooldown",
-                                         DateTimeExtensions::ToShortTimeString(timeLeft)),
+                                         DateTimeExtensions::ToShortTimeString(Countdown::Left(timeLeft))),
                                 AlertType::Error);
 }
 

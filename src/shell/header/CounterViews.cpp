@@ -2,9 +2,9 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
-#include "engine/async/Time.h"
 #include "engine/base/Format.h"
 #include "engine/widgets/Button.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "ui/audio/AudioController.h"
 #include "ui/events/UIViewExtensions.h"
@@ -35,11 +35,11 @@ int CoinSortingOrder(CoinOverrideLayer layer) {
     }
 }
 
-std::string LivesCountdown(TimeSpan left) {
-    if (left == TimeSpan::Zero())
+std::string LivesCountdown(DateTime end) {
+    if (end == ServerTime::Now())
         return {};
     // The time can be up a moment before the wallet says so.
-    left = std::max(left, TimeSpan::Zero());
+    const TimeSpan left = Countdown::Left(end);
     if (left.TotalHours() >= 1)
         return DateTimeExtensions::ToShortTimeString(left);
     return Format("{:02}:{:02}", left.Minutes(), left.Seconds());
@@ -74,7 +74,7 @@ void HeaderGemsView::Render() {
 
 void EnergyHeaderView::Update() {
     ObjectUIView::Update();
-    const int second = static_cast<int>(Time::Now());
+    const int64_t second = Countdown::Second();
     if (State && IsCountingDown() && std::exchange(_lastSecond, second) != second)
         RenderCountdown();
 }
@@ -89,5 +89,5 @@ void EnergyHeaderView::RenderCountdown() {
     _heartIco->SetActive(!State->Unlimited);
     _heartIcoUnlimited->SetActive(State->Unlimited);
     const DateTime end = State->Unlimited ? State->UnlimitedLivesExpire : State->NextEnergyTime;
-    _text->SetText(IsCountingDown() ? LivesCountdown(end - ServerTime::Now()) : Localize("Full"));
+    _text->SetText(IsCountingDown() ? LivesCountdown(end) : Localize("Full"));
 }

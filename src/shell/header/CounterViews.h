@@ -85,5 +85,5 @@ class EnergyHeaderView final : public ObjectUIView<EnergyHeaderViewData> {
     Child<SceneObject> _heartIco{"Icon"};
     Child<SceneObject> _heartIcoUnlimited{"Unlimited"};
     OptionalChild<Canvas> _canvas;
-    int _lastSecond = 0;
+    int64_t _lastSecond = 0;
 };

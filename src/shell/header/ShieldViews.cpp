@@ -1,9 +1,9 @@
 #include "shell/header/ShieldViews.h"
 
 #include "core/extensions/DateTimeExtensions.h"
-#include "engine/async/Time.h"
 #include "engine/base/Markup.h"
 #include "engine/widgets/Button.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
@@ -16,11 +16,12 @@ void ShieldsView::OnCreated() {
 }
 
 void ShieldsView::Update() {
-    const int second = static_cast<int>(Time::Now());
+    const int64_t second = Countdown::Second();
     if (!State || std::exchange(_lastSecond, second) == second)
         return;
     const TimeSpan left = State->ExpireAt - ServerTime::Now();
-    _count->SetText(left < TimeSpan::Zero() ? Localize("None") : DateTimeExtensions::ToShortTimeString(left));
+    _count->SetText(left < TimeSpan::Zero() ? Localize("None")
+                                            : DateTimeExtensions::ToShortTimeString(Countdown::Left(left)));
 }
 
 void ShieldButtonAnimationView::Configure(const Markup& markup) {

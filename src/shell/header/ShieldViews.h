@@ -18,7 +18,7 @@ class ShieldsView final : public RefreshUIView<ShieldsViewData> {
     void Render() override {}
 
     Child<Label> _count;
-    int _lastSecond = 0;
+    int64_t _lastSecond = 0;
 };
 
 struct ShieldButtonAnimationViewData {

@@ -1,5 +1,6 @@
 #include "shell/sidepanel/SidePanelController.h"
 #include "economy/megareward/MegaRewardController.h"
+#include "net/Countdown.h"
 #include "platform/login/IFacebookLogin.h"
 #include "social/friends/MeUserData.h"
 
@@ -543,8 +544,9 @@ void SidePanelController::OpenEventPopup(TlEventType type) {
         const DateTime now = ServerTime::Now();
         if (social && social->EventCompleteTime > now && social->EventDailyClaimTime.Day() == now.Day()) {
             const DateTime midnight = social->EventDailyClaimTime.Date().AddDays(1);
-            _alerts->ShowAlert(Localize("NextDailyReward", DateTimeExtensions::ToShortTimeString(midnight - now)),
-                               AlertType::Error);
+            _alerts->ShowAlert(
+                Localize("NextDailyReward", DateTimeExtensions::ToShortTimeString(Countdown::Left(midnight))),
+                AlertType::Error);
             return;
         }
         if (_mainMechanicService->TryAddPopupFromBadge(UiBlueprintType::SocialEvent) == BadgeOpenType::None)

@@ -5,6 +5,7 @@
 #include "economy/PlayerCurrency.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
+#include "net/Countdown.h"
 #include "shell/alerts/AlertController.h"
 #include "social/friends/MeUserData.h"
 #include "treeoflife/TolCache.h"
@@ -71,11 +72,12 @@ void TreeOfLifeController::OnUpdate() {
     _state.GeneralInfoTextData = {Localize(empty ? "TolGeneralInfoAlt" : "TolGeneralInfo"), free < 1};
     _state.GoodsTimeLeftData.Text =
         expired ? std::string()
-                : Localize("TimeLeftFormat", DateTimeExtensions::ToShortTimeString(_tolService->GoodsTimeLeft()));
+                : Localize("TimeLeftFormat",
+                           DateTimeExtensions::ToShortTimeString(Countdown::Left(_tolService->GoodsTimeLeft())));
     _state.CollectGoodsTextData = EmptyViewViewData(empty || _tolTutorial->IsActive());
     _state.SpecialDealButtonData = {
         .Disabled = !(_specialDeal->IsSpecialDealActive() || _specialDeal->IsSpecialOfferActive()),
-        .TimeLeft = DateTimeExtensions::ToShortTimeString(_specialDeal->GetActiveSpecialTimeLeft())};
+        .TimeLeft = DateTimeExtensions::ToShortTimeString(Countdown::Left(_specialDeal->GetActiveSpecialTimeLeft()))};
 
     std::vector<TolProgressViewData> fields;
     _allGoodsBeingCollected = true;

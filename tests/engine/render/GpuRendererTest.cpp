@@ -48,6 +48,10 @@ protected:
         Renderer->Draw({.Clip = Renderer->Screen()}, std::span(&quad, 1));
     }
 
+    void Part(std::initializer_list<PixelRect> areas) {
+        Renderer->BeginPart(Grey, std::span(areas.begin(), areas.size()));
+    }
+
     /// What the window shows at a point since the last present.
     Pixel Shown(int x, int y) {
         Pixel pixel;
@@ -72,23 +76,32 @@ TEST_F(GpuRendererTest, APartDrawnAfterAWholeFrameOrAResizeShowsAllOfTheFrame) {
     EXPECT_EQ(Shown(50, 30), Grey);
 
     // The first part after it is the whole frame, as the quads of the frame are all given: the red square is gone.
-    Renderer->BeginPart(Grey, {40, 20, 10, 10});
+    Part({{40, 20, 10, 10}});
     Fill({40, 20, 10, 10}, Blue);
     Renderer->Present();
     EXPECT_EQ(Shown(5, 5), Grey);
     EXPECT_EQ(Shown(45, 25), Blue);
 
     // The next is only the part: outside it, the frame before stays.
-    Renderer->BeginPart(Grey, {0, 0, 20, 20});
+    Part({{0, 0, 20, 20}});
     Fill({0, 0, 60, 40}, Green);
     Renderer->Present();
     EXPECT_EQ(Shown(5, 5), Green);
     EXPECT_EQ(Shown(45, 25), Blue);
     EXPECT_EQ(Shown(30, 30), Grey);
 
+    // Parts apart are each drawn, and what lies between them stays.
+    Part({{0, 30, 10, 10}, {50, 0, 10, 10}});
+    Fill({0, 0, 60, 40}, Red);
+    Renderer->Present();
+    EXPECT_EQ(Shown(5, 35), Red);
+    EXPECT_EQ(Shown(55, 5), Red);
+    EXPECT_EQ(Shown(5, 5), Green);
+    EXPECT_EQ(Shown(45, 25), Blue);
+
     // A window of another size is drawn whole again.
     SDL_SetWindowSize(_window, 80, 50);
-    Renderer->BeginPart(Grey, {0, 0, 20, 20});
+    Part({{0, 0, 20, 20}});
     Fill({70, 40, 10, 10}, Red);
     Renderer->Present();
     EXPECT_EQ(Shown(5, 5), Grey);

@@ -387,9 +387,9 @@ TEST_F(StageTest, AFrameThatLooksAsTheLastIsNotDrawnAgainWhenAskedNotTo) {
             ++Begun;
             SoftwareRenderer::Begin(target, background);
         }
-        void BeginPart(Pixel background, PixelRect area) override {
+        void BeginPart(Pixel background, std::span<const PixelRect> areas) override {
             ++Parts;
-            SoftwareRenderer::BeginPart(background, area);
+            SoftwareRenderer::BeginPart(background, areas);
         }
         int Begun = 0, Parts = 0;
     } counter;
@@ -438,35 +438,112 @@ TEST_F(StageTest, AFrameThatLooksAsTheLastIsNotDrawnAgainWhenAskedNotTo) {
     EXPECT_EQ(PixelAt(counter.ReadPixels(), {60, 0}), Red);
 }
 
+/// A screen that keeps its last frame, and tells which parts of it each frame draws again.
+struct PartCounter final : SoftwareRenderer {
+    PartCounter() : SoftwareRenderer(540, 960) {}
+    void BeginPart(Pixel background, std::span<const PixelRect> areas) override {
+        Frames.emplace_back(areas.begin(), areas.end());
+        SoftwareRenderer::BeginPart(background, areas);
+    }
+    void Begin(Texture* target, Pixel background) override {
+        if (!target)
+            ++Whole;
+        SoftwareRenderer::Begin(target, background);
+    }
+    /// The parts of the one frame drawn since the last call, which must have been drawn in part.
+    std::vector<PixelRect> Parts() {
+        EXPECT_EQ(Frames.size(), 1u);
+        EXPECT_EQ(Whole, 0);
+        std::vector<PixelRect> parts = Frames.empty() ? std::vector<PixelRect>{} : Frames.back();
+        Frames.clear();
+        return parts;
+    }
+    std::vector<std::vector<PixelRect>> Frames;
+    int Whole = 0;
+};
+
 TEST_F(StageTest, AScreenThatKeepsItsLastFrameIsDrawnAgainOnlyWhereItChanged) {
-    struct Counter final : SoftwareRenderer {
-        Counter() : SoftwareRenderer(540, 960) {}
-        void BeginPart(Pixel background, PixelRect area) override {
-            Areas.push_back(area);
-            SoftwareRenderer::BeginPart(background, area);
-        }
-        std::vector<PixelRect> Areas;
-    } counter;
+    PartCounter counter;
     Stage stage{TheWorld, counter, Typefaces};
     stage.SkipUnchangedFrames(true);
     SceneObject& mover = Show(R"(<Image size="40" color="#ff0000"/>)");
+    SceneObject& far = Show(R"(<Image size="20" pos="400 -800" color="#0000ff"/>)");
     Show(R"(<Image size="100" pos="0 -300" color="#00ff00"/>)");
+    const auto strip = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, White); });
+    const auto other = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Blue); });
+    SceneObject& row = Show(R"(<Object pos="0 600"><Image id="A" size="40" pos="-100 0"/><Image id="B" size="40"/>
+        <Image id="C" size="40" pos="100 0"/></Object>)");
+    for (const char* id : {"A", "B", "C"})
+        row.Find(id)->RequireComponent<Image>().SetTexture(strip);
     Frames(1);
     stage.Draw();
-    EXPECT_TRUE(counter.Areas.empty());
+    stage.Draw();
+    ASSERT_TRUE(counter.Frames.empty());
+    counter.Whole = 0;
+    // As a whole frame would be.
+    const auto drawnAsWhole = [&] {
+        const Bitmap shot = counter.ReadPixels();
+        const bool same = std::ranges::equal(shot.Pixels(), stage.Screenshot().Pixels());
+        counter.Whole = 0;
+        return same;
+    };
 
     mover.SetAnchoredPosition({100, 0});
     stage.Draw();
-    ASSERT_EQ(counter.Areas.size(), 1u);
-    // Where the square was and is now, in pixels (the canvas is twice the screen), and no more.
-    const PixelRect area = counter.Areas.front();
-    EXPECT_LE(area.Width, 74);
-    EXPECT_LE(area.Height, 24);
+    // Where the square was and is now, in pixels (the canvas is twice the screen), and no more: it moved farther
+    // than its size, so not what lies between.
+    std::vector<PixelRect> parts = counter.Parts();
+    const auto pixels = [&] {
+        int64_t sum = 0;
+        for (const PixelRect& part : parts)
+            sum += int64_t{part.Width} * part.Height;
+        return sum;
+    };
+    EXPECT_LE(pixels(), 2 * 24 * 24);
     const Bitmap shot = counter.ReadPixels();
     EXPECT_EQ(PixelAt(shot, {0, 0}), Black);
     EXPECT_EQ(PixelAt(shot, {100, 0}), Red);
     EXPECT_EQ(PixelAt(shot, {0, -300}), Green);
-    // As a whole frame would be.
-    const Bitmap whole = stage.Screenshot();
-    EXPECT_TRUE(std::ranges::equal(shot.Pixels(), whole.Pixels()));
+    EXPECT_TRUE(drawnAsWhole());
+
+    // Two changes far apart are two small parts, not all that lies between them.
+    mover.SetAnchoredPosition({110, 0});
+    far.SetAnchoredPosition({410, -800});
+    stage.Draw();
+    parts = counter.Parts();
+    EXPECT_LE(pixels(), 2 * 30 * 30);
+    for (const PixelRect& part : parts)
+        for (const PixelRect& other : parts)
+            EXPECT_TRUE(&part == &other || part.Intersection(other).IsEmpty());
+    EXPECT_TRUE(drawnAsWhole());
+
+    // One picture of a row that shares a batch changes: the row splits into three batches, and only that picture
+    // is drawn again.
+    row.Find("B")->RequireComponent<Image>().SetTexture(other);
+    stage.Draw();
+    parts = counter.Parts();
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_LE(parts.front().Width, 24);
+    EXPECT_EQ(PixelAt(counter.ReadPixels(), {0, 600}), Blue);
+    EXPECT_TRUE(drawnAsWhole());
+}
+
+TEST_F(StageTest, WhatChangesUnderACoverDrawsNothing) {
+    PartCounter counter;
+    Stage stage{TheWorld, counter, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SceneObject& under = Show(R"(<Object><Image size="40" color="#ff0000"/>
+        <Image id="More" size="40" pos="100 0" color="#0000ff"/></Object>)");
+    Show(R"(<Image anchor="fill" color="#00ff00"/>)");
+    Frames(1);
+    stage.Draw();
+    counter.Whole = 0;
+    // Fewer shapes beneath it, and none: the screen looks the same.
+    under.Find("More")->SetActive(false);
+    stage.Draw();
+    under.SetActive(false);
+    stage.Draw();
+    EXPECT_EQ(counter.Whole, 0);
+    EXPECT_TRUE(counter.Frames.empty());
+    EXPECT_FALSE(stage.DrewScreen());
 }

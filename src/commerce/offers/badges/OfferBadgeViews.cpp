@@ -1,10 +1,10 @@
 #include "commerce/offers/badges/OfferBadgeViews.h"
 
 #include "core/extensions/DateTimeExtensions.h"
-#include "engine/async/Time.h"
 #include "engine/base/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 
 REGISTER_COMPONENT(SpecialOfferButton);
@@ -14,8 +14,8 @@ REGISTER_COMPONENT(SpecialOfferTierBadgeView);
 REGISTER_COMPONENT(OutOfOfferBadgeView);
 
 void BadgeCountdown::Update(DateTime timeEnd) {
-    if (const int second = static_cast<int>(Time::Now()); std::exchange(_lastSecond, second) != second)
-        _timeLeftText->SetText(DateTimeExtensions::ToShortTimeString(std::max(timeEnd - ServerTime::Now(), {})));
+    if (const int64_t second = Countdown::Second(); std::exchange(_lastSecond, second) != second)
+        _timeLeftText->SetText(DateTimeExtensions::ToShortTimeString(Countdown::Left(timeEnd)));
 }
 
 void SpecialOfferButton::Render() {

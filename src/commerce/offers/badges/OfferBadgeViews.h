@@ -16,7 +16,7 @@ public:
 
 private:
     Child<Label> _timeLeftText{"Timer"};
-    int _lastSecond = -1;
+    int64_t _lastSecond = -1;
 };
 
 struct SpecialOfferButtonData {

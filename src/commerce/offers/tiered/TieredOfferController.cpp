@@ -13,6 +13,7 @@
 #include "data/SyncSignals.h"
 #include "engine/async/Wait.h"
 #include "engine/json/Json.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
@@ -78,7 +79,8 @@ void TieredOfferController::OnClose() {
 void TieredOfferController::OnUpdate() {
     if (!_activeOffer)
         return;
-    _state.Main.HeaderData.TimeViewData->SetTimeLeft(DateTimeExtensions::ToShortTimeString(_activeOffer->TimeLeft()));
+    _state.Main.HeaderData.TimeViewData->SetTimeLeft(
+        DateTimeExtensions::ToShortTimeString(Countdown::Left(_activeOffer->TimeLeft())));
     if (!_activeOffer->IsActive())
         ClosePopup();
 }

@@ -5,7 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 
@@ -28,7 +28,7 @@ void ShopMultiplierView::Render() {
 
 void ShopMultiplierView::Update() {
     UIView::Update();
-    _timer->SetText(DateTimeExtensions::ToShortTimeString(State.Offset - ServerTime::Now()));
+    _timer->SetText(DateTimeExtensions::ToShortTimeString(Countdown::Left(State.Offset)));
 }
 
 void ShopCouponPanelView::Render() {

@@ -10,6 +10,7 @@
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
@@ -120,14 +121,15 @@ void RealtimeTournamentBadgeView::Update() {
     UIView::Update();
     if (!_animationState.empty())
         FollowRankAnimation();
-    const int64_t second = ServerTime::Now().ToUnixTimestamp();
+    const int64_t second = Countdown::Second();
     if (second == _lastSecond)
         return;
     _lastSecond = second;
     const TimeSpan left = State.TimeEnd - ServerTime::Now();
-    const std::string text = left.TotalHours() > 24 ? DateTimeExtensions::ToPrettyTimeString(left, false)
+    const TimeSpan shown = Countdown::Left(left);
+    const std::string text = left.TotalHours() > 24 ? DateTimeExtensions::ToPrettyTimeString(shown, false)
                              : left <= TimeSpan()   ? Localize("TournamentFinished")
-                                                    : DateTimeExtensions::ToPrettySimpleTime(left);
+                                                    : DateTimeExtensions::ToPrettySimpleTime(shown);
     _timer->SetText(text);
     _lockedTimer->SetText(text);
 }

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/windows/InteractionMutex.h"
@@ -42,15 +42,14 @@ void TournamentBadgeView::SetState(const ViewData& state) {
 }
 
 void TournamentBadgeView::ShowTime() {
-    const TimeSpan left = State.TimeEnd - ServerTime::Now();
-    const std::string text = DateTimeExtensions::ToShortTimeString(left > TimeSpan() ? left : TimeSpan());
+    const std::string text = DateTimeExtensions::ToShortTimeString(Countdown::Left(State.TimeEnd));
     _timer->SetText(text);
     _timerLocked->SetText(text);
 }
 
 void TournamentBadgeView::Update() {
     UIView::Update();
-    if (const auto second = static_cast<int64_t>(Time::Now()); std::exchange(_lastSecond, second) != second)
+    if (const int64_t second = Countdown::Second(); std::exchange(_lastSecond, second) != second)
         ShowTime();
     if (_animationLeft < 0)
         return;

@@ -12,6 +12,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/MeUserData.h"
@@ -121,7 +122,7 @@ void TournamentController::UpdateTournamentTime() {
     const TimeSpan left = DateTime::FromUnixTimestamp(tournament->TournamentEndsIn) - ServerTime::Now();
     _state.FooterData->TimeViewData.Text =
         left <= TimeSpan() ? Localize("TournamentHasEnded")
-                           : Localize("TimeLeftFormat", DateTimeExtensions::ToShortTimeString(left));
+                           : Localize("TimeLeftFormat", DateTimeExtensions::ToShortTimeString(Countdown::Left(left)));
     _state.FooterData->Dirtied.Invoke();
 }
 

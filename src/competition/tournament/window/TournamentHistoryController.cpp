@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventRewardImages.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -78,7 +79,7 @@ void TournamentHistoryEntry::SetState(const std::shared_ptr<TournamentHistoryEnt
         _endedLabel->SetText(Localize(state->Ended ? "Ended" : "EndingIn"));
         const DateTime end = DateTime::FromUnixTimestamp(data.Ended);
         _endedText->SetText(state->Ended ? DateTimeExtensions::ToPrettyTimeString(ServerTime::Now() - end, true)
-                                         : DateTimeExtensions::ToPrettyTimeString(end - ServerTime::Now()));
+                                         : DateTimeExtensions::ToPrettyTimeString(Countdown::Left(end)));
         const bool next = !state->Ended && state->NextRttTierPointsNeeded > 0;
         _nextRankBox->SetActive(next);
         if (next) {

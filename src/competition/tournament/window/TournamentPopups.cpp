@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "events/core/EventRewardImages.h"
 #include "game/engagement/outof/gems/OutOfGemsController.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
@@ -42,8 +43,7 @@ REGISTER_COMPONENT(TournamentTypeEntryGroup);
 REGISTER_COMPONENT(TournamentSelectWindow);
 
 std::string TournamentTimeLeft(int64_t endsIn) {
-    const TimeSpan left = DateTime::FromUnixTimestamp(endsIn) - ServerTime::Now();
-    return DateTimeExtensions::ToShortTimeString(left > TimeSpan() ? left : TimeSpan());
+    return DateTimeExtensions::ToShortTimeString(Countdown::Left(DateTime::FromUnixTimestamp(endsIn)));
 }
 
 // The claim.
@@ -399,7 +399,7 @@ void TournamentSelectController::OnUpdate() {
         Dismiss();
         return;
     }
-    _state.TimeViewData->Time = Localize("EndsIn", DateTimeExtensions::ToShortTimeString(left));
+    _state.TimeViewData->Time = Localize("EndsIn", DateTimeExtensions::ToShortTimeString(Countdown::Left(*end)));
     _state.TimeViewData->Dirtied.Invoke();
 }
 

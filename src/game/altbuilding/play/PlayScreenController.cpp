@@ -21,6 +21,7 @@
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/signals/LevelFlowSignals.h"
+#include "net/Countdown.h"
 #include "shell/events/EventSignals.h"
 #include "shell/sections/SectionsState.h"
 #include "ui/windows/InteractionMutex.h"
@@ -225,7 +226,8 @@ void PlayScreenController::SetEventRewardState(TlEventType type, const EventRewa
     state.AddOnInfoData.Disabled = true;
     if (!_eventService->CheckIfAddOnActive(type) || reward.AddOnRewards.empty())
         return;
-    const std::string timeLeft = DateTimeExtensions::ToPrettySimpleTime(_eventService->GetTimeLeftForAddOn(type));
+    const std::string timeLeft =
+        DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(_eventService->GetTimeLeftForAddOn(type)));
     const bool multiple = EventService::CheckIfMultipleEventReward(reward);
     if (multiple) {
         for (const PlayerCurrency& item : reward.AddOnRewards) {
@@ -263,7 +265,7 @@ void PlayScreenController::UpdateFestivalExtraRewardsPanel(std::optional<TlEvent
         panel.Rewards =
             EventPanelRewards::ConvertRewardsToViewData(rewards, _eventService->IsEventActive(TlEventType::Building));
         panel.RewardCount = static_cast<int>(panel.Rewards.size());
-        panel.TimeLeft = _eventService->GetFestivalExtraRewardTimeLeft(*type);
+        panel.TimeLeft = Countdown::Left(_eventService->GetFestivalExtraRewardTimeLeft(*type));
         panel.Disabled = false;
     } else {
         panel.RewardCount = 0;

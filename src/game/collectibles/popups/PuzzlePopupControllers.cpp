@@ -7,7 +7,7 @@
 #include "events/core/EventService.h"
 #include "game/collectibles/CollectibleData.h"
 #include "game/collectibles/CollectiblesDataService.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
@@ -82,7 +82,7 @@ void PuzzleEventController::OnOpen() {
 }
 
 std::string PuzzleEventController::EndsIn() const {
-    const TimeSpan left = _eventService->GetEventEnd(TlEventType::Puzzle) - ServerTime::Now();
+    const TimeSpan left = Countdown::Left(_eventService->GetEventEnd(TlEventType::Puzzle));
     return Localize("EndsIn", DateTimeExtensions::ToShortTimeString(left));
 }
 

@@ -4,9 +4,9 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "economy/CurrencyAdjustmentService.h"
-#include "engine/async/Time.h"
 #include "game/engagement/missions/DailyMissionsCache.h"
 #include "game/engagement/missions/DailyMissionsService.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "ui/audio/VibrationController.h"
 #include "ui/localization/Localization.h"
@@ -118,12 +118,11 @@ void DailyMissionsController::OnClaimClicked(const std::shared_ptr<DailyMissionE
 void DailyMissionsController::OnUpdate() {
     if (ServerTime::Now() > _endTime)
         TryCreateAndRedraw();
-    if (Time::FrameCount() % 5 == 0)
-        UpdateTimer();
+    UpdateTimer();
 }
 
 void DailyMissionsController::UpdateTimer() {
-    const int64_t seconds = std::max<int64_t>(0, (_endTime - ServerTime::Now()).Ticks() / TimeSpan::TicksPerSecond);
+    const int64_t seconds = Countdown::Left(_endTime).Ticks() / TimeSpan::TicksPerSecond;
     if (seconds == _totalSeconds)
         return;
     _totalSeconds = seconds;

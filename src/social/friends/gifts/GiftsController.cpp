@@ -22,6 +22,7 @@
 #include "game/collectibles/popups/PuzzlePopupControllers.h"
 #include "game/collectibles/popups/PuzzlePopupWindows.h"
 #include "game/collectibles/send/SendPuzzleController.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
@@ -304,14 +305,15 @@ std::string GiftsController::SectionHint(SectionType section) const {
 std::string GiftsController::SectionTimeHint(SectionType section) const {
     switch (section) {
     case SectionType::SuperGift: {
-        const TimeSpan left = _gifts->TimeTillNext(true);
+        const TimeSpan left = Countdown::Left(_gifts->TimeTillNext(true));
         const int hours = static_cast<int>(left.TotalHours());
         return Localize("GiftsRefreshes", Format("{:02}:{:02}:{:02}", hours, left.Minutes(), left.Seconds()));
     }
     case SectionType::Spins:
     case SectionType::Coins:
     case SectionType::Puzzle:
-        return Localize("GiftsRefreshes", DateTimeExtensions::ToPrettySimpleTime(_gifts->TimeTillNext(false)));
+        return Localize("GiftsRefreshes",
+                        DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(_gifts->TimeTillNext(false))));
     }
     return "";
 }
@@ -329,7 +331,8 @@ void GiftsController::OnCantSend(const std::shared_ptr<GiftsItemViewData>& row) 
     const std::string next =
         row->Type == GiftType::SuperGift
             ? Localize("NextGiftInDays", _gifts->TimeTillNext(true).Days())
-            : Localize("NextGiftIn", DateTimeExtensions::ToPrettySimpleTime(_gifts->TimeTillNext(false)));
+            : Localize("NextGiftIn",
+                       DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(_gifts->TimeTillNext(false))));
     _alerts->ShowAlert(SectionHint(_section) + ". " + next, AlertType::Error);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "social/friends/socialevent/SocialEventControllers.h"
 #include "ui/localization/Localization.h"
 
@@ -30,12 +30,9 @@ void SocialEventView::Render() {
 
 void SocialEventView::Update() {
     UIView::Update();
-    const DateTime now = ServerTime::Now();
-    if (now.ToUnixTimestamp() == _shownSecond)
+    if (std::exchange(_shownSecond, Countdown::Second()) == Countdown::Second())
         return;
-    _shownSecond = now.ToUnixTimestamp();
-    _countdown->SetText(
-        Localize("EndsIn", DateTimeExtensions::ToShortTimeString(DateTimeExtensions::ZeroOrMore(State.TimeEnd - now))));
+    _countdown->SetText(Localize("EndsIn", DateTimeExtensions::ToShortTimeString(Countdown::Left(State.TimeEnd))));
 }
 
 void SocialEventCongratsView::Render() {

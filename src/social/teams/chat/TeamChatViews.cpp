@@ -2,12 +2,12 @@
 
 #include "app/GameSettings.h"
 #include "core/extensions/DateTimeExtensions.h"
-#include "engine/async/Time.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/TextInput.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "social/friends/UserData.h"
 #include "social/friends/pictures/FbImageLoader.h"
@@ -209,7 +209,7 @@ void TeamChatRequestEnergyView::DoSetUp(IUIWindow&) {
 
 void TeamChatRequestEnergyView::Update() {
     ObjectUIView::Update();
-    const int second = static_cast<int>(std::floor(Time::Now()));
+    const int64_t second = Countdown::Second();
     if (second != _lastSecond) {
         _lastSecond = second;
         UpdateTimer();
@@ -224,7 +224,7 @@ void TeamChatRequestEnergyView::UpdateTimer() {
     _active->SetActive(!coolingDown);
     _inactive->SetActive(coolingDown);
     if (coolingDown)
-        _timeLeft->SetText(DateTimeExtensions::ToShortTimeString(State->TimeLeft - now));
+        _timeLeft->SetText(DateTimeExtensions::ToShortTimeString(Countdown::Left(State->TimeLeft)));
 }
 
 void TeamChatRequestEnergyView::Render() {

@@ -214,7 +214,7 @@ private:
     Child<Label> _inactiveTitle{"Inactive/Title"};
     Child<SceneObject> _diceIcon{"DiceIcon"};
     Child<SceneObject> _energyIcon{"EnergyIcon"};
-    int _lastSecond = -1;
+    int64_t _lastSecond = -1;
 };
 
 struct TeamChatHeaderViewData {

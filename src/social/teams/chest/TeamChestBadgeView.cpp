@@ -3,7 +3,7 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 
@@ -39,14 +39,12 @@ void TeamChestBadgeView::Render() {
 
 void TeamChestBadgeView::Update() {
     UIView::Update();
-    const int64_t second = ServerTime::Now().ToUnixTimestamp();
-    if (std::exchange(_lastSecond, second) != second)
+    if (const int64_t second = Countdown::Second(); std::exchange(_lastSecond, second) != second)
         RefreshTimers();
 }
 
 void TeamChestBadgeView::RefreshTimers() {
-    const TimeSpan left = std::max(State.TimeLeft - ServerTime::Now(), TimeSpan());
-    const std::string text = DateTimeExtensions::ToPrettySimpleTime(left);
+    const std::string text = DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(State.TimeLeft));
     _timer->SetText(text);
     _lockedTimer->SetText(text);
 }

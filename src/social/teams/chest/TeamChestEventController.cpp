@@ -4,6 +4,7 @@
 #include "data/Library.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "shell/alerts/AlertController.h"
 #include "social/friends/MeUserData.h"
@@ -105,7 +106,7 @@ TeamChestEventController::GetTeamEntries(const std::vector<TeamMemberData>& memb
 }
 
 void TeamChestEventController::UpdateEventTime() {
-    const TimeSpan left = _teamEvents->GetEventEnd(_eventType) - ServerTime::Now();
+    const TimeSpan left = Countdown::Left(_teamEvents->GetEventEnd(_eventType));
     _state.EventTimeData->Time = Localize("EndsIn", DateTimeExtensions::ToShortTimeString(left));
     _state.EventTimeData->Dirtied.Invoke();
 }

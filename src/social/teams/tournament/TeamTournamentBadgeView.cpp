@@ -1,9 +1,9 @@
 #include "social/teams/tournament/TeamTournamentBadgeView.h"
 
 #include "core/extensions/DateTimeExtensions.h"
-#include "engine/async/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "ui/events/UIViewExtensions.h"
 
@@ -15,13 +15,14 @@ void TeamTournamentBadgeView::OnCreated() {
 
 void TeamTournamentBadgeView::Update() {
     UIView::Update();
-    if (const auto second = static_cast<int64_t>(Time::Now()); std::exchange(_lastSecond, second) != second)
+    if (const int64_t second = Countdown::Second(); std::exchange(_lastSecond, second) != second)
         ShowTime();
 }
 
 void TeamTournamentBadgeView::ShowTime() {
     const TimeSpan left = State.TimeText - ServerTime::Now();
-    const std::string text = left > TimeSpan() ? DateTimeExtensions::ToShortTimeString(left) : State.FinishedTitle;
+    const std::string text =
+        left > TimeSpan() ? DateTimeExtensions::ToShortTimeString(Countdown::Left(left)) : State.FinishedTitle;
     _unlockedTimer->SetText(text);
     _lockedTimer->SetText(text);
 }

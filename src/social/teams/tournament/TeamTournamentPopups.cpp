@@ -4,6 +4,7 @@
 #include "economy/CurrenciesEvents.h"
 #include "engine/ui/Image.h"
 #include "events/core/EventRewardImages.h"
+#include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/MeUserData.h"
 #include "social/teams/TeamsService.h"
@@ -40,7 +41,7 @@ TeamTournamentData* SavedState(const TeamTournamentService& service, const std::
 }
 
 std::string EndsIn(TimeSpan left) {
-    return Localize("EndsIn", DateTimeExtensions::ToShortTimeString(left));
+    return Localize("EndsIn", DateTimeExtensions::ToShortTimeString(Countdown::Left(left)));
 }
 
 /// The six kinds in their fixed order, each disabled when the reward has none of it.

@@ -4,6 +4,7 @@
 #include "economy/IChapterProgress.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/tournament/TeamTournamentControllers.h"
@@ -138,9 +139,9 @@ void TeamTournamentController::OnOpen() {
 
 void TeamTournamentController::UpdateTime() {
     const TimeSpan left = _service->GetTournamentTimeLeft(Tournament());
-    _state.TimeData->Time = left <= TimeSpan()
-                                ? Localize("TournamentHasEnded")
-                                : Localize("TimeLeftFormat", DateTimeExtensions::ToShortTimeString(left));
+    _state.TimeData->Time =
+        left <= TimeSpan() ? Localize("TournamentHasEnded")
+                           : Localize("TimeLeftFormat", DateTimeExtensions::ToShortTimeString(Countdown::Left(left)));
     _state.TimeData->Dirtied.Invoke();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "game/village/Upgrades.h"
+#include "net/Countdown.h"
 #include "shell/alerts/AlertController.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolService.h"
@@ -37,7 +38,8 @@ void TolGoodsExchangeController::OnUpdate() {
     if (!IsOpen())
         return;
     _state.RefreshTimeData.Text =
-        Localize("TolRefreshIn", DateTimeExtensions::ToShortTimeString(_goldExchangeService->TimeLeftForRefresh()));
+        Localize("TolRefreshIn",
+                 DateTimeExtensions::ToShortTimeString(Countdown::Left(_goldExchangeService->TimeLeftForRefresh())));
     SetState(_state);
 }
 

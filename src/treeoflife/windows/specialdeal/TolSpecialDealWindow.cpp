@@ -8,6 +8,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "net/Countdown.h"
 #include "treeoflife/TolService.h"
 #include "treeoflife/windows/specialdeal/TolSpecialDealService.h"
 #include "treeoflife/windows/specialdeal/TolSpecialOfferData.h"
@@ -65,7 +66,7 @@ void TolSpecialDealController::OnOpen() {
             _state.SubtitleData.Text = offer->Subtitle;
             _commerceTarget = _commerceService->GetCommerceTarget(offer->ProductId).value_or(CommerceTarget::None());
             _state.PriceData.Text = priceOf();
-            _state.TimerData->TimeLeft = DateTimeExtensions::ToPrettySimpleTime(offer->TimeLeft());
+            _state.TimerData->TimeLeft = DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(offer->TimeLeft()));
             for (const PlayerCurrency& item : offer->OrderedItems)
                 items.push_back({_tolService->SpecialOfferImage(), static_cast<int>(item.Count)});
         }
@@ -74,7 +75,8 @@ void TolSpecialDealController::OnOpen() {
         _state.SubtitleData = {Localize("TolSpecialDealSubTitle"), false};
         _commerceTarget = CommerceTarget::TolSpecialDeal(1);
         _state.PriceData = {priceOf(), !_tolSpecialDealService->IsSpecialDealActive()};
-        _state.TimerData->TimeLeft = DateTimeExtensions::ToPrettySimpleTime(_tolSpecialDealService->TimeLeft());
+        _state.TimerData->TimeLeft =
+            DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(_tolSpecialDealService->TimeLeft()));
         for (const TolSpecialDealItem& item : _tolSpecialDealService->GetSpecialDealRewards())
             items.push_back({_tolService->SpecialDealImage(item.Type), item.Amount});
     }
@@ -91,7 +93,7 @@ void TolSpecialDealController::OnUpdate() {
         return _orchestrator->Close<TolSpecialDealController>();
     const auto offer = _tolSpecialDealService->GetActiveSpecialOffer();
     _state.TimerData->TimeLeft = DateTimeExtensions::ToPrettySimpleTime(
-        _specialOffer ? (offer ? offer->TimeLeft() : TimeSpan()) : _tolSpecialDealService->TimeLeft());
+        Countdown::Left(_specialOffer ? (offer ? offer->TimeLeft() : TimeSpan()) : _tolSpecialDealService->TimeLeft()));
     _state.TimerData->Dirtied.Invoke();
 }
 

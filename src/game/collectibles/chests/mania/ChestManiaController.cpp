@@ -5,7 +5,7 @@
 #include "events/core/EventAddOns.h"
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -28,7 +28,7 @@ void ChestManiaController::OnOpen() {
 }
 
 std::string ChestManiaController::TimeLeft() const {
-    const TimeSpan left = _eventService->GetEventEnd(TlEventType::ChestMania) - ServerTime::Now();
+    const TimeSpan left = Countdown::Left(_eventService->GetEventEnd(TlEventType::ChestMania));
     return Localize("EndsIn", DateTimeExtensions::ToShortTimeString(left));
 }
 

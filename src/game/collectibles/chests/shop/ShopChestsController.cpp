@@ -12,6 +12,7 @@
 #include "game/collectibles/chests/ChestService.h"
 #include "game/collectibles/chests/info/ChestInfoController.h"
 #include "game/village/Upgrades.h"
+#include "net/Countdown.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -67,7 +68,7 @@ void ShopChestsController::SetViewDatas() {
 void ShopChestsController::SetFreeChestView() {
     const TimeSpan left = _chests->TimeLeftOnFree();
     ShopFreeChestViewData& card = _state.FreeChestData;
-    card.TimeLeft = left == TimeSpan{} ? "" : DateTimeExtensions::ToShortTimeString(left);
+    card.TimeLeft = left == TimeSpan{} ? "" : DateTimeExtensions::ToShortTimeString(Countdown::Left(left));
     const bool eventActive = _events->IsEventActive(TlEventType::Puzzle);
     card.Available = _chests->IsFreeClaimable();
     if (const auto loaded = _sprites->GetOrLoadSync(GetChestBackground(eventActive)); loaded && loaded->Sprite)

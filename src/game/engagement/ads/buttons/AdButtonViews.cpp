@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
@@ -119,8 +120,8 @@ void AdSliceButtonView::Render() {
 
 void AdSliceButtonView::Update() {
     if (_timerContainer->IsActiveSelf()) {
-        const TimeSpan left = State.RefreshTime - ServerTime::LocalNow();
-        _timer->SetText(DateTimeExtensions::ToPrettySimpleTime(left.Ticks() < 0 ? TimeSpan() : left));
+        _timer->SetText(
+            DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(State.RefreshTime - ServerTime::LocalNow())));
     }
     UIView::Update();
 }

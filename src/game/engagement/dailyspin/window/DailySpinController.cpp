@@ -15,7 +15,7 @@
 #include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/tutorial/AltTutorial.h"
 #include "game/village/Upgrades.h"
-#include "net/ServerTime.h"
+#include "net/Countdown.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/VibrationController.h"
@@ -105,7 +105,7 @@ void DailySpinController::OnUpdate() {
             {},
             false};
     }
-    const std::string timeLeft = DateTimeExtensions::ToShortTimeString(info->NextSpin - ServerTime::Now());
+    const std::string timeLeft = DateTimeExtensions::ToShortTimeString(Countdown::Left(info->NextSpin));
     state.ConsumedHintTimerData = {timeLeft, !(limit && !premium && helper.WheelState == Idle)};
     state.BuyTimerData = {timeLeft, false};
     state.CollectButtonData.Disabled = !(helper.CanCollect && helper.WheelState == Show);
