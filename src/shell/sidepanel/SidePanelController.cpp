@@ -20,6 +20,7 @@
 #include "competition/tournament/window/TournamentController.h"
 #include "competition/tournament/window/TournamentPopups.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
@@ -83,10 +84,9 @@ void SidePanelController::Initialize() {
         else
             OnAnimateTournamentBonusBar();
     });
-    _signal->Subscribe<AfterSpinCheckDone>(this, &SidePanelController::UpdateTournamentBadge);
+    _signal->Subscribe<AfterSpinCheckDone>(this, &SidePanelController::OnAfterSpinCheckDone);
     _signal->Subscribe<TournamentConfigLoadedSignal>(this, &SidePanelController::UpdateTournamentBadge);
     _signal->Subscribe<AnimateRealTimeTournamentRankSignal>(this, &SidePanelController::UpdateRealtimeTournamentBadges);
-    _signal->Subscribe<AfterSpinCheckDone>(this, &SidePanelController::UpdateRealtimeTournamentBadges);
     _signal->Subscribe<CurrencyChanged>(this, &SidePanelController::OnCurrencyChanged);
     _signal->Subscribe<EventChangedSignal>(this, &SidePanelController::OnEventChanged);
     _signal->Subscribe<EventProgressedSignal>(this, &SidePanelController::OnEventProgressed);
@@ -124,10 +124,9 @@ void SidePanelController::OnWindowBound() {
         RealtimeTournamentBadgeView::EventButtonPressed,
         [this](const RealtimeTournamentBadgeViewData& data) { OnRealtimeTournamentBadgePressed(data); });
     On(EndedTournamentBadgeView::EventPressed, &SidePanelController::OnEndedRealtimeTournamentBadgePressed);
-    On(RealtimeTournamentTierInfoNotification::EventClosed, [this] {
-        _realtimeTournaments->SetTournamentTierInfoNotifState(false);
-        UpdateRealtimeTournamentBadges();
-    });
+    On<RealtimeTournamentTierInfoNotificationViewData>(
+        RealtimeTournamentTierInfoNotification::EventClosed,
+        [this](const RealtimeTournamentTierInfoNotificationViewData& bubble) { OnTierInfoBubbleClosed(bubble); });
     On(ShopMultiplierView::EventTimerPressed, [this] { _multiplierHelper->OnClick(); });
     On(PiggyBankBadgeView::EventButtonPressed, &SidePanelController::OnPiggyBankBadgePressed);
     _offerBadges.Bind(_headerState.Offers, Window->EventDispatcher());
@@ -727,17 +726,36 @@ void SidePanelController::UpdateTournamentBadge() {
                  [this](TournamentBadgeViewData& data) { return GetTournamentState(data); });
 }
 
-bool SidePanelController::TakeBonusInfoTurn(bool unlocked) {
+bool SidePanelController::TakeBonusInfoTurn(bool unlocked, bool realtime) {
     const auto stats = _library->Get<GameStats>();
     const DateTime now = ServerTime::Now();
+    bool& wanted = realtime ? _infoMsngr->CanShowRealtimeTournamentInfo : _infoMsngr->CanShowTournamentInfo;
     if (!unlocked || !stats || _mainMechanicService->IsAddOnInfoOn() ||
-        _increaseAnimation->CurrentState != AnimatorState::None || !_infoMsngr->CanShowTournamentInfo ||
+        _increaseAnimation->CurrentState != AnimatorState::None || !wanted ||
         now <= stats->LastTournamentInfoSeen.AddHours(BONUS_INFO_POPUP_COOLDOWN_HOURS))
         return false;
     _timeLeftForBonusPopup = BONUS_INFO_POPUP_TIME;
+    _bonusInfoRealtime = realtime;
     stats->LastTournamentInfoSeen = now;
-    _infoMsngr->CanShowTournamentInfo = false;
+    wanted = false;
     return true;
+}
+
+bool SidePanelController::ShowsBonusInfo(bool unlocked, bool realtime) {
+    // The bubble stays while its five seconds run, through the refreshes in between.
+    return TakeBonusInfoTurn(unlocked, realtime) || (_timeLeftForBonusPopup && _bonusInfoRealtime == realtime);
+}
+
+std::vector<EventPanelRewardViewData> SidePanelController::GetRewardViews(const std::vector<PlayerCurrency>& rewards) {
+    std::vector<EventPanelRewardViewData> views;
+    for (const PlayerCurrency& reward : rewards)
+        views.push_back({.Type = reward.Type, .Amount = Localization::Instance().GetShortLocalizedAmount(reward)});
+    return views;
+}
+
+std::string SidePanelController::BonusInfoSubTitle(TournamentThemeType theme) const {
+    return Localize("TournamentBonusRewardTierInfo",
+                    "<sprite name=\"" + _tournamentSettings->GetTheme(theme).PointIconName + "\">");
 }
 
 bool SidePanelController::GetTournamentState(TournamentBadgeViewData& data) {
@@ -766,17 +784,12 @@ bool SidePanelController::GetTournamentState(TournamentBadgeViewData& data) {
     data.Theme = tournament->Theme;
     if (!_tournaments->CheckIfAddOnActiveNew(tournament) || !TournamentProgressExtensions::IsInProgress(tournament))
         return true;
-    data.BonusInfoData.Disabled = !TakeBonusInfoTurn(tournament->Unlocked) && !_timeLeftForBonusPopup;
+    data.BonusInfoData.Disabled = !ShowsBonusInfo(tournament->Unlocked, false);
     std::vector<PlayerCurrency> best;
     _tournaments->GetBestBonusBarRewards(TournamentService::GetBonusRewardListId(tournament), tournament->Identifier,
                                          best);
-    data.BonusInfoData.RewardDatas.clear();
-    for (const PlayerCurrency& reward : best)
-        data.BonusInfoData.RewardDatas.push_back(
-            {.Type = reward.Type, .Amount = Localization::Instance().GetShortLocalizedAmount(reward)});
-    data.BonusInfoData.SubTitle =
-        Localize("TournamentBonusRewardTierInfo",
-                 "<sprite name=\"" + _tournamentSettings->GetTheme(tournament->Theme).PointIconName + "\">");
+    data.BonusInfoData.RewardDatas = GetRewardViews(best);
+    data.BonusInfoData.SubTitle = BonusInfoSubTitle(tournament->Theme);
     return true;
 }
 
@@ -867,10 +880,6 @@ void SidePanelController::OnTournamentBadgePressed(const TournamentBadgeViewData
 // The realtime tournament's badges.
 
 void SidePanelController::UpdateRealtimeTournamentBadges() {
-    // The points of a run before reach the server once after each start.
-    if (const RealtimeTournamentData* active = _realtimeTournaments->GetActiveTournament();
-        active && active->Unlocked && !std::exchange(_realtimePointsReported, true))
-        _realtimeTournaments->SetUpdatedPoints(active->Identifier, active->Points);
     SetStateData(_headerState.RealTimeTournamentData,
                  [this](RealtimeTournamentBadgeViewData& data) { return GetRealtimeTournamentState(data); });
     SetStateData(_headerState.EndedRealTimeTournamentData,
@@ -878,49 +887,85 @@ void SidePanelController::UpdateRealtimeTournamentBadges() {
 }
 
 bool SidePanelController::GetRealtimeTournamentState(RealtimeTournamentBadgeViewData& data) {
-    const RealtimeTournamentData* tournament = _realtimeTournaments->GetActiveTournament();
+    const RealtimeTournamentData* tournament =
+        InBoardGameGroup() ? nullptr : _realtimeTournaments->GetActiveTournament();
     if (!tournament)
         return false;
+    // The points of a run before reach the server once after each start.
+    if (!std::exchange(_onceForRTT, true))
+        _realtimeTournaments->SetUpdatedPoints(tournament->Identifier, tournament->Points);
+    data.TierInfoBubbleData = GetTierInfoBubble(*tournament);
     int moved = 0;
     const bool animate =
         _realtimeTournaments->CanAnimateTournamentRank() && _realtimeTournaments->IsTournamentRankChanged(moved);
     data.Rank =
         _realtimeTournaments->TournamentWillAnimateRank() ? _realtimeTournaments->LastTournamentRank : tournament->Rank;
+    data.AnimatePositionChange = animate;
+    data.PositionsMoved = moved;
     data.TimeEnd = DateTime::FromUnixTimestamp(tournament->ValidUntil);
     data.Unlocked = tournament->Unlocked;
+    data.Theme = tournament->Theme;
     data.FillAmount = tournament->UnlockPoints > 0
                           ? static_cast<float>(tournament->Points) / static_cast<float>(tournament->UnlockPoints)
                           : 1.f;
     data.LockedProgressText = Format("{}/{}", tournament->Points, tournament->UnlockPoints);
-    data.Theme = tournament->Theme;
-    data.AnimatePositionChange = animate;
-    data.PositionsMoved = moved;
-    RealtimeTournamentTierInfoNotificationViewData& bubble = data.TierInfoBubbleData;
-    bubble.Disabled = true;
-    if (tournament->Unlocked && _realtimeTournaments->GetTournamentTierInfoNotifState()) {
-        const RealtimeTournamentTiers tier = _realtimeTournaments->GetMyTier(tournament);
-        const RealtimeTournamentTiers next = RealtimeTournamentService::GetNextTier(tier);
-        const RealtimeTournamentTierData* row = _realtimeTournaments->GetTournamentTierData(next);
-        const std::optional<TierInfo> info = _realtimeTournaments->GetTournamentTierInfo(tournament, next);
-        if (row && info && tier != RealtimeTournamentTiers::Top10) {
-            bubble = {
-                .TierTitle = Localize(row->Title),
-                .PointsNeeded = Localize("RealtimeTournamentTierPointsToReach",
-                                         RealtimeTournamentService::GetPointsToReachForTier(tournament, info)),
-                .Identifier = std::to_string(tournament->Identifier),
-                .Rewards = _realtimeTournaments->CreateRewardList(
-                    _realtimeTournaments->GetTournamentReward(tournament, next, RealtimeTournamentService::TopRanks),
-                    false),
-                .BadgeIcon = _realtimeTournamentSettings->GetTierVisual(next),
-                .Disabled = false};
-        }
+    if (!_realtimeTournaments->CheckIfAddOnActiveNew(tournament)) {
+        data.BonusInfoData.Disabled = true;
+        return true;
     }
-    data.BonusInfoData.Disabled = true;
+    data.BonusInfoData.Disabled = !ShowsBonusInfo(tournament->Unlocked, true);
+    std::vector<PlayerCurrency> best;
+    _realtimeTournaments->GetBestBonusBarRewards(best);
+    data.BonusInfoData.RewardDatas = GetRewardViews(best);
+    data.BonusInfoData.SubTitle = BonusInfoSubTitle(tournament->Theme);
     return true;
 }
 
+RealtimeTournamentTierInfoNotificationViewData
+SidePanelController::GetTierInfoBubble(const RealtimeTournamentData& tournament) {
+    RealtimeTournamentTierInfoNotificationViewData bubble{
+        .Identifier = PopupHistoryTarget::RealtimeTournamentTierInfo(tournament.Identifier)};
+    const RealtimeTournamentTiers tier = _realtimeTournaments->GetMyTier(&tournament);
+    if (tier == RealtimeTournamentTiers::Top10)
+        return bubble;
+    const RealtimeTournamentTiers next = RealtimeTournamentService::GetNextTier(tier);
+    const RealtimeTournamentTierData* row = _realtimeTournaments->GetTournamentTierData(next);
+    const bool show = _popupHistory->GetOrCreate(bubble.Identifier)->Information.CanShow();
+    if (!row || !show)
+        return bubble;
+    bubble.BadgeIcon = _realtimeTournamentSettings->GetTierVisual(next);
+    bubble.Rewards = _realtimeTournaments->CreateRewardList(
+        _realtimeTournaments->GetTournamentReward(&tournament, next, RealtimeTournamentService::TopRanks), true);
+    const int64_t points = RealtimeTournamentService::GetPointsToReachForTier(
+        &tournament, _realtimeTournaments->GetTournamentTierInfo(&tournament, next));
+    bubble.PointsNeeded = Localize("PtsNeed", NumberExtensions::PrettyString(points, 1000));
+    bubble.TierTitle = Localize("BadgeTierInfoSubtitle", Localize(row->Title));
+    bubble.Disabled = false;
+    return bubble;
+}
+
+void SidePanelController::OnTierInfoBubbleClosed(const RealtimeTournamentTierInfoNotificationViewData& bubble) {
+    if (_popupHistory->TryGet(bubble.Identifier))
+        _popupHistory->ChangeShowInfo(bubble.Identifier, PopupShowInfo::Hide);
+    UpdateTournamentBadge();
+}
+
+void SidePanelController::OnAfterSpinCheckDone() {
+    UpdateTournamentBadge();
+    const RealtimeTournamentData* running = _realtimeTournaments->GetActiveTournament();
+    if (running && _realtimeTournaments->GetTournamentTierInfoNotifState()) {
+        _realtimeTournaments->SetTournamentTierInfoNotifState(false);
+        const PopupHistoryTarget target = PopupHistoryTarget::RealtimeTournamentTierInfo(running->Identifier);
+        _popupHistory->GetOrCreate(target);
+        _popupHistory->ChangeShowInfo(target, PopupShowInfo::Hide);
+    }
+    // TODO(playroom): while a realtime tournament runs, the board game's badge refreshes here too
+    UpdateRealtimeTournamentBadges();
+}
+
 bool SidePanelController::GetEndedRealtimeTournamentState(EndedTournamentBadgeViewData& data) {
-    const RealtimeTournamentData* tournament = _realtimeTournaments->GetAfterClaimTournament();
+    const RealtimeTournamentData* tournament =
+        InBoardGameGroup() ? nullptr : _realtimeTournaments->GetAfterClaimTournament();
     if (!tournament)
         return false;
     data.Rank = tournament->Rank;

@@ -15,6 +15,8 @@ class PopupHistoryService;
 class ProfileDataService;
 class SocialService;
 struct CurrencyChanged;
+struct PlayerCurrency;
+struct RealtimeTournamentData;
 struct EventProgressedSignal;
 struct EventSettings;
 struct GameSettingsSettings;
@@ -126,8 +128,17 @@ private:
     void OnAnimateTournamentBonusBar();
     void OnTournamentBonusBarAnimationDoneNew(bool realtime);
     void OnAnimateTournamentRank();
-    /// Whether a tournament badge may show its bonus bubble now; showing it starts its 5 s and the 6 h pause.
-    bool TakeBonusInfoTurn(bool unlocked);
+    /// Whether a tournament badge may show its bonus bubble now; showing it starts its 5 s and the 6 h pause, which
+    /// both badges share.
+    bool TakeBonusInfoTurn(bool unlocked, bool realtime);
+    /// Whether the badge shows its bonus bubble: a turn taken now, or its own turn still running.
+    bool ShowsBonusInfo(bool unlocked, bool realtime);
+    static std::vector<EventPanelRewardViewData> GetRewardViews(const std::vector<PlayerCurrency>& rewards);
+    std::string BonusInfoSubTitle(TournamentThemeType theme) const;
+    /// The next tier's goal and rewards, while the bubble's popup-history entry lets it show.
+    RealtimeTournamentTierInfoNotificationViewData GetTierInfoBubble(const RealtimeTournamentData& tournament);
+    void OnTierInfoBubbleClosed(const RealtimeTournamentTierInfoNotificationViewData& bubble);
+    void OnAfterSpinCheckDone();
     void HandOver(OffenseType offense, TournamentActionType type, bool begins);
     void UpdateBonusInfoTimer();
     void UpdateFbButton();
@@ -172,10 +183,12 @@ private:
 
     SidePanelViewData _headerState;
     /// The realtime points have been reported once since the start.
-    bool _realtimePointsReported = false;
+    bool _onceForRTT = false;
     OfferBadges _offerBadges;
     bool _reinitializeProgress = false;
     /// Empty while no tournament shows its bonus bubble.
     std::optional<float> _timeLeftForBonusPopup;
+    /// Which badge's bubble the running five seconds belong to.
+    bool _bonusInfoRealtime = false;
     bool _initialized = false;
 };

@@ -7,8 +7,12 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
+#include "game/spinner/SpinSignals.h"
 #include "net/ServerTime.h"
 #include "server/Backend.h"
+#include "shell/history/PopupHistoryService.h"
+#include "shell/popups/InfoMsngrService.h"
+#include "shell/sidepanel/SidePanelController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -376,3 +380,83 @@ TEST_F(RealtimeTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) 
 }
 
 } // namespace
+
+/// The badge beside the play screen, and its two bubbles.
+class RealtimeTournamentBadgeTest : public RealtimeTournamentTest {
+protected:
+    const RealtimeTournamentBadgeViewData& Badge() {
+        Get<SidePanelController>().UpdateAllStates();
+        const auto& slot = Get<SidePanelController>().HeaderState().RealTimeTournamentData;
+        if (!slot || slot->Disabled)
+            throw std::runtime_error("the realtime badge is hidden");
+        return slot->ViewData;
+    }
+    /// The player, unlocked with 300 points at rank 30, stands in Master; Grand Master starts at 500.
+    void InMaster() {
+        RealtimeTournamentData& active = Active();
+        active.Unlocked = true;
+        auto users = Get<Library>().Get<RealtimeTournamentUsers>();
+        std::erase_if(users->Data, [&](const RealtimeUsers& entry) { return entry.Identifier == active.Identifier; });
+        users->Data.push_back({active.Identifier, {{1000, 1}, {500, 1}, {200, 1}, {100, 1}, {50, 1}, {10, 1}}, {}, {}});
+        active.Points = 300;
+        active.Rank = 30;
+    }
+    PopupHistoryTarget TierBubble() { return PopupHistoryTarget::RealtimeTournamentTierInfo(Active().Identifier); }
+    void Dispatch(std::string_view subtype, std::any data) {
+        Root().GetComponentInChildren<SidePanelWindow>()->EventDispatcher().Dispatch(
+            {std::move(data), "", std::string(subtype)});
+    }
+};
+
+TEST_F(RealtimeTournamentBadgeTest, TheTierBubbleShowsWhileItsHistoryEntryLetsItAndHidesWhenClosedOrAfterAnAttack) {
+    InMaster();
+    PopupHistoryService& history = Get<PopupHistoryService>();
+    EXPECT_TRUE(Badge().TierInfoBubbleData.Disabled) << "a new entry has no say yet";
+    ASSERT_TRUE(history.TryGet(TierBubble())) << "the badge makes the bubble's entry";
+    EXPECT_EQ(Badge().TierInfoBubbleData.Identifier, TierBubble());
+
+    history.ChangeShowInfo(TierBubble(), PopupShowInfo::Show);
+    const RealtimeTournamentTierInfoNotificationViewData shown = Badge().TierInfoBubbleData;
+    EXPECT_FALSE(shown.Disabled);
+    EXPECT_EQ(shown.TierTitle, "Next: Grand Master");
+    EXPECT_EQ(shown.PointsNeeded, "200 points to go");
+    EXPECT_FALSE(shown.Rewards.empty());
+
+    Dispatch(RealtimeTournamentTierInfoNotification::EventClosed, shown);
+    EXPECT_EQ(history.TryGet(TierBubble())->Information.ShowInfo, PopupShowInfo::Hide);
+    EXPECT_TRUE(Badge().TierInfoBubbleData.Disabled);
+
+    // Points from an attack hide it at the end of the action's checks.
+    history.ChangeShowInfo(TierBubble(), PopupShowInfo::Show);
+    Service().SetTournamentTierInfoNotifState(true);
+    Get<SignalBus>().Fire<AfterSpinCheckDone>();
+    EXPECT_FALSE(Service().GetTournamentTierInfoNotifState());
+    EXPECT_EQ(history.TryGet(TierBubble())->Information.ShowInfo, PopupShowInfo::Hide);
+    EXPECT_TRUE(Badge().TierInfoBubbleData.Disabled);
+
+    // At the top there is no next tier to show.
+    history.ChangeShowInfo(TierBubble(), PopupShowInfo::Show);
+    Active().Rank = 3;
+    Active().Points = 1200;
+    EXPECT_TRUE(Badge().TierInfoBubbleData.Disabled);
+}
+
+TEST_F(RealtimeTournamentBadgeTest, TheBonusBubbleShowsTheBestGiftForFiveSecondsThenWaitsSixHoursForEitherBadge) {
+    InMaster();
+    Get<Library>().Get<GameStats>()->LastTournamentInfoSeen = ServerTime::Now().AddHours(-7);
+    InfoMsngrService& info = Get<InfoMsngrService>();
+    info.CanShowRealtimeTournamentInfo = true;
+    ASSERT_TRUE(Service().CheckIfAddOnActiveNew(&Active()));
+    const TournamentBadgeBonusInfoViewData bubble = Badge().BonusInfoData;
+    EXPECT_FALSE(bubble.Disabled);
+    ASSERT_EQ(bubble.RewardDatas.size(), 1u);
+    EXPECT_EQ(bubble.RewardDatas[0].Type, CurrencyType::Energy);
+    EXPECT_EQ(bubble.RewardDatas[0].Amount, "4") << "the bar's last gift";
+    EXPECT_FALSE(info.CanShowRealtimeTournamentInfo);
+    EXPECT_FALSE(Badge().BonusInfoData.Disabled) << "still within its five seconds";
+
+    Seconds(6);
+    EXPECT_TRUE(Badge().BonusInfoData.Disabled);
+    info.CanShowRealtimeTournamentInfo = info.CanShowTournamentInfo = true;
+    EXPECT_TRUE(Badge().BonusInfoData.Disabled) << "six hours have not passed";
+}

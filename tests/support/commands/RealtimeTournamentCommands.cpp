@@ -4,6 +4,8 @@
 #include "engine/di/Container.h"
 #include "net/ServerTime.h"
 #include "server/Backend.h"
+#include "shell/history/PopupHistoryService.h"
+#include "shell/sidepanel/SidePanelController.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -62,6 +64,17 @@ SCENARIO_COMMAND("realtime-standings POINTS") {
     unlocked.Points = line.Integer(0);
     service.UpdateTournamentOpponents(unlocked, TournamentOpponentUpdateType::Normal);
     scenario.Seconds(1);
+}
+
+/// The next-tier bubble beside the realtime badge may show: its popup-history entry says so, as nothing in the game
+/// does on its own. The side panel shows it at its next refresh.
+SCENARIO_COMMAND("realtime-tier-bubble") {
+    const PopupHistoryTarget target =
+        PopupHistoryTarget::RealtimeTournamentTierInfo(RunningRealtimeTournament(scenario).Identifier);
+    auto& history = scenario.Get<PopupHistoryService>();
+    history.GetOrCreate(target);
+    history.ChangeShowInfo(target, PopupShowInfo::Show);
+    scenario.Get<SidePanelController>().UpdateAllStates();
 }
 
 /// Moves the server's clock past the end of the running realtime tournament, brings the game back after it, and

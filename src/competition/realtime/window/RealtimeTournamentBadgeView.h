@@ -6,6 +6,7 @@
 #include "competition/tournament/TournamentEnums.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
+#include "shell/history/PopupHistoryTarget.h"
 #include "ui/views/UIView.h"
 
 class Animator;
@@ -19,8 +20,8 @@ struct RealtimeTournamentSettings;
 struct RealtimeTournamentTierInfoNotificationViewData {
     std::string TierTitle;
     std::string PointsNeeded;
-    /// Its key in the popup history.
-    std::string Identifier;
+    /// Its entry in the popup history, which says whether it may show.
+    PopupHistoryTarget Identifier;
     std::vector<TournamentRewardItemViewData> Rewards;
     SpriteSheetAddress BadgeIcon;
     bool Disabled = true;
