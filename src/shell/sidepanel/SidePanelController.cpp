@@ -80,9 +80,9 @@ void SidePanelController::Initialize() {
     _signal->Subscribe<AnimateTournamentRankSignal>(this, &SidePanelController::OnAnimateTournamentRank);
     _signal->Subscribe<AnimateTournamentBonusBarSignal>(this, [this](const AnimateTournamentBonusBarSignal& signal) {
         if (signal.Realtime)
-            OnAnimateRealtimeTournamentBonusBar();
+            OnAnimateRealtimeTournamentBonusBarNew();
         else
-            OnAnimateTournamentBonusBar();
+            OnAnimateTournamentBonusBarNew();
     });
     _signal->Subscribe<AfterSpinCheckDone>(this, &SidePanelController::OnAfterSpinCheckDone);
     _signal->Subscribe<TournamentConfigLoadedSignal>(this, &SidePanelController::UpdateTournamentBadge);
@@ -799,7 +799,7 @@ void SidePanelController::OnAnimateTournamentRank() {
     _tournaments->UpdateTournamentLastRank();
 }
 
-void SidePanelController::OnAnimateTournamentBonusBar() {
+void SidePanelController::OnAnimateTournamentBonusBarNew() {
     TournamentProgress* tournament = _tournaments->GetActiveTournament(false);
     std::vector<ConfigWrapper::TournamentBonusData> all;
     if (!tournament || !_tournaments->CheckIfAddOnActiveNew(tournament) ||
@@ -995,7 +995,7 @@ void SidePanelController::OnEndedRealtimeTournamentBadgePressed() {
     UpdateRealtimeTournamentBadges();
 }
 
-void SidePanelController::OnAnimateRealtimeTournamentBonusBar() {
+void SidePanelController::OnAnimateRealtimeTournamentBonusBarNew() {
     RealtimeTournamentData* tournament = _realtimeTournaments->GetActiveTournament();
     std::vector<ConfigWrapper::TournamentBonusData> all;
     if (!tournament || !_realtimeTournaments->CheckIfAddOnActiveNew(tournament) ||

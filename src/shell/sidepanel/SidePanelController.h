@@ -124,8 +124,8 @@ private:
     void OnTournamentBadgePressed(const TournamentBadgeViewData& data);
     void OnRealtimeTournamentBadgePressed(const RealtimeTournamentBadgeViewData& data);
     void OnEndedRealtimeTournamentBadgePressed();
-    void OnAnimateRealtimeTournamentBonusBar();
-    void OnAnimateTournamentBonusBar();
+    void OnAnimateRealtimeTournamentBonusBarNew();
+    void OnAnimateTournamentBonusBarNew();
     void OnTournamentBonusBarAnimationDoneNew(bool realtime);
     void OnAnimateTournamentRank();
     /// Whether a tournament badge may show its bonus bubble now; showing it starts its 5 s and the 6 h pause, which
