@@ -78,12 +78,7 @@ void SidePanelController::Initialize() {
     _signal->Subscribe<EventDataConfigLoadedSignal>(this, &SidePanelController::ReinitializeEventProgress);
     _signal->Subscribe<TournamentProgressedSignal>(this, &SidePanelController::UpdateTournamentBadge);
     _signal->Subscribe<AnimateTournamentRankSignal>(this, &SidePanelController::OnAnimateTournamentRank);
-    _signal->Subscribe<AnimateTournamentBonusBarSignal>(this, [this](const AnimateTournamentBonusBarSignal& signal) {
-        if (signal.Realtime)
-            OnAnimateRealtimeTournamentBonusBarNew();
-        else
-            OnAnimateTournamentBonusBarNew();
-    });
+    _signal->Subscribe<AnimateTournamentBonusBarSignal>(this, &SidePanelController::OnAnimateTournamentBonusBar);
     _signal->Subscribe<AfterSpinCheckDone>(this, &SidePanelController::OnAfterSpinCheckDone);
     _signal->Subscribe<TournamentConfigLoadedSignal>(this, &SidePanelController::UpdateTournamentBadge);
     _signal->Subscribe<AnimateRealTimeTournamentRankSignal>(this, &SidePanelController::UpdateRealtimeTournamentBadges);
@@ -797,6 +792,13 @@ void SidePanelController::OnAnimateTournamentRank() {
     UpdateTournamentBadge();
     _tournaments->ResetTournamentRankAnimation();
     _tournaments->UpdateTournamentLastRank();
+}
+
+void SidePanelController::OnAnimateTournamentBonusBar(const AnimateTournamentBonusBarSignal& signal) {
+    if (signal.Realtime)
+        OnAnimateRealtimeTournamentBonusBarNew();
+    else
+        OnAnimateTournamentBonusBarNew();
 }
 
 void SidePanelController::OnAnimateTournamentBonusBarNew() {

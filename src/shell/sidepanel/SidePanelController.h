@@ -124,6 +124,7 @@ private:
     void OnTournamentBadgePressed(const TournamentBadgeViewData& data);
     void OnRealtimeTournamentBadgePressed(const RealtimeTournamentBadgeViewData& data);
     void OnEndedRealtimeTournamentBadgePressed();
+    void OnAnimateTournamentBonusBar(const struct AnimateTournamentBonusBarSignal& signal);
     void OnAnimateRealtimeTournamentBonusBarNew();
     void OnAnimateTournamentBonusBarNew();
     void OnTournamentBonusBarAnimationDoneNew(bool realtime);
