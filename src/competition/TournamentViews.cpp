@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "social/friends/views/UserFrameView.h"
+#include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 
 #include <algorithm>
@@ -253,6 +254,13 @@ void TournamentBadgeBonusInfoView::SetState(const ViewData& state) {
         return;
     _rewards->SetState(state.RewardDatas);
     UIView::SetState(state);
+}
+
+void TournamentBadgeBonusInfoView::OnCreated() {
+    _close->Clicked.Add(this, [this] {
+        UIViewExtensions::Send(*this, EventClose, State);
+        Object().SetActive(false);
+    });
 }
 
 void TournamentBadgeBonusInfoView::Render() {

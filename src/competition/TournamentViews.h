@@ -295,13 +295,16 @@ struct TournamentBadgeBonusInfoViewData {
     bool operator==(const TournamentBadgeBonusInfoViewData&) const = default;
 };
 
+/// Its close button sends "CLOSE BONUS INFO" with its state, and puts the bubble away.
 class TournamentBadgeBonusInfoView final : public UIView<TournamentBadgeBonusInfoViewData> {
 public:
     static constexpr const char* EventClose = "CLOSE BONUS INFO";
     void SetState(const ViewData& state) override;
 
 private:
+    void OnCreated() override;
     void Render() override;
+    Child<Button> _close{"Close"};
     Child<Label> _subTitle{"SubTitle"};
     Child<EventPanelRewardGroup> _rewards{"BonusRewards"};
 };

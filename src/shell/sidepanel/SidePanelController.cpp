@@ -81,7 +81,8 @@ void SidePanelController::Initialize() {
     _signal->Subscribe<AnimateTournamentBonusBarSignal>(this, &SidePanelController::OnAnimateTournamentBonusBar);
     _signal->Subscribe<AfterSpinCheckDone>(this, &SidePanelController::OnAfterSpinCheckDone);
     _signal->Subscribe<TournamentConfigLoadedSignal>(this, &SidePanelController::UpdateTournamentBadge);
-    _signal->Subscribe<AnimateRealTimeTournamentRankSignal>(this, &SidePanelController::UpdateRealtimeTournamentBadges);
+    _signal->Subscribe<AnimateRealTimeTournamentRankSignal>(this,
+                                                            &SidePanelController::OnAnimateRealtimeTournamentRank);
     _signal->Subscribe<CurrencyChanged>(this, &SidePanelController::OnCurrencyChanged);
     _signal->Subscribe<EventChangedSignal>(this, &SidePanelController::OnEventChanged);
     _signal->Subscribe<EventProgressedSignal>(this, &SidePanelController::OnEventProgressed);
@@ -118,7 +119,9 @@ void SidePanelController::OnWindowBound() {
     On<RealtimeTournamentBadgeViewData>(
         RealtimeTournamentBadgeView::EventButtonPressed,
         [this](const RealtimeTournamentBadgeViewData& data) { OnRealtimeTournamentBadgePressed(data); });
-    On(EndedTournamentBadgeView::EventPressed, &SidePanelController::OnEndedRealtimeTournamentBadgePressed);
+    On<EndedTournamentBadgeViewData>(
+        EndedTournamentBadgeView::EventPressed,
+        [this](const EndedTournamentBadgeViewData& data) { OnEndedRealtimeTournamentBadgePressed(data); });
     On<RealtimeTournamentTierInfoNotificationViewData>(
         RealtimeTournamentTierInfoNotification::EventClosed,
         [this](const RealtimeTournamentTierInfoNotificationViewData& bubble) { OnTierInfoBubbleClosed(bubble); });
@@ -788,6 +791,12 @@ bool SidePanelController::GetTournamentState(TournamentBadgeViewData& data) {
     return true;
 }
 
+void SidePanelController::OnAnimateRealtimeTournamentRank() {
+    UpdateRealtimeTournamentBadges();
+    _realtimeTournaments->ResetTournamentRankAnimation();
+    _realtimeTournaments->UpdateTournamentLastRank();
+}
+
 void SidePanelController::OnAnimateTournamentRank() {
     UpdateTournamentBadge();
     _tournaments->ResetTournamentRankAnimation();
@@ -806,8 +815,13 @@ void SidePanelController::OnAnimateTournamentBonusBarNew() {
     std::vector<ConfigWrapper::TournamentBonusData> all;
     if (!tournament || !_tournaments->CheckIfAddOnActiveNew(tournament) ||
         !_tournaments->TryGetTournamentBonusRewards(TournamentService::GetBonusRewardListId(tournament),
-                                                    tournament->Identifier, all))
+                                                    tournament->Identifier, all) ||
+        !_headerState.TournamentData) {
+        // No bar will play: what waited for it goes on now, not when the service's lock runs out.
+        OnTournamentBonusBarAnimationDoneNew(false);
+        UpdateTournamentBadge();
         return;
+    }
     ProgressTweenViewData& bar = *_headerState.TournamentData->ViewData.NewProgressBar;
     const auto* window = Window ? dynamic_cast<SidePanelWindow*>(Window.Get()) : nullptr;
     const float width = window ? window->FillBarWidth() : 0;
@@ -898,11 +912,11 @@ bool SidePanelController::GetRealtimeTournamentState(RealtimeTournamentBadgeView
         _realtimeTournaments->SetUpdatedPoints(tournament->Identifier, tournament->Points);
     data.TierInfoBubbleData = GetTierInfoBubble(*tournament);
     int moved = 0;
-    const bool animate =
-        _realtimeTournaments->CanAnimateTournamentRank() && _realtimeTournaments->IsTournamentRankChanged(moved);
+    if (_realtimeTournaments->CanAnimateTournamentRank())
+        _realtimeTournaments->IsTournamentRankChanged(moved);
     data.Rank =
         _realtimeTournaments->TournamentWillAnimateRank() ? _realtimeTournaments->LastTournamentRank : tournament->Rank;
-    data.AnimatePositionChange = animate;
+    data.AnimatePositionChange = moved != 0;
     data.PositionsMoved = moved;
     data.TimeEnd = DateTime::FromUnixTimestamp(tournament->ValidUntil);
     data.Unlocked = tournament->Unlocked;
@@ -991,8 +1005,12 @@ void SidePanelController::OnRealtimeTournamentBadgePressed(const RealtimeTournam
     UpdateRealtimeTournamentBadges();
 }
 
-void SidePanelController::OnEndedRealtimeTournamentBadgePressed() {
-    if (const RealtimeTournamentData* tournament = _realtimeTournaments->GetAfterClaimTournament())
+void SidePanelController::OnEndedRealtimeTournamentBadgePressed(const EndedTournamentBadgeViewData& data) {
+    const RealtimeTournamentData* tournament = _realtimeTournaments->GetTournamentById(data.Identifier);
+    if (!tournament)
+        return;
+    if (_mainMechanicService->TryAddPopupFromBadge(UiBlueprintType::RealtimeTournament, std::any()) ==
+        BadgeOpenType::None)
         _orchestrator->Open<RealtimeTournamentController>(*tournament);
     UpdateRealtimeTournamentBadges();
 }
@@ -1004,6 +1022,7 @@ void SidePanelController::OnAnimateRealtimeTournamentBonusBarNew() {
         !_realtimeTournaments->GetBonusRewardConfig(tournament->Identifier, all) ||
         !_headerState.RealTimeTournamentData) {
         OnTournamentBonusBarAnimationDoneNew(true);
+        UpdateRealtimeTournamentBadges();
         return;
     }
     ProgressTweenViewData& bar = *_headerState.RealTimeTournamentData->ViewData.NewProgressBar;

@@ -123,12 +123,13 @@ private:
     void OnWindowBound() override;
     void OnTournamentBadgePressed(const TournamentBadgeViewData& data);
     void OnRealtimeTournamentBadgePressed(const RealtimeTournamentBadgeViewData& data);
-    void OnEndedRealtimeTournamentBadgePressed();
+    void OnEndedRealtimeTournamentBadgePressed(const EndedTournamentBadgeViewData& data);
     void OnAnimateTournamentBonusBar(const struct AnimateTournamentBonusBarSignal& signal);
     void OnAnimateRealtimeTournamentBonusBarNew();
     void OnAnimateTournamentBonusBarNew();
     void OnTournamentBonusBarAnimationDoneNew(bool realtime);
     void OnAnimateTournamentRank();
+    void OnAnimateRealtimeTournamentRank();
     /// Whether a tournament badge may show its bonus bubble now; showing it starts its 5 s and the 6 h pause, which
     /// both badges share.
     bool TakeBonusInfoTurn(bool unlocked, bool realtime);

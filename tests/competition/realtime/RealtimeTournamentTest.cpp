@@ -12,6 +12,7 @@
 #include "server/Backend.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/popups/InfoMsngrService.h"
+#include "shell/sections/SectionsState.h"
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
@@ -455,8 +456,17 @@ TEST_F(RealtimeTournamentBadgeTest, TheBonusBubbleShowsTheBestGiftForFiveSeconds
     EXPECT_FALSE(info.CanShowRealtimeTournamentInfo);
     EXPECT_FALSE(Badge().BonusInfoData.Disabled) << "still within its five seconds";
 
-    Seconds(6);
+    // Its close button puts it away at once. (The standings have been seen, so that they don't open over it.)
+    Active().LastKnownTier = RealtimeTournamentTiers::Top10;
+    Active().LeaderboardSeen = true;
+    Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
+    Seconds(2);
+    ASSERT_TRUE(Find("RealtimeTournamentBadge/BonusInfo").IsActiveInHierarchy());
+    Tap("RealtimeTournamentBadge/BonusInfo/Close");
+    Seconds(1);
+    EXPECT_FALSE(Find("RealtimeTournamentBadge/BonusInfo").IsActiveInHierarchy());
     EXPECT_TRUE(Badge().BonusInfoData.Disabled);
+
     info.CanShowRealtimeTournamentInfo = info.CanShowTournamentInfo = true;
     EXPECT_TRUE(Badge().BonusInfoData.Disabled) << "six hours have not passed";
 }

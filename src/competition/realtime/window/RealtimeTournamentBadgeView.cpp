@@ -111,7 +111,6 @@ void RealtimeTournamentBadgeView::FollowRankAnimation() {
         return;
     _movedUp->Object().SetActive(false);
     _movedDown->Object().SetActive(false);
-    _service->ResetTournamentRankAnimation();
     _increase->OnAnimationDone();
     _animating = false;
     _animationState.clear();
