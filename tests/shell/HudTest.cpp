@@ -1,12 +1,15 @@
 #include "economy/CoinAnimationSignals.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/di/SignalBus.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/attack/OffenseSignals.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/header/HeaderController.h"
 #include "shell/sections/SectionsState.h"
+#include "shell/sidepanel/LockedPanelView.h"
 #include "shell/sidepanel/SidePanelTransformationController.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/InteractionMutex.h"
@@ -122,6 +125,23 @@ TEST_F(HudTest, TheSidePanelsColumnsFollowTheSectionThePyramidAndTheHiddenInterf
     EXPECT_EQ(shown(), (std::array{false, false, false}));
     Fire(HideUiSignal{false});
     EXPECT_EQ(shown(), (std::array{true, true, false}));
+}
+
+TEST_F(HudTest, TheBoardGamesLockedPanelSaysHowManySpinsItStillNeeds) {
+    SceneObject& panel = Get<Templates>().Instantiate("Blueprints/Windows/SidePanels/LockedPanel", Find("Canvas"));
+    auto& view = panel.RequireComponent<LockedPanelView>();
+    view.SetState({.Disabled = false, .SpinsRequiredAmount = 12});
+    Seconds(0.05f);
+    EXPECT_TRUE(panel.IsActiveInHierarchy());
+    EXPECT_EQ(panel.FindDeep("ToUnlockText")->RequireComponent<Label>().Text(), "Play 12 more times to unlock");
+    view.SetState({.Disabled = true, .SpinsRequiredAmount = 12});
+    Seconds(0.05f);
+    EXPECT_FALSE(panel.IsActiveInHierarchy());
+
+    // The count takes no part in telling two panels apart.
+    EXPECT_EQ((LockedPanelViewData{false, 12}), (LockedPanelViewData{false, 30}));
+    EXPECT_EQ((LockedPanelViewData{false, 12}).GetHashCode(), (LockedPanelViewData{false, 30}).GetHashCode());
+    EXPECT_NE((LockedPanelViewData{false, 12}), (LockedPanelViewData{true, 12}));
 }
 
 } // namespace
