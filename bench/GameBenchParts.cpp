@@ -84,10 +84,12 @@ void FrameRecorder::Begin(Texture* target, Pixel background) {
         _real->Begin(target, background);
 }
 
-void FrameRecorder::BeginPart(Pixel background, std::span<const PixelRect> areas) {
-    _onScreen = true;
-    Calls.clear();
-    _real->BeginPart(background, areas);
+void FrameRecorder::BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) {
+    _onScreen = !target;
+    if (_onScreen)
+        Calls.clear();
+    if (_real)
+        _real->BeginPart(target, background, areas);
 }
 
 void FrameRecorder::Anticipate(const Material& material) {

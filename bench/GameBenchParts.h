@@ -43,7 +43,7 @@ public:
     void Begin(Texture* target, Pixel background) override;
     /// As the real renderer does: one that keeps its screen is drawn again only where the frame changed.
     bool KeepsScreen() const override { return _real && _real->KeepsScreen(); }
-    void BeginPart(Pixel background, std::span<const PixelRect> areas) override;
+    void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override;
     void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
     void Ready(const Material& material) override;

@@ -26,6 +26,16 @@ struct PixelRect {
                   bottom = std::min(Y + Height, other.Y + other.Height);
         return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
     }
+    /// The least rectangle around both; an empty one adds nothing.
+    PixelRect Union(const PixelRect& other) const {
+        if (IsEmpty())
+            return other;
+        if (other.IsEmpty())
+            return *this;
+        const int left = std::min(X, other.X), top = std::min(Y, other.Y);
+        return {left, top, std::max(X + Width, other.X + other.Width) - left,
+                std::max(Y + Height, other.Y + other.Height) - top};
+    }
 };
 
 /// A picture in main memory, top row first. Its colours are not multiplied by alpha unless `Premultiply` was called.

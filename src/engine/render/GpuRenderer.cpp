@@ -96,18 +96,20 @@ void GpuRenderer::Begin(Texture* target, Pixel background) {
     SDL_RenderClear(_renderer.get());
 }
 
-void GpuRenderer::BeginPart(Pixel background, std::span<const PixelRect> areas) {
-    SDL_SetRenderTarget(_renderer.get(), ScreenPicture());
-    _target = Screen();
+void GpuRenderer::BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) {
     // The frame's quads are all drawn, only clipped to the parts: a picture that does not show the last frame yet
-    // gets all of it.
+    // gets all of it. A target keeps its pixels.
+    SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : ScreenPicture());
+    _target = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
+    const bool keeps = target || _pictureShowsScreen;
     _areas.clear();
     for (const PixelRect& area : areas)
-        if (const PixelRect within = area.Intersection(_target); _pictureShowsScreen && !within.IsEmpty())
+        if (const PixelRect within = area.Intersection(_target); keeps && !within.IsEmpty())
             _areas.push_back(within);
-    if (!_pictureShowsScreen)
+    if (!keeps)
         _areas.push_back(_target);
-    _presentsPicture = true;
+    if (!target)
+        _presentsPicture = true;
     // A clear would wipe all of it.
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer.get(), background.R, background.G, background.B, background.A);

@@ -32,7 +32,7 @@ public:
     /// is copied to the window whole. So it keeps the screen: a part drawn while the picture does not show the last
     /// frame, after a whole one or once the window's size changed, is the whole screen.
     bool KeepsScreen() const override { return true; }
-    void BeginPart(Pixel background, std::span<const PixelRect> areas) override;
+    void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override;
     /// Decodes what is not uploaded yet on the workers, so that the frame only waits for the slowest picture.
     void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
@@ -58,7 +58,7 @@ private:
     uint64_t _frame = 0;
     std::shared_ptr<PictureWorkers> _workers;
     std::vector<int> _indices;
-    /// The quads of a batch that reach into a part.
+    /// The quads of a batch that reach into a part of the screen or target being drawn.
     std::vector<Quad> _reaching;
     PixelRect _target;
     /// Where this frame draws: the target, or parts of the screen.

@@ -36,9 +36,12 @@ public:
     virtual void Begin(Texture* target, Pixel background) = 0;
     /// Whether the screen keeps the last frame presented, so that the next may be drawn only where it differs.
     virtual bool KeepsScreen() const { return false; }
-    /// Begins the screen, but clears and draws only within `areas`, which do not overlap; elsewhere the last frame
-    /// stays. Only for a renderer that keeps its screen.
-    virtual void BeginPart(Pixel background, std::span<const PixelRect> /*areas*/) { Begin(nullptr, background); }
+    /// Begins as `Begin`, but clears and draws only within `areas`, which do not overlap; elsewhere the target keeps
+    /// its pixels, and the screen its last frame. For the screen only with a renderer that keeps it; one that keeps
+    /// nothing draws all.
+    virtual void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> /*areas*/) {
+        Begin(target, background);
+    }
     /// While true the renderer cannot draw yet: a frame is only anticipated, and nothing is presented.
     virtual bool IsOpening() const { return false; }
     /// Hears of each material of a frame before the first `Draw`, so that it may prepare pictures side by side.

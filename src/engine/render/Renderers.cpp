@@ -79,7 +79,9 @@ public:
     }
 
     bool KeepsScreen() const override { return _real && _real->KeepsScreen(); }
-    void BeginPart(Pixel background, std::span<const PixelRect> areas) override { Real().BeginPart(background, areas); }
+    void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
+        Real().BeginPart(target, background, areas);
+    }
 
     void Anticipate(const Material& material) override {
         if (_real)

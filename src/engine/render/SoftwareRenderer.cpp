@@ -30,16 +30,16 @@ void SoftwareRenderer::Begin(Texture* target, Pixel background) {
     _areas.reset();
 }
 
-void SoftwareRenderer::BeginPart(Pixel background, std::span<const PixelRect> areas) {
-    if (_frame.Bounds() != Screen())
+void SoftwareRenderer::BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) {
+    if (!target && _frame.Bounds() != Screen())
         return Begin(nullptr, background);
-    _target = &_frame;
+    _target = target ? &PixelsOf(*target, {}) : &_frame;
     _areas.emplace();
     for (const PixelRect& area : areas)
-        if (const PixelRect within = area.Intersection(_frame.Bounds()); !within.IsEmpty())
+        if (const PixelRect within = area.Intersection(_target->Bounds()); !within.IsEmpty())
             _areas->push_back(within);
     for (const PixelRect& area : *_areas)
-        _frame.Fill(background, area);
+        _target->Fill(background, area);
 }
 
 void SoftwareRenderer::Ready(const Material& material) {

@@ -39,8 +39,28 @@ void Texture::Release(TextureVariant variant) {
 }
 
 void Texture::Write(Bitmap pixels, int x, int y) {
+    const PixelRect part{x, y, pixels.Width(), pixels.Height()};
     _patches.push_back({std::move(pixels), x, y});
-    Touch();
+    Touch(part);
+}
+
+void Texture::Touch(PixelRect part) {
+    _revision = NextRevision();
+    if (_changeCount == ChangesKept) {
+        std::shift_left(_changes.begin(), _changes.end(), 1);
+        --_changeCount;
+    }
+    _changes[_changeCount++] = {_revision, part.Intersection(Bounds())};
+}
+
+PixelRect Texture::ChangedSince(uint64_t revision) const {
+    // Older than all that is kept: who knows.
+    if (revision < _changes.front().Revision)
+        return Bounds();
+    PixelRect changed;
+    for (size_t at = _changeCount; at-- > 0 && _changes[at].Revision > revision;)
+        changed = changed.Union(_changes[at].Part);
+    return changed;
 }
 
 uint64_t Texture::NextRevision() {

@@ -54,7 +54,13 @@ public:
     /// Changes whenever the pixels may have: at a `Write`, or when a camera draws into it. No two textures share
     /// one, so a texture made where a gone one lived is told apart.
     uint64_t Revision() const { return _revision; }
-    void Touch() { _revision = NextRevision(); }
+    /// A new revision, for which the pixels within `part` may have changed, and no others.
+    void Touch(PixelRect part);
+    void Touch() { Touch(Bounds()); }
+    /// Where the pixels may have changed since `revision`, an earlier one of this texture: nothing when it is the
+    /// current one, and all of the texture when that is too long ago to tell.
+    PixelRect ChangedSince(uint64_t revision) const;
+    PixelRect Bounds() const { return {0, 0, _width, _height}; }
 
     // For renderers.
     struct Patch {
@@ -101,6 +107,15 @@ private:
     std::shared_ptr<const Loader> _load;
     bool _blank;
     uint64_t _revision = NextRevision();
+    /// The parts that the last few revisions changed, oldest first; the first is the texture's making, which changed
+    /// all of it.
+    struct Change {
+        uint64_t Revision;
+        PixelRect Part;
+    };
+    static constexpr size_t ChangesKept = 8;
+    std::array<Change, ChangesKept> _changes{Change{_revision, Bounds()}};
+    size_t _changeCount = 1;
     /// Kept once the picture is drawn smaller, so that it is not decoded again for every level that it passes, unless
     /// the half size itself is uploaded.
     Bitmap _half;

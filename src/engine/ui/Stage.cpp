@@ -146,18 +146,24 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
         changed.assign(1, all);
     const bool skipped = changed.empty();
     if (!skipped) {
-        // A screen that keeps its last frame is drawn again only where it changed, when that is not most of it.
+        // A target, which keeps its pixels, is drawn again only where it changed; a screen that keeps its last frame
+        // too, when that is not most of it: else a copy of the whole screen would cost more than the parts spare.
         int64_t changedArea = 0;
         for (const PixelRect& part : changed)
             changedArea += int64_t{part.Width} * part.Height;
-        const bool part = !target && _renderer.KeepsScreen() && changedArea * 2 < int64_t{all.Width} * all.Height;
+        const bool part = target ? changed.size() != 1 || changed.front() != all
+                                 : _renderer.KeepsScreen() && changedArea * 2 < int64_t{all.Width} * all.Height;
         if (part)
-            _renderer.BeginPart(clear, changed);
+            _renderer.BeginPart(target, clear, changed);
         else
             _renderer.Begin(target, clear);
         painter.Submit(_renderer);
         if (target) {
-            target->Touch();
+            // Its pixels changed within the parts, and so within what holds them all.
+            PixelRect drawn;
+            for (const PixelRect& area : changed)
+                drawn = drawn.Union(area);
+            target->Touch(drawn);
             if (_skipUnchanged)
                 _lastDrawn[target].Revision = target->Revision();
         }
@@ -170,22 +176,46 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
 
 namespace {
 
+/// The pixels that an area touches, and a pixel more all round, for the edges that a corner's fraction touches.
+PixelRect PixelsAround(float left, float top, float right, float bottom) {
+    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+}
+
 PixelRect BoundsOf(const Quad& quad) {
     float left = quad[0].X, top = quad[0].Y, right = left, bottom = top;
     for (const Vertex& corner : quad) {
         left = std::min(left, corner.X), right = std::max(right, corner.X);
         top = std::min(top, corner.Y), bottom = std::max(bottom, corner.Y);
     }
-    // A pixel more all round, for the edges that a corner's fraction touches.
-    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
-    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+    return PixelsAround(left, top, right, bottom);
 }
 
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
-    if (a.IsEmpty())
-        return b;
-    const int left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
-    return {left, top, std::max(a.X + a.Width, b.X + b.Width) - left, std::max(a.Y + a.Height, b.Y + b.Height) - top};
+/// Where on the target a quad shows the pixels of `part` of its picture, whose size is `size`. All of the quad, unless
+/// it shows the picture upright and unturned, each axis of the picture along the same of the target.
+PixelRect ShownPart(const Quad& quad, const PixelRect& part, const PixelRect& size) {
+    const PixelRect whole = BoundsOf(quad);
+    const Vertex &from = quad[0], &to = quad[2];
+    if (from.U == to.U || from.V == to.V)
+        return whole;
+    // x = U * scaleX + offsetX at every corner, and the same for y and V.
+    const float scaleX = (to.X - from.X) / (to.U - from.U), scaleY = (to.Y - from.Y) / (to.V - from.V);
+    const float offsetX = from.X - from.U * scaleX, offsetY = from.Y - from.V * scaleY;
+    constexpr float Tolerance = 1.f / 64;
+    const bool upright = std::ranges::all_of(quad, [&](const Vertex& corner) {
+        return std::abs(corner.U * scaleX + offsetX - corner.X) <= Tolerance &&
+               std::abs(corner.V * scaleY + offsetY - corner.Y) <= Tolerance;
+    });
+    if (!upright)
+        return whole;
+    // A pixel of the picture is blended into those that sample beside it: one more all round.
+    const float left = static_cast<float>(part.X - 1) / size.Width,
+                right = static_cast<float>(part.X + part.Width + 1) / size.Width;
+    const float top = static_cast<float>(part.Y - 1) / size.Height,
+                bottom = static_cast<float>(part.Y + part.Height + 1) / size.Height;
+    const float x0 = left * scaleX + offsetX, x1 = right * scaleX + offsetX;
+    const float y0 = top * scaleY + offsetY, y1 = bottom * scaleY + offsetY;
+    return PixelsAround(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)).Intersection(whole);
 }
 
 /// The parts of a target that changed, kept apart where they lie apart: two countdowns at opposite edges are drawn
@@ -200,7 +230,7 @@ public:
             return;
         for (size_t at = 0; at < _parts.size();) {
             if (IsNear(_parts[at], area)) {
-                area = Union(area, _parts[at]);
+                area = area.Union(_parts[at]);
                 _parts.erase(_parts.begin() + static_cast<std::ptrdiff_t>(at));
                 at = 0;
             } else {
@@ -211,7 +241,7 @@ public:
         // Changes scattered all over (a shower of sparks) are drawn as one part: each costs a pass over the frame.
         if (_parts.size() > MaxParts) {
             for (const PixelRect& part : _parts)
-                area = Union(area, part);
+                area = area.Union(part);
             _parts.assign(1, area);
         }
     }
@@ -253,20 +283,31 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
     if (sameShape) {
         // As many shapes, in the same order: what changed is where the shapes that differ were and are now. A shape
         // differs by its corners, or by its picture or clip, whichever batch it falls in: a text whose glyphs now lie
-        // on another page of the atlas splits into other batches, but changes only where those glyphs are.
+        // on another page of the atlas splits into other batches, but changes only where those glyphs are. A shape
+        // whose picture changed only in a part changed only where it shows that part.
         Parts parts{changed};
         size_t lastBatch = 0;
+        // Where the picture of the last batch changed since it was drawn, asked once for each batch.
+        std::optional<size_t> repaintedFor;
+        PixelRect repainted;
         for (size_t index = 0; index < batches.size(); ++index) {
             const Painter::Batch& batch = batches[index];
+            const Texture* source = batch.Shared.Source;
             for (size_t at = batch.First - first; at < batch.First - first + batch.Count; ++at) {
                 while (last.Batches[lastBatch].First + last.Batches[lastBatch].Count <= at)
                     ++lastBatch;
-                const bool same = last.Batches[lastBatch].Shared == batch.Shared &&
-                                  last.Revisions[lastBatch] == revisions[index] &&
-                                  std::memcmp(&last.Quads[at], &quads[at], sizeof(Quad)) == 0;
-                if (!same) {
+                if (!(last.Batches[lastBatch].Shared == batch.Shared) ||
+                    std::memcmp(&last.Quads[at], &quads[at], sizeof(Quad)) != 0) {
                     parts.Add(BoundsOf(last.Quads[at]));
                     parts.Add(BoundsOf(quads[at]));
+                } else if (last.Revisions[lastBatch] != revisions[index]) {
+                    // The same picture, so one with a source: none has no revision.
+                    if (repaintedFor != lastBatch) {
+                        repaintedFor = lastBatch;
+                        repainted = source->ChangedSince(last.Revisions[lastBatch]);
+                    }
+                    if (!repainted.IsEmpty())
+                        parts.Add(ShownPart(quads[at], repainted, source->Bounds()));
                 }
             }
         }

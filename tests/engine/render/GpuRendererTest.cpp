@@ -1,5 +1,6 @@
 #include "engine/render/GpuRenderer.h"
 
+#include <array>
 #include <memory>
 
 #include <SDL.h>
@@ -49,7 +50,7 @@ protected:
     }
 
     void Part(std::initializer_list<PixelRect> areas) {
-        Renderer->BeginPart(Grey, std::span(areas.begin(), areas.size()));
+        Renderer->BeginPart(nullptr, Grey, std::span(areas.begin(), areas.size()));
     }
 
     /// What the window shows at a point since the last present.
@@ -106,6 +107,23 @@ TEST_F(GpuRendererTest, APartDrawnAfterAWholeFrameOrAResizeShowsAllOfTheFrame) {
     Renderer->Present();
     EXPECT_EQ(Shown(5, 5), Grey);
     EXPECT_EQ(Shown(75, 45), Red);
+}
+
+TEST_F(GpuRendererTest, ATargetDrawnInAPartKeepsItsPixelsElsewhere) {
+    if (!Renderer)
+        GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
+    const auto target = Texture::Blank(30, 20);
+    Renderer->Begin(target.get(), Red);
+    const std::array<PixelRect, 2> parts{PixelRect{10, 5, 10, 10}, PixelRect{0, 16, 4, 4}};
+    Renderer->BeginPart(target.get(), Blue, parts);
+    Fill({0, 0, 60, 40}, Green);
+    const Bitmap drawn = Renderer->ReadPixels();
+    EXPECT_EQ(drawn.Bounds(), target->Bounds());
+    EXPECT_EQ(drawn.At(15, 10), Green);
+    EXPECT_EQ(drawn.At(2, 18), Green);
+    EXPECT_EQ(drawn.At(5, 10), Red);
+    EXPECT_EQ(drawn.At(25, 2), Red);
+    EXPECT_EQ(drawn.At(7, 18), Red);
 }
 
 } // namespace

@@ -144,3 +144,30 @@ TEST(TextureTest, ReleasedItIsPreparedAgainAndDropsItsHalfWithItsLastUpload) {
     blank->Release({});
     EXPECT_TRUE(blank->UploadOf({}));
 }
+
+TEST(TextureTest, TellsWhereItChangedSinceARevisionWhileThatIsRecent) {
+    const auto texture = Texture::Blank(100, 50);
+    const uint64_t made = texture->Revision();
+    EXPECT_EQ(texture->ChangedSince(made), PixelRect{});
+    texture->Write(Bitmap(10, 10), 5, 5);
+    texture->Touch({20, 30, 10, 40});
+    // Both parts, the second cut to the texture.
+    EXPECT_EQ(texture->ChangedSince(made), (PixelRect{5, 5, 25, 45}));
+    const uint64_t drawn = texture->Revision();
+    EXPECT_EQ(texture->ChangedSince(drawn), PixelRect{});
+    texture->Touch({});
+    EXPECT_EQ(texture->ChangedSince(drawn), PixelRect{});
+    texture->Touch();
+    EXPECT_EQ(texture->ChangedSince(drawn), texture->Bounds());
+
+    // Of many small changes the oldest are forgotten: since one of them, all of it may have changed.
+    const uint64_t before = texture->Revision();
+    uint64_t late = 0;
+    for (int step = 0; step < 20; ++step) {
+        if (step == 18)
+            late = texture->Revision();
+        texture->Touch({step, 0, 1, 1});
+    }
+    EXPECT_EQ(texture->ChangedSince(before), texture->Bounds());
+    EXPECT_EQ(texture->ChangedSince(late), (PixelRect{18, 0, 2, 1}));
+}

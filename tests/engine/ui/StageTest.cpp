@@ -387,9 +387,9 @@ TEST_F(StageTest, AFrameThatLooksAsTheLastIsNotDrawnAgainWhenAskedNotTo) {
             ++Begun;
             SoftwareRenderer::Begin(target, background);
         }
-        void BeginPart(Pixel background, std::span<const PixelRect> areas) override {
+        void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
             ++Parts;
-            SoftwareRenderer::BeginPart(background, areas);
+            SoftwareRenderer::BeginPart(target, background, areas);
         }
         int Begun = 0, Parts = 0;
     } counter;
@@ -441,9 +441,10 @@ TEST_F(StageTest, AFrameThatLooksAsTheLastIsNotDrawnAgainWhenAskedNotTo) {
 /// A screen that keeps its last frame, and tells which parts of it each frame draws again.
 struct PartCounter final : SoftwareRenderer {
     PartCounter() : SoftwareRenderer(540, 960) {}
-    void BeginPart(Pixel background, std::span<const PixelRect> areas) override {
-        Frames.emplace_back(areas.begin(), areas.end());
-        SoftwareRenderer::BeginPart(background, areas);
+    void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
+        if (!target)
+            Frames.emplace_back(areas.begin(), areas.end());
+        SoftwareRenderer::BeginPart(target, background, areas);
     }
     void Begin(Texture* target, Pixel background) override {
         if (!target)
@@ -546,4 +547,67 @@ TEST_F(StageTest, WhatChangesUnderACoverDrawsNothing) {
     EXPECT_EQ(counter.Whole, 0);
     EXPECT_TRUE(counter.Frames.empty());
     EXPECT_FALSE(stage.DrewScreen());
+}
+
+TEST_F(StageTest, ACameraWhosePictureMovesInAPartIsDrawnThereAndLooksAsDrawnWhole) {
+    struct Parts final : SoftwareRenderer {
+        Parts() : SoftwareRenderer(540, 960) {}
+        void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
+            (target ? OfTarget : OfScreen).emplace_back(areas.begin(), areas.end());
+            SoftwareRenderer::BeginPart(target, background, areas);
+        }
+        std::vector<std::vector<PixelRect>> OfTarget, OfScreen;
+    } renderer;
+    Stage stage{TheWorld, renderer, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    // Its picture has a pixel for each four of the canvas, so shows twice as large on the screen; once upright, once
+    // turned and once mirrored.
+    SceneObject& lens = Show(R"(<Object>
+        <Camera id="Lens" size="400" resolution="100 100" pos="-200 300" background="#0000ff" with="Image">
+            <Image pos="-100 -100" size="100" color="#00ff00"/>
+            <Image id="Model" size="37" color="#ff0000"/>
+        </Camera>
+        <Image id="Turned" size="160" pos="100 400" rotation="30"/>
+        <Image id="Mirrored" size="160" pos="100 200" scale="-1 1"/>
+    </Object>)");
+    const auto& output = lens.Find("Lens")->RequireComponent<Camera>().Output();
+    for (const char* shown : {"Turned", "Mirrored"})
+        lens.Find(shown)->RequireComponent<Image>().SetTexture(output);
+    Frames(1);
+    SceneObject& model = *lens.FindDeep("Model");
+    const std::vector<Vec2> path{{-150, 0}, {-140.3f, 5.7f}, {-120.5f, 10}, {60.25f, -30}, {61, -30}, {150, 150}};
+    const auto film = [&](bool whole) {
+        // The screen shows the camera's picture from its second frame on.
+        model.SetAnchoredPosition({-160, 0});
+        stage.Invalidate();
+        stage.Draw();
+        stage.Draw();
+        renderer.OfTarget.clear();
+        renderer.OfScreen.clear();
+        std::vector<Bitmap> frames;
+        for (const Vec2 at : path) {
+            model.SetAnchoredPosition(at);
+            if (whole)
+                stage.Invalidate();
+            stage.Draw();
+            EXPECT_TRUE(stage.DrewScreen());
+            frames.push_back(renderer.ReadPixels());
+        }
+        return frames;
+    };
+    const std::vector<Bitmap> inParts = film(false);
+    // Each is drawn in a part, in the camera's picture and on the screen.
+    EXPECT_EQ(renderer.OfTarget.size(), path.size());
+    EXPECT_EQ(renderer.OfScreen.size(), path.size());
+    for (const std::vector<PixelRect>& areas : renderer.OfTarget) {
+        int pixels = 0;
+        for (const PixelRect& area : areas)
+            pixels += area.Width * area.Height;
+        EXPECT_LT(pixels, 100 * 100 / 4);
+    }
+    // The last step is farther than the model's size: where it was and where it is are drawn apart.
+    EXPECT_EQ(renderer.OfTarget.back().size(), 2u);
+    const std::vector<Bitmap> whole = film(true);
+    for (size_t frame = 0; frame < path.size(); ++frame)
+        EXPECT_TRUE(std::ranges::equal(inParts[frame].Pixels(), whole[frame].Pixels())) << "frame " << frame;
 }
