@@ -611,3 +611,24 @@ TEST_F(StageTest, ACameraWhosePictureMovesInAPartIsDrawnThereAndLooksAsDrawnWhol
     for (size_t frame = 0; frame < path.size(); ++frame)
         EXPECT_TRUE(std::ranges::equal(inParts[frame].Pixels(), whole[frame].Pixels())) << "frame " << frame;
 }
+
+TEST_F(StageTest, APictureWrittenInAPartIsDrawnAgainOnlyWhereItShowsThatPartAndLooksAsDrawnWhole) {
+    PartCounter counter;
+    Stage stage{TheWorld, counter, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    // Each of its pixels shows as twenty of the screen, each blended into those beside it.
+    const auto picture = Texture::Blank(8, 8);
+    picture->Write(Bitmap(8, 8, White), 0, 0);
+    Show(R"(<Image size="320"/>)").RequireComponent<Image>().SetTexture(picture);
+    Frames(1);
+    stage.Draw();
+    stage.Draw();
+    ASSERT_TRUE(counter.Frames.empty());
+    counter.Whole = 0;
+    picture->Write(Bitmap(1, 1, Red), 3, 3);
+    stage.Draw();
+    const std::vector<PixelRect> parts = counter.Parts();
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_LT(parts.front().Width, 160);
+    EXPECT_TRUE(std::ranges::equal(counter.ReadPixels().Pixels(), stage.Screenshot().Pixels()));
+}
