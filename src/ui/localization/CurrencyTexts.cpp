@@ -71,6 +71,8 @@ std::string Localization::GetLocalizedText(const PlayerCurrency& currency, bool 
     case Rolls: return amount.Times("Roll", "Rolls");
     case SuperUndo: return "x" + amount.Counted("CurrencySuperUndo");
     case Undo: return "x" + amount.Counted("CurrencyUndo");
+    case WildCard: return "x" + amount.Counted("CurrencyWildCard");
+    case Magnifier: return "x" + amount.Counted("CurrencyMagnifier");
     default: return "";
     }
 }

@@ -39,6 +39,8 @@ TEST(Localization, AmountsReadAsFullShortAndShortestTexts) {
         {PlayerCurrency::GoldChest(1), "Gold chest//Gold chest/"},
         {PlayerCurrency::ToolBoxRegular(2), "x2 Toolboxes/x2/x2 Toolboxes/x2"},
         {PlayerCurrency::Undo(3), "x3 Undo/3/3/3"},
+        {PlayerCurrency::Magnifier(2), "x2 Magnifier/2/2/2"},
+        {PlayerCurrency::WildCard(1), "x1 Wild card/1/1/1"},
     };
     for (const auto& [amount, expected] : cases)
         EXPECT_EQ(Format("{}/{}/{}/{}", table.GetLocalizedText(amount), table.GetLocalizedAmount(amount),
