@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "ui/windows/BaseWindowSimple.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,9 @@ void AlertView::Render() {
         return;
     constexpr size_t MaxToasts = 6;
     KeepNewest(MaxToasts - 1);
+    // A stack that was empty starts where it rests, and does not slide there over what it keeps clear of.
+    if (!AnyShown())
+        Object().SetAnchoredPosition({Object().AnchoredPosition().X, -ClearTop()});
     auto& entry = Templates::Clone(*_model, Object(), {.Active = true}).RequireComponent<AlertEntry>();
     entry.SetMessage(State.Title);
     entry.SetMessageType(State.Type);
@@ -72,8 +76,12 @@ void AlertView::LateUpdate() {
 }
 
 float AlertView::ClearTop() const {
+    constexpr float Gap = 14, LeastTop = 24;
     const SceneObject* title = FrontTitle();
     const SceneObject* screen = Object().Parent();
+    // A level's board begins where toasts rest elsewhere, so there they cover the targets and hide no card.
+    if (!title && InLevel())
+        return LeastTop;
     if (!title || !screen)
         return _restingTop;
     const Rect area = title->WorldRect();
@@ -84,10 +92,13 @@ float AlertView::ClearTop() const {
     if (_restingTop + height <= titleTop || _restingTop >= titleBottom)
         return _restingTop;
     // Above the title a toast covers only the dimmed header.
-    constexpr float Gap = 14, LeastTop = 24;
     if (titleTop - Gap - height >= LeastTop)
         return titleTop - Gap - height;
     return titleBottom + Gap;
+}
+
+bool AlertView::InLevel() const {
+    return _ui && _ui->IsControllerOpen(UiBlueprintType::Pairtile);
 }
 
 const SceneObject* AlertView::FrontTitle() const {

@@ -7,6 +7,7 @@
 #include <deque>
 
 class PopupOrchestrator;
+class UiOrchestrator;
 
 /// One toast. Its animator fades it out, and in the state "Gone" it makes room for the others.
 class AlertEntry final : public Component {
@@ -31,7 +32,7 @@ struct AlertViewData {
 };
 
 /// Makes a toast of each state. Of several in one frame, only the last is shown. The stack keeps clear of the title
-/// of the popup in front: above it while there is room, else below it.
+/// of the popup in front: above it while there is room, else below it. In a level it keeps clear of the board.
 class AlertView final : public UIView<AlertViewData> {
 public:
     void ClearMessages() { KeepNewest(0); }
@@ -45,10 +46,12 @@ private:
     /// The distance of the stack's top from the top of the screen.
     float ClearTop() const;
     const SceneObject* FrontTitle() const;
+    bool InLevel() const;
 
     Child<SceneObject> _model{"Toast"};
     std::deque<Ref<AlertEntry>> _alerts;
     float _restingTop = 0;
     // Optional, so that the window can be previewed without the game.
     InjectOptional<PopupOrchestrator> _popups;
+    InjectOptional<UiOrchestrator> _ui;
 };

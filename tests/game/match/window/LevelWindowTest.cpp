@@ -15,6 +15,7 @@
 #include "game/match/targets/MatchTargetSlot.h"
 #include "game/match/window/CardFaceViews.h"
 #include "game/match/window/PairtileController.h"
+#include "shell/alerts/AlertView.h"
 #include "shell/sections/SectionsState.h"
 #include "tests/support/BoardPlayer.h"
 #include "tests/support/GameTest.h"
@@ -155,6 +156,24 @@ TEST_F(LevelWindowTest, AWildCardCostsFortyCoinsAndEasesTheLevel) {
     EXPECT_EQ(Balance(CurrencyType::Coins), 0);
     EXPECT_EQ(Get<Library>().Get<PairtileCache>()->WildCardsUsed, 1);
     EXPECT_EQ(Player.State().Difficulty.Difficulty, DifficultyType::Easy);
+}
+
+TEST_F(LevelWindowTest, AToastInALevelHidesNoCard) {
+    // Boards that reach up to the targets, and a message of two lines.
+    for (const int level : {7, 50}) {
+        Play(level);
+        Get<SignalBus>().Fire(ShowAlertSignal{"Magnifier failed, no pieces in hand or board!", AlertType::Error});
+        Seconds(0.5f);
+        const SceneObject& grid = *Player.Board().Object().FindDeep("Grid");
+        ASSERT_GT(grid.ChildCount(), 0);
+        for (const AlertEntry* toast : Find("Alerts").GetComponentsInChildren<AlertEntry>()) {
+            if (!toast->Object().IsActiveInHierarchy())
+                continue;
+            for (const SceneObject* card : grid.Children())
+                EXPECT_FALSE(toast->Object().WorldRect().Overlaps(card->WorldRect())) << "level " << level;
+        }
+        Seconds(3);
+    }
 }
 
 TEST_F(LevelWindowTest, EveryChapterHasABackground) {
