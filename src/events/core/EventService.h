@@ -271,7 +271,7 @@ public:
 
     // The events with their own activation.
 
-    bool IsPiggyBankEventActive(std::shared_ptr<EventState>& state);
+    bool IsPiggyBankEventActive(std::shared_ptr<EventState>& state) override;
     bool TryShowSpecialGiftEvent() override;
     bool GetSpecialGiftEventRewards(std::vector<PlayerCurrency>& rewards) const;
     void ClaimSpecialGiftEventRewards();

@@ -2,18 +2,29 @@
 #include "server/Feature.h"
 #include "server/Players.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
-/// An offer with "DaysLeft" in place of "ValidUntil" ends at midnight, so many days after today, and so never runs out
-/// for good.
-Json OffersOf(Backend& backend, const Player& player) {
+/// An offer with "DaysLeft" in place of "ValidUntil" runs for so many days and then comes again, so that it never runs
+/// out for good. Its runs are the player's own: the first ends at the midnight so many days after the day the player
+/// joined, and each next one so many days later. An end stays put while its run lasts, or its countdown would go up.
+int64_t EndOfRun(int64_t joined, int64_t days, int64_t now) {
     constexpr int64_t Day = 24 * 60 * 60;
+    const int64_t run = std::max<int64_t>(days, 1) * Day;
+    const int64_t first = (joined / Day + 1) * Day + days * Day;
+    return now < first ? first : first + ((now - first) / run + 1) * run;
+}
+
+Json OffersOf(Backend& backend, const Player& player) {
     const Json listed = backend.Data.Get("SpecialOffers", player.Groups);
+    const Json joined = backend.Store.QueryOne("SELECT created_at FROM players WHERE user_id = ?", {player.UserId});
     Json offers = Json::Array();
     for (Json offer : listed.Items()) {
         if (const auto days = offer["DaysLeft"].AsInt())
-            offer.Set("ValidUntil", (backend.Now / Day + 1 + *days) * Day);
+            offer.Set("ValidUntil",
+                      EndOfRun(joined["created_at"].TryLong(backend.Now), std::max(*days, 0), backend.Now));
         offers.Add(std::move(offer));
     }
     return offers;

@@ -35,6 +35,8 @@ public:
     virtual bool EventHasBucks() const = 0;
     /// The maximum date while the event is not active.
     virtual DateTime GetEventEnd(TlEventType type) = 0;
+    /// The piggy bank's event runs by its own rule, whatever the switch; the state is given either way.
+    virtual bool IsPiggyBankEventActive(std::shared_ptr<EventState>& state) = 0;
     /// The windows of all event popups, each once.
     virtual std::vector<UiBlueprintType> EventBlueprintTypes() const = 0;
 

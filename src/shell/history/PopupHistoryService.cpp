@@ -127,9 +127,16 @@ bool PopupHistoryService::IsStale(const PopupHistoryData& entry, VerifyFrom from
 
 bool PopupHistoryService::IsEventTargetInvalid(const PopupHistoryTarget& target) const {
     const auto type = ParseEnum<TlEventType>(target.SubType);
-    if (!type)
+    if (!type) {
         ReportUnreadable(target);
-    return !type || !_events->IsEventActive(*type);
+        return true;
+    }
+    // The piggy bank runs while the other events are switched off, and its hype is for once an event, not each start.
+    if (*type == TlEventType::PiggyBank) {
+        std::shared_ptr<EventState> state;
+        return !_events->IsPiggyBankEventActive(state);
+    }
+    return !_events->IsEventActive(*type);
 }
 
 bool PopupHistoryService::IsTournamentTargetInvalid(const PopupHistoryTarget& target) const {

@@ -107,6 +107,21 @@ TEST_F(PiggyBankTest, TheFirstCheckShowsTheHypeAndABankRequestWaitsForTheNext) {
     EXPECT_FALSE(Bank().ShouldShowAnyPiggyBankPopup());
 }
 
+TEST_F(PiggyBankTest, TheHypeComesOnceAnEventAndNotAgainAtTheNextStart) {
+    StartBank();
+    EXPECT_TRUE(Bank().ShouldShowAnyPiggyBankPopup());
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::PiggyBankHype); }, 2));
+    Seconds(0.5f);
+    Tap("PiggyBankHype/Close");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::PiggyBankHype); }, 2));
+
+    // The other timed events are switched off, which must not make the bank's event look new at each start.
+    Restart();
+    ASSERT_TRUE(Bank().IsPiggyBankActive());
+    EXPECT_FALSE(Bank().ShouldShowAnyPiggyBankPopup());
+    EXPECT_FALSE(IsOpen(UiBlueprintType::PiggyBankHype));
+}
+
 /// Breaks a coin bank of 700 through the test store, and stops the game right after the payment if asked.
 class PiggyBankPurchaseTest : public PiggyBankTest, public testing::WithParamInterface<bool> {};
 
