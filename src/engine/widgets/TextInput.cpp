@@ -14,6 +14,7 @@ void TextInput::Configure(const Markup& markup) {
     markup.Read("limit", _buffer.Limit);
     markup.Read("multiline", _buffer.AllowsLineBreaks);
     markup.Read("digits", _buffer.DigitsOnly);
+    markup.Read("autofocus", _autofocus);
     _buffer.Assign(markup.Get("value"));
 }
 
@@ -24,6 +25,11 @@ void TextInput::OnCreated() {
     _label->Object().SetPivot({0, 1});
     ShowText();
     OnBeforeRender();
+}
+
+void TextInput::OnEnable() {
+    if (_autofocus)
+        Focus();
 }
 
 void TextInput::SetText(std::string_view text) {

@@ -9,7 +9,9 @@
 class InputRouter;
 class Label;
 
-/// A field to type in: `<TextInput value="..." limit="20" multiline="true" digits="true">`. Disabled, it only shows.
+/// A field to type in: `<TextInput value="..." limit="20" multiline="true" digits="true" autofocus="true">`. Disabled,
+/// it only shows. With `autofocus` it takes the keyboard whenever it comes into view, as a field that a window opens
+/// for should.
 ///
 /// Its label "Text" is sized and moved inside its parent, which should have a `RectMask`, so that the caret stays in
 /// view. Optional parts: "Placeholder" shows while there is no text, "Focus" while the field has the keyboard, and
@@ -44,6 +46,7 @@ protected:
     void Configure(const Markup& markup) override;
     void OnCreated() override;
     void OnBeforeRender() override;
+    void OnEnable() override;
     void OnDisable() override { Unfocus(); }
 
 private:
@@ -61,4 +64,5 @@ private:
     OptionalChild<SceneObject> _caret{"Caret"};
     TextBuffer _buffer;
     double _lastActivity = 0;
+    bool _autofocus = false;
 };

@@ -4,13 +4,17 @@
 #include "platform/share/IShareSheet.h"
 #include "platform/toast/IToast.h"
 
-/// A desktop has no share sheet: the text goes to the clipboard, and a toast says so.
+#include <string>
+
+/// A desktop has no share sheet: the text goes to the clipboard, and a toast says so and shows the message, as a
+/// sheet would, so that a code in it can be read off the screen too.
 class DesktopShareSheet final : public IShareSheet {
 public:
     void Share(std::string_view, std::string_view text) override { Share(text); }
     void Share(std::string_view text) override {
         Clipboard::Copy(text);
-        _toast->Show("Copied: paste it to your friends");
+        // The first line is what a friend reads, with the code in it; the link below it is for their device.
+        _toast->Show("Copied for your friends: " + std::string(text.substr(0, text.find('\n'))));
     }
 
 private:

@@ -22,7 +22,8 @@ void DesktopToast::Hide() {
 
 /// Shows the toast's message for a few seconds. It stands for the system's, so it is none of the game's windows.
 class ToastSheet final : public Component {
-    static constexpr double ShownSeconds = 2.5;
+    // Long enough to read a friend code off it.
+    static constexpr double ShownSeconds = 4;
 
     void Awake() override {
         _toast->Changed.Add(this, &ToastSheet::Show);

@@ -70,6 +70,8 @@ void SettingsController::OnOpen() {
     _state.RaidNotificationData.On = stats->RaidNotificationsEnabled;
     _state.GeneralNotificationData.On = stats->GeneralNotificationsEnabled;
     _state.FacebookData.Disabled = _network->IsLoggedIn();
+    // A network account names the player itself, as in the profile, so a name chosen here would show nowhere.
+    _state.RenameData.Disabled = me && me->LoggedIn();
     _state.MultiplayerIdData.Text = me ? me->UserId() : "";
     SetState(_state);
 }

@@ -75,6 +75,19 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersUpToItsLimit) {
     EXPECT_FALSE(field.IsFocused());
 }
 
+TEST_F(ControlsTest, AnAutofocusFieldTakesTheKeyboardEachTimeItComesIntoView) {
+    SceneObject& panel = Build(R"(<Object size="600 400" active="false"><TextInput id="Field" width="600"
+                                    autofocus="true"/></Object>)");
+    auto& field = *panel.FindDeep("Field")->GetComponent<TextInput>();
+    EXPECT_FALSE(field.IsFocused()) << "hidden";
+    panel.SetActive(true);
+    Type("hi");
+    EXPECT_EQ(field.Text(), "hi");
+    panel.SetActive(false);
+    EXPECT_FALSE(field.IsFocused());
+    panel.SetActive(true);
+    EXPECT_TRUE(field.IsFocused());
+}
 TEST_F(ControlsTest, AFieldKeepsItsCaretInViewAndTakesTheFirstEscape) {
     for (const char* xml : {R"(<TextInput width="400"/>)", R"(<TextInput size="400 200" multiline="true"/>)"}) {
         SceneObject& field = Build(xml);

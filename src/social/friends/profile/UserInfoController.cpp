@@ -107,7 +107,9 @@ void UserInfoController::OnOpen() {
     }
     // TODO(attack): HideSlingSignal(true)
     if (!_subscribed) {
-        _signal->Subscribe<UserPictureChangedSignal>(this, &UserInfoController::OnPictureChanged);
+        _signal->Subscribe<UserPictureChangedSignal>(this, &UserInfoController::OnOwnRecordChanged);
+        // A login over the own profile gives the player the account's name and takes renaming away.
+        _signal->Subscribe<UserDataUpdatedSignal>(this, &UserInfoController::OnOwnRecordChanged);
         _subscribed = true;
     }
 }
@@ -118,6 +120,7 @@ void UserInfoController::OnClose() {
         _infoMessenger->CheckAdditionalPopups();
     }
     _signal->Unsubscribe<UserPictureChangedSignal>(this);
+    _signal->Unsubscribe<UserDataUpdatedSignal>(this);
     _subscribed = false;
 }
 
@@ -374,7 +377,7 @@ void UserInfoController::ClosePictureChange() {
     Push();
 }
 
-void UserInfoController::OnPictureChanged() {
+void UserInfoController::OnOwnRecordChanged() {
     if (_myInfo)
         SetViews(true);
 }

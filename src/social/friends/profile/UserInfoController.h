@@ -64,7 +64,7 @@ private:
     void FillPictures();
     void PictureSelected(const PictureSelectViewData& entry);
     void ClosePictureChange();
-    void OnPictureChanged();
+    void OnOwnRecordChanged();
     bool NameOk() const { return !_name.empty(); }
     void Alert(const std::string& text, bool error);
 

@@ -88,7 +88,10 @@ void NameChangeController::OnWindowBound() {
 }
 
 void NameChangeController::OnOpen() {
+    // The field is the one of the last showing, with what was typed there: only a higher count makes it take the text.
+    const int shown = _state.InputFieldData.Dirty;
     _state = {};
+    _state.InputFieldData.Dirty = shown;
     const auto me = _library->Get<MeUserData>();
     if (!me)
         return;

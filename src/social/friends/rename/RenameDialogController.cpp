@@ -34,7 +34,10 @@ void RenameDialogController::OnWindowBound() {
 }
 
 void RenameDialogController::OnOpen() {
+    // The field is the one of the last showing, with what was typed there: only a higher count makes it take the text.
+    const int shown = _state.InputFieldData.Dirty;
     _state = {};
+    _state.InputFieldData.Dirty = shown;
     const auto me = _library->Get<MeUserData>();
     _state.Placeholder = me ? me->GetName() : std::string();
     _state.InputFieldData.Text = _name;
