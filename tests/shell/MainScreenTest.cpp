@@ -1,3 +1,4 @@
+#include "commerce/offers/tiered/TieredOfferController.h"
 #include "data/Library.h"
 #include "engine/di/Container.h"
 #include "engine/host/Lifecycle.h"
@@ -113,11 +114,17 @@ TEST_F(MainScreenTest, AtMostSixToastsShowOneForEachFrameAndTakeNoTouches) {
 }
 
 TEST_F(MainScreenTest, ToastsKeepClearOfTheTitleOfThePopupInFront) {
-    // Settings stands tall, so one toast goes above its title and more below; the tasks leave room above.
-    for (const auto popup : {UiBlueprintType::Settings, UiBlueprintType::Tasks}) {
-        Get<UiOrchestrator>().Open(popup);
+    // Settings stands tall, so one toast goes above its title and more below; the tasks leave room above. The
+    // offer's ribbon is a part of its theme, not of the popup's frame.
+    for (const auto popup : {UiBlueprintType::Settings, UiBlueprintType::Tasks, UiBlueprintType::TieredOffer}) {
+        if (popup == UiBlueprintType::TieredOffer)
+            Get<UiOrchestrator>().Open(popup, TieredOfferParameter{.Identifier = 201});
+        else
+            Get<UiOrchestrator>().Open(popup);
         Seconds(1);
-        const Rect title = Find(ToString(popup)).FindDeep("Ribbon")->WorldRect();
+        const SceneObject* ribbon = Find(ToString(popup)).FindDeep("Ribbon");
+        ASSERT_TRUE(ribbon) << ToString(popup);
+        const Rect title = ribbon->WorldRect();
         for (const char* text : {"One", "Two", "Three"}) {
             Get<SignalBus>().Fire(ShowAlertSignal{text, AlertType::Normal});
             Seconds(0.5f);

@@ -90,12 +90,30 @@ float AlertView::ClearTop() const {
     return titleBottom + Gap;
 }
 
+namespace {
+
+/// A window can hold a ribbon for each of its pages; the one on show is the nearest active one.
+const SceneObject* ShownRibbon(const SceneObject& window) {
+    std::vector<const SceneObject*> nearestFirst{&window};
+    for (size_t i = 0; i < nearestFirst.size(); ++i)
+        for (const SceneObject* child : nearestFirst[i]->Children()) {
+            if (!child->IsActiveSelf())
+                continue;
+            if (child->Name() == "Ribbon")
+                return child;
+            nearestFirst.push_back(child);
+        }
+    return nullptr;
+}
+
+} // namespace
+
 const SceneObject* AlertView::FrontTitle() const {
     if (!_popups)
         return nullptr;
     for (const IWiredController* controller : {_popups->TopController(), _popups->CurrentController()}) {
         const BaseWindowSimple* window = controller ? controller->GetWindow() : nullptr;
-        if (const SceneObject* title = window ? window->Object().FindDeep("Ribbon") : nullptr;
+        if (const SceneObject* title = window ? ShownRibbon(window->Object()) : nullptr;
             title && title->IsActiveInHierarchy())
             return title;
     }
