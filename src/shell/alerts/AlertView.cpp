@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "ui/windows/BaseWindowSimple.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +112,12 @@ const SceneObject* ShownRibbon(const SceneObject& window) {
 const SceneObject* AlertView::FrontTitle() const {
     if (!_popups)
         return nullptr;
-    for (const IWiredController* controller : {_popups->TopController(), _popups->CurrentController()}) {
+    // The chest's rewards fill the screen over the popups without being one of them.
+    const IWiredController* chest = _windows ? _windows->FindController(UiBlueprintType::ChestClaim) : nullptr;
+    if (chest && !chest->IsOpen())
+        chest = nullptr;
+    for (const IWiredController* controller : std::initializer_list<const IWiredController*>{
+             chest, _popups->TopController(), _popups->CurrentController()}) {
         const BaseWindowSimple* window = controller ? controller->GetWindow() : nullptr;
         if (const SceneObject* title = window ? ShownRibbon(window->Object()) : nullptr;
             title && title->IsActiveInHierarchy())

@@ -7,6 +7,7 @@
 #include <deque>
 
 class PopupOrchestrator;
+class UiOrchestrator;
 
 /// One toast. Its animator fades it out, and in the state "Gone" it makes room for the others.
 class AlertEntry final : public Component {
@@ -51,4 +52,5 @@ private:
     float _restingTop = 0;
     // Optional, so that the window can be previewed without the game.
     InjectOptional<PopupOrchestrator> _popups;
+    InjectOptional<UiOrchestrator> _windows;
 };
