@@ -1,8 +1,10 @@
+#include "commerce/offers/tiered/TieredOfferController.h"
 #include "data/Library.h"
 #include "engine/di/Container.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/InputRouter.h"
 #include "engine/ui/Canvas.h"
+#include "game/collectibles/chests/ChestRewardItem.h"
 #include "game/spinner/SpinnerType.h"
 #include "net/ServerTime.h"
 #include "shell/SetHudVisibilitySignal.h"
@@ -112,20 +114,32 @@ TEST_F(MainScreenTest, AtMostSixToastsShowOneForEachFrameAndTakeNoTouches) {
     EXPECT_FALSE(Get<InputRouter>().ObjectAt(onToast)->IsInside(Find("Alerts")));
 }
 
-TEST_F(MainScreenTest, ToastsKeepClearOfTheTitleOfThePopupInFront) {
-    // Settings stands tall, so one toast goes above its title and more below; the tasks leave room above.
-    for (const auto popup : {UiBlueprintType::Settings, UiBlueprintType::Tasks}) {
-        Get<UiOrchestrator>().Open(popup);
+TEST_F(MainScreenTest, ToastsKeepClearOfTheTitleOfTheWindowInFront) {
+    // Settings stands tall, so one toast goes above its title and more below; the tasks leave room above. The
+    // offer's ribbon is a part of its theme, not of the popup's frame, and the chest's rewards are no popup at all.
+    const std::pair<UiBlueprintType, std::any> windows[] = {
+        {UiBlueprintType::Settings, {}},
+        {UiBlueprintType::Tasks, {}},
+        {UiBlueprintType::TieredOffer, TieredOfferParameter{.Identifier = 201}},
+        {UiBlueprintType::ChestClaim, std::vector<ChestRewardItem>{{.Amount = 100, .Text = "Coins"}}},
+    };
+    for (const auto& [window, parameters] : windows) {
+        Get<UiOrchestrator>().Open(window, parameters);
         Seconds(1);
-        const Rect title = Find(ToString(popup)).FindDeep("Ribbon")->WorldRect();
+        const SceneObject* ribbon = Find(ToString(window)).FindDeep("Ribbon");
+        ASSERT_TRUE(ribbon) << ToString(window);
+        const Rect title = ribbon->WorldRect();
         for (const char* text : {"One", "Two", "Three"}) {
             Get<SignalBus>().Fire(ShowAlertSignal{text, AlertType::Normal});
             Seconds(0.5f);
             for (const AlertEntry* toast : Find("Alerts").GetComponentsInChildren<AlertEntry>())
                 if (toast->Object().IsActiveInHierarchy())
-                    EXPECT_FALSE(toast->Object().WorldRect().Overlaps(title)) << ToString(popup) << " with " << text;
+                    EXPECT_FALSE(toast->Object().WorldRect().Overlaps(title)) << ToString(window) << " with " << text;
         }
-        Get<UiOrchestrator>().RemoveActivePopup();
+        if (window == UiBlueprintType::ChestClaim)
+            Get<UiOrchestrator>().CloseController(Get<UiOrchestrator>().FindController(window));
+        else
+            Get<UiOrchestrator>().RemoveActivePopup();
         Seconds(3);
     }
 }

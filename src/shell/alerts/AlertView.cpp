@@ -98,15 +98,38 @@ float AlertView::ClearTop() const {
 }
 
 bool AlertView::InLevel() const {
-    return _ui && _ui->IsControllerOpen(UiBlueprintType::Pairtile);
+    return _windows && _windows->IsControllerOpen(UiBlueprintType::Pairtile);
 }
+
+namespace {
+
+/// A window can hold a ribbon for each of its pages; the one on show is the nearest active one.
+const SceneObject* ShownRibbon(const SceneObject& window) {
+    std::vector<const SceneObject*> nearestFirst{&window};
+    for (size_t i = 0; i < nearestFirst.size(); ++i)
+        for (const SceneObject* child : nearestFirst[i]->Children()) {
+            if (!child->IsActiveSelf())
+                continue;
+            if (child->Name() == "Ribbon")
+                return child;
+            nearestFirst.push_back(child);
+        }
+    return nullptr;
+}
+
+} // namespace
 
 const SceneObject* AlertView::FrontTitle() const {
     if (!_popups)
         return nullptr;
-    for (const IWiredController* controller : {_popups->TopController(), _popups->CurrentController()}) {
+    // The chest's rewards fill the screen over the popups without being one of them.
+    const IWiredController* chest = _windows ? _windows->FindController(UiBlueprintType::ChestClaim) : nullptr;
+    if (chest && !chest->IsOpen())
+        chest = nullptr;
+    for (const IWiredController* controller : std::initializer_list<const IWiredController*>{
+             chest, _popups->TopController(), _popups->CurrentController()}) {
         const BaseWindowSimple* window = controller ? controller->GetWindow() : nullptr;
-        if (const SceneObject* title = window ? window->Object().FindDeep("Ribbon") : nullptr;
+        if (const SceneObject* title = window ? ShownRibbon(window->Object()) : nullptr;
             title && title->IsActiveInHierarchy())
             return title;
     }

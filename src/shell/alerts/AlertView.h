@@ -53,5 +53,5 @@ private:
     float _restingTop = 0;
     // Optional, so that the window can be previewed without the game.
     InjectOptional<PopupOrchestrator> _popups;
-    InjectOptional<UiOrchestrator> _ui;
+    InjectOptional<UiOrchestrator> _windows;
 };

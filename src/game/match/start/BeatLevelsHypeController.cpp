@@ -18,8 +18,8 @@ void BeatLevelsHypeController::OnOpen() {
     SetState({.Message{Message()}});
 }
 
-/// The popup is for the first task that the stars do not reach. When they reach tasks before it, the player's way
-/// lies through those, and not through a level.
+/// The popup is for the first task that the stars do not reach, and its button goes to a level. When the stars reach
+/// tasks before it, it says which one they pay for first.
 std::string BeatLevelsHypeController::Message() const {
     const auto next = _tasks->TryGetNextTaskConfig();
     if (!next)

@@ -11,7 +11,7 @@ struct BeatLevelsHypeViewData {
     SimpleUiTextViewData Message;
 };
 
-/// Sends a player who wants to build further off to the next level, or to the tasks that come first.
+/// Sends a player who wants to build further off to the next level, naming the task that their stars pay for first.
 class BeatLevelsHypeController : public WiredController<BeatLevelsHypeViewData> {
 public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::BeatLevelsHype; }

@@ -188,4 +188,6 @@ void DailySpinWindow::SetState(const ViewData& state) {
     _priceGroupView->SetState(state.PriceGroupViewData);
     _buyButtonTimer->SetState(state.BuyTimerData);
     _consumedHintTimer->SetState(state.ConsumedHintTimerData);
+    // The window cannot be closed while the wheel turns or its prize waits, so its close button goes meanwhile.
+    _close->SetActive(state.DailyData.WheelState == WheelSpinState::Idle);
 }

@@ -22,4 +22,5 @@ private:
     Child<SimpleUiButton> _collectButton{"Collect"};
     Child<SimpleUiButton> _buyButton{"Buy"};
     Child<ShopPriceGroupView> _priceGroupView{"Buy/Price"};
+    Child<SceneObject> _close{"Close"};
 };
