@@ -198,6 +198,17 @@ TEST_F(ClassicTournamentTest, ABarFilledPastItsTopShowsNoEmptySegmentAfterIt) {
     EXPECT_FALSE(empty) << "the bar fills to its top and stays there";
 }
 
+TEST_F(ClassicTournamentTest, TheStandingsCountTheGiftsThatAPopupOverThemPaid) {
+    TournamentProgress& active = Entered();
+    SetBonusBar(active, {100, 200, 300});
+    active.BonusPoints = active.BonusPointsDisplay = 50;
+    Get<UiOrchestrator>().Open<TournamentController>();
+    const auto shown = [&] { return Get<TournamentController>().Shown().BonusRewardInfoData->TierAmount; };
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::Tournament) && shown() == "Bonus gifts 0/3"; }, 5));
+    active.BonusRewardCollected = 1;
+    EXPECT_TRUE(RunUntil([&] { return shown() == "Bonus gifts 1/3"; }, 1)) << shown();
+}
+
 TEST_F(ClassicTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) {
     // The offered row brings no bar of its own, which would replace the test's.
     Server().Handout("Tournaments").Set("BonusRewardLists", Json::Object());
