@@ -198,6 +198,17 @@ TEST_F(ClassicTournamentTest, ABarFilledPastItsTopShowsNoEmptySegmentAfterIt) {
     EXPECT_FALSE(empty) << "the bar fills to its top and stays there";
 }
 
+TEST_F(ClassicTournamentTest, TheStandingsCountTheGiftsThatAPopupOverThemPaid) {
+    TournamentProgress& active = Entered();
+    SetBonusBar(active, {100, 200, 300});
+    active.BonusPoints = active.BonusPointsDisplay = 50;
+    Get<UiOrchestrator>().Open<TournamentController>();
+    const auto shown = [&] { return Get<TournamentController>().Shown().BonusRewardInfoData->TierAmount; };
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::Tournament) && shown() == "Bonus gifts 0/3"; }, 5));
+    active.BonusRewardCollected = 1;
+    EXPECT_TRUE(RunUntil([&] { return shown() == "Bonus gifts 1/3"; }, 1)) << shown();
+}
+
 TEST_F(ClassicTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) {
     // The offered row brings no bar of its own, which would replace the test's.
     Server().Handout("Tournaments").Set("BonusRewardLists", Json::Object());
@@ -209,20 +220,42 @@ TEST_F(ClassicTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) {
     EXPECT_EQ(Active().BonusRewardCollected, 0) << "a run that ends before the popup pays offers them again";
     Restart();
     ASSERT_EQ(Tournaments().FailedTournamentBonusRewards().size(), 1u);
-    // While the start-up popup has them, the bar's own popup does not pay them a second time.
+    // The start-up popup pays them as it opens, and the bar's own popup does not pay them a second time.
+    ASSERT_TRUE(Tournaments().TryShowPregameTournamentBonusRewards());
+    EXPECT_EQ(Active().BonusRewardCollected, 2);
+    EXPECT_THAT(Paid, ElementsAre("bonus_event_reward/Regular Energy 30"));
     TournamentBonusBarData next;
     BonusRewardData claimed;
     EXPECT_FALSE(Tournaments().CheckTournamentBonusRewards(next));
     EXPECT_FALSE(Tournaments().GetAndClaimTournamentBonusRewards(claimed));
-    EXPECT_EQ(Active().BonusRewardCollected, 0);
-    Tournaments().PayTournamentBonusRewards({.BonusRewards = Tournaments().FailedTournamentBonusRewards()});
-    EXPECT_EQ(Active().BonusRewardCollected, 2);
-    EXPECT_THAT(Paid, ElementsAre("bonus_event_reward/Regular Energy 30"));
     Active().BonusPoints = 500;
     ASSERT_TRUE(Tournaments().GetAndClaimTournamentBonusRewards(claimed));
     EXPECT_EQ(claimed.BonusRewards, std::vector{PlayerCurrency(CurrencyType::Energy, 500)}) << "the next entry only";
     Restart();
     EXPECT_TRUE(Tournaments().FailedTournamentBonusRewards().empty());
+}
+
+TEST_F(ClassicTournamentTest, StartUpBonusRewardsWhosePopupMissedItsTurnShowInTheBarsOwnPopup) {
+    Server().Handout("Tournaments").Set("BonusRewardLists", Json::Object());
+    TournamentProgress& active = Entered();
+    SetBonusBar(active, {10, 20, 500});
+    active.BonusPoints = 30;
+    Restart();
+    ASSERT_EQ(Tournaments().FailedTournamentBonusRewards().size(), 1u);
+    // Another popup took the start-up turn; the bar filled in the standings, whose own popup must show the gifts.
+    TournamentBonusBarData due;
+    ASSERT_TRUE(Tournaments().CheckTournamentBonusRewards(due));
+    EXPECT_EQ(due.Rewards, std::vector{PlayerCurrency(CurrencyType::Energy, 30)});
+    BonusRewardData claimed;
+    ASSERT_TRUE(Tournaments().GetAndClaimTournamentBonusRewards(claimed));
+    EXPECT_EQ(claimed.BonusRewards, std::vector{PlayerCurrency(CurrencyType::Energy, 30)});
+    EXPECT_FALSE(Tournaments().TryShowPregameTournamentBonusRewards()) << "they are shown once";
+    EXPECT_FALSE(Tournaments().CheckTournamentBonusRewards(due));
+    BonusRewardData again;
+    EXPECT_FALSE(Tournaments().GetAndClaimTournamentBonusRewards(again));
+    Tournaments().PayTournamentBonusRewards(claimed);
+    EXPECT_EQ(Active().BonusRewardCollected, 2);
+    EXPECT_THAT(Paid, ElementsAre("bonus_event_reward/Regular Energy 30"));
 }
 
 TEST_F(ClassicTournamentTest, AStartUpEntryWithoutRewardsHoldsNoLaterOnes) {

@@ -93,9 +93,16 @@ bool TournamentService::StartUpRewardPending(const TournamentProgress& tournamen
 
 bool TournamentService::CheckTournamentBonusRewards(TournamentBonusBarData& rewardData) const {
     const TournamentProgress* active = GetActiveTournament();
-    // The start-up popup holds the entries reached while the game was away until it pays them.
-    if (!active || StartUpRewardPending(*active))
+    if (!active)
         return false;
+    // The start-up popup holds the entries reached while the game was away until it pays them. When another popup
+    // took its turn, they are due here instead.
+    if (StartUpRewardPending(*active)) {
+        if (_rewardsChecked || _failedTournamentBonusRewards.empty())
+            return false;
+        rewardData = {.Type = active->Theme, .Rewards = _failedTournamentBonusRewards};
+        return true;
+    }
     std::vector<ConfigWrapper::TournamentBonusData> bar;
     if (!TryGetTournamentBonusRewards(active->BonusRewardModuleId, active->Identifier, bar))
         return false;
@@ -114,8 +121,15 @@ bool TournamentService::CheckTournamentBonusRewards(TournamentBonusBarData& rewa
 bool TournamentService::GetAndClaimTournamentBonusRewards(BonusRewardData& bonusData) {
     bonusData = {};
     TournamentProgress* active = GetActiveTournament();
-    if (!active || StartUpRewardPending(*active))
+    if (!active)
         return false;
+    if (StartUpRewardPending(*active)) {
+        // The bar's own popup shows them instead of the start-up popup, and they count as collected once it pays.
+        if (std::exchange(_rewardsChecked, true) || _failedTournamentBonusRewards.empty())
+            return false;
+        bonusData = {.Type = active->Theme, .BonusRewards = _failedTournamentBonusRewards};
+        return true;
+    }
     std::vector<ConfigWrapper::TournamentBonusData> bar;
     if (!TryGetTournamentBonusRewards(active->BonusRewardModuleId, active->Identifier, bar))
         return false;

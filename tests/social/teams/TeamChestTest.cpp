@@ -64,7 +64,7 @@ TEST_F(TeamChestTest, AFullChestWaitsForThePlayersTenPointsAndThenPaysOnce) {
     ASSERT_TRUE(Chest().GetTeamChestBadgeData(badge));
     EXPECT_TRUE(badge.Locked);
     EXPECT_TRUE(badge.IsFullState);
-    EXPECT_EQ(badge.LockedText, "3 more to go");
+    EXPECT_EQ(badge.LockedText, "3 to unlock");
     EXPECT_EQ(Chest().GetContributionNeededToUnlockTeamChest(), 3);
     EXPECT_FALSE(Chest().CanClaimTeamEvent(chest));
     Chest().ClaimTeamEvent(chest, Chest().GetTeamEventRewards(chest));

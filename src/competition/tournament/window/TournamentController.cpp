@@ -103,6 +103,9 @@ void TournamentController::OnUpdate() {
     UpdateTournamentTime();
     UpdateStickyUserPosition();
     IsTournamentEnded();
+    // A gift popup opened over the window by another check may have paid some of the bar.
+    if (!_bonusBarAnimating && Tournament()->BonusRewardCollected != _barCollected)
+        SetBonusEventStates();
 }
 
 void TournamentController::UpdateVisualThemeView() {
@@ -231,6 +234,8 @@ void TournamentController::IsTournamentEnded() {
 void TournamentController::SetBonusEventStates() {
     TournamentBonusRewardInfoViewData& bar = *_state.BonusRewardInfoData;
     TournamentProgress* tournament = Tournament();
+    if (tournament)
+        _barCollected = tournament->BonusRewardCollected;
     std::vector<ConfigWrapper::TournamentBonusData> all;
     if (!tournament || !TournamentProgressExtensions::IsInProgress(tournament) ||
         !_tournaments->CheckIfAddOnActiveNew(tournament) ||

@@ -65,6 +65,8 @@ private:
     float _barWidth = 0;
     float _barOffset = 0;
     bool _bonusBarAnimating = false;
+    /// The gifts collected when the bar was last laid out.
+    int _barCollected = 0;
     bool _tournamentEndCheck = false;
     bool _initialized = false;
     bool _pendingInitialize = false;

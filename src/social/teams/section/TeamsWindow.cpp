@@ -61,6 +61,11 @@ void TeamsWindow::SetState(const ViewData& state) {
 
 void TeamsWindow::Update() {
     WiredWindow::Update();
+    // A member's side column stands over the right of the search tab: the results then leave room for it.
+    constexpr float SideColumnRoom = 164;
+    const float right = _teamsSideButtons->Object().IsActiveSelf() ? SideColumnRoom : 0;
+    if (_searchResults->OffsetMax().X != -right)
+        _searchResults->SetOffsets(_searchResults->OffsetMin(), {-right, _searchResults->OffsetMax().Y});
     if (!std::ranges::any_of(LeftTop, &IOrderView::NeedReorder))
         return;
     int order = 0;

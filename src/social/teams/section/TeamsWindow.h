@@ -82,6 +82,7 @@ private:
     Child<TeamsParticleClearView> _teamsParticlesClear{"ParticlesClear"};
     Child<EmptyObjectView> _autoJoinLoading{"AutoJoinLoader"};
     Child<SceneObject> PanelLeftParent{"PanelLeft"};
+    Child<SceneObject> _searchResults{"Results"};
 
     /// The side badges, in their order: the tournament, the ended tournament, the chest and the free gift.
     std::vector<std::shared_ptr<IOrderView>> LeftTop;
