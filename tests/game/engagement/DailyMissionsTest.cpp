@@ -1,5 +1,6 @@
 #include "app/config/DynamicConfig.h"
 #include "competition/IncrementAchievementSignal.h"
+#include "competition/achievements/AchievementService.h"
 #include "data/Library.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencySignals.h"
@@ -99,6 +100,16 @@ TEST_F(DailyMissionsTest, ProgressCountsUpToTheTargetAndADoubleAttackIsAnAttackT
     EXPECT_FALSE(Missions().GetValidUnseenDailyMissionNotif(type));
     EXPECT_FALSE(Missions().GetDailyMissionProgressCache(AchievementType::Build, true));
     EXPECT_EQ(Missions().GetDailyMissionProgressCache(AchievementType::Build, false), Cache().InProgress[2]);
+}
+
+TEST_F(DailyMissionsTest, CoinsPaidStraightToTheAchievementsCountToo) {
+    // The tournament's bonus gift adds its coins and shields to the achievements themselves, with no signal.
+    UseMissions({Mission(1, Coins, 5000, 10, CurrencyType::HardCurrency), Mission(2, Shields, 2, 100)});
+    Get<AchievementService>().Increment(Coins, 100);
+    Get<AchievementService>().Increment(Shields, 2);
+    Count(Coins, 50);
+    EXPECT_EQ(Cache().InProgress[0]->Progress, 150);
+    EXPECT_TRUE(Cache().InProgress[1]->Finished);
 }
 
 TEST_F(DailyMissionsTest, AFinishedMissionCarriesOverAndTheNewOneOfItsSpotWaitsUntilItIsClaimed) {

@@ -2,7 +2,7 @@
 
 #include "app/LifecycleSignals.h"
 #include "app/config/DynamicConfig.h"
-#include "competition/IncrementAchievementSignal.h"
+#include "competition/AchievementsUpdateSignal.h"
 #include "data/Library.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -21,7 +21,8 @@ REGISTER_SERVICE(DailyMissionsSettings);
 
 void DailyMissionsService::Initialize() {
     _signal->Subscribe<LoadCompletedSignal>(this, &DailyMissionsService::TryCreateMissions);
-    _signal->Subscribe<IncrementAchievementSignal>(this, &DailyMissionsService::OnAchievementsUpdated);
+    // What the achievements count, whoever paid it in: some rewards go to them straight, without a signal.
+    _signal->Subscribe<AchievementsUpdateSignal>(this, &DailyMissionsService::OnAchievementsUpdated);
 }
 
 std::shared_ptr<DailyMissionsCache> DailyMissionsService::Cache() const {
@@ -124,10 +125,11 @@ bool DailyMissionsService::CreateNewMissions() {
     return true;
 }
 
-void DailyMissionsService::OnAchievementsUpdated(const IncrementAchievementSignal& signal) {
-    Count(signal.Type, signal.Amount);
+void DailyMissionsService::OnAchievementsUpdated(const AchievementsUpdateSignal& signal) {
+    const auto type = static_cast<AchievementType>(signal.Index);
+    Count(type, signal.Amount);
     // A double attack is an attack too.
-    if (signal.Type == AchievementType::DoubleAttacks)
+    if (type == AchievementType::DoubleAttacks)
         Count(AchievementType::Attacks, signal.Amount);
 }
 

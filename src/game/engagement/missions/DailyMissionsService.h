@@ -17,7 +17,7 @@ class PlayerCurrencyService;
 class SignalBus;
 struct DailyMissionProgress;
 struct DailyMissionsCache;
-struct IncrementAchievementSignal;
+struct AchievementsUpdateSignal;
 
 struct DailyMissionRewardSettings {
     DailyMissionDifficultyType Type = DailyMissionDifficultyType::Easy;
@@ -57,7 +57,7 @@ public:
     bool CreateNewMissions();
 
 private:
-    void OnAchievementsUpdated(const IncrementAchievementSignal& signal);
+    void OnAchievementsUpdated(const AchievementsUpdateSignal& signal);
     void Count(AchievementType type, int64_t amount);
     std::shared_ptr<DailyMissionsCache> Cache() const;
 
