@@ -120,6 +120,32 @@ TEST_F(PlayroomTest, TheGiftIsReadyTwelveHoursAfterTheClaimToTheTick) {
     EXPECT_EQ(Events("daily_gift_claimed").size(), 1u) << "ready at 12:00:00";
 }
 
+TEST_F(PlayroomTest, TheCountdownStandsClearOfEveryReward) {
+    Give(CurrencyType::Tickets, 40);
+    Claim();
+    GoToPlayroom();
+    Playroom().SetStates(true);
+    Seconds(0.2f);
+    ASSERT_EQ(GiftTile()->GiftItems.size(), 3u);
+    int tiles = 0;
+    for (const PlayroomGiftView* tile : Find("Rooms").GetComponentsInChildren<PlayroomGiftView>()) {
+        if (!tile->Object().IsActiveInHierarchy())
+            continue;
+        ++tiles;
+        const SceneObject* countdown = tile->Object().Find("TimeLeftPill");
+        ASSERT_TRUE(countdown && countdown->IsActiveInHierarchy());
+        int rewards = 0;
+        for (const SceneObject* reward : tile->Object().Find("Gifts")->Children()) {
+            if (!reward->IsActiveInHierarchy())
+                continue;
+            ++rewards;
+            EXPECT_FALSE(countdown->WorldRect().Overlaps(reward->WorldRect())) << "reward " << rewards;
+        }
+        EXPECT_EQ(rewards, 3);
+    }
+    EXPECT_EQ(tiles, 1);
+}
+
 TEST_F(PlayroomTest, ALockedGiftStaysQuietAndPaysNothing) {
     Playroom().SetStates(true);
     const auto tile = GiftTile();
