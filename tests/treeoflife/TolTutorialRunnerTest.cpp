@@ -6,11 +6,13 @@
 #include "economy/CurrencyType.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
+#include "engine/system/Resources.h"
 #include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/scripted/SubtaskService.h"
 #include "game/tutorial/scripted/TaskService.h"
 #include "game/tutorial/scripted/Tutorial.h"
 #include "game/tutorial/scripted/TutorialData.h"
+#include "game/tutorial/scripted/window/TutorialController.h"
 #include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
@@ -183,6 +185,29 @@ TEST_F(TolTutorialRunnerTest, APopupShowsOnlyOnItsScreenAtItsStepWithGoodsAndCar
 
     EXPECT_FALSE(popup(Json::Object({{"CarsAssign", "2,3"}}))->CanComplete()) << "the car window chose 1";
     EXPECT_TRUE(popup(Json::Object({{"CarsAssign", Json::Parse("[1]")}}))->CanComplete());
+}
+
+TEST_F(TolTutorialRunnerTest, EveryLineOfTheScriptFitsOnItsPopup) {
+    Get<UiOrchestrator>().Open<TutorialController>();
+    Seconds(0.5f);
+    const Json script = Json::Parse(*Get<Resources>().TryLoad("TolTutorial"));
+    int lines = 0;
+    for (const Json& task : script["data"].Items())
+        for (const Json& subtask : task["subtasks"].Items()) {
+            const Json& line = subtask["subdata"];
+            Get<Tutorial>().ViewData = {.Type = TutorialType::TOLPOPUP, .SubData = line};
+            Seconds(0.6f);
+            ++lines;
+            const SceneObject& popup = Find("TolPopup");
+            ASSERT_TRUE(popup.IsActiveInHierarchy());
+            // On the panel, not over its edge.
+            const Rect panel = popup.Children().front()->WorldRect();
+            for (const SceneObject* part : {popup.FindDeep("Text"), popup.FindDeep("Next")})
+                if (part->IsActiveInHierarchy())
+                    EXPECT_EQ(panel.Intersection(part->WorldRect()), part->WorldRect())
+                        << line["title"].ToPlainText() << " " << part->Name();
+        }
+    EXPECT_GT(lines, 10);
 }
 
 } // namespace
