@@ -4,11 +4,14 @@
 #include "data/Library.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Lifecycle.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/system/Resources.h"
 #include "engine/ui/Image.h"
 #include "platform/login/LoopbackFacebookLogin.h"
 #include "social/friends/MeUserData.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +120,27 @@ TEST_F(LoadingTest, TheProfileNamesTheNetworkUserOfTheLoginThatOutlastsARestart)
     ASSERT_TRUE(RunUntil([&] { return network.IsLoggedIn(); }));
     Restart();
     EXPECT_EQ(Get<Library>().Get<MeUserData>()->FbId, id);
+}
+
+TEST_F(LoadingTest, ABrokenTemplateStopsTheGameAndNamesItself) {
+    Options.Overrides = [](Container& project) {
+        project.BindInstance(std::make_shared<Templates>([](std::string_view path) -> std::optional<std::string> {
+            if (path == "Blueprints/Windows/Shop")
+                return R"(<Object id="Shop"><Image pos="zero"/></Object>)";
+            static const Resources resources;
+            return resources.TryLoad(std::string(path) + ".xml");
+        }));
+    };
+    LogWatch log;
+    log.Expect("Blueprints/Windows/Shop.xml:1");
+    Launch();
+
+    ASSERT_TRUE(RunUntil([&] { return Get<Lifecycle>().IsQuitRequested(); }));
+    EXPECT_THAT(Get<Lifecycle>().Failure().value_or(""), testing::HasSubstr(R"(Shop.xml:1: <Image>: pos="zero")"));
+    EXPECT_EQ(Events("loading-error").size(), 1u);
+    EXPECT_TRUE(Events("LoadingFinished").empty());
+    log.RequireExpectedErrors();
+    log.RejectOtherErrors();
 }
 
 TEST_F(LoadingTest, ARefusedLoginIsShownOnceThereIsAWindowForIt) {

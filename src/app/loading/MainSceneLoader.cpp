@@ -18,6 +18,8 @@
 #include "engine/assets/BundleDecoder.h"
 #include "engine/assets/Sprites.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Faults.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -87,6 +89,14 @@ void MainSceneLoader::OnDestroy() {
 }
 
 Async<> MainSceneLoader::StartLoading() {
+    try {
+        co_await Load();
+    } catch (...) {
+        FailLoading(std::current_exception());
+    }
+}
+
+Async<> MainSceneLoader::Load() {
     ReserveDiskSpace();
     TimerTimeout(60);
     // The server's answer and the loads move on a frame at a time: not every one of those frames is drawn.
@@ -116,6 +126,13 @@ Async<> MainSceneLoader::StartLoading() {
     _progressBar->SetFillAmount(1);
     loadingScene.OwningWorld().UnloadScene(loadingScene);
     _routineRunner->StartRoutine(ReportLoadingFinished(&project, _timer));
+}
+
+void MainSceneLoader::FailLoading(const std::exception_ptr& error) {
+    const std::string what = Faults::Describe(error);
+    Log::Error("The game cannot load: {}", what);
+    _eventQueue->Enqueue("loading-error", StringExtensions::TruncateLongString(what, 1000));
+    _device->Fail(Format("The game cannot load: {}", what));
 }
 
 void MainSceneLoader::BeginPhase(std::string name, float progress) {

@@ -3,6 +3,8 @@
 #include "app/loading/LoadingTimer.h"
 #include "engine/scene/Child.h"
 
+#include <exception>
+
 class ABGroupService;
 class AssetBundlePreloadService;
 class BundleDecoder;
@@ -43,6 +45,9 @@ private:
     void OnDestroy() override;
 
     Async<> StartLoading();
+    Async<> Load();
+    /// A load that threw would leave the loading screen up for good: the game stops, and says why.
+    void FailLoading(const std::exception_ptr& error);
     void BeginPhase(std::string name, float progress);
     void ReserveDiskSpace();
     Async<> TimerTimeout(double seconds);

@@ -2,6 +2,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/host/GameWindow.h"
+#include "engine/host/Lifecycle.h"
 #include "engine/render/IRenderer.h"
 #include "engine/system/PersistentFolder.h"
 
@@ -22,6 +23,10 @@ int Desktop::Run(const std::string& title, const std::string& dataFolder, std::u
         Engine engine({.DataFolder = dataFolder, .Renderer = window.CreateRenderer()});
         engine.Start(std::move(application));
         window.Run(engine);
+        if (const auto& failure = engine.Get<Lifecycle>().Failure()) {
+            fmt::print(stderr, "{} stopped. {}\n", title, *failure);
+            return 1;
+        }
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} cannot run. {}\n", title, error.what());

@@ -2,6 +2,10 @@
 
 #include "engine/base/Event.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 /// What the device tells the game about its life, and what the game may ask of it.
 class Lifecycle {
 public:
@@ -31,10 +35,17 @@ public:
     /// Ends the run after this frame.
     void Quit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
+    /// Ends the run after this frame as one that failed, for the reason given, which the player is told.
+    void Fail(std::string reason) {
+        _failure = std::move(reason);
+        Quit();
+    }
+    const std::optional<std::string>& Failure() const { return _failure; }
 
 private:
     friend class Engine;
 
     bool _focused = true;
     bool _quitRequested = false;
+    std::optional<std::string> _failure;
 };
