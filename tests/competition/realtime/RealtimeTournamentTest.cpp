@@ -365,7 +365,8 @@ TEST_F(RealtimeTournamentTest, TheStandingsCountTheGiftsThatAPopupOverThemPaid) 
     Active().BonusPoints = Active().BonusPointsDisplay = 5;
     Get<UiOrchestrator>().Open(UiBlueprintType::RealtimeTournament);
     const auto shown = [&] { return Get<RealtimeTournamentController>().Shown().BonusRewardInfoData->TierAmount; };
-    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::RealtimeTournament) && shown() == "Bonus gifts 0/4"; }, 5))
+    ASSERT_TRUE(
+        RunUntil([&] { return IsOpen(UiBlueprintType::RealtimeTournament) && shown() == "Bonus gifts 0/4"; }, 5))
         << shown();
     Active().BonusRewardCollected = 1;
     EXPECT_TRUE(RunUntil([&] { return shown() == "Bonus gifts 1/4"; }, 1)) << shown();
