@@ -123,9 +123,18 @@ bool RealtimeTournamentService::DueBonusEntry(const RealtimeTournamentData& tour
 bool RealtimeTournamentService::CheckTournamentBonusRewards(TournamentBonusBarData& bar) const {
     bar = {};
     const RealtimeTournamentData* active = GetActiveTournament();
+    if (!active)
+        return false;
+    // The start-up popup holds the entries reached while the game was away until it pays them. When another popup
+    // took its turn, they are due here instead.
+    if (StartUpRewardPending(*active)) {
+        if (_rewardsChecked || _failedTournamentBonusRewards.empty())
+            return false;
+        bar = {.Type = active->Theme, .Rewards = _failedTournamentBonusRewards};
+        return true;
+    }
     BonusList list;
-    // The start-up popup holds the entries reached while the game was away until it pays them.
-    if (!active || StartUpRewardPending(*active) || !GetBonusRewardConfig(active->Identifier, list))
+    if (!GetBonusRewardConfig(active->Identifier, list))
         return false;
     return DueBonusEntry(*active, list, active->BonusRewardCollected, bar);
 }
@@ -133,8 +142,17 @@ bool RealtimeTournamentService::CheckTournamentBonusRewards(TournamentBonusBarDa
 bool RealtimeTournamentService::GetAndClaimTournamentBonusRewards(BonusRewardData& data) {
     data = {.Realtime = true};
     RealtimeTournamentData* active = GetActiveTournament();
+    if (!active)
+        return false;
+    if (StartUpRewardPending(*active)) {
+        // The bar's own popup shows them instead of the start-up popup, and they count as collected once it pays.
+        if (std::exchange(_rewardsChecked, true) || _failedTournamentBonusRewards.empty())
+            return false;
+        data = {.Type = active->Theme, .BonusRewards = _failedTournamentBonusRewards, .Realtime = true};
+        return true;
+    }
     BonusList list;
-    if (!active || StartUpRewardPending(*active) || !GetBonusRewardConfig(active->Identifier, list))
+    if (!GetBonusRewardConfig(active->Identifier, list))
         return false;
     for (;;) {
         size_t position = 0;
@@ -225,7 +243,10 @@ void RealtimeTournamentService::VerifyPregameTournamentBonusRewards() {
                 _failedTournamentBonusRewards.push_back(reward);
         }
     }
-    // They count as collected once they are paid, so that a run that ends before offers them again.
+    // They count as collected once they are paid, so that a run that ends before offers them again. Entries that pay
+    // nothing open no popup, so they must not hold the bar for one: the bar passes over them itself.
+    if (_failedTournamentBonusRewards.empty())
+        return;
     _pregameIdentifier = active->Identifier;
     _pregameEntries = at.BonusRewardCollected - active->BonusRewardCollected;
 }

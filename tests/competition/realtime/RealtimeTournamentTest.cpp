@@ -359,6 +359,19 @@ TEST_F(RealtimeTournamentTest, TheStandingsBarFillsToTheEarnedPointsWhileClosing
     EXPECT_LE(gifts[1].Position, 800);
 }
 
+TEST_F(RealtimeTournamentTest, TheStandingsCountTheGiftsThatAPopupOverThemPaid) {
+    Active().Unlocked = true;
+    Refresh(Active());
+    Active().BonusPoints = Active().BonusPointsDisplay = 5;
+    Get<UiOrchestrator>().Open(UiBlueprintType::RealtimeTournament);
+    const auto shown = [&] { return Get<RealtimeTournamentController>().Shown().BonusRewardInfoData->TierAmount; };
+    ASSERT_TRUE(
+        RunUntil([&] { return IsOpen(UiBlueprintType::RealtimeTournament) && shown() == "Bonus gifts 0/4"; }, 5))
+        << shown();
+    Active().BonusRewardCollected = 1;
+    EXPECT_TRUE(RunUntil([&] { return shown() == "Bonus gifts 1/4"; }, 1)) << shown();
+}
+
 TEST_F(RealtimeTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) {
     RealtimeTournamentData& active = Active();
     active.Unlocked = true;
@@ -370,14 +383,62 @@ TEST_F(RealtimeTournamentTest, StartUpBonusRewardsCountAsCollectedOnlyWhenPaid) 
 
     Restart();
     ASSERT_EQ(Service().FailedTournamentBonusRewards().size(), 1u) << "a run that ended first offers them again";
-    TournamentBonusBarData next;
-    BonusRewardData claimed;
-    EXPECT_FALSE(Service().CheckTournamentBonusRewards(next)) << "the start-up popup pays them, and no other";
-    EXPECT_FALSE(Service().GetAndClaimTournamentBonusRewards(claimed));
-    Service().PayTournamentBonusRewards(
-        {.Type = Active().Theme, .BonusRewards = Service().FailedTournamentBonusRewards(), .Realtime = true});
+    // The start-up popup pays them as it opens, and the bar's own popup does not pay them a second time.
+    ASSERT_TRUE(Service().TryShowPregameTournamentBonusRewards());
+    Seconds(0.5f);
     EXPECT_EQ(Active().BonusRewardCollected, 2);
     EXPECT_THAT(Paid, Contains("bonus_event_reward/Regular Energy 3"));
+    TournamentBonusBarData next;
+    BonusRewardData claimed;
+    EXPECT_FALSE(Service().CheckTournamentBonusRewards(next));
+    EXPECT_FALSE(Service().GetAndClaimTournamentBonusRewards(claimed));
+}
+
+TEST_F(RealtimeTournamentTest, StartUpBonusRewardsWhosePopupMissedItsTurnShowInTheBarsOwnPopup) {
+    RealtimeTournamentData& active = Active();
+    active.Unlocked = true;
+    active.BonusPoints = 25;
+    Restart();
+    ASSERT_EQ(Service().FailedTournamentBonusRewards().size(), 1u);
+    // Another popup took the start-up turn; the bar filled in the standings, whose own popup must show the gifts.
+    TournamentBonusBarData due;
+    ASSERT_TRUE(Service().CheckTournamentBonusRewards(due));
+    EXPECT_EQ(due.Rewards, std::vector{PlayerCurrency(CurrencyType::Energy, 3)});
+    BonusRewardData claimed;
+    ASSERT_TRUE(Service().GetAndClaimTournamentBonusRewards(claimed));
+    EXPECT_EQ(claimed.BonusRewards, std::vector{PlayerCurrency(CurrencyType::Energy, 3)});
+    EXPECT_TRUE(claimed.Realtime);
+    EXPECT_TRUE(claimed.TierIds.empty()) << "paid as the start-up gifts";
+    EXPECT_FALSE(Service().TryShowPregameTournamentBonusRewards()) << "they are shown once";
+    EXPECT_FALSE(Service().CheckTournamentBonusRewards(due));
+    BonusRewardData again;
+    EXPECT_FALSE(Service().GetAndClaimTournamentBonusRewards(again));
+    Service().PayTournamentBonusRewards(claimed);
+    EXPECT_EQ(Active().BonusRewardCollected, 2);
+    EXPECT_THAT(Paid, Contains("bonus_event_reward/Regular Energy 3"));
+    Active().BonusPoints = 50;
+    ASSERT_TRUE(Service().GetAndClaimTournamentBonusRewards(claimed));
+    EXPECT_EQ(claimed.BonusRewards, std::vector{PlayerCurrency(CurrencyType::Energy, 3)}) << "the next entry only";
+    EXPECT_EQ(Active().BonusRewardCollected, 3);
+}
+
+TEST_F(RealtimeTournamentTest, StartUpEntriesThatPayNothingHoldNoLaterOnes) {
+    Server().Handout("RealtimeTournaments").Set("BonusRewards", Json::Parse(R"([
+        {"Tier": 0, "Points": 10, "Rewards": []},
+        {"Tier": 0, "Points": 20, "Rewards": []},
+        {"Tier": 1, "Points": 50, "Rewards": [{"Type": 3, "Amount": 3}]}])"));
+    Restart();
+    RealtimeTournamentData& active = Active();
+    active.Unlocked = true;
+    active.BonusPoints = 25;
+    Restart();
+    ASSERT_TRUE(Service().FailedTournamentBonusRewards().empty());
+    EXPECT_FALSE(Service().TryShowPregameTournamentBonusRewards());
+    Active().BonusPoints = 50;
+    BonusRewardData claimed;
+    ASSERT_TRUE(Service().GetAndClaimTournamentBonusRewards(claimed)) << "the bar passes over the empty entries";
+    EXPECT_EQ(claimed.BonusRewards, std::vector{PlayerCurrency(CurrencyType::Energy, 3)});
+    EXPECT_EQ(Active().BonusRewardCollected, 3);
 }
 
 } // namespace

@@ -26,6 +26,22 @@ SCENARIO_COMMAND("team-tournament-score TEAM POINTS") {
     });
 }
 
+/// The player claimed a team tournament of last week a moment ago, while the newest one runs: the claimed one's badge
+/// shows for a while beside the running one's.
+SCENARIO_COMMAND("team-tournament-just-claimed") {
+    const auto cache = scenario.Get<Library>().Get<TeamCacheData>();
+    if (!cache || cache->Tournaments.empty())
+        Fail("the player has no team tournament");
+    constexpr int64_t Week = 7 * 24 * 60 * 60;
+    TeamTournamentData claimed = cache->Tournaments.back();
+    claimed.Id -= 1;
+    claimed.ValidFrom -= Week;
+    claimed.ValidUntil -= Week;
+    claimed.Activated = claimed.Claimed = claimed.SeenLeaderboard = true;
+    claimed.AfterClaimBadgeTime = ServerTime::Now().ToUnixTimestamp() + 60;
+    cache->Tournaments.insert(cache->Tournaments.begin(), claimed);
+}
+
 /// The standings, the claim or the hype popup of the player's newest team tournament.
 SCENARIO_COMMAND("open-team-tournament WINDOW") {
     const auto cache = scenario.Get<Library>().Get<TeamCacheData>();

@@ -246,6 +246,9 @@ void RealtimeTournamentController::OnUpdate() {
         _bonusBarAnimating = false;
         Dismiss();
     }
+    // A gift popup opened over the window by another check may have paid some of the bar.
+    if (!_bonusBarAnimating && tournament->BonusRewardCollected != _barCollected)
+        SetBonusEventStates();
 }
 
 void RealtimeTournamentController::UpdateTournamentTime() {
@@ -411,6 +414,8 @@ void RealtimeTournamentController::UpdateTournamentTierReachedView() {
 void RealtimeTournamentController::SetBonusEventStates() {
     TournamentBonusRewardInfoViewData& bar = *_state.BonusRewardInfoData;
     const RealtimeTournamentData* tournament = Tournament();
+    if (tournament)
+        _barCollected = tournament->BonusRewardCollected;
     std::vector<ConfigWrapper::TournamentBonusData> list;
     if (!_realtimeTournamentService->CheckIfAddOnActiveNew(tournament) ||
         !_realtimeTournamentService->GetBonusRewardConfig(tournament->Identifier, list)) {

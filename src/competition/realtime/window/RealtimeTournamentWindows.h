@@ -294,6 +294,8 @@ private:
     std::optional<RealtimeTournamentData> _tournament;
     bool _justClaimed = false;
     bool _bonusBarAnimating = false;
+    /// The gifts collected when the bar was last laid out.
+    int _barCollected = 0;
     bool _tournamentEndCheck = false;
     bool _needShowTierReached = false;
     bool _open = false;

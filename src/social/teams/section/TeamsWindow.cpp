@@ -2,6 +2,9 @@
 
 #include "social/teams/section/TeamsController.h"
 
+#include <algorithm>
+#include <cmath>
+
 REGISTER_COMPONENT(TeamsWindow);
 
 TeamsWindowViewData::TeamsWindowViewData() {
@@ -66,12 +69,30 @@ void TeamsWindow::Update() {
     const float right = _teamsSideButtons->Object().IsActiveSelf() ? SideColumnRoom : 0;
     if (_searchResults->OffsetMax().X != -right)
         _searchResults->SetOffsets(_searchResults->OffsetMin(), {-right, _searchResults->OffsetMax().Y});
+    FitBadgesAboveFooter();
     if (!std::ranges::any_of(LeftTop, &IOrderView::NeedReorder))
         return;
     int order = 0;
     for (const auto& view : LeftTop)
         if (view->Active())
             view->SetOrder(order++);
+}
+
+void TeamsWindow::FitBadgesAboveFooter() {
+    // The badges stand under the side buttons, drawn from their top. Two tournaments, the chest and the free gift
+    // together are taller than the room left above the footer, so then they are drawn smaller still.
+    constexpr float BadgeScale = .88f;
+    constexpr float FooterBand = 214;
+    constexpr float Gap = 8;
+    SceneObject& badges = *PanelLeftParent;
+    const float height = badges.Size().Y;
+    if (height <= 0)
+        return;
+    const float top = Object().ToLocal(badges.WorldRect().Max).Y;
+    const float footer = Object().LocalRect().Min.Y + FooterBand;
+    const float scale = std::clamp((top - footer - Gap) / height, .5f, BadgeScale);
+    if (std::abs(badges.Scale().X - scale) > .001f)
+        badges.SetUniformScale(scale);
 }
 
 bool TeamsWindow::UpdateVisibilityInViewport() {

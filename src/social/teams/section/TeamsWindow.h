@@ -58,6 +58,7 @@ public:
 
 private:
     void Update() override;
+    void FitBadgesAboveFooter();
 
     template <class TViewData>
     void AddBadge(std::string_view path, const std::shared_ptr<ViewDataWrapper<TViewData>>& state);
