@@ -250,6 +250,28 @@ TEST_F(TeamsSectionTest, TheMemberListShowsWhoIsOnlineFirstAndFollowsTheTeam) {
     EXPECT_TRUE(Teams().PastUsers.contains(leaving));
 }
 
+TEST_F(TeamsSectionTest, AJoinWhoseAnswerComesAfterTheHubsNewsStillListsThePlayer) {
+    // The hub tells the team, and the team's record is fetched, before the join's own answer arrives.
+    GoToTeams();
+    const TeamsData tamers = BrowsedTeam("Tile Tamers");
+    std::optional<std::optional<SimpleServerResponseObject>> held;
+    ASSERT_TRUE(Section().JoinTeamCustomResponse(
+        tamers, [&](std::optional<SimpleServerResponseObject> reply) { held = std::move(reply); }));
+    ASSERT_TRUE(RunUntil([&] { return held.has_value() && Teams().GetMyTeamId() == Tamers; }));
+    Seconds(1);
+    Section().OnTeamJoinedResponse(*held);
+    Frames(2);
+
+    const int total = tamers.TotalMembers + 1;
+    EXPECT_EQ(Teams().GetMyTeamCache()->TotalMembers, total);
+    EXPECT_EQ(State().TabMyTeamData->MemberCount, Format("{}/50", total));
+    const auto shown = State().TabMyTeamData->MyTeamEntryData;
+    const auto membersTitle = std::ranges::find(shown, std::string("Members"), &TeamMemberRowViewData::Title);
+    ASSERT_NE(membersTitle, shown.end());
+    EXPECT_EQ(std::count_if(membersTitle + 1, shown.end(), [](const auto& row) { return row.MemberData->Me; }), 1)
+        << "the player is listed once among the members";
+}
+
 TEST_F(TeamsSectionTest, InTheBoardGameGroupTheJoinRewardIsOfferedOnceOnTheTeamsScreen) {
     Server().SetGroups({"board_game"});
     Restart();

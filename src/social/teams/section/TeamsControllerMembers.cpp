@@ -56,10 +56,17 @@ void TeamsController::SetMyTeamData(std::shared_ptr<TeamsData> team) {
 }
 
 std::vector<TeamMemberRowViewData> TeamsController::MakeRows(const std::shared_ptr<TeamsData>& team, int& onlineCount) {
-    if (!_teamsService->HasTeam()) {
-        // Just joined: the player is a member, though the team's record does not say so yet.
+    const auto player = _library->Get<MeUserData>();
+    const auto listed = [&] {
+        return player && std::ranges::any_of(*team->Members, [&](const TeamMemberData& member) {
+                   return member.UserData && member.UserData->UserId() == player->UserId();
+               });
+    };
+    // Just joined: the player is a member, though the record that the join began from does not say so. The hub's
+    // news of the join, and the team's record that follows it, may come before the join's own answer.
+    if (!_teamsService->HasTeam() || !listed()) {
         auto me = std::make_shared<UserData>();
-        if (const auto player = _library->Get<MeUserData>()) {
+        if (player) {
             me = std::make_shared<UserData>(static_cast<const UserData&>(*player));
             me->SetName(player->Name());
         }
