@@ -4,6 +4,7 @@
 #include "economy/CurrencyType.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/Label.h"
 #include "game/tutorial/scripted/window/TutorialController.h"
 #include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
@@ -107,6 +108,21 @@ TEST_F(TolScreenWindowsTest, TheCarWindowOpensWithTheCountsOfItsField) {
         Get<UiOrchestrator>().Close<TolGetToWorkController>();
         Seconds(1);
     }
+}
+
+TEST_F(TolScreenWindowsTest, TheFieldsAmountStandsInsideTheGoodsBox) {
+    Give(CurrencyType::Tickets, 50);
+    TolResourceProgress field(0, TolResources::GoldBar, 10, 0);
+    Tree().Progress.Resources.at(0) = field;
+    OpenField(field);
+    auto& amount = Find<Label>("TolGetToWork/ItemAmount");
+    ASSERT_TRUE(amount.Object().IsActiveInHierarchy());
+    EXPECT_EQ(amount.Text(), "10");
+    const Rect box = amount.Object().Parent()->WorldRect();
+    const Rect text = amount.Object().WorldRect();
+    EXPECT_EQ(box.Intersection(text), text);
+    EXPECT_GE(text.Width(), amount.PreferredWidth());
+    EXPECT_GE(text.Height(), amount.PreferredHeight(text.Width()));
 }
 
 TEST_F(TolScreenWindowsTest, DuringTheTutorialOnlyFiveCarsStartTheWork) {

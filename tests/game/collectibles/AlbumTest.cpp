@@ -4,6 +4,7 @@
 #include "engine/json/JsonMapper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Random.h"
+#include "engine/ui/Label.h"
 #include "game/collectibles/ChestSettings.h"
 #include "game/collectibles/CollectibleData.h"
 #include "game/collectibles/CollectiblesCache.h"
@@ -11,6 +12,7 @@
 #include "game/collectibles/CollectiblesService.h"
 #include "game/collectibles/PuzzleIds.h"
 #include "game/collectibles/drops/CollectibleDistributionHelper.h"
+#include "game/collectibles/puzzle/CollectiblePuzzleController.h"
 #include "social/friends/info/InfoPanelController.h"
 #include "tests/support/GameTest.h"
 #include "ui/widgets/TabViews.h"
@@ -167,6 +169,29 @@ TEST_F(AlbumTest, TheFirstGoldChestBoughtForcesAMissingPieceOfASpecialRarity) {
     EXPECT_TRUE(Album().GetPiece(CollectibleRarityType::Epic, helper));
     EXPECT_TRUE(helper.OverrideLevel(CollectibleRarityType::Epic));
     EXPECT_FALSE(helper.OverrideLevel(CollectibleRarityType::Common));
+}
+
+TEST_F(AlbumTest, ASparePieceCountTakesOnlyACornerOfThePicture) {
+    Get<UiOrchestrator>().Open<CollectiblePuzzleController>(0);
+    Seconds(1);
+    Find("SendPopup").SetActive(true);
+    std::vector<SceneObject*> counts;
+    for (SceneObject* tile : Find("Tiles").Children())
+        counts.push_back(tile->Find("Count"));
+    counts.push_back(Find("SendPopup").FindDeep("Piece")->FindDeep("Count"));
+    for (SceneObject* count : counts) {
+        count->SetActive(true);
+        count->Find("Count")->RequireComponent<Label>().SetText("+2");
+    }
+    Frames(2);
+    for (SceneObject* count : counts) {
+        const Rect piece = count->Parent()->WorldRect();
+        const Rect badge = count->WorldRect();
+        EXPECT_EQ(piece.Intersection(badge), badge) << "the count stays on its piece";
+        // Small enough to keep to the corner that the art leaves free.
+        const Vec2 share = {badge.Width() / piece.Width(), badge.Height() / piece.Height()};
+        EXPECT_LE(share.X * share.Y, 0.08f) << count->Parent()->Name();
+    }
 }
 
 TEST_F(AlbumTest, TheInfoPanelOffersWhatAPieceAllows) {

@@ -3,6 +3,7 @@
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "engine/scene/SceneObject.h"
 #include "server/Backend.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/MeUserData.h"
@@ -17,6 +18,7 @@
 #include "social/friends/window/MyFriendsController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "ui/events/ButtonDelegate.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {
@@ -253,6 +255,23 @@ TEST_F(FriendsTest, TheFriendsListPutsRequestsFirstAndNumbersFriendsByTickets) {
                                            : Format("{} {}", row->User->GetName(), row->Position));
     EXPECT_EQ(rows, (std::vector<std::string>{"requests", "Fay 0", "Eve 0", "Gus 0", "friends", "Dee 1", "Cal 2",
                                               "Ben 3", "Ann 4"}));
+}
+
+TEST_F(FriendsTest, TheToastOfASharedCodeCoversNoButtonOfTheWindow) {
+    Get<UiOrchestrator>().Open<MyFriendsController>();
+    Seconds(1);
+    Tap("ShareCode");
+    Seconds(0.5f);
+    const SceneObject& toast = *Find("Toast").FindDeep("Face");
+    ASSERT_TRUE(toast.IsActiveInHierarchy());
+    int buttons = 0;
+    for (const ButtonDelegate* button : Find("MyFriends").GetComponentsInChildren<ButtonDelegate>()) {
+        if (!button->Object().IsActiveInHierarchy())
+            continue;
+        ++buttons;
+        EXPECT_FALSE(toast.WorldRect().Overlaps(button->Object().WorldRect())) << button->Object().Name();
+    }
+    EXPECT_GE(buttons, 3) << "find, my code and log in";
 }
 
 TEST_F(FriendsTest, TheSidePanelOffersTheLivesOfTheNextInvitationOnceThePlayerRanOutOfSpinsTwice) {

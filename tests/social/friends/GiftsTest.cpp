@@ -4,6 +4,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "net/ServerTime.h"
 #include "server/Backend.h"
 #include "server/world/Peers.h"
@@ -84,6 +85,25 @@ protected:
         return count;
     }
 };
+
+TEST_F(GiftsTest, ThePanelStandsStillBetweenTabs) {
+    Friend("Quinn");
+    Get<UiOrchestrator>().Open<GiftsController>();
+    Seconds(1);
+    const Rect first = Find("Tabs").WorldRect();
+    // Tabs differ in the lines of their hint, and in whether a countdown shows under the list.
+    auto& hint = Find<Label>("Hint/Title");
+    auto& countdown = Find("TimeTillRefresh");
+    for (const bool shortHint : {true, false}) {
+        for (const bool counting : {true, false}) {
+            hint.SetText(shortHint ? "Share up to 5 puzzle pieces a day"
+                                   : "Send 1 gift a day to each of 5 friends. Gifts renew every 24 hours");
+            countdown.SetActive(counting);
+            Frames(2);
+            EXPECT_EQ(Find("Tabs").WorldRect(), first) << "short hint " << shortHint << ", countdown " << counting;
+        }
+    }
+}
 
 TEST_F(GiftsTest, TheLimitsStartAgainByDateAndTheCountdownRunsToTheUtcMidnight) {
     Device().Clock().SetUtcOffset(TimeSpan::FromHours(-2));
