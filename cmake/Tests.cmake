@@ -34,3 +34,7 @@ endforeach()
 
 # The programs find the levels' solutions beside themselves.
 configure_file(tests/game/match/solutions.txt solutions.txt COPYONLY)
+
+# The layer check fails, naming file and line, on an include that points up the table in ARCHITECTURE.md.
+add_test(NAME app/check-layers-test COMMAND ${CMAKE_SOURCE_DIR}/tests/app/check-layers-test)
+set_tests_properties(app/check-layers-test PROPERTIES LABELS app)
