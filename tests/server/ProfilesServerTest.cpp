@@ -65,4 +65,19 @@ TEST_F(ProfilesServerTest, AnotherPlayersProfileCarriesTheirStatisticsAndTeam) {
     EXPECT_EQ(Send(bob, "PUT", "/api/profiles/extended/", R"({"UserId": "ZZ99999999"})").Status, 404);
 }
 
+TEST_F(ProfilesServerTest, SomeoneOnlineWasLastSeenNow) {
+    const Device bob = Player("bob", Json::Object({{"UserName", "Bob"}}));
+    const std::string scripted =
+        Server.Current().Store.QueryOne("SELECT user_id FROM people LIMIT 1")["user_id"].TryString();
+    const auto lastSeen = [&](bool online) {
+        Server.Current().Store.Query("UPDATE people SET online = ?, last_seen = 1000 WHERE user_id = ?",
+                                     {online, scripted});
+        const Json answer = Json::Parse(
+            Send(bob, "PUT", "/api/profiles/extended/", Json::Object({{"UserId", scripted}}).ToText()).Body);
+        return answer["Result"]["Profile"]["LastSeen"].TryLong();
+    };
+    EXPECT_EQ(lastSeen(false), 1000);
+    EXPECT_EQ(lastSeen(true), Server.Current().Now);
+}
+
 } // namespace

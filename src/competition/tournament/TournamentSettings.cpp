@@ -115,12 +115,21 @@ TournamentVisuals RegularTheme() {
     return visuals;
 }
 
+/// The standings' prizes stand on the light plates of the places, so their amounts are written in the panel's plum.
+EventRewardImages PrizeVisuals() {
+    EventRewardImages visuals = EventRewardImages::Default();
+    for (Color* color : {&visuals.CoinColor, &visuals.EnergyColor, &visuals.ExperienceColor, &visuals.ToolboxColor,
+                         &visuals.TeamTokenColor})
+        *color = Color::Hex(0x4a2c6e);
+    return visuals;
+}
+
 } // namespace
 
 TournamentSettings::TournamentSettings()
     : Themess{{TournamentThemeType::Regular, RegularTheme()}},
       Settings{{.ModuleId = 1, .RewardId = 1, .DataSettings = ClassicModule()}},
-      RewardVisuals(EventRewardImages::Default()) {}
+      RewardVisuals(PrizeVisuals()) {}
 
 const TournamentDataSettings& TournamentSettings::GetSettings(int) const {
     return Settings.front().DataSettings;

@@ -80,13 +80,14 @@ Answer UploadProfile(Backend& backend, const Request& request) {
 /// The statistics that another player's profile window shows: a real player's from their last upload, a scripted
 /// one's from their experience.
 void AddStatistics(Backend& backend, const std::string& userId, Json& record) {
-    if (const Json person =
-            backend.Store.QueryOne("SELECT player_experience, last_seen FROM people WHERE user_id = ?", {userId});
+    if (const Json person = backend.Store.QueryOne(
+            "SELECT player_experience, last_seen, online FROM people WHERE user_id = ?", {userId});
         !person.IsNull()) {
         const int64_t experience = person["player_experience"].TryLong();
         record.Set("CoinsEarned", 2500 + experience * 180);
         record.Set("ChaptersCompleted", std::min<int64_t>(experience / 900, 5));
-        record.Set("LastSeen", person["last_seen"].TryLong());
+        // Someone who is online was seen now, as the team's member list says.
+        record.Set("LastSeen", person["online"].TryInt() != 0 ? backend.Now : person["last_seen"].TryLong());
         return;
     }
     const Json profile = Players::Profile(backend, Player{userId, Json::Array()});
@@ -95,7 +96,7 @@ void AddStatistics(Backend& backend, const std::string& userId, Json& record) {
     record.Set("TotalAttacks", stats["TotalAttacks"].TryLong());
     record.Set("TotalRaids", stats["TotalRaids"].TryLong());
     record.Set("ChaptersCompleted", profile["Currencies"]["ChaptersCompleted"].TryLong());
-    record.Set("LastSeen", profile["SerializedAt"].TryLong());
+    record.Set("LastSeen", backend.Realtime.IsConnected(userId) ? backend.Now : profile["SerializedAt"].TryLong());
 }
 
 Json TeamOf(Backend& backend, const std::string& userId) {

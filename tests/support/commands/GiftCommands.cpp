@@ -81,12 +81,18 @@ SCENARIO_COMMAND("expect-server-gifts FROM TO COUNT") {
         Fail("the server holds {} gifts from {} to {}", count, line.Text(0), line.Text(1));
 }
 
-SCENARIO_COMMAND("tap-gift NAME BUTTON") {
+SCENARIO_COMMAND("tap-gift NAME BUTTON [TIMES]") {
     const SceneObject* button = RowOf(scenario, line.Text(0)).Object().FindDeep(line.Text(1));
     if (!button || !button->IsActiveInHierarchy())
         Fail("{}'s row shows no {}", line.Text(0), line.Text(1));
     scenario.Seconds(0.3f);
-    scenario.Tap(button->WorldRect().Center());
+    // More taps land on the same spot a tenth of a second apart, as a double click does.
+    const Vec2 spot = button->WorldRect().Center();
+    for (int tap = 0; tap < (line.Count() > 2 ? line.Integer(2) : 1); ++tap) {
+        if (tap > 0)
+            scenario.Seconds(0.1f);
+        scenario.Tap(spot);
+    }
     scenario.Seconds(0.3f);
 }
 

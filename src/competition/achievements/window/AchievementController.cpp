@@ -46,6 +46,7 @@ void AchievementController::OnWindowBound() {
 }
 
 void AchievementController::OnOpen() {
+    _order.clear();
     _state.RefreshUi = true;
     UpdateList();
 }
@@ -56,6 +57,7 @@ void AchievementController::OnUpdate() {
 
 void AchievementController::OnClose() {
     _state.Position = 0;
+    _order.clear();
 }
 
 void AchievementController::UpdateList() {
@@ -88,6 +90,16 @@ void AchievementController::UpdateList() {
         });
     }
     std::ranges::stable_sort(entries, AchievementComparer::Instance);
+    // A claimed kind stays where it was until the window opens again, so that a second tap of a double click lands
+    // on the row it was meant for rather than on the next claimable one.
+    if (_order.empty()) {
+        for (const AchievementEntryViewData& entry : entries)
+            _order.push_back(entry.Type);
+    } else {
+        std::ranges::stable_sort(entries, {}, [&](const AchievementEntryViewData& entry) {
+            return std::ranges::find(_order, entry.Type) - _order.begin();
+        });
+    }
     _state.EntryData = std::move(entries);
     SetState(_state);
     _state.RefreshUi = false;

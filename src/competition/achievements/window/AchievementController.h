@@ -55,4 +55,6 @@ private:
     Inject<VibrationController> _vibration;
     Inject<ConfigManifestService> _manifest;
     AchievementWindowViewData _state;
+    /// The kinds in the order in which the window was opened, which they keep while it is open.
+    std::vector<int> _order;
 };

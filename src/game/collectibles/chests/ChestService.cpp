@@ -75,6 +75,9 @@ void ChestService::ClaimChest(const Chest& chest, CollectibleDistributionHelper&
     helper.CheckCache();
     const float bonus = CollectibleBonus();
     const auto context = CurrencyOperationContext::OpenChest(chest.Type);
+    // The header keeps its coins until the claim window is left, where the player takes them.
+    _currencyTweens->ResetValues(CurrencyType::Coins);
+    _currencyTweens->FreezeCoins(true);
 
     std::vector<ChestRewardItem> items;
     for (const RewardInfo& row : chest.Items) {

@@ -117,11 +117,14 @@ void GiftsController::Open(const std::any& parameters) {
 
 void GiftsController::OnOpen() {
     HasShown = true;
+    _holdOrder = false;
     SetViewData();
+    _holdOrder = true;
 }
 
 void GiftsController::OnClose() {
     _sharePuzzle.reset();
+    _holdOrder = false;
 }
 
 int GiftsController::AmountOf(GiftType type) const {
@@ -207,6 +210,17 @@ std::vector<std::shared_ptr<GiftsItemViewData>> GiftsController::CreateViewDataL
         if (user)
             rows.push_back(CreateViewDataItem(user, type, limitReached));
     std::ranges::stable_sort(rows, {}, [](const auto& row) { return row->CanClaim ? -1 : row->CanSend ? 0 : 1; });
+    if (_holdOrder) {
+        // While the window is open a row keeps its place, so the next row's button never slides under the finger
+        // that has just pressed a send or a claim; friends that came since stand after the others.
+        const auto& before = ListOf(type);
+        std::ranges::stable_sort(rows, {}, [&](const auto& row) {
+            return std::ranges::find_if(
+                       before,
+                       [&](const auto& old) { return old->User && old->User->UserId() == row->User->UserId(); }) -
+                   before.begin();
+        });
+    }
     return rows;
 }
 

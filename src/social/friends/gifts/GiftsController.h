@@ -120,6 +120,8 @@ private:
     std::vector<std::shared_ptr<GiftsItemViewData>> _puzzleDatas;
     std::vector<std::shared_ptr<GiftsItemViewData>> _superGiftDatas;
     bool _checkPopupsOnClose = false;
+    /// The rows keep the order in which the window was opened.
+    bool _holdOrder = false;
     /// A piece to share, which the window was opened for.
     std::optional<SharePuzzleData> _sharePuzzle;
     Inject<CollectiblesDataService> _collectibles;

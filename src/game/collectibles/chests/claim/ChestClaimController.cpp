@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigManifestService.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
+#include "economy/CurrencyTweens.h"
 #include "engine/base/Format.h"
 #include "engine/system/Random.h"
 #include "game/collectibles/ChestSettings.h"
@@ -178,6 +179,7 @@ void ChestClaimController::AllDone() {
 }
 
 void ChestClaimController::OnClose() {
+    _tweens->FreezeCoins(false);
     _mainMechanic->CheckPopupsAndTryAutoSpin();
     if (!_manifest->InGroup("board_game"))
         _signal->Fire(ClaimControllerClosedSignal{UiBlueprintType::ChestClaim});

@@ -9,6 +9,7 @@ class AllScreenAnimationsController;
 class AudioController;
 class ChestService;
 class ConfigManifestService;
+class CurrencyTweens;
 class ListRandom;
 class MainMechanicService;
 class SpriteSheetResourceLoader;
@@ -53,6 +54,7 @@ private:
     Inject<MainMechanicService> _mainMechanic;
     Inject<ConfigManifestService> _manifest;
     Inject<ListRandom> _listRandom;
+    Inject<CurrencyTweens> _tweens;
 
     ChestClaimViewData _state;
     std::vector<ChestRewardItem> _rewardItems;
