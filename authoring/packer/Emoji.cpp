@@ -6,9 +6,11 @@ namespace packer {
 namespace {
 
 constexpr std::string_view Folder = "@lobehub/fluent-emoji-3d/assets";
-/// Pixels a side: enough for the largest print, and 64 of them with their padding fill a page of 1024 by 256.
-constexpr int Side = 60;
-constexpr size_t PerAtlas = 64;
+/// Pixels a side: sharp in chat and names on the largest screens, and 32 of them with their padding fill a page of
+/// 1024 by 128 exactly, half a megabyte when it is drawn. A chat's emoji come from all over the set, so an atlas is
+/// kept small: what a screen shows costs little more than its own pictures.
+constexpr int Side = 56;
+constexpr size_t PerAtlas = 32;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -90,9 +91,12 @@ void Emoji::ReadIndex() {
             if (!IsIgnoredInKey(code))
                 key += static_cast<char32_t>(code);
         }
-        _lines.try_emplace(key, static_cast<uint32_t>(line));
+        _lines.emplace_back(key, static_cast<uint32_t>(line));
         line = end + 1;
     }
+    // Of two files for one sequence, with and without a selector, the first is shown.
+    std::ranges::stable_sort(_lines, {}, &std::pair<std::u32string, uint32_t>::first);
+    _lines.shrink_to_fit();
 }
 
 std::optional<std::string_view> Emoji::Locate(std::u32string_view codes) {
@@ -100,8 +104,8 @@ std::optional<std::string_view> Emoji::Locate(std::u32string_view codes) {
     for (const char32_t code : codes)
         if (!IsIgnoredInKey(code))
             _scratch += code;
-    const auto found = _lines.find(_scratch);
-    if (found == _lines.end())
+    const auto found = std::ranges::lower_bound(_lines, _scratch, {}, &std::pair<std::u32string, uint32_t>::first);
+    if (found == _lines.end() || found->first != _scratch)
         return std::nullopt;
     const std::string_view rest = std::string_view(_index).substr(found->second);
     return rest.substr(0, rest.find('\n'));
@@ -156,19 +160,19 @@ Emoji::Match Emoji::Find(std::u32string_view codes, const Font& font) {
 
 void Emoji::Replace(RichText& text, const Font& font) {
     auto& characters = text.Characters;
-    // The codes of the text, with a gap for each sprite so that no sequence runs into one.
-    std::u32string codes;
-    bool any = false;
-    for (const RichText::Character& character : characters) {
-        codes += character.Picture ? char32_t{0} : character.Code;
-        any = any || (!character.Picture && character.Code >= 0x80) || character.Code == EmojiStyle ||
-              character.Code == Keycap;
-    }
-    if (!any)
+    const auto mayBeEmoji = [](const RichText::Character& character) {
+        return !character.Picture && character.Code >= 0x80;
+    };
+    // Most texts are plain letters, and cost no more than this look.
+    if (std::ranges::none_of(characters, mayBeEmoji))
         return;
+    // The codes of the text, with a gap for each sprite so that no sequence runs into one.
+    _codes.clear();
+    for (const RichText::Character& character : characters)
+        _codes += character.Picture ? char32_t{0} : character.Code;
     size_t kept = 0;
     for (size_t index = 0; index < characters.size();) {
-        const Match match = characters[index].Picture ? Match{} : Find(std::u32string_view(codes).substr(index), font);
+        const Match match = characters[index].Picture ? Match{} : Find(std::u32string_view(_codes).substr(index), font);
         RichText::Character character = std::move(characters[index]);
         if (match.Picture) {
             character.Code = RichText::SpriteCode;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 class Bundle;
 class Font;
@@ -49,8 +49,9 @@ private:
     bool _indexRead = false;
     /// "1f44d-1f3fb 12": the picture's name, and the number of its atlas.
     std::string _index;
-    /// By the sequence without variation selectors and the tags' cancel code, the line of `_index`.
-    std::unordered_map<std::u32string, uint32_t> _lines;
+    /// The sequences without variation selectors and the tags' cancel code, in order, each with its line of `_index`.
+    std::vector<std::pair<std::u32string, uint32_t>> _lines;
     std::map<uint32_t, std::shared_ptr<const Bundle>> _atlases;
     std::u32string _scratch;
+    std::u32string _codes;
 };
