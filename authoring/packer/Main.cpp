@@ -8,9 +8,9 @@ namespace {
 
 /// In order: a step that writes drawings, texts or bundle sources comes before those that read them.
 constexpr void (*Steps[])(packer::Workspace&) = {
-    packer::CompileChapters,   packer::JoinTexts,           packer::AddFont,
-    packer::RasteriseDrawings, packer::FetchObjectPictures, packer::ShipUserPictures,
-    packer::PackBundles,       packer::PackAtlases,         packer::SynthesiseSounds,
+    packer::CompileChapters,     packer::JoinTexts,        packer::AddFont,          packer::RasteriseDrawings,
+    packer::FetchObjectPictures, packer::ShipEmoji,        packer::ShipUserPictures, packer::PackBundles,
+    packer::PackAtlases,         packer::SynthesiseSounds,
 };
 
 std::filesystem::path CacheFolder(const std::filesystem::path& output) {

@@ -14,6 +14,9 @@ void AddFont(Workspace& workspace);
 void RasteriseDrawings(Workspace& workspace);
 /// Every line of a *.pictures list becomes a picture.
 void FetchObjectPictures(Workspace& workspace);
+/// Every picture of the emoji package becomes a small picture in one of the emoji atlases, which texts load as they
+/// need them, with an index of which atlas holds which sequence.
+void ShipEmoji(Workspace& workspace);
 /// The drawings of userpics/ become the JPEG pictures that the server hands out for players, in remote/userpics/.
 void ShipUserPictures(Workspace& workspace);
 /// Builds what bundles/**.bundles declare, and the manifests. Nothing else under bundles/ is shipped.

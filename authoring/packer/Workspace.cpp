@@ -76,6 +76,18 @@ File Workspace::FromPackage(const std::string& path) const {
     return File(path, ReadAll(_packages / path));
 }
 
+Files Workspace::FromPackageFolder(const std::string& folder, std::string_view suffix) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(_packages / folder))
+        if (entry.is_regular_file() && entry.path().string().ends_with(suffix))
+            names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    Files files;
+    for (const std::string& name : names)
+        files.push_back(FromPackage(folder + "/" + name));
+    return files;
+}
+
 Files Workspace::ProductsOf(const Job& job) const {
     std::string recipe = _ownDigest + job.Name;
     for (const File& input : job.Inputs)

@@ -43,6 +43,8 @@ public:
     void Add(File file);
     /// A file of an npm package.
     File FromPackage(const std::string& path) const;
+    /// The files of a folder of an npm package whose names end so, in the order of their names.
+    Files FromPackageFolder(const std::string& folder, std::string_view suffix) const;
 
     /// Does the jobs in parallel, skips those that were done before, and adds their products.
     void Run(const std::vector<Job>& jobs);

@@ -449,6 +449,17 @@ void TestServer::MateSays(const std::string& text) {
     });
 }
 
+void TestServer::RenameMate(const std::string& name) {
+    Change([&](server::Backend& backend) {
+        const std::string me = FirstUserId();
+        const std::vector<std::string> mates =
+            server::World::ScriptedMembers(backend, server::World::TeamOf(backend, me), me);
+        if (mates.empty())
+            Fail("the first player has no scripted mate");
+        backend.Store.Query("UPDATE people SET name = ? WHERE user_id = ?", {name, mates.front()});
+    });
+}
+
 void TestServer::MateWrites(const std::string& text) {
     Change([&](server::Backend& backend) {
         const std::string me = FirstUserId();

@@ -100,6 +100,8 @@ public:
     void JoinTeam(const std::string& name);
     /// A scripted mate of the first player writes in the team's chat.
     void MateSays(const std::string& text);
+    /// The scripted mate who speaks is called so from now on.
+    void RenameMate(const std::string& name);
     /// A scripted mate of the first player writes them a direct message, or gives them one supply of that id.
     void MateWrites(const std::string& text);
     void MateGivesSupply(int supplyId);

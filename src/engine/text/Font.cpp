@@ -12,6 +12,9 @@ namespace {
 
 constexpr float MeasuringSize = 1000;
 
+/// The empty box, in ems: its side bearing, width and stroke.
+constexpr float BoxBearing = 0.08f, BoxWidth = 0.46f, BoxStroke = 0.07f;
+
 } // namespace
 
 struct Font::Face {
@@ -67,7 +70,9 @@ bool Font::Has(char32_t code) const {
 
 float Font::Advance(char32_t code) {
     const auto [entry, isNew] = _advances.try_emplace(code);
-    if (isNew) {
+    if (isNew && code == Missing && !Has(code)) {
+        entry->second = 2 * BoxBearing + BoxWidth;
+    } else if (isNew) {
         int advance = 0;
         TTF_GlyphMetrics32(_measuring->Handle, code, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = advance / MeasuringSize;
@@ -86,7 +91,18 @@ float Font::Kerning(char32_t left, char32_t right) {
     return entry->second;
 }
 
+Font::Picture Font::MissingBox(float pixelsPerEm) const {
+    const int width = std::max(3, static_cast<int>(std::lround(BoxWidth * pixelsPerEm)));
+    const int height = std::max(3, static_cast<int>(std::lround(_capHeight * pixelsPerEm)));
+    const int stroke = std::max(1, static_cast<int>(std::lround(BoxStroke * pixelsPerEm)));
+    Bitmap box(width, height, {255, 255, 255, 255});
+    box.Fill({}, {stroke, stroke, width - 2 * stroke, height - 2 * stroke});
+    return {std::move(box), static_cast<int>(std::lround(BoxBearing * pixelsPerEm)), -height};
+}
+
 Font::Picture Font::Rasterise(char32_t code, float pixelsPerEm) {
+    if (code == Missing && !Has(code))
+        return MissingBox(pixelsPerEm);
     if (!_drawing)
         _drawing = std::make_unique<Face>(_bytes);
     _drawing->Resize(pixelsPerEm);

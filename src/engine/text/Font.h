@@ -15,6 +15,10 @@ public:
         int X = 0, Y = 0;
     };
 
+    /// Stands for a character that the font cannot draw. Where the font has no glyph for it either, it is an empty box
+    /// as tall as the capitals.
+    static constexpr char32_t Missing = 0xFFFD;
+
     /// Takes the bytes of a TrueType file; throws if they are none.
     explicit Font(std::string bytes);
     ~Font();
@@ -28,6 +32,8 @@ public:
 
 private:
     struct Face;
+
+    Picture MissingBox(float pixelsPerEm) const;
 
     std::string _bytes;
     std::unique_ptr<Face> _measuring;

@@ -3,7 +3,7 @@
 #include "engine/system/Resources.h"
 #include "engine/text/Font.h"
 
-Fonts::Fonts(const Resources& resources) : _resources(resources) {}
+Fonts::Fonts(const Resources& resources) : _resources(resources), _emoji(resources) {}
 
 Fonts::~Fonts() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Emoji.h"
 #include "engine/text/GlyphAtlas.h"
 
 #include <memory>
@@ -7,7 +8,7 @@
 class Font;
 class Resources;
 
-/// The game's typeface, read when it is first needed, and the atlas of its glyphs.
+/// The game's typeface, read when it is first needed, the atlas of its glyphs, and the pictures of emoji.
 class Fonts {
 public:
     explicit Fonts(const Resources& resources);
@@ -15,9 +16,11 @@ public:
 
     Font& Main();
     GlyphAtlas& Atlas() { return _atlas; }
+    Emoji& Emojis() { return _emoji; }
 
 private:
     const Resources& _resources;
     std::unique_ptr<Font> _main;
     GlyphAtlas _atlas;
+    Emoji _emoji;
 };

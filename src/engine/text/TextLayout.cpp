@@ -23,7 +23,7 @@ char32_t DrawableCode(char32_t code, const Font& font) {
         return ' ';
     if (code < ' ' || (code >= 0xFE00 && code <= 0xFEFF))
         return code == '\n' ? code : 0;
-    return font.Has(code) ? code : '?';
+    return font.Has(code) ? code : Font::Missing;
 }
 
 } // namespace

@@ -17,7 +17,7 @@ public:
 
     /// One for each character of the text.
     struct Glyph {
-        /// What to draw: a stand-in where the font lacks the character, 0 for nothing.
+        /// What to draw: `Font::Missing` where the font lacks the character, 0 for nothing.
         char32_t Code = 0;
         float Advance = 0;
         /// The adjustment to the glyph before it.

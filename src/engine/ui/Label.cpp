@@ -121,6 +121,7 @@ void Label::Shape() {
         RichText::ParseInto(_content, _text, _fontSize, findSprite);
     else
         RichText::PlainInto(_content, _text);
+    _fonts->Emojis().Replace(_content, _fonts->Main());
     _layout.Shape(_content, _fonts->Main(), _lineHeight);
     _layout.Break(TextLayout::Unlimited);
     _naturalWidth = _layout.Width() * _fontSize;

@@ -15,7 +15,8 @@ NAMED_ENUM(VerticalTextAlign, Top, Middle, Bottom);
 ///
 /// `text` is a key of the `ITextSource`; `literal="12/25"` is shown as it stands. The text wraps (`wrap="false"`),
 /// and shrinks until it fits, down to `min-size` (half the font size); `ellipsis="true"` then cuts it short. A width
-/// or height of 0 is no limit. `RichText` lists the tags; `tags="false"` is for what players wrote.
+/// or height of 0 is no limit. `RichText` lists the tags; `tags="false"` is for what players wrote. Emoji are drawn
+/// as pictures (`Emoji`), and a character that nothing can draw as an empty box.
 /// Further: `outline-width` and `line-height` in ems, `shadow` (a colour) and `shadow-offset` in ems.
 class Label : public Graphic {
 public:

@@ -1,14 +1,9 @@
 #include "engine/widgets/TextBuffer.h"
 
 #include "engine/base/Utf8.h"
+#include "engine/text/Emoji.h"
 
-namespace {
-
-bool ContinuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-} // namespace
+#include <vector>
 
 void TextBuffer::Assign(std::string_view text) {
     const std::string copy(text); // It may be a view of our own text.
@@ -54,13 +49,38 @@ void TextBuffer::MoveCaretTo(size_t offset) {
 }
 
 size_t TextBuffer::Before(size_t offset) const {
-    while (offset > 0 && ContinuesCharacter(_text[--offset])) {
-    }
-    return offset;
+    size_t start = 0;
+    ForEachCharacter([&](size_t begin) {
+        if (begin >= offset)
+            return false;
+        start = begin;
+        return true;
+    });
+    return start;
 }
 
 size_t TextBuffer::After(size_t offset) const {
-    while (offset < _text.size() && ContinuesCharacter(_text[++offset])) {
+    size_t end = _text.size();
+    ForEachCharacter([&](size_t begin) {
+        if (begin <= offset)
+            return true;
+        end = begin;
+        return false;
+    });
+    return std::min(end, _text.size());
+}
+
+void TextBuffer::ForEachCharacter(const std::function<bool(size_t begin)>& visit) const {
+    // An emoji of several codes is one character to the caret: it is typed, skipped and erased whole.
+    std::u32string codes;
+    std::vector<size_t> offsets;
+    for (std::string_view rest = _text; !rest.empty();) {
+        offsets.push_back(_text.size() - rest.size());
+        codes += Utf8::Take(rest);
     }
-    return offset;
+    for (size_t index = 0; index < codes.size();) {
+        if (!visit(offsets[index]))
+            return;
+        index += Emoji::SequenceLength(std::u32string_view(codes).substr(index));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
 
 private:
     bool Accepts(char32_t character) const;
+    /// Calls `visit` with the start of each character in turn, until it returns false.
+    void ForEachCharacter(const std::function<bool(size_t begin)>& visit) const;
 
     std::string _text;
     size_t _caret = 0;

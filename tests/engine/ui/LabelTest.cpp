@@ -137,3 +137,30 @@ TEST_F(LabelTest, DrawsAccentedLettersWithTheirMarks) {
     EXPECT_LT(ringed.Y, bare.Y - 10) << "the ring stands above the capital";
     EXPECT_EQ(ringed.Y + ringed.Height, bare.Y + bare.Height);
 }
+
+// A player's emoji is drawn in its colours between the letters, over the label's outline, in the room that a letter of
+// its width takes: a centred label stays centred, and a box that fits the text fits it with its emoji.
+TEST_F(LabelTest, DrawsEmojiAsPicturesBetweenTheLetters) {
+    Label& label = Make(R"(outline="#0000ff" tags="false")", "H😀H");
+    const float width = label.PreferredWidth();
+    EXPECT_NEAR(width, 60 * (2 * Typefaces.Main().Advance('H') + TextLayout::SpriteHeight), 0.01);
+    const PixelRect letters = Find(White);
+    EXPECT_NEAR(letters.X + letters.Width / 2.0, 270, 1);
+    // The smiling face is yellow, and the outline goes round the letters and not the picture.
+    const Bitmap shot = TheStage.Screenshot();
+    int yellow = 0, blue = 0;
+    for (float x = -14; x <= 14; x += 2)
+        for (float y = -14; y <= 14; y += 2) {
+            const Pixel pixel = PixelAt(shot, {x, y});
+            yellow += pixel.R > 200 && pixel.G > 150 && pixel.B < 100;
+            blue += pixel == Blue;
+        }
+    EXPECT_GT(yellow, 30);
+    EXPECT_EQ(blue, 0);
+
+    label.Object().SetSize({std::ceil(width), 70});
+    EXPECT_EQ(label.LineCount(), 1);
+    EXPECT_FALSE(label.IsOverflowing());
+    label.Object().SetSize({width - 40, 70});
+    EXPECT_LT(label.ShownFontSize(), 60) << "too narrow a box shrinks the text as it would for a letter";
+}

@@ -11,6 +11,10 @@ SCENARIO_COMMAND("mate-says TEXT") {
     scenario.Device().Server().MateSays(line.Text(0));
 }
 
+SCENARIO_COMMAND("mate-named NAME") {
+    scenario.Device().Server().RenameMate(line.Text(0));
+}
+
 SCENARIO_COMMAND("mate-writes TEXT") {
     scenario.Device().Server().MateWrites(line.Text(0));
 }
