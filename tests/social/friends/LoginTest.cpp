@@ -6,7 +6,6 @@
 #include "engine/system/PersistentFolder.h"
 #include "engine/ui/Image.h"
 #include "net/requests/DeviceSecret.h"
-#include "net/requests/SecretFile.h"
 #include "net/telemetry/TelemetryJournal.h"
 #include "platform/login/LoopbackFacebookLogin.h"
 #include "server/Backend.h"
