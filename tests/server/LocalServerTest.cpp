@@ -2,11 +2,15 @@
 
 #include "engine/base/Format.h"
 #include "engine/system/DiskFileSystem.h"
+#include "server/Limits.h"
 #include "tests/support/TempFolder.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <string>
+#include <utility>
 
 namespace {
 

@@ -100,7 +100,7 @@ TEST_F(MainScreenTest, ThePyramidBlocksSwipesAndALevelHidesTheHud) {
 }
 
 TEST_F(MainScreenTest, AtMostSixToastsShowOneForEachFrameAndTakeNoTouches) {
-    for (const char* text : {"1", "2", "2", "3", "4", "5"}) {
+    for (const char* text : {"1", "2", "3", "4", "5", "6"}) {
         Get<SignalBus>().Fire(ShowAlertSignal{text, AlertType::Normal});
         Frames();
     }
@@ -108,10 +108,30 @@ TEST_F(MainScreenTest, AtMostSixToastsShowOneForEachFrameAndTakeNoTouches) {
     Get<AlertService>().ShowCantLowerBet(SpinnerType::Regular, 1);
     EXPECT_FALSE(Get<AlertService>().ShowReadableAlertIfFound(-42));
     Seconds(0.4f);
-    EXPECT_EQ(Toasts(), (std::vector<std::string>{"2", "2", "3", "4", "5", "X1 is the smallest bet."}));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"2", "3", "4", "5", "6", "X1 is the smallest bet."}));
 
     const Vec2 onToast = Find("Alerts").GetComponentsInChildren<AlertEntry>().back()->Object().WorldRect().Center();
     EXPECT_FALSE(Get<InputRouter>().ObjectAt(onToast)->IsInside(Find("Alerts")));
+}
+
+TEST_F(MainScreenTest, AToastOnShowIsHeldLongerInsteadOfShownAgain) {
+    const std::string text = "Names have at most 10 letters.";
+    for (int key = 0; key < 6; ++key) {
+        Get<SignalBus>().Fire(ShowAlertSignal{text, AlertType::Error});
+        Seconds(0.5f);
+    }
+    EXPECT_EQ(Toasts(), std::vector<std::string>{text});
+    Seconds(2);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{text}) << "held from the last of them";
+    Seconds(1.5f);
+    EXPECT_TRUE(Toasts().empty());
+
+    // The same words as another kind of alert are another toast.
+    Get<SignalBus>().Fire(ShowAlertSignal{text, AlertType::Error});
+    Frames();
+    Get<SignalBus>().Fire(ShowAlertSignal{text, AlertType::Warning});
+    Seconds(0.4f);
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{text, text}));
 }
 
 TEST_F(MainScreenTest, ToastsKeepClearOfTheTitleOfTheWindowInFront) {

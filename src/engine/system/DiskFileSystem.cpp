@@ -139,3 +139,11 @@ void DiskFileSystem::CreateFolder(const std::string& path) {
     if (error)
         FailTo("create the folder", path, error);
 }
+
+void DiskFileSystem::MakePrivate(const std::string& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0)
+        FailTo("find", path);
+    if (chmod(path.c_str(), S_ISDIR(status.st_mode) ? S_IRWXU : S_IRUSR | S_IWUSR) != 0)
+        FailTo("restrict", path);
+}

@@ -13,4 +13,5 @@ public:
     void Rename(const std::string& from, const std::string& to) override;
     void Delete(const std::string& path) override;
     void CreateFolder(const std::string& path) override;
+    void MakePrivate(const std::string& path) override;
 };

@@ -8,13 +8,22 @@ std::optional<std::string> IFileSystem::TryRead(const std::string& path) const {
     }
 }
 
-void IFileSystem::WriteAtomically(const std::string& path, std::string_view bytes) {
+void IFileSystem::WriteAtomically(const std::string& path, std::string_view bytes, FileAccess access) {
+    const bool isPrivate = access == FileAccess::Private;
     // Most files of a save hold what they held before, and a draft costs two flushes and a rename: a file that
     // already holds these bytes is left alone. Its bytes reached the disk before the rename that put them there.
-    if (const std::optional<std::string> held = TryRead(path); held && *held == bytes)
+    if (const std::optional<std::string> held = TryRead(path); held && *held == bytes) {
+        if (isPrivate)
+            MakePrivate(path);
         return;
+    }
     const std::string draft = path + ".new";
     try {
+        if (isPrivate) {
+            // Empty while anybody else may still open it; the rename keeps its rights.
+            Write(draft, {});
+            MakePrivate(draft);
+        }
         Write(draft, bytes);
         Flush(draft);
         Rename(draft, path);

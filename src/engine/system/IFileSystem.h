@@ -14,6 +14,9 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// Who may read a file or a folder that the game makes: every account that the system lets, or only this one.
+enum class FileAccess { Shared, Private };
+
 /// Files as strings of bytes. Failures throw `FileError`.
 /// Each virtual operation is one step at which a save can be cut short, so a test can wrap them and fail any one.
 class IFileSystem {
@@ -39,9 +42,12 @@ public:
     virtual void Delete(const std::string& path) = 0;
     /// Creates the folder and those above it, where they are missing.
     virtual void CreateFolder(const std::string& path) = 0;
+    /// Leaves a file, or a folder, readable and writable by this account alone.
+    virtual void MakePrivate(const std::string& path) = 0;
 
     /// Nothing when the file is missing or unreadable.
     std::optional<std::string> TryRead(const std::string& path) const;
-    /// Whatever goes wrong, the file holds either its old content or all of the new.
-    void WriteAtomically(const std::string& path, std::string_view bytes);
+    /// Whatever goes wrong, the file holds either its old content or all of the new. A private file is private before
+    /// its bytes are written.
+    void WriteAtomically(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Shared);
 };

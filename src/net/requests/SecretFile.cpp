@@ -9,24 +9,31 @@
 #include "engine/system/KeyFolder.h"
 #include "engine/system/PersistentFolder.h"
 
-#include <random>
+#include <memory>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 REGISTER_SERVICE(SecretFile);
 
 namespace {
 
-constexpr std::string_view Mark = "sealed1:";
-constexpr size_t NonceBytes = 16;
+/// AES-256-GCM: a nonce of 12 bytes, then the cipher text, then the full tag.
+constexpr std::string_view Mark = "sealed2:";
+constexpr size_t NonceBytes = 12;
 constexpr size_t TagBytes = 16;
+constexpr size_t KeyBytes = 32;
+
+/// The form of earlier versions, which is only opened, to be sealed again.
+constexpr std::string_view OldMark = "sealed1:";
+constexpr size_t OldNonceBytes = 16;
+constexpr size_t OldTagBytes = 16;
 
 std::string RandomBytes(size_t count) {
-    std::random_device entropy;
-    std::string bytes;
-    while (bytes.size() < count) {
-        const uint32_t word = entropy();
-        for (int shift = 0; shift < 32 && bytes.size() < count; shift += 8)
-            bytes += static_cast<char>(word >> shift);
-    }
+    std::string bytes(count, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1)
+        throw FileError("The system gave no random bytes for a secret");
     return bytes;
 }
 
@@ -54,8 +61,52 @@ std::optional<std::string> FromHex(std::string_view hex) {
     return bytes;
 }
 
-/// SHA-256 in counter mode: the key and the nonce give every block of the stream.
-std::string Crypt(std::string_view key, std::string_view nonce, std::string_view text) {
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+unsigned char* Bytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+/// Encrypts or decrypts `text` whole; decrypting checks `tag`, and encrypting fills it. Nothing when it fails.
+std::optional<std::string> Gcm(bool encrypt, std::string_view key, std::string_view nonce, std::string_view text,
+                               std::string& tag) {
+    if (key.size() != KeyBytes || nonce.size() != NonceBytes)
+        return std::nullopt;
+    const CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!context)
+        return std::nullopt;
+    const auto init = encrypt ? &EVP_EncryptInit_ex : &EVP_DecryptInit_ex;
+    std::string out(text.size() + 16, '\0');
+    int written = 0;
+    int last = 0;
+    const bool begun = init(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+                       EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, NonceBytes, nullptr) == 1 &&
+                       init(context.get(), nullptr, nullptr, Bytes(key), Bytes(nonce)) == 1;
+    if (!begun)
+        return std::nullopt;
+    const int size = static_cast<int>(text.size());
+    if (encrypt) {
+        tag.assign(TagBytes, '\0');
+        if (EVP_EncryptUpdate(context.get(), Bytes(out), &written, Bytes(text), size) != 1 ||
+            EVP_EncryptFinal_ex(context.get(), Bytes(out) + written, &last) != 1 ||
+            EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, TagBytes, Bytes(tag)) != 1)
+            return std::nullopt;
+    } else {
+        if (tag.size() != TagBytes || EVP_DecryptUpdate(context.get(), Bytes(out), &written, Bytes(text), size) != 1 ||
+            EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, TagBytes, Bytes(tag)) != 1 ||
+            EVP_DecryptFinal_ex(context.get(), Bytes(out) + written, &last) != 1)
+            return std::nullopt;
+    }
+    out.resize(size_t(written + last));
+    return out;
+}
+
+/// The earlier form: SHA-256 in counter mode, with a tag of the same hash.
+std::string OldCrypt(std::string_view key, std::string_view nonce, std::string_view text) {
     std::string out(text);
     std::string block;
     for (size_t i = 0; i < out.size(); ++i) {
@@ -66,15 +117,31 @@ std::string Crypt(std::string_view key, std::string_view nonce, std::string_view
     return out;
 }
 
-std::string Tag(std::string_view key, std::string_view nonce, std::string_view cipher) {
-    return Sha256::Digest(Format("tag{}{}{}", key, nonce, cipher)).substr(0, TagBytes);
+std::optional<std::string> OpenOld(std::string_view key, std::string_view sealed) {
+    const std::optional<std::string> bytes = FromHex(sealed.substr(OldMark.size()));
+    if (!bytes || bytes->size() < OldNonceBytes + OldTagBytes)
+        return std::nullopt;
+    const std::string_view all = *bytes;
+    const std::string_view nonce = all.substr(0, OldNonceBytes);
+    const std::string_view cipher = all.substr(OldNonceBytes, all.size() - OldNonceBytes - OldTagBytes);
+    const std::string tag = Sha256::Digest(Format("tag{}{}{}", key, nonce, cipher)).substr(0, OldTagBytes);
+    if (CRYPTO_memcmp(tag.data(), all.substr(all.size() - OldTagBytes).data(), OldTagBytes) != 0)
+        return std::nullopt;
+    return OldCrypt(key, nonce, cipher);
+}
+
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
 }
 
 } // namespace
 
 std::string SecretFile::Seal(std::string_view key, std::string_view secret, std::string_view nonce) {
-    const std::string cipher = Crypt(key, nonce, secret);
-    return Format("{}{}{}{}", Mark, ToHex(nonce), ToHex(cipher), ToHex(Tag(key, nonce, cipher)));
+    std::string tag;
+    const std::optional<std::string> cipher = Gcm(true, key, nonce, secret, tag);
+    if (!cipher)
+        throw FileError("A secret could not be sealed");
+    return Format("{}{}{}{}", Mark, ToHex(nonce), ToHex(*cipher), ToHex(tag));
 }
 
 std::optional<std::string> SecretFile::Open(std::string_view key, std::string_view sealed) {
@@ -84,11 +151,8 @@ std::optional<std::string> SecretFile::Open(std::string_view key, std::string_vi
     if (!bytes || bytes->size() < NonceBytes + TagBytes)
         return std::nullopt;
     const std::string_view all = *bytes;
-    const std::string_view nonce = all.substr(0, NonceBytes);
-    const std::string_view cipher = all.substr(NonceBytes, all.size() - NonceBytes - TagBytes);
-    if (Tag(key, nonce, cipher) != all.substr(all.size() - TagBytes))
-        return std::nullopt;
-    return Crypt(key, nonce, cipher);
+    std::string tag(all.substr(all.size() - TagBytes));
+    return Gcm(false, key, all.substr(0, NonceBytes), all.substr(NonceBytes, all.size() - NonceBytes - TagBytes), tag);
 }
 
 std::optional<std::string> SecretFile::Read(std::string_view name) {
@@ -97,8 +161,18 @@ std::optional<std::string> SecretFile::Read(std::string_view name) {
         if (!_files->Exists(path))
             return std::nullopt;
         std::string text(Strings::Trim(_files->Read(path)));
+        if (text.starts_with(OldMark)) {
+            // Sealed the earlier way: opened once, and sealed again.
+            std::optional<std::string> secret = OpenOld(Key(), text);
+            if (!secret) {
+                Log::Warning("A secret of the data folder was sealed with another key");
+                return std::nullopt;
+            }
+            Write(name, *secret);
+            return secret;
+        }
         if (!text.starts_with(Mark)) {
-            // The older form, in the clear: taken once, and sealed.
+            // The oldest form, in the clear: taken once, and sealed.
             Write(name, text);
             return text;
         }
@@ -119,8 +193,10 @@ bool SecretFile::Exists(std::string_view name) {
 
 void SecretFile::Write(std::string_view name, std::string_view secret) {
     const std::string path = _folder->PathOf(name);
-    _files->CreateFolder(path.substr(0, path.rfind('/')));
-    _files->WriteAtomically(path, Seal(Key(), secret, RandomBytes(NonceBytes)));
+    // The folder first: while it is open to nobody else, nobody else can open a file in it.
+    _files->CreateFolder(FolderOf(path));
+    _files->MakePrivate(FolderOf(path));
+    _files->WriteAtomically(path, Seal(Key(), secret, RandomBytes(NonceBytes)), FileAccess::Private);
 }
 
 void SecretFile::Remove(std::string_view name) {
@@ -138,11 +214,16 @@ const std::string& SecretFile::Key() {
         return _key;
     // One key for the user's installs, so that a data folder that is moved or copied on this machine still opens.
     const std::string path = _keys->Path() + "/install.key";
-    if (_files->Exists(path))
-        if (std::optional<std::string> key = FromHex(Strings::Trim(_files->Read(path))); key && key->size() == 32)
-            return _key = std::move(*key);
-    const std::string key = RandomBytes(32);
     _files->CreateFolder(_keys->Path());
-    _files->WriteAtomically(path, ToHex(key));
+    _files->MakePrivate(_keys->Path());
+    if (_files->Exists(path))
+        if (std::optional<std::string> key = FromHex(Strings::Trim(_files->Read(path)));
+            key && key->size() == KeyBytes) {
+            // Earlier versions left the key readable by every account.
+            _files->MakePrivate(path);
+            return _key = std::move(*key);
+        }
+    const std::string key = RandomBytes(KeyBytes);
+    _files->WriteAtomically(path, ToHex(key), FileAccess::Private);
     return _key = key;
 }

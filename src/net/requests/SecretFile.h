@@ -11,8 +11,9 @@ class KeyFolder;
 class PersistentFolder;
 
 /// The device's small secrets as they lie in its data folder: encrypted with a key of this install, which lies apart,
-/// in the key folder, so that a copy of the data folder gives none of them away. A file in the clear, as older games
-/// wrote it, is read once and written again in the sealed form.
+/// in the key folder, so that a copy of the data folder gives none of them away. A file in the clear, or sealed the
+/// earlier way, as older games wrote it, is read once and written again in the sealed form. The key, the secrets and
+/// their folders are this account's alone.
 ///
 /// The desktop has no store of its own for secrets, so this is as far as it goes: someone who can read both folders
 /// can read the secrets.
@@ -26,7 +27,8 @@ public:
     /// Whether the data folder has the file, readable or not.
     bool Exists(std::string_view name);
 
-    /// The sealed form and back, with a key; `Open` gives nothing for a text that this key did not seal.
+    /// The sealed form (AES-256-GCM) and back, with a key of 32 bytes and a nonce of 12 that is never used twice;
+    /// `Open` gives nothing for a text that this key did not seal, or that was changed since.
     static std::string Seal(std::string_view key, std::string_view secret, std::string_view nonce);
     static std::optional<std::string> Open(std::string_view key, std::string_view sealed);
 

@@ -26,7 +26,23 @@ void AlertEntry::OnCreated() {
     });
 }
 
+bool AlertEntry::Shows(std::string_view text, AlertType type) const {
+    const Animator* animator = Object().GetComponent<Animator>();
+    return Object().IsActiveSelf() && type == _type && _messageTextField->Text() == text && animator &&
+           animator->IsInState("Show");
+}
+
+void AlertEntry::Hold() {
+    auto& animator = Object().RequireComponent<Animator>();
+    // Past the pop, where it stands still and whole.
+    constexpr float Popped = 0.3f;
+    const float length = animator.ClipLength("Show");
+    if (length > Popped && animator.CurrentState().NormalizedTime * length > Popped)
+        animator.Play("Show", Popped / length);
+}
+
 void AlertEntry::SetMessageType(AlertType type) {
+    _type = type;
     switch (type) {
     case AlertType::Normal: return _messageTextField->SetColor(_normalColor);
     case AlertType::Warning: return _messageTextField->SetColor(_warningColor);
@@ -42,6 +58,10 @@ void AlertView::OnCreated() {
 void AlertView::Render() {
     if (State.Type == AlertType::None)
         return;
+    // Alerts that come again and again, such as a key held past a limit, would otherwise stack copies of one toast.
+    for (const Ref<AlertEntry>& entry : _alerts)
+        if (entry->Shows(State.Title, State.Type))
+            return entry->Hold();
     constexpr size_t MaxToasts = 6;
     KeepNewest(MaxToasts - 1);
     // A stack that was empty starts where it rests, and does not slide there over what it keeps clear of.

@@ -14,6 +14,10 @@ class AlertEntry final : public Component {
 public:
     void SetMessage(std::string_view text) { _messageTextField->SetText(text); }
     void SetMessageType(AlertType type);
+    /// Whether it shows this very alert, and has not begun to go.
+    bool Shows(std::string_view text, AlertType type) const;
+    /// Starts its time on show again, without popping in again.
+    void Hold();
 
 private:
     void Configure(const Markup& markup) override;
@@ -23,6 +27,7 @@ private:
     Color _normalColor;
     Color _warningColor;
     Color _errorColor;
+    AlertType _type = AlertType::None;
 };
 
 /// It has no `operator==`, so that the same alert can be shown twice.
@@ -31,7 +36,8 @@ struct AlertViewData {
     AlertType Type = AlertType::None;
 };
 
-/// Makes a toast of each state. Of several in one frame, only the last is shown. The stack keeps clear of the title
+/// Makes a toast of each state. Of several in one frame, only the last is shown; one that is on show already is held
+/// longer instead of shown twice. The stack keeps clear of the title
 /// of the popup in front: above it while there is room, else below it. In a level it keeps clear of the board.
 class AlertView final : public UIView<AlertViewData> {
 public:

@@ -186,6 +186,7 @@ void UiOrchestrator::GoToSection(int index, SectionChangeType changeType, UiBlue
             shop->FocusOn(ShopGroupItem::SpecialOffer, ShopFocusType::autoFocus, ShopTabType::Deals, 0);
         shop->FocusOnFirst(ShopFocusType::autoFocus);
     }
+    Log::Info("The section in front: {}", ToString(_sectionController->ScreenAtIndex(index)));
     _eventQueue->Enqueue("section", ToString(_sectionController->ScreenAtIndex(index)));
     if (_sectionController->ScreenAtIndex(index) == UiBlueprintType::DailySpin)
         _eventQueue->Enqueue("daily-spin-available",

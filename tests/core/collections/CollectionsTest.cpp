@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unordered_set>
+
 using testing::ElementsAre;
 
 TEST(CircularBuffer, OverwritesTheFarEndAndRefusesMisuse) {

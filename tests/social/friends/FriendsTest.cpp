@@ -230,6 +230,33 @@ TEST_F(FriendsTest, TheSearchPanelShowsTheWrongCodeUntilTheCodeChangesTwice) {
     EXPECT_EQ(friends.FormattedDeepLink(), "AB-123-45678");
 }
 
+TEST_F(FriendsTest, TheSearchPanelSaysThatThePlayersOwnCodeIsTheirOwn) {
+    const auto panel = Services().ResolveNew<SearchPanelComponent>();
+    SearchPanelComponent& search = *panel;
+    MyFriendsWindowViewData view;
+    search.SetOpen(true);
+    Get<Library>().Get<MeUserData>()->SetUserId("AB12345678");
+    for (const char* typed : {"AB-123-45678", "ab12345678"}) {
+        search.CodeChanged(typed);
+        search.OnSearchClick();
+        Seconds(1);
+        search.UpdateState(view);
+        EXPECT_EQ(search.ViewState(), SearchPanelComponent::State::IncorrectId) << typed;
+        EXPECT_FALSE(view.SearchOwnCodeData.Disabled) << typed;
+        EXPECT_TRUE(view.SearchInvalidCodeData.Disabled) << typed;
+        search.CodeChanged("");
+        search.CodeChanged("");
+    }
+    EXPECT_TRUE(Events("invited-by-user-id").empty());
+
+    search.CodeChanged("QX-000-00000");
+    search.OnSearchClick();
+    Seconds(1);
+    search.UpdateState(view);
+    EXPECT_TRUE(view.SearchOwnCodeData.Disabled);
+    EXPECT_FALSE(view.SearchInvalidCodeData.Disabled);
+}
+
 TEST_F(FriendsTest, TheFriendsListPutsRequestsFirstAndNumbersFriendsByTickets) {
     std::vector<std::string> ids;
     for (const char* name : {"Ann", "Ben", "Cal", "Dee", "Eve", "Fay", "Gus"})

@@ -17,6 +17,8 @@
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class GiftsTest : public GameTest {

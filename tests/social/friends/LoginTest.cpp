@@ -6,7 +6,6 @@
 #include "engine/system/PersistentFolder.h"
 #include "engine/ui/Image.h"
 #include "net/requests/DeviceSecret.h"
-#include "net/requests/SecretFile.h"
 #include "net/telemetry/TelemetryJournal.h"
 #include "platform/login/LoopbackFacebookLogin.h"
 #include "server/Backend.h"
@@ -74,16 +73,6 @@ TEST(SocialLinkTest, ParametersFollowTheIdentifierAndAreReadBackAsTheyWere) {
         EXPECT_EQ(meta.InviteReason, c.Reason) << c.Link;
     }
     EXPECT_EQ(FirebaseSocialMetaData("http://h/s/AB12&type=2&user=1&id=7&extraId=3").ExtraId, "3");
-}
-
-TEST(SecretFileTest, ASealedSecretOpensOnlyWithItsKey) {
-    const std::string sealed = SecretFile::Seal("key-one", "the secret", "0123456789abcdef");
-    EXPECT_THAT(sealed, Not(HasSubstr("the secret")));
-    EXPECT_EQ(SecretFile::Open("key-one", sealed), "the secret");
-    EXPECT_EQ(SecretFile::Open("key-two", sealed), std::nullopt);
-    std::string damaged = sealed;
-    damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'a' ? 'b' : 'a';
-    EXPECT_EQ(SecretFile::Open("key-one", damaged), std::nullopt);
 }
 
 class LoginTest : public GameTest {

@@ -11,6 +11,8 @@
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class ProfileWindowTest : public GameTest {

@@ -1,7 +1,9 @@
 #include "data/Library.h"
+#include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "net/hub/ConnectionService.h"
+#include "net/telemetry/TelemetrySignals.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
 #include "social/friends/MeUserData.h"
@@ -70,7 +72,7 @@ TEST_F(TeamChatTest, ALineShowsAtOnceUnderItsOwnNegativeIdAndOnlyOnce) {
     ASSERT_TRUE(RunUntil([&] { return Entries().back()->Loader->Disabled; }));
     Frames(30);
     EXPECT_EQ(Entries().size(), before + 1) << "the hub's echo of the player's own line";
-    EXPECT_EQ(Events("teams_chat_message_sent").at(0), Json::Object({{"Text", "hi"}}));
+    EXPECT_EQ(Events("teams_chat_message_sent").size(), 1u);
 
     Chat().SendChatMessage("again");
     EXPECT_EQ(Entries().back()->Id, -3);
@@ -80,6 +82,19 @@ TEST_F(TeamChatTest, ALineShowsAtOnceUnderItsOwnNegativeIdAndOnlyOnce) {
     Frames(2);
     EXPECT_TRUE(Alerted("Write a little more first."));
     ASSERT_TRUE(RunUntil([&] { return Server().HubCalls("SendChat").size() == 2; }));
+}
+
+TEST_F(TeamChatTest, WhatThePlayerWritesReachesNeitherTelemetryNorTheLog) {
+    std::string log;
+    const Log::Sink former = Log::SetSink([&](LogLevel, std::string_view line) { log += line; });
+    Chat().SendChatMessage("meet me at 12 Elm Row");
+    ASSERT_TRUE(RunUntil([&] { return Shows("meet me at 12 Elm Row") && Entries().back()->Loader->Disabled; }));
+    Get<SignalBus>().Fire(SendEventQueueSignal{});
+    Seconds(2);
+    Log::SetSink(former);
+    EXPECT_EQ(Events("teams_chat_message_sent").size(), 1u);
+    EXPECT_THAT(log, testing::HasSubstr("teams_chat_message_sent")) << "the batch went out, and was logged";
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("Elm Row")));
 }
 
 TEST_F(TeamChatTest, UnreadLinesCountFromTheLastOneSeenWhileAnotherTabIsInFront) {

@@ -1,4 +1,5 @@
 #include "social/teams/chat/TeamChatViews.h"
+#include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "net/ServerTime.h"

@@ -24,6 +24,7 @@ void SearchPanelView::SetState(const ISearchView& state) {
         _overlayRoot->SetActive(!state.SearchPanelData.Disabled);
     _panel->SetState(state.SearchPanelData);
     _invalidCode->SetState(state.SearchInvalidCodeData);
+    _ownCode->SetState(state.SearchOwnCodeData);
     _input->SetState(state.SearchInputData);
     _find->SetState(state.SearchFindButtonData);
     _friendInfo->SetState(state.SearchFriendInfoData);

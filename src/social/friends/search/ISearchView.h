@@ -30,6 +30,8 @@ struct ISearchView {
     SimpleUiButtonViewData CloseSearchData;
     EmptyViewViewData SearchPanelData{true};
     EmptyViewViewData SearchInvalidCodeData{true};
+    /// In place of the wrong code's line, when the code was the player's own.
+    EmptyViewViewData SearchOwnCodeData{true};
     SimpleUiInputViewData SearchInputData;
     SimpleUiButtonViewData SearchFindButtonData;
     std::shared_ptr<SearchPlayerViewData> SearchFriendInfoData = std::make_shared<SearchPlayerViewData>();
@@ -52,6 +54,7 @@ private:
     OptionalChild<SceneObject> _overlayRoot{"SearchOverlayRoot"};
     Child<EmptyView> _panel{"SearchPanel"};
     Child<EmptyView> _invalidCode{"InvalidCode"};
+    Child<EmptyView> _ownCode{"OwnCode"};
     Child<SimpleUiInput> _input{"CodeInput"};
     Child<SimpleUiButton> _find{"Find"};
     Child<SearchPlayerView> _friendInfo{"FoundPlayer"};

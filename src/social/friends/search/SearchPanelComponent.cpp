@@ -1,9 +1,11 @@
 #include "social/friends/search/SearchPanelComponent.h"
 
+#include "data/Library.h"
 #include "engine/base/Strings.h"
 #include "engine/di/Service.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
+#include "social/friends/MeUserData.h"
 #include "social/friends/search/ISearchView.h"
 #include "social/friends/social/SocialService.h"
 #include "social/friends/views/UserFrames.h"
@@ -46,7 +48,8 @@ void SearchPanelComponent::UpdateState(ISearchView& view) {
     if (std::exchange(_stateUpdated, false))
         found.Dirtied.Invoke();
 
-    view.SearchInvalidCodeData = EmptyViewViewData(_viewState != State::IncorrectId);
+    view.SearchInvalidCodeData = EmptyViewViewData(_viewState != State::IncorrectId || _ownCode);
+    view.SearchOwnCodeData = EmptyViewViewData(_viewState != State::IncorrectId || !_ownCode);
     SimpleUiInputViewData& input = view.SearchInputData;
     input.Disabled = _viewState == State::Closed || _viewState == State::Sent;
     input.EventName = EventCodeChanged;
@@ -64,6 +67,13 @@ void SearchPanelComponent::OnSearchClick() {
     SetViewState(State::Searching);
     std::string code = _code;
     std::erase(code, '-');
+    const auto me = _library->Get<MeUserData>();
+    _ownCode = me && Strings::EqualIgnoringCase(Strings::Trim(code), me->UserId());
+    if (_ownCode) {
+        // Nobody to ask: the answer is known, and kept as long as any other.
+        OnUserDataUpdated(nullptr, false);
+        return;
+    }
     _social->AddFriend(std::make_shared<UserData>(code), this);
 }
 

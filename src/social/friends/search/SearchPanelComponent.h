@@ -10,13 +10,14 @@
 
 class AWiredWindow;
 class EventQueue;
+class Library;
 class SocialService;
 class UserFrames;
 struct ISearchView;
 struct UserFrameViewData;
 
 /// The search by friend code inside a window: it sends an invitation to the player with the typed code, and shows
-/// whom it found or that it found nobody. Each window has one of its own.
+/// whom it found, that it found nobody, or that the code is the player's own. Each window has one of its own.
 class SearchPanelComponent final : public Owner, public IUserDataUpdated {
 public:
     NESTED_ENUM(State, Closed = 0, AwaitingInput, Searching, IncorrectId, Sent);
@@ -44,6 +45,7 @@ private:
     Inject<SocialService> _social;
     Inject<EventQueue> _events;
     Inject<UserFrames> _frames;
+    Inject<Library> _library;
     State _viewState = State::Closed;
     std::string _code;
     std::shared_ptr<UserData> _user;
@@ -52,4 +54,6 @@ private:
     int64_t _tCodeActive = 0;
     bool _clearCode = false;
     bool _hasInput = false;
+    /// The wrong code was the player's own.
+    bool _ownCode = false;
 };

@@ -487,7 +487,8 @@ void TeamsController::OnSendMessagePressed(const std::shared_ptr<ChatInputViewDa
 }
 
 void TeamsController::SendChatMessage(const std::string& text, std::function<void(bool)> callback) {
-    _events->Enqueue("teams_chat_message_sent", Json::Object({{"Text", text}}));
+    // That a line was sent, and not what it says: the player's words stay out of telemetry and its log.
+    _events->Enqueue("teams_chat_message_sent");
     const int64_t localId = --_placeholderMessageCounter;
     AddChatMessage(
         {.Id = localId, .Time = _clock->UtcNow().ToUnixTimestamp(), .UserId = MyChatUserId(), .Message = text}, true);
