@@ -26,6 +26,12 @@ public:
         using runtime_error::runtime_error;
     };
 
+    /// The disk, or the database's own bound, has no room for a change. The change is undone.
+    class Full : public std::runtime_error {
+    public:
+        using runtime_error::runtime_error;
+    };
+
     /// Creates the file, and the folders above it, where they are missing. Every failure names the file, and says what
     /// would mend it.
     explicit Database(const std::string& file);
