@@ -227,11 +227,13 @@ TEST_F(TeamHubTest, PleasReachTheirSenderAndDonationsKeepToTheDaysAllowanceButNo
 TEST_F(TeamHubTest, EventPointsAndInvitationsReachThoseTheyConcern) {
     Player ann = Join("ann"), bob = Join("bob");
     Call(ann, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
-    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", 9}, {"DeltaPoints", 7}})), 1);
-    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", 9}, {"DeltaPoints", 3}})), 1);
-    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", 9}, {"DeltaPoints", 0}})), 1727);
+    const int64_t chest = server::World::RunningTeamChest(Backend());
+    ASSERT_NE(chest, 0);
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", chest}, {"DeltaPoints", 7}})), 1);
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", chest}, {"DeltaPoints", 3}})), 1);
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", chest}, {"DeltaPoints", 0}})), 1727);
     EXPECT_EQ(ann.Hub->PushesOf("TeamEventUpdated").back(),
-              Json::Object({{"eventId", 9}, {"userId", ann.UserId}, {"teamPoints", 10}, {"userPoints", 10}}));
+              Json::Object({{"eventId", chest}, {"userId", ann.UserId}, {"teamPoints", 10}, {"userPoints", 10}}));
 
     const Json invited = Call(ann, "InviteToTeam", Json::Object({{"UserId", bob.UserId}}));
     const int64_t invite = invited["result"]["inviteId"].TryLong();
@@ -251,6 +253,51 @@ TEST_F(TeamHubTest, EventPointsAndInvitationsReachThoseTheyConcern) {
     EXPECT_EQ(Code(bob, "DeleteInvite", Json::Object({{"InviteId", invite}})), 1728);
     Call(bob, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
     EXPECT_EQ(Code(ann, "InviteToTeam", Json::Object({{"UserId", bob.UserId}})), 1710);
+}
+
+/// Points and milestones count only for a team event that runs, and a report holds what the game's bingo spends in
+/// one batch at most; the points of runs that have ended go.
+TEST_F(TeamHubTest, OnlyRunningTeamEventsTakePointsAndMilestonesAndAReportHoldsOneBatch) {
+    Player ann = Join("ann"), bob = Join("bob");
+    for (const Player* player : {&ann, &bob})
+        Call(*player, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    const int64_t chest = server::World::RunningTeamChest(Backend());
+    const auto points = [&](int64_t event) {
+        return Code(ann, "UpdateEventProgress", Json::Object({{"EventId", event}, {"DeltaPoints", 5}}));
+    };
+    const auto milestone = [&](int64_t event) {
+        return Code(ann, "ReachEventMilestone", Json::Object({{"EventId", event}, {"Count", 666}}));
+    };
+    for (const int64_t other : {int64_t{9}, chest - 1, chest + 1, int64_t{0}}) {
+        EXPECT_EQ(points(other), 1737) << other;
+        EXPECT_EQ(milestone(other), 1737) << other;
+    }
+    EXPECT_THAT(bob.Hub->PushesOf("TeamEventUpdated"), testing::IsEmpty());
+    EXPECT_THAT(bob.Hub->PushesOf("EventMilestoneReached"), testing::IsEmpty());
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", chest}, {"DeltaPoints", 100'000}})), 1727);
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", chest}, {"DeltaPoints", 100}})), 1);
+    EXPECT_EQ(milestone(chest), 1);
+    EXPECT_EQ(bob.Hub->PushesOf("EventMilestoneReached").at(0)["eventId"], chest);
+
+    // A team bingo that the events list runs too, beside the chest.
+    Server.Change([](server::Backend& backend) {
+        backend.Data.Edit("SpecialEvents")
+            .Add(Json::Object(
+                {{"Type", 45}, {"Identifier", 45000}, {"StartedAt", 0}, {"ValidUntil", backend.Now + 60}}));
+    });
+    EXPECT_EQ(points(45000), 1);
+    EXPECT_EQ(points(chest), 1) << "the bingo's points stay";
+    const auto rows = [&](int64_t event) {
+        return Backend()
+            .Store.QueryOne("SELECT count(*) AS n FROM team_event_points WHERE event_id = ?", {event})["n"]
+            .TryLong();
+    };
+    EXPECT_EQ(rows(45000), 1);
+    EXPECT_EQ(rows(chest), 1);
+    Seconds(61);
+    EXPECT_EQ(points(45000), 1737) << "once it ends";
+    EXPECT_EQ(points(chest), 1);
+    EXPECT_EQ(rows(45000), 0) << "and its points go";
 }
 
 TEST_F(TeamHubTest, TheEndpointsListFindAndShowTeamsAndOnlyAMemberReadsTheHistory) {

@@ -51,8 +51,9 @@ constexpr size_t MinNameLength = 3;
 constexpr size_t MaxNameLength = 24;
 constexpr size_t MaxDescriptionLength = 200;
 constexpr size_t MaxChatLength = 500;
-/// Points that one call of a team event may add.
-constexpr int64_t MaxEventDelta = 100'000;
+/// Points that one call of a team event may add: the game reports the team tokens that its bingo spent in the last
+/// four seconds, one for each number called, and a card calls at most 91.
+constexpr int64_t MaxEventDelta = 100;
 
 using World::Role;
 using World::StatusChange;
@@ -359,26 +360,33 @@ Json DeleteInvite(Backend& backend, const HubCaller& caller, const Json& request
     return nullptr;
 }
 
+/// A team event that runs now for the caller.
+int64_t RequireRunningEvent(Backend& backend, const HubCaller& caller, const Json& id) {
+    const int64_t event = id.TryLong();
+    const std::vector<int64_t> running = World::RunningTeamEvents(backend, caller.Player.Groups);
+    if (std::ranges::find(running, event) == running.end())
+        throw HubRefusal(NoEventInfoFound,
+                         Format("No event info exists with id {} or it is deleted or finished", event));
+    return event;
+}
+
 /// A team event's points reach every member, the one who scored them too.
 Json UpdateEventProgress(Backend& backend, const HubCaller& caller, const Json& request) {
     const int64_t team = RequireTeam(backend, caller);
-    const int64_t event = request["EventId"].TryLong();
+    const int64_t event = RequireRunningEvent(backend, caller, request["EventId"]);
     const int64_t delta = request["DeltaPoints"].TryLong();
-    if (event <= 0)
-        throw HubRefusal(NoEventInfoFound,
-                         Format("No event info exists with id {} or it is deleted or finished", event));
     if (delta < 1 || delta > MaxEventDelta)
-        throw HubRefusal(InvalidMemberRequest, "Points must be a positive amount");
+        throw HubRefusal(InvalidMemberRequest, Format("Points must be between 1 and {}", MaxEventDelta));
     World::Score(backend, team, event, caller.Player.UserId, delta);
     return nullptr;
 }
 
 Json ReachEventMilestone(Backend& backend, const HubCaller& caller, const Json& request) {
     const int64_t team = RequireTeam(backend, caller);
-    backend.Realtime.SendToTeam(backend, team, "EventMilestoneReached",
-                                Json::Object({{"EventId", request["EventId"].TryLong()},
-                                              {"UserId", caller.Player.UserId},
-                                              {"Count", request["Count"].TryInt()}}));
+    const int64_t event = RequireRunningEvent(backend, caller, request["EventId"]);
+    backend.Realtime.SendToTeam(
+        backend, team, "EventMilestoneReached",
+        Json::Object({{"EventId", event}, {"UserId", caller.Player.UserId}, {"Count", request["Count"].TryInt()}}));
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "server/Feature.h"
 #include "server/UserIds.h"
 #include "server/Users.h"
+#include "server/features/Events.h"
 #include "server/world/Peers.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int64_t Day = 24 * 60 * 60;
 constexpr int ChatTypeNormal = 0;
+/// The event type of the team bingo, as the game numbers it.
+constexpr int TeamBingo = 45;
 
 int RangeOf(Random& dice, const Json& range, int fallback = 0) {
     if (!range.IsArray() || range.Size() < 2)
@@ -489,7 +492,39 @@ Json World::InviteRecord(Backend& backend, int64_t inviteId) {
                                                    {"AvatarId", inviter["AvatarId"].TryInt()}})}});
 }
 
+namespace {
+
+/// The team events that run for a player of any A/B group.
+Json AnyonesTeamEvents(Backend& backend) {
+    std::vector<Json> groupings{Json::Array()};
+    const Json service = backend.Data.Get("Service");
+    for (const Json& experiment : service["Experiments"].Items())
+        for (const auto& [name, weight] : experiment.Members())
+            groupings.push_back(Json::Array({Json(name)}));
+    Json events = Json::Array();
+    for (const Json& groups : groupings)
+        for (const int64_t event : World::RunningTeamEvents(backend, groups))
+            events.Add(event);
+    return events;
+}
+
+} // namespace
+
+std::vector<int64_t> World::RunningTeamEvents(Backend& backend, const Json& groups) {
+    std::vector<int64_t> events;
+    if (const int64_t chest = RunningTeamChest(backend); chest != 0)
+        events.push_back(chest);
+    const Json listed = Events::Running(backend, groups);
+    for (const Json& event : listed.Items())
+        if (event["Type"].TryInt() == TeamBingo)
+            events.push_back(event["Identifier"].TryLong());
+    return events;
+}
+
 void World::Score(Backend& backend, int64_t teamId, int64_t eventId, const std::string& userId, int64_t points) {
+    backend.Store.Query(
+        "DELETE FROM team_event_points WHERE team_id = ? AND event_id NOT IN (SELECT value FROM json_each(?))",
+        {teamId, AnyonesTeamEvents(backend)});
     backend.Store.Query(R"(
         INSERT INTO team_event_points (event_id, team_id, user_id, points) VALUES (?, ?, ?, ?)
         ON CONFLICT (event_id, team_id, user_id) DO UPDATE SET points = points + excluded.points)",
