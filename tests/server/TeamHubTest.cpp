@@ -1,6 +1,8 @@
+#include "engine/base/Format.h"
 #include "engine/net/HubProtocol.h"
 #include "engine/system/VirtualClock.h"
 #include "server/GameServer.h"
+#include "server/Limits.h"
 #include "server/Players.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
@@ -298,6 +300,68 @@ TEST_F(TeamHubTest, OnlyRunningTeamEventsTakePointsAndMilestonesAndAReportHoldsO
     EXPECT_EQ(points(45000), 1737) << "once it ends";
     EXPECT_EQ(points(chest), 1);
     EXPECT_EQ(rows(45000), 0) << "and its points go";
+}
+
+/// Every field of a chat line has its bound, and a team keeps the newest of its chat, pleas and news, as many as its
+/// history shows, so that one member's flood fills no more than `Limits::TeamBytes`.
+TEST_F(TeamHubTest, AChatLineIsBoundedInEveryFieldAndATeamKeepsItsNewestLines) {
+    Player ann = Join("ann"), bob = Join("bob");
+    for (const Player* player : {&ann, &bob})
+        Call(*player, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    const auto chat = [&](const std::string& message, const std::string& details, int64_t type = 0) {
+        return Code(ann, "SendChat", Json::Object({{"Message", message}, {"Details", details}, {"Type", type}}));
+    };
+    EXPECT_EQ(chat("hi", std::string(512 * 1024, 'd')), 1727);
+    EXPECT_EQ(chat("hi", std::string(server::Limits::ChatDetailsCharacters + 1, 'd')), 1727);
+    EXPECT_EQ(chat(std::string(server::Limits::ChatCharacters + 1, 'm'), ""), 1727);
+    EXPECT_EQ(chat("hi", "", 4), 1727);
+    EXPECT_EQ(chat("hi", "", -1), 1727);
+    EXPECT_THAT(bob.Hub->PushesOf("ChatUpdated"), testing::IsEmpty()) << "nothing refused is pushed";
+    EXPECT_EQ(chat("need a sofa", "", 3), 1);
+
+    // Bob gives to a mate's plea today, which keeps counting against his allowance however many pleas follow.
+    int64_t mates = 0;
+    Server.Change([&](server::Backend& backend) {
+        mates = server::World::Plead(backend, server::World::ScriptedMembers(backend, Tamers)[0], 5);
+    });
+    ASSERT_EQ(Code(bob, "Donate", Json::Object({{"PleadId", mates}, {"DonationLimit", 1}})), 1);
+
+    const auto size = [&] {
+        const Json pages = Backend().Store.QueryOne("PRAGMA page_count");
+        return pages["page_count"].TryLong() * Backend().Store.QueryOne("PRAGMA page_size")["page_size"].TryLong();
+    };
+    const int64_t before = size();
+    const std::string widest = [] {
+        std::string text;
+        for (size_t character = 0; character < server::Limits::ChatCharacters; ++character)
+            text += "\U0001F600";
+        return text;
+    }();
+    constexpr int Flood = 2 * server::Limits::TeamLines;
+    for (int line = 0; line < Flood; ++line) {
+        ASSERT_EQ(
+            chat(line + 1 == Flood ? "the last" : widest, std::string(server::Limits::ChatDetailsCharacters, 'd')), 1);
+        Call(ann, "Plead", Json::Object({{"TargetAmount", 5}}));
+        Call(ann, "LeaveTeam", Json::Object());
+        Call(ann, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    }
+    const auto rows = [&](const char* table) {
+        return Backend()
+            .Store.QueryOne(Format("SELECT count(*) AS n FROM {} WHERE team_id = ?", table).c_str(), {Tamers})["n"]
+            .TryLong();
+    };
+    EXPECT_EQ(rows("team_chat"), server::Limits::TeamLines);
+    EXPECT_EQ(rows("team_status"), server::Limits::TeamLines);
+    EXPECT_EQ(rows("pleas"), server::Limits::TeamLines + 1) << "and the one that Bob gave to";
+    EXPECT_LE(size() - before, static_cast<int64_t>(server::Limits::TeamBytes / 4 * 5));
+    const Json history = Json::Parse(Put(bob, "/api/teams/history/", Json::Object({{"TeamId", Tamers}})).Body);
+    EXPECT_EQ(history["Result"]["ChatLog"].Items().back()["Message"], "the last");
+
+    int64_t other = 0;
+    Server.Change([&](server::Backend& backend) {
+        other = server::World::Plead(backend, server::World::ScriptedMembers(backend, Tamers)[1], 5);
+    });
+    EXPECT_EQ(Code(bob, "Donate", Json::Object({{"PleadId", other}, {"DonationLimit", 1}})), 1719);
 }
 
 TEST_F(TeamHubTest, TheEndpointsListFindAndShowTeamsAndOnlyAMemberReadsTheHistory) {

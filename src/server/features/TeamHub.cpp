@@ -46,11 +46,13 @@ constexpr int64_t NoEventInfoFound = 1737;
 // As the game numbers them.
 constexpr int Joined = 1;
 constexpr int RequestSent = 2;
+/// The kinds of chat line, from a plain one to one that asks for a collection's item.
+constexpr int64_t ChatNormal = 0;
+constexpr int64_t ChatCollectionNeed = 3;
 
 constexpr size_t MinNameLength = 3;
 constexpr size_t MaxNameLength = 24;
 constexpr size_t MaxDescriptionLength = 200;
-constexpr size_t MaxChatLength = 500;
 /// Points that one call of a team event may add: the game reports the team tokens that its bingo spent in the last
 /// four seconds, one for each number called, and a card calls at most 91.
 constexpr int64_t MaxEventDelta = 100;
@@ -125,10 +127,17 @@ void RequireFreeName(Backend& backend, const std::string& name, int64_t except) 
 Json SendChat(Backend& backend, const HubCaller& caller, const Json& request) {
     RequireTeam(backend, caller);
     const std::string message = request["Message"].TryString();
-    if (message.empty() || Utf8::Length(message) > MaxChatLength)
-        throw HubRefusal(InvalidMemberRequest, "A chat line must hold a short text");
-    const int64_t id =
-        World::Say(backend, caller.Player.UserId, message, request["Details"].TryString(), request["Type"].TryLong());
+    if (message.empty() || Utf8::Length(message) > Limits::ChatCharacters)
+        throw HubRefusal(InvalidMemberRequest,
+                         Format("A chat line must hold a text of {} characters at most", Limits::ChatCharacters));
+    const std::string details = request["Details"].TryString();
+    if (Utf8::Length(details) > Limits::ChatDetailsCharacters)
+        throw HubRefusal(InvalidMemberRequest,
+                         Format("A chat line's details may hold {} characters", Limits::ChatDetailsCharacters));
+    const int64_t type = request["Type"].TryLong();
+    if (type < ChatNormal || type > ChatCollectionNeed)
+        throw HubRefusal(InvalidMemberRequest, Format("A chat line has no type {}", type));
+    const int64_t id = World::Say(backend, caller.Player.UserId, message, details, type);
     return Json::Object({{"MessageId", id}});
 }
 
