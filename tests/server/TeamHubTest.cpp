@@ -364,6 +364,58 @@ TEST_F(TeamHubTest, AChatLineIsBoundedInEveryFieldAndATeamKeepsItsNewestLines) {
     EXPECT_EQ(Code(bob, "Donate", Json::Object({{"PleadId", other}, {"DonationLimit", 1}})), 1719);
 }
 
+/// What is not text, such as control characters, marks that turn the text's direction, invisible characters and
+/// piles of diacritics, stays out of names, descriptions and chat; and names that read the same are twins.
+TEST_F(TeamHubTest, NamesDescriptionsAndChatKeepToTextAndNamesThatReadTheSameAreTwins) {
+    Player ann = Join("ann"), bob = Join("bob");
+    const std::string zalgo = "Z\u0335\u0335\u0335\u0335\u0335\u0335\u0335\u0335\u0335\u0335ed";
+    const std::pair<std::string, int64_t> refused[] = {
+        {"\u200B\u200B\u200B\u200B", 1707},
+        {"\u3164\u3164\u3164\u3164", 1707},
+        {"\u202E\u2066\u200F\x01\x7F", 1707},
+        {"a\u0301\u0301\u0301\u0301\u0301b", 1707},
+        {"ＴＩＬＥ ＴＡＭＥＲＳ", 1709},
+        {"Tile\u200B  Tamers", 1709},
+        {"TILE\tTAMERS", 1709},
+        {"Tile\u00A0Tamers", 1709},
+        {"Tile Tame\u0072\u0073\u202C", 1709},
+    };
+    for (const auto& [name, code] : refused)
+        EXPECT_EQ(Code(ann, "CreateTeam", Json::Object({{"Name", name}})), code) << name;
+
+    const int64_t team =
+        Call(ann, "CreateTeam",
+             Json::Object({{"Name", "Caf\u00E9\u202E " + zalgo},
+                           {"Description", "Line one\nline \u202Etwo\u0007\u200B"},
+                           {"Region", "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"}}))["result"]["teamId"]
+            .TryLong();
+    ASSERT_GT(team, 0);
+    const Json stored = Backend().Store.QueryOne("SELECT * FROM teams WHERE team_id = ?", {team});
+    EXPECT_EQ(stored["name"], "Caf\u00E9 Z\u0335\u0335\u0335\u0335ed");
+    EXPECT_EQ(stored["description"], "Line one\nline two");
+    EXPECT_EQ(stored["region"], "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9") << "cut by characters";
+    const std::string piled = "\u0335\u0335\u0335\u0335";
+    for (const std::string& twin : {"Cafe\u0301 Z" + piled + "ed", "CAF\u00C9 Z" + piled + "ED", "caf\u00E9 " + zalgo})
+        EXPECT_EQ(Code(bob, "CreateTeam", Json::Object({{"Name", twin}})), 1709) << twin;
+    EXPECT_EQ(Code(bob, "CreateTeam", Json::Object({{"Name", "Stra\u00DFe"}})), 1);
+    EXPECT_EQ(Code(ann, "EditTeam", Json::Object({{"Name", "STRASSE"}})), 1709);
+    EXPECT_EQ(Code(ann, "EditTeam", Json::Object({{"Name", "\u202ECaf\u00E9 " + zalgo + "\u200B"}})), 1)
+        << "its own name";
+
+    ASSERT_EQ(Code(bob, "DeleteTeam"), 1);
+    ASSERT_EQ(Code(bob, "JoinTeam", Json::Object({{"TeamId", team}})), 1);
+    EXPECT_EQ(Code(ann, "SendChat", Json::Object({{"Message", "\u202E\u200B\u2066 \u0301"}})), 1727);
+    EXPECT_EQ(Code(ann, "SendChat", Json::Object({{"Message", "hi \u202Ethere\u0007 " + zalgo}})), 1);
+    ASSERT_THAT(bob.Hub->PushesOf("ChatUpdated"), testing::SizeIs(1));
+    EXPECT_EQ(bob.Hub->PushesOf("ChatUpdated")[0]["message"], "hi there Z\u0335\u0335\u0335\u0335ed");
+    EXPECT_EQ(
+        Code(ann, "SendChat", Json::Object({{"Message", "\U0001F468\u200D\U0001F469\u200D\U0001F467 \u2764\uFE0F"}})),
+        1);
+    EXPECT_EQ(bob.Hub->PushesOf("ChatUpdated").back()["message"],
+              "\U0001F468\u200D\U0001F469\u200D\U0001F467 \u2764\uFE0F")
+        << "emoji keep their joiners and selectors";
+}
+
 TEST_F(TeamHubTest, TheEndpointsListFindAndShowTeamsAndOnlyAMemberReadsTheHistory) {
     Player ann = Join("ann", 40);
     const auto result = [&](const std::string& path, Json body) {

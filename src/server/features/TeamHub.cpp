@@ -1,8 +1,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
-#include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "server/Feature.h"
+#include "server/PlainText.h"
 #include "server/Users.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
@@ -102,15 +102,15 @@ struct TeamFields {
     std::string Region;
 };
 
+/// Names, descriptions and regions keep to text; a name shows at least `MinNameLength` characters.
 TeamFields ReadFields(const Json& request) {
-    TeamFields fields{std::string(Strings::Trim(request["Name"].TryString())),
-                      request["Description"].TryString(),
+    TeamFields fields{PlainText::Clean(request["Name"].TryString(), false),
+                      PlainText::Clean(request["Description"].TryString(), true),
                       static_cast<int>(ParseLong(request["Badge"].TryString()).value_or(request["Badge"].TryLong())),
                       request["JoinType"].TryInt(),
                       std::max<int64_t>(request["Tier"].TryLong(), 0),
-                      request["Region"].TryString().substr(0, 8)};
-    const size_t nameLength = Utf8::Length(fields.Name);
-    if (nameLength < MinNameLength || nameLength > MaxNameLength)
+                      std::string(Utf8::Prefix(PlainText::Clean(request["Region"].TryString(), false), 8))};
+    if (PlainText::Visible(fields.Name) < MinNameLength || Utf8::Length(fields.Name) > MaxNameLength)
         throw HubRefusal(TeamNameLengthError, "Team name has incorrect length");
     if (Utf8::Length(fields.Description) > MaxDescriptionLength)
         throw HubRefusal(DescriptionLengthError, "Description has invalid length");
@@ -119,18 +119,21 @@ TeamFields ReadFields(const Json& request) {
     return fields;
 }
 
+/// Two names are one if they read the same, whatever their letter case, width or invisible characters.
 void RequireFreeName(Backend& backend, const std::string& name, int64_t except) {
-    if (!backend.Store.QueryOne("SELECT 1 FROM teams WHERE name = ? AND team_id <> ?", {name, except}).IsNull())
-        throw HubRefusal(TeamNameExists, Format("Team with name {} already exists!", name));
+    const std::string key = PlainText::Key(name);
+    for (const Json& team : backend.Store.Query("SELECT name FROM teams WHERE team_id <> ?", {except}))
+        if (PlainText::Key(team["name"].TryString()) == key)
+            throw HubRefusal(TeamNameExists, Format("Team with name {} already exists!", name));
 }
 
 Json SendChat(Backend& backend, const HubCaller& caller, const Json& request) {
     RequireTeam(backend, caller);
-    const std::string message = request["Message"].TryString();
-    if (message.empty() || Utf8::Length(message) > Limits::ChatCharacters)
+    const std::string message = PlainText::Clean(request["Message"].TryString(), true);
+    if (PlainText::Visible(message) == 0 || Utf8::Length(message) > Limits::ChatCharacters)
         throw HubRefusal(InvalidMemberRequest,
                          Format("A chat line must hold a text of {} characters at most", Limits::ChatCharacters));
-    const std::string details = request["Details"].TryString();
+    const std::string details = PlainText::Clean(request["Details"].TryString(), true);
     if (Utf8::Length(details) > Limits::ChatDetailsCharacters)
         throw HubRefusal(InvalidMemberRequest,
                          Format("A chat line's details may hold {} characters", Limits::ChatDetailsCharacters));
