@@ -1,6 +1,7 @@
 #include "server/Database.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -89,8 +90,11 @@ void Database::Check(int result) const {
                                    : sqlite3_errstr(result);
     const bool noRoom = (result & 0xFF) == SQLITE_FULL || ((result & 0xFF) == SQLITE_IOERR && _connection &&
                                                            sqlite3_system_errno(_connection.get()) == ENOSPC);
-    if (noRoom)
-        throw Full(Format("The database {} has no room left ({}). Free some space on its disk.", _file, reason));
+    if (noRoom) {
+        Log::Error("The server is out of space: the database {} has no room left ({}). Free some space on its disk.",
+                   _file, reason);
+        throw Full();
+    }
     switch (result & 0xFF) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:

@@ -10,9 +10,6 @@
 namespace server {
 namespace {
 
-/// Insufficient Storage: what a full disk answers.
-constexpr int OutOfSpace = 507;
-
 bool Serves(const Feature::Route& route, std::string_view path) {
     path = path.substr(0, path.find('?'));
     return route.Path.ends_with('*') ? path.starts_with(route.Path.substr(0, route.Path.size() - 1))
@@ -86,9 +83,6 @@ Answer GameServer::Handle(const Request& request) {
         return Stamped(Dispatch(request));
     } catch (const Refusal& refusal) {
         return Reject(refusal.Status, refusal.what());
-    } catch (const Database::Full& full) {
-        Log::Error("The server is out of space: {}", full.what());
-        return Reject(OutOfSpace, "The server is out of space");
     } catch (const std::exception& error) {
         // The path stays out of the log: it may hold the hidden segment.
         Log::Error("The server could not answer a request: {}", error.what());
@@ -164,9 +158,6 @@ std::optional<Answer> GameServer::OpenHub(const Request& upgrade, std::shared_pt
         return std::nullopt;
     } catch (const Refusal& refusal) {
         return Reject(refusal.Status, refusal.what());
-    } catch (const Database::Full& full) {
-        Log::Error("The server is out of space: {}", full.what());
-        return Reject(OutOfSpace, "The server is out of space");
     } catch (const std::exception& error) {
         Log::Error("The server could not open a hub connection: {}", error.what());
         return Reject(500, "Internal error");

@@ -26,7 +26,7 @@ public:
             if (type == HubProtocol::MessageType::Invocation)
                 Pushes.emplace_back(frame["target"].TryString(), frame["arguments"][0]);
             else if (type == HubProtocol::MessageType::Completion)
-                Answers[frame["invocationId"].TryString()] = frame["result"];
+                Answers[frame["invocationId"].TryString()] = frame.Has("error") ? frame : frame["result"];
         }
     }
     void Close() override {}
@@ -414,6 +414,23 @@ TEST_F(TeamHubTest, NamesDescriptionsAndChatKeepToTextAndNamesThatReadTheSameAre
     EXPECT_EQ(bob.Hub->PushesOf("ChatUpdated").back()["message"],
               "\U0001F468\u200D\U0001F469\u200D\U0001F467 \u2764\uFE0F")
         << "emoji keep their joiners and selectors";
+}
+
+TEST_F(TeamHubTest, AFullDiskRefusesACallAsTheServerBeingOutOfSpace) {
+    Player ann = Join("ann"), bob = Join("bob");
+    for (const Player* player : {&ann, &bob})
+        Call(*player, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    Server.Change([](server::Backend& backend) {
+        const int64_t pages = backend.Store.QueryOne("PRAGMA page_count")["page_count"].TryLong();
+        backend.Store.QueryOne(Format("PRAGMA max_page_count = {}", pages).c_str());
+    });
+    Json answer;
+    for (int line = 0; line < 1000 && !answer.Has("error"); ++line)
+        answer = Call(ann, "SendChat", Json::Object({{"Message", std::string(server::Limits::ChatCharacters, 'm')}}));
+    EXPECT_EQ(answer["error"], "The server is out of space");
+    const size_t heard = bob.Hub->PushesOf("ChatUpdated").size();
+    Call(ann, "SendChat", Json::Object({{"Message", std::string(server::Limits::ChatCharacters, 'm')}}));
+    EXPECT_EQ(bob.Hub->PushesOf("ChatUpdated").size(), heard) << "a line that was not stored is not pushed";
 }
 
 TEST_F(TeamHubTest, TheEndpointsListFindAndShowTeamsAndOnlyAMemberReadsTheHistory) {
