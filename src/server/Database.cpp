@@ -1,7 +1,9 @@
 #include "server/Database.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include <sqlite3.h>
@@ -86,6 +88,13 @@ void Database::Check(int result) const {
     const std::string reason = _connection && sqlite3_errcode(_connection.get()) != SQLITE_OK
                                    ? sqlite3_errmsg(_connection.get())
                                    : sqlite3_errstr(result);
+    const bool noRoom = (result & 0xFF) == SQLITE_FULL || ((result & 0xFF) == SQLITE_IOERR && _connection &&
+                                                           sqlite3_system_errno(_connection.get()) == ENOSPC);
+    if (noRoom) {
+        Log::Error("The server is out of space: the database {} has no room left ({}). Free some space on its disk.",
+                   _file, reason);
+        throw Full();
+    }
     switch (result & 0xFF) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json/Json.h"
+#include "server/Request.h"
 
 #include <initializer_list>
 #include <memory>
@@ -24,6 +25,13 @@ public:
     class Damaged : public std::runtime_error {
     public:
         using runtime_error::runtime_error;
+    };
+
+    /// The disk, or the database's own bound, has no room for a change: it is undone, and the request or the hub's
+    /// call is refused as the server being out of space. The log has the details.
+    class Full : public Refusal {
+    public:
+        Full() : Refusal(507, "The server is out of space") {}
     };
 
     /// Creates the file, and the folders above it, where they are missing. Every failure names the file, and says what

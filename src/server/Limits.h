@@ -51,6 +51,19 @@ constexpr size_t DirectMessagesPerPlayer = 50;
 /// A player's name and a team's, in characters. The game's longest is "Player" and a user id.
 constexpr size_t NameCharacters = 64;
 
+/// A team's chat line: the game writes 120 characters. Its details, which the game leaves empty, take fewer.
+constexpr size_t ChatCharacters = 500;
+constexpr size_t ChatDetailsCharacters = 256;
+/// Each team keeps the newest of its chat lines, of its pleas and of its news, as many as its chat shows. A plea
+/// that a real player has given to today stays a day longer, as it counts against their allowance.
+constexpr size_t TeamLines = 100;
+/// A player founds one team at a time, and the world has a dozen of its own.
+constexpr size_t WorldTeams = 16;
+/// What a team can fill, in stored text: its chat, of four bytes a character at most, its pleas and its news, and
+/// the pleas that players gave to today.
+constexpr size_t TeamBytes =
+    TeamLines * (4 * (ChatCharacters + ChatDetailsCharacters) + 128) + 2 * TeamLines * 128 + 50 * 10 * 192 + 2 * KiB;
+
 /// What one player can fill, in stored text: the profile, support messages, purchases, festival claims, direct
 /// messages and the rows of its name.
 constexpr size_t PlayerBytes = ProfileBytes + SupportMessagesPerPlayer * SupportFormBytes +
@@ -58,12 +71,13 @@ constexpr size_t PlayerBytes = ProfileBytes + SupportMessagesPerPlayer * Support
                                DirectMessagesPerPlayer * (DirectMessageBytes + 128) + 2 * KiB;
 
 /// The database file and the log beside it, for so many players: their own texts, the events that are kept, the
-/// rows of the devices, and the support messages of devices without a player. SQLite adds its pages and indexes, and
-/// keeps a log of up to 4 MiB after each checkpoint, which the largest transaction may outgrow for a moment.
+/// rows of the devices, the support messages of devices without a player, and the teams. SQLite adds its pages and
+/// indexes, and keeps a log of up to 4 MiB after each checkpoint, which the largest transaction may outgrow for a
+/// moment.
 constexpr size_t DatabaseBytes(size_t players) {
     const size_t events = std::min(KeptEvents, (players + 1) * EventsPerPlayer);
     const size_t texts = players * PlayerBytes + events * EventBytes + SupportMessagesPerPlayer * SupportFormBytes +
-                         (players + DevicesWithoutPlayer) * DeviceBytes;
+                         (players + DevicesWithoutPlayer) * DeviceBytes + (players + WorldTeams) * TeamBytes;
     return texts / 4 * 5 + 8 * 1024 * KiB;
 }
 

@@ -20,22 +20,6 @@ std::string DeviceOf(const Request& request) {
     return device;
 }
 
-/// The user id that the device's save holds, if it has the form of ours and no player, scripted or real, has it: the
-/// game's own server, when it has lost its database, learns the player back from the save. Later ids come after it.
-std::string FreeClaimedUserId(Backend& backend, const Request& request) {
-    std::string claimed = request.Header("X-Spinner-UserId");
-    const auto number = UserIds::NumberOf(claimed);
-    const bool taken =
-        !backend.Store
-             .QueryOne("SELECT 1 FROM players WHERE user_id = ?1 UNION ALL SELECT 1 FROM people WHERE user_id = ?1",
-                       {claimed})
-             .IsNull();
-    if (!number || taken)
-        return {};
-    UserIds::Reserve(backend, *number);
-    return claimed;
-}
-
 std::optional<Player> PlayerOfRow(const Json& row) {
     if (row.IsNull())
         return std::nullopt;
@@ -193,8 +177,8 @@ Player Players::Create(Backend& backend, const Request& request) {
     if (std::cmp_greater_equal(backend.Store.QueryOne("SELECT count(*) AS count FROM players")["count"].TryLong(),
                                Limits::Players))
         throw Refusal(507, Format("The server holds {} players, and has no room for more", Limits::Players));
-    std::string userId = FreeClaimedUserId(backend, request);
-    Player player{userId.empty() ? UserIds::Next(backend, backend.Dice) : std::move(userId), DrawGroups(backend)};
+    // The server gives the id, whatever the device names: one that chose its own could take the number of the last.
+    Player player{UserIds::Next(backend, backend.Dice), DrawGroups(backend)};
     backend.Store.Query("INSERT INTO players (user_id, device_id, ab_groups, created_at) VALUES (?, ?, ?, ?)",
                         {player.UserId, DeviceOf(request), player.Groups, backend.Now});
     return player;

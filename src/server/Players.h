@@ -48,9 +48,8 @@ std::optional<Player> Identify(Backend& backend, const Request& request);
 /// The same, but a new device is refused too.
 Player Require(Backend& backend, const Request& request);
 std::optional<Player> Find(Backend& backend, const std::string& userId);
-/// A new player for the request's device, in one group of each experiment. It keeps the user id that the device
-/// names, if that is well-formed and no other player has it, and otherwise takes the next. Refused once the server
-/// holds `Limits::Players`.
+/// A new player for the request's device, in one group of each experiment, with the next user id: the id that the
+/// device names plays no part. Refused once the server holds `Limits::Players`.
 Player Create(Backend& backend, const Request& request);
 
 /// The last upload.

@@ -1,7 +1,10 @@
 #include "server/GameServer.h"
 
+#include "engine/base/Format.h"
 #include "engine/system/DiskFileSystem.h"
 #include "engine/system/VirtualClock.h"
+#include "server/Players.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +53,35 @@ TEST(Database, AFailureNamesTheFileAndTheRemedy) {
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), AllOf(HasSubstr(file), HasSubstr("readonly"), HasSubstr("writable")));
     }
+}
+
+/// SQLite answers a database that may grow no further as it answers a full disk.
+TEST(Database, AFullDiskIsNamedInTheLogAndTheAnswerAndChangesNothing) {
+    const TempFolder folder;
+    VirtualClock clock;
+    server::GameServer server(folder / "pairtile.db", clock, 1);
+    const server::HeaderList phone = {{"X-Spinner-MpId", "phone"}};
+    const std::string secret =
+        server::Request{.Headers = server.Handle({"GET", "/api/time/", phone, ""}).Headers}.Header(
+            server::Players::SecretHeader);
+    const server::HeaderList device = {{"X-Spinner-MpId", "phone"}, {server::Players::SecretHeader, secret}};
+    ASSERT_EQ(server.Handle({"PUT", "/api/profiles/", device, R"({"SerializedAt": 1})"}).Status, 200);
+    server.Change([](server::Backend& backend) {
+        const int64_t pages = backend.Store.QueryOne("PRAGMA page_count")["page_count"].TryLong();
+        backend.Store.QueryOne(Format("PRAGMA max_page_count = {}", pages).c_str());
+    });
+
+    LogWatch log;
+    log.Expect("The server is out of space");
+    const std::string large = Json::Object({{"SerializedAt", 2}, {"Notes", std::string(200'000, 'n')}}).ToText();
+    const server::Answer answer = server.Handle({"PUT", "/api/profiles/", device, large});
+    EXPECT_EQ(answer.Status, 507);
+    EXPECT_THAT(answer.Body, HasSubstr("The server is out of space"));
+    log.RequireExpectedErrors();
+    log.RejectOtherErrors();
+    EXPECT_THAT(log.LastLines(), HasSubstr("Free some space"));
+    const Json stored = Json::Parse(server.Handle({"GET", "/api/profiles/", device, ""}).Body);
+    EXPECT_EQ(stored["ProfileData"]["SerializedAt"], 1);
 }
 
 } // namespace

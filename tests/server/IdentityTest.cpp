@@ -5,6 +5,7 @@
 #include "server/Limits.h"
 #include "server/Players.h"
 #include "server/Secrets.h"
+#include "server/UserIds.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,25 @@ TEST_F(IdentityTest, ASecretFromAnotherServerIsTakenByOneThatDoesNotKnowTheDevic
     EXPECT_TRUE(Issued(Send(phone, "GET", "/api/profiles/")).empty());
     EXPECT_EQ(Send(phone, "PUT", "/api/profiles/", R"({"SerializedAt": 5})").Status, 200);
     EXPECT_EQ(Send({"phone", server::Secrets::Make()}, "GET", "/api/profiles/").Status, 401);
+}
+
+/// The server gives a new player its id, whatever id the device names: one that could choose would leave no number
+/// for those after it.
+TEST_F(IdentityTest, ANewPlayerIsGivenTheNextIdAndNeverTheOneItsDeviceNames) {
+    const auto make = [&](const std::string& id, const std::string& named) {
+        const Device device{id, Issued(Send({id}, "GET", "/api/time/"))};
+        const server::Answer answer =
+            Send(device, "PUT", "/api/profiles/", R"({"SerializedAt": 5})", {{"X-Spinner-UserId", named}});
+        EXPECT_EQ(answer.Status, 200) << named << " " << answer.Body;
+        return Json::Parse(answer.Body)["UserId"].TryString();
+    };
+    for (const std::string named : {"ZZ99999999", "QX90000000", "3f2a9c1e-7b4d"}) {
+        const std::string given = make("by " + named, named);
+        EXPECT_NE(given, named);
+        EXPECT_TRUE(server::UserIds::IsWellFormed(given)) << given;
+        EXPECT_LT(server::UserIds::NumberOf(given).value_or(0), 20'000'000) << "the counter stays where it was";
+    }
+    EXPECT_TRUE(server::UserIds::IsWellFormed(make("later", ""))) << "and later players get one";
 }
 
 /// Every endpoint checks the secret and the acting ids of a request that names a device, and a refusal changes

@@ -1,6 +1,8 @@
+#include "engine/base/Format.h"
 #include "engine/net/HubProtocol.h"
 #include "engine/system/VirtualClock.h"
 #include "server/GameServer.h"
+#include "server/Limits.h"
 #include "server/Players.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
@@ -24,7 +26,7 @@ public:
             if (type == HubProtocol::MessageType::Invocation)
                 Pushes.emplace_back(frame["target"].TryString(), frame["arguments"][0]);
             else if (type == HubProtocol::MessageType::Completion)
-                Answers[frame["invocationId"].TryString()] = frame["result"];
+                Answers[frame["invocationId"].TryString()] = frame.Has("error") ? frame : frame["result"];
         }
     }
     void Close() override {}
@@ -227,11 +229,13 @@ TEST_F(TeamHubTest, PleasReachTheirSenderAndDonationsKeepToTheDaysAllowanceButNo
 TEST_F(TeamHubTest, EventPointsAndInvitationsReachThoseTheyConcern) {
     Player ann = Join("ann"), bob = Join("bob");
     Call(ann, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
-    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", 9}, {"DeltaPoints", 7}})), 1);
-    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", 9}, {"DeltaPoints", 3}})), 1);
-    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", 9}, {"DeltaPoints", 0}})), 1727);
+    const int64_t chest = server::World::RunningTeamChest(Backend());
+    ASSERT_NE(chest, 0);
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", chest}, {"DeltaPoints", 7}})), 1);
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", chest}, {"DeltaPoints", 3}})), 1);
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", chest}, {"DeltaPoints", 0}})), 1727);
     EXPECT_EQ(ann.Hub->PushesOf("TeamEventUpdated").back(),
-              Json::Object({{"eventId", 9}, {"userId", ann.UserId}, {"teamPoints", 10}, {"userPoints", 10}}));
+              Json::Object({{"eventId", chest}, {"userId", ann.UserId}, {"teamPoints", 10}, {"userPoints", 10}}));
 
     const Json invited = Call(ann, "InviteToTeam", Json::Object({{"UserId", bob.UserId}}));
     const int64_t invite = invited["result"]["inviteId"].TryLong();
@@ -251,6 +255,182 @@ TEST_F(TeamHubTest, EventPointsAndInvitationsReachThoseTheyConcern) {
     EXPECT_EQ(Code(bob, "DeleteInvite", Json::Object({{"InviteId", invite}})), 1728);
     Call(bob, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
     EXPECT_EQ(Code(ann, "InviteToTeam", Json::Object({{"UserId", bob.UserId}})), 1710);
+}
+
+/// Points and milestones count only for a team event that runs, and a report holds what the game's bingo spends in
+/// one batch at most; the points of runs that have ended go.
+TEST_F(TeamHubTest, OnlyRunningTeamEventsTakePointsAndMilestonesAndAReportHoldsOneBatch) {
+    Player ann = Join("ann"), bob = Join("bob");
+    for (const Player* player : {&ann, &bob})
+        Call(*player, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    const int64_t chest = server::World::RunningTeamChest(Backend());
+    const auto points = [&](int64_t event) {
+        return Code(ann, "UpdateEventProgress", Json::Object({{"EventId", event}, {"DeltaPoints", 5}}));
+    };
+    const auto milestone = [&](int64_t event) {
+        return Code(ann, "ReachEventMilestone", Json::Object({{"EventId", event}, {"Count", 666}}));
+    };
+    for (const int64_t other : {int64_t{9}, chest - 1, chest + 1, int64_t{0}}) {
+        EXPECT_EQ(points(other), 1737) << other;
+        EXPECT_EQ(milestone(other), 1737) << other;
+    }
+    EXPECT_THAT(bob.Hub->PushesOf("TeamEventUpdated"), testing::IsEmpty());
+    EXPECT_THAT(bob.Hub->PushesOf("EventMilestoneReached"), testing::IsEmpty());
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", chest}, {"DeltaPoints", 100'000}})), 1727);
+    EXPECT_EQ(Code(ann, "UpdateEventProgress", Json::Object({{"EventId", chest}, {"DeltaPoints", 100}})), 1);
+    EXPECT_EQ(milestone(chest), 1);
+    EXPECT_EQ(bob.Hub->PushesOf("EventMilestoneReached").at(0)["eventId"], chest);
+
+    // A team bingo that the events list runs too, beside the chest.
+    Server.Change([](server::Backend& backend) {
+        backend.Data.Edit("SpecialEvents")
+            .Add(Json::Object(
+                {{"Type", 45}, {"Identifier", 45000}, {"StartedAt", 0}, {"ValidUntil", backend.Now + 60}}));
+    });
+    EXPECT_EQ(points(45000), 1);
+    EXPECT_EQ(points(chest), 1) << "the bingo's points stay";
+    const auto rows = [&](int64_t event) {
+        return Backend()
+            .Store.QueryOne("SELECT count(*) AS n FROM team_event_points WHERE event_id = ?", {event})["n"]
+            .TryLong();
+    };
+    EXPECT_EQ(rows(45000), 1);
+    EXPECT_EQ(rows(chest), 1);
+    Seconds(61);
+    EXPECT_EQ(points(45000), 1737) << "once it ends";
+    EXPECT_EQ(points(chest), 1);
+    EXPECT_EQ(rows(45000), 0) << "and its points go";
+}
+
+/// Every field of a chat line has its bound, and a team keeps the newest of its chat, pleas and news, as many as its
+/// history shows, so that one member's flood fills no more than `Limits::TeamBytes`.
+TEST_F(TeamHubTest, AChatLineIsBoundedInEveryFieldAndATeamKeepsItsNewestLines) {
+    Player ann = Join("ann"), bob = Join("bob");
+    for (const Player* player : {&ann, &bob})
+        Call(*player, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    const auto chat = [&](const std::string& message, const std::string& details, int64_t type = 0) {
+        return Code(ann, "SendChat", Json::Object({{"Message", message}, {"Details", details}, {"Type", type}}));
+    };
+    EXPECT_EQ(chat("hi", std::string(512 * 1024, 'd')), 1727);
+    EXPECT_EQ(chat("hi", std::string(server::Limits::ChatDetailsCharacters + 1, 'd')), 1727);
+    EXPECT_EQ(chat(std::string(server::Limits::ChatCharacters + 1, 'm'), ""), 1727);
+    EXPECT_EQ(chat("hi", "", 4), 1727);
+    EXPECT_EQ(chat("hi", "", -1), 1727);
+    EXPECT_THAT(bob.Hub->PushesOf("ChatUpdated"), testing::IsEmpty()) << "nothing refused is pushed";
+    EXPECT_EQ(chat("need a sofa", "", 3), 1);
+
+    // Bob gives to a mate's plea today, which keeps counting against his allowance however many pleas follow.
+    int64_t mates = 0;
+    Server.Change([&](server::Backend& backend) {
+        mates = server::World::Plead(backend, server::World::ScriptedMembers(backend, Tamers)[0], 5);
+    });
+    ASSERT_EQ(Code(bob, "Donate", Json::Object({{"PleadId", mates}, {"DonationLimit", 1}})), 1);
+
+    const auto size = [&] {
+        const Json pages = Backend().Store.QueryOne("PRAGMA page_count");
+        return pages["page_count"].TryLong() * Backend().Store.QueryOne("PRAGMA page_size")["page_size"].TryLong();
+    };
+    const int64_t before = size();
+    const std::string widest = [] {
+        std::string text;
+        for (size_t character = 0; character < server::Limits::ChatCharacters; ++character)
+            text += "\U0001F600";
+        return text;
+    }();
+    constexpr int Flood = 2 * server::Limits::TeamLines;
+    for (int line = 0; line < Flood; ++line) {
+        ASSERT_EQ(
+            chat(line + 1 == Flood ? "the last" : widest, std::string(server::Limits::ChatDetailsCharacters, 'd')), 1);
+        Call(ann, "Plead", Json::Object({{"TargetAmount", 5}}));
+        Call(ann, "LeaveTeam", Json::Object());
+        Call(ann, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    }
+    const auto rows = [&](const char* table) {
+        return Backend()
+            .Store.QueryOne(Format("SELECT count(*) AS n FROM {} WHERE team_id = ?", table).c_str(), {Tamers})["n"]
+            .TryLong();
+    };
+    EXPECT_EQ(rows("team_chat"), server::Limits::TeamLines);
+    EXPECT_EQ(rows("team_status"), server::Limits::TeamLines);
+    EXPECT_EQ(rows("pleas"), server::Limits::TeamLines + 1) << "and the one that Bob gave to";
+    EXPECT_LE(size() - before, static_cast<int64_t>(server::Limits::TeamBytes / 4 * 5));
+    const Json history = Json::Parse(Put(bob, "/api/teams/history/", Json::Object({{"TeamId", Tamers}})).Body);
+    EXPECT_EQ(history["Result"]["ChatLog"].Items().back()["Message"], "the last");
+
+    int64_t other = 0;
+    Server.Change([&](server::Backend& backend) {
+        other = server::World::Plead(backend, server::World::ScriptedMembers(backend, Tamers)[1], 5);
+    });
+    EXPECT_EQ(Code(bob, "Donate", Json::Object({{"PleadId", other}, {"DonationLimit", 1}})), 1719);
+}
+
+/// What is not text, such as control characters, marks that turn the text's direction, invisible characters and
+/// piles of diacritics, stays out of names, descriptions and chat; and names that read the same are twins.
+TEST_F(TeamHubTest, NamesDescriptionsAndChatKeepToTextAndNamesThatReadTheSameAreTwins) {
+    Player ann = Join("ann"), bob = Join("bob");
+    const std::string zalgo = "Z\u0335\u0335\u0335\u0335\u0335\u0335\u0335\u0335\u0335\u0335ed";
+    const std::pair<std::string, int64_t> refused[] = {
+        {"\u200B\u200B\u200B\u200B", 1707},
+        {"\u3164\u3164\u3164\u3164", 1707},
+        {"\u202E\u2066\u200F\x01\x7F", 1707},
+        {"a\u0301\u0301\u0301\u0301\u0301b", 1707},
+        {"ＴＩＬＥ ＴＡＭＥＲＳ", 1709},
+        {"Tile\u200B  Tamers", 1709},
+        {"TILE\tTAMERS", 1709},
+        {"Tile\u00A0Tamers", 1709},
+        {"Tile Tame\u0072\u0073\u202C", 1709},
+    };
+    for (const auto& [name, code] : refused)
+        EXPECT_EQ(Code(ann, "CreateTeam", Json::Object({{"Name", name}})), code) << name;
+
+    const int64_t team =
+        Call(ann, "CreateTeam",
+             Json::Object({{"Name", "Caf\u00E9\u202E " + zalgo},
+                           {"Description", "Line one\nline \u202Etwo\u0007\u200B"},
+                           {"Region", "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"}}))["result"]["teamId"]
+            .TryLong();
+    ASSERT_GT(team, 0);
+    const Json stored = Backend().Store.QueryOne("SELECT * FROM teams WHERE team_id = ?", {team});
+    EXPECT_EQ(stored["name"], "Caf\u00E9 Z\u0335\u0335\u0335\u0335ed");
+    EXPECT_EQ(stored["description"], "Line one\nline two");
+    EXPECT_EQ(stored["region"], "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9") << "cut by characters";
+    const std::string piled = "\u0335\u0335\u0335\u0335";
+    for (const std::string& twin : {"Cafe\u0301 Z" + piled + "ed", "CAF\u00C9 Z" + piled + "ED", "caf\u00E9 " + zalgo})
+        EXPECT_EQ(Code(bob, "CreateTeam", Json::Object({{"Name", twin}})), 1709) << twin;
+    EXPECT_EQ(Code(bob, "CreateTeam", Json::Object({{"Name", "Stra\u00DFe"}})), 1);
+    EXPECT_EQ(Code(ann, "EditTeam", Json::Object({{"Name", "STRASSE"}})), 1709);
+    EXPECT_EQ(Code(ann, "EditTeam", Json::Object({{"Name", "\u202ECaf\u00E9 " + zalgo + "\u200B"}})), 1)
+        << "its own name";
+
+    ASSERT_EQ(Code(bob, "DeleteTeam"), 1);
+    ASSERT_EQ(Code(bob, "JoinTeam", Json::Object({{"TeamId", team}})), 1);
+    EXPECT_EQ(Code(ann, "SendChat", Json::Object({{"Message", "\u202E\u200B\u2066 \u0301"}})), 1727);
+    EXPECT_EQ(Code(ann, "SendChat", Json::Object({{"Message", "hi \u202Ethere\u0007 " + zalgo}})), 1);
+    ASSERT_THAT(bob.Hub->PushesOf("ChatUpdated"), testing::SizeIs(1));
+    EXPECT_EQ(bob.Hub->PushesOf("ChatUpdated")[0]["message"], "hi there Z\u0335\u0335\u0335\u0335ed");
+    EXPECT_EQ(
+        Code(ann, "SendChat", Json::Object({{"Message", "\U0001F468\u200D\U0001F469\u200D\U0001F467 \u2764\uFE0F"}})),
+        1);
+    EXPECT_EQ(bob.Hub->PushesOf("ChatUpdated").back()["message"],
+              "\U0001F468\u200D\U0001F469\u200D\U0001F467 \u2764\uFE0F")
+        << "emoji keep their joiners and selectors";
+}
+
+TEST_F(TeamHubTest, AFullDiskRefusesACallAsTheServerBeingOutOfSpace) {
+    Player ann = Join("ann"), bob = Join("bob");
+    for (const Player* player : {&ann, &bob})
+        Call(*player, "JoinTeam", Json::Object({{"TeamId", Tamers}}));
+    Server.Change([](server::Backend& backend) {
+        const int64_t pages = backend.Store.QueryOne("PRAGMA page_count")["page_count"].TryLong();
+        backend.Store.QueryOne(Format("PRAGMA max_page_count = {}", pages).c_str());
+    });
+    Json answer;
+    for (int line = 0; line < 1000 && !answer.Has("error"); ++line)
+        answer = Call(ann, "SendChat", Json::Object({{"Message", std::string(server::Limits::ChatCharacters, 'm')}}));
+    EXPECT_EQ(answer["error"], "The server is out of space");
+    const size_t heard = bob.Hub->PushesOf("ChatUpdated").size();
+    Call(ann, "SendChat", Json::Object({{"Message", std::string(server::Limits::ChatCharacters, 'm')}}));
+    EXPECT_EQ(bob.Hub->PushesOf("ChatUpdated").size(), heard) << "a line that was not stored is not pushed";
 }
 
 TEST_F(TeamHubTest, TheEndpointsListFindAndShowTeamsAndOnlyAMemberReadsTheHistory) {

@@ -1,3 +1,5 @@
+#include "server/features/Events.h"
+
 #include "engine/base/Format.h"
 #include "server/Feature.h"
 #include "server/Players.h"
@@ -28,13 +30,7 @@ std::optional<Json> RunningOccurrence(Json event, int64_t now) {
 }
 
 Json EventsOf(Backend& backend, const Player& player) {
-    const Json listed = backend.Data.Get("SpecialEvents", player.Groups);
-    Json events = Json::Array();
-    for (const Json& event : listed.Items()) {
-        if (auto running = RunningOccurrence(event, backend.Now))
-            events.Add(std::move(*running));
-    }
-    return events;
+    return Events::Running(backend, player.Groups);
 }
 
 /// A festival's first stage, in the player's first days. The answer is the claim's number.
@@ -71,6 +67,16 @@ constexpr const char* EventTables = R"(
         PRIMARY KEY (user_id, type, stage, occurrence)))";
 
 } // namespace
+
+Json Events::Running(Backend& backend, const Json& groups) {
+    const Json listed = backend.Data.Get("SpecialEvents", groups);
+    Json events = Json::Array();
+    for (const Json& event : listed.Items()) {
+        if (auto running = RunningOccurrence(event, backend.Now))
+            events.Add(std::move(*running));
+    }
+    return events;
+}
 
 REGISTER_SERVER_FEATURE(.Tables = EventTables, .Routes = {{"PUT", "/proc/fest/", ClaimFestival}},
                         .Sections = {{.Key = "SpecialEvents", .Read = EventsOf, .InSmallAnswer = true}});

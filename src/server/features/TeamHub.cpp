@@ -1,8 +1,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
-#include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "server/Feature.h"
+#include "server/PlainText.h"
 #include "server/Users.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
@@ -46,13 +46,16 @@ constexpr int64_t NoEventInfoFound = 1737;
 // As the game numbers them.
 constexpr int Joined = 1;
 constexpr int RequestSent = 2;
+/// The kinds of chat line, from a plain one to one that asks for a collection's item.
+constexpr int64_t ChatNormal = 0;
+constexpr int64_t ChatCollectionNeed = 3;
 
 constexpr size_t MinNameLength = 3;
 constexpr size_t MaxNameLength = 24;
 constexpr size_t MaxDescriptionLength = 200;
-constexpr size_t MaxChatLength = 500;
-/// Points that one call of a team event may add.
-constexpr int64_t MaxEventDelta = 100'000;
+/// Points that one call of a team event may add: the game reports the team tokens that its bingo spent in the last
+/// four seconds, one for each number called, and a card calls at most 91.
+constexpr int64_t MaxEventDelta = 100;
 
 using World::Role;
 using World::StatusChange;
@@ -99,15 +102,15 @@ struct TeamFields {
     std::string Region;
 };
 
+/// Names, descriptions and regions keep to text; a name shows at least `MinNameLength` characters.
 TeamFields ReadFields(const Json& request) {
-    TeamFields fields{std::string(Strings::Trim(request["Name"].TryString())),
-                      request["Description"].TryString(),
+    TeamFields fields{PlainText::Clean(request["Name"].TryString(), false),
+                      PlainText::Clean(request["Description"].TryString(), true),
                       static_cast<int>(ParseLong(request["Badge"].TryString()).value_or(request["Badge"].TryLong())),
                       request["JoinType"].TryInt(),
                       std::max<int64_t>(request["Tier"].TryLong(), 0),
-                      request["Region"].TryString().substr(0, 8)};
-    const size_t nameLength = Utf8::Length(fields.Name);
-    if (nameLength < MinNameLength || nameLength > MaxNameLength)
+                      std::string(Utf8::Prefix(PlainText::Clean(request["Region"].TryString(), false), 8))};
+    if (PlainText::Visible(fields.Name) < MinNameLength || Utf8::Length(fields.Name) > MaxNameLength)
         throw HubRefusal(TeamNameLengthError, "Team name has incorrect length");
     if (Utf8::Length(fields.Description) > MaxDescriptionLength)
         throw HubRefusal(DescriptionLengthError, "Description has invalid length");
@@ -116,18 +119,28 @@ TeamFields ReadFields(const Json& request) {
     return fields;
 }
 
+/// Two names are one if they read the same, whatever their letter case, width or invisible characters.
 void RequireFreeName(Backend& backend, const std::string& name, int64_t except) {
-    if (!backend.Store.QueryOne("SELECT 1 FROM teams WHERE name = ? AND team_id <> ?", {name, except}).IsNull())
-        throw HubRefusal(TeamNameExists, Format("Team with name {} already exists!", name));
+    const std::string key = PlainText::Key(name);
+    for (const Json& team : backend.Store.Query("SELECT name FROM teams WHERE team_id <> ?", {except}))
+        if (PlainText::Key(team["name"].TryString()) == key)
+            throw HubRefusal(TeamNameExists, Format("Team with name {} already exists!", name));
 }
 
 Json SendChat(Backend& backend, const HubCaller& caller, const Json& request) {
     RequireTeam(backend, caller);
-    const std::string message = request["Message"].TryString();
-    if (message.empty() || Utf8::Length(message) > MaxChatLength)
-        throw HubRefusal(InvalidMemberRequest, "A chat line must hold a short text");
-    const int64_t id =
-        World::Say(backend, caller.Player.UserId, message, request["Details"].TryString(), request["Type"].TryLong());
+    const std::string message = PlainText::Clean(request["Message"].TryString(), true);
+    if (PlainText::Visible(message) == 0 || Utf8::Length(message) > Limits::ChatCharacters)
+        throw HubRefusal(InvalidMemberRequest,
+                         Format("A chat line must hold a text of {} characters at most", Limits::ChatCharacters));
+    const std::string details = PlainText::Clean(request["Details"].TryString(), true);
+    if (Utf8::Length(details) > Limits::ChatDetailsCharacters)
+        throw HubRefusal(InvalidMemberRequest,
+                         Format("A chat line's details may hold {} characters", Limits::ChatDetailsCharacters));
+    const int64_t type = request["Type"].TryLong();
+    if (type < ChatNormal || type > ChatCollectionNeed)
+        throw HubRefusal(InvalidMemberRequest, Format("A chat line has no type {}", type));
+    const int64_t id = World::Say(backend, caller.Player.UserId, message, details, type);
     return Json::Object({{"MessageId", id}});
 }
 
@@ -359,26 +372,33 @@ Json DeleteInvite(Backend& backend, const HubCaller& caller, const Json& request
     return nullptr;
 }
 
+/// A team event that runs now for the caller.
+int64_t RequireRunningEvent(Backend& backend, const HubCaller& caller, const Json& id) {
+    const int64_t event = id.TryLong();
+    const std::vector<int64_t> running = World::RunningTeamEvents(backend, caller.Player.Groups);
+    if (std::ranges::find(running, event) == running.end())
+        throw HubRefusal(NoEventInfoFound,
+                         Format("No event info exists with id {} or it is deleted or finished", event));
+    return event;
+}
+
 /// A team event's points reach every member, the one who scored them too.
 Json UpdateEventProgress(Backend& backend, const HubCaller& caller, const Json& request) {
     const int64_t team = RequireTeam(backend, caller);
-    const int64_t event = request["EventId"].TryLong();
+    const int64_t event = RequireRunningEvent(backend, caller, request["EventId"]);
     const int64_t delta = request["DeltaPoints"].TryLong();
-    if (event <= 0)
-        throw HubRefusal(NoEventInfoFound,
-                         Format("No event info exists with id {} or it is deleted or finished", event));
     if (delta < 1 || delta > MaxEventDelta)
-        throw HubRefusal(InvalidMemberRequest, "Points must be a positive amount");
+        throw HubRefusal(InvalidMemberRequest, Format("Points must be between 1 and {}", MaxEventDelta));
     World::Score(backend, team, event, caller.Player.UserId, delta);
     return nullptr;
 }
 
 Json ReachEventMilestone(Backend& backend, const HubCaller& caller, const Json& request) {
     const int64_t team = RequireTeam(backend, caller);
-    backend.Realtime.SendToTeam(backend, team, "EventMilestoneReached",
-                                Json::Object({{"EventId", request["EventId"].TryLong()},
-                                              {"UserId", caller.Player.UserId},
-                                              {"Count", request["Count"].TryInt()}}));
+    const int64_t event = RequireRunningEvent(backend, caller, request["EventId"]);
+    backend.Realtime.SendToTeam(
+        backend, team, "EventMilestoneReached",
+        Json::Object({{"EventId", event}, {"UserId", caller.Player.UserId}, {"Count", request["Count"].TryInt()}}));
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "server/Feature.h"
 #include "server/UserIds.h"
 #include "server/Users.h"
+#include "server/features/Events.h"
 #include "server/world/Peers.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int64_t Day = 24 * 60 * 60;
 constexpr int ChatTypeNormal = 0;
+/// The event type of the team bingo, as the game numbers it.
+constexpr int TeamBingo = 45;
 
 int RangeOf(Random& dice, const Json& range, int fallback = 0) {
     if (!range.IsArray() || range.Size() < 2)
@@ -192,10 +195,38 @@ constexpr const char* WorldTables = R"(
         user_id TEXT NOT NULL,
         amount INTEGER NOT NULL,
         time INTEGER NOT NULL,
-        PRIMARY KEY (plea_id, user_id)))";
+        PRIMARY KEY (plea_id, user_id));
+    CREATE INDEX IF NOT EXISTS team_chat_of_team ON team_chat (team_id);
+    CREATE INDEX IF NOT EXISTS team_status_of_team ON team_status (team_id);
+    CREATE INDEX IF NOT EXISTS pleas_of_team ON pleas (team_id))";
 
 int64_t CountOf(Backend& backend, const char* statement, std::initializer_list<Json> parameters) {
     return backend.Store.QueryOne(statement, parameters)["n"].TryLong();
+}
+
+// A team keeps the newest of its lines of each kind, as many as its history shows.
+void TrimChat(Backend& backend, int64_t team) {
+    backend.Store.Query(R"(
+        DELETE FROM team_chat WHERE team_id = ?1
+        AND id <= (SELECT id FROM team_chat WHERE team_id = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2))",
+                        {team, Limits::TeamLines});
+}
+
+void TrimNews(Backend& backend, int64_t team) {
+    backend.Store.Query(R"(
+        DELETE FROM team_status WHERE team_id = ?1
+        AND id <= (SELECT id FROM team_status WHERE team_id = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2))",
+                        {team, Limits::TeamLines});
+}
+
+/// A plea that a real player gave to today, not their own, stays: it counts against their day's allowance.
+void TrimPleas(Backend& backend, int64_t team) {
+    backend.Store.Query(R"(
+        DELETE FROM pleas WHERE team_id = ?1
+        AND id <= (SELECT id FROM pleas WHERE team_id = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)
+        AND NOT EXISTS (SELECT 1 FROM plea_donors d JOIN players r ON r.user_id = d.user_id
+                        WHERE d.plea_id = pleas.id AND d.user_id <> pleas.user_id AND d.time >= ?3))",
+                        {team, Limits::TeamLines, backend.Now - backend.Now % Day});
 }
 
 } // namespace
@@ -328,6 +359,7 @@ void World::Tell(Backend& backend, int64_t teamId, const std::string& userId, St
                  const std::string& except) {
     backend.Store.Query("INSERT INTO team_status (team_id, time, user_id, event) VALUES (?, ?, ?, ?)",
                         {teamId, backend.Now, userId, static_cast<int>(change)});
+    TrimNews(backend, teamId);
     backend.Realtime.SendToTeam(backend, teamId, "UserStatusChanged", StatusRecord(backend, userId, change), except);
 }
 
@@ -340,6 +372,7 @@ int64_t World::Say(Backend& backend, const std::string& userId, const std::strin
         "INSERT INTO team_chat (team_id, time, user_id, message, details, type) VALUES (?, ?, ?, ?, ?, ?)",
         {team, backend.Now, userId, message, details, type});
     const int64_t id = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
+    TrimChat(backend, team);
     backend.Realtime.SendToTeam(backend, team, "ChatUpdated",
                                 Json::Object({{"Id", id},
                                               {"Time", backend.Now},
@@ -359,6 +392,7 @@ int64_t World::Plead(Backend& backend, const std::string& userId, int64_t target
     backend.Store.Query("INSERT INTO pleas (team_id, time, user_id, target) VALUES (?, ?, ?, ?)",
                         {team, backend.Now, userId, std::max<int64_t>(target, 1)});
     const int64_t id = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
+    TrimPleas(backend, team);
     // A member has one open plea: a new one closes those before it.
     for (const Json& older :
          backend.Store.Query("SELECT id FROM pleas WHERE user_id = ? AND id <> ? AND deleted = 0 AND progress < target",
@@ -489,7 +523,39 @@ Json World::InviteRecord(Backend& backend, int64_t inviteId) {
                                                    {"AvatarId", inviter["AvatarId"].TryInt()}})}});
 }
 
+namespace {
+
+/// The team events that run for a player of any A/B group.
+Json AnyonesTeamEvents(Backend& backend) {
+    std::vector<Json> groupings{Json::Array()};
+    const Json service = backend.Data.Get("Service");
+    for (const Json& experiment : service["Experiments"].Items())
+        for (const auto& [name, weight] : experiment.Members())
+            groupings.push_back(Json::Array({Json(name)}));
+    Json events = Json::Array();
+    for (const Json& groups : groupings)
+        for (const int64_t event : World::RunningTeamEvents(backend, groups))
+            events.Add(event);
+    return events;
+}
+
+} // namespace
+
+std::vector<int64_t> World::RunningTeamEvents(Backend& backend, const Json& groups) {
+    std::vector<int64_t> events;
+    if (const int64_t chest = RunningTeamChest(backend); chest != 0)
+        events.push_back(chest);
+    const Json listed = Events::Running(backend, groups);
+    for (const Json& event : listed.Items())
+        if (event["Type"].TryInt() == TeamBingo)
+            events.push_back(event["Identifier"].TryLong());
+    return events;
+}
+
 void World::Score(Backend& backend, int64_t teamId, int64_t eventId, const std::string& userId, int64_t points) {
+    backend.Store.Query(
+        "DELETE FROM team_event_points WHERE team_id = ? AND event_id NOT IN (SELECT value FROM json_each(?))",
+        {teamId, AnyonesTeamEvents(backend)});
     backend.Store.Query(R"(
         INSERT INTO team_event_points (event_id, team_id, user_id, points) VALUES (?, ?, ?, ?)
         ON CONFLICT (event_id, team_id, user_id) DO UPDATE SET points = points + excluded.points)",
@@ -556,7 +622,7 @@ Json World::TeamEvents(Backend& backend, int64_t teamId) {
 }
 
 Json World::HistoryRecord(Backend& backend, int64_t teamId) {
-    constexpr int64_t Lines = 100;
+    constexpr size_t Lines = Limits::TeamLines;
     const int64_t since = backend.Now - backend.Data.Get("World")["ChatDays"].TryInt(1) * Day;
     const auto nameOf = [&](const std::string& userId) { return Users::Record(backend, userId)["Name"].TryString(); };
     Json chat = Json::Array();

@@ -88,7 +88,11 @@ Json TeamRecord(Backend& backend, int64_t teamId);
 Json MemberRecords(Backend& backend, int64_t teamId);
 /// The record of a "TeamInviteReceived" push, and of an invite in the profile answer.
 Json InviteRecord(Backend& backend, int64_t inviteId);
-/// Adds a member's points to a team event, and tells the whole team, the one who scored too.
+/// The team events that run now for a player of those A/B groups, which alone take points and milestones: the team
+/// chest, and a team bingo that the timed events list.
+std::vector<int64_t> RunningTeamEvents(Backend& backend, const Json& groups);
+/// Adds a member's points to a team event, and tells the whole team, the one who scored too. The team's points of
+/// events that no longer run for anyone go.
 void Score(Backend& backend, int64_t teamId, int64_t eventId, const std::string& userId, int64_t points);
 /// The team chest that runs now, with the team's points in it, every member's and the player's own; the world's
 /// "TeamChest" recurs, each run with its own id. The chest is listed for players without a team, too, with no points.

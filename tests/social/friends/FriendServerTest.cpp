@@ -139,26 +139,6 @@ TEST_F(FriendServerTest, APlayerAsksByCodeAndTheOtherAcceptsRejectsOrIsRemoved) 
     EXPECT_EQ(Standings(ann), (std::map<std::string, int>{{peer, 1}}));
 }
 
-/// A server that has lost its database learns a player back with the id of its save, if that is of our form.
-TEST_F(FriendServerTest, APlayerMadeAgainKeepsTheIdOfItsSaveOnlyInOurFormAndLaterIdsComeAfterIt) {
-    const auto make = [&](const std::string& device, const std::string& saved) {
-        const std::string secret =
-            server::Request{.Headers = Server.Handle({"GET", "/api/time/", {{"X-Spinner-MpId", device}}, ""}).Headers}
-                .Header(server::Players::SecretHeader);
-        const server::Answer answer = Server.Handle(
-            {"PUT",
-             "/api/profiles/",
-             {{"X-Spinner-MpId", device}, {server::Players::SecretHeader, secret}, {"X-Spinner-UserId", saved}},
-             R"({"SerializedAt": 1})"});
-        EXPECT_EQ(answer.Status, 200) << answer.Body;
-        return Json::Parse(answer.Body)["UserId"].TryString();
-    };
-    EXPECT_EQ(make("phone", "QX90000000"), "QX90000000");
-    const std::string next = make("tablet", "3f2a9c1e-7b4d");
-    EXPECT_TRUE(server::UserIds::IsWellFormed(next)) << next;
-    EXPECT_GT(server::UserIds::NumberOf(next).value_or(0), 90'000'000);
-}
-
 TEST_F(FriendServerTest, OldIdsAreRenumberedInTheOrderOfCreationWhereverTheyAreKept) {
     const TempFolder folder;
     std::string peer;
