@@ -1,3 +1,4 @@
+#include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/net/HubProtocol.h"
 #include "engine/system/SystemClock.h"
@@ -61,6 +62,30 @@ TEST_F(HubUnderAttackTest, AFloodACrowdUnfinishedMessagesAndAReaderThatStopsCost
     EXPECT_LE(figures.P99Milliseconds, 100) << "alone it took " << figures.QuietP99Milliseconds << " ms";
     EXPECT_LE(figures.MemoryMegabytes, 100);
 #endif
+}
+
+TEST_F(HubUnderAttackTest, ADevicesCallsAreTakenAtItsRateOverAllItsConnections) {
+    Start();
+    const server::HubLimits limits;
+    const auto first = Shaken("flooder");
+    const auto second = Shaken("flooder");
+    std::string calls;
+    for (int call = 0; call < 200; ++call)
+        calls += HubProtocol::Invocation("SendChat", Json::Object({{"message", "Flood"}}), Format("{}", call));
+    const auto began = Clock::now();
+    first->Send(calls);
+    second->Send(calls);
+    size_t answered = 0;
+    for (const std::string& heard : {first->Read(2), second->Read(0.1)}) {
+        for (size_t at = heard.find("\"invocationId\""); at != std::string::npos;
+             at = heard.find("\"invocationId\"", at + 1))
+            ++answered;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    // The burst, less the two handshakes, then the rate.
+    EXPECT_LE(static_cast<double>(answered), limits.MessageBurst + limits.MessagesPerSecond * seconds);
+    EXPECT_GE(static_cast<double>(answered), limits.MessageBurst - 2);
+    EXPECT_FALSE(first->Ended() || second->Ended());
 }
 
 TEST_F(HubUnderAttackTest, ADeviceHasSoManyConnectionsAndTheHubSoManyInAll) {
