@@ -79,7 +79,12 @@ public:
 private:
     TempFolder _folder;
     std::string _database = _folder / "server/pairtile.db";
-    server::LocalServer _server{_database};
+    /// The mate stands in for a whole team, so its calls are not held to one device's rate.
+    server::LocalServer _server{_database,
+                                server::LocalServer::Loopback,
+                                0,
+                                server::HttpListener::DefaultConnections,
+                                {.MessagesPerSecond = 1e6, .MessageBurst = 1e6}};
     std::shared_ptr<WebSocketTransport> _transport = std::make_shared<WebSocketTransport>();
     GameRig _rig;
     std::unique_ptr<HubConnection> _mate;
