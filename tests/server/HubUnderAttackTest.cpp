@@ -33,7 +33,11 @@ protected:
         auto client = std::make_unique<RawHubClient>(Local->Port(), IdentityOf(Secrets, user), receiveBuffer);
         EXPECT_EQ(client->Status(), 101) << user;
         client->Send(HubProtocol::HandshakeRequest());
-        EXPECT_NE(client->Read(1).find(HubProtocol::HandshakeResponse()), std::string::npos) << user;
+        std::string heard;
+        for (const auto began = Clock::now(); heard.find(HubProtocol::HandshakeResponse()) == std::string::npos &&
+                                              Clock::now() - began < std::chrono::seconds(2);)
+            heard += client->Read(0.02);
+        EXPECT_NE(heard.find(HubProtocol::HandshakeResponse()), std::string::npos) << user;
         return client;
     }
 
