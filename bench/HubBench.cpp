@@ -1,7 +1,10 @@
 // The realtime hub against its budget, with the whole game on the real network and a real pairtile-server:
 // - a push's way from the socket to its signal on the main thread, with frames at 60 per second: within 20 ms at the
 //   99th percentile, which is one frame's wait and the frame's own work;
-// - a frame that finds 100 pushes queued: under 16 ms of the game's own work.
+// - a frame that finds 100 pushes queued: under 16 ms of the game's own work;
+// - a player's profile read while one player floods the chat, one device opens 500 hub connections, 20 messages of
+//   15 MiB stay unfinished and a team mate stops reading: within 100 ms at the 99th percentile, and the server's memory
+//   under 100 MB.
 #include "bench/GameBenchParts.h"
 #include "data/Library.h"
 #include "engine/di/SignalBus.h"
@@ -14,6 +17,7 @@
 #include "server/LocalServer.h"
 #include "social/friends/MeUserData.h"
 #include "social/teams/TeamHubSignals.h"
+#include "tests/support/HubAttack.h"
 #include "tests/support/HubPlayers.h"
 #include "tests/support/TempFolder.h"
 
@@ -75,7 +79,12 @@ public:
 private:
     TempFolder _folder;
     std::string _database = _folder / "server/pairtile.db";
-    server::LocalServer _server{_database};
+    /// The mate stands in for a whole team, so its calls are not held to one device's rate.
+    server::LocalServer _server{_database,
+                                server::LocalServer::Loopback,
+                                0,
+                                server::HttpListener::DefaultConnections,
+                                {.MessagesPerSecond = 1e6, .MessageBurst = 1e6}};
     std::shared_ptr<WebSocketTransport> _transport = std::make_shared<WebSocketTransport>();
     GameRig _rig;
     std::unique_ptr<HubConnection> _mate;
@@ -155,7 +164,30 @@ void FrameWithHundredPushes(benchmark::State& state) {
     }
 }
 
+void ProfileReadUnderHubAttack(benchmark::State& state) {
+    TempFolder folder;
+    const std::string database = folder / "server/pairtile.db";
+    const server::LocalServer local(database);
+    const HubAttack::Scale scale;
+    const HubAttack::Secrets secrets = HubAttack::Prepare(database, scale);
+    for (auto _ : state) {
+        const HubAttack::Figures figures = HubAttack::Run(local.Port(), secrets, scale);
+        state.counters["quiet_p99_ms"] = figures.QuietP99Milliseconds;
+        state.counters["p99_ms"] = figures.P99Milliseconds;
+        state.counters["failed_reads"] = static_cast<double>(figures.FailedReads);
+        state.counters["memory_mb"] = figures.MemoryMegabytes;
+        state.counters["flood_lines_per_minute"] = figures.FloodLinesPerMinute;
+        state.counters["crowd_taken"] = static_cast<double>(figures.CrowdTaken);
+        state.counters["unfinished_ended"] = static_cast<double>(figures.UnfinishedEnded);
+        state.counters["stopped_reader_ended"] = figures.StoppedReaderEnded;
+        state.SetLabel(
+            Verdict(figures.P99Milliseconds < 100 && figures.MemoryMegabytes < 100 && figures.FailedReads == 0,
+                    "a profile read within 100 ms at the 99th percentile, and under 100 MB"));
+    }
+}
+
 } // namespace
 
 BENCHMARK(PushToSignal)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FrameWithHundredPushes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ProfileReadUnderHubAttack)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -12,6 +12,8 @@
 #include <boost/beast/http.hpp>
 
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <mutex>
@@ -48,8 +50,9 @@ struct Job {
     bool KeepAlive = false;
 };
 
-/// Runs every handler, and every refusal, on a thread of its own, so that the I/O goes on while one runs. Of those
-/// that wait, the smallest body goes first: a large request holds up only the one that is being handled.
+/// Runs every handler, every refusal and every turn of the hub and the clock on a thread of its own, so that the I/O
+/// goes on while one runs. Of the requests that wait, the smallest body goes first: a large request holds up only the
+/// one that is being handled. The turns go in order, taking turns with the requests.
 class Handlers {
 public:
     Handlers(GameServer& server, asio::io_context& io) : _server(server), _io(io), _thread([this] { Run(); }) {}
@@ -68,6 +71,15 @@ public:
         _wake.notify_one();
     }
 
+    /// From the I/O thread.
+    void Turn(std::function<void()> turn) {
+        {
+            const std::lock_guard lock(_mutex);
+            _turns.push_back(std::move(turn));
+        }
+        _wake.notify_one();
+    }
+
     GameServer& Server() { return _server; }
 
     /// Once the I/O thread has stopped: the connections that wait end here.
@@ -79,6 +91,7 @@ public:
         _wake.notify_one();
         _thread.join();
         _waiting.clear();
+        _turns.clear();
     }
 
 private:
@@ -90,6 +103,7 @@ private:
     std::condition_variable _wake;
     /// By size, then by arrival.
     std::map<std::pair<size_t, uint64_t>, Job> _waiting;
+    std::deque<std::function<void()>> _turns;
     uint64_t _next = 0;
     bool _stopping = false;
     std::thread _thread;
@@ -107,10 +121,11 @@ struct Clients {
 /// One client. It lives for as long as an operation of its own is pending, or its request waits for a handler.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Tcp::socket socket, Handlers& handlers, Clients& clients)
+    Connection(Tcp::socket socket, Handlers& handlers, Clients& clients, HubRoom& hubs)
         : _stream(std::move(socket)),
           _handlers(handlers),
           _clients(clients),
+          _hubs(hubs),
           _place(clients.Open.insert(clients.Open.end(), this)) {}
 
     ~Connection() {
@@ -187,7 +202,7 @@ private:
         if (_parser->is_done()) {
             // A hub connection leaves the list: it is no longer an exchange whose pace could be judged.
             if (AsksForHub(_parser->get()))
-                return ServeHub(std::move(_stream), _parser->release(), _handlers.Server());
+                return ServeHub(std::move(_stream), _parser->release(), _hubs);
             const bool keepAlive = _parser->keep_alive();
             return Hand({.Asked = ToRequest(_parser->release()), .KeepAlive = keepAlive});
         }
@@ -232,6 +247,7 @@ private:
     boost::beast::tcp_stream _stream;
     Handlers& _handlers;
     Clients& _clients;
+    HubRoom& _hubs;
     std::list<Connection*>::iterator _place;
     boost::beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
@@ -244,11 +260,21 @@ private:
 };
 
 void Handlers::Run() {
+    bool turnFirst = false;
     while (true) {
         std::unique_lock lock(_mutex);
-        _wake.wait(lock, [this] { return _stopping || !_waiting.empty(); });
+        _wake.wait(lock, [this] { return _stopping || !_waiting.empty() || !_turns.empty(); });
         if (_stopping)
             return;
+        if (!_turns.empty() && (turnFirst || _waiting.empty())) {
+            turnFirst = false;
+            const std::function<void()> turn = std::move(_turns.front());
+            _turns.pop_front();
+            lock.unlock();
+            turn();
+            continue;
+        }
+        turnFirst = true;
         Job job = std::move(_waiting.extract(_waiting.begin()).mapped());
         lock.unlock();
 
@@ -274,8 +300,13 @@ bool Clients::DropSlowest() {
 } // namespace
 
 struct HttpListener::State {
-    State(GameServer& server, const Tcp::endpoint& endpoint, size_t connections)
-        : Acceptor(Context, endpoint), Port(Acceptor.local_endpoint().port()), Work(server, Context) {
+    State(GameServer& server, const Tcp::endpoint& endpoint, size_t connections, const HubLimits& hubLimits)
+        : Hubs{.Server = server,
+               .Limits = hubLimits,
+               .Turn = [this](std::function<void()> turn) { Work.Turn(std::move(turn)); }},
+          Acceptor(Context, endpoint),
+          Port(Acceptor.local_endpoint().port()),
+          Work(server, Context) {
         Open.Most = connections;
     }
 
@@ -288,24 +319,28 @@ struct HttpListener::State {
                 return;
             }
             if (Open.Open.size() < Open.Most || Open.DropSlowest())
-                std::make_shared<Connection>(std::move(socket), Work, Open)->Read();
+                std::make_shared<Connection>(std::move(socket), Work, Open, Hubs)->Read();
             Accept();
         });
     }
 
-    /// The server's clock takes its steps here too, so that the other players act while nobody asks anything.
+    /// The server's clock takes its steps here too, so that the other players act while nobody asks anything. A step
+    /// waits for the one before it.
     void Step() {
         Clock.expires_after(ClockStep);
         Clock.async_wait([this](ErrorCode error) {
             if (error)
                 return;
-            Work.Server().Advance();
-            Step();
+            Work.Turn([this] {
+                Work.Server().Advance();
+                asio::post(Context, [this] { Step(); });
+            });
         });
     }
 
-    // The list outlives the connections, which the context holds until it ends.
+    // The lists outlive the connections, which the context and the handlers hold until they end.
     Clients Open;
+    HubRoom Hubs;
     asio::io_context Context{1};
     Tcp::acceptor Acceptor;
     asio::steady_timer Retry{Context};
@@ -315,8 +350,9 @@ struct HttpListener::State {
     std::thread Thread;
 };
 
-HttpListener::HttpListener(GameServer& server, const std::string& address, uint16_t port, size_t connections)
-    : _state(std::make_unique<State>(server, Tcp::endpoint(asio::ip::make_address(address), port), connections)) {
+HttpListener::HttpListener(GameServer& server, const std::string& address, uint16_t port, size_t connections,
+                           const HubLimits& hubs)
+    : _state(std::make_unique<State>(server, Tcp::endpoint(asio::ip::make_address(address), port), connections, hubs)) {
     _state->Accept();
     _state->Step();
     _state->Thread = std::thread([this] { _state->Context.run(); });

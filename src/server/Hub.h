@@ -63,7 +63,7 @@ public:
 ///
 /// A push that a request, a hub call or a step of the server's clock makes goes out once what it changed is stored,
 /// and not at all if it is refused. Anything else (a connection that opens or closes) pushes at once. All of it runs
-/// within a turn of `GameServer`, on the thread that handles requests or on the one that carries the connections.
+/// within a turn of `GameServer`, which `HttpListener` gives on the thread that handles its requests.
 ///
 /// A connection's negotiate and upgrade requests carry the device's secret, which names the player
 /// (`Players::Connect`). Before each method the hub asks `Peers::TakeRefusal`, so that a test can have a call refused

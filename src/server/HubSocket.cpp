@@ -1,7 +1,10 @@
 #include "server/HubSocket.h"
 
+#include "engine/base/Format.h"
 #include "engine/net/HubProtocol.h"
 #include "server/GameServer.h"
+#include "server/Players.h"
+#include "server/Secrets.h"
 
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
@@ -19,6 +22,10 @@ namespace http = beast::http;
 namespace websocket = beast::websocket;
 using ErrorCode = beast::error_code;
 using Upgrade = http::request<http::string_body>;
+using SteadyClock = std::chrono::steady_clock;
+
+/// How long a connection that the hub ends may take to hear the rest of its outbox and the close.
+constexpr std::chrono::seconds CloseGrace(5);
 
 Request ToHubRequest(const Upgrade& upgrade) {
     Request request{std::string(upgrade.method_string()), std::string(upgrade.target()), {}, {}};
@@ -27,41 +34,82 @@ Request ToHubRequest(const Upgrade& upgrade) {
     return request;
 }
 
-/// One hub connection over a WebSocket. Its pending reads keep it, and the hub holds it weakly.
+/// Devices that have no connection left and may send a whole burst again are forgotten, once there are many.
+void ForgetIdleDevices(HubRoom& room, SteadyClock::time_point now) {
+    if (room.Devices.size() <= 2 * room.Limits.Connections)
+        return;
+    const auto refill = std::chrono::duration<double>(room.Limits.MessageBurst / room.Limits.MessagesPerSecond);
+    std::erase_if(room.Devices,
+                  [&](const auto& entry) { return entry.second.Open == 0 && now - entry.second.Counted >= refill; });
+}
+
+/// One hub connection over a WebSocket, on the room's thread: its pending operations and its turns with the server
+/// keep it, and the hub holds it weakly. Its messages reach the server one at a time, each in a turn of its own, as
+/// fast as its device's rate allows, and only while its outbox keeps up.
 class HubSession final : public HubPeer, public std::enable_shared_from_this<HubSession> {
 public:
-    HubSession(beast::tcp_stream stream, GameServer& server) : _socket(std::move(stream)), _server(server) {}
+    HubSession(beast::tcp_stream stream, HubRoom& room) : _socket(std::move(stream)), _room(room) {}
 
     void Begin(Upgrade upgrade) {
         _upgrade = std::move(upgrade);
-        if (std::optional<Answer> refusal = _server.OpenHub(ToHubRequest(_upgrade), shared_from_this()))
-            return Refuse(std::move(*refusal));
-        _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        _socket.async_accept(_upgrade, [self = shared_from_this()](ErrorCode error) {
-            if (error)
-                return self->Ended();
-            self->_open = true;
-            self->ReadNext();
-            self->Flush();
-            self->ArmPing();
+        const HubLimits& limits = _room.Limits;
+        if (_room.Open >= limits.Connections)
+            return Refuse(Answer::Failure(503, "The hub takes no more connections now"));
+        const auto now = SteadyClock::now();
+        ForgetIdleDevices(_room, now);
+        const auto [place, isNew] =
+            _room.Devices.try_emplace(Secrets::Fingerprint(std::string(_upgrade[Players::SecretHeader])));
+        if (isNew)
+            place->second = {.Allowance = limits.MessageBurst, .Counted = now};
+        if (place->second.Open >= limits.ConnectionsPerDevice)
+            return Refuse(Answer::Failure(
+                429, Format("This device has {} hub connections open already", limits.ConnectionsPerDevice)));
+        _device = &place->second;
+        ++_device->Open;
+        ++_room.Open;
+
+        _room.Turn([self = shared_from_this()]() mutable {
+            std::optional<Answer> refusal = self->_room.Server.OpenHub(ToHubRequest(self->_upgrade), self);
+            const auto executor = self->_socket.get_executor();
+            asio::post(executor, [self = std::move(self), refusal = std::move(refusal)]() mutable {
+                if (refusal) {
+                    self->Leave();
+                    return self->Refuse(std::move(*refusal));
+                }
+                self->Accept();
+            });
         });
     }
 
+    /// The first message is the answer to the handshake.
     void Send(std::string message) override {
         asio::post(_socket.get_executor(), [weak = weak_from_this(), message = std::move(message)]() mutable {
-            if (const auto self = weak.lock(); self && !self->_closing) {
-                self->_outbox.push_back(std::move(message));
-                self->Flush();
-            }
+            const auto self = weak.lock();
+            if (!self || self->_closing || self->_ended)
+                return;
+            if (!std::exchange(self->_shaken, true))
+                self->_deadline.cancel();
+            self->_outboxBytes += message.size();
+            self->_outbox.push_back(std::move(message));
+            // Beyond the one being written: a reader that has stopped is never caught up with.
+            if (self->_outbox.size() > 1 && self->_outboxBytes > self->_room.Limits.OutboxBytes)
+                return self->Ended();
+            self->Flush();
         });
     }
 
     void Close() override {
         asio::post(_socket.get_executor(), [weak = weak_from_this()] {
-            if (const auto self = weak.lock(); self && !self->_closing) {
-                self->_closing = true;
-                self->Flush();
-            }
+            const auto self = weak.lock();
+            if (!self || self->_closing || self->_ended)
+                return;
+            self->_closing = true;
+            self->_deadline.expires_after(CloseGrace);
+            self->_deadline.async_wait([weak = self->weak_from_this()](ErrorCode error) {
+                if (const auto self = weak.lock(); self && !error)
+                    self->Ended();
+            });
+            self->Flush();
         });
     }
 
@@ -80,13 +128,75 @@ private:
                           });
     }
 
-    void ReadNext() {
-        _socket.async_read(_buffer, [self = shared_from_this()](ErrorCode error, size_t) {
+    void Accept() {
+        const HubLimits& limits = _room.Limits;
+        _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        _socket.read_message_max(limits.MessageBytes);
+        _deadline.expires_after(limits.Handshake);
+        _deadline.async_wait([weak = weak_from_this()](ErrorCode error) {
+            if (const auto self = weak.lock(); self && !error && !self->_shaken)
+                self->Ended();
+        });
+        _socket.async_accept(_upgrade, [self = shared_from_this()](ErrorCode error) {
             if (error)
                 return self->Ended();
-            self->_server.HubReceived(*self, beast::buffers_to_string(self->_buffer.data()));
+            self->_open = true;
+            self->Pace();
+            self->Flush();
+        });
+    }
+
+    void ReadNext() {
+        _reading = true;
+        _socket.async_read(_buffer, [self = shared_from_this()](ErrorCode error, size_t) {
+            self->_reading = false;
+            if (error)
+                return self->Ended();
+            self->_inbox += beast::buffers_to_string(self->_buffer.data());
             self->_buffer.consume(self->_buffer.size());
-            self->ReadNext();
+            self->Pace();
+        });
+    }
+
+    /// Hands the next whole message to the server, or reads more, when the rate and the outbox allow.
+    void Pace() {
+        if (!_open || _ended || _closing || _reading || _busy || _outboxBytes > _room.Limits.OutboxBytes / 2)
+            return;
+        const size_t end = _inbox.find(HubProtocol::RecordSeparator);
+        if (end == std::string::npos) {
+            if (_inbox.size() > _room.Limits.MessageBytes)
+                return Ended();
+            return ReadNext();
+        }
+
+        const HubLimits& limits = _room.Limits;
+        const auto now = SteadyClock::now();
+        _device->Allowance =
+            std::min(limits.MessageBurst,
+                     _device->Allowance +
+                         limits.MessagesPerSecond * std::chrono::duration<double>(now - _device->Counted).count());
+        _device->Counted = now;
+        if (_device->Allowance < 1) {
+            const auto wait = std::chrono::duration<double>((1 - _device->Allowance) / limits.MessagesPerSecond);
+            _pace.expires_after(std::chrono::duration_cast<SteadyClock::duration>(wait));
+            // Nothing else may be pending meanwhile, so the wait keeps it.
+            _pace.async_wait([self = shared_from_this()](ErrorCode error) {
+                if (!error)
+                    self->Pace();
+            });
+            return;
+        }
+        _device->Allowance -= 1;
+        _busy = true;
+        std::string message = _inbox.substr(0, end + 1);
+        _inbox.erase(0, end + 1);
+        _room.Turn([self = shared_from_this(), message = std::move(message)]() mutable {
+            self->_room.Server.HubReceived(*self, message);
+            const auto executor = self->_socket.get_executor();
+            asio::post(executor, [self = std::move(self)] {
+                self->_busy = false;
+                self->Pace();
+            });
         });
     }
 
@@ -96,7 +206,8 @@ private:
         if (_outbox.empty()) {
             if (_closing) {
                 _writing = true;
-                _socket.async_close(websocket::close_code::normal, [self = shared_from_this()](ErrorCode) {});
+                _socket.async_close(websocket::close_code::normal,
+                                    [self = shared_from_this()](ErrorCode) { self->Ended(); });
             }
             return;
         }
@@ -105,37 +216,73 @@ private:
             self->_writing = false;
             if (error)
                 return;
+            self->_outboxBytes -= self->_outbox.front().size();
             self->_outbox.pop_front();
             self->ArmPing();
             self->Flush();
+            self->Pace();
         });
     }
 
-    /// The official client gives up on a server that says nothing for 30 seconds.
+    /// Before the handshake's answer, nothing is said.
     void ArmPing() {
-        _ping.expires_after(std::chrono::seconds(static_cast<int>(HubProtocol::KeepAliveSeconds)));
+        if (!_shaken)
+            return;
+        _ping.expires_after(_room.Limits.KeepAlive);
         _ping.async_wait([weak = weak_from_this()](ErrorCode error) {
-            if (const auto self = weak.lock(); self && !error && !self->_closing) {
+            if (const auto self = weak.lock(); self && !error && !self->_closing && !self->_ended) {
+                self->_outboxBytes += HubProtocol::Ping().size();
                 self->_outbox.push_back(HubProtocol::Ping());
                 self->Flush();
             }
         });
     }
 
+    /// Ends the connection at once, whatever it was doing, and gives its descriptor back.
     void Ended() {
         if (std::exchange(_ended, true))
             return;
+        ErrorCode ignored;
+        beast::get_lowest_layer(_socket).socket().close(ignored);
         _ping.cancel();
-        _server.HubClosed(*this);
+        _deadline.cancel();
+        _pace.cancel();
+        _outbox.clear();
+        _outboxBytes = 0;
+        Leave();
+        // After any message of its own that the server has yet to take. It ends on its own thread.
+        _room.Turn([self = shared_from_this()]() mutable {
+            self->_room.Server.HubClosed(*self);
+            const auto executor = self->_socket.get_executor();
+            asio::post(executor, [self = std::move(self)] {});
+        });
+    }
+
+    /// Gives up its place in the room.
+    void Leave() {
+        if (_device == nullptr)
+            return;
+        --std::exchange(_device, nullptr)->Open;
+        --_room.Open;
     }
 
     websocket::stream<beast::tcp_stream> _socket;
-    GameServer& _server;
+    HubRoom& _room;
+    HubRoom::Device* _device = nullptr;
     Upgrade _upgrade;
     beast::flat_buffer _buffer;
+    /// What has arrived and the server has yet to take: whole messages, and the beginning of one.
+    std::string _inbox;
     asio::steady_timer _ping{_socket.get_executor()};
+    /// For the handshake, then for the close.
+    asio::steady_timer _deadline{_socket.get_executor()};
+    asio::steady_timer _pace{_socket.get_executor()};
     std::deque<std::string> _outbox;
+    size_t _outboxBytes = 0;
     bool _open = false;
+    bool _shaken = false;
+    bool _reading = false;
+    bool _busy = false;
     bool _writing = false;
     bool _closing = false;
     bool _ended = false;
@@ -148,9 +295,9 @@ bool AsksForHub(const Upgrade& request) {
     return websocket::is_upgrade(request) && target.substr(0, target.find('?')) == Hub::Path;
 }
 
-void ServeHub(beast::tcp_stream stream, Upgrade upgrade, GameServer& server) {
+void ServeHub(beast::tcp_stream stream, Upgrade upgrade, HubRoom& room) {
     stream.expires_never();
-    std::make_shared<HubSession>(std::move(stream), server)->Begin(std::move(upgrade));
+    std::make_shared<HubSession>(std::move(stream), room)->Begin(std::move(upgrade));
 }
 
 } // namespace server

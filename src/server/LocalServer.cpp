@@ -64,8 +64,9 @@ std::string LocalServer::ReadyGameDatabase(const std::string& dataFolder) {
     return file.string();
 }
 
-LocalServer::LocalServer(const std::string& databaseFile, const std::string& address, uint16_t port, size_t connections)
-    : _server(databaseFile, _clock), _listener(_server, address, port, connections) {
+LocalServer::LocalServer(const std::string& databaseFile, const std::string& address, uint16_t port, size_t connections,
+                         const HubLimits& hubs)
+    : _server(databaseFile, _clock), _listener(_server, address, port, connections, hubs) {
     const bool isIpV6 = address.find(':') != std::string::npos;
     _url = Format("http://{}:{}", isIpV6 ? "[" + address + "]" : address, Port());
 }

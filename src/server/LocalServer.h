@@ -23,7 +23,7 @@ public:
 
     /// Port 0 is any free one. Throws if the database or the port cannot be had.
     explicit LocalServer(const std::string& databaseFile, const std::string& address = Loopback, uint16_t port = 0,
-                         size_t connections = HttpListener::DefaultConnections);
+                         size_t connections = HttpListener::DefaultConnections, const HubLimits& hubs = {});
 
     /// Such as "http://127.0.0.1:40123". It stands in for all of the game's hosts.
     const std::string& Url() const { return _url; }
