@@ -1,6 +1,7 @@
 #include "data/Library.h"
 
 #include "data/profile/ProfileSerializer.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 
@@ -40,6 +41,20 @@ std::shared_ptr<Repository> Library::FindKeyed(TypeId type, Repository::Shape ki
 
 std::shared_ptr<RecordList> Library::FindList(TypeId type) const {
     return std::static_pointer_cast<RecordList>(GetRepo(type, Repository::Shape::List));
+}
+
+std::shared_ptr<RecordList> Library::ListToAddTo(TypeId type) const {
+    const auto list = FindKeyed(type, Repository::Shape::List);
+    if (!list)
+        Fail("A row of {} was added, but no list of them is bound", type.Name());
+    return std::static_pointer_cast<RecordList>(list);
+}
+
+std::shared_ptr<Repository> Library::KeyedToAddTo(TypeId keyed, TypeId row) const {
+    const auto table = FindKeyed(keyed, Repository::Shape::KeyedList);
+    if (!table)
+        Fail("A row of {} was added, but no table of them is bound under that key", row.Name());
+    return table;
 }
 
 AnyRecord Library::FindRecord(TypeId type) const {

@@ -108,10 +108,10 @@ public:
         return std::static_pointer_cast<CrudCompositeRepository<T>>(FindList(TypeId::Of<T>()));
     }
 
+    /// Throws, naming the type, when no list of it is bound: a row that went nowhere would read as an empty table.
     template <class T>
     void Add(std::shared_ptr<T> row) {
-        if (const auto list = FindList(TypeId::Of<T>()))
-            list->AddRecord(std::move(row));
+        ListToAddTo(TypeId::Of<T>())->AddRecord(std::move(row));
     }
 
     template <class T>
@@ -138,10 +138,12 @@ public:
         return Rows<TValue>(GetComponentRepository<TValue, TKey>());
     }
 
+    /// Throws, naming the type, when no keyed table of it is bound.
     template <class TValue, class TKey>
     void Add(std::shared_ptr<TValue> row) {
-        if (const auto table = GetComponentRepository<TValue, TKey>())
-            table->Add(std::move(row));
+        std::static_pointer_cast<ComponentRepository<TValue, TKey>>(
+            KeyedToAddTo(TypeId::Of<Keyed<TValue, TKey>>(), TypeId::Of<TValue>()))
+            ->Add(std::move(row));
     }
 
     template <class TValue, class TKey>
@@ -171,6 +173,8 @@ private:
     std::shared_ptr<Repository> GetRepo(TypeId type, Repository::Shape kind) const;
     std::shared_ptr<Repository> FindKeyed(TypeId type, Repository::Shape kind) const;
     std::shared_ptr<RecordList> FindList(TypeId type) const;
+    std::shared_ptr<RecordList> ListToAddTo(TypeId type) const;
+    std::shared_ptr<Repository> KeyedToAddTo(TypeId keyed, TypeId row) const;
     AnyRecord FindRecord(TypeId type) const;
     AnyRecord FindRow(TypeId type, int index, Outside outside) const;
     bool EmptyBox(TypeId type);

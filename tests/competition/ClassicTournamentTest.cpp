@@ -135,17 +135,17 @@ TEST_F(ClassicTournamentTest, TasksOpenTheTournamentAndThenScoreWhileBoughtCoins
     EXPECT_EQ(active.Points, 0);
     Get<SignalBus>().Fire(TaskCompletedSignal{});
     EXPECT_EQ(active.MagicItems, required);
-    EXPECT_EQ(active.Points, 10) << "entering by an action starts with its entry items and the threshold";
+    EXPECT_EQ(active.Points, 5 + required) << "entering by an action starts with its entry items and the threshold";
     Get<SignalBus>().Fire(ScreenChangedSignal{});
     EXPECT_TRUE(active.Unlocked);
 
     Get<SignalBus>().Fire(TaskCompletedSignal{});
-    EXPECT_EQ(active.Points, 20);
-    Get<PlayerCurrencyService>().TryDeposit(CurrencyType::Coins, 500, CurrencyOperationContext::Iap("co.pack"));
-    EXPECT_EQ(active.Points, 20) << "a purchase earns no points";
-    Get<PlayerCurrencyService>().TryDeposit(CurrencyType::Coins, 500, CurrencyOperationContext::FinishChapter());
     EXPECT_EQ(active.Points, 25);
-    EXPECT_EQ(Stats().TotalTournamentContribution, 25) << "from the entry on";
+    Get<PlayerCurrencyService>().TryDeposit(CurrencyType::Coins, 500, CurrencyOperationContext::Iap("co.pack"));
+    EXPECT_EQ(active.Points, 25) << "a purchase earns no points";
+    Get<PlayerCurrencyService>().TryDeposit(CurrencyType::Coins, 500, CurrencyOperationContext::FinishChapter());
+    EXPECT_EQ(active.Points, 30);
+    EXPECT_EQ(Stats().TotalTournamentContribution, 30) << "from the entry on";
 }
 
 TEST_F(ClassicTournamentTest, ABonusBarPaysEveryReachedEntryInOrderAndSkipsOneWithoutRewards) {

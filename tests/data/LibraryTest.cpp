@@ -5,6 +5,9 @@
 #include "tests/data/Fruit.h"
 #include "tests/support/DataFixture.h"
 
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
 using LibraryTest = DataFixture;
 
 TEST_F(LibraryTest, AnswersFromWhicheverProfileIsLoaded) {
@@ -35,6 +38,26 @@ TEST_F(LibraryTest, ReadsAListByPositionInFourWays) {
     EXPECT_EQ(Data().GetAll<Fruit>().Find([](const Fruit& fruit) { return fruit.ID < 3; })->Name, "b");
     EXPECT_TRUE(Data().Clear<Fruit>());
     EXPECT_EQ(Data().Count<Fruit>(), 0);
+}
+
+TEST_F(LibraryTest, RefusesARowOfATypeThatNoTableHolds) {
+    const auto refusal = [](const std::function<void()>& add) {
+        try {
+            add();
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    const auto toList = [&] { Data().Add(Fruit::New("a")); };
+    const auto toKeyed = [&] { Data().Add<Fruit, std::string>(Fruit::New("a")); };
+    EXPECT_THAT(refusal(toList), HasSubstr("Fruit"));
+    EXPECT_THAT(refusal(toKeyed), HasSubstr("Fruit"));
+
+    Data().Patch(std::make_shared<CrudCompositeRepository<Fruit>>());
+    EXPECT_EQ(refusal(toList), "");
+    EXPECT_THAT(refusal(toKeyed), HasSubstr("Fruit")) << "a list is no table keyed by name";
+    EXPECT_EQ(Data().Count<Fruit>(), 1);
 }
 
 TEST_F(LibraryTest, FilesOneRecordTypeUnderEachKeyTypeAndSwapsReplaceableTables) {

@@ -51,4 +51,18 @@ TEST_F(MysteryBoxTest, AnEmptyBoxNeverShowsAndAGivenCloseStepRunsAlone) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(MysteryBoxTest, AnEmptyBoxAfterAnotherGivesUpItsPlaceSoTheNextPopupOpens) {
+    OpenBox({.Rewards{PlayerCurrency::Coins(500)}});
+    Tap("MysteryBoxClaim/Collect");
+    Seconds(1);
+    ASSERT_FALSE(IsOpen(UiBlueprintType::MysteryBoxClaim));
+
+    OpenBox({});
+    Seconds(1);
+    Get<UiOrchestrator>().Open<ShieldTokenInfoController>();
+    Seconds(1);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::MysteryBoxClaim));
+    EXPECT_TRUE(IsOpen(UiBlueprintType::ShieldTokenInfo)) << "the box has given up its place";
+}
+
 } // namespace

@@ -155,6 +155,20 @@ TEST(EventRecordsTest, AddOnsFallBackOnTheirDefaults) {
               std::vector{PlayerCurrency::Coins(2)});
 }
 
+TEST(EventRecordsTest, AFestivalsAddOnRowPaysItsCoinsEnergyExperienceAndChestAlone) {
+    const auto addOn = EventAddOnData::Deserialize(Json::Parse(R"({"AddOnDatas": [{"ID": 2, "Coins": [50, 0],
+        "Energy": 3, "Experience": 7, "Chest": 2, "ToolboxRegular": 4, "TeamToken": 5, "Bucks": 6, "SpinToken": 8,
+        "MysteryBox": [{"Type": 1, "Count": 9}]}]})"));
+    ASSERT_EQ(addOn.Configs.AddOnDatas.size(), 1u);
+    const FestivalAddOnData& row = addOn.Configs.AddOnDatas[0];
+    EXPECT_EQ(row.ID, 2);
+    EXPECT_EQ(row.ToolboxRegular + row.TeamToken + row.Bucks + row.SpinToken, 0);
+    EXPECT_THAT(row.MysteryBox, IsEmpty());
+    EXPECT_THAT(row.ToPlayerCurrency(),
+                ElementsAre(PlayerCurrency::Coins(50), PlayerCurrency::Coins(0), PlayerCurrency::Energy(3),
+                            PlayerCurrency::VipExperience(7), PlayerCurrency::SilverChest(true)));
+}
+
 TEST(EventRecordsTest, TheBoardGamesProgressKeepsItsFields) {
     BoardGameEventCache cache{.Identifier = 3, .Level = 4, .Progress = {4, {{1, 7, 2}}}, .ChestAppearTime = {0, 99}};
     const Json saved = ToJson(cache);

@@ -1,4 +1,5 @@
 #include "data/GameStats.h"
+#include "events/core/EventAddOnData.h"
 #include "events/core/EventAddOns.h"
 #include "events/core/EventData.h"
 #include "net/telemetry/EventQueue.h"
@@ -94,6 +95,15 @@ TEST_F(ShippedEventsTest, AMovedEndStartsTheStateAfresh) {
     EXPECT_EQ(State(Festival)->MaxProgress, 0);
     EXPECT_EQ(State(Festival)->ActivatedEndsIn, DateTime::MinValue());
     EXPECT_TRUE(State(Festival)->Started);
+}
+
+TEST_F(ShippedEventsTest, ValidationLeavesEachEventsTypeOnItsOwnAddOn) {
+    StartWith({Running(6, 600, 7, R"({"Datas": [{"ID": 1, "Coins": [10]}]})"), Running(2, 200)});
+    for (const TlEventType type : {Festival, TlEventType::Raid}) {
+        const auto* addOn = Service().GetAdditionalDataTyped<EventAddOnData>(type);
+        ASSERT_TRUE(addOn) << ToString(type);
+        EXPECT_EQ(addOn->Configs.Type, type);
+    }
 }
 
 TEST_F(ShippedEventsTest, TheSpecialGiftPaysItsDefaultPrizesOnce) {

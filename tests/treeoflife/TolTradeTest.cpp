@@ -76,6 +76,8 @@ TEST_F(TolTradeTest, APackLimitedToTwoRefusesAThirdTakeAndNothingMoves) {
     const auto& packs = Get<TolGoodsExchangeController>().Shown().GoldExchangeViewData.GoldExchangeData;
     ASSERT_EQ(packs.size(), 3u);
     EXPECT_EQ(packs[0].AvailableAmount, Localize("Unlimited"));
+    EXPECT_EQ(packs[1].AvailableAmount, "3") << "the number alone, beside its caption";
+    EXPECT_EQ(packs[2].AvailableAmount, "0");
     EXPECT_FALSE(packs[2].CanExchange);
 }
 

@@ -515,12 +515,12 @@ void TournamentService::RewardAction(TournamentActionType action, bool withSpinB
             _settings->GetPoints(active->RewardModuleId, action, true, coinAmount, spinBet) * multiplier;
         if (items < 1)
             return;
-        const int64_t before = active->MagicItems;
         active->MagicItems =
             static_cast<int>(std::clamp<int64_t>(items + active->MagicItems, 0, settings.MagicItemsRequired));
         if (active->MagicItems >= settings.MagicItemsRequired) {
             entered = true;
-            const int64_t sum = items + before;
+            // The action that enters starts with its own entry items on top of the whole threshold.
+            const int64_t sum = items + active->MagicItems;
             active->Points = sum;
             if (stats)
                 stats->TotalTournamentContribution += sum;

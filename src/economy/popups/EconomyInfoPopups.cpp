@@ -32,7 +32,9 @@ void MysteryBoxClaimController::Open(const std::any& parameters) {
     _closing.Cancel();
     const auto* data = std::any_cast<MysteryBoxClaimData>(&parameters);
     if (!data || data->Rewards.empty()) {
+        // An empty box closes itself, also after a box that was closed before: the popups behind it wait for that.
         _data = {};
+        _done = false;
         return CloseOnce();
     }
     _data = *data;

@@ -2,8 +2,9 @@
 
 #include "engine/json/JsonFields.h"
 
-JSON_FIELDS(FestivalAddOnData, ID, Energy, Experience, Chest, Coins, ToolboxRegular, TeamToken, Bucks, SpinToken,
-            MysteryBox)
+// A festival's add-on row pays only coins, energy, experience and a chest: whatever else the server writes into it
+// is not read, so that it never reaches the reward table.
+JSON_FIELDS(FestivalAddOnData, ID, Energy, Experience, Chest, Coins)
 
 namespace {
 

@@ -11,7 +11,8 @@
 
 class JsonMapper;
 
-/// A reward of a festival's add-on. Its fields mean what those of `RewardConfigData` do.
+/// A reward of a festival's add-on. Its fields mean what those of `RewardConfigData` do. Only the ID, energy,
+/// experience, chest and coins are read; the toolboxes, team tokens, bucks, spin tokens and mystery box stay empty.
 struct FestivalAddOnData {
     int ID = 0;
     int64_t Energy = 0;

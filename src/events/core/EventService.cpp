@@ -208,10 +208,10 @@ void EventService::ValidateEventData() {
 
     std::vector<EventConfig> configs;
     for (const auto& record : records) {
-        if (const auto* addOn = GetAdditionalDataTyped<EventAddOnData>(record->Type)) {
-            EventConfig config = addOn->Configs;
-            config.Type = record->Type;
-            configs.push_back(std::move(config));
+        // The add-on keeps the type, so that whoever reads its configuration later knows whose it is.
+        if (auto* addOn = GetAdditionalData(record->Type).Edit<EventAddOnData>()) {
+            addOn->Configs.Type = record->Type;
+            configs.push_back(addOn->Configs);
         }
     }
     _configService->ApplyEventConfigData(std::move(configs));

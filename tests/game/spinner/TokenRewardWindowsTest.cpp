@@ -1,10 +1,12 @@
 #include "game/spinner/tokenwheel/TokenRewardWindows.h"
 #include "app/config/DynamicConfig.h"
+#include "commerce/vip/VipExperienceService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
 #include "economy/CoinAnimationSignals.h"
+#include "economy/CurrencyTweens.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "game/spinner/tokenwheel/TokenRewardData.h"
@@ -51,6 +53,28 @@ TEST_F(TokenWheelRewardTest, CollectingFliesTheRewardsOneAfterAnother) {
     EXPECT_TRUE(IsOpen(UiBlueprintType::TokenWheelReward)) << "1.5 s for the coins, 1.5 s for the lives";
     Seconds(0.8f);
     EXPECT_FALSE(IsOpen(UiBlueprintType::TokenWheelReward));
+}
+
+TEST_F(TokenWheelRewardTest, VipExperienceMovesOnAtOnceAndCountsUpOnceTheNextRewardFlies) {
+    std::vector<std::string> shown;
+    Get<SignalBus>().Subscribe<StartCoinAnimationSignal>(this, [&] { shown.push_back("coins"); });
+    Get<CurrencyTweens>()
+        .GetOrCreateDisplayValue(CurrencyType::VipExperience)
+        .AnimatedNow.Subscribe(this, [&](bool on) {
+            if (on)
+                shown.push_back("experience");
+        });
+    // The bar shows the experience from before the wheel paid it.
+    Get<CurrencyTweens>().FreezeDisplayValue(CurrencyType::VipExperience, true);
+    Get<VipExperienceService>().AddVipExperience(40);
+    LandOn({{CurrencyType::VipExperience, 40}, {CurrencyType::Coins, 1000}});
+    OpenReward();
+    Tap("TokenWheelReward/Collect");
+    EXPECT_EQ(shown, (std::vector<std::string>{"coins", "experience"}));
+    Seconds(1.3f);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::TokenWheelReward));
+    Seconds(0.6f);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::TokenWheelReward)) << "1.5 s for the coins, none for the experience";
 }
 
 TEST_F(TokenWheelRewardTest, RewardsWithoutAFlightCloseAtOnceAndNoRewardShowsNothing) {

@@ -58,6 +58,12 @@ void TokenWheelRewardController::Collect() {
 }
 
 Async<> TokenWheelRewardController::PlayRewards() {
+    // VIP experience moves on to the next reward at once, and its bar counts up once that one has started.
+    bool experienceWaits = false;
+    const auto animateExperience = [&] {
+        if (std::exchange(experienceWaits, false))
+            _vip->TryAnimateVipExperience();
+    };
     while (!_rewardQueue.empty()) {
         const PlayerCurrency reward = _rewardQueue.front();
         _rewardQueue.erase(_rewardQueue.begin());
@@ -68,16 +74,15 @@ Async<> TokenWheelRewardController::PlayRewards() {
         case HardCurrency:
         case TeamToken:
             _currenciesEvents->PlayClaimAnimation(reward, true);
+            animateExperience();
             co_await Delay(SecondsBetweenRewards);
             break;
-        case VipExperience:
-            _vip->TryAnimateVipExperience();
-            co_await Delay(SecondsBetweenRewards);
-            break;
+        case VipExperience: experienceWaits = true; break;
         default: break;
         }
     }
     Dismiss();
+    animateExperience();
 }
 
 void TokenWheelRewardController::OnClose() {

@@ -17,6 +17,7 @@
 #include "ui/windows/UiOrchestrator.h"
 
 #include <map>
+#include <string>
 
 REGISTER_SERVICE(TolGoodsExchangeController);
 
@@ -85,7 +86,7 @@ void TolGoodsExchangeController::SetViewDatas() {
             .CoinsAmount = pack.Coins,
             .GoodsRewards = _tradeGoodsService->TryAdjustReward(reward),
             .GoldAmount = pack.GoldBars,
-            .AvailableAmount = left == -1 ? Localize("Unlimited") : Localize("TolPackLeft", left),
+            .AvailableAmount = left == -1 ? Localize("Unlimited") : std::to_string(left),
             .CanExchange = gold >= pack.GoldBars && left != 0,
         });
     }
