@@ -61,12 +61,11 @@ void CurrencyTweens::OnCurrencyChanged(const CurrencyChanged& change) {
 
 void CurrencyTweens::OnLoadCompleted() {
     using enum CurrencyType;
-    // A reward window that holds its coins back keeps them so through the sync that its payment starts; they count up
-    // once it lets them go.
+    // A profile that has just been loaded is shown as it is, frozen or not: a freeze holds the header against the
+    // wallet's changes, not against a new profile.
     for (const CurrencyType type :
          {Coins, PlayerExperience, VipExperience, Tickets, HardCurrency, ShieldMinutes, Energy, BuildToken})
-        if (!(FollowsTheWallet(type) && GetOrCreateDisplayValue(type).DisplayFrozen))
-            ResetValues(type);
+        ResetValues(type);
 }
 
 void CurrencyTweens::StartTween(CurrencyDisplayValue& display, int64_t valueTo) {

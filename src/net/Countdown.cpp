@@ -1,32 +1,24 @@
 #include "net/Countdown.h"
 
+#include "engine/async/Time.h"
 #include "net/ServerTime.h"
 
 #include <algorithm>
-
-namespace {
-
-int64_t WholeSeconds(int64_t ticks) {
-    const int64_t seconds = ticks / TimeSpan::TicksPerSecond;
-    return ticks % TimeSpan::TicksPerSecond < 0 ? seconds - 1 : seconds;
-}
-
-} // namespace
+#include <cmath>
 
 int64_t Countdown::Second() {
-    return ServerTime::Now().ToUnixTimestamp();
+    return static_cast<int64_t>(std::floor(Time::Now()));
 }
 
 TimeSpan Countdown::Left(DateTime end) {
-    return Left(end, ServerTime::Now());
+    return Left(end - ServerTime::Now());
 }
 
 TimeSpan Countdown::Left(TimeSpan fromNow) {
-    const DateTime now = ServerTime::Now();
-    return Left(now + fromNow, now);
+    const int64_t seconds = std::max<int64_t>(fromNow.Ticks(), 0) / TimeSpan::TicksPerSecond;
+    return TimeSpan::FromTicks(seconds * TimeSpan::TicksPerSecond);
 }
 
 TimeSpan Countdown::Left(DateTime end, DateTime now) {
-    const int64_t seconds = WholeSeconds(end.Ticks()) - WholeSeconds(now.Ticks());
-    return TimeSpan::FromTicks(std::max<int64_t>(seconds, 0) * TimeSpan::TicksPerSecond);
+    return Left(end - now);
 }

@@ -120,19 +120,35 @@ TEST_F(PlayerCurrencyServiceTest, ShownCoinsWaitWhileFrozenThenCountUpWhileToken
     Frames(2);
     EXPECT_EQ(shown.GetCount(Coins), before);
     EXPECT_EQ(shown.GetCount(BuildToken), Wallet().GetCount(BuildToken));
-    // A claim saves and syncs at once, and the profile that comes back must not show its coins before they fly.
-    int loads = 0;
-    Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
-    Get<DataLoader>().SaveAndSyncGame();
-    ASSERT_TRUE(RunUntil([&] { return loads > 0; }));
-    Frames(2);
-    EXPECT_EQ(shown.GetCount(Coins), before);
 
     shown.FreezeCoins(false);
     Seconds(1);
     EXPECT_THAT(shown.GetCount(Coins), testing::AllOf(testing::Gt(before), testing::Lt(before + 1000)));
     Seconds(1.1f);
     EXPECT_EQ(shown.GetCount(Coins), before + 1000);
+    EXPECT_FALSE(shown.IsTweenActive(Coins));
+}
+
+TEST_F(PlayerCurrencyServiceTest, ALoadedProfileIsShownAtOnceEvenWhileItsAmountsAreFrozen) {
+    auto& shown = Get<CurrencyTweens>();
+    Seconds(3);
+    const int64_t before = Wallet().GetCount(Coins);
+    shown.FreezeCoins(true);
+    shown.FreezeDisplayValue(HardCurrency, true);
+    Deposit({Coins, 300});
+    Deposit({HardCurrency, 5});
+    Deposit({Tickets, 4});
+    Frames(2);
+    ASSERT_EQ(shown.GetCount(Coins), before);
+
+    int loads = 0;
+    Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
+    Get<DataLoader>().SaveAndSyncGame();
+    ASSERT_TRUE(RunUntil([&] { return loads > 0; }));
+    for (const CurrencyType type : {Coins, HardCurrency, Tickets, Energy, PlayerExperience, BuildToken})
+        EXPECT_EQ(shown.GetCount(type), Wallet().GetCount(type)) << static_cast<int>(type);
+    Frames(2);
+    EXPECT_EQ(shown.GetCount(Coins), before + 300) << "the freeze holds the new amount, and counts nothing";
     EXPECT_FALSE(shown.IsTweenActive(Coins));
 }
 

@@ -14,43 +14,28 @@ std::string Shown(double end, double now) {
 
 } // namespace
 
-TEST(CountdownTest, CountsFromTheClocksLastWholeSecondRoundedDown) {
+TEST(CountdownTest, ReadsTheSpanToTheEndWithItsFractionCutOffAndNeverBelowZero) {
     const struct {
         double End, Now;
         const char* Shown;
     } cases[] = {
-        // An end on a whole second reads one second for all of its last, and nothing from the moment it comes.
         {0, -1, "00:00:01"},
-        {0, -0.5, "00:00:01"},
-        {0, -0.001, "00:00:01"},
+        {0, -0.999, "00:00:00"},
+        {0, -0.5, "00:00:00"},
         {0, 0, "00:00:00"},
-        {0, 0.5, "00:00:00"},
         {0, 30, "00:00:00"},
-        // An end within a second counts from that second's start: 12:00:00.4 reads one until 12:00:00.
-        {0.4, -1.2, "00:00:02"},
+        // Neither the end's nor the clock's fraction of a second counts on its own: only the span between them.
+        {0.4, -1.2, "00:00:01"},
         {0.4, -0.7, "00:00:01"},
-        {0.4, -0.001, "00:00:01"},
-        {0.4, 0, "00:00:00"},
-        {0.4, 0.3, "00:00:00"},
-        {0.4, 0.5, "00:00:00"},
-        {-0.4, -0.5, "00:00:00"},
-        {3600.9, 0.95, "01:00:00"},
+        {0.4, -0.5, "00:00:00"},
+        {3600.9, 0.95, "00:59:59"},
+        {3600.9, 0.85, "01:00:00"},
+        {93784.47, 0, "26:03:04"},
+        {93784.47 + 0.6, 0.6, "26:03:04"},
         {90061.5, 0.5, "25:01:01"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Shown(c.End, c.Now), c.Shown) << "end " << c.End << ", now " << c.Now;
-}
-
-TEST(CountdownTest, CountdownsToAnyEndsTurnTogetherOnTheClocksWholeSeconds) {
-    const double ends[] = {5, 5.2, 6.5, 7.99};
-    std::vector<std::string> before;
-    for (int step = 0; step <= 800; ++step) {
-        const double now = step / 100.0;
-        std::vector<std::string> shown;
-        for (const double end : ends)
-            shown.push_back(Shown(end, now));
-        if (step > 0 && shown != before)
-            EXPECT_EQ(step % 100, 0) << "turned at " << now;
-        before = std::move(shown);
-    }
+    EXPECT_EQ(Countdown::Left(TimeSpan::FromSeconds(-3)), TimeSpan::Zero());
+    EXPECT_EQ(Countdown::Left(TimeSpan::FromMilliseconds(59999)), TimeSpan::FromSeconds(59));
 }

@@ -6,7 +6,9 @@
 #include "engine/ui/Label.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/attack/OffenseSignals.h"
+#include "net/ServerTime.h"
 #include "shell/SetHudVisibilitySignal.h"
+#include "shell/header/CounterViews.h"
 #include "shell/header/HeaderController.h"
 #include "shell/sections/SectionsState.h"
 #include "shell/sidepanel/LockedPanelView.h"
@@ -142,6 +144,35 @@ TEST_F(HudTest, TheBoardGamesLockedPanelSaysHowManySpinsItStillNeeds) {
     EXPECT_EQ((LockedPanelViewData{false, 12}), (LockedPanelViewData{false, 30}));
     EXPECT_EQ((LockedPanelViewData{false, 12}).GetHashCode(), (LockedPanelViewData{false, 30}).GetHashCode());
     EXPECT_NE((LockedPanelViewData{false, 12}), (LockedPanelViewData{true, 12}));
+}
+
+TEST_F(HudTest, TheLivesCountdownCutsOffItsFractionOfASecondAndShowsHoursOnlyFromOne) {
+    EnergyHeaderView* view = Find("Canvas").GetComponentInChildren<EnergyHeaderView>();
+    ASSERT_TRUE(view);
+    const DateTime now = ServerTime::Now();
+    const struct {
+        int64_t Count;
+        bool Unlimited;
+        TimeSpan Left;
+        const char* Shown;
+    } cases[] = {
+        {3, false, TimeSpan::FromSeconds(4 * 60 + 7.6), "04:07"},
+        {3, false, TimeSpan::FromSeconds(3723.9), "01:02:03"},
+        {3, false, TimeSpan::FromSeconds(0.4), "00:00"},
+        {3, false, TimeSpan::FromSeconds(59.95), "00:59"},
+        {5, true, TimeSpan::FromSeconds(26 * 3600 + 3 * 60 + 4.47), "26:03:04"},
+        {5, false, TimeSpan::FromHours(2), "Full"},
+    };
+    for (const auto& c : cases) {
+        view->SetState(
+            std::make_shared<EnergyHeaderViewData>(EnergyHeaderViewData{.NextEnergyTime = now + c.Left,
+                                                                        .Count = c.Count,
+                                                                        .Max = 5,
+                                                                        .Unlimited = c.Unlimited,
+                                                                        .UnlimitedLivesExpire = now + c.Left}));
+        Frames(1);
+        EXPECT_EQ(Part("Lives").FindDeep("Value")->GetComponent<Label>()->Text(), c.Shown) << c.Shown;
+    }
 }
 
 } // namespace

@@ -153,13 +153,18 @@ void GemMigrationController::Claim() {
 }
 
 void GemMigrationController::OnServerResponse(const ServerResponseSignal& signal) {
+    // Other requests go on while the claim waits; only their failures are worth a word.
     if (!(signal.Address == Api::PlayerProfileUrlPut)) {
-        _events->Enqueue("gem-migration-error", Json(Format("{} {}", signal.ErrorCode, signal.Error)));
+        if (!signal.Success)
+            _events->Enqueue("gem-migration-error", Json(Format("{} {}", signal.ErrorCode, signal.Error)));
         return;
     }
+    // The gems are already paid and saved on the device. A failed upload lets the player go on, and the profile goes
+    // up again with the next regular upload, whose answer closes the window; sending it again at once would only fail
+    // again as fast as the server answers.
     if (!signal.Success) {
         _events->Enqueue("gem-migration-error");
-        _dataLoader->SaveGame();
+        _orchestrator->Close<TouchBlockerController>();
         return;
     }
     _events->Enqueue("gem-migration-success", Json(Format("Gems received: {}", WindowData.Gems)));

@@ -103,8 +103,9 @@ bool PopupHistoryService::IsStale(const PopupHistoryData& entry, VerifyFrom from
     case TournamentJustUnlocked:
     case TournamentTopRanks: return IsTournamentTargetInvalid(entry.Target);
     case RealtimeTournamentTierInfo: {
+        // Only a tournament that is known to be gone takes its entry along; a key that names none is left alone.
         const std::optional<int> identifier = ParseInt(entry.Target.SubType);
-        return !identifier || !_realtimeTournaments->GetTournamentById(*identifier);
+        return identifier && !_realtimeTournaments->GetTournamentById(*identifier);
     }
     case SpecialOfferSeen: return from == VerifyFrom::LongFocus || !_offers->StartPackSeen;
     case TieredOfferFinished: {

@@ -165,8 +165,11 @@ void SidePanelController::UpdateBonusInfoTimer() {
         *_timeLeftForBonusPopup -= Time::Delta();
         return;
     }
+    // Either badge may carry the bubble; both are drawn again so that it goes from whichever shows it.
     _timeLeftForBonusPopup.reset();
     UpdateTournamentBadge();
+    SetStateData(_headerState.RealTimeTournamentData,
+                 [this](RealtimeTournamentBadgeViewData& data) { return GetRealtimeTournamentState(data); });
 }
 
 void SidePanelController::ReinitializeEventProgress() {
@@ -539,7 +542,7 @@ void SidePanelController::OpenEventPopup(TlEventType type) {
     case SocialEvent: {
         const auto social = _library->Get<SocialEventData>();
         const DateTime now = ServerTime::Now();
-        if (social && social->EventCompleteTime > now && social->EventDailyClaimTime.Day() == now.Day()) {
+        if (social && social->EventCompleteTime > now && social->EventDailyClaimTime.Date() == now.Date()) {
             const DateTime midnight = social->EventDailyClaimTime.Date().AddDays(1);
             _alerts->ShowAlert(
                 Localize("NextDailyReward", DateTimeExtensions::ToShortTimeString(Countdown::Left(midnight))),

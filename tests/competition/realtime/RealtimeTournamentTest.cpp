@@ -531,3 +531,18 @@ TEST_F(RealtimeTournamentBadgeTest, TheBonusBubbleShowsTheBestGiftForFiveSeconds
     info.CanShowRealtimeTournamentInfo = info.CanShowTournamentInfo = true;
     EXPECT_TRUE(Badge().BonusInfoData.Disabled) << "six hours have not passed";
 }
+
+TEST_F(RealtimeTournamentBadgeTest, TheBonusBubbleGoesFromTheRealtimeBadgeWhenItsFiveSecondsRunOut) {
+    InMaster();
+    Get<Library>().Get<GameStats>()->LastTournamentInfoSeen = ServerTime::Now().AddHours(-7);
+    Get<InfoMsngrService>().CanShowRealtimeTournamentInfo = true;
+    Active().LastKnownTier = RealtimeTournamentTiers::Top10;
+    Active().LeaderboardSeen = true;
+    ASSERT_FALSE(Badge().BonusInfoData.Disabled);
+    Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
+    Seconds(2);
+    ASSERT_TRUE(Find("RealtimeTournamentBadge/BonusInfo").IsActiveInHierarchy());
+    Seconds(5);
+    EXPECT_FALSE(Find("RealtimeTournamentBadge/BonusInfo").IsActiveInHierarchy());
+    EXPECT_TRUE(Get<SidePanelController>().HeaderState().RealTimeTournamentData->ViewData.BonusInfoData.Disabled);
+}

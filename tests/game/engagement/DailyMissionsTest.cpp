@@ -4,6 +4,7 @@
 #include "data/Library.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencySignals.h"
+#include "engine/async/Time.h"
 #include "engine/di/SignalBus.h"
 #include "game/engagement/missions/DailyMissionsCache.h"
 #include "game/engagement/missions/DailyMissionsController.h"
@@ -171,6 +172,17 @@ TEST_F(DailyMissionsTest, TheWindowListsTheSetClaimsInPlaceAndCountsDown) {
     EXPECT_EQ(entries[0]->DifficultyText, "Easy");
     EXPECT_TRUE(std::ranges::all_of(Cache().InProgress, [](const auto& m) { return m->Seen; }));
     EXPECT_EQ(controller.State().TimerData->Text.rfind("Ends in ", 0), 0u) << controller.State().TimerData->Text;
+    // The countdown is looked at on every fifth frame only.
+    int turns = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        const std::string before = controller.State().TimerData->Text;
+        Frames(1);
+        if (controller.State().TimerData->Text != before) {
+            ++turns;
+            EXPECT_EQ(Time::FrameCount() % 5, 0) << controller.State().TimerData->Text;
+        }
+    }
+    EXPECT_GE(turns, 4) << "once a second";
 
     // Claiming the carried-over mission shows the one that waited behind it, now counting, in its place.
     Tap("Entries/Claim");

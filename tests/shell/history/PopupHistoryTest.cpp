@@ -13,10 +13,16 @@ using PopupHistoryTest = GameTest;
 
 TEST_F(PopupHistoryTest, EntriesAreMadeOnceAndOnlyLastingOnesSurviveARestart) {
     const std::pair<Target, bool> cases[] = {
-        {Target::InviteFriends(), true},     {Target::TeamTournamentHype(1700000000), true},
-        {Target::MegaReward(), true},        {Target::NewsInformed(), false},
-        {Target::TeamReminder(), false},     {Target::TlEventActive(TlEventType::Raid), false},
-        {Target::TournamentStart(7), false}, {Target{static_cast<PopupHistoryType>(9)}, false},
+        {Target::InviteFriends(), true},
+        {Target::TeamTournamentHype(1700000000), true},
+        {Target::MegaReward(), true},
+        {Target::NewsInformed(), false},
+        {Target::TeamReminder(), false},
+        {Target::TlEventActive(TlEventType::Raid), false},
+        {Target::TournamentStart(7), false},
+        {Target{static_cast<PopupHistoryType>(9)}, false},
+        {Target::RealtimeTournamentTierInfo(987654), false},
+        {Target{PopupHistoryType::RealtimeTournamentTierInfo, "spring"}, true},
     };
     for (const auto& [target, lasts] : cases) {
         EXPECT_TRUE(Get<PopupHistoryService>().GetNewlyCreated(target).second);

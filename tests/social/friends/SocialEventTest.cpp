@@ -95,6 +95,12 @@ TEST_F(SocialEventTest, TheSidePanelsBadgeOpensTheWindowUnlessTodaysRewardIsHad)
     press();
     EXPECT_FALSE(IsOpen(UiBlueprintType::SocialEvent));
     EXPECT_FALSE(IsOpen(UiBlueprintType::SocialEventInfo));
+
+    // A reward had on this day of last month is not today's.
+    Event()->EventDailyClaimTime = now.AddMonths(-1);
+    ASSERT_EQ(Event()->EventDailyClaimTime.Day(), now.Day());
+    press();
+    EXPECT_TRUE(IsOpen(UiBlueprintType::SocialEvent));
 }
 
 } // namespace

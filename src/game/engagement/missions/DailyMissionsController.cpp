@@ -4,6 +4,7 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "economy/CurrencyAdjustmentService.h"
+#include "engine/async/Time.h"
 #include "game/engagement/missions/DailyMissionsCache.h"
 #include "game/engagement/missions/DailyMissionsService.h"
 #include "net/Countdown.h"
@@ -118,7 +119,9 @@ void DailyMissionsController::OnClaimClicked(const std::shared_ptr<DailyMissionE
 void DailyMissionsController::OnUpdate() {
     if (ServerTime::Now() > _endTime)
         TryCreateAndRedraw();
-    UpdateTimer();
+    // The countdown is looked at every fifth frame; it turns once a second.
+    if (Time::FrameCount() % 5 == 0)
+        UpdateTimer();
 }
 
 void DailyMissionsController::UpdateTimer() {
