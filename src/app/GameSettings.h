@@ -3,7 +3,7 @@
 #include "economy/PlayerCurrency.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 
 #include <string>
 #include <vector>

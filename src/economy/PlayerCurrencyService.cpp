@@ -7,7 +7,7 @@
 #include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "events/buildingevent/UnclaimedToolboxCache.h"
+#include "data/profile/UnclaimedToolboxCache.h"
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "net/telemetry/EventQueue.h"
 #include "treeoflife/TolCache.h"

@@ -2,7 +2,7 @@
 
 #include "economy/Currencies.h"
 #include "economy/CurrencyTweens.h"
-#include "events/buildingevent/UnclaimedToolboxCache.h"
+#include "data/profile/UnclaimedToolboxCache.h"
 #include "game/collectibles/UnclaimedChestCache.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"

@@ -9,10 +9,10 @@
 #include "events/core/EventReward.h"
 #include "events/core/EventState.h"
 #include "events/core/EventTranslator.h"
-#include "events/other/BingoEventRecords.h"
+#include "data/records/BingoEventRecords.h"
 #include "events/other/TravelEventData.h"
 #include "events/playroom/BoardGameAddOns.h"
-#include "events/playroom/BoardGameEventCache.h"
+#include "data/profile/BoardGameEventCache.h"
 #include "social/teams/TeamChestEventRecords.h"
 
 #include <gmock/gmock.h>

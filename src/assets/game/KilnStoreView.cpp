@@ -2,7 +2,7 @@
 
 #include "assets/game/KilnObjectLoaderBackup.h"
 #include "engine/base/Markup.h"
-#include "events/core/TlEventTypeExtensions.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 
 REGISTER_COMPONENT(KilnStoreView);
 

@@ -4,7 +4,7 @@
 #include "commerce/shop/ProductType.h"
 #include "engine/di/Service.h"
 #include "engine/system/DateTime.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 
 #include <optional>
 

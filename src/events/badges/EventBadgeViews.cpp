@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventTranslator.h"
-#include "events/core/TlEventTypeExtensions.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "net/Countdown.h"
 #include "ui/anim/Tweener.h"
 #include "ui/events/ButtonDelegate.h"

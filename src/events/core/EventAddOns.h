@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/PlayerCurrency.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 
 #include <vector>
 

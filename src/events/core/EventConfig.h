@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/RewardConfigData.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "game/spinner/EventPointTargetSpinConfig.h"
 #include "game/spinner/EventSmallBatchSpinConfig.h"
 #include "game/spinner/EventSpinConfig.h"

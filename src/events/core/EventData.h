@@ -2,8 +2,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/system/DateTime.h"
-#include "events/core/EventAddOn.h"
-#include "events/core/TlEventType.h"
+#include "data/records/EventAddOn.h"
+#include "data/kinds/TlEventType.h"
 
 /// One occurrence of an event, as the server announces it under "SpecialEvents". Several may share a type.
 struct EventData {

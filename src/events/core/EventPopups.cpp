@@ -15,7 +15,7 @@
 #include "events/core/EventAddOns.h"
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
-#include "events/core/TlEventTypeExtensions.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "events/rewards/EventRewardController.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/story/StoryService.h"

@@ -2,7 +2,7 @@
 
 #include "economy/LootBox.h"
 #include "events/core/EventRewardImages.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 
 #include <cstdint>
 #include <optional>

@@ -15,7 +15,7 @@
 #include "events/core/EventAddOns.h"
 #include "events/core/EventConfigService.h"
 #include "events/core/EventStageData.h"
-#include "events/core/TlEventTypeExtensions.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "events/core/rewards/EventRewardRowData.h"
 #include "events/rewards/EventRewardController.h"
 #include "net/ServerTime.h"

@@ -2,7 +2,7 @@
 
 #include "events/core/EventRewardImages.h"
 #include "events/core/TlEventDescriptor.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "game/spinner/Points.h"
 #include "ui/windows/UiBlueprintType.h"
 

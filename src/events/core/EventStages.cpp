@@ -8,7 +8,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
 #include "events/core/EventStageData.h"
-#include "events/core/TlEventTypeExtensions.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "events/frenzy/FrenzyConditionData.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/system/DateTime.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/system/TimeSpan.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "events/panels/TieredProgressBarView.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"

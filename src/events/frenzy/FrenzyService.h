@@ -4,7 +4,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "events/frenzy/FrenzyConditionData.h"
 #include "events/frenzy/FrenzyViewData.h"
 

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/Inject.h"
 #include "engine/scene/Templates.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "events/frenzy/FrenzyViewData.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIView.h"

@@ -5,7 +5,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "events/core/TlEventTypeExtensions.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "events/panels/EventPanelSignals.h"
 #include "shell/events/EventSignals.h"
 #include "ui/events/UIViewExtensions.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "events/core/EventService.h"
 #include "events/core/EventTranslator.h"
-#include "events/core/TlEventTypeExtensions.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_COMPONENT(EventPanelVisualView);

@@ -10,7 +10,7 @@
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
 #include "events/core/EventState.h"
-#include "events/core/TlEventTypeExtensions.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
 #include "shell/header/HeaderController.h"

@@ -17,7 +17,7 @@
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"
 #include "events/core/TlEventDescriptor.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinEventData.h"

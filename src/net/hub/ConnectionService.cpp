@@ -9,7 +9,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/net/HubConnection.h"
 #include "engine/net/IHubTransport.h"
-#include "events/core/EventMilestoneReachedSignal.h"
+#include "net/signals/EventMilestoneReachedSignal.h"
 #include "net/AccountOverrideSettings.h"
 #include "net/hub/HubRecordForms.h"
 #include "net/hub/ServerProcessor.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/system/DateTime.h"
-#include "events/core/EventAddOn.h"
-#include "events/core/TlEventType.h"
+#include "data/records/EventAddOn.h"
+#include "data/kinds/TlEventType.h"
 
 #include <cstdint>
 #include <memory>

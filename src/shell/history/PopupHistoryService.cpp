@@ -11,7 +11,7 @@
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
 #include "social/teams/TeamCacheData.h"

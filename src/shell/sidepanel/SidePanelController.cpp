@@ -32,7 +32,7 @@
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
-#include "events/core/TlEventTypeExtensions.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "events/rewards/EventRewardController.h"
 #include "game/engagement/ads/buttons/AdController.h"
 #include "game/spinner/SpinSignals.h"

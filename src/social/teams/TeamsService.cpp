@@ -13,7 +13,7 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
-#include "events/core/EventMilestoneReachedSignal.h"
+#include "net/signals/EventMilestoneReachedSignal.h"
 #include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/requests/IServer.h"

@@ -5,7 +5,7 @@
 #include "economy/CurrencySignals.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
-#include "events/core/EventMilestoneReachedSignal.h"
+#include "net/signals/EventMilestoneReachedSignal.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
 #include "game/engagement/banners/NotificationPopupController.h"

@@ -4,7 +4,7 @@
 #include "data/Library.h"
 #include "economy/Currencies.h"
 #include "events/core/EventRewardImages.h"
-#include "events/other/BingoEventCache.h"
+#include "data/profile/BingoEventCache.h"
 #include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "shell/history/PopupHistoryService.h"

@@ -10,7 +10,7 @@
 #include "engine/base/Log.h"
 #include "events/core/EventService.h"
 #include "events/core/EventSwitch.h"
-#include "events/core/TlEventTypeExtensions.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "events/panels/EventPanelAnimationView.h"
 #include "events/panels/EventPanelRewardPanelView.h"
 #include "events/panels/EventPanelRewards.h"

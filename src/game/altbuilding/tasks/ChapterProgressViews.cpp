@@ -5,7 +5,7 @@
 #include "engine/base/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "game/altbuilding/services/AltRewardService.h"
 
 #include <cmath>

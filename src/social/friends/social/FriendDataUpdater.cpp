@@ -5,7 +5,7 @@
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "social/friends/MeUserData.h"

@@ -6,7 +6,7 @@
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
 #include "engine/system/DateTime.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/chest/TeamEventRecords.h"
 

@@ -8,7 +8,7 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Strings.h"
 #include "events/core/EventSettings.h"
-#include "events/other/BingoEventCache.h"
+#include "data/profile/BingoEventCache.h"
 #include "net/ServerTime.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"

@@ -1,4 +1,4 @@
-#include "events/playroom/BoardGameEventCache.h"
+#include "data/profile/BoardGameEventCache.h"
 
 #include "engine/json/JsonFields.h"
 

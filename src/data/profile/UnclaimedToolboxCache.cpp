@@ -1,4 +1,4 @@
-#include "events/buildingevent/UnclaimedToolboxCache.h"
+#include "data/profile/UnclaimedToolboxCache.h"
 
 #include "engine/json/JsonMapper.h"
 

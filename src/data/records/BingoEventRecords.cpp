@@ -1,4 +1,4 @@
-#include "events/other/BingoEventRecords.h"
+#include "data/records/BingoEventRecords.h"
 
 #include "engine/json/Json.h"
 

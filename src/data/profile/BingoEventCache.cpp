@@ -1,4 +1,4 @@
-#include "events/other/BingoEventCache.h"
+#include "data/profile/BingoEventCache.h"
 
 #include "engine/json/JsonFields.h"
 
