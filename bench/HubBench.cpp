@@ -13,7 +13,7 @@
 #include "server/Database.h"
 #include "server/LocalServer.h"
 #include "social/friends/MeUserData.h"
-#include "social/teams/TeamHubSignals.h"
+#include "net/signals/TeamHubSignals.h"
 #include "tests/support/HubPlayers.h"
 #include "tests/support/TempFolder.h"
 

@@ -15,7 +15,7 @@
 #include "net/hub/ServerProcessor.h"
 #include "net/telemetry/TelemetryJournal.h"
 #include "social/teams/TeamCacheData.h"
-#include "social/teams/TeamHubSignals.h"
+#include "net/signals/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/section/TeamsController.h"

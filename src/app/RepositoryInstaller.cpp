@@ -60,7 +60,7 @@
 #include "social/friends/provider/FriendRecords.h"
 #include "social/friends/rename/NameChangeService.h"
 #include "social/teams/chest/TeamEventRecords.h"
-#include "social/teams/dm/DmRecords.h"
+#include "data/profile/DmRecords.h"
 #include "social/teams/tournament/TeamTournamentData.h"
 #include "tools/prompts/PromptRecords.h"
 #include "tools/support/FAQData.h"

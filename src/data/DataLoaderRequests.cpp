@@ -26,7 +26,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "platform/analytics/ICrashReporting.h"
 #include "social/friends/MeUserData.h"
-#include "social/friends/RuntimeData.h"
+#include "data/records/RuntimeData.h"
 
 using ProfileDataPutRequest = UploadRequest<ServerProfilePutData>;
 

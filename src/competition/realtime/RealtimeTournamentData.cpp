@@ -2,7 +2,7 @@
 
 #include "engine/json/JsonFields.h"
 #include "engine/json/JsonMapper.h"
-#include "social/friends/UserDisplayInfoData.h"
+#include "data/records/UserDisplayInfoData.h"
 
 JSON_FIELDS(TournamentRewardItems, Type, Amount)
 JSON_FIELDS(TournamentRewardTier, Tier, RequiredPosition, Items)

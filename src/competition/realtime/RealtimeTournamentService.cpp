@@ -22,7 +22,7 @@
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "social/friends/OpponentDisplayRequest.h"
-#include "social/friends/UserDisplayInfoData.h"
+#include "data/records/UserDisplayInfoData.h"
 #include "ui/localization/Localization.h"
 
 #include <algorithm>

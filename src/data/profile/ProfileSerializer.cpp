@@ -42,7 +42,7 @@
 #include "social/friends/social/FriendConnection.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/chest/TeamEventRecords.h"
-#include "social/teams/dm/DmRecords.h"
+#include "data/profile/DmRecords.h"
 #include "tools/prompts/PromptRecords.h"
 #include "treeoflife/TolCache.h"
 

@@ -28,7 +28,7 @@
 #include "net/ServerUpdates.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/ads/IAdsMediation.h"
-#include "social/friends/DeepLink.h"
+#include "data/records/DeepLink.h"
 #include "social/friends/MeUserData.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/chest/TeamEventRecords.h"

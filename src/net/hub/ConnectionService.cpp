@@ -19,8 +19,8 @@
 #include "net/telemetry/EventQueue.h"
 #include "platform/device/PUID.h"
 #include "social/friends/MeUserData.h"
-#include "social/friends/UserStatusChangedReceivedSignal.h"
-#include "social/teams/TeamHubSignals.h"
+#include "net/signals/UserStatusChangedReceivedSignal.h"
+#include "net/signals/TeamHubSignals.h"
 
 REGISTER_SERVICE(ConnectionService);
 

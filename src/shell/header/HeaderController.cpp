@@ -17,7 +17,7 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/MeUserData.h"
-#include "social/friends/UserSignals.h"
+#include "shell/signals/UserSignals.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/Parse.h"
 #include "engine/json/JsonMapper.h"
-#include "social/friends/UserDisplayInfoData.h"
+#include "data/records/UserDisplayInfoData.h"
 #include "ui/localization/Localization.h"
 
 #include <tuple>

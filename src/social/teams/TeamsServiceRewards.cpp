@@ -11,7 +11,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/teams/TeamCacheData.h"
-#include "social/teams/TeamHubSignals.h"
+#include "net/signals/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 

@@ -13,7 +13,7 @@
 #include "social/friends/MeUserData.h"
 #include "social/friends/UserData.h"
 #include "social/teams/TeamCacheData.h"
-#include "social/teams/TeamHubSignals.h"
+#include "net/signals/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/dm/DirectMessageHistoryController.h"

@@ -6,7 +6,7 @@
 #include "server/world/World.h"
 #include "social/friends/MeUserData.h"
 #include "social/teams/TeamCacheData.h"
-#include "social/teams/TeamHubSignals.h"
+#include "net/signals/TeamHubSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/section/TeamsController.h"
 #include "tests/support/GameTest.h"

@@ -17,7 +17,7 @@
 #include "net/ServerTime.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/MeUserData.h"
-#include "social/friends/UserDisplayInfoData.h"
+#include "data/records/UserDisplayInfoData.h"
 #include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -16,7 +16,7 @@
 #include "net/hub/ConnectionService.h"
 #include "shell/alerts/AlertController.h"
 #include "social/friends/MeUserData.h"
-#include "social/friends/UserSignals.h"
+#include "shell/signals/UserSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 

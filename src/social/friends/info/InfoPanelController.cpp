@@ -9,7 +9,7 @@
 #include "game/collectibles/PuzzlePieceUsedSignal.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "social/friends/UserData.h"
-#include "social/friends/UserSignals.h"
+#include "shell/signals/UserSignals.h"
 #include "social/friends/gifts/GiftsController.h"
 #include "social/friends/social/SocialService.h"
 #include "ui/localization/Localization.h"

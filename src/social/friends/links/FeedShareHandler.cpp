@@ -13,7 +13,7 @@
 #include "platform/share/IShareSheet.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/popups/InfoMsngrService.h"
-#include "social/friends/DeepLink.h"
+#include "data/records/DeepLink.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/links/FirebaseDynamicLinkHandler.h"
 #include "ui/dialogs/TouchBlockerController.h"

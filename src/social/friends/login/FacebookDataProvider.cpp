@@ -18,7 +18,7 @@
 #include "platform/share/IMessengerShare.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "social/friends/MeUserData.h"
-#include "social/friends/UserSignals.h"
+#include "shell/signals/UserSignals.h"
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/links/ShareHandler.h"
 #include "social/friends/login/AccountSwitchService.h"

@@ -16,7 +16,7 @@
 #include "shell/popups/InfoMsngrService.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/ProfileDataExtendedJson.h"
-#include "social/friends/UserSignals.h"
+#include "shell/signals/UserSignals.h"
 #include "social/friends/rename/Renaming.h"
 #include "social/friends/social/SocialService.h"
 #include "social/friends/views/UserFrames.h"

@@ -4,7 +4,7 @@
 #include "engine/di/SignalBus.h"
 #include "net/hub/ConnectionService.h"
 #include "social/friends/MeUserData.h"
-#include "social/friends/UserSignals.h"
+#include "shell/signals/UserSignals.h"
 
 void Renaming::Apply(const std::string& name, Library& library, SignalBus& signals, ConnectionService& connection) {
     if (const auto me = library.Get<MeUserData>())

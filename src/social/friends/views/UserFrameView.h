@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Child.h"
 #include "social/friends/badges/AvatarBadgeView.h"
-#include "social/friends/pictures/FbImageAddress.h"
+#include "shell/records/FbImageAddress.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIView.h"
 

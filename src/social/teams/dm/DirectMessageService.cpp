@@ -19,7 +19,7 @@
 #include "social/friends/OpponentDisplayRequest.h"
 #include "social/friends/UserData.h"
 #include "social/teams/TeamCacheData.h"
-#include "social/teams/TeamHubSignals.h"
+#include "net/signals/TeamHubSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/dm/DirectMessageHistoryController.h"
 #include "social/teams/dm/DmSignals.h"

@@ -6,8 +6,8 @@
 #include "engine/di/Roles.h"
 #include "engine/system/DateTime.h"
 #include "engine/system/TimeSpan.h"
-#include "social/friends/UserDisplayInfoData.h"
-#include "social/teams/dm/DmRecords.h"
+#include "data/records/UserDisplayInfoData.h"
+#include "data/profile/DmRecords.h"
 
 #include <functional>
 #include <string>

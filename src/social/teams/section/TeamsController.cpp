@@ -9,7 +9,7 @@
 #include "shell/alerts/AlertService.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/MeUserData.h"
-#include "social/friends/UserSignals.h"
+#include "shell/signals/UserSignals.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"

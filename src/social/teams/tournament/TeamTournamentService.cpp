@@ -26,7 +26,7 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
-#include "social/teams/TeamHubSignals.h"
+#include "net/signals/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/tournament/TeamTournamentBadgeView.h"

@@ -1,4 +1,4 @@
-#include "social/friends/DeepLink.h"
+#include "data/records/DeepLink.h"
 
 #include "engine/di/Service.h"
 

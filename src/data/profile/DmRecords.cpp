@@ -1,4 +1,4 @@
-#include "social/teams/dm/DmRecords.h"
+#include "data/profile/DmRecords.h"
 
 #include "engine/json/JsonMapper.h"
 

@@ -1,4 +1,4 @@
-#include "social/friends/UserDisplayInfoData.h"
+#include "data/records/UserDisplayInfoData.h"
 
 #include "engine/json/JsonMapper.h"
 

@@ -1,4 +1,4 @@
-#include "social/friends/RuntimeData.h"
+#include "data/records/RuntimeData.h"
 
 #include "engine/di/Service.h"
 
