@@ -10,7 +10,7 @@
 #include "commerce/offers/art/SpecialOfferBgLoader.h"
 #include "commerce/purchases/IAPData.h"
 #include "commerce/shop/ShopCommerceData.h"
-#include "commerce/shop/StoreProduct.h"
+#include "data/records/StoreProduct.h"
 #include "commerce/vip/VipRecords.h"
 #include "competition/achievements/AchievementsData.h"
 #include "competition/realtime/RealtimeTournamentData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commerce/shop/ProductType.h"
+#include "ui/kinds/ProductType.h"
 #include "core/collections/StringHash.h"
 #include "economy/RewardConfigData.h"
 #include "engine/base/Enum.h"

@@ -1,6 +1,6 @@
 #include "commerce/events/CouponEventController.h"
 
-#include "commerce/events/ShopEventRecords.h"
+#include "data/profile/ShopEventRecords.h"
 #include "commerce/shop/ShopEventAddOns.h"
 #include "commerce/shop/window/ShopController.h"
 #include "core/text/CompositeFormat.h"

@@ -1,6 +1,6 @@
 #include "commerce/events/PurchaseEventController.h"
 
-#include "commerce/events/ShopEventRecords.h"
+#include "data/profile/ShopEventRecords.h"
 #include "commerce/shop/ShopEventAddOns.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"

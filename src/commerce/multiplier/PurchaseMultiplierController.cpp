@@ -1,7 +1,7 @@
 #include "commerce/multiplier/PurchaseMultiplierController.h"
 
 #include "commerce/multiplier/PurchaseMultiplierResult.h"
-#include "commerce/multiplier/PurchaseMultiplierSpin.h"
+#include "data/profile/PurchaseMultiplierSpin.h"
 #include "commerce/shop/CommerceService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/DataLoader.h"

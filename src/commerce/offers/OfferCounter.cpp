@@ -5,7 +5,7 @@
 #include "commerce/offers/SpecialOfferSettings.h"
 #include "commerce/purchases/InAppPurchaseService.h"
 #include "commerce/shop/CommerceService.h"
-#include "commerce/shop/StoreProduct.h"
+#include "data/records/StoreProduct.h"
 #include "core/math/Rounding.h"
 #include "data/Library.h"
 #include "engine/base/Format.h"

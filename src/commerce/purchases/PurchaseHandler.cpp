@@ -1,6 +1,6 @@
 #include "commerce/purchases/PurchaseHandler.h"
 
-#include "commerce/events/ShopEventRecords.h"
+#include "data/profile/ShopEventRecords.h"
 #include "commerce/multiplier/PurchaseMultiplierResult.h"
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/offers/SpecialOfferService.h"

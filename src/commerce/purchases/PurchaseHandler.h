@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commerce/purchases/IAPTransactionDetails.h"
-#include "commerce/shop/ProductType.h"
+#include "ui/kinds/ProductType.h"
 #include "engine/async/Async.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commerce/shop/ProductType.h"
+#include "ui/kinds/ProductType.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrency.h"
 

@@ -1,6 +1,6 @@
 #include "commerce/shop/ShopMultiplierService.h"
 
-#include "commerce/events/ShopEventRecords.h"
+#include "data/profile/ShopEventRecords.h"
 #include "commerce/shop/ShopEventAddOns.h"
 #include "data/Library.h"
 #include "events/core/EventAddOns.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commerce/purchases/IAPTransactionDetails.h"
-#include "commerce/shop/ProductType.h"
+#include "ui/kinds/ProductType.h"
 #include "engine/di/Service.h"
 #include "engine/system/DateTime.h"
 #include "data/kinds/TlEventType.h"

@@ -1,7 +1,7 @@
 #include "data/profile/ProfileSerializer.h"
 
-#include "commerce/events/ShopEventRecords.h"
-#include "commerce/multiplier/PurchaseMultiplierSpin.h"
+#include "data/profile/ShopEventRecords.h"
+#include "data/profile/PurchaseMultiplierSpin.h"
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/offers/OfferCache.h"
 #include "commerce/purchases/IAPData.h"

@@ -2,7 +2,7 @@
 // side panel's event badges, the counts of how often each event was seen, and the badge icons.
 
 #include "app/config/ConfigManifestService.h"
-#include "commerce/events/ShopEventRecords.h"
+#include "data/profile/ShopEventRecords.h"
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "data/GameStats.h"

@@ -3,7 +3,7 @@
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "app/config/ConfigService.h"
-#include "commerce/events/ShopEventRecords.h"
+#include "data/profile/ShopEventRecords.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"

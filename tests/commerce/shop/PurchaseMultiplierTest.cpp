@@ -1,5 +1,5 @@
 #include "commerce/multiplier/PurchaseMultiplierResult.h"
-#include "commerce/multiplier/PurchaseMultiplierSpin.h"
+#include "data/profile/PurchaseMultiplierSpin.h"
 #include "commerce/purchases/IAPTransactionDetails.h"
 #include "data/Library.h"
 #include "engine/di/SignalBus.h"

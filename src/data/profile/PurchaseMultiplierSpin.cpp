@@ -1,4 +1,4 @@
-#include "commerce/multiplier/PurchaseMultiplierSpin.h"
+#include "data/profile/PurchaseMultiplierSpin.h"
 
 #include "engine/json/JsonFields.h"
 

@@ -1,4 +1,4 @@
-#include "commerce/shop/StoreProduct.h"
+#include "data/records/StoreProduct.h"
 
 #include "engine/json/JsonMapper.h"
 

@@ -1,4 +1,4 @@
-#include "commerce/events/ShopEventRecords.h"
+#include "data/profile/ShopEventRecords.h"
 
 #include "engine/json/JsonFields.h"
 
