@@ -1,7 +1,7 @@
 #pragma once
 
-#include "competition/TournamentRewardItem.h"
-#include "competition/tournament/TournamentEnums.h"
+#include "economy/rewards/TournamentRewardItem.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "competition/tournament/TournamentService.h"
 #include "engine/animation/Tween.h"
 #include "engine/di/Inject.h"

@@ -1,6 +1,6 @@
 #include "economy/CurrenciesEvents.h"
 
-#include "competition/IncrementAchievementSignal.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CoinAnimationSignals.h"

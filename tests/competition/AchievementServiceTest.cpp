@@ -1,6 +1,6 @@
 #include "competition/achievements/AchievementService.h"
 #include "competition/AchievementsUpdateSignal.h"
-#include "competition/achievements/AchievementsCache.h"
+#include "data/profile/AchievementsCache.h"
 #include "competition/achievements/AchievementsData.h"
 #include "competition/achievements/window/AchievementController.h"
 #include "data/Library.h"

@@ -1,6 +1,6 @@
 #include "economy/rewards/RewardService.h"
 
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "data/Library.h"
 #include "economy/CurrenciesEvents.h"
 #include "shell/animations/AllScreenAnimationsController.h"

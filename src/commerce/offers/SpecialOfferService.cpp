@@ -3,7 +3,7 @@
 #include "app/LifecycleSignals.h"
 #include "commerce/offers/SpecialOfferSignals.h"
 #include "commerce/shop/CommerceService.h"
-#include "competition/IncrementAchievementSignal.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"

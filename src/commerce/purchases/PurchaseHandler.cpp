@@ -8,7 +8,7 @@
 #include "commerce/purchases/InAppPurchaseService.h"
 #include "commerce/shop/CommerceService.h"
 #include "commerce/shop/ShopMultiplierService.h"
-#include "competition/IncrementAchievementSignal.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "competition/tournament/TournamentService.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"

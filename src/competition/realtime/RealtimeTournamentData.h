@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/config/TournamentConfigs.h"
-#include "competition/tournament/TournamentEnums.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "economy/CurrencyType.h"
 #include "engine/base/Enum.h"
 

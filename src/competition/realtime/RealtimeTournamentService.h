@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competition/TournamentReward.h"
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "competition/realtime/RealtimeTournamentData.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentService.h"

@@ -3,7 +3,7 @@
 #include "app/config/TournamentConfigs.h"
 #include "competition/TournamentReward.h"
 #include "competition/realtime/RealtimeTournamentData.h"
-#include "competition/tournament/TournamentEnums.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/json/Json.h"
 #include "engine/system/DateTime.h"

@@ -2,7 +2,7 @@
 
 #include "app/config/TournamentConfigs.h"
 #include "competition/TournamentReward.h"
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentSettings.h"
 #include "engine/base/Owner.h"

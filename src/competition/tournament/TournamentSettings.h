@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "competition/tournament/TournamentEnums.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/base/Math.h"
 #include "events/core/EventRewardImages.h"

@@ -6,7 +6,7 @@
 #include "commerce/offers/OfferCache.h"
 #include "commerce/purchases/IAPData.h"
 #include "commerce/vip/VipRecords.h"
-#include "competition/achievements/AchievementsCache.h"
+#include "data/profile/AchievementsCache.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/trophies/TrophyService.h"
 #include "data/GameStats.h"

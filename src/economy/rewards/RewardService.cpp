@@ -1,7 +1,7 @@
 #include "economy/rewards/RewardService.h"
 
 #include "app/config/ConfigManifestService.h"
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/extensions/StringExtensions.h"
 #include "data/Library.h"

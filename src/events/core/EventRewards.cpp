@@ -2,7 +2,7 @@
 
 #include "app/config/ConfigService.h"
 #include "commerce/shop/ShopEventAddOns.h"
-#include "competition/IncrementAchievementSignal.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"

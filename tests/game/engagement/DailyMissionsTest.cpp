@@ -1,5 +1,5 @@
 #include "app/config/DynamicConfig.h"
-#include "competition/IncrementAchievementSignal.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "competition/achievements/AchievementService.h"
 #include "data/Library.h"
 #include "economy/CurrencyAdjustmentService.h"

@@ -1,6 +1,6 @@
 #include "app/GameSettings.h"
 #include "competition/achievements/AchievementService.h"
-#include "competition/achievements/AchievementsCache.h"
+#include "data/profile/AchievementsCache.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "engine/json/JsonMapper.h"

@@ -1,4 +1,4 @@
-#include "competition/AchievementType.h"
+#include "data/kinds/AchievementType.h"
 #include "competition/achievements/AchievementService.h"
 #include "competition/achievements/window/AchievementNotificationPopupView.h"
 #include "game/playroom/PlayroomController.h"

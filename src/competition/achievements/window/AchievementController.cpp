@@ -2,7 +2,7 @@
 
 #include "app/config/ConfigManifestService.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
-#include "competition/AchievementType.h"
+#include "data/kinds/AchievementType.h"
 #include "competition/achievements/AchievementService.h"
 #include "competition/achievements/AchievementsData.h"
 #include "core/extensions/NumberExtensions.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "competition/TournamentViews.h"
-#include "competition/tournament/TournamentEnums.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
 #include "shell/history/PopupHistoryTarget.h"

@@ -2,7 +2,7 @@
 
 #include "assets/game/SpriteSheetAddress.h"
 #include "competition/TournamentReward.h"
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "competition/TournamentViews.h"
 #include "competition/realtime/RealtimeTournamentData.h"
 #include "competition/tournament/window/TournamentWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/tournament/TournamentEnums.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "engine/base/Math.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/views/UIView.h"

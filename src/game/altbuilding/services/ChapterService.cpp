@@ -1,7 +1,7 @@
 #include "game/altbuilding/services/ChapterService.h"
 
 #include "app/config/ConfigManifestService.h"
-#include "competition/IncrementAchievementSignal.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"

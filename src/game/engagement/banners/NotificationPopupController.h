@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/AchievementType.h"
+#include "data/kinds/AchievementType.h"
 #include "competition/achievements/window/AchievementNotificationPopupView.h"
 #include "engine/system/DateTime.h"
 #include "game/engagement/banners/MissionNotificationPopupView.h"

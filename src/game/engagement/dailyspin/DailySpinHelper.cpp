@@ -1,7 +1,7 @@
 #include "game/engagement/dailyspin/DailySpinHelper.h"
 
 #include "app/GameSettings.h"
-#include "competition/IncrementAchievementSignal.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "core/math/Rounding.h"
 #include "data/GameStats.h"
 #include "data/Library.h"

@@ -1,7 +1,7 @@
 #include "game/engagement/notifications/NotificationHandler.h"
 
 #include "app/LifecycleSignals.h"
-#include "competition/IncrementAchievementSignal.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/GameStats.h"
 #include "data/Library.h"

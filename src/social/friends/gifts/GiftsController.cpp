@@ -3,7 +3,7 @@
 #include "app/GameSettings.h"
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
-#include "competition/IncrementAchievementSignal.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/DataLoader.h"

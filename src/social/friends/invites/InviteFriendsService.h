@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/di/Inject.h"
 #include "events/core/EventRewardImages.h"

@@ -1,7 +1,7 @@
 #include "social/friends/login/FacebookLoginBonusController.h"
 
 #include "app/config/ConfigManifestService.h"
-#include "competition/IncrementAchievementSignal.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "data/Library.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"

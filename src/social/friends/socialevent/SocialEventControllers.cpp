@@ -1,6 +1,6 @@
 #include "social/friends/socialevent/SocialEventControllers.h"
 
-#include "competition/IncrementAchievementSignal.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CurrenciesEvents.h"

@@ -1,4 +1,4 @@
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 
 #include "economy/rewards/CurrencyIconView.h"
 #include "engine/ui/Label.h"

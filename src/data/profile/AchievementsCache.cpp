@@ -1,6 +1,6 @@
-#include "competition/achievements/AchievementsCache.h"
+#include "data/profile/AchievementsCache.h"
 
-#include "competition/AchievementType.h"
+#include "data/kinds/AchievementType.h"
 #include "engine/json/JsonMapper.h"
 
 #include <algorithm>
