@@ -22,7 +22,7 @@
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/board/Pairtile.h"
-#include "game/match/records/PairtileCache.h"
+#include "data/profile/PairtileCache.h"
 #include "game/match/rules/PairtileState.h"
 #include "net/telemetry/TelemetryJournal.h"
 #include "tests/support/BoardPlayer.h"

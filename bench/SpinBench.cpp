@@ -5,7 +5,7 @@
 #include "economy/Currencies.h"
 #include "engine/di/SignalBus.h"
 #include "game/spinner/SlotSpinResultDealer.h"
-#include "game/spinner/SpinSignals.h"
+#include "economy/signals/SpinSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "tests/support/GameRig.h"
 

@@ -3,7 +3,7 @@
 #include "economy/CurrencySignals.h"
 #include "engine/base/Math.h"
 #include "engine/di/Inject.h"
-#include "game/spinner/SpinResultType.h"
+#include "economy/kinds/SpinResultType.h"
 
 class AlertService;
 class AllScreenAnimationsController;

@@ -2,7 +2,7 @@
 
 #include "assets/game/SpriteSheetAddress.h"
 #include "economy/CurrencyType.h"
-#include "game/collectibles/ChestType.h"
+#include "data/kinds/ChestType.h"
 
 #include <cstdint>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "data/profile/UnclaimedToolboxCache.h"
-#include "game/collectibles/UnclaimedChestCache.h"
+#include "data/profile/UnclaimedChestCache.h"
 #include "net/telemetry/EventQueue.h"
 #include "treeoflife/TolCache.h"
 

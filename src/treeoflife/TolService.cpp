@@ -10,7 +10,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/tutorial/scripted/TutorialData.h"
+#include "data/profile/TutorialData.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"

@@ -6,7 +6,7 @@
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventData.h"
 #include "game/altbuilding/AltTranslators.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "tests/assets/AssetFixture.h"
 
 using AssetHolders = AssetFixture;

@@ -3,7 +3,7 @@
 #include "economy/Currencies.h"
 #include "economy/CurrencyTweens.h"
 #include "data/profile/UnclaimedToolboxCache.h"
-#include "game/collectibles/UnclaimedChestCache.h"
+#include "data/profile/UnclaimedChestCache.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
 

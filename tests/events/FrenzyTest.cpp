@@ -4,7 +4,7 @@
 #include "events/core/EventService.h"
 #include "events/frenzy/FrenzyControllers.h"
 #include "events/frenzy/FrenzyService.h"
-#include "game/spinner/SpinSignals.h"
+#include "economy/signals/SpinSignals.h"
 #include "tests/game/spinner/SpinnerFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/altbuilding/AltBuildingSignals.h"
-#include "game/attack/OffenseSignals.h"
+#include "shell/signals/OffenseSignals.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/header/HeaderController.h"
 #include "shell/sections/SectionsState.h"

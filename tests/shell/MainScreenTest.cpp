@@ -5,7 +5,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/ui/Canvas.h"
 #include "game/collectibles/chests/ChestRewardItem.h"
-#include "game/spinner/SpinnerType.h"
+#include "economy/kinds/SpinnerType.h"
 #include "net/ServerTime.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/alerts/AlertController.h"

@@ -11,7 +11,7 @@
 #include "game/match/board/PairtileTransition.h"
 #include "game/match/board/UiRoot.h"
 #include "game/match/flow/AnimationQueueService.h"
-#include "game/match/records/PairtileCache.h"
+#include "data/profile/PairtileCache.h"
 #include "game/match/rules/PairtileState.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "economy/CurrencyType.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/json/JsonMapper.h"
-#include "game/tutorial/scripted/TutorialData.h"
+#include "data/profile/TutorialData.h"
 #include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"

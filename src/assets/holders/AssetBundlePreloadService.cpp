@@ -20,7 +20,7 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/AltTranslators.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "net/telemetry/EventQueue.h"
 
 struct AttackVictimChangedSignal;

@@ -2,7 +2,7 @@
 
 #include "engine/async/Async.h"
 #include "engine/di/Service.h"
-#include "game/attack/VictimTargets.h"
+#include "assets/records/VictimTargets.h"
 
 class AnonymousResourceLoader;
 class AssetBundleLoader;

@@ -7,10 +7,10 @@
 #include "engine/di/SignalBus.h"
 #include "events/core/EventState.h"
 #include "events/core/EventTranslator.h"
-#include "game/altbuilding/AltPlayerData.h"
+#include "data/profile/AltPlayerData.h"
 #include "game/altbuilding/AltTranslators.h"
 #include "game/altbuilding/services/AltTaskService.h"
-#include "game/attack/VictimTargets.h"
+#include "assets/records/VictimTargets.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "assets/game/UniversalAssetCache.h"
 #include "engine/async/Async.h"
-#include "game/altbuilding/AltTaskData.h"
+#include "data/records/AltTaskData.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 #include "data/Library.h"
 #include "engine/di/Service.h"
 #include "game/collectibles/chests/ChestService.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "social/friends/MeUserData.h"
 #include "treeoflife/TolService.h"
 

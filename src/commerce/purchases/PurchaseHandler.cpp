@@ -22,7 +22,7 @@
 #include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/match/PairtileViewService.h"
 #include "game/spinner/SpinBetService.h"
-#include "game/spinner/WheelOfFortuneSpin.h"
+#include "data/profile/WheelOfFortuneSpin.h"
 #include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"

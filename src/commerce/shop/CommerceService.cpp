@@ -13,8 +13,8 @@
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/village/Upgrades.h"
-#include "game/village/VillageConstData.h"
+#include "data/profile/Upgrades.h"
+#include "data/records/VillageConstData.h"
 #include "social/friends/MeUserData.h"
 #include "ui/localization/Localization.h"
 

@@ -6,7 +6,7 @@
 #include "events/core/EventAddOns.h"
 #include "events/core/EventData.h"
 #include "events/core/EventService.h"
-#include "game/spinner/WheelOfFortuneSpin.h"
+#include "data/profile/WheelOfFortuneSpin.h"
 #include "net/ServerTime.h"
 
 REGISTER_SERVICE(ShopMultiplierService);

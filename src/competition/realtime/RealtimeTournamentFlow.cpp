@@ -14,7 +14,7 @@
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"
 #include "game/collectibles/chests/ChestService.h"
-#include "game/spinner/SpinnerType.h"
+#include "economy/kinds/SpinnerType.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/animations/AllScreenAnimationsController.h"

@@ -4,7 +4,7 @@
 #include "data/LocalCache.h"
 #include "engine/base/Log.h"
 #include "engine/json/JsonMapper.h"
-#include "game/altbuilding/RotatedTasks.h"
+#include "data/records/RotatedTasks.h"
 #include "net/ServerTime.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "economy/experience/PlayerExperienceLevelUp.h"
 #include "engine/di/SignalBus.h"
-#include "game/spinner/SpinSignals.h"
+#include "economy/signals/SpinSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/altbuilding/AltBuildingSignals.h"
-#include "game/tutorial/TutorialSignals.h"
+#include "economy/signals/TutorialSignals.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -2,7 +2,7 @@
 
 #include "assets/game/IconAsset.h"
 #include "economy/CurrencyType.h"
-#include "game/collectibles/ChestType.h"
+#include "data/kinds/ChestType.h"
 
 /// The currency whose icon a reward shows.
 struct RewardIconData {

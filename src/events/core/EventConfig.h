@@ -2,7 +2,7 @@
 
 #include "economy/RewardConfigData.h"
 #include "data/kinds/TlEventType.h"
-#include "game/spinner/EventPointTargetSpinConfig.h"
+#include "data/records/EventPointTargetSpinConfig.h"
 #include "game/spinner/EventSmallBatchSpinConfig.h"
 #include "game/spinner/EventSpinConfig.h"
 

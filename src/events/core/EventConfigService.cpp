@@ -10,7 +10,7 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "events/playroom/BoardGameEventSettings.h"
-#include "game/spinner/SpinSettings.h"
+#include "shell/settings/SpinSettings.h"
 #include "net/ServerTime.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "economy/rewards/RewardIconData.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
-#include "game/collectibles/ChestType.h"
+#include "data/kinds/ChestType.h"
 
 /// The icons of event rewards, by currency and by kind of prize. The tournaments use the same table.
 struct EventRewardImages {

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "events/core/EventService.h"
 #include "events/frenzy/FrenzySettings.h"
-#include "game/spinner/SpinSignals.h"
+#include "economy/signals/SpinSignals.h"
 #include "shell/events/EventSignals.h"
 #include "shell/sections/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -4,8 +4,8 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/Service.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "game/collectibles/CollectibleData.h"
-#include "game/collectibles/CollectiblesCache.h"
+#include "data/records/CollectibleData.h"
+#include "data/profile/CollectiblesCache.h"
 #include "ui/localization/Localization.h"
 
 #include <climits>

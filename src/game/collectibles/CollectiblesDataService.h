@@ -2,7 +2,7 @@
 
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
-#include "game/collectibles/SharePuzzleData.h"
+#include "data/records/SharePuzzleData.h"
 
 #include <memory>
 #include <string>

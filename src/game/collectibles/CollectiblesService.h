@@ -2,8 +2,8 @@
 
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
-#include "game/collectibles/CollectibleRarityType.h"
-#include "game/collectibles/SharePuzzleData.h"
+#include "data/kinds/CollectibleRarityType.h"
+#include "data/records/SharePuzzleData.h"
 
 #include <memory>
 #include <optional>

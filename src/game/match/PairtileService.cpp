@@ -10,7 +10,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/match/LayoutTable.h"
 #include "game/match/LevelTelemetry.h"
-#include "game/match/records/PairtileCache.h"
+#include "data/profile/PairtileCache.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/match/rules/MatchBoosters.h"
 #include "game/match/rules/MatchRules.h"

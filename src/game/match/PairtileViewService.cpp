@@ -11,7 +11,7 @@
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/match/PairtileService.h"
 #include "game/match/flow/PairtileLevelAnimationService.h"
-#include "game/match/records/PairtileCache.h"
+#include "data/profile/PairtileCache.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/ViewSignals.h"

@@ -14,7 +14,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/json/Json.h"
 #include "events/core/EventSettings.h"
-#include "game/playroom/FreeGiftData.h"
+#include "data/profile/FreeGiftData.h"
 #include "game/playroom/FreeGiftSettings.h"
 #include "game/playroom/PlayroomController.h"
 #include "net/Countdown.h"

@@ -2,7 +2,7 @@
 
 #include "engine/di/Service.h"
 #include "game/spinner/SpinData.h"
-#include "game/spinner/SpinnerType.h"
+#include "economy/kinds/SpinnerType.h"
 
 #include <map>
 #include <optional>

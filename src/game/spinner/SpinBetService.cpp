@@ -11,7 +11,7 @@
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
 #include "game/spinner/SpinBetSignals.h"
-#include "game/spinner/SpinSettings.h"
+#include "shell/settings/SpinSettings.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/Service.h"
-#include "game/spinner/SpinnerType.h"
+#include "economy/kinds/SpinnerType.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "events/core/EventService.h"
-#include "game/spinner/SpinSequenceIdHolder.h"
+#include "data/records/SpinSequenceIdHolder.h"
 #include "net/ServerTime.h"
 
 REGISTER_SERVICE(SpinSequenceService);

@@ -5,13 +5,13 @@
 #include "data/Library.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/altbuilding/AltPlayerData.h"
+#include "data/profile/AltPlayerData.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/tutorial/TutorialRows.h"
-#include "game/tutorial/TutorialSignals.h"
+#include "economy/signals/TutorialSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>

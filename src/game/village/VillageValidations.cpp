@@ -2,7 +2,7 @@
 
 #include "data/ProfileData.h"
 #include "engine/base/Format.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "data/ProfileData.h"
 #include "economy/Currencies.h"
 #include "engine/json/JsonMapper.h"
-#include "game/altbuilding/AltPlayerData.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/AltPlayerData.h"
+#include "data/profile/Upgrades.h"
 #include "net/ServerTime.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "economy/PlayerCurrency.h"
 #include "engine/base/Log.h"
 #include "game/spinner/SpinBetService.h"
-#include "game/spinner/SpinnerType.h"
+#include "economy/kinds/SpinnerType.h"
 #include "net/Countdown.h"
 #include "net/hub/SimpleServerResponseObject.h"
 #include "net/telemetry/EventQueue.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commerce/offers/badges/OfferBadges.h"
-#include "game/attack/OffenseSignals.h"
+#include "shell/signals/OffenseSignals.h"
 #include "shell/sidepanel/SidePanelWindow.h"
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"

@@ -5,7 +5,7 @@
 #include "data/Library.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencyConversionEntry.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "tests/support/GameTest.h"
 
 namespace {

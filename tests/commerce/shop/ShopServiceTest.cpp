@@ -7,7 +7,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/layout/LayoutQueue.h"
 #include "engine/ui/Label.h"
-#include "game/spinner/WheelOfFortuneSpin.h"
+#include "data/profile/WheelOfFortuneSpin.h"
 #include "net/ServerTime.h"
 #include "shell/sections/SectionsState.h"
 #include "shell/sidepanel/SidePanelController.h"

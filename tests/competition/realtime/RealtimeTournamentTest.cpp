@@ -7,7 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
-#include "game/spinner/SpinSignals.h"
+#include "economy/signals/SpinSignals.h"
 #include "net/ServerTime.h"
 #include "server/Backend.h"
 #include "shell/history/PopupHistoryService.h"

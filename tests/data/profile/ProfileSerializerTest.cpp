@@ -3,7 +3,7 @@
 #include "data/GameStats.h"
 #include "economy/Currencies.h"
 #include "engine/json/JsonMapper.h"
-#include "game/altbuilding/AltPlayerData.h"
+#include "data/profile/AltPlayerData.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/gifts/GiftRecords.h"
 #include "tests/support/DataFixture.h"

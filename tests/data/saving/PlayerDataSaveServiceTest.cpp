@@ -5,7 +5,7 @@
 #include "economy/Currencies.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "tests/support/DataFixture.h"
 
 #include "tests/support/FaultyFileSystem.h"

@@ -7,7 +7,7 @@
 #include "data/sync/ServerDataApplier.h"
 #include "engine/di/Container.h"
 #include "engine/json/JsonMapper.h"
-#include "game/altbuilding/AltPlayerData.h"
+#include "data/profile/AltPlayerData.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,7 @@
 #include "economy/Currencies.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapper.h"
-#include "game/engagement/ads/AdRecords.h"
+#include "data/profile/AdRecords.h"
 #include "game/engagement/ads/watched/AdWatchedController.h"
 #include "net/ServerTime.h"
 #include "platform/ads/DesktopAdsMediation.h"

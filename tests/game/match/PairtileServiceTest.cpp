@@ -8,7 +8,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "game/match/PairtileViewService.h"
-#include "game/match/records/PairtileCache.h"
+#include "data/profile/PairtileCache.h"
 #include "game/match/records/PairtileLayoutSerializer.h"
 #include "game/match/signals/ViewSignals.h"
 #include "tests/support/GameTest.h"

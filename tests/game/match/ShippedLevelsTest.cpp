@@ -3,7 +3,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
 #include "game/match/PairtileService.h"
-#include "game/match/records/PairtileCache.h"
+#include "data/profile/PairtileCache.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/match/rules/LevelSandbox.h"
 #include "game/match/signals/RuleSignals.h"

@@ -4,7 +4,7 @@
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
-#include "game/playroom/FreeGiftData.h"
+#include "data/profile/FreeGiftData.h"
 #include "game/playroom/PlayroomController.h"
 #include "net/ServerTime.h"
 #include "shell/sections/SectionsState.h"

@@ -1,6 +1,6 @@
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "engine/di/SignalBus.h"
-#include "game/attack/OffenseSignals.h"
+#include "shell/signals/OffenseSignals.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/SpinListData.h"

@@ -6,7 +6,7 @@
 #include "engine/base/Format.h"
 #include "events/core/EventSwitch.h"
 #include "game/spinner/SpinData.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"

@@ -2,7 +2,7 @@
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
 #include "engine/ui/Label.h"
-#include "game/spinner/WheelOfFortuneSpin.h"
+#include "data/profile/WheelOfFortuneSpin.h"
 #include "game/spinner/wheels/WheelOfFortuneController.h"
 #include "game/spinner/wheels/WheelViews.h"
 #include "net/ServerTime.h"

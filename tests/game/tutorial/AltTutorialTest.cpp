@@ -10,7 +10,7 @@
 #include "engine/json/JsonMapper.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/tutorial/TutorialRows.h"
-#include "game/tutorial/TutorialSignals.h"
+#include "economy/signals/TutorialSignals.h"
 #include "game/tutorial/window/AltTutorialController.h"
 #include "social/teams/TeamsSettings.h"
 #include "tests/support/GameTest.h"

@@ -4,7 +4,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "events/frenzy/FrenzyViews.h"
-#include "game/spinner/SpinSignals.h"
+#include "economy/signals/SpinSignals.h"
 #include "game/spinner/SpinnerBaseService.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "tests/support/Scenario.h"

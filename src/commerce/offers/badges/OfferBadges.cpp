@@ -8,7 +8,7 @@
 #include "commerce/purchases/PurchaseSignals.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
-#include "game/spinner/SpinSettings.h"
+#include "shell/settings/SpinSettings.h"
 #include "net/ServerTime.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"

@@ -9,7 +9,7 @@
 #include "data/Library.h"
 #include "engine/async/Time.h"
 #include "game/altbuilding/AltBuildingSignals.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 
 REGISTER_SERVICE(ShopController);
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
-#include "game/altbuilding/DecorData.h"
+#include "assets/records/DecorData.h"
 #include "game/altbuilding/config/AnimatorParams.h"
 
 /// The two locations of every chapter.

@@ -2,7 +2,7 @@
 
 #include "engine/base/Owner.h"
 #include "engine/di/Service.h"
-#include "game/altbuilding/TaskBonusRewardData.h"
+#include "net/records/TaskBonusRewardData.h"
 #include "game/altbuilding/config/AltChapterConfig.h"
 
 #include <map>

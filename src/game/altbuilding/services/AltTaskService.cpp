@@ -10,7 +10,7 @@
 #include "game/altbuilding/AltBuildingSettings.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/fame/FameService.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "net/attribution/SonderTelemetryService.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"

@@ -3,7 +3,7 @@
 #include "game/altbuilding/AltTranslators.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "game/attack/VictimTargets.h"
+#include "assets/records/VictimTargets.h"
 #include "ui/localization/Localization.h"
 
 #include <algorithm>

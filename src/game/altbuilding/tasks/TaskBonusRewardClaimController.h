@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/altbuilding/TaskBonusRewardData.h"
+#include "net/records/TaskBonusRewardData.h"
 #include "game/altbuilding/tasks/TaskBonusRewardClaimWindow.h"
 #include "ui/windows/WiredController.h"
 

@@ -3,7 +3,7 @@
 #include "commerce/shop/ShopCommerceData.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/json/JsonMapper.h"
-#include "game/collectibles/CollectibleRarityType.h"
+#include "data/kinds/CollectibleRarityType.h"
 
 #include <algorithm>
 

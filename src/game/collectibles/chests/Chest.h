@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/rewards/RewardInfo.h"
-#include "game/collectibles/ChestType.h"
+#include "data/kinds/ChestType.h"
 
 #include <cstdint>
 #include <map>

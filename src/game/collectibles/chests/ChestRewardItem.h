@@ -2,7 +2,7 @@
 
 #include "economy/rewards/RewardInfo.h"
 #include "engine/render/Sprite.h"
-#include "game/collectibles/CollectibleRarityType.h"
+#include "data/kinds/CollectibleRarityType.h"
 #include "game/collectibles/PuzzleIds.h"
 
 #include <string>

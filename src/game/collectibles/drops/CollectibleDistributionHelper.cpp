@@ -2,7 +2,7 @@
 
 #include "engine/system/Random.h"
 #include "game/collectibles/ChestSettings.h"
-#include "game/collectibles/CollectiblesCache.h"
+#include "data/profile/CollectiblesCache.h"
 
 #include <stdexcept>
 

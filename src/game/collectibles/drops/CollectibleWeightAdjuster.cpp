@@ -3,7 +3,7 @@
 #include "data/Library.h"
 #include "engine/di/Service.h"
 #include "game/collectibles/ChestSettings.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 
 #include <algorithm>
 

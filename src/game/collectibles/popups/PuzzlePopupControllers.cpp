@@ -5,7 +5,7 @@
 #include "data/Library.h"
 #include "engine/base/Format.h"
 #include "events/core/EventService.h"
-#include "game/collectibles/CollectibleData.h"
+#include "data/records/CollectibleData.h"
 #include "game/collectibles/CollectiblesDataService.h"
 #include "net/Countdown.h"
 #include "shell/animations/AllScreenAnimationsController.h"

@@ -7,7 +7,7 @@
 #include "economy/RewardTarget.h"
 #include "economy/rewards/RewardService.h"
 #include "engine/ui/Label.h"
-#include "game/collectibles/CollectibleData.h"
+#include "data/records/CollectibleData.h"
 #include "game/collectibles/CollectiblesService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/localization/Localization.h"

@@ -3,7 +3,7 @@
 #include "data/Library.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "game/collectibles/CollectibleData.h"
+#include "data/records/CollectibleData.h"
 #include "game/collectibles/CollectiblesDataService.h"
 #include "game/collectibles/CollectiblesService.h"
 #include "shell/alerts/AlertController.h"

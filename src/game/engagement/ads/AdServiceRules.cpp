@@ -14,9 +14,9 @@
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
 #include "events/core/TlEventDescriptor.h"
-#include "game/engagement/ads/AdRecords.h"
+#include "data/profile/AdRecords.h"
 #include "game/engagement/ads/AdService.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "net/ServerTime.h"
 #include "social/friends/MeUserData.h"
 

@@ -14,7 +14,7 @@
 #include "engine/json/Json.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/engagement/dailyspin/DailySpinRecords.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 

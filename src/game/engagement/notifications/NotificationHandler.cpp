@@ -15,7 +15,7 @@
 #include "game/engagement/notifications/NotificationLocal.h"
 #include "game/engagement/notifications/NotificationModel.h"
 #include "game/engagement/notifications/NotificationReceiver.h"
-#include "game/engagement/notifications/NotificationRecords.h"
+#include "data/profile/NotificationRecords.h"
 #include "game/engagement/notifications/NotificationRewardController.h"
 #include "platform/notifications/ILocalNotifications.h"
 #include "shell/popups/PopupOrchestrator.h"

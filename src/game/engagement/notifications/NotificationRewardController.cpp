@@ -2,7 +2,7 @@
 
 #include "data/Library.h"
 #include "engine/di/SignalBus.h"
-#include "game/engagement/notifications/NotificationRecords.h"
+#include "data/profile/NotificationRecords.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"

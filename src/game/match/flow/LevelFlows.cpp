@@ -7,7 +7,7 @@
 #include "game/match/commands/MatchBoardTransitionCommands.h"
 #include "game/match/flow/AnimationQueueService.h"
 #include "game/match/flow/Steps.h"
-#include "game/match/records/PairtileCache.h"
+#include "data/profile/PairtileCache.h"
 
 bool PairtileLevelAnimationService::MakeStartLevelFlow(const StartMatchLevelSignal& signal, NodeList& start) {
     const LoadMatchLevelSignal& load = signal.LoadMatchLevelSignal;

@@ -5,7 +5,7 @@
 #include "data/Library.h"
 #include "engine/di/SignalBus.h"
 #include "game/match/PairtileViewService.h"
-#include "game/match/records/PairtileCache.h"
+#include "data/profile/PairtileCache.h"
 #include "game/match/rules/PairtileState.h"
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/SpecialSignals.h"

@@ -12,7 +12,7 @@
 #include "game/match/board/Pairtile.h"
 #include "game/match/flow/PairtileLevelAnimationService.h"
 #include "game/match/panels/PairtileLoseView.h"
-#include "game/match/records/PairtileCache.h"
+#include "data/profile/PairtileCache.h"
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/ViewSignals.h"
 #include "game/match/targets/MatchTarget.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "game/spinner/generation/SpinGenerationData.h"
-#include "game/spinner/generation/SpinResult.h"
+#include "economy/records/SpinResult.h"
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "core/pools/SharedPools.h"
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
-#include "game/spinner/generation/SpinResultExtensions.h"
+#include "economy/records/SpinResultExtensions.h"
 #include "net/telemetry/EventQueue.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "core/Saturating.h"
 #include "engine/base/Log.h"
 #include "engine/system/Random.h"
-#include "game/spinner/generation/SpinResultExtensions.h"
+#include "economy/records/SpinResultExtensions.h"
 
 #include <algorithm>
 #include <cmath>

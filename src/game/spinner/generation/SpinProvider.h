@@ -2,7 +2,7 @@
 
 #include "core/collections/StringHash.h"
 #include "engine/di/Service.h"
-#include "game/spinner/PlayerSpinState.h"
+#include "data/profile/PlayerSpinState.h"
 #include "game/spinner/generation/IconFestSpin.h"
 #include "game/spinner/generation/SpinCalcResult.h"
 

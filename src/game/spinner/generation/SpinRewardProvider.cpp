@@ -13,9 +13,9 @@
 #include "game/attack/RaidCategory.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinnerBaseService.h"
-#include "game/spinner/generation/SpinResultExtensions.h"
+#include "economy/records/SpinResultExtensions.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 
 #include <ranges>
 

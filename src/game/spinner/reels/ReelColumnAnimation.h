@@ -2,7 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/scene/Child.h"
-#include "game/spinner/SpinResultType.h"
+#include "economy/kinds/SpinResultType.h"
 #include "game/spinner/reels/ReelSpinTween.h"
 
 class Library;

@@ -3,8 +3,8 @@
 #include "core/math/Hashing.h"
 #include "engine/base/Enum.h"
 #include "engine/render/Sprite.h"
-#include "game/spinner/SpinResultType.h"
-#include "game/spinner/SpinnerType.h"
+#include "economy/kinds/SpinResultType.h"
+#include "economy/kinds/SpinnerType.h"
 
 #include <functional>
 #include <string>

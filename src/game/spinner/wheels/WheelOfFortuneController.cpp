@@ -5,7 +5,7 @@
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
 #include "engine/base/Log.h"
-#include "game/spinner/WheelOfFortuneSpin.h"
+#include "data/profile/WheelOfFortuneSpin.h"
 #include "net/ServerTime.h"
 #include "ui/audio/AudioController.h"
 

@@ -11,7 +11,7 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/story/StoryService.h"
 #include "game/tutorial/AltTutorial.h"
-#include "game/tutorial/TutorialSignals.h"
+#include "economy/signals/TutorialSignals.h"
 #include "game/tutorial/TutorialStep.h"
 #include "net/hub/ConnectionService.h"
 #include "shell/alerts/AlertController.h"

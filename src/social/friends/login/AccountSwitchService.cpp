@@ -12,7 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/altbuilding/AltPlayerData.h"
+#include "data/profile/AltPlayerData.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "net/requests/IServer.h"
 #include "social/friends/MeUserData.h"

@@ -16,7 +16,7 @@
 #include "events/core/EventRewardImages.h"
 #include "events/core/EventService.h"
 #include "game/collectibles/chests/ChestService.h"
-#include "game/spinner/SpinSettings.h"
+#include "shell/settings/SpinSettings.h"
 #include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/telemetry/EventQueue.h"

@@ -4,7 +4,7 @@
 #include "data/Library.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "net/Countdown.h"
 #include "shell/alerts/AlertController.h"
 #include "treeoflife/TolCache.h"

@@ -7,7 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
-#include "game/tutorial/TutorialSignals.h"
+#include "economy/signals/TutorialSignals.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"

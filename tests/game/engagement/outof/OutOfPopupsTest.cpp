@@ -10,7 +10,7 @@
 #include "game/engagement/outof/others/OutOfShieldsController.h"
 #include "game/engagement/outof/spins/OutOfSpinsWindow.h"
 #include "game/engagement/outof/spinsoffer/OutOfSpinsOfferController.h"
-#include "game/spinner/SpinSignals.h"
+#include "economy/signals/SpinSignals.h"
 #include "tests/commerce/shop/ShopFixture.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

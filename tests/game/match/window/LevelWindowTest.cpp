@@ -7,7 +7,7 @@
 #include "game/match/panels/PairtileBackgroundView.h"
 #include "game/match/panels/PairtileLoseView.h"
 #include "game/match/panels/PairtileWin.h"
-#include "game/match/records/PairtileCache.h"
+#include "data/profile/PairtileCache.h"
 #include "game/match/rules/PairtileState.h"
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/ViewSignals.h"

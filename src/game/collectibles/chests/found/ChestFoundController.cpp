@@ -4,7 +4,7 @@
 #include "data/Library.h"
 #include "engine/system/Random.h"
 #include "game/collectibles/ChestSettings.h"
-#include "game/collectibles/CollectiblesCache.h"
+#include "data/profile/CollectiblesCache.h"
 #include "game/collectibles/chests/ChestService.h"
 #include "game/collectibles/drops/CollectibleDistributionHelper.h"
 #include "ui/localization/Localization.h"

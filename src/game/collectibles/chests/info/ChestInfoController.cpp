@@ -9,7 +9,7 @@
 #include "events/core/EventService.h"
 #include "game/collectibles/ChestSettings.h"
 #include "game/collectibles/chests/ChestService.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "shell/alerts/AlertService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

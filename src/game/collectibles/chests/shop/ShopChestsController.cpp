@@ -11,7 +11,7 @@
 #include "game/collectibles/ChestSettings.h"
 #include "game/collectibles/chests/ChestService.h"
 #include "game/collectibles/chests/info/ChestInfoController.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "net/Countdown.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -14,7 +14,7 @@
 #include "game/engagement/dailyspin/DailySpinHelper.h"
 #include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "game/tutorial/AltTutorial.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/Upgrades.h"
 #include "net/Countdown.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/audio/AudioController.h"

@@ -4,7 +4,7 @@
 #include "data/Library.h"
 #include "economy/Currencies.h"
 #include "game/engagement/outof/OutOfControllerHelper.h"
-#include "game/spinner/SpinSignals.h"
+#include "economy/signals/SpinSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -5,8 +5,8 @@
 #include "game/collectibles/map/CollectibleMapController.h"
 #include "game/collectibles/puzzle/CollectiblePuzzleController.h"
 #include "game/engagement/outof/others/OutOfShieldsController.h"
-#include "game/tutorial/scripted/TutorialData.h"
-#include "game/village/Upgrades.h"
+#include "data/profile/TutorialData.h"
+#include "data/profile/Upgrades.h"
 #include "net/ServerTime.h"
 
 REGISTER_SERVICE(OutOfShieldsController);
