@@ -4,7 +4,7 @@
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
 #include "treeoflife/TolGoodsFieldData.h"
-#include "treeoflife/TolServiceSettings.h"
+#include "assets/settings/TolServiceSettings.h"
 
 #include <cmath>
 

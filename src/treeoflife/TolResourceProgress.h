@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/system/DateTime.h"
-#include "treeoflife/TolResources.h"
+#include "data/records/TolResources.h"
 
 #include <memory>
 #include <string>

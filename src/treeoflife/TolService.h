@@ -4,8 +4,8 @@
 #include "engine/di/Roles.h"
 #include "engine/render/Sprite.h"
 #include "engine/system/DateTime.h"
-#include "treeoflife/TolResources.h"
-#include "treeoflife/TolServiceSettings.h"
+#include "data/records/TolResources.h"
+#include "assets/settings/TolServiceSettings.h"
 #include "treeoflife/TolSpecialDealType.h"
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Resources.h"
-#include "treeoflife/TolServiceSettings.h"
+#include "assets/settings/TolServiceSettings.h"
 
 struct TaskCompletedSignal;
 

@@ -30,7 +30,7 @@
 #include "shell/sections/SectionsState.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolService.h"
-#include "treeoflife/TolServiceSettings.h"
+#include "assets/settings/TolServiceSettings.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/ScreenSignals.h"

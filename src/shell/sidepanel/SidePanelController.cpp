@@ -52,7 +52,7 @@
 #include "social/friends/social/SocialService.h"
 #include "social/friends/socialevent/SocialEventControllers.h"
 #include "treeoflife/TolCache.h"
-#include "treeoflife/TolServiceSettings.h"
+#include "assets/settings/TolServiceSettings.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"

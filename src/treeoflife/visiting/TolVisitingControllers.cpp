@@ -11,7 +11,7 @@
 #include "social/friends/social/SocialService.h"
 #include "treeoflife/TolCollectorService.h"
 #include "treeoflife/TolService.h"
-#include "treeoflife/TolServiceSettings.h"
+#include "assets/settings/TolServiceSettings.h"
 #include "treeoflife/TolSocialService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

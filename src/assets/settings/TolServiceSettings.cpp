@@ -1,4 +1,4 @@
-#include "treeoflife/TolServiceSettings.h"
+#include "assets/settings/TolServiceSettings.h"
 
 #include "engine/di/Service.h"
 
