@@ -62,7 +62,7 @@
 #include "social/teams/chest/TeamEventRecords.h"
 #include "data/profile/DmRecords.h"
 #include "social/teams/tournament/TeamTournamentData.h"
-#include "tools/prompts/PromptRecords.h"
+#include "data/profile/PromptRecords.h"
 #include "tools/support/FAQData.h"
 #include "treeoflife/DeliveryReward.h"
 #include "treeoflife/TolGoodsFieldData.h"

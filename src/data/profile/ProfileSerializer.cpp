@@ -43,7 +43,7 @@
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/chest/TeamEventRecords.h"
 #include "data/profile/DmRecords.h"
-#include "tools/prompts/PromptRecords.h"
+#include "data/profile/PromptRecords.h"
 #include "treeoflife/TolCache.h"
 
 #include <functional>

@@ -16,7 +16,7 @@
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/ViewSignals.h"
 #include "shell/alerts/AlertService.h"
-#include "tools/prompts/PromptRecords.h"
+#include "data/profile/PromptRecords.h"
 #include "ui/audio/AudioController.h"
 #include "ui/windows/UiOrchestrator.h"
 

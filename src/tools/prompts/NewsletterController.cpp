@@ -6,7 +6,7 @@
 #include "shell/alerts/AlertController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/MeUserData.h"
-#include "tools/prompts/PromptRecords.h"
+#include "data/profile/PromptRecords.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -9,7 +9,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "platform/browser/IBrowser.h"
-#include "tools/prompts/PromptRecords.h"
+#include "data/profile/PromptRecords.h"
 #include "ui/windows/UiOrchestrator.h"
 
 class RateUsController;

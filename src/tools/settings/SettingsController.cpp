@@ -10,7 +10,7 @@
 #include "platform/browser/IBrowser.h"
 #include "shell/alerts/AlertController.h"
 #include "social/friends/MeUserData.h"
-#include "tools/prompts/PromptRecords.h"
+#include "data/profile/PromptRecords.h"
 #include "tools/settings/ConsentController.h"
 #include "ui/audio/AudioController.h"
 #include "ui/localization/Localization.h"

@@ -8,7 +8,7 @@
 #include "platform/browser/DesktopBrowser.h"
 #include "tests/support/GameTest.h"
 #include "tools/prompts/NewsletterController.h"
-#include "tools/prompts/PromptRecords.h"
+#include "data/profile/PromptRecords.h"
 #include "tools/support/FAQData.h"
 #include "ui/audio/AudioController.h"
 #include "ui/localization/Localization.h"

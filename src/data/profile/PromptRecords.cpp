@@ -1,4 +1,4 @@
-#include "tools/prompts/PromptRecords.h"
+#include "data/profile/PromptRecords.h"
 
 #include "engine/json/JsonFields.h"
 
