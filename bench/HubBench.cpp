@@ -10,10 +10,10 @@
 #include "engine/net/HubConnection.h"
 #include "engine/net/WebSocketTransport.h"
 #include "net/hub/ConnectionService.h"
+#include "net/signals/TeamHubSignals.h"
 #include "server/Database.h"
 #include "server/LocalServer.h"
 #include "social/friends/MeUserData.h"
-#include "net/signals/TeamHubSignals.h"
 #include "tests/support/HubPlayers.h"
 #include "tests/support/TempFolder.h"
 

@@ -9,6 +9,7 @@
 #include "data/ProfileData.h"
 #include "data/SmallRefreshData.h"
 #include "data/profile/ProfileSerializer.h"
+#include "data/records/RuntimeData.h"
 #include "data/sync/ProfileDataJson.h"
 #include "data/sync/ServerDataApplier.h"
 #include "data/sync/ServerProfilePutData.h"
@@ -26,7 +27,6 @@
 #include "net/telemetry/EventQueue.h"
 #include "platform/analytics/ICrashReporting.h"
 #include "social/friends/MeUserData.h"
-#include "data/records/RuntimeData.h"
 
 using ProfileDataPutRequest = UploadRequest<ServerProfilePutData>;
 

@@ -1,8 +1,8 @@
 #include "assets/game/KilnStoreView.h"
 
 #include "assets/game/KilnObjectLoaderBackup.h"
-#include "engine/base/Markup.h"
 #include "data/kinds/TlEventTypeExtensions.h"
+#include "engine/base/Markup.h"
 
 REGISTER_COMPONENT(KilnStoreView);
 

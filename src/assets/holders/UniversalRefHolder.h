@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/game/UniversalAssetCache.h"
-#include "engine/async/Async.h"
 #include "data/records/AltTaskData.h"
+#include "engine/async/Async.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/system/DateTime.h"
 #include "data/records/AltTaskData.h"
+#include "engine/system/DateTime.h"
 
 /// Somebody else's location, as far as it is decorated.
 struct LocationDecorState {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "commerce/purchases/IAPTransactionDetails.h"
-#include "ui/kinds/ProductType.h"
+#include "data/kinds/TlEventType.h"
 #include "engine/di/Service.h"
 #include "engine/system/DateTime.h"
-#include "data/kinds/TlEventType.h"
+#include "ui/kinds/ProductType.h"
 
 #include <optional>
 

@@ -3,10 +3,10 @@
 #include "app/config/TournamentConfigs.h"
 #include "competition/TournamentReward.h"
 #include "competition/realtime/RealtimeTournamentData.h"
-#include "shell/kinds/TournamentEnums.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/json/Json.h"
 #include "engine/system/DateTime.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "social/friends/UserData.h"
 #include "ui/anim/AnimationSignals.h"
 

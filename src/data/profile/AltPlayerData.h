@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/repositories/NativeRepository.h"
+#include "data/records/AltTutorialCache.h"
 #include "data/records/Chapter.h"
 #include "data/records/LastDialog.h"
-#include "data/records/AltTutorialCache.h"
+#include "data/repositories/NativeRepository.h"
 
 #include <memory>
 

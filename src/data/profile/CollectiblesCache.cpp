@@ -1,10 +1,10 @@
 #include "data/profile/CollectiblesCache.h"
 
+#include "data/records/CollectibleData.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapper.h"
-#include "data/records/CollectibleData.h"
 
 #include <algorithm>
 

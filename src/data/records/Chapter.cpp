@@ -1,7 +1,7 @@
 #include "data/records/Chapter.h"
 
-#include "engine/json/JsonMapper.h"
 #include "data/records/RotatedTasks.h"
+#include "engine/json/JsonMapper.h"
 
 void Chapter::Map(JsonMapper& m) {
     if (m.IsReading())

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Enum.h"
 #include "data/records/TaskAddress.h"
+#include "engine/base/Enum.h"
 
 #include <functional>
 #include <string>

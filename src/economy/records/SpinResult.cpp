@@ -1,8 +1,8 @@
 #include "economy/records/SpinResult.h"
 
 #include "core/math/Hashing.h"
-#include "engine/json/JsonFields.h"
 #include "economy/records/SpinResultExtensions.h"
+#include "engine/json/JsonFields.h"
 
 SpinResultType SpinResult::GetByIndex(int index) const {
     switch (index) {

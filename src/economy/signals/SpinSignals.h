@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/Enum.h"
 #include "economy/kinds/SpinnerType.h"
 #include "economy/records/SpinResult.h"
+#include "engine/base/Enum.h"
 
 /// Where the reels of a spinner are: at rest, ready to go, or turning.
 NAMED_ENUM(ReelSpinState, Idle = 0, Ready, Spinning);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "economy/RewardConfigData.h"
 #include "data/kinds/TlEventType.h"
 #include "data/records/EventPointTargetSpinConfig.h"
+#include "economy/RewardConfigData.h"
 #include "game/spinner/EventSmallBatchSpinConfig.h"
 #include "game/spinner/EventSpinConfig.h"
 

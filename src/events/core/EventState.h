@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/system/DateTime.h"
 #include "data/kinds/TlEventType.h"
+#include "engine/system/DateTime.h"
 
 #include <memory>
 #include <optional>

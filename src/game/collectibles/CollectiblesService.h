@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/di/Inject.h"
-#include "engine/system/DateTime.h"
 #include "data/kinds/CollectibleRarityType.h"
 #include "data/records/SharePuzzleData.h"
+#include "engine/di/Inject.h"
+#include "engine/system/DateTime.h"
 
 #include <memory>
 #include <optional>

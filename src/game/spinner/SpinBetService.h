@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/di/Service.h"
 #include "economy/kinds/SpinnerType.h"
+#include "engine/di/Service.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/di/Inject.h"
 #include "economy/kinds/SpinnerType.h"
+#include "engine/di/Inject.h"
 
 #include <optional>
 #include <string>

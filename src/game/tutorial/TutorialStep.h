@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Enum.h"
 #include "data/records/LastDialog.h"
+#include "engine/base/Enum.h"
 #include "ui/layout/ObjectPosition.h"
 #include "ui/windows/UiBlueprintType.h"
 

@@ -9,18 +9,18 @@
 #include "engine/di/SignalBus.h"
 #include "engine/net/HubConnection.h"
 #include "engine/net/IHubTransport.h"
-#include "net/signals/EventMilestoneReachedSignal.h"
 #include "net/AccountOverrideSettings.h"
 #include "net/hub/HubRecordForms.h"
 #include "net/hub/ServerProcessor.h"
 #include "net/requests/Api.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/DeviceSecret.h"
+#include "net/signals/EventMilestoneReachedSignal.h"
+#include "net/signals/TeamHubSignals.h"
+#include "net/signals/UserStatusChangedReceivedSignal.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/device/PUID.h"
 #include "social/friends/MeUserData.h"
-#include "net/signals/UserStatusChangedReceivedSignal.h"
-#include "net/signals/TeamHubSignals.h"
 
 REGISTER_SERVICE(ConnectionService);
 

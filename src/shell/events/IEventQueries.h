@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/system/DateTime.h"
-#include "data/records/EventAddOn.h"
 #include "data/kinds/TlEventType.h"
+#include "data/records/EventAddOn.h"
+#include "engine/system/DateTime.h"
 
 #include <cstdint>
 #include <memory>

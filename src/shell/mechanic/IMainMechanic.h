@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Enum.h"
 #include "economy/kinds/SpinResultType.h"
+#include "engine/base/Enum.h"
 
 #include <any>
 

@@ -1,8 +1,8 @@
 #include "social/friends/UserData.h"
 
+#include "data/records/UserDisplayInfoData.h"
 #include "engine/base/Parse.h"
 #include "engine/json/JsonMapper.h"
-#include "data/records/UserDisplayInfoData.h"
 #include "ui/localization/Localization.h"
 
 #include <tuple>

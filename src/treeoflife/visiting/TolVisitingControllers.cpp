@@ -1,5 +1,6 @@
 #include "treeoflife/visiting/TolVisitingControllers.h"
 
+#include "assets/settings/TolServiceSettings.h"
 #include "core/Logging.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
@@ -11,7 +12,6 @@
 #include "social/friends/social/SocialService.h"
 #include "treeoflife/TolCollectorService.h"
 #include "treeoflife/TolService.h"
-#include "assets/settings/TolServiceSettings.h"
 #include "treeoflife/TolSocialService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -1,9 +1,9 @@
 #include "data/profile/ProfileSerializer.h"
 
 #include "data/GameStats.h"
+#include "data/profile/AltPlayerData.h"
 #include "economy/Currencies.h"
 #include "engine/json/JsonMapper.h"
-#include "data/profile/AltPlayerData.h"
 #include "social/friends/MeUserData.h"
 #include "social/friends/gifts/GiftRecords.h"
 #include "tests/support/DataFixture.h"

@@ -1,7 +1,7 @@
 #include "data/DefaultSaveValues.h"
-#include "economy/Currencies.h"
 #include "data/profile/Upgrades.h"
 #include "data/records/VillageConstData.h"
+#include "economy/Currencies.h"
 #include "net/ServerTime.h"
 #include "tests/support/DataFixture.h"
 

@@ -1,5 +1,5 @@
-#include "game/spinner/generation/SpinGeneratorNew.h"
 #include "economy/records/SpinResultExtensions.h"
+#include "game/spinner/generation/SpinGeneratorNew.h"
 #include "tests/game/spinner/SpinnerFixture.h"
 
 #include <algorithm>

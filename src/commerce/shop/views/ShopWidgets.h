@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/system/DateTime.h"
 #include "data/kinds/TlEventType.h"
+#include "engine/system/DateTime.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/PlaceholderViews.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/async/Async.h"
 #include "data/records/AltTaskData.h"
+#include "engine/async/Async.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/widgets/ButtonViews.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/rewards/RewardInfo.h"
 #include "data/kinds/ChestType.h"
+#include "economy/rewards/RewardInfo.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/di/Inject.h"
 #include "data/kinds/CollectibleRarityType.h"
+#include "engine/di/Inject.h"
 
 #include <vector>
 

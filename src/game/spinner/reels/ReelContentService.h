@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/di/Service.h"
 #include "data/kinds/TlEventType.h"
+#include "engine/di/Service.h"
 #include "game/spinner/reels/ReelItemType.h"
 
 #include <variant>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/spinner/SpinData.h"
 #include "economy/signals/SpinSignals.h"
+#include "game/spinner/SpinData.h"
 #include "ui/views/UIView.h"
 
 class AudioController;

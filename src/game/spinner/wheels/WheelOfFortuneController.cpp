@@ -4,8 +4,8 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
-#include "engine/base/Log.h"
 #include "data/profile/WheelOfFortuneSpin.h"
+#include "engine/base/Log.h"
 #include "net/ServerTime.h"
 #include "ui/audio/AudioController.h"
 

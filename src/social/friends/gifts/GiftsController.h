@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/di/Roles.h"
 #include "data/records/SharePuzzleData.h"
+#include "engine/di/Roles.h"
 #include "social/friends/gifts/GiftsWindow.h"
 #include "social/friends/provider/FriendRecords.h"
 #include "ui/windows/WiredController.h"

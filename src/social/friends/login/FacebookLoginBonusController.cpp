@@ -1,10 +1,10 @@
 #include "social/friends/login/FacebookLoginBonusController.h"
 
 #include "app/config/ConfigManifestService.h"
-#include "economy/signals/IncrementAchievementSignal.h"
 #include "data/Library.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
 #include "net/telemetry/EventQueue.h"

@@ -1,11 +1,11 @@
 #include "social/friends/social/FriendDataUpdater.h"
 
 #include "data/Library.h"
+#include "data/kinds/TlEventType.h"
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "data/kinds/TlEventType.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "social/friends/MeUserData.h"

@@ -4,8 +4,8 @@
 #include "engine/di/Inject.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Child.h"
-#include "social/friends/badges/AvatarBadgeView.h"
 #include "shell/records/FbImageAddress.h"
+#include "social/friends/badges/AvatarBadgeView.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
 #include "data/kinds/ChestType.h"
+#include "engine/render/Sprite.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/windows/WiredWindow.h"
 

@@ -2,8 +2,8 @@
 
 #include "data/Library.h"
 #include "data/profile/AdRecords.h"
-#include "game/engagement/ads/AdService.h"
 #include "data/profile/Upgrades.h"
+#include "game/engagement/ads/AdService.h"
 #include "net/ServerTime.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -3,8 +3,8 @@
 #include "commerce/purchases/PurchaseSignals.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
-#include "game/engagement/outof/OutOfControllerHelper.h"
 #include "economy/signals/SpinSignals.h"
+#include "game/engagement/outof/OutOfControllerHelper.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/windows/UiOrchestrator.h"
 
