@@ -4,6 +4,7 @@
 // - a frame that finds 100 pushes queued: under 16 ms of the game's own work.
 #include "bench/GameBenchParts.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
 #include "engine/net/CurlTransport.h"
@@ -13,7 +14,6 @@
 #include "net/signals/TeamHubSignals.h"
 #include "server/Database.h"
 #include "server/LocalServer.h"
-#include "social/friends/MeUserData.h"
 #include "tests/support/HubPlayers.h"
 #include "tests/support/TempFolder.h"
 

@@ -8,6 +8,7 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SmallRefreshData.h"
+#include "data/profile/MeUserData.h"
 #include "data/profile/ProfileSerializer.h"
 #include "data/records/RuntimeData.h"
 #include "data/sync/ProfileDataJson.h"
@@ -26,7 +27,6 @@
 #include "net/telemetry/BeaconHandler.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/analytics/ICrashReporting.h"
-#include "social/friends/MeUserData.h"
 
 using ProfileDataPutRequest = UploadRequest<ServerProfilePutData>;
 

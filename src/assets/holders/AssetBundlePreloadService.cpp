@@ -1,6 +1,6 @@
 #include "assets/holders/AssetBundlePreloadService.h"
+#include "data/records/UserData.h"
 #include "engine/base/Parse.h"
-#include "social/friends/UserData.h"
 #include "social/friends/pictures/FbImageLoader.h"
 #include "social/friends/social/SocialService.h"
 

@@ -11,6 +11,7 @@
 #include "data/ProfileData.h"
 #include "data/SmallRefreshData.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
+#include "data/profile/MeUserData.h"
 #include "data/profile/ProfileSerializer.h"
 #include "data/records/DeepLink.h"
 #include "data/records/PuzzleGroupHolder.h"
@@ -29,7 +30,6 @@
 #include "net/ServerUpdates.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/ads/IAdsMediation.h"
-#include "social/friends/MeUserData.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/chest/TeamEventRecords.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/profile/MeUserData.h"
 #include "economy/Currencies.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
@@ -20,7 +21,6 @@
 #include "net/signals/UserStatusChangedReceivedSignal.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/device/PUID.h"
-#include "social/friends/MeUserData.h"
 
 REGISTER_SERVICE(ConnectionService);
 

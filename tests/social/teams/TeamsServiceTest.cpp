@@ -1,6 +1,7 @@
 #include "social/teams/TeamsService.h"
 
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
@@ -13,7 +14,6 @@
 #include "server/Backend.h"
 #include "server/world/World.h"
 #include "shell/sections/SectionsState.h"
-#include "social/friends/MeUserData.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsSettings.h"

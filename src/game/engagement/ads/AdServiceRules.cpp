@@ -8,6 +8,7 @@
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
 #include "data/profile/AdRecords.h"
+#include "data/profile/MeUserData.h"
 #include "data/profile/Upgrades.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -18,7 +19,6 @@
 #include "events/core/TlEventDescriptor.h"
 #include "game/engagement/ads/AdService.h"
 #include "net/ServerTime.h"
-#include "social/friends/MeUserData.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "game/tutorial/window/AltTutorialController.h"
 
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/signals/TutorialSignals.h"
@@ -16,7 +17,6 @@
 #include "net/hub/ConnectionService.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/signals/UserSignals.h"
-#include "social/friends/MeUserData.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -1,5 +1,6 @@
 #include "social/friends/info/InfoPanelController.h"
 
+#include "data/records/UserData.h"
 #include "engine/async/Time.h"
 #include "engine/base/Markup.h"
 #include "engine/layout/LayoutGroup.h"
@@ -9,7 +10,6 @@
 #include "game/collectibles/PuzzlePieceUsedSignal.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "shell/signals/UserSignals.h"
-#include "social/friends/UserData.h"
 #include "social/friends/gifts/GiftsController.h"
 #include "social/friends/social/SocialService.h"
 #include "ui/localization/Localization.h"

@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigManifestService.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Label.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/popups/InfoMsngrService.h"
-#include "social/friends/MeUserData.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -2,6 +2,8 @@
 
 #include "data/Library.h"
 #include "data/SyncSignals.h"
+#include "data/profile/MeUserData.h"
+#include "data/records/UserData.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
@@ -16,9 +18,7 @@
 #include "net/requests/ServerRequest.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/EventQueue.h"
-#include "social/friends/MeUserData.h"
 #include "social/friends/OpponentDisplayRequest.h"
-#include "social/friends/UserData.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/dm/DirectMessageHistoryController.h"

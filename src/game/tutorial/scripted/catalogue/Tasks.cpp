@@ -4,6 +4,7 @@
 #include "competition/achievements/AchievementService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "data/profile/Upgrades.h"
 #include "economy/Currencies.h"
 #include "economy/signals/TutorialSignals.h"
@@ -12,7 +13,6 @@
 #include "game/collectibles/CollectiblesDataService.h"
 #include "game/collectibles/PuzzlePieceUsedSignal.h"
 #include "shell/signals/OffenseSignals.h"
-#include "social/friends/MeUserData.h"
 #include "treeoflife/TolCache.h"
 #include "ui/windows/ScreenSignals.h"
 

@@ -1,4 +1,4 @@
-#include "social/friends/gifts/GiftRecords.h"
+#include "data/profile/GiftRecords.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"

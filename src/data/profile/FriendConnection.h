@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/records/UserData.h"
 #include "engine/system/DateTime.h"
-#include "social/friends/UserData.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/records/UserData.h"
 #include "engine/base/Enum.h"
 #include "engine/system/DateTime.h"
-#include "social/friends/UserData.h"
 
 #include <memory>
 #include <string>

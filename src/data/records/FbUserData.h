@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/friends/UserData.h"
+#include "data/records/UserData.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "social/friends/MeUserData.h"
+#include "data/profile/MeUserData.h"
 
 #include "engine/base/Parse.h"
 #include "engine/json/JsonMapper.h"

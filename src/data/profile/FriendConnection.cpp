@@ -1,4 +1,4 @@
-#include "social/friends/social/FriendConnection.h"
+#include "data/profile/FriendConnection.h"
 
 #include "engine/json/JsonMapper.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/AudienceType.h"
-#include "social/friends/FbUserData.h"
+#include "data/records/FbUserData.h"
 
 #include <cstdint>
 #include <string>

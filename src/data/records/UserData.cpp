@@ -1,4 +1,4 @@
-#include "social/friends/UserData.h"
+#include "data/records/UserData.h"
 
 #include "data/records/UserDisplayInfoData.h"
 #include "engine/base/Parse.h"

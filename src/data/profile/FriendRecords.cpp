@@ -1,4 +1,4 @@
-#include "social/friends/provider/FriendRecords.h"
+#include "data/profile/FriendRecords.h"
 
 #include "engine/json/JsonFields.h"
 
