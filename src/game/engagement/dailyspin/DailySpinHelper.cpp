@@ -4,6 +4,7 @@
 #include "core/math/Rounding.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/profile/DailySpinRecords.h"
 #include "data/profile/Upgrades.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -14,7 +15,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
 #include "game/altbuilding/AltBuildingSignals.h"
-#include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 

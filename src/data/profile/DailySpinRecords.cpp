@@ -1,4 +1,4 @@
-#include "game/engagement/dailyspin/DailySpinRecords.h"
+#include "data/profile/DailySpinRecords.h"
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
