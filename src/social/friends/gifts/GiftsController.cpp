@@ -16,6 +16,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
 #include "game/collectibles/CollectiblesDataService.h"
