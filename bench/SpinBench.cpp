@@ -3,9 +3,9 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
+#include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"
 #include "game/spinner/SlotSpinResultDealer.h"
-#include "game/spinner/SpinSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "tests/support/GameRig.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
-#include "events/core/TlEventType.h"
 
 #include <string>
 #include <vector>

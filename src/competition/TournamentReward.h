@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/collectibles/ChestType.h"
+#include "data/kinds/ChestType.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "competition/TournamentRewardItem.h"
-#include "competition/tournament/TournamentEnums.h"
 #include "competition/tournament/TournamentService.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "engine/animation/Tween.h"
 #include "engine/di/Inject.h"
 #include "events/core/rewards/EventRewardRowData.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"

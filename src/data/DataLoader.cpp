@@ -6,6 +6,7 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
+#include "data/profile/MeUserData.h"
 #include "data/saving/PersistentPathTerminator.h"
 #include "data/sync/StartingValues.h"
 #include "data/verification/DataVerifier.h"
@@ -20,7 +21,6 @@
 #include "net/telemetry/BeaconHandler.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/analytics/ICrashReporting.h"
-#include "social/friends/MeUserData.h"
 
 // The schedule and the device's side. The requests and their answers are in DataLoaderRequests.cpp.
 

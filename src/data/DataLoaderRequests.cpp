@@ -8,7 +8,9 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SmallRefreshData.h"
+#include "data/profile/MeUserData.h"
 #include "data/profile/ProfileSerializer.h"
+#include "data/records/RuntimeData.h"
 #include "data/sync/ProfileDataJson.h"
 #include "data/sync/ServerDataApplier.h"
 #include "data/sync/ServerProfilePutData.h"
@@ -25,8 +27,6 @@
 #include "net/telemetry/BeaconHandler.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/analytics/ICrashReporting.h"
-#include "social/friends/MeUserData.h"
-#include "social/friends/RuntimeData.h"
 
 using ProfileDataPutRequest = UploadRequest<ServerProfilePutData>;
 

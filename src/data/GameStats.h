@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/core/TlEventType.h"
-#include "game/spinner/PlayerSpinState.h"
-#include "game/spinner/SpinResultHistory.h"
+#include "data/kinds/TlEventType.h"
+#include "data/profile/PlayerSpinState.h"
+#include "data/profile/SpinResultHistory.h"
 #include "net/ServerTime.h"
 
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "economy/CurrenciesEvents.h"
 
-#include "competition/IncrementAchievementSignal.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CoinAnimationSignals.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/base/Log.h"
 #include "events/core/EventAddOns.h"
 #include "shell/alerts/AlertService.h"

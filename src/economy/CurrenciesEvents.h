@@ -1,9 +1,9 @@
 #pragma once
 
 #include "economy/CurrencySignals.h"
+#include "economy/kinds/SpinResultType.h"
 #include "engine/base/Math.h"
 #include "engine/di/Inject.h"
-#include "game/spinner/SpinResultType.h"
 
 class AlertService;
 class AllScreenAnimationsController;

@@ -2,7 +2,7 @@
 
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrency.h"
-#include "game/spinner/SpinnerType.h"
+#include "economy/kinds/SpinnerType.h"
 
 /// An amount, and the reason for paying or charging it.
 struct CurrencyOperation {

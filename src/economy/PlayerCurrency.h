@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
+#include "data/kinds/ChestType.h"
 #include "economy/CurrencyType.h"
-#include "game/collectibles/ChestType.h"
 
 #include <cstdint>
 #include <functional>

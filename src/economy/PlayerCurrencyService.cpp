@@ -4,11 +4,11 @@
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/profile/UnclaimedChestCache.h"
+#include "data/profile/UnclaimedToolboxCache.h"
 #include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "events/buildingevent/UnclaimedToolboxCache.h"
-#include "game/collectibles/UnclaimedChestCache.h"
 #include "net/telemetry/EventQueue.h"
 #include "treeoflife/TolCache.h"
 

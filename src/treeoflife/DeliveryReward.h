@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treeoflife/TolResources.h"
+#include "data/records/TolResources.h"
 
 #include <optional>
 #include <vector>

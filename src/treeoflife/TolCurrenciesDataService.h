@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treeoflife/TolResources.h"
+#include "data/records/TolResources.h"
 
 /// Kept for the goods' currency path, which changes the wallet itself.
 class TolCurrenciesDataService {

@@ -1,10 +1,10 @@
 #include "treeoflife/TolResourceDistributor.h"
 
+#include "assets/settings/TolServiceSettings.h"
 #include "data/Library.h"
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
 #include "treeoflife/TolGoodsFieldData.h"
-#include "treeoflife/TolServiceSettings.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "treeoflife/TolResourceProgress.h"
 
+#include "data/records/UserData.h"
 #include "engine/json/JsonMapper.h"
-#include "social/friends/UserData.h"
 #include "social/friends/social/SocialService.h"
 
 TolResourceProgress::TolResourceProgress(int index, TolResources type, int amount, float progress)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/records/TolResources.h"
 #include "engine/system/DateTime.h"
-#include "treeoflife/TolResources.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "assets/settings/TolServiceSettings.h"
+#include "data/records/TolResources.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
 #include "engine/render/Sprite.h"
 #include "engine/system/DateTime.h"
-#include "treeoflife/TolResources.h"
-#include "treeoflife/TolServiceSettings.h"
 #include "treeoflife/TolSpecialDealType.h"
 
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "treeoflife/TolSocialService.h"
 
 #include "core/Logging.h"
+#include "data/records/UserData.h"
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
 #include "net/ServerTime.h"
 #include "net/requests/RequestAddress.h"
-#include "social/friends/UserData.h"
 #include "social/friends/social/SocialService.h"
 
 REGISTER_SERVICE(TolSocialService);

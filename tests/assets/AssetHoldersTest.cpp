@@ -3,10 +3,10 @@
 #include "assets/holders/KilnObjectStorageReferenceHolder.h"
 #include "assets/holders/UniversalRefHolder.h"
 #include "competition/tournament/TournamentData.h"
+#include "data/profile/Upgrades.h"
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventData.h"
 #include "game/altbuilding/AltTranslators.h"
-#include "game/village/Upgrades.h"
 #include "tests/assets/AssetFixture.h"
 
 using AssetHolders = AssetFixture;

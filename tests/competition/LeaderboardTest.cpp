@@ -1,9 +1,9 @@
 #include "competition/leaderboards/Leaderboards.h"
 #include "competition/leaderboards/window/LeaderboardController.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
+#include "data/records/UserData.h"
 #include "engine/json/Json.h"
-#include "social/friends/MeUserData.h"
-#include "social/friends/UserData.h"
 #include "social/teams/TeamsData.h"
 #include "tests/support/GameTest.h"
 

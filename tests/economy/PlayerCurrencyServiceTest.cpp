@@ -1,9 +1,9 @@
 #include "economy/PlayerCurrencyService.h"
 
+#include "data/profile/UnclaimedChestCache.h"
+#include "data/profile/UnclaimedToolboxCache.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencyTweens.h"
-#include "events/buildingevent/UnclaimedToolboxCache.h"
-#include "game/collectibles/UnclaimedChestCache.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
 

@@ -1,8 +1,8 @@
 #include "economy/rewards/RewardService.h"
 
-#include "competition/TournamentRewardItem.h"
 #include "data/Library.h"
 #include "economy/CurrenciesEvents.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "tests/support/GameTest.h"
 

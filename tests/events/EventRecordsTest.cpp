@@ -1,5 +1,7 @@
 #include "events/core/EventRecords.h"
 #include "commerce/shop/ShopEventAddOns.h"
+#include "data/profile/BoardGameEventCache.h"
+#include "data/records/BingoEventRecords.h"
 #include "engine/base/Format.h"
 #include "engine/json/JsonMapper.h"
 #include "events/buildingevent/BuildingEventAddOnData.h"
@@ -9,10 +11,8 @@
 #include "events/core/EventReward.h"
 #include "events/core/EventState.h"
 #include "events/core/EventTranslator.h"
-#include "events/other/BingoEventRecords.h"
 #include "events/other/TravelEventData.h"
 #include "events/playroom/BoardGameAddOns.h"
-#include "events/playroom/BoardGameEventCache.h"
 #include "social/teams/TeamChestEventRecords.h"
 
 #include <gmock/gmock.h>

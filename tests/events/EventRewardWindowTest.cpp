@@ -1,4 +1,4 @@
-#include "events/buildingevent/UnclaimedToolboxCache.h"
+#include "data/profile/UnclaimedToolboxCache.h"
 #include "events/rewards/EventRewardController.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/sections/SectionsState.h"

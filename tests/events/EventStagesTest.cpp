@@ -1,7 +1,7 @@
 #include "data/GameStats.h"
+#include "data/profile/UnclaimedChestCache.h"
 #include "economy/IChapterProgress.h"
 #include "events/core/EventSettings.h"
-#include "game/collectibles/UnclaimedChestCache.h"
 #include "tests/events/EventFixture.h"
 
 #include <gmock/gmock.h>

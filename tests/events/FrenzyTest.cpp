@@ -1,10 +1,10 @@
 #include "economy/Currencies.h"
 #include "economy/CurrencySignals.h"
+#include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
 #include "events/frenzy/FrenzyControllers.h"
 #include "events/frenzy/FrenzyService.h"
-#include "game/spinner/SpinSignals.h"
 #include "tests/game/spinner/SpinnerFixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "tests/support/BoardPlayer.h"
 
 #include "data/Library.h"
+#include "data/profile/PairtileCache.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Stage.h"
@@ -11,7 +12,6 @@
 #include "game/match/board/PairtileTransition.h"
 #include "game/match/board/UiRoot.h"
 #include "game/match/flow/AnimationQueueService.h"
-#include "game/match/records/PairtileCache.h"
 #include "game/match/rules/PairtileState.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "data/Library.h"
+#include "data/profile/Upgrades.h"
 #include "economy/CurrencyType.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/animation/Animator.h"
@@ -6,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/village/Upgrades.h"
 #include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "commerce/shop/ProductType.h"
 #include "core/collections/StringHash.h"
 #include "economy/RewardConfigData.h"
 #include "engine/base/Enum.h"
 #include "engine/json/Json.h"
 #include "game/spinner/EventSpinConfig.h"
+#include "ui/kinds/ProductType.h"
 
 #include <cstdint>
 #include <optional>

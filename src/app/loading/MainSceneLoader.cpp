@@ -15,6 +15,7 @@
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "engine/assets/BundleDecoder.h"
 #include "engine/assets/Sprites.h"
 #include "engine/async/Wait.h"
@@ -32,7 +33,6 @@
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/NetworkSignals.h"
 #include "net/telemetry/EventQueue.h"
-#include "social/friends/MeUserData.h"
 
 REGISTER_COMPONENT(MainSceneLoader);
 

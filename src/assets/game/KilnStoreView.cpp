@@ -1,8 +1,8 @@
 #include "assets/game/KilnStoreView.h"
 
 #include "assets/game/KilnObjectLoaderBackup.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "engine/base/Markup.h"
-#include "events/core/TlEventTypeExtensions.h"
 
 REGISTER_COMPONENT(KilnStoreView);
 

@@ -1,6 +1,6 @@
 #include "assets/holders/AssetBundlePreloadService.h"
+#include "data/records/UserData.h"
 #include "engine/base/Parse.h"
-#include "social/friends/UserData.h"
 #include "social/friends/pictures/FbImageLoader.h"
 #include "social/friends/social/SocialService.h"
 
@@ -13,6 +13,7 @@
 #include "assets/holders/UniversalRefHolder.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/profile/Upgrades.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
@@ -20,7 +21,6 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/AltTranslators.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "game/village/Upgrades.h"
 #include "net/telemetry/EventQueue.h"
 
 struct AttackVictimChangedSignal;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "assets/records/VictimTargets.h"
 #include "engine/async/Async.h"
 #include "engine/di/Service.h"
-#include "game/attack/VictimTargets.h"
 
 class AnonymousResourceLoader;
 class AssetBundleLoader;

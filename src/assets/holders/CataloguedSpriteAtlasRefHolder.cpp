@@ -1,5 +1,6 @@
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
 
+#include "assets/settings/TolServiceSettings.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "economy/PlayerCurrencyService.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Resources.h"
-#include "treeoflife/TolServiceSettings.h"
 
 struct TaskCompletedSignal;
 

@@ -1,16 +1,16 @@
 #include "assets/holders/UniversalRefHolder.h"
 
+#include "assets/records/VictimTargets.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/profile/AltPlayerData.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventState.h"
 #include "events/core/EventTranslator.h"
-#include "game/altbuilding/AltPlayerData.h"
 #include "game/altbuilding/AltTranslators.h"
 #include "game/altbuilding/services/AltTaskService.h"
-#include "game/attack/VictimTargets.h"
 
 #include <algorithm>
 

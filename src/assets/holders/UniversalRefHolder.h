@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/game/UniversalAssetCache.h"
+#include "data/records/AltTaskData.h"
 #include "engine/async/Async.h"
-#include "game/altbuilding/AltTaskData.h"
 
 #include <set>
 

@@ -3,10 +3,10 @@
 #include "commerce/shop/CommerceService.h"
 #include "data/AudienceType.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
+#include "data/profile/Upgrades.h"
 #include "engine/di/Service.h"
 #include "game/collectibles/chests/ChestService.h"
-#include "game/village/Upgrades.h"
-#include "social/friends/MeUserData.h"
 #include "treeoflife/TolService.h"
 
 REGISTER_SERVICE(GameActionService);

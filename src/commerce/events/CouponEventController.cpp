@@ -1,10 +1,10 @@
 #include "commerce/events/CouponEventController.h"
 
-#include "commerce/events/ShopEventRecords.h"
 #include "commerce/shop/ShopEventAddOns.h"
 #include "commerce/shop/window/ShopController.h"
 #include "core/text/CompositeFormat.h"
 #include "data/Library.h"
+#include "data/profile/ShopEventRecords.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventService.h"

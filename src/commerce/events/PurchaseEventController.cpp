@@ -1,9 +1,9 @@
 #include "commerce/events/PurchaseEventController.h"
 
-#include "commerce/events/ShopEventRecords.h"
 #include "commerce/shop/ShopEventAddOns.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
+#include "data/profile/ShopEventRecords.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventService.h"

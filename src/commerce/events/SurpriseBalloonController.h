@@ -2,7 +2,7 @@
 
 #include "commerce/events/SurpriseBalloonWindow.h"
 #include "commerce/offers/OfferCounter.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "ui/windows/WiredController.h"
 
 class CommerceService;

@@ -1,11 +1,11 @@
 #include "commerce/multiplier/PurchaseMultiplierController.h"
 
 #include "commerce/multiplier/PurchaseMultiplierResult.h"
-#include "commerce/multiplier/PurchaseMultiplierSpin.h"
 #include "commerce/shop/CommerceService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
+#include "data/profile/PurchaseMultiplierSpin.h"
 #include "economy/CoinAnimationSignals.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyTweens.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/spinner/SpinnerType.h"
+#include "economy/kinds/SpinnerType.h"
 
 /// A spin has paid its coins; the piggy bank grows by them and by the spins spent.
 struct ProgressPiggyBankSignal {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commerce/purchases/IapSourceReason.h"
-#include "commerce/shop/StoreProduct.h"
+#include "data/records/StoreProduct.h"
 #include "engine/base/Enum.h"
 
 enum class IAPInventoryInitialization { None, Success, Failure };

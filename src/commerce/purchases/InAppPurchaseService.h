@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commerce/purchases/IAPData.h"
-#include "commerce/shop/StoreProduct.h"
+#include "data/records/StoreProduct.h"
 #include "engine/di/Inject.h"
 
 class IInAppController;

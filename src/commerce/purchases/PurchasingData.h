@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commerce/shop/StoreProduct.h"
+#include "data/records/StoreProduct.h"
 #include "economy/PlayerCurrency.h"
 
 struct IAPSettings {

@@ -8,14 +8,14 @@
 #include "core/extensions/RandomExtensions.h"
 #include "data/AudienceType.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
+#include "data/profile/Upgrades.h"
+#include "data/records/VillageConstData.h"
 #include "economy/CurrencyConversionEntry.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/village/Upgrades.h"
-#include "game/village/VillageConstData.h"
-#include "social/friends/MeUserData.h"
 #include "ui/localization/Localization.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commerce/shop/ProductType.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrency.h"
+#include "ui/kinds/ProductType.h"
 
 #include <cstdint>
 #include <functional>

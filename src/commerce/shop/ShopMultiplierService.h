@@ -1,10 +1,10 @@
 #pragma once
 
 #include "commerce/purchases/IAPTransactionDetails.h"
-#include "commerce/shop/ProductType.h"
+#include "data/kinds/TlEventType.h"
 #include "engine/di/Service.h"
 #include "engine/system/DateTime.h"
-#include "events/core/TlEventType.h"
+#include "ui/kinds/ProductType.h"
 
 #include <optional>
 

@@ -3,6 +3,7 @@
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "economy/CoinAnimationSignals.h"
 #include "economy/CurrencyTweens.h"
 #include "engine/animation/Animator.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/mechanic/MainMechanicService.h"
-#include "social/friends/MeUserData.h"
 #include "social/friends/views/UserFrameView.h"
 
 REGISTER_SERVICE(VipLevelUpController);

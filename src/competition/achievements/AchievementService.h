@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/AchievementType.h"
+#include "data/kinds/AchievementType.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"

@@ -1,7 +1,7 @@
 #include "competition/leaderboards/LeaderboardRecords.h"
 
+#include "data/records/UserData.h"
 #include "engine/json/JsonMapper.h"
-#include "social/friends/UserData.h"
 #include "social/teams/TeamsData.h"
 
 #include <limits>

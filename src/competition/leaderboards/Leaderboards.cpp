@@ -1,7 +1,7 @@
 #include "competition/leaderboards/Leaderboards.h"
 
+#include "data/records/UserData.h"
 #include "engine/di/Service.h"
-#include "social/friends/UserData.h"
 #include "social/teams/TeamsData.h"
 
 #include <stdexcept>

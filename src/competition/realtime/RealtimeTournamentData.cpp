@@ -1,8 +1,8 @@
 #include "competition/realtime/RealtimeTournamentData.h"
 
+#include "data/records/UserDisplayInfoData.h"
 #include "engine/json/JsonFields.h"
 #include "engine/json/JsonMapper.h"
-#include "social/friends/UserDisplayInfoData.h"
 
 JSON_FIELDS(TournamentRewardItems, Type, Amount)
 JSON_FIELDS(TournamentRewardTier, Tier, RequiredPosition, Items)

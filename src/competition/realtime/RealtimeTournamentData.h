@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/config/TournamentConfigs.h"
-#include "competition/tournament/TournamentEnums.h"
 #include "economy/CurrencyType.h"
 #include "engine/base/Enum.h"
+#include "shell/kinds/TournamentEnums.h"
 
 #include <cstdint>
 #include <string>

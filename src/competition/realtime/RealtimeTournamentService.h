@@ -1,11 +1,11 @@
 #pragma once
 
 #include "competition/TournamentReward.h"
-#include "competition/TournamentRewardItem.h"
 #include "competition/realtime/RealtimeTournamentData.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentService.h"
 #include "economy/PlayerCurrency.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"

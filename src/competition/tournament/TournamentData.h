@@ -3,11 +3,11 @@
 #include "app/config/TournamentConfigs.h"
 #include "competition/TournamentReward.h"
 #include "competition/realtime/RealtimeTournamentData.h"
-#include "competition/tournament/TournamentEnums.h"
+#include "data/records/UserData.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/json/Json.h"
 #include "engine/system/DateTime.h"
-#include "social/friends/UserData.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "ui/anim/AnimationSignals.h"
 
 #include <cstdint>

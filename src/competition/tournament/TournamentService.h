@@ -2,9 +2,9 @@
 
 #include "app/config/TournamentConfigs.h"
 #include "competition/TournamentReward.h"
-#include "competition/TournamentRewardItem.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentSettings.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "competition/tournament/TournamentEnums.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/base/Math.h"
 #include "events/core/EventRewardImages.h"
+#include "shell/kinds/TournamentEnums.h"
 
 #include <cstdint>
 #include <string>

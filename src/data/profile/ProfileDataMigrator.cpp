@@ -2,9 +2,9 @@
 
 #include "core/serialization/JsonDataExtensions.h"
 #include "data/LocalCache.h"
+#include "data/records/RotatedTasks.h"
 #include "engine/base/Log.h"
 #include "engine/json/JsonMapper.h"
-#include "game/altbuilding/RotatedTasks.h"
 #include "net/ServerTime.h"
 
 #include <algorithm>

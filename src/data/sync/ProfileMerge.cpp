@@ -2,7 +2,7 @@
 
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
-#include "game/altbuilding/AltPlayerData.h"
+#include "data/profile/AltPlayerData.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "data/ProfileData.h"
+#include "data/profile/MeUserData.h"
 #include "data/verification/IVerifyData.h"
 #include "engine/di/Service.h"
 #include "platform/login/IFacebookLogin.h"
-#include "social/friends/MeUserData.h"
 
 /// After a server load, the profile names whoever is logged in with Facebook.
 class VerifyMyUserData final : public IVerifyData {

@@ -1,9 +1,9 @@
 #include "data/ProfileData.h"
+#include "data/profile/Upgrades.h"
+#include "data/records/VillageConstData.h"
 #include "data/repositories/CrudCompositeRepository.h"
 #include "data/verification/IVerifyData.h"
 #include "engine/di/Service.h"
-#include "game/village/Upgrades.h"
-#include "game/village/VillageConstData.h"
 
 /// Gives a profile without a village the first one, with nothing built.
 class VerifyUpgradeAndDamageData final : public IVerifyData {

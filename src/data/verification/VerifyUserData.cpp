@@ -1,10 +1,10 @@
 #include "core/extensions/CollectionExtensions.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/profile/GiftRecords.h"
+#include "data/records/UserData.h"
 #include "data/verification/IVerifyData.h"
 #include "engine/di/Service.h"
-#include "social/friends/UserData.h"
-#include "social/friends/gifts/GiftRecords.h"
 #include "social/friends/social/SocialService.h"
 
 /// After a server load, the players that stored records name, such as the senders of gifts, take the relationship

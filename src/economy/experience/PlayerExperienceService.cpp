@@ -5,8 +5,8 @@
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/experience/PlayerExperienceLevelUp.h"
+#include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"
-#include "game/spinner/SpinSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/windows/UiOrchestrator.h"
 

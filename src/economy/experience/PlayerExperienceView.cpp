@@ -2,6 +2,7 @@
 
 #include "economy/CurrencyTweens.h"
 #include "economy/experience/PlayerExperienceService.h"
+#include "economy/signals/TutorialSignals.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/altbuilding/AltBuildingSignals.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/windows/UiOrchestrator.h"

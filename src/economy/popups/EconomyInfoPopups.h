@@ -1,7 +1,7 @@
 #pragma once
 
-#include "competition/TournamentRewardItem.h"
 #include "economy/PlayerCurrency.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/windows/WiredController.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/game/IconAsset.h"
+#include "data/kinds/ChestType.h"
 #include "economy/CurrencyType.h"
-#include "game/collectibles/ChestType.h"
 
 /// The currency whose icon a reward shows.
 struct RewardIconData {

@@ -1,11 +1,11 @@
 #include "economy/rewards/RewardService.h"
 
 #include "app/config/ConfigManifestService.h"
-#include "competition/TournamentRewardItem.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/extensions/StringExtensions.h"
 #include "data/Library.h"
 #include "economy/CurrencyAdjustmentService.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "engine/di/Service.h"
 #include "ui/localization/Localization.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "economy/PlayerCurrency.h"
-#include "events/core/TlEventType.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/core/TralvoBaseLoader.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 
 /// The named pictures of an event's main object storage. Any of them may be missing.
 struct EventAssets {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
+#include "data/records/EventPointTargetSpinConfig.h"
 #include "economy/RewardConfigData.h"
-#include "events/core/TlEventType.h"
-#include "game/spinner/EventPointTargetSpinConfig.h"
 #include "game/spinner/EventSmallBatchSpinConfig.h"
 #include "game/spinner/EventSpinConfig.h"
 

@@ -10,8 +10,8 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "events/playroom/BoardGameEventSettings.h"
-#include "game/spinner/SpinSettings.h"
 #include "net/ServerTime.h"
+#include "shell/settings/SpinSettings.h"
 
 #include <algorithm>
 

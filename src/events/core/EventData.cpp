@@ -2,11 +2,11 @@
 
 #include "commerce/shop/ShopEventAddOns.h"
 #include "core/serialization/JsonDataExtensions.h"
+#include "data/kinds/TlEventTypeExtensions.h"
+#include "data/records/BingoEventRecords.h"
 #include "events/buildingevent/BuildingEventAddOnData.h"
 #include "events/core/EventAddOnData.h"
 #include "events/core/EventAddOns.h"
-#include "events/core/TlEventTypeExtensions.h"
-#include "events/other/BingoEventRecords.h"
 #include "events/other/TravelEventData.h"
 #include "events/playroom/BoardGameAddOns.h"
 #include "social/friends/SocialEventAddOnData.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
+#include "data/records/EventAddOn.h"
 #include "engine/json/Json.h"
 #include "engine/system/DateTime.h"
-#include "events/core/EventAddOn.h"
-#include "events/core/TlEventType.h"
 
 /// One occurrence of an event, as the server announces it under "SpecialEvents". Several may share a type.
 struct EventData {

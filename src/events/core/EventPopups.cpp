@@ -2,11 +2,12 @@
 // side panel's event badges, the counts of how often each event was seen, and the badge icons.
 
 #include "app/config/ConfigManifestService.h"
-#include "commerce/events/ShopEventRecords.h"
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/kinds/TlEventTypeExtensions.h"
+#include "data/profile/ShopEventRecords.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -15,7 +16,6 @@
 #include "events/core/EventAddOns.h"
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
-#include "events/core/TlEventTypeExtensions.h"
 #include "events/rewards/EventRewardController.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/story/StoryService.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "economy/LootBox.h"
 #include "events/core/EventRewardImages.h"
-#include "events/core/TlEventType.h"
 
 #include <cstdint>
 #include <optional>

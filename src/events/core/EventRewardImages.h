@@ -1,11 +1,11 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
+#include "data/kinds/ChestType.h"
 #include "economy/CurrencyType.h"
 #include "economy/rewards/RewardIconData.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
-#include "game/collectibles/ChestType.h"
 
 /// The icons of event rewards, by currency and by kind of prize. The tournaments use the same table.
 struct EventRewardImages {

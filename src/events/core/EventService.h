@@ -1,7 +1,9 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
+#include "data/records/EventStageSlice.h"
 #include "economy/RewardTarget.h"
+#include "economy/kinds/SpinResultType.h"
 #include "engine/async/Async.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
@@ -13,9 +15,7 @@
 #include "events/core/EventState.h"
 #include "events/core/TlEventDescriptor.h"
 #include "events/other/TravelEventData.h"
-#include "game/spinner/EventStageSlice.h"
 #include "game/spinner/Points.h"
-#include "game/spinner/SpinResultType.h"
 #include "shell/events/IEventQueries.h"
 #include "shell/history/PopupHistory.h"
 #include "shell/history/PopupHistroyInfoBubbleView.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "events/core/EventRewardImages.h"
 #include "events/core/TlEventDescriptor.h"
-#include "events/core/TlEventType.h"
 #include "game/spinner/Points.h"
 #include "ui/windows/UiBlueprintType.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/core/LoaderTranslator.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 
 /// "event_7"
 LOADER_TRANSLATOR(EventTranslator, TlEventType);

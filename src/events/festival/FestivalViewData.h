@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "engine/base/Enum.h"
 #include "engine/system/TimeSpan.h"
-#include "events/core/TlEventType.h"
 #include "events/panels/TieredProgressBarView.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"

@@ -2,12 +2,12 @@
 
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
+#include "economy/signals/SpinSignals.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "events/core/EventService.h"
 #include "events/frenzy/FrenzySettings.h"
-#include "game/spinner/SpinSignals.h"
 #include "shell/events/EventSignals.h"
 #include "shell/sections/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "engine/base/Event.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
-#include "events/core/TlEventType.h"
 #include "events/frenzy/FrenzyConditionData.h"
 #include "events/frenzy/FrenzyViewData.h"
 

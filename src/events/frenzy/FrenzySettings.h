@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "engine/base/Log.h"
 #include "engine/di/Inject.h"
 #include "engine/scene/Templates.h"
-#include "events/core/TlEventType.h"
 #include "events/frenzy/FrenzyViewData.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIView.h"

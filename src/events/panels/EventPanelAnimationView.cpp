@@ -1,11 +1,11 @@
 #include "events/panels/EventPanelAnimationView.h"
 
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "events/core/TlEventTypeExtensions.h"
 #include "events/panels/EventPanelSignals.h"
 #include "shell/events/EventSignals.h"
 #include "ui/events/UIViewExtensions.h"

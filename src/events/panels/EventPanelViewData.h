@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "engine/base/Enum.h"
-#include "events/core/TlEventType.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "game/spinner/views/SpinnerGridRewardEntry.h"
 #include "ui/views/ViewContracts.h"

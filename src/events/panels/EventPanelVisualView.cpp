@@ -6,11 +6,11 @@
 #include "assets/game/UniversalViews.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/kinds/TlEventTypeExtensions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventService.h"
 #include "events/core/EventTranslator.h"
-#include "events/core/TlEventTypeExtensions.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_COMPONENT(EventPanelVisualView);

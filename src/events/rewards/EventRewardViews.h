@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "economy/LootBox.h"
-#include "events/core/TlEventType.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "ui/views/UIView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/altbuilding/DecorData.h"
-#include "game/altbuilding/LastDialog.h"
+#include "assets/records/DecorData.h"
+#include "data/records/LastDialog.h"
 #include "ui/anim/AnimationSignals.h"
 
 #include <memory>

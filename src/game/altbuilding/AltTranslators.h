@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/core/LoaderTranslator.h"
-#include "game/altbuilding/DecorData.h"
+#include "assets/records/DecorData.h"
 
 struct ModelAnimations {
     enum class AnimationType { None, Home, Raid };

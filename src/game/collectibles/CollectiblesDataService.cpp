@@ -1,11 +1,11 @@
 #include "game/collectibles/CollectiblesDataService.h"
 
 #include "data/Library.h"
+#include "data/profile/CollectiblesCache.h"
+#include "data/records/CollectibleData.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/Service.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "game/collectibles/CollectibleData.h"
-#include "game/collectibles/CollectiblesCache.h"
 #include "ui/localization/Localization.h"
 
 #include <climits>

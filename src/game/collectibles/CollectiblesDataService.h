@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/records/SharePuzzleData.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
-#include "game/collectibles/SharePuzzleData.h"
 
 #include <memory>
 #include <string>

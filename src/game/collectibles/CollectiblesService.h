@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/kinds/CollectibleRarityType.h"
+#include "data/records/SharePuzzleData.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
-#include "game/collectibles/CollectibleRarityType.h"
-#include "game/collectibles/SharePuzzleData.h"
 
 #include <memory>
 #include <optional>

@@ -2,6 +2,8 @@
 
 #include "app/config/DynamicConfig.h"
 #include "data/Library.h"
+#include "data/profile/PairtileCache.h"
+#include "data/profile/PromptRecords.h"
 #include "economy/Currencies.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyTweens.h"
@@ -11,12 +13,10 @@
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/match/PairtileService.h"
 #include "game/match/flow/PairtileLevelAnimationService.h"
-#include "game/match/records/PairtileCache.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/ViewSignals.h"
 #include "shell/alerts/AlertService.h"
-#include "tools/prompts/PromptRecords.h"
 #include "ui/audio/AudioController.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/spinner/EventGenerationRequirement.h"
+#include "data/records/EventGenerationRequirement.h"
 
 /// An event's rule for random batches of spins.
 struct EventSpinConfig {

@@ -6,12 +6,12 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
-#include "game/attack/OffenseSignals.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinListData.h"
-#include "game/spinner/SpinSettings.h"
 #include "game/spinner/SpinnerBaseService.h"
 #include "game/spinner/generation/SpinProvider.h"
+#include "shell/settings/SpinSettings.h"
+#include "shell/signals/OffenseSignals.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "economy/kinds/SpinnerType.h"
 #include "engine/di/Service.h"
 #include "game/spinner/SpinData.h"
-#include "game/spinner/SpinnerType.h"
 
 #include <map>
 #include <optional>

@@ -11,11 +11,11 @@
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
 #include "game/spinner/SpinBetSignals.h"
-#include "game/spinner/SpinSettings.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
+#include "shell/settings/SpinSettings.h"
 
 #include <algorithm>
 #include <ranges>

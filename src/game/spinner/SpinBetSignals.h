@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/spinner/SpinnerType.h"
+#include "economy/kinds/SpinnerType.h"
 
 /// A spinner's bet has changed. `Index` is the new index, or 0 where the change names none.
 struct SpinBetChanged {

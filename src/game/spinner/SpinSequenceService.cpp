@@ -2,10 +2,10 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/records/SpinSequenceIdHolder.h"
 #include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "events/core/EventService.h"
-#include "game/spinner/SpinSequenceIdHolder.h"
 #include "net/ServerTime.h"
 
 REGISTER_SERVICE(SpinSequenceService);

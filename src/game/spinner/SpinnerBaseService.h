@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/kinds/SpinnerType.h"
 #include "engine/di/Inject.h"
-#include "game/spinner/SpinnerType.h"
 
 #include <optional>
 #include <string>

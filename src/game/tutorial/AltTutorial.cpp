@@ -3,15 +3,15 @@
 #include "app/GameSettings.h"
 #include "app/LifecycleSignals.h"
 #include "data/Library.h"
+#include "data/profile/AltPlayerData.h"
+#include "economy/signals/TutorialSignals.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/altbuilding/AltPlayerData.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/tutorial/TutorialRows.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>

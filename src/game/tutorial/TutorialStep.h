@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/records/LastDialog.h"
 #include "engine/base/Enum.h"
-#include "game/altbuilding/LastDialog.h"
 #include "ui/layout/ObjectPosition.h"
 #include "ui/windows/UiBlueprintType.h"
 

@@ -1,7 +1,7 @@
+#include "data/records/VillageConstData.h"
 #include "data/repositories/CrudCompositeRepository.h"
 #include "data/verification/IVerifyData.h"
 #include "engine/di/Service.h"
-#include "game/village/VillageConstData.h"
 
 /// Sums up, along the table of villages, the tickets that it takes to reach and to finish each.
 class PopulateTicketsRequired final : public IVerifyData {

@@ -1,8 +1,8 @@
 #include "game/village/VillageValidations.h"
 
 #include "data/ProfileData.h"
+#include "data/profile/Upgrades.h"
 #include "engine/base/Format.h"
-#include "game/village/Upgrades.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"
+#include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
@@ -12,7 +13,6 @@
 #include "net/telemetry/Privacy.h"
 #include "platform/attribution/IAttribution.h"
 #include "platform/attribution/ISocialAppEvents.h"
-#include "social/friends/MeUserData.h"
 
 #include <algorithm>
 

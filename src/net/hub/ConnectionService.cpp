@@ -2,6 +2,7 @@
 
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/profile/MeUserData.h"
 #include "economy/Currencies.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
@@ -9,18 +10,17 @@
 #include "engine/di/SignalBus.h"
 #include "engine/net/HubConnection.h"
 #include "engine/net/IHubTransport.h"
-#include "events/core/EventMilestoneReachedSignal.h"
 #include "net/AccountOverrideSettings.h"
 #include "net/hub/HubRecordForms.h"
 #include "net/hub/ServerProcessor.h"
 #include "net/requests/Api.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/DeviceSecret.h"
+#include "net/signals/EventMilestoneReachedSignal.h"
+#include "net/signals/TeamHubSignals.h"
+#include "net/signals/UserStatusChangedReceivedSignal.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/device/PUID.h"
-#include "social/friends/MeUserData.h"
-#include "social/friends/UserStatusChangedReceivedSignal.h"
-#include "social/teams/TeamHubSignals.h"
 
 REGISTER_SERVICE(ConnectionService);
 

@@ -1,5 +1,6 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/profile/MeUserData.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Log.h"
 #include "engine/net/HubConnection.h"
@@ -9,7 +10,6 @@
 #include "net/hub/HubReplies.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
-#include "social/friends/MeUserData.h"
 #include "social/teams/TeamCacheData.h"
 
 #include <algorithm>

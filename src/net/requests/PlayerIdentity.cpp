@@ -3,11 +3,11 @@
 #include "app/BuildInfo.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/profile/MeUserData.h"
 #include "net/AccountOverrideSettings.h"
 #include "net/requests/DeviceSecret.h"
 #include "platform/device/PUID.h"
 #include "platform/login/IFacebookLogin.h"
-#include "social/friends/MeUserData.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "economy/PlayerCurrency.h"
 #include "engine/json/JsonMapper.h"
-#include "game/altbuilding/TaskBonusRewardData.h"
+#include "net/records/TaskBonusRewardData.h"
 
 enum class TournamentThemeType;
 

@@ -5,13 +5,13 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/profile/MeUserData.h"
 #include "engine/di/Service.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "platform/device/SystemInfo.h"
-#include "social/friends/MeUserData.h"
 
 REGISTER_SERVICE(TelemetryBatches);
 

@@ -2,10 +2,10 @@
 
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
+#include "data/profile/AltPlayerData.h"
+#include "data/profile/Upgrades.h"
 #include "economy/Currencies.h"
 #include "engine/json/JsonMapper.h"
-#include "game/altbuilding/AltPlayerData.h"
-#include "game/village/Upgrades.h"
 #include "net/ServerTime.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/spinner/SpinResultType.h"
+#include "economy/kinds/SpinResultType.h"
 #include "shell/animations/AllScreenAnimationsWindow.h"
 #include "ui/windows/WiredController.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
+#include "data/records/EventAddOn.h"
 #include "engine/system/DateTime.h"
-#include "events/core/EventAddOn.h"
-#include "events/core/TlEventType.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "shell/history/PopupHistoryTarget.h"
 
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 
 PopupHistoryTarget PopupHistoryTarget::TlEventActive(TlEventType eventType) {
     return {Kind::TlEventActive, ToString(eventType)};

@@ -2,7 +2,7 @@
 
 #include "assets/core/CacheContracts.h"
 #include "shell/history/PopupHistoryTarget.h"
-#include "social/friends/pictures/FbImageAddress.h"
+#include "shell/records/FbImageAddress.h"
 #include "ui/views/RefreshUIView.h"
 
 class Animator;

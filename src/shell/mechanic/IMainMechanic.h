@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/kinds/SpinResultType.h"
 #include "engine/base/Enum.h"
-#include "game/spinner/SpinResultType.h"
 
 #include <any>
 

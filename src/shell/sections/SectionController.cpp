@@ -1,7 +1,7 @@
 #include "shell/sections/SectionController.h"
 
 #include "core/math/Rounding.h"
-#include "game/spinner/SpinnerType.h"
+#include "economy/kinds/SpinnerType.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sections/SwipeService.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commerce/offers/badges/OfferBadges.h"
-#include "game/attack/OffenseSignals.h"
 #include "shell/sidepanel/SidePanelWindow.h"
+#include "shell/signals/OffenseSignals.h"
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 

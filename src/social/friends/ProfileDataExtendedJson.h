@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competition/trophies/Trophy.h"
-#include "social/friends/UserData.h"
+#include "data/records/UserData.h"
 #include "social/teams/TeamsData.h"
 
 #include <vector>

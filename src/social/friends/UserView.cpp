@@ -1,6 +1,6 @@
 #include "social/friends/UserView.h"
 
-#include "social/friends/UserData.h"
+#include "data/records/UserData.h"
 
 REGISTER_COMPONENT(UserView);
 

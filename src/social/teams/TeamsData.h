@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/records/UserData.h"
 #include "engine/base/Enum.h"
 #include "engine/json/Json.h"
 #include "engine/system/DateTime.h"
 #include "net/hub/HubEnums.h"
-#include "social/friends/UserData.h"
 #include "social/teams/tournament/TeamTournamentData.h"
 
 #include <cstdint>

@@ -8,10 +8,10 @@
 #include "events/core/EventService.h"
 #include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
+#include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/teams/TeamCacheData.h"
-#include "social/teams/TeamHubSignals.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 

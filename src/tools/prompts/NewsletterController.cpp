@@ -2,11 +2,11 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
+#include "data/profile/PromptRecords.h"
 #include "economy/Currencies.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/mechanic/MainMechanicService.h"
-#include "social/friends/MeUserData.h"
-#include "tools/prompts/PromptRecords.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 

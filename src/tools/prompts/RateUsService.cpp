@@ -4,12 +4,12 @@
 #include "app/LifecycleSignals.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
+#include "data/profile/PromptRecords.h"
 #include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "platform/browser/IBrowser.h"
-#include "tools/prompts/PromptRecords.h"
 #include "ui/windows/UiOrchestrator.h"
 
 class RateUsController;

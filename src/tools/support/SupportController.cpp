@@ -1,7 +1,7 @@
 #include "tools/support/SupportController.h"
 
+#include "data/records/UserData.h"
 #include "shell/alerts/AlertController.h"
-#include "social/friends/UserData.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -1,10 +1,10 @@
 #include "treeoflife/rewards/TolRewardControllers.h"
 
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
+#include "data/records/UserData.h"
 #include "engine/di/Service.h"
 #include "shell/mechanic/MainMechanicService.h"
-#include "social/friends/MeUserData.h"
-#include "social/friends/UserData.h"
 #include "social/friends/social/SocialService.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolCollectorService.h"

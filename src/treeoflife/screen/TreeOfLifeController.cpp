@@ -2,12 +2,12 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
 #include "net/Countdown.h"
 #include "shell/alerts/AlertController.h"
-#include "social/friends/MeUserData.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolCollectorService.h"
 #include "treeoflife/TolService.h"

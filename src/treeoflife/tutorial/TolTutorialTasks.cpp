@@ -2,8 +2,8 @@
 
 #include "core/serialization/JsonDataExtensions.h"
 #include "data/Library.h"
+#include "economy/signals/TutorialSignals.h"
 #include "engine/di/SignalBus.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/scripted/TutorialStatusCheckService.h"
 #include "game/tutorial/scripted/TutorialViewData.h"
 #include "treeoflife/TolCache.h"

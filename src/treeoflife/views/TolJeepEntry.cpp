@@ -1,8 +1,8 @@
 #include "treeoflife/views/TolJeepEntry.h"
 
+#include "data/records/UserData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "social/friends/UserData.h"
 #include "social/friends/pictures/FbImageLoader.h"
 
 REGISTER_COMPONENT(TolJeepEntry);

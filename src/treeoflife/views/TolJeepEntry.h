@@ -2,7 +2,7 @@
 
 #include "assets/core/CacheContracts.h"
 #include "engine/render/Sprite.h"
-#include "social/friends/pictures/FbImageAddress.h"
+#include "shell/records/FbImageAddress.h"
 #include "ui/views/UIView.h"
 
 #include <memory>

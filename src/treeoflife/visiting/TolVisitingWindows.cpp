@@ -1,8 +1,8 @@
 #include "treeoflife/visiting/TolVisitingWindows.h"
 
+#include "data/records/UserData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "social/friends/UserData.h"
 
 REGISTER_COMPONENT(TolNeighborsItemView);
 REGISTER_COMPONENT(TolNeighborsHeaderTime);

@@ -3,9 +3,9 @@
 #include "commerce/shop/ShopCommerceDataSerializer.h"
 #include "core/serialization/Csv.h"
 #include "data/Library.h"
+#include "data/profile/Upgrades.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencyConversionEntry.h"
-#include "game/village/Upgrades.h"
 #include "tests/support/GameTest.h"
 
 namespace {

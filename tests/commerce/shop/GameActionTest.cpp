@@ -2,7 +2,7 @@
 #include "commerce/shop/CommerceService.h"
 #include "commerce/shop/ShopCommerceData.h"
 #include "data/Library.h"
-#include "social/friends/MeUserData.h"
+#include "data/profile/MeUserData.h"
 #include "tests/support/GameTest.h"
 
 namespace {

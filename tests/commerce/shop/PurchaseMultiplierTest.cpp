@@ -1,7 +1,7 @@
 #include "commerce/multiplier/PurchaseMultiplierResult.h"
-#include "commerce/multiplier/PurchaseMultiplierSpin.h"
 #include "commerce/purchases/IAPTransactionDetails.h"
 #include "data/Library.h"
+#include "data/profile/PurchaseMultiplierSpin.h"
 #include "engine/di/SignalBus.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -1,11 +1,11 @@
 #include "data/profile/ProfileSerializer.h"
 
 #include "data/GameStats.h"
+#include "data/profile/AltPlayerData.h"
+#include "data/profile/GiftRecords.h"
+#include "data/profile/MeUserData.h"
 #include "economy/Currencies.h"
 #include "engine/json/JsonMapper.h"
-#include "game/altbuilding/AltPlayerData.h"
-#include "social/friends/MeUserData.h"
-#include "social/friends/gifts/GiftRecords.h"
 #include "tests/support/DataFixture.h"
 
 #include <set>

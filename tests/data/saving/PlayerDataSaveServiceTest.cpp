@@ -1,11 +1,11 @@
 #include "data/saving/PlayerDataSaveService.h"
 
 #include "data/GameStats.h"
+#include "data/profile/Upgrades.h"
 #include "data/saving/PersistentPathTerminator.h"
 #include "economy/Currencies.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
-#include "game/village/Upgrades.h"
 #include "tests/support/DataFixture.h"
 
 #include "tests/support/FaultyFileSystem.h"

@@ -1,13 +1,13 @@
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
+#include "data/profile/AltPlayerData.h"
 #include "data/profile/ProfileSerializer.h"
 #include "data/sync/ProfileDataJson.h"
 #include "data/sync/ProfileMerge.h"
 #include "data/sync/ServerDataApplier.h"
 #include "engine/di/Container.h"
 #include "engine/json/JsonMapper.h"
-#include "game/altbuilding/AltPlayerData.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>

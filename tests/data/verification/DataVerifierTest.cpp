@@ -1,7 +1,7 @@
 #include "data/DefaultSaveValues.h"
+#include "data/profile/Upgrades.h"
+#include "data/records/VillageConstData.h"
 #include "economy/Currencies.h"
-#include "game/village/Upgrades.h"
-#include "game/village/VillageConstData.h"
 #include "net/ServerTime.h"
 #include "tests/support/DataFixture.h"
 

@@ -1,8 +1,8 @@
 #include "game/altbuilding/fame/FameService.h"
 
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "server/Backend.h"
-#include "social/friends/MeUserData.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 

@@ -1,8 +1,8 @@
+#include "data/kinds/CollectibleRarityType.h"
+#include "data/profile/UnclaimedChestCache.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapper.h"
-#include "game/collectibles/CollectibleRarityType.h"
-#include "game/collectibles/UnclaimedChestCache.h"
 #include "game/collectibles/chests/Chest.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "data/Library.h"
+#include "data/profile/DailySpinRecords.h"
 #include "game/engagement/dailyspin/DailySpinHelper.h"
-#include "game/engagement/dailyspin/DailySpinRecords.h"
 #include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 

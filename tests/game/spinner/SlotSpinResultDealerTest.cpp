@@ -1,10 +1,10 @@
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "engine/di/SignalBus.h"
-#include "game/attack/OffenseSignals.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/SpinListData.h"
 #include "game/spinner/generation/SpinProvider.h"
+#include "shell/signals/OffenseSignals.h"
 #include "tests/game/spinner/SpinnerFixture.h"
 
 namespace {

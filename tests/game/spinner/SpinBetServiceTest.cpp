@@ -2,8 +2,8 @@
 #include "economy/Currencies.h"
 #include "engine/di/SignalBus.h"
 #include "game/spinner/SpinBetSignals.h"
-#include "game/spinner/SpinSettings.h"
 #include "shell/sections/SectionsState.h"
+#include "shell/settings/SpinSettings.h"
 #include "tests/game/spinner/SpinnerFixture.h"
 
 namespace {

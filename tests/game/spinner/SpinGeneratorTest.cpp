@@ -1,5 +1,5 @@
+#include "economy/records/SpinResultExtensions.h"
 #include "game/spinner/generation/SpinGeneratorNew.h"
-#include "game/spinner/generation/SpinResultExtensions.h"
 #include "tests/game/spinner/SpinnerFixture.h"
 
 #include <algorithm>

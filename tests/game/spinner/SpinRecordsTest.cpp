@@ -1,13 +1,13 @@
+#include "data/profile/PlayerSpinState.h"
+#include "data/profile/SpinResultHistory.h"
+#include "economy/records/SpinResultExtensions.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/system/Random.h"
-#include "game/spinner/PlayerSpinState.h"
 #include "game/spinner/SpinData.h"
 #include "game/spinner/SpinEventData.h"
 #include "game/spinner/SpinListData.h"
-#include "game/spinner/SpinResultHistory.h"
 #include "game/spinner/generation/DynamicSpinState.h"
 #include "game/spinner/generation/IconFestSpin.h"
-#include "game/spinner/generation/SpinResultExtensions.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/profile/Upgrades.h"
 #include "economy/Currencies.h"
 #include "engine/base/Format.h"
 #include "events/core/EventSwitch.h"
 #include "game/spinner/SpinData.h"
-#include "game/village/Upgrades.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"

@@ -1,6 +1,7 @@
 // The shipped tutorial, where a scenario would be too long or too blind.
 
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Stage.h"
@@ -8,7 +9,6 @@
 #include "game/altbuilding/story/StoryService.h"
 #include "game/tutorial/AltTutorial.h"
 #include "shell/alerts/AlertView.h"
-#include "social/friends/MeUserData.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Sight.h"
 

@@ -1,11 +1,11 @@
 #include "net/requests/DeviceSecret.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "economy/CurrencyType.h"
 #include "engine/system/KeyFolder.h"
 #include "engine/system/PersistentFolder.h"
 #include "net/requests/SecretFile.h"
 #include "server/Backend.h"
-#include "social/friends/MeUserData.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 

@@ -1,5 +1,5 @@
+#include "data/kinds/TlEventType.h"
 #include "engine/json/JsonMapper.h"
-#include "events/core/TlEventType.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/history/PopupHistroyInfoBubbleView.h"
 #include "tests/support/GameTest.h"

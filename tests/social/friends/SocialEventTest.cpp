@@ -1,4 +1,5 @@
 #include "data/Library.h"
+#include "data/profile/FriendConnection.h"
 #include "economy/PlayerCurrencyService.h"
 #include "events/badges/EventBadgeViews.h"
 #include "net/ServerTime.h"
@@ -6,7 +7,6 @@
 #include "shell/sidepanel/SidePanelWindow.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/invites/InviteRecords.h"
-#include "social/friends/social/FriendConnection.h"
 #include "tests/support/GameTest.h"
 #include "ui/events/UIEventDispatcher.h"
 #include "ui/windows/UiOrchestrator.h"

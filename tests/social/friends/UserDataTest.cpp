@@ -1,5 +1,5 @@
+#include "data/profile/MeUserData.h"
 #include "engine/json/JsonMapper.h"
-#include "social/friends/MeUserData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "social/teams/chest/TeamEventService.h"
 
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "data/sync/ServerDataApplier.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
@@ -9,7 +10,6 @@
 #include "net/hub/ConnectionService.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
-#include "social/friends/MeUserData.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/chest/TeamChestEventController.h"

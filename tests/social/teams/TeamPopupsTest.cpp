@@ -2,9 +2,9 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/profile/BingoEventCache.h"
 #include "economy/Currencies.h"
 #include "events/core/EventRewardImages.h"
-#include "events/other/BingoEventCache.h"
 #include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "shell/history/PopupHistoryService.h"

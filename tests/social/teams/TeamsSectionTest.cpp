@@ -1,6 +1,7 @@
 #include "social/teams/section/TeamsController.h"
 
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
@@ -10,7 +11,6 @@
 #include "net/hub/ConnectionService.h"
 #include "server/Backend.h"
 #include "shell/sections/SectionsState.h"
-#include "social/friends/MeUserData.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"

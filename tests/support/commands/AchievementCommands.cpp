@@ -1,6 +1,6 @@
-#include "competition/AchievementType.h"
 #include "competition/achievements/AchievementService.h"
 #include "competition/achievements/window/AchievementNotificationPopupView.h"
+#include "data/kinds/AchievementType.h"
 #include "game/playroom/PlayroomController.h"
 #include "tests/support/Scenario.h"
 #include "ui/localization/Localization.h"

@@ -1,5 +1,5 @@
 #include "data/Library.h"
-#include "game/collectibles/UnclaimedChestCache.h"
+#include "data/profile/UnclaimedChestCache.h"
 #include "game/collectibles/chests/Chest.h"
 #include "game/collectibles/chests/found/ChestFoundController.h"
 #include "game/collectibles/popups/PuzzlePopupControllers.h"

@@ -1,6 +1,6 @@
+#include "data/records/UserData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "social/friends/UserData.h"
 #include "social/friends/invites/InviteConfirmPopupController.h"
 #include "social/friends/window/MyFriendsWindow.h"
 #include "tests/support/Scenario.h"

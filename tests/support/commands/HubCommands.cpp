@@ -1,6 +1,6 @@
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "net/hub/ConnectionService.h"
-#include "social/friends/MeUserData.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"
 

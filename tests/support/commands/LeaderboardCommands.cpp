@@ -1,5 +1,5 @@
 #include "competition/leaderboards/window/LeaderboardController.h"
-#include "social/friends/UserData.h"
+#include "data/records/UserData.h"
 #include "tests/support/Scenario.h"
 
 // The rows of the leaderboard's friends list, as its window was last given them.

@@ -1,4 +1,5 @@
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "engine/base/Faults.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
@@ -13,7 +14,6 @@
 #include "server/Backend.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
-#include "social/friends/MeUserData.h"
 #include "tests/support/BoardPlayer.h"
 #include "tests/support/LevelSolutions.h"
 #include "tests/support/Scenario.h"

@@ -1,6 +1,6 @@
-#include "competition/IncrementAchievementSignal.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/di/SignalBus.h"
 #include "game/engagement/banners/NotificationPopupController.h"
 #include "game/engagement/missions/DailyMissionsCache.h"

@@ -1,6 +1,6 @@
 #include "competition/trophies/TrophyService.h"
+#include "data/records/UserData.h"
 #include "game/altbuilding/fame/windows/FameLevelUpController.h"
-#include "social/friends/UserData.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -1,5 +1,5 @@
+#include "data/records/UserData.h"
 #include "engine/base/Format.h"
-#include "social/friends/UserData.h"
 #include "social/friends/views/UserFrameView.h"
 #include "social/friends/views/UserFrames.h"
 #include "social/teams/chat/TeamChatViews.h"

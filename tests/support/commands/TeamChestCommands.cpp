@@ -1,7 +1,7 @@
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
-#include "social/friends/MeUserData.h"
 #include "social/teams/chest/TeamEventService.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"

@@ -1,5 +1,5 @@
 #include "data/Library.h"
-#include "game/tutorial/scripted/TutorialData.h"
+#include "data/profile/TutorialData.h"
 #include "net/ServerTime.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/ScenarioLine.h"

@@ -1,7 +1,7 @@
+#include "economy/signals/TutorialSignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/input/InputRouter.h"
 #include "game/tutorial/AltTutorial.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/TutorialStep.h"
 #include "game/tutorial/scripted/Tutorial.h"
 #include "tests/support/Scenario.h"

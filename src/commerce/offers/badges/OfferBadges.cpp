@@ -8,10 +8,10 @@
 #include "commerce/purchases/PurchaseSignals.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
-#include "game/spinner/SpinSettings.h"
 #include "net/ServerTime.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/settings/SpinSettings.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 

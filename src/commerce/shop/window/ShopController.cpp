@@ -7,9 +7,9 @@
 #include "commerce/trade/TradeShopService.h"
 #include "commerce/trade/TradeShopSignals.h"
 #include "data/Library.h"
+#include "data/profile/Upgrades.h"
 #include "engine/async/Time.h"
 #include "game/altbuilding/AltBuildingSignals.h"
-#include "game/village/Upgrades.h"
 
 REGISTER_SERVICE(ShopController);
 

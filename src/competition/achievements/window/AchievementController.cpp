@@ -2,10 +2,10 @@
 
 #include "app/config/ConfigManifestService.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
-#include "competition/AchievementType.h"
 #include "competition/achievements/AchievementService.h"
 #include "competition/achievements/AchievementsData.h"
 #include "core/extensions/NumberExtensions.h"
+#include "data/kinds/AchievementType.h"
 #include "ui/audio/VibrationController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

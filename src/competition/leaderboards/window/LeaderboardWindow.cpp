@@ -2,11 +2,11 @@
 
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "core/extensions/NumberExtensions.h"
+#include "data/records/UserData.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "social/friends/UserData.h"
 #include "social/teams/edit/TeamBadgeLoader.h"
 
 REGISTER_COMPONENT(LeaderboardTabButton);

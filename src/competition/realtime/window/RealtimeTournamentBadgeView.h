@@ -1,12 +1,12 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "competition/TournamentRewardItem.h"
 #include "competition/TournamentViews.h"
-#include "competition/tournament/TournamentEnums.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
 #include "shell/history/PopupHistoryTarget.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "ui/views/UIView.h"
 
 class Animator;

@@ -2,11 +2,11 @@
 
 #include "assets/game/SpriteSheetAddress.h"
 #include "competition/TournamentReward.h"
-#include "competition/TournamentRewardItem.h"
 #include "competition/TournamentViews.h"
 #include "competition/realtime/RealtimeTournamentData.h"
 #include "competition/tournament/window/TournamentWindow.h"
 #include "competition/trophies/Trophy.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "social/friends/views/UserFrameView.h"
 #include "ui/lists/UIPooledGroupViewBase.h"
 #include "ui/widgets/ButtonViews.h"

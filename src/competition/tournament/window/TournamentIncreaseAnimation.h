@@ -1,7 +1,7 @@
 #pragma once
 
-#include "competition/tournament/TournamentEnums.h"
 #include "engine/base/Math.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/views/UIView.h"
 #include "ui/windows/WiredController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/core/TralvoBaseLoader.h"
-#include "competition/tournament/TournamentEnums.h"
+#include "shell/kinds/TournamentEnums.h"
 
 /// The main pictures of a tournament theme, from its "uos" object storage. Any of them may be missing.
 struct TournamentAssets {

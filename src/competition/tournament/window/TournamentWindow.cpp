@@ -1,10 +1,10 @@
 #include "competition/tournament/window/TournamentWindow.h"
 
 #include "core/extensions/NumberExtensions.h"
+#include "data/records/UserData.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "social/friends/UserData.h"
 #include "social/friends/views/UserFrameView.h"
 
 REGISTER_COMPONENT(TournamentEntry);

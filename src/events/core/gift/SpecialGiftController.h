@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "events/core/gift/SpecialGiftWindow.h"
 #include "ui/windows/WiredController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "ui/windows/WiredWindow.h"
 
 class ParticleSystem;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/records/TaskAddress.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
-#include "game/altbuilding/TaskAddress.h"
 #include "game/altbuilding/config/AnimatorParams.h"
 
 NAMED_ENUM(TaskType, None = 0, Build, Clean, Customize);

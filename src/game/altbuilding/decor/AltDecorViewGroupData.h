@@ -1,8 +1,8 @@
 #pragma once
 
+#include "assets/records/DecorData.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
-#include "game/altbuilding/DecorData.h"
 #include "game/altbuilding/config/AnimatorParams.h"
 
 /// The two locations of every chapter.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "assets/records/DecorData.h"
 #include "engine/animation/AnimationClip.h"
-#include "game/altbuilding/DecorData.h"
 #include "game/altbuilding/config/AnimatorParams.h"
 
 class AnimationPlayer;

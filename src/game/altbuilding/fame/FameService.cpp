@@ -5,6 +5,7 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/profile/MeUserData.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -14,7 +15,6 @@
 #include "net/ServerTime.h"
 #include "net/requests/Api.h"
 #include "net/requests/IServer.h"
-#include "social/friends/MeUserData.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_SERVICE(FameService);

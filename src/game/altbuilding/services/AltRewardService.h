@@ -2,8 +2,8 @@
 
 #include "engine/base/Owner.h"
 #include "engine/di/Service.h"
-#include "game/altbuilding/TaskBonusRewardData.h"
 #include "game/altbuilding/config/AltChapterConfig.h"
+#include "net/records/TaskBonusRewardData.h"
 
 #include <map>
 

@@ -1,11 +1,11 @@
 #include "game/altbuilding/services/ChapterService.h"
 
 #include "app/config/ConfigManifestService.h"
-#include "competition/IncrementAchievementSignal.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
 #include "economy/Currencies.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
 #include "game/altbuilding/AltBuildingSignals.h"

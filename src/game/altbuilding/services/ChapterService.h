@@ -1,10 +1,10 @@
 #pragma once
 
+#include "assets/records/DecorData.h"
+#include "data/profile/AltPlayerData.h"
 #include "economy/IChapterProgress.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Service.h"
-#include "game/altbuilding/AltPlayerData.h"
-#include "game/altbuilding/DecorData.h"
 #include "game/altbuilding/config/AltChapterConfig.h"
 #include "game/altbuilding/config/AltTaskConfig.h"
 

@@ -1,9 +1,9 @@
+#include "assets/records/VictimTargets.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/AltTranslators.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "game/attack/VictimTargets.h"
 #include "ui/localization/Localization.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/altbuilding/LastDialog.h"
+#include "data/records/LastDialog.h"
 
 #include <vector>
 

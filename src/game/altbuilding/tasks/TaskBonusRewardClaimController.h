@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/altbuilding/TaskBonusRewardData.h"
 #include "game/altbuilding/tasks/TaskBonusRewardClaimWindow.h"
+#include "net/records/TaskBonusRewardData.h"
 #include "ui/windows/WiredController.h"
 
 class AltRewardService;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/records/AltTaskData.h"
 #include "engine/async/Async.h"
-#include "game/altbuilding/AltTaskData.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/widgets/ButtonViews.h"
 

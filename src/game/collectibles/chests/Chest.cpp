@@ -1,9 +1,9 @@
 #include "game/collectibles/chests/Chest.h"
 
 #include "commerce/shop/ShopCommerceData.h"
+#include "data/kinds/CollectibleRarityType.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/json/JsonMapper.h"
-#include "game/collectibles/CollectibleRarityType.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/kinds/ChestType.h"
 #include "economy/rewards/RewardInfo.h"
-#include "game/collectibles/ChestType.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/kinds/CollectibleRarityType.h"
 #include "economy/rewards/RewardInfo.h"
 #include "engine/render/Sprite.h"
-#include "game/collectibles/CollectibleRarityType.h"
 #include "game/collectibles/PuzzleIds.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "game/collectibles/drops/CollectibleDistributionHelper.h"
 
+#include "data/profile/CollectiblesCache.h"
 #include "engine/system/Random.h"
 #include "game/collectibles/ChestSettings.h"
-#include "game/collectibles/CollectiblesCache.h"
 
 #include <stdexcept>
 

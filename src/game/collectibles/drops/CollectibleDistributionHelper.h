@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/collectibles/ChestType.h"
-#include "game/collectibles/CollectibleRarityType.h"
+#include "data/kinds/ChestType.h"
+#include "data/kinds/CollectibleRarityType.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "game/collectibles/drops/CollectibleWeightAdjuster.h"
 
 #include "data/Library.h"
+#include "data/profile/Upgrades.h"
 #include "engine/di/Service.h"
 #include "game/collectibles/ChestSettings.h"
-#include "game/village/Upgrades.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "game/collectibles/drops/CollectiblesDropTable.h"
 
 #include "data/Library.h"
+#include "data/profile/CollectiblesCache.h"
+#include "data/records/CollectibleData.h"
+#include "data/records/PuzzleGroupHolder.h"
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/collectibles/ChestSettings.h"
-#include "game/collectibles/CollectibleData.h"
-#include "game/collectibles/CollectiblesCache.h"
-#include "game/collectibles/PuzzleGroupHolder.h"
 #include "game/collectibles/drops/CollectibleDistributionHelper.h"
 #include "game/collectibles/drops/CollectibleWeightAdjuster.h"
 

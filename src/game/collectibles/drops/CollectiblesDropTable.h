@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/kinds/CollectibleRarityType.h"
 #include "engine/di/Inject.h"
-#include "game/collectibles/CollectibleRarityType.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "commerce/shop/window/ShopController.h"
 #include "data/Library.h"
+#include "data/records/CollectibleData.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "game/collectibles/CollectibleData.h"
 #include "game/collectibles/CollectiblesDataService.h"
 #include "game/collectibles/popups/PuzzlePopupControllers.h"
 #include "game/collectibles/puzzle/CollectiblePuzzleController.h"

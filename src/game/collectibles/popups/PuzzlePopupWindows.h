@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/profile/GiftRecords.h"
 #include "game/collectibles/popups/PuzzlePieceViews.h"
-#include "social/friends/gifts/GiftRecords.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/windows/WiredWindow.h"
 

@@ -1,9 +1,9 @@
 #include "game/collectibles/send/SendPuzzleController.h"
 
 #include "data/Library.h"
+#include "data/records/CollectibleData.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "game/collectibles/CollectibleData.h"
 #include "game/collectibles/CollectiblesDataService.h"
 #include "game/collectibles/CollectiblesService.h"
 #include "shell/alerts/AlertController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/collectibles/SharePuzzleData.h"
+#include "data/records/SharePuzzleData.h"
 #include "game/collectibles/popups/PuzzlePieceViews.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/windows/WiredController.h"

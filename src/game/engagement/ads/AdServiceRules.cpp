@@ -7,6 +7,9 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
+#include "data/profile/AdRecords.h"
+#include "data/profile/MeUserData.h"
+#include "data/profile/Upgrades.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "engine/base/Log.h"
@@ -14,11 +17,8 @@
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
 #include "events/core/TlEventDescriptor.h"
-#include "game/engagement/ads/AdRecords.h"
 #include "game/engagement/ads/AdService.h"
-#include "game/village/Upgrades.h"
 #include "net/ServerTime.h"
-#include "social/friends/MeUserData.h"
 
 #include <algorithm>
 

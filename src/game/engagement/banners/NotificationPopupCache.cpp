@@ -1,6 +1,6 @@
 #include "game/engagement/banners/NotificationPopupCache.h"
 
-#include "competition/AchievementType.h"
+#include "data/kinds/AchievementType.h"
 #include "engine/json/JsonMapper.h"
 
 namespace {

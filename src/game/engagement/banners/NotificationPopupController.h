@@ -1,7 +1,7 @@
 #pragma once
 
-#include "competition/AchievementType.h"
 #include "competition/achievements/window/AchievementNotificationPopupView.h"
+#include "data/kinds/AchievementType.h"
 #include "engine/system/DateTime.h"
 #include "game/engagement/banners/MissionNotificationPopupView.h"
 #include "social/teams/views/TeamRewardViews.h"

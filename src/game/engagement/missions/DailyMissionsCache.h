@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/AchievementType.h"
+#include "data/kinds/AchievementType.h"
 #include "economy/CurrencyType.h"
 #include "game/engagement/DailyMissionsData.h"
 

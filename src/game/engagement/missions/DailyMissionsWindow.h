@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/widgets/DisplayViews.h"

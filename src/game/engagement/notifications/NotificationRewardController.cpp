@@ -1,8 +1,8 @@
 #include "game/engagement/notifications/NotificationRewardController.h"
 
 #include "data/Library.h"
+#include "data/profile/NotificationRecords.h"
 #include "engine/di/SignalBus.h"
-#include "game/engagement/notifications/NotificationRecords.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -2,12 +2,12 @@
 
 #include "app/config/DynamicConfig.h"
 #include "data/Library.h"
+#include "data/profile/PairtileCache.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/commands/MatchBoardTransitionCommands.h"
 #include "game/match/flow/AnimationQueueService.h"
 #include "game/match/flow/Steps.h"
-#include "game/match/records/PairtileCache.h"
 
 bool PairtileLevelAnimationService::MakeStartLevelFlow(const StartMatchLevelSignal& signal, NodeList& start) {
     const LoadMatchLevelSignal& load = signal.LoadMatchLevelSignal;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "economy/records/SpinResult.h"
 #include "engine/base/Enum.h"
 #include "game/spinner/generation/SpinGenerationData.h"
-#include "game/spinner/generation/SpinResult.h"
 
 #include <optional>
 #include <string>

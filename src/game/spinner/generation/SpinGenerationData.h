@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/spinner/EventPointTargetSpinConfig.h"
+#include "data/records/EventPointTargetSpinConfig.h"
 #include "game/spinner/EventSpinConfig.h"
 #include "game/spinner/Points.h"
 #include "game/spinner/generation/IconFestSpin.h"

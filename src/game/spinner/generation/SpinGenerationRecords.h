@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/spinner/generation/SpinResult.h"
+#include "economy/records/SpinResult.h"
 #include "game/spinner/generation/SpinRewardSettings.h"
 
 #include <cstdint>

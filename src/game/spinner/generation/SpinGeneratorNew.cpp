@@ -3,9 +3,9 @@
 #include "core/extensions/ListExtensions.h"
 #include "core/math/Rounding.h"
 #include "core/pools/SharedPools.h"
+#include "economy/records/SpinResultExtensions.h"
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
-#include "game/spinner/generation/SpinResultExtensions.h"
 #include "net/telemetry/EventQueue.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "game/spinner/generation/SpinList.h"
 
 #include "core/Saturating.h"
+#include "economy/records/SpinResultExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/system/Random.h"
-#include "game/spinner/generation/SpinResultExtensions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/collections/StringHash.h"
+#include "data/profile/PlayerSpinState.h"
 #include "engine/di/Service.h"
-#include "game/spinner/PlayerSpinState.h"
 #include "game/spinner/generation/IconFestSpin.h"
 #include "game/spinner/generation/SpinCalcResult.h"
 

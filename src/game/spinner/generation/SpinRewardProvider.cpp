@@ -6,16 +6,16 @@
 #include "core/extensions/ListExtensions.h"
 #include "core/math/Rounding.h"
 #include "data/Library.h"
+#include "data/profile/Upgrades.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/IChapterProgress.h"
+#include "economy/records/SpinResultExtensions.h"
 #include "engine/di/Service.h"
 #include "game/attack/RaidCategory.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinnerBaseService.h"
-#include "game/spinner/generation/SpinResultExtensions.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
-#include "game/village/Upgrades.h"
 
 #include <ranges>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "economy/kinds/SpinResultType.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Child.h"
-#include "game/spinner/SpinResultType.h"
 #include "game/spinner/reels/ReelSpinTween.h"
 
 class Library;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "engine/di/Service.h"
-#include "events/core/TlEventType.h"
 #include "game/spinner/reels/ReelItemType.h"
 
 #include <variant>

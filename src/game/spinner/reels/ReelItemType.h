@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/math/Hashing.h"
+#include "economy/kinds/SpinResultType.h"
+#include "economy/kinds/SpinnerType.h"
 #include "engine/base/Enum.h"
 #include "engine/render/Sprite.h"
-#include "game/spinner/SpinResultType.h"
-#include "game/spinner/SpinnerType.h"
 
 #include <functional>
 #include <string>

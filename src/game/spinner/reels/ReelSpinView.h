@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/signals/SpinSignals.h"
 #include "game/spinner/SpinData.h"
-#include "game/spinner/SpinSignals.h"
 #include "ui/views/UIView.h"
 
 class AudioController;

@@ -4,8 +4,8 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
+#include "data/profile/WheelOfFortuneSpin.h"
 #include "engine/base/Log.h"
-#include "game/spinner/WheelOfFortuneSpin.h"
 #include "net/ServerTime.h"
 #include "ui/audio/AudioController.h"
 

@@ -2,13 +2,13 @@
 
 #include "data/DataLoader.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/system/IClock.h"
 #include "engine/system/Random.h"
 #include "net/requests/IServer.h"
-#include "social/friends/MeUserData.h"
 
 REGISTER_SERVICE(GiftQueue);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/threading/ManagedQueue.h"
+#include "data/profile/GiftRecords.h"
 #include "net/requests/RequestAddress.h"
-#include "social/friends/gifts/GiftRecords.h"
 
 #include <set>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/profile/FriendRecords.h"
+#include "data/records/SharePuzzleData.h"
 #include "engine/di/Roles.h"
-#include "game/collectibles/SharePuzzleData.h"
 #include "social/friends/gifts/GiftsWindow.h"
-#include "social/friends/provider/FriendRecords.h"
 #include "ui/windows/WiredController.h"
 
 class CollectiblesDataService;

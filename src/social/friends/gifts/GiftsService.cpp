@@ -1,8 +1,8 @@
 #include "social/friends/gifts/GiftsService.h"
 
 #include "app/LifecycleSignals.h"
-#include "competition/IncrementAchievementSignal.h"
 #include "data/Library.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/profile/GiftRecords.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
-#include "social/friends/gifts/GiftRecords.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "social/friends/gifts/GiftsWindow.h"
 
 #include "core/extensions/NumberExtensions.h"
+#include "data/records/UserData.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
-#include "social/friends/UserData.h"
 #include "social/friends/gifts/GiftsController.h"
 #include "ui/localization/Localization.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/profile/GiftRecords.h"
 #include "engine/base/Math.h"
-#include "social/friends/gifts/GiftRecords.h"
 #include "social/friends/invites/InviteFriendsButtonView.h"
 #include "social/friends/views/UserFrameView.h"
 #include "ui/lists/UIGroupViewPooled.h"

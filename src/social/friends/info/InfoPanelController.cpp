@@ -1,5 +1,6 @@
 #include "social/friends/info/InfoPanelController.h"
 
+#include "data/records/UserData.h"
 #include "engine/async/Time.h"
 #include "engine/base/Markup.h"
 #include "engine/layout/LayoutGroup.h"
@@ -8,8 +9,7 @@
 #include "game/collectibles/CollectiblesService.h"
 #include "game/collectibles/PuzzlePieceUsedSignal.h"
 #include "shell/alerts/ShowAlertSignal.h"
-#include "social/friends/UserData.h"
-#include "social/friends/UserSignals.h"
+#include "shell/signals/UserSignals.h"
 #include "social/friends/gifts/GiftsController.h"
 #include "social/friends/social/SocialService.h"
 #include "ui/localization/Localization.h"

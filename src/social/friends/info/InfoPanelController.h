@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/profile/FriendRecords.h"
 #include "social/friends/IUserDataInfo.h"
-#include "social/friends/provider/FriendRecords.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/widgets/TabViews.h"

@@ -2,6 +2,7 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
+#include "data/profile/FriendConnection.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/RewardData.h"
@@ -13,7 +14,6 @@
 #include "social/friends/invites/InviteFriendsService.h"
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/provider/TlFriendProvider.h"
-#include "social/friends/social/FriendConnection.h"
 #include "social/friends/social/SocialService.h"
 #include "social/friends/views/UserFrames.h"
 #include "social/friends/window/MyFriendsController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/friends/provider/FriendRecords.h"
+#include "data/profile/FriendRecords.h"
 #include "social/friends/views/UserFrameView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/widgets/DisplayViews.h"

@@ -2,9 +2,9 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
-#include "social/friends/MeUserData.h"
 #include "social/friends/invites/InviteWindows.h"
 #include "social/friends/links/ShareHandler.h"
 #include "social/friends/login/FacebookDataProvider.h"

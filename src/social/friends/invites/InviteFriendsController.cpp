@@ -1,10 +1,10 @@
 #include "social/friends/invites/InviteFriendsController.h"
 
 #include "app/config/ConfigManifestService.h"
+#include "data/profile/FriendConnection.h"
+#include "data/profile/FriendRecords.h"
 #include "economy/rewards/RewardService.h"
 #include "social/friends/invites/InviteFriendsService.h"
-#include "social/friends/provider/FriendRecords.h"
-#include "social/friends/social/FriendConnection.h"
 
 class ThanksForInviteController;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "competition/TournamentRewardItem.h"
 #include "economy/PlayerCurrency.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "engine/di/Inject.h"
 #include "events/core/EventRewardImages.h"
 #include "ui/windows/UiBlueprintType.h"

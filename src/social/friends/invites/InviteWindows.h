@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "social/friends/invites/InviteFriendsBadgeView.h"
 #include "social/friends/invites/InviteFriendsButtonView.h"
 #include "social/friends/search/ISearchView.h"

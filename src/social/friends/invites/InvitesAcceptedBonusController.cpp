@@ -1,6 +1,7 @@
 #include "social/friends/invites/InvitesAcceptedBonusController.h"
 
 #include "data/Library.h"
+#include "data/profile/FriendConnection.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/ui/Label.h"
@@ -8,7 +9,6 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "social/friends/invites/InviteRecords.h"
-#include "social/friends/social/FriendConnection.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -2,6 +2,8 @@
 
 #include "app/LifecycleSignals.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
+#include "data/records/DeepLink.h"
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
@@ -13,8 +15,6 @@
 #include "platform/share/IShareSheet.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/popups/InfoMsngrService.h"
-#include "social/friends/DeepLink.h"
-#include "social/friends/MeUserData.h"
 #include "social/friends/links/FirebaseDynamicLinkHandler.h"
 #include "ui/dialogs/TouchBlockerController.h"
 #include "ui/localization/Localization.h"

@@ -1,6 +1,8 @@
 #include "social/friends/links/ShareHandler.h"
 
 #include "app/LifecycleSignals.h"
+#include "data/records/DeepLink.h"
+#include "data/records/RuntimeData.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonFields.h"
@@ -9,8 +11,6 @@
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
 #include "platform/share/IShareSheet.h"
-#include "social/friends/DeepLink.h"
-#include "social/friends/RuntimeData.h"
 #include "social/friends/links/FirebaseDynamicLinkHandler.h"
 #include "ui/dialogs/TouchBlockerController.h"
 #include "ui/localization/Localization.h"

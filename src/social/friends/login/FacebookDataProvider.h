@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/records/FbUserData.h"
 #include "economy/CurrencyType.h"
 #include "engine/base/Event.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
-#include "social/friends/FbUserData.h"
 #include "ui/windows/UiBlueprintType.h"
 
 #include <functional>

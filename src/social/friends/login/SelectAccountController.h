@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/core/CacheContracts.h"
-#include "social/friends/pictures/FbImageAddress.h"
+#include "shell/records/FbImageAddress.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 #include "ui/windows/WiredController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/core/WebResourceCacheBase.h"
-#include "social/friends/pictures/FbImageAddress.h"
+#include "shell/records/FbImageAddress.h"
 
 #include <optional>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "app/GameSettings.h"
 #include "core/math/Hashing.h"
+#include "data/records/UserData.h"
 #include "engine/ui/Image.h"
-#include "social/friends/UserData.h"
 #include "social/friends/pictures/FbImageLoader.h"
 #include "social/friends/views/UserFrameView.h"
 

@@ -4,7 +4,7 @@
 #include "engine/di/Inject.h"
 #include "engine/scene/Child.h"
 #include "engine/system/DateTime.h"
-#include "social/friends/pictures/FbImageAddress.h"
+#include "shell/records/FbImageAddress.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/profile/FriendRecords.h"
 #include "social/friends/profile/UserInfoWindow.h"
-#include "social/friends/provider/FriendRecords.h"
 #include "ui/windows/WiredController.h"
 
 class ConnectionService;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competition/trophies/TrophyItemView.h"
-#include "social/friends/UserData.h"
+#include "data/records/UserData.h"
 #include "social/friends/profile/PictureViews.h"
 #include "social/friends/rename/NameChangeView.h"
 #include "social/friends/views/UserFrameView.h"

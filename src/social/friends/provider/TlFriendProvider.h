@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/profile/FriendRecords.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
-#include "social/friends/provider/FriendRecords.h"
 
 #include <string_view>
 

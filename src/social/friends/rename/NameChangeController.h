@@ -1,10 +1,10 @@
 #pragma once
 
 #include "assets/core/CacheContracts.h"
+#include "data/profile/MeUserData.h"
 #include "engine/di/Inject.h"
 #include "engine/render/Sprite.h"
-#include "social/friends/MeUserData.h"
-#include "social/friends/pictures/FbImageAddress.h"
+#include "shell/records/FbImageAddress.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/widgets/PlaceholderViews.h"

@@ -1,11 +1,11 @@
 #include "social/friends/rename/RenameDialogController.h"
 
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Label.h"
 #include "shell/alerts/ShowAlertSignal.h"
-#include "social/friends/MeUserData.h"
 #include "social/friends/rename/Renaming.h"
 #include "ui/localization/Localization.h"
 

@@ -1,10 +1,10 @@
 #include "social/friends/rename/Renaming.h"
 
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "engine/di/SignalBus.h"
 #include "net/hub/ConnectionService.h"
-#include "social/friends/MeUserData.h"
-#include "social/friends/UserSignals.h"
+#include "shell/signals/UserSignals.h"
 
 void Renaming::Apply(const std::string& name, Library& library, SignalBus& signals, ConnectionService& connection) {
     if (const auto me = library.Get<MeUserData>())

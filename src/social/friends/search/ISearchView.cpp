@@ -1,7 +1,7 @@
 #include "social/friends/search/ISearchView.h"
 
+#include "data/records/UserData.h"
 #include "engine/ui/Label.h"
-#include "social/friends/UserData.h"
 
 REGISTER_COMPONENT(SearchPlayerView);
 REGISTER_COMPONENT(SearchPanelView);

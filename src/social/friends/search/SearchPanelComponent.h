@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/profile/FriendRecords.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
-#include "social/friends/provider/FriendRecords.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,17 +1,17 @@
 #include "social/friends/social/FriendDataUpdater.h"
 
 #include "data/Library.h"
+#include "data/kinds/TlEventType.h"
+#include "data/profile/FriendConnection.h"
+#include "data/profile/FriendRecords.h"
+#include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "events/core/TlEventType.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
-#include "social/friends/MeUserData.h"
 #include "social/friends/SocialEventData.h"
-#include "social/friends/provider/FriendRecords.h"
-#include "social/friends/social/FriendConnection.h"
 #include "social/friends/social/SocialService.h"
 
 #include <set>

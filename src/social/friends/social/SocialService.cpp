@@ -2,13 +2,13 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/profile/FriendConnection.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
 #include "net/ServerTime.h"
 #include "social/friends/provider/TlFriendProvider.h"
-#include "social/friends/social/FriendConnection.h"
 #include "social/friends/social/FriendDataUpdater.h"
 
 REGISTER_SERVICE(SocialService);

@@ -1,11 +1,11 @@
 #include "social/friends/socialevent/SocialEventControllers.h"
 
-#include "competition/IncrementAchievementSignal.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/di/Service.h"
 #include "events/core/EventService.h"
 #include "net/ServerTime.h"

@@ -3,10 +3,10 @@
 #include "app/GameSettings.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "commerce/vip/VipRecords.h"
+#include "data/records/UserData.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "social/friends/UserData.h"
 #include "social/friends/pictures/FbImageLoader.h"
 
 REGISTER_COMPONENT(UserFrameView);

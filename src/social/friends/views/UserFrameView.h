@@ -4,8 +4,8 @@
 #include "engine/di/Inject.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Child.h"
+#include "shell/records/FbImageAddress.h"
 #include "social/friends/badges/AvatarBadgeView.h"
-#include "social/friends/pictures/FbImageAddress.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIView.h"
 

@@ -1,10 +1,10 @@
 #include "social/friends/views/UserFrames.h"
 
 #include "commerce/vip/VipExperienceService.h"
+#include "data/records/UserData.h"
 #include "economy/experience/PlayerExperienceData.h"
 #include "economy/experience/PlayerExperienceService.h"
 #include "engine/di/Service.h"
-#include "social/friends/UserData.h"
 #include "social/friends/badges/AvatarBadgeService.h"
 #include "social/friends/views/UserFrameView.h"
 

@@ -3,9 +3,9 @@
 #include "social/friends/pictures/FbImageLoader.h"
 
 #include "app/GameSettings.h"
+#include "data/records/UserData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "social/friends/UserData.h"
 #include "social/friends/views/UserFrameView.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/di/Inject.h"
 #include "engine/scene/Child.h"
-#include "social/friends/pictures/FbImageAddress.h"
+#include "shell/records/FbImageAddress.h"
 #include "ui/views/ObjectUIView.h"
 
 #include <memory>

@@ -2,12 +2,12 @@
 
 #include "data/DataLoader.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "events/core/EventService.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/mechanic/MainMechanicService.h"
-#include "social/friends/MeUserData.h"
 #include "social/friends/invites/InviteFriendsController.h"
 #include "social/friends/invites/ThanksForInviteController.h"
 #include "social/friends/links/ShareHandler.h"

@@ -2,10 +2,10 @@
 
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "core/extensions/NumberExtensions.h"
+#include "data/records/UserData.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "social/friends/UserData.h"
 #include "social/friends/window/MyFriendsController.h"
 #include "ui/localization/Localization.h"
 

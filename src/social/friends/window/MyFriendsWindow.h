@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/profile/FriendRecords.h"
 #include "social/friends/invites/InviteFriendsButtonView.h"
-#include "social/friends/provider/FriendRecords.h"
 #include "social/friends/search/ISearchView.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/windows/WiredWindow.h"

@@ -2,6 +2,7 @@
 
 #include "app/GameSettings.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "data/records/UserData.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,6 @@
 #include "engine/widgets/TextInput.h"
 #include "net/Countdown.h"
 #include "net/ServerTime.h"
-#include "social/friends/UserData.h"
 #include "social/friends/pictures/FbImageLoader.h"
 #include "social/friends/views/UserFrameView.h"
 #include "social/teams/TeamsSettings.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Enum.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
-#include "social/friends/pictures/FbImageAddress.h"
+#include "shell/records/FbImageAddress.h"
 #include "social/teams/edit/TeamBadgeView.h"
 #include "ui/lists/UIObservableGroupPooled.h"
 #include "ui/views/ObjectUIView.h"

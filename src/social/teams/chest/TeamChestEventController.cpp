@@ -2,12 +2,12 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "shell/alerts/AlertController.h"
-#include "social/friends/MeUserData.h"
 #include "social/friends/profile/UserInfoController.h"
 #include "social/friends/views/UserFrames.h"
 #include "social/teams/TeamChestEventRecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/core/TlEventType.h"
+#include "data/kinds/TlEventType.h"
 #include "social/teams/chest/TeamChestEventWindow.h"
 #include "ui/windows/WiredController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "engine/base/Event.h"
 #include "engine/system/DateTime.h"
 #include "net/hub/HubEnums.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "competition/TournamentRewardItem.h"
+#include "data/kinds/TlEventType.h"
 #include "economy/PlayerCurrency.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
 #include "engine/system/DateTime.h"
-#include "events/core/TlEventType.h"
 #include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/chest/TeamEventRecords.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/profile/DmRecords.h"
 #include "engine/scene/Child.h"
 #include "social/friends/views/UserFrameView.h"
-#include "social/teams/dm/DmRecords.h"
 #include "ui/lists/UIObservableGroupPooled.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"

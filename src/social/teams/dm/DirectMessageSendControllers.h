@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/profile/DmRecords.h"
 #include "social/friends/views/UserFrameView.h"
-#include "social/teams/dm/DmRecords.h"
 #include "tools/debug/DebugInputButtonView.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/UIGroupView.h"

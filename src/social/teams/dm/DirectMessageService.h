@@ -1,13 +1,13 @@
 #pragma once
 
+#include "data/profile/DmRecords.h"
+#include "data/records/UserDisplayInfoData.h"
 #include "engine/async/Async.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
 #include "engine/system/DateTime.h"
 #include "engine/system/TimeSpan.h"
-#include "social/friends/UserDisplayInfoData.h"
-#include "social/teams/dm/DmRecords.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/teams/dm/DmRecords.h"
+#include "data/profile/DmRecords.h"
 
 /// A direct message to the player arrived, as an entry of the history.
 struct DmReceivedSignal {

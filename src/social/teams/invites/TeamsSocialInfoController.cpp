@@ -1,10 +1,10 @@
 #include "social/teams/invites/TeamsSocialInfoController.h"
 
 #include "data/Library.h"
+#include "data/records/UserData.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Parse.h"
 #include "net/hub/ConnectionService.h"
-#include "social/friends/UserData.h"
 #include "social/friends/views/UserFrames.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamSignals.h"

@@ -1,12 +1,12 @@
 #include "social/teams/myteam/MyTeamInfoController.h"
 
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "economy/Currencies.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "net/hub/ConnectionService.h"
 #include "shell/alerts/AlertService.h"
-#include "social/friends/MeUserData.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "social/friends/views/UserFrameView.h"
 #include "social/teams/TeamsData.h"

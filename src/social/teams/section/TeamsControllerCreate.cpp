@@ -2,6 +2,7 @@
 // the hub's answer.
 
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"
@@ -10,7 +11,6 @@
 #include "net/hub/ConnectionService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
-#include "social/friends/MeUserData.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"

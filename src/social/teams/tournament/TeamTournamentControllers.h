@@ -1,8 +1,8 @@
 #pragma once
 
 #include "competition/TournamentReward.h"
-#include "competition/TournamentRewardItem.h"
 #include "competition/TournamentViews.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "social/teams/edit/TeamBadgeView.h"
 #include "social/teams/tournament/TeamTournamentData.h"
 #include "ui/layout/SizingViews.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competition/TournamentReward.h"
-#include "competition/TournamentRewardItem.h"
+#include "economy/rewards/TournamentRewardItem.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"

@@ -2,9 +2,9 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
+#include "data/profile/Upgrades.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/village/Upgrades.h"
 #include "net/Countdown.h"
 #include "shell/alerts/AlertController.h"
 #include "treeoflife/TolCache.h"

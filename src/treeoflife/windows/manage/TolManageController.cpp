@@ -2,7 +2,7 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
-#include "social/friends/MeUserData.h"
+#include "data/profile/MeUserData.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolCollectorService.h"
 #include "treeoflife/TolService.h"

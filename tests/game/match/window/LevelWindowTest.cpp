@@ -1,4 +1,5 @@
 #include "data/Library.h"
+#include "data/profile/PairtileCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/widgets/Button.h"
@@ -7,7 +8,6 @@
 #include "game/match/panels/PairtileBackgroundView.h"
 #include "game/match/panels/PairtileLoseView.h"
 #include "game/match/panels/PairtileWin.h"
-#include "game/match/records/PairtileCache.h"
 #include "game/match/rules/PairtileState.h"
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/ViewSignals.h"

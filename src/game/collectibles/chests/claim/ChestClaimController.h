@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/collectibles/ChestType.h"
+#include "data/kinds/ChestType.h"
 #include "game/collectibles/chests/ChestRewardItem.h"
 #include "game/collectibles/chests/claim/ChestClaimWindow.h"
 #include "ui/windows/WiredController.h"

@@ -2,9 +2,9 @@
 
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "data/Library.h"
+#include "data/profile/CollectiblesCache.h"
 #include "engine/system/Random.h"
 #include "game/collectibles/ChestSettings.h"
-#include "game/collectibles/CollectiblesCache.h"
 #include "game/collectibles/chests/ChestService.h"
 #include "game/collectibles/drops/CollectibleDistributionHelper.h"
 #include "ui/localization/Localization.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/collectibles/ChestType.h"
-#include "game/collectibles/CollectibleRarityType.h"
+#include "data/kinds/ChestType.h"
+#include "data/kinds/CollectibleRarityType.h"
 #include "game/collectibles/chests/info/ChestInfoWindow.h"
 #include "ui/windows/WiredController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/kinds/ChestType.h"
 #include "engine/render/Sprite.h"
-#include "game/collectibles/ChestType.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/windows/WiredWindow.h"
 

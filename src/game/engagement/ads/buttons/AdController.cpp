@@ -3,18 +3,18 @@
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "economy/CurrencySignals.h"
+#include "economy/signals/SpinSignals.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/tasks/TasksController.h"
-#include "game/attack/OffenseSignals.h"
 #include "game/engagement/ads/AdService.h"
 #include "game/engagement/ads/buttons/AdButtonViews.h"
-#include "game/spinner/SpinSignals.h"
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sections/SectionsState.h"
+#include "shell/signals/OffenseSignals.h"
 
 REGISTER_SERVICE(AdController);
 REGISTER_COMPONENT(AdWindow);

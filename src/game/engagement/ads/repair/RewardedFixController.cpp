@@ -1,9 +1,9 @@
 #include "game/engagement/ads/repair/RewardedFixController.h"
 
 #include "data/Library.h"
-#include "game/engagement/ads/AdRecords.h"
+#include "data/profile/AdRecords.h"
+#include "data/profile/Upgrades.h"
 #include "game/engagement/ads/AdService.h"
-#include "game/village/Upgrades.h"
 #include "net/ServerTime.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -3,8 +3,8 @@
 #include "commerce/purchases/PurchaseSignals.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
+#include "economy/signals/SpinSignals.h"
 #include "game/engagement/outof/OutOfControllerHelper.h"
-#include "game/spinner/SpinSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -1,12 +1,12 @@
 #include "app/GameSettings.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"
+#include "data/profile/TutorialData.h"
+#include "data/profile/Upgrades.h"
 #include "economy/Currencies.h"
 #include "game/collectibles/map/CollectibleMapController.h"
 #include "game/collectibles/puzzle/CollectiblePuzzleController.h"
 #include "game/engagement/outof/others/OutOfShieldsController.h"
-#include "game/tutorial/scripted/TutorialData.h"
-#include "game/village/Upgrades.h"
 #include "net/ServerTime.h"
 
 REGISTER_SERVICE(OutOfShieldsController);

@@ -1,7 +1,7 @@
 #include "game/tutorial/scripted/window/TutorialController.h"
 
+#include "economy/signals/TutorialSignals.h"
 #include "engine/di/SignalBus.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/scripted/Tutorial.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"

@@ -1,6 +1,0 @@
-#include "commerce/events/ShopEventRecords.h"
-
-#include "engine/json/JsonFields.h"
-
-JSON_FIELDS(PurchaseMultiplierEventData, StartTime, PurchasesMade)
-JSON_FIELDS(CouponEventCache, Claimed, CouponsUsed)

@@ -1,5 +1,0 @@
-#include "commerce/multiplier/PurchaseMultiplierSpin.h"
-
-#include "engine/json/JsonFields.h"
-
-JSON_FIELDS(PurchaseMultiplierSpin, RewardIndex)

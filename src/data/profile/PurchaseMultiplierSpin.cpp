@@ -1,0 +1,5 @@
+#include "data/profile/PurchaseMultiplierSpin.h"
+
+#include "engine/json/JsonFields.h"
+
+JSON_FIELDS(PurchaseMultiplierSpin, RewardIndex)

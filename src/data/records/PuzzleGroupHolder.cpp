@@ -1,0 +1,5 @@
+#include "data/records/PuzzleGroupHolder.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(PuzzleGroupHolder);

@@ -1,0 +1,5 @@
+#include "data/records/RuntimeData.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(RuntimeData);

@@ -1,0 +1,5 @@
+#include "data/records/SpinSequenceIdHolder.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(SpinSequenceIdHolder);

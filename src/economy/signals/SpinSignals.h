@@ -1,0 +1,45 @@
+#pragma once
+
+#include "economy/kinds/SpinnerType.h"
+#include "economy/records/SpinResult.h"
+#include "engine/base/Enum.h"
+
+/// Where the reels of a spinner are: at rest, ready to go, or turning.
+NAMED_ENUM(ReelSpinState, Idle = 0, Ready, Spinning);
+
+/// A spin has started, and its cost is paid.
+struct SpinSignal {
+    SpinnerType Type = SpinnerType::Regular;
+};
+
+/// A spin has landed, and its prize is being paid.
+struct SpinExecuted {
+    SpinResult Result;
+    SpinnerType Type = SpinnerType::Regular;
+};
+
+/// After every regular spin, and that of the pyramid, for the pyramid's own listeners.
+struct PyramidSpinExecuted {
+    SpinResult Result;
+    SpinnerType Type = SpinnerType::Regular;
+};
+
+/// The checks after a spin are done: a popup has shown, or the next spin is on its way.
+struct AfterSpinCheckDone {
+    bool WillAutospin = false;
+};
+
+struct AutoSpinChangedSignal {
+    bool AutoSpin = false;
+
+    bool operator==(const AutoSpinChangedSignal&) const = default;
+};
+
+struct SpinnerReelStateChangedSignal {
+    ReelSpinState State = ReelSpinState::Idle;
+
+    bool operator==(const SpinnerReelStateChangedSignal&) const = default;
+};
+
+/// The footer points at the spinner.
+struct ShowGoToSpinInfoBubbleSignal {};

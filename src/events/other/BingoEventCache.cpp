@@ -1,6 +1,0 @@
-#include "events/other/BingoEventCache.h"
-
-#include "engine/json/JsonFields.h"
-
-JSON_FIELDS(SimpleBingoItem, Id, Amount)
-JSON_FIELDS(BingoEventCache, Items, ItemGroupId, MyEventPoints, LastCallTime, LastReminderTime)

@@ -1,5 +1,0 @@
-#include "game/attack/VictimTargets.h"
-
-#include "engine/di/Service.h"
-
-REGISTER_SERVICE(VictimTargets);

@@ -1,7 +1,0 @@
-#include "game/collectibles/UnclaimedChestCache.h"
-
-#include "engine/json/JsonMapper.h"
-
-void UnclaimedChestCache::Map(JsonMapper& m) {
-    m("Chests", Chests);
-}

@@ -1,7 +1,0 @@
-#include "game/match/records/PairtileCache.h"
-
-#include "engine/json/JsonFields.h"
-
-JSON_FIELDS(PairtileCache, Level, Difficulty, WinStreak, SuperUndoesUsed, UndoesUsed, MagnifiersUsed, WildCardsUsed,
-            OutOfSpaceHelpers, LimitedSpaceWarningShown, BombTutorialShown, MagnetTutorialShown,
-            OutOfSpaceTutorialShown, LifeAtStake)

@@ -1,5 +1,0 @@
-#include "game/spinner/SpinSequenceIdHolder.h"
-
-#include "engine/di/Service.h"
-
-REGISTER_SERVICE(SpinSequenceIdHolder);

@@ -1,5 +1,0 @@
-#include "game/spinner/SpinSettings.h"
-
-#include "engine/di/Service.h"
-
-REGISTER_SERVICE(SpinSettings);

@@ -1,7 +1,0 @@
-#include "game/tutorial/scripted/TutorialData.h"
-
-#include "engine/json/JsonFields.h"
-
-void TutorialData::Map(JsonMapper& m) {
-    MAP_FIELDS(m, Finished, FinishedTol, Version, VersionTol);
-}

@@ -1,0 +1,5 @@
+#include "shell/settings/SpinSettings.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(SpinSettings);

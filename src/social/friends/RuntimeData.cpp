@@ -1,5 +1,0 @@
-#include "social/friends/RuntimeData.h"
-
-#include "engine/di/Service.h"
-
-REGISTER_SERVICE(RuntimeData);

@@ -1,5 +1,0 @@
-#include "treeoflife/TolServiceSettings.h"
-
-#include "engine/di/Service.h"
-
-REGISTER_SERVICE(TolServiceSettings);
