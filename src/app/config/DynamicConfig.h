@@ -2,7 +2,7 @@
 
 #include "app/config/ConfigWrapper.h"
 #include "app/config/TournamentConfigs.h"
-#include "game/collectibles/TradeData.h"
+#include "commerce/trade/TradeData.h"
 #include "game/engagement/DailyMissionsData.h"
 #include "game/playroom/BoardGameIncome.h"
 #include "game/spinner/TokenWheelData.h"

@@ -4,6 +4,7 @@
 #include "app/config/ConfigManifestService.h"
 #include "competition/AchievementsUpdateSignal.h"
 #include "competition/achievements/AchievementsData.h"
+#include "competition/achievements/NotificationPopupCache.h"
 #include "data/Library.h"
 #include "data/profile/AchievementsCache.h"
 #include "economy/CurrencyOperationContext.h"
@@ -13,7 +14,6 @@
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/engagement/banners/NotificationPopupCache.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
 
