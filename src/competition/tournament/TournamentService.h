@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/purchases/PurchaseFollowUps.h"
 #include "competition/TournamentReward.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentSettings.h"
@@ -16,7 +17,7 @@
 #include <vector>
 
 class AllScreenAnimationsController;
-class ChestService;
+class IChests;
 class ConfigManifestService;
 class CurrencyAdjustmentService;
 class CurrenciesEvents;
@@ -57,7 +58,7 @@ NAMED_ENUM(TournamentFlowStep, None = 0, RankAnimation, BonusBarAnimation, Bonus
 /// Runs the classic tournaments: keeps the saved state in step with the offered tournaments at every load,
 /// activates one and asks the server for its opponents, turns game actions into entry items and points, lets the
 /// adjuster move the opponents, decides which tournament step follows an action, and pays the reward of the rank.
-class TournamentService final : public Owner, public IInitializable {
+class TournamentService final : public Owner, public IInitializable, public ITournamentEntryListener {
 public:
     /// Seconds for which a claimed tournament keeps its badge.
     static constexpr int64_t AfterClaimBadgeSeconds = 60;
@@ -149,7 +150,7 @@ public:
     void CheckActiveTournamentFinishing();
     bool IsScreenEmpty() const;
     void PreselectTournamentId(int tournamentId);
-    void TournamentEntryBought();
+    void TournamentEntryBought() override;
     void ClaimTournament(TournamentProgress& tournament);
     std::optional<TournamentReward> CurrentReward(const TournamentProgress& tournament, int rank) const;
     std::optional<TournamentReward> CurrentReward(int listId, int identifier, const TournamentUserData& entry) const;
@@ -218,7 +219,7 @@ private:
     Inject<AllScreenAnimationsController> _animations;
     Inject<MainMechanicService> _mainMechanic;
     Inject<ConfigManifestService> _manifest;
-    Inject<ChestService> _chests;
+    Inject<IChests> _chests;
 
     bool _allTournamentsValidated = false;
     int _lastRankForTelemetry = 0;

@@ -16,7 +16,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventRewardImages.h"
-#include "game/engagement/outof/gems/OutOfGemsController.h"
 #include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -24,6 +23,8 @@
 #include "social/friends/views/UserFrames.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+
+class OutOfGemsController;
 
 REGISTER_SERVICE(TournamentClaimController);
 REGISTER_SERVICE(TournamentLockedController);
