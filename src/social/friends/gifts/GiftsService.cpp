@@ -1,9 +1,9 @@
 #include "social/friends/gifts/GiftsService.h"
 
-#include "app/LifecycleSignals.h"
-#include "app/config/ConfigManifestService.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/FriendRecords.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"

@@ -1,6 +1,5 @@
 #include "social/teams/tournament/TeamTournamentService.h"
 
-#include "app/LifecycleSignals.h"
 #include "competition/TournamentRewardRows.h"
 #include "core/collections/StringHash.h"
 #include "core/extensions/NumberExtensions.h"
@@ -8,6 +7,7 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/SyncSignals.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/Service.h"
