@@ -58,6 +58,16 @@ NAMED_ENUM(TournamentFlowStep, None = 0, RankAnimation, BonusBarAnimation, Bonus
 /// Runs the classic tournaments: keeps the saved state in step with the offered tournaments at every load,
 /// activates one and asks the server for its opponents, turns game actions into entry items and points, lets the
 /// adjuster move the opponents, decides which tournament step follows an action, and pays the reward of the rank.
+/// What the claim window shows and flies: the place, the reward of that place, and what was paid of it (nothing
+/// when the tournament was claimed before, is missing from the profile, or could not be claimed).
+struct TournamentWindowClaim {
+    int Rank = 0;
+    TournamentReward Reward;
+    TournamentReward Paid;
+    /// The saved record once it is claimed here, else the one the window was opened with.
+    TournamentProgress Progress;
+};
+
 class TournamentService final : public Owner, public IInitializable, public ITournamentEntryListener {
 public:
     /// Seconds for which a claimed tournament keeps its badge.
@@ -152,6 +162,9 @@ public:
     void PreselectTournamentId(int tournamentId);
     void TournamentEntryBought() override;
     void ClaimTournament(TournamentProgress& tournament);
+    /// The claim window's claim of a finished tournament: its saved record, found by the identifier of `shown`, is
+    /// claimed and paid unless it is missing or was claimed before.
+    TournamentWindowClaim ClaimFinishedTournament(const TournamentProgress& shown);
     std::optional<TournamentReward> CurrentReward(const TournamentProgress& tournament, int rank) const;
     std::optional<TournamentReward> CurrentReward(int listId, int identifier, const TournamentUserData& entry) const;
     /// None below rank 1; the empty reward beyond the last row.
