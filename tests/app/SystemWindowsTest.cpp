@@ -5,7 +5,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/host/Lifecycle.h"
 #include "net/ServerTime.h"
-#include "net/connection/FailedConnectWindow.h"
+#include "shell/connection/FailedConnectWindow.h"
 #include "net/requests/NetworkSignals.h"
 #include "platform/browser/DesktopBrowser.h"
 #include "tests/support/FaultyFileSystem.h"
