@@ -20,16 +20,16 @@
 #include "events/core/EventData.h"
 #include "events/core/EventSettings.h"
 #include "events/core/EventSwitch.h"
+#include "events/core/SocialEventAddOnData.h"
+#include "events/core/TeamChestEventRecords.h"
 #include "events/frenzy/FrenzyService.h"
 #include "events/playroom/BoardGameEventSettings.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "net/ServerTime.h"
 #include "shell/events/EventSignals.h"
-#include "social/friends/SocialEventAddOnData.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/socialevent/SocialEventSettings.h"
 #include "social/teams/TeamCacheData.h"
-#include "social/teams/TeamChestEventRecords.h"
 #include "social/teams/TeamsService.h"
 
 #include <algorithm>

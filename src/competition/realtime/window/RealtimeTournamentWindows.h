@@ -5,7 +5,7 @@
 #include "competition/TournamentViews.h"
 #include "competition/realtime/RealtimeTournamentData.h"
 #include "competition/tournament/window/TournamentWindow.h"
-#include "competition/trophies/Trophy.h"
+#include "data/records/Trophy.h"
 #include "economy/rewards/TournamentRewardItem.h"
 #include "social/friends/views/UserFrameView.h"
 #include "ui/lists/UIPooledGroupViewBase.h"
