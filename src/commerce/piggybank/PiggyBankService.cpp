@@ -18,7 +18,7 @@
 class PiggyBankEventController;
 class PiggyBankHypeController;
 
-REGISTER_SERVICE(PiggyBankService);
+REGISTER_SERVICE(PiggyBankService, IPiggyBankState);
 
 void PiggyBankService::Initialize() {
     _signals->Subscribe<ProgressPiggyBankSignal>(this, &PiggyBankService::ProgressPiggyBank);

@@ -9,7 +9,7 @@
 #include "events/core/ShopEventAddOns.h"
 #include "net/ServerTime.h"
 
-REGISTER_SERVICE(ShopMultiplierService);
+REGISTER_SERVICE(ShopMultiplierService, IPurchaseMultipliers);
 
 namespace {
 

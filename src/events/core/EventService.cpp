@@ -3,9 +3,9 @@
 #include "app/LifecycleSignals.h"
 #include "app/config/ConfigManifestService.h"
 #include "app/config/ConfigService.h"
-#include "commerce/shop/ShopMultiplierService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/kinds/MultiplierType.h"
 #include "data/kinds/TlEventTypeExtensions.h"
 #include "data/profile/ShopEventRecords.h"
 #include "data/records/BingoEventRecords.h"
@@ -20,6 +20,7 @@
 #include "events/core/EventData.h"
 #include "events/core/EventSettings.h"
 #include "events/core/EventSwitch.h"
+#include "events/core/IPurchaseMultipliers.h"
 #include "events/core/SocialEventAddOnData.h"
 #include "events/core/TeamChestEventRecords.h"
 #include "events/frenzy/FrenzyService.h"
@@ -31,6 +32,7 @@
 #include "social/friends/socialevent/SocialEventSettings.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"
+#include "ui/kinds/ProductType.h"
 
 #include <algorithm>
 #include <numeric>
