@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/config/TournamentConfigs.h"
 #include "competition/realtime/RealtimeTournamentData.h"
+#include "data/configs/TournamentConfigs.h"
 #include "data/records/UserData.h"
 #include "economy/PlayerCurrency.h"
 #include "economy/rewards/TournamentReward.h"

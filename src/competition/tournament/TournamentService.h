@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/config/TournamentConfigs.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentSettings.h"
+#include "data/configs/TournamentConfigs.h"
 #include "economy/rewards/TournamentReward.h"
 #include "economy/rewards/TournamentRewardItem.h"
 #include "engine/base/Owner.h"
