@@ -191,7 +191,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<TolCollectRewardTask>().As<Task>().Transient();
     container.Bind<TolRefreshGoodsTask>().As<Task>().Transient();
     container.Bind<TolOutroTask>().As<Task>().Transient();
-    container.Bind<ShopMultiplierService>().SelfOnly();
+    container.Bind<ShopMultiplierService>();
     container.Bind<ShopService>().SelfOnly();
     container.Bind<RewardService>().SelfOnly();
     container.Bind<ResourceRefcountService>();

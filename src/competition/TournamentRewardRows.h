@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/TournamentReward.h"
+#include "economy/rewards/TournamentReward.h"
 #include "economy/rewards/TournamentRewardItem.h"
 
 #include <cstdint>

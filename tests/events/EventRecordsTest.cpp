@@ -1,5 +1,4 @@
 #include "events/core/EventRecords.h"
-#include "commerce/shop/ShopEventAddOns.h"
 #include "data/profile/BoardGameEventCache.h"
 #include "data/records/BingoEventRecords.h"
 #include "engine/base/Format.h"
@@ -11,9 +10,10 @@
 #include "events/core/EventReward.h"
 #include "events/core/EventState.h"
 #include "events/core/EventTranslator.h"
+#include "events/core/ShopEventAddOns.h"
+#include "events/core/TeamChestEventRecords.h"
 #include "events/other/TravelEventData.h"
 #include "events/playroom/BoardGameAddOns.h"
-#include "social/teams/TeamChestEventRecords.h"
 
 #include <gmock/gmock.h>
 

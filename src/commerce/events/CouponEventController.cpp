@@ -1,6 +1,5 @@
 #include "commerce/events/CouponEventController.h"
 
-#include "commerce/shop/ShopEventAddOns.h"
 #include "commerce/shop/window/ShopController.h"
 #include "core/text/CompositeFormat.h"
 #include "data/Library.h"
@@ -8,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventService.h"
+#include "events/core/ShopEventAddOns.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sidepanel/MultiplierViewDataHelper.h"
 #include "ui/events/ButtonDelegate.h"

@@ -1,12 +1,12 @@
 #include "commerce/events/PurchaseEventController.h"
 
-#include "commerce/shop/ShopEventAddOns.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
 #include "data/profile/ShopEventRecords.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventService.h"
+#include "events/core/ShopEventAddOns.h"
 #include "net/Countdown.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/events/ButtonDelegate.h"

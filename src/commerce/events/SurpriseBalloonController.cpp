@@ -2,10 +2,10 @@
 
 #include "commerce/purchases/PurchaseSignals.h"
 #include "commerce/shop/CommerceService.h"
-#include "commerce/shop/ShopEventAddOns.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "economy/PlayerCurrencyService.h"
 #include "events/core/EventService.h"
+#include "events/core/ShopEventAddOns.h"
 #include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"

@@ -2,9 +2,9 @@
 
 #include "commerce/piggybank/PiggyBankEventController.h"
 #include "commerce/piggybank/PiggyBankService.h"
-#include "commerce/shop/ShopEventAddOns.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
+#include "events/core/ShopEventAddOns.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 

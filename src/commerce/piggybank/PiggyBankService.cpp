@@ -1,11 +1,11 @@
 #include "commerce/piggybank/PiggyBankService.h"
 
 #include "commerce/piggybank/PiggyBankSignals.h"
-#include "commerce/shop/ShopEventAddOns.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
+#include "events/core/ShopEventAddOns.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
@@ -18,7 +18,7 @@
 class PiggyBankEventController;
 class PiggyBankHypeController;
 
-REGISTER_SERVICE(PiggyBankService);
+REGISTER_SERVICE(PiggyBankService, IPiggyBankState);
 
 void PiggyBankService::Initialize() {
     _signals->Subscribe<ProgressPiggyBankSignal>(this, &PiggyBankService::ProgressPiggyBank);

@@ -4,6 +4,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "events/core/IPiggyBankState.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,13 +22,13 @@ struct ProgressPiggyBankSignal;
 
 /// The piggy bank: the event of its own activation that fills with what spins win, and that one store product breaks
 /// open. Its amount, stage and purchases live in the event's saved state (`Progress`, `Stage`, `SubData`).
-class PiggyBankService final : public Owner, public IInitializable {
+class PiggyBankService final : public Owner, public IInitializable, public IPiggyBankState {
 public:
     void Initialize() override;
 
     /// The event runs, has its add-on and purchases are left. `state` is the event's state either way.
     bool IsPiggyBankActive(std::shared_ptr<EventState>& state);
-    bool IsPiggyBankActive() {
+    bool IsPiggyBankActive() override {
         std::shared_ptr<EventState> state;
         return IsPiggyBankActive(state);
     }

@@ -2,9 +2,8 @@
 
 #include "commerce/purchases/IapSourceReason.h"
 #include "commerce/purchases/StorePurchase.h"
+#include "data/kinds/MultiplierType.h"
 #include "economy/PlayerCurrencyCollection.h"
-
-NAMED_ENUM(MultiplierType, None = 0, Wof, PurchaseEvent, GemEvent, CouponEvent);
 
 /// What a product does besides paying its goods.
 struct PurchaseAdditionalData {

@@ -1,15 +1,15 @@
 #include "commerce/shop/ShopMultiplierService.h"
 
-#include "commerce/shop/ShopEventAddOns.h"
 #include "data/Library.h"
 #include "data/profile/ShopEventRecords.h"
 #include "data/profile/WheelOfFortuneSpin.h"
 #include "events/core/EventAddOns.h"
 #include "events/core/EventData.h"
 #include "events/core/EventService.h"
+#include "events/core/ShopEventAddOns.h"
 #include "net/ServerTime.h"
 
-REGISTER_SERVICE(ShopMultiplierService);
+REGISTER_SERVICE(ShopMultiplierService, IPurchaseMultipliers);
 
 namespace {
 

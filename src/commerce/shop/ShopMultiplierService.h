@@ -4,6 +4,7 @@
 #include "data/kinds/TlEventType.h"
 #include "engine/di/Service.h"
 #include "engine/system/DateTime.h"
+#include "events/core/IPurchaseMultipliers.h"
 #include "ui/kinds/ProductType.h"
 
 #include <optional>
@@ -13,7 +14,7 @@ class Library;
 struct WheelOfFortuneSettings;
 
 /// Says which multiplier of purchases is in force, and how large it is.
-class ShopMultiplierService {
+class ShopMultiplierService : public IPurchaseMultipliers {
 public:
     bool IsWofMultiplierActive() const;
     /// The event is active, and purchases are left of its add-on's `MaxPurchases`.
@@ -23,9 +24,9 @@ public:
     bool IsGemEventMultiplierActive() const;
 
     /// Of those that apply, the one that started first.
-    MultiplierType GetFirstActiveMultiplierType() const;
+    MultiplierType GetFirstActiveMultiplierType() const override;
     /// Does not ask whether that multiplier applies. `ProductType::None` stands for any product.
-    double GetMultiplier(MultiplierType type, ProductType productType) const;
+    double GetMultiplier(MultiplierType type, ProductType productType) const override;
     double GetActiveMultiplier(ProductType productType) const {
         return GetMultiplier(GetFirstActiveMultiplierType(), productType);
     }

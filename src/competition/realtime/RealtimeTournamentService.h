@@ -1,10 +1,10 @@
 #pragma once
 
-#include "competition/TournamentReward.h"
 #include "competition/realtime/RealtimeTournamentData.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentService.h"
 #include "economy/PlayerCurrency.h"
+#include "economy/rewards/TournamentReward.h"
 #include "economy/rewards/TournamentRewardItem.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "competition/TournamentReward.h"
 #include "competition/realtime/RealtimeTournamentData.h"
 #include "data/configs/TournamentConfigs.h"
 #include "data/records/UserData.h"
 #include "economy/PlayerCurrency.h"
+#include "economy/rewards/TournamentReward.h"
 #include "engine/json/Json.h"
 #include "engine/system/DateTime.h"
 #include "shell/kinds/TournamentEnums.h"

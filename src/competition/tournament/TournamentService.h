@@ -1,10 +1,10 @@
 #pragma once
 
 #include "commerce/purchases/PurchaseFollowUps.h"
-#include "competition/TournamentReward.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentSettings.h"
 #include "data/configs/TournamentConfigs.h"
+#include "economy/rewards/TournamentReward.h"
 #include "economy/rewards/TournamentRewardItem.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"

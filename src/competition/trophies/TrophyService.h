@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "competition/trophies/Trophy.h"
 #include "core/threading/ReactiveValue.h"
+#include "data/records/Trophy.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/collections/StringHash.h"
+#include "data/records/EventSpinConfig.h"
 #include "economy/RewardConfigData.h"
 #include "engine/base/Enum.h"
 #include "engine/json/Json.h"
-#include "game/spinner/EventSpinConfig.h"
 #include "ui/kinds/ProductType.h"
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "data/kinds/TlEventType.h"
 #include "data/records/EventPointTargetSpinConfig.h"
+#include "data/records/EventSmallBatchSpinConfig.h"
+#include "data/records/EventSpinConfig.h"
 #include "economy/RewardConfigData.h"
-#include "game/spinner/EventSmallBatchSpinConfig.h"
-#include "game/spinner/EventSpinConfig.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,16 +1,16 @@
 #include "events/core/EventData.h"
 
-#include "commerce/shop/ShopEventAddOns.h"
 #include "core/serialization/JsonDataExtensions.h"
 #include "data/kinds/TlEventTypeExtensions.h"
 #include "data/records/BingoEventRecords.h"
 #include "events/buildingevent/BuildingEventAddOnData.h"
 #include "events/core/EventAddOnData.h"
 #include "events/core/EventAddOns.h"
+#include "events/core/ShopEventAddOns.h"
+#include "events/core/SocialEventAddOnData.h"
+#include "events/core/TeamChestEventRecords.h"
 #include "events/other/TravelEventData.h"
 #include "events/playroom/BoardGameAddOns.h"
-#include "social/friends/SocialEventAddOnData.h"
-#include "social/teams/TeamChestEventRecords.h"
 
 namespace {
 

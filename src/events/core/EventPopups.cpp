@@ -1,11 +1,10 @@
 // The event service's popups: which event window the main screen opens between spins, the info bubbles of the
 // side panel's event badges, the counts of how often each event was seen, and the badge icons.
 
-#include "commerce/piggybank/PiggyBankService.h"
-#include "commerce/shop/ShopMultiplierService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
+#include "data/kinds/MultiplierType.h"
 #include "data/kinds/TlEventTypeExtensions.h"
 #include "data/profile/ShopEventRecords.h"
 #include "engine/async/Wait.h"
@@ -16,9 +15,11 @@
 #include "events/core/EventAddOns.h"
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
+#include "events/core/IBuildingScreenState.h"
+#include "events/core/IPiggyBankState.h"
+#include "events/core/IPurchaseMultipliers.h"
+#include "events/core/IStoryQueue.h"
 #include "events/rewards/EventRewardController.h"
-#include "game/altbuilding/screen/AltBuildingController.h"
-#include "game/altbuilding/story/StoryService.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"

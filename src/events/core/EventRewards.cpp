@@ -1,6 +1,5 @@
 #include "events/core/EventService.h"
 
-#include "commerce/shop/ShopEventAddOns.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -15,6 +14,7 @@
 #include "events/core/EventAddOns.h"
 #include "events/core/EventConfigService.h"
 #include "events/core/EventStageData.h"
+#include "events/core/ShopEventAddOns.h"
 #include "events/core/rewards/EventRewardRowData.h"
 #include "events/rewards/EventRewardController.h"
 #include "net/ServerTime.h"

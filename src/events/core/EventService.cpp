@@ -1,9 +1,9 @@
 #include "events/core/EventService.h"
 
-#include "commerce/shop/ShopMultiplierService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
+#include "data/kinds/MultiplierType.h"
 #include "data/kinds/TlEventTypeExtensions.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/ShopEventRecords.h"
@@ -20,17 +20,19 @@
 #include "events/core/EventData.h"
 #include "events/core/EventSettings.h"
 #include "events/core/EventSwitch.h"
+#include "events/core/IPurchaseMultipliers.h"
+#include "events/core/SocialEventAddOnData.h"
+#include "events/core/TeamChestEventRecords.h"
 #include "events/frenzy/FrenzyService.h"
 #include "events/playroom/BoardGameEventSettings.h"
 #include "net/ServerTime.h"
 #include "net/config/ConfigService.h"
 #include "shell/events/EventSignals.h"
-#include "social/friends/SocialEventAddOnData.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/socialevent/SocialEventSettings.h"
 #include "social/teams/TeamCacheData.h"
-#include "social/teams/TeamChestEventRecords.h"
 #include "social/teams/TeamsService.h"
+#include "ui/kinds/ProductType.h"
 
 #include <algorithm>
 #include <numeric>

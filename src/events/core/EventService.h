@@ -13,9 +13,9 @@
 #include "events/core/EventRecords.h"
 #include "events/core/EventReward.h"
 #include "events/core/EventState.h"
+#include "events/core/Points.h"
 #include "events/core/TlEventDescriptor.h"
 #include "events/other/TravelEventData.h"
-#include "game/spinner/Points.h"
 #include "shell/events/IEventQueries.h"
 #include "shell/history/PopupHistory.h"
 #include "shell/history/PopupHistroyInfoBubbleView.h"
@@ -23,7 +23,6 @@
 #include <optional>
 #include <vector>
 
-class AltBuildingController;
 class ConfigManifestService;
 class ConfigService;
 class CurrencyAdjustmentService;
@@ -35,14 +34,11 @@ class IChapterProgress;
 class InteractionMutex;
 class IServer;
 class Library;
-class PiggyBankService;
 class PlayerCurrencyService;
 class PopupHistoryService;
 class Random;
 class RewardService;
-class ShopMultiplierService;
 class SignalBus;
-class StoryService;
 class TeamEventService;
 class TeamsService;
 class UiOrchestrator;
@@ -360,7 +356,7 @@ private:
     Inject<RewardService> _rewardService;
     Inject<EventQueue> _eventQueue;
     Inject<UiOrchestrator> _orchestrator;
-    Inject<ShopMultiplierService> _multiplierService;
+    Inject<class IPurchaseMultipliers> _multiplierService;
     Inject<PlayerCurrencyService> _playerCurrencyService;
     Inject<ConfigService> _configService;
     Inject<EventConfigService> _eventConfigService;
@@ -374,11 +370,11 @@ private:
     Inject<FrenzyService> _frenzyService;
     Inject<PopupHistoryService> _popupHistory;
     Inject<InteractionMutex> _interactionMutex;
-    Inject<AltBuildingController> _altBuilding;
-    Inject<StoryService> _stories;
+    Inject<class IBuildingScreenState> _altBuilding;
+    Inject<class IStoryQueue> _stories;
     Inject<TeamsService> _teams;
     Inject<TeamEventService> _teamEvents;
-    Inject<PiggyBankService> _piggyBank;
+    Inject<class IPiggyBankState> _piggyBank;
 
     bool _validateRewards = false;
     bool _rewardsChecked = false;

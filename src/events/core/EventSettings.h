@@ -2,8 +2,8 @@
 
 #include "data/kinds/TlEventType.h"
 #include "events/core/EventRewardImages.h"
+#include "events/core/Points.h"
 #include "events/core/TlEventDescriptor.h"
-#include "game/spinner/Points.h"
 #include "ui/windows/UiBlueprintType.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "data/kinds/TlEventType.h"
 #include "engine/base/Enum.h"
 #include "events/core/rewards/EventRewardRows.h"
-#include "game/spinner/views/SpinnerGridRewardEntry.h"
+#include "events/panels/SpinnerGridRewardEntry.h"
 #include "ui/views/ViewContracts.h"
 
 // The states of the parts of an event panel, which the hosts of the panels (play screen, board game, spinner and card

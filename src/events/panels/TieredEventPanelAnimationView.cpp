@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/widgets/Slider.h"
 #include "events/panels/EventPanelSignals.h"
-#include "game/spinner/views/SpinnerGridRewardEntry.h"
+#include "events/panels/SpinnerGridRewardEntry.h"
 #include "ui/events/UIEventDispatcher.h"
 
 REGISTER_COMPONENT(TieredEventPanelAnimationView);

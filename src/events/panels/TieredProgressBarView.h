@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/core/rewards/EventRewardRowData.h"
-#include "game/spinner/views/SpinnerGridRewardEntry.h"
+#include "events/panels/SpinnerGridRewardEntry.h"
 
 class Image;
 class Label;

@@ -16,7 +16,6 @@
 #include "shell/header/HeaderController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
-#include "tools/prompts/RateUsService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"

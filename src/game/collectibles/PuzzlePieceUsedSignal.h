@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/collectibles/PuzzleIds.h"
+#include "data/records/PuzzleIds.h"
 
 /// The player has tried to place a puzzle piece on its map.
 struct PuzzlePieceUsedSignal {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/trophies/Trophy.h"
+#include "data/records/Trophy.h"
 #include "data/records/UserData.h"
 #include "social/teams/TeamsData.h"
 

@@ -12,6 +12,8 @@ struct ChatEntriesUpdatedSignals {};
 struct ChatMessagesLoadingSignal {
     bool Loading = false;
 };
+/// The player has reported a member to the support team.
+struct TeamMemberReportedSignal {};
 /// The teams screen reloads its lists.
 struct RefreshTeamsDataSignal {};
 /// Members who went offline a while ago no longer count as online.

@@ -280,7 +280,7 @@ private:
     Inject<ServerDataApplier> _dataApplier;
     Inject<DirectMessageService> _directMessages;
     Inject<class TeamsSocialInfoController> _socialInfo;
-    Inject<class NotificationPopupController> _banners;
+    Inject<class ITeamBanners> _banners;
 
     // The newest search and browse of each sort, whose answers alone reach their callers.
     uint64_t _searchRequest = 0;

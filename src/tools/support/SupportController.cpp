@@ -2,6 +2,7 @@
 
 #include "data/records/UserData.h"
 #include "shell/alerts/AlertController.h"
+#include "social/teams/TeamSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -7,8 +7,6 @@
 class AlertController;
 class UiOrchestrator;
 
-struct TeamMemberReportedSignal {};
-
 /// The form for a message to the support team.
 class SupportController final : public WiredController<SupportWindowViewData> {
 public:

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "competition/TournamentReward.h"
 #include "competition/TournamentViews.h"
 #include "competition/realtime/RealtimeTournamentData.h"
 #include "competition/tournament/window/TournamentWindow.h"
-#include "competition/trophies/Trophy.h"
+#include "data/records/Trophy.h"
+#include "economy/rewards/TournamentReward.h"
 #include "economy/rewards/TournamentRewardItem.h"
 #include "social/friends/views/UserFrameView.h"
 #include "ui/lists/UIPooledGroupViewBase.h"

@@ -34,7 +34,7 @@
 class ChaptersController;
 class PairtileLevelController;
 
-REGISTER_SERVICE(AltBuildingController);
+REGISTER_SERVICE(AltBuildingController, IBuildingScreenState);
 
 AltBuildingController::AltBuildingController() {
     // The play screen has the way to the tasks, so these two stay hidden.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/core/IBuildingScreenState.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/screen/AltBuildingWindow.h"
 #include "ui/windows/WiredController.h"
@@ -31,7 +32,9 @@ struct SectionsState;
 /// A task takes the interaction lock and hides the interface when it starts. Both come back after its animation, or
 /// with the bonus box or the story that follows. AltBuildingChoosing.cpp has the decorations' buttons and the chooser,
 /// and AltBuildingAnimations.cpp what is played once a decoration has changed.
-class AltBuildingController final : public WiredController<AltBuildingViewData>, public IInitializable {
+class AltBuildingController final : public WiredController<AltBuildingViewData>,
+                                    public IInitializable,
+                                    public IBuildingScreenState {
 public:
     static constexpr const char* EventChaptersButtonClick = "OPEN CHAPTERS";
     static constexpr const char* EventButtonDecorationAcceptPressed = "DECORATION ACCPETED";
@@ -48,7 +51,9 @@ public:
     /// -1 until it is initialised.
     int GetCurrentActiveChapter() const { return _currentActiveChapterId; }
     /// Nothing is being chosen, animated or told.
-    bool IsScreenValid() const { return !IsDecorationChooserOpen() && !_decorAnimationIsPlaying && CanUnlockMutex(); }
+    bool IsScreenValid() const override {
+        return !IsDecorationChooserOpen() && !_decorAnimationIsPlaying && CanUnlockMutex();
+    }
     bool IsDecorationChooserOpen() const { return !_state.DecorationChooser->Disabled; }
     /// No story is playing or queued, and the bonus bar is at rest.
     bool CanUnlockMutex() const;

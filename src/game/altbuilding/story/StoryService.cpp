@@ -12,7 +12,7 @@
 
 class StoryController;
 
-REGISTER_SERVICE(StoryService);
+REGISTER_SERVICE(StoryService, IStoryQueue);
 
 namespace {
 

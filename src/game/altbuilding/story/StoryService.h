@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/Service.h"
+#include "events/core/IStoryQueue.h"
 #include "game/altbuilding/story/StoryData.h"
 
 #include <memory>
@@ -13,12 +14,12 @@ class SignalBus;
 class UiOrchestrator;
 
 /// Decides which story plays next, and opens the story window, which finds it in the profile's `LastDialog`.
-class StoryService final {
+class StoryService final : public IStoryQueue {
 public:
     /// The story window's parameter, when there is something to do after the story.
     using Callback = std::function<void()>;
 
-    bool StoryInProgress() const;
+    bool StoryInProgress() const override;
     std::shared_ptr<DialogEntry> GetDialog(const DialogAddress& address) const;
     std::shared_ptr<DialogEntry> GetCustomDialog(const std::string& key) const;
     std::shared_ptr<SceneEntry> GetScene(const std::string& key) const;
@@ -37,7 +38,7 @@ public:
     void TryQueueGroupCompletion(const TaskAddress& task, bool ignoreSelf);
     /// Counts `task` as done.
     void TryQueueChapterEnding(const TaskAddress& task);
-    bool HasStoryQueued() const { return !_queue.empty(); }
+    bool HasStoryQueued() const override { return !_queue.empty(); }
     /// Shows the next story: in the order of a chapter's life, and of two alike the later.
     bool TryDequeueStory();
     void DequeueStory() { TryDequeueStory(); }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/kinds/CollectibleRarityType.h"
+#include "data/records/PuzzleIds.h"
 #include "economy/rewards/RewardInfo.h"
 #include "engine/render/Sprite.h"
-#include "game/collectibles/PuzzleIds.h"
 
 #include <string>
 

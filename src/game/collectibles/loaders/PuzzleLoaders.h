@@ -2,8 +2,8 @@
 
 #include "assets/core/TralvoBaseLoader.h"
 #include "assets/game/AssetManifests.h"
+#include "data/records/PuzzleIds.h"
 #include "engine/render/Sprite.h"
-#include "game/collectibles/PuzzleIds.h"
 
 /// One sheet of piece images, by the album key of its map.
 struct PuzzleSheetManifest {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/core/CacheContracts.h"
+#include "data/records/PuzzleIds.h"
 #include "engine/base/Owner.h"
-#include "game/collectibles/PuzzleIds.h"
 
 #include <functional>
 #include <optional>

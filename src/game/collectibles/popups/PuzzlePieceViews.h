@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/records/PuzzleIds.h"
 #include "engine/render/Sprite.h"
 #include "events/core/rewards/EventRewardRowData.h"
-#include "game/collectibles/PuzzleIds.h"
 #include "game/collectibles/popups/PieceImageBinding.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/ObjectUIView.h"

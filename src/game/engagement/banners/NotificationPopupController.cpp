@@ -23,7 +23,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(NotificationPopupController);
+REGISTER_SERVICE(NotificationPopupController, ITeamBanners);
 REGISTER_COMPONENT(NotificationPopupWindow);
 
 void NotificationPopupController::OnWindowBound() {

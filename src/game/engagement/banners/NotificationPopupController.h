@@ -4,6 +4,7 @@
 #include "data/kinds/AchievementType.h"
 #include "engine/system/DateTime.h"
 #include "game/engagement/banners/MissionNotificationPopupView.h"
+#include "social/teams/ITeamBanners.h"
 #include "social/teams/views/TeamRewardViews.h"
 #include "ui/windows/WiredController.h"
 #include "ui/windows/WiredWindow.h"
@@ -35,22 +36,22 @@ struct NotificationPopupWindowViewData {
 /// The banners that slide in over the main screen, one channel each: reached achievement stages, the team's news and
 /// completed daily missions. Only the team's are started: the other two go on from their own banner's end.
 /// A team banner replaces the text of one that still shows. The window is always there, so it has no blueprint type.
-class NotificationPopupController final : public WiredController<NotificationPopupWindowViewData> {
+class NotificationPopupController final : public WiredController<NotificationPopupWindowViewData>, public ITeamBanners {
 public:
     static constexpr float NOTIFICATION_TIMEOUT = 60;
     static constexpr int NOTIFICATION_UNLOCK_SPINS = 5;
 
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::None; }
 
-    void ShowTeamLogin(const std::string& user);
-    void ShowKickedFromTeam();
-    void ShowAdminRightsGranted();
-    void ShowAdminRightsRemoved();
-    void ShowOwnerRightsGranted();
-    void ShowTeamMemberJoined(const std::string& user);
-    void ShowTeamMemberRequestingJoin(const std::string& user);
-    void ShowTeamMemberLeft(const std::string& user);
-    void ShowEnergyReceived(const PleadUpdatedRequest& plea);
+    void ShowTeamLogin(const std::string& user) override;
+    void ShowKickedFromTeam() override;
+    void ShowAdminRightsGranted() override;
+    void ShowAdminRightsRemoved() override;
+    void ShowOwnerRightsGranted() override;
+    void ShowTeamMemberJoined(const std::string& user) override;
+    void ShowTeamMemberRequestingJoin(const std::string& user) override;
+    void ShowTeamMemberLeft(const std::string& user) override;
+    void ShowEnergyReceived(const PleadUpdatedRequest& plea) override;
 
     /// The first claimable achievement whose stage has not been announced.
     void CheckForAdditionalPopups();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/records/EventPointTargetSpinConfig.h"
-#include "game/spinner/EventSpinConfig.h"
-#include "game/spinner/Points.h"
+#include "data/records/EventSpinConfig.h"
+#include "events/core/Points.h"
 #include "game/spinner/generation/IconFestSpin.h"
 #include "game/spinner/generation/SpinRewardSettings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/records/PuzzleIds.h"
 #include "engine/base/Math.h"
-#include "game/collectibles/PuzzleIds.h"
 #include "ui/views/ObjectUIView.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 #include "core/serialization/JsonDataExtensions.h"
 #include "engine/json/JsonFields.h"
 #include "events/core/EventData.h"
-#include "social/teams/TeamChestEventRecords.h"
+#include "events/core/TeamChestEventRecords.h"
 
 JSON_FIELDS(TeamEventData, Identifier, Type, ValidFrom, ValidUntil, CollectedRewardIndex, Activated, Terminated)
 JSON_FIELDS(TeamEventCache, Events)

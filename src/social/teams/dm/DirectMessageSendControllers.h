@@ -2,7 +2,7 @@
 
 #include "data/profile/DmRecords.h"
 #include "social/friends/views/UserFrameView.h"
-#include "tools/debug/DebugInputButtonView.h"
+#include "social/teams/dm/DebugInputButtonView.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/widgets/DisplayViews.h"

@@ -2,8 +2,8 @@
 
 #include "assets/game/AssetLoadingProfile.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
+#include "assets/game/VillageIconManifest.h"
 #include "data/Library.h"
-#include "game/village/VillageIconManifest.h"
 
 REGISTER_SERVICE(TeamBadgeLoader);
 

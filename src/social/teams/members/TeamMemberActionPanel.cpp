@@ -8,13 +8,15 @@
 #include "net/hub/ConnectionService.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/alerts/ShowAlertSignal.h"
+#include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
-#include "tools/support/SupportController.h"
 #include "ui/dialogs/SimpleConfirmDialogController.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/widgets/PlaceholderViews.h"
 #include "ui/windows/UiOrchestrator.h"
+
+class SupportController;
 
 REGISTER_COMPONENT(TeamMemberActionPanelView);
 REGISTER_COMPONENT(TeamMemberActionPanelWindow);

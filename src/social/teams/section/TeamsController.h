@@ -284,7 +284,7 @@ private:
     void OnTeamCreated(std::optional<SimpleServerResponseObject> reply, int64_t teamId);
 
     Inject<Countries> _countries;
-    Inject<class NotificationPopupController> _banners;
+    Inject<class ITeamBanners> _banners;
     std::shared_ptr<TeamsData> _newTeam = FreshNewTeam();
     std::string _tempDescription;
     int _ticketBracket = 0;

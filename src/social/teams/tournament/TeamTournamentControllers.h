@@ -1,7 +1,7 @@
 #pragma once
 
-#include "competition/TournamentReward.h"
 #include "competition/TournamentViews.h"
+#include "economy/rewards/TournamentReward.h"
 #include "economy/rewards/TournamentRewardItem.h"
 #include "social/teams/edit/TeamBadgeView.h"
 #include "social/teams/tournament/TeamTournamentData.h"

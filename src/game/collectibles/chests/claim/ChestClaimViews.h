@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/records/PuzzleIds.h"
 #include "engine/base/Math.h"
 #include "engine/render/Sprite.h"
-#include "game/collectibles/PuzzleIds.h"
 #include "game/collectibles/popups/PieceImageBinding.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"

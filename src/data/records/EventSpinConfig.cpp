@@ -1,4 +1,4 @@
-#include "game/spinner/EventSpinConfig.h"
+#include "data/records/EventSpinConfig.h"
 
 #include "engine/json/JsonFields.h"
 

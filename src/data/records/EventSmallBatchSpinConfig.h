@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/spinner/EventSpinConfig.h"
+#include "data/records/EventSpinConfig.h"
 
 /// An event's rule for small random batches of spins. Its sizes default to 3 and 5.
 struct EventSmallBatchSpinConfig {

@@ -1,4 +1,4 @@
-#include "game/spinner/Points.h"
+#include "events/core/Points.h"
 
 #include "engine/json/JsonFields.h"
 

@@ -1,4 +1,4 @@
-#include "tools/debug/DebugInputButtonView.h"
+#include "social/teams/dm/DebugInputButtonView.h"
 
 #include "engine/base/Markup.h"
 #include "engine/widgets/TextInput.h"

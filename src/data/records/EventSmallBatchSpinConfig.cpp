@@ -1,4 +1,4 @@
-#include "game/spinner/EventSmallBatchSpinConfig.h"
+#include "data/records/EventSmallBatchSpinConfig.h"
 
 #include "engine/json/JsonFields.h"
 

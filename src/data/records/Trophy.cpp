@@ -1,4 +1,4 @@
-#include "competition/trophies/Trophy.h"
+#include "data/records/Trophy.h"
 
 #include "engine/json/JsonFields.h"
 

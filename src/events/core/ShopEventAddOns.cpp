@@ -1,4 +1,4 @@
-#include "commerce/shop/ShopEventAddOns.h"
+#include "events/core/ShopEventAddOns.h"
 
 #include "economy/RewardLists.h"
 #include "engine/base/Strings.h"

@@ -1,4 +1,4 @@
-#include "social/teams/TeamChestEventRecords.h"
+#include "events/core/TeamChestEventRecords.h"
 
 #include "economy/RewardLists.h"
 #include "engine/json/Json.h"

@@ -1,4 +1,4 @@
-#include "game/village/VillageIconManifest.h"
+#include "assets/game/VillageIconManifest.h"
 
 #include "engine/json/JsonMapper.h"
 

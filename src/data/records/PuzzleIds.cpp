@@ -1,4 +1,4 @@
-#include "game/collectibles/PuzzleIds.h"
+#include "data/records/PuzzleIds.h"
 
 #include "engine/base/Format.h"
 

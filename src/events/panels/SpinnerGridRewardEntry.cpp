@@ -1,4 +1,4 @@
-#include "game/spinner/views/SpinnerGridRewardEntry.h"
+#include "events/panels/SpinnerGridRewardEntry.h"
 
 #include "engine/di/SignalBus.h"
 #include "events/panels/EventPanelSignals.h"

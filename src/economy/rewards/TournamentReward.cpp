@@ -1,4 +1,4 @@
-#include "competition/TournamentReward.h"
+#include "economy/rewards/TournamentReward.h"
 
 #include "economy/CurrencyType.h"
 #include "engine/json/JsonMapper.h"

@@ -1,4 +1,4 @@
-#include "social/friends/SocialEventAddOnData.h"
+#include "events/core/SocialEventAddOnData.h"
 
 #include "economy/RewardLists.h"
 #include "engine/json/Json.h"
