@@ -8,8 +8,8 @@
 #include "commerce/trade/TradeShopSignals.h"
 #include "data/Library.h"
 #include "data/profile/Upgrades.h"
+#include "data/signals/BuildingSignals.h"
 #include "engine/async/Time.h"
-#include "game/altbuilding/AltBuildingSignals.h"
 
 REGISTER_SERVICE(ShopController);
 
