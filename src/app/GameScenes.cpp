@@ -4,9 +4,11 @@
 #include "app/MainInstaller.h"
 #include "app/StagehandInstaller.h"
 #include "engine/di/Container.h"
+#include "engine/di/Service.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "game/match/board/UiInstaller.h"
+#include "shell/loading/IMainSceneOpener.h"
 
 Scene& GameScenes::LoadLoadingScene(Container& project) {
     Scene& scene = project.Resolve<World>().AddScene(Loading, project);
@@ -27,3 +29,11 @@ Scene& GameScenes::LoadMainScene(Container& project) {
     services.Initialize();
     return scene;
 }
+
+/// What the loading screen opens when it is done.
+class MainSceneOpener final : public IMainSceneOpener {
+public:
+    void OpenMainScene(Container& project) override { GameScenes::LoadMainScene(project); }
+};
+
+REGISTER_SERVICE(MainSceneOpener, IMainSceneOpener);

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 
+class ApiHosts;
 class DesktopShareSheet;
 class DesktopToast;
 class LinkInbox;
@@ -29,7 +30,8 @@ void PlatformInstaller::InstallBindings(Container& container) {
     container.Bind<DesktopServiceSuite>();
     container.Bind<DesktopAttribution>();
     // The network login keeps its token sealed.
-    container.Bind<SecretFile>().SelfOnly();
+    container.Bind<SecretFile>();
+    container.Bind<ApiHosts>();
     container.Bind<LoopbackFacebookLogin>();
     container.Bind<DesktopShareSheet>();
     container.Bind<MessengerShare>();

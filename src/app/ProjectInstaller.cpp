@@ -21,6 +21,7 @@ class AltBuildingSettings;
 class AltTaskService;
 class AnonymousResourceLoader;
 class ApplicationLifecycle;
+class MainSceneOpener;
 class AssetBundleLoader;
 class AssetBundlePreloadService;
 class AsyncProcessor;
@@ -226,6 +227,7 @@ void BindSettings(Container& container) {
 
 void BindCoreServices(Container& container) {
     container.Bind<ApplicationLifecycle>();
+    container.Bind<MainSceneOpener>();
     container.Bind<InteractionMutex>().SelfOnly();
     container.Bind<CheckNetworkStateService>();
     container.Bind<RequestModifier>().SelfOnly();

@@ -1,5 +1,6 @@
 #include "economy/Currencies.h"
 
+#include "data/profile/ProfileParts.h"
 #include "engine/di/Service.h"
 #include "engine/json/JsonMapper.h"
 #include "net/ServerTime.h"
@@ -97,3 +98,5 @@ void Currencies::Map(JsonMapper& m) {
     m("Magnifier", Magnifier);
     m("WildCard", WildCard);
 }
+
+REGISTER_PROFILE_PART(50, ProfileParts::Optional("Currencies", &ProfileData::Currencies));

@@ -1,5 +1,6 @@
 #include "treeoflife/TolCache.h"
 
+#include "data/profile/ProfileParts.h"
 #include "engine/json/JsonMapper.h"
 #include "net/ServerTime.h"
 
@@ -122,3 +123,5 @@ void TolCache::Map(JsonMapper& m) {
     if (m.IsReading())
         rows.resize(std::max(rows.size(), EnumValues<TolTradeGoodsType>().size()));
 }
+
+REGISTER_PROFILE_PART(10, ProfileParts::Record("TolCache", &ProfileData::TolCache, &TolCache::NewPlayer));

@@ -1,8 +1,8 @@
-#include "app/ProjectInstaller.h"
 #include "assets/core/AssetBundleLoader.h"
 #include "assets/core/LoadingQueueProcessor.h"
 #include "assets/game/AssetLoadingProfile.h"
 #include "assets/game/IconLoader.h"
+#include "data/saving/SaveFileOperations.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "tests/assets/AssetFixture.h"
@@ -61,7 +61,7 @@ TEST_F(BundleLoading, ABadDownloadIsRetriedOnceReportedAndRemembered) {
         EXPECT_NE(Events("resource-load-error").back().TryString().find(name + " " + report), std::string::npos);
     }
     EXPECT_EQ(Events("resource-load-error").size(), reports.size());
-    EXPECT_FALSE(Get<IFileSystem>().Exists(ProjectInstaller::ReservePath(Get<PersistentFolder>())));
+    EXPECT_FALSE(Get<IFileSystem>().Exists(SaveFileOperations::ReservePath(Get<PersistentFolder>())));
 }
 
 TEST_F(BundleLoading, ABadLocalBundleIsReportedWithoutARetry) {

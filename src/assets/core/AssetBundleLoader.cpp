@@ -1,6 +1,5 @@
 #include "assets/core/AssetBundleLoader.h"
 
-#include "app/ProjectInstaller.h"
 #include "core/threading/RoutineRunner.h"
 #include "data/saving/SaveFileOperations.h"
 #include "engine/base/Format.h"
@@ -179,7 +178,7 @@ void AssetBundleLoader::RetryOrFail(BundleResourceRequest& request) {
     if (request.Error == LoadingError::BundleLoading) {
         // The copy on the device may be damaged, or the disk full.
         Downloads().ClearAllCachedVersions(request.Uri);
-        SaveFileOperations::DropReserve(*_files, ProjectInstaller::ReservePath(*_folder));
+        SaveFileOperations::DropReserve(*_files, SaveFileOperations::ReservePath(*_folder));
     }
     request.Error = {};
     request.AssetBundle = nullptr;

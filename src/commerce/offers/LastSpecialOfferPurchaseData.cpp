@@ -1,6 +1,7 @@
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
 
 #include "core/extensions/RandomExtensions.h"
+#include "data/profile/ProfileParts.h"
 #include "engine/json/JsonFields.h"
 
 namespace {
@@ -30,3 +31,6 @@ void LastSpecialOfferPurchaseData::Map(JsonMapper& m) {
     for (const OrderedItem& item : items)
         OrderedItems.emplace_back(item.Type, item.Amount);
 }
+
+REGISTER_PROFILE_PART(360, ProfileParts::Record("LastSpecialOfferPurchase", &ProfileData::LastSpecialOfferPurchaseData,
+                                                &LastSpecialOfferPurchaseData::Initial));

@@ -1,5 +1,6 @@
 #include "commerce/offers/OfferCache.h"
 
+#include "data/profile/ProfileParts.h"
 #include "engine/json/JsonFields.h"
 
 void OfferCacheData::Map(JsonMapper& m) {
@@ -12,3 +13,5 @@ void OfferCacheData::Map(JsonMapper& m) {
 void OfferCache::Map(JsonMapper& m) {
     m("Offers", OfferCacheDatas);
 }
+
+REGISTER_PROFILE_PART(270, ProfileParts::Record("TieredOffer", &ProfileData::OfferCache));

@@ -1,5 +1,6 @@
 #include "commerce/purchases/IAPData.h"
 
+#include "data/profile/ProfileParts.h"
 #include "engine/json/JsonFields.h"
 
 #include <algorithm>
@@ -24,3 +25,5 @@ void IAPData::MarkGranted(std::string transactionId) {
     if (GrantedTransactions.size() > Remembered)
         GrantedTransactions.erase(GrantedTransactions.begin());
 }
+
+REGISTER_PROFILE_PART(530, ProfileParts::Record("IAPData", &ProfileData::IAPData));

@@ -1,5 +1,6 @@
 #include "commerce/vip/VipRecords.h"
 
+#include "data/profile/ProfileParts.h"
 #include "engine/base/Format.h"
 #include "engine/di/Service.h"
 #include "engine/json/JsonFields.h"
@@ -25,3 +26,5 @@ SpriteSheetAddress VipSettings::GetFrameVisual(int id) const {
     const auto frame = std::ranges::find(FrameVisuals, id, &VipVisualFrame::Id);
     return frame == FrameVisuals.end() ? SpriteSheetAddress() : frame->FramePath;
 }
+
+REGISTER_PROFILE_PART(420, ProfileParts::Record("VipCache", &ProfileData::VipData));

@@ -1,5 +1,6 @@
 #include "competition/tournament/TournamentData.h"
 
+#include "data/profile/ProfileParts.h"
 #include "engine/di/Service.h"
 #include "engine/json/JsonFields.h"
 #include "engine/json/JsonMapper.h"
@@ -194,3 +195,7 @@ JSON_FIELDS(TournamentUserListData, Identifier, Users)
 JSON_FIELDS(TournamentUsers, Data)
 JSON_FIELDS(TournamentHistoryDataEntry, Rank, Tier, Rewards, Ended, TournamentSimpleType, TournamentThemeType)
 JSON_FIELDS(TournamentHistoryData, History)
+
+REGISTER_PROFILE_PART(310, ProfileParts::Record("TournamentCacheData", &ProfileData::TournamentCacheData));
+REGISTER_PROFILE_PART(320, ProfileParts::Record("TournamentHistoryData", &ProfileData::TournamentHistoryData));
+REGISTER_PROFILE_PART(330, ProfileParts::Record("UnclaimedTournaments", &ProfileData::OldTournamentData));

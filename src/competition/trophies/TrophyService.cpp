@@ -1,6 +1,7 @@
 #include "competition/trophies/TrophyService.h"
 
 #include "data/Library.h"
+#include "data/profile/ProfileParts.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonFields.h"
@@ -111,3 +112,5 @@ bool TrophyService::GetTrophySprite(TrophyType type, SpriteSheetAddress& sprite)
     sprite = visuals.Icon;
     return true;
 }
+
+REGISTER_PROFILE_PART(500, ProfileParts::Record("TrophyData", &ProfileData::TrophyData));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Enum.h"
+#include "engine/system/PersistentFolder.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,11 @@ NAMED_ENUM(FileLoadError, ReadFromTmp = 1, None = 0, FailedToDecompress = -1, Fa
 
 /// Files that are written through a temporary twin. Trouble with the disk is answered, never thrown.
 namespace SaveFileOperations {
+
+/// The file that holds room on the disk, until a download needs it.
+inline std::string ReservePath(const PersistentFolder& folder) {
+    return folder.PathOf("/reserve");
+}
 
 struct ReadResult {
     FileLoadError Error = FileLoadError::None;

@@ -13,7 +13,7 @@ class ICachingPipeline;
 class Json;
 class Library;
 class PlayerDataSaveService;
-class ServerDataEdits;
+class IServerCurrencyEdits;
 class SignalBus;
 class StartingValues;
 struct DeepLink;
@@ -58,7 +58,7 @@ private:
     Inject<PlayerDataSaveService> _playerDataSaveService;
     Inject<DataVerifier> _verifier;
     Inject<class IAdsMediation> _adsMediation;
-    Inject<ServerDataEdits> _dataEdits;
+    Inject<IServerCurrencyEdits> _dataEdits;
     Inject<StartingValues> _startingValues;
     Inject<ConfigService> _configService;
     Inject<Library> _library;

@@ -1,5 +1,6 @@
 #include "economy/experience/PlayerExperienceData.h"
 
+#include "data/profile/ProfileParts.h"
 #include "engine/base/Format.h"
 #include "engine/json/JsonFields.h"
 
@@ -17,3 +18,5 @@ void PlayerExperienceCache::Map(JsonMapper& m) {
     if (m.IsReading())
         ClaimedLevel = std::max(ClaimedLevel, 1);
 }
+
+REGISTER_PROFILE_PART(490, ProfileParts::Record("PlayerExperienceCache", &ProfileData::PlayerExperienceData));

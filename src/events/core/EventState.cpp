@@ -1,6 +1,7 @@
 #include "events/core/EventState.h"
 
 #include "core/serialization/JsonDataExtensions.h"
+#include "data/profile/ProfileParts.h"
 #include "engine/json/JsonFields.h"
 #include "events/core/EventData.h"
 
@@ -81,3 +82,6 @@ JSON_FIELDS(LimitedEventCache, Events)
 bool LimitedEventCache::ContainsEvent(TlEventType type, int identifier) const {
     return std::ranges::find(Events, LimitedEvent{type, identifier}) != Events.end();
 }
+
+REGISTER_PROFILE_PART(90, ProfileParts::Record("EventInfos", &ProfileData::States));
+REGISTER_PROFILE_PART(450, ProfileParts::Record("LimitedEventCache", &ProfileData::LimitedEventData));

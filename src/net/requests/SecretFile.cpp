@@ -15,7 +15,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-REGISTER_SERVICE(SecretFile);
+REGISTER_SERVICE(SecretFile, ISecretStore);
 
 namespace {
 

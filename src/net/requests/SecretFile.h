@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/Inject.h"
+#include "platform/backend/ISecretStore.h"
 
 #include <optional>
 #include <string>
@@ -17,13 +18,13 @@ class PersistentFolder;
 ///
 /// The desktop has no store of its own for secrets, so this is as far as it goes: someone who can read both folders
 /// can read the secrets.
-class SecretFile {
+class SecretFile final : public ISecretStore {
 public:
     /// The secret in the file of the data folder; nothing when there is none, or when it cannot be read.
-    std::optional<std::string> Read(std::string_view name);
+    std::optional<std::string> Read(std::string_view name) override;
     /// Atomically. Throws a `FileError`.
-    void Write(std::string_view name, std::string_view secret);
-    void Remove(std::string_view name);
+    void Write(std::string_view name, std::string_view secret) override;
+    void Remove(std::string_view name) override;
     /// Whether the data folder has the file, readable or not.
     bool Exists(std::string_view name);
 

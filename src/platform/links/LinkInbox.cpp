@@ -5,7 +5,7 @@
 #include "engine/di/Service.h"
 #include "engine/json/Json.h"
 #include "engine/net/IHttpTransport.h"
-#include "net/requests/Api.h"
+#include "platform/backend/IGameHosts.h"
 
 REGISTER_SERVICE(LinkInbox);
 
@@ -23,14 +23,14 @@ Async<std::optional<std::string>> LinkInbox::Shorten(std::string link) {
     }
     const HttpResponse answer = co_await SendHttp(this, *_transport,
                                                   {.Method = "PUT",
-                                                   .Url = Api::Hosts().Game + "/api/links/short/",
+                                                   .Url = _hosts->GameHost() + "/api/links/short/",
                                                    .Body = Json::Object({{"Link", link}}).ToText()});
     const std::optional<Json> made = answer.Succeeded() ? Json::TryParse(answer.Body) : std::nullopt;
     if (!made || (*made)["ShortLink"].TryString().empty()) {
         Log::Warning("Short link creation failed {}", answer.Succeeded() ? "unreadable answer" : answer.Error());
         co_return std::nullopt;
     }
-    co_return Api::Hosts().Web + std::string(ShortPath) + (*made)["ShortLink"].TryString();
+    co_return _hosts->WebHost() + std::string(ShortPath) + (*made)["ShortLink"].TryString();
 }
 
 void LinkInbox::Receive(std::string url) {
@@ -39,7 +39,7 @@ void LinkInbox::Receive(std::string url) {
 
 Async<> LinkInbox::Deliver(std::string url) {
     co_await NextFrame();
-    const std::string shortBase = Api::Hosts().Web + std::string(ShortPath);
+    const std::string shortBase = _hosts->WebHost() + std::string(ShortPath);
     if (url.starts_with(shortBase)) {
         const HttpResponse answer = co_await SendHttp(this, *_transport, {.Url = url});
         const std::optional<Json> link = answer.Succeeded() ? Json::TryParse(answer.Body) : std::nullopt;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+class IGameHosts;
 class IHttpTransport;
 
 /// The desktop's service of short links, which the local server keeps: it makes a short link for a long one, and
@@ -30,6 +31,7 @@ private:
     Async<> Deliver(std::string url);
 
     Inject<IHttpTransport> _transport;
+    Inject<IGameHosts> _hosts;
     std::string _failNext;
     std::string _lastReceived;
 };

@@ -5,8 +5,8 @@
 #include "engine/di/Service.h"
 #include "engine/net/IHttpTransport.h"
 #include "engine/system/IFileSystem.h"
-#include "net/requests/Api.h"
-#include "net/requests/SecretFile.h"
+#include "platform/backend/IGameHosts.h"
+#include "platform/backend/ISecretStore.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ bool LoopbackFacebookLogin::TakeFailure(std::string& error) {
 }
 
 Async<HttpResponse> LoopbackFacebookLogin::Send(std::string method, std::string path, std::string body) {
-    HttpRequest request{.Method = std::move(method), .Url = Api::Hosts().Game + path, .Body = std::move(body)};
+    HttpRequest request{.Method = std::move(method), .Url = _hosts->GameHost() + path, .Body = std::move(body)};
     request.Headers.Set("Content-Type", "application/json");
     if (_token)
         request.Headers.Set("Authorization", "Bearer " + _token->TokenString);
@@ -234,7 +234,7 @@ void LoopbackFacebookLogin::LogOut() {
 }
 
 Async<> LoopbackFacebookLogin::Forget(std::string token) {
-    HttpRequest request{.Method = "PUT", .Url = Api::Hosts().Game + "/api/identity/logout/", .Body = "{}"};
+    HttpRequest request{.Method = "PUT", .Url = _hosts->GameHost() + "/api/identity/logout/", .Body = "{}"};
     request.Headers.Set("Authorization", "Bearer " + token);
     co_await SendHttp(this, *_transport, std::move(request));
 }

@@ -6,8 +6,9 @@
 #include "engine/net/Http.h"
 #include "platform/login/IFacebookLogin.h"
 
+class IGameHosts;
 class IHttpTransport;
-class SecretFile;
+class ISecretStore;
 
 /// The desktop's social network: the identity provider that the local server runs on loopback. Its login asks the
 /// player in a sheet of its own (`LoopbackLoginDialog`), which offers the network's accounts and a new one; its token
@@ -74,7 +75,8 @@ private:
     void ClosePrompt();
 
     Inject<IHttpTransport> _transport;
-    Inject<SecretFile> _secrets;
+    Inject<IGameHosts> _hosts;
+    Inject<ISecretStore> _secrets;
 
     bool _initialized = false;
     std::optional<FacebookAccessToken> _token;

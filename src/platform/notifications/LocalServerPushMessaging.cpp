@@ -6,8 +6,8 @@
 #include "engine/host/Lifecycle.h"
 #include "engine/json/Json.h"
 #include "engine/net/IHttpTransport.h"
-#include "net/requests/Api.h"
-#include "net/requests/SecretFile.h"
+#include "platform/backend/IGameHosts.h"
+#include "platform/backend/ISecretStore.h"
 
 REGISTER_SERVICE(LocalServerPushMessaging, IPushMessaging);
 
@@ -92,7 +92,7 @@ Async<HttpResponse> LocalServerPushMessaging::Send(std::string path, std::string
         co_await NextFrame();
         co_return HttpResponse::Failure("The push service is unavailable");
     }
-    HttpRequest request{.Method = "PUT", .Url = Api::Hosts().Game + path, .Body = std::move(body)};
+    HttpRequest request{.Method = "PUT", .Url = _hosts->GameHost() + path, .Body = std::move(body)};
     request.Headers.Set("Content-Type", "application/json");
     co_return co_await SendHttp(this, *_transport, std::move(request));
 }

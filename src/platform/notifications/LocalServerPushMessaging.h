@@ -5,9 +5,10 @@
 #include "engine/net/Http.h"
 #include "platform/notifications/IPushMessaging.h"
 
+class IGameHosts;
 class IHttpTransport;
 class Lifecycle;
-class SecretFile;
+class ISecretStore;
 
 /// The desktop's push service: the local server stands in for the push provider. The device registers there once for
 /// a token, which lies sealed in the data folder, and fetches what was sent to it as it comes back to the foreground
@@ -32,7 +33,8 @@ private:
     Async<> Answer(std::function<void(bool)> done);
 
     Inject<IHttpTransport> _transport;
-    Inject<SecretFile> _secrets;
+    Inject<IGameHosts> _hosts;
+    Inject<ISecretStore> _secrets;
     Inject<Lifecycle> _lifecycle;
     std::string _token;
     bool _started = false;

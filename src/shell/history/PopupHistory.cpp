@@ -1,5 +1,6 @@
 #include "shell/history/PopupHistory.h"
 
+#include "data/profile/ProfileParts.h"
 #include "engine/json/JsonMapper.h"
 
 bool PopupHistoryInformation::CanShow() const {
@@ -26,3 +27,5 @@ Json PopupHistory::ToJson() const {
 bool PopupHistory::ReadJson(const Json& json) {
     return ::ReadJson(json, HistoryDatas);
 }
+
+REGISTER_PROFILE_PART(380, ProfileParts::Record("PopupFlow", &ProfileData::PopupHistory));

@@ -1,7 +1,6 @@
 #include "shell/loading/MainSceneLoader.h"
+#include "data/saving/SaveFileOperations.h"
 
-#include "app/GameScenes.h"
-#include "app/ProjectInstaller.h"
 #include "assets/holders/AssetBundlePreloadService.h"
 #include "commerce/purchases/IInAppController.h"
 #include "core/BuildInfo.h"
@@ -31,6 +30,7 @@
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/NetworkSignals.h"
 #include "net/telemetry/EventQueue.h"
+#include "shell/loading/IMainSceneOpener.h"
 #include "shell/loading/NoNetworkDialog.h"
 #include "shell/maintenance/MaintenanceRequiredController.h"
 
@@ -117,7 +117,7 @@ Async<> MainSceneLoader::Load() {
     _device->DrawRate = 0;
     Scene& loadingScene = Object().OwningScene();
     Container& project = loadingScene.Services();
-    GameScenes::LoadMainScene(project);
+    _mainScene->OpenMainScene(project);
     co_await DelayFrames(2);
 
     _routineRunner->StartRoutine(ResolveInAppPurchases(&project.Resolve<IInAppController>()));
@@ -143,7 +143,7 @@ void MainSceneLoader::BeginPhase(std::string name, float progress) {
 void MainSceneLoader::ReserveDiskSpace() {
     constexpr int ReserveBytes = 1'000'000;
     if (const auto result =
-            SaveFileOperations::TryReserveMemory(*_files, ProjectInstaller::ReservePath(*_folder), ReserveBytes);
+            SaveFileOperations::TryReserveMemory(*_files, SaveFileOperations::ReservePath(*_folder), ReserveBytes);
         !result)
         _eventQueue->Enqueue("memory-reserve-failed", result.Message);
 }

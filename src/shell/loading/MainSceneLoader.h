@@ -15,6 +15,7 @@ class DataLoader;
 class EventQueue;
 class IClock;
 class IFileSystem;
+class IMainSceneOpener;
 class Image;
 class Label;
 class Library;
@@ -77,6 +78,7 @@ private:
     Inject<IClock> _deviceClock;
     Inject<IFileSystem> _files;
     Inject<PersistentFolder> _folder;
+    Inject<IMainSceneOpener> _mainScene;
 
     Child<Image> _progressBar;
     Child<Label> _playerIdText;

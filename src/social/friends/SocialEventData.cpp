@@ -1,5 +1,6 @@
 #include "social/friends/SocialEventData.h"
 
+#include "data/profile/ProfileParts.h"
 #include "engine/json/JsonMapper.h"
 
 void SocialEventData::Map(JsonMapper& m) {
@@ -12,3 +13,6 @@ void SocialEventData::Map(JsonMapper& m) {
     if (m.IsReading())
         std::erase(Rewards, PlayerCurrency::Empty());
 }
+
+REGISTER_PROFILE_PART(410,
+                      ProfileParts::Record("SocialEvent", &ProfileData::SocialEventData, &SocialEventData::NewPlayer));

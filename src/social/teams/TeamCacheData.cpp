@@ -1,5 +1,6 @@
 #include "social/teams/TeamCacheData.h"
 
+#include "data/profile/ProfileParts.h"
 #include "engine/json/JsonMapper.h"
 #include "net/ServerTime.h"
 
@@ -35,3 +36,5 @@ void TeamCacheData::Map(JsonMapper& m) {
     m("PopUpShowed", PopUpShowed);
     m("InviteDates", InviteDates);
 }
+
+REGISTER_PROFILE_PART(130, ProfileParts::Record("TeamCacheData", &ProfileData::TeamCacheData));

@@ -4,6 +4,7 @@
 #include "data/profile/AltPlayerData.h"
 #include "data/profile/GiftRecords.h"
 #include "data/profile/MeUserData.h"
+#include "data/profile/ProfileParts.h"
 #include "economy/Currencies.h"
 #include "engine/json/JsonMapper.h"
 #include "tests/support/DataFixture.h"
@@ -77,6 +78,17 @@ TEST_F(ProfileSerializerTest, WritesItsOwnKeysInOrderAndNoOthers) {
     for (const auto& [key, raw] : LoadProfile()->RawRecords)
         EXPECT_TRUE(json.Has(key) && json[key].IsNull()) << key;
     EXPECT_TRUE(json["Currencies"].IsNull());
+}
+
+// The features register their keys apart: two that took one place or one key would make the saved text vary.
+TEST_F(ProfileSerializerTest, EveryKeyHasAPlaceOfItsOwn) {
+    std::set<std::string> keys;
+    int place = 0;
+    for (const ProfilePart& part : ProfileParts::All()) {
+        EXPECT_GT(part.Place, place) << part.Key;
+        EXPECT_TRUE(keys.insert(part.Key).second) << part.Key;
+        place = part.Place;
+    }
 }
 
 TEST_F(ProfileSerializerTest, AMissingRecordDiffersFromOneWithMissingKeys) {

@@ -1,5 +1,6 @@
 #include "social/friends/invites/InviteRecords.h"
 
+#include "data/profile/ProfileParts.h"
 #include "economy/RewardData.h"
 #include "engine/base/Format.h"
 #include "engine/json/JsonFields.h"
@@ -37,3 +38,5 @@ std::vector<PlayerCurrency> InviteRewardData::Default() {
 
 JSON_FIELDS(InviteFriendsInfo::InvitedFriendInfo, FbId)
 JSON_FIELDS(InviteFriendsInfo, FbId, Reason, Invites)
+
+REGISTER_PROFILE_PART(220, ProfileParts::Record("InviteFriendsReward", &ProfileData::InviteFriendsRewardData));

@@ -1,6 +1,7 @@
 #include "social/teams/chest/TeamEventRecords.h"
 
 #include "core/serialization/JsonDataExtensions.h"
+#include "data/profile/ProfileParts.h"
 #include "engine/json/JsonFields.h"
 #include "events/core/EventData.h"
 #include "events/core/TeamChestEventRecords.h"
@@ -21,3 +22,6 @@ EventData TeamEventChestEventData::Deserialize(const Json& json) {
     record.EventProgressData = EventAddOn::Of(TeamChestEventProgressData::ParseEventProgressData(json));
     return record;
 }
+
+REGISTER_PROFILE_PART(100,
+                      ProfileParts::NotInLibrary(ProfileParts::Record("TeamEventCache", &ProfileData::TeamEventCache)));

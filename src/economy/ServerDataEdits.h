@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/sync/IServerCurrencyEdits.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
 
@@ -15,10 +16,9 @@ class ReturningRewardsHolder;
 struct ServerUpdates;
 
 /// Applies what the server did to the wallet while the player was away.
-class ServerDataEdits {
+class ServerDataEdits final : public IServerCurrencyEdits {
 public:
-    /// To the loaded profile, which must have a wallet. Edits from before `lastVerified` have been applied already.
-    void ApplyCurrencyEdits(const ServerUpdates& updates, DateTime lastVerified);
+    void ApplyCurrencyEdits(const ServerUpdates& updates, DateTime lastVerified) override;
 
     /// The server counts coins in a smaller unit than the game.
     int64_t GetReducedCoinAmount(int64_t amount) const;

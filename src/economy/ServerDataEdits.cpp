@@ -1,4 +1,4 @@
-#include "data/sync/ServerDataEdits.h"
+#include "economy/ServerDataEdits.h"
 
 #include "core/Saturating.h"
 #include "data/Library.h"
@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-REGISTER_SERVICE(ServerDataEdits);
+REGISTER_SERVICE(ServerDataEdits, IServerCurrencyEdits);
 
 void ServerDataEdits::ApplyCurrencyEdits(const ServerUpdates& updates, DateTime lastVerified) {
     constexpr int64_t CoinsAfterRepair = 10'000;
