@@ -14,6 +14,7 @@ class AsyncProcessor;
 class ChapterService;
 class ConfigManifestService;
 class FameService;
+class GamePopups;
 class InfoMsngrService;
 class InteractionMutex;
 class Library;
@@ -137,6 +138,7 @@ private:
     Inject<class AdController> _adController;
     Inject<AltRewardService> _altRewardService;
     Inject<InfoMsngrService> _infoMsngr;
+    Inject<GamePopups> _gamePopups;
     Inject<ConfigManifestService> _configManifestService;
     Inject<PairtileService> _pairtileService;
     Inject<PairtileViewService> _pairtileViewService;
