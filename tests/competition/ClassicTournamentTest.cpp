@@ -16,6 +16,7 @@
 #include "shell/history/PopupHistoryService.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -492,6 +493,25 @@ TEST_F(ClassicTournamentTest, TheTopRankPopupCountsAsShownEvenWhenTheSpinsKeepIt
     Stats().TotalSpins = 130;
     EXPECT_EQ(Tournaments().NextTournamentStep(condition, record), TournamentFlowStep::Leaderboard);
     EXPECT_EQ(condition, AutospinCondition::NormalState);
+}
+
+TEST_F(ClassicTournamentTest, ARankMovedByATaskHoldsNoTapsWhileOneMovedByAChapterDoesOnTheBareMainScreen) {
+    TournamentProgress& active = Entered();
+    active.LeaderboardSeen = true;
+    AutospinCondition condition{};
+    TournamentProgress* record = nullptr;
+    for (const auto& [action, held] : {std::pair{TournamentActionType::UnitUpgrade, false},
+                                       {TournamentActionType::GainedCoins, false},
+                                       {TournamentActionType::VillageLevelUp, true}}) {
+        PlaceAt(active, 20);
+        Tournaments().LastTournamentRank = 30;
+        Tournaments().RewardAction(action, false, 1000, 1);
+        const TournamentFlowStep step = Tournaments().NextTournamentStep(condition, record);
+        EXPECT_EQ(step == TournamentFlowStep::RankAnimation, held) << ToString(action);
+        EXPECT_EQ(Get<InteractionMutex>().IsLocked(), held) << ToString(action);
+        EXPECT_EQ(condition, held ? AutospinCondition::MutexLocked : AutospinCondition::NormalState);
+        Get<InteractionMutex>().Release();
+    }
 }
 
 TEST_F(ClassicTournamentTest, OpponentsMoveSafelyWhenThePlayerHasSpentNoEnergy) {

@@ -217,10 +217,12 @@ TEST_F(DataLoaderTest, TheGamesOwnServerThatKnowsNoPlayerLearnsThePlayedSave) {
     empty.Backend().Dice = Random(7);
     Restart();
     EXPECT_EQ(Balance(Coins), 1011);
-    EXPECT_EQ(Get<Library>().Get<MeUserData>()->UserId(), player);
+    // The server gives the device an id of its own choosing: a device never names its own.
+    const std::string given = Get<Library>().Get<MeUserData>()->UserId();
+    EXPECT_NE(given, player);
     EXPECT_FALSE(std::filesystem::exists(PathOf("player_data_backup_1")));
     EXPECT_EQ(empty.StoredProfile()["Currencies"]["Coins"].TryLong(), 1011);
-    EXPECT_EQ(empty.StoredProfile()["UserData"]["UserId"], player);
+    EXPECT_EQ(empty.StoredProfile()["UserData"]["UserId"], given);
 
     // Without a save, the device is a new player.
     MeetAnEmptyServerNextTime();

@@ -34,6 +34,7 @@
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
+#include <utility>
 
 REGISTER_SERVICE(TournamentService);
 
@@ -622,10 +623,9 @@ bool TournamentService::CheckForTournamentPointAnimation(AutospinCondition& auto
         return false;
     _animateRankAnimation = true;
     _signal->Fire<AnimateTournamentRankSignal>();
-    _realFlow = false;
-    // On a bare main screen the badge plays the rank's change, and the popups wait for it; elsewhere it plays when
-    // next shown, and holds nothing up.
-    if (!IsScreenEmpty())
+    // The badge plays the rank's change. Only after an attack, a raid or a finished chapter, and only on a bare main
+    // screen, do the taps and the popups wait for it; a task or coins leave the player free to go on at once.
+    if (!std::exchange(_realFlow, false) || !IsScreenEmpty())
         return false;
     _mutex->Acquire("Tournament-Point-Animation", 2);
     autospinCondition = AutospinCondition::MutexLocked;

@@ -66,7 +66,15 @@ Answer UploadProfile(Backend& backend, const Request& request) {
         throw Refusal(400, Format("A profile may nest {} levels deep", Json::MaxDepth - 1));
 
     const Player player = known ? *known : Players::Create(backend, request);
-    Players::StoreProfile(backend, player, Utf8::WithoutByteOrderMark(request.Body));
+    if (const Json* me = profile.Find("UserData");
+        me && me->IsObject() && (*me)["UserId"].TryString() != player.UserId) {
+        // A save that the server learns anew names the id it had; the server gives ids, so the copy bears its own.
+        Json stamped = profile;
+        stamped.Find("UserData")->Set("UserId", player.UserId);
+        Players::StoreProfile(backend, player, stamped.ToText());
+    } else {
+        Players::StoreProfile(backend, player, Utf8::WithoutByteOrderMark(request.Body));
+    }
     for (const Feature& feature : Feature::All()) {
         if (feature.OnUpload)
             feature.OnUpload(backend, player, profile);
