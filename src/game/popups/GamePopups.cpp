@@ -8,6 +8,7 @@
 #include "game/collectibles/send/SendPuzzleController.h"
 #include "game/engagement/notifications/NotificationHandler.h"
 #include "game/engagement/notifications/NotificationRewardController.h"
+#include "game/engagement/returning/ReturningRewardService.h"
 #include "game/spinner/SpinBetService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/popups/PopupChain.h"
@@ -16,6 +17,8 @@
 REGISTER_SERVICE(GamePopups);
 
 void GamePopups::Initialize() {
+    // TODO(attack): VillageNewsController::ShowNews, after the piggy bank
+    _chain->Add({"returning reward", PopupStage::News, 20, [this] { return _returningRewards->CheckRewardPopup(); }});
     AddUnclaimed();
     _chain->Add({"bets", PopupStage::Announcements, 10,
                  [this] { return _bets->TryShowBetAutoSelect() || _bets->TryToShowBetUnlock(); }});

@@ -12,6 +12,7 @@ class InfoMsngrService;
 class NotificationHandler;
 class NotificationRewardController;
 class PopupChain;
+class ReturningRewardService;
 class SpinBetService;
 class UiOrchestrator;
 
@@ -36,4 +37,5 @@ private:
     Inject<NotificationHandler> _notifications;
     Inject<NotificationRewardController> _notificationReward;
     Inject<SpinBetService> _bets;
+    Inject<ReturningRewardService> _returningRewards;
 };

@@ -2,7 +2,6 @@
 
 #include "app/GameSettings.h"
 #include "app/LifecycleSignals.h"
-#include "economy/returning/ReturningRewardService.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "net/ServerTime.h"
@@ -31,9 +30,6 @@ void InfoMsngrService::Initialize() {
         if (_shouldCheckPopups)
             CheckAdditionalPopups();
     });
-    // TODO(attack): VillageNewsController::ShowNews, after the piggy bank
-    _chain->Add(
-        {"returning reward", PopupStage::News, 20, [this] { return _returningRewardService->CheckRewardPopup(); }});
     _chain->Add(
         {"pregame event rewards", PopupStage::Bonuses, 30, [this] { return _events->TryShowPregameEventRewards(); }});
     _chain->Add({"event", PopupStage::Bonuses, 80, [this] { return _events->ShowEvent(); }});

@@ -9,7 +9,6 @@ class IEventQueries;
 class MainMechanicService;
 class PopupChain;
 class PopupOrchestrator;
-class ReturningRewardService;
 class SignalBus;
 class UiOrchestrator;
 enum class UiBlueprintType;
@@ -55,7 +54,6 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<PopupOrchestrator> _popupOrchestrator;
     Inject<PopupChain> _chain;
-    Inject<ReturningRewardService> _returningRewardService;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<IEventQueries> _events;
 

@@ -1,11 +1,11 @@
-#include "social/friends/login/FacebookSideBadge.h"
+#include "commerce/megareward/FacebookSideBadge.h"
 
 #include "app/config/ConfigManifestService.h"
+#include "commerce/megareward/MegaRewardController.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/FriendRecords.h"
 #include "data/profile/MeUserData.h"
-#include "economy/megareward/MegaRewardController.h"
 #include "engine/di/SignalBus.h"
 #include "platform/login/IFacebookLogin.h"
 #include "shell/mechanic/MainMechanicService.h"
