@@ -1,4 +1,4 @@
-#include "economy/experience/PlayerExperienceView.h"
+#include "shell/header/PlayerExperienceView.h"
 
 #include "economy/CurrencyTweens.h"
 #include "economy/experience/PlayerExperienceService.h"
