@@ -2,9 +2,9 @@
 
 #include "app/Game.h"
 #include "app/GameScenes.h"
-#include "app/LifecycleSignals.h"
 #include "bench/Allocations.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
 #include "engine/di/Container.h"

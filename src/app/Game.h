@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BuildInfo.h"
+#include "core/BuildInfo.h"
 #include "engine/host/IApplication.h"
 
 #include <functional>

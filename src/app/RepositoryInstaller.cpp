@@ -1,8 +1,5 @@
 #include "app/RepositoryInstaller.h"
 
-#include "app/config/ConfigManifest.h"
-#include "app/config/DynamicConfig.h"
-#include "app/config/OverrideData.h"
 #include "assets/game/AssetLoadingProfile.h"
 #include "assets/game/AssetManifests.h"
 #include "commerce/multiplier/PurchaseMultiplierResult.h"
@@ -17,6 +14,9 @@
 #include "data/DefaultSaveValues.h"
 #include "data/LocalCache.h"
 #include "data/RepositoryBinder.h"
+#include "data/configs/ConfigManifest.h"
+#include "data/configs/DynamicConfig.h"
+#include "data/configs/OverrideData.h"
 #include "data/profile/AdRecords.h"
 #include "data/profile/DailySpinRecords.h"
 #include "data/profile/DmRecords.h"

@@ -1,6 +1,5 @@
 #include "competition/TournamentSideBadges.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/realtime/RealtimeTournamentSettings.h"
 #include "competition/realtime/window/RealtimeTournamentWindows.h"
@@ -13,6 +12,7 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/async/Time.h"
 #include "engine/di/SignalBus.h"

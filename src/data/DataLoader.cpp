@@ -1,10 +1,10 @@
 #include "data/DataLoader.h"
 
-#include "app/LifecycleSignals.h"
 #include "competition/tournament/TournamentSignals.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
 #include "data/profile/MeUserData.h"
 #include "data/saving/PersistentPathTerminator.h"

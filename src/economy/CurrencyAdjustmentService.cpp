@@ -1,9 +1,9 @@
 #include "economy/CurrencyAdjustmentService.h"
 
-#include "app/config/DynamicConfig.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/extensions/RandomExtensions.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "economy/IChapterProgress.h"
 #include "engine/di/Service.h"
 

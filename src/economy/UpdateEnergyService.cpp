@@ -1,10 +1,10 @@
 #include "economy/UpdateEnergyService.h"
 
-#include "app/LifecycleSignals.h"
-#include "app/config/SettingsService.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "economy/Currencies.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/settings/SettingsService.h"
 #include "engine/di/SignalBus.h"
 #include "net/telemetry/EventQueue.h"
 

@@ -1,7 +1,7 @@
-#include "app/LifecycleSignals.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Lifecycle.h"

@@ -1,7 +1,7 @@
 // The game's own server is opened beside the window, before the engine exists, and is the one that the game loads
 // from, over real HTTP.
 #include "app/Game.h"
-#include "app/LifecycleSignals.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Engine.h"

@@ -1,4 +1,3 @@
-#include "app/config/ConfigService.h"
 #include "data/DataLoader.h"
 #include "data/ProfileData.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
@@ -7,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "game/altbuilding/fame/FameData.h"
 #include "game/altbuilding/fame/FameService.h"
+#include "net/config/ConfigService.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/telemetry/EventQueue.h"
 #include "social/friends/provider/TlFriendProvider.h"

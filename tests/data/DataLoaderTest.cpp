@@ -1,9 +1,9 @@
 #include "data/DataLoader.h"
 
-#include "app/LifecycleSignals.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "data/sync/ProfileDataJson.h"
 #include "economy/Currencies.h"

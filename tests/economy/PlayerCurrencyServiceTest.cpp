@@ -7,10 +7,10 @@
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
 
-#include "app/LifecycleSignals.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 

@@ -1,7 +1,7 @@
-#include "app/config/ConfigManifestService.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/GameStats.h"
+#include "data/configs/ConfigManifestService.h"
 #include "events/core/EventSettings.h"
 #include "game/playroom/PlayroomController.h"
 #include "net/Countdown.h"

@@ -1,11 +1,11 @@
 #include "tests/support/GameRig.h"
 
 #include "app/GameScenes.h"
-#include "app/LifecycleSignals.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentSignals.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/AltPlayerData.h"
 #include "data/profile/PairtileCache.h"
 #include "economy/PlayerCurrencyService.h"

@@ -1,10 +1,10 @@
 // The tree of life's tutorial: its saved step, the alignment for players who got ahead, the runner's start and end,
 // and what its tasks and popups wait for.
 
-#include "app/GameSettings.h"
 #include "data/Library.h"
 #include "data/profile/TutorialData.h"
 #include "economy/CurrencyType.h"
+#include "economy/settings/GameSettings.h"
 #include "economy/signals/TutorialSignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"

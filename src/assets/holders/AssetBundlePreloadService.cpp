@@ -4,7 +4,6 @@
 #include "social/friends/pictures/FbImageLoader.h"
 #include "social/friends/social/SocialService.h"
 
-#include "app/GameSettings.h"
 #include "assets/core/AssetBundleLoader.h"
 #include "assets/core/LoadingQueueProcessor.h"
 #include "assets/game/AnonymousResourceLoader.h"
@@ -14,6 +13,7 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/Upgrades.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"

@@ -1,9 +1,9 @@
 #include "commerce/megareward/FacebookSideBadge.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "commerce/megareward/MegaRewardController.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/profile/FriendRecords.h"
 #include "data/profile/MeUserData.h"
 #include "engine/di/SignalBus.h"

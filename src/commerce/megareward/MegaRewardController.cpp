@@ -1,8 +1,8 @@
 #include "commerce/megareward/MegaRewardController.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "commerce/shop/CommerceService.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
 #include "net/ServerTime.h"

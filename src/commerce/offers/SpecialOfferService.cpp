@@ -1,11 +1,11 @@
 #include "commerce/offers/SpecialOfferService.h"
 
-#include "app/LifecycleSignals.h"
 #include "commerce/offers/SpecialOfferSignals.h"
 #include "commerce/shop/CommerceService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/base/Log.h"

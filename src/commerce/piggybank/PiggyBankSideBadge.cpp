@@ -1,8 +1,8 @@
 #include "commerce/piggybank/PiggyBankSideBadge.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "commerce/piggybank/PiggyBankEventController.h"
 #include "commerce/piggybank/PiggyBankService.h"
+#include "data/configs/ConfigManifestService.h"
 #include "engine/di/SignalBus.h"
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"

@@ -1,9 +1,9 @@
 #include "commerce/popups/CommercePopups.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/piggybank/PiggyBankService.h"
 #include "data/SyncSignals.h"
+#include "data/configs/ConfigManifestService.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "net/ServerTime.h"

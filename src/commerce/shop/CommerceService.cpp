@@ -1,6 +1,5 @@
 #include "commerce/shop/CommerceService.h"
 
-#include "app/GameSettings.h"
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/purchases/IInAppController.h"
 #include "commerce/purchases/PurchaseSignals.h"
@@ -13,6 +12,7 @@
 #include "data/records/VillageConstData.h"
 #include "economy/CurrencyConversionEntry.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"

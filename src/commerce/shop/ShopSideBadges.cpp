@@ -1,9 +1,9 @@
 #include "commerce/shop/ShopSideBadges.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "commerce/shop/window/ShopController.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/profile/WheelOfFortuneSpin.h"
 #include "events/badges/EventSideBadges.h"
 #include "events/core/EventService.h"

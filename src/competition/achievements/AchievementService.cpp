@@ -1,10 +1,10 @@
 #include "competition/achievements/AchievementService.h"
 
-#include "app/LifecycleSignals.h"
-#include "app/config/ConfigManifestService.h"
 #include "competition/AchievementsUpdateSignal.h"
 #include "competition/achievements/AchievementsData.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/AchievementsCache.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"

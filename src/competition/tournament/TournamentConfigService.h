@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/config/TournamentConfigs.h"
+#include "data/configs/TournamentConfigs.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"

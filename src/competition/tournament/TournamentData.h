@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/config/TournamentConfigs.h"
 #include "competition/TournamentReward.h"
 #include "competition/realtime/RealtimeTournamentData.h"
+#include "data/configs/TournamentConfigs.h"
 #include "data/records/UserData.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/json/Json.h"

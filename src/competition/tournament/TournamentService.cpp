@@ -1,6 +1,5 @@
 #include "competition/tournament/TournamentService.h"
 
-#include "app/LifecycleSignals.h"
 #include "competition/tournament/TournamentAdjuster.h"
 #include "competition/tournament/TournamentConfigService.h"
 #include "competition/tournament/TournamentSignals.h"
@@ -10,6 +9,7 @@
 #include "core/collections/StringHash.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"

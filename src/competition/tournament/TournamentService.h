@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/config/TournamentConfigs.h"
 #include "competition/TournamentReward.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentSettings.h"
+#include "data/configs/TournamentConfigs.h"
 #include "economy/rewards/TournamentRewardItem.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"

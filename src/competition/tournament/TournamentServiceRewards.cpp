@@ -1,6 +1,5 @@
 // The bonus bar, the finish, the claim and the rewards of the classic tournaments.
 
-#include "app/config/ConfigManifestService.h"
 #include "competition/tournament/TournamentConfigService.h"
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSignals.h"
@@ -12,6 +11,7 @@
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"

@@ -1,8 +1,8 @@
 #include "data/sync/ServerDataEdits.h"
 
-#include "app/config/DynamicConfig.h"
 #include "core/Saturating.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "economy/Currencies.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/ReturningRewardsHolder.h"

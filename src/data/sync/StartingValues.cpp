@@ -1,10 +1,10 @@
 #include "data/sync/StartingValues.h"
 
-#include "app/config/ConfigManifestService.h"
-#include "app/config/DynamicConfig.h"
 #include "core/Saturating.h"
 #include "data/DefaultSaveValues.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/configs/DynamicConfig.h"
 #include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "engine/system/Preferences.h"

@@ -1,9 +1,9 @@
 #include "economy/rewards/RewardService.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/extensions/StringExtensions.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/rewards/TournamentRewardItem.h"
 #include "engine/di/Service.h"

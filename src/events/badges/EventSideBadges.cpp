@@ -1,9 +1,9 @@
 #include "events/badges/EventSideBadges.h"
 
-#include "app/LifecycleSignals.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventTypeExtensions.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "events/badges/EventBadgeSpawnableView.h"

@@ -1,16 +1,16 @@
 #include "events/core/EventConfigService.h"
 
-#include "app/LifecycleSignals.h"
-#include "app/config/ConfigManifestService.h"
-#include "app/config/ConfigService.h"
-#include "app/config/DynamicConfig.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/configs/DynamicConfig.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "events/playroom/BoardGameEventSettings.h"
 #include "net/ServerTime.h"
+#include "net/config/ConfigService.h"
 #include "shell/settings/SpinSettings.h"
 
 #include <algorithm>

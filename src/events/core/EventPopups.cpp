@@ -1,11 +1,11 @@
 // The event service's popups: which event window the main screen opens between spins, the info bubbles of the
 // side panel's event badges, the counts of how often each event was seen, and the badge icons.
 
-#include "app/config/ConfigManifestService.h"
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/kinds/TlEventTypeExtensions.h"
 #include "data/profile/ShopEventRecords.h"
 #include "engine/async/Wait.h"

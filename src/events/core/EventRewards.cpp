@@ -1,6 +1,5 @@
 #include "events/core/EventService.h"
 
-#include "app/config/ConfigService.h"
 #include "commerce/shop/ShopEventAddOns.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
@@ -19,6 +18,7 @@
 #include "events/core/rewards/EventRewardRowData.h"
 #include "events/rewards/EventRewardController.h"
 #include "net/ServerTime.h"
+#include "net/config/ConfigService.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"

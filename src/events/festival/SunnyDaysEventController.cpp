@@ -1,8 +1,8 @@
 #include "events/festival/SunnyDaysEventController.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
+#include "data/configs/ConfigManifestService.h"
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
 #include "events/festival/FestivalThemes.h"

@@ -1,7 +1,7 @@
 #include "events/frenzy/FrenzyControllers.h"
 
-#include "app/LifecycleSignals.h"
-#include "app/config/ConfigManifestService.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"

@@ -1,8 +1,8 @@
 #include "events/frenzy/FrenzyService.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "core/math/Rounding.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencyTweens.h"

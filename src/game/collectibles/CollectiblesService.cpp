@@ -1,8 +1,8 @@
 #include "game/collectibles/CollectiblesService.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/profile/CollectiblesCache.h"
 #include "data/records/CollectibleData.h"
 #include "economy/CurrencyAdjustmentService.h"

@@ -1,10 +1,10 @@
 #include "game/match/PairtileService.h"
 
-#include "app/LifecycleSignals.h"
-#include "app/config/ConfigManifestService.h"
-#include "app/config/DynamicConfig.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/configs/DynamicConfig.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/PairtileCache.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"

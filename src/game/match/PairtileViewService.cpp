@@ -1,7 +1,7 @@
 #include "game/match/PairtileViewService.h"
 
-#include "app/config/DynamicConfig.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/profile/PairtileCache.h"
 #include "data/profile/PromptRecords.h"
 #include "economy/Currencies.h"

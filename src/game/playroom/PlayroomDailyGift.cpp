@@ -1,7 +1,5 @@
 // The daily gift's part of PlayroomController.
 
-#include "app/GameSettings.h"
-#include "app/config/DynamicConfig.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
@@ -9,10 +7,12 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/profile/FreeGiftData.h"
 #include "economy/CoinAnimationSignals.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/json/Json.h"
 #include "events/core/EventSettings.h"
 #include "game/playroom/FreeGiftSettings.h"

@@ -1,9 +1,9 @@
 #include "game/tutorial/AltTutorial.h"
 
-#include "app/GameSettings.h"
-#include "app/LifecycleSignals.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/AltPlayerData.h"
+#include "economy/settings/GameSettings.h"
 #include "economy/signals/TutorialSignals.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"

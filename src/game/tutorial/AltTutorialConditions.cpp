@@ -1,8 +1,8 @@
 // What the tutorial asks of the rest of the game: whether a tutorial is unlocked, and a step is satisfied or drawable.
 
-#include "app/config/ConfigManifestService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/PlayerCurrencyService.h"
 #include "game/altbuilding/screen/AltBuildingController.h"

@@ -1,6 +1,6 @@
 #include "net/attribution/SonderService.h"
 
-#include "app/BuildInfo.h"
+#include "core/BuildInfo.h"
 #include "data/Library.h"
 #include "engine/base/Strings.h"
 #include "engine/di/Service.h"

@@ -1,9 +1,9 @@
 #include "net/attribution/SonderTelemetryService.h"
 
-#include "app/LifecycleSignals.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
 #include "engine/di/Service.h"

@@ -1,7 +1,7 @@
 #include "net/connection/ConnectionDroppedController.h"
 
-#include "app/LifecycleSignals.h"
 #include "data/DataLoader.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/async/Wait.h"
 #include "net/connection/ConnectionDroppedSignal.h"
 #include "net/hub/ConnectionService.h"

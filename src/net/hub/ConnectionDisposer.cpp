@@ -1,6 +1,6 @@
 #include "net/hub/ConnectionDisposer.h"
 
-#include "app/LifecycleSignals.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "net/hub/ConnectionService.h"

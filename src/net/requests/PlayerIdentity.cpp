@@ -1,6 +1,6 @@
 #include "net/requests/PlayerIdentity.h"
 
-#include "app/BuildInfo.h"
+#include "core/BuildInfo.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/profile/MeUserData.h"

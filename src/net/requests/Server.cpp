@@ -1,8 +1,8 @@
 #include "net/requests/Server.h"
 
-#include "app/config/DynamicConfig.h"
 #include "core/extensions/RandomExtensions.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"

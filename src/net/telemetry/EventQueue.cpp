@@ -1,11 +1,11 @@
 #include "net/telemetry/EventQueue.h"
 
-#include "app/LifecycleSignals.h"
 #include "core/Saturating.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"

@@ -1,5 +1,5 @@
-#include "app/LifecycleSignals.h"
 #include "core/math/Rounding.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/async/Time.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"

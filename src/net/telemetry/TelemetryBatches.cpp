@@ -1,6 +1,6 @@
 #include "net/telemetry/TelemetryBatches.h"
 
-#include "app/BuildInfo.h"
+#include "core/BuildInfo.h"
 #include "core/serialization/JsonCollectionDeserializer.h"
 #include "data/GameStats.h"
 #include "data/Library.h"

@@ -1,7 +1,7 @@
 #include "shell/alerts/AlertService.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "data/configs/ConfigManifestService.h"
 #include "economy/PlayerCurrency.h"
 #include "economy/kinds/SpinnerType.h"
 #include "engine/base/Log.h"

@@ -4,10 +4,10 @@
 #include "competition/tournament/TournamentService.h"
 #include "platform/login/IFacebookLogin.h"
 
-#include "app/LifecycleSignals.h"
 #include "commerce/offers/SpecialOfferService.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventType.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"

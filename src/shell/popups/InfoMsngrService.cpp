@@ -1,7 +1,7 @@
 #include "shell/popups/InfoMsngrService.h"
 
-#include "app/GameSettings.h"
-#include "app/LifecycleSignals.h"
+#include "data/lifecycle/LifecycleSignals.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "net/ServerTime.h"

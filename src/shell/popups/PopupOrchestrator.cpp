@@ -1,7 +1,7 @@
 #include "shell/popups/PopupOrchestrator.h"
 
-#include "app/LifecycleSignals.h"
 #include "core/threading/AsyncProcessor.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/SceneObject.h"

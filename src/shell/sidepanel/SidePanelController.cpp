@@ -1,6 +1,6 @@
 #include "shell/sidepanel/SidePanelController.h"
 
-#include "app/config/ConfigManifestService.h"
+#include "data/configs/ConfigManifestService.h"
 #include "engine/di/SignalBus.h"
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"

@@ -1,6 +1,6 @@
 #include "shell/sidepanel/SidePanelTransformationController.h"
 
-#include "app/config/ConfigManifestService.h"
+#include "data/configs/ConfigManifestService.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 

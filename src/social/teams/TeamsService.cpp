@@ -1,6 +1,5 @@
 #include "social/teams/TeamsService.h"
 
-#include "app/config/ConfigService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -15,6 +14,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
 #include "net/ServerTime.h"
+#include "net/config/ConfigService.h"
 #include "net/hub/ConnectionService.h"
 #include "net/requests/IServer.h"
 #include "net/signals/EventMilestoneReachedSignal.h"

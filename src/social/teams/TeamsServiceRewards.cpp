@@ -1,6 +1,6 @@
-#include "app/config/ConfigManifestService.h"
-#include "app/config/DynamicConfig.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/configs/DynamicConfig.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"

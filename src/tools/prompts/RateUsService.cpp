@@ -1,9 +1,9 @@
 #include "tools/prompts/RateUsService.h"
 
-#include "app/BuildInfo.h"
-#include "app/LifecycleSignals.h"
+#include "core/BuildInfo.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/PromptRecords.h"
 #include "economy/Currencies.h"
 #include "engine/di/Service.h"

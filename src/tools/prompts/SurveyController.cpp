@@ -1,6 +1,6 @@
 #include "tools/prompts/SurveyController.h"
 
-#include "app/BuildInfo.h"
+#include "core/BuildInfo.h"
 #include "platform/browser/IBrowser.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"

@@ -1,8 +1,8 @@
 #include "treeoflife/tutorial/TreeOfLifeTutorial.h"
 
-#include "app/GameSettings.h"
 #include "data/Library.h"
 #include "data/profile/TutorialData.h"
+#include "economy/settings/GameSettings.h"
 #include "economy/signals/TutorialSignals.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"

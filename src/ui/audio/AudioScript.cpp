@@ -1,10 +1,10 @@
 #include "ui/audio/AudioScript.h"
 
-#include "app/MainSceneReadySignal.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"
 #include "data/SavedSettings.h"
+#include "data/lifecycle/MainSceneReadySignal.h"
 #include "engine/async/Wait.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Markup.h"

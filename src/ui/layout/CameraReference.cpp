@@ -1,6 +1,6 @@
 #include "ui/layout/CameraReference.h"
 
-#include "app/MainSceneReadySignal.h"
+#include "data/lifecycle/MainSceneReadySignal.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Camera.h"
 

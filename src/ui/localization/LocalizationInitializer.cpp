@@ -1,6 +1,6 @@
 #include "ui/localization/LocalizationInitializer.h"
 
-#include "app/config/ConfigManifestService.h"
+#include "data/configs/ConfigManifestService.h"
 #include "engine/di/SignalBus.h"
 #include "platform/device/SystemInfo.h"
 #include "ui/localization/Localization.h"

@@ -1,9 +1,9 @@
 #include "ui/windows/UiOrchestrator.h"
 
-#include "app/config/ConfigManifestService.h"
-#include "app/maintenance/MaintenanceParameters.h"
 #include "commerce/shop/CommerceTarget.h"
 #include "commerce/shop/window/ShopController.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/records/MaintenanceParameters.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"

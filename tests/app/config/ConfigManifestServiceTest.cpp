@@ -1,11 +1,11 @@
-#include "app/config/ConfigManifestService.h"
+#include "data/configs/ConfigManifestService.h"
 
-#include "app/config/ConfigManifest.h"
-#include "app/config/DynamicConfig.h"
-#include "app/config/SettingsService.h"
 #include "data/DefaultSaveValues.h"
 #include "data/GameStats.h"
+#include "data/configs/ConfigManifest.h"
+#include "data/configs/DynamicConfig.h"
 #include "economy/Currencies.h"
+#include "economy/settings/SettingsService.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 

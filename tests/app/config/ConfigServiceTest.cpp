@@ -1,10 +1,10 @@
-#include "app/config/ConfigService.h"
+#include "net/config/ConfigService.h"
 
-#include "app/GameSettings.h"
 #include "commerce/shop/ShopCommerceData.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/RewardData.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventConfig.h"

@@ -1,4 +1,4 @@
-#include "app/config/DynamicConfig.h"
+#include "data/configs/DynamicConfig.h"
 
 #include "engine/json/JsonMapper.h"
 #include "engine/system/Resources.h"

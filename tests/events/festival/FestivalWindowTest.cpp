@@ -1,5 +1,5 @@
-#include "app/config/ConfigManifestService.h"
 #include "data/GameStats.h"
+#include "data/configs/ConfigManifestService.h"
 #include "engine/ui/Label.h"
 #include "events/festival/FestivalViews.h"
 #include "tests/events/EventFixture.h"

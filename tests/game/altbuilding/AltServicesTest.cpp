@@ -1,6 +1,6 @@
-#include "app/LifecycleSignals.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSettings.h"

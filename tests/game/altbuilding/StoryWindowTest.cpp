@@ -1,5 +1,5 @@
-#include "app/config/DynamicConfig.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "engine/ui/Label.h"
 #include "game/altbuilding/story/StoryService.h"
 #include "tests/support/GameTest.h"

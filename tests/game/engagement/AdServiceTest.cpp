@@ -1,7 +1,7 @@
 #include "game/engagement/ads/AdService.h"
-#include "app/config/DynamicConfig.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/profile/AdRecords.h"
 #include "data/profile/MeUserData.h"
 #include "economy/Currencies.h"

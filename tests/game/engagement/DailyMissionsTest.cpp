@@ -1,6 +1,6 @@
-#include "app/config/DynamicConfig.h"
 #include "competition/achievements/AchievementService.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencySignals.h"
 #include "economy/signals/IncrementAchievementSignal.h"

@@ -1,9 +1,9 @@
 #include "game/match/PairtileService.h"
 
-#include "app/LifecycleSignals.h"
-#include "app/config/DynamicConfig.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/PairtileCache.h"
 #include "economy/Currencies.h"
 #include "engine/di/SignalBus.h"

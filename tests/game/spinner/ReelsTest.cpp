@@ -1,5 +1,5 @@
-#include "app/config/ConfigManifestService.h"
 #include "data/GameStats.h"
+#include "data/configs/ConfigManifestService.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/ui/Image.h"
 #include "game/spinner/reels/ReelColumn.h"

@@ -1,4 +1,4 @@
-#include "app/config/DynamicConfig.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/records/SpinSequenceIdHolder.h"
 #include "economy/CurrencySignals.h"
 #include "economy/IChapterProgress.h"

@@ -1,5 +1,5 @@
 #include "game/spinner/generation/SpinProvider.h"
-#include "app/config/DynamicConfig.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/repositories/CrudCompositeRepository.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencySignals.h"

@@ -2,9 +2,9 @@
 
 #include "game/tutorial/AltTutorial.h"
 
-#include "app/GameSettings.h"
-#include "app/LifecycleSignals.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
+#include "economy/settings/GameSettings.h"
 #include "economy/signals/TutorialSignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"

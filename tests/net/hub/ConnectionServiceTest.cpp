@@ -1,8 +1,8 @@
 #include "net/hub/ConnectionService.h"
 
-#include "app/LifecycleSignals.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"

@@ -1,9 +1,9 @@
 #include "net/requests/Server.h"
 
-#include "app/BuildInfo.h"
 #include "app/PlatformInstaller.h"
 #include "app/RepositoryInstaller.h"
 #include "app/SignalCatalogue.h"
+#include "core/BuildInfo.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/World.h"

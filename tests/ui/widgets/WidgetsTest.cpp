@@ -1,4 +1,4 @@
-#include "app/MainSceneReadySignal.h"
+#include "data/lifecycle/MainSceneReadySignal.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Camera.h"

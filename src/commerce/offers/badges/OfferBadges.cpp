@@ -1,6 +1,5 @@
 #include "commerce/offers/badges/OfferBadges.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "commerce/offers/SpecialOfferParameter.h"
 #include "commerce/offers/SpecialOfferSettings.h"
 #include "commerce/offers/SpecialOfferSignals.h"
@@ -8,6 +7,7 @@
 #include "commerce/purchases/PurchaseSignals.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "net/ServerTime.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"

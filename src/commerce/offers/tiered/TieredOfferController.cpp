@@ -1,6 +1,5 @@
 #include "commerce/offers/tiered/TieredOfferController.h"
 
-#include "app/LifecycleSignals.h"
 #include "commerce/offers/LastSpecialOfferPurchaseData.h"
 #include "commerce/offers/OfferAutomation.h"
 #include "commerce/offers/SpecialOfferSignals.h"
@@ -11,6 +10,7 @@
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
 #include "data/SyncSignals.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/async/Wait.h"
 #include "engine/json/Json.h"
 #include "net/Countdown.h"

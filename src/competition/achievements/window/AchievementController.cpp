@@ -1,10 +1,10 @@
 #include "competition/achievements/window/AchievementController.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "competition/achievements/AchievementService.h"
 #include "competition/achievements/AchievementsData.h"
 #include "core/extensions/NumberExtensions.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/kinds/AchievementType.h"
 #include "ui/audio/VibrationController.h"
 #include "ui/localization/Localization.h"

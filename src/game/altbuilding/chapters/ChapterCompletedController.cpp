@@ -1,11 +1,11 @@
 #include "game/altbuilding/chapters/ChapterCompletedController.h"
 
-#include "app/config/SettingsService.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/tournament/TournamentService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/settings/SettingsService.h"
 #include "engine/async/Wait.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/ChapterService.h"

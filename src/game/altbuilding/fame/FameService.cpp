@@ -1,10 +1,10 @@
 #include "game/altbuilding/fame/FameService.h"
 
-#include "app/LifecycleSignals.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"

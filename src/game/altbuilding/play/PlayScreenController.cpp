@@ -1,11 +1,11 @@
 #include "game/altbuilding/play/PlayScreenController.h"
 
-#include "app/LifecycleSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventTypeExtensions.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/base/Log.h"

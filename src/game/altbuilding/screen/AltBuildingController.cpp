@@ -4,10 +4,10 @@
 #include "shell/events/EventSignals.h"
 #include "shell/events/IEventQueries.h"
 
-#include "app/LifecycleSignals.h"
-#include "app/config/ConfigManifestService.h"
 #include "assets/holders/UniversalRefHolder.h"
 #include "data/SyncSignals.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "economy/CurrencySignals.h"
 #include "game/altbuilding/fame/FameService.h"
 #include "game/altbuilding/model/ModelSceneService.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/config/DynamicConfig.h"
+#include "data/configs/DynamicConfig.h"
 #include "game/altbuilding/services/AltTaskCompletion.h"
 #include "game/altbuilding/services/ChapterService.h"
 

@@ -1,9 +1,9 @@
 #include "game/altbuilding/services/ChapterService.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
+#include "data/configs/ConfigManifestService.h"
 #include "economy/Currencies.h"
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/di/SignalBus.h"

@@ -1,8 +1,8 @@
 #include "game/altbuilding/story/StoryController.h"
 
-#include "app/config/DynamicConfig.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Log.h"
 #include "engine/text/RichText.h"

@@ -1,6 +1,5 @@
 #include "game/collectibles/chests/ChestService.h"
 
-#include "app/GameSettings.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "commerce/actions/GameActionService.h"
 #include "commerce/shop/CommerceService.h"
@@ -15,6 +14,7 @@
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/rewards/RewardService.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/base/Format.h"
 #include "engine/base/Markup.h"
 #include "engine/system/Random.h"

@@ -1,9 +1,9 @@
 #include "game/collectibles/popups/PuzzlePopupControllers.h"
 
-#include "app/GameSettings.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
 #include "data/records/CollectibleData.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/base/Format.h"
 #include "events/core/EventService.h"
 #include "game/collectibles/CollectiblesDataService.h"

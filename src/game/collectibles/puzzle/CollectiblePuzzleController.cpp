@@ -1,9 +1,9 @@
 #include "game/collectibles/puzzle/CollectiblePuzzleController.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "commerce/shop/window/ShopController.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/profile/CollectiblesCache.h"
 #include "data/records/CollectibleData.h"
 #include "economy/CoinAnimationSignals.h"

@@ -1,12 +1,11 @@
 // The ad service's rules: which videos may be offered, how many a day, and what they pay.
 
-#include "app/config/ConfigManifestService.h"
-#include "app/config/ConfigService.h"
-#include "app/config/DynamicConfig.h"
 #include "assets/holders/AssetBundlePreloadService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/profile/AdRecords.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/Upgrades.h"
@@ -19,6 +18,7 @@
 #include "events/core/TlEventDescriptor.h"
 #include "game/engagement/ads/AdService.h"
 #include "net/ServerTime.h"
+#include "net/config/ConfigService.h"
 
 #include <algorithm>
 

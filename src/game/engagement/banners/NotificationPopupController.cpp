@@ -1,12 +1,12 @@
 #include "game/engagement/banners/NotificationPopupController.h"
 
-#include "app/GameSettings.h"
 #include "competition/AchievementsUpdateSignal.h"
 #include "competition/achievements/AchievementService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/ProfileDataService.h"
 #include "data/records/UserData.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/async/Time.h"
 #include "engine/di/SignalBus.h"
 #include "game/engagement/missions/DailyMissionsCache.h"

@@ -1,6 +1,5 @@
 #include "game/engagement/dailyspin/DailySpinHelper.h"
 
-#include "app/GameSettings.h"
 #include "core/math/Rounding.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -11,6 +10,7 @@
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/settings/GameSettings.h"
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"

@@ -1,9 +1,9 @@
 #include "game/engagement/missions/DailyMissionsService.h"
 
-#include "app/LifecycleSignals.h"
-#include "app/config/DynamicConfig.h"
 #include "competition/AchievementsUpdateSignal.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"

@@ -1,7 +1,7 @@
-#include "app/config/SettingsService.h"
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
 #include "economy/Currencies.h"
+#include "economy/settings/SettingsService.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "game/engagement/notifications/NotificationGeneric.h"

@@ -1,9 +1,9 @@
 #include "game/engagement/notifications/NotificationHandler.h"
 
-#include "app/LifecycleSignals.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/NotificationRecords.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencyTweens.h"

@@ -1,6 +1,5 @@
 #include "game/engagement/outof/OutOfControllerHelper.h"
 
-#include "app/config/ConfigService.h"
 #include "commerce/actions/GameActionService.h"
 #include "commerce/shop/CommerceService.h"
 #include "commerce/shop/ShopMultiplierService.h"
@@ -8,6 +7,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
+#include "net/config/ConfigService.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_SERVICE(OutOfControllerHelper);

@@ -1,7 +1,7 @@
 #include "game/match/flow/PairtileLevelAnimationService.h"
 
-#include "app/config/DynamicConfig.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/profile/PairtileCache.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"

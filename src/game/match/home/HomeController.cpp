@@ -1,8 +1,8 @@
 #include "game/match/home/HomeController.h"
 
-#include "app/MainSceneReadySignal.h"
-#include "app/config/DynamicConfig.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
+#include "data/lifecycle/MainSceneReadySignal.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/AltTaskService.h"

@@ -1,8 +1,8 @@
 #include "game/match/tutorials/LevelTutorials.h"
 
-#include "app/config/DynamicConfig.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/profile/PairtileCache.h"
 #include "engine/di/SignalBus.h"
 #include "game/match/PairtileViewService.h"

@@ -1,9 +1,9 @@
 #include "game/match/window/PairtileController.h"
 
-#include "app/config/DynamicConfig.h"
 #include "commerce/purchases/IapSourceReason.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/profile/PairtileCache.h"
 #include "economy/PlayerCurrencyService.h"
 #include "game/match/PairtileService.h"

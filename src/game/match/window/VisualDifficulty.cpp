@@ -1,7 +1,7 @@
 #include "game/match/window/VisualDifficulty.h"
 
-#include "app/config/DynamicConfig.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "game/match/records/LevelTables.h"
 
 int VisualDifficulty(const Library& library, int level, const PairtileLevelData& data) {

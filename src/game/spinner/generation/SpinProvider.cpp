@@ -1,10 +1,9 @@
 #include "game/spinner/generation/SpinProvider.h"
 
-#include "app/config/ConfigService.h"
-#include "app/config/DynamicConfig.h"
 #include "core/Saturating.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/profile/Upgrades.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -21,6 +20,7 @@
 #include "game/spinner/generation/DynamicSpinState.h"
 #include "game/spinner/generation/SpinGeneratorNew.h"
 #include "game/spinner/generation/SpinRewardProvider.h"
+#include "net/config/ConfigService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
 

@@ -1,11 +1,10 @@
 #include "game/spinner/generation/SpinRewardProvider.h"
 
-#include "app/config/ConfigService.h"
-#include "app/config/DynamicConfig.h"
 #include "core/Saturating.h"
 #include "core/extensions/ListExtensions.h"
 #include "core/math/Rounding.h"
 #include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/profile/Upgrades.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -16,6 +15,7 @@
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinnerBaseService.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
+#include "net/config/ConfigService.h"
 
 #include <ranges>
 

@@ -1,6 +1,6 @@
 #include "game/spinner/reels/SpinnerVisuals.h"
 
-#include "app/config/ConfigManifestService.h"
+#include "data/configs/ConfigManifestService.h"
 
 REGISTER_SERVICE(SpinnerVisualsLoader);
 REGISTER_COMPONENT(SpinnerVisualHolder);

@@ -1,8 +1,8 @@
 #include "game/spinner/reels/UIReelItemLoader.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "assets/game/AssetManifests.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 
 REGISTER_SERVICE(UIReelItemLoader);
 

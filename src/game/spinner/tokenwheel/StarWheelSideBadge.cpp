@@ -1,9 +1,9 @@
 #include "game/spinner/tokenwheel/StarWheelSideBadge.h"
 
-#include "app/GameSettings.h"
 #include "data/ProfileDataService.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencySignals.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/di/SignalBus.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "shell/alerts/AlertController.h"

@@ -1,10 +1,10 @@
 #include "game/tutorial/scripted/Tutorial.h"
 
-#include "app/LifecycleSignals.h"
-#include "app/config/ConfigManifestService.h"
 #include "data/DefaultSaveValues.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/TutorialData.h"
 #include "data/profile/Upgrades.h"
 #include "economy/Currencies.h"

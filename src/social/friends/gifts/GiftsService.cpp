@@ -1,7 +1,7 @@
 #include "social/friends/gifts/GiftsService.h"
 
-#include "app/LifecycleSignals.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"

@@ -1,6 +1,6 @@
 #include "social/friends/invites/InviteFriendsController.h"
 
-#include "app/config/ConfigManifestService.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/profile/FriendConnection.h"
 #include "data/profile/FriendRecords.h"
 #include "economy/rewards/RewardService.h"

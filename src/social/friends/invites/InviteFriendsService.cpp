@@ -1,10 +1,10 @@
 #include "social/friends/invites/InviteFriendsService.h"
 
-#include "app/config/ConfigManifestService.h"
-#include "app/config/DynamicConfig.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/configs/DynamicConfig.h"
 #include "data/profile/FriendConnection.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/rewards/RewardService.h"

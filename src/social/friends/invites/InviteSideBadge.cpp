@@ -1,8 +1,8 @@
 #include "social/friends/invites/InviteSideBadge.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/profile/FriendConnection.h"
 #include "data/profile/FriendRecords.h"
 #include "economy/RewardData.h"

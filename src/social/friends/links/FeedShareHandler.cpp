@@ -1,7 +1,7 @@
 #include "social/friends/links/FeedShareHandler.h"
 
-#include "app/LifecycleSignals.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/DeepLink.h"
 #include "engine/base/Format.h"

@@ -1,6 +1,6 @@
 #include "social/friends/links/ShareHandler.h"
 
-#include "app/LifecycleSignals.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/records/DeepLink.h"
 #include "data/records/RuntimeData.h"
 #include "engine/di/Service.h"

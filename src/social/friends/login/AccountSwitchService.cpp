@@ -1,12 +1,12 @@
 #include "social/friends/login/AccountSwitchService.h"
 
-#include "app/LifecycleSignals.h"
 #include "assets/holders/AssetBundlePreloadService.h"
 #include "competition/achievements/AchievementService.h"
 #include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/AltPlayerData.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/ProfileSerializer.h"

@@ -1,10 +1,10 @@
 #include "social/friends/login/FacebookDataProvider.h"
 
-#include "app/LifecycleSignals.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "engine/base/Strings.h"

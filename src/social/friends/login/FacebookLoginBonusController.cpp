@@ -1,7 +1,7 @@
 #include "social/friends/login/FacebookLoginBonusController.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/profile/MeUserData.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"

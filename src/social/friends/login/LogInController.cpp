@@ -1,10 +1,10 @@
 #include "social/friends/login/LogInController.h"
 
-#include "app/LifecycleSignals.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "engine/ui/Label.h"
 #include "net/ServerTime.h"

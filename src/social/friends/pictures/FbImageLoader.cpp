@@ -1,8 +1,8 @@
 #include "social/friends/pictures/FbImageLoader.h"
 
-#include "app/GameSettings.h"
 #include "assets/core/Sha1.h"
 #include "core/math/Hashing.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/base/Format.h"
 #include "engine/base/UrlCoding.h"
 #include "engine/render/Texture.h"

@@ -1,8 +1,8 @@
 #include "social/friends/profile/PictureViews.h"
 
-#include "app/GameSettings.h"
 #include "core/math/Hashing.h"
 #include "data/records/UserData.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/ui/Image.h"
 #include "social/friends/pictures/FbImageLoader.h"
 #include "social/friends/views/UserFrameView.h"

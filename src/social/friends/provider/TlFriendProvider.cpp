@@ -1,9 +1,9 @@
 #include "social/friends/provider/TlFriendProvider.h"
 
-#include "app/LifecycleSignals.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
 #include "engine/di/SignalBus.h"

@@ -1,10 +1,10 @@
 #include "social/friends/rename/NameChangeService.h"
 
-#include "app/LifecycleSignals.h"
 #include "core/math/Rounding.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/UserData.h"
 #include "engine/di/SignalBus.h"

@@ -1,9 +1,9 @@
 #include "social/friends/socialevent/SocialEventSideBadge.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "engine/di/SignalBus.h"
 #include "events/badges/EventSideBadges.h"
 #include "events/core/EventService.h"

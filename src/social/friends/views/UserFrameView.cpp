@@ -1,9 +1,9 @@
 #include "social/friends/views/UserFrameView.h"
 
-#include "app/GameSettings.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "commerce/vip/VipRecords.h"
 #include "data/records/UserData.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

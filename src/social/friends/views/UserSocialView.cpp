@@ -2,8 +2,8 @@
 
 #include "social/friends/pictures/FbImageLoader.h"
 
-#include "app/GameSettings.h"
 #include "data/records/UserData.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "social/friends/views/UserFrameView.h"

@@ -1,8 +1,8 @@
 #include "social/teams/chat/TeamChatViews.h"
 
-#include "app/GameSettings.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/records/UserData.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"

@@ -1,9 +1,9 @@
 #include "social/teams/section/TeamsController.h"
 
-#include "app/LifecycleSignals.h"
 #include "core/text/CompositeFormat.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "events/core/EventService.h"
 #include "game/altbuilding/AltBuildingSignals.h"

@@ -1,11 +1,11 @@
 // The teams screen's browse list, its search, and joining a team.
 
-#include "app/config/ConfigManifestService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/text/CompositeFormat.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "economy/Currencies.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/base/Log.h"

@@ -1,10 +1,9 @@
 // The chat tab of the teams screen: the team's lines, its pleas for lives and the members who came and went, merged
 // from the saved history and the hub's pushes, with the player's own lines shown at once.
-#include "app/LifecycleSignals.h"
-#include "app/config/ConfigManifestService.h"
-#include "app/config/ConfigService.h"
 #include "core/text/CompositeFormat.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"
@@ -14,6 +13,7 @@
 #include "events/core/EventService.h"
 #include "game/engagement/banners/NotificationPopupController.h"
 #include "net/ServerTime.h"
+#include "net/config/ConfigService.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"

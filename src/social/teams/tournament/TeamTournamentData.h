@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/config/TournamentConfigs.h"
+#include "data/configs/TournamentConfigs.h"
 
 #include <cstdint>
 #include <string>

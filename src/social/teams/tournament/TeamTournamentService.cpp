@@ -1,12 +1,12 @@
 #include "social/teams/tournament/TeamTournamentService.h"
 
-#include "app/LifecycleSignals.h"
 #include "core/collections/StringHash.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/SyncSignals.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/Service.h"

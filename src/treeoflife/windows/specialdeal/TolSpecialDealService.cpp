@@ -1,7 +1,7 @@
 #include "treeoflife/windows/specialdeal/TolSpecialDealService.h"
 
-#include "app/LifecycleSignals.h"
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"

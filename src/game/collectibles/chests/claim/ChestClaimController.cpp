@@ -1,7 +1,7 @@
 #include "game/collectibles/chests/claim/ChestClaimController.h"
 
-#include "app/config/ConfigManifestService.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
+#include "data/configs/ConfigManifestService.h"
 #include "economy/CurrencyTweens.h"
 #include "engine/base/Format.h"
 #include "engine/system/Random.h"

@@ -1,12 +1,12 @@
 #include "game/collectibles/chests/info/ChestInfoController.h"
 
-#include "app/GameSettings.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "commerce/actions/GameActionService.h"
 #include "commerce/shop/CommerceService.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "data/profile/Upgrades.h"
+#include "economy/settings/GameSettings.h"
 #include "events/core/EventService.h"
 #include "game/collectibles/ChestSettings.h"
 #include "game/collectibles/chests/ChestService.h"

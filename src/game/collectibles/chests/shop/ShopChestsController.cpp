@@ -1,12 +1,12 @@
 #include "game/collectibles/chests/shop/ShopChestsController.h"
 
-#include "app/GameSettings.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "commerce/shop/CommerceTarget.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "data/profile/Upgrades.h"
+#include "economy/settings/GameSettings.h"
 #include "engine/base/Format.h"
 #include "events/core/EventService.h"
 #include "game/collectibles/ChestSettings.h"

@@ -1,7 +1,7 @@
 #include "game/engagement/ads/buttons/AdController.h"
 
-#include "app/LifecycleSignals.h"
-#include "app/config/ConfigManifestService.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "economy/CurrencySignals.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/base/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LifecycleSignals.h"
 #include "commerce/actions/GameAction.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "game/engagement/outof/OutOfControllerHelper.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WiredController.h"

@@ -1,9 +1,0 @@
-#include "app/config/OverrideData.h"
-
-#include "engine/json/JsonFields.h"
-
-void OverrideData::Map(JsonMapper& m) {
-    MAP_FIELDS(m, ID, Chest, Energy, Experience, Points, MinPoints, Joined);
-    if (!m.IsReading() || m.Source()["Coins"].IsArray())
-        m("Coins", Coins);
-}

@@ -1,3 +1,0 @@
-#include "app/loading/LoadingBarView.h"
-
-REGISTER_COMPONENT(LoadingBarView);

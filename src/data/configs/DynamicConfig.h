@@ -1,0 +1,232 @@
+#pragma once
+
+#include "data/configs/ConfigWrapper.h"
+#include "data/configs/TournamentConfigs.h"
+#include "game/collectibles/TradeData.h"
+#include "game/engagement/DailyMissionsData.h"
+#include "game/playroom/BoardGameIncome.h"
+#include "game/spinner/TokenWheelData.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class JsonMapper;
+
+struct FreeGiftConfig {
+    std::vector<ConfigWrapper::SimpleReward> DailyGiftRewards;
+
+    void Map(JsonMapper& m);
+};
+
+struct DailyMissionsConfig {
+    std::vector<DailyMissionsData> StaticMissions;
+
+    void Map(JsonMapper& m);
+};
+
+struct LimitedAdsConfig {
+    int LimitedAdsPeriodLenghtMinutes = 0;
+    int LimitedAdsPerPeriod = 0;
+
+    void Map(JsonMapper& m);
+};
+
+struct AltTaskCostConfig {
+    int ID = 0;
+    PlayerCurrency Cost;
+    int Tickets = 0;
+
+    void Map(JsonMapper& m);
+};
+
+struct AdRewards {
+    std::string AdType;
+    std::vector<PlayerCurrency> Rewards;
+
+    void Map(JsonMapper& m);
+};
+
+struct AdLimitData {
+    bool SlicedAdsRegular = false;
+    bool SlicedAdsBuyer = false;
+    int BuyerCap = 0;
+    int RegularCap = 0;
+    int SlicedBuyerCap = 0;
+    int SlicedRegularCap = 0;
+    int CooldownInMinRegular = 0;
+    int CooldownInMinBuyer = 0;
+
+    void Map(JsonMapper& m);
+};
+
+struct BingoEventReward {
+    int Chapter = 0;
+    int64_t Coins = 0;
+
+    void Map(JsonMapper& m);
+};
+
+struct AttackRaidValue {
+    int Chapter = 0;
+    int64_t AttackVictory = 0;
+    int64_t AttackShielded = 0;
+    int64_t RaidMax = 0;
+    int64_t RaidMin = 0;
+
+    void Map(JsonMapper& m);
+};
+
+struct SpinnerDataValue {
+    int Chapter = 0;
+    int LC1 = 0;
+    int LC2 = 0;
+    int LC3 = 0;
+    int SC1 = 0;
+    int SC2 = 0;
+    int SC3 = 0;
+
+    /// For one to three reels that show such coins; otherwise 0.
+    int GetLargeCoinAmount(int count) const { return count == 1 ? LC1 : count == 2 ? LC2 : count == 3 ? LC3 : 0; }
+    int GetSmallCoinAmount(int count) const { return count == 1 ? SC1 : count == 2 ? SC2 : count == 3 ? SC3 : 0; }
+
+    void Map(JsonMapper& m);
+};
+
+struct SuperInviteDynamicRewards {
+    std::vector<PlayerCurrency> FirstFriend;
+    std::vector<PlayerCurrency> SecondFriend;
+
+    void Map(JsonMapper& m);
+};
+
+struct CurrencyAdjustCoef {
+    int Chapter = 0;
+    float Coef = 0;
+
+    void Map(JsonMapper& m);
+};
+
+struct OutOfSpinsSelectConfig {
+    int Select = 0;
+
+    void Map(JsonMapper& m);
+};
+
+struct BetSizeConfig {
+    std::vector<ConfigWrapper::BetUnlockConfig> BetAutoSelectConfig;
+    int OutOfSpinsBetSize = 0;
+    OutOfSpinsSelectConfig OutOfSpinsSelect;
+
+    void Map(JsonMapper& m);
+};
+
+struct BoardGameBets {
+    int Unlock = 0;
+    int Select = 0;
+
+    void Map(JsonMapper& m);
+};
+
+struct BoardGameConfig {
+    /// In minutes.
+    int RollRefillTime = 0;
+    int RollRefillMax = 0;
+    BoardGameBets BetSettings;
+
+    void Map(JsonMapper& m);
+};
+
+struct PairtileDifficultyConfig {
+    int WinStreakRequirement = 0;
+    int WinStreakIncrease = 0;
+    int LossDecrease = 0;
+
+    void Map(JsonMapper& m);
+};
+
+struct PairtileDifficultyData {
+    int Difficulty = 0;
+    std::string Level;
+
+    void Map(JsonMapper& m);
+};
+
+struct PairtileLevelEntry {
+    int Id = 0;
+    int DifficultyVisual = 0;
+    std::vector<PairtileDifficultyData> Data;
+
+    void Map(JsonMapper& m);
+};
+
+/// The tuning that comes with every full profile answer. `Library::Get<DynamicConfig>()` is null before the first.
+struct DynamicConfig {
+    static constexpr int DefaultCoinReducerAmount = 1000;
+
+    bool EnableExtensiveLogging = false;
+    /// Coin amounts from the server are divided by this.
+    int CoinReducerAmount = DefaultCoinReducerAmount;
+    FreeGiftConfig DailyGiftConfig;
+    std::vector<TradeItemData> TradeItemsConfig;
+    std::vector<TradeItemData> BucksItemsConfig;
+    std::vector<TradeData> TradeDataConfig;
+    DailyMissionsConfig DailyMissionConfig;
+    std::optional<struct LimitedAdsConfig> LimitedAdsConfig;
+    /// Never read from the server's answer, so the shipped table stays in use.
+    std::vector<std::shared_ptr<struct AltTaskBonusRewardData>> AltTaskBonusRewardDatas;
+    std::vector<AltTaskCostConfig> AltTaskCosts;
+    std::vector<PlayerCurrency> TeamGiftRewards;
+    std::vector<TokenWheelData> TokenWheelConfig;
+    std::vector<struct AdRewards> AdRewards;
+    std::optional<struct AdLimitData> AdLimitData;
+    std::vector<BingoEventReward> BingoRewards;
+    std::vector<AttackRaidValue> AttackRaidValues;
+    std::vector<SpinnerDataValue> SpinnerValues;
+    /// From 1 on, the coins of a new profile.
+    int64_t StartCoins = 0;
+    float LargeVictimCoef = 0;
+    float DoubleAttackCoef = 0;
+    int AltBonusBarSpins = 0;
+    std::optional<SuperInviteDynamicRewards> InviteRewards;
+    std::vector<CurrencyAdjustCoef> CoinsCoefIncome;
+    std::vector<CurrencyAdjustCoef> CoinsCoefOffers;
+    std::vector<CurrencyAdjustCoef> CoinsCoefFestival;
+    std::vector<CurrencyAdjustCoef> CoinsCoefTourney;
+    std::optional<struct BetSizeConfig> BetSizeConfig;
+    int MaxBatchPaid = 0;
+    int MaxBatchFree = 0;
+    bool OffensiveSpinsEnabled = false;
+    bool DisableSpinBetChange = false;
+    /// In percent, on top of the cost.
+    int MultipleTaskCost = 0;
+    /// The number of introductory levels.
+    int HomeNextFlow = 0;
+    bool DisableOutOfSpaceTutorial = false;
+    bool DisableMatchTutorial = false;
+    bool DisableBombTutorial = false;
+    bool DisableMagnetTutorial = false;
+    bool DisableHiddenObjectTutorial = false;
+    bool DisableCurtainsTutorial = false;
+    bool DisableFrameTutorial = false;
+    bool DisableStory = false;
+    bool StartInHome = false;
+    bool ShowSurvey = false;
+    std::optional<struct BoardGameIncome> BoardGameIncome;
+    std::optional<struct BoardGameConfig> BoardGameConfig;
+    std::vector<ConfigWrapper::EventUnlockConfig> EventUnlockConfig;
+    /// Carried as it came, since nothing reads it.
+    Json PairtileLevelDatas;
+    std::optional<struct PairtileDifficultyConfig> PairtileDifficultyConfig;
+    std::vector<PairtileLevelEntry> GameLevelConfig;
+
+    void Map(JsonMapper& m);
+
+private:
+    void Repair();
+    void UpdateTradeDataConfig();
+    void UpdateDailyMissionConfig();
+    void UpdateBoardGameIncomeConfig();
+};

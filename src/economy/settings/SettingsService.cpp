@@ -1,0 +1,34 @@
+#include "economy/settings/SettingsService.h"
+
+#include "data/configs/ConfigManifestService.h"
+#include "data/configs/DynamicConfig.h"
+#include "economy/Currencies.h"
+#include "economy/settings/GameSettings.h"
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(SettingsService);
+
+SettingsService::Refill SettingsService::GetEnergy() const {
+    return {_currencies->MaxEnergy, _currencies->EnergyUpdateIntervalMinutes, _currencies->EnergyUpdateAmount};
+}
+
+SettingsService::Refill SettingsService::GetRollsSettings() const {
+    const CurrenciesSettings& authored = *_currencies;
+    Refill rolls =
+        _manifest->InGroup(ConfigManifestService::BOARD_GAME)
+            ? Refill{authored.MaxAltRolls, authored.RollsAltUpdateIntervalMinutes, authored.RollsUpdateAltAmount}
+            : Refill{authored.MaxRolls, authored.RollsUpdateIntervalMinutes, authored.RollsUpdateAmount};
+
+    if (const auto dynamic = _library->Get<DynamicConfig>(); dynamic && dynamic->BoardGameConfig) {
+        const BoardGameConfig& board = *dynamic->BoardGameConfig;
+        if (board.RollRefillTime > 0)
+            rolls.IntervalMinutes = board.RollRefillTime;
+        if (board.RollRefillMax > 0)
+            rolls.Max = board.RollRefillMax;
+    }
+    return rolls;
+}
+
+const std::vector<PlayerCurrency>& SettingsService::GetVillageLevelUpBonus() const {
+    return _game->ChapterCompleteRewards;
+}

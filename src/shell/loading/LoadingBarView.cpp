@@ -1,0 +1,3 @@
+#include "shell/loading/LoadingBarView.h"
+
+REGISTER_COMPONENT(LoadingBarView);
