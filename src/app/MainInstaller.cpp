@@ -235,7 +235,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<GameActionService>().SelfOnly();
     container.Bind<OutOfControllerHelper>().SelfOnly();
     container.Bind<SlotSpinResultDealer>();
-    container.Bind<ChestService>().SelfOnly();
+    container.Bind<ChestService>();
     container.Bind<CollectiblesDropTable>().SelfOnly();
     container.Bind<CollectiblesService>().SelfOnly();
     container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();

@@ -31,7 +31,7 @@ class TolDeliveryRewardController;
 class TolShowRewardController;
 class TolSpeedIncreaseController;
 
-REGISTER_SERVICE(TolService);
+REGISTER_SERVICE(TolService, ITreeOfLife);
 REGISTER_SERVICE(TreeOfLifeControllerSettings);
 
 namespace {
@@ -344,6 +344,21 @@ bool TolService::TryActivateBooster(float resourceProgress) {
 
 bool TolService::IsTreeOfLifeLocked() const {
     return _currency->GetCount(CurrencyType::Tickets) < _settings->TreeOfLifeUnlockTickets;
+}
+
+bool TolService::WasSeen() const {
+    const auto tree = _library->Get<TolCache>();
+    return tree && tree->TolSeen;
+}
+
+void TolService::MarkSeen() {
+    if (const auto tree = _library->Get<TolCache>())
+        tree->TolSeen = true;
+}
+
+void TolService::SpecialDealBought() {
+    if (const auto tree = _library->Get<TolCache>())
+        tree->SpecialDeal.BoughtOffer = true;
 }
 
 bool TolService::JustUnlocked() const {

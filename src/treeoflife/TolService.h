@@ -6,6 +6,7 @@
 #include "engine/di/Roles.h"
 #include "engine/render/Sprite.h"
 #include "engine/system/DateTime.h"
+#include "shell/treeoflife/ITreeOfLife.h"
 #include "treeoflife/TolSpecialDealType.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ struct TreeOfLifeControllerSettings;
 
 /// The heart of the tree of life: grows the fields by the cars on them over the server's time, keeps the car boost,
 /// refreshes and expires the fields, pays a collected field and answers whether the tree is locked.
-class TolService : public IInitializable {
+class TolService : public IInitializable, public ITreeOfLife {
 public:
     using Settings = TolServiceSettings;
 
@@ -59,7 +60,7 @@ public:
     /// table to draw from.
     bool TryRefreshResources();
     /// Redraws every field that no car works on and every full one.
-    bool DoRefreshResources(bool free);
+    bool DoRefreshResources(bool free) override;
     /// Empties the fields that no car works on.
     void TryExpireGoods();
     /// Pays a full field into the wallet and marks it collected.
@@ -68,14 +69,14 @@ public:
     /// forced.
     void CheckRewards(bool forceCheck = false);
     /// The player's full fields that wait to be collected; 0 while the tree is locked.
-    int ClaimableResourcesCount();
+    int ClaimableResourcesCount() override;
     /// Some field is still growing or waits for cars.
     bool AnythingToCollect() const;
     int64_t ResourceCount(TolResources type) const;
 
     // Boost.
     /// Buys a speed-up priced by the field's progress and starts or lengthens the boost.
-    bool TryActivateBooster(float resourceProgress);
+    bool TryActivateBooster(float resourceProgress) override;
     bool TryPurchaseBasedOnProgress(const CommerceActionContext& context, float resourceProgress);
     /// The speed-up's price, scaled by what the field still has to grow. False when it has no price.
     bool CalculateSpeedupPrice(float resourceProgress, PlayerCurrency& price) const;
@@ -83,7 +84,10 @@ public:
     int GetCarSpeedupsLeft() const;
 
     // Lock and rewards.
-    bool IsTreeOfLifeLocked() const;
+    bool IsTreeOfLifeLocked() const override;
+    bool WasSeen() const override;
+    void MarkSeen() override;
+    void SpecialDealBought() override;
     bool JustUnlocked() const;
     int GetTreeOfLifeTicketCount() const;
     bool ForceShowBubble() const;

@@ -1,8 +1,8 @@
 #include "data/GameStats.h"
 #include "events/core/EventAddOnData.h"
 #include "events/core/EventAddOns.h"
+#include "events/core/EventConfigService.h"
 #include "events/core/EventData.h"
-#include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
 #include "tests/events/EventFixture.h"
 
@@ -43,8 +43,8 @@ TEST_F(ShippedEventsTest, StatesAreKeptButNoTimedEventRuns) {
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(State(Festival)->Identifier, 600);
     // Telemetry names the running events by their records.
-    ASSERT_TRUE(Get<EventQueue>().GetEventData(false));
-    EXPECT_EQ(Get<EventQueue>().GetEventData(false)->Identifier, 4400);
+    ASSERT_TRUE(Get<EventConfigService>().GetEventData(false));
+    EXPECT_EQ(Get<EventConfigService>().GetEventData(false)->Identifier, 4400);
 
     Restart();
     EXPECT_EQ(Get<Library>().Get<EventStates>()->Events.size(), 3u);

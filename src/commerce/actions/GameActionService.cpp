@@ -5,9 +5,9 @@
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/Upgrades.h"
+#include "economy/IChests.h"
 #include "engine/di/Service.h"
-#include "game/collectibles/chests/ChestService.h"
-#include "treeoflife/TolService.h"
+#include "shell/treeoflife/ITreeOfLife.h"
 
 REGISTER_SERVICE(GameActionService);
 

@@ -4,7 +4,7 @@
 #include "commerce/shop/CommerceTarget.h"
 #include "engine/di/Inject.h"
 
-class ChestService;
+class IChests;
 class CommerceService;
 class Library;
 
@@ -28,7 +28,7 @@ private:
     int VillageLevel() const;
 
     Inject<CommerceService> _commerce;
-    Inject<ChestService> _chests;
+    Inject<IChests> _chests;
     Inject<Library> _library;
-    Inject<class TolService> _tol;
+    Inject<class ITreeOfLife> _tol;
 };

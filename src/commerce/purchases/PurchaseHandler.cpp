@@ -5,13 +5,14 @@
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/purchases/InAppPurchaseService.h"
+#include "commerce/purchases/PurchaseFollowUps.h"
 #include "commerce/shop/CommerceService.h"
 #include "commerce/shop/ShopMultiplierService.h"
-#include "competition/tournament/TournamentService.h"
 #include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/DailySpinRecords.h"
+#include "data/profile/PairtileCache.h"
 #include "data/profile/ShopEventRecords.h"
 #include "data/profile/WheelOfFortuneSpin.h"
 #include "economy/CurrencyTweens.h"
@@ -20,14 +21,11 @@
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
-#include "game/engagement/dailyspin/DailySpinHelper.h"
-#include "game/match/PairtileViewService.h"
-#include "game/spinner/SpinBetService.h"
 #include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
-#include "treeoflife/TolCache.h"
+#include "shell/treeoflife/ITreeOfLife.h"
 #include "ui/audio/AudioController.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -157,20 +155,17 @@ void PurchaseHandler::AnnounceEnergy(const IAPTransactionDetails& details, bool 
     _signal->Fire(EnergyPurchasedSignal{*energy, details.ProductId().find("energy") != std::string::npos});
     const auto stats = _library->Get<GameStats>();
     const bool firstPurchase = stats && stats->TotalSpecialOfferPurchases == 0 && stats->TotalRegularPurchases == 0;
-    if (offerPurchased && firstPurchase && !_bets->BetUnlocksDone())
-        _bets->OverrideBetIndex = true;
-    _bets->ShouldShowPopup();
+    _bets->OnEnergyBought(offerPurchased && firstPurchase);
 }
 
 void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data, const std::string& productId) {
-    if (data.BoughtTolSpecialDeal) {
-        if (const auto tree = _library->Get<TolCache>())
-            tree->SpecialDeal.BoughtOffer = true;
-    }
+    if (data.BoughtTolSpecialDeal)
+        _tree->SpecialDealBought();
     if (data.BoughtPremiumDailySpin) {
-        _dailySpin->SetCanSpin(true);
-        if (const auto info = _library->Get<DailySpinInfo>())
+        if (const auto info = _library->Get<DailySpinInfo>()) {
+            info->CanSpin = true;
             info->PurchasedPremium = true;
+        }
     }
     if (data.MultipliablePurchaseDone)
         ++_library->Get<GameStats>()->TotalMultipliablePurchases;
@@ -198,7 +193,7 @@ void PurchaseHandler::Report(const IAPTransactionDetails& details, std::string d
                                                    .TransactionId =
                                                        details.StorePurchase.TransactionDetails.TransactionID,
                                                    .DatabaseId = std::move(databaseId),
-                                                   .LevelNum = _levels->GetCurrentLevel(),
+                                                   .LevelNum = CurrentLevel(),
                                                    .PurchasePoint = details.Reason.Source};
     for (const PlayerCurrency& good : details.Received.Currencies)
         record.Items.push_back({static_cast<int>(good.Type), good.Count});
@@ -210,6 +205,11 @@ void PurchaseHandler::Report(const IAPTransactionDetails& details, std::string d
                                          error.LogUnhandled();
                                          HandleTouchBlocker(TouchBlocker::Load);
                                      }));
+}
+
+int PurchaseHandler::CurrentLevel() const {
+    const auto cache = _library->Get<PairtileCache>();
+    return cache ? cache->Level : 0;
 }
 
 void PurchaseHandler::OnRequestCompleted() {

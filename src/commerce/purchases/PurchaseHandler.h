@@ -15,13 +15,11 @@ class EventService;
 class InAppPurchaseService;
 class IServer;
 class Library;
-class PairtileViewService;
 class PiggyBankService;
 class PlayerCurrencyService;
 class ShopMultiplierService;
 class SignalBus;
 class SpecialOfferService;
-class SpinBetService;
 class UiOrchestrator;
 struct LastSpecialOfferPurchaseData;
 struct ServerSyncCompletedSignal;
@@ -62,26 +60,27 @@ private:
     void OnRequestCompleted();
     void OnLoadCompleted(const ServerSyncCompletedSignal& signal);
     void HandleTouchBlocker(TouchBlocker state);
+    /// The level that the player plays next, for the telemetry.
+    int CurrentLevel() const;
 
     Inject<AudioController> _audio;
     Inject<CommerceService> _commerce;
     Inject<CurrencyTweens> _tweens;
-    Inject<class DailySpinHelper> _dailySpin;
     Inject<DataLoader> _dataLoader;
     Inject<EventQueue> _eventQueue;
     Inject<EventService> _events;
     Inject<InAppPurchaseService> _purchases;
     Inject<IServer> _server;
     Inject<Library> _library;
-    Inject<PairtileViewService> _levels;
     Inject<PiggyBankService> _piggyBank;
     Inject<PlayerCurrencyService> _currency;
     Inject<ShopMultiplierService> _multipliers;
     Inject<SignalBus> _signal;
     Inject<SpecialOfferService> _offers;
-    Inject<SpinBetService> _bets;
+    Inject<class IEnergyPurchaseListener> _bets;
     Inject<UiOrchestrator> _orchestrator;
-    Inject<class TournamentService> _tournaments;
+    Inject<class ITournamentEntryListener> _tournaments;
+    Inject<class ITreeOfLife> _tree;
 
     bool _purchaseBlockerDone = false;
     bool _loadBlockerDone = false;

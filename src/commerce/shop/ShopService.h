@@ -74,6 +74,6 @@ private:
     Inject<AvatarBadgeService> _badges;
     Inject<SignalBus> _signal;
     Inject<ConnectionService> _connection;
-    Inject<class TolService> _tol;
+    Inject<class ITreeOfLife> _tol;
     OfferCounter _counter;
 };

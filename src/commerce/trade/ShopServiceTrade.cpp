@@ -21,7 +21,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/events/IEventQueries.h"
-#include "treeoflife/TolService.h"
+#include "shell/treeoflife/ITreeOfLife.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "commerce/shop/views/TradeViews.h"
+#include "commerce/trade/TradeData.h"
 #include "engine/di/Inject.h"
 #include "engine/system/TimeSpan.h"
-#include "game/collectibles/TradeData.h"
 #include "social/friends/badges/AvatarBadgeService.h"
 
 #include <optional>

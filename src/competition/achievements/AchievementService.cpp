@@ -2,6 +2,7 @@
 
 #include "competition/AchievementsUpdateSignal.h"
 #include "competition/achievements/AchievementsData.h"
+#include "competition/achievements/NotificationPopupCache.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/lifecycle/LifecycleSignals.h"
@@ -13,7 +14,6 @@
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/engagement/banners/NotificationPopupCache.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
 

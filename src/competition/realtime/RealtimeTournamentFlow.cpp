@@ -1,5 +1,6 @@
 // The points, tiers, end and windows of the realtime tournaments.
 
+#include "competition/TournamentRewardRows.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/realtime/RealtimeTournamentSettings.h"
 #include "core/Saturating.h"
@@ -9,12 +10,12 @@
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
+#include "economy/IChests.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/kinds/SpinnerType.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"
-#include "game/collectibles/chests/ChestService.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/animations/AllScreenAnimationsController.h"
@@ -182,28 +183,18 @@ TournamentReward RealtimeTournamentService::GetTournamentReward(const RealtimeTo
 
 std::vector<TournamentRewardItemViewData>
 RealtimeTournamentService::CreateRewardList(const std::optional<TournamentReward>& reward, bool fillWithEmpty) const {
-    std::vector<TournamentRewardItemViewData> items;
     if (!reward)
-        return items;
-    using Kind = RealtimeTournamentSettings::RewardType;
-    const auto add = [&](bool present, std::string text, Kind kind) {
-        if (present)
-            items.push_back({.Value = std::move(text), .Icon = RealtimeTournamentSettings::ToRewardIcon(kind)});
-        else if (fillWithEmpty)
-            items.push_back({.Disabled = true});
-    };
-    const auto separated = [](int64_t amount) { return NumberExtensions::PrettyString(amount, 1000); };
-    NumberExtensions::Suffixes suffixes = NumberExtensions::Suffixes::Localized();
-    add(reward->Coins >= 1, NumberExtensions::ShortForm(RoundedCoins(reward->Coins), suffixes), Kind::Coin);
-    add(reward->Energy >= 1, separated(reward->Energy), Kind::Energy);
-    add(reward->Chest != ChestType::NONE, "",
-        reward->Chest == ChestType::GOLD     ? Kind::Gold
-        : reward->Chest == ChestType::SILVER ? Kind::Silver
-                                             : Kind::Bronze);
-    add(reward->Experience >= 1, separated(reward->Experience), Kind::Experience);
-    add(reward->Toolbox >= 1, "x" + separated(reward->Toolbox), Kind::Toolbox);
-    add(reward->TeamToken >= 1, "x" + separated(reward->TeamToken), Kind::TeamToken);
-    return items;
+        return {};
+    using enum TournamentRewardKind;
+    namespace Texts = TournamentRewardTexts;
+    return TournamentRewardRows(*reward, {.Rows = {{Coins, Texts::RoundedShort},
+                                                   {Energy, Texts::Grouped},
+                                                   {Chest, Texts::None},
+                                                   {Experience, Texts::Grouped},
+                                                   {Toolbox, Texts::TimesGrouped},
+                                                   {TeamToken, Texts::TimesGrouped}},
+                                          .Missing = fillWithEmpty ? TournamentRewardLayout::Unpaid::Hidden
+                                                                   : TournamentRewardLayout::Unpaid::Left});
 }
 
 bool RealtimeTournamentService::UseAlternativeRewardScaling(const std::optional<TournamentReward>& reward) {

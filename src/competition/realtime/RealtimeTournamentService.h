@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-class ChestService;
+class IChests;
 class ConfigManifestService;
 class CurrenciesEvents;
 class CurrencyAdjustmentService;
@@ -212,7 +212,7 @@ private:
     Inject<RealtimeTournamentBuild> _build;
     Inject<CurrenciesEvents> _currenciesEvents;
     Inject<PlayerCurrencyService> _playerCurrencyService;
-    Inject<ChestService> _chests;
+    Inject<IChests> _chests;
     Inject<InteractionMutex> _mutex;
     Inject<DataLoader> _dataLoader;
     Inject<EventQueue> _eventQueue;

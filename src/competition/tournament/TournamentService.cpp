@@ -11,6 +11,7 @@
 #include "data/Library.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
+#include "data/signals/BuildingSignals.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
 #include "economy/signals/SpinSignals.h"
@@ -22,7 +23,6 @@
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Resources.h"
 #include "events/core/EventConfigService.h"
-#include "game/altbuilding/AltBuildingSignals.h"
 #include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
@@ -36,7 +36,7 @@
 #include <algorithm>
 #include <utility>
 
-REGISTER_SERVICE(TournamentService);
+REGISTER_SERVICE(TournamentService, ITournamentEntryListener);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/purchases/PurchaseFollowUps.h"
 #include "competition/TournamentReward.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentSettings.h"
@@ -16,7 +17,7 @@
 #include <vector>
 
 class AllScreenAnimationsController;
-class ChestService;
+class IChests;
 class ConfigManifestService;
 class CurrencyAdjustmentService;
 class CurrenciesEvents;
@@ -57,7 +58,17 @@ NAMED_ENUM(TournamentFlowStep, None = 0, RankAnimation, BonusBarAnimation, Bonus
 /// Runs the classic tournaments: keeps the saved state in step with the offered tournaments at every load,
 /// activates one and asks the server for its opponents, turns game actions into entry items and points, lets the
 /// adjuster move the opponents, decides which tournament step follows an action, and pays the reward of the rank.
-class TournamentService final : public Owner, public IInitializable {
+/// What the claim window shows and flies: the place, the reward of that place, and what was paid of it (nothing
+/// when the tournament was claimed before, is missing from the profile, or could not be claimed).
+struct TournamentWindowClaim {
+    int Rank = 0;
+    TournamentReward Reward;
+    TournamentReward Paid;
+    /// The saved record once it is claimed here, else the one the window was opened with.
+    TournamentProgress Progress;
+};
+
+class TournamentService final : public Owner, public IInitializable, public ITournamentEntryListener {
 public:
     /// Seconds for which a claimed tournament keeps its badge.
     static constexpr int64_t AfterClaimBadgeSeconds = 60;
@@ -149,8 +160,11 @@ public:
     void CheckActiveTournamentFinishing();
     bool IsScreenEmpty() const;
     void PreselectTournamentId(int tournamentId);
-    void TournamentEntryBought();
+    void TournamentEntryBought() override;
     void ClaimTournament(TournamentProgress& tournament);
+    /// The claim window's claim of a finished tournament: its saved record, found by the identifier of `shown`, is
+    /// claimed and paid unless it is missing or was claimed before.
+    TournamentWindowClaim ClaimFinishedTournament(const TournamentProgress& shown);
     std::optional<TournamentReward> CurrentReward(const TournamentProgress& tournament, int rank) const;
     std::optional<TournamentReward> CurrentReward(int listId, int identifier, const TournamentUserData& entry) const;
     /// None below rank 1; the empty reward beyond the last row.
@@ -218,7 +232,7 @@ private:
     Inject<AllScreenAnimationsController> _animations;
     Inject<MainMechanicService> _mainMechanic;
     Inject<ConfigManifestService> _manifest;
-    Inject<ChestService> _chests;
+    Inject<IChests> _chests;
 
     bool _allTournamentsValidated = false;
     int _lastRankForTelemetry = 0;

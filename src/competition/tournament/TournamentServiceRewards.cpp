@@ -1,5 +1,6 @@
 // The bonus bar, the finish, the claim and the rewards of the classic tournaments.
 
+#include "competition/TournamentRewardRows.h"
 #include "competition/tournament/TournamentConfigService.h"
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSignals.h"
@@ -14,12 +15,12 @@
 #include "data/configs/ConfigManifestService.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
+#include "economy/IChests.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
-#include "game/collectibles/chests/ChestService.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/animations/AllScreenAnimationsController.h"
@@ -401,6 +402,27 @@ void TournamentService::ClaimTournament(TournamentProgress& tournament) {
     _dataLoader->SaveAndSyncGame();
 }
 
+TournamentWindowClaim TournamentService::ClaimFinishedTournament(const TournamentProgress& shown) {
+    TournamentProgress* saved = nullptr;
+    if (!GetUnclaimedtournament(shown.Identifier, saved))
+        for (TournamentProgress* record : GetAllTournaments())
+            if (record->Identifier == shown.Identifier) {
+                saved = record;
+                break;
+            }
+    TournamentWindowClaim claim{.Progress = shown};
+    claim.Rank = GetTournamentRank(saved ? saved : &shown);
+    // A place without a row of the table pays nothing, and shows so.
+    claim.Reward = CurrentReward(saved ? *saved : shown, claim.Rank).value_or(TournamentReward::Empty());
+    if (!saved || saved->Claimed)
+        return claim;
+    ClaimTournament(*saved);
+    if (saved->Claimed)
+        claim.Paid = claim.Reward;
+    claim.Progress = *saved;
+    return claim;
+}
+
 // What the windows show.
 
 std::string TournamentService::GetTournamentTitle(TournamentSimpleType type) {
@@ -415,33 +437,21 @@ std::string TournamentService::GetTournamentTitle(TournamentSimpleType type) {
 std::vector<TournamentRewardItemViewData>
 TournamentService::CreateRewardList(const std::optional<TournamentReward>& data, bool useColor,
                                     bool fillWithEmpty) const {
-    std::vector<TournamentRewardItemViewData> items;
     if (!data)
-        return items;
+        return {};
     const EventRewardImages& visuals = _settings->RewardVisuals;
-    using enum EventRewardImages::IconType;
-    const auto add = [&](bool shown, std::string text, EventRewardImages::IconType icon, Color color) {
-        if (shown)
-            items.push_back({std::move(text), EventRewardImages::ToRewardIcon(icon), color, useColor});
-        else if (fillWithEmpty)
-            items.push_back({.UseColor = useColor});
-    };
-    const auto separated = [](int64_t amount) { return NumberExtensions::PrettyString(amount, 1000); };
-    const int64_t coins =
-        data->Coins > 1000 ? RoundToLong(static_cast<double>(data->Coins) / 1000) * 1000 : data->Coins;
-    add(data->Coins > 0, NumberExtensions::ShortForm(coins, NumberExtensions::Suffixes::Localized()), Coin,
-        visuals.CoinColor);
-    add(data->Energy > 0, separated(data->Energy), Energy, visuals.EnergyColor);
-    add(data->Rolls > 0, separated(data->Rolls), Rolls, visuals.EnergyColor);
-    add(data->Chest != ChestType::NONE, "",
-        data->Chest == ChestType::GOLD     ? Gold
-        : data->Chest == ChestType::SILVER ? Silver
-                                           : Bronze,
-        {});
-    add(data->Experience > 0, separated(data->Experience), Experience, visuals.ExperienceColor);
-    add(data->Toolbox > 0, "x" + separated(data->Toolbox), ToolboxRegular, visuals.ToolboxColor);
-    add(data->TeamToken > 0, separated(data->TeamToken), TeamToken, visuals.TeamTokenColor);
-    return items;
+    using enum TournamentRewardKind;
+    namespace Texts = TournamentRewardTexts;
+    return TournamentRewardRows(
+        *data, {.Rows = {{Coins, Texts::RoundedShort, visuals.CoinColor},
+                         {Energy, Texts::Grouped, visuals.EnergyColor},
+                         {Rolls, Texts::Grouped, visuals.EnergyColor},
+                         {Chest, Texts::None},
+                         {Experience, Texts::Grouped, visuals.ExperienceColor},
+                         {Toolbox, Texts::TimesGrouped, visuals.ToolboxColor},
+                         {TeamToken, Texts::Grouped, visuals.TeamTokenColor}},
+                .Missing = fillWithEmpty ? TournamentRewardLayout::Unpaid::Blank : TournamentRewardLayout::Unpaid::Left,
+                .UseColor = useColor});
 }
 
 std::vector<TournamentInfoItemViewData>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "commerce/trade/TradeData.h"
 #include "data/configs/ConfigWrapper.h"
 #include "data/configs/TournamentConfigs.h"
-#include "game/collectibles/TradeData.h"
 #include "game/engagement/DailyMissionsData.h"
 #include "game/playroom/BoardGameIncome.h"
 #include "game/spinner/TokenWheelData.h"

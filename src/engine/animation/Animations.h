@@ -41,6 +41,12 @@ public:
 
     void Wake(IMover& mover);
     size_t MoverCount() const { return _movers.size(); }
+    /// How many times a second the loops that are there for looks (clips that loop, looping emitters) take a step at
+    /// most; the frames between leave them as they are, and so draw nothing of them. 0 steps them every frame, as the
+    /// scenarios' virtual clock does, whose pictures then show each frame's pose.
+    void SetLoopSteps(double perSecond) { _loopSteps = perSecond; }
+    double LoopSteps() const { return _loopSteps; }
+
     /// For effects, which must not draw on the game's own random numbers.
     uint64_t NextSeed() { return ++_seed; }
 
@@ -65,4 +71,5 @@ private:
     std::map<std::string, Entry<MachinePtr>, std::less<>> _machines;
     std::vector<Ref<IMover>> _movers;
     uint64_t _seed = 0;
+    double _loopSteps = 0;
 };

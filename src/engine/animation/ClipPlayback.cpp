@@ -118,8 +118,11 @@ bool ClipPlayback::IsHeldStill() const {
 void ClipPlayback::Pose() {
     const bool isBlending = _time < _blend;
     const float weight = isBlending ? ApplyEase(Ease::Smooth, static_cast<float>(_time) / _blend) : 1;
+    // A loop is there for looks: it may take its steps less often than the frames come, which then draw nothing of it.
+    const double steps = _animations->LoopSteps();
+    const double looped = steps > 0 ? std::floor(_time * steps) / steps : _time;
     const auto time = static_cast<float>(!_clip        ? 0
-                                         : _clip->Loop ? std::fmod(_time, _clip->Length)
+                                         : _clip->Loop ? std::fmod(looped, _clip->Length)
                                                        : std::min<double>(_time, _clip->Length));
 
     // Activating a part runs its hooks, which may well begin another clip.

@@ -110,6 +110,13 @@ bool ParticleSystem::Step(float seconds) {
     // A looping emitter is there for looks, and holds still under a shade.
     if (Settings.Loop && _ambient->IsHeld(Object()))
         return true;
+    // So is it when it steps less often than the frames come: it gathers their time, and moves on by all of it.
+    if (const double steps = _animations->LoopSteps(); Settings.Loop && steps > 0) {
+        _gathered += seconds;
+        if (_gathered * steps < 1)
+            return true;
+        seconds = std::exchange(_gathered, 0.f);
+    }
     Move(seconds);
     EmitFor(seconds);
     if (_isEmitting || !_particles.empty() || IsAlive())

@@ -82,6 +82,8 @@ private:
     Vec2 _lastScreenPosition;
     float _time = 0;
     float _owed = 0;
+    /// The time of the frames that a loop has not stepped yet.
+    float _gathered = 0;
     bool _autoplay = true;
     bool _isVisible = true;
     bool _isRunning = false;

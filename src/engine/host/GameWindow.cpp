@@ -1,5 +1,6 @@
 #include "engine/host/GameWindow.h"
 
+#include "engine/animation/Animations.h"
 #include "engine/base/Format.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Lifecycle.h"
@@ -18,6 +19,7 @@ namespace {
 
 using FrameClock = std::chrono::steady_clock;
 
+constexpr double DecorativeStepRate = 30;
 /// After a longer stall the game carries on where it was instead of leaping ahead.
 constexpr float LongestFrame = 0.1f;
 /// Keeps the loop from spinning where the display does not pace it.
@@ -119,6 +121,9 @@ void GameWindow::Run(Engine& engine) {
     const Lifecycle& lifecycle = engine.Get<Lifecycle>();
     Stage& stage = engine.Get<Stage>();
     stage.SkipUnchangedFrames(true);
+    // On the real clock the loops that are there for looks step at most this often: a frame that none of them moved
+    // in, and nothing else changed in, is not drawn.
+    engine.Get<Animations>().SetLoopSteps(DecorativeStepRate);
     auto previous = FrameClock::now();
     auto lastChange = previous;
     auto lastDraw = previous - std::chrono::seconds(1);

@@ -6,6 +6,7 @@
 #include <array>
 #include <iterator>
 #include <malloc.h>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -76,6 +77,43 @@ std::unique_ptr<GpuRenderer> GpuRenderer::Create(SDL_Window* window, bool waitFo
                                          workers ? std::move(workers) : std::make_shared<PictureWorkers>());
 }
 
+bool GpuRenderer::PresentsParts() {
+    if (_partial.Known)
+        return _partial.Copy != nullptr;
+    // Only the plain GL renderer draws straight into the window's buffer, which the driver may copy to the window a
+    // part at a time.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl") {
+        _partial.Known = true;
+        return false;
+    }
+    using QueryExtensions = const char* (*)(void*, int);
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using GetCurrentContext = void* (*)();
+    const auto display = reinterpret_cast<PartialPresent::GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<PartialPresent::GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto context = reinterpret_cast<GetCurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<QueryContext>(SDL_GL_GetProcAddress("glXQueryContext"));
+    const auto extensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<PartialPresent::CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    _partial.Known = display && drawable && context && queryContext && extensions && copy;
+    // Asked again until the context is taken up on the thread that draws, at its first draw.
+    if (!_partial.Known || !display() || !context())
+        return false;
+    constexpr int ScreenOfContext = 0x800C;
+    int screen = 0;
+    if (queryContext(display(), context(), ScreenOfContext, &screen) != 0)
+        return false;
+    const char* offered = extensions(display(), screen);
+    if (!offered || std::string_view(offered).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return false;
+    _partial.Display = display;
+    _partial.Drawable = drawable;
+    _partial.Copy = copy;
+    Log::Info("The window is shown a changed part at a time.");
+    return true;
+}
+
 PixelRect GpuRenderer::Screen() const {
     PixelRect screen;
     SDL_GetWindowSizeInPixels(SDL_RenderGetWindow(_renderer.get()), &screen.Width, &screen.Height);
@@ -85,8 +123,10 @@ PixelRect GpuRenderer::Screen() const {
 void GpuRenderer::Begin(Texture* target, Pixel background) {
     // A screen drawn whole goes straight to the window: a copy of the whole screen more a frame costs as much as a
     // good part of the drawing. The screen's picture then no longer shows the screen.
-    if (!target)
+    if (!target) {
         _pictureShowsScreen = _presentsPicture = false;
+        _shown.assign(1, Screen());
+    }
     SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : nullptr);
     _target = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
     _areas.assign(1, _target);
@@ -98,18 +138,22 @@ void GpuRenderer::Begin(Texture* target, Pixel background) {
 
 void GpuRenderer::BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) {
     // The frame's quads are all drawn, only clipped to the parts: a picture that does not show the last frame yet
-    // gets all of it. A target keeps its pixels.
-    SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : ScreenPicture());
+    // gets all of it. A target keeps its pixels, and so does the window's own buffer where only parts of it are
+    // shown.
+    const bool inWindow = !target && PresentsParts();
+    SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : inWindow ? nullptr : ScreenPicture());
     _target = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
-    const bool keeps = target || _pictureShowsScreen;
+    const bool keeps = target || (inWindow ? _windowShowsScreen : _pictureShowsScreen);
     _areas.clear();
     for (const PixelRect& area : areas)
         if (const PixelRect within = area.Intersection(_target); keeps && !within.IsEmpty())
             _areas.push_back(within);
     if (!keeps)
         _areas.push_back(_target);
-    if (!target)
-        _presentsPicture = true;
+    if (!target) {
+        _presentsPicture = !inWindow;
+        _shown = _areas;
+    }
     // A clear would wipe all of it.
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer.get(), background.R, background.G, background.B, background.A);
@@ -201,6 +245,19 @@ Bitmap GpuRenderer::ReadPixels() {
 void GpuRenderer::Present() {
     SDL_SetRenderTarget(_renderer.get(), nullptr);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    if (PresentsParts()) {
+        // Only what was drawn goes to the window, and the buffer that it was drawn in keeps the frame.
+        SDL_RenderFlush(_renderer.get());
+        const int height = Screen().Height;
+        void* display = _partial.Display();
+        const unsigned long drawable = _partial.Drawable();
+        for (const PixelRect& area : _shown)
+            _partial.Copy(display, drawable, area.X, height - area.Y - area.Height, area.Width, area.Height);
+        _windowShowsScreen = true;
+        _shown.clear();
+        ++_frame;
+        return;
+    }
     if (_presentsPicture && _screen) {
         SDL_RenderCopy(_renderer.get(), _screen.get(), nullptr, nullptr);
         _pictureShowsScreen = true;

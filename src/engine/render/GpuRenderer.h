@@ -72,4 +72,22 @@ private:
     bool _pictureShowsScreen = false;
     /// Whether this frame was drawn into the picture, rather than straight to the window.
     bool _presentsPicture = false;
+
+    /// Where the driver offers it, the window's buffer keeps its frame and only what changed is copied to the window;
+    /// there is then no picture of the screen. Else the whole buffer is presented.
+    struct PartialPresent {
+        using GetDisplay = void* (*)();
+        using GetDrawable = unsigned long (*)();
+        using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+        bool Known = false;
+        GetDisplay Display = nullptr;
+        GetDrawable Drawable = nullptr;
+        CopyPart Copy = nullptr;
+    };
+    bool PresentsParts();
+    PartialPresent _partial;
+    /// Whether the window's buffer holds the frame last presented.
+    bool _windowShowsScreen = false;
+    /// What of the screen this frame has drawn, and so what is to be shown.
+    std::vector<PixelRect> _shown;
 };

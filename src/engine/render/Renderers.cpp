@@ -26,15 +26,41 @@ public:
         return screen;
     }
 
+    void Begin(Texture* target, Pixel background) override {
+        SoftwareRenderer::Begin(target, background);
+        if (!target)
+            _shown.assign(1, Screen());
+    }
+
+    void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
+        SoftwareRenderer::BeginPart(target, background, areas);
+        if (!target && Frame().Bounds() == Screen())
+            _shown.assign(areas.begin(), areas.end());
+        else if (!target)
+            _shown.assign(1, Screen());
+    }
+
+    /// Only what was drawn is copied to the window's surface, and only that is shown anew.
     void Present() override {
-        if (SDL_Surface* surface = SDL_GetWindowSurface(_window)) {
-            SDL_BlitSurface(SdlSurface::View(Frame()).get(), nullptr, surface, nullptr);
-            SDL_UpdateWindowSurface(_window);
+        SDL_Surface* surface = SDL_GetWindowSurface(_window);
+        if (!surface)
+            return;
+        const auto frame = SdlSurface::View(Frame());
+        _rects.clear();
+        for (const PixelRect& area : _shown) {
+            SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
+            SDL_BlitSurface(frame.get(), &rect, surface, &rect);
+            _rects.push_back({area.X, area.Y, area.Width, area.Height});
         }
+        SDL_UpdateWindowSurfaceRects(_window, _rects.data(), static_cast<int>(_rects.size()));
+        _shown.clear();
     }
 
 private:
     SDL_Window* _window;
+    /// What of the screen the frame drew.
+    std::vector<PixelRect> _shown;
+    std::vector<SDL_Rect> _rects;
 };
 
 /// About what the loading screen and the screen after it upload.

@@ -2,12 +2,14 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/ProfileData.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "events/core/EventData.h"
 #include "events/playroom/BoardGameEventSettings.h"
 #include "net/ServerTime.h"
 #include "net/config/ConfigService.h"
@@ -164,4 +166,18 @@ int64_t EventConfigService::GetUnlockSpins(TlEventType type) const {
     if (stats && stats->FirstPlayTime + TimeSpan::FromDays(3) < ServerTime::Now() && stats->TotalSpins < spins)
         spins = std::min<int64_t>(ForceUnlockSpins, spins);
     return spins;
+}
+
+std::shared_ptr<const EventData> EventConfigService::GetEventData(bool firstEvent) const {
+    const auto records = _library->GetAll<EventData>().ToList();
+    const size_t index = firstEvent ? 0 : 1;
+    const auto profile = _library->Get<ProfileData>();
+    const auto stats = profile ? profile->GameStats : nullptr;
+    if (records.size() <= index || !stats)
+        return nullptr;
+    const TlEventType type = records[index]->Type;
+    const auto first = *std::ranges::find(records, type, [](const auto& record) { return record->Type; });
+    const bool running =
+        type != TlEventType::None && ServerTime::Now() < first->ValidUntil && stats->TotalSpins >= GetUnlockSpins(type);
+    return running ? first : nullptr;
 }

@@ -13,6 +13,7 @@ class ConfigManifestService;
 class Library;
 class SignalBus;
 struct BoardGameEventSettings;
+struct EventData;
 struct SpinSettings;
 
 /// How many spins a player must have made before an event, a tournament or the building event opens to them. The
@@ -29,6 +30,9 @@ public:
     /// By key, such as "tournament". Nothing without server thresholds, in which case callers use their own setting.
     std::optional<int64_t> GetUnlockSpins(const StringHash& key) const;
     int64_t GetUnlockSpins(TlEventType type) const override;
+    /// The server's first or second event, or rather the first of its type, while it runs and is unlocked, as the
+    /// telemetry names it.
+    std::shared_ptr<const EventData> GetEventData(bool firstEvent) const;
 
 private:
     bool PlaysBoardGame() const;

@@ -2,6 +2,7 @@
 
 #include "assets/records/DecorData.h"
 #include "data/records/LastDialog.h"
+#include "data/signals/BuildingSignals.h"
 #include "ui/anim/AnimationSignals.h"
 
 #include <memory>
@@ -28,10 +29,6 @@ struct TaskCompletingSignal {
     TaskAddress Task;
 };
 
-struct TaskCompletedSignal {
-    TaskAddress Task;
-};
-
 // The tasks window and the bonus bar.
 
 struct TaskControllerAnimationStateChangedSignal {
@@ -53,17 +50,8 @@ struct ChapterChangingSignal {
     int ChapterId = 0;
 };
 
-/// The chapter's art is loaded.
-struct ChapterChangedSignal {
-    int ChapterId = 0;
-};
-
 /// The current chapter was set, as it is after every full load.
 struct ChapterSetSignal {
-    int ChapterId = 0;
-};
-
-struct ChapterUnlockedSignal {
     int ChapterId = 0;
 };
 
@@ -89,12 +77,6 @@ struct StoryEndedSignal {
 };
 
 struct StoryQueueChanged {};
-
-/// `Everything` also reaches the views that stay while a decoration is chosen.
-struct HideUiSignal {
-    bool Hide = false;
-    bool Everything = false;
-};
 
 // Decorations and the character.
 
@@ -138,6 +120,3 @@ struct FameClaimedLevelChanged {
 };
 
 struct FameLeaderboardChanged {};
-
-/// The tickets have passed another 25.
-struct VillageLevelIncreasedSignal {};

@@ -29,8 +29,7 @@
 #include "game/tutorial/AltTutorial.h"
 #include "net/Countdown.h"
 #include "shell/sections/SectionsState.h"
-#include "treeoflife/TolCache.h"
-#include "treeoflife/TolService.h"
+#include "shell/treeoflife/ITreeOfLife.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/ScreenSignals.h"
@@ -204,7 +203,7 @@ SimpleInfoBubbleViewData PlayroomController::LockedUntil(std::string_view key, i
 SimpleUiTextViewData PlayroomController::TreeOfLifeNotification(int64_t tickets, const ProfileData& profile) {
     const bool tolUnlocked = tickets >= _tolSettings->TreeOfLifeUnlockTickets;
     const int tolClaimable = tolUnlocked ? _tol->ClaimableResourcesCount() : 0;
-    const bool tolSeen = profile.TolCache && profile.TolCache->TolSeen;
+    const bool tolSeen = _tol->WasSeen();
     // A new tree says so until it is first opened; then it counts its full fields.
     if (tolUnlocked && !tolSeen)
         return {"!", false};
@@ -391,8 +390,7 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
         _orchestrator->Open<TreeOfLifeController>();
         if (!_tutorial->TryCompleteConditionalTutorial("TOLPlayroomPointer", true))
             _tutorial->TryCompleteTutorial("GoToTolTutorial", true);
-        if (const auto tree = _library->Get<TolCache>())
-            tree->TolSeen = true;
+        _tol->MarkSeen();
         return;
     case DailySpin:
         if (_dailySpin->LevelLocked())

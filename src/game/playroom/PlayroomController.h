@@ -104,7 +104,7 @@ private:
     Inject<GameSettingsSettings> _gameSettings;
     Inject<FreeGiftSettings> _giftSettings;
     Inject<TolServiceSettings> _tolSettings;
-    Inject<class TolService> _tol;
+    Inject<class ITreeOfLife> _tol;
     Inject<AltTutorial> _tutorial;
     Inject<CollectiblesDataService> _collectibles;
     Inject<UiOrchestrator> _orchestrator;

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <ranges>
 
-REGISTER_SERVICE(SpinBetService);
+REGISTER_SERVICE(SpinBetService, IEnergyPurchaseListener);
 
 struct BoardGameOutOfDiceSignal;
 
@@ -276,6 +276,12 @@ void SpinBetService::ResetLastNewBetUnlocked() {
 }
 
 // Notices
+
+void SpinBetService::OnEnergyBought(bool firstOfferPurchase) {
+    if (firstOfferPurchase && !BetUnlocksDone())
+        OverrideBetIndex = true;
+    ShouldShowPopup();
+}
 
 void SpinBetService::ShouldShowPopup() {
     _signals->Fire(SpinBetChanged{.Index = 0, .Type = SpinnerType::Regular});

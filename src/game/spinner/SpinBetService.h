@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/purchases/PurchaseFollowUps.h"
 #include "economy/kinds/SpinnerType.h"
 #include "engine/di/Service.h"
 
@@ -28,7 +29,7 @@ struct SpinSettings;
 ///
 /// In the A/B group "board_game" the board game's rolls stand in for energy, and the board game's configuration gives
 /// the bets for a player who has run out. A `BetBig` event opens every bet; no such event runs as shipped.
-class SpinBetService : public Owner, public IInitializable {
+class SpinBetService : public Owner, public IInitializable, public IEnergyPurchaseListener {
 public:
     /// Above the out-of-spins bet, bets need so many spins.
     static constexpr int SPINS_FOR_BET_UNLOCK_CONFIG = 55;
@@ -80,6 +81,8 @@ public:
 
     /// After a purchase of energy.
     void ShouldShowPopup();
+    /// A first purchase of an offer asks for a higher bet, unless the bets are all unlocked; then the notice above.
+    void OnEnergyBought(bool firstOfferPurchase) override;
     /// Unlocks the first higher bet. True when a window opened.
     bool TryToShowBetUnlock();
     /// The same for the board game, without a window. Always false.

@@ -18,7 +18,7 @@
 
 class AltTutorialController;
 
-REGISTER_SERVICE(AltTutorial);
+REGISTER_SERVICE(AltTutorial, IWindowTutorial);
 
 void AltTutorial::Initialize() {
     _linearTutorials = _library->GetAll<TutorialLinear, std::string>().ToList();

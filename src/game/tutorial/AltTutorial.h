@@ -3,6 +3,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "ui/windows/ISectionScreens.h"
 
 #include <initializer_list>
 #include <memory>
@@ -56,7 +57,7 @@ struct DueTutorialStep {
 
 /// Leads a new player through the linear tutorials, and runs the conditional ones as they fall due. It begins with
 /// the login. Steps live as long as the service. Without a profile every answer is empty, and nothing changes.
-class AltTutorial final : public Owner, public IInitializable {
+class AltTutorial final : public Owner, public IInitializable, public IWindowTutorial {
 public:
     /// Empty when none is running.
     std::string ConditionalTutorialInProgress;
@@ -99,6 +100,8 @@ public:
     void TryHandleChooseTutorials() { CompleteIfCurrent({"ChooseALook"}); }
     void TryHandleLookConfirmTutorials() { CompleteIfCurrent({"ConfirmLook"}); }
     void TryHandleSectionChangeTutorials(int index);
+    bool HoldsBackKey() const override { return HasCustomInput("NoBackButton", AltTutorialType::Linear); }
+    void OnSectionChosen(int index) override { TryHandleSectionChangeTutorials(index); }
     void TryHandleOpenPlayroomTutorials();
     void TryHandleRaidTutorial();
 

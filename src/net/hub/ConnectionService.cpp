@@ -11,14 +11,13 @@
 #include "engine/net/HubConnection.h"
 #include "engine/net/IHubTransport.h"
 #include "net/AccountOverrideSettings.h"
+#include "net/hub/HubPushRegistry.h"
+#include "net/hub/HubPushes.h"
 #include "net/hub/HubRecordForms.h"
 #include "net/hub/ServerProcessor.h"
 #include "net/requests/Api.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/DeviceSecret.h"
-#include "net/signals/EventMilestoneReachedSignal.h"
-#include "net/signals/TeamHubSignals.h"
-#include "net/signals/UserStatusChangedReceivedSignal.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/device/PUID.h"
 
@@ -136,26 +135,18 @@ Async<> ConnectionService::Connect(std::shared_ptr<HubConnection> connection) {
     }
 }
 
-template <class Record, class Signal>
-void ConnectionService::Hear(HubConnection& connection, const char* method) {
-    connection.On(method, [this, alive = _alive, processor = &*_processor](const Json& argument) {
-        // On the connection's thread: the record is read here, and touched only on the main thread.
-        if (!argument.IsObject())
-            return;
-        processor->AddToServerCommands([this, alive, record = HubRecords::Read<Record>(argument)] {
-            if (*alive)
-                _signals->Fire(Signal{record});
-        });
-    });
-}
-
 void ConnectionService::RegisterPushHandlers(HubConnection& connection) {
-    Hear<ChatUpdatedRequest, OnChatMessageUpdateSignal>(connection, "ChatUpdated");
-    Hear<PleadUpdatedRequest, OnPleadUpdateSignal>(connection, "PleadUpdated");
-    Hear<TeamInviteReceivedRequest, TeamInviteReceivedSignal>(connection, "TeamInviteReceived");
-    Hear<UserStatusChangedRequest, UserStatusChangedReceivedSignal>(connection, "UserStatusChanged");
-    Hear<TeamEventUpdatedRequest, TeamEventUpdatedRequestSignal>(connection, "TeamEventUpdated");
-    Hear<EventMilestoneReachedRequest, EventMilestoneReachedSignal>(connection, "EventMilestoneReached");
+    for (const HubPushRegistry::Push& push : HubPushRegistry::All())
+        connection.On(push.Method,
+                      [this, alive = _alive, processor = &*_processor, read = push.Read](const Json& argument) {
+                          // On the connection's thread: the record is read here, and touched only on the main thread.
+                          if (!argument.IsObject())
+                              return;
+                          processor->AddToServerCommands([this, alive, fire = read(argument)] {
+                              if (*alive)
+                                  fire(*_signals);
+                          });
+                      });
     connection.On("Ping", [this, alive = _alive, processor = &*_processor](const Json& argument) {
         if (!argument.IsObject())
             return;
@@ -164,8 +155,6 @@ void ConnectionService::RegisterPushHandlers(HubConnection& connection) {
                 Pong({.Payload = ping.Payload});
         });
     });
-    Hear<TeamTournamentUpdatedRequest, OnTeamTournamentDataUpdateSignal>(connection, "TeamTournamentUpdated");
-    Hear<DmUpdatedRequest, OnDmUpdatedSignal>(connection, "DmUpdated");
 }
 
 void ConnectionService::Tick() {

@@ -149,8 +149,6 @@ private:
     static void OnClosed(const std::string& error);
     static Async<> Retire(std::shared_ptr<HubConnection> connection);
     void RegisterPushHandlers(HubConnection& connection);
-    template <class Record, class Signal>
-    void Hear(HubConnection& connection, const char* method);
     void Dequeue();
 
     /// The reply's envelope, or nothing when the call failed, which it logs.

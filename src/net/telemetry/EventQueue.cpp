@@ -11,14 +11,12 @@
 #include "engine/base/Strings.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "events/core/EventData.h"
 #include "net/AccountOverrideSettings.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/BeaconHandler.h"
 #include "net/telemetry/TelemetryBatches.h"
 #include "net/telemetry/TelemetryJournal.h"
 #include "net/telemetry/TelemetrySignals.h"
-#include "shell/events/IEventQueries.h"
 
 #include <algorithm>
 #include <thread>
@@ -114,19 +112,6 @@ void EventQueue::Tick() {
         stats->LastDauCheckUp = _lastDauEventSent = now;
         Enqueue("dau-update");
     }
-}
-
-std::shared_ptr<const EventData> EventQueue::GetEventData(bool firstEvent) const {
-    const auto records = _data->GetAll<EventData>().ToList();
-    const size_t index = firstEvent ? 0 : 1;
-    const auto stats = LoadedStats(*_data);
-    if (records.size() <= index || !stats)
-        return nullptr;
-    const TlEventType type = records[index]->Type;
-    const auto first = *std::ranges::find(records, type, [](const auto& record) { return record->Type; });
-    const bool running = type != TlEventType::None && ServerTime::Now() < first->ValidUntil &&
-                         (!_eventUnlocks || stats->TotalSpins >= _eventUnlocks->GetUnlockSpins(type));
-    return running ? first : nullptr;
 }
 
 void EventQueue::UpdatePlayTime() {

@@ -8,12 +8,10 @@
 
 class AsyncProcessor;
 class BeaconHandler;
-class IEventUnlocks;
 class Library;
 class SignalBus;
 class TelemetryBatches;
 struct AccountOverrideSettings;
-struct EventData;
 struct TelemetryJournal;
 
 /// The game's telemetry. Events are stamped with the player's state, mirrored to analytics, and uploaded in batches.
@@ -26,8 +24,6 @@ public:
     void SendAll();
     /// Adds the whole seconds since `TimeOfLastGameplayUpdate` to the statistics; nothing while that is unset.
     void UpdatePlayTime();
-    /// The server's first or second event, or rather the first of its type, while it runs and is unlocked.
-    std::shared_ptr<const EventData> GetEventData(bool firstEvent) const;
 
     void Initialize() override;
     void Tick() override;
@@ -46,8 +42,6 @@ private:
     Inject<SignalBus> _signals;
     Inject<BeaconHandler> _beaconHandler;
     Inject<AccountOverrideSettings> _accountOverrideSettings;
-    /// Without it, as in some tests, every event counts as unlocked.
-    InjectOptional<IEventUnlocks> _eventUnlocks;
     InjectOptional<TelemetryJournal> _journal;
 
     /// How many events the last run left unconfirmed, until that has been reported.

@@ -1,5 +1,6 @@
 #include "shell/header/PlayerExperienceView.h"
 
+#include "data/signals/BuildingSignals.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/experience/PlayerExperienceService.h"
 #include "economy/signals/TutorialSignals.h"
@@ -9,7 +10,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/altbuilding/AltBuildingSignals.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/windows/UiOrchestrator.h"

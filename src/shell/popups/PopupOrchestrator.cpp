@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <utility>
 
-REGISTER_SERVICE(PopupOrchestrator);
+REGISTER_SERVICE(PopupOrchestrator, IPopupQueue);
 REGISTER_COMPONENT(PopupsRoot);
 
 void PopupOrchestrator::Initialize() {

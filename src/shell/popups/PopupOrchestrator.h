@@ -3,6 +3,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "ui/windows/IPopupQueue.h"
 #include "ui/windows/IWiredController.h"
 #include "ui/windows/UiBlueprintType.h"
 
@@ -15,31 +16,22 @@ class SignalBus;
 struct ScreenChangedSignal;
 struct UiBlueprintData;
 
-/// A request to show a popup.
-struct ShowData {
-    IWiredController* Controller = nullptr;
-    std::any Parameters;
-
-    UiBlueprintType Type() const { return Controller ? Controller->BlueprintType() : UiBlueprintType::None; }
-    void Open() const { Controller->Open(Parameters); }
-};
-
 /// Decides which popup is on screen. A popup waits, by priority, until no other is showing or still closing; a
 /// sub-popup opens at once on top. A sub-popup that another covers (the shop under its purchase's success) takes the
 /// slot back when the one above it has closed, unless a waiting popup opens over it first; it returns after that
 /// one. Features open and close theirs through `UiOrchestrator`.
-class PopupOrchestrator final : public Owner, public IInitializable {
+class PopupOrchestrator final : public Owner, public IInitializable, public IPopupQueue {
 public:
     void Initialize() override;
 
     /// A kind that waits already keeps its first request.
-    void AddPopup(ShowData data);
-    void Close(IWiredController& controller, bool delayOpen);
+    void AddPopup(ShowData data) override;
+    void Close(IWiredController& controller, bool delayOpen) override;
     /// Closes the sub-popup, or else the popup.
-    void CloseCurrent(bool withBackButton);
+    void CloseCurrent(bool withBackButton) override;
     /// Forgets a window that was closed without passing through `Close`.
-    void ClearPopup(UiBlueprintType type);
-    void ClearAll();
+    void ClearPopup(UiBlueprintType type) override;
+    void ClearAll() override;
 
     /// There is one listener, which hears whether the dimmer should show.
     void AddBackgroundListener(std::function<void(bool)> listener) { _backgroundCallback = std::move(listener); }
@@ -51,26 +43,26 @@ public:
     /// dimmer can sit between them; null otherwise.
     SceneObject* WindowOverCovered() const;
 
-    UiBlueprintType CurrentPopup() const { return _currentPopupData.Type(); }
+    UiBlueprintType CurrentPopup() const override { return _currentPopupData.Type(); }
     IWiredController* CurrentController() const { return _currentPopupData.Controller; }
     UiBlueprintType CurrentSubPopup() const { return _currentSubPopupData.Type(); }
     IWiredController* CurrentSubController() const { return _currentSubPopupData.Controller; }
     IWiredController* TopController() const { return HasSubPopup() ? CurrentSubController() : CurrentController(); }
 
     /// Nothing is showing or closing.
-    bool IsClear() const { return !HasAnyPopupUp() && !IsAnyClosing(); }
+    bool IsClear() const override { return !HasAnyPopupUp() && !IsAnyClosing(); }
     bool HasPopup() const { return CurrentPopup() != UiBlueprintType::None; }
     bool HasSubPopup() const { return CurrentSubPopup() != UiBlueprintType::None; }
-    bool HasAnyPopupUp() const { return HasPopup() || HasSubPopup(); }
+    bool HasAnyPopupUp() const override { return HasPopup() || HasSubPopup(); }
     /// As `HasAnyPopupUp`, but false while one of the few popups that are played in is showing.
     bool HasAnyPopupsWithExceptions() const;
     /// A sub-popup of the board game fills the screen.
     bool HasBoardCoveringSubPopup() const;
     bool HasNextPopup() const { return !_queue.empty(); }
-    bool IsPopup(UiBlueprintType type) const;
-    bool IsSubPopup(UiBlueprintType type) const;
+    bool IsPopup(UiBlueprintType type) const override;
+    bool IsSubPopup(UiBlueprintType type) const override;
     /// Never true for a sub-popup.
-    bool ActiveOrQueued(UiBlueprintType type) const { return CurrentPopup() == type || IsQueued(type); }
+    bool ActiveOrQueued(UiBlueprintType type) const override { return CurrentPopup() == type || IsQueued(type); }
 
 private:
     bool IsQueued(UiBlueprintType type) const;

@@ -8,7 +8,7 @@
 #include "ui/audio/AudioController.h"
 #include "ui/windows/UiOrchestrator.h"
 
-REGISTER_SERVICE(SectionController);
+REGISTER_SERVICE(SectionController, ISectionScreens);
 
 UiBlueprintType SectionController::ScreenAtIndex(int index) const {
     switch (index) {
@@ -54,6 +54,11 @@ void SectionController::CheckIndex() {
     _state.SectionScrollViewData.SectionCount = SectionCount;
     _state.SectionViewData->FocusedIndex = _currentIndex;
     _state.SectionViewData->UpdateState.Invoke();
+}
+
+void SectionController::OnWindowMade(SceneObject& root) {
+    if (root.GetComponent<SectionView>())
+        Refresh();
 }
 
 void SectionController::Refresh() {

@@ -2,6 +2,7 @@
 
 #include "shell/sections/SectionWindow.h"
 #include "shell/sections/SectionsState.h"
+#include "ui/windows/ISectionScreens.h"
 #include "ui/windows/WiredController.h"
 
 class AudioController;
@@ -13,14 +14,15 @@ struct SwipeService;
 
 /// Decides on which section a drag ends, and publishes how far the sections have moved.
 /// To change section, call `UiOrchestrator::GoToSection`.
-class SectionController final : public WiredController<SectionWindowViewData> {
+class SectionController final : public WiredController<SectionWindowViewData>, public ISectionScreens {
 public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::Sections; }
     /// `None` outside the five sections.
-    UiBlueprintType ScreenAtIndex(int index) const;
+    UiBlueprintType ScreenAtIndex(int index) const override;
     float GetHorizontalNormalizedPosition(int pos) const { return static_cast<float>(pos) / (SectionCount - 1); }
     /// Has the sections look for their windows again.
     void Refresh();
+    void OnWindowMade(SceneObject& root) override;
 
     void OnUpdate() override;
     void UnbindWindow() override;

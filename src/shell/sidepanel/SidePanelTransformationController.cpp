@@ -1,8 +1,8 @@
 #include "shell/sidepanel/SidePanelTransformationController.h"
 
 #include "data/configs/ConfigManifestService.h"
+#include "data/signals/BuildingSignals.h"
 #include "engine/di/SignalBus.h"
-#include "game/altbuilding/AltBuildingSignals.h"
 
 struct LoggedInGameSignal;
 struct SpinnerSwitched;

@@ -5,10 +5,10 @@
 #include "data/Library.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/PromptRecords.h"
+#include "data/signals/BuildingSignals.h"
 #include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/altbuilding/AltBuildingSignals.h"
 #include "platform/browser/IBrowser.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -9,6 +9,7 @@
 #include "data/SavedSettings.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/PromptRecords.h"
+#include "game/engagement/ads/AdService.h"
 #include "platform/browser/IBrowser.h"
 #include "shell/alerts/AlertController.h"
 #include "tools/settings/ConsentController.h"
@@ -106,7 +107,7 @@ void SettingsController::ToggleItem(const SettingsToggleViewData& data) {
 }
 
 void SettingsController::OnPrivacyPolicy() {
-    if (_consentState == ConsentDialogState::DoesNotApply)
+    if (_ads->ConsentState() == ConsentDialogState::DoesNotApply)
         OpenLink(_settings->PrivacyPolicyLink);
     else
         _ui->Open<ConsentController>(ConsentState::ManageOptions);

@@ -33,8 +33,6 @@ public:
 
     /// With `true`, the menu comes back when this window closes.
     void Open(const std::any& parameters) override;
-    /// The ads service calls this once the ads platform has started.
-    void UpdateConsentState(ConsentDialogState state) { _consentState = state; }
 
 private:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::Settings; }
@@ -55,7 +53,7 @@ private:
     Inject<IBrowser> _browser;
     Inject<class IFacebookLogin> _network;
     Inject<AlertController> _alerts;
-    ConsentDialogState _consentState = ConsentDialogState::Unknown;
+    Inject<class AdService> _ads;
     SettingsWindowViewData _state{.NewLetterEditData{EventEditNewsLetter},
                                   .LikeOnFbData{EventLikeOnFb},
                                   .SupportData{EventSupport},

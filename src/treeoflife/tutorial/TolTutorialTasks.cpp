@@ -4,6 +4,7 @@
 #include "data/Library.h"
 #include "economy/signals/TutorialSignals.h"
 #include "engine/di/SignalBus.h"
+#include "game/tutorial/scripted/ScriptTypes.h"
 #include "game/tutorial/scripted/TutorialStatusCheckService.h"
 #include "game/tutorial/scripted/TutorialViewData.h"
 #include "treeoflife/TolCache.h"
@@ -20,6 +21,13 @@ REGISTER_SERVICE(TolCollectRewardTask, Task);
 REGISTER_SERVICE(TolRefreshGoodsTask, Task);
 REGISTER_SERVICE(TolOutroTask, Task);
 REGISTER_SERVICE(SimpleTolPopup, Subtask);
+
+// The tree's steps of the tutorial's scripts.
+RUN_AT_STARTUP(ScriptTypes<Task>::Add("TolRefreshGoodsTask", &ScriptTypes<Task>::Make<TolRefreshGoodsTask>));
+RUN_AT_STARTUP(ScriptTypes<Task>::Add("TolAssignJeepsTask", &ScriptTypes<Task>::Make<TolAssignJeepsTask>));
+RUN_AT_STARTUP(ScriptTypes<Task>::Add("TolCollectRewardTask", &ScriptTypes<Task>::Make<TolCollectRewardTask>));
+RUN_AT_STARTUP(ScriptTypes<Task>::Add("TolOutroTask", &ScriptTypes<Task>::Make<TolOutroTask>));
+RUN_AT_STARTUP(ScriptTypes<Subtask>::Add("SimpleTolPopup", &ScriptTypes<Subtask>::Make<SimpleTolPopup>));
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Resources.h"
-#include "game/tutorial/scripted/TaskService.h"
 #include "game/tutorial/scripted/window/TutorialController.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolService.h"
@@ -54,48 +53,24 @@ void TreeOfLifeTutorial::JsonLoaded(const Json& json) {
         if (const int version = json["version"].TryInt(); version != saved->VersionTol)
             saved->VersionTol = version;
     }
-    _tasks = json["data"];
-    if (_tasks.Size() == 0) {
+    if (!_runner.Load(json["data"])) {
         Log::Error("Tutorial Tol json problem!");
         return;
     }
-    Log::Info("Tol Tutorial tasks are == {}", _tasks.Size());
-    _currentTask.reset();
-    _auto = false;
+    Log::Info("Tol Tutorial tasks are == {}", _runner.Tasks().Size());
     Active = true;
-    StartTask(0);
+    _runner.Play();
     if (!std::exchange(_subscribed, true))
         _signals->Subscribe<ScreenChangedSignal>(this, &TreeOfLifeTutorial::HandleStateUpdate);
 }
 
-// Tasks whose condition holds already are skipped one after another.
-void TreeOfLifeTutorial::StartTask(int taskId) {
-    while (true) {
-        if (_currentTask)
-            _currentTask->End();
-        if (taskId >= static_cast<int>(_tasks.Items().size()))
-            return Finished();
-        _orchestrator->Open<TutorialController>();
-        _currentTaskId = taskId;
-        _currentTask =
-            _taskService->Load(_tasks[taskId], TutorialEventType::TreeOfLife, this, "The tree of life's tutorial");
-        if (!_currentTask->IsCompleted())
-            break;
-        Log::Warning("Tol Completed: {}", _currentTaskId);
-        taskId = _currentTaskId + 1;
-    }
-    const auto task = _currentTask;
-    task->Start(_auto);
-}
-
-void TreeOfLifeTutorial::OnDone(Task&) {
-    Log::Warning("Tol Completed: {}", _currentTaskId);
-    StartTask(_currentTaskId + 1);
+void TreeOfLifeTutorial::TaskCompleted(int taskId) {
+    Log::Warning("Tol Completed: {}", taskId);
 }
 
 void TreeOfLifeTutorial::Finished() {
     Active = false;
-    _currentTask.reset();
+    _runner.Drop();
     Log::Info("Tol Tutorial finished!");
     const auto saved = _data->Get<TutorialData>();
     if (saved && !_settings->DisableTutorial)
@@ -108,14 +83,13 @@ void TreeOfLifeTutorial::Finished() {
 }
 
 void TreeOfLifeTutorial::HandleStateUpdate() {
-    if (const auto task = _currentTask)
-        task->StateUpdated();
+    _runner.StateUpdated();
 }
 
 Subtask* TreeOfLifeTutorial::GetCurrentSubtask() const {
-    return _currentTask ? _currentTask->GetSubtask() : nullptr;
+    return _runner.GetCurrentSubtask();
 }
 
 std::vector<int> TreeOfLifeTutorial::BlockedSections() const {
-    return _currentTask ? _currentTask->BlockedSections() : std::vector<int>();
+    return _runner.BlockedSections();
 }

@@ -3,7 +3,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/json/Json.h"
-#include "game/tutorial/scripted/Task.h"
+#include "game/tutorial/scripted/TutorialRunner.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +12,6 @@ class Library;
 class Resources;
 class SignalBus;
 class Subtask;
-class TaskService;
 class TolService;
 class TolTutorial;
 class UiOrchestrator;
@@ -20,7 +19,7 @@ struct GameSettingsSettings;
 
 /// Plays the script "TolTutorial" each time the tree of life opens, until it has been played through. Its popups
 /// draw through the main runner's request, which the tutorial window shows.
-class TreeOfLifeTutorial final : public Owner, public ITask {
+class TreeOfLifeTutorial final : public Owner, public ITutorialSteps {
 public:
     bool Active = true;
 
@@ -31,19 +30,15 @@ public:
     void JsonLoaded(const Json& json);
     void HandleStateUpdate();
 
-    void OnDone(Task& task) override;
-    void OnCollect(Task&) override {}
-
     Subtask* GetCurrentSubtask() const;
     std::vector<int> BlockedSections() const;
-    int CurrentTaskId() const { return _currentTaskId; }
+    int CurrentTaskId() const { return _runner.CurrentTaskId(); }
 
 private:
-    void StartTask(int taskId);
-    void Finished();
+    void Finished() override;
+    void TaskCompleted(int taskId) override;
 
     Inject<UiOrchestrator> _orchestrator;
-    Inject<TaskService> _taskService;
     Inject<Library> _data;
     Inject<TolTutorial> _tolTutorial;
     Inject<SignalBus> _signals;
@@ -51,9 +46,6 @@ private:
     Inject<TolService> _tolService;
     Inject<Resources> _resources;
 
-    Json _tasks;
-    std::shared_ptr<Task> _currentTask;
-    int _currentTaskId = 0;
-    bool _auto = false;
+    TutorialRunner _runner{*this, TutorialEventType::TreeOfLife, "The tree of life's tutorial"};
     bool _subscribed = false;
 };

@@ -1,28 +1,24 @@
 #include "ui/windows/UiOrchestrator.h"
 
-#include "commerce/shop/CommerceTarget.h"
-#include "commerce/shop/window/ShopController.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/records/MaintenanceParameters.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
 #include "engine/input/Input.h"
-#include "game/engagement/dailyspin/DailySpinHelper.h"
-#include "game/tutorial/AltTutorial.h"
 #include "net/connection/ConnectionDroppedSignal.h"
 #include "net/telemetry/EventQueue.h"
-#include "shell/popups/PopupOrchestrator.h"
-#include "shell/popups/PopupsRoot.h"
-#include "shell/sections/SectionController.h"
+#include "shell/sections/SectionsState.h"
 #include "ui/layout/CanvasReference.h"
+#include "ui/windows/BaseWindowSimple.h"
 #include "ui/windows/CurrentScreenType.h"
+#include "ui/windows/IPopupQueue.h"
+#include "ui/windows/ISectionScreens.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UIWindowLoader.h"
 #include "ui/windows/UiBlueprintData.h"
-
-struct FocusOnCommerceTarget;
 
 REGISTER_SERVICE(UiOrchestrator, IAssetLifetimeManager);
 REGISTER_SERVICE(CurrentScreenType);
@@ -52,7 +48,6 @@ void UiOrchestrator::Initialize() {
         this, [this](const auto& signal) { Open(UiBlueprintType::MaintenanceRequired, signal.Parameters); });
     _signal->Subscribe<ConnectionDroppedSignal>(this, [this] { Open(UiBlueprintType::ConnectionDropped); });
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, &UiOrchestrator::SectionChanged);
-    _signal->Subscribe<FocusOnCommerceTarget>(this, &UiOrchestrator::OnFocusOnShopIap);
     WatchBackKey();
 }
 
@@ -98,7 +93,7 @@ SceneObject* UiOrchestrator::GetRootForController(const IWiredController& contro
     const UiBlueprintType type = controller.BlueprintType();
     if (type == PyramidEvent || type == Spinner || type == PlayScreen || type == Cards || IsExceptionPopup(type))
         return _canvas->Object().Find("Sections/Content/SpinnerSection");
-    return type == BoardGame ? &_canvas->Object() : &_popupsRoot->Object();
+    return type == BoardGame ? &_canvas->Object() : &_popupsRoot->Layer();
 }
 
 void UiOrchestrator::OpenController(IWiredController* controller, std::any parameters) {
@@ -128,8 +123,7 @@ bool UiOrchestrator::CreateWindow(IWiredController& controller, SceneObject& roo
     }
     controller.SetCanUnload(false);
     Templates::Instantiate(loaded->Blueprint, root, {.Name = ToString(type), .Active = false});
-    if (root.GetComponent<SectionView>())
-        _sectionController->Refresh();
+    _sectionController->OnWindowMade(root);
     return true;
 }
 
@@ -180,19 +174,15 @@ void UiOrchestrator::GoToSection(int index, SectionChangeType changeType, UiBlue
 
     _sectionsState->PositionIndex = index;
     _sectionsState->FinishedScrolling = std::move(finishedSection);
-    if (auto* shop = dynamic_cast<ShopController*>(FindController(UiBlueprintType::Shop));
-        shop && from != UiBlueprintType::Header) {
-        if (index == SectionIndex::Shop)
-            shop->FocusOn(ShopGroupItem::SpecialOffer, ShopFocusType::autoFocus, ShopTabType::Deals, 0);
-        shop->FocusOnFirst(ShopFocusType::autoFocus);
-    }
+    if (from != UiBlueprintType::Header)
+        for (ISectionVisitor* visitor : _visitors)
+            visitor->BeforeGoingTo(index);
     Log::Info("The section in front: {}", ToString(_sectionController->ScreenAtIndex(index)));
     _eventQueue->Enqueue("section", ToString(_sectionController->ScreenAtIndex(index)));
-    if (_sectionController->ScreenAtIndex(index) == UiBlueprintType::DailySpin)
-        _eventQueue->Enqueue("daily-spin-available",
-                             _container->Resolve<DailySpinHelper>().CanSpin() ? "True" : "False");
+    for (ISectionVisitor* visitor : _visitors)
+        visitor->Arrived(_sectionController->ScreenAtIndex(index));
     SectionChanged();
-    _tutorial->TryHandleSectionChangeTutorials(index);
+    _tutorial->OnSectionChosen(index);
     if (changedSection)
         changedSection();
 }
@@ -201,13 +191,6 @@ void UiOrchestrator::SectionChanged() {
     _blueprintData->CurrentActiveSection = _sectionController->ScreenAtIndex(_sectionsState->PositionIndex);
     _current->Type = _blueprintData->CurrentActiveSection;
     _signal->Fire<ScreenChangedSignal>();
-}
-
-void UiOrchestrator::OnFocusOnShopIap(const FocusOnCommerceTarget& request) {
-    RemoveActivePopup();
-    GoToSection(SectionIndex::Shop);
-    if (auto* shop = dynamic_cast<ShopController*>(FindController(UiBlueprintType::Shop)))
-        shop->OnFocusOnCommerceTarget(request);
 }
 
 Async<> UiOrchestrator::WatchBackKey() {
@@ -223,7 +206,7 @@ Async<> UiOrchestrator::WatchBackKey() {
 }
 
 bool UiOrchestrator::GoBack() {
-    if (_mutex->IsLocked() || _tutorial->HasCustomInput("NoBackButton", AltTutorialType::Linear))
+    if (_mutex->IsLocked() || _tutorial->HoldsBackKey())
         return false;
     if (IsControllerOpen(UiBlueprintType::PurchaseTouchBlocker))
         return false;

@@ -10,21 +10,21 @@
 #include <functional>
 #include <map>
 
-class AltTutorial;
 class CanvasReference;
 class ConfigManifestService;
 class EventQueue;
 class Input;
 class InteractionMutex;
 class IWiredController;
-class PopupOrchestrator;
-class PopupsRoot;
+class IPopupQueue;
+class IPopupsLayer;
+class ISectionScreens;
+class ISectionVisitor;
+class IWindowTutorial;
 class SceneObject;
-class SectionController;
 class SignalBus;
 class UIWindowLoader;
 struct CurrentScreenType;
-struct FocusOnCommerceTarget;
 struct SectionsState;
 struct UiBlueprintData;
 
@@ -91,7 +91,6 @@ private:
     bool CreateWindow(IWiredController& controller, SceneObject& root);
     bool GoesThroughQueue(UiBlueprintType type) const;
     void AnnounceScreen(UiBlueprintType type);
-    void OnFocusOnShopIap(const FocusOnCommerceTarget& request);
 
     Async<> WatchBackKey();
     /// True if a press in the next frame is to be ignored.
@@ -100,18 +99,19 @@ private:
     InjectAll<IWiredController> _controllers;
     Inject<Container> _container;
     Inject<CanvasReference> _canvas;
-    Inject<PopupsRoot> _popupsRoot;
+    Inject<IPopupsLayer> _popupsRoot;
     Inject<SignalBus> _signal;
     Inject<CurrentScreenType> _current;
     Inject<SectionsState> _sectionsState;
     Inject<UiBlueprintData> _blueprintData;
-    Inject<SectionController> _sectionController;
+    Inject<ISectionScreens> _sectionController;
     Inject<InteractionMutex> _mutex;
     Inject<EventQueue> _eventQueue;
-    Inject<PopupOrchestrator> _popupOrchestrator;
+    Inject<IPopupQueue> _popupOrchestrator;
     Inject<UIWindowLoader> _uIWindowLoader;
     Inject<ConfigManifestService> _configManifestService;
     Inject<Input> _input;
-    Inject<AltTutorial> _tutorial;
+    Inject<IWindowTutorial> _tutorial;
+    InjectAll<ISectionVisitor> _visitors;
     mutable std::map<UiBlueprintType, IWiredController*> _controllerCache;
 };

@@ -66,3 +66,27 @@ TEST_F(AnimationPlayerTest, DeactivatingPutsThePoseBackExceptWhatCodeHasChanged)
     Player.Object().SetActive(false);
     EXPECT_EQ(Player.Object().Scale(), (Vec3{2, 1, 1}));
 }
+
+TEST_F(AnimationPlayerTest, ALoopTakesItsStepsNoMoreOftenThanAskedAndWhatEndsMovesEveryFrame) {
+    Get<Animations>().SetLoopSteps(30);
+    auto& loop = Build(R"(<Image with="AnimationPlayer" play="Spin"/>)");
+    Player.Play("Flip");
+    // Frames come 60 times a second: the loop turns at every other one, the clip that ends at each.
+    std::vector<float> turns, greens;
+    for (int frame = 0; frame < 8; ++frame) {
+        Frames();
+        turns.push_back(loop.Rotation().Z);
+        greens.push_back(Find<Image>("Face").GetColor().G);
+    }
+    const auto changes = [](const std::vector<float>& values) {
+        int count = 0;
+        for (size_t at = 1; at < values.size(); ++at)
+            count += values[at] != values[at - 1];
+        return count;
+    };
+    EXPECT_EQ(changes(turns), 4);
+    EXPECT_EQ(changes(greens), 7);
+    // The steps keep up with the clock: after a second it has turned as far as a clip stepped every frame.
+    Seconds(1);
+    EXPECT_NEAR(loop.Rotation().Z, -30 * (1 + 8 / 60.f), 1);
+}

@@ -35,3 +35,20 @@ TEST_F(ParticleSystemTest, ParticlesCanBeSteeredPausedAndEnded) {
     Frames();
     EXPECT_FALSE(system.IsAlive());
 }
+
+TEST_F(ParticleSystemTest, ALoopingEmitterStepsNoMoreOftenThanAskedAndKeepsUpWithTheClock) {
+    Get<Animations>().SetLoopSteps(30);
+    auto& system = Build(R"(<ParticleSystem loop="true" rate="0" burst="1" lifetime="10" speed="60" direction="0"/>)")
+                       .RequireComponent<ParticleSystem>();
+    Frames();
+    std::vector<float> places;
+    for (int frame = 0; frame < 6; ++frame) {
+        Frames();
+        places.push_back(system.Particles().at(0).Position.X);
+    }
+    EXPECT_EQ(places[0], places[1]);
+    EXPECT_NE(places[1], places[2]);
+    EXPECT_EQ(places[2], places[3]);
+    Seconds(1);
+    EXPECT_NEAR(system.Particles().at(0).Position.X, 60 * (1 + 7 / 60.f), 3);
+}

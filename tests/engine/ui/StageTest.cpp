@@ -2,8 +2,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "tests/engine/ui/StageFixture.h"
 
+#include <functional>
 #include <set>
 
 class StageTest : public StageFixture {
@@ -527,6 +529,50 @@ TEST_F(StageTest, AScreenThatKeepsItsLastFrameIsDrawnAgainOnlyWhereItChanged) {
     EXPECT_LE(parts.front().Width, 24);
     EXPECT_EQ(PixelAt(counter.ReadPixels(), {0, 600}), Blue);
     EXPECT_TRUE(drawnAsWhole());
+}
+
+TEST_F(StageTest, FramesDrawnInPartsLookAsTheWholeFramesDrawnAnew) {
+    PartCounter counter;
+    Stage stage{TheWorld, counter, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SceneObject& rays = Show(R"(<Image size="160" pos="-200 500" color="#ffd84d"/>)");
+    SceneObject& sprite = Show(R"(<Image size="60" pos="-300 -300" color="#ff0000"/>)");
+    Label& text = Show(R"(<Label size="400 80" pos="100 -600" font-size="50" text="3:59"/>)").RequireComponent<Label>();
+    SceneObject& popup = Show(R"(<Image size="360" pos="150 150" color="#3050e0">
+        <Label size="300 80" font-size="40" text="Leaving?"/></Image>)");
+    popup.SetActive(false);
+    Frames(1);
+    stage.Draw();
+    stage.Draw();
+    ASSERT_TRUE(counter.Frames.empty());
+    counter.Whole = 0;
+    // Each step changes something, and each frame is drawn pixel for pixel as the whole frame; in part, but where
+    // other shapes are drawn than before (a popup that opens or closes), whole.
+    const std::vector<std::pair<bool, std::function<void()>>> steps{
+        {true, [&] { sprite.SetAnchoredPosition({-280, -290}); }},
+        {true, [&] { rays.SetRotation({0, 0, -12}); }},
+        {true, [&] { text.SetText("3:58"); }},
+        {true, [&] { rays.SetRotation({0, 0, -24}), text.SetText("3:57"), sprite.SetAnchoredPosition({-100, -200}); }},
+        {false, [&] { popup.SetActive(true), popup.SetScale({0.6f, 0.6f, 1}); }},
+        {true, [&] { popup.SetScale({0.9f, 0.9f, 1}); }},
+        {true, [&] { popup.SetScale({1, 1, 1}), rays.SetRotation({0, 0, -36}); }},
+        {false, [&] { popup.SetActive(false); }},
+    };
+    for (size_t at = 0; at < steps.size(); ++at) {
+        const auto& [inPart, step] = steps[at];
+        step();
+        stage.Draw();
+        ASSERT_TRUE(stage.DrewScreen()) << "step " << at;
+        if (inPart)
+            EXPECT_FALSE(counter.Parts().empty()) << "step " << at;
+        else
+            EXPECT_EQ(counter.Whole, 1) << "step " << at;
+        const Bitmap inParts = counter.ReadPixels();
+        EXPECT_TRUE(std::ranges::equal(inParts.Pixels(), stage.Screenshot().Pixels())) << "step " << at;
+        // The screenshot drew the whole frame; the next is drawn in part again.
+        counter.Frames.clear();
+        counter.Whole = 0;
+    }
 }
 
 TEST_F(StageTest, WhatChangesUnderACoverDrawsNothing) {

@@ -2,16 +2,19 @@
 
 #include "assets/holders/AssetBundlePreloadService.h"
 #include "commerce/shop/CommerceService.h"
+#include "commerce/shop/CommerceTarget.h"
 #include "commerce/shop/ShopMultiplierService.h"
 #include "commerce/shop/ShopService.h"
 #include "commerce/trade/TradeShopService.h"
 #include "commerce/trade/TradeShopSignals.h"
 #include "data/Library.h"
 #include "data/profile/Upgrades.h"
+#include "data/signals/BuildingSignals.h"
 #include "engine/async/Time.h"
-#include "game/altbuilding/AltBuildingSignals.h"
+#include "shell/sections/SectionsState.h"
+#include "ui/windows/UiOrchestrator.h"
 
-REGISTER_SERVICE(ShopController);
+REGISTER_SERVICE(ShopController, ISectionVisitor);
 
 namespace {
 
@@ -151,6 +154,20 @@ void ShopController::FocusOnFirst(ShopFocusType type) {
     }
     _state.ScrollData.Type = type;
     _needsRebuild = true;
+}
+
+void ShopController::Initialize() {
+    _signal->Subscribe<FocusOnCommerceTarget>(this, [this](const FocusOnCommerceTarget& request) {
+        _ui->RemoveActivePopup();
+        _ui->GoToSection(SectionIndex::Shop);
+        OnFocusOnCommerceTarget(request);
+    });
+}
+
+void ShopController::BeforeGoingTo(int index) {
+    if (index == SectionIndex::Shop)
+        FocusOn(ShopGroupItem::SpecialOffer, ShopFocusType::autoFocus, ShopTabType::Deals, 0);
+    FocusOnFirst(ShopFocusType::autoFocus);
 }
 
 void ShopController::OnFocusOnCommerceTarget(const FocusOnCommerceTarget& request) {

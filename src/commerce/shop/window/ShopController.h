@@ -2,16 +2,20 @@
 
 #include "commerce/shop/window/DealsPage.h"
 #include "commerce/shop/window/ShopWindow.h"
+#include "ui/windows/ISectionScreens.h"
 #include "ui/windows/WiredController.h"
 
 class AssetBundlePreloadService;
 class ShopMultiplierService;
 class TradeShopService;
+class UiOrchestrator;
 struct FocusOnCommerceTarget;
 
 /// The shop's section of the main screen.
-class ShopController final : public WiredController<ShopViewData> {
+class ShopController final : public WiredController<ShopViewData>, public IInitializable, public ISectionVisitor {
 public:
+    /// A request for a product goes to the shop, with every popup closed.
+    void Initialize() override;
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::Shop; }
     void OnUpdate() override;
 
@@ -22,6 +26,8 @@ public:
     /// The first group that has rows.
     void FocusOnFirst(ShopFocusType type);
     void OnFocusOnCommerceTarget(const FocusOnCommerceTarget& request);
+    /// The shop turns to its first group whenever the player moves between sections; to its offers when to it.
+    void BeforeGoingTo(int index) override;
 
 private:
     void OnWindowBound() override;
@@ -42,6 +48,7 @@ private:
     Inject<ShopMultiplierService> _multipliers;
     Inject<ShopService> _shop;
     Inject<TradeShopService> _tradeShop;
+    Inject<UiOrchestrator> _ui;
 
     DealsPage _deals;
     ShopViewData _state;

@@ -1,5 +1,6 @@
 #include "commerce/vip/VipExperienceService.h"
 #include "commerce/vip/VipRecords.h"
+#include "competition/TournamentRewardRows.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/realtime/window/RealtimeTournamentWindows.h"
 #include "competition/tournament/TournamentSignals.h"
@@ -11,7 +12,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "events/core/EventRewardImages.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/localization/Localization.h"
@@ -24,27 +24,15 @@ namespace {
 
 /// The six kinds in their fixed order, each disabled when the reward has none of it.
 std::vector<TournamentRewardItemViewData> RealtimeClaimRows(const TournamentReward& reward) {
-    using enum EventRewardImages::IconType;
-    const auto icon = &EventRewardImages::ToRewardIcon;
-    const Localization& texts = Localization::Instance();
-    const auto chestIcon = reward.Chest == ChestType::GOLD ? Gold : reward.Chest == ChestType::SILVER ? Silver : Bronze;
-    const auto separated = [](int64_t amount) { return NumberExtensions::PrettyString(amount, 1000); };
-    return {
-        {.Value = separated(reward.Coins), .Icon = icon(Coin), .Disabled = reward.Coins < 1},
-        {.Value = std::to_string(reward.Energy) + " " + Localize("Spins"),
-         .Icon = icon(Energy),
-         .Disabled = reward.Energy < 1},
-        {.Value = Localize(ToString(reward.Chest)),
-         .Icon = icon(chestIcon),
-         .Disabled = reward.Chest == ChestType::NONE},
-        {.Value = separated(reward.Experience), .Icon = icon(Experience), .Disabled = reward.Experience < 1},
-        {.Value = "x" + separated(reward.Toolbox) + " " + Localize("Toolbox"),
-         .Icon = icon(ToolboxRegular),
-         .Disabled = reward.Toolbox < 1},
-        {.Value = texts.GetShortLocalizedAmount({CurrencyType::TeamToken, reward.TeamToken}),
-         .Icon = icon(TeamToken),
-         .Disabled = reward.TeamToken < 1},
-    };
+    using enum TournamentRewardKind;
+    namespace Texts = TournamentRewardTexts;
+    return TournamentRewardRows(reward, {.Rows = {{Coins, Texts::Grouped},
+                                                  {Energy, Texts::Spins},
+                                                  {Chest, Texts::ChestName},
+                                                  {Experience, Texts::Grouped},
+                                                  {Toolbox, Texts::Toolboxes},
+                                                  {TeamToken, Texts::ShortTeamTokens}},
+                                         .Missing = TournamentRewardLayout::Unpaid::HiddenRow});
 }
 
 } // namespace

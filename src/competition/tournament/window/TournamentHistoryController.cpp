@@ -1,6 +1,7 @@
 #include "competition/tournament/window/TournamentHistoryController.h"
 
 #include "assets/game/SpriteSheetResourceLoader.h"
+#include "competition/TournamentRewardRows.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/trophies/TrophyService.h"
 #include "core/extensions/DateTimeExtensions.h"
@@ -9,7 +10,6 @@
 #include "data/ProfileData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "events/core/EventRewardImages.h"
 #include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "ui/localization/Localization.h"
@@ -39,23 +39,17 @@ std::string Short(int64_t amount) {
 } // namespace
 
 std::vector<TournamentRewardItemViewData> TournamentHistoryEntry::RewardItems(const TournamentReward& reward) {
-    using enum EventRewardImages::IconType;
-    const auto icon = &EventRewardImages::ToRewardIcon;
-    const auto chestIcon = reward.Chest == ChestType::GOLD ? Gold : reward.Chest == ChestType::SILVER ? Silver : Bronze;
-    return {
-        {.Value = Short(reward.Coins), .Icon = icon(Coin), .Disabled = reward.Coins < 1},
-        {.Value = std::to_string(reward.Energy), .Icon = icon(Energy), .Disabled = reward.Energy < 1},
-        {.Value = reward.Chest == ChestType::NONE ? "" : Localize(ToString(reward.Chest)),
-         .Icon = icon(chestIcon),
-         .Disabled = reward.Chest == ChestType::NONE},
-        {.Value = Short(reward.Experience), .Icon = icon(Experience), .Disabled = reward.Experience < 1},
-        {.Value = "x" + NumberExtensions::PrettyString(reward.Toolbox),
-         .Icon = icon(ToolboxRegular),
-         .Disabled = reward.Toolbox < 1},
-        {.Value = "x" + NumberExtensions::PrettyString(reward.TeamToken),
-         .Icon = icon(TeamToken),
-         .Disabled = reward.TeamToken < 1},
-    };
+    using enum TournamentRewardKind;
+    namespace Texts = TournamentRewardTexts;
+    constexpr auto count = [](int64_t amount) { return std::to_string(amount); };
+    constexpr auto timesGrouped = [](int64_t amount) { return "x" + NumberExtensions::PrettyString(amount); };
+    return TournamentRewardRows(reward, {.Rows = {{Coins, Short},
+                                                  {Energy, count},
+                                                  {Chest, Texts::ChestNameOrNone},
+                                                  {Experience, Short},
+                                                  {Toolbox, timesGrouped},
+                                                  {TeamToken, timesGrouped}},
+                                         .Missing = TournamentRewardLayout::Unpaid::HiddenRow});
 }
 
 std::string TournamentHistoryEntry::BadgeText(int tier, int64_t rank) {

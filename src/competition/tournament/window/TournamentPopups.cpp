@@ -1,5 +1,6 @@
 #include "competition/tournament/window/TournamentPopups.h"
 
+#include "competition/TournamentRewardRows.h"
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSettings.h"
 #include "competition/tournament/TournamentSignals.h"
@@ -15,8 +16,6 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
-#include "events/core/EventRewardImages.h"
-#include "game/engagement/outof/gems/OutOfGemsController.h"
 #include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -24,6 +23,8 @@
 #include "social/friends/views/UserFrames.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+
+class OutOfGemsController;
 
 REGISTER_SERVICE(TournamentClaimController);
 REGISTER_SERVICE(TournamentLockedController);
@@ -59,30 +60,17 @@ std::optional<int> TournamentClaimController::GetBracket(int rank) {
 }
 
 std::vector<TournamentRewardItemViewData> TournamentClaimController::RewardItems(const TournamentReward& reward) {
-    using enum EventRewardImages::IconType;
-    const auto icon = &EventRewardImages::ToRewardIcon;
-    const auto chestIcon = reward.Chest == ChestType::GOLD ? Gold : reward.Chest == ChestType::SILVER ? Silver : Bronze;
-    return {
-        {.Value = NumberExtensions::PrettyString(reward.Coins), .Icon = icon(Coin), .Disabled = reward.Coins < 1},
-        {.Value = std::to_string(reward.Energy) + " " + Localize("Spins"),
-         .Icon = icon(Energy),
-         .Disabled = reward.Energy < 1},
-        {.Value = std::to_string(reward.Rolls) + " " + Localize("Rolls"),
-         .Icon = icon(Rolls),
-         .Disabled = reward.Rolls < 1},
-        {.Value = reward.Chest == ChestType::NONE ? "" : Localize(ToString(reward.Chest)),
-         .Icon = icon(chestIcon),
-         .Disabled = reward.Chest == ChestType::NONE},
-        {.Value = NumberExtensions::PrettyString(reward.Experience),
-         .Icon = icon(Experience),
-         .Disabled = reward.Experience < 1},
-        {.Value = "x" + NumberExtensions::PrettyString(reward.Toolbox) + " " + Localize("Toolbox"),
-         .Icon = icon(ToolboxRegular),
-         .Disabled = reward.Toolbox < 1},
-        {.Value = Localization::Instance().GetShortLocalizedAmount({CurrencyType::TeamToken, reward.TeamToken}),
-         .Icon = icon(TeamToken),
-         .Disabled = reward.TeamToken < 1},
-    };
+    using enum TournamentRewardKind;
+    namespace Texts = TournamentRewardTexts;
+    constexpr auto rolls = [](int64_t amount) { return std::to_string(amount) + " " + Localize("Rolls"); };
+    return TournamentRewardRows(reward, {.Rows = {{Coins, Texts::Grouped},
+                                                  {Energy, Texts::Spins},
+                                                  {Rolls, rolls},
+                                                  {Chest, Texts::ChestNameOrNone},
+                                                  {Experience, Texts::Grouped},
+                                                  {Toolbox, Texts::Toolboxes},
+                                                  {TeamToken, Texts::ShortTeamTokens}},
+                                         .Missing = TournamentRewardLayout::Unpaid::HiddenRow});
 }
 
 int TournamentClaimController::GetCount(const TournamentReward& reward) {
@@ -125,41 +113,19 @@ void TournamentClaimController::OnWindowBound() {
     On("TOURNAMENT_SEE_RESULTS", &TournamentClaimController::OpenResults);
 }
 
-TournamentProgress* TournamentClaimController::Tournament() const {
-    if (!_tournamentProgress)
-        return nullptr;
-    TournamentProgress* saved = nullptr;
-    if (_tournaments->GetUnclaimedtournament(_tournamentProgress->Identifier, saved))
-        return saved;
-    for (TournamentProgress* record : _tournaments->GetAllTournaments())
-        if (record->Identifier == _tournamentProgress->Identifier)
-            return record;
-    return nullptr;
-}
-
 void TournamentClaimController::OnOpen() {
     _tweens->FreezeCoins(true);
-    TournamentProgress* tournament = Tournament();
-    const int rank = _tournaments->GetTournamentRank(tournament ? tournament : &*_tournamentProgress);
-    // A place without a row of the table pays nothing, and shows so.
-    _rewards = _tournaments->CurrentReward(tournament ? *tournament : *_tournamentProgress, rank)
-                   .value_or(TournamentReward::Empty());
-    SetViewData(rank);
-    if (!tournament || tournament->Claimed) {
-        _rewards = TournamentReward::Empty();
-        return;
-    }
-    _tournaments->ClaimTournament(*tournament);
-    if (!tournament->Claimed)
-        _rewards = TournamentReward::Empty();
-    _tournamentProgress = *tournament;
+    const TournamentWindowClaim claim = _tournaments->ClaimFinishedTournament(*_tournamentProgress);
+    SetViewData(claim.Rank, claim.Reward);
+    _rewards = claim.Paid;
+    _tournamentProgress = claim.Progress;
 }
 
-void TournamentClaimController::SetViewData(int rank) {
+void TournamentClaimController::SetViewData(int rank, const TournamentReward& reward) {
     const std::optional<int> bracket = GetBracket(rank);
     _state.RankBracketData = {.Text = bracket ? Localize("TournamentRankBracket", *bracket) : "", .Disabled = !bracket};
-    _state.RewardData = RewardItems(_rewards);
-    const int count = GetCount(_rewards);
+    _state.RewardData = RewardItems(reward);
+    const int count = GetCount(reward);
     const auto me = _library->Get<MeUserData>();
     _state.UserData = {.Position = rank, .UserFrameViewData = me ? _frames->Of(me) : nullptr};
     _state.EmptyState = count < 1;

@@ -69,9 +69,8 @@ private:
     void OnWindowBound() override;
     void OnOpen() override;
     void OnClose() override;
-    void SetViewData(int rank);
+    void SetViewData(int rank, const TournamentReward& reward);
     void OpenResults();
-    TournamentProgress* Tournament() const;
 
     Inject<Library> _library;
     Inject<UiOrchestrator> _orchestrator;

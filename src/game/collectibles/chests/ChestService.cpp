@@ -30,7 +30,7 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
-REGISTER_SERVICE(ChestService);
+REGISTER_SERVICE(ChestService, IChests);
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/CurrencySignals.h"
+#include "economy/IChests.h"
 #include "engine/base/Math.h"
 #include "engine/di/Inject.h"
 #include "engine/system/TimeSpan.h"
@@ -33,7 +34,7 @@ struct GameSettingsSettings;
 struct SpriteSheetAddress;
 
 /// Buys, opens and queues chests. Opening pays everything and saves before the claim window shows it.
-class ChestService {
+class ChestService : public IChests {
 public:
     /// The table's chest of that kind at the player's village level; null while the table is empty.
     std::shared_ptr<const Chest> GetChestInfo(ChestType type) const;
@@ -50,7 +51,7 @@ public:
     void ClaimFreeChest();
 
     /// Pays the price and opens the chest. The caller checks first that the price can be paid.
-    void BuyChest(ChestType type);
+    void BuyChest(ChestType type) override;
     CurrencyOperation GetChestCurrencyOperation(ChestType type) const;
     /// An empty currency for a target without a price.
     PlayerCurrency ChestPriceData(const CommerceTarget& target) const;
@@ -61,9 +62,9 @@ public:
     bool GetChestsUnlocked() const;
 
     /// Opens the oldest chest that was won; false when none waits.
-    bool ShowUnclaimedChests();
+    bool ShowUnclaimedChests() override;
     /// Queues one bought kind of chest under the caller's context; other kinds do nothing.
-    void AddUnclaimedChest(const CurrencyOperationContext& context, ChestType type);
+    void AddUnclaimedChest(const CurrencyOperationContext& context, ChestType type) override;
 
     /// Transparent black for a colour text that does not read.
     Color GetRarityColor(CollectibleRarityType rarityType) const;

@@ -32,14 +32,14 @@
 #include "net/config/ConfigService.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/ExceptionHandler.h"
-#include "tools/settings/ConsentController.h"
-#include "tools/settings/SettingsController.h"
 #include "ui/audio/AudioController.h"
 #include "ui/dialogs/TouchBlockerController.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 #include <cmath>
+
+class ConsentController;
 
 REGISTER_SERVICE(AdService);
 
@@ -102,7 +102,7 @@ void AdService::OnInitialized(const AdsMediationConfiguration& configuration) {
     const bool advertisement = stats && stats->SupportAdvertisement;
     const bool privacy = stats && stats->SupportPrivacyPolicy;
     _adjustService->Initialize();
-    _settingsController->UpdateConsentState(ToConsentState(configuration.ConsentDialogState));
+    _consentState = ToConsentState(configuration.ConsentDialogState);
     RequestNewInterstitialAd();
     RequestNewRewardedAd();
     if (!_rewardedPingRoutine.IsRunning())

@@ -5,6 +5,7 @@
 #include "engine/di/Service.h"
 #include "engine/system/DateTime.h"
 #include "game/engagement/ads/AdViewData.h"
+#include "platform/ads/IAdsConsent.h"
 #include "platform/ads/IAdsMediation.h"
 
 #include <atomic>
@@ -28,7 +29,6 @@ class IClock;
 class Library;
 class PlayerCurrencyService;
 class ProfileDataService;
-class SettingsController;
 class SignalBus;
 class SonderService;
 class SonderTelemetryService;
@@ -123,6 +123,8 @@ public:
     void TryResetLastAdsCap();
     void SetLastRefreshData();
     bool HasEnoughTimePassed(const GameStats&) const { return true; }
+    /// Whether the consent rules apply to the player, as the ads platform said when it started.
+    ConsentDialogState ConsentState() const { return _consentState; }
 
 private:
     // The mediation's reports.
@@ -168,11 +170,11 @@ private:
     Inject<AudioController> _audioController;
     Inject<PlayerCurrencyService> _playerCurrencyService;
     Inject<SonderTelemetryService> _adjustTelemetryService;
-    Inject<SettingsController> _settingsController;
     Inject<ConfigService> _configService;
     Inject<SignalBus> _signals;
     Inject<CurrencyAdjustmentService> _currencyAdjustment;
     Inject<ProfileDataService> _profileDataService;
+    ConsentDialogState _consentState = ConsentDialogState::Unknown;
     Inject<DataLoader> _dataLoader;
     Inject<SonderService> _adjustService;
     Inject<ConfigManifestService> _configManifestService;

@@ -20,7 +20,7 @@
 
 #include <string>
 
-REGISTER_SERVICE(DailySpinHelper);
+REGISTER_SERVICE(DailySpinHelper, ISectionVisitor);
 
 namespace {
 
@@ -216,4 +216,9 @@ void DailySpinHelper::FinishCollectingReward() {
 bool DailySpinHelper::IsDebugIndexInRange(int index, bool premium) const {
     const auto& wheel = premium ? _premiumRewards : _regularRewards;
     return index >= 0 && index < static_cast<int>(wheel.size());
+}
+
+void DailySpinHelper::Arrived(UiBlueprintType screen) {
+    if (screen == UiBlueprintType::DailySpin)
+        _eventQueue->Enqueue("daily-spin-available", CanSpin() ? "True" : "False");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/di/Service.h"
 #include "game/spinner/wheels/WheelVisualView.h"
+#include "ui/windows/ISectionScreens.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,7 +24,7 @@ struct DailySpinSignal {};
 /// spin is random: the sectors come from the village level's row of "DailySpinRewards", and the sector that wins
 /// from the next step of "DailySpinSequence", or from "DailySpinNotSeen" after a long time away. The window drives
 /// the wheel through `WheelState`; the helper keeps the rules and the profile.
-class DailySpinHelper final : public Owner, public IInitializable {
+class DailySpinHelper final : public Owner, public IInitializable, public ISectionVisitor {
 public:
     static constexpr int PremiumPurchaseDailyLimit = 5;
     static constexpr int PremiumRewardMultiply = 10;
@@ -46,6 +47,8 @@ public:
 
     /// May the player spin now. Reading it while the free spin is due enables spinning in the profile.
     bool CanSpin();
+    /// Tells the telemetry whether the daily spin can be taken, as its section comes to the front.
+    void Arrived(UiBlueprintType screen) override;
     void SetCanSpin(bool canSpin);
     /// The coins of the next spin's prize.
     int64_t Reward();

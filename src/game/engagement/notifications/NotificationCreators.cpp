@@ -28,16 +28,10 @@
 #include "social/teams/TeamsService.h"
 #include "social/teams/tournament/TeamTournamentData.h"
 #include "social/teams/tournament/TeamTournamentService.h"
-#include "treeoflife/TolCache.h"
-#include "treeoflife/TolCollectorService.h"
-#include "treeoflife/TolService.h"
-#include "treeoflife/exchange/TolGoldExchangeService.h"
-#include "treeoflife/windows/specialdeal/TolSpecialDealService.h"
 #include "ui/localization/Localization.h"
 
 #include <cmath>
 
-REGISTER_SERVICE(NotificationAllCarsFree, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationBingoEventEnding, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationBuildingEvent, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationDailySpin, NotificationLocalCreator);
@@ -48,7 +42,6 @@ REGISTER_SERVICE(NotificationEvent, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationFirstBotFriend, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationFreeChest, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationFreeGift, NotificationLocalCreator);
-REGISTER_SERVICE(NotificationGoldExchange, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationPiggyBank, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationPyramid, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationRealtimeTournament, NotificationLocalCreator);
@@ -56,59 +49,21 @@ REGISTER_SERVICE(NotificationRolls, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationShield, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationSocialEvent, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationSocialEventEnd, NotificationLocalCreator);
-REGISTER_SERVICE(NotificationSpecialDealExpiring, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationSpecialOffer, NotificationLocalCreator);
-REGISTER_SERVICE(NotificationSpeedupExpiring, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationTeamGift, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationTeamTournament, NotificationLocalCreator);
-REGISTER_SERVICE(NotificationToLReward, NotificationLocalCreator);
-REGISTER_SERVICE(NotificationTornadoRefresh, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationTournament, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationTradeShopRestock, NotificationLocalCreator);
 REGISTER_SERVICE(NotificationWeMissedYou, NotificationLocalCreator);
 
 namespace {
 
-/// Whole seconds, cut toward zero.
-int Whole(TimeSpan span) {
-    return static_cast<int>(span.Ticks() / TimeSpan::TicksPerSecond);
-}
-
 /// Minutes, less a lead, as whole seconds.
 int SecondsOf(double minutes) {
     return static_cast<int>(minutes * 60);
 }
 
-void Remind(const NotificationLocalCreator& creator, int seconds, const std::string& text) {
-    creator.AddNotification(creator.CreateNotification(seconds, text, text, Localize("Tralvo")));
-}
-
 } // namespace
-
-void NotificationAllCarsFree::CreateNotifications() {
-    const auto tree = _library->Get<TolCache>();
-    if (!tree || _tol->IsTreeOfLifeLocked() || _collectors->UsedCollectors() == 0)
-        return;
-    const TolResourceProgress* last = nullptr;
-    int seconds = 0;
-    for (const TolResourceProgress& field : tree->Progress.Resources)
-        if (const int left = Whole(_tol->TimeLeft(field, -1)); left > seconds) {
-            seconds = left;
-            last = &field;
-        }
-    if (!last)
-        return;
-    // A boost that ends first: the rest of the way is grown at the normal pace.
-    if (const int boost = Whole(_tol->BoostTimeLeft()); _tol->IsBoostActive() && boost < seconds) {
-        const int cars = last->HomeCollectorCount();
-        const float boosted = _tol->CollectingPaceInSec(cars, true);
-        const float normal = _tol->CollectingPaceInSec(cars, false);
-        if (normal > 0)
-            seconds = static_cast<int>((TolResourceProgress::Full - last->Progress - boosted * boost) / normal);
-    }
-    if (seconds >= 1)
-        Remind(*this, seconds, Localize("NotificationAllCarsFree"));
-}
 
 void NotificationBingoEventEnding::CreateNotifications() {
     if (!_teams->HasTeam() || !_events->IsEventActive(TlEventType::Bingo))
@@ -118,7 +73,7 @@ void NotificationBingoEventEnding::CreateNotifications() {
     const int lead = _hoursBeforeExpiring * 3600;
     if (left <= TimeSpan() || seconds < lead + 1)
         return;
-    Remind(*this, seconds - lead, Localize("NotificationBingoEventEnding"));
+    Remind(seconds - lead, Localize("NotificationBingoEventEnding"));
 }
 
 void NotificationBuildingEvent::CreateNotifications() {
@@ -134,10 +89,10 @@ void NotificationDailySpin::CreateNotifications() {
         return;
     if (DailySpinInfoExtensions::NextSpinTimeArrived(*info)) {
         if (!_dailySpin->LevelLocked())
-            Remind(*this, _settings->DailySpinForgotNotificationTime, Localize("DailySpinForgot"));
+            Remind(_settings->DailySpinForgotNotificationTime, Localize("DailySpinForgot"));
         return;
     }
-    Remind(*this, Whole(info->NextSpin - ServerTime::Now()), Localize("DailySpinAvailableSpinNow"));
+    Remind(Whole(info->NextSpin - ServerTime::Now()), Localize("DailySpinAvailableSpinNow"));
 }
 
 void NotificationEndTournament::CreateNotifications() {
@@ -148,7 +103,7 @@ void NotificationEndTournament::CreateNotifications() {
     const double seconds =
         (DateTime::FromUnixTimestamp(tournament->TournamentEndsIn) - ServerTime::Now()).TotalSeconds();
     if (seconds > 0)
-        Remind(*this, static_cast<int>(seconds), Localize("TournamentEndedNotif"));
+        Remind(static_cast<int>(seconds), Localize("TournamentEndedNotif"));
 }
 
 void NotificationEnergy::CreateNotifications() {
@@ -172,16 +127,15 @@ void NotificationEnergy::Notify(int target, int energy, int interval, int amount
     const int refills = static_cast<int>(std::ceil(static_cast<double>(deficit) / amount));
     const int delay = (refills * interval - interval) * 60 + untilNext;
     Log::Info("Will notify {} after {} seconds", which, delay);
-    Remind(*this, delay, Localize("SpinsRefilledTimeToPlay", percent));
+    Remind(delay, Localize("SpinsRefilledTimeToPlay", percent));
 }
 
 void NotificationEnergyRequest::CreateNotifications() {
     const int seconds = Whole(_teams->GetRequestEnergyTimeLeft());
     if (seconds < 1)
         return;
-    Remind(*this, seconds,
-           Localize(_manifest->InGroup(ConfigManifestService::BOARD_GAME) ? "NotificationDiceRequest"
-                                                                          : "NotificationEnergyRequest"));
+    Remind(seconds, Localize(_manifest->InGroup(ConfigManifestService::BOARD_GAME) ? "NotificationDiceRequest"
+                                                                                   : "NotificationEnergyRequest"));
 }
 
 void NotificationEvent::CreateNotifications() {
@@ -194,14 +148,14 @@ void NotificationEvent::CreateNotifications() {
         const double minutes = (state->EndsIn - ServerTime::Now()).TotalMinutes();
         if (minutes <= _minutesBeforeExpiring)
             return;
-        Remind(*this, SecondsOf(minutes - _minutesBeforeExpiring), Localize("SpecialEventWillExpireSoon"));
+        Remind(SecondsOf(minutes - _minutesBeforeExpiring), Localize("SpecialEventWillExpireSoon"));
     }
 }
 
 void NotificationFreeChest::CreateNotifications() {
     const TimeSpan left = _chests->TimeLeftOnFree();
     if (left > TimeSpan())
-        Remind(*this, Whole(left), Localize("ClaimFreeChestNotification"));
+        Remind(Whole(left), Localize("ClaimFreeChestNotification"));
 }
 
 void NotificationFreeGift::CreateNotifications() {
@@ -211,14 +165,7 @@ void NotificationFreeGift::CreateNotifications() {
     const DateTime ready = gift->DailyCollectTime + TimeSpan::FromHours(12);
     if (ready <= ServerTime::Now())
         return;
-    Remind(*this, Whole(ready - ServerTime::Now()), Localize("FreeDailyGiftAvailable"));
-}
-
-void NotificationGoldExchange::CreateNotifications() {
-    if (_tol->IsTreeOfLifeLocked())
-        return;
-    if (const int seconds = Whole(_exchange->TimeLeftForRefresh()); seconds >= 1)
-        Remind(*this, seconds, Localize("NotificationGoldExchange"));
+    Remind(Whole(ready - ServerTime::Now()), Localize("FreeDailyGiftAvailable"));
 }
 
 void NotificationPiggyBank::CreateNotifications() {
@@ -229,7 +176,7 @@ void NotificationPiggyBank::CreateNotifications() {
     const int lead = _minutesBeforeExpiring * 60;
     if (seconds <= lead)
         return;
-    Remind(*this, static_cast<int>(seconds - lead), Localize("PiggyBankAboutToEnd"));
+    Remind(static_cast<int>(seconds - lead), Localize("PiggyBankAboutToEnd"));
 }
 
 void NotificationPyramid::CreateNotifications() {
@@ -239,7 +186,7 @@ void NotificationPyramid::CreateNotifications() {
     const int lead = _minutesBeforeExpiring * 60;
     if (seconds <= lead)
         return;
-    Remind(*this, static_cast<int>(seconds - lead), Localize("PyramidAboutToEnd"));
+    Remind(static_cast<int>(seconds - lead), Localize("PyramidAboutToEnd"));
 }
 
 void NotificationRealtimeTournament::CreateNotifications() {
@@ -251,7 +198,7 @@ void NotificationRealtimeTournament::CreateNotifications() {
                                     {_secondsBeforeSecondExpiring, "TournamentAlmostEnded"},
                                     {0, "TournamentEndedNotif"}})
         if (left > lead)
-            Remind(*this, left - lead, Localize(key));
+            Remind(left - lead, Localize(key));
 }
 
 void NotificationRolls::CreateNotifications() {
@@ -268,7 +215,7 @@ void NotificationRolls::CreateNotifications() {
     const int delay = (refills * refill.IntervalMinutes - refill.IntervalMinutes) * 60 +
                       Whole(currencies->TimeTillNextRolls(refill.IntervalMinutes));
     Log::Info("Will notify full after {} seconds", delay);
-    Remind(*this, delay, Localize("RollsRefilledTimeToPlay"));
+    Remind(delay, Localize("RollsRefilledTimeToPlay"));
 }
 
 void NotificationShield::CreateNotifications() {
@@ -281,15 +228,15 @@ void NotificationShield::CreateNotifications() {
         return;
     const int lead = MinutesBeforeExpiring * 60;
     if (seconds > lead)
-        Remind(*this, seconds - lead, Localize("YourShieldsWillExpireSoon"));
-    Remind(*this, seconds, Localize("YourShieldsExpired"));
+        Remind(seconds - lead, Localize("YourShieldsWillExpireSoon"));
+    Remind(seconds, Localize("YourShieldsExpired"));
 }
 
 void NotificationSocialEvent::CreateNotifications() {
     const auto data = _library->Get<SocialEventData>();
     if (!data || data->EventCompleteTime == DateTime() || data->EventCompleteTime <= ServerTime::Now())
         return;
-    Remind(*this, Whole(data->EventDailyClaimTime + TimeSpan::FromDays(1) - ServerTime::Now()),
+    Remind(Whole(data->EventDailyClaimTime + TimeSpan::FromDays(1) - ServerTime::Now()),
            Localize("SocialEventNotification", 25));
 }
 
@@ -301,14 +248,7 @@ void NotificationSocialEventEnd::CreateNotifications() {
     const int lead = _minutesBeforeExpiring * 60;
     if (seconds < lead + 1)
         return;
-    Remind(*this, seconds - lead, Localize("SocialEventEndNotification"));
-}
-
-void NotificationSpecialDealExpiring::CreateNotifications() {
-    if (_tol->IsTreeOfLifeLocked() || !_deal->IsSpecialDealActive())
-        return;
-    if (const int seconds = Whole(_deal->TimeLeft()); seconds >= 1)
-        Remind(*this, seconds, Localize("NotificationSpecialDeal"));
+    Remind(seconds - lead, Localize("SocialEventEndNotification"));
 }
 
 void NotificationSpecialOffer::CreateNotifications() {
@@ -324,18 +264,11 @@ void NotificationSpecialOffer::CreateNotifications() {
         Localize("PlayNow"), std::map<std::string, std::string>{{"event_type", "NOTIFICATION_SPECIAL_OFFER_SOON"}}));
 }
 
-void NotificationSpeedupExpiring::CreateNotifications() {
-    if (_tol->IsTreeOfLifeLocked())
-        return;
-    if (const int seconds = Whole(_tol->BoostTimeLeft()); seconds >= 1)
-        Remind(*this, seconds, Localize("NotificationSpeedup"));
-}
-
 void NotificationTeamGift::CreateNotifications() {
     int64_t seconds = 0;
     if (_teams->CanClaimTeamGift(seconds) || seconds < 1)
         return;
-    Remind(*this, static_cast<int>(seconds), Localize("NotificationTeamGiftAvailable"));
+    Remind(static_cast<int>(seconds), Localize("NotificationTeamGiftAvailable"));
 }
 
 void NotificationTeamTournament::CreateNotifications() {
@@ -344,16 +277,9 @@ void NotificationTeamTournament::CreateNotifications() {
         return;
     const double minutes = (DateTime::FromUnixTimestamp(tournament->ValidUntil) - ServerTime::Now()).TotalMinutes();
     if (minutes > _minutesBeforeFirstExpiring)
-        Remind(*this, SecondsOf(minutes - _minutesBeforeFirstExpiring), Localize("TeamTournamentAlmostEnded"));
+        Remind(SecondsOf(minutes - _minutesBeforeFirstExpiring), Localize("TeamTournamentAlmostEnded"));
     if (minutes > _minutesBeforeSecondExpiring)
-        Remind(*this, SecondsOf(minutes - _minutesBeforeSecondExpiring), Localize("TeamTournamentAboutToEnd"));
-}
-
-void NotificationTornadoRefresh::CreateNotifications() {
-    if (_tol->IsTreeOfLifeLocked())
-        return;
-    if (const int seconds = Whole(_tol->TimeTillRefresh()); seconds >= 1)
-        Remind(*this, seconds, Localize("NotificationFieldRefresh"));
+        Remind(SecondsOf(minutes - _minutesBeforeSecondExpiring), Localize("TeamTournamentAboutToEnd"));
 }
 
 void NotificationTournament::CreateNotifications() {
@@ -363,9 +289,9 @@ void NotificationTournament::CreateNotifications() {
     const double minutes =
         (DateTime::FromUnixTimestamp(tournament->TournamentEndsIn) - ServerTime::Now()).TotalMinutes();
     if (minutes > _minutesBeforeFirstExpiring)
-        Remind(*this, SecondsOf(minutes - _minutesBeforeFirstExpiring), Localize("TournamentAlmostEnded"));
+        Remind(SecondsOf(minutes - _minutesBeforeFirstExpiring), Localize("TournamentAlmostEnded"));
     if (minutes > _minutesBeforeSecondExpiring)
-        Remind(*this, SecondsOf(minutes - _minutesBeforeSecondExpiring), Localize("TournamentAboutToEnd"));
+        Remind(SecondsOf(minutes - _minutesBeforeSecondExpiring), Localize("TournamentAboutToEnd"));
 }
 
 void NotificationTradeShopRestock::CreateNotifications() {
@@ -374,7 +300,7 @@ void NotificationTradeShopRestock::CreateNotifications() {
         return;
     const TimeSpan left = _tradeShop->RestockTime();
     if (left > TimeSpan())
-        Remind(*this, Whole(left), Localize("TradeShopRestockNotification"));
+        Remind(Whole(left), Localize("TradeShopRestockNotification"));
 }
 
 void NotificationWeMissedYou::Initialize() {

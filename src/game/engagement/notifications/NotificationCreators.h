@@ -19,23 +19,9 @@ class TeamTournamentService;
 class TournamentService;
 class TeamsService;
 class TradeShopService;
-class TolCollectorService;
-class TolGoldExchangeService;
-class TolService;
-class TolSpecialDealService;
 
 // The reminder kinds beyond those the game binds (`NotificationGeneric`, `NotificationLives`). Each is complete but
 // bound nowhere, so none of them is scheduled. Delays are in whole seconds from the pause.
-
-class NotificationAllCarsFree final : public NotificationLocalCreator {
-public:
-    void CreateNotifications() override;
-
-private:
-    Inject<Library> _library;
-    Inject<TolService> _tol;
-    Inject<TolCollectorService> _collectors;
-};
 
 class NotificationBingoEventEnding final : public NotificationLocalCreator {
 public:
@@ -122,15 +108,6 @@ private:
     Inject<Library> _library;
 };
 
-class NotificationGoldExchange final : public NotificationLocalCreator {
-public:
-    void CreateNotifications() override;
-
-private:
-    Inject<TolService> _tol;
-    Inject<TolGoldExchangeService> _exchange;
-};
-
 class NotificationPiggyBank final : public NotificationLocalCreator {
 public:
     static constexpr int _minutesBeforeExpiring = 180;
@@ -197,15 +174,6 @@ private:
     Inject<EventService> _events;
 };
 
-class NotificationSpecialDealExpiring final : public NotificationLocalCreator {
-public:
-    void CreateNotifications() override;
-
-private:
-    Inject<TolService> _tol;
-    Inject<TolSpecialDealService> _deal;
-};
-
 class NotificationSpecialOffer final : public NotificationLocalCreator {
 public:
     static constexpr int _minutesBeforeExpiring = 480;
@@ -213,14 +181,6 @@ public:
 
 private:
     Inject<SpecialOfferService> _offers;
-};
-
-class NotificationSpeedupExpiring final : public NotificationLocalCreator {
-public:
-    void CreateNotifications() override;
-
-private:
-    Inject<TolService> _tol;
 };
 
 class NotificationTeamGift final : public NotificationLocalCreator {
@@ -239,19 +199,6 @@ public:
 
 private:
     Inject<TeamTournamentService> _tournaments;
-};
-
-class NotificationToLReward final : public NotificationLocalCreator {
-public:
-    void CreateNotifications() override {}
-};
-
-class NotificationTornadoRefresh final : public NotificationLocalCreator {
-public:
-    void CreateNotifications() override;
-
-private:
-    Inject<TolService> _tol;
 };
 
 class NotificationTournament final : public NotificationLocalCreator {

@@ -4,6 +4,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/system/IClock.h"
 #include "game/engagement/notifications/NotificationModel.h"
+#include "ui/localization/Localization.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ bool IsSymbol(char32_t c) {
 }
 
 } // namespace
+
+void NotificationLocalCreator::Remind(int seconds, const std::string& text) const {
+    AddNotification(CreateNotification(seconds, text, text, Localize("Tralvo")));
+}
 
 std::string NotificationLocalCreator::StripSymbols(std::string_view text) {
     std::string kept;

@@ -38,6 +38,11 @@ public:
     static std::string StripSymbols(std::string_view text);
 
 protected:
+    /// Whole seconds, cut toward zero.
+    static int Whole(TimeSpan span) { return static_cast<int>(span.Ticks() / TimeSpan::TicksPerSecond); }
+    /// A reminder in `seconds` whose message is the text, under the game's name.
+    void Remind(int seconds, const std::string& text) const;
+
     Inject<NotificationHandler> _notificationHandler;
     Inject<NotificationModel> _notificationModel;
     Inject<IClock> _deviceClock;

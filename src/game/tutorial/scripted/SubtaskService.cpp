@@ -3,7 +3,6 @@
 #include "engine/json/Json.h"
 #include "game/tutorial/scripted/ScriptTypes.h"
 #include "game/tutorial/scripted/catalogue/Subtasks.h"
-#include "treeoflife/tutorial/TolTutorialTasks.h"
 
 REGISTER_SERVICE(SubtaskService);
 
@@ -30,7 +29,6 @@ const SubtaskTypeTable& SubtaskTypes() {
         {"DailySpinPlayroomPointer", &SubtaskTypeTable::Make<DailySpinSectionPointerSubtask>},
         {"DailySpinPointer", &SubtaskTypeTable::Make<DailySpinPointerSubtask>},
         {"PlayroomToLPointerSubtask", &SubtaskTypeTable::Make<PlayroomToLPointerSubtask>},
-        {"SimpleTolPopup", &SubtaskTypeTable::Make<SimpleTolPopup>},
         {"GoToTOL", &SubtaskTypeTable::Make<GoToTreeOfLifeSubtask>},
         {"OpenAchievementMenu", &SubtaskTypeTable::Make<OpenAchievementMenuSubtask>},
         {"OpenAchievementMenu2", &SubtaskTypeTable::Make<OpenAchievementMenu2Subtask>},

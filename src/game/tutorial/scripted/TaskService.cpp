@@ -4,7 +4,6 @@
 #include "engine/json/Json.h"
 #include "game/tutorial/scripted/ScriptTypes.h"
 #include "game/tutorial/scripted/catalogue/Tasks.h"
-#include "treeoflife/tutorial/TolTutorialTasks.h"
 
 REGISTER_SERVICE(TaskService);
 
@@ -25,10 +24,6 @@ const TaskTypeTable& TaskTypes() {
         {"DailySpinTutorial", &TaskTypeTable::Make<DailySpinTutorialTask>},
         {"PlayroomToLTutorial", &TaskTypeTable::Make<PlayroomToLTutorialTask>},
         {"Autospin2", &TaskTypeTable::Make<AutoSpinTask>},
-        {"TolRefreshGoodsTask", &TaskTypeTable::Make<TolRefreshGoodsTask>},
-        {"TolAssignJeepsTask", &TaskTypeTable::Make<TolAssignJeepsTask>},
-        {"TolCollectRewardTask", &TaskTypeTable::Make<TolCollectRewardTask>},
-        {"TolOutroTask", &TaskTypeTable::Make<TolOutroTask>},
         {"FakeTask", &TaskTypeTable::Make<FakeTask>},
         {"AutoDealTask", &TaskTypeTable::Make<AutoDealTask>},
         {"Achievement", &TaskTypeTable::Make<AchievementTask>},

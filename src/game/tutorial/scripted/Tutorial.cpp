@@ -15,7 +15,6 @@
 #include "engine/system/Resources.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/tutorial/scripted/Subtask.h"
-#include "game/tutorial/scripted/TaskService.h"
 #include "game/tutorial/scripted/catalogue/Subtasks.h"
 #include "net/ServerTime.h"
 #include "ui/windows/ScreenSignals.h"
@@ -56,46 +55,25 @@ void Tutorial::JsonLoaded(const Json& json) {
         if (const int version = json["version"].TryInt(); version != saved->Version)
             saved->Version = version;
     }
-    _tasks = json["data"];
-    if (_tasks.Size() == 0) {
+    if (!_runner.Load(json["data"])) {
         Log::Error("Tutorial json problem!");
         return;
     }
-    _currentTask.reset();
-    _auto = false;
     Active = true;
-    StartTask(0);
+    _runner.Play();
     _signals->Subscribe<ScreenChangedSignal>(this, &Tutorial::HandleStateUpdate);
     _signals->Subscribe<AchievementsUpdateSignal>(this, &Tutorial::HandleStateUpdate);
 }
 
-// Tasks whose condition holds already are skipped without showing anything.
-void Tutorial::StartTask(int taskId) {
-    while (true) {
-        if (_currentTask)
-            _currentTask->End();
-        if (taskId >= static_cast<int>(_tasks.Items().size()))
-            return Finished();
-        _orchestrator->Open<TutorialController>();
-        _currentTaskId = taskId;
-        _currentTask = _taskService->Load(_tasks[taskId], TutorialEventType::Main, this, "The tutorial");
-        if (!_currentTask->IsCompleted())
-            break;
-        taskId = _currentTaskId + 1;
-    }
+// The script begins on the main screen.
+void Tutorial::TaskStarting(int taskId) {
     if (taskId == 0)
         _orchestrator->GoToSection(1, SectionChangeType::Other, UiBlueprintType::Tutorial);
-    const auto task = _currentTask;
-    task->Start(_auto);
-}
-
-void Tutorial::OnDone(Task&) {
-    OnDone();
 }
 
 void Tutorial::Finished() {
     Active = false;
-    _currentTask.reset();
+    _runner.Drop();
     _signals->Unsubscribe<ScreenChangedSignal>(this);
     _signals->Fire<TutorialFinishedSignal>();
     if (const auto saved = _data->Get<TutorialData>(); saved && saved->Finished)
@@ -105,12 +83,12 @@ void Tutorial::Finished() {
 bool Tutorial::IsTaskCompleted(std::string_view type) const {
     if (!Active)
         return true;
-    if (!_tasks.IsArray())
+    if (!_runner.Tasks().IsArray())
         return false;
-    const auto items = _tasks.Items();
+    const auto items = _runner.Tasks().Items();
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i]["type"].ToPlainText() == type)
-            return static_cast<int>(i) < _currentTaskId;
+            return static_cast<int>(i) < _runner.CurrentTaskId();
     }
     return false;
 }
@@ -133,12 +111,11 @@ bool Tutorial::CheckAndRunTutorial() {
 }
 
 void Tutorial::HandleStateUpdate() {
-    if (const auto task = _currentTask)
-        task->StateUpdated();
+    _runner.StateUpdated();
 }
 
 Subtask* Tutorial::GetCurrentSubtask() const {
-    return _currentTask ? _currentTask->GetSubtask() : nullptr;
+    return _runner.GetCurrentSubtask();
 }
 
 void Tutorial::SetSoftBlockMovement(bool set) {
@@ -147,13 +124,11 @@ void Tutorial::SetSoftBlockMovement(bool set) {
 }
 
 std::vector<int> Tutorial::BlockedSections() const {
-    return _currentTask ? _currentTask->BlockedSections() : std::vector<int>();
+    return _runner.BlockedSections();
 }
 
 void Tutorial::Unload() {
-    if (const auto task = std::exchange(_currentTask, nullptr))
-        task->End();
-    _currentTaskId = 0;
+    _runner.Unload();
 }
 
 void Tutorial::ResetData() {

@@ -4,7 +4,7 @@
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
 #include "engine/json/Json.h"
-#include "game/tutorial/scripted/Task.h"
+#include "game/tutorial/scripted/TutorialRunner.h"
 #include "game/tutorial/scripted/TutorialViewData.h"
 
 #include <memory>
@@ -16,13 +16,12 @@ class Library;
 class Resources;
 class SignalBus;
 class SlotSpinResultDealer;
-class TaskService;
 class UiOrchestrator;
 class World;
 
 /// Plays the main tutorial script, whose request the tutorial window draws. The game keeps it switched off: at the
 /// login it finishes without loading a script, and from then on every task counts as completed.
-class Tutorial final : public Owner, public IInitializable, public ITask {
+class Tutorial final : public Owner, public IInitializable, public ITutorialSteps {
 public:
     /// Playing a script; true until the login.
     bool Active = true;
@@ -39,9 +38,7 @@ public:
     bool CheckAndRunTutorial();
     void HandleStateUpdate();
 
-    void OnDone() { StartTask(_currentTaskId + 1); }
-    void OnDone(Task& task) override;
-    void OnCollect(Task&) override {}
+    void OnDone() { _runner.Next(); }
 
     Subtask* GetCurrentSubtask() const;
     void SetSoftBlockMovement(bool set);
@@ -51,14 +48,13 @@ public:
     void ResetData();
     /// The screen is wider than 0.74 of its height.
     bool NeedAdjustments() const { return _ratio > 0.74f; }
-    int CurrentTaskId() const { return _currentTaskId; }
-    void Finished();
+    int CurrentTaskId() const { return _runner.CurrentTaskId(); }
+    void Finished() override;
 
 private:
     void InitTutorial();
-    void StartTask(int taskId);
+    void TaskStarting(int taskId) override;
 
-    Inject<TaskService> _taskService;
     Inject<SignalBus> _signals;
     Inject<UiOrchestrator> _orchestrator;
     Inject<Library> _data;
@@ -68,9 +64,6 @@ private:
     Inject<SlotSpinResultDealer> _dealer;
 
     float _ratio = 0;
-    Json _tasks;
-    std::shared_ptr<Task> _currentTask;
-    int _currentTaskId = 0;
-    bool _auto = false;
+    TutorialRunner _runner{*this, TutorialEventType::Main, "The tutorial"};
     bool _initialized = false;
 };

@@ -128,16 +128,6 @@ void GiftsController::OnClose() {
     _holdOrder = false;
 }
 
-int GiftsController::AmountOf(GiftType type) const {
-    switch (type) {
-    case GiftType::Coins: return static_cast<int>(_adjustment->ReduceCoinAmount(_settings->CoinReward));
-    case GiftType::SuperGift: return static_cast<int>(_adjustment->ReduceCoinAmount(_settings->SuperGiftReward));
-    case GiftType::Energy: return _settings->EnergyReward;
-    case GiftType::Puzzle: return 0;
-    }
-    return 0;
-}
-
 bool GiftsController::IsTaken(const ReceivedGiftData& gift) const {
     return gift.Consumed ||
            std::ranges::any_of(_claimedDatas, [&](const GiftCollectedData& claim) { return SameGift(claim, gift); }) ||
@@ -232,7 +222,7 @@ std::shared_ptr<GiftsItemViewData> GiftsController::CreateViewDataItem(const std
     row->UserFrameData = _frames->Of(user);
     row->PlayerLevel = _frames->PlayerLevel(*user);
     row->Type = type;
-    row->Amount = AmountOf(type);
+    row->Amount = _gifts->AmountOf(type);
     row->TitleColor = TabColors(type);
     row->BoardGameGroup = _configManifest->InGroup(ConfigManifestService::BOARD_GAME);
     row->CanSend = !_gifts->WasGiftSent(type, user->UserId()) && !limitReached;
@@ -418,28 +408,10 @@ void GiftsController::OnClaim(const std::shared_ptr<GiftsItemViewData>& row) {
             PuzzleReceiveData{gift->User->FbId, gift->User->GetName(), gift->PuzzleDatas});
         return;
     }
-    const int amount = AmountOf(type);
-    const bool boardGame = _configManifest->InGroup(ConfigManifestService::BOARD_GAME);
-    int64_t coins = 0;
-    int64_t energy = 0;
-    // What the claim pays and the claim that waits for the server reach the device in one write.
-    _dataLoader->SaveInOneWrite([&] {
-        if (type == GiftType::Coins || type == GiftType::SuperGift) {
-            coins = amount;
-            _currency->TryDeposit(CurrencyType::Coins, amount, CurrencyOperationContext::GiftReceived());
-            _signal->Fire(IncrementAchievementSignal{AchievementType::Coins, amount});
-        } else if (type == GiftType::Energy) {
-            energy = amount;
-            _currency->TryDeposit(boardGame ? CurrencyType::Rolls : CurrencyType::Energy, amount,
-                                  CurrencyOperationContext::GiftReceived());
-        }
-        _gifts->ClaimGift({gift->User->UserId(), gift->User->FbId, type, {}, gift->ReceivedAt});
-    });
-    _currenciesEvents->PlayClaimAnimation(PlayerCurrency::Coins(coins), false);
-    if (!boardGame)
-        _currenciesEvents->PlayClaimAnimation(PlayerCurrency::Energy(energy), false);
-    _events->Enqueue("GiftsCollect", Format("type = {} : coins = {} : energy = {} : user id = {} : fb id = {}",
-                                            ToString(type), coins, energy, gift->User->UserId(), gift->User->FbId));
+    const GiftsService::Payout paid = _gifts->PayGift(*gift, type);
+    _currenciesEvents->PlayClaimAnimation(PlayerCurrency::Coins(paid.Coins), false);
+    if (!paid.Rolls)
+        _currenciesEvents->PlayClaimAnimation(PlayerCurrency::Energy(paid.Energy), false);
     _claimedDatas.push_back({gift->User->UserId(), type, gift->ReceivedAt});
 }
 

@@ -1,8 +1,14 @@
 #include "social/friends/gifts/GiftsService.h"
 
+#include "data/DataLoader.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/lifecycle/LifecycleSignals.h"
+#include "data/profile/FriendRecords.h"
+#include "economy/CurrencyAdjustmentService.h"
+#include "economy/PlayerCurrencyService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
@@ -85,6 +91,38 @@ void GiftsService::GiftSent(GiftsCache& cache, GiftType type, const std::string&
 
 void GiftsService::ClaimGift(GiftPutRequestInfo info) {
     _claimQueue->Add(std::make_shared<GiftPutRequestInfo>(std::move(info)));
+}
+
+int GiftsService::AmountOf(GiftType type) const {
+    switch (type) {
+    case GiftType::Coins: return static_cast<int>(_adjustment->ReduceCoinAmount(_settings->CoinReward));
+    case GiftType::SuperGift: return static_cast<int>(_adjustment->ReduceCoinAmount(_settings->SuperGiftReward));
+    case GiftType::Energy: return _settings->EnergyReward;
+    case GiftType::Puzzle: return 0;
+    }
+    return 0;
+}
+
+GiftsService::Payout GiftsService::PayGift(const ReceivedGiftData& gift, GiftType type) {
+    const int amount = AmountOf(type);
+    Payout paid{.Rolls = _configManifest->InGroup(ConfigManifestService::BOARD_GAME)};
+    // What the claim pays and the claim that waits for the server reach the device in one write.
+    _dataLoader->SaveInOneWrite([&] {
+        if (type == GiftType::Coins || type == GiftType::SuperGift) {
+            paid.Coins = amount;
+            _currency->TryDeposit(CurrencyType::Coins, amount, CurrencyOperationContext::GiftReceived());
+            _signal->Fire(IncrementAchievementSignal{AchievementType::Coins, amount});
+        } else if (type == GiftType::Energy) {
+            paid.Energy = amount;
+            _currency->TryDeposit(paid.Rolls ? CurrencyType::Rolls : CurrencyType::Energy, amount,
+                                  CurrencyOperationContext::GiftReceived());
+        }
+        ClaimGift({gift.User->UserId(), gift.User->FbId, type, {}, gift.ReceivedAt});
+    });
+    _events->Enqueue("GiftsCollect",
+                     Format("type = {} : coins = {} : energy = {} : user id = {} : fb id = {}", ToString(type),
+                            paid.Coins, paid.Energy, gift.User->UserId(), gift.User->FbId));
+    return paid;
 }
 
 void GiftsService::CheckCache(std::shared_ptr<GiftsCache> cache) {

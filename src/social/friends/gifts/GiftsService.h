@@ -8,9 +8,13 @@
 #include <optional>
 
 class AlertController;
+class ConfigManifestService;
+class CurrencyAdjustmentService;
+class DataLoader;
 class EventQueue;
 class GiftQueue;
 class Library;
+class PlayerCurrencyService;
 class SignalBus;
 struct ApplicationPausingSignal;
 struct LoadCompletedSignal;
@@ -43,6 +47,16 @@ public:
                   std::optional<GiftPiecesList> pieces = std::nullopt);
     /// Queues a claim; the caller names the sender, the type, the pieces of a puzzle and the gift's `ReceivedAt`.
     void ClaimGift(GiftPutRequestInfo info);
+    /// What a claimed gift pays: the chapter's share of the coins, or the lives (rolls on the board game).
+    struct Payout {
+        int64_t Coins = 0;
+        int64_t Energy = 0;
+        bool Rolls = false;
+    };
+    /// What a gift of the kind pays; nothing for a puzzle, whose pieces are the gift.
+    int AmountOf(GiftType type) const;
+    /// Pays a received gift of coins or lives and queues its claim, both in one write, and reports it.
+    Payout PayGift(const ReceivedGiftData& gift, GiftType type);
     bool CanSentGift(GiftType type);
     bool WasGiftSent(GiftType type, std::string_view userId) const;
     /// Until the limits of the kind start again.
@@ -69,6 +83,10 @@ private:
     Inject<GiftQueue> _sendQueue;
     Inject<GiftQueue> _claimQueue;
     Inject<SignalBus> _signal;
+    Inject<PlayerCurrencyService> _currency;
+    Inject<CurrencyAdjustmentService> _adjustment;
+    Inject<ConfigManifestService> _configManifest;
+    Inject<DataLoader> _dataLoader;
 
     /// A claim that the server has taken, while the list of received gifts may still show its gift: until a full
     /// load that began after it has replaced the list.

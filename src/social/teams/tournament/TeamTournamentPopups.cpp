@@ -1,10 +1,10 @@
+#include "competition/TournamentRewardRows.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "economy/CurrenciesEvents.h"
 #include "engine/ui/Image.h"
-#include "events/core/EventRewardImages.h"
 #include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/teams/TeamsService.h"
@@ -46,28 +46,19 @@ std::string EndsIn(TimeSpan left) {
 
 /// The six kinds in their fixed order, each disabled when the reward has none of it.
 std::vector<TournamentRewardItemViewData> ClaimRows(const TournamentReward& reward) {
-    using enum EventRewardImages::IconType;
-    const auto icon = &EventRewardImages::ToRewardIcon;
-    const Localization& texts = Localization::Instance();
-    const auto chestIcon = reward.Chest == ChestType::GOLD ? Gold : reward.Chest == ChestType::SILVER ? Silver : Bronze;
-    return {
-        {.Value = NumberExtensions::PrettyString(reward.Coins, 1000), .Icon = icon(Coin), .Disabled = reward.Coins < 1},
-        {.Value = std::to_string(reward.Energy) + " " + Localize("Spins"),
-         .Icon = icon(Energy),
-         .Disabled = reward.Energy < 1},
-        {.Value = Localize(ToString(reward.Chest)),
-         .Icon = icon(chestIcon),
-         .Disabled = reward.Chest == ChestType::NONE},
-        {.Value = std::to_string(reward.Experience) + " " + Localize("Experience"),
-         .Icon = icon(Experience),
-         .Disabled = reward.Experience < 1},
-        {.Value = texts.GetShortLocalizedAmount({CurrencyType::ToolBoxRegular, reward.Toolbox}),
-         .Icon = icon(ToolboxRegular),
-         .Disabled = reward.Toolbox < 1},
-        {.Value = texts.GetShortLocalizedAmount({CurrencyType::TeamToken, reward.TeamToken}),
-         .Icon = icon(TeamToken),
-         .Disabled = reward.TeamToken < 1},
+    using enum TournamentRewardKind;
+    namespace Texts = TournamentRewardTexts;
+    constexpr auto experience = [](int64_t amount) { return std::to_string(amount) + " " + Localize("Experience"); };
+    constexpr auto toolboxes = [](int64_t amount) {
+        return Localization::Instance().GetShortLocalizedAmount({CurrencyType::ToolBoxRegular, amount});
     };
+    return TournamentRewardRows(reward, {.Rows = {{Coins, Texts::Grouped},
+                                                  {Energy, Texts::Spins},
+                                                  {Chest, Texts::ChestName},
+                                                  {Experience, experience},
+                                                  {Toolbox, toolboxes},
+                                                  {TeamToken, Texts::ShortTeamTokens}},
+                                         .Missing = TournamentRewardLayout::Unpaid::HiddenRow});
 }
 
 TeamTournamentClaim ClaimType(const TournamentReward& reward) {

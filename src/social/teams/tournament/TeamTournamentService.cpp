@@ -1,5 +1,6 @@
 #include "social/teams/tournament/TeamTournamentService.h"
 
+#include "competition/TournamentRewardRows.h"
 #include "core/collections/StringHash.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/DataLoader.h"
@@ -13,7 +14,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
 #include "events/core/EventConfigService.h"
-#include "events/core/EventRewardImages.h"
 #include "events/core/EventService.h"
 #include "game/collectibles/chests/ChestService.h"
 #include "net/ServerTime.h"
@@ -48,15 +48,6 @@ constexpr int TournamentSection = 3;
 std::vector<TeamTournamentOpponentData> Ranked(std::vector<TeamTournamentOpponentData> teams) {
     std::ranges::stable_sort(teams, std::greater<>(), &TeamTournamentOpponentData::Points);
     return teams;
-}
-
-RewardIconData IconOf(EventRewardImages::IconType type) {
-    return EventRewardImages::ToRewardIcon(type);
-}
-
-EventRewardImages::IconType ChestIcon(ChestType chest) {
-    using enum EventRewardImages::IconType;
-    return chest == ChestType::GOLD ? Gold : chest == ChestType::SILVER ? Silver : Bronze;
 }
 
 } // namespace
@@ -307,22 +298,22 @@ TournamentReward TeamTournamentService::GetTournamentReward(const TeamTournament
 
 std::vector<TournamentRewardItemViewData> TeamTournamentService::CreateRewardList(const TournamentReward& reward,
                                                                                   bool fillWithEmpty) {
-    std::vector<TournamentRewardItemViewData> items;
     if (reward == TournamentReward::Empty())
-        return items;
-    using enum EventRewardImages::IconType;
-    const auto add = [&](bool present, std::string value, RewardIconData icon) {
-        if (present || fillWithEmpty)
-            items.push_back({.Value = present ? std::move(value) : "", .Icon = icon, .Disabled = !present});
+        return {};
+    using enum TournamentRewardKind;
+    namespace Texts = TournamentRewardTexts;
+    // Coins are whole in their unit here: "13M".
+    constexpr auto wholeShort = [](int64_t amount) {
+        return NumberExtensions::RoundShortForm(amount, NumberExtensions::Suffixes::Localized(), 0);
     };
-    add(reward.Coins >= 1, NumberExtensions::RoundShortForm(reward.Coins, NumberExtensions::Suffixes::Localized(), 0),
-        IconOf(Coin));
-    add(reward.TeamToken >= 1, NumberExtensions::PrettyString(reward.TeamToken, 1000), IconOf(TeamToken));
-    add(reward.Energy >= 1, NumberExtensions::PrettyString(reward.Energy), IconOf(Energy));
-    add(reward.Chest != ChestType::NONE, "", IconOf(ChestIcon(reward.Chest)));
-    add(reward.Experience >= 1, NumberExtensions::PrettyString(reward.Experience, 1000), IconOf(Experience));
-    add(reward.Toolbox >= 1, "x" + NumberExtensions::PrettyString(reward.Toolbox, 1000), IconOf(ToolboxRegular));
-    return items;
+    return TournamentRewardRows(reward, {.Rows = {{Coins, wholeShort},
+                                                  {TeamToken, Texts::Grouped},
+                                                  {Energy, Texts::Grouped},
+                                                  {Chest, Texts::None},
+                                                  {Experience, Texts::Grouped},
+                                                  {Toolbox, Texts::TimesGrouped}},
+                                         .Missing = fillWithEmpty ? TournamentRewardLayout::Unpaid::Hidden
+                                                                  : TournamentRewardLayout::Unpaid::Left});
 }
 
 TimeSpan TeamTournamentService::GetTournamentTimeLeft(const TeamTournamentData* tournament) const {

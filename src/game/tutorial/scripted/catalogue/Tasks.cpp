@@ -13,7 +13,7 @@
 #include "game/collectibles/CollectiblesDataService.h"
 #include "game/collectibles/PuzzlePieceUsedSignal.h"
 #include "shell/signals/OffenseSignals.h"
-#include "treeoflife/TolCache.h"
+#include "shell/treeoflife/ITreeOfLife.h"
 #include "ui/windows/ScreenSignals.h"
 
 struct DailySpinSignal;
@@ -138,8 +138,7 @@ void FinalBuildBuildingsTask::Register() {
 }
 
 bool PlayroomToLTutorialTask::IsCompleted() {
-    const auto tree = _library->Get<TolCache>();
-    return tree && tree->TolSeen;
+    return _tree->WasSeen();
 }
 
 void PlayroomToLTutorialTask::Register() {

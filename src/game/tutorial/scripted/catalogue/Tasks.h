@@ -113,6 +113,8 @@ public:
 
 private:
     void Register() override;
+
+    Inject<class ITreeOfLife> _tree;
 };
 
 class PuzzleTutorialTask final : public MainTask {

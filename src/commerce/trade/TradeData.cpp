@@ -1,4 +1,4 @@
-#include "game/collectibles/TradeData.h"
+#include "commerce/trade/TradeData.h"
 
 #include "engine/json/JsonFields.h"
 

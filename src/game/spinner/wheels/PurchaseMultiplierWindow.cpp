@@ -1,4 +1,4 @@
-#include "commerce/multiplier/PurchaseMultiplierWindow.h"
+#include "game/spinner/wheels/PurchaseMultiplierWindow.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Label.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/connection/FailedConnectWindow.h"
+#include "shell/connection/FailedConnectWindow.h"
 #include "ui/windows/WiredController.h"
 
 class CheckNetworkStateService;

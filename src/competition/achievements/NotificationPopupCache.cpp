@@ -1,4 +1,4 @@
-#include "game/engagement/banners/NotificationPopupCache.h"
+#include "competition/achievements/NotificationPopupCache.h"
 
 #include "data/kinds/AchievementType.h"
 #include "engine/json/JsonMapper.h"

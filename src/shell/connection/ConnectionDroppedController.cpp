@@ -1,4 +1,4 @@
-#include "net/connection/ConnectionDroppedController.h"
+#include "shell/connection/ConnectionDroppedController.h"
 
 #include "data/DataLoader.h"
 #include "data/lifecycle/LifecycleSignals.h"

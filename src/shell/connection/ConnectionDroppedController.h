@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/connection/ConnectionDroppedWindow.h"
+#include "shell/connection/ConnectionDroppedWindow.h"
 #include "ui/windows/WiredController.h"
 
 class ConnectionService;

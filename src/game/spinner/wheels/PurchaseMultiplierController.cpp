@@ -1,4 +1,4 @@
-#include "commerce/multiplier/PurchaseMultiplierController.h"
+#include "game/spinner/wheels/PurchaseMultiplierController.h"
 
 #include "commerce/multiplier/PurchaseMultiplierResult.h"
 #include "commerce/shop/CommerceService.h"

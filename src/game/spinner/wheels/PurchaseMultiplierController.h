@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commerce/multiplier/PurchaseMultiplierWindow.h"
 #include "commerce/purchases/IAPTransactionDetails.h"
 #include "commerce/shop/CommerceTarget.h"
+#include "game/spinner/wheels/PurchaseMultiplierWindow.h"
 #include "ui/windows/WiredController.h"
 
 class AudioController;

@@ -1,4 +1,4 @@
-#include "net/connection/FailedConnectController.h"
+#include "shell/connection/FailedConnectController.h"
 
 #include "engine/base/Format.h"
 #include "engine/system/IClock.h"
