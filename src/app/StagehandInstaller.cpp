@@ -23,6 +23,12 @@ class LevelToNameConverter;
 class PopupOrchestrator;
 class RateUsService;
 class ReturningRewardService;
+class PopupChain;
+class CommercePopups;
+class CompetitionPopups;
+class SocialPopups;
+class GamePopups;
+class ToolsPopups;
 class UiBlueprintData;
 class UiOrchestrator;
 
@@ -36,6 +42,13 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<PopupOrchestrator>();
     container.Bind<UiBlueprintData>().SelfOnly();
     container.Bind<InfoMsngrService>();
+    // The popup chain's registry, and each feature's popups in it.
+    container.Bind<PopupChain>();
+    container.Bind<CommercePopups>();
+    container.Bind<CompetitionPopups>();
+    container.Bind<SocialPopups>();
+    container.Bind<GamePopups>();
+    container.Bind<ToolsPopups>();
     container.Bind<GameSettings>();
     container.Bind<ReturningRewardService>();
     container.Bind<RateUsService>();

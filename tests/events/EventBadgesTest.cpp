@@ -3,12 +3,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/badges/EventBadgeViews.h"
+#include "events/badges/EventSideBadges.h"
 #include "events/core/EventSettings.h"
+#include "game/spinner/tokenwheel/StarWheelSideBadge.h"
 #include "shell/events/EventSignals.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/sections/SectionsState.h"
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/events/EventFixture.h"
+#include "treeoflife/TreeOfLifeSideBadge.h"
 #include "ui/events/EventDispatcherExtensions.h"
 #include "ui/events/UIEventDispatcher.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -29,13 +32,11 @@ protected:
     /// The types of the shown event slots, in order.
     std::vector<TlEventType> Slots() {
         std::vector<TlEventType> shown;
-        for (const auto& slot : Panel().EventSlots())
+        for (const auto& slot : Get<EventSideBadges>().EventSlots())
             if (!slot->Disabled)
                 shown.push_back(slot->ViewData.Type);
         return shown;
     }
-
-    const SidePanelViewData& Panel() { return Get<SidePanelController>().HeaderState(); }
 
     /// The badge views beside the main screen, once it is in front.
     std::vector<EventBadgeView*> Badges() {
@@ -131,7 +132,7 @@ TEST_F(EventBadgesTest, NewPointsWaitForTheBarWhichHandsThemToTheEventPanelAndAF
     const Image& fill = badge.Object().FindDeep("Fill")->RequireComponent<Image>();
     const auto progress = [&](int points) {
         State(Attack)->Progress = points;
-        Get<SidePanelController>().UpdateEventBadge(Attack);
+        Get<EventSideBadges>().UpdateEventBadge(Attack);
         Seconds(1);
     };
 
@@ -241,8 +242,8 @@ TEST_F(EventBadgesTest, APlayroomBadgeOpensTheTokenWheelOnceThePlayerHasTheStars
     Start();
     // As shipped, neither playroom badge shows.
     Get<SidePanelController>().UpdateAllStates();
-    EXPECT_TRUE(Panel().StarWheelData->Disabled);
-    EXPECT_TRUE(Panel().TreeOfLifeData->Disabled);
+    EXPECT_TRUE(Get<StarWheelSideBadge>().Slot()->Disabled);
+    EXPECT_TRUE(Get<TreeOfLifeSideBadge>().Slot()->Disabled);
 
     const PlayroomBadgeViewData wheel{.RoomType = PlayroomRoom::TokenWheel};
     Get<Library>().Get<Currencies>()->Tickets = 0;

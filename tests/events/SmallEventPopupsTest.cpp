@@ -1,10 +1,10 @@
 #include "events/info/SmallEventPopups.h"
 #include "data/GameStats.h"
 #include "engine/ui/Label.h"
+#include "events/badges/EventSideBadges.h"
 #include "events/info/BuildEventData.h"
 #include "events/info/BuildEventPopup.h"
 #include "shell/sections/SectionsState.h"
-#include "shell/sidepanel/SidePanelController.h"
 #include "tests/events/EventFixture.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -87,7 +87,7 @@ TEST_F(SmallEventPopupsTest, TheRaidPopupAnimatesEachTimeFromWhatWasShownAsItWas
 
 TEST_F(SmallEventPopupsTest, APopupOpenedAsItsEventUnlockedHasTheClosedBadgeAnimate) {
     StartAll();
-    auto& sidePanel = Get<SidePanelController>();
+    auto& sidePanel = Get<EventSideBadges>();
     Bar(UiBlueprintType::SuperAttackEvent, true);
     EXPECT_TRUE(sidePanel.AnimateClosedBadge);
     Bar(UiBlueprintType::SuperAttackEvent);

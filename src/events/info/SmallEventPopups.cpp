@@ -7,6 +7,7 @@
 #include "core/extensions/NumberExtensions.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
+#include "events/badges/EventSideBadges.h"
 #include "events/core/EventAddOns.h"
 #include "events/core/EventService.h"
 #include "events/core/EventTranslator.h"
@@ -15,7 +16,6 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/sections/SectionsState.h"
-#include "shell/sidepanel/SidePanelController.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -212,7 +212,7 @@ void SmallEventController::OnClose() {
     else
         _mainMechanicService->CheckPopupsAndTryAutoSpin();
     if (_member.UnlockFlag)
-        _sidePanelController->AnimateClosedBadge = _openedFromUnlock;
+        _sideBadges->AnimateClosedBadge = _openedFromUnlock;
 }
 
 std::string SmallEventController::EndsIn() {

@@ -13,7 +13,7 @@ class Label;
 class Library;
 class MainMechanicService;
 class ProgressBarView;
-class SidePanelController;
+class EventSideBadges;
 class UiOrchestrator;
 class UniversalBundleView;
 
@@ -105,7 +105,7 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<Library> _data;
     Inject<EventService> _eventService;
-    Inject<SidePanelController> _sidePanelController;
+    Inject<EventSideBadges> _sideBadges;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<InfoMsngrService> _infoMsngr;
     SuperRaidEventWindowViewData _state;

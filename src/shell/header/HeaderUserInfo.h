@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commerce/vip/VipExperienceView.h"
-#include "economy/experience/PlayerExperienceView.h"
 #include "shell/header/HeaderWindow.h"
+#include "shell/header/PlayerExperienceView.h"
 #include "social/friends/badges/AvatarBadgeView.h"
 #include "ui/views/UIView.h"
 

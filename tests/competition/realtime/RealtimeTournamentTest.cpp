@@ -1,3 +1,4 @@
+#include "competition/TournamentSideBadges.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/realtime/window/RealtimeTournamentWindows.h"
 #include "competition/trophies/TrophyService.h"
@@ -448,7 +449,7 @@ class RealtimeTournamentBadgeTest : public RealtimeTournamentTest {
 protected:
     const RealtimeTournamentBadgeViewData& Badge() {
         Get<SidePanelController>().UpdateAllStates();
-        const auto& slot = Get<SidePanelController>().HeaderState().RealTimeTournamentData;
+        const auto& slot = Get<TournamentSideBadges>().RealTimeTournamentData();
         if (!slot || slot->Disabled)
             throw std::runtime_error("the realtime badge is hidden");
         return slot->ViewData;
@@ -544,5 +545,5 @@ TEST_F(RealtimeTournamentBadgeTest, TheBonusBubbleGoesFromTheRealtimeBadgeWhenIt
     ASSERT_TRUE(Find("RealtimeTournamentBadge/BonusInfo").IsActiveInHierarchy());
     Seconds(5);
     EXPECT_FALSE(Find("RealtimeTournamentBadge/BonusInfo").IsActiveInHierarchy());
-    EXPECT_TRUE(Get<SidePanelController>().HeaderState().RealTimeTournamentData->ViewData.BonusInfoData.Disabled);
+    EXPECT_TRUE(Get<TournamentSideBadges>().RealTimeTournamentData()->ViewData.BonusInfoData.Disabled);
 }

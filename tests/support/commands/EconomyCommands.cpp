@@ -1,4 +1,4 @@
-#include "economy/popups/EconomyInfoPopups.h"
+#include "shell/popups/EconomyInfoPopups.h"
 #include "tests/support/Scenario.h"
 #include "ui/windows/UiOrchestrator.h"
 

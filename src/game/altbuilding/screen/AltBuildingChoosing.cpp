@@ -8,6 +8,7 @@
 #include "game/altbuilding/services/AltControllerLogic.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/story/StoryService.h"
+#include "game/popups/GamePopups.h"
 #include "game/tutorial/AltTutorial.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/events/IEventQueries.h"
@@ -250,7 +251,7 @@ void AltBuildingController::CheckIfActionAfterAnimation() {
 }
 
 bool AltBuildingController::TryShowBonusRewards() {
-    const bool opened = _infoMsngr->TryShowUnclaimedTaskBonusRewards();
+    const bool opened = _gamePopups->TryShowUnclaimedTaskBonusRewards();
     if (opened)
         ReturnToPlayer();
     return opened;

@@ -15,6 +15,7 @@ class AsyncProcessor;
 class ChapterService;
 class ConfigManifestService;
 class FameService;
+class GamePopups;
 class InfoMsngrService;
 class InteractionMutex;
 class Library;
@@ -142,6 +143,7 @@ private:
     Inject<class AdController> _adController;
     Inject<AltRewardService> _altRewardService;
     Inject<InfoMsngrService> _infoMsngr;
+    Inject<GamePopups> _gamePopups;
     Inject<ConfigManifestService> _configManifestService;
     Inject<PairtileService> _pairtileService;
     Inject<PairtileViewService> _pairtileViewService;

@@ -19,11 +19,11 @@
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/story/StoryService.h"
 #include "game/engagement/ads/buttons/AdController.h"
+#include "game/popups/GamePopups.h"
 #include "game/tutorial/AltTutorial.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/events/IEventQueries.h"
-#include "shell/popups/InfoMsngrService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 

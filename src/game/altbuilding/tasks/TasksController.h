@@ -10,7 +10,7 @@ class AltControllerLogic;
 class AltRewardService;
 class AltTutorial;
 class IEventQueries;
-class InfoMsngrService;
+class GamePopups;
 class SpecialOfferService;
 class StoryService;
 class UiOrchestrator;
@@ -74,7 +74,7 @@ private:
     Inject<AltBuildingSettings> _settings;
     Inject<ConfigManifestService> _manifest;
     Inject<AlertController> _alerts;
-    Inject<InfoMsngrService> _popups;
+    Inject<GamePopups> _popups;
     Inject<AltTutorial> _tutorial;
     Inject<IEventQueries> _eventQueries;
     Inject<SpecialOfferService> _offers;

@@ -14,6 +14,7 @@
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sections/SectionsState.h"
+#include "shell/sidepanel/SideBadges.h"
 #include "shell/signals/OffenseSignals.h"
 
 REGISTER_SERVICE(AdController);
@@ -26,6 +27,11 @@ constexpr const char* BoardGameGroup = "board_game";
 } // namespace
 
 void AdController::Initialize() {
+    // The ad buttons on the side panel's badges.
+    _sideBadges->Add({.Name = "ads", .Bind = [this](UIEventDispatcher& events) {
+                          EventDispatcherExtensions::Subscribe<std::string>(
+                              events, this, EventButtonPressed, [this](const std::string& type) { AdClicked(type); });
+                      }});
     const auto refresh = [this] { Refresh(); };
     _signals->Subscribe<LoadCompletedSignal>(this, refresh);
     _signals->Subscribe<EventProgressedSignal>(this, refresh);

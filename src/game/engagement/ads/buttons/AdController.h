@@ -39,6 +39,7 @@ private:
 
     Inject<AdService> _adService;
     Inject<SignalBus> _signals;
+    Inject<class SideBadges> _sideBadges;
     Inject<SectionsState> _sectionsState;
     Inject<TasksController> _tasksController;
     Inject<ConfigManifestService> _configManifestService;

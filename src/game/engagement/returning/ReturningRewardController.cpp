@@ -1,4 +1,4 @@
-#include "economy/returning/ReturningRewardController.h"
+#include "game/engagement/returning/ReturningRewardController.h"
 
 #include "commerce/vip/VipExperienceService.h"
 #include "core/extensions/NumberExtensions.h"

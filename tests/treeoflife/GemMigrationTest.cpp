@@ -1,6 +1,5 @@
 #include "data/Library.h"
 #include "economy/PlayerCurrencyService.h"
-#include "economy/gemmigration/GemMigrationController.h"
 #include "engine/di/SignalBus.h"
 #include "net/requests/Api.h"
 #include "net/requests/NetworkSignals.h"
@@ -8,6 +7,7 @@
 #include "tests/support/TestDevice.h"
 #include "tests/support/TestServer.h"
 #include "treeoflife/TolCache.h"
+#include "treeoflife/gemmigration/GemMigrationController.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

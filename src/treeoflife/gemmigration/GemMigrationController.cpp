@@ -1,4 +1,4 @@
-#include "economy/gemmigration/GemMigrationController.h"
+#include "treeoflife/gemmigration/GemMigrationController.h"
 
 #include "core/extensions/NumberExtensions.h"
 #include "data/DataLoader.h"

@@ -1,4 +1,4 @@
-#include "economy/returning/ReturningRewardService.h"
+#include "game/engagement/returning/ReturningRewardService.h"
 
 #include "data/DataLoader.h"
 #include "economy/CurrencyTweens.h"

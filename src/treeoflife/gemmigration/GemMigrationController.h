@@ -1,8 +1,8 @@
 #pragma once
 
-#include "economy/gemmigration/GemMigrationWindow.h"
 #include "engine/async/Async.h"
 #include "engine/base/Owner.h"
+#include "treeoflife/gemmigration/GemMigrationWindow.h"
 #include "ui/windows/WiredController.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/PlayerCurrency.h"
-#include "economy/returning/ReturningRewardWindow.h"
+#include "game/engagement/returning/ReturningRewardWindow.h"
 #include "ui/windows/WiredController.h"
 
 class AudioController;

@@ -1,9 +1,9 @@
-#include "economy/returning/ReturningRewardWindow.h"
+#include "game/engagement/returning/ReturningRewardWindow.h"
 
 #include "core/extensions/NumberExtensions.h"
-#include "economy/returning/ReturningRewardController.h"
 #include "engine/layout/LayoutGroup.h"
 #include "engine/ui/Label.h"
+#include "game/engagement/returning/ReturningRewardController.h"
 #include "ui/automation/AutomationActions.h"
 
 REGISTER_COMPONENT(ReturningRewardWindow);

@@ -1,4 +1,4 @@
-#include "economy/megareward/MegaRewardController.h"
+#include "commerce/megareward/MegaRewardController.h"
 
 #include "commerce/shop/CommerceService.h"
 #include "data/Library.h"

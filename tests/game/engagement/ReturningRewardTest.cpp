@@ -4,14 +4,13 @@
 
 namespace {
 
-using enum CurrencyType;
 using ReturningRewardTest = GameTest;
 
 TEST_F(ReturningRewardTest, ThePanelIsTallerByARowForEachRewardInAListAndFixedForThePair) {
     const std::pair<std::vector<PlayerCurrency>, float> cases[] = {
-        {{{Coins, 500}, {Energy, 2}, {Coins, 300}}, 1094},
-        {{{Undo, 2}}, 770 + 83},
-        {{{Undo, 2}, {HardCurrency, 5}, {Coins, 100}}, 770 + 3 * 83},
+        {{{CurrencyType::Coins, 500}, {CurrencyType::Energy, 2}, {CurrencyType::Coins, 300}}, 1094},
+        {{{CurrencyType::Undo, 2}}, 770 + 83},
+        {{{CurrencyType::Undo, 2}, {CurrencyType::HardCurrency, 5}, {CurrencyType::Coins, 100}}, 770 + 3 * 83},
     };
     for (const auto& [rewards, height] : cases) {
         SCOPED_TRACE(rewards.size());

@@ -1,4 +1,4 @@
-#include "economy/experience/PlayerExperienceView.h"
+#include "shell/header/PlayerExperienceView.h"
 
 #include "data/signals/BuildingSignals.h"
 #include "economy/CurrencyTweens.h"

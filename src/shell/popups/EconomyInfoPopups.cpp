@@ -1,4 +1,4 @@
-#include "economy/popups/EconomyInfoPopups.h"
+#include "shell/popups/EconomyInfoPopups.h"
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"

@@ -1,0 +1,23 @@
+#include "commerce/offers/badges/OfferSideBadges.h"
+
+REGISTER_SERVICE(OfferSideBadges);
+
+void OfferSideBadges::Initialize() {
+    const auto slot = [](SideColumn column, int order, std::string_view name, const auto& badge) {
+        return SideBadgePlace{column, order, [name, badge](SideBadgeColumn& into) { into.Add(name, badge); }};
+    };
+    _badges->Add(
+        {.Name = "offers",
+         .Order = 110,
+         .Places = {{SideColumn::LeftTop, 50,
+                     [this](SideBadgeColumn& column) {
+                         column.AddEach<TieredSpecialOfferSpawnableView>(_slots.TieredOffers);
+                     }},
+                    {SideColumn::LeftTop, 90,
+                     [this](SideBadgeColumn& column) { column.AddEach<SpecialOfferSpawnableView>(_slots.Offers); }},
+                    slot(SideColumn::LeftTop, 100, "OutOfSpinsOfferBadge", _slots.OutOfSpinsOfferData),
+                    slot(SideColumn::LeftTop, 110, "OutOfRollsBadge", _slots.OutOfRollsOfferData),
+                    slot(SideColumn::Right, 70, "NewbieOfferBadge", _slots.NewbieOfferData)},
+         .Refresh = [this] { _offers.Refresh(); },
+         .Bind = [this](UIEventDispatcher& events) { _offers.Bind(_slots, events); }});
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "commerce/offers/badges/OfferBadges.h"
+#include "engine/di/Roles.h"
+#include "shell/sidepanel/SideBadges.h"
+
+/// The offers' badges beside the main screen: the tiered and the special offers, the out-of offers and the
+/// newbie offer.
+class OfferSideBadges final : public Owner, public IInitializable {
+public:
+    void Initialize() override;
+
+private:
+    Inject<SideBadges> _badges;
+
+    OfferBadgeSlots _slots;
+    OfferBadges _offers;
+};

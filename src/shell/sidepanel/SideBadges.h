@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ui/views/SharedViewData.h"
+#include "ui/views/SpawnableView.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class UIEventDispatcher;
+
+template <class TViewData>
+using BadgeSlot = SharedViewData<ViewDataWrapper<TViewData>>;
+
+/// `fill` writes the badge's data, and answers whether it shows.
+template <class TViewData, class Fill>
+void FillBadge(const BadgeSlot<TViewData>& slot, Fill fill) {
+    slot->Disabled = !fill(slot->ViewData);
+    slot->Dirtied.Invoke();
+}
+
+/// The side panel's four columns.
+enum class SideColumn { LeftTop, LeftBottom, Right, BuildSection };
+
+/// A column as a badge adds its views to it; those that show keep the order in which they were added.
+struct SideBadgeColumn {
+    SceneObject& Parent;
+    IUIWindow& Window;
+    std::vector<std::shared_ptr<IOrderView>>& Views;
+
+    /// One view of a template of Blueprints/Windows/SidePanels.
+    template <class TViewData>
+    void Add(std::string_view name, const BadgeSlot<TViewData>& slot) {
+        const auto view = std::make_shared<PathSpawnableRefreshableView<TViewData>>(
+            "Blueprints/Windows/SidePanels/" + std::string(name), Parent, Window);
+        view->SetState(slot);
+        Views.push_back(view);
+    }
+
+    /// A view for each slot, which picks its template from its data.
+    template <class TSpawnableView>
+    void AddEach(const auto& slots) {
+        for (const auto& slot : slots) {
+            const auto view = std::make_shared<TSpawnableView>(Parent, Window);
+            view->SetState(slot);
+            Views.push_back(view);
+        }
+    }
+};
+
+/// Where a badge stands: a column, and its place there from the top.
+struct SideBadgePlace {
+    SideColumn Column = SideColumn::Right;
+    int Order = 0;
+    std::function<void(SideBadgeColumn&)> Make;
+};
+
+/// A feature's badges beside the main screen. The feature keeps their slots, refreshes them on its own signals, and
+/// answers the taps on them.
+struct SideBadge {
+    std::string Name;
+    /// Its turn when the whole panel refreshes.
+    int Order = 0;
+    std::vector<SideBadgePlace> Places;
+    /// Fills every slot again: whether each shows, and with what.
+    std::function<void()> Refresh;
+    /// Subscribes to the panel's events, once its window is there; the window's unbinding ends the subscriptions.
+    std::function<void(UIEventDispatcher&)> Bind;
+    /// Each frame while the panel is open.
+    std::function<void()> Tick;
+};
+
+/// The registry of the side panel's badges. Each feature adds its own in its `Initialize`.
+class SideBadges final {
+public:
+    void Add(SideBadge badge);
+    /// In the order of their refreshes.
+    const std::vector<SideBadge>& All() const { return _badges; }
+    /// Every place of every badge, by column and then from the top.
+    std::vector<SideBadgePlace> Places() const;
+
+    void RefreshAll();
+    /// The same, with every progress bar on a badge starting afresh.
+    void Reinitialize();
+    /// True during `Reinitialize`.
+    bool Reinitializing() const { return _reinitializing; }
+
+private:
+    std::vector<SideBadge> _badges;
+    bool _reinitializing = false;
+};
