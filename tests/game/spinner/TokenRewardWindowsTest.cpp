@@ -5,13 +5,13 @@
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
 #include "data/configs/DynamicConfig.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrencyTweens.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "game/spinner/tokenwheel/TokenRewardData.h"
 #include "game/spinner/tokenwheel/TokenWheelService.h"
 #include "tests/support/GameTest.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

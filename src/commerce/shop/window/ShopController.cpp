@@ -14,7 +14,7 @@
 #include "shell/sections/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
-REGISTER_SERVICE(ShopController, ISectionVisitor);
+REGISTER_SERVICE(ShopController, ISectionVisitor, IEventShop);
 
 namespace {
 
