@@ -20,7 +20,7 @@ class TokenWheelRewardTest : public GameTest {
 protected:
     /// A wheel whose every sector pays these.
     void LandOn(std::vector<PlayerCurrency> rewards) {
-        auto& sectors = Get<Library>().Get<DynamicConfig>()->TokenWheelConfig;
+        auto& sectors = Get<Library>().Get<DynamicConfig>()->Get(DynamicConfigKeys::TokenWheelConfig);
         sectors.assign(TokenWheelService::SectorCount, {.Rewards = std::move(rewards)});
         Get<TokenWheelService>().WheelState = TokenWheelSpinState::Spinning;
         Get<TokenWheelService>().SetSpinning();
