@@ -4,6 +4,7 @@
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/kinds/MultiplierType.h"
+#include "data/kinds/ProductType.h"
 #include "data/kinds/TlEventTypeExtensions.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/ShopEventRecords.h"
@@ -30,7 +31,6 @@
 #include "net/ServerTime.h"
 #include "net/config/ConfigService.h"
 #include "shell/events/EventSignals.h"
-#include "ui/kinds/ProductType.h"
 
 #include <algorithm>
 #include <numeric>
