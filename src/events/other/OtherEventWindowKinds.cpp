@@ -1,0 +1,6 @@
+// The kinds of window of the travel and village-done events. Each moves beside its controller when the window is
+// written.
+#include "ui/windows/WindowKinds.h"
+
+REGISTER_WINDOW_KIND(TieredTravelEvent, {.PopupRank = 122, .BackCloses = false, .TapOutsideCloses = false});
+REGISTER_WINDOW_KIND(VillageDoneEvent, {.PopupRank = 53});
