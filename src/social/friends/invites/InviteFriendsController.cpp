@@ -10,9 +10,9 @@
 class ThanksForInviteController;
 
 REGISTER_SERVICE(InviteFriendsController);
+REGISTER_WINDOW_KIND(InviteFriends, {.PopupRank = 30, .BackCloses = false, .Dimmed = false});
 // The invitation to a bot has no window yet.
 REGISTER_WINDOW_KIND(BotInvite, {.PopupRank = 79});
-REGISTER_WINDOW_KIND(InviteFriends, {.PopupRank = 30, .BackCloses = false, .Dimmed = false});
 
 void InviteFriendsController::Initialize() {
     _signal->Subscribe<FriendListUpdatedSignal>(this, [this] {

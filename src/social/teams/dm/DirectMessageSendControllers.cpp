@@ -32,9 +32,9 @@ REGISTER_WINDOW_KIND(DirectMessageSend, {.SubPopup = true});
 REGISTER_SERVICE(DirectMessageTeamSendController);
 REGISTER_WINDOW_KIND(DirectMessageTeamSend, {.SubPopup = true});
 REGISTER_SERVICE(DirectMessageGiftController);
+REGISTER_WINDOW_KIND(DirectMessageGift, {.SubPopup = true});
 // The bingo item chooser, whose window comes with the bingo.
 REGISTER_WINDOW_KIND(DirectMessageSelectGift, {.SubPopup = true});
-REGISTER_WINDOW_KIND(DirectMessageGift, {.SubPopup = true});
 
 namespace {
 

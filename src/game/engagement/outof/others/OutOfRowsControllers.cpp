@@ -16,7 +16,7 @@ REGISTER_SERVICE(OutOfGoldenPiecesController);
 REGISTER_WINDOW_KIND(OutOfGoldenPieces, {.PopupRank = 130, .SubPopup = true});
 REGISTER_SERVICE(OutOfWantedTokensController);
 REGISTER_WINDOW_KIND(OutOfWantedTokens, {.PopupRank = 129, .SubPopup = true});
-// Tokens have no window of their own, but the kind keeps its place among the popups.
+// The out-of-tokens popup has no window yet; its kind keeps its place among the popups.
 REGISTER_WINDOW_KIND(OutOfTokens, {.PopupRank = 13, .SubPopup = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(OutOfShieldsWindow);
 REGISTER_COMPONENT(OutOfGoldenPiecesWindow);
