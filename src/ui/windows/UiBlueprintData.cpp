@@ -11,8 +11,11 @@ REGISTER_SERVICE(UiBlueprintData);
 
 namespace {
 
+/// From the source folder on, wherever the build was made.
 std::string PlaceOf(const RegisteredWindowKind& kind) {
-    return Format("{}:{}", kind.File, kind.Line);
+    const std::string_view file = kind.File;
+    const size_t source = file.rfind("src/");
+    return Format("{}:{}", source == std::string_view::npos ? file : file.substr(source), kind.Line);
 }
 
 } // namespace
