@@ -47,7 +47,7 @@ std::string BoardMarkup() {
     return Format(R"(<Object anchor="fill">
         <Image anchor="fill" color="#4b2f9e" raycast="false"/>
         <Space id="Board">
-          <Object id="BoardCamera" with="PerspectiveCamera" pos="0 -12" z="-11" rotation="-48 0 0" fov="42"
+          <Object id="BoardCamera" with="PerspectiveCamera" pos="0 -13" z="-14" rotation="-42 0 0" fov="40"
                   background="#9d7bea"/>
           <Image size="11.5 11.5" z="0.05" color="#bda6f7"/>
           <Object id="Tiles">{}</Object>{}{}
@@ -131,7 +131,7 @@ public:
     void Frame() {
         ++_frame;
         const auto t = static_cast<float>(_frame) / 60;
-        _camera->SetAnchoredPosition({std::sin(t) * 0.4f, -12});
+        _camera->SetAnchoredPosition({std::sin(t) * 0.4f, -13});
         for (SceneObject* die : _dice)
             die->SetRotation(die->Rotation() + Vec3{3, 5, 7});
         _engine.Step(1 / 60.f);

@@ -10,9 +10,10 @@ class PerspectiveCamera;
 /// The root of a space in three dimensions, seen only through the `PerspectiveCamera`s inside it and never touched
 /// on the canvas. Its nodes are the objects below it, each placed in its parent's space by its position (`z` is the
 /// depth, away from the camera that looks along z), its Euler rotation and its scale, as `SceneObject::LocalMatrix`
-/// says. Each graphic lies flat in its object's plane, and those nearer to the camera are drawn over those farther
-/// away, unless a `Canvas` order says otherwise. The root's own place on the canvas does not count: its origin is the
-/// space's. Masks do not clip inside a space.
+/// says. Each graphic lies flat in its object's plane. They are drawn by the depth of their centres, the farther first,
+/// and those at one depth by their distance from the camera, unless a `Canvas` order says otherwise: so a board is
+/// seen from above its z = 0 plane, with what stands on it at negative depths, toward the camera. The root's own place
+/// on the canvas does not count: its origin is the space's. Masks do not clip inside a space.
 ///
 /// ```xml
 /// <Space id="Board">

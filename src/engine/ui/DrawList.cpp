@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 void DrawList::Clear() {
@@ -19,8 +20,10 @@ void DrawList::Add(const SceneObject& object, DrawState state) {
 }
 
 void DrawList::AddSpace(const SceneObject& root, const Mat4& view) {
+    _view = view;
+    const Mat4 origin;
     for (const SceneObject* child : root.Children())
-        Visit(*child, {}, &view);
+        Visit(*child, {}, &origin);
 }
 
 void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* outer) {
@@ -36,20 +39,25 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
     if (state.Hidden)
         return;
 
-    // In a space every object is placed by its matrix, and sorted by its depth before the camera.
+    // In a space every object is placed by its matrix in the space. A board lies across the depth that the cameras
+    // look along, so that depth sorts it: a large ground is drawn under all that stands on it, though its middle may
+    // lie nearer to the camera than their feet. Depths within about a thousandth of a unit count as one, as the faces
+    // of a die that turn alike.
     Mat4 placed;
     if (outer)
         placed = *outer * object.LocalMatrix();
     bool isFilmed = false;
     for (Drawable* drawable : _onObject) {
         if (Graphic* graphic = drawable->AsGraphic(); graphic && graphic->IsEnabled()) {
-            float depth = state.SortsByDepth ? object.WorldPosition().Z : 0;
+            float depth = state.SortsByDepth ? object.WorldPosition().Z : 0, distance = 0;
             if (outer) {
                 const Vec2 centre = object.LocalRect().Center();
-                depth = placed.Point({centre.X, centre.Y, 0}).Z;
-                _placements.push_back(placed);
+                const Vec3 inSpace = placed.Point({centre.X, centre.Y, 0});
+                depth = std::round(inSpace.Z * 1024) / 1024;
+                distance = _view.Point(inSpace).Z;
+                _placements.push_back(_view * placed);
             }
-            _entries.push_back({graphic, state, depth, _entries.size(), outer ? _placements.size() - 1 : 0});
+            _entries.push_back({graphic, state, depth, _entries.size(), outer ? _placements.size() - 1 : 0, distance});
         } else if (Camera* camera = drawable->AsCamera()) {
             isFilmed = true;
             if (camera->IsEnabled())
@@ -67,7 +75,7 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
 
 std::span<const DrawList::Entry> DrawList::Sorted() {
     const auto key = [](const Entry& entry) {
-        return std::tuple(entry.State.Layer, entry.State.Order, -entry.Depth, entry.Sequence);
+        return std::tuple(entry.State.Layer, entry.State.Order, -entry.Depth, -entry.Distance, entry.Sequence);
     };
     if (!std::ranges::is_sorted(_entries, {}, key))
         std::ranges::sort(_entries, {}, key);

@@ -17,13 +17,17 @@ public:
         size_t Sequence;
         /// Which of `Placements` belongs to it, in a space's list.
         size_t Placement = 0;
+        /// In a space's list, how far ahead of the camera its centre lies; of two at one depth the farther is drawn
+        /// first.
+        float Distance = 0;
     };
 
     void Clear();
     /// Adds what is active and not hidden, on the object and below it.
     void Add(const SceneObject& object, DrawState state = {});
     /// Adds what is active and not hidden below a space's root, with the transformations from each object's own
-    /// space to `view`'s, in which the depth of an object's centre sorts it. The root's own placement does not count.
+    /// space to the camera's that `view` leads to. They are sorted by the depth of their centres in the space, and
+    /// then by the distance of those ahead of the camera. The root's own placement does not count.
     void AddSpace(const SceneObject& root, const Mat4& view);
     /// Back to front.
     std::span<const Entry> Sorted();
@@ -40,5 +44,6 @@ private:
     std::vector<Camera*> _cameras;
     std::vector<Space*> _spaces;
     std::vector<Mat4> _placements;
+    Mat4 _view;
     std::vector<Drawable*> _onObject;
 };

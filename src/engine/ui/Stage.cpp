@@ -386,7 +386,7 @@ void Stage::Paint(const DrawList::Entry& entry, const View& view) {
 }
 
 void Stage::PaintInPerspective(const DrawList::Entry& entry, const View& view) {
-    if (entry.Depth > view.Far)
+    if (entry.Distance > view.Far)
         return;
     const Projective toPixels = (*view.Perspective * _lists[_nesting].Placement(entry)).PlaneMap();
     // What lies wholly ahead of the camera and beside its picture is not drawn; what reaches behind it is left to

@@ -84,10 +84,13 @@ TEST_F(SpaceTest, CamerasProjectPointsAndFindThemAgainOnAPlane) {
     }
 }
 
-TEST_F(SpaceTest, TheNearestNodeIsDrawnOverTheOthersWhateverItsPlaceInTheTree) {
+TEST_F(SpaceTest, NodesAreDrawnByDepthThenByDistanceWhateverTheirPlaceInTheTree) {
+    constexpr const char* Above = R"(pos="0 -10" z="-10" rotation="-45 0 0")";
     struct Case {
         const char* Nodes;
-        Pixel Middle;
+        Pixel Seen;
+        Vec3 At{};
+        const char* Camera = R"(z="-10")";
     };
     const Case cases[] = {
         {R"(<Image size="4 4" color="#ff0000"/><Image size="2 2" z="2" color="#00ff00"/>)", Red},
@@ -99,11 +102,23 @@ TEST_F(SpaceTest, TheNearestNodeIsDrawnOverTheOthersWhateverItsPlaceInTheTree) {
         {R"(<Object rotation="0 180 0"><Image size="4 4" z="-2" color="#ff0000"/></Object>
             <Image size="2 2" color="#00ff00"/>)",
          Green},
+        // Seen from above, a far tile shows on a ground whose middle lies nearer to the camera than the tile.
+        {R"(<Image size="2 2" pos="0 6" color="#00ff00"/><Image size="20 20" z="0.1" color="#ff0000"/>)",
+         Green,
+         {0, 6, 0},
+         Above},
+        // At one depth the nearer is drawn over the farther.
+        {R"(<Image size="2 2" pos="0 4" color="#00ff00"/><Image size="6 6" pos="0 6" color="#ff0000"/>)",
+         Green,
+         {0, 4, 0},
+         Above},
     };
     for (const Case& test : cases) {
-        SceneObject& scene = ShowSpace(test.Nodes);
-        EXPECT_EQ(PixelAt({}), test.Middle) << test.Nodes;
-        EXPECT_EQ(PixelAt({150, 150}), Blue) << test.Nodes;
+        SceneObject& scene = ShowSpace(test.Nodes, test.Camera);
+        const std::optional<Vec2> point = TheView().CanvasPointOf(test.At);
+        ASSERT_TRUE(point) << test.Nodes;
+        EXPECT_EQ(PixelAt(*point - CanvasSize / 2), test.Seen) << test.Nodes;
+        EXPECT_EQ(PixelAt({190, 190}), Blue) << test.Nodes;
         scene.Destroy();
         Frames(1);
     }
