@@ -1,5 +1,6 @@
 #include "engine/space/SpaceView.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Markup.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"

@@ -111,7 +111,7 @@ TEST_F(AnimatorTest, LogicReadsClipLengthsByNameTheStateAFrameAfterATriggerAndIt
     // By the state's name or by the library's clip that it plays, at the state's own speed.
     EXPECT_EQ(dice.FindClipLength("Roll"), 0.4f);
     EXPECT_EQ(dice.FindClipLength("TestDiceRoll"), 0.4f);
-    EXPECT_EQ(dice.FindClipLength("Flyv3_Low"), std::nullopt);
+    EXPECT_EQ(dice.FindClipLength("NoSuchClip"), std::nullopt);
 
     std::vector<std::string> heard;
     dice.OnStateExited("Roll", this, [&] { heard.push_back("left"); });

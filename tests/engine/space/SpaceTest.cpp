@@ -180,6 +180,8 @@ TEST_F(SpaceTest, APickHitsTheNearestTargetUnderThePointAndNothingInEmptySpace) 
 }
 
 TEST_F(SpaceTest, TheViewReleasesItsPictureWhenDisabledAndFilmsItAgainWhenShown) {
+    // As in a window, where a picture that looks as it did is not drawn again.
+    TheStage.SkipUnchangedFrames(true);
     ShowSpace(R"(<Image size="4 4" color="#ff0000"/>)");
     EXPECT_EQ(PixelAt({}), Red);
     const std::shared_ptr<Texture> picture = TheView().Picture();
@@ -193,7 +195,9 @@ TEST_F(SpaceTest, TheViewReleasesItsPictureWhenDisabledAndFilmsItAgainWhenShown)
     EXPECT_EQ(picture->UploadOf({}), nullptr);
 
     Find("View").SetActive(true);
-    EXPECT_EQ(PixelAt({}), Red);
+    TheStage.Draw();
+    ASSERT_TRUE(TheStage.DrewScreen());
+    EXPECT_EQ(PixelAt(Screen.ReadPixels(), {}), Red);
 }
 
 TEST_F(SpaceTest, AViewShowsTheCameraFoundInABoardLoadedLater) {
