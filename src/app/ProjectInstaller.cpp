@@ -4,7 +4,7 @@
 #include "app/EditorLaunchData.h"
 #include "app/RepositoryInstaller.h"
 #include "app/SignalCatalogue.h"
-#include "data/verification/DataVerifier.h"
+#include "app/VerifierInstaller.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 
@@ -345,7 +345,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     BindSettings(container);
     RepositoryInstaller::InstallBindings(container);
     container.Bind<SignalBus>();
-    DataVerifier::Install(container);
+    VerifierInstaller::InstallBindings(container);
     BindCoreServices(container);
     BindAssetLoaders(container);
     BindGameServices(container);

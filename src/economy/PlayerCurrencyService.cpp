@@ -1,7 +1,6 @@
 #include "economy/PlayerCurrencyService.h"
 
 #include "core/Saturating.h"
-#include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/UnclaimedChestCache.h"
@@ -9,6 +8,7 @@
 #include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "treeoflife/TolCache.h"
 

@@ -1,6 +1,7 @@
 #include "economy/ServerDataEdits.h"
 
 #include "core/Saturating.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "economy/Currencies.h"
@@ -8,7 +9,6 @@
 #include "economy/ReturningRewardsHolder.h"
 #include "economy/UpdateEnergyService.h"
 #include "engine/di/Service.h"
-#include "net/ServerTime.h"
 #include "net/ServerUpdates.h"
 #include "net/telemetry/EventQueue.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/sync/IServerCurrencyEdits.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
+#include "net/sync/IServerCurrencyEdits.h"
 
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+#include "core/time/ServerTime.h"
 #include "economy/CoinAnimationSignals.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/di/SignalBus.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/altbuilding/AltBuildingSignals.h"
-#include "net/ServerTime.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/header/CounterViews.h"
 #include "shell/header/HeaderController.h"

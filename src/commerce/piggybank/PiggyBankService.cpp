@@ -2,11 +2,11 @@
 
 #include "commerce/piggybank/PiggyBankSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
 #include "events/core/ShopEventAddOns.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
 #include "shell/events/EventSignals.h"

@@ -1,6 +1,7 @@
 #include "events/core/EventService.h"
 
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventTypeExtensions.h"
@@ -17,7 +18,6 @@
 #include "events/core/ShopEventAddOns.h"
 #include "events/core/rewards/EventRewardRowData.h"
 #include "events/rewards/EventRewardController.h"
-#include "net/ServerTime.h"
 #include "net/config/ConfigService.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"

@@ -1,6 +1,7 @@
 #include "events/frenzy/FrenzyService.h"
 
 #include "core/math/Rounding.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "economy/CurrenciesEvents.h"
@@ -16,7 +17,6 @@
 #include "events/frenzy/FrenzyControllers.h"
 #include "events/frenzy/FrenzySettings.h"
 #include "events/frenzy/FrenzyWindows.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
 #include "shell/events/EventSignals.h"

@@ -1,9 +1,9 @@
 #include "game/match/LevelTelemetry.h"
 
+#include "core/time/ServerTime.h"
 #include "engine/di/Service.h"
 #include "engine/json/JsonMapper.h"
 #include "game/match/rules/PairtileState.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "net/telemetry/EventQueueEvents.h"
 

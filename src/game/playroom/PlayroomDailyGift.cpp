@@ -4,6 +4,7 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/text/CompositeFormat.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
@@ -18,7 +19,6 @@
 #include "game/playroom/FreeGiftSettings.h"
 #include "game/playroom/PlayroomController.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/localization/Localization.h"
 

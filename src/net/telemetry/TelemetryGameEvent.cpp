@@ -1,12 +1,12 @@
 #include "net/telemetry/TelemetryGameEvent.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
 #include "data/profile/AltPlayerData.h"
 #include "data/profile/Upgrades.h"
 #include "economy/Currencies.h"
 #include "engine/json/JsonMapper.h"
-#include "net/ServerTime.h"
 
 #include <cmath>
 

@@ -6,12 +6,12 @@
 #include "competition/trophies/TrophyService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
