@@ -97,6 +97,7 @@ struct NameChangeServiceSettings;
 struct BotInviteSettings;
 class PairtileService;
 class PlayerCurrencyService;
+class HubWallet;
 class PlayerDataSaveService;
 class PlayerExperienceSettings;
 class PurchaseSuccessController;
@@ -305,6 +306,7 @@ void BindGameServices(Container& container) {
     container.Bind<PuzzleGroupHolder>();
     container.Bind<ShopAdjustmentService>().SelfOnly();
     container.Bind<PlayerCurrencyService>();
+    container.Bind<HubWallet>();
     container.Bind<CommerceService>();
     container.Bind<AltTaskService>();
     container.Bind<ChapterService>();

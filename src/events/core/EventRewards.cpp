@@ -10,6 +10,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
 #include "events/core/EventAddOns.h"
@@ -21,7 +22,6 @@
 #include "net/config/ConfigService.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 #include "shell/events/EventSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -8,6 +8,7 @@
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
@@ -18,7 +19,6 @@
 #include "events/frenzy/FrenzySettings.h"
 #include "events/frenzy/FrenzyWindows.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 #include "shell/events/EventSignals.h"
 #include "ui/localization/Localization.h"
 

@@ -23,7 +23,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventData.h"
-#include "net/ServerUpdates.h"
 #include "net/config/ConfigService.h"
 #include "net/sync/IServerCurrencyEdits.h"
 #include "net/sync/ProfileDataJson.h"
@@ -175,10 +174,8 @@ std::shared_ptr<ProfileData> ServerDataApplier::ChooseProfile(const Json& server
 }
 
 void ServerDataApplier::ApplyDataEdits(const ProfileDataJson& response, ProfileData& profile) {
-    ServerUpdates updates;
-    if (!ReadJson(response.Answer["DataEdits"], updates))
+    if (!_dataEdits->ApplyCurrencyEdits(response.Answer["DataEdits"], profile.GameStats->LastTimeRemoteDataVerified))
         return;
-    _dataEdits->ApplyCurrencyEdits(updates, profile.GameStats->LastTimeRemoteDataVerified);
     profile.GameStats->LastTimeRemoteDataVerified = ServerTime::Now();
 }
 
