@@ -42,6 +42,7 @@ class CurrencyTweens;
 class DataLoader;
 class EventAssetLoader;
 class EventConfigService;
+class EventTablePatches;
 class DeepLink;
 class FbImageLoader;
 class TeamBadgeLoader;
@@ -98,6 +99,7 @@ struct BotInviteSettings;
 class PairtileService;
 class PlayerCurrencyService;
 class HubWallet;
+class TreeWallet;
 class PlayerDataSaveService;
 class PlayerExperienceSettings;
 class PurchaseSuccessController;
@@ -307,6 +309,7 @@ void BindGameServices(Container& container) {
     container.Bind<ShopAdjustmentService>().SelfOnly();
     container.Bind<PlayerCurrencyService>();
     container.Bind<HubWallet>();
+    container.Bind<TreeWallet>();
     container.Bind<CommerceService>();
     container.Bind<AltTaskService>();
     container.Bind<ChapterService>();
@@ -314,6 +317,7 @@ void BindGameServices(Container& container) {
     container.Bind<GiftQueue>().SelfOnly().Transient();
     container.Bind<CollectiblesDataService>();
     container.Bind<EventConfigService>();
+    container.Bind<EventTablePatches>();
     container.Bind<Leaderboards>().SelfOnly();
 }
 
