@@ -4,7 +4,7 @@
 #include "app/EditorLaunchData.h"
 #include "app/RepositoryInstaller.h"
 #include "app/SignalCatalogue.h"
-#include "data/verification/DataVerifier.h"
+#include "app/VerifierInstaller.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 
@@ -98,6 +98,7 @@ struct NameChangeServiceSettings;
 struct BotInviteSettings;
 class PairtileService;
 class PlayerCurrencyService;
+class HubWallet;
 class TreeWallet;
 class PlayerDataSaveService;
 class PlayerExperienceSettings;
@@ -307,6 +308,7 @@ void BindGameServices(Container& container) {
     container.Bind<PuzzleGroupHolder>();
     container.Bind<ShopAdjustmentService>().SelfOnly();
     container.Bind<PlayerCurrencyService>();
+    container.Bind<HubWallet>();
     container.Bind<TreeWallet>();
     container.Bind<CommerceService>();
     container.Bind<AltTaskService>();
@@ -349,7 +351,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     BindSettings(container);
     RepositoryInstaller::InstallBindings(container);
     container.Bind<SignalBus>();
-    DataVerifier::Install(container);
+    VerifierInstaller::InstallBindings(container);
     BindCoreServices(container);
     BindAssetLoaders(container);
     BindGameServices(container);

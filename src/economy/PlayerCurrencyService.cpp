@@ -1,7 +1,6 @@
 #include "economy/PlayerCurrencyService.h"
 
 #include "core/Saturating.h"
-#include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/UnclaimedChestCache.h"
@@ -11,6 +10,7 @@
 #include "economy/ITreeWallet.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 
 REGISTER_SERVICE(PlayerCurrencyService);

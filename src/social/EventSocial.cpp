@@ -1,10 +1,10 @@
 #include "social/EventSocial.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "engine/di/Service.h"
 #include "events/core/EventData.h"
 #include "events/core/SocialEventAddOnData.h"
-#include "net/ServerTime.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/socialevent/SocialEventSettings.h"
 #include "social/teams/TeamCacheData.h"

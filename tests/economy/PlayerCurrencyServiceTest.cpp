@@ -7,12 +7,12 @@
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
 
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "net/profile/DataLoader.h"
 
 #include <gmock/gmock.h>
 

@@ -1,11 +1,11 @@
 #include "commerce/megareward/MegaRewardController.h"
 
 #include "commerce/shop/CommerceService.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
-#include "net/ServerTime.h"
 #include "shell/history/PopupHistoryService.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "ui/events/ButtonDelegate.h"

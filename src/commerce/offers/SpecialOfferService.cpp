@@ -2,6 +2,7 @@
 
 #include "commerce/offers/SpecialOfferSignals.h"
 #include "commerce/shop/CommerceService.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/history/PopupHistoryService.h"
 

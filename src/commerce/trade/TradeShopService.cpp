@@ -2,6 +2,7 @@
 
 #include "commerce/trade/TradeShopSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
@@ -10,7 +11,6 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonFields.h"
-#include "net/ServerTime.h"
 
 #include <algorithm>
 

@@ -12,10 +12,10 @@
 #include "economy/PlayerCurrency.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 
 #include <algorithm>
 

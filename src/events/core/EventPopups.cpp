@@ -1,6 +1,7 @@
 // The event service's popups: which event window the main screen opens between spins, the info bubbles of the
 // side panel's event badges, the counts of how often each event was seen, and the badge icons.
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
@@ -21,7 +22,6 @@
 #include "events/core/IPurchaseMultipliers.h"
 #include "events/core/IStoryQueue.h"
 #include "events/rewards/EventRewardController.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
 #include "shell/history/PopupHistoryService.h"

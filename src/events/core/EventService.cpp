@@ -1,5 +1,6 @@
 #include "events/core/EventService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
@@ -28,7 +29,6 @@
 #include "events/core/TeamChestEventRecords.h"
 #include "events/frenzy/FrenzyService.h"
 #include "events/playroom/BoardGameEventSettings.h"
-#include "net/ServerTime.h"
 #include "net/config/ConfigService.h"
 #include "shell/events/EventSignals.h"
 

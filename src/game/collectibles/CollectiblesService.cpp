@@ -1,6 +1,5 @@
 #include "game/collectibles/CollectiblesService.h"
 
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/profile/CollectiblesCache.h"
@@ -22,6 +21,7 @@
 #include "game/collectibles/drops/CollectibleDistributionHelper.h"
 #include "game/collectibles/drops/CollectiblesDropTable.h"
 #include "game/collectibles/map/CollectibleMapController.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "social/friends/gifts/GiftsService.h"

@@ -5,6 +5,7 @@
 #include "platform/login/IFacebookLogin.h"
 
 #include "commerce/offers/SpecialOfferService.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventType.h"
 #include "data/lifecycle/LifecycleSignals.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/chest/TeamEventService.h"

@@ -2,9 +2,9 @@
 
 #include "core/BuildInfo.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "net/requests/Server.h"
 #include "platform/browser/IBrowser.h"
 #include "ui/localization/Localization.h"

@@ -1,7 +1,7 @@
 #include "shell/quit/QuitController.h"
 
-#include "data/DataLoader.h"
 #include "engine/host/Lifecycle.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/TelemetrySignals.h"
 #include "ui/windows/WindowKinds.h"
 

@@ -1,5 +1,6 @@
 #include "treeoflife/exchange/TolGoldExchangeService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyOperationContext.h"
@@ -8,7 +9,6 @@
 #include "engine/base/Format.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "treeoflife/TolCache.h"

@@ -2,12 +2,12 @@
 #include "commerce/trade/TradeShopService.h"
 #include "commerce/trade/TradeShopSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "economy/settings/GameSettings.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 
 namespace {

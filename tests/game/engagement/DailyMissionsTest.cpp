@@ -1,4 +1,5 @@
 #include "competition/achievements/AchievementService.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -9,7 +10,6 @@
 #include "game/engagement/missions/DailyMissionsCache.h"
 #include "game/engagement/missions/DailyMissionsController.h"
 #include "game/engagement/missions/DailyMissionsService.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -1,11 +1,11 @@
 #include "commerce/offers/badges/OfferBadgeViews.h"
 
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "engine/base/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 
 REGISTER_COMPONENT(SpecialOfferButton);
 REGISTER_COMPONENT(SpecialOfferButtonView);

@@ -4,7 +4,7 @@
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/purchases/IAPTransactionDetails.h"
 #include "commerce/purchases/PurchaseSignals.h"
-#include "net/ServerTime.h"
+#include "core/time/ServerTime.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/localization/Localization.h"

@@ -2,6 +2,7 @@
 
 #include "core/extensions/StringExtensions.h"
 #include "core/text/CompositeFormat.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
@@ -10,7 +11,6 @@
 #include "economy/PlayerCurrencyService.h"
 #include "economy/RewardTarget.h"
 #include "economy/rewards/RewardService.h"
-#include "net/ServerTime.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/invites/InviteFriendsService.h"

@@ -2,11 +2,11 @@
 
 #include "data/Library.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 
 #include <algorithm>
 

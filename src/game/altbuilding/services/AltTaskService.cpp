@@ -6,6 +6,7 @@
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSettings.h"
@@ -13,7 +14,6 @@
 #include "game/altbuilding/fame/FameService.h"
 #include "net/attribution/SonderTelemetryService.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "game/engagement/missions/DailyMissionsService.h"
 
 #include "competition/AchievementsUpdateSignal.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/lifecycle/LifecycleSignals.h"
@@ -11,7 +12,6 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "game/engagement/missions/DailyMissionsCache.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
-#include "data/DataLoader.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/SyncSignals.h"
@@ -25,7 +25,7 @@
 #include "game/collectibles/popups/PuzzlePopupWindows.h"
 #include "game/collectibles/send/SendPuzzleController.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/alerts/AlertController.h"

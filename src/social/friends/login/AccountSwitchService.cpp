@@ -2,7 +2,6 @@
 
 #include "assets/holders/AssetBundlePreloadService.h"
 #include "competition/achievements/AchievementService.h"
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
@@ -15,6 +14,7 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "net/profile/DataLoader.h"
 #include "net/requests/IServer.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/login/LoginSignals.h"

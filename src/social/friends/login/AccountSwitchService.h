@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/PlayerData.h"
-#include "data/sync/ProfileDataJson.h"
 #include "engine/async/Async.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "net/sync/ProfileDataJson.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "social/friends/socialevent/SocialEventControllers.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CurrenciesEvents.h"
@@ -8,7 +9,6 @@
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/di/Service.h"
 #include "events/core/EventService.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/mechanic/MainMechanicService.h"

@@ -1,10 +1,10 @@
 #include "social/friends/window/MyFriendsController.h"
 
-#include "data/DataLoader.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "events/core/EventService.h"
-#include "net/ServerTime.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/mechanic/MainMechanicService.h"

@@ -2,6 +2,7 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/text/CompositeFormat.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/profile/MeUserData.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "social/friends/views/UserFrames.h"

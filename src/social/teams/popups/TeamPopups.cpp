@@ -1,5 +1,6 @@
 #include "social/teams/popups/TeamPopups.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/BingoEventCache.h"
@@ -10,7 +11,6 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Strings.h"
 #include "events/core/EventSettings.h"
-#include "net/ServerTime.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/profile/UserInfoController.h"

@@ -1,6 +1,7 @@
 // The chat tab of the teams screen: the team's lines, its pleas for lives and the members who came and went, merged
 // from the saved history and the hub's pushes, with the player's own lines shown at once.
 #include "core/text/CompositeFormat.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/lifecycle/LifecycleSignals.h"
@@ -11,7 +12,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
 #include "events/core/EventService.h"
-#include "net/ServerTime.h"
 #include "net/config/ConfigService.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/EventQueue.h"

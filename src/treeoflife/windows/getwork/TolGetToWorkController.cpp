@@ -2,6 +2,7 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "economy/PlayerCurrency.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "treeoflife/TolCache.h"

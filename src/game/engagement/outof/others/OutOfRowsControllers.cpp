@@ -1,3 +1,4 @@
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"
 #include "data/profile/TutorialData.h"
@@ -7,7 +8,6 @@
 #include "game/collectibles/map/CollectibleMapController.h"
 #include "game/collectibles/puzzle/CollectiblePuzzleController.h"
 #include "game/engagement/outof/others/OutOfShieldsController.h"
-#include "net/ServerTime.h"
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(OutOfShieldsController);

@@ -1,4 +1,4 @@
-#include "data/sync/ProfileDataJson.h"
+#include "net/sync/ProfileDataJson.h"
 
 #include "engine/json/JsonMapper.h"
 #include "social/teams/TeamsData.h"

@@ -1,4 +1,4 @@
-#include "data/sync/ServerProfilePutData.h"
+#include "net/sync/ServerProfilePutData.h"
 
 #include "engine/json/JsonMapper.h"
 

@@ -1,13 +1,13 @@
 #include "core/Saturating.h"
+#include "core/time/ServerTime.h"
 #include "data/DefaultSaveValues.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
-#include "data/sync/StartingValues.h"
+#include "data/profile/StartingValues.h"
 #include "data/verification/IVerifyData.h"
 #include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "net/ServerTime.h"
 
 /// Gives a profile without a wallet the starting one.
 class VerifyCurrencyData final : public IVerifyData {

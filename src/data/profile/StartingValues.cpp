@@ -1,4 +1,4 @@
-#include "data/sync/StartingValues.h"
+#include "data/profile/StartingValues.h"
 
 #include "core/Saturating.h"
 #include "data/DefaultSaveValues.h"

@@ -1,4 +1,4 @@
-#include "data/sync/ProfileMerge.h"
+#include "net/sync/ProfileMerge.h"
 
 #include "data/GameStats.h"
 #include "data/ProfileData.h"

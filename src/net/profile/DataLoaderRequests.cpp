@@ -1,29 +1,28 @@
-#include "commerce/offers/SpecialOfferSignals.h"
-#include "competition/tournament/TournamentData.h"
 #include "core/BuildInfo.h"
 #include "core/extensions/RandomExtensions.h"
-#include "data/DataLoader.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SmallRefreshData.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/ProfileSerializer.h"
+#include "data/profile/StartingValues.h"
 #include "data/records/MaintenanceParameters.h"
 #include "data/records/RuntimeData.h"
-#include "data/sync/ProfileDataJson.h"
-#include "data/sync/ServerDataApplier.h"
-#include "data/sync/ServerProfilePutData.h"
-#include "data/sync/StartingValues.h"
 #include "data/verification/DataVerifier.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "net/AccountOverrideSettings.h"
-#include "net/ServerTime.h"
 #include "net/connection/ConnectionDroppedSignal.h"
+#include "net/profile/AccountSwitchResets.h"
+#include "net/profile/DataLoader.h"
 #include "net/requests/Replies.h"
 #include "net/requests/Server.h"
+#include "net/sync/ProfileDataJson.h"
+#include "net/sync/ServerDataApplier.h"
+#include "net/sync/ServerProfilePutData.h"
 #include "net/telemetry/BeaconHandler.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/analytics/ICrashReporting.h"
@@ -252,8 +251,7 @@ bool DataLoader::SwitchToDifferentAccount(std::string currentUserId, const Playe
     ApplyPlayerData(playerData);
     _startingValues->Waive();
     _applier->LoadServerState(response);
-    if (const auto users = _library->Get<TournamentUsers>())
-        users->Data.clear();
+    AccountSwitchResets::RunAll(*_library);
 
     auto [status, json] = _playerDataSaveService->ForceSaveProfile(playerData);
     if (!status) {

@@ -3,11 +3,11 @@
 #include "data/pipelines/ISaveLoadPipeline.h"
 #include "data/profile/AltPlayerData.h"
 #include "data/profile/ProfileSerializer.h"
-#include "data/sync/ProfileDataJson.h"
-#include "data/sync/ProfileMerge.h"
-#include "data/sync/ServerDataApplier.h"
 #include "engine/di/Container.h"
 #include "engine/json/JsonMapper.h"
+#include "net/sync/ProfileDataJson.h"
+#include "net/sync/ProfileMerge.h"
+#include "net/sync/ServerDataApplier.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>

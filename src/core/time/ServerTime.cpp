@@ -1,4 +1,4 @@
-#include "net/ServerTime.h"
+#include "core/time/ServerTime.h"
 
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"

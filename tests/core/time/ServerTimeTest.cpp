@@ -1,4 +1,4 @@
-#include "net/ServerTime.h"
+#include "core/time/ServerTime.h"
 
 #include "engine/host/Lifecycle.h"
 

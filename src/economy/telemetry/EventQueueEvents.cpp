@@ -1,4 +1,4 @@
-#include "net/telemetry/EventQueueEvents.h"
+#include "economy/telemetry/EventQueueEvents.h"
 
 namespace EventQueueEvents {
 

@@ -1,4 +1,4 @@
-#include "net/attribution/AppsFlyerTelemetryHistory.h"
+#include "data/records/AppsFlyerTelemetryHistory.h"
 
 #include "engine/json/JsonMapper.h"
 

@@ -1,4 +1,4 @@
-#include "net/ServerUpdates.h"
+#include "economy/ServerUpdates.h"
 
 #include "engine/json/JsonMapper.h"
 

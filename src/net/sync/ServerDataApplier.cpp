@@ -1,4 +1,4 @@
-#include "data/sync/ServerDataApplier.h"
+#include "net/sync/ServerDataApplier.h"
 
 #include "commerce/offers/SpecialOfferData.h"
 #include "competition/tournament/TournamentConfigService.h"
@@ -12,22 +12,21 @@
 #include "data/pipelines/ISaveLoadPipeline.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/ProfileSerializer.h"
+#include "data/profile/StartingValues.h"
 #include "data/records/DeepLink.h"
 #include "data/records/PuzzleGroupHolder.h"
 #include "data/records/SpinSequenceIdHolder.h"
 #include "data/saving/PlayerDataSaveService.h"
-#include "data/sync/IServerCurrencyEdits.h"
-#include "data/sync/ProfileDataJson.h"
-#include "data/sync/ProfileMerge.h"
-#include "data/sync/StartingValues.h"
 #include "data/verification/DataVerifier.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventData.h"
-#include "net/ServerUpdates.h"
 #include "net/config/ConfigService.h"
+#include "net/sync/IServerCurrencyEdits.h"
+#include "net/sync/ProfileDataJson.h"
+#include "net/sync/ProfileMerge.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/ads/IAdsMediation.h"
 #include "social/teams/TeamCacheData.h"
@@ -175,10 +174,8 @@ std::shared_ptr<ProfileData> ServerDataApplier::ChooseProfile(const Json& server
 }
 
 void ServerDataApplier::ApplyDataEdits(const ProfileDataJson& response, ProfileData& profile) {
-    ServerUpdates updates;
-    if (!ReadJson(response.Answer["DataEdits"], updates))
+    if (!_dataEdits->ApplyCurrencyEdits(response.Answer["DataEdits"], profile.GameStats->LastTimeRemoteDataVerified))
         return;
-    _dataEdits->ApplyCurrencyEdits(updates, profile.GameStats->LastTimeRemoteDataVerified);
     profile.GameStats->LastTimeRemoteDataVerified = ServerTime::Now();
 }
 
