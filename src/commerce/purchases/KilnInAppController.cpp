@@ -11,7 +11,7 @@
 #include "engine/json/JsonFields.h"
 #include "net/telemetry/EventQueue.h"
 
-REGISTER_SERVICE(KilnInAppController, IInAppController);
+REGISTER_SERVICE(KilnInAppController, IInAppController, IStartupPurchases);
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "shell/menu/MenuController.h"
 
+#include "shell/menu/MenuSources.h"
 #include "shell/sections/SectionsState.h"
-#include "social/friends/gifts/GiftsController.h"
-#include "social/friends/invites/InviteFriendsService.h"
 #include "ui/windows/UiOrchestrator.h"
 
+class GiftsController;
 class LeaderboardController;
 class MyFriendsController;
 class SettingsController;

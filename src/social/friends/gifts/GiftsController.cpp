@@ -41,7 +41,7 @@
 
 class MenuController;
 
-REGISTER_SERVICE(GiftsController);
+REGISTER_SERVICE(GiftsController, IGiftInbox);
 
 namespace {
 
