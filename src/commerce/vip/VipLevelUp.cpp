@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/mechanic/MainMechanicService.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 
 REGISTER_SERVICE(VipLevelUpController);
 REGISTER_COMPONENT(VipLevelUpMainView);

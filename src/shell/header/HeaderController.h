@@ -73,8 +73,8 @@ private:
     Inject<CurrentScreenType> _currentScreenType;
     Inject<SettingsService> _settingsService;
     Inject<IScreenTutorial> _tutorial;
-    Inject<class FacebookDataProvider> _facebook;
-    Inject<class TrophyService> _trophies;
+    Inject<class INetworkLogin> _facebook;
+    Inject<class ITrophyNews> _trophies;
     /// Until the first opening no view listens to it.
     HeaderViewData _headerState;
 };
