@@ -29,6 +29,7 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class DailySpinController;
 class MenuController;
@@ -49,6 +50,7 @@ struct TradeShopRestockSignal;
 struct TreeOfLifeResourceFinished;
 
 REGISTER_SERVICE(FooterController);
+REGISTER_WINDOW_KIND(Footer, {.ScreenPiece = true});
 
 namespace {
 

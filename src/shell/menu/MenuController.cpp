@@ -3,6 +3,7 @@
 #include "shell/menu/MenuSources.h"
 #include "shell/sections/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class GiftsController;
 class LeaderboardController;
@@ -12,6 +13,7 @@ class SupportController;
 class VillageNewsController;
 
 REGISTER_SERVICE(MenuController);
+REGISTER_WINDOW_KIND(MenuWindow, {.PopupRank = 125});
 
 template <class TController>
 void MenuController::ReplaceOn(const char* event, std::any parameters) {

@@ -17,11 +17,13 @@
 #include "social/friends/views/UserFrames.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class MenuController;
 class UserInfoController;
 
 REGISTER_SERVICE(MyFriendsController);
+REGISTER_WINDOW_KIND(MyFriends, {.PopupRank = 124});
 
 void MyFriendsController::Open(const std::any& parameters) {
     const bool* fromSocialInfo = std::any_cast<bool>(&parameters);
