@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "events/core/rewards/EventRewardRows.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 

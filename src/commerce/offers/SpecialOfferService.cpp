@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(SpecialOfferService);
+REGISTER_SERVICE(SpecialOfferService, IOfferHistory);
 
 namespace {
 
@@ -345,4 +345,9 @@ bool SpecialOfferService::CheckCacheForNewbieOffer(SpecialOfferData& offer) cons
         return false;
     offer.ValidUntil = (*entry)->ValidUntil;
     return true;
+}
+
+bool SpecialOfferService::IsShortestTieredOffer(const std::string& productDbId) const {
+    const auto offer = GetShortestTieredOffer();
+    return offer && offer->ProductDbId() == productDbId;
 }

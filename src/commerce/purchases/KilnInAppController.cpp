@@ -11,7 +11,7 @@
 #include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 
-REGISTER_SERVICE(KilnInAppController, IInAppController);
+REGISTER_SERVICE(KilnInAppController, IInAppController, IStartupPurchases);
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(TradeShopService);
+REGISTER_SERVICE(TradeShopService, ITradeShopStock);
 
 const std::vector<TradeItemData>* TradeShopService::Rows(TradeShopType type) const {
     const auto config = _library->Get<DynamicConfig>();

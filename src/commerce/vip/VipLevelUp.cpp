@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/mechanic/MainMechanicService.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/anim/CoinAnimationSignals.h"
 #include "ui/windows/WindowKinds.h"
 

@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(AchievementService);
+REGISTER_SERVICE(AchievementService, IAchievementNews);
 
 namespace {
 

@@ -27,7 +27,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(RealtimeTournamentService);
+REGISTER_SERVICE(RealtimeTournamentService, IRealtimeTournamentHistory);
 REGISTER_SERVICE(RealtimeTournamentBuild);
 
 namespace {

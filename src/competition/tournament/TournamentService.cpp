@@ -36,7 +36,7 @@
 #include <algorithm>
 #include <utility>
 
-REGISTER_SERVICE(TournamentService, ITournamentEntryListener);
+REGISTER_SERVICE(TournamentService, ITournamentEntryListener, ITournamentHistory);
 
 namespace {
 

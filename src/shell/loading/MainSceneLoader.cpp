@@ -2,7 +2,6 @@
 #include "data/saving/SaveFileOperations.h"
 
 #include "assets/holders/AssetBundlePreloadService.h"
-#include "commerce/purchases/IInAppController.h"
 #include "core/BuildInfo.h"
 #include "core/extensions/StringExtensions.h"
 #include "core/threading/RoutineRunner.h"
@@ -31,6 +30,7 @@
 #include "net/requests/NetworkSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/loading/IMainSceneOpener.h"
+#include "shell/loading/IStartupPurchases.h"
 #include "shell/loading/NoNetworkDialog.h"
 #include "shell/maintenance/MaintenanceRequiredController.h"
 
@@ -38,9 +38,8 @@ REGISTER_COMPONENT(MainSceneLoader);
 
 namespace {
 
-Async<> ResolveInAppPurchases(IInAppController* store) {
-    while (store->BillingStatus() != IAPBillingInitialization::Success ||
-           store->InventoryStatus() != IAPInventoryInitialization::Success)
+Async<> ResolveInAppPurchases(IStartupPurchases* store) {
+    while (!store->StoreReady())
         co_await NextFrame();
     store->ResolvePendingTransactions();
 }
@@ -120,7 +119,7 @@ Async<> MainSceneLoader::Load() {
     _mainScene->OpenMainScene(project);
     co_await DelayFrames(2);
 
-    _routineRunner->StartRoutine(ResolveInAppPurchases(&project.Resolve<IInAppController>()));
+    _routineRunner->StartRoutine(ResolveInAppPurchases(&project.Resolve<IStartupPurchases>()));
     BeginPhase("SCENE_SETACTIVE", 0.9f);
     _signal->Fire<MainSceneReadySignal>();
     _progressBar->SetFillAmount(1);

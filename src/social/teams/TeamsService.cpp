@@ -33,7 +33,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(TeamsService);
+REGISTER_SERVICE(TeamsService, ITeamSectionNews);
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 #include <string>
 
-REGISTER_SERVICE(DailySpinHelper, ISectionVisitor);
+REGISTER_SERVICE(DailySpinHelper, ISectionVisitor, IDailySpinLock);
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(DailyMissionsService);
+REGISTER_SERVICE(DailyMissionsService, IDailyMissionNews);
 REGISTER_SERVICE(DailyMissionsSettings);
 
 void DailyMissionsService::Initialize() {

@@ -1,6 +1,5 @@
 #include "game/match/window/PairtileController.h"
 
-#include "commerce/purchases/IapSourceReason.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
@@ -20,6 +19,7 @@
 #include "game/match/window/VisualDifficulty.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/ShowAlertSignal.h"
+#include "shell/records/IapSourceReason.h"
 #include "ui/audio/AudioController.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"

@@ -23,7 +23,7 @@
 struct AchievementsUpdateSignal;
 class TutorialController;
 
-REGISTER_SERVICE(Tutorial);
+REGISTER_SERVICE(Tutorial, IScriptedTutorial);
 
 void Tutorial::Initialize() {
     for (const auto& scene : _world->Scenes()) {

@@ -42,7 +42,7 @@
 
 class MenuController;
 
-REGISTER_SERVICE(GiftsController);
+REGISTER_SERVICE(GiftsController, IGiftInbox);
 REGISTER_WINDOW_KIND(Gifts, {.PopupRank = 71, .SubPopup = true});
 
 namespace {

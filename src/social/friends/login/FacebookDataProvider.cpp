@@ -26,7 +26,7 @@
 #include "social/friends/provider/TlFriendProvider.h"
 #include "ui/localization/Localization.h"
 
-REGISTER_SERVICE(FacebookDataProvider);
+REGISTER_SERVICE(FacebookDataProvider, INetworkLogin);
 REGISTER_SERVICE(FacebookDataProviderSettings);
 
 namespace {

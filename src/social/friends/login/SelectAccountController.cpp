@@ -2,9 +2,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/login/AccountSwitchService.h"
 #include "social/friends/pictures/FbImageLoader.h"
-#include "social/friends/views/UserFrameView.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/WindowKinds.h"
 

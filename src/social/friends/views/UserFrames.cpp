@@ -5,8 +5,8 @@
 #include "economy/experience/PlayerExperienceData.h"
 #include "economy/experience/PlayerExperienceService.h"
 #include "engine/di/Service.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/badges/AvatarBadgeService.h"
-#include "social/friends/views/UserFrameView.h"
 
 REGISTER_SERVICE(UserFrames);
 

@@ -36,7 +36,7 @@
 #include <algorithm>
 #include <limits>
 
-REGISTER_SERVICE(TeamEventService);
+REGISTER_SERVICE(TeamEventService, ITeamHistory);
 
 namespace {
 
@@ -438,4 +438,14 @@ void TeamEventService::TryTerminateActiveEvents() {
             now < record->ValidUntil)
             record->Terminated = true;
     }
+}
+
+bool TeamEventService::IsAnotherTeamChestRunning(const std::string& identifier) {
+    TeamEventData* running = nullptr;
+    return IsActive(TlEventType::TeamChest, running) && std::to_string(running->Identifier) != identifier;
+}
+
+bool TeamEventService::JoinTeamRewardRedeemed() const {
+    const auto teams = _library->Get<TeamCacheData>();
+    return teams && teams->JoinTeamRewardRedeemed;
 }

@@ -12,7 +12,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"

@@ -4,12 +4,12 @@
 #include "engine/di/Inject.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Child.h"
+#include "shell/players/AvatarBadgeView.h"
 #include "shell/records/FbImageAddress.h"
-#include "social/friends/badges/AvatarBadgeView.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIView.h"
 
-class FbImageLoader;
+class IUserPictures;
 class Image;
 class Label;
 class UserData;
@@ -48,7 +48,7 @@ private:
     OptionalChild<AvatarBadgeView> _avatarBadge{"AvatarBadge"};
     Inject<GameSettingsSettings> _settings;
     Inject<VipSettings> _vipSettings;
-    Inject<FbImageLoader> _pictures;
+    Inject<IUserPictures> _pictures;
     int _shownFrame = 0;
 };
 
@@ -78,7 +78,7 @@ SpritePtr DefaultPicture(const GameSettingsSettings& settings, int pictureId);
 
 /// Shows the player's default picture, then their network picture at once when it is cached; otherwise the loader
 /// tells `listener` when it comes.
-void Show(Image& image, const UserData& user, const GameSettingsSettings& settings, FbImageLoader& loader,
+void Show(Image& image, const UserData& user, const GameSettingsSettings& settings, IUserPictures& loader,
           ISpriteListener<FacebookImageAsset, FbImageCacheKey>* listener);
 
 /// A picture that comes late is shown only while the view still shows its player.

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Child.h"
 #include "engine/ui/Label.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/views/ObjectUIView.h"
 
 class UserData;

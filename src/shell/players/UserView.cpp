@@ -1,4 +1,4 @@
-#include "social/friends/UserView.h"
+#include "shell/players/UserView.h"
 
 #include "data/records/UserData.h"
 

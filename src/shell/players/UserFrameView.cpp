@@ -1,13 +1,13 @@
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 
 #include "assets/game/SpriteSheetResourceLoader.h"
-#include "commerce/vip/VipRecords.h"
 #include "data/records/UserData.h"
 #include "economy/settings/GameSettings.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "social/friends/pictures/FbImageLoader.h"
+#include "shell/records/IUserPictures.h"
+#include "shell/records/VipFrames.h"
 
 REGISTER_COMPONENT(UserFrameView);
 REGISTER_COMPONENT(PlayerNameView);
@@ -22,7 +22,7 @@ SpritePtr UserPictures::DefaultPicture(const GameSettingsSettings& settings, int
     return loaded ? loaded->Sprite : nullptr;
 }
 
-void UserPictures::Show(Image& image, const UserData& user, const GameSettingsSettings& settings, FbImageLoader& loader,
+void UserPictures::Show(Image& image, const UserData& user, const GameSettingsSettings& settings, IUserPictures& loader,
                         ISpriteListener<FacebookImageAsset, FbImageCacheKey>* listener) {
     if (const SpritePtr fallback = DefaultPicture(settings, user.PictureId))
         image.SetSprite(fallback);

@@ -1,4 +1,4 @@
-#include "social/friends/badges/AvatarBadgeView.h"
+#include "shell/players/AvatarBadgeView.h"
 
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "commerce/vip/VipExperienceView.h"
+#include "shell/header/VipExperienceView.h"
 
 #include "core/extensions/NumberExtensions.h"
 #include "economy/CurrencyTweens.h"
