@@ -1,6 +1,6 @@
-#include "assets/game/KilnStoreView.h"
+#include "ui/assetviews/KilnStoreView.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
-#include "assets/game/UniversalViews.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "assets/holders/CataloguedAtlasImage.h"
 #include "engine/assets/BundleDecoder.h"
 #include "engine/assets/Sprites.h"
