@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(VipSettings);
+REGISTER_SERVICE(VipSettings, IVipFrameVisuals);
 
 void VipExperienceData::Map(JsonMapper& m) {
     MAP_FIELDS(m, Level, Experience, VisualFrame);

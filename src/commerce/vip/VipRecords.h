@@ -2,6 +2,7 @@
 
 #include "assets/game/SpriteSheetAddress.h"
 #include "economy/PlayerCurrency.h"
+#include "social/friends/views/VipFrames.h"
 
 #include <vector>
 
@@ -32,14 +33,14 @@ struct VipVisualFrame {
     SpriteSheetAddress FramePath;
 };
 
-struct VipSettings {
+struct VipSettings final : IVipFrameVisuals {
     std::vector<VipVisualFrame> FrameVisuals{
         {1, {"friends", "vip_frame_1"}}, {2, {"friends", "vip_frame_2"}}, {3, {"friends", "vip_frame_3"}},
         {4, {"friends", "vip_frame_4"}}, {5, {"friends", "vip_frame_5"}},
     };
 
     /// Empty for an unknown frame.
-    SpriteSheetAddress GetFrameVisual(int id) const;
+    SpriteSheetAddress GetFrameVisual(int id) const override;
 };
 
 struct AfterVipLevelupSignal {};

@@ -1,13 +1,13 @@
 #include "social/friends/views/UserFrameView.h"
 
 #include "assets/game/SpriteSheetResourceLoader.h"
-#include "commerce/vip/VipRecords.h"
 #include "data/records/UserData.h"
 #include "economy/settings/GameSettings.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "social/friends/pictures/FbImageLoader.h"
+#include "social/friends/views/VipFrames.h"
 
 REGISTER_COMPONENT(UserFrameView);
 REGISTER_COMPONENT(PlayerNameView);

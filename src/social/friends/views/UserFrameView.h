@@ -14,7 +14,7 @@ class Image;
 class Label;
 class UserData;
 struct GameSettingsSettings;
-struct VipSettings;
+class IVipFrameVisuals;
 
 /// A player's picture in its frame, with their VIP level and avatar badge: the picture of every list of players.
 struct UserFrameViewData : ObjectViewData {
@@ -47,7 +47,7 @@ private:
     OptionalChild<Image> _frame{"Frame"};
     OptionalChild<AvatarBadgeView> _avatarBadge{"AvatarBadge"};
     Inject<GameSettingsSettings> _settings;
-    Inject<VipSettings> _vipSettings;
+    Inject<IVipFrameVisuals> _vipSettings;
     Inject<FbImageLoader> _pictures;
     int _shownFrame = 0;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "assets/game/SpriteSheetAddress.h"
+
+#include <cstdint>
+#include <optional>
+
+/// What a picture's frame shows of the VIP ladder. The VIP service answers.
+class IVipLevels {
+public:
+    struct Look {
+        int Level = 0;
+        /// 0 for none.
+        int FrameId = 0;
+    };
+
+    virtual ~IVipLevels() = default;
+    /// None below the first level.
+    virtual std::optional<Look> LookOf(int64_t vipExperience) const = 0;
+};
+
+/// The pictures of the VIP frames. The VIP settings answer.
+class IVipFrameVisuals {
+public:
+    virtual ~IVipFrameVisuals() = default;
+    /// Empty for an unknown frame.
+    virtual SpriteSheetAddress GetFrameVisual(int id) const = 0;
+};
