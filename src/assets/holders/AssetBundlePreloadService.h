@@ -6,15 +6,14 @@
 
 class AnonymousResourceLoader;
 class AssetBundleLoader;
-class ChapterService;
 class EventQueue;
+class IChapterAssets;
 class KilnObjectStorageReferenceHolder;
 class Library;
 class LoadingQueueProcessor;
 class Random;
 class SignalBus;
 class UniversalAssetCache;
-class UniversalRefHolder;
 struct GameSettingsSettings;
 struct Upgrades;
 
@@ -60,11 +59,10 @@ private:
     Inject<GameSettingsSettings> _settings;
     Inject<KilnObjectStorageReferenceHolder> _objectStorageHolder;
     Inject<Library> _library;
-    Inject<ChapterService> _chapterService;
+    Inject<IChapterAssets> _chapters;
     Inject<LoadingQueueProcessor> _loadingQueue;
     Inject<Random> _random;
     Inject<SignalBus> _signal;
     Inject<UniversalAssetCache> _cache;
-    Inject<UniversalRefHolder> _universalHolder;
     Inject<VictimTargets> _targets;
 };
