@@ -13,8 +13,10 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SurpriseBalloonController);
+REGISTER_WINDOW_KIND(SurpriseBalloonEvent, {.PopupRank = 137, .BackCloses = false, .TapOutsideCloses = false});
 
 bool SurpriseBalloonController::TryShowBalloonPopup(bool open) {
     if (!_eventService->IsEventActive(_eventType))

@@ -12,8 +12,10 @@
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(MegaRewardController);
+REGISTER_WINDOW_KIND(MegaReward, {.PopupRank = 6, .BackCloses = false});
 REGISTER_COMPONENT(MegaRewardView);
 REGISTER_COMPONENT(MegaRewardWindow);
 

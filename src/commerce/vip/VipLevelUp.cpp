@@ -12,8 +12,10 @@
 #include "engine/ui/Label.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/views/UserFrameView.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(VipLevelUpController);
+REGISTER_WINDOW_KIND(VipLevelUp, {.SubPopup = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(VipLevelUpMainView);
 REGISTER_COMPONENT(VipLevelUpWindow);
 

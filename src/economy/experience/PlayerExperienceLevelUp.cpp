@@ -6,8 +6,10 @@
 #include "engine/async/Time.h"
 #include "engine/ui/Label.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PlayerExperienceLevelUpController);
+REGISTER_WINDOW_KIND(PlayerExperienceLevelUp, {.PopupRank = 111, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(PlayerExperienceLevelUpMainView);
 REGISTER_COMPONENT(PlayerExperienceLevelUpWindow);
 

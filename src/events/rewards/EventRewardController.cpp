@@ -19,8 +19,10 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(EventRewardController);
+REGISTER_WINDOW_KIND(EventReward, {.SubPopup = true, .BackCloses = false, .TapOutsideCloses = false});
 
 namespace {
 

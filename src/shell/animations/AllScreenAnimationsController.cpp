@@ -10,9 +10,11 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sections/SwipeService.h"
 #include "ui/audio/AudioController.h"
+#include "ui/windows/WindowKinds.h"
 #include <algorithm>
 
 REGISTER_SERVICE(AllScreenAnimationsController);
+REGISTER_WINDOW_KIND(AllScreenAnimations, {.ScreenPiece = true});
 
 namespace {
 

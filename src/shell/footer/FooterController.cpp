@@ -38,6 +38,7 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class DailySpinController;
 class MenuController;
@@ -57,6 +58,7 @@ struct TradeShopRestockSignal;
 struct TreeOfLifeResourceFinished;
 
 REGISTER_SERVICE(FooterController);
+REGISTER_WINDOW_KIND(Footer, {.ScreenPiece = true});
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class BuildTokenInfoController;
 class MenuController;
@@ -36,6 +37,7 @@ struct TutorialStepStarted;
 struct UnlimitedLifeUpdateSignal;
 
 REGISTER_SERVICE(HeaderController);
+REGISTER_WINDOW_KIND(Header, {.ScreenPiece = true});
 
 namespace {
 

@@ -8,8 +8,11 @@
 #include "net/requests/Server.h"
 #include "platform/browser/IBrowser.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(MaintenanceRequiredController);
+REGISTER_WINDOW_KIND(MaintenanceRequired,
+                     {.PopupRank = 134, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false});
 REGISTER_COMPONENT(MaintenanceRequiredWindow);
 
 void MaintenanceRequiredController::Initialize() {

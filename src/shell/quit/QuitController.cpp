@@ -3,8 +3,10 @@
 #include "data/DataLoader.h"
 #include "engine/host/Lifecycle.h"
 #include "net/telemetry/TelemetrySignals.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(QuitController);
+REGISTER_WINDOW_KIND(Quit, {.PopupRank = 126, .Dimmed = false});
 REGISTER_COMPONENT(QuitWindow);
 
 void QuitController::OnWindowBound() {

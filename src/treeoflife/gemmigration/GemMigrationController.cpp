@@ -20,8 +20,10 @@
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(GemMigrationController);
+REGISTER_WINDOW_KIND(GemMigration, {.PopupRank = 140, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(GemMigrationCounterView);
 REGISTER_COMPONENT(GemMigrationWindowMain);
 REGISTER_COMPONENT(GemMigrationWindow);

@@ -15,11 +15,14 @@
 #include "treeoflife/TolSocialService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class TolGetToWorkController;
 
 REGISTER_SERVICE(TolVisitFriendsController);
+REGISTER_WINDOW_KIND(TolVisitFriends, {.SubPopup = true, .Dimmed = false});
 REGISTER_SERVICE(EnemyTreeOfLifeController);
+REGISTER_WINDOW_KIND(EnemyTreeOfLife, {.Section = true});
 
 void TolVisitFriendsController::OnWindowBound() {
     On("CLOSE", [this] { _orchestrator->Close<TolVisitFriendsController>(); });

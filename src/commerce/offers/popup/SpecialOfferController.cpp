@@ -8,8 +8,10 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SpecialOfferController);
+REGISTER_WINDOW_KIND(SpecialOffer, {.PopupRank = 68, .TapOutsideCloses = false});
 
 void SpecialOfferController::Open(const std::any& parameters) {
     if (const auto* parameter = std::any_cast<SpecialOfferParameter>(&parameters))

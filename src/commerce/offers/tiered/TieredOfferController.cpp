@@ -22,10 +22,12 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class PurchaseSuccessController;
 
 REGISTER_SERVICE(TieredOfferController);
+REGISTER_WINDOW_KIND(TieredOffer, {.PopupRank = 69, .TapOutsideCloses = false, .Dimmed = false});
 
 void TieredOfferController::Open(const std::any& parameters) {
     const auto* parameter = std::any_cast<TieredOfferParameter>(&parameters);

@@ -8,8 +8,10 @@
 #include "shell/popups/InfoMsngrService.h"
 #include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PurchaseSuccessController);
+REGISTER_WINDOW_KIND(PurchaseSuccess, {.SubPopup = true, .Dimmed = false});
 REGISTER_SERVICE(PurchaseSuccessControllerSettings);
 
 const SpriteSheetAddress* PurchaseSuccessControllerSettings::PathOf(CurrencyType type) const {

@@ -25,10 +25,12 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(LeaderboardController);
+REGISTER_WINDOW_KIND(Leaderboard, {.PopupRank = 118});
 
 namespace {
 

@@ -16,8 +16,10 @@
 #include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(RealtimeTournamentClaimController);
+REGISTER_WINDOW_KIND(RealtimeTournamentClaim, {.PopupRank = 29, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(RealtimeTournamentClaimWindow);
 
 namespace {

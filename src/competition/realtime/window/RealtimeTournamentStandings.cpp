@@ -21,10 +21,12 @@
 #include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(RealtimeTournamentController);
+REGISTER_WINDOW_KIND(RealtimeTournament, {.PopupRank = 28, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(RealtimeTournamentCombinedEntryView);
 REGISTER_COMPONENT(RealtimeTournamentCombinedEntryGroup);
 REGISTER_COMPONENT(RealtimeTournamentEntryGroup);

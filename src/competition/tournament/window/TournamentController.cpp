@@ -20,8 +20,10 @@
 #include "social/friends/views/UserFrames.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TournamentController);
+REGISTER_WINDOW_KIND(Tournament, {.PopupRank = 62, .BackCloses = false, .TapOutsideCloses = false});
 
 std::string TournamentController::PointsText(int64_t points, bool coinTournament) {
     if (!coinTournament)

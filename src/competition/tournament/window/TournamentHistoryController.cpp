@@ -14,10 +14,12 @@
 #include "net/ServerTime.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(TournamentHistoryController);
+REGISTER_WINDOW_KIND(TournamentHistory, {.PopupRank = 113});
 REGISTER_COMPONENT(TournamentHistoryEntry);
 REGISTER_COMPONENT(TournamentHistoryGroup);
 REGISTER_COMPONENT(TournamentHistoryWindow);

@@ -23,16 +23,24 @@
 #include "social/friends/views/UserFrames.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class OutOfGemsController;
 
 REGISTER_SERVICE(TournamentClaimController);
+REGISTER_WINDOW_KIND(TournamentClaim, {.PopupRank = 27, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(TournamentLockedController);
+REGISTER_WINDOW_KIND(TournamentLocked, {.PopupRank = 63});
 REGISTER_SERVICE(TournamentLockedInfoController);
+REGISTER_WINDOW_KIND(TournamentLockedInfo, {.PopupRank = 65});
 REGISTER_SERVICE(TournamentUnlockedInfoController);
+REGISTER_WINDOW_KIND(TournamentUnlockedInfo, {.PopupRank = 66});
 REGISTER_SERVICE(TournamentSubInfoController);
+REGISTER_WINDOW_KIND(TournamentSubInfo, {.SubPopup = true});
 REGISTER_SERVICE(TournamentHypeController);
+REGISTER_WINDOW_KIND(TournamentHype, {.PopupRank = 64});
 REGISTER_SERVICE(TournamentSelectController);
+REGISTER_WINDOW_KIND(TournamentSelect, {.PopupRank = 36, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(TournamentClaimWindow);
 REGISTER_COMPONENT(TournamentLockedWindow);
 REGISTER_COMPONENT(TournamentLockedInfoWindow);

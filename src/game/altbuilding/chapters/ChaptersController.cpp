@@ -7,8 +7,10 @@
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/altbuilding/story/StoryService.h"
 #include "shell/alerts/AlertController.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(ChaptersController);
+REGISTER_WINDOW_KIND(Chapters, {.PopupRank = 115, .BackCloses = false, .TapOutsideCloses = false});
 
 namespace {
 

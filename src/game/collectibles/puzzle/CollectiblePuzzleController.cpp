@@ -26,10 +26,12 @@
 #include "ui/localization/Localization.h"
 #include "ui/widgets/TouchViews.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(CollectiblePuzzleController);
+REGISTER_WINDOW_KIND(CollectiblePuzzle, {.SubPopup = true});
 REGISTER_SERVICE(CollectiblePuzzleSettings);
 
 namespace {

@@ -12,8 +12,10 @@
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(CollectibleRewardController);
+REGISTER_WINDOW_KIND(CollectibleReward, {.PopupRank = 77});
 REGISTER_COMPONENT(CollectibleRewardWindow);
 
 void CollectibleRewardWindow::SetState(const ViewData& state) {

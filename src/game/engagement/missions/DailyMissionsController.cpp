@@ -12,10 +12,12 @@
 #include "ui/audio/VibrationController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(DailyMissionsController);
+REGISTER_WINDOW_KIND(DailyMissions, {.PopupRank = 114});
 
 void DailyMissionsController::OnWindowBound() {
     AutomateThroughWindow();

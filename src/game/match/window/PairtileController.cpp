@@ -22,8 +22,10 @@
 #include "shell/alerts/ShowAlertSignal.h"
 #include "ui/audio/AudioController.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PairtileController);
+REGISTER_WINDOW_KIND(Pairtile, {.PopupRank = 33, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false});
 
 PairtileController::PairtileController() {
     _state.SuperUndo->ButtonData.EventId = "SUPER_UNDO";

@@ -14,10 +14,12 @@
 #include "ui/audio/AudioController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(PurchaseMultiplierController);
+REGISTER_WINDOW_KIND(PurchaseMultiplier, {.BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(PurchaseMultiplierControllerSettings);
 
 void PurchaseMultiplierController::Open(const std::any& parameters) {

@@ -8,8 +8,10 @@
 #include "engine/base/Log.h"
 #include "net/ServerTime.h"
 #include "ui/audio/AudioController.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(WheelOfFortuneController);
+REGISTER_WINDOW_KIND(WheelOfFortune, {.PopupRank = 12, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(WheelOfFortuneControllerSettings);
 
 std::string WheelOfFortuneController::RewardToString(int64_t reward) {

@@ -36,10 +36,12 @@
 #include "social/friends/views/UserFrames.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class MenuController;
 
 REGISTER_SERVICE(GiftsController);
+REGISTER_WINDOW_KIND(Gifts, {.PopupRank = 71, .SubPopup = true});
 
 namespace {
 

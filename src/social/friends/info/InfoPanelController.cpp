@@ -14,8 +14,10 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(InfoPanelController);
+REGISTER_WINDOW_KIND(InfoPanel, {.SubPopup = true});
 REGISTER_COMPONENT(InfoPanelSettingView);
 REGISTER_COMPONENT(InfoPanelElementGroup);
 REGISTER_COMPONENT(InfoPanelWindow);

@@ -14,8 +14,10 @@
 #include "social/friends/login/LoginSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(LogInController);
+REGISTER_WINDOW_KIND(LogIn, {.PopupRank = 139, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(AppleSignInView);
 REGISTER_COMPONENT(AreYouSureLoginView);
 REGISTER_COMPONENT(BonusSpinsView);

@@ -11,8 +11,10 @@
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(NameChangeController);
+REGISTER_WINDOW_KIND(NameChange, {.PopupRank = 11, .TapOutsideCloses = false});
 REGISTER_COMPONENT(NameChangeWindow);
 REGISTER_COMPONENT(NameChangeImageView);
 

@@ -19,9 +19,12 @@
 #include "social/friends/social/SocialService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SocialEventController);
+REGISTER_WINDOW_KIND(SocialEvent, {.PopupRank = 47, .TapOutsideCloses = false});
 REGISTER_SERVICE(SocialEventInfoController);
+REGISTER_WINDOW_KIND(SocialEventInfo, {.PopupRank = 48, .TapOutsideCloses = false});
 
 namespace {
 

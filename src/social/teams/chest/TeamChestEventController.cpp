@@ -17,10 +17,12 @@
 #include "social/teams/chest/TeamEventService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(TeamChestEventController);
+REGISTER_WINDOW_KIND(TeamChestEvent, {.PopupRank = 97, .TapOutsideCloses = false});
 
 std::string TeamChestEventController::ShortName(const std::string& name) {
     return Utf8::Length(name) > NameLength ? std::string(Utf8::Prefix(name, NameLength)) + ".." : name;

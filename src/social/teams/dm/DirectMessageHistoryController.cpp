@@ -23,10 +23,12 @@
 #include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(DirectMessageHistoryController);
+REGISTER_WINDOW_KIND(DirectMessageHistory, {.SubPopup = true});
 
 namespace {
 

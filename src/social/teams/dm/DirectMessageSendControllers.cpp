@@ -18,6 +18,7 @@
 #include "social/teams/dm/DmSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_COMPONENT(SendGiftItemView);
 REGISTER_COMPONENT(SendGiftItemGroupRow);
@@ -27,8 +28,13 @@ REGISTER_COMPONENT(DirectMessageSendWindow);
 REGISTER_COMPONENT(DirectMessageTeamSendWindow);
 REGISTER_COMPONENT(DirectMessageGiftWindow);
 REGISTER_SERVICE(DirectMessageSendController);
+REGISTER_WINDOW_KIND(DirectMessageSend, {.SubPopup = true});
 REGISTER_SERVICE(DirectMessageTeamSendController);
+REGISTER_WINDOW_KIND(DirectMessageTeamSend, {.SubPopup = true});
 REGISTER_SERVICE(DirectMessageGiftController);
+REGISTER_WINDOW_KIND(DirectMessageGift, {.SubPopup = true});
+// The bingo item chooser, whose window comes with the bingo.
+REGISTER_WINDOW_KIND(DirectMessageSelectGift, {.SubPopup = true});
 
 namespace {
 

@@ -18,10 +18,12 @@
 #include "treeoflife/windows/getwork/TolJeepsAssignedSignal.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class TolSpeedIncreaseController;
 
 REGISTER_SERVICE(TolGetToWorkController);
+REGISTER_WINDOW_KIND(TolGetToWork, {.SubPopup = true, .Dimmed = false});
 
 namespace {
 

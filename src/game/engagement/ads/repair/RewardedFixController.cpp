@@ -7,10 +7,12 @@
 #include "net/ServerTime.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(RewardedFixController);
+REGISTER_WINDOW_KIND(RewardedFix, {.PopupRank = 32});
 REGISTER_COMPONENT(RewardedFixWindow);
 
 void RewardedFixController::Open(const std::any& parameters) {

@@ -5,8 +5,10 @@
 #include "game/engagement/ads/AdService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(AdWatchedController);
+REGISTER_WINDOW_KIND(AdWatched, {.SubPopup = true});
 REGISTER_COMPONENT(AdWatchedWindow);
 REGISTER_COMPONENT(AdWatchedItemView);
 REGISTER_COMPONENT(AdWatchedItemGroup);

@@ -22,8 +22,10 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(DailySpinController);
+REGISTER_WINDOW_KIND(DailySpin, {.PopupRank = 102, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(DailySpinControllerSettings);
 REGISTER_COMPONENT(DailySpinWindow);
 
