@@ -1,8 +1,4 @@
 #include "assets/holders/AssetBundlePreloadService.h"
-#include "data/records/UserData.h"
-#include "engine/base/Parse.h"
-#include "social/friends/pictures/FbImageLoader.h"
-#include "social/friends/social/SocialService.h"
 
 #include "assets/core/AssetBundleLoader.h"
 #include "assets/core/LoadingQueueProcessor.h"
@@ -11,6 +7,7 @@
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
 #include "assets/holders/IChapterAssets.h"
 #include "assets/holders/KilnObjectStorageReferenceHolder.h"
+#include "assets/holders/PicturePreloads.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/Upgrades.h"
@@ -65,8 +62,8 @@ void AssetBundlePreloadService::LoadingFinished() {
 }
 
 void AssetBundlePreloadService::PreloadFacebookImages() {
-    if (const auto bot = _social->GetBot(); bot && !IsBlank(bot->FbId))
-        _pictures->Load(FbImageCacheKey{FbImageAddress::Large(bot->UserId(), bot->FbId)});
+    for (const PicturePreloads::Preload preload : PicturePreloads::All())
+        preload(*_container);
 }
 
 void AssetBundlePreloadService::OnSpin() {

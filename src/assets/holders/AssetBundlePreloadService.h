@@ -28,7 +28,7 @@ public:
     void LoadingFinished();
     /// Brings the art of events and tournaments onto the device, once the player has come far enough to meet them.
     void Refresh();
-    /// The bot friend's large picture, when the bot has a network id.
+    /// The pictures of other players that their features ask for ahead (`PicturePreloads`).
     void PreloadFacebookImages();
     /// A copy whose level is wrapped into those that have art.
     Upgrades ClampToReadyLevels(Upgrades upgrades) const;
@@ -54,8 +54,7 @@ private:
     Inject<AnonymousResourceLoader> _anonymousLoader;
     Inject<AssetBundleLoader> _bundleLoader;
     Inject<EventQueue> _eventQueue;
-    Inject<class SocialService> _social;
-    Inject<class FbImageLoader> _pictures;
+    Inject<class Container> _container;
     Inject<GameSettingsSettings> _settings;
     Inject<KilnObjectStorageReferenceHolder> _objectStorageHolder;
     Inject<Library> _library;
