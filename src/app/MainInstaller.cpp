@@ -54,6 +54,7 @@ class ConnectionDisposer;
 class ConnectionService;
 class DirectMessageService;
 class CurrenciesEvents;
+class WalletScreens;
 class CurrencyAdjustmentService;
 class CurrentScreenType;
 class DailySpinPointerSubtask;
@@ -63,6 +64,7 @@ class EarlyInitializabler;
 class EnterUserNameSubtask;
 class EnterUsernameTask;
 class EventService;
+class EventSocial;
 class GameActionService;
 class GiftsService;
 class PiggyBankService;
@@ -143,6 +145,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<VibrationController>().SelfOnly();
     container.Bind<EarlyInitializabler>().SelfOnly();
     container.Bind<CurrenciesEvents>().SelfOnly();
+    container.Bind<WalletScreens>();
     container.Bind<MultiplierViewDataHelper>().SelfOnly().Transient();
     container.Bind<CurrentScreenType>().SelfOnly();
     container.Bind<BuildBuildingTask>().As<Task>().Transient();
@@ -243,6 +246,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
     // TODO(collectibles): the card dealer's deals, container.Bind<CardGenerationService>().SelfOnly();
     container.Bind<EventService>();
+    container.Bind<EventSocial>();
     container.Bind<PiggyBankService>();
     container.Bind<FrenzyService>().SelfOnly();
     // TODO(playroom): bind PlayroomEventService, BoardGameEventService

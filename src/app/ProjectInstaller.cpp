@@ -42,6 +42,7 @@ class CurrencyTweens;
 class DataLoader;
 class EventAssetLoader;
 class EventConfigService;
+class EventTablePatches;
 class DeepLink;
 class FbImageLoader;
 class TeamBadgeLoader;
@@ -97,6 +98,7 @@ struct NameChangeServiceSettings;
 struct BotInviteSettings;
 class PairtileService;
 class PlayerCurrencyService;
+class TreeWallet;
 class PlayerDataSaveService;
 class PlayerExperienceSettings;
 class PurchaseSuccessController;
@@ -305,6 +307,7 @@ void BindGameServices(Container& container) {
     container.Bind<PuzzleGroupHolder>();
     container.Bind<ShopAdjustmentService>().SelfOnly();
     container.Bind<PlayerCurrencyService>();
+    container.Bind<TreeWallet>();
     container.Bind<CommerceService>();
     container.Bind<AltTaskService>();
     container.Bind<ChapterService>();
@@ -312,6 +315,7 @@ void BindGameServices(Container& container) {
     container.Bind<GiftQueue>().SelfOnly().Transient();
     container.Bind<CollectiblesDataService>();
     container.Bind<EventConfigService>();
+    container.Bind<EventTablePatches>();
     container.Bind<Leaderboards>().SelfOnly();
 }
 

@@ -46,6 +46,7 @@
 #include "game/altbuilding/story/StoryData.h"
 #include "game/collectibles/chests/Chest.h"
 #include "game/collectibles/loaders/PuzzleLoaders.h"
+#include "game/engagement/DailyMissionsData.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/spinner/SpinListData.h"

@@ -1,4 +1,3 @@
-#include "economy/CoinAnimationSignals.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Templates.h"
@@ -14,6 +13,7 @@
 #include "shell/sidepanel/SidePanelTransformationController.h"
 #include "shell/signals/OffenseSignals.h"
 #include "tests/support/GameTest.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -20,7 +20,8 @@ const std::vector<TradeItemData>* TradeShopService::Rows(TradeShopType type) con
     const auto config = _library->Get<DynamicConfig>();
     if (!config)
         return nullptr;
-    return type == TradeShopType::Bucks ? &config->BucksItemsConfig : &config->TradeItemsConfig;
+    return type == TradeShopType::Bucks ? &config->Get(DynamicConfigKeys::BucksItemsConfig)
+                                        : &config->Get(DynamicConfigKeys::TradeItemsConfig);
 }
 
 namespace {
@@ -63,9 +64,9 @@ bool TradeShopService::GetAllAvatarPurchases(std::vector<TradeBadge>& tradeAvata
         if (row->Purchase.Type == CustomPurchaseType::Avatar)
             rows.push_back(*row);
     const auto config = _library->Get<DynamicConfig>();
-    if (config && !config->TradeDataConfig.empty()) {
+    if (config && !config->Get(DynamicConfigKeys::TradeDataConfig).empty()) {
         std::vector<TradeData> merged;
-        for (const TradeData& server : config->TradeDataConfig)
+        for (const TradeData& server : config->Get(DynamicConfigKeys::TradeDataConfig))
             if (server.Purchase.Type == CustomPurchaseType::Avatar)
                 merged.push_back(server);
         for (const TradeData& local : rows)

@@ -4,7 +4,6 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrencyTweens.h"
 #include "engine/animation/Animator.h"
 #include "engine/di/SignalBus.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/views/UserFrameView.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(VipLevelUpController);

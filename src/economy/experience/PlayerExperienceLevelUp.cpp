@@ -1,11 +1,11 @@
 #include "economy/experience/PlayerExperienceLevelUp.h"
 
 #include "data/Library.h"
+#include "economy/IWalletScreens.h"
 #include "economy/experience/PlayerExperienceData.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/ui/Label.h"
-#include "shell/mechanic/MainMechanicService.h"
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PlayerExperienceLevelUpController);
@@ -32,7 +32,7 @@ void PlayerExperienceLevelUpController::OnUpdate() {
 void PlayerExperienceLevelUpController::ClosePopup() {
     _secondsLeft.reset();
     Dismiss();
-    _mainMechanic->CheckPopupsAndTryAutoSpin();
+    _screens->CheckPopupsAndTryAutoSpin();
 }
 
 void PlayerExperienceLevelUpMainView::Render() {

@@ -16,6 +16,7 @@
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
 #include "events/core/IBuildingScreenState.h"
+#include "events/core/IEventSocial.h"
 #include "events/core/IPiggyBankState.h"
 #include "events/core/IPurchaseMultipliers.h"
 #include "events/core/IStoryQueue.h"
@@ -24,7 +25,6 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
 #include "shell/history/PopupHistoryService.h"
-#include "social/friends/SocialEventData.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -104,8 +104,8 @@ bool EventService::TryGetInfoCandidate(TlEventType type, std::optional<TlEventTy
             }
         }
     } else if (type == SocialEvent) {
-        const auto social = _data->Get<SocialEventData>();
-        if (!social || social->EventCompleteTime <= ServerTime::Now()) {
+        const auto completes = _social->SocialEventCompleteTime();
+        if (!completes || *completes <= ServerTime::Now()) {
             IncreaseEventSeenCount(type);
             candidate = type;
         }

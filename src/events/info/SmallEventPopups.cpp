@@ -1,7 +1,6 @@
 #include "events/info/SmallEventPopups.h"
 
 #include "assets/game/ObjectStorageAddress.h"
-#include "commerce/shop/window/ShopController.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "engine/ui/Label.h"
@@ -11,6 +10,7 @@
 #include "events/core/EventService.h"
 #include "events/core/EventTranslator.h"
 #include "events/core/views/ProgressBarView.h"
+#include "events/info/IEventShop.h"
 #include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
@@ -333,7 +333,7 @@ void GemEventController::OnUpdate() {
 
 void GemEventController::OnShopPressed() {
     _orchestrator->GoToSection(SectionIndex::Shop, SectionChangeType::Other, UiBlueprintType::GemEvent);
-    _shop->FocusOn(ShopGroupItem::HardCurrency, ShopFocusType::autoFocus, ShopTabType::Deals, 0);
+    _shop->FocusOnGemPacks();
     Dismiss();
 }
 

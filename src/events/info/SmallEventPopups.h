@@ -231,6 +231,6 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<EventService> _eventService;
     Inject<MainMechanicService> _mainMechanicService;
-    Inject<class ShopController> _shop;
+    Inject<class IEventShop> _shop;
     GemEventWindowViewData _state;
 };

@@ -9,7 +9,6 @@
 #include "data/ProfileDataService.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/profile/FreeGiftData.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/settings/GameSettings.h"
@@ -20,6 +19,7 @@
 #include "net/Countdown.h"
 #include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/localization/Localization.h"
 
 namespace {

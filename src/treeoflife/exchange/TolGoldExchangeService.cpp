@@ -1,7 +1,6 @@
 #include "treeoflife/exchange/TolGoldExchangeService.h"
 
 #include "data/Library.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"
@@ -16,6 +15,7 @@
 #include "treeoflife/TolService.h"
 #include "treeoflife/exchange/TolGoldExchangeData.h"
 #include "treeoflife/trade/TolTradeGoodsService.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_SERVICE(TolGoldExchangeService);

@@ -15,7 +15,7 @@
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
-REGISTER_SERVICE(ShopController, ISectionVisitor);
+REGISTER_SERVICE(ShopController, ISectionVisitor, IEventShop);
 REGISTER_WINDOW_KIND(Shop, {.Section = true});
 
 namespace {

@@ -22,8 +22,8 @@ void AltRewardService::Initialize() {
 
 void AltRewardService::CacheBonusRewards() {
     const auto config = _library->Get<DynamicConfig>();
-    auto rows = config && !config->AltTaskBonusRewardDatas.empty()
-                    ? config->AltTaskBonusRewardDatas
+    auto rows = config && !config->Get(DynamicConfigKeys::AltTaskBonusRewardDatas).empty()
+                    ? config->Get(DynamicConfigKeys::AltTaskBonusRewardDatas)
                     : _library->GetAll<AltTaskBonusRewardData>().ToList();
     std::ranges::stable_sort(rows, {}, &AltTaskBonusRewardData::TaskAmount);
 

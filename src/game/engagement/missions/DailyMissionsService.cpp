@@ -84,11 +84,11 @@ bool DailyMissionsService::GetMissionData(std::vector<DailyMissionsData>& list) 
     for (const auto& row : _library->GetAll<DailyMissionsData>())
         table.push_back(*row);
     const auto config = _library->Get<DynamicConfig>();
-    if (!config || config->DailyMissionConfig.StaticMissions.empty()) {
+    if (!config || config->Get(DynamicConfigKeys::DailyMissionConfig).StaticMissions.empty()) {
         list = table;
         return !list.empty();
     }
-    list = config->DailyMissionConfig.StaticMissions;
+    list = config->Get(DynamicConfigKeys::DailyMissionConfig).StaticMissions;
     for (const DailyMissionsData& row : table) {
         if (std::ranges::none_of(list, [&](const DailyMissionsData& taken) { return taken.ID == row.ID; }))
             list.push_back(row);
