@@ -24,6 +24,7 @@ class DailySpinHelper;
 class ChestService;
 class CollectiblesDropTable;
 class CollectiblesService;
+class FriendsAlbum;
 class CollectibleWeightAdjuster;
 class NotificationGeneric;
 class NotificationHandler;
@@ -241,6 +242,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<ChestService>();
     container.Bind<CollectiblesDropTable>().SelfOnly();
     container.Bind<CollectiblesService>().SelfOnly();
+    container.Bind<FriendsAlbum>();
     container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
     // TODO(collectibles): the card dealer's deals, container.Bind<CardGenerationService>().SelfOnly();
     container.Bind<EventService>();

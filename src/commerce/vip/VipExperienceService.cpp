@@ -13,7 +13,7 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
 
-REGISTER_SERVICE(VipExperienceService);
+REGISTER_SERVICE(VipExperienceService, IVipLevels);
 
 namespace {
 
@@ -35,6 +35,12 @@ VipExperienceService::Row LastRowWithin(const Library& library, Field VipExperie
 
 VipExperienceService::Row VipExperienceService::GetVipExperienceData(int64_t experience) const {
     return LastRowWithin(*_library, &VipExperienceData::Experience, experience);
+}
+
+std::optional<IVipLevels::Look> VipExperienceService::LookOf(int64_t vipExperience) const {
+    if (const Row row = GetVipExperienceData(vipExperience))
+        return Look{row->Level, row->VisualFrame};
+    return std::nullopt;
 }
 
 VipExperienceService::Row VipExperienceService::GetVipExperienceDataByLevel(int level) const {

@@ -16,6 +16,7 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "net/telemetry/EventQueue.h"
+#include "social/friends/login/LoginSignals.h"
 
 #include <algorithm>
 
@@ -47,6 +48,7 @@ void AchievementService::Initialize() {
     _signal->Subscribe<IncrementAchievementSignal>(
         this, [this](const IncrementAchievementSignal& signal) { Increment(signal.Type, signal.Amount); });
     _signal->Subscribe<TicketsGainedSignal>(this, &AchievementService::OnTicketsGained);
+    _signal->Subscribe<AccountSaveSwitchedSignal>(this, &AchievementService::OnAccountSwitch);
 }
 
 void AchievementService::GetCache() {

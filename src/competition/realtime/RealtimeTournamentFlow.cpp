@@ -1,6 +1,5 @@
 // The points, tiers, end and windows of the realtime tournaments.
 
-#include "competition/TournamentRewardRows.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/realtime/RealtimeTournamentSettings.h"
 #include "core/Saturating.h"
@@ -13,6 +12,7 @@
 #include "economy/IChests.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/kinds/SpinnerType.h"
+#include "economy/rewards/TournamentRewardRows.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"

@@ -1,6 +1,5 @@
 // The bonus bar, the finish, the claim and the rewards of the classic tournaments.
 
-#include "competition/TournamentRewardRows.h"
 #include "competition/tournament/TournamentConfigService.h"
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSignals.h"
@@ -17,6 +16,7 @@
 #include "economy/CurrencyOperationContext.h"
 #include "economy/IChests.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/rewards/TournamentRewardRows.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"

@@ -1,7 +1,6 @@
 #include "events/info/SmallEventPopups.h"
 
 #include "assets/game/ObjectStorageAddress.h"
-#include "assets/game/UniversalViews.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "engine/ui/Label.h"
@@ -16,6 +15,7 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/sections/SectionsState.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

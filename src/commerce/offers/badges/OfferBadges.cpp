@@ -94,7 +94,8 @@ SpecialOfferService::Offers OfferBadges::ChooseSpecialOffers() {
     // Badges without a picture of their own would look alike.
     std::set<int> plainBadges;
     for (const auto& offer : offers) {
-        const auto picture = ObjectStorageAddress::SpecialOfferTitle(offer->Theme.Value());
+        const auto picture =
+            ObjectStorageAddress::SpecialOfferTitle(offer->Theme.Value(), Localization::Instance().LanguageId);
         if (_loader->CanBeLoaded(picture)
                 ? SpecialOfferResourceCanBeShown(picture)
                 : plainBadges.insert(_offerSettings->GetVisual(offer->Theme.Value()).BadgeBlueprintId).second)

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "ui/localization/Localization.h"
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SpecialOfferController);
@@ -88,7 +89,8 @@ void SpecialOfferController::AddPage(const SpecialOfferData& offer) {
         _state.FocusAt = static_cast<int>(_state.EntryData.size());
     SpecialOfferViewData page{std::move(*content)};
     page.BlueprintId = visuals.BlueprintId;
-    page.StoreViewData = {ObjectStorageAddress::SpecialOfferTitle(visuals.BackgroundPath)};
+    page.StoreViewData = {
+        ObjectStorageAddress::SpecialOfferTitle(visuals.BackgroundPath, Localization::Instance().LanguageId)};
     _state.EntryData.push_back({std::move(page)});
 }
 

@@ -1,7 +1,6 @@
 #include "competition/tournament/window/TournamentHistoryController.h"
 
 #include "assets/game/SpriteSheetResourceLoader.h"
-#include "competition/TournamentRewardRows.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/trophies/TrophyService.h"
 #include "core/extensions/DateTimeExtensions.h"
@@ -9,6 +8,7 @@
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "economy/rewards/TournamentRewardRows.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "net/Countdown.h"

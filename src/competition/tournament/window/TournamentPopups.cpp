@@ -1,6 +1,5 @@
 #include "competition/tournament/window/TournamentPopups.h"
 
-#include "competition/TournamentRewardRows.h"
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSettings.h"
 #include "competition/tournament/TournamentSignals.h"
@@ -15,6 +14,7 @@
 #include "economy/CurrencySignals.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/rewards/TournamentRewardRows.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "net/Countdown.h"

@@ -1,9 +1,9 @@
 #include "game/altbuilding/chapters/ChaptersController.h"
 
-#include "assets/holders/UniversalRefHolder.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "game/altbuilding/AltBuildingSignals.h"
+#include "game/altbuilding/assets/UniversalRefHolder.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/altbuilding/story/StoryService.h"
 #include "shell/alerts/AlertController.h"

@@ -4,11 +4,11 @@
 #include "shell/events/EventSignals.h"
 #include "shell/events/IEventQueries.h"
 
-#include "assets/holders/UniversalRefHolder.h"
 #include "data/SyncSignals.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "economy/CurrencySignals.h"
+#include "game/altbuilding/assets/UniversalRefHolder.h"
 #include "game/altbuilding/fame/FameService.h"
 #include "game/altbuilding/model/ModelSceneService.h"
 #include "game/altbuilding/services/AltRewardService.h"

@@ -7,8 +7,7 @@
 #include "social/friends/gifts/GiftsWindow.h"
 #include "ui/windows/WiredController.h"
 
-class CollectiblesDataService;
-class CollectiblesService;
+class IFriendsAlbum;
 class AlertController;
 class ConfigManifestService;
 class CurrenciesEvents;
@@ -120,6 +119,5 @@ private:
     bool _holdOrder = false;
     /// A piece to share, which the window was opened for.
     std::optional<SharePuzzleData> _sharePuzzle;
-    Inject<CollectiblesDataService> _collectibles;
-    Inject<CollectiblesService> _album;
+    Inject<IFriendsAlbum> _album;
 };

@@ -11,7 +11,7 @@
 #include <string>
 
 class AssetBundlePreloadService;
-class ChapterService;
+class IChapterProgress;
 class DataLoader;
 class FacebookDataProvider;
 class IServer;
@@ -66,9 +66,8 @@ private:
     Inject<DataLoader> _dataLoader;
     Inject<UiOrchestrator> _orchestrator;
     Inject<AssetBundlePreloadService> _preload;
-    Inject<ChapterService> _chapters;
+    Inject<IChapterProgress> _chapters;
     Inject<SignalBus> _signal;
-    Inject<class AchievementService> _achievements;
 
     MinAccountInfo _myAccount;
     MinAccountInfo _serverAccount;

@@ -35,6 +35,6 @@ void AdWatchedWindow::SetState(const ViewData& state) {
 }
 
 void AdWatchedItemView::Render() {
-    _image->Show(IconAsset::SpecialOfferMain(State.Currency));
+    _image->Show(IconAsset::SpecialOfferMain(State.Currency.Type));
     _amount->SetText(Localization::Instance().GetLocalizedText(State.Currency));
 }

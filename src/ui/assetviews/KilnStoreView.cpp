@@ -1,4 +1,4 @@
-#include "assets/game/KilnStoreView.h"
+#include "ui/assetviews/KilnStoreView.h"
 
 #include "assets/game/KilnObjectLoaderBackup.h"
 #include "data/kinds/TlEventTypeExtensions.h"

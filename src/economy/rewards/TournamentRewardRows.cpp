@@ -1,4 +1,4 @@
-#include "competition/TournamentRewardRows.h"
+#include "economy/rewards/TournamentRewardRows.h"
 
 #include "core/extensions/NumberExtensions.h"
 #include "core/math/Rounding.h"

@@ -1,4 +1,4 @@
-#include "assets/game/UniversalViews.h"
+#include "ui/assetviews/UniversalViews.h"
 
 #include "engine/base/Markup.h"
 #include "engine/ui/Image.h"

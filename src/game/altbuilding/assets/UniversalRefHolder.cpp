@@ -1,4 +1,4 @@
-#include "assets/holders/UniversalRefHolder.h"
+#include "game/altbuilding/assets/UniversalRefHolder.h"
 
 #include "assets/records/VictimTargets.h"
 #include "data/Library.h"
@@ -11,13 +11,14 @@
 #include "events/core/EventTranslator.h"
 #include "game/altbuilding/AltTranslators.h"
 #include "game/altbuilding/services/AltTaskService.h"
+#include "game/altbuilding/services/ChapterService.h"
 
 #include <algorithm>
 
 struct AltDecorationChangedSignal;
 struct ChapterSetSignal;
 
-REGISTER_SERVICE(UniversalRefHolder);
+REGISTER_SERVICE(UniversalRefHolder, IChapterAssets);
 
 namespace {
 
@@ -249,4 +250,25 @@ Async<> UniversalRefHolder::PreloadChapterAsync(int chapter) {
     for (const StringHash& uri : uris)
         if (NeedsDownload(uri))
             _cache->Load(uri, QueuePriority::Low);
+}
+
+bool UniversalRefHolder::IsChapterSceneLocalOrCached(int chapter) const {
+    return IsLocalOrCached(GetLocationAssetBlueprint({chapter, SceneLocationNumber}));
+}
+
+bool UniversalRefHolder::IsSetupUri(const StringHash& uri) const {
+    return LocationAssetTranslator::Instance().ReverseTranslate(uri) ||
+           AltModelTranslator::Instance().ReverseTranslate(uri);
+}
+
+std::optional<int> UniversalRefHolder::GetLastUnlockedChapter() const {
+    return _chapterService->GetLastUnlockedChapter();
+}
+
+std::optional<int> UniversalRefHolder::GetLatestUnlockedChapterId() const {
+    return _chapterService->GetLatestUnlockedChapterId();
+}
+
+int UniversalRefHolder::GetAvailableChapterCount() const {
+    return _chapterService->GetAvailableChapterCount();
 }
