@@ -153,6 +153,7 @@ class UniversalAssetCache;
 class UniversalRefHolder;
 class UpdateEnergyService;
 class VictimTargets;
+class VictimService;
 class WebResourceLoader;
 class UIReelItemLoader;
 class SpinnerVisualsLoader;
@@ -340,7 +341,7 @@ void BindLateServices(Container& container) {
     container.Bind<ConnectedAssetsReferencer>();
     container.Bind<TimedDequeueService>();
     // TODO(village): bind VillageAssetReferenceHolder
-    // TODO(attack): bind VictimService
+    container.Bind<VictimService>();
 }
 
 } // namespace

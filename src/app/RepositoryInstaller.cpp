@@ -28,7 +28,9 @@
 #include "data/profile/WheelOfFortuneSpin.h"
 #include "data/records/CollectibleData.h"
 #include "data/records/StoreProduct.h"
+#include "data/records/Victim.h"
 #include "data/records/VillageConstData.h"
+#include "data/records/VillageNewsData.h"
 #include "economy/CurrencyConversionEntry.h"
 #include "economy/ReturningRewardsHolder.h"
 #include "economy/RewardData.h"
@@ -207,8 +209,8 @@ void BindLocalReadWrite(RepositoryBinder& bind) {
 }
 
 void BindRemoteReadOnly(RepositoryBinder& bind) {
-    // TODO(attack): bind.ServerList<VillageNewsData>("VillageNews");
-    // TODO(attack): bind.ServerRecord<Victim>("Victims", Victim::InitialValueFactory);
+    bind.ServerList<VillageNewsData>("VillageNews");
+    bind.ServerRecord<Victim>("Victims", &Victim::InitialValueFactory);
     bind.ServerList<EventData>("SpecialEvents");
     bind.ServerList<SpecialOfferData>("SpecialOffers");
     bind.ServerList<ReceivedGiftData>("ReceivedFbGifts");

@@ -6,6 +6,7 @@
 #include "assets/game/UniversalAssetCache.h"
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
 #include "assets/holders/IChapterAssets.h"
+#include "assets/holders/IVictimTargets.h"
 #include "assets/holders/KilnObjectStorageReferenceHolder.h"
 #include "assets/holders/PicturePreloads.h"
 #include "data/GameStats.h"
@@ -17,10 +18,9 @@
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
+#include "net/signals/VictimSignals.h"
 #include "net/telemetry/EventQueue.h"
 
-struct AttackVictimChangedSignal;
-struct RaidVictimChangedSignal;
 struct SpinExecuted;
 
 REGISTER_SERVICE(AssetBundlePreloadService);
@@ -29,8 +29,10 @@ void AssetBundlePreloadService::Initialize() {
     _signal->Subscribe<SpinExecuted>(this, &AssetBundlePreloadService::OnSpin);
     _signal->Subscribe<ChapterChangedSignal>(
         this, [this](const ChapterChangedSignal& changed) { _chapters->PreloadChapter(changed.ChapterId + 1); });
-    _signal->Subscribe<AttackVictimChangedSignal>(this, [this] { ReplaceTarget(TargetKind::Attack); });
-    _signal->Subscribe<RaidVictimChangedSignal>(this, [this] { ReplaceTarget(TargetKind::Raid); });
+    _signal->Subscribe<AttackVictimChangedSignal>(
+        this, [this](const AttackVictimChangedSignal& changed) { ReplaceTarget(TargetKind::Attack, changed.Victim); });
+    _signal->Subscribe<RaidVictimChangedSignal>(
+        this, [this](const RaidVictimChangedSignal& changed) { ReplaceTarget(TargetKind::Raid, changed.Victim); });
 }
 
 Async<std::vector<std::string>> AssetBundlePreloadService::OwnVillageFirstTimeLoader() {
@@ -114,8 +116,9 @@ std::shared_ptr<TargetLoadState>& AssetBundlePreloadService::Target(TargetKind k
     return kind == TargetKind::Attack ? _targets->Attack : _targets->Raid;
 }
 
-void AssetBundlePreloadService::ReplaceTarget(TargetKind kind) {
+void AssetBundlePreloadService::ReplaceTarget(TargetKind kind, std::shared_ptr<Victim> victim) {
     const auto target = std::make_shared<TargetLoadState>();
+    target->Victim = std::move(victim);
     if (const auto old = std::exchange(Target(kind), target))
         _chapters->UnloadUris(old->ResourceUris);
 
@@ -129,8 +132,9 @@ void AssetBundlePreloadService::ReplaceTarget(TargetKind kind) {
 }
 
 std::vector<LocationDecorState> AssetBundlePreloadService::GenerateLocations(TargetKind kind) const {
-    // TODO(attack): `VictimService::GenerateAttackTarget(GetRandomAttackChapter())`, or its `GenerateRaidTargets`
-    return {};
+    if (kind == TargetKind::Attack)
+        return {_victimTargets->GenerateAttackTarget(GetRandomAttackChapter())};
+    return _victimTargets->GenerateRaidTargets();
 }
 
 int AssetBundlePreloadService::GetRandomAttackChapter() const {
@@ -157,7 +161,7 @@ Async<> AssetBundlePreloadService::AwaitTarget(TargetKind kind) {
         if (!missing)
             break;
         _eventQueue->Enqueue("attack-asset-failure", missing->Value());
-        ReplaceTarget(kind);
+        ReplaceTarget(kind, Target(kind)->Victim);
     }
 }
 

@@ -8,6 +8,7 @@ class AnonymousResourceLoader;
 class AssetBundleLoader;
 class EventQueue;
 class IChapterAssets;
+class IVictimTargets;
 class KilnObjectStorageReferenceHolder;
 class Library;
 class LoadingQueueProcessor;
@@ -44,7 +45,7 @@ private:
 
     void OnSpin();
     std::shared_ptr<TargetLoadState>& Target(TargetKind kind) const;
-    void ReplaceTarget(TargetKind kind);
+    void ReplaceTarget(TargetKind kind, std::shared_ptr<Victim> victim);
     std::vector<LocationDecorState> GenerateLocations(TargetKind kind) const;
     int GetRandomAttackChapter() const;
     Async<> AwaitTarget(TargetKind kind);
@@ -64,4 +65,5 @@ private:
     Inject<SignalBus> _signal;
     Inject<UniversalAssetCache> _cache;
     Inject<VictimTargets> _targets;
+    Inject<IVictimTargets> _victimTargets;
 };

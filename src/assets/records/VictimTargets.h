@@ -3,6 +3,10 @@
 #include "data/records/AltTaskData.h"
 #include "engine/system/DateTime.h"
 
+#include <memory>
+
+class Victim;
+
 /// Somebody else's location, as far as it is decorated.
 struct LocationDecorState {
     LocationAddress Address;
@@ -11,7 +15,8 @@ struct LocationDecorState {
 
 /// A generated target and its bundles, to each of which `AssetBundlePreloadService` holds one reference.
 struct TargetLoadState {
-    // TODO(attack): the `Victim` that it was generated for
+    /// Whom it was generated for.
+    std::shared_ptr<::Victim> Victim;
     std::vector<LocationDecorState> Locations;
     DateTime Started;
     std::vector<StringHash> ResourceUris;

@@ -153,12 +153,13 @@ SpinData SlotSpinResultDealer::CheckForSpecialCases(const SpinData& normal) cons
     if (totalSpins <= _settings->FallbackOnRaidAfterSpins)
         return normal;
     const AttackData& victim = _victims->GetAttackVictimData();
+    const bool friendVictim = victim.User && victim.User->IsFacebookFriend();
     if (current.AreAll(SpinResultType::Raid))
-        return victim.Small.Shielded && victim.User.IsFacebookFriend
+        return victim.Small && victim.Small->Shielded && friendVictim
                    ? Replace(_settings->FallbackOnShieldedFriendRaid, normal)
                    : normal;
     if (current.AreAll(SpinResultType::DoubleRaid))
-        return victim.Big.Shielded && victim.User.IsFacebookFriend
+        return victim.Big && victim.Big->Shielded && friendVictim
                    ? Replace(_settings->FallbackOnShieldedFriendDoubleRaid, normal)
                    : normal;
     return normal;

@@ -10,6 +10,7 @@
 #include "data/profile/StartingValues.h"
 #include "data/records/MaintenanceParameters.h"
 #include "data/records/RuntimeData.h"
+#include "data/records/Victim.h"
 #include "data/verification/DataVerifier.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
@@ -20,6 +21,7 @@
 #include "net/profile/DataLoader.h"
 #include "net/requests/Replies.h"
 #include "net/requests/Server.h"
+#include "net/signals/VictimSignals.h"
 #include "net/sync/ProfileDataJson.h"
 #include "net/sync/ServerDataApplier.h"
 #include "net/sync/ServerProfilePutData.h"
@@ -232,8 +234,15 @@ bool DataLoader::IsVersionAccepted() {
 
 void DataLoader::OnSyncCompleted(SyncType type) {
     _signal->Fire(ServerSyncCompletedSignal{type});
-    // TODO(attack): after a small or full sync fire AttackVictimChangedSignal and RaidVictimChangedSignal with the
-    // library's Victim, and report a listener's exception as "victim-asset-exception"
+    // The targets are prepared from the victim of every sync; a listener that fails must not stop the sync.
+    try {
+        const std::shared_ptr<Victim> victim = _library->Get<Victim>();
+        _signal->Fire(AttackVictimChangedSignal{victim});
+        _signal->Fire(RaidVictimChangedSignal{victim});
+    } catch (const std::exception& error) {
+        Log::Error("victim-asset-exception: {}", error.what());
+        _eventQueue->Enqueue("victim-asset-exception", error.what());
+    }
 }
 
 void DataLoader::LoginForbidden() {

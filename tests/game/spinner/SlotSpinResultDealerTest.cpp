@@ -1,4 +1,5 @@
 #include "game/spinner/SlotSpinResultDealer.h"
+#include "data/Library.h"
 #include "engine/di/SignalBus.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinBetSignals.h"
@@ -95,7 +96,11 @@ TEST_F(SlotSpinResultDealerTest, AListedEnergyTripleGivesWayByTheBetAndTheEnergy
 
 TEST_F(SlotSpinResultDealerTest, AListedRaidOnAShieldedFriendGivesWayAfterTheThreshold) {
     Fallbacks().FallbackOnRaidAfterSpins = 20;
-    Victims().AttackVictim = {.User = {.IsFacebookFriend = true}, .Small = {.Shielded = true}};
+    AttackData& victim = *Get<Library>().Get<Victim>()->Attack;
+    victim.User = std::make_shared<VictimUser>();
+    victim.User->TargetId = VictimUser::FriendTargetIds + 1;
+    victim.Small = std::make_shared<AttackCategory>(AttackCategory{.Shielded = true});
+    victim.Big = std::make_shared<AttackCategory>();
     const SpinData raid{.ID = 9, .Reels = {Raid, Raid, Raid}, .AnimationType = 2};
     EXPECT_EQ(DealListed(raid, 20).ID, 9);
     const SpinData replaced = DealListed(raid, 21);
@@ -105,9 +110,9 @@ TEST_F(SlotSpinResultDealerTest, AListedRaidOnAShieldedFriendGivesWayAfterTheThr
     // The double raid asks about the big attack's shield.
     const SpinData doubleRaid{.ID = 10, .Reels = {DoubleRaid, DoubleRaid, DoubleRaid}};
     EXPECT_EQ(DealListed(doubleRaid, 21).ID, 10);
-    Victims().AttackVictim.Big.Shielded = true;
+    victim.Big->Shielded = true;
     EXPECT_EQ(DealListed(doubleRaid, 21).ID, Fallbacks().FallbackOnShieldedFriendDoubleRaid.ID);
-    Victims().AttackVictim.User.IsFacebookFriend = false;
+    victim.User->TargetId = VictimUser::FriendTargetIds;
     EXPECT_EQ(DealListed(raid, 21).ID, 9);
 }
 

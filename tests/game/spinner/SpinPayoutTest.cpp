@@ -1,4 +1,5 @@
 #include "core/time/ServerTime.h"
+#include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/records/SpinSequenceIdHolder.h"
 #include "economy/CurrencySignals.h"
@@ -56,7 +57,9 @@ TEST_F(SpinPayoutTest, TheCoinTableIsTheVillageLevelsRowUntilTheServersValuesApp
     EXPECT_EQ(server.L3, 3 * Config().CoinReducerAmount);
 
     // Attacks are worth what the victim's attacks bring.
-    Get<VictimProvider>().AttackVictim = {.Small = {.Loot = {100, 200}}, .Big = {.Loot = {1000}}};
+    AttackData& victim = *Get<Library>().Get<Victim>()->Attack;
+    victim.Small = std::make_shared<AttackCategory>(AttackCategory{.Loots = {100, 200}});
+    victim.Big = std::make_shared<AttackCategory>(AttackCategory{.Loots = {1000}});
     EXPECT_EQ(Rewards().GetSpinRewardSettings(0).Attack, 300);
     EXPECT_EQ(Rewards().GetSpinRewardSettings(0).DoubleAttack, 1000);
     EXPECT_FALSE(Rewards().GetSpinRewardSettings(0).IsShielded);

@@ -1,4 +1,5 @@
 #include "game/spinner/generation/SpinProvider.h"
+#include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/repositories/CrudCompositeRepository.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -253,7 +254,8 @@ TEST_F(SpinProviderEventsTest, TheSpecialEnergyEventAddsAnEnergySpinToEachBatch)
     Wallet().Energy = 12;
     SetVillageLevel(3);
     // A victim worth so much that the batch takes all the energy.
-    Get<VictimProvider>().AttackVictim.Small.Loot = {int64_t{1} << 40};
+    Get<Library>().Get<Victim>()->Attack->Small =
+        std::make_shared<AttackCategory>(AttackCategory{.Loots = {int64_t{1} << 40}});
     Get<SignalBus>().Fire(EventChangedSignal{.Type = TlEventType::SpecialEnergy});
     const SpinCalcResult* batch = Provider().GetCurrentCalcResult();
     ASSERT_TRUE(batch);

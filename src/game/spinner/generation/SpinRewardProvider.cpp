@@ -77,8 +77,8 @@ SpinRewardSettings SpinRewardProvider::GetSpinRewardSettings(int villageLevel) c
         }
     }
     const AttackData& victim = _victims->GetAttackVictimData();
-    settings.Attack = Saturating::Truncate(attackMultiplier * static_cast<float>(victim.Small.TotalLoot()));
-    settings.DoubleAttack = Saturating::Truncate(attackMultiplier * static_cast<float>(victim.Big.TotalLoot()));
+    settings.Attack = Saturating::Truncate(attackMultiplier * static_cast<float>(victim.SmallLoot()));
+    settings.DoubleAttack = Saturating::Truncate(attackMultiplier * static_cast<float>(victim.BigLoot()));
     settings.Raid = settings.DoubleRaid = raid;
     settings.IsShielded = false;
     return settings;

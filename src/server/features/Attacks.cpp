@@ -1,0 +1,262 @@
+#include "engine/base/Format.h"
+#include "server/Feature.h"
+#include "server/Players.h"
+#include "server/Users.h"
+#include "server/world/World.h"
+
+namespace server {
+namespace {
+
+// The victims are the world's people. Each player has one at a time, dealt when first asked for and dealt anew after
+// each attack or raid; what they did to the player comes back as the village news.
+constexpr const char* AttackTables = R"(
+    CREATE TABLE IF NOT EXISTS victims (
+        user_id TEXT PRIMARY KEY,
+        victim_id TEXT NOT NULL,
+        village_level INTEGER NOT NULL,
+        units TEXT NOT NULL,
+        shielded INTEGER NOT NULL,
+        big_shielded INTEGER NOT NULL,
+        dealt INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS offences (
+        id INTEGER PRIMARY KEY,
+        user_id TEXT NOT NULL,
+        victim_id TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        loot INTEGER NOT NULL,
+        at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS village_news (
+        id INTEGER PRIMARY KEY,
+        user_id TEXT NOT NULL,
+        actor_id TEXT NOT NULL,
+        type INTEGER NOT NULL,
+        loot INTEGER NOT NULL,
+        at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS village_news_of ON village_news (user_id, at);
+    CREATE TABLE IF NOT EXISTS news_rounds (
+        user_id TEXT PRIMARY KEY,
+        due INTEGER NOT NULL))";
+
+/// Coins as the server counts them: the game divides them by its coin reducer, 1000.
+constexpr int64_t Reducer = 1000;
+constexpr int VillageUnits = 5;
+constexpr int DisplayUsers = 2;
+/// Target ids above this are the player's friends on the social network.
+constexpr int64_t FriendTargetIds = 4'000'000;
+/// More than the biggest attack or raid that the game can pay, bet and all.
+constexpr int64_t MostLoot = int64_t{1} << 50;
+/// Each player keeps the newest of what they did and what was done to them.
+constexpr int KeptOffences = 100;
+constexpr int KeptNews = 50;
+constexpr int64_t NewsRoundSeconds = 6 * 3600;
+
+enum NewsType { Attacked = 0, Shielded = 1, Raided = 2 };
+
+Json Person(Backend& backend, const std::string& userId) {
+    return backend.Store.QueryOne("SELECT rowid AS n, * FROM people WHERE user_id = ?", {userId});
+}
+
+/// Drawn with the server's dice, so that a seeded world deals the same people.
+std::string RandomPerson(Backend& backend, const std::string& except = {}) {
+    const int64_t count =
+        backend.Store.QueryOne("SELECT count(*) AS n FROM people WHERE user_id != ?", {except})["n"].TryLong();
+    if (count == 0)
+        return {};
+    return backend.Store
+        .QueryOne("SELECT user_id FROM people WHERE user_id != ? ORDER BY user_id LIMIT 1 OFFSET ?",
+                  {except, backend.Dice.Range(int64_t{0}, count)})["user_id"]
+        .TryString();
+}
+
+bool AreFriends(Backend& backend, const std::string& a, const std::string& b) {
+    return !backend.Store
+                .QueryOne("SELECT 1 AS yes FROM friend_links WHERE accepted = 1 AND "
+                          "((from_id = ?1 AND to_id = ?2) OR (from_id = ?2 AND to_id = ?1))",
+                          {a, b})
+                .IsNull();
+}
+
+Json VictimUser(Backend& backend, const Player& player, const std::string& userId) {
+    const Json person = Person(backend, userId);
+    const int64_t team = World::TeamOf(backend, userId);
+    const Json teamRow = backend.Store.QueryOne("SELECT name FROM teams WHERE team_id = ?", {team});
+    const int64_t number = person["n"].TryLong();
+    return Json::Object({{"UserId", userId},
+                         {"FbId", ""},
+                         {"Name", person["name"]},
+                         {"Team", teamRow["name"].TryString()},
+                         {"TargetId", AreFriends(backend, player.UserId, userId) ? FriendTargetIds + number : number},
+                         {"Experience", person["experience"]},
+                         {"PlayerExperience", person["player_experience"]},
+                         {"AvatarId", person["avatar_id"]}});
+}
+
+/// Draws a scripted person and how their village and shield stand.
+Json Deal(Backend& backend, const Player& player, const std::string& chosen = {}) {
+    std::string victim = chosen;
+    if (victim.empty()) {
+        const Json last = backend.Store.QueryOne("SELECT victim_id FROM victims WHERE user_id = ?", {player.UserId});
+        victim = RandomPerson(backend, last["victim_id"].TryString());
+    }
+    if (victim.empty())
+        return {};
+    Json units = Json::Array();
+    const int built = static_cast<int>(backend.Dice.Range(int64_t{2}, int64_t{VillageUnits + 1}));
+    for (int unit = 0; unit < VillageUnits; ++unit)
+        units.Add(Json::Object({{"Level", unit < built ? backend.Dice.Range(int64_t{1}, int64_t{5}) : 0},
+                                {"Damaged", unit < built && backend.Dice.Range(int64_t{0}, int64_t{4}) == 0}}));
+    backend.Store.Query("INSERT OR REPLACE INTO victims VALUES (?, ?, ?, ?, ?, ?, ?)",
+                        {player.UserId, victim, backend.Dice.Range(int64_t{1}, int64_t{6}), units,
+                         backend.Dice.Range(int64_t{0}, int64_t{4}) == 0,
+                         backend.Dice.Range(int64_t{0}, int64_t{4}) == 0, backend.Now});
+    return backend.Store.QueryOne("SELECT * FROM victims WHERE user_id = ?", {player.UserId});
+}
+
+Json CurrentVictim(Backend& backend, const Player& player) {
+    Json row = backend.Store.QueryOne("SELECT * FROM victims WHERE user_id = ?", {player.UserId});
+    if (row.IsNull() || Person(backend, row["victim_id"].TryString()).IsNull())
+        row = Deal(backend, player);
+    return row;
+}
+
+Json Category(bool shielded, std::initializer_list<int64_t> loots) {
+    Json array = Json::Array();
+    for (const int64_t loot : loots)
+        array.Add(loot * Reducer);
+    return Json::Object({{"Shielded", shielded}, {"Loots", std::move(array)}});
+}
+
+Json Raid(const Json& user, int64_t available, int64_t base, std::initializer_list<const char*> steps) {
+    Json multipliers = Json::Array();
+    for (const char* step : steps)
+        multipliers.Add(step);
+    return Json::Object({{"AvailableLoot", available * Reducer},
+                         {"IsFriend", user["TargetId"].TryLong() > FriendTargetIds},
+                         {"User", user},
+                         {"Raid", Json::Object({{"BaseLoot", base * Reducer}, {"Multipliers", multipliers}})}});
+}
+
+Json VictimRecord(Backend& backend, const Player& player, const Json& row) {
+    const std::string id = row["victim_id"].TryString();
+    const Json user = VictimUser(backend, player, id);
+    const int64_t level = row["village_level"].TryLong();
+    const Json village = Json::Object({{"VillageLevel", level}, {"Units", Json::Parse(row["units"].TryString())}});
+    const int64_t loot = 400 + 100 * level;
+    const Json small = Category(row["shielded"].TryBool(), {loot});
+    const Json big = Category(row["big_shielded"].TryBool(), {loot, loot / 2});
+    Json attack = Json::Object({{"IsFriend", user["TargetId"].TryLong() > FriendTargetIds},
+                                {"User", user},
+                                {"Village", village},
+                                {"Attack", small},
+                                {"BigAttack", big}});
+    Json others = Json::Array();
+    for (int shown = 0; shown < DisplayUsers; ++shown)
+        if (const std::string other = RandomPerson(backend, id); !other.empty())
+            others.Add(VictimUser(backend, player, other));
+    Json victim = Json::Object({{"User", user},
+                                {"AvailableLoot", 3 * loot * Reducer},
+                                {"Village", village},
+                                {"Attack", std::move(attack)},
+                                {"BigAttack", big},
+                                {"RegularRaid", Raid(user, 3 * loot, loot / 2, {"x 3"})},
+                                {"BonusRaid", Raid(user, 6 * loot, loot / 2, {"x 3", "x 2"})},
+                                {"DisplayUsers", std::move(others)}});
+    return victim;
+}
+
+Json VictimsOf(Backend& backend, const Player& player) {
+    const Json row = CurrentVictim(backend, player);
+    return row.IsNull() ? Json() : VictimRecord(backend, player, row);
+}
+
+/// The body names the player's own victim and no more than a player can win; then the next victim is dealt.
+Answer Report(Backend& backend, const Request& request, const char* kind) {
+    const Player player = Players::Require(backend, request);
+    const Json body = request.BodyObject();
+    const Json row = backend.Store.QueryOne("SELECT victim_id FROM victims WHERE user_id = ?", {player.UserId});
+    const std::string& named = body["UserId"].TryString();
+    if (row.IsNull() || named.empty() || Users::Find(backend, named) != row["victim_id"].TryString())
+        throw Refusal(409, Format("The {} names another victim than the one dealt", kind));
+    const int64_t loot = body["Loot"].TryLong(-1);
+    if (loot < 0 || loot > MostLoot)
+        throw Refusal(400, Format("Loot lies between 0 and {}", MostLoot));
+    backend.Store.Query("INSERT INTO offences (user_id, victim_id, kind, loot, at) VALUES (?, ?, ?, ?, ?)",
+                        {player.UserId, row["victim_id"], kind, loot, backend.Now});
+    backend.Store.Query("DELETE FROM offences WHERE user_id = ?1 AND id NOT IN "
+                        "(SELECT id FROM offences WHERE user_id = ?1 ORDER BY id DESC LIMIT ?2)",
+                        {player.UserId, KeptOffences});
+    Deal(backend, player);
+    return Answer::Of(Json::Object());
+}
+
+Answer ReportAttack(Backend& backend, const Request& request) {
+    return Report(backend, request, "attack");
+}
+
+Answer ReportRaid(Backend& backend, const Request& request) {
+    return Report(backend, request, "raid");
+}
+
+/// Deals the named scripted player as the victim; another id is answered with "Success" false.
+Answer ChooseVictim(Backend& backend, const Request& request) {
+    const Player player = Players::Require(backend, request);
+    const std::string other = Users::Find(backend, request.BodyObject()["OtherId"].TryString());
+    if (other.empty() || !World::IsScripted(backend, other))
+        return Answer::Of(Json::Object({{"Success", false}, {"Message", "No such victim"}, {"Result", nullptr}}));
+    return Answer::Success(VictimRecord(backend, player, Deal(backend, player, other)));
+}
+
+Json NewsOf(Backend& backend, const Player& player) {
+    Json list = Json::Array();
+    for (const Json& row :
+         backend.Store.Query("SELECT id, actor_id, type, loot, at FROM village_news WHERE user_id = ? ORDER BY at, id",
+                             {player.UserId})) {
+        Json entry = Users::Record(backend, row["actor_id"].TryString());
+        if (entry.IsNull())
+            continue;
+        entry.Set("ID", row["id"]);
+        entry.Set("Type", row["type"]);
+        entry.Set("Time", row["at"]);
+        entry.Set("Loot", row["loot"]);
+        list.Add(std::move(entry));
+    }
+    return list;
+}
+
+/// Now and then one of the world's people attacks or raids each real player.
+void NewsRound(Backend& backend, const std::string& player) {
+    const std::string actor = RandomPerson(backend);
+    if (actor.empty())
+        return;
+    const int type = static_cast<int>(backend.Dice.Range(int64_t{Attacked}, int64_t{Raided} + 1));
+    const int64_t loot = type == Raided ? backend.Dice.Range(int64_t{2}, int64_t{20}) * 100 * Reducer : 0;
+    backend.Store.Query("INSERT INTO village_news (user_id, actor_id, type, loot, at) VALUES (?, ?, ?, ?, ?)",
+                        {player, actor, type, loot, backend.Now});
+    backend.Store.Query("DELETE FROM village_news WHERE user_id = ?1 AND id NOT IN "
+                        "(SELECT id FROM village_news WHERE user_id = ?1 ORDER BY id DESC LIMIT ?2)",
+                        {player, KeptNews});
+}
+
+void NewsRounds(Backend& backend) {
+    backend.Store.Query("INSERT INTO news_rounds (user_id, due) SELECT user_id, ? FROM players "
+                        "WHERE user_id NOT IN (SELECT user_id FROM news_rounds)",
+                        {backend.Now + NewsRoundSeconds});
+    for (const Json& row : backend.Store.Query("SELECT user_id FROM news_rounds WHERE due <= ?", {backend.Now})) {
+        const std::string player = row["user_id"].TryString();
+        NewsRound(backend, player);
+        backend.Store.Query("UPDATE news_rounds SET due = ? WHERE user_id = ?",
+                            {backend.Now + backend.Dice.Range(NewsRoundSeconds / 2, NewsRoundSeconds * 2), player});
+    }
+}
+
+} // namespace
+
+REGISTER_SERVER_FEATURE(.Tables = AttackTables,
+                        .Routes = {{"PUT", "/api/attack", ReportAttack},
+                                   {"PUT", "/api/raid", ReportRaid},
+                                   {"PUT", "/api/victim", ChooseVictim}},
+                        .Sections = {{.Key = "Victims", .Read = VictimsOf, .InSmallAnswer = true},
+                                     {.Key = "VillageNews", .Read = NewsOf}},
+                        .OnClock = NewsRounds);
+
+} // namespace server
