@@ -44,7 +44,7 @@ TEST_F(AttacksServerTest, TheVictimIsOneOfTheWorldsPeopleInEveryAnswer) {
 }
 
 TEST_F(AttacksServerTest, AReportNamesTheDealtVictimAndDealsTheNext) {
-    for (const char* path : {"/api/attack", "/api/raid"}) {
+    for (const char* path : {"/api/attack/", "/api/raid/"}) {
         const std::string victim = VictimId();
         EXPECT_EQ(Send("PUT", path, R"({"UserId": "ZZ99999999", "Loot": 10})").Status, 409) << path;
         EXPECT_EQ(Send("PUT", path, Format(R"({{"UserId": "{}", "Loot": -1}})", victim)).Status, 400) << path;
@@ -56,11 +56,11 @@ TEST_F(AttacksServerTest, AReportNamesTheDealtVictimAndDealsTheNext) {
 
 TEST_F(AttacksServerTest, AChosenVictimMustBeOneOfThePeople) {
     const std::string other = Profile()["Victims"]["DisplayUsers"][0]["UserId"].TryString();
-    const Json chosen = Json::Parse(Send("PUT", "/api/victim", Format(R"({{"OtherId": "{}"}})", other)).Body);
+    const Json chosen = Json::Parse(Send("PUT", "/api/victim/", Format(R"({{"OtherId": "{}"}})", other)).Body);
     EXPECT_TRUE(chosen["Success"].TryBool());
     EXPECT_EQ(chosen["Result"]["Attack"]["User"]["UserId"].TryString(), other);
     EXPECT_EQ(VictimId(), other);
-    EXPECT_FALSE(Json::Parse(Send("PUT", "/api/victim", R"({"OtherId": "nobody"})").Body)["Success"].TryBool());
+    EXPECT_FALSE(Json::Parse(Send("PUT", "/api/victim/", R"({"OtherId": "nobody"})").Body)["Success"].TryBool());
 }
 
 TEST_F(AttacksServerTest, ThePeopleHitThePlayerNowAndThen) {

@@ -252,9 +252,9 @@ void NewsRounds(Backend& backend) {
 } // namespace
 
 REGISTER_SERVER_FEATURE(.Tables = AttackTables,
-                        .Routes = {{"PUT", "/api/attack", ReportAttack},
-                                   {"PUT", "/api/raid", ReportRaid},
-                                   {"PUT", "/api/victim", ChooseVictim}},
+                        .Routes = {{"PUT", "/api/attack/", ReportAttack},
+                                   {"PUT", "/api/raid/", ReportRaid},
+                                   {"PUT", "/api/victim/", ChooseVictim}},
                         .Sections = {{.Key = "Victims", .Read = VictimsOf, .InSmallAnswer = true},
                                      {.Key = "VillageNews", .Read = NewsOf}},
                         .OnClock = NewsRounds);
