@@ -47,6 +47,8 @@
 #include "game/altbuilding/services/AltDecorTagIconService.h"
 #include "game/altbuilding/story/StoryCharacterVisuals.h"
 #include "game/altbuilding/story/StoryData.h"
+#include "game/attack/AttackRecords.h"
+#include "game/attack/RaidCategory.h"
 #include "game/collectibles/chests/Chest.h"
 #include "game/collectibles/loaders/PuzzleLoaders.h"
 #include "game/engagement/DailyMissionsData.h"
@@ -142,9 +144,9 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Keyed(&BackgroundManifest::Asset, Csv, manifest("backgrounds.csv"));
     // TODO(village): bind.Keyed(&VillageIconManifest::Level, Csv, manifest("village_icons.csv"));
     bind.Keyed(&PuzzleSheetManifest::Level, Csv, manifest("puzzles.csv"));
-    // TODO(attack): bind.List<AttackRewardData>(Csv, "AttackRewards");
-    // TODO(attack): bind.List<LocalAttackLoot>(Csv, "LocalAttackLoot");
-    // TODO(attack): bind.List<RaidLootCaps>(Csv, "RaidLootCaps");
+    bind.List<AttackRewardData>(Csv, "AttackRewards");
+    bind.List<LocalAttackLoot>(Csv, "LocalAttackLoot");
+    bind.List<RaidLootCaps>(Csv, "RaidLootCaps");
     bind.List<SuperInviteRewardData>(Csv, "SuperInviteRewards");
     bind.List<VipExperienceData>(Csv, "VipExperienceData");
     // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");

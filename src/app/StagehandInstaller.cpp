@@ -5,6 +5,8 @@
 #include "shell/popups/PopupsRoot.h"
 #include "ui/layout/CanvasReference.h"
 
+class AttackService;
+class RaidService;
 class TolGoodsOrdersService;
 class AchievementService;
 class TradeShopService;
@@ -64,7 +66,8 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<TrophyService>();
     // TODO(village): container.Bind<UnitUpgradeService>().SelfOnly();
     // TODO(village): container.Bind<UnitHintService>().SelfOnly();
-    // TODO(attack): bind AttackService, RaidService
+    container.Bind<AttackService>();
+    container.Bind<RaidService>();
     container.Bind<TolGoodsOrdersService>().SelfOnly();
     // Last, so that every other service has heard that the main scene is ready before the login.
     container.Bind<GuestLogin>();

@@ -23,6 +23,7 @@
 #include "data/profile/ProfileParts.h"
 #include "data/profile/PromptRecords.h"
 #include "data/profile/PurchaseMultiplierSpin.h"
+#include "data/profile/RevengeCache.h"
 #include "data/profile/ShopEventRecords.h"
 #include "data/profile/TutorialData.h"
 #include "data/profile/UnclaimedChestCache.h"
@@ -63,7 +64,7 @@ REGISTER_PROFILE_PART(250, Record("UnclaimedChest", &P::UnclaimedChestCache));
 REGISTER_PROFILE_PART(260, Record("UnclaimedToolbox", &P::UnclaimedToolboxCache));
 REGISTER_PROFILE_PART(280, Record("NotificationRegistrationData", &P::NotificationRegistrationData));
 REGISTER_PROFILE_PART(290, Record("FriendConnections", &P::FriendConnections));
-REGISTER_PROFILE_PART(300, Raw("RevengeCache", &P::RevengeCache)); // TODO(attack)
+REGISTER_PROFILE_PART(300, Record("RevengeCache", &P::RevengeCache, &RevengeCache::NewPlayer));
 REGISTER_PROFILE_PART(340, Record("AdsRepairs", &P::AdsRepairs));
 REGISTER_PROFILE_PART(350, Record("AdData", &P::AdData));
 REGISTER_PROFILE_PART(370, Record("BotData", &P::BotData));

@@ -9,9 +9,11 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/anim/AnimationListeners.h"
 #include "ui/events/UIViewExtensions.h"
+#include "ui/localization/Localization.h"
 #include "ui/views/KilnUiExtensions.h"
 
 REGISTER_COMPONENT(GenericSpinAnimationView);
+REGISTER_COMPONENT(EnemyLoadingView);
 REGISTER_COMPONENT(SpinAttackAnimationView);
 REGISTER_COMPONENT(MrMaxActivationView);
 REGISTER_COMPONENT(SwipeAnimationView);
@@ -112,4 +114,8 @@ void SpinCoinsAnimationView::Render() {
 Async<> SpinCoinsAnimationView::ReportDone() {
     co_await Delay(_allowSpinDelay);
     ReportAnimationDone(*this);
+}
+
+void EnemyLoadingView::Render() {
+    _text->SetText(Localize(State.Raid ? "LoadingRaidVillage" : "LoadingEnemyVillage"));
 }

@@ -2,6 +2,7 @@
 
 #include "ui/anim/AnimationSignals.h"
 #include "ui/views/ObjectUIView.h"
+#include "ui/views/UIView.h"
 #include "ui/widgets/TouchViews.h"
 
 class Animator;
@@ -101,4 +102,18 @@ class SpinCoinsAnimationView : public ObjectUIView<SpinCoinsAnimationViewData> {
     Child<ParticleSystem> _mainParticle;
     float _allowSpinDelay = 0;
     Async<> _completion;
+};
+
+/// Covers the screen while the village of an attacked or raided player loads.
+struct EnemyLoadingViewData {
+    bool Disabled = true;
+    bool Raid = false;
+
+    bool operator==(const EnemyLoadingViewData&) const = default;
+};
+
+class EnemyLoadingView final : public UIView<EnemyLoadingViewData> {
+    void Render() override;
+
+    Child<Label> _text{"Text"};
 };

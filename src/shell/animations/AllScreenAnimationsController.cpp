@@ -89,6 +89,21 @@ int AllScreenAnimationsController::EnergyMechanicType() const {
 
 // Spin results
 
+void AllScreenAnimationsController::ShowAssetLoading(bool shown) {
+    _assetLoading = shown;
+    ShowLoadingCover();
+}
+
+void AllScreenAnimationsController::SetRaidLoading(bool shown) {
+    _raidLoading = shown;
+    ShowLoadingCover();
+}
+
+void AllScreenAnimationsController::ShowLoadingCover() {
+    *_state.LoadingData = {.Disabled = !IsAssetLoading(), .Raid = _raidLoading};
+    SetState(_state);
+}
+
 void AllScreenAnimationsController::SetAnimation(SpinResultType type, bool state) {
     if (type == _lastType && state == _lastState)
         return;

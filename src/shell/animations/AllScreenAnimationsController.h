@@ -33,7 +33,10 @@ public:
     /// Shows or ends the animation of a spin's result.
     void SetAnimation(SpinResultType type, bool state);
     bool IsAnimationInProgress() const;
-    // TODO(attack): ShowAssetLoading and SetRaidLoading
+    /// The cover that shows while an enemy village loads; a raid's reads differently.
+    void ShowAssetLoading(bool shown);
+    void SetRaidLoading(bool shown);
+    bool IsAssetLoading() const { return _assetLoading || _raidLoading; }
     // TODO(timedevents): TogglePyramid, and the animations of a pyramid spin
 
 private:
@@ -47,6 +50,7 @@ private:
     void ShowCoinShower(SpinResultType type, AnimatorState state);
     void ShowAttack(SpinResultType type, bool state);
     void ResetSpinViews();
+    void ShowLoadingCover();
     void OnAnimationDone(CustomAnimationType type);
     std::vector<CustomAnimationType> StopBursts();
     int EnergyMechanicType() const;
@@ -61,6 +65,8 @@ private:
     SpinResultType _lastType = SpinResultType::None;
     bool _lastState = false;
     bool _raidAnimationInProgress = false;
+    bool _assetLoading = false;
+    bool _raidLoading = false;
     bool _attackAnimationInProgress = false;
     std::vector<CustomAnimationType> _customAnimationTypes;
 };

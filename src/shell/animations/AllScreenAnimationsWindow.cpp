@@ -19,4 +19,5 @@ void AllScreenAnimationsWindow::SetState(const ViewData& state) {
     _swipeAnimation->SetState(state.SwipeData);
     _gemAnimation->SetState(state.GemTokenData);
     _teamTokenAnimation->SetState(state.TeamTokenData);
+    _enemyLoading->SetState(*state.LoadingData);
 }

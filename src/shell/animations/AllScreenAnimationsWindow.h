@@ -21,7 +21,7 @@ struct AllScreenAnimationsViewData {
     Burst PuzzleData;
     Burst RubyData;
     Burst WantedTokenData;
-    // TODO(attack): LoadingData, the cover that shows while an enemy village loads
+    Record<EnemyLoadingViewData> LoadingData;
     Record<SwipeAnimationViewData> SwipeData;
     Record<MrMaxActivationViewData> MaxActivationData;
     Burst GemTokenData;
@@ -46,4 +46,5 @@ class AllScreenAnimationsWindow : public WiredWindow<class AllScreenAnimationsCo
     Child<SwipeAnimationView> _swipeAnimation{"SwipeHint"};
     Child<GenericSpinAnimationView> _gemAnimation{"GemBurst"};
     Child<GenericSpinAnimationView> _teamTokenAnimation{"TeamTokenBurst"};
+    Child<EnemyLoadingView> _enemyLoading{"EnemyLoading"};
 };

@@ -1,0 +1,132 @@
+#include "game/attack/AttackService.h"
+
+#include "assets/holders/AssetBundlePreloadService.h"
+#include "core/Saturating.h"
+#include "core/math/Rounding.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
+#include "data/lifecycle/LifecycleSignals.h"
+#include "data/profile/RevengeCache.h"
+#include "data/records/Victim.h"
+#include "data/records/VillageNewsData.h"
+#include "economy/kinds/SpinResultType.h"
+#include "engine/base/Log.h"
+#include "engine/di/SignalBus.h"
+#include "game/altbuilding/services/ChapterService.h"
+#include "game/attack/AttackRecords.h"
+#include "net/telemetry/EventQueue.h"
+#include "shell/animations/AllScreenAnimationsController.h"
+#include "ui/windows/InteractionMutex.h"
+
+#include <algorithm>
+
+REGISTER_SERVICE(AttackService);
+
+namespace {
+
+constexpr float LockSeconds = 30;
+constexpr float LeastDoubleAttackCoef = 0.001f;
+
+} // namespace
+
+void AttackService::Initialize() {
+    _signal->Subscribe<LoadCompletedSignal>(this, [this] { RefreshRevengeCache(); });
+}
+
+Async<> AttackService::StartAttackWhenReady(SpinResultType lastTripleResult) {
+    _mutex->Acquire("Start-attack", LockSeconds);
+    _animations->ShowAssetLoading(true);
+    const auto victim = _library->Get<Victim>();
+    if (const auto stats = _library->Get<GameStats>())
+        stats->AttackStarted = true;
+    const AttackData* attack = victim ? victim->Attack.get() : nullptr;
+    _eventQueue->Enqueue("victim-start-loading",
+                         Json::Object({{"type", "spin victim"},
+                                       {"userId", attack && attack->User ? attack->User->UserId() : ""},
+                                       {"VillageLvl", attack && attack->Village ? attack->Village->VillageLevel : 0}}));
+    std::exception_ptr failure;
+    try {
+        co_await _preloads->LoadAttackAssets();
+    } catch (const OperationCanceled&) {
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The splash plays however the load ended; its end opens the attack screen.
+    _animations->ShowAssetLoading(false);
+    _animations->SetAnimation(lastTripleResult, false);
+    _eventQueue->Enqueue("attack-loaded");
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void AttackService::SetSelectedVictim(const UserData* user) {
+    if (!user || !_targets->Attack || !_targets->Attack->Victim || !_targets->Attack->Victim->Attack)
+        return;
+    auto& target = _targets->Attack->Victim->Attack->User;
+    if (!target)
+        target = std::make_shared<VictimUser>();
+    target->SetUserId(user->UserId());
+    target->FbId = user->FbId;
+    target->SetName(user->Name());
+    target->VipExperience = user->VipExperience;
+    target->PlayerExperience = user->PlayerExperience;
+    target->AvatarBadgeId = user->AvatarBadgeId;
+}
+
+std::optional<AttackRaidValue> AttackService::GetAttackRaidConfig(int chapterId) const {
+    const auto config = _library->Get<DynamicConfig>();
+    if (!config || config->AttackRaidValues.empty())
+        return std::nullopt;
+    const auto& rows = config->AttackRaidValues;
+    const auto row = std::ranges::find(rows, chapterId, &AttackRaidValue::Chapter);
+    return row != rows.end() ? *row : rows.back();
+}
+
+float AttackService::GetDoubleAttackMultiplier() const {
+    const auto config = _library->Get<DynamicConfig>();
+    return config && config->DoubleAttackCoef >= LeastDoubleAttackCoef ? config->DoubleAttackCoef : DOUBLE_ATTACK_COEFF;
+}
+
+int64_t AttackService::GetAttackLoot(bool shielded, bool doubleAttack, int index) const {
+    const std::optional<int> chapter = _chapters->GetLatestUnlockedChapterId();
+    const std::optional<AttackRaidValue> row = chapter ? GetAttackRaidConfig(*chapter) : std::nullopt;
+    if (!row)
+        return 0;
+    const int64_t base = shielded ? row->AttackShielded : row->AttackVictory;
+    const int64_t total =
+        doubleAttack ? Saturating::Truncate(GetDoubleAttackMultiplier() * static_cast<float>(base)) : base;
+    const int64_t selected = index == 0 ? base : index == 1 ? Saturating::Subtract(total, base) : total;
+    return RoundToInt(static_cast<float>(selected));
+}
+
+int64_t AttackService::GetAttackLootLocal(int attackIndex, int index) const {
+    const auto row = _library->GetAll<LocalAttackLoot>();
+    const auto found = std::ranges::find_if(row, [&](const auto& loot) { return loot && loot->ID == attackIndex; });
+    if (found == row.end())
+        return 0;
+    const int64_t loot = (*found)->Loot;
+    const int64_t third = loot / 3;
+    return index == 0 ? third : index == 1 ? loot - third : loot;
+}
+
+void AttackService::RefreshRevengeCache() {
+    const auto cache = _library->Get<RevengeCache>();
+    if (!cache)
+        return;
+    const auto news = _library->GetAll<VillageNewsData>();
+    std::erase_if(cache->Avenged, [&](const std::string& userId) {
+        return std::ranges::none_of(
+            news, [&](const auto& entry) { return entry && entry->User && entry->User->UserId() == userId; });
+    });
+}
+
+void AttackService::AddAvenged(const std::string& userId) {
+    if (const auto cache = _library->Get<RevengeCache>())
+        cache->Avenged.push_back(userId);
+}
+
+bool AttackService::CanRevenge(const std::string& userId) const {
+    const auto cache = _library->Get<RevengeCache>();
+    return !cache || std::ranges::find(cache->Avenged, userId) == cache->Avenged.end();
+}

@@ -1,0 +1,128 @@
+#include "game/attack/AttackService.h"
+
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "data/configs/DynamicConfig.h"
+#include "data/profile/RevengeCache.h"
+#include "data/records/VillageNewsData.h"
+#include "economy/IChapterProgress.h"
+#include "economy/kinds/SpinResultType.h"
+#include "game/attack/AttackRecords.h"
+#include "game/attack/RaidService.h"
+#include "game/attack/VictimProvider.h"
+#include "shell/animations/AllScreenAnimationsController.h"
+#include "tests/support/GameTest.h"
+#include "ui/windows/InteractionMutex.h"
+
+#include <tuple>
+
+namespace {
+
+class AttackLootTest : public GameTest {
+protected:
+    DynamicConfig& Config() { return *Get<Library>().Get<DynamicConfig>(); }
+    int Chapter() { return Get<IChapterProgress>().GetLatestUnlockedChapterId().value_or(0); }
+    void SetRow(AttackRaidValue row) {
+        row.Chapter = Chapter();
+        Config().AttackRaidValues = {row};
+    }
+    std::tuple<int64_t, int64_t, int64_t> Shots(bool shielded, bool doubleAttack) {
+        return {Attacks.GetAttackLoot(shielded, doubleAttack, 0), Attacks.GetAttackLoot(shielded, doubleAttack, 1),
+                Attacks.GetAttackLoot(shielded, doubleAttack, -1)};
+    }
+
+    AttackService& Attacks = Get<AttackService>();
+    RaidService& Raids = Get<RaidService>();
+};
+
+TEST_F(AttackLootTest, ADoubleAttackPaysItsCoefficientInTwoShots) {
+    SetRow({.AttackVictory = 1000, .AttackShielded = 250});
+    Config().DoubleAttackCoef = 0;
+    EXPECT_EQ(Shots(false, true), std::tuple(1000, 500, 1500));
+    EXPECT_EQ(Shots(false, false), std::tuple(1000, 0, 1000));
+    EXPECT_EQ(Shots(true, false), std::tuple(250, 0, 250));
+    Config().DoubleAttackCoef = 0.0009f;
+    EXPECT_EQ(Attacks.GetDoubleAttackMultiplier(), 1.5f);
+    Config().DoubleAttackCoef = 0.001f;
+    EXPECT_EQ(Attacks.GetAttackLoot(false, true, -1), 1);
+
+    // Another chapter's rows: the last one counts. No rows: nothing.
+    Config().AttackRaidValues = {{.Chapter = Chapter() + 10, .AttackVictory = 7},
+                                 {.Chapter = Chapter() + 11, .AttackVictory = 9}};
+    EXPECT_EQ(Attacks.GetAttackLoot(false, false, -1), 9);
+    Config().AttackRaidValues.clear();
+    EXPECT_EQ(Attacks.GetAttackLoot(false, false, -1), 0);
+}
+
+TEST_F(AttackLootTest, TheLocalTableSplitsAnAttackIntoAThirdAndTheRest) {
+    auto rows = Get<Library>().GetAll<LocalAttackLoot>();
+    ASSERT_FALSE(rows.empty());
+    (*rows.begin())->Loot = 100;
+    const int first = (*rows.begin())->ID;
+    EXPECT_EQ(std::tuple(Attacks.GetAttackLootLocal(first, 0), Attacks.GetAttackLootLocal(first, 1),
+                         Attacks.GetAttackLootLocal(first, -1)),
+              std::tuple(33, 67, 100));
+    (*rows.begin())->Loot = 3;
+    EXPECT_EQ(std::tuple(Attacks.GetAttackLootLocal(first, 0), Attacks.GetAttackLootLocal(first, 1)), std::tuple(1, 2));
+    EXPECT_EQ(Attacks.GetAttackLootLocal(1000, -1), 0) << "past the end of the table";
+}
+
+TEST_F(AttackLootTest, ARaidPaysTheConfiguredLootInStepsOfFive) {
+    Get<Library>().Get<GameStats>()->TotalSpins = 100;
+    SetRow({.RaidMax = 100, .RaidMin = 100});
+    EXPECT_EQ(Raids.GetFinalLoot(), 100);
+    Config().LargeVictimCoef = 0;
+    Raids.SetLargeVictim(true);
+    EXPECT_EQ(Raids.GetFinalLoot(), 150);
+    EXPECT_EQ(Raids.GetRaidVictimAvailableLoot(), 150);
+
+    // Without the configuration the server's numbers count, reduced; nothing at all is 100.
+    Raids.SetNonConfigVictim(true);
+    EXPECT_EQ(Raids.GetFinalLoot(), Get<VictimProvider>().GetRaidVictimData().FinalLoot / Config().CoinReducerAmount);
+    Config().AttackRaidValues.clear();
+    Raids.SetNonConfigVictim(false);
+    Get<Library>().Get<Victim>()->Raid->FinalLoot = 0;
+    Raids.SetLargeVictim(false);
+    Get<VictimProvider>().LargeVictim = false;
+    EXPECT_EQ(Raids.GetFinalLoot(), 100);
+}
+
+TEST_F(AttackLootTest, TheCasesShowTheWonSizeAndTwoOthersInMultiplesOfTheBet) {
+    EXPECT_EQ(RaidService::GetRewardSize(39.9), RewardSize::Small);
+    EXPECT_EQ(RaidService::GetRewardSize(40), RewardSize::Medium);
+    EXPECT_EQ(RaidService::GetRewardSize(80), RewardSize::Big);
+    EXPECT_EQ(RaidService::GetRewardSize(250), RewardSize::Big);
+
+    Get<Library>().Get<GameStats>()->TotalSpins = 100;
+    SetRow({.RaidMax = 1000, .RaidMin = 1000});
+    const auto cases = Raids.GetRaidResults(500);
+    ASSERT_EQ(cases.size(), 3u);
+    EXPECT_EQ(cases[1], (RaidSizeData{500, RewardSize::Medium, true}));
+    EXPECT_FALSE(cases[0].Won || cases[2].Won);
+    EXPECT_LE(cases[0].Prize, 400);
+    EXPECT_GE(cases[2].Prize, 800);
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(Raids.GetRandomLootForRewardSize(RewardSize::Big, 1000, 3) % 3, 0);
+}
+
+TEST_F(AttackLootTest, APlayerWhomTheNewsNoLongerMentionCanBeAvengedAgain) {
+    auto& avenged = Get<Library>().Get<RevengeCache>()->Avenged;
+    const auto news = Get<Library>().GetAll<VillageNewsData>();
+    const std::string known = news.empty() ? "" : (*news.begin())->User->UserId();
+    avenged = {"GONE", known};
+    EXPECT_FALSE(Attacks.CanRevenge("GONE"));
+    Attacks.RefreshRevengeCache();
+    EXPECT_TRUE(Attacks.CanRevenge("GONE"));
+    EXPECT_EQ(avenged.size(), news.empty() ? 0u : 1u);
+}
+
+TEST_F(AttackLootTest, AStartingAttackHidesTheCoverAndPlaysTheSplashHoweverTheLoadEnds) {
+    Attacks.StartAttackWhenReady(SpinResultType::Attack);
+    EXPECT_TRUE(Get<InteractionMutex>().IsLocked()) << "until the attack screen opens";
+    EXPECT_TRUE(Get<Library>().Get<GameStats>()->AttackStarted);
+    ASSERT_TRUE(RunUntil([&] { return !Events("attack-loaded").empty(); }, 30));
+    EXPECT_FALSE(Get<AllScreenAnimationsController>().IsAssetLoading());
+    EXPECT_EQ(Events("victim-start-loading").back()["type"].TryString(), "spin victim");
+}
+
+} // namespace
