@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 
+class VillageNewsController;
 class GemMigrationController;
 class TolManageController;
 class TolSpecialDealController;
@@ -423,7 +424,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
     //     UpgradeController, VillageCompletedController, VillageController
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
-    //     RaidCongratsController, VillageNewsController, WantedInfoController
+    //     RaidCongratsController, WantedInfoController
+    container.Bind<VillageNewsController>();
     container.Bind<TolGoodsExchangeController>();
     container.Bind<TolShowRewardController>();
     container.Bind<TolDeliveryRewardController>();

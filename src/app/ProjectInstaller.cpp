@@ -162,6 +162,8 @@ class WheelOfFortuneSettings;
 class WheelOfFortuneController;
 struct WheelOfFortuneControllerSettings;
 struct AchievementControllerSettings;
+struct VillageNewsControllerSettings;
+class VillageNewsController;
 class AchievementController;
 class Leaderboards;
 struct DailySpinControllerSettings;
@@ -225,7 +227,7 @@ void BindSettings(Container& container) {
     container.Bind<RealtimeTournamentBuild>();
     container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
     container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
-    // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
+    container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();
     container.Bind<TreeOfLifeControllerSettings>().OnlyFor<TolService>();
 }
 

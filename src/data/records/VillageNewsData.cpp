@@ -1,6 +1,10 @@
 #include "data/records/VillageNewsData.h"
 
+#include "data/Library.h"
+#include "data/LocalCache.h"
 #include "engine/json/JsonMapper.h"
+
+#include <algorithm>
 
 bool VillageNewsData::ReadJson(const Json& json) {
     if (!json.IsObject())
@@ -26,4 +30,12 @@ Json VillageNewsData::ToJson() const {
     json.Set("Time", Time.ToUnixTimestamp());
     json.Set("Loot", Loot);
     return json;
+}
+
+int CountUnreadVillageNews(const Library& library) {
+    const auto cache = library.Get<LocalCache>();
+    const DateTime read = cache ? cache->ForcedNewsTime : DateTime();
+    const auto news = library.GetAll<VillageNewsData>();
+    return static_cast<int>(
+        std::ranges::count_if(news, [&](const auto& entry) { return entry && entry->Time > read; }));
 }

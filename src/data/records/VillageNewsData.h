@@ -8,6 +8,7 @@
 #include <memory>
 
 class Json;
+class Library;
 
 /// One thing that another player did to the player while they were away, as the server tells it.
 struct VillageNewsData {
@@ -25,3 +26,6 @@ struct VillageNewsData {
     bool ReadJson(const Json& json);
     Json ToJson() const;
 };
+
+/// The entries later than the last time the news were opened, which the menu badges count.
+int CountUnreadVillageNews(const Library& library);

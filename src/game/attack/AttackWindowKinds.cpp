@@ -10,4 +10,3 @@ REGISTER_WINDOW_KIND(
 REGISTER_WINDOW_KIND(AttackCongrats, {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(RaidCongrats, {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(WantedInfo, {.PopupRank = 7, .SubPopup = true});
-REGISTER_WINDOW_KIND(VillageNews, {.PopupRank = 72});

@@ -17,7 +17,6 @@
 REGISTER_SERVICE(GamePopups);
 
 void GamePopups::Initialize() {
-    // TODO(attack): VillageNewsController::ShowNews, after the piggy bank
     _chain->Add({"returning reward", PopupStage::News, 20, [this] { return _returningRewards->CheckRewardPopup(); }});
     AddUnclaimed();
     _chain->Add({"bets", PopupStage::Announcements, 10,

@@ -9,6 +9,7 @@
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/DailySpinRecords.h"
 #include "data/profile/FreeGiftData.h"
+#include "data/records/VillageNewsData.h"
 #include "data/signals/BuildingSignals.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
@@ -335,8 +336,7 @@ void FooterController::UpdateBingoNotification() {
 }
 
 void FooterController::UpdateMenuNotification() {
-    // TODO(attack): count the VillageNewsData later than LocalCache::ForcedNewsTime; hidden at 0
-    const int count = _gifts->GiftCount();
+    const int count = _gifts->GiftCount() + CountUnreadVillageNews(*_data);
     _state.MenuNotificationData->Text = std::to_string(count);
     ShowFooterBadge(*_state.MenuNotificationData, count > 0);
 }

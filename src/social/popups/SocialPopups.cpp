@@ -45,7 +45,6 @@ void SocialPopups::AddResets() {
     _chain->AddReset({10, UiBlueprintType::FacebookLoginBonus, [this] { _loginBonus->Reset(); }});
     _chain->AddReset({20, UiBlueprintType::SocialInfo, [this] { _socialInfo->Reset(); }});
     _chain->AddReset({30, UiBlueprintType::InvitesAcceptedBonus, [this] { _invitesAcceptedBonus->HasShown = false; }});
-    // TODO(attack): unless VillageNews is on screen, VillageNewsController::Reset
     _chain->AddReset({40, UiBlueprintType::Gifts, [this] { _gifts->Reset(); }});
 }
 

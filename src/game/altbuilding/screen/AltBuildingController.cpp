@@ -7,6 +7,7 @@
 #include "data/SyncSignals.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/lifecycle/LifecycleSignals.h"
+#include "data/records/VillageNewsData.h"
 #include "economy/CurrencySignals.h"
 #include "game/altbuilding/assets/UniversalRefHolder.h"
 #include "game/altbuilding/fame/FameService.h"
@@ -355,8 +356,7 @@ void AltBuildingController::UpdateMenu() {
     if (!_configManifestService->InGroup(ConfigManifestService::BOARD_GAME))
         return;
     _state.EmptyMenuButton->SetShown(!_uiHidden);
-    // TODO(attack): count the VillageNewsData that are later than LocalCache's ForcedNewsTime
-    const int unread = _gifts->GiftCount();
+    const int unread = _gifts->GiftCount() + CountUnreadVillageNews(*_data);
     _state.MenuNotification->Text = std::to_string(unread);
     _state.MenuNotification->SetShown(unread > 0);
 }
