@@ -22,3 +22,8 @@ struct OffenseTypeChangedSignal {
     TournamentActionType Type{};
     bool Returning = false;
 };
+
+/// A window over the attack screen hides its slingshot, and gives it back.
+struct HideSlingSignal {
+    bool Hide = false;
+};

@@ -12,6 +12,7 @@
 #include "economy/records/SpinResultExtensions.h"
 #include "engine/di/Service.h"
 #include "game/attack/RaidCategory.h"
+#include "game/attack/RaidService.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinnerBaseService.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
@@ -85,8 +86,9 @@ SpinRewardSettings SpinRewardProvider::GetSpinRewardSettings(int villageLevel) c
 }
 
 int64_t SpinRewardProvider::RaidValue() const {
-    // TODO(attack): the original coin amount of RaidService::GetFinalLoot times the bet value
-    return 0;
+    const int64_t loot =
+        Saturating::Multiply(_raids->GetFinalLoot(), _currenciesEvents->GetSpinBetValue(SpinnerType::Regular));
+    return _currencyAdjustment->GetOriginalCoinAmount(loot);
 }
 
 std::optional<CoinResultCount> SpinRewardProvider::GetCoinResultCount(const SpinResult& result) {

@@ -62,6 +62,7 @@ private:
     Inject<CurrenciesEvents> _currenciesEvents;
     Inject<CurrencyAdjustmentService> _currencyAdjustment;
     Inject<VictimProvider> _victims;
+    Inject<class RaidService> _raids;
     Inject<IChapterProgress> _chapters;
     Inject<SpinnerBaseService> _spinnerBase;
     Inject<Random> _random;

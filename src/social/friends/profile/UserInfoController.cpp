@@ -15,6 +15,7 @@
 #include "net/requests/IServer.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "shell/popups/InfoMsngrService.h"
+#include "shell/signals/OffenseSignals.h"
 #include "shell/signals/UserSignals.h"
 #include "social/friends/ProfileDataExtendedJson.h"
 #include "social/friends/rename/Renaming.h"
@@ -107,7 +108,7 @@ void UserInfoController::OnOpen() {
         SetFrame(_lastUserData, false);
         Push();
     }
-    // TODO(attack): HideSlingSignal(true)
+    _signal->Fire(HideSlingSignal{true});
     if (!_subscribed) {
         _signal->Subscribe<UserPictureChangedSignal>(this, &UserInfoController::OnOwnRecordChanged);
         // A login over the own profile gives the player the account's name and takes renaming away.
@@ -255,7 +256,7 @@ void UserInfoController::ClosePopup() {
     _lastUserData.reset();
     _lastTeamMemberEntry = nullptr;
     Dismiss();
-    // TODO(attack): HideSlingSignal(false)
+    _signal->Fire(HideSlingSignal{false});
 }
 
 void UserInfoController::AddFriend() {

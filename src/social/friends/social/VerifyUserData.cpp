@@ -3,9 +3,13 @@
 #include "data/ProfileData.h"
 #include "data/profile/GiftRecords.h"
 #include "data/records/UserData.h"
+#include "data/records/Victim.h"
+#include "data/records/VillageNewsData.h"
 #include "data/verification/IVerifyData.h"
 #include "engine/di/Service.h"
 #include "social/friends/social/SocialService.h"
+
+#include <array>
 
 /// After a server load, the players that stored records name, such as the senders of gifts, take the relationship
 /// and the kind of invitation that the friend lists now give them.
@@ -17,7 +21,11 @@ public:
             return;
         const auto relationships = CollectionExtensions::Deduplicate(
             _socialService->AllRelationships(), [](const std::shared_ptr<UserData>& user) { return user->UserId(); });
-        // TODO(attack): the victim's Attack, Raid and BonusRaid records first, then every VillageNewsData
+        if (const auto victim = _data->Get<Victim>()) {
+            UpdateRelationData(relationships, std::array{victim->Attack});
+            UpdateRelationData(relationships, std::array{victim->Raid, victim->BonusRaid});
+        }
+        UpdateRelationData(relationships, _data->GetAll<VillageNewsData>());
         UpdateRelationData(relationships, _data->GetAll<ReceivedGiftData>());
     }
 
