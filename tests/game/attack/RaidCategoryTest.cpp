@@ -1,0 +1,37 @@
+#include "game/attack/RaidCategory.h"
+
+#include "engine/json/Json.h"
+#include "engine/json/JsonMapper.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RaidCategoryTest, AMultiplierAppliesItsSignAndReadsItsStringForm) {
+    const struct {
+        const char* Text;
+        int64_t Applied;
+        bool Valid;
+    } cases[] = {{"x 3", 30, true}, {": 4", 2, true}, {"* 3", 13, false}, {"- 0", 10, false}, {"/ 0", 10, false}};
+    for (const auto& c : cases) {
+        const RaidMultiplier multiplier = RaidMultiplier::FromString(c.Text);
+        EXPECT_EQ(multiplier.Apply(10), c.Applied) << c.Text;
+        EXPECT_EQ(multiplier.ValidateMultiplierData(), c.Valid) << c.Text;
+        EXPECT_EQ(multiplier.ToString(), c.Text);
+    }
+    EXPECT_EQ(RaidMultiplier::FromString("x3"), (RaidMultiplier{'+', 0}));
+    EXPECT_EQ(RaidMultiplier::FromString("x 3").ReverseApply(30), 10);
+}
+
+TEST(RaidCategoryTest, AlternativesAreReadInPairsAndWrittenFlat) {
+    const auto category =
+        FromJson<RaidCategory>(Json::Parse(R"({"BaseLoot": 7, "Alternatives": ["x 2", "- 1", "+ 5"]})"));
+    EXPECT_EQ(category.BaseLoot, 7);
+    EXPECT_TRUE(category.Multipliers.empty());
+    ASSERT_EQ(category.Alternatives.size(), 2u);
+    EXPECT_EQ(category.Alternatives[1], std::vector<RaidMultiplier>{RaidMultiplier::FromString("+ 5")});
+    EXPECT_EQ(ToJson(category)["Alternatives"].Size(), 3u);
+    EXPECT_FALSE(ToJson(RaidResultData{.WantedMarkerId = "m"}).Has("WantedMarkerId"));
+}
+
+} // namespace
