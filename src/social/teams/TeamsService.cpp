@@ -19,11 +19,11 @@
 #include "net/signals/EventMilestoneReachedSignal.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/signals/UserStatusChangedReceivedSignal.h"
-#include "net/sync/ServerDataApplier.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamEventsLoader.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/chest/TeamEventService.h"
@@ -314,7 +314,7 @@ void TeamsService::OnHistoryAnswer(const TeamHistoryData& history) {
     *cache->MyTeamData->ChatMessages = history.ChatMessages;
     _signal->Fire<ChatEntriesUpdatedSignals>();
     _signal->Fire(ChatMessagesLoadingSignal{false});
-    _dataApplier->LoadTeamEventsIntoEventData(history.TeamEventsJson);
+    TeamEventsLoader::Load(*_library, history.TeamEventsJson);
     _teamTournament->TryActivateTournament(history.CurrentPoints, history.Opponents);
     // TODO(timedevents): BingoEventService::StartupHandleOfflineFlow
     _signal->Fire<TeamEventsDataUpdatedSignal>();

@@ -36,7 +36,6 @@ class MainMechanicService;
 class PlayerCurrencyService;
 class PlayerExperienceService;
 class RequestAddress;
-class ServerDataApplier;
 class SignalBus;
 class TeamEventService;
 class UiOrchestrator;
@@ -278,7 +277,6 @@ private:
     Inject<AsyncProcessor> _async;
     Inject<class TeamTournamentService> _teamTournament;
     Inject<TeamEventService> _teamEvents;
-    Inject<ServerDataApplier> _dataApplier;
     Inject<DirectMessageService> _directMessages;
     Inject<class TeamsSocialInfoController> _socialInfo;
     Inject<class ITeamBanners> _banners;
