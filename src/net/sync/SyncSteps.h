@@ -18,7 +18,7 @@ struct SyncContext {
     const ProfileDataJson& Answer;
     /// The answer's value under the step's key.
     const Json& Value;
-    /// The profile that the answer leaves in play.
+    /// The profile that the answer chose.
     ProfileData& Profile;
     /// What the step's `Read` made of its key when the answer arrived; null without a `Read`.
     const std::shared_ptr<void>& Read;
@@ -33,6 +33,7 @@ struct SyncContext {
 /// its own folder, with the place that orders the steps of a full answer, lowest first:
 ///
 ///     REGISTER_SYNC_STEP(400, {.Key = "SpecialOffers", .InSmallAnswer = true, .AfterSave = &ReportOverrides});
+///     REGISTER_SYNC_STEP(500, {.Key = "Wanted", .InSmallAnswer = true});   // a cache that a small answer reloads
 ///
 /// Before any step, a full answer reloads the cache of every key (`bind.ServerRecord` and the like), and a small one
 /// those of the keys that a step marks `InSmallAnswer`. What follows a sync of either kind hears
@@ -46,7 +47,7 @@ struct SyncStep {
     bool InSmallAnswer = false;
     /// Reads the key's value as a full answer arrives. A throw refuses the answer.
     std::function<std::shared_ptr<void>(const Json& value)> Read;
-    /// On the profile that a full answer leaves in play, before it is put in play and saved.
+    /// On the profile that a full answer chose, before it is put in play and saved.
     std::function<void(const SyncContext& sync)> IntoProfile;
     /// Once that profile is in play and saved.
     std::function<void(const SyncContext& sync)> AfterSave;
