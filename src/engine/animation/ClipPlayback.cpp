@@ -115,13 +115,32 @@ double ClipPlayback::NextChangeIn() const {
     if (_speed <= 0 || IsHeldStill())
         return -1;
     const double beat = _animations->NextBeatIn();
-    if (_clip->Cues.empty() || beat <= 0)
+    const double scale = Time::Scale();
+    if (beat <= 0 || scale <= 0)
         return beat;
+    // The first of the coming beats, within a second, at which the pose differs from the one shown: a twinkle that
+    // rests between its flashes wakes nobody meanwhile.
+    const double steps = _animations->LoopSteps();
+    const auto changesAt = [&](double seconds) {
+        const auto time = static_cast<float>(std::fmod(_time + seconds * _speed * scale, _clip->Length));
+        return std::ranges::any_of(_channels, [&](const Channel& channel) {
+            if (!channel.Track || !channel.Target)
+                return false;
+            float value = channel.Track->Curve.Evaluate(time);
+            if (channel.Property == AnimatedProperty::Alpha || channel.Property == AnimatedProperty::Fill)
+                value = Clamp01(value);
+            return value != channel.Written;
+        });
+    };
+    double change = beat;
+    for (int ahead = 1; ahead < static_cast<int>(steps) && !changesAt(change); ++ahead)
+        change = beat + ahead / steps;
+    if (_clip->Cues.empty())
+        return change;
     // An event is reported when the loop passes it, which may be between the beats.
     const size_t lap = _cuesPassed / _clip->Cues.size();
     const double cue = _clip->Cues[_cuesPassed % _clip->Cues.size()].Time + static_cast<double>(lap) * _clip->Length;
-    const double scale = Time::Scale();
-    return scale > 0 ? std::min(beat, std::max(cue - _time, 0.0) / (_speed * scale)) : beat;
+    return std::min(change, std::max(cue - _time, 0.0) / (_speed * scale));
 }
 
 bool ClipPlayback::IsHeldStill() const {

@@ -38,16 +38,19 @@ constexpr int StillWaitMilliseconds = 100;
 /// An unforeseen change on a resting screen keeps the loop awake only this long, in case it goes on moving; what goes
 /// on changing keeps it awake as long as it does.
 constexpr auto WokenFor = std::chrono::milliseconds(34);
+/// What moves by itself but has drawn nothing in this many of its steps in a row lies out of sight.
+constexpr int UnseenStepsBorne = 8;
 /// And longer still, more rarely.
 constexpr auto AsleepAfter = std::chrono::seconds(3);
 constexpr int AsleepWaitMilliseconds = 250;
 
 /// In how many real seconds the screen changes by itself, of all that the game knows will: the countdowns, the carets,
-/// what moves and the coroutines that wait for a time. 0 when something moves in every frame; negative when nothing
-/// is due.
-double SoonestChange(Engine& engine) {
+/// what moves (unless `withMotion` is false) and the coroutines that wait for a time. 0 when something may change in
+/// every frame; negative when nothing is due.
+double SoonestChange(Engine& engine, bool withMotion) {
     double soonest = engine.Get<Lifecycle>().SoonestChange();
-    for (const double seconds : {engine.Get<Animations>().NextChangeIn(), engine.Get<World>().NextResumeIn()})
+    const double motion = withMotion ? engine.Get<Animations>().NextChangeIn() : -1;
+    for (const double seconds : {motion, engine.Get<World>().NextResumeIn()})
         if (seconds >= 0 && (soonest < 0 || seconds < soonest))
             soonest = seconds;
     return soonest;
@@ -57,7 +60,7 @@ double SoonestChange(Engine& engine) {
 /// millisecond more, so that the frame it wakes for shows it.
 int RestFor(double soonest, FrameClock::duration still) {
     const int wait = still >= AsleepAfter ? AsleepWaitMilliseconds : StillWaitMilliseconds;
-    return soonest >= 0 ? std::min(static_cast<int>(std::ceil(soonest * 1000)) + 1, wait) : wait;
+    return soonest > 0 ? std::min(static_cast<int>(std::ceil(soonest * 1000)) + 1, wait) : wait;
 }
 
 /// SDL falls back to drivers that show nothing. They count only when asked for by name.
@@ -137,6 +140,11 @@ void GameWindow::Run(Engine& engine) {
     auto awakeUntil = previous;
     // When the last frame said that the screen would next change by itself.
     std::optional<FrameClock::time_point> dueAt;
+    // Whether the loop rests until the next step of what moves, and how many such steps in a row drew nothing: then
+    // what moves lies out of sight (beneath a window that covers the screen), and its steps wake the loop no more
+    // until something is drawn.
+    bool motionDue = false;
+    int unseenSteps = 0;
     const IRenderer& renderer = engine.Get<IRenderer>();
     while (!lifecycle.IsQuitRequested()) {
         // The GPU opens on a thread of its own, and SDL is not asked anything else meanwhile; the game starts.
@@ -159,7 +167,12 @@ void GameWindow::Run(Engine& engine) {
         }
         // A change that was due by now is what the frames before foresaw; any other wakes the loop.
         const bool foreseen = dueAt && now >= *dueAt;
+        if (draws && !stage.DrewScreen() && resting && foreseen && motionDue)
+            ++unseenSteps;
         if (draws && stage.DrewScreen()) {
+            // A caret's blink tells nothing of what moves.
+            if (!foreseen || motionDue)
+                unseenSteps = 0;
             engine.Get<IRenderer>().Present();
             if (!foreseen && resting)
                 awakeUntil = now + WokenFor;
@@ -172,11 +185,12 @@ void GameWindow::Run(Engine& engine) {
         if (!renderer.IsOpening())
             FollowWishes(engine);
 
-        const double soonest = SoonestChange(engine);
+        // What moves in every frame foretells nothing: it keeps the loop awake only while it changes the screen.
+        const double soonest = SoonestChange(engine, unseenSteps < UnseenStepsBorne);
+        const double besidesMotion = SoonestChange(engine, false);
+        motionDue = soonest > 0 && (besidesMotion < 0 || soonest < besidesMotion);
         dueAt.reset();
-        if (soonest == 0)
-            lastChange = now;
-        else if (soonest > 0)
+        if (soonest > 0)
             dueAt = now + std::chrono::duration_cast<FrameClock::duration>(std::chrono::duration<double>(soonest));
         const auto still = now - lastChange;
         if (still >= StillAfter && now >= awakeUntil) {
