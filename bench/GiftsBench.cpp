@@ -1,10 +1,10 @@
 // A gifts window of 200 friends scrolls within the frame budget: the game's own work in a frame of the scroll stays
 // under 16 ms at the 99th percentile. Half the friends have sent a gift, so the rows mix claims and sends.
 #include "bench/GameBenchParts.h"
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "engine/scene/SceneObject.h"
+#include "net/profile/DataLoader.h"
 #include "server/Backend.h"
 #include "social/friends/gifts/GiftsController.h"
 #include "social/friends/gifts/GiftsWindow.h"

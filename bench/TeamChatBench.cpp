@@ -4,13 +4,13 @@
 // - a frame in which 50 lines arrive from the hub takes under 2 ms of the game's own work at the 99th percentile;
 // - an hour of a busy chat on screen, on the virtual clock, leaves the heap flat.
 #include "bench/GameBenchParts.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/render/GpuRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/hub/ServerProcessor.h"
 #include "net/signals/TeamHubSignals.h"

@@ -4,7 +4,7 @@
 #include "app/EditorLaunchData.h"
 #include "app/RepositoryInstaller.h"
 #include "app/SignalCatalogue.h"
-#include "data/verification/DataVerifier.h"
+#include "app/VerifierInstaller.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 
@@ -42,6 +42,7 @@ class CurrencyTweens;
 class DataLoader;
 class EventAssetLoader;
 class EventConfigService;
+class EventTablePatches;
 class DeepLink;
 class FbImageLoader;
 class TeamBadgeLoader;
@@ -97,6 +98,8 @@ struct NameChangeServiceSettings;
 struct BotInviteSettings;
 class PairtileService;
 class PlayerCurrencyService;
+class HubWallet;
+class TreeWallet;
 class PlayerDataSaveService;
 class PlayerExperienceSettings;
 class PurchaseSuccessController;
@@ -305,6 +308,8 @@ void BindGameServices(Container& container) {
     container.Bind<PuzzleGroupHolder>();
     container.Bind<ShopAdjustmentService>().SelfOnly();
     container.Bind<PlayerCurrencyService>();
+    container.Bind<HubWallet>();
+    container.Bind<TreeWallet>();
     container.Bind<CommerceService>();
     container.Bind<AltTaskService>();
     container.Bind<ChapterService>();
@@ -312,6 +317,7 @@ void BindGameServices(Container& container) {
     container.Bind<GiftQueue>().SelfOnly().Transient();
     container.Bind<CollectiblesDataService>();
     container.Bind<EventConfigService>();
+    container.Bind<EventTablePatches>();
     container.Bind<Leaderboards>().SelfOnly();
 }
 
@@ -345,7 +351,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     BindSettings(container);
     RepositoryInstaller::InstallBindings(container);
     container.Bind<SignalBus>();
-    DataVerifier::Install(container);
+    VerifierInstaller::InstallBindings(container);
     BindCoreServices(container);
     BindAssetLoaders(container);
     BindGameServices(container);

@@ -111,7 +111,7 @@ using FriendSignalList =
     SignalList<struct UserDataUpdatedSignal, struct InviteFriendsSuccessSignal, struct FriendListUpdatedSignal,
                struct InfoPanelClosedSignal, struct ContinueGuestSignal, struct UserStatusChangedReceivedSignal,
                struct UserLogonStatusChangedSignal, struct AvatarChangedSignal, struct GiftSentSignal,
-               struct UserPictureChangedSignal, struct UserLoggedOutSignal>;
+               struct UserPictureChangedSignal, struct UserLoggedOutSignal, struct AccountSaveSwitchedSignal>;
 
 using EngagementSignalList =
     SignalList<struct DailySpinSignal, struct DailyMissionCompletedSignal, struct RefreshAdsSignal,

@@ -7,32 +7,12 @@
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "events/core/rewards/EventRewardRows.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 
 #include <algorithm>
 #include <cmath>
-
-REGISTER_COMPONENT(TournamentTimeView);
-REGISTER_COMPONENT(TournamentTopWinnerView);
-
-std::string TournamentMedalSprite(int position) {
-    static constexpr const char* Medals[] = {"friends/medal_gold", "friends/medal_silver", "friends/medal_bronze"};
-    return position >= 1 && position <= 3 ? Medals[position - 1] : "";
-}
-
-void TournamentTimeView::Render() {
-    _time->SetText(State->Time);
-}
-
-void TournamentTopWinnerView::Render() {
-    const std::string medal = TournamentMedalSprite(State.Position);
-    _medal->Object().SetActive(!medal.empty());
-    if (!medal.empty())
-        _medal->SetSpriteNamed(medal);
-    _position->SetText(State.Position >= 1 ? "#" + NumberExtensions::PrettyString(State.Position) : "");
-}
 
 // The views that the classic and the realtime tournament share.
 

@@ -6,6 +6,7 @@
 #include "engine/di/Inject.h"
 #include "events/core/rewards/EventRewardRowData.h"
 #include "shell/kinds/TournamentEnums.h"
+#include "social/tournaments/TournamentPlaceViews.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
@@ -18,35 +19,6 @@
 class Image;
 class Label;
 struct UserFrameViewData;
-
-/// A tournament's countdown, or the word that it has ended.
-struct TournamentTimeViewData : ObjectViewData {
-    std::string Time;
-};
-
-class TournamentTimeView final : public ObjectUIView<TournamentTimeViewData> {
-    void Render() override;
-    Child<Label> _time{"Time"};
-};
-
-/// The place won, with a medal for the first three.
-struct TournamentTopWinnerViewData {
-    int Position = 0;
-    /// The winner's frame; none for a team.
-    std::shared_ptr<UserFrameViewData> UserFrameViewData;
-    bool Disabled = false;
-
-    bool operator==(const TournamentTopWinnerViewData&) const = default;
-};
-
-class TournamentTopWinnerView final : public UIView<TournamentTopWinnerViewData> {
-    void Render() override;
-    Child<Label> _position{"Position"};
-    Child<Image> _medal{"Medal"};
-};
-
-/// The medal's sprite of places 1 to 3; empty for any other.
-std::string TournamentMedalSprite(int position);
 
 // The views that the classic and the realtime tournament share.
 

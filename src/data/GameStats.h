@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/time/ServerTime.h"
 #include "data/kinds/TlEventType.h"
 #include "data/profile/PlayerSpinState.h"
 #include "data/profile/SpinResultHistory.h"
-#include "net/ServerTime.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/records/AppsFlyerTelemetryHistory.h"
 #include "data/records/StoreProduct.h"
 #include "engine/system/DateTime.h"
-#include "net/attribution/AppsFlyerTelemetryHistory.h"
 
 #include <optional>
 

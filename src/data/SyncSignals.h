@@ -17,3 +17,12 @@ struct SaveAndSyncSignal {};
 
 /// The server has stored the upload that `DataLoader::SaveGameAndFireSignal` asked for.
 struct ProfilePutDataCompleted {};
+
+/// The player is back after less than five minutes.
+struct UpdateActiveTournamentPointsSignal {};
+
+/// A small sync has replaced the list of offers.
+struct SpecialOffersUpdatedSignal {};
+
+/// The upload of a save-and-sync is stored, and the full load that brings new offers is about to start.
+struct SpecialOffersRefreshFromServer {};

@@ -1,9 +1,9 @@
 #include "economy/Currencies.h"
 
+#include "core/time/ServerTime.h"
 #include "data/profile/ProfileParts.h"
 #include "engine/di/Service.h"
 #include "engine/json/JsonMapper.h"
-#include "net/ServerTime.h"
 
 #include <algorithm>
 

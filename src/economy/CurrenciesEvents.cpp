@@ -2,31 +2,24 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencyTweens.h"
+#include "economy/IWalletScreens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/base/Log.h"
-#include "events/core/EventAddOns.h"
-#include "shell/alerts/AlertService.h"
-#include "shell/animations/AllScreenAnimationsController.h"
-#include "shell/events/IEventQueries.h"
+#include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
+#include "ui/anim/CoinAnimationSignals.h"
 
 REGISTER_SERVICE(CurrenciesEvents);
 
 void CurrenciesEvents::PlayClaimAnimation(const PlayerCurrency& currency, bool addToCustom) {
     if (currency.Count <= 0)
         return;
-    switch (currency.Type) {
-    case CurrencyType::Coins: return _signals->Fire<StartCoinAnimationSignal>();
-    case CurrencyType::Energy: return _allScreenAnimationsController->PlayEnergyAnimation(currency.Count, addToCustom);
-    case CurrencyType::HardCurrency:
-        return _allScreenAnimationsController->PlayGemAnimation(currency.Count, addToCustom);
-    case CurrencyType::TeamToken:
-        return _allScreenAnimationsController->PlayTeamTokenAnimation(currency.Count, addToCustom);
-    default: return;
-    }
+    if (currency.Type == CurrencyType::Coins)
+        return _signals->Fire<StartCoinAnimationSignal>();
+    _screens->PlayGainAnimation(currency.Type, currency.Count, addToCustom);
 }
 
 void CurrenciesEvents::SetLastSpinResult(SpinResultType type, int64_t amount) {
@@ -55,7 +48,7 @@ void CurrenciesEvents::AddCardCoinPrize(int64_t amount, Vec2 from) {
         return;
     DepositSpinCoins(amount);
     _signals->Fire(StartCoinAnimationSignal{.Position = from, .UseWorldPosition = true});
-    _signals->Fire(SpinAnimationSignal{false});
+    _screens->EndSpinAnimation();
 }
 
 void CurrenciesEvents::ScheduleSpinEnergyPrize(int amount) {
@@ -87,11 +80,7 @@ void CurrenciesEvents::AddSpinRaidPrize(bool isDouble) {
 ChestType CurrenciesEvents::AddChestPrize() {
     SetLastSpinResult(SpinResultType::Chest, 0);
     // While the chest mania runs, its chest.
-    ChestType chest = ChestType::BRONZE;
-    if (_events->IsEventActive(TlEventType::ChestMania)) {
-        if (const auto* mania = _events->GetAdditionalData(TlEventType::ChestMania).As<EventChestManiaData>())
-            chest = mania->ChestType;
-    }
+    ChestType chest = _screens->EventSpinChest().value_or(ChestType::BRONZE);
     const auto prize = PlayerCurrency::Chest(chest);
     if (!prize)
         chest = ChestType::BRONZE;
@@ -116,7 +105,7 @@ int CurrenciesEvents::GetMaxSpinBetIndex() const {
 
 bool CurrenciesEvents::UnitUpgradeEvent(int64_t cost, int unitIndex, bool alreadyUpgraded) {
     if (_playerCurrencyService->GetCount(CurrencyType::Coins) < cost) {
-        _alertService->ShowOutOfCoinsAlert();
+        _screens->WarnOutOfCoins();
         return false;
     }
     AddBuildingToQueue(unitIndex, alreadyUpgraded);

@@ -5,10 +5,8 @@
 #include "engine/base/Math.h"
 #include "engine/di/Inject.h"
 
-class AlertService;
-class AllScreenAnimationsController;
 class CurrencyTweens;
-class IEventQueries;
+class IWalletScreens;
 class Library;
 class PlayerCurrencyService;
 class SignalBus;
@@ -61,9 +59,7 @@ private:
     Inject<SignalBus> _signals;
     Inject<CurrencyTweens> _currencyTweens;
     Inject<PlayerCurrencyService> _playerCurrencyService;
-    Inject<AllScreenAnimationsController> _allScreenAnimationsController;
-    Inject<AlertService> _alertService;
-    Inject<IEventQueries> _events;
+    Inject<IWalletScreens> _screens;
     std::vector<UnitBuildingAnimIndex> _unitIndexBuilding;
     SpinResultType _lastSpinResultType = SpinResultType::None;
 };

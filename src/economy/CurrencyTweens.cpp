@@ -24,6 +24,8 @@ void CurrencyTweens::Initialize() {
 void CurrencyTweens::Tick() {
     for (size_t i = 0; i < _tweenEntities.size(); ++i) {
         CurrencyDisplayValue& display = _tweenEntities[i];
+        if (display.Held)
+            continue;
         if (display.DisplayFrozen) {
             StopTween(display);
         } else if (!display.AnimatedNow) {
@@ -42,6 +44,25 @@ CurrencyDisplayValue& CurrencyTweens::GetOrCreateDisplayValue(CurrencyType type)
     return display;
 }
 
+void CurrencyTweens::FreezeDisplayValue(CurrencyType type, bool state) {
+    GetOrCreateDisplayValue(type).DisplayFrozen.Set(state);
+    if (type == CurrencyType::Coins)
+        HoldDisplayValue(CurrencyType::Energy, state);
+}
+
+void CurrencyTweens::HoldDisplayValue(CurrencyType type, bool held) {
+    CurrencyDisplayValue& display = GetOrCreateDisplayValue(type);
+    if (display.Held == held)
+        return;
+    display.Held = held;
+    if (held) {
+        StopTween(display);
+        ResetValues(type);
+    } else if (const int64_t owned = _currency->GetCount(type); owned != display.Value) {
+        AnimateDisplayValue(type, owned);
+    }
+}
+
 void CurrencyTweens::AnimateDisplayValue(CurrencyType type, int64_t valueTo) {
     CurrencyDisplayValue& display = GetOrCreateDisplayValue(type);
     StopTween(display);
@@ -54,7 +75,8 @@ void CurrencyTweens::ResetValues(CurrencyType type) {
 
 void CurrencyTweens::OnCurrencyChanged(const CurrencyChanged& change) {
     const CurrencyType type = change.Operation.Currency.Type;
-    const bool heldBack = GetOrCreateDisplayValue(type).DisplayFrozen && FollowsTheWallet(type);
+    const CurrencyDisplayValue& display = GetOrCreateDisplayValue(type);
+    const bool heldBack = display.Held || (display.DisplayFrozen && FollowsTheWallet(type));
     if (!heldBack && type != CurrencyType::VipExperience)
         AnimateDisplayValue(type, _currency->GetCount(type));
 }

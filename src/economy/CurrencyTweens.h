@@ -19,6 +19,8 @@ struct CurrencyDisplayValue {
     ReactiveValue<bool> DisplayFrozen;
     ReactiveValue<bool> AnimatedNow;
     Tween Animation;
+    /// While this is set, the value shows what it showed when the hold began, whatever the wallet does.
+    bool Held = false;
 };
 
 /// Counts the shown amounts up and down after the wallet. A reward freezes one, deposits, and lets it go when its
@@ -32,8 +34,13 @@ public:
     CurrencyDisplayValue& GetOrCreateDisplayValue(CurrencyType type);
     int64_t GetCount(CurrencyType type) { return GetOrCreateDisplayValue(type).Value; }
     bool IsTweenActive(CurrencyType type) { return GetOrCreateDisplayValue(type).AnimatedNow; }
-    void FreezeDisplayValue(CurrencyType type, bool state) { GetOrCreateDisplayValue(type).DisplayFrozen.Set(state); }
+    /// A freeze of the coins holds the lives back too, so that a reward window shows both where they were until the
+    /// player takes them.
+    void FreezeDisplayValue(CurrencyType type, bool state);
     void FreezeCoins(bool freeze) { FreezeDisplayValue(CurrencyType::Coins, freeze); }
+    /// Keeps the shown amount of a kind that jumps after the wallet, until it is let go; then it jumps to the wallet.
+    /// A completed load still shows the loaded amount.
+    void HoldDisplayValue(CurrencyType type, bool held);
     void AnimateDisplayValue(CurrencyType type, int64_t valueTo);
     /// Shows the wallet's amount; a running count goes on.
     void ResetValues(CurrencyType type);

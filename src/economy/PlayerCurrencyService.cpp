@@ -1,16 +1,17 @@
 #include "economy/PlayerCurrencyService.h"
 
 #include "core/Saturating.h"
-#include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/UnclaimedChestCache.h"
 #include "data/profile/UnclaimedToolboxCache.h"
+#include "data/records/TolResources.h"
 #include "economy/Currencies.h"
+#include "economy/ITreeWallet.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
-#include "treeoflife/TolCache.h"
 
 REGISTER_SERVICE(PlayerCurrencyService);
 
@@ -39,16 +40,8 @@ private:
 PlayerCurrencyService::Balance PlayerCurrencyService::BalanceOf(CurrencyType type, bool toDeposit) const {
     const auto good = FromCurrency(type);
     if (good || type == CurrencyType::TornadoToken) {
-        const auto tree = _data->Get<TolCache>();
-        if (!tree)
-            return {};
-        if (!good)
-            return tree->Currencies.TornadoTokens;
-        auto& goods = tree->Currencies.Resources;
-        if (toDeposit)
-            return goods[*good];
-        const auto held = goods.find(*good);
-        return held != goods.end() ? Balance(held->second) : Balance();
+        int* count = good ? _tree->Goods(*good, toDeposit) : _tree->TornadoTokens();
+        return count ? Balance(*count) : Balance();
     }
 
     const auto wallet = _data->Get<Currencies>();

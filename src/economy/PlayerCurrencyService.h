@@ -6,6 +6,7 @@
 
 class DataLoader;
 class EventQueue;
+class ITreeWallet;
 class Library;
 class SignalBus;
 enum class TolResources;
@@ -54,4 +55,5 @@ private:
     Inject<DataLoader> _dataLoader;
     Inject<EventQueue> _eventQueue;
     Inject<SignalBus> _signal;
+    Inject<ITreeWallet> _tree;
 };

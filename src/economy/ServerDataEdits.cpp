@@ -1,20 +1,29 @@
 #include "economy/ServerDataEdits.h"
 
 #include "core/Saturating.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "economy/Currencies.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/ReturningRewardsHolder.h"
+#include "economy/ServerUpdates.h"
 #include "economy/UpdateEnergyService.h"
 #include "engine/di/Service.h"
-#include "net/ServerTime.h"
-#include "net/ServerUpdates.h"
+#include "engine/json/JsonMapper.h"
 #include "net/telemetry/EventQueue.h"
 
 #include <cmath>
 
 REGISTER_SERVICE(ServerDataEdits, IServerCurrencyEdits);
+
+bool ServerDataEdits::ApplyCurrencyEdits(const Json& dataEdits, DateTime lastVerified) {
+    ServerUpdates updates;
+    if (!ReadJson(dataEdits, updates))
+        return false;
+    ApplyCurrencyEdits(updates, lastVerified);
+    return true;
+}
 
 void ServerDataEdits::ApplyCurrencyEdits(const ServerUpdates& updates, DateTime lastVerified) {
     constexpr int64_t CoinsAfterRepair = 10'000;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "data/sync/IServerCurrencyEdits.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
+#include "net/sync/IServerCurrencyEdits.h"
 
 #include <cstdint>
 
 class EventQueue;
+class Json;
 class Library;
 class PlayerCurrencyService;
 class UpdateEnergyService;
@@ -18,7 +19,8 @@ struct ServerUpdates;
 /// Applies what the server did to the wallet while the player was away.
 class ServerDataEdits final : public IServerCurrencyEdits {
 public:
-    void ApplyCurrencyEdits(const ServerUpdates& updates, DateTime lastVerified) override;
+    bool ApplyCurrencyEdits(const Json& dataEdits, DateTime lastVerified) override;
+    void ApplyCurrencyEdits(const ServerUpdates& updates, DateTime lastVerified);
 
     /// The server counts coins in a smaller unit than the game.
     int64_t GetReducedCoinAmount(int64_t amount) const;

@@ -1,7 +1,7 @@
 #include "net/Countdown.h"
 
+#include "core/time/ServerTime.h"
 #include "engine/async/Time.h"
-#include "net/ServerTime.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "net/DeviceInfo.h"
 
+#include "core/time/ServerTime.h"
 #include "data/profile/ProfileParts.h"
 #include "engine/json/JsonMapper.h"
-#include "net/ServerTime.h"
 #include "platform/device/SystemInfo.h"
 
 void DeviceInfo::Map(JsonMapper& m) {

@@ -1,8 +1,8 @@
 #include "treeoflife/TolCache.h"
 
+#include "core/time/ServerTime.h"
 #include "data/profile/ProfileParts.h"
 #include "engine/json/JsonMapper.h"
-#include "net/ServerTime.h"
 
 namespace TreeOfLife {
 

@@ -1,9 +1,9 @@
 #include "treeoflife/TolCollectorService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "engine/di/Service.h"
-#include "net/ServerTime.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolService.h"
 #include "treeoflife/TolSocialService.h"

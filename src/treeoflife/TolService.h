@@ -89,7 +89,7 @@ public:
     void MarkSeen() override;
     void SpecialDealBought() override;
     bool JustUnlocked() const;
-    int GetTreeOfLifeTicketCount() const;
+    int GetTreeOfLifeTicketCount() const override;
     bool ForceShowBubble() const;
     /// Records the spin count at which the tree unlocked.
     void SetTolUnlocking();

@@ -1,10 +1,10 @@
 #include "treeoflife/TolSocialService.h"
 
 #include "core/Logging.h"
+#include "core/time/ServerTime.h"
 #include "data/records/UserData.h"
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
-#include "net/ServerTime.h"
 #include "net/requests/RequestAddress.h"
 #include "social/friends/social/SocialService.h"
 

@@ -2,12 +2,8 @@
 
 #include "assets/settings/TolServiceSettings.h"
 #include "data/ProfileDataService.h"
-#include "economy/Currencies.h"
 #include "economy/CurrencySignals.h"
-#include "engine/di/SignalBus.h"
-#include "shell/alerts/AlertController.h"
 #include "treeoflife/TolCache.h"
-#include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
 class TreeOfLifeController;
@@ -15,17 +11,8 @@ class TreeOfLifeController;
 REGISTER_SERVICE(TreeOfLifeSideBadge);
 
 void TreeOfLifeSideBadge::Initialize() {
-    _badges->Add(
-        {.Name = "tree of life",
-         .Order = 100,
-         .Places = {{SideColumn::Right, 50, [this](SideBadgeColumn& column) { column.Add("TreeOfLifeBadge", _slot); }}},
-         .Refresh = [this] { Update(); },
-         .Bind =
-             [this](UIEventDispatcher& events) {
-                 EventDispatcherExtensions::Subscribe<PlayroomBadgeViewData>(
-                     events, this, PlayroomBadgeView::EventPressed,
-                     [this](const PlayroomBadgeViewData& data) { OnPressed(data); });
-             }});
+    RegisterRoom("tree of life", 100, 50, "TreeOfLifeBadge",
+                 [this](const PlayroomBadgeViewData& data) { OnPressed(data); });
     _signal->Subscribe<CurrencyChanged>(this, &TreeOfLifeSideBadge::OnCurrencyChanged);
 }
 
@@ -43,15 +30,9 @@ void TreeOfLifeSideBadge::OnCurrencyChanged(const CurrencyChanged& signal) {
 }
 
 void TreeOfLifeSideBadge::OnPressed(const PlayroomBadgeViewData& data) {
+    if (!RoomUnlocked(data, PlayroomRoom::TreeOfLife, _tolSettings->TreeOfLifeUnlockTickets))
+        return;
     const auto profile = _profiles->GetProfileData();
-    if (data.RoomType != PlayroomRoom::TreeOfLife || !profile || !profile->Currencies)
-        return;
-    if (profile->Currencies->Tickets < _tolSettings->TreeOfLifeUnlockTickets) {
-        _alerts->ShowAlert(
-            Localize("EventLockedTickets", _tolSettings->TreeOfLifeUnlockTickets, "<sprite name=\"Stars\">"),
-            AlertType::Error);
-        return;
-    }
     _orchestrator->Open<TreeOfLifeController>();
     if (profile->TolCache)
         profile->TolCache->TolSeen = true;

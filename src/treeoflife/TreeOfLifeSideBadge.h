@@ -1,35 +1,21 @@
 #pragma once
 
-#include "engine/di/Roles.h"
-#include "shell/sidepanel/PlayroomBadgeView.h"
-#include "shell/sidepanel/SideBadges.h"
+#include "shell/sidepanel/FeatureSideBadge.h"
 
-class AlertController;
-class ProfileDataService;
-class SignalBus;
-class UiOrchestrator;
 struct CurrencyChanged;
 struct TolServiceSettings;
 
 /// The tree of life's badge among the playroom's, which opens the tree once the player has its tickets. It has no
 /// state to show yet, so it stays hidden.
-class TreeOfLifeSideBadge final : public Owner, public IInitializable {
+class TreeOfLifeSideBadge final : public PlayroomRoomSideBadge {
 public:
     void Initialize() override;
-    void Update();
+    void Update() override;
     bool GetTreeOfLifeBadgeState(PlayroomBadgeViewData&) const { return false; }
-    const BadgeSlot<PlayroomBadgeViewData>& Slot() const { return _slot; }
 
 private:
     void OnCurrencyChanged(const CurrencyChanged& signal);
     void OnPressed(const PlayroomBadgeViewData& data);
 
-    Inject<SideBadges> _badges;
-    Inject<SignalBus> _signal;
-    Inject<UiOrchestrator> _orchestrator;
-    Inject<ProfileDataService> _profiles;
-    Inject<AlertController> _alerts;
     Inject<TolServiceSettings> _tolSettings;
-
-    BadgeSlot<PlayroomBadgeViewData> _slot;
 };

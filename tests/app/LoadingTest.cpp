@@ -1,4 +1,3 @@
-#include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/lifecycle/LifecycleSignals.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/system/Resources.h"
 #include "engine/ui/Image.h"
+#include "net/profile/DataLoader.h"
 #include "platform/login/LoopbackFacebookLogin.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogWatch.h"

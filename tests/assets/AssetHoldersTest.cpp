@@ -1,12 +1,12 @@
 #include "assets/game/AnonymousResourceLoader.h"
 #include "assets/holders/AssetBundlePreloadService.h"
 #include "assets/holders/KilnObjectStorageReferenceHolder.h"
-#include "assets/holders/UniversalRefHolder.h"
 #include "competition/tournament/TournamentData.h"
 #include "data/profile/Upgrades.h"
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventData.h"
 #include "game/altbuilding/AltTranslators.h"
+#include "game/altbuilding/assets/UniversalRefHolder.h"
 #include "tests/assets/AssetFixture.h"
 
 using AssetHolders = AssetFixture;

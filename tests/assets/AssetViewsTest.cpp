@@ -1,11 +1,11 @@
-#include "assets/game/KilnStoreView.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
-#include "assets/game/UniversalViews.h"
 #include "assets/holders/CataloguedAtlasImage.h"
 #include "engine/assets/BundleDecoder.h"
 #include "engine/assets/Sprites.h"
 #include "engine/system/Resources.h"
 #include "tests/assets/AssetFixture.h"
+#include "ui/assetviews/KilnStoreView.h"
+#include "ui/assetviews/UniversalViews.h"
 
 #include <thread>
 

@@ -1,4 +1,3 @@
-#include "data/DataLoader.h"
 #include "data/ProfileData.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
 #include "data/profile/ProfileSerializer.h"
@@ -7,6 +6,7 @@
 #include "game/altbuilding/fame/FameData.h"
 #include "game/altbuilding/fame/FameService.h"
 #include "net/config/ConfigService.h"
+#include "net/profile/DataLoader.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/telemetry/EventQueue.h"
 #include "social/friends/provider/TlFriendProvider.h"

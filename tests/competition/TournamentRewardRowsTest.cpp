@@ -1,4 +1,4 @@
-#include "competition/TournamentRewardRows.h"
+#include "economy/rewards/TournamentRewardRows.h"
 
 #include <gmock/gmock.h>
 

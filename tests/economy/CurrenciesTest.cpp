@@ -1,6 +1,6 @@
 #include "economy/Currencies.h"
 
-#include "net/ServerTime.h"
+#include "core/time/ServerTime.h"
 #include "tests/support/DataFixture.h"
 
 using CurrenciesTest = DataFixture;

@@ -7,12 +7,12 @@
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
 
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "net/profile/DataLoader.h"
 
 #include <gmock/gmock.h>
 
@@ -110,18 +110,23 @@ TEST_F(PlayerCurrencyServiceTest, SignalsSurroundTheWrite) {
     EXPECT_EQ(heard, "depositing0 gained5 deposited5 changed5 changed3 ");
 }
 
-TEST_F(PlayerCurrencyServiceTest, ShownCoinsWaitWhileFrozenThenCountUpWhileTokensJump) {
+TEST_F(PlayerCurrencyServiceTest, ShownCoinsAndLivesWaitWhileFrozenThenCountUpWhileTokensJump) {
     auto& shown = Get<CurrencyTweens>();
     Seconds(3);
     const int64_t before = Wallet().GetCount(Coins);
+    const int64_t lives = Wallet().GetCount(Energy);
     shown.FreezeCoins(true);
     Deposit({Coins, 1000});
+    Deposit({Energy, 2});
     Deposit({BuildToken, 7});
     Frames(2);
     EXPECT_EQ(shown.GetCount(Coins), before);
+    EXPECT_EQ(shown.GetCount(Energy), lives);
     EXPECT_EQ(shown.GetCount(BuildToken), Wallet().GetCount(BuildToken));
 
     shown.FreezeCoins(false);
+    Frames(2);
+    EXPECT_EQ(shown.GetCount(Energy), lives + 2);
     Seconds(1);
     EXPECT_THAT(shown.GetCount(Coins), testing::AllOf(testing::Gt(before), testing::Lt(before + 1000)));
     Seconds(1.1f);
@@ -138,6 +143,7 @@ TEST_F(PlayerCurrencyServiceTest, ALoadedProfileIsShownAtOnceEvenWhileItsAmounts
     Deposit({Coins, 300});
     Deposit({HardCurrency, 5});
     Deposit({Tickets, 4});
+    Deposit({Energy, 1});
     Frames(2);
     ASSERT_EQ(shown.GetCount(Coins), before);
 

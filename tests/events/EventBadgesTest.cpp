@@ -1,5 +1,7 @@
 #include "data/GameStats.h"
 #include "economy/Currencies.h"
+#include "economy/CurrencySignals.h"
+#include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/badges/EventBadgeViews.h"
@@ -258,6 +260,29 @@ TEST_F(EventBadgesTest, APlayroomBadgeOpensTheTokenWheelOnceThePlayerHasTheStars
     Dispatch(PlayroomBadgeView::EventPressed, wheel);
     Seconds(1);
     EXPECT_TRUE(IsOpen(UiBlueprintType::TokenWheel));
+}
+
+TEST_F(EventBadgesTest, APlayroomBadgeRefreshesOnTheCurrenciesThatUnlockIt) {
+    Start();
+    Get<SidePanelController>().UpdateAllStates();
+    int wheel = 0, tree = 0;
+    Owner counting;
+    Get<StarWheelSideBadge>().Slot()->Dirtied.Add(&counting, [&] { ++wheel; });
+    Get<TreeOfLifeSideBadge>().Slot()->Dirtied.Add(&counting, [&] { ++tree; });
+
+    // The tree refreshes twice on tickets, once for each of the playroom badges' passes.
+    const struct {
+        CurrencyType Type;
+        int Wheel, Tree;
+    } cases[] = {{CurrencyType::Tickets, 1, 2}, {CurrencyType::SpinToken, 1, 0}, {CurrencyType::Coins, 0, 0}};
+    for (const auto& change : cases) {
+        wheel = tree = 0;
+        CurrencyChanged signal;
+        signal.Operation.Currency.Type = change.Type;
+        Get<SignalBus>().Fire(signal);
+        EXPECT_EQ(wheel, change.Wheel) << ToString(change.Type);
+        EXPECT_EQ(tree, change.Tree) << ToString(change.Type);
+    }
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
 #include "events/core/EventSwitch.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 

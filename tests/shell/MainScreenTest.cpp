@@ -1,4 +1,5 @@
 #include "commerce/offers/tiered/TieredOfferController.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "economy/kinds/SpinnerType.h"
 #include "engine/di/Container.h"
@@ -6,7 +7,6 @@
 #include "engine/input/InputRouter.h"
 #include "engine/ui/Canvas.h"
 #include "game/collectibles/chests/ChestRewardItem.h"
-#include "net/ServerTime.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/alerts/AlertService.h"

@@ -2,17 +2,18 @@
 
 #include "app/PlatformInstaller.h"
 #include "app/RepositoryInstaller.h"
+#include "app/VerifierInstaller.h"
+#include "core/time/ServerTime.h"
 #include "data/ProfileDataService.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
 #include "data/saving/PlayerDataSaveService.h"
 #include "data/verification/DataVerifier.h"
 #include "economy/Currencies.h"
-#include "net/ServerTime.h"
 
 void DataFixture::InstallData() {
     PlatformInstaller::InstallBindings(Services());
     RepositoryInstaller::InstallBindings(Services());
-    DataVerifier::Install(Services());
+    VerifierInstaller::InstallBindings(Services());
     Services().BindInstance(std::make_shared<Currencies::Settings>());
     Services().Bind<Library>();
     Services().Bind<ProfileDataService>();

@@ -1,12 +1,12 @@
 // The tree of life's screen and the windows that put its cars to work, refresh it and sell its boosts.
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "economy/CurrencyType.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "game/tutorial/scripted/window/TutorialController.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolCollectorService.h"

@@ -1,4 +1,5 @@
 #include "treeoflife/TolService.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/TutorialData.h"
@@ -7,7 +8,6 @@
 #include "economy/CurrencyType.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/json/JsonMapper.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolCollectorService.h"

@@ -1,3 +1,4 @@
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/Upgrades.h"
 #include "economy/CurrencyType.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolService.h"

@@ -1,6 +1,7 @@
 // The tree of life's tutorial: its saved step, the alignment for players who got ahead, the runner's start and end,
 // and what its tasks and popups wait for.
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/TutorialData.h"
 #include "economy/CurrencyType.h"
@@ -13,7 +14,6 @@
 #include "game/tutorial/scripted/TaskService.h"
 #include "game/tutorial/scripted/Tutorial.h"
 #include "game/tutorial/scripted/window/TutorialController.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolSignals.h"

@@ -1,6 +1,8 @@
 #include "assets/core/BundleDownloads.h"
 
+#include "data/saving/PersistentPathTerminator.h"
 #include "engine/base/Log.h"
+#include "engine/base/TypeId.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 
@@ -17,6 +19,11 @@ std::string AsFileName(std::string_view text) {
 }
 
 } // namespace
+
+// Forgetting the player forgets the downloaded bundles too.
+RUN_AT_STARTUP(PersistentPathTerminator::AddCache([](IFileSystem& files, const PersistentFolder& folder) {
+    BundleDownloads(files, folder).ClearCache();
+}));
 
 BundleDownloads::BundleDownloads(IFileSystem& files, const PersistentFolder& folder)
     : _files(files), _root(folder.PathOf("bundle-cache")) {}

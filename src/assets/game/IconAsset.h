@@ -5,7 +5,7 @@
 
 #include <functional>
 
-struct PlayerCurrency;
+enum class CurrencyType : int;
 
 NAMED_ENUM(IconType, None = 0, Currency, SpecialOfferCurrency, ShopIcon);
 
@@ -16,8 +16,9 @@ struct IconAsset {
     int Target = 0;
     int SubTarget = 0;
 
-    static IconAsset SpecialOfferMain(const PlayerCurrency& currency);
-    static IconAsset SpecialOfferIcon(const PlayerCurrency& currency);
+    /// A currency's pictures in the offers' style: the large one and the small one.
+    static IconAsset SpecialOfferMain(CurrencyType currency);
+    static IconAsset SpecialOfferIcon(CurrencyType currency);
 
     auto operator<=>(const IconAsset&) const = default;
     int GetHashCode() const { return Hashing::OfFields(Type, SubType, Target, SubTarget); }

@@ -1,7 +1,6 @@
 #include "assets/game/ObjectStorageAddress.h"
 
 #include "engine/base/Parse.h"
-#include "ui/localization/Localization.h"
 
 namespace {
 
@@ -37,8 +36,8 @@ ObjectStorageAddress ObjectStorageAddress::SpecialOffer(std::string_view theme, 
     return {ObjectStorageType::SpecialOffer, OfferThemeNumber(theme), type};
 }
 
-ObjectStorageAddress ObjectStorageAddress::SpecialOfferTitle(std::string_view theme) {
-    return {ObjectStorageType::SpecialOfferTitle, OfferThemeNumber(theme), Localization::Instance().LanguageId};
+ObjectStorageAddress ObjectStorageAddress::SpecialOfferTitle(std::string_view theme, int languageId) {
+    return {ObjectStorageType::SpecialOfferTitle, OfferThemeNumber(theme), languageId};
 }
 
 ObjectStorageAddress ObjectStorageAddress::BuildingEventMapUnit(int locationId, int level, bool hq, int theme) {

@@ -24,8 +24,8 @@ struct ObjectStorageAddress {
     static ObjectStorageAddress EventTitle(TlEventType type);
     /// `theme` reads like "SpecialOfferBG12". `type` is 1 for the shop's art, 2 for the big and 3 for the tiered.
     static ObjectStorageAddress SpecialOffer(std::string_view theme, int type);
-    /// In the current language.
-    static ObjectStorageAddress SpecialOfferTitle(std::string_view theme);
+    /// The title is drawn in each language: pass the one being shown (`Localization::LanguageId`).
+    static ObjectStorageAddress SpecialOfferTitle(std::string_view theme, int languageId);
     static ObjectStorageAddress BuildingEventMapUnit(int locationId, int level, bool hq, int theme);
     static ObjectStorageAddress BuildingEventLocationBackground(const BuildingEventBackgroundQuality& background);
     static ObjectStorageAddress BuildingEventBuilding(const BuildingEventBuildingQuality& building);

@@ -1,15 +1,13 @@
 #include "assets/holders/AssetBundlePreloadService.h"
-#include "data/records/UserData.h"
-#include "engine/base/Parse.h"
-#include "social/friends/pictures/FbImageLoader.h"
-#include "social/friends/social/SocialService.h"
 
 #include "assets/core/AssetBundleLoader.h"
 #include "assets/core/LoadingQueueProcessor.h"
 #include "assets/game/AnonymousResourceLoader.h"
+#include "assets/game/UniversalAssetCache.h"
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
+#include "assets/holders/IChapterAssets.h"
 #include "assets/holders/KilnObjectStorageReferenceHolder.h"
-#include "assets/holders/UniversalRefHolder.h"
+#include "assets/holders/PicturePreloads.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/Upgrades.h"
@@ -19,8 +17,6 @@
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
-#include "game/altbuilding/AltTranslators.h"
-#include "game/altbuilding/services/ChapterService.h"
 #include "net/telemetry/EventQueue.h"
 
 struct AttackVictimChangedSignal;
@@ -32,7 +28,7 @@ REGISTER_SERVICE(AssetBundlePreloadService);
 void AssetBundlePreloadService::Initialize() {
     _signal->Subscribe<SpinExecuted>(this, &AssetBundlePreloadService::OnSpin);
     _signal->Subscribe<ChapterChangedSignal>(
-        this, [this](const ChapterChangedSignal& changed) { _universalHolder->PreloadChapter(changed.ChapterId + 1); });
+        this, [this](const ChapterChangedSignal& changed) { _chapters->PreloadChapter(changed.ChapterId + 1); });
     _signal->Subscribe<AttackVictimChangedSignal>(this, [this] { ReplaceTarget(TargetKind::Attack); });
     _signal->Subscribe<RaidVictimChangedSignal>(this, [this] { ReplaceTarget(TargetKind::Raid); });
 }
@@ -40,16 +36,16 @@ void AssetBundlePreloadService::Initialize() {
 Async<std::vector<std::string>> AssetBundlePreloadService::OwnVillageFirstTimeLoader() {
     constexpr float WaitSeconds = 10;
     CataloguedSpriteAtlasRefHolder::PreloadNaming();
-    std::vector<std::string> notLoaded = co_await _universalHolder->LoadDependencies(WaitSeconds);
+    std::vector<std::string> notLoaded = co_await _chapters->LoadDependencies(WaitSeconds);
 
     _objectStorageHolder->LoadAll();
-    _universalHolder->LoadOnce();
-    const std::vector<StringHash> chapter = _universalHolder->LoadAll();
+    _chapters->LoadOnce();
+    const std::vector<StringHash> chapter = _chapters->LoadAll();
     // Measured in frames' time, as above: a minimised game or a device whose clock is set loses no loads.
     const double deadline = Time::UnscaledNow() + WaitSeconds;
     co_await WaitUntil([&] {
         return deadline < Time::UnscaledNow() ||
-               (_objectStorageHolder->IsAllLoaded() && _universalHolder->AreUrisLoaded(chapter));
+               (_objectStorageHolder->IsAllLoaded() && _chapters->AreUrisLoaded(chapter));
     });
 
     // TODO(village): append what `VillageAssetReferenceHolder` has not loaded
@@ -59,21 +55,21 @@ Async<std::vector<std::string>> AssetBundlePreloadService::OwnVillageFirstTimeLo
 }
 
 void AssetBundlePreloadService::LoadingFinished() {
-    if (const auto last = _chapterService->GetLastUnlockedChapter(); last > 1) {
-        _universalHolder->PreloadChapter(*last);
-        _universalHolder->PreloadChapter(*last + 1);
+    if (const auto last = _chapters->GetLastUnlockedChapter(); last > 1) {
+        _chapters->PreloadChapter(*last);
+        _chapters->PreloadChapter(*last + 1);
     }
 }
 
 void AssetBundlePreloadService::PreloadFacebookImages() {
-    if (const auto bot = _social->GetBot(); bot && !IsBlank(bot->FbId))
-        _pictures->Load(FbImageCacheKey{FbImageAddress::Large(bot->UserId(), bot->FbId)});
+    for (const PicturePreloads::Preload preload : PicturePreloads::All())
+        preload(*_container);
 }
 
 void AssetBundlePreloadService::OnSpin() {
     constexpr int SecondChapterAtSpins = 70;
     if (const auto stats = _library->Get<GameStats>(); stats && stats->TotalSpins == SecondChapterAtSpins)
-        _universalHolder->PreloadChapter(2);
+        _chapters->PreloadChapter(2);
 }
 
 void AssetBundlePreloadService::Refresh() {
@@ -121,15 +117,15 @@ std::shared_ptr<TargetLoadState>& AssetBundlePreloadService::Target(TargetKind k
 void AssetBundlePreloadService::ReplaceTarget(TargetKind kind) {
     const auto target = std::make_shared<TargetLoadState>();
     if (const auto old = std::exchange(Target(kind), target))
-        _universalHolder->UnloadUris(old->ResourceUris);
+        _chapters->UnloadUris(old->ResourceUris);
 
     target->Locations = GenerateLocations(kind);
     for (const LocationDecorState& location : target->Locations) {
         if (kind == TargetKind::Raid)
-            UniversalRefHolder::GetChapterAnimUris(location.Address.Chapter, target->ResourceUris);
-        _universalHolder->GetAssetUris(location, target->ResourceUris);
+            _chapters->AddChapterAnimUris(location.Address.Chapter, target->ResourceUris);
+        _chapters->GetAssetUris(location, target->ResourceUris);
     }
-    _universalHolder->PreloadLoadUris(target->ResourceUris);
+    _chapters->PreloadLoadUris(target->ResourceUris);
 }
 
 std::vector<LocationDecorState> AssetBundlePreloadService::GenerateLocations(TargetKind kind) const {
@@ -138,11 +134,11 @@ std::vector<LocationDecorState> AssetBundlePreloadService::GenerateLocations(Tar
 }
 
 int AssetBundlePreloadService::GetRandomAttackChapter() const {
-    const int last = std::min(_chapterService->GetLatestUnlockedChapterId().value_or(1) + 1,
-                              _chapterService->GetAvailableChapterCount());
+    const int last =
+        std::min(_chapters->GetLatestUnlockedChapterId().value_or(1) + 1, _chapters->GetAvailableChapterCount());
     std::vector<int> candidates;
     for (int chapter = 1; chapter <= last; ++chapter)
-        if (_universalHolder->IsLocalOrCached(UniversalRefHolder::GetLocationAssetBlueprint({chapter, 1})))
+        if (_chapters->IsChapterSceneLocalOrCached(chapter))
             candidates.push_back(chapter);
     return candidates.empty() ? 1 : candidates[_random->Next(static_cast<int>(candidates.size()))];
 }
@@ -152,10 +148,10 @@ Async<> AssetBundlePreloadService::AwaitTarget(TargetKind kind) {
     constexpr double AttemptSeconds = 5;
     for (int attempt = 0; attempt < Attempts && Target(kind); ++attempt) {
         const std::vector<StringHash> uris = Target(kind)->ResourceUris;
-        _universalHolder->PreloadLoadUris(uris);
+        _chapters->PreloadLoadUris(uris);
         const double deadline = Time::Now() + AttemptSeconds;
         co_await WaitUntil([&] { return !FindMissingSetup(kind) || Time::Now() >= deadline; });
-        _universalHolder->UnloadUris(uris);
+        _chapters->UnloadUris(uris);
 
         const auto missing = FindMissingSetup(kind);
         if (!missing)
@@ -167,9 +163,7 @@ Async<> AssetBundlePreloadService::AwaitTarget(TargetKind kind) {
 
 std::optional<StringHash> AssetBundlePreloadService::FindMissingSetup(TargetKind kind) const {
     for (const StringHash& uri : Target(kind)->ResourceUris) {
-        const bool isSetup = LocationAssetTranslator::Instance().ReverseTranslate(uri) ||
-                             AltModelTranslator::Instance().ReverseTranslate(uri);
-        if (isSetup && _cache->CanBeLoaded(uri) && !_cache->IsLoadedAndSuccess(uri))
+        if (_chapters->IsSetupUri(uri) && _cache->CanBeLoaded(uri) && !_cache->IsLoadedAndSuccess(uri))
             return uri;
     }
     return std::nullopt;

@@ -6,15 +6,14 @@
 
 class AnonymousResourceLoader;
 class AssetBundleLoader;
-class ChapterService;
 class EventQueue;
+class IChapterAssets;
 class KilnObjectStorageReferenceHolder;
 class Library;
 class LoadingQueueProcessor;
 class Random;
 class SignalBus;
 class UniversalAssetCache;
-class UniversalRefHolder;
 struct GameSettingsSettings;
 struct Upgrades;
 
@@ -29,7 +28,7 @@ public:
     void LoadingFinished();
     /// Brings the art of events and tournaments onto the device, once the player has come far enough to meet them.
     void Refresh();
-    /// The bot friend's large picture, when the bot has a network id.
+    /// The pictures of other players that their features ask for ahead (`PicturePreloads`).
     void PreloadFacebookImages();
     /// A copy whose level is wrapped into those that have art.
     Upgrades ClampToReadyLevels(Upgrades upgrades) const;
@@ -55,16 +54,14 @@ private:
     Inject<AnonymousResourceLoader> _anonymousLoader;
     Inject<AssetBundleLoader> _bundleLoader;
     Inject<EventQueue> _eventQueue;
-    Inject<class SocialService> _social;
-    Inject<class FbImageLoader> _pictures;
+    Inject<class Container> _container;
     Inject<GameSettingsSettings> _settings;
     Inject<KilnObjectStorageReferenceHolder> _objectStorageHolder;
     Inject<Library> _library;
-    Inject<ChapterService> _chapterService;
+    Inject<IChapterAssets> _chapters;
     Inject<LoadingQueueProcessor> _loadingQueue;
     Inject<Random> _random;
     Inject<SignalBus> _signal;
     Inject<UniversalAssetCache> _cache;
-    Inject<UniversalRefHolder> _universalHolder;
     Inject<VictimTargets> _targets;
 };

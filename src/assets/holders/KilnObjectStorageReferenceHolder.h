@@ -1,19 +1,20 @@
 #pragma once
 
-#include "assets/game/HashedAssetKey.h"
-#include "commerce/offers/SpecialOfferData.h"
+#include "assets/holders/ObjectStorageArt.h"
 #include "engine/di/Inject.h"
 
-#include <unordered_set>
+#include <string>
+#include <vector>
 
 class AnonymousResourceLoader;
+class Container;
 class IconLoader;
 class KilnObjectLoader;
 class Library;
-class SpecialOfferBgLoader;
 
 /// Knows the keyed pictures that whole features need, and loads the icons at the start. Every key that it hands out has
-/// been shown to its cache, so `AnonymousResourceLoader` can load it.
+/// been shown to its cache, so `AnonymousResourceLoader` can load it. The features list their own art
+/// (`ObjectStorageArt`).
 class KilnObjectStorageReferenceHolder {
 public:
     void LoadAll();
@@ -22,26 +23,22 @@ public:
     /// The descriptions of the icons that are still loading.
     std::vector<std::string> GetNotLoaded() const;
 
-    using Offer = std::shared_ptr<SpecialOfferData>;
-    std::vector<Offer> GetActivePopupOffers() const;
-    /// The first of that place, active or not; null if there is none.
-    Offer GetActiveOutOfItemOffer(SpecialOfferData::DisplayType type) const;
     /// The art of the offers' popups, and that of their cards in the shop.
-    std::unordered_set<HashedAssetKey> GetSpecialOffers() const;
-    std::unordered_set<HashedAssetKey> GetSpecialOffersShop() const;
+    ObjectStorageArt::Keys GetSpecialOffers() const { return Gather(ObjectStorageArt::Set::SpecialOffers); }
+    ObjectStorageArt::Keys GetSpecialOffersShop() const { return Gather(ObjectStorageArt::Set::SpecialOffersShop); }
 
     /// The main picture of every tournament in the table, then the title and main picture of every event.
-    std::unordered_set<HashedAssetKey> GetUos() const;
+    ObjectStorageArt::Keys GetUos() const { return Gather(ObjectStorageArt::Set::Uos); }
     // TODO(buildingevent): `GetCurrentLocation`, `BuildEventActive`, and the collectors `GetBuildingEventAssets` and
     // `GetBuildingEventMapAssets`
 
 private:
     std::vector<HashedAssetKey> GetIcons() const;
-    HashedAssetKey KeyOf(const ObjectStorageAddress& address) const;
+    ObjectStorageArt::Keys Gather(ObjectStorageArt::Set set) const;
 
     Inject<AnonymousResourceLoader> _anonLoader;
+    Inject<Container> _container;
     Inject<IconLoader> _iconLoader;
     Inject<KilnObjectLoader> _objectLoader;
-    Inject<SpecialOfferBgLoader> _backgroundLoader;
     Inject<Library> _library;
 };

@@ -13,8 +13,10 @@
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(CouponEventController);
+REGISTER_WINDOW_KIND(CouponEvent, {.PopupRank = 81});
 REGISTER_COMPONENT(CouponEventView);
 REGISTER_COMPONENT(CouponEventWindow);
 

@@ -12,8 +12,10 @@
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PurchaseEventController);
+REGISTER_WINDOW_KIND(PurchaseEvent, {.PopupRank = 80});
 REGISTER_COMPONENT(PurchaseEventView);
 REGISTER_COMPONENT(PurchaseEventWindow);
 

@@ -3,18 +3,20 @@
 #include "commerce/purchases/PurchaseSignals.h"
 #include "commerce/shop/CommerceService.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "events/core/EventService.h"
 #include "events/core/ShopEventAddOns.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SurpriseBalloonController);
+REGISTER_WINDOW_KIND(SurpriseBalloonEvent, {.PopupRank = 137, .BackCloses = false, .TapOutsideCloses = false});
 
 bool SurpriseBalloonController::TryShowBalloonPopup(bool open) {
     if (!_eventService->IsEventActive(_eventType))

@@ -6,9 +6,7 @@
 #include "data/configs/ConfigManifestService.h"
 #include "data/profile/FriendRecords.h"
 #include "data/profile/MeUserData.h"
-#include "engine/di/SignalBus.h"
 #include "platform/login/IFacebookLogin.h"
-#include "shell/mechanic/MainMechanicService.h"
 #include "ui/windows/UiOrchestrator.h"
 
 struct LoggedInGameSignal;
@@ -17,20 +15,11 @@ struct OutOfSpinsIncreasedSignal;
 REGISTER_SERVICE(FacebookSideBadge);
 
 void FacebookSideBadge::Initialize() {
-    _badges->Add(
-        {.Name = "login bonus",
-         .Order = 85,
-         .Places = {{SideColumn::LeftTop, 30, [this](SideBadgeColumn& column) { column.Add("FbButton", _slot); }},
-                    {SideColumn::LeftTop, 40,
-                     [this](SideBadgeColumn& column) { column.Add("FbButtonDice", _diceSlot); }}},
-         .Refresh = [this] { Update(); },
-         .Bind =
-             [this](UIEventDispatcher& events) {
-                 EventDispatcherExtensions::Subscribe(events, this, EventFbPressed, [this] { Open(); });
-             }});
-    _signal->Subscribe<OutOfSpinsIncreasedSignal>(this, &FacebookSideBadge::Update);
-    _signal->Subscribe<FriendListUpdatedSignal>(this, &FacebookSideBadge::Update);
-    _signal->Subscribe<LoggedInGameSignal>(this, &FacebookSideBadge::Update);
+    Register("login bonus", 85,
+             {{SideColumn::LeftTop, 30, [this](SideBadgeColumn& column) { column.Add("FbButton", _slot); }},
+              {SideColumn::LeftTop, 40, [this](SideBadgeColumn& column) { column.Add("FbButtonDice", _diceSlot); }}},
+             EventFbPressed, [this] { Open(); });
+    UpdateOn<OutOfSpinsIncreasedSignal, FriendListUpdatedSignal, LoggedInGameSignal>();
 }
 
 void FacebookSideBadge::Update() {
@@ -48,6 +37,5 @@ bool FacebookSideBadge::GetFbHeader(SimpleUiButtonViewData& data) const {
 }
 
 void FacebookSideBadge::Open() {
-    if (_mainMechanicService->TryAddPopupFromBadge(UiBlueprintType::MegaReward) == BadgeOpenType::None)
-        _orchestrator->Open<MegaRewardController>();
+    OpenFromBadge(UiBlueprintType::MegaReward, [this] { _orchestrator->Open<MegaRewardController>(); });
 }

@@ -1,19 +1,21 @@
 #include "commerce/megareward/MegaRewardController.h"
 
 #include "commerce/shop/CommerceService.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
-#include "net/ServerTime.h"
 #include "shell/history/PopupHistoryService.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(MegaRewardController);
+REGISTER_WINDOW_KIND(MegaReward, {.PopupRank = 6, .BackCloses = false});
 REGISTER_COMPONENT(MegaRewardView);
 REGISTER_COMPONENT(MegaRewardWindow);
 

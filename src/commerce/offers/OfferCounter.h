@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commerce/offers/views/OfferContent.h"
-#include "commerce/purchases/IapSourceReason.h"
 #include "engine/di/Service.h"
+#include "shell/records/IapSourceReason.h"
 
 class AlertController;
 class CommerceService;

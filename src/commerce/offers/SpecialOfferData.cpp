@@ -2,9 +2,9 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/RandomExtensions.h"
+#include "core/time/ServerTime.h"
 #include "engine/json/JsonFields.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 
 namespace {
 

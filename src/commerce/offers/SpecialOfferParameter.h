@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commerce/offers/SpecialOfferData.h"
-#include "commerce/purchases/IapSourceReason.h"
+#include "shell/records/IapSourceReason.h"
 
 /// Opens the offer window on one family of offers.
 struct SpecialOfferParameter {

@@ -2,6 +2,7 @@
 
 #include "commerce/offers/SpecialOfferSignals.h"
 #include "commerce/shop/CommerceService.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"
@@ -12,13 +13,12 @@
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/history/PopupHistoryService.h"
 
 #include <algorithm>
 
-REGISTER_SERVICE(SpecialOfferService);
+REGISTER_SERVICE(SpecialOfferService, IOfferHistory);
 
 namespace {
 
@@ -345,4 +345,9 @@ bool SpecialOfferService::CheckCacheForNewbieOffer(SpecialOfferData& offer) cons
         return false;
     offer.ValidUntil = (*entry)->ValidUntil;
     return true;
+}
+
+bool SpecialOfferService::IsShortestTieredOffer(const std::string& productDbId) const {
+    const auto offer = GetShortestTieredOffer();
+    return offer && offer->ProductDbId() == productDbId;
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "shell/history/HistorySources.h"
 
 class CommerceService;
 class EventQueue;
@@ -22,7 +23,7 @@ struct SpecialOfferPurchase {
 ///
 /// A lookup gives null, or an empty list, when nothing qualifies. None finds an offer without tiers, or one that
 /// sells a product which the game's tables lack.
-class SpecialOfferService final : public Owner, public IInitializable, public ITickable {
+class SpecialOfferService final : public Owner, public IInitializable, public ITickable, public IOfferHistory {
 public:
     using Offer = std::shared_ptr<SpecialOfferData>;
     using Offers = std::vector<Offer>;
@@ -45,6 +46,8 @@ public:
     Offer GetBestValueActiveOffer(bool badgeOfferOnly);
     Offer GetBestValueActiveOfferByCurrency(CurrencyType type);
     Offer GetShortestTieredOffer() const;
+    bool IsShortestTieredOffer(const std::string& productDbId) const override;
+    bool WasStartPackSeen() const override { return StartPackSeen; }
     Offer GetTieredOffer(int identifier) const;
 
     // The "out of" offers go by their activations, not by their own end.

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "commerce/offers/SpecialOfferData.h"
-
-/// A small sync has replaced the list of offers.
-struct SpecialOffersUpdatedSignal {};
-
-/// The upload of a save-and-sync is stored, and the full load that brings new offers is about to start.
-struct SpecialOffersRefreshFromServer {};
+#include "data/SyncSignals.h"
 
 /// An offer's time has run out, or the server has withdrawn it.
 struct OfferExpiredSignal {};

@@ -14,10 +14,12 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class PiggyBankInfoController;
 
 REGISTER_SERVICE(PiggyBankEventController);
+REGISTER_WINDOW_KIND(PiggyBankEvent, {.PopupRank = 85});
 
 namespace {
 

@@ -7,8 +7,10 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PiggyBankHypeController);
+REGISTER_WINDOW_KIND(PiggyBankHype, {.PopupRank = 83});
 REGISTER_COMPONENT(PiggyBankHypeWindow);
 
 bool PiggyBankHypeController::RefreshTimer() {

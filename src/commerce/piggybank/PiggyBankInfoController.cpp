@@ -7,8 +7,10 @@
 #include "events/core/ShopEventAddOns.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PiggyBankInfoController);
+REGISTER_WINDOW_KIND(PiggyBankInfo, {.PopupRank = 84});
 REGISTER_COMPONENT(PiggyBankInfoView);
 REGISTER_COMPONENT(PiggyBankInfoWindow);
 

@@ -2,11 +2,11 @@
 
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/piggybank/PiggyBankService.h"
+#include "core/time/ServerTime.h"
 #include "data/SyncSignals.h"
 #include "data/configs/ConfigManifestService.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "shell/popups/PopupChain.h"
 #include "ui/windows/UiBlueprintType.h"
 

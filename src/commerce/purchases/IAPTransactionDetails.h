@@ -1,9 +1,9 @@
 #pragma once
 
-#include "commerce/purchases/IapSourceReason.h"
 #include "commerce/purchases/StorePurchase.h"
 #include "data/kinds/MultiplierType.h"
 #include "economy/PlayerCurrencyCollection.h"
+#include "shell/records/IapSourceReason.h"
 
 /// What a product does besides paying its goods.
 struct PurchaseAdditionalData {

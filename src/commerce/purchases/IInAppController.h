@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commerce/purchases/IapSourceReason.h"
 #include "data/records/StoreProduct.h"
 #include "engine/base/Enum.h"
+#include "shell/records/IapSourceReason.h"
 
 enum class IAPInventoryInitialization { None, Success, Failure };
 enum class IAPBillingInitialization { None, Success, Failure };

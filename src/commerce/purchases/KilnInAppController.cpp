@@ -3,15 +3,15 @@
 #include "commerce/purchases/IAPData.h"
 #include "commerce/purchases/PurchaseSignals.h"
 #include "core/extensions/RandomExtensions.h"
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonFields.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 
-REGISTER_SERVICE(KilnInAppController, IInAppController);
+REGISTER_SERVICE(KilnInAppController, IInAppController, IStartupPurchases);
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
 #include "platform/billing/IBilling.h"
+#include "shell/loading/IStartupPurchases.h"
 
 class DataLoader;
 class EventQueue;
@@ -13,7 +14,10 @@ class SignalBus;
 
 /// Talks to the platform's store. A purchase is granted, then saved, and only then confirmed, so that a game which
 /// is stopped on the way gets it again, and knows whether it has been granted.
-class KilnInAppController final : public IInAppController, public IBillingListener, public IInitializable {
+class KilnInAppController final : public IInAppController,
+                                  public IStartupPurchases,
+                                  public IBillingListener,
+                                  public IInitializable {
 public:
     static constexpr const char* ProductPrefix = "co.nodaworks.glintpair.";
 
@@ -27,6 +31,10 @@ public:
     std::optional<std::string> GetLocalizedPrice(std::string_view productId) const override;
     const StoreProduct* GetStoreProduct(std::string_view productId) const override;
     void ResolvePendingTransactions() override;
+    bool StoreReady() const override {
+        return _billingStatus == IAPBillingInitialization::Success &&
+               _inventoryStatus == IAPInventoryInitialization::Success;
+    }
     bool HasPendingPurchase(std::string_view productId) const override;
 
     void OnInitialized(const std::vector<BillingProduct>& products) override;

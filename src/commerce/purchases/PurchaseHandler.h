@@ -1,10 +1,10 @@
 #pragma once
 
 #include "commerce/purchases/IAPTransactionDetails.h"
+#include "data/kinds/ProductType.h"
 #include "engine/async/Async.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
-#include "ui/kinds/ProductType.h"
 
 class AudioController;
 class CommerceService;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commerce/purchases/IapSourceReason.h"
 #include "commerce/purchases/StorePurchase.h"
+#include "shell/records/IapSourceReason.h"
 
 /// Asks for a store purchase.
 struct PurchaseIapSignal {

@@ -1,5 +1,7 @@
 #include "ui/windows/WiredController.h"
 
+#include "ui/windows/WindowKinds.h"
+
 /// Takes every touch while a store purchase is under way.
 class PurchaseTouchBlockerController final : public WiredController<> {
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::PurchaseTouchBlocker; }
@@ -8,4 +10,5 @@ class PurchaseTouchBlockerController final : public WiredController<> {
 class PurchaseTouchBlockerWindow final : public WiredWindow<PurchaseTouchBlockerController> {};
 
 REGISTER_SERVICE(PurchaseTouchBlockerController);
+REGISTER_WINDOW_KIND(PurchaseTouchBlocker, {.ScreenPiece = true, .BackCloses = false});
 REGISTER_COMPONENT(PurchaseTouchBlockerWindow);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commerce/purchases/IapSourceReason.h"
 #include "commerce/shop/ShopCommerceData.h"
 #include "engine/di/Inject.h"
+#include "shell/records/IapSourceReason.h"
 
 class IInAppController;
 class Library;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/kinds/ProductType.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrency.h"
-#include "ui/kinds/ProductType.h"
 
 #include <cstdint>
 #include <functional>

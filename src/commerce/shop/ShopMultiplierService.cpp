@@ -1,5 +1,6 @@
 #include "commerce/shop/ShopMultiplierService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/ShopEventRecords.h"
 #include "data/profile/WheelOfFortuneSpin.h"
@@ -7,7 +8,6 @@
 #include "events/core/EventData.h"
 #include "events/core/EventService.h"
 #include "events/core/ShopEventAddOns.h"
-#include "net/ServerTime.h"
 
 REGISTER_SERVICE(ShopMultiplierService, IPurchaseMultipliers);
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "commerce/purchases/IAPTransactionDetails.h"
+#include "data/kinds/ProductType.h"
 #include "data/kinds/TlEventType.h"
 #include "engine/di/Service.h"
 #include "engine/system/DateTime.h"
 #include "events/core/IPurchaseMultipliers.h"
-#include "ui/kinds/ProductType.h"
 
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "commerce/trade/TradeData.h"
 
+#include "data/configs/DynamicConfigRegistration.h"
 #include "engine/json/JsonFields.h"
 
 JSON_FIELDS(TradeItemData, Identifier, Available, Purchase, Cost)
@@ -17,3 +18,16 @@ void TradeData::Map(JsonMapper& m) {
     }
     MAP_FIELDS(m, Identifier, OverrideID, Purchase, Cost, Available);
 }
+
+namespace {
+
+void RepairTradeData(std::vector<TradeData>& rows) {
+    TakeOverrideIds(rows);
+    std::erase_if(rows, [](const TradeData& row) { return row.Purchase.Type == CustomPurchaseType::None; });
+}
+
+} // namespace
+
+REGISTER_DYNAMIC_CONFIG(DynamicConfigKeys::TradeItemsConfig);
+REGISTER_DYNAMIC_CONFIG(DynamicConfigKeys::BucksItemsConfig);
+REGISTER_DYNAMIC_CONFIG(DynamicConfigKeys::TradeDataConfig, &RepairTradeData);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/configs/DynamicConfigKey.h"
 #include "economy/PlayerCurrency.h"
 #include "engine/base/Enum.h"
 
@@ -38,3 +39,11 @@ struct TradeData {
 
     void Map(JsonMapper& m);
 };
+
+/// The trades' blocks of the dynamic settings.
+namespace DynamicConfigKeys {
+inline constexpr DynamicConfigKey<std::vector<TradeItemData>> TradeItemsConfig{"TradeItemsConfig"};
+inline constexpr DynamicConfigKey<std::vector<TradeItemData>> BucksItemsConfig{"BucksItemsConfig"};
+/// Without the rows that buy nothing.
+inline constexpr DynamicConfigKey<std::vector<TradeData>> TradeDataConfig{"TradeDataConfig"};
+} // namespace DynamicConfigKeys

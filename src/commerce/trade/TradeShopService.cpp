@@ -2,6 +2,7 @@
 
 #include "commerce/trade/TradeShopSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
@@ -10,17 +11,17 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonFields.h"
-#include "net/ServerTime.h"
 
 #include <algorithm>
 
-REGISTER_SERVICE(TradeShopService);
+REGISTER_SERVICE(TradeShopService, ITradeShopStock);
 
 const std::vector<TradeItemData>* TradeShopService::Rows(TradeShopType type) const {
     const auto config = _library->Get<DynamicConfig>();
     if (!config)
         return nullptr;
-    return type == TradeShopType::Bucks ? &config->BucksItemsConfig : &config->TradeItemsConfig;
+    return type == TradeShopType::Bucks ? &config->Get(DynamicConfigKeys::BucksItemsConfig)
+                                        : &config->Get(DynamicConfigKeys::TradeItemsConfig);
 }
 
 namespace {
@@ -63,9 +64,9 @@ bool TradeShopService::GetAllAvatarPurchases(std::vector<TradeBadge>& tradeAvata
         if (row->Purchase.Type == CustomPurchaseType::Avatar)
             rows.push_back(*row);
     const auto config = _library->Get<DynamicConfig>();
-    if (config && !config->TradeDataConfig.empty()) {
+    if (config && !config->Get(DynamicConfigKeys::TradeDataConfig).empty()) {
         std::vector<TradeData> merged;
-        for (const TradeData& server : config->TradeDataConfig)
+        for (const TradeData& server : config->Get(DynamicConfigKeys::TradeDataConfig))
             if (server.Purchase.Type == CustomPurchaseType::Avatar)
                 merged.push_back(server);
         for (const TradeData& local : rows)

@@ -4,6 +4,7 @@
 #include "commerce/trade/TradeData.h"
 #include "engine/di/Inject.h"
 #include "engine/system/TimeSpan.h"
+#include "shell/footer/FooterSources.h"
 #include "social/friends/badges/AvatarBadgeService.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ class SignalBus;
 struct GameSettingsSettings;
 
 /// The trade shop's rows, with the player's purchases counted against their weekly stock, and the badge shop's.
-class TradeShopService {
+class TradeShopService final : public ITradeShopStock {
 public:
     std::optional<TradeItemData> GetSpecificTradeItem(int id) const;
     std::optional<TradeItemData> GetSpecificBucksItem(int id) const;
@@ -29,6 +30,7 @@ public:
     /// The rows that the player can pay for now.
     int GetPurchasableItemCount(TradeShopType type) const;
     int GetPurchasableItemCount(const std::vector<TradeCurrency>& currencies) const;
+    int PurchasableForBucks() const override { return GetPurchasableItemCount(TradeShopType::Bucks); }
     /// Left until the restock that the shop shows. Reading it refills the stock once a new week has begun after a
     /// purchase.
     TimeSpan RestockTime();

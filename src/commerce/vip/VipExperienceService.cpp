@@ -1,19 +1,19 @@
 #include "commerce/vip/VipExperienceService.h"
 
 #include "commerce/vip/VipLevelUp.h"
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
 
-REGISTER_SERVICE(VipExperienceService);
+REGISTER_SERVICE(VipExperienceService, IVipLevels);
 
 namespace {
 
@@ -35,6 +35,12 @@ VipExperienceService::Row LastRowWithin(const Library& library, Field VipExperie
 
 VipExperienceService::Row VipExperienceService::GetVipExperienceData(int64_t experience) const {
     return LastRowWithin(*_library, &VipExperienceData::Experience, experience);
+}
+
+std::optional<IVipLevels::Look> VipExperienceService::LookOf(int64_t vipExperience) const {
+    if (const Row row = GetVipExperienceData(vipExperience))
+        return Look{row->Level, row->VisualFrame};
+    return std::nullopt;
 }
 
 VipExperienceService::Row VipExperienceService::GetVipExperienceDataByLevel(int level) const {

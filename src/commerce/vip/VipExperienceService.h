@@ -4,6 +4,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "social/friends/views/VipFrames.h"
 
 #include <map>
 #include <optional>
@@ -30,7 +31,7 @@ struct VipLevelUpData {
 
 /// Turns VIP experience into levels and frames for every player the game shows, counts the header's bar up, and
 /// pays the player's new levels.
-class VipExperienceService final : public Owner, public IInitializable {
+class VipExperienceService final : public Owner, public IInitializable, public IVipLevels {
 public:
     using Row = std::shared_ptr<const VipExperienceData>;
 
@@ -39,6 +40,7 @@ public:
     /// Null below the first row.
     Row GetVipExperienceData(int64_t experience) const;
     Row GetVipExperienceDataByLevel(int level) const;
+    std::optional<Look> LookOf(int64_t vipExperience) const override;
     int GetMaxVipLevel() const;
     Row GetClaimedLevelData() const;
     bool IsMaxLevel() const;

@@ -4,16 +4,18 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrencyTweens.h"
 #include "engine/animation/Animator.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/mechanic/MainMechanicService.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
+#include "ui/anim/CoinAnimationSignals.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(VipLevelUpController);
+REGISTER_WINDOW_KIND(VipLevelUp, {.SubPopup = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(VipLevelUpMainView);
 REGISTER_COMPONENT(VipLevelUpWindow);
 

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(VipSettings);
-
 void VipExperienceData::Map(JsonMapper& m) {
     MAP_FIELDS(m, Level, Experience, VisualFrame);
     for (int pair = 1; m.IsReading() && !m.Source()[Format("RewardCurrency_{}", pair)].IsNull(); ++pair) {
@@ -20,11 +18,6 @@ void VipExperienceData::Map(JsonMapper& m) {
 
 void VipCache::Map(JsonMapper& m) {
     m("ClaimedVipLevel", ClaimedVipLevel);
-}
-
-SpriteSheetAddress VipSettings::GetFrameVisual(int id) const {
-    const auto frame = std::ranges::find(FrameVisuals, id, &VipVisualFrame::Id);
-    return frame == FrameVisuals.end() ? SpriteSheetAddress() : frame->FramePath;
 }
 
 REGISTER_PROFILE_PART(420, ProfileParts::Record("VipCache", &ProfileData::VipData));

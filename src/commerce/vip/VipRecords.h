@@ -2,6 +2,7 @@
 
 #include "assets/game/SpriteSheetAddress.h"
 #include "economy/PlayerCurrency.h"
+#include "shell/records/VipFrames.h"
 
 #include <vector>
 
@@ -25,21 +26,6 @@ struct VipCache {
     int ClaimedVipLevel = 0;
 
     void Map(JsonMapper& m);
-};
-
-struct VipVisualFrame {
-    int Id = 0;
-    SpriteSheetAddress FramePath;
-};
-
-struct VipSettings {
-    std::vector<VipVisualFrame> FrameVisuals{
-        {1, {"friends", "vip_frame_1"}}, {2, {"friends", "vip_frame_2"}}, {3, {"friends", "vip_frame_3"}},
-        {4, {"friends", "vip_frame_4"}}, {5, {"friends", "vip_frame_5"}},
-    };
-
-    /// Empty for an unknown frame.
-    SpriteSheetAddress GetFrameVisual(int id) const;
 };
 
 struct AfterVipLevelupSignal {};

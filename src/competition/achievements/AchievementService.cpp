@@ -12,14 +12,15 @@
 #include "economy/PlayerCurrency.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
+#include "social/friends/login/LoginSignals.h"
 
 #include <algorithm>
 
-REGISTER_SERVICE(AchievementService);
+REGISTER_SERVICE(AchievementService, IAchievementNews);
 
 namespace {
 
@@ -47,6 +48,7 @@ void AchievementService::Initialize() {
     _signal->Subscribe<IncrementAchievementSignal>(
         this, [this](const IncrementAchievementSignal& signal) { Increment(signal.Type, signal.Amount); });
     _signal->Subscribe<TicketsGainedSignal>(this, &AchievementService::OnTicketsGained);
+    _signal->Subscribe<AccountSaveSwitchedSignal>(this, &AchievementService::OnAccountSwitch);
 }
 
 void AchievementService::GetCache() {

@@ -4,6 +4,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "shell/footer/FooterSources.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ struct IncrementAchievementSignal;
 /// A stage is claimable once the counter reaches its amount; claiming never resets the counter. The first three
 /// stages open first, the fourth and fifth once three are claimed. Before the profile has loaded there are no
 /// counters: increments are dropped, and nothing is claimable.
-class AchievementService final : public Owner, public IInitializable {
+class AchievementService final : public Owner, public IInitializable, public IAchievementNews {
 public:
     void Initialize() override;
 
@@ -40,7 +41,7 @@ public:
     int64_t CurrentAmount(AchievementType type) const;
     /// The configured kinds that the window lists: all but Invite and DoubleRaid.
     std::vector<std::shared_ptr<AchievementsData>> GetAchievementList() const;
-    int UnclaimedAchievements() const;
+    int UnclaimedAchievements() const override;
     std::vector<int> UnclaimedAchievementList() const;
     /// Whether the stage now aimed at has been announced; a kind without a seen entry counts as announced.
     bool HasSeenPopup(AchievementType type) const;

@@ -2,11 +2,11 @@
 
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/tournament/TournamentSignals.h"
-#include "data/DataLoader.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
+#include "net/profile/DataLoader.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
 

@@ -4,6 +4,7 @@
 #include "competition/tournament/TournamentSignals.h"
 #include "core/collections/StringHash.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
@@ -17,7 +18,6 @@
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventConfigService.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/settings/SpinSettings.h"
@@ -27,7 +27,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(RealtimeTournamentService);
+REGISTER_SERVICE(RealtimeTournamentService, IRealtimeTournamentHistory);
 REGISTER_SERVICE(RealtimeTournamentBuild);
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
 #include "engine/system/TimeSpan.h"
+#include "shell/history/HistorySources.h"
 #include "shell/mechanic/IMainMechanic.h"
 
 #include <cstdint>
@@ -56,7 +57,10 @@ struct RealtimeTournamentBuild {
 /// Runs the realtime tournaments, whose standings the server keeps: follows the server's list at every load,
 /// polls the standings, reports the points that game actions earn, places the player in a tier, pays the bonus bar
 /// and the end reward, and decides which of its windows opens after an action.
-class RealtimeTournamentService final : public Owner, public IInitializable, public ITickable {
+class RealtimeTournamentService final : public Owner,
+                                        public IInitializable,
+                                        public ITickable,
+                                        public IRealtimeTournamentHistory {
 public:
     static constexpr int64_t OpponentRefreshCooldownSeconds = 30;
     static constexpr int UpdatePointsThreshold = 10;
@@ -82,6 +86,7 @@ public:
     bool TournamentRequirementsDone() const;
     std::vector<RealtimeTournamentInfo> GetTournaments() const;
     RealtimeTournamentData* GetTournamentById(int64_t identifier) const;
+    bool KnowsTournament(int64_t identifier) const override { return GetTournamentById(identifier) != nullptr; }
     RealtimeTournamentData* GetActiveTournament() const;
     RealtimeTournamentData* GetAfterClaimTournament() const;
     const RealtimeUsers* GetTournamentUsers(int64_t identifier) const;

@@ -6,12 +6,12 @@
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSettings.h"
 #include "core/math/Rounding.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
-#include "net/ServerTime.h"
 #include "social/friends/badges/AvatarBadgeService.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentSignals.h"
 #include "data/Library.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
@@ -10,7 +11,6 @@
 #include "engine/system/Resources.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 
 #include <algorithm>
 

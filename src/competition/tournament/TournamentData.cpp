@@ -1,10 +1,12 @@
 #include "competition/tournament/TournamentData.h"
 
+#include "core/time/ServerTime.h"
+#include "data/Library.h"
 #include "data/profile/ProfileParts.h"
 #include "engine/di/Service.h"
 #include "engine/json/JsonFields.h"
 #include "engine/json/JsonMapper.h"
-#include "net/ServerTime.h"
+#include "net/profile/AccountSwitchResets.h"
 
 #include <algorithm>
 
@@ -195,6 +197,12 @@ JSON_FIELDS(TournamentUserListData, Identifier, Users)
 JSON_FIELDS(TournamentUsers, Data)
 JSON_FIELDS(TournamentHistoryDataEntry, Rank, Tier, Rewards, Ended, TournamentSimpleType, TournamentThemeType)
 JSON_FIELDS(TournamentHistoryData, History)
+
+// Another account's standings came from another account's tournaments.
+RUN_AT_STARTUP(AccountSwitchResets::Add([](Library& data) {
+    if (const auto users = data.Get<TournamentUsers>())
+        users->Data.clear();
+}));
 
 REGISTER_PROFILE_PART(310, ProfileParts::Record("TournamentCacheData", &ProfileData::TournamentCacheData));
 REGISTER_PROFILE_PART(320, ProfileParts::Record("TournamentHistoryData", &ProfileData::TournamentHistoryData));

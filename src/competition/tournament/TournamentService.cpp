@@ -7,6 +7,7 @@
 #include "competition/tournament/window/TournamentController.h"
 #include "competition/tournament/window/TournamentPopups.h"
 #include "core/collections/StringHash.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/lifecycle/LifecycleSignals.h"
@@ -23,7 +24,6 @@
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Resources.h"
 #include "events/core/EventConfigService.h"
-#include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/history/PopupHistory.h"
@@ -36,7 +36,7 @@
 #include <algorithm>
 #include <utility>
 
-REGISTER_SERVICE(TournamentService, ITournamentEntryListener);
+REGISTER_SERVICE(TournamentService, ITournamentEntryListener, ITournamentHistory);
 
 namespace {
 

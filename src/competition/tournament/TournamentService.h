@@ -9,6 +9,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "shell/history/HistorySources.h"
 #include "shell/mechanic/IMainMechanic.h"
 
 #include <cstdint>
@@ -68,7 +69,10 @@ struct TournamentWindowClaim {
     TournamentProgress Progress;
 };
 
-class TournamentService final : public Owner, public IInitializable, public ITournamentEntryListener {
+class TournamentService final : public Owner,
+                                public IInitializable,
+                                public ITournamentEntryListener,
+                                public ITournamentHistory {
 public:
     /// Seconds for which a claimed tournament keeps its badge.
     static constexpr int64_t AfterClaimBadgeSeconds = 60;
@@ -97,6 +101,10 @@ public:
     int GetTournamentRank(const TournamentProgress* tournament) const;
     std::optional<TournamentInfo> GetTournamentInfoById(int tournamentId) const;
     bool GetUnclaimedtournament(int identifier, TournamentProgress*& progress) const;
+    bool HasUnclaimedTournament(int identifier) const override {
+        TournamentProgress* tournament = nullptr;
+        return GetUnclaimedtournament(identifier, tournament);
+    }
     int GetTournamentUnlockAmount(int moduleId) const;
     /// The player's spins have reached the unlock spins of "tournament".
     bool AreTournamentConditionsFulfilled() const;

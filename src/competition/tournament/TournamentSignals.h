@@ -1,11 +1,9 @@
 #pragma once
 
+#include "data/SyncSignals.h"
 #include "ui/anim/AnimationSignals.h"
 
 #include <cstdint>
-
-/// The player is back after less than five minutes.
-struct UpdateActiveTournamentPointsSignal {};
 
 /// About the classic tournament's animations: `End` when the player's rank changed in a refresh.
 struct TournamentSignal {

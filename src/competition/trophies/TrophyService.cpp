@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(TrophyService);
+REGISTER_SERVICE(TrophyService, ITrophyNews);
 REGISTER_SERVICE(TrophyVisualsSettings);
 
 JSON_FIELDS(TrophyData, Trophies)

@@ -5,6 +5,7 @@
 #include "data/records/Trophy.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
+#include "shell/header/HeaderSources.h"
 
 #include <vector>
 
@@ -41,15 +42,16 @@ struct TrophyAwardedSignal {};
 struct TrophiesSeenSignal {};
 
 /// Awards, counts and reports the trophies of realtime tournaments, and finds their icons.
-class TrophyService final : public Owner {
+class TrophyService final : public Owner, public ITrophyNews {
 public:
     /// False for tier None (7); a tier outside the list gives true with None.
     static bool GetTrophyType(int tier, int64_t rank, TrophyType& trophy);
     void ClaimRealtimeTournamentTrophy(int tier, int64_t rank);
     void AwardTrophy(TrophyType type);
     void TrophiesSeen();
-    int UnlockedTrophyCount() const;
-    bool IsAnyTrophyNew() const;
+    int UnlockedTrophyCount() const override;
+    bool IsAnyTrophyNew() const override;
+    ReactiveValue<bool>& NotificationFreeze() override { return TrophyNotificationFreeze; }
     /// The header keeps its trophy bubble quiet from a claim until the popups after it are done.
     void FreezeTrophyNotificationState(bool state) { TrophyNotificationFreeze.Set(state); }
     std::vector<TrophyVisuals> GetAllTrophyVisuals() const;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/collections/StringHash.h"
+#include "data/kinds/ProductType.h"
 #include "data/records/EventSpinConfig.h"
 #include "economy/RewardConfigData.h"
 #include "engine/base/Enum.h"
 #include "engine/json/Json.h"
-#include "ui/kinds/ProductType.h"
 
 #include <cstdint>
 #include <optional>

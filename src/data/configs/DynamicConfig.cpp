@@ -1,20 +1,17 @@
 #include "data/configs/DynamicConfig.h"
 
 #include "engine/json/JsonFields.h"
-#include "game/altbuilding/config/AltChapterConfig.h"
 
 namespace {
 
-template <class Row>
-void TakeOverrideIds(std::vector<Row>& rows) {
-    for (Row& row : rows)
-        row.ID = row.OverrideID;
+std::map<std::string, DynamicConfig::Block, std::less<>>& Registered() {
+    static std::map<std::string, DynamicConfig::Block, std::less<>> blocks;
+    return blocks;
 }
 
 } // namespace
 
 JSON_FIELDS(FreeGiftConfig, DailyGiftRewards)
-JSON_FIELDS(DailyMissionsConfig, StaticMissions)
 JSON_FIELDS(LimitedAdsConfig, LimitedAdsPeriodLenghtMinutes, LimitedAdsPerPeriod)
 JSON_FIELDS(AltTaskCostConfig, ID, Cost, Tickets)
 JSON_FIELDS(AdRewards, AdType, Rewards)
@@ -33,16 +30,33 @@ JSON_FIELDS(PairtileDifficultyConfig, WinStreakRequirement, WinStreakIncrease, L
 JSON_FIELDS(PairtileDifficultyData, Difficulty, Level)
 JSON_FIELDS(PairtileLevelEntry, Id, DifficultyVisual, Data)
 
+void DynamicConfig::Register(std::string_view key, Block block) {
+    Registered().insert_or_assign(std::string(key), std::move(block));
+}
+
+DynamicConfig::DynamicConfig() {
+    for (const auto& [key, block] : Registered())
+        _blocks.emplace(key, block.Make());
+}
+
+std::any& DynamicConfig::BlockValue(std::string_view key, const std::function<std::any()>& make) {
+    auto found = _blocks.find(key);
+    if (found == _blocks.end())
+        found = _blocks.emplace(std::string(key), make()).first;
+    return found->second;
+}
+
 void DynamicConfig::Map(JsonMapper& m) {
-    MAP_FIELDS(m, EnableExtensiveLogging, CoinReducerAmount, DailyGiftConfig, TradeItemsConfig, BucksItemsConfig,
-               TradeDataConfig, DailyMissionConfig, LimitedAdsConfig, AltTaskBonusRewardDatas, AltTaskCosts,
-               TeamGiftRewards, TokenWheelConfig, AdRewards, AdLimitData, BingoRewards, AttackRaidValues, SpinnerValues,
-               StartCoins, LargeVictimCoef, DoubleAttackCoef, AltBonusBarSpins, InviteRewards, CoinsCoefIncome,
-               CoinsCoefOffers, CoinsCoefFestival, CoinsCoefTourney, BetSizeConfig, MaxBatchPaid, MaxBatchFree,
-               OffensiveSpinsEnabled, DisableSpinBetChange, MultipleTaskCost, HomeNextFlow, DisableOutOfSpaceTutorial,
-               DisableMatchTutorial, DisableBombTutorial, DisableMagnetTutorial, DisableHiddenObjectTutorial,
-               DisableCurtainsTutorial, DisableFrameTutorial, DisableStory, StartInHome, ShowSurvey, BoardGameIncome,
-               BoardGameConfig, EventUnlockConfig, PairtileLevelDatas, PairtileDifficultyConfig, GameLevelConfig);
+    MAP_FIELDS(m, EnableExtensiveLogging, CoinReducerAmount, DailyGiftConfig, LimitedAdsConfig, AltTaskCosts,
+               TeamGiftRewards, AdRewards, AdLimitData, BingoRewards, AttackRaidValues, SpinnerValues, StartCoins,
+               LargeVictimCoef, DoubleAttackCoef, AltBonusBarSpins, InviteRewards, CoinsCoefIncome, CoinsCoefOffers,
+               CoinsCoefFestival, CoinsCoefTourney, BetSizeConfig, MaxBatchPaid, MaxBatchFree, OffensiveSpinsEnabled,
+               DisableSpinBetChange, MultipleTaskCost, HomeNextFlow, DisableOutOfSpaceTutorial, DisableMatchTutorial,
+               DisableBombTutorial, DisableMagnetTutorial, DisableHiddenObjectTutorial, DisableCurtainsTutorial,
+               DisableFrameTutorial, DisableStory, StartInHome, ShowSurvey, BoardGameConfig, EventUnlockConfig,
+               PairtileLevelDatas, PairtileDifficultyConfig, GameLevelConfig);
+    for (const auto& [key, block] : Registered())
+        block.Map(m, key, BlockValue(key, block.Make));
     if (m.IsReading())
         Repair();
 }
@@ -54,23 +68,6 @@ void DynamicConfig::Repair() {
     }
     if (CoinReducerAmount == 0)
         CoinReducerAmount = DefaultCoinReducerAmount;
-    UpdateTradeDataConfig();
-    UpdateDailyMissionConfig();
-    UpdateBoardGameIncomeConfig();
-}
-
-void DynamicConfig::UpdateTradeDataConfig() {
-    TakeOverrideIds(TradeDataConfig);
-    std::erase_if(TradeDataConfig, [](const TradeData& row) { return row.Purchase.Type == CustomPurchaseType::None; });
-}
-
-void DynamicConfig::UpdateDailyMissionConfig() {
-    TakeOverrideIds(DailyMissionConfig.StaticMissions);
-}
-
-void DynamicConfig::UpdateBoardGameIncomeConfig() {
-    if (!BoardGameIncome)
-        return;
-    TakeOverrideIds(BoardGameIncome->ItemPackDatas);
-    TakeOverrideIds(BoardGameIncome->BoardGameCardConfig);
+    for (const auto& [key, block] : Registered())
+        block.Repair(BlockValue(key, block.Make));
 }

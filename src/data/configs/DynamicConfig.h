@@ -1,14 +1,13 @@
 #pragma once
 
-#include "commerce/trade/TradeData.h"
 #include "data/configs/ConfigWrapper.h"
+#include "data/configs/DynamicConfigKey.h"
 #include "data/configs/TournamentConfigs.h"
-#include "game/engagement/DailyMissionsData.h"
-#include "game/playroom/BoardGameIncome.h"
-#include "game/spinner/TokenWheelData.h"
 
+#include <any>
 #include <cstdint>
-#include <memory>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,12 +16,6 @@ class JsonMapper;
 
 struct FreeGiftConfig {
     std::vector<ConfigWrapper::SimpleReward> DailyGiftRewards;
-
-    void Map(JsonMapper& m);
-};
-
-struct DailyMissionsConfig {
-    std::vector<DailyMissionsData> StaticMissions;
 
     void Map(JsonMapper& m);
 };
@@ -163,23 +156,40 @@ struct PairtileLevelEntry {
 };
 
 /// The tuning that comes with every full profile answer. `Library::Get<DynamicConfig>()` is null before the first.
+/// The features' own blocks are registered by their keys, and are read and written after the fields below.
 struct DynamicConfig {
     static constexpr int DefaultCoinReducerAmount = 1000;
+
+    /// How a registered block is made, mapped under its key and repaired after a read.
+    struct Block {
+        std::function<std::any()> Make;
+        std::function<void(JsonMapper&, std::string_view, std::any&)> Map;
+        std::function<void(std::any&)> Repair;
+    };
+    static void Register(std::string_view key, Block block);
+
+    /// Holds every registered block, with its defaults.
+    DynamicConfig();
+
+    template <class T>
+    T& Get(const DynamicConfigKey<T>& key) {
+        return *std::any_cast<T>(&BlockValue(key.Name, [] { return std::any(T()); }));
+    }
+    template <class T>
+    const T& Get(const DynamicConfigKey<T>& key) const {
+        static const T none;
+        const auto found = _blocks.find(key.Name);
+        const T* value = found != _blocks.end() ? std::any_cast<T>(&found->second) : nullptr;
+        return value ? *value : none;
+    }
 
     bool EnableExtensiveLogging = false;
     /// Coin amounts from the server are divided by this.
     int CoinReducerAmount = DefaultCoinReducerAmount;
     FreeGiftConfig DailyGiftConfig;
-    std::vector<TradeItemData> TradeItemsConfig;
-    std::vector<TradeItemData> BucksItemsConfig;
-    std::vector<TradeData> TradeDataConfig;
-    DailyMissionsConfig DailyMissionConfig;
     std::optional<struct LimitedAdsConfig> LimitedAdsConfig;
-    /// Never read from the server's answer, so the shipped table stays in use.
-    std::vector<std::shared_ptr<struct AltTaskBonusRewardData>> AltTaskBonusRewardDatas;
     std::vector<AltTaskCostConfig> AltTaskCosts;
     std::vector<PlayerCurrency> TeamGiftRewards;
-    std::vector<TokenWheelData> TokenWheelConfig;
     std::vector<struct AdRewards> AdRewards;
     std::optional<struct AdLimitData> AdLimitData;
     std::vector<BingoEventReward> BingoRewards;
@@ -214,7 +224,6 @@ struct DynamicConfig {
     bool DisableStory = false;
     bool StartInHome = false;
     bool ShowSurvey = false;
-    std::optional<struct BoardGameIncome> BoardGameIncome;
     std::optional<struct BoardGameConfig> BoardGameConfig;
     std::vector<ConfigWrapper::EventUnlockConfig> EventUnlockConfig;
     /// Carried as it came, since nothing reads it.
@@ -226,7 +235,7 @@ struct DynamicConfig {
 
 private:
     void Repair();
-    void UpdateTradeDataConfig();
-    void UpdateDailyMissionConfig();
-    void UpdateBoardGameIncomeConfig();
+    std::any& BlockValue(std::string_view key, const std::function<std::any()>& make);
+
+    std::map<std::string, std::any, std::less<>> _blocks;
 };

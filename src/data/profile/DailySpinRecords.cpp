@@ -1,9 +1,9 @@
 #include "data/profile/DailySpinRecords.h"
 
+#include "core/time/ServerTime.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/json/JsonFields.h"
-#include "net/ServerTime.h"
 
 #include <string_view>
 

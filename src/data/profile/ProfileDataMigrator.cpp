@@ -1,11 +1,11 @@
 #include "data/profile/ProfileDataMigrator.h"
 
 #include "core/serialization/JsonDataExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/LocalCache.h"
 #include "data/records/RotatedTasks.h"
 #include "engine/base/Log.h"
 #include "engine/json/JsonMapper.h"
-#include "net/ServerTime.h"
 
 #include <algorithm>
 #include <span>

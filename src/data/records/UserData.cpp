@@ -1,9 +1,9 @@
 #include "data/records/UserData.h"
 
+#include "data/records/TextLookup.h"
 #include "data/records/UserDisplayInfoData.h"
 #include "engine/base/Parse.h"
 #include "engine/json/JsonMapper.h"
-#include "ui/localization/Localization.h"
 
 #include <tuple>
 #include <utility>
@@ -56,7 +56,7 @@ std::string UserData::LocalizedName() const {
 }
 
 std::string UserData::LocalizedDefaultName() {
-    return Localize(DefaultName);
+    return TextLookup::Text(DefaultName);
 }
 
 bool UserData::operator==(const UserData& other) const {

@@ -1,9 +1,23 @@
 #include "data/saving/PersistentPathTerminator.h"
 
-#include "assets/core/BundleDownloads.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<PersistentPathTerminator::CacheCleaner>& Caches() {
+    static std::vector<PersistentPathTerminator::CacheCleaner> caches;
+    return caches;
+}
+
+} // namespace
+
+void PersistentPathTerminator::AddCache(CacheCleaner clear) {
+    Caches().push_back(clear);
+}
 
 void PersistentPathTerminator::Delete(IFileSystem& files, const PersistentFolder& folder, Preferences& preferences) {
     for (const std::string& name : files.List(folder.Path())) {
@@ -11,6 +25,7 @@ void PersistentPathTerminator::Delete(IFileSystem& files, const PersistentFolder
         if (const bool isFolder = files.Exists(path + "/."); !isFolder)
             files.Delete(path);
     }
-    BundleDownloads(files, folder).ClearCache();
+    for (const CacheCleaner clear : Caches())
+        clear(files, folder);
     preferences.DeleteAll();
 }

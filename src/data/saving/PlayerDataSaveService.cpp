@@ -2,13 +2,13 @@
 
 #include "data/ProfileData.h"
 #include "data/profile/ProfileSerializer.h"
+#include "data/saving/SaveValidations.h"
 #include "data/saving/TotalSpinsDecreasingValidation.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/json/Json.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
-#include "game/village/VillageValidations.h"
 
 REGISTER_SERVICE(PlayerDataSaveService);
 
@@ -32,8 +32,8 @@ PlayerData TryParseSave(const std::string& text) {
 
 PlayerDataSaveService::PlayerDataSaveService() {
     _validations.push_back(std::make_unique<TotalSpinsDecreasingValidation>());
-    _validations.push_back(std::make_unique<VillageLevelDecreasingValidation>());
-    _validations.push_back(std::make_unique<UpgradeDecreasingSameVillageValidation>());
+    for (const SaveValidations::Factory& make : SaveValidations::All())
+        _validations.push_back(make());
 }
 
 PlayerDataSaveService::~PlayerDataSaveService() = default;

@@ -4,15 +4,12 @@
 #include "data/repositories/Box.h"
 #include "engine/di/Inject.h"
 
-class Container;
 class IVerifyData;
 struct ProfileData;
 
+/// Runs the verifiers after every load, in the order of their binding (`app/VerifierInstaller.cpp`).
 class DataVerifier {
 public:
-    /// Binds this class, and the verifiers in the order in which they run.
-    static void Install(Container& container);
-
     /// Runs every verifier over the profile that is now in the box.
     void DataLoaded(LoadingType type);
 

@@ -1,13 +1,15 @@
 #include "economy/experience/PlayerExperienceLevelUp.h"
 
 #include "data/Library.h"
+#include "economy/IWalletScreens.h"
 #include "economy/experience/PlayerExperienceData.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/ui/Label.h"
-#include "shell/mechanic/MainMechanicService.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PlayerExperienceLevelUpController);
+REGISTER_WINDOW_KIND(PlayerExperienceLevelUp, {.PopupRank = 111, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(PlayerExperienceLevelUpMainView);
 REGISTER_COMPONENT(PlayerExperienceLevelUpWindow);
 
@@ -30,7 +32,7 @@ void PlayerExperienceLevelUpController::OnUpdate() {
 void PlayerExperienceLevelUpController::ClosePopup() {
     _secondsLeft.reset();
     Dismiss();
-    _mainMechanic->CheckPopupsAndTryAutoSpin();
+    _screens->CheckPopupsAndTryAutoSpin();
 }
 
 void PlayerExperienceLevelUpMainView::Render() {

@@ -6,7 +6,7 @@
 class Animator;
 class Label;
 class Library;
-class MainMechanicService;
+class IWalletScreens;
 
 /// The popup's parameter, and its state.
 struct PlayerExperienceLevelUpData {
@@ -23,7 +23,7 @@ class PlayerExperienceLevelUpController final : public WiredController<PlayerExp
     void ClosePopup();
 
     Inject<Library> _library;
-    Inject<MainMechanicService> _mainMechanic;
+    Inject<IWalletScreens> _screens;
     std::optional<float> _secondsLeft;
 };
 

@@ -9,5 +9,5 @@ RewardIconData::RewardIconData(ChestType chest) {
 
 IconAsset RewardIconData::ToIconAsset() const {
     const PlayerCurrency currency(Target, 0);
-    return currency.IsChest() ? IconAsset::SpecialOfferMain(currency) : IconAsset::SpecialOfferIcon(currency);
+    return currency.IsChest() ? IconAsset::SpecialOfferMain(currency.Type) : IconAsset::SpecialOfferIcon(currency.Type);
 }

@@ -10,7 +10,8 @@ REGISTER_COMPONENT(RewardTitleBehaviour);
 
 void RewardItem::Render() {
     const bool small = State.SubTarget == SpecialOfferCurrencySubTarget::Icon;
-    _icon->Show(small ? IconAsset::SpecialOfferIcon(State.Currency) : IconAsset::SpecialOfferMain(State.Currency));
+    _icon->Show(small ? IconAsset::SpecialOfferIcon(State.Currency.Type)
+                      : IconAsset::SpecialOfferMain(State.Currency.Type));
     _amount->SetText(Localization::Instance().GetShortestLocalizedAmount(State.Currency));
     Object().SetSiblingIndex(State.Index);
 }

@@ -81,6 +81,15 @@ const StateMachine::State& Animator::Require(std::string_view name) const {
     return *state;
 }
 
+std::optional<float> Animator::FindClipLength(std::string_view clip) const {
+    if (!_machine)
+        return std::nullopt;
+    if (const State* state = _machine->Find(clip))
+        return state->Clip->Length;
+    const auto plays = std::ranges::find(_machine->States, clip, &State::Plays);
+    return plays == _machine->States.end() ? std::nullopt : std::optional(plays->Clip->Length);
+}
+
 float Animator::SecondsAsleep() const {
     return _asleepSince ? static_cast<float>(Time::Now() - *_asleepSince) : 0;
 }

@@ -34,6 +34,9 @@ public:
     bool HasState(std::string_view name) const { return _machine && _machine->Find(name); }
     /// This and `Play` throw if there is no such state.
     float ClipLength(std::string_view state) const { return Require(state).Clip->Length; }
+    /// The length of the state of that name or else of the first that plays the library's clip of that name, at a
+    /// speed of 1; none if there is neither.
+    std::optional<float> FindClipLength(std::string_view clip) const;
     /// Enters a state at once.
     void Play(std::string_view state, float normalizedTime = 0);
     /// Clears the parameters and returns to the default state, without reporting an exit.
@@ -44,6 +47,25 @@ public:
     /// The default state's entry is reported in the first animation step, so that listeners can be in time for it.
     Event<const AnimatorStateInfo&> StateEntered;
     Event<const AnimatorStateInfo&> StateExited;
+
+    /// Calls `handler`, a method of `owner` or a lambda, whenever the animator leaves the state of that name.
+    template <class T, class Handler>
+    ListenerId OnStateExited(std::string state, T* owner, Handler handler) {
+        return StateExited.Add(owner, [state = std::move(state), callback = MakeCallback<>(owner, std::move(handler))](
+                                          const AnimatorStateInfo& left) {
+            if (left.Name == state)
+                callback();
+        });
+    }
+    /// The same for entering it.
+    template <class T, class Handler>
+    ListenerId OnStateEntered(std::string state, T* owner, Handler handler) {
+        return StateEntered.Add(owner, [state = std::move(state), callback = MakeCallback<>(owner, std::move(handler))](
+                                           const AnimatorStateInfo& entered) {
+            if (entered.Name == state)
+                callback();
+        });
+    }
 
     /// Makes deactivating the object a mere pause too. In a template: `keep-state`.
     bool KeepStateOnDisable = false;

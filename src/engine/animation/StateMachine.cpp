@@ -45,6 +45,7 @@ void ReadState(StateMachine& machine, const Markup& markup, Animations& library)
             state.Transitions.push_back(ReadTransition(child));
     if (const std::string* next = markup.Find("next"))
         state.Transitions.push_back({.To = *next, .After = 1, .Where = markup.Where});
+    state.Plays = markup.Get("clip");
     state.Clip = AnimationClip::Read(markup, library);
 
     if (const StateMachine::State* inherited = machine.Find(name))

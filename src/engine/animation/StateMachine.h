@@ -29,6 +29,8 @@ struct StateMachine {
     struct State {
         /// Named after the state.
         ClipPtr Clip;
+        /// The clip of the library that it plays, if it names one.
+        std::string Plays;
         std::vector<Transition> Transitions;
     };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -76,11 +77,18 @@ bool Painter::Shows(const Texture& target) const {
 
 void Painter::Place(const Affine& toPixels, float pixelsPerUnit, float opacity, PixelRect clip, bool grey) {
     _grey = grey;
+    _perspective.reset();
     _toPixels = toPixels;
     _pixelsPerUnit = pixelsPerUnit;
     _scale = std::max(toPixels.AxisX.Length(), toPixels.AxisY.Length());
     _opacity = opacity;
     _material.Clip = clip;
+}
+
+void Painter::Place(const Projective& toPixels, float nearest, float opacity, PixelRect clip, bool grey) {
+    Place(toPixels.W({}) > 0 ? toPixels.Tangent({}) : Affine{}, 1, opacity, clip, grey);
+    _perspective = toPixels;
+    _nearest = nearest;
 }
 
 void Painter::Use(const Sprite* sprite, Vec2 shownSize, bool grey) {
@@ -123,12 +131,57 @@ void Painter::Fill(const Rect& area, const Rect& part) {
 }
 
 void Painter::Fill(const Corners& corners, const Corners& parts) {
+    if (_perspective)
+        return FillInPerspective(corners, parts);
     Quad quad;
     for (size_t corner = 0; corner < quad.size(); ++corner) {
         const Vec2 position = _toPixels * corners[corner];
         quad[corner] = {position.X, position.Y, _tint, _uvOrigin.X + parts[corner].X * _uvExtent.X,
                         _uvOrigin.Y + parts[corner].Y * _uvExtent.Y};
     }
+    Add(quad);
+}
+
+void Painter::FillInPerspective(const Corners& corners, const Corners& parts) {
+    const Projective& toPixels = *_perspective;
+    std::array<Vec2, 4> pixels;
+    float nearest = std::numeric_limits<float>::max(), farthest = 0;
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+        const float depth = toPixels.W(corners[corner]);
+        if (!(depth >= _nearest) || depth <= 0)
+            return;
+        nearest = std::min(nearest, depth), farthest = std::max(farthest, depth);
+        pixels[corner] = toPixels * corners[corner];
+    }
+    // The renderers interpolate a picture evenly across each triangle, which bends it where the depth varies; split
+    // into n by n parts, the bend shrinks by n squared. Plain colour does not bend.
+    constexpr float MostBend = 1, MostSplits = 8;
+    const Rect around = Rect{pixels[0], pixels[0]}.Including(pixels[1]).Including(pixels[2]).Including(pixels[3]);
+    const float bend = (farthest / nearest - 1) * std::max(around.Width(), around.Height()) / 4;
+    const int splits =
+        _material.Source ? static_cast<int>(std::clamp(std::ceil(std::sqrt(bend / MostBend)), 1.f, MostSplits)) : 1;
+    const auto within = [&](const Corners& of, float s, float t) {
+        return LerpUnclamped(LerpUnclamped(of[0], of[3], s), LerpUnclamped(of[1], of[2], s), t);
+    };
+    for (int row = 0; row < splits; ++row) {
+        for (int column = 0; column < splits; ++column) {
+            const float s0 = static_cast<float>(column) / splits, s1 = static_cast<float>(column + 1) / splits;
+            const float t0 = static_cast<float>(row) / splits, t1 = static_cast<float>(row + 1) / splits;
+            const std::array<Vec2, 4> at{Vec2{s0, t0}, Vec2{s0, t1}, Vec2{s1, t1}, Vec2{s1, t0}};
+            Quad quad;
+            for (size_t corner = 0; corner < quad.size(); ++corner) {
+                const auto [s, t] = at[corner];
+                const Vec2 position = splits == 1 ? pixels[corner] : toPixels * within(corners, s, t);
+                const Vec2 part = within(parts, s, t);
+                quad[corner] = {position.X, position.Y, _tint, _uvOrigin.X + part.X * _uvExtent.X,
+                                _uvOrigin.Y + part.Y * _uvExtent.Y};
+            }
+            Add(quad);
+        }
+    }
+}
+
+void Painter::Add(const Quad& quad) {
     if (_tint == Pixel{} || IsOutside(quad, _material.Clip))
         return;
     if (_batches.size() == _hiddenBatches || _batches.back().Shared != _material)

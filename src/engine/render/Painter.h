@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/Math3D.h"
 #include "engine/render/IRenderer.h"
 
+#include <optional>
 #include <vector>
 
 struct Sprite;
@@ -25,6 +26,11 @@ public:
     /// Sets where the following shapes go. `pixelsPerUnit` is the scale of the view alone, without the object's.
     /// While `grey` holds, pictures and tints lose their colour.
     void Place(const Affine& toPixels, float pixelsPerUnit, float opacity, PixelRect clip, bool grey = false);
+    /// Places the following shapes in perspective: `toPixels` divides by the depth ahead of the camera, and a shape
+    /// with a corner nearer than `nearest` is left out. Pictures are split where that depth varies enough across
+    /// them to bend them visibly.
+    void Place(const Projective& toPixels, float nearest, float opacity, PixelRect clip, bool grey = false);
+    /// In perspective, the affine map that matches it at the object's origin.
     const Affine& ToPixels() const { return _toPixels; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     /// How many pixels one local unit covers, along the axis where that is more.
@@ -65,11 +71,16 @@ public:
     std::span<const Batch> Batches() const { return _batches; }
 
 private:
+    void FillInPerspective(const Corners& corners, const Corners& parts);
+    void Add(const Quad& quad);
+
     std::vector<Quad> _quads;
     std::vector<Batch> _batches;
     /// The first batches, which a cover hides.
     size_t _hiddenBatches = 0;
     Affine _toPixels;
+    std::optional<Projective> _perspective;
+    float _nearest = 0;
     float _pixelsPerUnit = 1;
     float _scale = 1;
     float _opacity = 1;

@@ -38,6 +38,15 @@ void Texture::Release(TextureVariant variant) {
         _half = {};
 }
 
+void Texture::Discard() {
+    if (!_blank)
+        return;
+    for (auto& upload : _uploads)
+        upload.reset();
+    _patches.clear();
+    Touch();
+}
+
 void Texture::Write(Bitmap pixels, int x, int y) {
     const PixelRect part{x, y, pixels.Width(), pixels.Height()};
     _patches.push_back({std::move(pixels), x, y});

@@ -76,6 +76,9 @@ public:
     /// Forgets what a renderer made of one variant, and the half-size copy once no variant is left. A blank texture
     /// cannot be prepared again, so it keeps its uploads.
     void Release(TextureVariant variant);
+    /// Frees what the renderers made of a blank texture, and so its pixels: it is transparent until it is drawn into
+    /// or written again. For a camera's output that nobody shows for a while.
+    void Discard();
     /// What was written since the last call.
     std::vector<Patch> TakePatches() { return std::move(_patches); }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Faults.h"
 #include "engine/base/Format.h"
 #include "engine/base/Markup.h"
+#include "engine/base/Math3D.h"
 #include "engine/di/Container.h"
 #include "engine/scene/World.h"
 
@@ -342,6 +343,11 @@ void SceneObject::MarkMoved() {
     if (!std::exchange(_moved, true))
         for (SceneObject* child : _children)
             child->MarkMoved();
+}
+
+Mat4 SceneObject::LocalMatrix() const {
+    const Vec2 position = AnchorPoint() + _anchoredPosition + _animatedOffset;
+    return Mat4::Placement({position.X, position.Y, _depth}, _rotation, _scale);
 }
 
 void SceneObject::UpdateLocalToWorld() const {

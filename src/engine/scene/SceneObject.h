@@ -7,12 +7,13 @@
 
 class Scene;
 class World;
+struct Mat4;
 
 /// A named node of a scene: an anchored rectangle with a rotation and a scale, and the components on it.
 ///
 /// The anchors span a part of the parent's rectangle; the size is that part's plus `SizeDelta`, and the pivot lies
 /// `AnchoredPosition` away from the matching point of it. A new object is a point at the centre of its parent.
-/// Rotations about x and y foreshorten, without perspective.
+/// On the canvas rotations about x and y foreshorten, without perspective; inside a `Space` they turn in depth.
 class SceneObject final : public Owner {
 public:
     SceneObject(const SceneObject&) = delete;
@@ -156,6 +157,9 @@ public:
     /// How far a clip has moved the object from its anchored position, which layout and code keep for themselves.
     Vec2 AnimatedOffset() const { return _animatedOffset; }
     void SetAnimatedOffset(Vec2 offset);
+
+    /// From the object's own space to its parent's in three dimensions, with true rotations: for a space's nodes.
+    Mat4 LocalMatrix() const;
 
     const Affine& LocalToWorld() const {
         if (_moved)

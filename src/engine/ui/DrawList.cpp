@@ -5,14 +5,28 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 void DrawList::Clear() {
     _entries.clear();
     _cameras.clear();
+    _spaces.clear();
+    _placements.clear();
 }
 
 void DrawList::Add(const SceneObject& object, DrawState state) {
+    Visit(object, state, nullptr);
+}
+
+void DrawList::AddSpace(const SceneObject& root, const Mat4& view) {
+    _view = view;
+    const Mat4 origin;
+    for (const SceneObject* child : root.Children())
+        Visit(*child, {}, &origin);
+}
+
+void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* outer) {
     if (!object.IsActiveSelf())
         return;
     _onObject.clear();
@@ -25,24 +39,43 @@ void DrawList::Add(const SceneObject& object, DrawState state) {
     if (state.Hidden)
         return;
 
+    // In a space every object is placed by its matrix in the space. A board lies across the depth that the cameras
+    // look along, so that depth sorts it: a large ground is drawn under all that stands on it, though its middle may
+    // lie nearer to the camera than their feet. Depths within about a thousandth of a unit count as one, as the faces
+    // of a die that turn alike.
+    Mat4 placed;
+    if (outer)
+        placed = *outer * object.LocalMatrix();
     bool isFilmed = false;
     for (Drawable* drawable : _onObject) {
         if (Graphic* graphic = drawable->AsGraphic(); graphic && graphic->IsEnabled()) {
-            _entries.push_back({graphic, state, state.SortsByDepth ? object.WorldPosition().Z : 0, _entries.size()});
+            float depth = state.SortsByDepth ? object.WorldPosition().Z : 0, distance = 0;
+            if (outer) {
+                const Vec2 centre = object.LocalRect().Center();
+                const Vec3 inSpace = placed.Point({centre.X, centre.Y, 0});
+                depth = std::round(inSpace.Z * 1024) / 1024;
+                distance = _view.Point(inSpace).Z;
+                _placements.push_back(_view * placed);
+            }
+            _entries.push_back({graphic, state, depth, _entries.size(), outer ? _placements.size() - 1 : 0, distance});
         } else if (Camera* camera = drawable->AsCamera()) {
             isFilmed = true;
             if (camera->IsEnabled())
                 _cameras.push_back(camera);
+        } else if (Space* space = drawable->AsSpace()) {
+            isFilmed = true;
+            if (drawable->IsEnabled())
+                _spaces.push_back(space);
         }
     }
     if (!isFilmed)
         for (const SceneObject* child : object.Children())
-            Add(*child, state);
+            Visit(*child, state, outer ? &placed : nullptr);
 }
 
 std::span<const DrawList::Entry> DrawList::Sorted() {
     const auto key = [](const Entry& entry) {
-        return std::tuple(entry.State.Layer, entry.State.Order, -entry.Depth, entry.Sequence);
+        return std::tuple(entry.State.Layer, entry.State.Order, -entry.Depth, -entry.Distance, entry.Sequence);
     };
     if (!std::ranges::is_sorted(_entries, {}, key))
         std::ranges::sort(_entries, {}, key);

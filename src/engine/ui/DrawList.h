@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math3D.h"
 #include "engine/ui/Drawable.h"
 
 #include <span>
@@ -14,18 +15,35 @@ public:
         DrawState State;
         float Depth;
         size_t Sequence;
+        /// Which of `Placements` belongs to it, in a space's list.
+        size_t Placement = 0;
+        /// In a space's list, how far ahead of the camera its centre lies; of two at one depth the farther is drawn
+        /// first.
+        float Distance = 0;
     };
 
     void Clear();
     /// Adds what is active and not hidden, on the object and below it.
     void Add(const SceneObject& object, DrawState state = {});
+    /// Adds what is active and not hidden below a space's root, with the transformations from each object's own
+    /// space to the camera's that `view` leads to. They are sorted by the depth of their centres in the space, and
+    /// then by the distance of those ahead of the camera. The root's own placement does not count.
+    void AddSpace(const SceneObject& root, const Mat4& view);
     /// Back to front.
     std::span<const Entry> Sorted();
     /// The enabled cameras that were met. What lies below a camera is not added.
     const std::vector<Camera*>& Cameras() const { return _cameras; }
+    /// The enabled spaces that were met. What lies below a space is seen only through its cameras.
+    const std::vector<Space*>& Spaces() const { return _spaces; }
+    const Mat4& Placement(const Entry& entry) const { return _placements[entry.Placement]; }
 
 private:
+    void Visit(const SceneObject& object, DrawState state, const Mat4* outer);
+
     std::vector<Entry> _entries;
     std::vector<Camera*> _cameras;
+    std::vector<Space*> _spaces;
+    std::vector<Mat4> _placements;
+    Mat4 _view;
     std::vector<Drawable*> _onObject;
 };

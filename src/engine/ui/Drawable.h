@@ -5,6 +5,7 @@
 
 class Camera;
 class Graphic;
+class Space;
 
 /// What an object inherits from the canvases, groups and masks above it.
 struct DrawState {
@@ -31,4 +32,5 @@ public:
     Drawable* AsDrawable() final { return this; }
     virtual Graphic* AsGraphic() { return nullptr; }
     virtual Camera* AsCamera() { return nullptr; }
+    virtual Space* AsSpace() { return nullptr; }
 };

@@ -2,6 +2,8 @@
 
 #include "engine/base/Faults.h"
 #include "engine/scene/World.h"
+#include "engine/space/PerspectiveCamera.h"
+#include "engine/space/Space.h"
 #include "engine/text/Fonts.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Graphic.h"
@@ -71,22 +73,45 @@ Bitmap Stage::Screenshot() {
     return _renderer.ReadPixels();
 }
 
-void Stage::Film(Camera& camera, bool readyOnly) {
+void Stage::Nest(const Texture& output) {
     if (++_nesting == _lists.size()) {
         _lists.emplace_back();
         _painters.emplace_back();
     }
     _lists[_nesting].Clear();
-    for (const SceneObject* child : camera.Object().Children())
-        _lists[_nesting].Add(*child);
-    Texture& output = *camera.Output();
     // Shown smaller than its size, the output needs less detailed pictures than it could hold.
     _painters[_nesting].SetDetail(std::min(_painters[_nesting - 1].ShownShare(output), 1.f));
+}
+
+void Stage::Film(Camera& camera, bool readyOnly) {
+    Texture& output = *camera.Output();
+    Nest(output);
+    for (const SceneObject* child : camera.Object().Children())
+        _lists[_nesting].Add(*child);
     const Affine projection = camera.Projection();
     const View view{projection * camera.Object().LocalToWorld().Inverse(),
                     projection.AxisX.X,
                     {0, 0, output.Width(), output.Height()}};
     Faults::Guard([&] { DrawCollected(view, &output, camera.Background(), readyOnly); });
+    --_nesting;
+}
+
+void Stage::Film(PerspectiveCamera& camera, bool readyOnly) {
+    const Space* space = camera.OwningSpace();
+    if (!space)
+        return;
+    Texture& output = *camera.Output();
+    Nest(output);
+    Faults::Guard([&] {
+        _lists[_nesting].AddSpace(space->Object(), camera.ViewMatrix());
+        const View view{.ToPixels = {},
+                        .PixelsPerUnit = 1,
+                        .Viewport = {0, 0, output.Width(), output.Height()},
+                        .Perspective = camera.Projection(),
+                        .Near = camera.Near(),
+                        .Far = camera.Far()};
+        DrawCollected(view, &output, camera.Background(), readyOnly);
+    });
     --_nesting;
 }
 
@@ -114,16 +139,23 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
     }
     // A camera is filmed only while its picture is shown here: one whose picture was scrolled or hidden away keeps
     // its last picture, and costs nothing.
-    const auto shown = [&](Camera* camera) { return painter.Shows(*camera->Output()); };
+    const auto shown = [&](auto* camera) { return camera && painter.Shows(*camera->Output()); };
+    const auto showsSpace = [&](const Space* space) {
+        return std::ranges::any_of(space->Cameras(), [&](const auto& camera) { return shown(camera.Get()); });
+    };
     // The innermost camera draws first, so its pictures are asked for first, and those of the targets around it are
     // prepared while it draws.
-    if (std::ranges::none_of(list.Cameras(), shown))
+    if (std::ranges::none_of(list.Cameras(), shown) && std::ranges::none_of(list.Spaces(), showsSpace))
         for (size_t level = _nesting + 1; level-- > 0;)
             _painters[level].Anticipate(_renderer);
     // One whose picture only lies under the cover is filmed only to make its pictures ready: nobody sees it.
     for (Camera* camera : list.Cameras())
         if (shown(camera))
             Film(*camera, readyOnly || painter.ShowsOnlyHidden(*camera->Output()));
+    for (const Space* space : list.Spaces())
+        for (size_t at = 0; at < space->Cameras().size(); ++at)
+            if (PerspectiveCamera* camera = space->Cameras()[at].Get(); shown(camera))
+                Film(*camera, readyOnly || painter.ShowsOnlyHidden(*camera->Output()));
     // Before the renderer is open the pictures of every camera are asked for, and nothing is drawn; the next frame is
     // drawn whole.
     if (_renderer.IsOpening()) {
@@ -408,6 +440,8 @@ void Stage::SubmitShapes(const Painter& painter, size_t from, size_t to) {
 }
 
 bool Stage::Covers(const DrawList::Entry& entry, const View& view) {
+    if (view.Perspective)
+        return false;
     const Graphic& graphic = *entry.Drawn;
     if (!graphic.IsOpaque() || entry.State.Opacity < 1)
         return false;
@@ -419,6 +453,8 @@ bool Stage::Covers(const DrawList::Entry& entry, const View& view) {
 }
 
 void Stage::Paint(const DrawList::Entry& entry, const View& view) {
+    if (view.Perspective)
+        return PaintInPerspective(entry, view);
     PixelRect clip = view.Viewport;
     if (entry.State.Clip != DrawState::Unclipped)
         clip = NearestPixels(view.ToPixels.Bounds(entry.State.Clip).Intersection(RectOf(clip)));
@@ -427,6 +463,26 @@ void Stage::Paint(const DrawList::Entry& entry, const View& view) {
         return;
     Painter& painter = _painters[_nesting];
     painter.Place(toPixels, view.PixelsPerUnit, entry.State.Opacity, clip, entry.State.Grey);
+    entry.Drawn->Paint(painter);
+}
+
+void Stage::PaintInPerspective(const DrawList::Entry& entry, const View& view) {
+    if (entry.Distance > view.Far)
+        return;
+    const Projective toPixels = (*view.Perspective * _lists[_nesting].Placement(entry)).PlaneMap();
+    // What lies wholly ahead of the camera and beside its picture is not drawn; what reaches behind it is left to
+    // the painter, which drops the shapes that do.
+    const Rect bounds = entry.Drawn->PaintBounds();
+    const Vec2 corners[] = {bounds.Min, {bounds.Min.X, bounds.Max.Y}, bounds.Max, {bounds.Max.X, bounds.Min.Y}};
+    if (std::ranges::all_of(corners, [&](Vec2 corner) { return toPixels.W(corner) >= view.Near; })) {
+        Rect shown{toPixels * corners[0], toPixels * corners[0]};
+        for (const Vec2 corner : corners)
+            shown = shown.Including(toPixels * corner);
+        if (!shown.Overlaps(RectOf(view.Viewport)))
+            return;
+    }
+    Painter& painter = _painters[_nesting];
+    painter.Place(toPixels, view.Near, entry.State.Opacity, view.Viewport, entry.State.Grey);
     entry.Drawn->Paint(painter);
 }
 

@@ -6,9 +6,11 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class Fonts;
+class PerspectiveCamera;
 class Scene;
 class World;
 
@@ -26,6 +28,7 @@ public:
     Bitmap Screenshot();
     /// Brings one camera's picture up to date now, even if it is disabled or inactive.
     void Film(Camera& camera) { Film(camera, false); }
+    void Film(PerspectiveCamera& camera) { Film(camera, false); }
 
     /// From now on a target whose frame would look as the one last drawn there is not drawn again: it keeps its
     /// pixels. For a window, where a screen on which nothing moves then costs next to nothing.
@@ -46,6 +49,9 @@ private:
         Affine ToPixels;
         float PixelsPerUnit;
         PixelRect Viewport;
+        /// For a perspective camera: from its own space to its pixels, and what it sees of depth.
+        std::optional<Mat4> Perspective = std::nullopt;
+        float Near = 0, Far = 0;
     };
 
     /// How many of the last frames drawn in part tell which shapes keep changing.
@@ -84,9 +90,13 @@ private:
     void SubmitShapes(const Painter& painter, size_t from, size_t to);
     /// `readyOnly` films a camera whose picture nobody sees: its pictures are made ready, and its picture is left.
     void Film(Camera& camera, bool readyOnly);
+    void Film(PerspectiveCamera& camera, bool readyOnly);
+    /// Makes ready the list and painter of the next level of cameras within cameras, for a camera's output.
+    void Nest(const Texture& output);
     void DrawCollected(const View& view, Texture* target, Color background, bool readyOnly = false);
     static bool Covers(const DrawList::Entry& entry, const View& view);
     void Paint(const DrawList::Entry& entry, const View& view);
+    void PaintInPerspective(const DrawList::Entry& entry, const View& view);
 
     World& _world;
     IRenderer& _renderer;

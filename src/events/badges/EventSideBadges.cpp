@@ -1,5 +1,6 @@
 #include "events/badges/EventSideBadges.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventTypeExtensions.h"
@@ -10,7 +11,6 @@
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
 #include "events/rewards/EventRewardController.h"
-#include "net/ServerTime.h"
 #include "shell/events/EventSignals.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"

@@ -1,5 +1,6 @@
 #include "events/core/EventConfigService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -11,7 +12,6 @@
 #include "engine/di/SignalBus.h"
 #include "events/core/EventData.h"
 #include "events/playroom/BoardGameEventSettings.h"
-#include "net/ServerTime.h"
 #include "net/config/ConfigService.h"
 #include "shell/settings/SpinSettings.h"
 

@@ -1,6 +1,7 @@
 // The event service's popups: which event window the main screen opens between spins, the info bubbles of the
 // side panel's event badges, the counts of how often each event was seen, and the badge icons.
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
@@ -16,15 +17,14 @@
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
 #include "events/core/IBuildingScreenState.h"
+#include "events/core/IEventSocial.h"
 #include "events/core/IPiggyBankState.h"
 #include "events/core/IPurchaseMultipliers.h"
 #include "events/core/IStoryQueue.h"
 #include "events/rewards/EventRewardController.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
 #include "shell/history/PopupHistoryService.h"
-#include "social/friends/SocialEventData.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -104,8 +104,8 @@ bool EventService::TryGetInfoCandidate(TlEventType type, std::optional<TlEventTy
             }
         }
     } else if (type == SocialEvent) {
-        const auto social = _data->Get<SocialEventData>();
-        if (!social || social->EventCompleteTime <= ServerTime::Now()) {
+        const auto completes = _social->SocialEventCompleteTime();
+        if (!completes || *completes <= ServerTime::Now()) {
             IncreaseEventSeenCount(type);
             candidate = type;
         }

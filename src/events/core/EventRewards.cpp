@@ -1,6 +1,7 @@
 #include "events/core/EventService.h"
 
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventTypeExtensions.h"
@@ -9,6 +10,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
 #include "events/core/EventAddOns.h"
@@ -17,11 +19,9 @@
 #include "events/core/ShopEventAddOns.h"
 #include "events/core/rewards/EventRewardRowData.h"
 #include "events/rewards/EventRewardController.h"
-#include "net/ServerTime.h"
 #include "net/config/ConfigService.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 #include "shell/events/EventSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 

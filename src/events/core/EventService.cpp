@@ -1,9 +1,11 @@
 #include "events/core/EventService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/kinds/MultiplierType.h"
+#include "data/kinds/ProductType.h"
 #include "data/kinds/TlEventTypeExtensions.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/ShopEventRecords.h"
@@ -20,19 +22,15 @@
 #include "events/core/EventData.h"
 #include "events/core/EventSettings.h"
 #include "events/core/EventSwitch.h"
+#include "events/core/EventTablePatches.h"
+#include "events/core/IEventSocial.h"
 #include "events/core/IPurchaseMultipliers.h"
 #include "events/core/SocialEventAddOnData.h"
 #include "events/core/TeamChestEventRecords.h"
 #include "events/frenzy/FrenzyService.h"
 #include "events/playroom/BoardGameEventSettings.h"
-#include "net/ServerTime.h"
 #include "net/config/ConfigService.h"
 #include "shell/events/EventSignals.h"
-#include "social/friends/SocialEventData.h"
-#include "social/friends/socialevent/SocialEventSettings.h"
-#include "social/teams/TeamCacheData.h"
-#include "social/teams/TeamsService.h"
-#include "ui/kinds/ProductType.h"
 
 #include <algorithm>
 #include <numeric>
@@ -216,7 +214,7 @@ void EventService::ValidateEventData() {
             configs.push_back(addOn->Configs);
         }
     }
-    _configService->ApplyEventConfigData(std::move(configs));
+    _tablePatches->Apply(std::move(configs));
 
     VerifyPregameEventRewards();
     CheckIfAnyFestivalHasBucks();
@@ -241,21 +239,9 @@ void EventService::TryResetEventStats(const EventData& record) {
         break;
     case Airplanes:
     case AirBalloons: _frenzyService->ResetEnergyUsed(record.Type); break;
-    case SocialEvent: {
-        const auto social = _data->Get<SocialEventData>();
-        if (!social || social->EventCompleteTime > ServerTime::Now())
-            break;
-        if (const auto* addOn = GetAdditionalDataTyped<SocialEventAddOnData>(SocialEvent); addOn && addOn->IsValid()) {
-            social->FriendCount = addOn->FriendCount;
-            social->Rewards = addOn->Rewards;
-        } else {
-            social->FriendCount = _socialEventSettings->DefaultInviteCount;
-            social->Rewards = _socialEventSettings->DefaultDailyReward;
-        }
-        social->Identifier = record.Identifier;
-        social->EventStartTime = record.StartedAt;
+    case SocialEvent:
+        _social->RestartSocialEvent(record, GetAdditionalDataTyped<SocialEventAddOnData>(SocialEvent));
         break;
-    }
     // TODO(timedevents): Pyramid resets the saved PyramidData, then its stage with the player's coins
     // TODO(buildingevent): Building resets the event with BuildingEventService::ResetEventData, then
     // GiveDefaultSupplies
@@ -408,7 +394,7 @@ bool EventService::InBoardGameEventSetup(TlEventType type) {
 }
 
 bool EventService::IsEventStillValid(const EventState& state) const {
-    if (state.Type == TlEventType::TeamChest && !_teams->IsPlayerEligibleForTeamEvent(state.StartTime))
+    if (state.Type == TlEventType::TeamChest && !_social->IsPlayerEligibleForTeamEvent(state.StartTime))
         return false;
     const DateTime now = ServerTime::Now();
     const EventDescription* description = GetDescriptionByType(state.Type);
@@ -426,8 +412,7 @@ bool EventService::AreBasicEventRequirementsMet(EventState& state) {
     switch (state.Type) {
     case TeamChest:
     case Bingo: {
-        const auto teams = _data->Get<TeamCacheData>();
-        condition = teams && teams->IsInTeam();
+        condition = _social->IsInTeam();
         break;
     }
     case Building:

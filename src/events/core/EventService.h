@@ -39,8 +39,7 @@ class PopupHistoryService;
 class Random;
 class RewardService;
 class SignalBus;
-class TeamEventService;
-class TeamsService;
+class IEventSocial;
 class UiOrchestrator;
 enum class MultiplierType;
 struct BoardGameEventSettings;
@@ -351,7 +350,6 @@ private:
     Inject<Library> _data;
     Inject<SignalBus> _signal;
     Inject<EventSettings> _eventSettings;
-    Inject<struct SocialEventSettings> _socialEventSettings;
     Inject<EventSwitch> _switch;
     Inject<RewardService> _rewardService;
     Inject<EventQueue> _eventQueue;
@@ -359,6 +357,7 @@ private:
     Inject<class IPurchaseMultipliers> _multiplierService;
     Inject<PlayerCurrencyService> _playerCurrencyService;
     Inject<ConfigService> _configService;
+    Inject<class EventTablePatches> _tablePatches;
     Inject<EventConfigService> _eventConfigService;
     Inject<CurrencyAdjustmentService> _currencyAdjustment;
     Inject<IChapterProgress> _chapters;
@@ -372,8 +371,7 @@ private:
     Inject<InteractionMutex> _interactionMutex;
     Inject<class IBuildingScreenState> _altBuilding;
     Inject<class IStoryQueue> _stories;
-    Inject<TeamsService> _teams;
-    Inject<TeamEventService> _teamEvents;
+    Inject<IEventSocial> _social;
     Inject<class IPiggyBankState> _piggyBank;
 
     bool _validateRewards = false;

@@ -9,10 +9,10 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
 #include "events/core/EventStageData.h"
+#include "events/core/IEventSocial.h"
 #include "events/frenzy/FrenzyConditionData.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
-#include "social/teams/chest/TeamEventService.h"
 
 #include <algorithm>
 #include <numeric>
@@ -114,7 +114,7 @@ int EventService::GetMaxProgress(TlEventType type) {
     if (HasTravelGoals(type))
         amount = GetVillageDoneMaxProgress(type);
     else if (type == TlEventType::TeamChest)
-        amount = _teamEvents->GetEventMaxProgress(state->Identifier);
+        amount = _social->GetTeamEventMaxProgress(state->Identifier);
     else
         amount = GetAmountForStage(type, state->Stage).value_or(0);
     if (state->MaxProgress == 0)

@@ -1,14 +1,14 @@
 #include "events/festival/FestivalViews.h"
 
-#include "assets/game/KilnStoreView.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "assets/game/UniversalAssetCache.h"
-#include "assets/game/UniversalViews.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventTranslator.h"
 #include "events/festival/FestivalThemes.h"
+#include "ui/assetviews/KilnStoreView.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_COMPONENT(FestivalPointsPanelGroup);

@@ -10,8 +10,10 @@
 #include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SunnyDaysEventController);
+REGISTER_WINDOW_KIND(SunnyDaysEvent, {.PopupRank = 58});
 
 void SunnyDaysEventController::OnWindowBound() {
     _window = WindowAs<SunnyDaysEventWindow>();

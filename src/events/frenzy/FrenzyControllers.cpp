@@ -11,10 +11,14 @@
 #include "shell/events/EventSignals.h"
 #include "shell/sections/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PelicanPostController);
+REGISTER_WINDOW_KIND(PelicanPost, {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(AirplanesEventController);
+REGISTER_WINDOW_KIND(AirplanesEvent, {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(AirBalloonsController);
+REGISTER_WINDOW_KIND(AirBalloonsEvent, {.ScreenPiece = true});
 
 template <class TState>
 void FrenzyController<TState>::OnWindowBound() {

@@ -8,6 +8,7 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_COMPONENT(PelicanPostEventView);
 REGISTER_COMPONENT(PelicanPostEventTextView);
@@ -16,8 +17,11 @@ REGISTER_COMPONENT(PelicanPostEventWindow);
 REGISTER_COMPONENT(AirplanesEventPanelWindow);
 REGISTER_COMPONENT(AirBalloonsEventWindow);
 REGISTER_SERVICE(PelicanPostEventController);
+REGISTER_WINDOW_KIND(PelicanPostEvent, {.PopupRank = 60});
 REGISTER_SERVICE(AirplanesEventPanelController);
+REGISTER_WINDOW_KIND(AirplanesEventPanel, {.PopupRank = 86, .TapOutsideCloses = false});
 REGISTER_SERVICE(AirBalloonsEventController);
+REGISTER_WINDOW_KIND(AirBalloonsEventPanel, {.PopupRank = 87});
 
 void PelicanPostEventView::OnCreated() {
     UIViewExtensions::TrySubscribe(&*_button, EventGotItPressed);

@@ -47,7 +47,7 @@ void FrenzyItemView::Render() {
     const int amount = State->Data ? State->Data->Amount : 0;
     _amountText->SetText(Format("+{}", int64_t{State->Bet} * amount));
     if (_icon && State->Currency.Type != CurrencyType::None)
-        _icon->Show(IconAsset::SpecialOfferMain(State->Currency));
+        _icon->Show(IconAsset::SpecialOfferMain(State->Currency.Type));
 }
 
 void FrenzyAnimationView::OnEnable() {

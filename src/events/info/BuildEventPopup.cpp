@@ -12,8 +12,10 @@
 #include "net/Countdown.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(BuildEventController);
+REGISTER_WINDOW_KIND(BuildEvent, {.PopupRank = 82});
 REGISTER_COMPONENT(BuildEventView);
 REGISTER_COMPONENT(BuildEventWindow);
 REGISTER_COMPONENT(BuildEventProgressView);

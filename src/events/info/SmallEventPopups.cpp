@@ -1,8 +1,6 @@
 #include "events/info/SmallEventPopups.h"
 
 #include "assets/game/ObjectStorageAddress.h"
-#include "assets/game/UniversalViews.h"
-#include "commerce/shop/window/ShopController.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "engine/ui/Label.h"
@@ -12,13 +10,16 @@
 #include "events/core/EventService.h"
 #include "events/core/EventTranslator.h"
 #include "events/core/views/ProgressBarView.h"
+#include "events/info/IEventShop.h"
 #include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/sections/SectionsState.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_COMPONENT(SuperRaidEventView);
 REGISTER_COMPONENT(BetBigEventView);
@@ -26,7 +27,9 @@ REGISTER_COMPONENT(BetBigEventWindow);
 REGISTER_COMPONENT(GemEventView);
 REGISTER_COMPONENT(GemEventWindow);
 REGISTER_SERVICE(BetBigEventController);
+REGISTER_WINDOW_KIND(BetBigEvent, {.PopupRank = 55});
 REGISTER_SERVICE(GemEventController);
+REGISTER_WINDOW_KIND(GemEvent, {.PopupRank = 59});
 
 namespace {
 
@@ -100,13 +103,21 @@ const SmallEventMember SmallCoinMember{
     REGISTER_COMPONENT(Name##Window);
 
 SMALL_EVENT_POPUP(AttackEvent, AttackMember)
+REGISTER_WINDOW_KIND(AttackEvent, {.PopupRank = 51});
 SMALL_EVENT_POPUP(AttackManiaEvent, AttackManiaMember)
+REGISTER_WINDOW_KIND(AttackManiaEvent, {.PopupRank = 112});
 SMALL_EVENT_POPUP(RaidEvent, RaidMember)
+REGISTER_WINDOW_KIND(RaidEvent, {.PopupRank = 52});
 SMALL_EVENT_POPUP(SuperAttackEvent, SuperAttackMember)
+REGISTER_WINDOW_KIND(SuperAttackEvent, {.PopupRank = 42, .TapOutsideCloses = false});
 SMALL_EVENT_POPUP(SuperRaidEvent, SuperRaidMember)
+REGISTER_WINDOW_KIND(SuperRaidEvent, {.PopupRank = 43, .TapOutsideCloses = false});
 SMALL_EVENT_POPUP(SuperAttackRaidEvent, SuperAttackRaidMember)
+REGISTER_WINDOW_KIND(SuperAttackRaidEvent, {.PopupRank = 46, .TapOutsideCloses = false});
 SMALL_EVENT_POPUP(LargeCoinEvent, LargeCoinMember)
+REGISTER_WINDOW_KIND(LargeCoinEvent, {.PopupRank = 44, .TapOutsideCloses = false});
 SMALL_EVENT_POPUP(SmallCoinEvent, SmallCoinMember)
+REGISTER_WINDOW_KIND(SmallCoinEvent, {.PopupRank = 45, .TapOutsideCloses = false});
 
 #undef SMALL_EVENT_POPUP
 
@@ -322,7 +333,7 @@ void GemEventController::OnUpdate() {
 
 void GemEventController::OnShopPressed() {
     _orchestrator->GoToSection(SectionIndex::Shop, SectionChangeType::Other, UiBlueprintType::GemEvent);
-    _shop->FocusOn(ShopGroupItem::HardCurrency, ShopFocusType::autoFocus, ShopTabType::Deals, 0);
+    _shop->FocusOnGemPacks();
     Dismiss();
 }
 

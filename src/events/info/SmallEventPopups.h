@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/game/KilnStoreView.h"
 #include "events/core/EventReward.h"
 #include "events/core/rewards/EventRewardRowData.h"
+#include "ui/assetviews/KilnStoreView.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/windows/WiredController.h"
 
@@ -231,6 +231,6 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<EventService> _eventService;
     Inject<MainMechanicService> _mainMechanicService;
-    Inject<class ShopController> _shop;
+    Inject<class IEventShop> _shop;
     GemEventWindowViewData _state;
 };

@@ -1,9 +1,7 @@
 #include "events/panels/EventPanelVisualView.h"
 
-#include "assets/game/KilnStoreView.h"
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "assets/game/UniversalAssetCache.h"
-#include "assets/game/UniversalViews.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventTypeExtensions.h"
@@ -11,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "events/core/EventService.h"
 #include "events/core/EventTranslator.h"
+#include "ui/assetviews/KilnStoreView.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_COMPONENT(EventPanelVisualView);

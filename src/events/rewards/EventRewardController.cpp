@@ -2,7 +2,6 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "core/threading/AsyncProcessor.h"
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventTypeExtensions.h"
 #include "economy/CurrencyTweens.h"
@@ -10,6 +9,7 @@
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
 #include "events/core/EventState.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
 #include "shell/header/HeaderController.h"
@@ -19,8 +19,10 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(EventRewardController);
+REGISTER_WINDOW_KIND(EventReward, {.SubPopup = true, .BackCloses = false, .TapOutsideCloses = false});
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "events/rewards/EventRewardViews.h"
 
-#include "assets/game/KilnStoreView.h"
 #include "assets/game/ObjectStorageAddress.h"
-#include "assets/game/UniversalViews.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "events/core/EventTranslator.h"
+#include "ui/assetviews/KilnStoreView.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 

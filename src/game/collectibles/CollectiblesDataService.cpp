@@ -10,7 +10,7 @@
 
 #include <climits>
 
-REGISTER_SERVICE(CollectiblesDataService);
+REGISTER_SERVICE(CollectiblesDataService, IPuzzleNews);
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "data/records/SharePuzzleData.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "shell/footer/FooterSources.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ struct CollectiblesCache;
 struct PuzzleMapData;
 
 /// Answers every question about the player's album. Maps are named by their album key throughout.
-class CollectiblesDataService final : public IInitializable {
+class CollectiblesDataService final : public IInitializable, public IPuzzleNews {
 public:
     void Initialize() override;
 
@@ -48,7 +49,7 @@ public:
     bool PuzzleCanBeCompleted() const;
     /// Over the unlocked maps.
     int UnusedPuzzlePieces() const;
-    int UnseenPuzzlePieces() const;
+    int UnseenPuzzlePieces() const override;
     void ResetUnseenPuzzlePieces();
 
     /// The map table's row at the album key, or null.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/configs/DynamicConfigKey.h"
 #include "data/kinds/AchievementType.h"
 #include "economy/CurrencyType.h"
 
@@ -21,3 +22,13 @@ struct DailyMissionsData {
 
     void Map(JsonMapper& m);
 };
+
+struct DailyMissionsConfig {
+    std::vector<DailyMissionsData> StaticMissions;
+
+    void Map(JsonMapper& m);
+};
+
+namespace DynamicConfigKeys {
+inline constexpr DynamicConfigKey<DailyMissionsConfig> DailyMissionConfig{"DailyMissionConfig"};
+} // namespace DynamicConfigKeys

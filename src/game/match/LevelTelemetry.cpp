@@ -1,11 +1,11 @@
 #include "game/match/LevelTelemetry.h"
 
+#include "core/time/ServerTime.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/di/Service.h"
 #include "engine/json/JsonMapper.h"
 #include "game/match/rules/PairtileState.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 
 REGISTER_SERVICE(LevelTelemetry, ILevelTelemetry);
 

@@ -1,5 +1,6 @@
 #include "game/match/PairtileService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
@@ -15,7 +16,6 @@
 #include "game/match/rules/MatchBoosters.h"
 #include "game/match/rules/MatchRules.h"
 #include "game/match/signals/ViewSignals.h"
-#include "net/ServerTime.h"
 
 #include <algorithm>
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/configs/DynamicConfigKey.h"
 #include "economy/PlayerCurrency.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class JsonMapper;
@@ -40,3 +42,7 @@ struct BoardGameIncome {
 
     void Map(JsonMapper& m);
 };
+
+namespace DynamicConfigKeys {
+inline constexpr DynamicConfigKey<std::optional<BoardGameIncome>> BoardGameIncome{"BoardGameIncome"};
+} // namespace DynamicConfigKeys

@@ -34,6 +34,7 @@
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 struct TradeShopRestockSeenSignal;
 struct TradeShopRestockSignal;
@@ -41,6 +42,7 @@ struct TradeShopRestockSignal;
 class TreeOfLifeController;
 
 REGISTER_SERVICE(PlayroomController);
+REGISTER_WINDOW_KIND(Playroom, {.Section = true});
 
 namespace {
 

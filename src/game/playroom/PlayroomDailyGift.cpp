@@ -4,12 +4,12 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/text/CompositeFormat.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/profile/FreeGiftData.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/settings/GameSettings.h"
@@ -18,8 +18,8 @@
 #include "game/playroom/FreeGiftSettings.h"
 #include "game/playroom/PlayroomController.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/localization/Localization.h"
 
 namespace {

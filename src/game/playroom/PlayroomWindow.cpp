@@ -1,11 +1,11 @@
 #include "game/playroom/PlayroomWindow.h"
 
-#include "assets/game/KilnStoreView.h"
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
 #include "core/extensions/NumberExtensions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/playroom/PlayroomController.h"
+#include "ui/assetviews/KilnStoreView.h"
 
 REGISTER_COMPONENT(PlayroomClickableView);
 REGISTER_COMPONENT(PlayroomGiftItem);

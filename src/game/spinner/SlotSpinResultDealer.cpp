@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(SlotSpinResultDealer);
+REGISTER_SERVICE(SlotSpinResultDealer, ICurrentSpin);
 REGISTER_SERVICE(SlotSpinResultDealerSettings);
 
 namespace {

@@ -3,6 +3,7 @@
 #include "economy/kinds/SpinnerType.h"
 #include "engine/di/Service.h"
 #include "game/spinner/SpinData.h"
+#include "shell/mechanic/SpinQueries.h"
 
 #include <map>
 #include <optional>
@@ -40,7 +41,7 @@ struct SlotSpinResultDealerSettings {
 
 /// Where every three-reel spinner gets its next spin: a spin set for a test, the predefined list of a new player's
 /// first spins, or the spin provider's batches. It remembers the spin it dealt last for each spinner.
-class SlotSpinResultDealer : public Owner, public IInitializable {
+class SlotSpinResultDealer : public Owner, public IInitializable, public ICurrentSpin {
 public:
     using Settings = SlotSpinResultDealerSettings;
 
@@ -53,6 +54,10 @@ public:
     std::optional<SpinData> GetNext();
     /// The test spin while one is set.
     SpinData GetCurrentSpin() const;
+    int CoinReels(SpinResultType type) const override {
+        const SpinData spin = GetCurrentSpin();
+        return type == SpinResultType::SmallCoins ? spin.SmallCoins() : spin.LargeCoins();
+    }
     /// The regular controller sets the empty spin here when a spin is over.
     void SetCurrentSpin(const SpinData& spin);
     /// Deals this spin next, or with `infinite` every time until another is set.

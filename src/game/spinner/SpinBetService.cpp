@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <ranges>
 
-REGISTER_SERVICE(SpinBetService, IEnergyPurchaseListener);
+REGISTER_SERVICE(SpinBetService, IEnergyPurchaseListener, IBetUnlocks);
 
 struct BoardGameOutOfDiceSignal;
 

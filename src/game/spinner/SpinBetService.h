@@ -3,6 +3,7 @@
 #include "commerce/purchases/PurchaseFollowUps.h"
 #include "economy/kinds/SpinnerType.h"
 #include "engine/di/Service.h"
+#include "shell/mechanic/SpinQueries.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +30,7 @@ struct SpinSettings;
 ///
 /// In the A/B group "board_game" the board game's rolls stand in for energy, and the board game's configuration gives
 /// the bets for a player who has run out. A `BetBig` event opens every bet; no such event runs as shipped.
-class SpinBetService : public Owner, public IInitializable, public IEnergyPurchaseListener {
+class SpinBetService : public Owner, public IInitializable, public IEnergyPurchaseListener, public IBetUnlocks {
 public:
     /// Above the out-of-spins bet, bets need so many spins.
     static constexpr int SPINS_FOR_BET_UNLOCK_CONFIG = 55;
@@ -50,15 +51,15 @@ public:
     std::optional<int> GetBetIndex(SpinnerType type, int value) const;
     int GetLowestBetValue(SpinnerType type) const;
     /// The highest bet that the player may choose: the current one when none qualifies.
-    int GetMaxBetIndex(SpinnerType type) const;
+    int GetMaxBetIndex(SpinnerType type) const override;
     int GetMaxBetValue(SpinnerType type) const;
     int GetUnlockedBetIndex(SpinnerType type) const;
     bool GetLockedState(SpinnerType type) const;
     int GetOutOfSpinsBetSize() const;
     int GetOutOfSpinsSelect() const;
     /// The spins still to make for the bet after this one; 0 or less once they are made.
-    int GetNextBetUnlockSpinAmount(int maxBetIndex) const;
-    bool BetUnlocksDone() const;
+    int GetNextBetUnlockSpinAmount(int maxBetIndex) const override;
+    bool BetUnlocksDone() const override;
     bool AreBoardBetsUnlocked() const;
     bool NotEnoughEnergy() const { return false; }
     int GetBetUnlockPlus(int betIndex) const;

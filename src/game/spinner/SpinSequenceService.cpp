@@ -1,12 +1,12 @@
 #include "game/spinner/SpinSequenceService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/records/SpinSequenceIdHolder.h"
 #include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "events/core/EventService.h"
-#include "net/ServerTime.h"
 
 REGISTER_SERVICE(SpinSequenceService);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/configs/DynamicConfigKey.h"
 #include "economy/PlayerCurrency.h"
 
 #include <vector>
@@ -15,3 +16,7 @@ struct TokenWheelData {
 
     void Map(JsonMapper& m);
 };
+
+namespace DynamicConfigKeys {
+inline constexpr DynamicConfigKey<std::vector<TokenWheelData>> TokenWheelConfig{"TokenWheelConfig"};
+} // namespace DynamicConfigKeys

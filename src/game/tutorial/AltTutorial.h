@@ -3,6 +3,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "shell/tutorials/ITutorialHolds.h"
 #include "ui/windows/ISectionScreens.h"
 
 #include <initializer_list>
@@ -57,7 +58,7 @@ struct DueTutorialStep {
 
 /// Leads a new player through the linear tutorials, and runs the conditional ones as they fall due. It begins with
 /// the login. Steps live as long as the service. Without a profile every answer is empty, and nothing changes.
-class AltTutorial final : public Owner, public IInitializable, public IWindowTutorial {
+class AltTutorial final : public Owner, public IInitializable, public IWindowTutorial, public IScreenTutorial {
 public:
     /// Empty when none is running.
     std::string ConditionalTutorialInProgress;
@@ -74,7 +75,7 @@ public:
     bool IsTaskActive(int taskId) const;
 
     /// The header, the footer and the sections are to take no input.
-    bool IsInputBlocked() const;
+    bool IsInputBlocked() const override;
     bool HasCustomInput(std::string_view custom, AltTutorialType type) const;
     const TutorialCustomTarget* TryGetCustomTarget(std::string_view custom, AltTutorialType type) const;
     /// Of the linear tutorial.

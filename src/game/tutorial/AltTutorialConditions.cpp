@@ -1,5 +1,6 @@
 // What the tutorial asks of the rest of the game: whether a tutorial is unlocked, and a step is satisfied or drawable.
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
@@ -11,7 +12,6 @@
 #include "game/spinner/SpinBetService.h"
 #include "game/tutorial/AltTutorial.h"
 #include "game/tutorial/TutorialStep.h"
-#include "net/ServerTime.h"
 #include "platform/login/IFacebookLogin.h"
 #include "shell/events/IEventQueries.h"
 #include "shell/mechanic/MainMechanicService.h"

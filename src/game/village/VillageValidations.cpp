@@ -2,7 +2,12 @@
 
 #include "data/ProfileData.h"
 #include "data/profile/Upgrades.h"
+#include "data/saving/SaveValidations.h"
 #include "engine/base/Format.h"
+
+// In this order: the village first, then its units.
+REGISTER_SAVE_VALIDATION(VillageLevelDecreasingValidation);
+REGISTER_SAVE_VALIDATION(UpgradeDecreasingSameVillageValidation);
 
 namespace {
 

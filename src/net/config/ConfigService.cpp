@@ -2,13 +2,10 @@
 
 #include "data/GameStats.h"
 #include "data/configs/ConfigManifestService.h"
-#include "data/configs/OverrideData.h"
-#include "economy/settings/GameSettings.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "events/core/EventConfig.h"
 #include "net/config/TablePatches.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
@@ -71,28 +68,6 @@ void ConfigService::ReportError(int64_t code, std::string_view message) {
 bool ConfigService::TryApplyShopDataConfig() {
     const auto config = GetCurrencyConfig();
     return config && TablePatches::TryApplyCoinPacks(*_library, *config->CurrencyPacks);
-}
-
-void ConfigService::ApplyEventConfigData(std::vector<EventConfig> configs) {
-    TryOverride(configs);
-    TablePatches::TryApplyEventRewardConfig(*_library, configs);
-    TablePatches::TryApplyEventStageConfig(*_library, configs);
-    TablePatches::TryApplyPyramidRewardConfig(*_library, configs);
-}
-
-void ConfigService::TryOverride(std::vector<EventConfig>& configs) const {
-    const TlEventType type = _gameSettings->Override;
-    if (type == TlEventType::None)
-        return;
-    Log::Error("Overriding {}, Do not push ProjectContext with Override to git!", ToString(type));
-
-    const auto config = std::ranges::find(configs, type, &EventConfig::Type);
-    if (config == configs.end())
-        return;
-    config->Datas.clear();
-    for (const auto& row : _library->GetAll<OverrideData>())
-        config->Datas.push_back(
-            {row->ID, row->Points, row->MinPoints, row->Joined, row->Energy, row->Experience, row->Chest, row->Coins});
 }
 
 std::shared_ptr<ConfigWrapper::ConfigData> ConfigService::GetConfig() const {

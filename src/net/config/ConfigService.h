@@ -12,8 +12,6 @@ class EventQueue;
 class IServer;
 class Library;
 class SignalBus;
-struct EventConfig;
-struct GameSettingsSettings;
 struct RequestError;
 
 /// The server has confirmed or replaced the configuration.
@@ -33,8 +31,6 @@ public:
 
     /// Replaces the shop's coin packs with the configured ones: all of them, or none.
     bool TryApplyShopDataConfig();
-    /// Replaces rows of the reward and stage tables with those that came with the events.
-    void ApplyEventConfigData(std::vector<EventConfig> configs);
 
     /// Null until the caches are loaded.
     std::shared_ptr<ConfigWrapper::ConfigData> GetConfig() const;
@@ -71,7 +67,6 @@ private:
     void OnRequestCompleted(const ConfigWrapper::ServerResult& answer);
     void OnRequestError(const RequestError& error);
     void ReportError(int64_t code, std::string_view message);
-    void TryOverride(std::vector<EventConfig>& configs) const;
     /// The stored blocks, or empty ones. Do not keep the reference.
     const ConfigWrapper::Config& Blocks() const;
 
@@ -79,6 +74,5 @@ private:
     Inject<Library> _library;
     Inject<SignalBus> _signals;
     Inject<EventQueue> _eventQueue;
-    Inject<GameSettingsSettings> _gameSettings;
     Inject<ConfigManifestService> _manifest;
 };

@@ -3,7 +3,6 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
@@ -14,6 +13,7 @@
 #include "net/hub/HubPushRegistry.h"
 #include "net/hub/HubPushes.h"
 #include "net/hub/HubRecordForms.h"
+#include "net/hub/IHubWallet.h"
 #include "net/hub/ServerProcessor.h"
 #include "net/requests/Api.h"
 #include "net/requests/CheckNetworkStateService.h"
@@ -68,16 +68,16 @@ bool ConnectionService::HasConnection() const {
 HttpHeaders ConnectionService::IdentityHeaders() const {
     const auto profile = _data->Get<ProfileData>();
     const auto me = profile ? profile->UserData : nullptr;
-    const auto wallet = profile ? profile->Currencies : nullptr;
+    const HubWalletFigures wallet = _wallet->Saved();
     const AccountOverrideSettings& other = *_accountOverrideSettings;
     // Each value goes out as it is stored, so one with a line break in it is left out.
     HttpHeaders headers{{"X-Spinner-UserId", me ? me->UserId() : ""},
                         {"X-Spinner-MpId-2", other.Override ? other.MpId2 : _device->GetPUID()},
                         {"X-Spinner-FbId", me ? me->FbId : ""},
                         {"X-Spinner-UrlEncodedName", me ? UriEscaped(me->GetName()) : ""},
-                        {"X-Spinner-Tickets", std::to_string(wallet ? wallet->Tickets : 0)},
+                        {"X-Spinner-Tickets", std::to_string(wallet.Tickets)},
                         {"X-Spinner-BingoCollections", std::to_string(BingoCollections())},
-                        {"X-Spinner-Experience", std::to_string(wallet ? wallet->Experience : 0)}};
+                        {"X-Spinner-Experience", std::to_string(wallet.Experience)}};
     // The protocol's handshake has no room for it. Another account's connection goes without: it would prove nothing.
     if (const std::string& secret = _secret->Value(); !secret.empty() && !other.Override)
         headers.Set(DeviceSecret::Header, secret);

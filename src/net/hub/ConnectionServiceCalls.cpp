@@ -1,13 +1,13 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/profile/MeUserData.h"
-#include "economy/PlayerCurrencyService.h"
 #include "engine/base/Log.h"
 #include "engine/net/HubConnection.h"
 #include "engine/net/HubProtocol.h"
 #include "net/hub/ConnectionService.h"
 #include "net/hub/HubRecordForms.h"
 #include "net/hub/HubReplies.h"
+#include "net/hub/IHubWallet.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "social/teams/TeamCacheData.h"
@@ -290,14 +290,14 @@ void ConnectionService::UpdateStats() {
     if (!HasConnection())
         return;
     const auto me = _data->Get<MeUserData>();
-    InvokeUnread(
-        "UpdateStats",
-        Wire(UpdateStatsRequest{.Tickets = _playerCurrencyService->GetCount(CurrencyType::Tickets),
-                                .Experience = _playerCurrencyService->GetCount(CurrencyType::VipExperience),
-                                .PlayerExperience = _playerCurrencyService->GetCount(CurrencyType::PlayerExperience),
-                                .AvatarId = me ? me->AvatarBadgeId : 0,
-                                .BingoCollections = BingoCollections()}),
-        true);
+    const HubWalletFigures wallet = _wallet->Counted();
+    InvokeUnread("UpdateStats",
+                 Wire(UpdateStatsRequest{.Tickets = wallet.Tickets,
+                                         .Experience = wallet.Experience,
+                                         .PlayerExperience = wallet.PlayerExperience,
+                                         .AvatarId = me ? me->AvatarBadgeId : 0,
+                                         .BingoCollections = BingoCollections()}),
+                 true);
 }
 
 void ConnectionService::EarnTeamTournamentPoints(UpdateTournamentProgressRequest data) {

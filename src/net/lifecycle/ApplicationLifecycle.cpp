@@ -1,13 +1,13 @@
 #include "net/lifecycle/ApplicationLifecycle.h"
 
-#include "data/DataLoader.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/system/IClock.h"
-#include "net/ServerTime.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 
 REGISTER_SERVICE(ApplicationLifecycle);

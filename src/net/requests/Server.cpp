@@ -1,6 +1,7 @@
 #include "net/requests/Server.h"
 
 #include "core/extensions/RandomExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "engine/async/Wait.h"
@@ -10,7 +11,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/net/IHttpTransport.h"
 #include "engine/system/Random.h"
-#include "net/ServerTime.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/DeviceSecret.h"
 #include "net/requests/NetworkSignals.h"

@@ -2,6 +2,7 @@
 
 #include "core/Saturating.h"
 #include "core/threading/AsyncProcessor.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -12,7 +13,6 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "net/AccountOverrideSettings.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/BeaconHandler.h"
 #include "net/telemetry/TelemetryBatches.h"
 #include "net/telemetry/TelemetryJournal.h"

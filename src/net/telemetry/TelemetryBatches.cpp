@@ -2,6 +2,7 @@
 
 #include "core/BuildInfo.h"
 #include "core/serialization/JsonCollectionDeserializer.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -9,7 +10,6 @@
 #include "engine/di/Service.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
-#include "net/ServerTime.h"
 #include "net/requests/IServer.h"
 #include "platform/device/SystemInfo.h"
 

@@ -1,12 +1,11 @@
 #include "net/telemetry/TelemetryGameEvent.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
 #include "data/profile/AltPlayerData.h"
 #include "data/profile/Upgrades.h"
-#include "economy/Currencies.h"
 #include "engine/json/JsonMapper.h"
-#include "net/ServerTime.h"
 
 #include <cmath>
 
@@ -23,28 +22,26 @@ int LatestUnlockedChapter(const ProfileData& profile) {
     return latest;
 }
 
+TelemetryGameEvent::WalletStamp InstalledWalletStamp = nullptr;
+
 } // namespace
 
+void TelemetryGameEvent::InstallWalletStamp(WalletStamp stamp) {
+    InstalledWalletStamp = stamp;
+}
+
 TelemetryGameEvent TelemetryGameEvent::Stamped(std::string key, Json data, const ProfileData& profile) {
-    const Currencies& wallet = *profile.Currencies;
-    return {.Key = std::move(key),
-            .Level = profile.Upgrades->VillageLevel,
-            .Coins = wallet.Coins,
-            .Energy = wallet.Energy,
-            .Rolls = wallet.Rolls,
-            .Tickets = wallet.Tickets,
-            .TotalSpins = profile.GameStats->TotalSpins,
-            .TotalEnergies = profile.GameStats->TotalEnergies,
-            .Gems = wallet.HardCurrency,
-            .TeamTokens = wallet.TeamTokens,
-            .Chapter = LatestUnlockedChapter(profile),
-            .Shields = wallet.UnlimitedLivesExpire - ServerTime::Now(),
-            .Xp = wallet.Experience,
-            .PlayerXp = wallet.PlayerExperience,
-            .Fame = wallet.Fame,
-            .Time = ServerTime::Now(),
-            .Data = std::move(data),
-            .LastLevel = 1};
+    TelemetryGameEvent event{.Key = std::move(key),
+                             .Level = profile.Upgrades->VillageLevel,
+                             .TotalSpins = profile.GameStats->TotalSpins,
+                             .TotalEnergies = profile.GameStats->TotalEnergies,
+                             .Chapter = LatestUnlockedChapter(profile),
+                             .Time = ServerTime::Now(),
+                             .Data = std::move(data),
+                             .LastLevel = 1};
+    if (InstalledWalletStamp)
+        InstalledWalletStamp(profile, event);
+    return event;
 }
 
 void TelemetryGameEvent::Map(JsonMapper& m) {

@@ -31,5 +31,9 @@ struct TelemetryGameEvent {
     /// The profile must have its wallet, village and statistics.
     static TelemetryGameEvent Stamped(std::string key, Json data, const ProfileData& profile);
 
+    /// Copies the wallet's figures into an event. The wallet installs it when the game starts.
+    using WalletStamp = void (*)(const ProfileData& profile, TelemetryGameEvent& event);
+    static void InstallWalletStamp(WalletStamp stamp);
+
     void Map(JsonMapper& m);
 };

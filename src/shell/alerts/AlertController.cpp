@@ -1,6 +1,9 @@
 #include "shell/alerts/AlertController.h"
 
+#include "ui/windows/WindowKinds.h"
+
 REGISTER_SERVICE(AlertController);
+REGISTER_WINDOW_KIND(Alerts, {.ScreenPiece = true});
 REGISTER_COMPONENT(AlertWindow);
 
 void AlertController::Initialize() {

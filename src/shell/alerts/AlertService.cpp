@@ -5,11 +5,11 @@
 #include "economy/PlayerCurrency.h"
 #include "economy/kinds/SpinnerType.h"
 #include "engine/base/Log.h"
-#include "game/spinner/SpinBetService.h"
 #include "net/Countdown.h"
 #include "net/hub/SimpleServerResponseObject.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
+#include "shell/mechanic/SpinQueries.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_SERVICE(AlertService);

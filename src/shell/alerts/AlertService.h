@@ -9,7 +9,7 @@
 class AlertController;
 class ConfigManifestService;
 class EventQueue;
-class SpinBetService;
+class IBetUnlocks;
 enum class CurrencyType;
 enum class SpinnerType;
 struct PlayerCurrency;
@@ -68,5 +68,5 @@ private:
     Inject<AlertController> _alertController;
     Inject<EventQueue> _eventQueue;
     Inject<ConfigManifestService> _configManifestService;
-    Inject<SpinBetService> _bets;
+    Inject<IBetUnlocks> _bets;
 };

@@ -3,16 +3,18 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/threading/AsyncProcessor.h"
 #include "economy/CurrenciesEvents.h"
-#include "game/spinner/SlotSpinResultDealer.h"
-
 #include "engine/base/Format.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/mechanic/SpinQueries.h"
 #include "shell/sections/SwipeService.h"
 #include "ui/audio/AudioController.h"
+#include "ui/windows/WindowKinds.h"
+
 #include <algorithm>
 
 REGISTER_SERVICE(AllScreenAnimationsController);
+REGISTER_WINDOW_KIND(AllScreenAnimations, {.ScreenPiece = true});
 
 namespace {
 
@@ -144,8 +146,7 @@ void AllScreenAnimationsController::ShowCoinShower(SpinResultType type, Animator
     // By how many reels show the coin: up to one, two, or three.
     constexpr int SmallShower[] = {100, 150, 250};
     constexpr int LargeShower[] = {150, 250, 500};
-    const SpinData spin = _dealer->GetCurrentSpin();
-    const int shown = type == SpinResultType::SmallCoins ? spin.SmallCoins() : spin.LargeCoins();
+    const int shown = _dealer->CoinReels(type);
     const int symbols = std::clamp(shown, 1, 3);
     _state.SpinCoinData->Emission = (type == SpinResultType::SmallCoins ? SmallShower : LargeShower)[symbols - 1];
     _state.SpinCoinData->State = state;

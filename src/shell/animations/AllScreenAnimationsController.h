@@ -7,7 +7,7 @@
 class AsyncProcessor;
 class AudioController;
 class CurrenciesEvents;
-class SlotSpinResultDealer;
+class ICurrentSpin;
 struct SwipeService;
 
 /// The animation of a spin's result has begun, or ended.
@@ -56,7 +56,7 @@ private:
     Inject<AsyncProcessor> _async;
     Inject<SwipeService> _swipeService;
     Inject<MainMechanicService> _mainMechanicService;
-    Inject<SlotSpinResultDealer> _dealer;
+    Inject<ICurrentSpin> _dealer;
     AllScreenAnimationsViewData _state;
     SpinResultType _lastType = SpinResultType::None;
     bool _lastState = false;

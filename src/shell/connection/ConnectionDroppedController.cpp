@@ -1,10 +1,10 @@
 #include "shell/connection/ConnectionDroppedController.h"
 
-#include "data/DataLoader.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "engine/async/Wait.h"
 #include "net/connection/ConnectionDroppedSignal.h"
 #include "net/hub/ConnectionService.h"
+#include "net/profile/DataLoader.h"
 #include "ui/dialogs/TouchBlockerController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -6,8 +6,12 @@
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/NetworkSignals.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(FailedConnectController);
+REGISTER_WINDOW_KIND(
+    FailedToConnect,
+    {.PopupRank = 128, .SubPopup = true, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false});
 REGISTER_COMPONENT(FailedConnectWindow);
 REGISTER_COMPONENT(FailedConnectTimerView);
 

@@ -1,8 +1,7 @@
 #include "shell/footer/FooterController.h"
 
-#include "commerce/trade/TradeShopService.h"
-#include "competition/achievements/AchievementService.h"
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/SyncSignals.h"
@@ -17,27 +16,20 @@
 #include "economy/settings/SettingsService.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
-#include "game/altbuilding/services/AltTaskService.h"
-#include "game/altbuilding/services/ChapterService.h"
-#include "game/collectibles/CollectiblesDataService.h"
-#include "game/engagement/dailyspin/DailySpinHelper.h"
-#include "game/engagement/missions/DailyMissionsCache.h"
-#include "game/engagement/missions/DailyMissionsService.h"
-#include "game/tutorial/AltTutorial.h"
-#include "net/ServerTime.h"
+#include "shell/footer/FooterSources.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/menu/MenuSources.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
 #include "shell/settings/SpinSettings.h"
-#include "social/friends/gifts/GiftsController.h"
-#include "social/teams/TeamsService.h"
-#include "treeoflife/TolCache.h"
-#include "treeoflife/TolService.h"
+#include "shell/treeoflife/ITreeOfLife.h"
+#include "shell/tutorials/ITutorialHolds.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class DailySpinController;
 class MenuController;
@@ -45,6 +37,7 @@ struct AchievementsUpdateSignal;
 struct BingoCallSignal;
 struct BingoNumbersClaimed;
 struct BingoNumbersEarned;
+struct DailyMissionCompletedSignal;
 struct DmReceivedSignal;
 struct TeamSideNotificationsUpdatedSignal;
 struct OnAutoSpinStateUpdateSignal;
@@ -57,6 +50,7 @@ struct TradeShopRestockSignal;
 struct TreeOfLifeResourceFinished;
 
 REGISTER_SERVICE(FooterController);
+REGISTER_WINDOW_KIND(Footer, {.ScreenPiece = true});
 
 namespace {
 
@@ -238,7 +232,7 @@ void FooterController::OnCurrencyChanged(const CurrencyChanged& change) {
 }
 
 int FooterController::PurchasableForBucks() const {
-    return _tradeShop->GetPurchasableItemCount(TradeShopType::Bucks);
+    return _tradeShop->PurchasableForBucks();
 }
 
 void FooterController::OnBucksChanged() {
@@ -310,11 +304,10 @@ void FooterController::UpdateSpinNotification() {
 
 void FooterController::UpdateTaskSectionNotification() {
     const auto stats = _data->Get<GameStats>();
-    const std::optional<int> chapter = _chapterService->GetLatestUnlockedChapterId();
-    if (!stats || !chapter)
+    const std::optional<ITaskSectionNews::News> news = _taskService->LatestChapterNews();
+    if (!stats || !news)
         return;
-    const bool unseen = _taskService->HaveUnseenSubTasks(*chapter);
-    const int count = _taskService->GetTaskNotificationCount(*chapter);
+    const auto [unseen, count] = *news;
     const bool unlocked = stats->TotalSpins >= _spinSettings->FooterNotificationAfterSpins;
     _state.NotificationData->Text = unseen ? "!" : count > 0 ? std::to_string(count) : "";
     ShowFooterBadge(*_state.NotificationData, (unseen || count > 0) && unlocked && !IsOn(SectionIndex::AltBuilding));
@@ -384,8 +377,7 @@ FooterController::PlayroomNotification FooterController::GetPlayroomNotification
     const bool showGift = _currency->GetCount(CurrencyType::Tickets) >= _gameSettings->UnlockDailyGift && gift &&
                           gift->IsDailyReady(ServerTime::Now());
     const auto stats = _data->Get<GameStats>();
-    const bool showCheck = stats && stats->TotalSpins >= DailyMissionsService::NumTotalSpinsToShowCheckbox &&
-                           _missions->GetNotificationNum() > 0;
+    const bool showCheck = stats && _missions->HasCheckToShow(stats->TotalSpins);
     if (DailySpinAvailable())
         return {.Has = true};
     if (showGift || showCheck)
@@ -397,8 +389,7 @@ FooterController::PlayroomNotification FooterController::GetPlayroomNotification
     PlayroomNotification news;
     if (_currency->GetCount(CurrencyType::Tickets) >= _tol->GetTreeOfLifeTicketCount())
         if (const int claimable = _tol->ClaimableResourcesCount(); claimable >= 1) {
-            const auto tree = _data->Get<TolCache>();
-            news.Count += tree && tree->TolSeen ? claimable : 0;
+            news.Count += _tol->WasSeen() ? claimable : 0;
             news.Has = true;
         }
     news.Has = news.Has || !_seenTradeShop;
@@ -427,9 +418,7 @@ std::unique_ptr<IAutomationAction> FooterController::Automate(IAutomationStrateg
 }
 
 bool FooterController::CanAutomateTasksSection() const {
-    const std::optional<int> chapter = _chapterService->GetLastUnlockedChapter();
-    return chapter && (_taskService->GetFirstAffordableTask() || _taskService->GetNumChapterTasksFinished(*chapter) >=
-                                                                     _taskService->GetChapterTaskCount(*chapter));
+    return _taskService->HasTaskWork();
 }
 
 bool FooterController::CanAutomateSpinner() const {

@@ -4,11 +4,6 @@
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
-class AchievementService;
-class CollectiblesDataService;
-class AltTaskService;
-class AltTutorial;
-class ChapterService;
 class ConfigManifestService;
 class InteractionMutex;
 class Library;
@@ -17,7 +12,6 @@ class PlayerCurrencyService;
 class PopupHistoryService;
 class PopupOrchestrator;
 class SettingsService;
-class TeamsService;
 class UiOrchestrator;
 struct CurrencyChanged;
 struct GameSettingsSettings;
@@ -53,7 +47,7 @@ public:
     bool DailySpinAvailable() const;
 
 private:
-    Inject<class TradeShopService> _tradeShop;
+    Inject<class ITradeShopStock> _tradeShop;
     using Rule = void (FooterController::*)();
 
     /// Runs the rules, in order, on each such signal while the window is bound.
@@ -93,7 +87,7 @@ private:
     bool CanAutomateSpinner() const;
 
     Inject<UiOrchestrator> _orchestrator;
-    Inject<CollectiblesDataService> _collectibles;
+    Inject<class IPuzzleNews> _collectibles;
     Inject<SectionsState> _sectionsState;
     Inject<InteractionMutex> _mutex;
     Inject<MainMechanicService> _mainMechanicService;
@@ -103,17 +97,16 @@ private:
     Inject<ConfigManifestService> _configManifestService;
     Inject<PopupOrchestrator> _popupOrchestrator;
     Inject<PopupHistoryService> _historyService;
-    Inject<ChapterService> _chapterService;
-    Inject<AltTaskService> _taskService;
+    Inject<class ITaskSectionNews> _taskService;
     Inject<GameSettingsSettings> _gameSettings;
     Inject<SpinSettings> _spinSettings;
-    Inject<AltTutorial> _tutorial;
-    Inject<class GiftsController> _gifts;
-    Inject<class DailyMissionsService> _missions;
-    Inject<TeamsService> _teams;
-    Inject<AchievementService> _achievements;
-    Inject<class DailySpinHelper> _dailySpin;
-    Inject<class TolService> _tol;
+    Inject<class IScreenTutorial> _tutorial;
+    Inject<class IGiftInbox> _gifts;
+    Inject<class IDailyMissionNews> _missions;
+    Inject<class ITeamSectionNews> _teams;
+    Inject<class IAchievementNews> _achievements;
+    Inject<class IDailySpinLock> _dailySpin;
+    Inject<class ITreeOfLife> _tol;
 
     FooterWindowViewData _state;
     /// Owns the subscriptions of a bound window.

@@ -13,6 +13,7 @@ REGISTER_COMPONENT(FooterAdditionalButtonView);
 REGISTER_COMPONENT(FooterHighlight);
 REGISTER_COMPONENT(FooterAllView);
 REGISTER_COMPONENT(FooterNotificationBubble);
+REGISTER_COMPONENT(TeamTokenNotificationAnimation);
 REGISTER_COMPONENT(PlayroomFooterNotification);
 
 void FooterView::Configure(const Markup& markup) {
@@ -86,4 +87,11 @@ void PlayroomFooterNotification::Render() {
     // The teaser's children are the pictures, in the order of the kinds.
     for (int i = 0; i < _teaser->ChildCount(); ++i)
         _teaser->ChildAt(i).SetActive(i + 1 == static_cast<int>(State->PlayroomNotif));
+}
+
+void TeamTokenNotificationAnimation::Render() {
+    if (State->AnimateTeamsToken == _teamTokenAnimOn)
+        return;
+    _teamTokenAnimOn = State->AnimateTeamsToken;
+    _animator->SetTrigger(_teamTokenAnimOn ? "StartB" : "Stop");
 }

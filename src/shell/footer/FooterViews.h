@@ -123,3 +123,15 @@ class PlayroomFooterNotification final : public ObjectUIView<PlayroomFooterNotif
     Child<MenuNotificationView> _badge;
     Child<SceneObject> _teaser{"Teaser"};
 };
+
+struct TeamTokenNotificationAnimationViewData : ObjectViewData {
+    bool AnimateTeamsToken = false;
+};
+
+/// The footer's team token, which pulses while there are team tokens to use.
+class TeamTokenNotificationAnimation final : public ObjectUIView<TeamTokenNotificationAnimationViewData> {
+    void Render() override;
+
+    Child<Animator> _animator;
+    bool _teamTokenAnimOn = false;
+};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shell/footer/FooterViews.h"
-#include "social/teams/views/TeamRewardViews.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/widgets/InfoBubbles.h"

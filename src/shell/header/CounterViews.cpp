@@ -2,10 +2,10 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "engine/base/Format.h"
 #include "engine/widgets/Button.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "ui/audio/AudioController.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"

@@ -1,7 +1,5 @@
 #include "shell/header/HeaderController.h"
 
-#include "commerce/purchases/IapSourceReason.h"
-#include "competition/trophies/TrophyService.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/profile/MeUserData.h"
@@ -10,20 +8,22 @@
 #include "economy/kinds/SpinnerType.h"
 #include "economy/settings/SettingsService.h"
 #include "engine/di/SignalBus.h"
-#include "game/tutorial/AltTutorial.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/SetHudVisibilitySignal.h"
+#include "shell/header/HeaderSources.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/popups/PopupOrchestrator.h"
+#include "shell/records/IapSourceReason.h"
 #include "shell/sections/SectionsState.h"
 #include "shell/signals/OffenseSignals.h"
 #include "shell/signals/UserSignals.h"
-#include "social/friends/login/FacebookDataProvider.h"
+#include "shell/tutorials/ITutorialHolds.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class BuildTokenInfoController;
 class MenuController;
@@ -32,10 +32,13 @@ class UserInfoController;
 struct AfterVipLevelupSignal;
 struct ConfigLoadedSignal;
 struct LoggedInGameSignal;
+struct TrophiesSeenSignal;
+struct TrophyAwardedSignal;
 struct TutorialStepStarted;
 struct UnlimitedLifeUpdateSignal;
 
 REGISTER_SERVICE(HeaderController);
+REGISTER_WINDOW_KIND(Header, {.ScreenPiece = true});
 
 namespace {
 
@@ -65,7 +68,7 @@ void HeaderController::Initialize() {
     };
     _signal->Subscribe<TrophyAwardedSignal>(this, renderTrophies);
     _signal->Subscribe<TrophiesSeenSignal>(this, renderTrophies);
-    _trophies->TrophyNotificationFreeze.Subscribe(this, [this] { RenderTrophyNotification(); });
+    _trophies->NotificationFreeze().Subscribe(this, [this] { RenderTrophyNotification(); });
 
     SubscribeToScreens();
     SubscribeToAmounts();
@@ -188,7 +191,7 @@ void HeaderController::RenderTrophyNotification() {
     PopupHistroyInfoBubbleViewData& bubble = *_headerState.TrophyNotificationData;
     bubble.Identifier = PopupHistoryTarget::TrophyNotification();
     bubble.Title = Localize("TrophyNotificationBubble");
-    bubble.Disabled = _trophies->TrophyNotificationFreeze.Value() ||
+    bubble.Disabled = _trophies->NotificationFreeze().Value() ||
                       _historyService->GetOrCreate(bubble.Identifier)->Information.Count == UnlockedTrophyCount();
     bubble.Dirtied.Invoke();
 }

@@ -4,7 +4,7 @@
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
-class AltTutorial;
+class IScreenTutorial;
 class ConfigManifestService;
 class CurrencyTweens;
 class InteractionMutex;
@@ -72,9 +72,9 @@ private:
     Inject<ConfigManifestService> _configManifestService;
     Inject<CurrentScreenType> _currentScreenType;
     Inject<SettingsService> _settingsService;
-    Inject<AltTutorial> _tutorial;
-    Inject<class FacebookDataProvider> _facebook;
-    Inject<class TrophyService> _trophies;
+    Inject<IScreenTutorial> _tutorial;
+    Inject<class INetworkLogin> _facebook;
+    Inject<class ITrophyNews> _trophies;
     /// Until the first opening no view listens to it.
     HeaderViewData _headerState;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "commerce/vip/VipExperienceView.h"
 #include "shell/header/HeaderWindow.h"
 #include "shell/header/PlayerExperienceView.h"
-#include "social/friends/badges/AvatarBadgeView.h"
+#include "shell/header/VipExperienceView.h"
+#include "shell/players/AvatarBadgeView.h"
 #include "ui/views/UIView.h"
 
 struct HeaderUserInfoViewData : HeaderCommonViewData {

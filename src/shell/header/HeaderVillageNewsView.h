@@ -4,7 +4,7 @@
 #include "engine/scene/Child.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/views/ObjectUIView.h"
 
 struct HeaderVillageNewsViewData : ObjectViewData {

@@ -3,7 +3,7 @@
 #include "shell/header/CoinEffectViews.h"
 #include "shell/header/CounterViews.h"
 #include "shell/history/PopupHistroyInfoBubbleView.h"
-#include "social/friends/UserView.h"
+#include "shell/players/UserView.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/NotificationViews.h"

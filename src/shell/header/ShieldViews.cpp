@@ -1,10 +1,10 @@
 #include "shell/header/ShieldViews.h"
 
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "engine/base/Markup.h"
 #include "engine/widgets/Button.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 

@@ -1,10 +1,8 @@
 #include "shell/history/PopupHistoryService.h"
 
-#include "competition/realtime/RealtimeTournamentService.h"
-#include "competition/tournament/TournamentService.h"
 #include "platform/login/IFacebookLogin.h"
 
-#include "commerce/offers/SpecialOfferService.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventType.h"
 #include "data/lifecycle/LifecycleSignals.h"
@@ -12,10 +10,8 @@
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
-#include "social/teams/TeamCacheData.h"
-#include "social/teams/chest/TeamEventService.h"
+#include "shell/history/HistorySources.h"
 
 REGISTER_SERVICE(PopupHistoryService);
 
@@ -105,23 +101,13 @@ bool PopupHistoryService::IsStale(const PopupHistoryData& entry, VerifyFrom from
     case RealtimeTournamentTierInfo: {
         // Only a tournament that is known to be gone takes its entry along; a key that names none is left alone.
         const std::optional<int> identifier = ParseInt(entry.Target.SubType);
-        return identifier && !_realtimeTournaments->GetTournamentById(*identifier);
+        return identifier && !_realtimeTournaments->KnowsTournament(*identifier);
     }
-    case SpecialOfferSeen: return from == VerifyFrom::LongFocus || !_offers->StartPackSeen;
-    case TieredOfferFinished: {
-        const auto offer = _offers->GetShortestTieredOffer();
-        return !offer || offer->ProductDbId() != entry.Target.SubType;
-    }
+    case SpecialOfferSeen: return from == VerifyFrom::LongFocus || !_offers->WasStartPackSeen();
+    case TieredOfferFinished: return !_offers->IsShortestTieredOffer(entry.Target.SubType);
     case MegaReward: return _network->IsLoggedIn();
-    case TeamChestHype: {
-        TeamEventData* running = nullptr;
-        return _teamEvents->IsActive(TlEventType::TeamChest, running) &&
-               std::to_string(running->Identifier) != entry.Target.SubType;
-    }
-    case TeamJoinHype: {
-        const auto teams = _library->Get<TeamCacheData>();
-        return teams && teams->JoinTeamRewardRedeemed;
-    }
+    case TeamChestHype: return _teamEvents->IsAnotherTeamChestRunning(entry.Target.SubType);
+    case TeamJoinHype: return _teamEvents->JoinTeamRewardRedeemed();
     default: return true;
     }
 }
@@ -146,6 +132,5 @@ bool PopupHistoryService::IsTournamentTargetInvalid(const PopupHistoryTarget& ta
         ReportUnreadable(target);
         return true;
     }
-    TournamentProgress* tournament = nullptr;
-    return !_tournaments->GetUnclaimedtournament(*identifier, tournament);
+    return !_tournaments->HasUnclaimedTournament(*identifier);
 }

@@ -8,7 +8,7 @@
 class IEventQueries;
 class Library;
 class SignalBus;
-class SpecialOfferService;
+class IOfferHistory;
 
 /// The loaded profile's popup history. It drops stale entries at every load and login, and after a long absence.
 class PopupHistoryService final : public Owner, public IInitializable {
@@ -41,9 +41,9 @@ private:
     Inject<Library> _library;
     Inject<class IFacebookLogin> _network;
     Inject<SignalBus> _signal;
-    Inject<SpecialOfferService> _offers;
+    Inject<IOfferHistory> _offers;
     Inject<IEventQueries> _events;
-    Inject<class TeamEventService> _teamEvents;
-    Inject<class TournamentService> _tournaments;
-    Inject<class RealtimeTournamentService> _realtimeTournaments;
+    Inject<class ITeamHistory> _teamEvents;
+    Inject<class ITournamentHistory> _tournaments;
+    Inject<class IRealtimeTournamentHistory> _realtimeTournaments;
 };

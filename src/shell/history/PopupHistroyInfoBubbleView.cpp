@@ -1,5 +1,5 @@
 #include "shell/history/PopupHistroyInfoBubbleView.h"
-#include "social/friends/pictures/FbImageLoader.h"
+#include "shell/records/IUserPictures.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"

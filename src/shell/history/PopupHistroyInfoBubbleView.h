@@ -44,7 +44,7 @@ private:
     Child<Label> _subTitle;
     Child<Label> _timeAgo;
     Child<Image> _rawImage;
-    Inject<class FbImageLoader> _pictures;
+    Inject<class IUserPictures> _pictures;
 
     void OnRetrieved(const FacebookImageAsset& asset, const FbImageCacheKey& key, CacheResult result) override;
     Child<SceneObject> _firstVersion;

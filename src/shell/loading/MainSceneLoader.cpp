@@ -2,11 +2,9 @@
 #include "data/saving/SaveFileOperations.h"
 
 #include "assets/holders/AssetBundlePreloadService.h"
-#include "commerce/purchases/IInAppController.h"
 #include "core/BuildInfo.h"
 #include "core/extensions/StringExtensions.h"
 #include "core/threading/RoutineRunner.h"
-#include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ABGroupService.h"
@@ -27,10 +25,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
+#include "net/profile/DataLoader.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/NetworkSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/loading/IMainSceneOpener.h"
+#include "shell/loading/IStartupPurchases.h"
 #include "shell/loading/NoNetworkDialog.h"
 #include "shell/maintenance/MaintenanceRequiredController.h"
 
@@ -38,9 +38,8 @@ REGISTER_COMPONENT(MainSceneLoader);
 
 namespace {
 
-Async<> ResolveInAppPurchases(IInAppController* store) {
-    while (store->BillingStatus() != IAPBillingInitialization::Success ||
-           store->InventoryStatus() != IAPInventoryInitialization::Success)
+Async<> ResolveInAppPurchases(IStartupPurchases* store) {
+    while (!store->StoreReady())
         co_await NextFrame();
     store->ResolvePendingTransactions();
 }
@@ -120,7 +119,7 @@ Async<> MainSceneLoader::Load() {
     _mainScene->OpenMainScene(project);
     co_await DelayFrames(2);
 
-    _routineRunner->StartRoutine(ResolveInAppPurchases(&project.Resolve<IInAppController>()));
+    _routineRunner->StartRoutine(ResolveInAppPurchases(&project.Resolve<IStartupPurchases>()));
     BeginPhase("SCENE_SETACTIVE", 0.9f);
     _signal->Fire<MainSceneReadySignal>();
     _progressBar->SetFillAmount(1);

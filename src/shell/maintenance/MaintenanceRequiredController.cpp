@@ -2,14 +2,17 @@
 
 #include "core/BuildInfo.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "net/requests/Server.h"
 #include "platform/browser/IBrowser.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(MaintenanceRequiredController);
+REGISTER_WINDOW_KIND(MaintenanceRequired,
+                     {.PopupRank = 134, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false});
 REGISTER_COMPONENT(MaintenanceRequiredWindow);
 
 void MaintenanceRequiredController::Initialize() {

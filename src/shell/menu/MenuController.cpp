@@ -1,10 +1,11 @@
 #include "shell/menu/MenuController.h"
 
+#include "shell/menu/MenuSources.h"
 #include "shell/sections/SectionsState.h"
-#include "social/friends/gifts/GiftsController.h"
-#include "social/friends/invites/InviteFriendsService.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
+class GiftsController;
 class LeaderboardController;
 class MyFriendsController;
 class SettingsController;
@@ -12,6 +13,7 @@ class SupportController;
 class VillageNewsController;
 
 REGISTER_SERVICE(MenuController);
+REGISTER_WINDOW_KIND(MenuWindow, {.PopupRank = 125});
 
 template <class TController>
 void MenuController::ReplaceOn(const char* event, std::any parameters) {

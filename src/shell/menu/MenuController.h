@@ -4,8 +4,8 @@
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
-class GiftsController;
-class InviteFriendsService;
+class IFriendInvites;
+class IGiftInbox;
 class UiOrchestrator;
 
 /// Most of the menu's entries open another window in its place.
@@ -22,6 +22,6 @@ private:
     void ReplaceOn(const char* event, std::any parameters = {});
 
     Inject<UiOrchestrator> _orchestrator;
-    Inject<InviteFriendsService> _invites;
-    Inject<GiftsController> _gifts;
+    Inject<IFriendInvites> _invites;
+    Inject<IGiftInbox> _gifts;
 };

@@ -12,10 +12,14 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(MysteryBoxClaimController);
+REGISTER_WINDOW_KIND(MysteryBoxClaim, {.SubPopup = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(ShieldTokenInfoController);
+REGISTER_WINDOW_KIND(ShieldTokenInfo, {.PopupRank = 20});
 REGISTER_SERVICE(TicketInfoController);
+REGISTER_WINDOW_KIND(TicketInfo, {.ScreenPiece = true});
 REGISTER_COMPONENT(MysteryBoxClaimWindow);
 REGISTER_COMPONENT(ShieldTokenInfoWindow);
 REGISTER_COMPONENT(TicketInfoWindow);

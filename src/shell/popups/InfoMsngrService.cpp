@@ -1,10 +1,10 @@
 #include "shell/popups/InfoMsngrService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "economy/settings/GameSettings.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "shell/events/IEventQueries.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupChain.h"

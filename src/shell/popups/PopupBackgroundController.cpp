@@ -1,7 +1,7 @@
 #include "shell/popups/PopupBackgroundController.h"
 
-#include "game/tutorial/scripted/Tutorial.h"
 #include "shell/popups/PopupOrchestrator.h"
+#include "shell/tutorials/ITutorialHolds.h"
 #include "ui/windows/UiBlueprintData.h"
 
 REGISTER_SERVICE(PopupBackgroundController);
@@ -13,7 +13,7 @@ void PopupBackgroundController::OnBackgroundClicked() {
     if (const IWiredController* current = popups.CurrentController(); current && !current->IsOpen())
         popups.CloseCurrent(false);
     // The scripted tutorial's name must be given.
-    if (popups.CurrentPopup() == UiBlueprintType::NameChange && _tutorial->Active)
+    if (popups.CurrentPopup() == UiBlueprintType::NameChange && _tutorial->IsPlaying())
         return;
 
     const auto& staying = _blueprintData->NonBackgroundClosable;

@@ -3,7 +3,7 @@
 #include "ui/windows/WiredController.h"
 
 class PopupOrchestrator;
-class Tutorial;
+class IScriptedTutorial;
 struct UiBlueprintData;
 
 /// Closes the popup on top when the dimmer behind it is tapped, if its kind allows that.
@@ -17,7 +17,7 @@ private:
 
     Inject<UiBlueprintData> _blueprintData;
     Inject<PopupOrchestrator> _popupOrchestrator;
-    Inject<Tutorial> _tutorial;
+    Inject<IScriptedTutorial> _tutorial;
 };
 
 class PopupBackgroundWindow final : public WiredWindow<PopupBackgroundController> {};

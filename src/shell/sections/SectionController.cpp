@@ -7,8 +7,10 @@
 #include "shell/sections/SwipeService.h"
 #include "ui/audio/AudioController.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SectionController, ISectionScreens);
+REGISTER_WINDOW_KIND(Sections, {.Section = true});
 
 UiBlueprintType SectionController::ScreenAtIndex(int index) const {
     switch (index) {

@@ -1,8 +1,8 @@
 #include "shell/sections/SectionScrollView.h"
 
 #include "engine/di/SignalBus.h"
-#include "game/tutorial/AltTutorial.h"
 #include "shell/sections/SectionsState.h"
+#include "shell/tutorials/ITutorialHolds.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/windows/InteractionMutex.h"
 

@@ -3,7 +3,7 @@
 #include "shell/sections/SectionAnimation.h"
 #include "ui/views/UIView.h"
 
-class AltTutorial;
+class IScreenTutorial;
 class InteractionMutex;
 class SignalBus;
 
@@ -44,7 +44,7 @@ private:
 
     Inject<InteractionMutex> _mutex;
     Inject<SignalBus> _signal;
-    Inject<AltTutorial> _tutorial;
+    Inject<IScreenTutorial> _tutorial;
     Child<ScrollView> _rect;
     Child<SectionAnimation> _tween;
     float _lastVelocityX = 0;

@@ -6,8 +6,10 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sidepanel/SideBadges.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SidePanelController);
+REGISTER_WINDOW_KIND(SidePanel, {.ScreenPiece = true});
 
 void SidePanelController::Initialize() {
     _signal->Subscribe<RaidingSignal>(

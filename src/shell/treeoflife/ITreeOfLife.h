@@ -8,6 +8,8 @@ public:
     virtual bool IsTreeOfLifeLocked() const = 0;
     /// The player's full fields that wait to be collected; 0 while the tree is locked.
     virtual int ClaimableResourcesCount() = 0;
+    /// The tickets at which the tree unlocks.
+    virtual int GetTreeOfLifeTicketCount() const = 0;
     /// Buys a speed-up priced by the field's progress and starts or lengthens the boost.
     virtual bool TryActivateBooster(float resourceProgress) = 0;
     /// Redraws every field that no car works on and every full one.

@@ -1,9 +1,9 @@
 #include "social/popups/SocialPopups.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "shell/popups/PopupChain.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/gifts/GiftsController.h"

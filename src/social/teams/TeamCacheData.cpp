@@ -1,8 +1,8 @@
 #include "social/teams/TeamCacheData.h"
 
+#include "core/time/ServerTime.h"
 #include "data/profile/ProfileParts.h"
 #include "engine/json/JsonMapper.h"
-#include "net/ServerTime.h"
 
 void TeamCacheData::PleadData::Map(JsonMapper& m) {
     m("Id", Id);

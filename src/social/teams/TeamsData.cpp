@@ -1,7 +1,7 @@
 #include "social/teams/TeamsData.h"
 
+#include "core/time/ServerTime.h"
 #include "engine/json/JsonMapper.h"
-#include "net/ServerTime.h"
 #include "ui/localization/Localization.h"
 
 bool TeamMemberData::IsOnline() const {

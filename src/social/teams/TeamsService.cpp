@@ -1,11 +1,11 @@
 #include "social/teams/TeamsService.h"
 
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
 #include "data/profile/MeUserData.h"
-#include "data/sync/ServerDataApplier.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
@@ -13,13 +13,13 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
-#include "net/ServerTime.h"
 #include "net/config/ConfigService.h"
 #include "net/hub/ConnectionService.h"
 #include "net/requests/IServer.h"
 #include "net/signals/EventMilestoneReachedSignal.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/signals/UserStatusChangedReceivedSignal.h"
+#include "net/sync/ServerDataApplier.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/sections/SectionsState.h"
@@ -33,7 +33,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(TeamsService);
+REGISTER_SERVICE(TeamsService, ITeamSectionNews);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/system/DateTime.h"
 #include "engine/system/TimeSpan.h"
 #include "net/hub/HubPushes.h"
+#include "shell/footer/FooterSources.h"
 #include "social/teams/TeamMemberEntryData.h"
 #include "social/teams/TeamsData.h"
 
@@ -58,7 +59,7 @@ struct UserStatusChangedReceivedSignal;
 /// for joining. It holds no window.
 ///
 ///     _teams->GetTeams(TeamsFilterType::Activity, [this](bool ok, auto teams, TeamsFilterType sort) { ... });
-class TeamsService final : public Owner, public IInitializable, public ITickable {
+class TeamsService final : public Owner, public IInitializable, public ITickable, public ITeamSectionNews {
 public:
     using TeamListCallback = std::function<void(bool, std::shared_ptr<const std::vector<TeamsData>>)>;
     using BrowseCallback = std::function<void(bool, std::shared_ptr<const std::vector<TeamsData>>, TeamsFilterType)>;
@@ -78,8 +79,8 @@ public:
 
     // The player's team.
 
-    bool IsTeamsUnlocked() const;
-    bool HasTeam() const;
+    bool IsTeamsUnlocked() const override;
+    bool HasTeam() const override;
     /// -1 without a team.
     int64_t GetMyTeamId() const;
     bool IsMyTeam(int64_t teamId) const;
@@ -171,12 +172,12 @@ public:
                                 std::string& unreadMessagesNotification, std::string& usersOnlineNotification) const;
     /// The footer's teams button.
     void GetFooterNotifications(bool& hasChatNotification, bool& hasDmNotification,
-                                std::string& teamTokenNotification) const;
+                                std::string& teamTokenNotification) const override;
     int GetMyBingoRank() const;
 
     // The free gift, the join reward and invitations.
 
-    bool CanClaimTeamGift(int64_t& secondsLeft) const;
+    bool CanClaimTeamGift(int64_t& secondsLeft) const override;
     void GetTeamGiftRewards(std::vector<PlayerCurrency>& rewards) const;
     void ClaimTeamGift(const std::vector<PlayerCurrency>& rewards);
     /// Clears the badge's `Disabled` when the gift can be claimed.

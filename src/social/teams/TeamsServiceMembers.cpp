@@ -4,7 +4,7 @@
 #include "economy/experience/PlayerExperienceData.h"
 #include "economy/experience/PlayerExperienceService.h"
 #include "events/core/EventService.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/views/UserFrames.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"

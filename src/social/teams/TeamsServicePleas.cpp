@@ -1,3 +1,4 @@
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/profile/MeUserData.h"
@@ -6,7 +7,6 @@
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"

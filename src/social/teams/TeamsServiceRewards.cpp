@@ -1,3 +1,4 @@
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/configs/DynamicConfig.h"
@@ -6,7 +7,6 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
-#include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/EventQueue.h"
@@ -15,7 +15,7 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 
-#include "data/DataLoader.h"
+#include "net/profile/DataLoader.h"
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/invites/TeamsSocialInfoController.h"
 #include "social/teams/popups/TeamPopups.h"

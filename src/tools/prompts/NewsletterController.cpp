@@ -9,9 +9,11 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(NewsletterControllerSettings);
 REGISTER_SERVICE(NewsletterController);
+REGISTER_WINDOW_KIND(Newsletter, {.SubPopup = true, .BackCloses = false, .Dimmed = false});
 REGISTER_COMPONENT(NewsletterWindow);
 
 bool NewsletterController::TryOpenNewsletter() {

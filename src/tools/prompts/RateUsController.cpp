@@ -1,8 +1,10 @@
 #include "tools/prompts/RateUsController.h"
 
 #include "tools/prompts/RateUsService.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(RateUsController);
+REGISTER_WINDOW_KIND(RateUs, {.PopupRank = 10, .BackCloses = false});
 REGISTER_COMPONENT(RateUsWindow);
 
 void RateUsController::OnWindowBound() {

@@ -4,8 +4,10 @@
 #include "platform/browser/IBrowser.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SurveyController);
+REGISTER_WINDOW_KIND(Survey, {.SubPopup = true});
 REGISTER_COMPONENT(SurveyView);
 REGISTER_COMPONENT(SurveyWindow);
 

@@ -5,9 +5,11 @@
 #include "game/engagement/ads/AdService.h"
 #include "platform/ads/IAdsConsent.h"
 #include "platform/browser/IBrowser.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(ConsentControllerSettings);
 REGISTER_SERVICE(ConsentController);
+REGISTER_WINDOW_KIND(Consent, {.ScreenPiece = true});
 
 void ConsentController::Open(const std::any& parameters) {
     const State* page = std::any_cast<State>(&parameters);

@@ -16,6 +16,7 @@
 #include "ui/audio/AudioController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class FAQController;
 class MenuController;
@@ -25,6 +26,7 @@ class SupportController;
 
 REGISTER_SERVICE(SettingsControllerSettings);
 REGISTER_SERVICE(SettingsController);
+REGISTER_WINDOW_KIND(Settings, {.SubPopup = true});
 
 namespace {
 

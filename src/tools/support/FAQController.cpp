@@ -5,10 +5,12 @@
 #include "tools/support/FAQData.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class MenuController;
 
 REGISTER_SERVICE(FAQController);
+REGISTER_WINDOW_KIND(FAQ, {.SubPopup = true});
 
 void FAQController::Initialize() {
     for (const auto& row : _data->GetAll<FAQData>())

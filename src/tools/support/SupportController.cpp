@@ -5,9 +5,12 @@
 #include "social/teams/TeamSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SupportController);
+REGISTER_WINDOW_KIND(Support, {.SubPopup = true});
 REGISTER_SERVICE(SupportSentController);
+REGISTER_WINDOW_KIND(SupportSent, {.SubPopup = true});
 
 namespace {
 

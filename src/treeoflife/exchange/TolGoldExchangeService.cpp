@@ -1,7 +1,7 @@
 #include "treeoflife/exchange/TolGoldExchangeService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"
@@ -9,13 +9,13 @@
 #include "engine/base/Format.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolService.h"
 #include "treeoflife/exchange/TolGoldExchangeData.h"
 #include "treeoflife/trade/TolTradeGoodsService.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_SERVICE(TolGoldExchangeService);

@@ -1,7 +1,6 @@
 #include "treeoflife/gemmigration/GemMigrationController.h"
 
 #include "core/extensions/NumberExtensions.h"
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "economy/Currencies.h"
 #include "economy/CurrencyOperationContext.h"
@@ -11,6 +10,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Label.h"
+#include "net/profile/DataLoader.h"
 #include "net/requests/Api.h"
 #include "net/requests/NetworkSignals.h"
 #include "net/telemetry/EventQueue.h"
@@ -20,8 +20,10 @@
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(GemMigrationController);
+REGISTER_WINDOW_KIND(GemMigration, {.PopupRank = 140, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(GemMigrationCounterView);
 REGISTER_COMPONENT(GemMigrationWindowMain);
 REGISTER_COMPONENT(GemMigrationWindow);

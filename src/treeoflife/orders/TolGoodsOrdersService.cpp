@@ -1,9 +1,9 @@
 #include "treeoflife/orders/TolGoodsOrdersService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "economy/CurrencyOperationContext.h"
 #include "engine/di/Service.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "treeoflife/TolCache.h"
 

@@ -11,11 +11,15 @@
 #include "treeoflife/TolService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class TolGoodsExchangeController;
 
 REGISTER_SERVICE(TolShowRewardController);
+REGISTER_WINDOW_KIND(TolShowRewards,
+                     {.SubPopup = true, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false});
 REGISTER_SERVICE(TolDeliveryRewardController);
+REGISTER_WINDOW_KIND(TolDeliveryReward, {.SubPopup = true, .Dimmed = false});
 
 namespace {
 

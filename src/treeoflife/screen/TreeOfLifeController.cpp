@@ -18,6 +18,7 @@
 #include "treeoflife/windows/specialdeal/TolSpecialDealService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class TolGetToWorkController;
 class TolGoodsExchangeController;
@@ -26,6 +27,7 @@ class TolRefreshGoodsController;
 class TolVisitFriendsController;
 
 REGISTER_SERVICE(TreeOfLifeController);
+REGISTER_WINDOW_KIND(TreeOfLife, {.PopupRank = 31, .Dimmed = false});
 
 void TreeOfLifeController::OnWindowBound() {
     On("REFRESH", &TreeOfLifeController::Refresh);

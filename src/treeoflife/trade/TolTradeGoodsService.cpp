@@ -1,7 +1,6 @@
 #include "treeoflife/trade/TolTradeGoodsService.h"
 
 #include "data/Library.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
@@ -17,6 +16,7 @@
 #include "treeoflife/TolService.h"
 #include "treeoflife/TolSignals.h"
 #include "treeoflife/trade/TolTradeGoodsDistributor.h"
+#include "ui/anim/CoinAnimationSignals.h"
 
 #include <map>
 #include <numeric>

@@ -3,11 +3,11 @@
 #include "assets/settings/TolServiceSettings.h"
 #include "core/Logging.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/UserData.h"
 #include "engine/di/Service.h"
-#include "net/ServerTime.h"
 #include "shell/alerts/AlertController.h"
 #include "social/friends/social/SocialService.h"
 #include "treeoflife/TolCollectorService.h"
@@ -15,11 +15,14 @@
 #include "treeoflife/TolSocialService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class TolGetToWorkController;
 
 REGISTER_SERVICE(TolVisitFriendsController);
+REGISTER_WINDOW_KIND(TolVisitFriends, {.SubPopup = true, .Dimmed = false});
 REGISTER_SERVICE(EnemyTreeOfLifeController);
+REGISTER_WINDOW_KIND(EnemyTreeOfLife, {.Section = true});
 
 void TolVisitFriendsController::OnWindowBound() {
     On("CLOSE", [this] { _orchestrator->Close<TolVisitFriendsController>(); });

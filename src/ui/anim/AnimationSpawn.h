@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/CoinAnimationSignals.h"
 #include "engine/base/Math.h"
+#include "ui/anim/CoinAnimationSignals.h"
 
 /// The order for one burst of coins.
 struct AnimationSpawn {

@@ -1,8 +1,10 @@
 #include "ui/dialogs/SimpleConfirmDialogController.h"
 
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SimpleConfirmDialogController);
+REGISTER_WINDOW_KIND(SimpleConfirmDialog, {.SubPopup = true});
 REGISTER_COMPONENT(SimpleConfirmDialogWindow);
 
 void SimpleConfirmDialogController::OnWindowBound() {

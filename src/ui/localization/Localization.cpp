@@ -1,7 +1,9 @@
 #include "ui/localization/Localization.h"
 
 #include "core/serialization/TextRows.h"
+#include "data/records/TextLookup.h"
 #include "engine/base/Log.h"
+#include "engine/base/TypeId.h"
 #include "engine/system/Resources.h"
 
 #include <algorithm>
@@ -31,6 +33,9 @@ std::optional<LanguageParameters> ChooseLanguage(const std::vector<TextRow>& map
 }
 
 } // namespace
+
+// The records that show a text (a player's default name) read it from this table.
+RUN_AT_STARTUP(TextLookup::Install([](std::string_view key) { return Localization::Instance().GetValue(key); }));
 
 Localization& Localization::Instance() {
     static Localization instance;

@@ -3,13 +3,21 @@
 #include "ui/windows/UiBlueprintType.h"
 
 #include <set>
+#include <span>
 #include <vector>
 
-/// Sorts the kinds of window by how they open and close. Only `CurrentActiveSection` ever changes.
-struct UiBlueprintData {
-    UiBlueprintData();
+struct RegisteredWindowKind;
+struct WindowKind;
 
-    /// These wait in the popup queue, where a later kind goes before an earlier one.
+/// Sorts the kinds of window by how they open and close, from what each kind registered beside its window
+/// (`REGISTER_WINDOW_KIND`, in `WindowKinds.h`). Only `CurrentActiveSection` ever changes.
+struct UiBlueprintData {
+    /// From every registered kind.
+    UiBlueprintData();
+    /// Throws `std::logic_error`, naming both places, for a kind registered twice or a popup rank that two kinds take.
+    explicit UiBlueprintData(std::span<const RegisteredWindowKind> kinds);
+
+    /// These wait in the popup queue, lowest rank first, and a later kind goes before an earlier one.
     std::vector<UiBlueprintType> Popups;
     /// Shown on top of a popup, without waiting.
     std::set<UiBlueprintType> SubPopups;
@@ -27,4 +35,7 @@ struct UiBlueprintData {
 
     /// The section last opened or brought to the front.
     UiBlueprintType CurrentActiveSection = UiBlueprintType::None;
+
+private:
+    void Add(UiBlueprintType type, const WindowKind& kind);
 };

@@ -9,6 +9,7 @@
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventConfig.h"
 #include "events/core/EventStageData.h"
+#include "events/core/EventTablePatches.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 
@@ -116,8 +117,8 @@ TEST_F(ConfigServiceTest, EventsReplaceOnlyTheKindsOfRowsThatTheyBring) {
     stages->Add(std::make_shared<EventStageData>(EventStageData{.Type = TlEventType::Raid, .Amounts = {3}}));
     Get<Library>().Patch(stages);
 
-    Config().ApplyEventConfigData({{.Type = TlEventType::Raid, .AddOnDatas = {{.ID = 1, .Chest = 2, .Coins = {5}}}},
-                                   {.Type = TlEventType::Pyramid, .Datas = {{.ID = 1, .Points = 40, .Rolls = 2}}}});
+    Get<EventTablePatches>().Apply({{.Type = TlEventType::Raid, .AddOnDatas = {{.ID = 1, .Chest = 2, .Coins = {5}}}},
+                                    {.Type = TlEventType::Pyramid, .Datas = {{.ID = 1, .Points = 40, .Rolls = 2}}}});
 
     EXPECT_EQ(Reward(Event, raid), shipped);
     EXPECT_EQ(Reward(EventAddOn, raid), (std::vector{PlayerCurrency::Coins(5), PlayerCurrency::SilverChest(1)}));
@@ -131,7 +132,7 @@ TEST_F(ConfigServiceTest, EventsReplaceOnlyTheKindsOfRowsThatTheyBring) {
     EXPECT_EQ(amounts(TlEventType::Pyramid), std::vector{40});
 
     Get<GameSettings::Settings>().Override = TlEventType::Raid;
-    Config().ApplyEventConfigData({{.Type = TlEventType::Raid}});
+    Get<EventTablePatches>().Apply({{.Type = TlEventType::Raid}});
     EXPECT_EQ(amounts(TlEventType::Raid), (std::vector{5, 10, 20}));
 }
 

@@ -1,4 +1,6 @@
 #include "data/configs/DynamicConfig.h"
+#include "commerce/trade/TradeData.h"
+#include "game/playroom/BoardGameIncome.h"
 
 #include "engine/json/JsonMapper.h"
 #include "engine/system/Resources.h"
@@ -16,9 +18,9 @@ TEST(DynamicConfig, IsRepairedAfterReading) {
     EXPECT_EQ(config.CoinReducerAmount, 1000);
     EXPECT_EQ(config.AltTaskCosts.at(0).Cost, PlayerCurrency::BuildToken(1));
     EXPECT_EQ(config.AltTaskCosts.at(1).Cost, PlayerCurrency::BuildToken(2));
-    ASSERT_EQ(config.TradeDataConfig.size(), 1u);
-    EXPECT_EQ(config.TradeDataConfig[0].ID, 11);
-    EXPECT_EQ(config.BoardGameIncome.value().ItemPackDatas.at(0).ID, 4);
+    ASSERT_EQ(config.Get(DynamicConfigKeys::TradeDataConfig).size(), 1u);
+    EXPECT_EQ(config.Get(DynamicConfigKeys::TradeDataConfig)[0].ID, 11);
+    EXPECT_EQ(config.Get(DynamicConfigKeys::BoardGameIncome).value().ItemPackDatas.at(0).ID, 4);
     EXPECT_EQ(config.EventUnlockConfig.at(0).TypeStringHash, StringHash("Bingo"));
     EXPECT_EQ(DynamicConfig().CoinReducerAmount, 1000) << "an answer without the record must not divide by 0";
 }

@@ -1,5 +1,6 @@
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/piggybank/PiggyBankSignals.h"
+#include "core/time/ServerTime.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
@@ -8,7 +9,6 @@
 #include "game/engagement/notifications/Notification.h"
 #include "game/engagement/notifications/NotificationCreators.h"
 #include "game/engagement/notifications/NotificationModel.h"
-#include "net/ServerTime.h"
 #include "tests/commerce/shop/ShopFixture.h"
 
 namespace {

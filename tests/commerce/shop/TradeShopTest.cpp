@@ -2,12 +2,12 @@
 #include "commerce/trade/TradeShopService.h"
 #include "commerce/trade/TradeShopSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "economy/settings/GameSettings.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -16,9 +16,10 @@ class TradeShopTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Config().TradeItemsConfig = {{1, 3, PlayerCurrency::Undo(1), PlayerCurrency::Coins(1000000)},
-                                     {2, -2, PlayerCurrency::Undo(1), PlayerCurrency::Coins(1000000)},
-                                     {3, 1, PlayerCurrency::SuperUndo(1), PlayerCurrency::Coins(1000000)}};
+        Config().Get(DynamicConfigKeys::TradeItemsConfig) = {
+            {1, 3, PlayerCurrency::Undo(1), PlayerCurrency::Coins(1000000)},
+            {2, -2, PlayerCurrency::Undo(1), PlayerCurrency::Coins(1000000)},
+            {3, 1, PlayerCurrency::SuperUndo(1), PlayerCurrency::Coins(1000000)}};
         Get<SignalBus>().Subscribe<TradeShopRestockSignal>(this, [this] { ++_restocks; });
     }
 

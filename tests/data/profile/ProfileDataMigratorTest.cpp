@@ -1,7 +1,7 @@
 #include "data/profile/ProfileDataMigrator.h"
 
+#include "core/time/ServerTime.h"
 #include "engine/json/Json.h"
-#include "net/ServerTime.h"
 #include "tests/support/DataFixture.h"
 
 using ProfileDataMigratorTest = DataFixture;

@@ -122,12 +122,15 @@ TEST_F(PlayerDataSaveServiceTest, AReserveIsWholeOrAbsent) {
     EXPECT_EQ(Files->Read(path).size(), 1000u);
 }
 
-TEST_F(PlayerDataSaveServiceTest, TheWipeSparesSubfolders) {
+TEST_F(PlayerDataSaveServiceTest, TheWipeSparesSubfoldersButNotTheDownloadedBundles) {
     Save(1);
     Get<Preferences>().SetInt("seen", 1);
     Files->CreateFolder(PathOf("pictures"));
+    Files->CreateFolder(PathOf("bundle-cache"));
+    Files->Write(PathOf("bundle-cache") + "/rooms", "bundle");
     PersistentPathTerminator::Delete(*Files, Get<PersistentFolder>(), Get<Preferences>());
     EXPECT_EQ(LoadedCoins(), -1);
     EXPECT_FALSE(Get<Preferences>().HasKey("seen"));
     EXPECT_TRUE(Files->Exists(PathOf("pictures")));
+    EXPECT_FALSE(Files->Exists(PathOf("bundle-cache") + "/rooms"));
 }

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/async/Wait.h"
+#include "engine/base/Markup.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/support/EngineTest.h"
 
@@ -17,6 +19,16 @@ protected:
     }
 
     std::vector<std::string> Seen;
+
+    /// Triggers a roll, and tells what plays a frame later, as a view that reports the length of its roll does.
+    Async<> RollAndLook(Ref<Animator> dice) {
+        co_await NextFrame();
+        dice->SetTrigger("Roll");
+        co_await NextFrame();
+        Looked = dice->CurrentState();
+    }
+
+    AnimatorStateInfo Looked;
 };
 
 TEST_F(AnimatorTest, EveryClipAndMachineOfTheGameIsWellFormed) {
@@ -85,6 +97,39 @@ TEST_F(AnimatorTest, InheritedStatesMixWithConditionsAndBlends) {
     EXPECT_NEAR(animator.Object().ScreenPosition().Y, 960 + 40 + 50, 1);
     Seconds(1);
     EXPECT_EQ(animator.Object().ScreenPosition().Y, 960 + 40);
+}
+
+TEST_F(AnimatorTest, LogicReadsClipLengthsByNameTheStateAFrameAfterATriggerAndItsExit) {
+    Get<Animations>().Add(Markup::Parse(R"(<Animations>
+        <Clip name="TestDiceRoll"><Track property="rotation" keys="0:0, 0.8:720"/><Event at="0.5" name="Bounce"/></Clip>
+    </Animations>)",
+                                        "test.anim.xml"));
+    Animator& dice = Watch(R"(<Object><Add type="Animator">
+        <State name="Ready"/>
+        <State name="Roll" trigger="Roll" clip="TestDiceRoll" speed="2" next="Ready"/>
+    </Add></Object>)");
+    // By the state's name or by the library's clip that it plays, at the state's own speed.
+    EXPECT_EQ(dice.FindClipLength("Roll"), 0.4f);
+    EXPECT_EQ(dice.FindClipLength("TestDiceRoll"), 0.4f);
+    EXPECT_EQ(dice.FindClipLength("NoSuchClip"), std::nullopt);
+
+    std::vector<std::string> heard;
+    dice.OnStateExited("Roll", this, [&] { heard.push_back("left"); });
+    dice.OnStateEntered("Ready", this, [&] { heard.push_back("ready"); });
+    dice.OnEvent("Bounce", this, [&] { heard.push_back("bounce"); });
+    Frames();
+    heard.clear();
+    const Async<> look = RollAndLook(dice);
+    Frames(3);
+    EXPECT_TRUE(look.IsDone());
+    EXPECT_EQ(Looked.Name, "Roll");
+    EXPECT_EQ(Looked.Length, 0.4f);
+
+    Seconds(0.25f);
+    EXPECT_THAT(heard, ElementsAre("bounce"));
+    Seconds(0.2f);
+    EXPECT_THAT(heard, ElementsAre("bounce", "left", "ready"));
+    EXPECT_THAT(Seen, ElementsAre("+Ready", "-Ready", "+Roll", "-Roll", "+Ready"));
 }
 
 TEST_F(AnimatorTest, ListenersMayRedirectOrDestroyIt) {

@@ -1,6 +1,7 @@
 #include "game/collectibles/chests/ChestService.h"
 #include "commerce/actions/GameActionService.h"
 #include "competition/tournament/TournamentService.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
@@ -12,7 +13,6 @@
 #include "game/collectibles/chests/ChestSignals.h"
 #include "game/collectibles/chests/claim/ChestClaimController.h"
 #include "game/collectibles/popups/PuzzlePopupControllers.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"
 

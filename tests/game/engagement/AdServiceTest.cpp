@@ -1,4 +1,5 @@
 #include "game/engagement/ads/AdService.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
@@ -8,7 +9,6 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapper.h"
 #include "game/engagement/ads/watched/AdWatchedController.h"
-#include "net/ServerTime.h"
 #include "platform/ads/DesktopAdsMediation.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -1,4 +1,5 @@
 #include "competition/achievements/AchievementService.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -9,7 +10,6 @@
 #include "game/engagement/missions/DailyMissionsCache.h"
 #include "game/engagement/missions/DailyMissionsController.h"
 #include "game/engagement/missions/DailyMissionsService.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -32,7 +32,8 @@ protected:
 
     /// A new set from these definitions, after the table's rows that they leave.
     void UseMissions(std::vector<DailyMissionsData> missions) {
-        Get<Library>().Get<DynamicConfig>()->DailyMissionConfig.StaticMissions = std::move(missions);
+        Get<Library>().Get<DynamicConfig>()->Get(DynamicConfigKeys::DailyMissionConfig).StaticMissions =
+            std::move(missions);
         Cache().InProgress.clear();
         Missions().CreateNewMissions();
     }
@@ -68,8 +69,8 @@ TEST_F(DailyMissionsTest, ANewPlayerGetsTheTablesMissionsAndAFreshSetEachDay) {
     EXPECT_EQ(Cache().Created, ServerTime::Today().ToUnixTimestamp());
 
     // Static missions replace the table's rows of their ids and come first.
-    Get<Library>().Get<DynamicConfig>()->DailyMissionConfig.StaticMissions = {Mission(2, Invite, 1, 5),
-                                                                              Mission(5, HelpTeam, 2, 5)};
+    Get<Library>().Get<DynamicConfig>()->Get(DynamicConfigKeys::DailyMissionConfig).StaticMissions = {
+        Mission(2, Invite, 1, 5), Mission(5, HelpTeam, 2, 5)};
     std::vector<DailyMissionsData> list;
     ASSERT_TRUE(Missions().GetMissionData(list));
     std::vector<int> ids;

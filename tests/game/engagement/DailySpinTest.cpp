@@ -1,7 +1,7 @@
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/DailySpinRecords.h"
 #include "game/engagement/dailyspin/DailySpinHelper.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 
 namespace {

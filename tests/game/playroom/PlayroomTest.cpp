@@ -1,3 +1,4 @@
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
@@ -6,7 +7,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "game/playroom/PlayroomController.h"
-#include "net/ServerTime.h"
 #include "shell/sections/SectionsState.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -1,3 +1,4 @@
+#include "core/time/ServerTime.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/records/SpinSequenceIdHolder.h"
 #include "economy/CurrencySignals.h"
@@ -11,7 +12,6 @@
 #include "game/spinner/SpinnerBaseService.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
 #include "game/spinner/generation/SpinRewardProvider.h"
-#include "net/ServerTime.h"
 #include "shell/settings/SpinSettings.h"
 #include "tests/game/spinner/SpinnerFixture.h"
 

@@ -5,13 +5,13 @@
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
 #include "data/configs/DynamicConfig.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrencyTweens.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "game/spinner/tokenwheel/TokenRewardData.h"
 #include "game/spinner/tokenwheel/TokenWheelService.h"
 #include "tests/support/GameTest.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {
@@ -20,7 +20,7 @@ class TokenWheelRewardTest : public GameTest {
 protected:
     /// A wheel whose every sector pays these.
     void LandOn(std::vector<PlayerCurrency> rewards) {
-        auto& sectors = Get<Library>().Get<DynamicConfig>()->TokenWheelConfig;
+        auto& sectors = Get<Library>().Get<DynamicConfig>()->Get(DynamicConfigKeys::TokenWheelConfig);
         sectors.assign(TokenWheelService::SectorCount, {.Rewards = std::move(rewards)});
         Get<TokenWheelService>().WheelState = TokenWheelSpinState::Spinning;
         Get<TokenWheelService>().SetSpinning();

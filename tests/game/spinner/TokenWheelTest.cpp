@@ -67,10 +67,10 @@ TEST_F(TokenWheelTest, TheServersSectorsReplaceTheTableAndBoardGamePlayersWinRol
     EXPECT_EQ(sectors[1].Rewards.at(0), (PlayerCurrency{CurrencyType::Coins, 100})) << "coins come down to the wallet";
 
     auto config = Get<Library>().Get<DynamicConfig>();
-    config->TokenWheelConfig = Sectors(16);
-    config->TokenWheelConfig[3].Rewards.clear();
+    config->Get(DynamicConfigKeys::TokenWheelConfig) = Sectors(16);
+    config->Get(DynamicConfigKeys::TokenWheelConfig)[3].Rewards.clear();
     EXPECT_FALSE(Wheel().GetWheelRewards(sectors)) << "a sector without rewards is dropped, and fifteen is too few";
-    config->TokenWheelConfig.push_back({.Rewards = {{CurrencyType::Energy, 9}}});
+    config->Get(DynamicConfigKeys::TokenWheelConfig).push_back({.Rewards = {{CurrencyType::Energy, 9}}});
     ASSERT_TRUE(Wheel().GetWheelRewards(sectors));
     EXPECT_EQ(sectors[3].Rewards.at(0).Count, 5) << "the server's list, without the gap";
 
@@ -78,7 +78,7 @@ TEST_F(TokenWheelTest, TheServersSectorsReplaceTheTableAndBoardGamePlayersWinRol
     ASSERT_TRUE(Wheel().GetWheelRewards(sectors));
     EXPECT_EQ(sectors[0].Rewards.at(0), (PlayerCurrency{CurrencyType::Rolls, 1}));
 
-    config->TokenWheelConfig.clear();
+    config->Get(DynamicConfigKeys::TokenWheelConfig).clear();
     Stats().TestGroups.clear();
     ASSERT_TRUE(Wheel().GetWheelRewards(sectors)) << "the local table";
     EXPECT_EQ(sectors[2].Rewards.at(0), (PlayerCurrency{CurrencyType::Energy, 1}));
@@ -157,7 +157,7 @@ TEST_F(TokenWheelTest, ASpinThatCannotGoOnComesBackToIdleWithItsToken) {
     // The sectors are gone by the time it spins: there is nothing to pay at the stop, and the token comes back.
     Give(CurrencyType::SpinToken, 1);
     PressSpin();
-    Get<Library>().Get<DynamicConfig>()->TokenWheelConfig = Sectors(3);
+    Get<Library>().Get<DynamicConfig>()->Get(DynamicConfigKeys::TokenWheelConfig) = Sectors(3);
     ASSERT_TRUE(RunUntil([&] { return Wheel().WheelState == TokenWheelSpinState::Idle; }, 15));
     EXPECT_EQ(Stats().TotalTokenWheelSpins, 1);
     EXPECT_FALSE(IsOpen(UiBlueprintType::TokenWheelReward));

@@ -1,3 +1,4 @@
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/Label.h"
 #include "game/spinner/wheels/WheelOfFortuneController.h"
 #include "game/spinner/wheels/WheelViews.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"
 

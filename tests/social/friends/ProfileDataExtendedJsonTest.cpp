@@ -1,7 +1,7 @@
 #include "social/friends/ProfileDataExtendedJson.h"
+#include "core/time/ServerTime.h"
 #include "engine/base/Format.h"
 #include "engine/json/JsonMapper.h"
-#include "net/ServerTime.h"
 #include "tests/support/DataFixture.h"
 
 #include <gtest/gtest.h>

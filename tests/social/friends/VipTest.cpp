@@ -3,7 +3,7 @@
 #include "data/Library.h"
 #include "data/records/UserData.h"
 #include "economy/PlayerCurrencyService.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/views/UserFrames.h"
 #include "tests/support/GameTest.h"
 

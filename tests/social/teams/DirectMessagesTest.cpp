@@ -1,5 +1,6 @@
 #include "social/teams/dm/DirectMessageService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
@@ -8,7 +9,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/layout/LayoutQueue.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/signals/TeamHubSignals.h"
 #include "server/Backend.h"

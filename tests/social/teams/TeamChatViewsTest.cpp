@@ -1,9 +1,9 @@
 #include "social/teams/chat/TeamChatViews.h"
+#include "core/time/ServerTime.h"
 #include "data/records/UserData.h"
 #include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>

@@ -1,11 +1,11 @@
 #include "social/teams/popups/TeamPopups.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/BingoEventCache.h"
 #include "economy/Currencies.h"
 #include "events/core/EventRewardImages.h"
-#include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "shell/history/PopupHistoryService.h"
 #include "social/teams/TeamCacheData.h"

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
+#include "shell/footer/FooterViews.h"
 #include "tests/support/EngineTest.h"
 #include "ui/windows/BaseWindowSimple.h"
 

@@ -1,10 +1,10 @@
 #include "social/teams/tournament/TeamTournamentService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "server/Backend.h"
 #include "server/features/TeamTournaments.h"

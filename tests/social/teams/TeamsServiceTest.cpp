@@ -1,5 +1,6 @@
 #include "social/teams/TeamsService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "economy/CurrencySignals.h"
@@ -7,7 +8,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/signals/UserStatusChangedReceivedSignal.h"

@@ -1,7 +1,7 @@
-#include "assets/holders/UniversalRefHolder.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/altbuilding/assets/UniversalRefHolder.h"
 #include "game/altbuilding/decor/AltBuildingView.h"
 #include "game/altbuilding/model/AltSingleModelDecorGroupView.h"
 #include "game/altbuilding/model/ModelSceneService.h"

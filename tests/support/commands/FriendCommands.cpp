@@ -88,3 +88,22 @@ SCENARIO_COMMAND("expect-friend-row NAME POSITION") {
     }
     Fail("no row shows the friend {}", line.Text(0));
 }
+
+SCENARIO_COMMAND("tap-friend NAME BUTTON [TIMES]") {
+    const SceneObject* button = nullptr;
+    for (const FriendRequestEntryView* row : scenario.Root().GetComponentsInChildren<FriendRequestEntryView>()) {
+        const auto& state = row->State;
+        if (row->Object().IsActiveInHierarchy() && state && state->User && state->User->GetName() == line.Text(0))
+            button = row->Object().FindDeep(line.Text(1));
+    }
+    if (!button || !button->IsActiveInHierarchy())
+        Fail("{}'s request shows no {}", line.Text(0), line.Text(1));
+    // More taps land on the same spot a tenth of a second apart, as a double click does.
+    const Vec2 spot = button->WorldRect().Center();
+    for (int tap = 0; tap < (line.Count() > 2 ? line.Integer(2) : 1); ++tap) {
+        if (tap > 0)
+            scenario.Seconds(0.1f);
+        scenario.Tap(spot);
+    }
+    scenario.Seconds(0.3f);
+}

@@ -1,6 +1,6 @@
 #include "data/records/UserData.h"
 #include "engine/base/Format.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/views/UserFrames.h"
 #include "social/teams/chat/TeamChatViews.h"
 #include "tests/support/Scenario.h"

@@ -1,3 +1,4 @@
+#include "shell/footer/FooterViews.h"
 #include "social/teams/views/TeamRewardViews.h"
 #include "tests/support/Scenario.h"
 

@@ -1,7 +1,7 @@
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Enum.h"
-#include "net/ServerTime.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/ScenarioLine.h"
 #include "treeoflife/DeliveryReward.h"

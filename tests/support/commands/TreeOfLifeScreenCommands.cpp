@@ -1,6 +1,6 @@
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/TutorialData.h"
-#include "net/ServerTime.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/ScenarioLine.h"
 #include "treeoflife/TolCache.h"

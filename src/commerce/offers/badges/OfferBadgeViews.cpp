@@ -1,11 +1,12 @@
 #include "commerce/offers/badges/OfferBadgeViews.h"
 
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "engine/base/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
+#include "ui/localization/Localization.h"
 
 REGISTER_COMPONENT(SpecialOfferButton);
 REGISTER_COMPONENT(SpecialOfferButtonView);
@@ -25,11 +26,13 @@ void SpecialOfferButton::Render() {
     if (std::exchange(_theme, State.Theme) == State.Theme)
         return;
     ShowPicture(nullptr);
-    _kilnObjectLoader->RequestAsync(ObjectStorageAddress::SpecialOfferTitle(_theme), QueuePriority::High, this);
+    _kilnObjectLoader->RequestAsync(
+        ObjectStorageAddress::SpecialOfferTitle(_theme, Localization::Instance().LanguageId), QueuePriority::High,
+        this);
 }
 
 void SpecialOfferButton::OnRetrieved(const KilnObjects& value, const ObjectStorageAddress& key, CacheResult) {
-    if (key == ObjectStorageAddress::SpecialOfferTitle(_theme))
+    if (key == ObjectStorageAddress::SpecialOfferTitle(_theme, Localization::Instance().LanguageId))
         ShowPicture(value.GetAsset(AssetKind::Sprite, "badge"));
 }
 

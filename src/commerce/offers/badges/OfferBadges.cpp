@@ -5,10 +5,10 @@
 #include "commerce/offers/SpecialOfferSignals.h"
 #include "commerce/offers/tiered/TieredOfferController.h"
 #include "commerce/purchases/PurchaseSignals.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
-#include "net/ServerTime.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/settings/SpinSettings.h"
@@ -94,7 +94,8 @@ SpecialOfferService::Offers OfferBadges::ChooseSpecialOffers() {
     // Badges without a picture of their own would look alike.
     std::set<int> plainBadges;
     for (const auto& offer : offers) {
-        const auto picture = ObjectStorageAddress::SpecialOfferTitle(offer->Theme.Value());
+        const auto picture =
+            ObjectStorageAddress::SpecialOfferTitle(offer->Theme.Value(), Localization::Instance().LanguageId);
         if (_loader->CanBeLoaded(picture)
                 ? SpecialOfferResourceCanBeShown(picture)
                 : plainBadges.insert(_offerSettings->GetVisual(offer->Theme.Value()).BadgeBlueprintId).second)

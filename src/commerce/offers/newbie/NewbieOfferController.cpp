@@ -9,8 +9,10 @@
 #include "shell/alerts/AlertController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(NewbieOfferController);
+REGISTER_WINDOW_KIND(NewbieOffer, {.PopupRank = 70, .TapOutsideCloses = false});
 REGISTER_COMPONENT(NewbieOfferWindow);
 
 namespace {

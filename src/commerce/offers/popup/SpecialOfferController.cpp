@@ -7,8 +7,11 @@
 #include "engine/base/Log.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SpecialOfferController);
+REGISTER_WINDOW_KIND(SpecialOffer, {.PopupRank = 68, .TapOutsideCloses = false});
 
 void SpecialOfferController::Open(const std::any& parameters) {
     if (const auto* parameter = std::any_cast<SpecialOfferParameter>(&parameters))
@@ -86,7 +89,8 @@ void SpecialOfferController::AddPage(const SpecialOfferData& offer) {
         _state.FocusAt = static_cast<int>(_state.EntryData.size());
     SpecialOfferViewData page{std::move(*content)};
     page.BlueprintId = visuals.BlueprintId;
-    page.StoreViewData = {ObjectStorageAddress::SpecialOfferTitle(visuals.BackgroundPath)};
+    page.StoreViewData = {
+        ObjectStorageAddress::SpecialOfferTitle(visuals.BackgroundPath, Localization::Instance().LanguageId)};
     _state.EntryData.push_back({std::move(page)});
 }
 

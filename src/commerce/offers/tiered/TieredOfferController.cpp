@@ -8,13 +8,13 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/threading/AsyncProcessor.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/SyncSignals.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "engine/async/Wait.h"
 #include "engine/json/Json.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/history/PopupHistoryService.h"
@@ -22,10 +22,12 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class PurchaseSuccessController;
 
 REGISTER_SERVICE(TieredOfferController);
+REGISTER_WINDOW_KIND(TieredOffer, {.PopupRank = 69, .TapOutsideCloses = false, .Dimmed = false});
 
 void TieredOfferController::Open(const std::any& parameters) {
     const auto* parameter = std::any_cast<TieredOfferParameter>(&parameters);

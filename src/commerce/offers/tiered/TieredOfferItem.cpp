@@ -1,6 +1,5 @@
 #include "commerce/offers/tiered/TieredOfferItem.h"
 
-#include "assets/game/KilnStoreView.h"
 #include "commerce/offers/SpecialOfferData.h"
 #include "commerce/offers/tiered/TieredOffersSettings.h"
 #include "economy/rewards/CurrencyIconView.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
+#include "ui/assetviews/KilnStoreView.h"
 #include "ui/events/UIViewExtensions.h"
 
 REGISTER_COMPONENT(TieredOfferItem);
@@ -56,7 +56,7 @@ void TieredOfferItem::SetState(const std::shared_ptr<ViewData>& state) {
     _priceGroupView->SetState(state->Price);
     _tieredOfferCosts->SetState(state->Cost);
     if (state->HasCost)
-        _costIcon->Show(IconAsset::SpecialOfferIcon(state->CostCurrency));
+        _costIcon->Show(IconAsset::SpecialOfferIcon(state->CostCurrency.Type));
 }
 
 void TieredOfferItem::ShowArt() {

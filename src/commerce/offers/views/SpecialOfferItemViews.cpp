@@ -13,8 +13,8 @@ REGISTER_COMPONENT(SpecialOfferBonusView);
 namespace {
 
 IconAsset IconOfOfferItem(const SpecialOfferItemViewData& item) {
-    return item.SubTarget == SpecialOfferCurrencySubTarget::Icon ? IconAsset::SpecialOfferIcon(item.Currency)
-                                                                 : IconAsset::SpecialOfferMain(item.Currency);
+    return item.SubTarget == SpecialOfferCurrencySubTarget::Icon ? IconAsset::SpecialOfferIcon(item.Currency.Type)
+                                                                 : IconAsset::SpecialOfferMain(item.Currency.Type);
 }
 
 std::string AmountOfOfferItem(const SpecialOfferItemViewData& item) {
@@ -52,7 +52,7 @@ void SpecialOfferMultisizeItemView::Render() {
 }
 
 void SpecialOfferBonusView::Render() {
-    _icon->Show(IconAsset::SpecialOfferIcon(State.Currency));
+    _icon->Show(IconAsset::SpecialOfferIcon(State.Currency.Type));
     _amount->SetText(Localize("SpecialOfferBonusAmount", Localization::Instance().GetLocalizedAmount(State.Currency)));
     _label->SetKey("SpecialOfferBonus");
 }

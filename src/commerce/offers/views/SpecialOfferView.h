@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/game/KilnStoreView.h"
 #include "commerce/offers/views/OfferContent.h"
+#include "ui/assetviews/KilnStoreView.h"
 
 struct SpecialOfferViewData : OfferContent {
     bool Disabled = false;

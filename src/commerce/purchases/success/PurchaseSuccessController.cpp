@@ -4,12 +4,14 @@
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/purchases/IAPTransactionDetails.h"
 #include "commerce/purchases/PurchaseSignals.h"
-#include "net/ServerTime.h"
+#include "core/time/ServerTime.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PurchaseSuccessController);
+REGISTER_WINDOW_KIND(PurchaseSuccess, {.SubPopup = true, .Dimmed = false});
 REGISTER_SERVICE(PurchaseSuccessControllerSettings);
 
 const SpriteSheetAddress* PurchaseSuccessControllerSettings::PathOf(CurrencyType type) const {

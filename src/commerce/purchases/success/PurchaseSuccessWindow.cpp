@@ -15,7 +15,7 @@ void PurchaseSuccessItem::Render() {
     if (State.Type == CurrencyType::None || State.Type == CurrencyType::TornadoToken)
         _icon->Show(State.Icon);
     else
-        _icon->Show(IconAsset::SpecialOfferIcon({State.Type, 1}));
+        _icon->Show(IconAsset::SpecialOfferIcon(State.Type));
 }
 
 void PurchaseSuccessWindow::SetState(const ViewData& state) {

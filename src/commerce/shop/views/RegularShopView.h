@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/game/KilnStoreView.h"
 #include "commerce/offers/views/OfferContent.h"
 #include "ui/anim/AnimationSignals.h"
+#include "ui/assetviews/KilnStoreView.h"
 #include "ui/views/RefreshUIView.h"
 #include "ui/widgets/PlaceholderViews.h"
 

@@ -1,8 +1,10 @@
 #include "commerce/shop/window/PopupShopController.h"
 
 #include "commerce/shop/ShopService.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PopupShopController);
+REGISTER_WINDOW_KIND(PopupShop, {.HighPriority = true, .SubPopup = true, .Dimmed = false});
 
 void PopupShopController::Open(const std::any& parameters) {
     const auto* source = std::any_cast<IapSourceReason>(&parameters);

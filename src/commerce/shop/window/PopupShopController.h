@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commerce/purchases/IapSourceReason.h"
 #include "commerce/shop/window/DealsPage.h"
 #include "commerce/shop/window/ShopWindow.h"
+#include "shell/records/IapSourceReason.h"
 #include "ui/windows/WiredController.h"
 
 /// The shop's deals as a popup. Its parameter is the `IapSourceReason` that its purchases carry.

@@ -13,8 +13,10 @@
 #include "engine/async/Time.h"
 #include "shell/sections/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
-REGISTER_SERVICE(ShopController, ISectionVisitor);
+REGISTER_SERVICE(ShopController, ISectionVisitor, IEventShop);
+REGISTER_WINDOW_KIND(Shop, {.Section = true});
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "commerce/shop/window/DealsPage.h"
 #include "commerce/shop/window/ShopWindow.h"
+#include "events/info/IEventShop.h"
 #include "ui/windows/ISectionScreens.h"
 #include "ui/windows/WiredController.h"
 
@@ -12,7 +13,10 @@ class UiOrchestrator;
 struct FocusOnCommerceTarget;
 
 /// The shop's section of the main screen.
-class ShopController final : public WiredController<ShopViewData>, public IInitializable, public ISectionVisitor {
+class ShopController final : public WiredController<ShopViewData>,
+                             public IInitializable,
+                             public ISectionVisitor,
+                             public IEventShop {
 public:
     /// A request for a product goes to the shop, with every popup closed.
     void Initialize() override;
@@ -23,6 +27,9 @@ public:
     void FocusOn(ShopGroupItem item, ShopFocusType type, ShopTabType tabType, float overFocus);
     void FocusOnShop(ShopGroupItem item, ShopFocusType type);
     void FocusOnBadges(ShopGroupItem item, ShopFocusType type);
+    void FocusOnGemPacks() override {
+        FocusOn(ShopGroupItem::HardCurrency, ShopFocusType::autoFocus, ShopTabType::Deals, 0);
+    }
     /// The first group that has rows.
     void FocusOnFirst(ShopFocusType type);
     void OnFocusOnCommerceTarget(const FocusOnCommerceTarget& request);

@@ -9,10 +9,12 @@
 #include "ui/audio/VibrationController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(AchievementController);
+REGISTER_WINDOW_KIND(Achievements, {.PopupRank = 19});
 REGISTER_SERVICE(AchievementControllerSettings);
 
 const AchievementController::AchievementComparer AchievementController::AchievementComparer::Instance{};

@@ -2,6 +2,7 @@
 
 #include "core/extensions/StringExtensions.h"
 #include "core/text/CompositeFormat.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
@@ -10,7 +11,6 @@
 #include "economy/PlayerCurrencyService.h"
 #include "economy/RewardTarget.h"
 #include "economy/rewards/RewardService.h"
-#include "net/ServerTime.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/sections/SectionsState.h"
 #include "social/friends/invites/InviteFriendsService.h"
@@ -25,10 +25,12 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(LeaderboardController);
+REGISTER_WINDOW_KIND(Leaderboard, {.PopupRank = 118});
 
 namespace {
 

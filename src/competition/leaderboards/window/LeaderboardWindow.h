@@ -2,8 +2,8 @@
 
 #include "competition/leaderboards/LeaderboardRecords.h"
 #include "engine/base/Math.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/gifts/GiftsWindow.h"
-#include "social/friends/views/UserFrameView.h"
 #include "ui/layout/SizingViews.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/ObjectUIView.h"

@@ -1,6 +1,5 @@
 #include "commerce/vip/VipExperienceService.h"
 #include "commerce/vip/VipRecords.h"
-#include "competition/TournamentRewardRows.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/realtime/window/RealtimeTournamentWindows.h"
 #include "competition/tournament/TournamentSignals.h"
@@ -9,6 +8,7 @@
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "economy/CurrenciesEvents.h"
+#include "economy/rewards/TournamentRewardRows.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -16,8 +16,10 @@
 #include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(RealtimeTournamentClaimController);
+REGISTER_WINDOW_KIND(RealtimeTournamentClaim, {.PopupRank = 29, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(RealtimeTournamentClaimWindow);
 
 namespace {

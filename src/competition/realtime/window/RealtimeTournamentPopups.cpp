@@ -9,9 +9,12 @@
 #include "engine/ui/Label.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(RealtimeTournamentInfoController);
+REGISTER_WINDOW_KIND(RealtimeTournamentInfo, {.SubPopup = true});
 REGISTER_SERVICE(RealtimeTournamentLockedController);
+REGISTER_WINDOW_KIND(RealtimeTournamentLocked, {.PopupRank = 67});
 REGISTER_COMPONENT(RealtimeTournamentTierEntry);
 REGISTER_COMPONENT(RealtimeTournamentTierInfoGroup);
 REGISTER_COMPONENT(RealtimeTournamentInfoItem);

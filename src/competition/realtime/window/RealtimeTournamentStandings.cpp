@@ -7,6 +7,7 @@
 #include "core/Saturating.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/threading/AsyncProcessor.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/UserDisplayInfoData.h"
@@ -16,15 +17,16 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/badges/AvatarBadgeService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(RealtimeTournamentController);
+REGISTER_WINDOW_KIND(RealtimeTournament, {.PopupRank = 28, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(RealtimeTournamentCombinedEntryView);
 REGISTER_COMPONENT(RealtimeTournamentCombinedEntryGroup);
 REGISTER_COMPONENT(RealtimeTournamentEntryGroup);

@@ -7,7 +7,7 @@
 #include "data/records/Trophy.h"
 #include "economy/rewards/TournamentReward.h"
 #include "economy/rewards/TournamentRewardItem.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/lists/UIPooledGroupViewBase.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"

@@ -13,8 +13,10 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TournamentBonusRewardController);
+REGISTER_WINDOW_KIND(BonusBarReward, {.SubPopup = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(TournamentBonusRewardWindow);
 
 void TournamentBonusRewardWindow::SetState(const ViewData& state) {

@@ -8,20 +8,22 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/extensions/StringExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/profile/UserInfoController.h"
 #include "social/friends/views/UserFrames.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TournamentController);
+REGISTER_WINDOW_KIND(Tournament, {.PopupRank = 62, .BackCloses = false, .TapOutsideCloses = false});
 
 std::string TournamentController::PointsText(int64_t points, bool coinTournament) {
     if (!coinTournament)

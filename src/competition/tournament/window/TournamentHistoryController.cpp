@@ -1,23 +1,25 @@
 #include "competition/tournament/window/TournamentHistoryController.h"
 
 #include "assets/game/SpriteSheetResourceLoader.h"
-#include "competition/TournamentRewardRows.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/trophies/TrophyService.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "economy/rewards/TournamentRewardRows.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(TournamentHistoryController);
+REGISTER_WINDOW_KIND(TournamentHistory, {.PopupRank = 113});
 REGISTER_COMPONENT(TournamentHistoryEntry);
 REGISTER_COMPONENT(TournamentHistoryGroup);
 REGISTER_COMPONENT(TournamentHistoryWindow);

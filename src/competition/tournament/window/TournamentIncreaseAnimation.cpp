@@ -1,6 +1,5 @@
 #include "competition/tournament/window/TournamentIncreaseAnimation.h"
 
-#include "assets/game/KilnStoreView.h"
 #include "assets/game/ObjectStorageAddress.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentService.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/anim/AnimationListeners.h"
+#include "ui/assetviews/KilnStoreView.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/windows/InteractionMutex.h"
 

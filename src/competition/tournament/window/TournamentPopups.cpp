@@ -1,6 +1,5 @@
 #include "competition/tournament/window/TournamentPopups.h"
 
-#include "competition/TournamentRewardRows.h"
 #include "competition/tournament/TournamentService.h"
 #include "competition/tournament/TournamentSettings.h"
 #include "competition/tournament/TournamentSignals.h"
@@ -8,31 +7,40 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/extensions/StringExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/rewards/TournamentRewardRows.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "social/friends/views/UserFrames.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class OutOfGemsController;
 
 REGISTER_SERVICE(TournamentClaimController);
+REGISTER_WINDOW_KIND(TournamentClaim, {.PopupRank = 27, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(TournamentLockedController);
+REGISTER_WINDOW_KIND(TournamentLocked, {.PopupRank = 63});
 REGISTER_SERVICE(TournamentLockedInfoController);
+REGISTER_WINDOW_KIND(TournamentLockedInfo, {.PopupRank = 65});
 REGISTER_SERVICE(TournamentUnlockedInfoController);
+REGISTER_WINDOW_KIND(TournamentUnlockedInfo, {.PopupRank = 66});
 REGISTER_SERVICE(TournamentSubInfoController);
+REGISTER_WINDOW_KIND(TournamentSubInfo, {.SubPopup = true});
 REGISTER_SERVICE(TournamentHypeController);
+REGISTER_WINDOW_KIND(TournamentHype, {.PopupRank = 64});
 REGISTER_SERVICE(TournamentSelectController);
+REGISTER_WINDOW_KIND(TournamentSelect, {.PopupRank = 36, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(TournamentClaimWindow);
 REGISTER_COMPONENT(TournamentLockedWindow);
 REGISTER_COMPONENT(TournamentLockedInfoWindow);

@@ -5,7 +5,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 
 REGISTER_COMPONENT(TournamentEntry);
 REGISTER_COMPONENT(TournamentCombinedEntry);

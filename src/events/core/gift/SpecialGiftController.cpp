@@ -5,8 +5,10 @@
 #include "engine/async/Wait.h"
 #include "events/core/EventService.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SpecialGiftController);
+REGISTER_WINDOW_KIND(SpecialGiftEvent, {.PopupRank = 121, .BackCloses = false, .TapOutsideCloses = false});
 
 void SpecialGiftController::Open(const std::any& parameters) {
     _done = false;

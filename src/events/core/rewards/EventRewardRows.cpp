@@ -37,7 +37,7 @@ void EventPanelRewardView::Configure(const Markup& markup) {
 }
 
 void EventPanelRewardView::Render() {
-    _reward->Show(IconAsset::SpecialOfferMain({State.Type, 0}));
+    _reward->Show(IconAsset::SpecialOfferMain(State.Type));
     _amount->Object().SetActive(!State.Amount.empty());
     _amount->SetText(State.Amount);
     if (!_hasDifferentColors)

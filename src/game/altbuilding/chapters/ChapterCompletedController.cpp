@@ -14,10 +14,13 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class ChaptersController;
 
 REGISTER_SERVICE(ChapterCompletedController);
+REGISTER_WINDOW_KIND(ChapterCompleted,
+                     {.PopupRank = 5, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false});
 
 void ChapterCompletedController::Open(const std::any& parameters) {
     const auto* chapters = std::any_cast<std::vector<int>>(&parameters);

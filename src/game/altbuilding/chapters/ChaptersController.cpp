@@ -1,14 +1,16 @@
 #include "game/altbuilding/chapters/ChaptersController.h"
 
-#include "assets/holders/UniversalRefHolder.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "game/altbuilding/AltBuildingSignals.h"
+#include "game/altbuilding/assets/UniversalRefHolder.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/altbuilding/story/StoryService.h"
 #include "shell/alerts/AlertController.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(ChaptersController);
+REGISTER_WINDOW_KIND(Chapters, {.PopupRank = 115, .BackCloses = false, .TapOutsideCloses = false});
 
 namespace {
 

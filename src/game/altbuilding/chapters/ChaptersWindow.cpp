@@ -1,9 +1,9 @@
 #include "game/altbuilding/chapters/ChaptersWindow.h"
 
-#include "assets/game/UniversalViews.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/altbuilding/chapters/ChaptersController.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"

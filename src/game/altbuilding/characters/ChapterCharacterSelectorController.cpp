@@ -4,8 +4,11 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(ChapterCharacterSelectorController);
+REGISTER_WINDOW_KIND(ChapterCharacterSelector,
+                     {.PopupRank = 135, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false});
 
 void ChapterCharacterSelectorController::OnWindowBound() {
     On("CHARACTER SELECTED", &ChapterCharacterSelectorController::OnCharacterSelected);

@@ -2,8 +2,12 @@
 
 #include "core/collections/StringHash.h"
 #include "core/math/Hashing.h"
+#include "data/configs/DynamicConfigKey.h"
 #include "economy/PlayerCurrency.h"
+
 #include "game/altbuilding/config/AnimatorParams.h"
+#include <memory>
+#include <vector>
 
 /// A row of "AltBuilding/Chapters".
 struct AltChapterConfig {
@@ -53,3 +57,9 @@ struct AltTaskBonusRewardData {
 
     void Map(JsonMapper& m);
 };
+
+namespace DynamicConfigKeys {
+/// Never read from the server's answer, so the shipped table stays in use.
+inline constexpr DynamicConfigKey<std::vector<std::shared_ptr<AltTaskBonusRewardData>>> AltTaskBonusRewardDatas{
+    "AltTaskBonusRewardDatas"};
+} // namespace DynamicConfigKeys

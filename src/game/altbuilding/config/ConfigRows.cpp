@@ -1,3 +1,4 @@
+#include "data/configs/DynamicConfigRegistration.h"
 #include "engine/json/JsonFields.h"
 #include "game/altbuilding/config/AltChapterConfig.h"
 #include "game/altbuilding/config/AltTaskConfig.h"
@@ -25,6 +26,8 @@ PlayerCurrency CellAmount(const JsonMapper& m, std::string_view column, Currency
 } // namespace
 
 JSON_FIELDS(AltTaskBonusRewardData, ChapterId, TaskAmount, Rewards)
+
+REGISTER_DYNAMIC_CONFIG(DynamicConfigKeys::AltTaskBonusRewardDatas);
 
 void AltChapterConfig::Map(JsonMapper& m) {
     if (!m.IsReading())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/game/UniversalViews.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/RefreshUIView.h"
 

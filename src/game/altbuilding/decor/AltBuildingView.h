@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/game/UniversalViews.h"
 #include "game/altbuilding/decor/AltDecorViewGroupData.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/views/RefreshUIView.h"
 
 class AnimationPlayer;

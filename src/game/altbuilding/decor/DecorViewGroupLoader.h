@@ -1,9 +1,9 @@
 #pragma once
 
-#include "assets/game/UniversalViews.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/decor/AltDecorViewGroupData.h"
 #include "game/altbuilding/decor/IDecorAnimation.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/views/RefreshUIView.h"
 
 class AltDecorButtonGroupNew;

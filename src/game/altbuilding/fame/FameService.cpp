@@ -1,6 +1,7 @@
 #include "game/altbuilding/fame/FameService.h"
 
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -12,7 +13,6 @@
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSettings.h"
 #include "game/altbuilding/AltBuildingSignals.h"
-#include "net/ServerTime.h"
 #include "net/requests/Api.h"
 #include "net/requests/IServer.h"
 #include "ui/localization/Localization.h"

@@ -1,6 +1,5 @@
 #include "game/altbuilding/model/AltSingleModelDecorGroupView.h"
 
-#include "assets/holders/UniversalRefHolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/BundleTemplates.h"
 #include "engine/base/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/altbuilding/AltTranslators.h"
+#include "game/altbuilding/assets/UniversalRefHolder.h"
 #include "game/altbuilding/model/AltTaskSlotChecker.h"
 #include "game/altbuilding/model/CharacterAnimationState.h"
 #include "game/altbuilding/model/ModelSceneService.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/game/UniversalViews.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/decor/AltDecorViewGroupData.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/views/RefreshUIView.h"
 
 class Animator;

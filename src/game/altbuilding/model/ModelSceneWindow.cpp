@@ -1,6 +1,9 @@
 #include "game/altbuilding/model/ModelSceneWindow.h"
 
+#include "ui/windows/WindowKinds.h"
+
 REGISTER_SERVICE(ModelSceneController);
+REGISTER_WINDOW_KIND(ModelScene, {.ScreenPiece = true});
 REGISTER_COMPONENT(ModelSceneWindow);
 REGISTER_COMPONENT(ModelViewSelector);
 

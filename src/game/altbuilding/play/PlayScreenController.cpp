@@ -27,10 +27,12 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class PairtileLevelController;
 
 REGISTER_SERVICE(PlayScreenController);
+REGISTER_WINDOW_KIND(PlayScreen, {.Section = true});
 
 void PlayScreenController::Initialize() {
     if (const std::optional<int> chapter = _chapterService->GetLatestUnlockedChapterId())

@@ -1,11 +1,11 @@
 #include "game/altbuilding/scenes/AltBuildingAssetLoadingView.h"
 
-#include "assets/holders/UniversalRefHolder.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/async/Time.h"
 #include "engine/base/Format.h"
 #include "engine/json/JsonMapper.h"
+#include "game/altbuilding/assets/UniversalRefHolder.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 
 #include <cmath>
 

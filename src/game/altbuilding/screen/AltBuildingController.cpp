@@ -4,11 +4,11 @@
 #include "shell/events/EventSignals.h"
 #include "shell/events/IEventQueries.h"
 
-#include "assets/holders/UniversalRefHolder.h"
 #include "data/SyncSignals.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "economy/CurrencySignals.h"
+#include "game/altbuilding/assets/UniversalRefHolder.h"
 #include "game/altbuilding/fame/FameService.h"
 #include "game/altbuilding/model/ModelSceneService.h"
 #include "game/altbuilding/services/AltRewardService.h"
@@ -28,6 +28,7 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
@@ -35,6 +36,9 @@ class ChaptersController;
 class PairtileLevelController;
 
 REGISTER_SERVICE(AltBuildingController, IBuildingScreenState);
+REGISTER_WINDOW_KIND(AltBuilding, {.Section = true});
+// The decoration chooser is a view of this screen, not a window of its own.
+REGISTER_WINDOW_KIND(DecorationChooser, {.PopupRank = 116, .Dimmed = false});
 
 AltBuildingController::AltBuildingController() {
     // The play screen has the way to the tasks, so these two stay hidden.

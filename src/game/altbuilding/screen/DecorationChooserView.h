@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/game/UniversalViews.h"
 #include "game/altbuilding/AltTranslators.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/widgets/ButtonViews.h"
 

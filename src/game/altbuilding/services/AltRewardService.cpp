@@ -2,11 +2,11 @@
 
 #include "data/Library.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 
 #include <algorithm>
 
@@ -22,8 +22,8 @@ void AltRewardService::Initialize() {
 
 void AltRewardService::CacheBonusRewards() {
     const auto config = _library->Get<DynamicConfig>();
-    auto rows = config && !config->AltTaskBonusRewardDatas.empty()
-                    ? config->AltTaskBonusRewardDatas
+    auto rows = config && !config->Get(DynamicConfigKeys::AltTaskBonusRewardDatas).empty()
+                    ? config->Get(DynamicConfigKeys::AltTaskBonusRewardDatas)
                     : _library->GetAll<AltTaskBonusRewardData>().ToList();
     std::ranges::stable_sort(rows, {}, &AltTaskBonusRewardData::TaskAmount);
 

@@ -6,6 +6,7 @@
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSettings.h"
@@ -13,13 +14,12 @@
 #include "game/altbuilding/fame/FameService.h"
 #include "net/attribution/SonderTelemetryService.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 
 #include <algorithm>
 
 struct LoadCompletedSignal;
 
-REGISTER_SERVICE(AltTaskService);
+REGISTER_SERVICE(AltTaskService, ITaskSectionNews);
 
 void AltTaskService::Initialize() {
     _signal->Subscribe<LoadCompletedSignal>(this, &AltTaskService::OnLoadCompleted);
@@ -267,4 +267,17 @@ void AltTaskService::IncreaseCompletedSubtasks(bool up) {
 void AltTaskService::SetPlayAnim(const TaskAddress& task) {
     if (const auto saved = GetTask(task))
         saved->AnimDisappearShown = true;
+}
+
+std::optional<ITaskSectionNews::News> AltTaskService::LatestChapterNews() const {
+    const std::optional<int> chapter = _chapterService->GetLatestUnlockedChapterId();
+    if (!chapter)
+        return std::nullopt;
+    return News{.Unseen = HaveUnseenSubTasks(*chapter), .Count = GetTaskNotificationCount(*chapter)};
+}
+
+bool AltTaskService::HasTaskWork() const {
+    const std::optional<int> chapter = _chapterService->GetLastUnlockedChapter();
+    return chapter &&
+           (GetFirstAffordableTask() || GetNumChapterTasksFinished(*chapter) >= GetChapterTaskCount(*chapter));
 }

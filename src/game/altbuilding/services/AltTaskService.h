@@ -3,6 +3,7 @@
 #include "data/configs/DynamicConfig.h"
 #include "game/altbuilding/services/AltTaskCompletion.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "shell/footer/FooterSources.h"
 
 class CurrencyTweens;
 class FameService;
@@ -12,7 +13,7 @@ struct AltBuildingSettings;
 
 /// Offers, prices, pays for and completes the tasks, and answers the screens' questions about them.
 /// Without a profile, a chapter or a row, every answer is empty and nothing changes.
-class AltTaskService final : public Owner, public IInitializable {
+class AltTaskService final : public Owner, public IInitializable, public ITaskSectionNews {
 public:
     struct BuildAllData {
         AltTaskList Tasks;
@@ -104,6 +105,8 @@ public:
     float GetMultipleTaskCostMultiplier() const;
     /// The number on the tasks button.
     int GetTaskNotificationCount(int chapter) const;
+    std::optional<News> LatestChapterNews() const override;
+    bool HasTaskWork() const override;
     /// The next tasks that fit a budget. Those of a chapter that the player does not have yet are new, unsaved records.
     BuildAllData GetBuildAllData(int chapterId, int64_t budgetTokens, int maxTasks) const;
     /// The first task for which no token is left.

@@ -6,12 +6,12 @@
 #include "data/configs/ConfigManifestService.h"
 #include "economy/Currencies.h"
 #include "economy/signals/IncrementAchievementSignal.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 
 #include <algorithm>
 #include <ranges>

@@ -58,6 +58,9 @@ public:
     /// The highest chapter of the table that the player has.
     std::optional<int> GetLatestUnlockedChapterId() const override;
     std::optional<int> GetLatestUnlockedChapterIdForOthers(const AltPlayerData* data) const;
+    std::optional<int> GetLatestUnlockedChapterIdOf(const AltPlayerData* data) const override {
+        return GetLatestUnlockedChapterIdForOthers(data);
+    }
     /// The chapter that was unlocked last.
     std::optional<int> GetLastUnlockedChapter() const;
     static std::optional<int> GetLastUnlockedChapter(const AltPlayerData& data);

@@ -15,10 +15,13 @@
 #include "ui/automation/AutomationActions.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(StoryController);
+REGISTER_WINDOW_KIND(
+    Story, {.HighPriority = true, .SubPopup = true, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false});
 
 namespace {
 

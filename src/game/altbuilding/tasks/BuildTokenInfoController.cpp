@@ -4,10 +4,12 @@
 #include "game/match/PairtileViewService.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class PairtileLevelController;
 
 REGISTER_SERVICE(BuildTokenInfoController);
+REGISTER_WINDOW_KIND(BuildTokenInfo, {.PopupRank = 138});
 REGISTER_COMPONENT(BuildTokenInfoWindow);
 
 void BuildTokenInfoController::OnWindowBound() {

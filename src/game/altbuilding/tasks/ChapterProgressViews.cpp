@@ -1,12 +1,12 @@
 #include "game/altbuilding/tasks/ChapterProgressViews.h"
 
-#include "assets/game/KilnStoreView.h"
 #include "data/kinds/TlEventType.h"
 #include "engine/base/Format.h"
 #include "engine/base/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/altbuilding/services/AltRewardService.h"
+#include "ui/assetviews/KilnStoreView.h"
 
 #include <cmath>
 

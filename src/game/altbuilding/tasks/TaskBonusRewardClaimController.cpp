@@ -8,8 +8,10 @@
 #include "game/altbuilding/story/StoryService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TaskBonusRewardClaimController);
+REGISTER_WINDOW_KIND(TaskBonusRewardClaim, {.SubPopup = true});
 
 void TaskBonusRewardClaimController::Open(const std::any& parameters) {
     const auto* claims = std::any_cast<std::vector<TaskBonusRewardData>>(&parameters);

@@ -1,9 +1,9 @@
 #include "game/altbuilding/tasks/TaskBonusRewardClaimWindow.h"
 
-#include "assets/game/KilnStoreView.h"
 #include "engine/animation/Animator.h"
 #include "game/altbuilding/tasks/ChapterProgressViews.h"
 #include "game/altbuilding/tasks/TaskBonusRewardClaimController.h"
+#include "ui/assetviews/KilnStoreView.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 

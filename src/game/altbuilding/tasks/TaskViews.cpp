@@ -1,9 +1,9 @@
 #include "game/altbuilding/tasks/TaskViews.h"
 
-#include "assets/game/UniversalViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "engine/ui/Label.h"
+#include "ui/assetviews/UniversalViews.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 

@@ -26,10 +26,12 @@
 #include "shell/events/IEventQueries.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class OutOfCoinsController;
 
 REGISTER_SERVICE(TasksController);
+REGISTER_WINDOW_KIND(Tasks, {.PopupRank = 2, .BackCloses = false, .TapOutsideCloses = false});
 
 namespace {
 

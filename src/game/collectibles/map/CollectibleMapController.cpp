@@ -10,11 +10,13 @@
 #include "shell/alerts/AlertController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 #include <climits>
 
 REGISTER_SERVICE(CollectibleMapController);
+REGISTER_WINDOW_KIND(CollectibleMap, {.PopupRank = 35, .BackCloses = false, .TapOutsideCloses = false});
 
 void CollectibleMapController::OnWindowBound() {
     _loadedPuzzleMaps.clear();

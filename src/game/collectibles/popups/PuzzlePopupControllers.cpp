@@ -14,10 +14,14 @@
 #include "shell/sections/SectionsState.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PuzzleClaimController);
+REGISTER_WINDOW_KIND(PuzzleClaim, {.PopupRank = 133, .SubPopup = true, .BackCloses = false});
 REGISTER_SERVICE(PuzzleEventController);
+REGISTER_WINDOW_KIND(PuzzleEvent, {.PopupRank = 54});
 REGISTER_SERVICE(PuzzleInfoController);
+REGISTER_WINDOW_KIND(PuzzleInfo, {.PopupRank = 78});
 
 void PuzzleClaimController::Open(const std::any& parameters) {
     const auto* received = std::any_cast<PuzzleReceiveData>(&parameters);

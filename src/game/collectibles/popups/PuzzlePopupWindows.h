@@ -1,18 +1,9 @@
 #pragma once
 
-#include "data/profile/GiftRecords.h"
 #include "game/collectibles/popups/PuzzlePieceViews.h"
+#include "social/friends/album/PuzzleReceiveData.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/windows/WiredWindow.h"
-
-/// The pieces that a friend's gift brought.
-struct PuzzleReceiveData {
-    /// The sender's network id.
-    std::string GiftFromId;
-    std::string GiftFromName;
-    /// A golden piece is {-1, -1}.
-    std::vector<GiftPuzzleData> Pieces;
-};
 
 struct PuzzleClaimViewData {
     std::vector<PuzzlePieceCardViewData> ReceivedPiecesData;

@@ -6,7 +6,6 @@
 #include "data/configs/ConfigManifestService.h"
 #include "data/profile/CollectiblesCache.h"
 #include "data/records/CollectibleData.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/RewardTarget.h"
 #include "economy/rewards/RewardService.h"
@@ -16,20 +15,23 @@
 #include "game/collectibles/CollectibleSharedSignal.h"
 #include "game/collectibles/CollectiblesDataService.h"
 #include "game/collectibles/CollectiblesService.h"
-#include "game/collectibles/PuzzlePieceUsedSignal.h"
 #include "game/collectibles/map/CollectibleMapController.h"
 #include "platform/browser/IBrowser.h"
 #include "shell/alerts/AlertController.h"
+#include "social/friends/album/PuzzlePieceUsedSignal.h"
 #include "social/friends/gifts/GiftsController.h"
 #include "social/friends/links/ShareHandler.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/audio/VibrationController.h"
 #include "ui/localization/Localization.h"
 #include "ui/widgets/TouchViews.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(CollectiblePuzzleController);
+REGISTER_WINDOW_KIND(CollectiblePuzzle, {.SubPopup = true});
 REGISTER_SERVICE(CollectiblePuzzleSettings);
 
 namespace {

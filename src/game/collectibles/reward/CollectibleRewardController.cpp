@@ -2,7 +2,6 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "data/records/CollectibleData.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/RewardTarget.h"
@@ -10,10 +9,13 @@
 #include "engine/ui/Label.h"
 #include "game/collectibles/CollectiblesService.h"
 #include "shell/popups/InfoMsngrService.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(CollectibleRewardController);
+REGISTER_WINDOW_KIND(CollectibleReward, {.PopupRank = 77});
 REGISTER_COMPONENT(CollectibleRewardWindow);
 
 void CollectibleRewardWindow::SetState(const ViewData& state) {

@@ -11,6 +11,7 @@
 #include "social/friends/gifts/GiftsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
@@ -27,7 +28,9 @@ std::string Lowered(std::string text) {
 } // namespace
 
 REGISTER_SERVICE(SendPuzzleController);
+REGISTER_WINDOW_KIND(SendPuzzle, {.PopupRank = 131, .SubPopup = true});
 REGISTER_SERVICE(SendPuzzleSuccessController);
+REGISTER_WINDOW_KIND(SendPuzzleSuccess, {.PopupRank = 132, .SubPopup = true});
 REGISTER_COMPONENT(SendPuzzleWindow);
 REGISTER_COMPONENT(SendPuzzleSuccessWindow);
 

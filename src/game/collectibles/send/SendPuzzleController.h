@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/SharePuzzleData.h"
+#include "data/records/SharePuzzleTo.h"
 #include "game/collectibles/popups/PuzzlePieceViews.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/windows/WiredController.h"
@@ -14,18 +14,6 @@ class CollectiblesService;
 class InfoMsngrService;
 class Library;
 class UiOrchestrator;
-
-NAMED_ENUM(SharePuzzleSource, NotRelevant = 0, Gifts = 1);
-
-/// Whom a piece goes to, and the piece to show first.
-struct SharePuzzleTo {
-    std::string UserId;
-    std::string FbId;
-    std::string Name;
-    std::string LocalizedName;
-    std::optional<SharePuzzleData> PuzzleData;
-    SharePuzzleSource Source = SharePuzzleSource::NotRelevant;
-};
 
 struct SendPuzzleWindowViewData {
     std::vector<SelectablePuzzlePieceRowItemViewData> SelectablePuzzleRowData;

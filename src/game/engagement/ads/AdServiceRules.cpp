@@ -1,6 +1,7 @@
 // The ad service's rules: which videos may be offered, how many a day, and what they pay.
 
 #include "assets/holders/AssetBundlePreloadService.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
@@ -17,7 +18,6 @@
 #include "events/core/EventState.h"
 #include "events/core/TlEventDescriptor.h"
 #include "game/engagement/ads/AdService.h"
-#include "net/ServerTime.h"
 #include "net/config/ConfigService.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "game/engagement/dailyspin/DailySpinHelper.h"
 
 #include "core/math/Rounding.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/DailySpinRecords.h"
@@ -15,12 +16,11 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
 #include "game/altbuilding/AltBuildingSignals.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 
 #include <string>
 
-REGISTER_SERVICE(DailySpinHelper, ISectionVisitor);
+REGISTER_SERVICE(DailySpinHelper, ISectionVisitor, IDailySpinLock);
 
 namespace {
 

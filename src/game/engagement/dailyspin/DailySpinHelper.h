@@ -2,6 +2,7 @@
 
 #include "engine/di/Service.h"
 #include "game/spinner/wheels/WheelVisualView.h"
+#include "shell/footer/FooterSources.h"
 #include "ui/windows/ISectionScreens.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ struct DailySpinSignal {};
 /// spin is random: the sectors come from the village level's row of "DailySpinRewards", and the sector that wins
 /// from the next step of "DailySpinSequence", or from "DailySpinNotSeen" after a long time away. The window drives
 /// the wheel through `WheelState`; the helper keeps the rules and the profile.
-class DailySpinHelper final : public Owner, public IInitializable, public ISectionVisitor {
+class DailySpinHelper final : public Owner, public IInitializable, public ISectionVisitor, public IDailySpinLock {
 public:
     static constexpr int PremiumPurchaseDailyLimit = 5;
     static constexpr int PremiumRewardMultiply = 10;
@@ -52,7 +53,7 @@ public:
     void SetCanSpin(bool canSpin);
     /// The coins of the next spin's prize.
     int64_t Reward();
-    bool LevelLocked() const;
+    bool LevelLocked() const override;
     bool DailyButtonLocked() const;
     bool PremiumPurchaseLimitReached() const;
     /// The values that the wheel shows: the premium wheel's while the free spin is not due or a bought one waits.

@@ -2,20 +2,22 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "engine/async/Time.h"
 #include "game/engagement/missions/DailyMissionsCache.h"
 #include "game/engagement/missions/DailyMissionsService.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "ui/audio/VibrationController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(DailyMissionsController);
+REGISTER_WINDOW_KIND(DailyMissions, {.PopupRank = 114});
 
 void DailyMissionsController::OnWindowBound() {
     AutomateThroughWindow();

@@ -1,6 +1,7 @@
 #include "game/engagement/missions/DailyMissionsService.h"
 
 #include "competition/AchievementsUpdateSignal.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/lifecycle/LifecycleSignals.h"
@@ -11,12 +12,11 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "game/engagement/missions/DailyMissionsCache.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 
 #include <algorithm>
 
-REGISTER_SERVICE(DailyMissionsService);
+REGISTER_SERVICE(DailyMissionsService, IDailyMissionNews);
 REGISTER_SERVICE(DailyMissionsSettings);
 
 void DailyMissionsService::Initialize() {
@@ -84,11 +84,11 @@ bool DailyMissionsService::GetMissionData(std::vector<DailyMissionsData>& list) 
     for (const auto& row : _library->GetAll<DailyMissionsData>())
         table.push_back(*row);
     const auto config = _library->Get<DynamicConfig>();
-    if (!config || config->DailyMissionConfig.StaticMissions.empty()) {
+    if (!config || config->Get(DynamicConfigKeys::DailyMissionConfig).StaticMissions.empty()) {
         list = table;
         return !list.empty();
     }
-    list = config->DailyMissionConfig.StaticMissions;
+    list = config->Get(DynamicConfigKeys::DailyMissionConfig).StaticMissions;
     for (const DailyMissionsData& row : table) {
         if (std::ranges::none_of(list, [&](const DailyMissionsData& taken) { return taken.ID == row.ID; }))
             list.push_back(row);

@@ -5,6 +5,7 @@
 #include "engine/system/DateTime.h"
 #include "engine/system/TimeSpan.h"
 #include "game/engagement/DailyMissionsData.h"
+#include "shell/footer/FooterSources.h"
 
 #include <memory>
 #include <vector>
@@ -31,7 +32,7 @@ struct DailyMissionsSettings {
 /// The day's missions: a new set each server day, counted from the achievements' progress, each paying its prize once
 /// claimed. A finished mission that is not yet claimed carries over into the next set, and the new mission of its
 /// spot waits behind it.
-class DailyMissionsService final : public Owner, public IInitializable, public ITickable {
+class DailyMissionsService final : public Owner, public IInitializable, public ITickable, public IDailyMissionNews {
 public:
     static constexpr TimeSpan MissionTTL = TimeSpan::FromDays(1);
     /// From this many spins on, the footer shows the missions' check mark.
@@ -45,6 +46,9 @@ public:
     DateTime GetEndTime() const;
     /// Finished and not claimed.
     int GetNotificationNum() const;
+    bool HasCheckToShow(int totalSpins) const override {
+        return totalSpins >= NumTotalSpinsToShowCheckbox && GetNotificationNum() > 0;
+    }
     /// The first mission of that type that is not claimed, and with `unseen` whose banner has not been shown.
     std::shared_ptr<DailyMissionProgress> GetDailyMissionProgressCache(AchievementType type, bool unseen) const;
     /// The type of the first finished, unclaimed mission whose banner has not been shown.

@@ -6,8 +6,10 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(NotificationRewardController);
+REGISTER_WINDOW_KIND(NotificationReward, {.PopupRank = 50});
 REGISTER_COMPONENT(NotificationRewardWindow);
 
 bool NotificationRewardController::ShowNotificationReward() {

@@ -54,7 +54,8 @@ std::optional<SpecialOfferViewData> OutOfOffer::Build(const SpecialOfferData& of
     view.OldPriceData = {oldPrice.value_or(""), !oldPriceShown || loading || (soldOut && !style.FromCacheEntry)};
     if (style.ThemeVisuals) {
         view.BlueprintId = visuals.BlueprintId;
-        view.StoreViewData = {ObjectStorageAddress::SpecialOfferTitle(visuals.BackgroundPath)};
+        view.StoreViewData = {
+            ObjectStorageAddress::SpecialOfferTitle(visuals.BackgroundPath, Localization::Instance().LanguageId)};
     }
     return view;
 }

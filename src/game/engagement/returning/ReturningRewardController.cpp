@@ -9,8 +9,10 @@
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/audio/AudioController.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(ReturningRewardController);
+REGISTER_WINDOW_KIND(ReturningReward, {.PopupRank = 75});
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/engagement/returning/ReturningRewardService.h"
 
-#include "data/DataLoader.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/ReturningRewardsHolder.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "ui/windows/UiOrchestrator.h"

@@ -14,10 +14,12 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class PairtileLevelController;
 
 REGISTER_SERVICE(HomeController);
+REGISTER_WINDOW_KIND(Home, {.ScreenPiece = true});
 
 void HomeController::Initialize() {
     Refresh();

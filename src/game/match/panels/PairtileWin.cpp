@@ -1,11 +1,11 @@
 #include "game/match/panels/PairtileWin.h"
 
-#include "assets/game/UniversalViews.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "game/match/panels/AnimatorWaits.h"
 #include "game/match/signals/ViewSignals.h"
+#include "ui/assetviews/UniversalViews.h"
 
 REGISTER_COMPONENT(PairtileWin);
 

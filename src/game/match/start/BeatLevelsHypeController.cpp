@@ -5,8 +5,10 @@
 #include "shell/SetHudVisibilitySignal.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(BeatLevelsHypeController);
+REGISTER_WINDOW_KIND(BeatLevelsHype, {.SubPopup = true});
 REGISTER_COMPONENT(BeatLevelsHypeWindow);
 
 void BeatLevelsHypeController::OnWindowBound() {

@@ -5,8 +5,10 @@
 #include "game/match/window/VisualDifficulty.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/alerts/ShowAlertSignal.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PairtileLevelController);
+REGISTER_WINDOW_KIND(MatchLevelPopup, {.PopupRank = 123});
 
 void PairtileLevelController::OnWindowBound() {
     On("START_BUTTON", &PairtileLevelController::StartLevel);

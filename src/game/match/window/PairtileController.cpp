@@ -1,11 +1,11 @@
 #include "game/match/window/PairtileController.h"
 
-#include "commerce/purchases/IapSourceReason.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/profile/PairtileCache.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/badges/MatchSpecialButtonView.h"
@@ -18,12 +18,14 @@
 #include "game/match/targets/MatchTarget.h"
 #include "game/match/window/VisualDifficulty.h"
 #include "net/telemetry/EventQueue.h"
-#include "net/telemetry/EventQueueEvents.h"
 #include "shell/alerts/ShowAlertSignal.h"
+#include "shell/records/IapSourceReason.h"
 #include "ui/audio/AudioController.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(PairtileController);
+REGISTER_WINDOW_KIND(Pairtile, {.PopupRank = 33, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false});
 
 PairtileController::PairtileController() {
     _state.SuperUndo->ButtonData.EventId = "SUPER_UNDO";

@@ -15,9 +15,12 @@
 #include "game/spinner/tokenwheel/TokenWheelService.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TokenWheelRewardController);
+REGISTER_WINDOW_KIND(TokenWheelReward, {.SubPopup = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(TokenRewardController);
+REGISTER_WINDOW_KIND(TokenReward, {.PopupRank = 18, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(TokenWheelRewardWindow);
 REGISTER_COMPONENT(TokenRewardWindow);
 REGISTER_COMPONENT(SpinTokenBadgeView);

@@ -7,8 +7,10 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TokenWheelController);
+REGISTER_WINDOW_KIND(TokenWheel, {.PopupRank = 103, .BackCloses = false, .TapOutsideCloses = false});
 
 namespace {
 

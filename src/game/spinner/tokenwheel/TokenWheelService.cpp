@@ -33,7 +33,9 @@ void TokenWheelService::Initialize() {
 bool TokenWheelService::GetWheelRewards(std::vector<TokenWheelData>& list) const {
     list.clear();
     const auto config = _library->Get<DynamicConfig>();
-    const auto& rows = config && !config->TokenWheelConfig.empty() ? config->TokenWheelConfig : _tokenWheelConfig;
+    const auto& rows = config && !config->Get(DynamicConfigKeys::TokenWheelConfig).empty()
+                           ? config->Get(DynamicConfigKeys::TokenWheelConfig)
+                           : _tokenWheelConfig;
     const bool boardGame = _configManifest->InGroup("board_game");
     for (const TokenWheelData& row : rows) {
         if (row.Rewards.empty())

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/base/Enum.h"
 #include "engine/di/Service.h"
 #include "game/spinner/TokenWheelData.h"
-#include "net/telemetry/EventQueueEvents.h"
 
 #include <optional>
 

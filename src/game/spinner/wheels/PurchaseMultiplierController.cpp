@@ -3,21 +3,23 @@
 #include "commerce/multiplier/PurchaseMultiplierResult.h"
 #include "commerce/shop/CommerceService.h"
 #include "core/extensions/NumberExtensions.h"
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/profile/PurchaseMultiplierSpin.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Format.h"
+#include "net/profile/DataLoader.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/audio/AudioController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(PurchaseMultiplierController);
+REGISTER_WINDOW_KIND(PurchaseMultiplier, {.BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(PurchaseMultiplierControllerSettings);
 
 void PurchaseMultiplierController::Open(const std::any& parameters) {

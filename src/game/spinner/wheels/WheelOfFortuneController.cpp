@@ -1,15 +1,17 @@
 #include "game/spinner/wheels/WheelOfFortuneController.h"
 
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
 #include "data/profile/WheelOfFortuneSpin.h"
 #include "engine/base/Log.h"
-#include "net/ServerTime.h"
 #include "ui/audio/AudioController.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(WheelOfFortuneController);
+REGISTER_WINDOW_KIND(WheelOfFortune, {.PopupRank = 12, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(WheelOfFortuneControllerSettings);
 
 std::string WheelOfFortuneController::RewardToString(int64_t reward) {

@@ -1,5 +1,6 @@
 #include "game/tutorial/scripted/Tutorial.h"
 
+#include "core/time/ServerTime.h"
 #include "data/DefaultSaveValues.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -16,14 +17,13 @@
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/tutorial/scripted/Subtask.h"
 #include "game/tutorial/scripted/catalogue/Subtasks.h"
-#include "net/ServerTime.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 
 struct AchievementsUpdateSignal;
 class TutorialController;
 
-REGISTER_SERVICE(Tutorial);
+REGISTER_SERVICE(Tutorial, IScriptedTutorial);
 
 void Tutorial::Initialize() {
     for (const auto& scene : _world->Scenes()) {

@@ -6,6 +6,7 @@
 #include "engine/json/Json.h"
 #include "game/tutorial/scripted/TutorialRunner.h"
 #include "game/tutorial/scripted/TutorialViewData.h"
+#include "shell/tutorials/ITutorialHolds.h"
 
 #include <memory>
 #include <string_view>
@@ -21,13 +22,14 @@ class World;
 
 /// Plays the main tutorial script, whose request the tutorial window draws. The game keeps it switched off: at the
 /// login it finishes without loading a script, and from then on every task counts as completed.
-class Tutorial final : public Owner, public IInitializable, public ITutorialSteps {
+class Tutorial final : public Owner, public IInitializable, public ITutorialSteps, public IScriptedTutorial {
 public:
     /// Playing a script; true until the login.
     bool Active = true;
     TutorialViewData ViewData;
 
     void Initialize() override;
+    bool IsPlaying() const override { return Active; }
 
     /// Loads and starts the main script. The game never calls it.
     void LoadTutorialData();

@@ -19,6 +19,7 @@
 #include "shell/signals/UserSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 struct AltPlayroomLockedSignal;
 struct BoardGameOutOfDiceSignal;
@@ -32,6 +33,7 @@ struct SpinBetChanged;
 struct SpinnerReelStateChangedSignal;
 
 REGISTER_SERVICE(AltTutorialController);
+REGISTER_WINDOW_KIND(AltTutorial, {.ScreenPiece = true});
 
 namespace {
 

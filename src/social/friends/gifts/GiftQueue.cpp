@@ -1,6 +1,5 @@
 #include "social/friends/gifts/GiftQueue.h"
 
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
@@ -8,6 +7,7 @@
 #include "engine/di/Service.h"
 #include "engine/system/IClock.h"
 #include "engine/system/Random.h"
+#include "net/profile/DataLoader.h"
 #include "net/requests/IServer.h"
 
 REGISTER_SERVICE(GiftQueue);

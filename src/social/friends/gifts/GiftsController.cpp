@@ -2,13 +2,14 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
-#include "data/DataLoader.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/SyncSignals.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/FriendRecords.h"
+#include "data/records/SharePuzzleTo.h"
 #include "economy/Currencies.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -19,18 +20,15 @@
 #include "engine/base/Strings.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
-#include "game/collectibles/CollectiblesDataService.h"
-#include "game/collectibles/CollectiblesService.h"
-#include "game/collectibles/popups/PuzzlePopupControllers.h"
-#include "game/collectibles/popups/PuzzlePopupWindows.h"
-#include "game/collectibles/send/SendPuzzleController.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/popups/PopupOrchestrator.h"
+#include "social/friends/album/IFriendsAlbum.h"
+#include "social/friends/album/PuzzleReceiveData.h"
 #include "social/friends/gifts/GiftsService.h"
 #include "social/friends/links/ShareHandler.h"
 #include "social/friends/login/FacebookDataProvider.h"
@@ -38,10 +36,12 @@
 #include "social/friends/views/UserFrames.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class MenuController;
 
-REGISTER_SERVICE(GiftsController);
+REGISTER_SERVICE(GiftsController, IGiftInbox);
+REGISTER_WINDOW_KIND(Gifts, {.PopupRank = 71, .SubPopup = true});
 
 namespace {
 
@@ -241,7 +241,7 @@ void GiftsController::OnUpdate() {
         }
         const GiftType type = GiftTypeOf(_section);
         const bool puzzle = type == GiftType::Puzzle;
-        const bool open = _gifts->CanSentGift(type) && (!puzzle || _collectibles->CanSharePuzzles());
+        const bool open = _gifts->CanSentGift(type) && (!puzzle || _album->CanSharePuzzles());
         for (const auto& row : _state.GiftListData) {
             if (row->CanSend || !row->User)
                 continue;
@@ -346,8 +346,8 @@ void GiftsController::OnSend(const std::shared_ptr<GiftsItemViewData>& row) {
         return;
     if (row->Type == GiftType::Puzzle) {
         const std::shared_ptr<UserData> user = row->User;
-        _orchestrator->OpenAndClose<SendPuzzleController, GiftsController>(SharePuzzleTo{
-            user->UserId(), user->FbId, user->Name(), user->LocalizedName(), _sharePuzzle, SharePuzzleSource::Gifts});
+        _album->OpenSendInsteadOfGifts(SharePuzzleTo{user->UserId(), user->FbId, user->Name(), user->LocalizedName(),
+                                                     _sharePuzzle, SharePuzzleSource::Gifts});
         return;
     }
     std::vector<std::shared_ptr<GiftsItemViewData>>& list = ListOf(row->Type);
@@ -404,8 +404,7 @@ void GiftsController::OnClaim(const std::shared_ptr<GiftsItemViewData>& row) {
         _dataLoader->SaveInOneWrite(
             [&] { _album->ClaimPuzzles(gift->User->UserId(), gift->User->FbId, pieces, gift->ReceivedAt); });
         _claimedDatas.push_back({gift->User->UserId(), type, gift->ReceivedAt});
-        _orchestrator->Open<PuzzleClaimController>(
-            PuzzleReceiveData{gift->User->FbId, gift->User->GetName(), gift->PuzzleDatas});
+        _album->OpenClaim(PuzzleReceiveData{gift->User->FbId, gift->User->GetName(), gift->PuzzleDatas});
         return;
     }
     const GiftsService::Payout paid = _gifts->PayGift(*gift, type);

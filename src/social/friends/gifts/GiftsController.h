@@ -3,11 +3,11 @@
 #include "data/profile/FriendRecords.h"
 #include "data/records/SharePuzzleData.h"
 #include "engine/di/Roles.h"
+#include "shell/menu/MenuSources.h"
 #include "social/friends/gifts/GiftsWindow.h"
 #include "ui/windows/WiredController.h"
 
-class CollectiblesDataService;
-class CollectiblesService;
+class IFriendsAlbum;
 class AlertController;
 class ConfigManifestService;
 class CurrenciesEvents;
@@ -31,7 +31,7 @@ struct ServerSyncCompletedSignal;
 /// The daily gifts between friends: a tab for each kind, and a row for each friend to claim what they sent or send
 /// them one. It also counts the waiting gifts for the badges, and opens by itself when gifts came while the player
 /// was away.
-class GiftsController final : public WiredController<GiftsWindowViewData>, public IInitializable {
+class GiftsController final : public WiredController<GiftsWindowViewData>, public IInitializable, public IGiftInbox {
 public:
     using SectionType = GiftsSectionType;
     /// At most one request of the network a friend is asked to accept, in so many hours of the device's clock.
@@ -46,7 +46,7 @@ public:
     /// Opens the window when gifts came between the last session and this one.
     bool ShowGifts();
     /// The waiting gifts that count, for the badges.
-    int GiftCount();
+    int GiftCount() override;
     void Reset() { HasShown = false; }
     void GoToSection(SectionType section);
     /// Claims the friend's waiting gift of the kind as the row's button does; false when none waits.
@@ -119,6 +119,5 @@ private:
     bool _holdOrder = false;
     /// A piece to share, which the window was opened for.
     std::optional<SharePuzzleData> _sharePuzzle;
-    Inject<CollectiblesDataService> _collectibles;
-    Inject<CollectiblesService> _album;
+    Inject<IFriendsAlbum> _album;
 };

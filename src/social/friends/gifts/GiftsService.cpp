@@ -1,6 +1,6 @@
 #include "social/friends/gifts/GiftsService.h"
 
-#include "data/DataLoader.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/lifecycle/LifecycleSignals.h"
@@ -12,7 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
+#include "net/profile/DataLoader.h"
 #include "net/requests/Api.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"

@@ -2,8 +2,8 @@
 
 #include "data/profile/GiftRecords.h"
 #include "engine/base/Math.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/invites/InviteFriendsButtonView.h"
-#include "social/friends/views/UserFrameView.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/widgets/ButtonViews.h"

@@ -5,18 +5,19 @@
 #include "engine/base/Markup.h"
 #include "engine/layout/LayoutGroup.h"
 #include "engine/scene/SceneObject.h"
-#include "game/collectibles/CollectiblesDataService.h"
-#include "game/collectibles/CollectiblesService.h"
-#include "game/collectibles/PuzzlePieceUsedSignal.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "shell/signals/UserSignals.h"
+#include "social/friends/album/IFriendsAlbum.h"
+#include "social/friends/album/PuzzlePieceUsedSignal.h"
 #include "social/friends/gifts/GiftsController.h"
 #include "social/friends/social/SocialService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(InfoPanelController);
+REGISTER_WINDOW_KIND(InfoPanel, {.SubPopup = true});
 REGISTER_COMPONENT(InfoPanelSettingView);
 REGISTER_COMPONENT(InfoPanelElementGroup);
 REGISTER_COMPONENT(InfoPanelWindow);
@@ -75,10 +76,10 @@ void InfoPanelController::ForPuzzle(const PuzzleTarget& puzzle) {
     const bool golden = puzzle.PuzzlePieceID < 0;
     const int map = puzzle.MapID;
     const int piece = puzzle.PuzzlePieceID;
-    const bool canShare = _collectibles->CanSharePuzzlePiece(map, piece);
+    const bool canShare = _album->CanSharePuzzlePiece(map, piece);
     const bool canRequest = !golden && _album->CanRequestPuzzlePiece(map, piece);
     const bool canUse = golden || _album->CanUsePuzzlePiece(map, piece);
-    const bool tooRare = _collectibles->IsPieceTooRareToShare(map, piece);
+    const bool tooRare = _album->IsPieceTooRareToShare(map, piece);
     const PuzzleID target{map, piece, golden};
     if (!tooRare) {
         _state.Elements.push_back({Localize("Share"), "SHARE_PUZZLE_PIECE", canShare, target});
@@ -94,9 +95,9 @@ void InfoPanelController::SharePiece(const NewInfoPanelElementViewData& entry) {
         if (entry.IsActive)
             _orchestrator->Open<GiftsController>(
                 SharePuzzleData{target->IsGolden ? -1 : target->MapID, target->PieceID, 0});
-        else if (_collectibles->GetPieceAmount(target->MapID, target->PieceID) < 1)
+        else if (_album->GetPieceAmount(target->MapID, target->PieceID) < 1)
             _signal->Fire(ShowAlertSignal{Localize("CantShareOwn"), AlertType::Error});
-        else if (_collectibles->IsPieceTooRareToShare(target->MapID, target->PieceID))
+        else if (_album->IsPieceTooRareToShare(target->MapID, target->PieceID))
             _signal->Fire(ShowAlertSignal{Localize("CantShareRarity"), AlertType::Error});
         else
             _signal->Fire(ShowAlertSignal{Localize("CantShareDuplicate"), AlertType::Error});
@@ -112,7 +113,7 @@ void InfoPanelController::RequestPiece(const NewInfoPanelElementViewData& entry)
 
 void InfoPanelController::UsePiece(const NewInfoPanelElementViewData& entry, bool golden) {
     const auto* target = std::any_cast<PuzzleID>(&entry.Target);
-    const bool hasGolden = _collectibles->GetGoldenPiecesAvailable();
+    const bool hasGolden = _album->GetGoldenPiecesAvailable();
     if (target && golden && hasGolden) {
         _album->UseGoldenPiece(target->MapID, target->PieceID, true);
         const PuzzlePieceUsedSignal used{entry.IsActive, target->AsGolden(), true};

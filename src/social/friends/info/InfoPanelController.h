@@ -7,8 +7,7 @@
 #include "ui/widgets/TabViews.h"
 #include "ui/windows/WiredController.h"
 
-class CollectiblesDataService;
-class CollectiblesService;
+class IFriendsAlbum;
 class InteractionMutex;
 
 struct InfoPanelClosedSignal {};
@@ -110,8 +109,7 @@ private:
     Inject<InteractionMutex> _mutex;
     Inject<SocialService> _social;
     Inject<UiOrchestrator> _orchestrator;
-    Inject<CollectiblesDataService> _collectibles;
-    Inject<CollectiblesService> _album;
+    Inject<IFriendsAlbum> _album;
     double CloseTime = 0;
     bool _initialized = false;
     InfoPanelWindowViewData _state;

@@ -20,10 +20,12 @@
 #include "ui/dialogs/TouchBlockerController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(SocialInfoController);
+REGISTER_WINDOW_KIND(SocialInfo, {.PopupRank = 73});
 REGISTER_COMPONENT(SocialInfoView);
 REGISTER_COMPONENT(SocialInfoFrameGroup);
 REGISTER_COMPONENT(SocialInfoWindow);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/profile/FriendRecords.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/windows/WiredController.h"

@@ -2,8 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "social/friends/social/SocialService.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(InviteConfirmPopupController);
+REGISTER_WINDOW_KIND(InviteConfirmPopup, {.SubPopup = true});
 REGISTER_COMPONENT(InviteConfirmPopupFrame);
 REGISTER_COMPONENT(InviteConfirmPopupWindow);
 

@@ -5,10 +5,14 @@
 #include "data/profile/FriendRecords.h"
 #include "economy/rewards/RewardService.h"
 #include "social/friends/invites/InviteFriendsService.h"
+#include "ui/windows/WindowKinds.h"
 
 class ThanksForInviteController;
 
 REGISTER_SERVICE(InviteFriendsController);
+REGISTER_WINDOW_KIND(InviteFriends, {.PopupRank = 30, .BackCloses = false, .Dimmed = false});
+// The invitation to a bot has no window yet.
+REGISTER_WINDOW_KIND(BotInvite, {.PopupRank = 79});
 
 void InviteFriendsController::Initialize() {
     _signal->Subscribe<FriendListUpdatedSignal>(this, [this] {

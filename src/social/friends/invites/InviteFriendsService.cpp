@@ -20,7 +20,7 @@ class InviteFriendsController;
 class MenuController;
 class SuperInviteFriendsController;
 
-REGISTER_SERVICE(InviteFriendsService);
+REGISTER_SERVICE(InviteFriendsService, IFriendInvites);
 
 namespace {
 

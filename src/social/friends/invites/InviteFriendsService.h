@@ -4,6 +4,7 @@
 #include "economy/rewards/TournamentRewardItem.h"
 #include "engine/di/Inject.h"
 #include "events/core/EventRewardImages.h"
+#include "shell/menu/MenuSources.h"
 #include "ui/windows/UiBlueprintType.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ struct SuperInviteRewardData;
 
 /// Which invite window to show, and what the friends who accept pay: the bonus for each of the first two, and the
 /// reward rows for those after them.
-class InviteFriendsService final {
+class InviteFriendsService final : public IFriendInvites {
 public:
     /// Friends who are not the bot, up to 2.
     int GetSuperInviteFriendCount();
@@ -27,7 +28,7 @@ public:
     /// The invite list from two friends on, the bonus window before.
     void OpenController(UiBlueprintType opener);
     /// The same from the menu, which it closes; from anywhere else nothing.
-    void OpenAndCloseController(UiBlueprintType opener);
+    void OpenAndCloseController(UiBlueprintType opener) override;
     /// Whether the invite window belongs in the out-of-spins flow, and opens it if `open`.
     bool TryShowInviteFriends(bool open);
 

@@ -7,8 +7,6 @@
 #include "data/profile/FriendRecords.h"
 #include "economy/RewardData.h"
 #include "economy/rewards/RewardService.h"
-#include "engine/di/SignalBus.h"
-#include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -18,18 +16,10 @@ struct OutOfSpinsIncreasedSignal;
 REGISTER_SERVICE(InviteSideBadge);
 
 void InviteSideBadge::Initialize() {
-    _badges->Add(
-        {.Name = "invite",
-         .Order = 80,
-         .Places = {{SideColumn::LeftTop, 20, [this](SideBadgeColumn& column) { column.Add("InviteButton", _slot); }}},
-         .Refresh = [this] { Update(); },
-         .Bind =
-             [this](UIEventDispatcher& events) {
-                 EventDispatcherExtensions::Subscribe(events, this, EventInvitePressed, [this] { OpenInvite(); });
-             }});
-    _signal->Subscribe<OutOfSpinsIncreasedSignal>(this, &InviteSideBadge::Update);
-    _signal->Subscribe<FriendListUpdatedSignal>(this, &InviteSideBadge::Update);
-    _signal->Subscribe<LoggedInGameSignal>(this, &InviteSideBadge::Update);
+    Register("invite", 80,
+             {{SideColumn::LeftTop, 20, [this](SideBadgeColumn& column) { column.Add("InviteButton", _slot); }}},
+             EventInvitePressed, [this] { OpenInvite(); });
+    UpdateOn<OutOfSpinsIncreasedSignal, FriendListUpdatedSignal, LoggedInGameSignal>();
 }
 
 void InviteSideBadge::Update() {
@@ -62,6 +52,5 @@ bool InviteSideBadge::GetInviteHeader(InviteFriendsBadgeViewData& data) const {
 void InviteSideBadge::OpenInvite() {
     const bool bonus = _invites->ShowBonus();
     const UiBlueprintType type = bonus ? UiBlueprintType::InviteFriendsBonus : UiBlueprintType::InviteFriends;
-    if (_mainMechanicService->TryAddPopupFromBadge(type) == BadgeOpenType::None)
-        _orchestrator->Open(type);
+    OpenFromBadge(type, [this, type] { _orchestrator->Open(type); });
 }

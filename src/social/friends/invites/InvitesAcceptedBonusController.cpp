@@ -11,8 +11,10 @@
 #include "social/friends/invites/InviteRecords.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(InvitesAcceptedBonusController);
+REGISTER_WINDOW_KIND(InvitesAcceptedBonus, {.PopupRank = 74});
 REGISTER_COMPONENT(InviteBonusView);
 REGISTER_COMPONENT(InvitesAcceptedBonusWindow);
 

@@ -3,10 +3,12 @@
 #include "engine/base/Log.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "social/friends/invites/InviteRecords.h"
+#include "ui/windows/WindowKinds.h"
 
 class ThanksForInviteController;
 
 REGISTER_SERVICE(SuperInviteFriendsController);
+REGISTER_WINDOW_KIND(InviteFriendsBonus, {.PopupRank = 22, .BackCloses = false, .Dimmed = false});
 
 void SuperInviteFriendsController::OnWindowBound() {
     On("CLOSE", [this] { CloseAsAsked(); });

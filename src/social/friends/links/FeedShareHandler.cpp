@@ -4,17 +4,17 @@
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/DeepLink.h"
+#include "data/records/SharePuzzleTo.h"
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/collectibles/CollectiblesDataService.h"
-#include "game/collectibles/send/SendPuzzleController.h"
 #include "net/requests/Api.h"
 #include "platform/login/IFacebookLogin.h"
 #include "platform/share/IShareSheet.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/popups/InfoMsngrService.h"
+#include "social/friends/album/IFriendsAlbum.h"
 #include "social/friends/links/FirebaseDynamicLinkHandler.h"
 #include "ui/dialogs/TouchBlockerController.h"
 #include "ui/localization/Localization.h"
@@ -68,7 +68,7 @@ void FeedShareHandler::OnLinkReceived(const std::string& link) {
         return;
     const int id = *ParseInt(meta.Id);
     const int piece = *ParseInt(meta.ExtraId);
-    if (!_collectibles->CanSharePuzzlePiece(id, piece))
+    if (!_album->CanSharePuzzlePiece(id, piece))
         return;
     auto share = std::make_shared<SharePuzzleTo>();
     share->UserId = meta.UserId;

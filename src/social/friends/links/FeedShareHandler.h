@@ -36,6 +36,6 @@ private:
     Inject<AlertController> _alerts;
     Inject<UiOrchestrator> _orchestrator;
     Inject<class SignalBus> _signal;
-    Inject<class CollectiblesDataService> _collectibles;
+    Inject<class IFriendsAlbum> _album;
     Inject<class InfoMsngrService> _infoMessenger;
 };

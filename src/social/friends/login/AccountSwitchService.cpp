@@ -1,8 +1,6 @@
 #include "social/friends/login/AccountSwitchService.h"
 
 #include "assets/holders/AssetBundlePreloadService.h"
-#include "competition/achievements/AchievementService.h"
-#include "data/DataLoader.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
@@ -11,10 +9,11 @@
 #include "data/profile/MeUserData.h"
 #include "data/profile/ProfileSerializer.h"
 #include "economy/Currencies.h"
+#include "economy/IChapterProgress.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "game/altbuilding/services/ChapterService.h"
+#include "net/profile/DataLoader.h"
 #include "net/requests/IServer.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/login/LoginSignals.h"
@@ -85,7 +84,7 @@ void AccountSwitchService::OnRequestCompleted(const ProfileDataJson& answer) {
     _response = answer;
     const auto& other = *profile->UserData;
     _serverAccount = {answer.UserId, other.FbId, profile->Currencies ? profile->Currencies->Coins : 0, other.GetName(),
-                      _chapters->GetLatestUnlockedChapterIdForOthers(profile->AltBuildingData.get()).value_or(-1)};
+                      _chapters->GetLatestUnlockedChapterIdOf(profile->AltBuildingData.get()).value_or(-1)};
     _orchestrator->Open<SelectAccountController>();
 }
 
@@ -131,7 +130,7 @@ void AccountSwitchService::OnSwitchAllowed() {
         return;
     }
     Clear();
-    _achievements->OnAccountSwitch();
+    _signal->Fire<AccountSaveSwitchedSignal>();
     _facebook->SetFbUserData();
     _orchestrator->Open<TouchBlockerController>();
     RefreshAssets();

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "data/PlayerData.h"
-#include "data/sync/ProfileDataJson.h"
 #include "engine/async/Async.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "net/sync/ProfileDataJson.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 class AssetBundlePreloadService;
-class ChapterService;
+class IChapterProgress;
 class DataLoader;
 class FacebookDataProvider;
 class IServer;
@@ -66,9 +66,8 @@ private:
     Inject<DataLoader> _dataLoader;
     Inject<UiOrchestrator> _orchestrator;
     Inject<AssetBundlePreloadService> _preload;
-    Inject<ChapterService> _chapters;
+    Inject<IChapterProgress> _chapters;
     Inject<SignalBus> _signal;
-    Inject<class AchievementService> _achievements;
 
     MinAccountInfo _myAccount;
     MinAccountInfo _serverAccount;

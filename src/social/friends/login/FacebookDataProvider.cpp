@@ -1,6 +1,6 @@
 #include "social/friends/login/FacebookDataProvider.h"
 
-#include "data/DataLoader.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -11,8 +11,8 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
-#include "net/ServerTime.h"
 #include "net/attribution/SonderService.h"
+#include "net/profile/DataLoader.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/login/IFacebookLogin.h"
@@ -26,7 +26,7 @@
 #include "social/friends/provider/TlFriendProvider.h"
 #include "ui/localization/Localization.h"
 
-REGISTER_SERVICE(FacebookDataProvider);
+REGISTER_SERVICE(FacebookDataProvider, INetworkLogin);
 REGISTER_SERVICE(FacebookDataProviderSettings);
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
+#include "shell/header/HeaderSources.h"
 #include "ui/windows/UiBlueprintType.h"
 
 #include <functional>
@@ -52,7 +53,7 @@ struct FacebookDataProviderSettings {
 /// The one road between the game and the social network: the login, which it hands to the account switch, the
 /// player's names and friends there, their upload to the server, the invite and gift dialogs, feed shares, app
 /// events, and the size of the login bonus.
-class FacebookDataProvider final : public Owner, public IInitializable {
+class FacebookDataProvider final : public Owner, public IInitializable, public INetworkLogin {
 public:
     static constexpr const char* UserFields = "/me?fields=first_name,last_name,email";
     static constexpr const char* FriendFields = "/me/friends?fields=first_name,id,name";
@@ -62,9 +63,9 @@ public:
     /// The own record exists.
     bool IsInitialized() const;
     /// Someone is logged in to the network.
-    bool HasFb() const;
+    bool HasFb() const override;
     /// From `None`, the popup on screen is taken.
-    void FbConnect(UiBlueprintType from);
+    void FbConnect(UiBlueprintType from) override;
     /// Stores the login's id and ends the login; the account switch calls it once the player has chosen.
     void SetFbUserData();
     void FbLogout();

@@ -13,8 +13,10 @@
 #include "social/friends/login/FacebookDataProvider.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(FacebookLoginBonusController);
+REGISTER_WINDOW_KIND(FacebookLoginBonus, {.PopupRank = 76});
 REGISTER_COMPONENT(AbGroupSwapView);
 REGISTER_COMPONENT(FacebookLoginBonusWindow);
 

@@ -1,21 +1,23 @@
 #include "social/friends/login/LogInController.h"
 
 #include "core/threading/AsyncProcessor.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/login/IFacebookLogin.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/login/LoginSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(LogInController);
+REGISTER_WINDOW_KIND(LogIn, {.PopupRank = 139, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(AppleSignInView);
 REGISTER_COMPONENT(AreYouSureLoginView);
 REGISTER_COMPONENT(BonusSpinsView);

@@ -5,3 +5,6 @@ struct ContinueGuestSignal {};
 
 /// The player logged out of the network.
 struct UserLoggedOutSignal {};
+
+/// The other account's save has just replaced this one, before anything of it is loaded or shown.
+struct AccountSaveSwitchedSignal {};

@@ -2,12 +2,15 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/login/AccountSwitchService.h"
 #include "social/friends/pictures/FbImageLoader.h"
-#include "social/friends/views/UserFrameView.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SelectAccountController);
+REGISTER_WINDOW_KIND(SelectAccount,
+                     {.SubPopup = true, .ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(SelectAccountEntryView);
 REGISTER_COMPONENT(AccountEntryGroup);
 REGISTER_COMPONENT(SelectAccountWindow);

@@ -10,12 +10,12 @@
 #include "engine/system/PersistentFolder.h"
 #include "net/requests/Api.h"
 #include "platform/login/IFacebookLogin.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/login/FacebookDataProvider.h"
-#include "social/friends/views/UserFrameView.h"
 #include <algorithm>
 #include <cmath>
 
-REGISTER_SERVICE(FbImageLoader);
+REGISTER_SERVICE(FbImageLoader, IUserPictures);
 
 namespace {
 

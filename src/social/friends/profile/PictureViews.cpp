@@ -4,8 +4,8 @@
 #include "data/records/UserData.h"
 #include "economy/settings/GameSettings.h"
 #include "engine/ui/Image.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/pictures/FbImageLoader.h"
-#include "social/friends/views/UserFrameView.h"
 
 REGISTER_COMPONENT(PictureSelectView);
 REGISTER_COMPONENT(PictureSelectGroup);

@@ -26,8 +26,10 @@
 #include "social/teams/members/TeamMemberActionPanel.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(UserInfoController);
+REGISTER_WINDOW_KIND(UserInfo, {.SubPopup = true});
 
 void UserInfoController::Open(const std::any& parameters) {
     std::shared_ptr<UserData> user = _lastUserData;

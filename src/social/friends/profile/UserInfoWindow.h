@@ -2,9 +2,9 @@
 
 #include "competition/trophies/TrophyItemView.h"
 #include "data/records/UserData.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/profile/PictureViews.h"
 #include "social/friends/rename/NameChangeView.h"
-#include "social/friends/views/UserFrameView.h"
 #include "social/teams/edit/TeamBadgeView.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/windows/WiredWindow.h"

@@ -1,6 +1,5 @@
 #include "social/friends/provider/TlFriendProvider.h"
 
-#include "data/DataLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/lifecycle/LifecycleSignals.h"
@@ -8,6 +7,7 @@
 #include "engine/base/Parse.h"
 #include "engine/di/SignalBus.h"
 #include "net/attribution/SonderTelemetryService.h"
+#include "net/profile/DataLoader.h"
 #include "net/requests/IServer.h"
 #include "net/requests/Replies.h"
 #include "social/friends/social/FriendDataUpdater.h"

@@ -5,14 +5,16 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/pictures/FbImageLoader.h"
 #include "social/friends/rename/NameChangeService.h"
-#include "social/friends/views/UserFrameView.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(NameChangeController);
+REGISTER_WINDOW_KIND(NameChange, {.PopupRank = 11, .TapOutsideCloses = false});
 REGISTER_COMPONENT(NameChangeWindow);
 REGISTER_COMPONENT(NameChangeImageView);
 

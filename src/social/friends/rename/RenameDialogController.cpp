@@ -8,8 +8,10 @@
 #include "shell/alerts/ShowAlertSignal.h"
 #include "social/friends/rename/Renaming.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(RenameDialogController);
+REGISTER_WINDOW_KIND(RenameDialog, {.PopupRank = 110});
 REGISTER_COMPONENT(RenameDialogWindow);
 
 void RenameDialogWindow::SetState(const ViewData& state) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"
 #include "ui/widgets/PlaceholderViews.h"

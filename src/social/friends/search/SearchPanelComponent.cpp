@@ -1,10 +1,10 @@
 #include "social/friends/search/SearchPanelComponent.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Strings.h"
 #include "engine/di/Service.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "social/friends/search/ISearchView.h"
 #include "social/friends/social/SocialService.h"

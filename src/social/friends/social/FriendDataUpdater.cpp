@@ -1,5 +1,6 @@
 #include "social/friends/social/FriendDataUpdater.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventType.h"
 #include "data/profile/FriendConnection.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "social/friends/SocialEventData.h"
 #include "social/friends/social/SocialService.h"

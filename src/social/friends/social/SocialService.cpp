@@ -1,5 +1,6 @@
 #include "social/friends/social/SocialService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/FriendConnection.h"
@@ -7,7 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
-#include "net/ServerTime.h"
 #include "social/friends/provider/TlFriendProvider.h"
 #include "social/friends/social/FriendDataUpdater.h"
 

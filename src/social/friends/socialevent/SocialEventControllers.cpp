@@ -1,5 +1,6 @@
 #include "social/friends/socialevent/SocialEventControllers.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "economy/CurrenciesEvents.h"
@@ -8,7 +9,6 @@
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/di/Service.h"
 #include "events/core/EventService.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -19,9 +19,12 @@
 #include "social/friends/social/SocialService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SocialEventController);
+REGISTER_WINDOW_KIND(SocialEvent, {.PopupRank = 47, .TapOutsideCloses = false});
 REGISTER_SERVICE(SocialEventInfoController);
+REGISTER_WINDOW_KIND(SocialEventInfo, {.PopupRank = 48, .TapOutsideCloses = false});
 
 namespace {
 

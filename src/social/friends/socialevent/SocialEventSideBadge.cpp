@@ -1,6 +1,7 @@
 #include "social/friends/socialevent/SocialEventSideBadge.h"
 
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
@@ -9,7 +10,6 @@
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"

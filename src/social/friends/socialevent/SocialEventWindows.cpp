@@ -18,7 +18,7 @@ REGISTER_COMPONENT(SocialEventWindow);
 REGISTER_COMPONENT(SocialEventInfoWindow);
 
 void SocialEventItem::Render() {
-    _icon->Show(IconAsset::SpecialOfferMain({State.Currency.Type, 0}));
+    _icon->Show(IconAsset::SpecialOfferMain(State.Currency.Type));
     _amount->SetText(State.SimpleFormat ? Localization::Instance().GetShortestLocalizedAmount(State.Currency)
                                         : Localization::Instance().GetLocalizedText(State.Currency));
 }

@@ -1,12 +1,12 @@
 #include "social/friends/views/UserFrames.h"
 
-#include "commerce/vip/VipExperienceService.h"
 #include "data/records/UserData.h"
 #include "economy/experience/PlayerExperienceData.h"
 #include "economy/experience/PlayerExperienceService.h"
 #include "engine/di/Service.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/badges/AvatarBadgeService.h"
-#include "social/friends/views/UserFrameView.h"
+#include "social/friends/views/VipFrames.h"
 
 REGISTER_SERVICE(UserFrames);
 
@@ -14,9 +14,9 @@ std::shared_ptr<UserFrameViewData> UserFrames::Of(const std::shared_ptr<UserData
     auto frame = std::make_shared<UserFrameViewData>();
     frame->User = user;
     if (user) {
-        if (const auto vip = _vip->GetVipExperienceData(user->VipExperience)) {
+        if (const auto vip = _vip->LookOf(user->VipExperience)) {
             frame->Level = vip->Level;
-            frame->FrameId = vip->VisualFrame;
+            frame->FrameId = vip->FrameId;
         }
         frame->AvatarBadgeData = Badge(user->AvatarBadgeId);
     }

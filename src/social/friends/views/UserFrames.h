@@ -6,7 +6,7 @@
 
 class AvatarBadgeService;
 class PlayerExperienceService;
-class VipExperienceService;
+class IVipLevels;
 class UserData;
 struct AvatarBadgeViewData;
 struct UserFrameViewData;
@@ -23,5 +23,5 @@ public:
 private:
     Inject<PlayerExperienceService> _experience;
     Inject<AvatarBadgeService> _badges;
-    Inject<VipExperienceService> _vip;
+    Inject<IVipLevels> _vip;
 };

@@ -1,10 +1,10 @@
 #include "social/friends/window/MyFriendsController.h"
 
-#include "data/DataLoader.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "events/core/EventService.h"
-#include "net/ServerTime.h"
+#include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -17,11 +17,13 @@
 #include "social/friends/views/UserFrames.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class MenuController;
 class UserInfoController;
 
 REGISTER_SERVICE(MyFriendsController);
+REGISTER_WINDOW_KIND(MyFriends, {.PopupRank = 124});
 
 void MyFriendsController::Open(const std::any& parameters) {
     const bool* fromSocialInfo = std::any_cast<bool>(&parameters);
@@ -55,7 +57,9 @@ void MyFriendsController::OnOpen() {
     _state.SearchTextData = {Localize(_state.OpenSearchData.Disabled ? "ShareYourCode" : "SearchOrShareCode")};
     _state.LogInData = {LoggedInToFacebook(), _messenger->CanShow()};
     _state.InviteData = {true, false};
+    _holdOrder = false;
     UpdateFriendListData();
+    _holdOrder = true;
 }
 
 void MyFriendsController::OnUpdate() {
@@ -64,11 +68,19 @@ void MyFriendsController::OnUpdate() {
 }
 
 void MyFriendsController::OnClose() {
+    _holdOrder = false;
     _mainMechanic->CheckPopupsAndTryAutoSpin();
 }
 
 void MyFriendsController::UpdateFriendListData() {
-    _state.FriendViewData.clear();
+    _state.FriendViewData = _holdOrder ? HeldRows() : Rows();
+    _state.ScrollViewData = EmptyViewViewData(_state.FriendViewData.empty());
+    _state.InviteData.Disabled = !LoggedInToFacebook() || !_state.FriendViewData.empty();
+    SetState(_state);
+}
+
+std::vector<std::shared_ptr<FriendEntryViewViewData>> MyFriendsController::Rows() const {
+    std::vector<std::shared_ptr<FriendEntryViewViewData>> rows;
     UserList users = _social->AllRelationships();
     std::ranges::stable_sort(users, [](const auto& x, const auto& y) { return Comparer::UserComparer()(y, x); });
     int section = -1;
@@ -80,7 +92,7 @@ void MyFriendsController::UpdateFriendListData() {
             if (section < 1) {
                 auto title = std::make_shared<FriendEntryViewViewData>();
                 title->FriendTitle = true;
-                _state.FriendViewData.push_back(std::move(title));
+                rows.push_back(std::move(title));
             }
             section = 1;
             ++position;
@@ -90,7 +102,7 @@ void MyFriendsController::UpdateFriendListData() {
             if (section < 0) {
                 auto title = std::make_shared<FriendEntryViewViewData>();
                 title->RequestTitle = true;
-                _state.FriendViewData.push_back(std::move(title));
+                rows.push_back(std::move(title));
             }
             section = 0;
             break;
@@ -101,11 +113,58 @@ void MyFriendsController::UpdateFriendListData() {
         row->Position = user->Relationship == UserRelationshipStatus::Friend ? position : 0;
         row->UserFrameData = _frames->Of(user);
         row->PlayerLevel = _frames->PlayerLevel(*user);
-        _state.FriendViewData.push_back(std::move(row));
+        row->ListedAs = user->Relationship;
+        rows.push_back(std::move(row));
     }
-    _state.ScrollViewData = EmptyViewViewData(_state.FriendViewData.empty());
-    _state.InviteData.Disabled = !LoggedInToFacebook() || !_state.FriendViewData.empty();
-    SetState(_state);
+    return rows;
+}
+
+std::vector<std::shared_ptr<FriendEntryViewViewData>> MyFriendsController::HeldRows() const {
+    using enum UserRelationshipStatus;
+    std::vector<std::shared_ptr<FriendEntryViewViewData>> rows;
+    std::vector<std::shared_ptr<FriendEntryViewViewData>> joined;
+    int position = 0;
+    const auto sameUser = [](const std::shared_ptr<UserData>& x, const std::shared_ptr<UserData>& y) {
+        return x && y && x->UserId() == y->UserId();
+    };
+    // Each row stays where it stood, with its user as the list now has them; a row whose user stands otherwise says
+    // how, instead of moving; players who came since stand after the others.
+    for (const auto& fresh : Rows()) {
+        if (fresh->FriendTitle || fresh->RequestTitle)
+            continue;
+        const auto held = std::ranges::find_if(_state.FriendViewData,
+                                               [&](const auto& row) { return sameUser(row->User, fresh->User); });
+        if (held == _state.FriendViewData.end())
+            joined.push_back(fresh);
+    }
+    const UserList users = _social->AllRelationships();
+    for (const auto& before : _state.FriendViewData) {
+        auto row = std::make_shared<FriendEntryViewViewData>(*before);
+        position = std::max(position, row->Position);
+        if (row->FriendTitle || row->RequestTitle || !row->Answer.empty()) {
+            rows.push_back(std::move(row));
+            continue;
+        }
+        const auto now = std::ranges::find_if(users, [&](const auto& user) { return sameUser(user, row->User); });
+        const UserRelationshipStatus standing = now == users.end() ? Stranger : (*now)->Relationship;
+        if (now != users.end()) {
+            row->User = *now;
+            row->UserFrameData = _frames->Of(*now);
+            row->PlayerLevel = _frames->PlayerLevel(**now);
+        }
+        if (standing != row->ListedAs)
+            row->Answer = Localize(standing == Friend             ? "FriendsRowAccepted"
+                                   : row->ListedAs == Friend      ? "FriendsRowRemoved"
+                                   : row->ListedAs == RequestSent ? "FriendsRowCancelled"
+                                                                  : "FriendsRowDeclined");
+        rows.push_back(std::move(row));
+    }
+    for (auto& row : joined) {
+        if (row->ListedAs == Friend)
+            row->Position = ++position;
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 void MyFriendsController::OnUserDataUpdated(const std::shared_ptr<UserData>&, bool) {
@@ -154,7 +213,7 @@ void MyFriendsController::CancelRequest(const std::shared_ptr<FriendRequestEntry
 }
 
 void MyFriendsController::ShowProfile(const std::shared_ptr<FriendEntryViewViewData>& row) {
-    if (row->FriendTitle || row->RequestTitle || !row->User)
+    if (row->FriendTitle || row->RequestTitle || !row->User || !row->Answer.empty())
         return;
     _orchestrator->Open<UserInfoController>(row->User);
 }

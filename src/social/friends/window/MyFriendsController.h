@@ -13,7 +13,8 @@ class UiOrchestrator;
 class UserFrames;
 
 /// The friends list: friends and requests, which the player accepts, rejects, cancels and removes, and the search by
-/// friend code. The rows follow every change of the friend list, open or not.
+/// friend code. The rows follow every change of the friend list, open or not; while the list is open a row keeps its
+/// place, so that a second tap never lands on the row that slid under it.
 class MyFriendsController final : public WiredController<MyFriendsWindowViewData>,
                                   public IInitializable,
                                   public IUserDataUpdated {
@@ -37,6 +38,8 @@ private:
     void OnClose() override;
 
     void UpdateFriendListData();
+    std::vector<std::shared_ptr<FriendEntryViewViewData>> Rows() const;
+    std::vector<std::shared_ptr<FriendEntryViewViewData>> HeldRows() const;
     void CloseWindow();
     void ConfirmRemoval(const std::shared_ptr<FriendEntryViewData>& row);
     void Accept(const std::shared_ptr<FriendRequestEntryViewData>& row);
@@ -61,5 +64,7 @@ private:
     Inject<class IMessengerShare> _messenger;
     Inject<class EventService> _eventService;
     bool _ignoreMenu = false;
+    /// The rows keep the order in which the window was opened.
+    bool _holdOrder = false;
     MyFriendsWindowViewData _state;
 };

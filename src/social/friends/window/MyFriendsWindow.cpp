@@ -55,8 +55,11 @@ void FriendEntry::SetMedal(int position) {
 void FriendRequestEntryView::Render() {
     ShowName(*_name, State->User);
     const bool sent = State->User && State->User->Relationship == UserRelationshipStatus::RequestSent;
-    _outgoing->SetActive(sent);
-    _incoming->SetActive(!sent);
+    const bool answered = !State->Answer.empty();
+    _outgoing->SetActive(sent && !answered);
+    _incoming->SetActive(!sent && !answered);
+    _answer->Object().SetActive(answered);
+    _answer->SetText(State->Answer);
     _level->SetText(Format("{}", State->PlayerLevel));
     if (State->UserFrameData)
         _frame->SetState(State->UserFrameData);
@@ -66,7 +69,9 @@ void FriendEntryView::Render() {
     const bool title = State->FriendTitle || State->RequestTitle;
     _friendTitle->Object().SetActive(State->FriendTitle);
     _requestTitle->Object().SetActive(State->RequestTitle);
-    const bool isFriend = !title && State->User && State->User->Relationship == UserRelationshipStatus::Friend;
+    const bool answered = !State->Answer.empty();
+    const bool isFriend =
+        !title && !answered && State->User && State->User->Relationship == UserRelationshipStatus::Friend;
 
     // The sub-views keep their own records, so that a recycled row does not share them with another.
     _friendData = std::make_shared<FriendEntryViewData>();
@@ -86,6 +91,7 @@ void FriendEntryView::Render() {
         _requestData->User = State->User;
         _requestData->UserFrameData = State->UserFrameData;
         _requestData->PlayerLevel = State->PlayerLevel;
+        _requestData->Answer = State->Answer;
     }
     _request->SetState(_requestData);
 }

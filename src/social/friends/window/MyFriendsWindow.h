@@ -39,6 +39,8 @@ struct FriendRequestEntryViewData : ObjectViewData {
     std::shared_ptr<UserData> User;
     std::shared_ptr<UserFrameViewData> UserFrameData;
     int PlayerLevel = 0;
+    /// How the request was answered while the list was open; the row then shows this instead of its buttons.
+    std::string Answer;
 };
 
 class FriendRequestEntryView final : public ObjectUIView<FriendRequestEntryViewData> {
@@ -54,6 +56,7 @@ private:
     Child<Label> _level{"PlayerLevel"};
     Child<SceneObject> _outgoing{"Outgoing"};
     Child<SceneObject> _incoming{"Incoming"};
+    Child<Label> _answer{"Answer"};
     Child<UserFrameView> _frame;
 };
 
@@ -66,6 +69,10 @@ struct FriendEntryViewViewData : ObjectViewData {
     bool FriendTitle = false;
     bool RequestTitle = false;
     int PlayerLevel = 0;
+    /// What the row was when the list was opened.
+    UserRelationshipStatus ListedAs = UserRelationshipStatus::Stranger;
+    /// Set once the row's user stands otherwise than when the list was opened: the row keeps its place and says so.
+    std::string Answer;
 };
 
 class FriendEntryView final : public ObjectUIView<FriendEntryViewViewData> {

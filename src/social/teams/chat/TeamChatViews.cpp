@@ -1,6 +1,7 @@
 #include "social/teams/chat/TeamChatViews.h"
 
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/records/UserData.h"
 #include "economy/settings/GameSettings.h"
 #include "engine/base/Format.h"
@@ -9,9 +10,8 @@
 #include "engine/ui/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
+#include "shell/players/UserFrameView.h"
 #include "social/friends/pictures/FbImageLoader.h"
-#include "social/friends/views/UserFrameView.h"
 #include "social/teams/TeamsSettings.h"
 #include "ui/dialogs/SimpleConfirmDialogController.h"
 #include "ui/events/ButtonDelegate.h"

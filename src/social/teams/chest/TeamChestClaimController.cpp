@@ -6,8 +6,10 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/teams/chest/TeamEventService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TeamChestClaimController);
+REGISTER_WINDOW_KIND(TeamChestClaim, {.PopupRank = 119, .BackCloses = false, .TapOutsideCloses = false});
 
 double TeamChestClaimController::FlightSeconds(CurrencyType type) {
     switch (type) {

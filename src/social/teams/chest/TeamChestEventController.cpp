@@ -1,13 +1,13 @@
 #include "social/teams/chest/TeamChestEventController.h"
 
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "events/core/TeamChestEventRecords.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "shell/alerts/AlertController.h"
 #include "social/friends/profile/UserInfoController.h"
 #include "social/friends/views/UserFrames.h"
@@ -17,10 +17,12 @@
 #include "social/teams/chest/TeamEventService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(TeamChestEventController);
+REGISTER_WINDOW_KIND(TeamChestEvent, {.PopupRank = 97, .TapOutsideCloses = false});
 
 std::string TeamChestEventController::ShortName(const std::string& name) {
     return Utf8::Length(name) > NameLength ? std::string(Utf8::Prefix(name, NameLength)) + ".." : name;

@@ -4,7 +4,7 @@
 #include "engine/base/Event.h"
 #include "engine/system/DateTime.h"
 #include "net/hub/HubEnums.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "social/teams/edit/TeamBadgeView.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/ObjectUIView.h"

@@ -2,7 +2,7 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "core/extensions/StringExtensions.h"
-#include "data/DataLoader.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -22,7 +22,7 @@
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
 #include "events/core/TeamChestEventRecords.h"
-#include "net/ServerTime.h"
+#include "net/profile/DataLoader.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/sections/SectionsState.h"
@@ -36,7 +36,7 @@
 #include <algorithm>
 #include <limits>
 
-REGISTER_SERVICE(TeamEventService);
+REGISTER_SERVICE(TeamEventService, ITeamHistory);
 
 namespace {
 
@@ -438,4 +438,14 @@ void TeamEventService::TryTerminateActiveEvents() {
             now < record->ValidUntil)
             record->Terminated = true;
     }
+}
+
+bool TeamEventService::IsAnotherTeamChestRunning(const std::string& identifier) {
+    TeamEventData* running = nullptr;
+    return IsActive(TlEventType::TeamChest, running) && std::to_string(running->Identifier) != identifier;
+}
+
+bool TeamEventService::JoinTeamRewardRedeemed() const {
+    const auto teams = _library->Get<TeamCacheData>();
+    return teams && teams->JoinTeamRewardRedeemed;
 }

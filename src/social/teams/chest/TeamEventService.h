@@ -7,6 +7,7 @@
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
 #include "engine/system/DateTime.h"
+#include "shell/history/HistorySources.h"
 #include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/chest/TeamEventRecords.h"
 
@@ -41,7 +42,7 @@ class Box;
 /// pushes bring everyone's points back, the player's own too.
 ///
 /// It has its own activation, and asks nothing of the timed events' switch; its points come only from the team bingo.
-class TeamEventService final : public Owner, public IInitializable {
+class TeamEventService final : public Owner, public IInitializable, public ITeamHistory {
 public:
     static constexpr int CHIPS_TO_UNLOCK_TEAM_CHEST = 10;
 
@@ -50,6 +51,8 @@ public:
     /// Brings the saved records in line with the server's events, after every profile load.
     void ValidateTeamEvents();
     bool IsActive(TlEventType type, TeamEventData*& state);
+    bool IsAnotherTeamChestRunning(const std::string& identifier) override;
+    bool JoinTeamRewardRedeemed() const override;
     bool IsActive(TlEventType type) {
         TeamEventData* state = nullptr;
         return IsActive(type, state);

@@ -3,12 +3,12 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/text/CompositeFormat.h"
 #include "core/threading/AsyncProcessor.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/UserData.h"
 #include "engine/base/Log.h"
-#include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/ShowAlertSignal.h"
@@ -23,10 +23,12 @@
 #include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(DirectMessageHistoryController);
+REGISTER_WINDOW_KIND(DirectMessageHistory, {.SubPopup = true});
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/profile/DmRecords.h"
 #include "engine/scene/Child.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/lists/UIObservableGroupPooled.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"

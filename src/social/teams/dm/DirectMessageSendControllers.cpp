@@ -2,6 +2,7 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/text/CompositeFormat.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/profile/MeUserData.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "social/friends/views/UserFrames.h"
@@ -18,6 +18,7 @@
 #include "social/teams/dm/DmSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_COMPONENT(SendGiftItemView);
 REGISTER_COMPONENT(SendGiftItemGroupRow);
@@ -27,8 +28,13 @@ REGISTER_COMPONENT(DirectMessageSendWindow);
 REGISTER_COMPONENT(DirectMessageTeamSendWindow);
 REGISTER_COMPONENT(DirectMessageGiftWindow);
 REGISTER_SERVICE(DirectMessageSendController);
+REGISTER_WINDOW_KIND(DirectMessageSend, {.SubPopup = true});
 REGISTER_SERVICE(DirectMessageTeamSendController);
+REGISTER_WINDOW_KIND(DirectMessageTeamSend, {.SubPopup = true});
 REGISTER_SERVICE(DirectMessageGiftController);
+REGISTER_WINDOW_KIND(DirectMessageGift, {.SubPopup = true});
+// The bingo item chooser, whose window comes with the bingo.
+REGISTER_WINDOW_KIND(DirectMessageSelectGift, {.SubPopup = true});
 
 namespace {
 

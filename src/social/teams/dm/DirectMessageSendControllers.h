@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/profile/DmRecords.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "social/teams/dm/DebugInputButtonView.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/UIGroupView.h"

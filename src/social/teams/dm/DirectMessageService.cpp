@@ -1,5 +1,6 @@
 #include "social/teams/dm/DirectMessageService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/SyncSignals.h"
 #include "data/profile/MeUserData.h"
@@ -9,7 +10,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/net/HubConnection.h"
 #include "engine/net/HubProtocol.h"
-#include "net/ServerTime.h"
 #include "net/hub/ConnectionService.h"
 #include "net/hub/HubRecordForms.h"
 #include "net/hub/SimpleServerResponseObject.h"

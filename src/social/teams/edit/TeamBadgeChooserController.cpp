@@ -3,8 +3,10 @@
 #include "social/teams/edit/TeamBadgeLoader.h"
 #include "social/teams/edit/TeamEditSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TeamBadgeChooserController);
+REGISTER_WINDOW_KIND(TeamBadgeChooser, {.SubPopup = true});
 
 void TeamBadgeChooserController::Open(const std::any& parameters) {
     _state.TeamBadgeEntryData.clear();

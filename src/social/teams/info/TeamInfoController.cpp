@@ -13,10 +13,12 @@
 #include "social/teams/popups/TeamPopups.h"
 #include "social/teams/section/TeamsController.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class TeamInviteConfirmController;
 
 REGISTER_SERVICE(TeamInfoController);
+REGISTER_WINDOW_KIND(TeamInfo, {.PopupRank = 98});
 
 void TeamInfoController::Open(const std::any& parameters) {
     const TeamsData* given = std::any_cast<TeamsData>(&parameters);

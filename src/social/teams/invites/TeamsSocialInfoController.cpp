@@ -13,10 +13,12 @@
 #include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(TeamsSocialInfoController);
+REGISTER_WINDOW_KIND(TeamsSocialInfo, {.PopupRank = 105});
 
 bool TeamsSocialInfoController::TryShowInvitesToOtherTeams() {
     if (!_teams->IsTeamsUnlocked())

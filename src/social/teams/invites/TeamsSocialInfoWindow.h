@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Child.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "social/teams/edit/TeamBadgeView.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/PlaceholderViews.h"

@@ -15,12 +15,14 @@
 #include "ui/localization/Localization.h"
 #include "ui/widgets/PlaceholderViews.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class SupportController;
 
 REGISTER_COMPONENT(TeamMemberActionPanelView);
 REGISTER_COMPONENT(TeamMemberActionPanelWindow);
 REGISTER_SERVICE(TeamMemberActionPanelController);
+REGISTER_WINDOW_KIND(TeamMemberActionPanel, {.SubPopup = true});
 
 void TeamMemberActionPanelView::OnCreated() {
     const auto data = [this]() -> std::any { return WithPosition(); };

@@ -19,10 +19,12 @@
 #include "ui/dialogs/SimpleConfirmDialogController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(MyTeamInfoController);
+REGISTER_WINDOW_KIND(MyTeamInfo, {.PopupRank = 101});
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "social/teams/popups/TeamPopups.h"
 
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/BingoEventCache.h"
@@ -10,7 +11,6 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Strings.h"
 #include "events/core/EventSettings.h"
-#include "net/ServerTime.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/profile/UserInfoController.h"
@@ -22,13 +22,20 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TeamIntroPopupController);
+REGISTER_WINDOW_KIND(TeamIntro, {.SubPopup = true});
 REGISTER_SERVICE(TeamGiftClaimController);
+REGISTER_WINDOW_KIND(TeamGiftClaim, {.PopupRank = 120});
 REGISTER_SERVICE(TeamsBonusClaimController);
+REGISTER_WINDOW_KIND(TeamsBonusClaim, {.SubPopup = true});
 REGISTER_SERVICE(TeamInviteConfirmController);
+REGISTER_WINDOW_KIND(TeamInviteConfirm, {.SubPopup = true, .TapOutsideCloses = false});
 REGISTER_SERVICE(TeamsHypeController);
+REGISTER_WINDOW_KIND(TeamsHype, {.PopupRank = 99});
 REGISTER_SERVICE(TeamsReminderController);
+REGISTER_WINDOW_KIND(TeamsReminder, {.PopupRank = 100});
 REGISTER_COMPONENT(TeamIntroPopupWindow);
 REGISTER_COMPONENT(TeamGiftClaimWindow);
 REGISTER_COMPONENT(TeamsBonusClaimWindow);

@@ -2,7 +2,7 @@
 
 #include "economy/rewards/TournamentRewardItem.h"
 #include "events/core/rewards/EventRewardRows.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "social/teams/TeamsData.h"
 #include "social/teams/views/TeamRewardViews.h"
 #include "ui/widgets/ButtonViews.h"

@@ -3,8 +3,10 @@
 #include "social/teams/edit/TeamEditSignals.h"
 #include "social/teams/regions/Countries.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(RegionSelectorController);
+REGISTER_WINDOW_KIND(RegionSelector, {.SubPopup = true});
 
 namespace {
 

@@ -23,8 +23,10 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TeamsController);
+REGISTER_WINDOW_KIND(Teams, {.Section = true});
 
 class DirectMessageHistoryController;
 class MyTeamInfoController;

@@ -1,10 +1,10 @@
 #include "social/teams/tournament/TeamTournamentBadgeView.h"
 
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "net/Countdown.h"
-#include "net/ServerTime.h"
 #include "ui/events/UIViewExtensions.h"
 
 REGISTER_COMPONENT(TeamTournamentBadgeView);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "competition/TournamentViews.h"
 #include "economy/rewards/TournamentReward.h"
 #include "economy/rewards/TournamentRewardItem.h"
 #include "social/teams/edit/TeamBadgeView.h"
 #include "social/teams/tournament/TeamTournamentData.h"
+#include "social/tournaments/TournamentPlaceViews.h"
 #include "ui/layout/SizingViews.h"
 #include "ui/lists/UIPooledGroupViewBase.h"
 #include "ui/widgets/ButtonViews.h"

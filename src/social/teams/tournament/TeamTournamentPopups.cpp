@@ -1,9 +1,9 @@
-#include "competition/TournamentRewardRows.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "economy/CurrenciesEvents.h"
+#include "economy/rewards/TournamentRewardRows.h"
 #include "engine/ui/Image.h"
 #include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -13,11 +13,16 @@
 #include "social/teams/tournament/TeamTournamentSettings.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TeamTournamentClaimController);
+REGISTER_WINDOW_KIND(TeamTournamentClaim, {.PopupRank = 109, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(TeamTournamentHypeController);
+REGISTER_WINDOW_KIND(TeamTournamentHype, {.PopupRank = 107});
 REGISTER_SERVICE(TeamTournamentLockedController);
+REGISTER_WINDOW_KIND(TeamTournamentLocked, {.PopupRank = 106});
 REGISTER_SERVICE(TeamTournamentInfoController);
+REGISTER_WINDOW_KIND(TeamTournamentInfo, {.SubPopup = true});
 REGISTER_COMPONENT(TeamTournamentClaimWindow);
 REGISTER_COMPONENT(TeamTournamentHypeWindow);
 REGISTER_COMPONENT(TeamTournamentLockedWindow);

@@ -14,7 +14,7 @@
 #include <vector>
 
 class AllScreenAnimationsController;
-class ChestService;
+class IChests;
 class ConnectionService;
 class CurrencyAdjustmentService;
 class DataLoader;
@@ -144,7 +144,7 @@ private:
     Inject<MainMechanicService> _mainMechanic;
     Inject<AllScreenAnimationsController> _animations;
     Inject<IClock> _clock;
-    Inject<ChestService> _chests;
+    Inject<IChests> _chests;
 
     bool _initialized = false;
     int _lastActiveTournament = -1;

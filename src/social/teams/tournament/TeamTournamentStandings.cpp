@@ -11,10 +11,12 @@
 #include "social/teams/tournament/TeamTournamentService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(TeamTournamentController);
+REGISTER_WINDOW_KIND(TeamTournament, {.PopupRank = 108});
 REGISTER_COMPONENT(TeamTournamentEntry);
 REGISTER_COMPONENT(TeamTournamentStickyEntry);
 REGISTER_COMPONENT(TeamTournamentEntryGroup);

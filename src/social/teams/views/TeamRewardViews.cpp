@@ -12,7 +12,6 @@
 
 REGISTER_COMPONENT(TeamsNotificationPopupView);
 REGISTER_COMPONENT(TeamFreeGiftBadgeView);
-REGISTER_COMPONENT(TeamTokenNotificationAnimation);
 REGISTER_COMPONENT(TeamsParticleClearView);
 REGISTER_COMPONENT(GenericRewardView);
 REGISTER_COMPONENT(ChestNotificationView);
@@ -48,13 +47,6 @@ void TeamsNotificationPopupView::OnStateExited(const AnimatorStateInfo& state) {
 
 void TeamFreeGiftBadgeView::DoSetUp(IUIWindow& window) {
     UIViewExtensions::TrySubscribe(_button.Get(), EventClaim, [this] { return std::any(State); });
-}
-
-void TeamTokenNotificationAnimation::Render() {
-    if (State->AnimateTeamsToken == _teamTokenAnimOn)
-        return;
-    _teamTokenAnimOn = State->AnimateTeamsToken;
-    _animator->SetTrigger(_teamTokenAnimOn ? "StartB" : "Stop");
 }
 
 void TeamsParticleClearView::Render() {

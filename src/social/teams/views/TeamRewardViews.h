@@ -70,18 +70,6 @@ private:
     Child<ButtonDelegate> _button;
 };
 
-struct TeamTokenNotificationAnimationViewData : ObjectViewData {
-    bool AnimateTeamsToken = false;
-};
-
-/// The footer's team token, which pulses while there are team tokens to use.
-class TeamTokenNotificationAnimation final : public ObjectUIView<TeamTokenNotificationAnimationViewData> {
-    void Render() override;
-
-    Child<Animator> _animator;
-    bool _teamTokenAnimOn = false;
-};
-
 struct TeamsParticleClearViewData : ObjectViewData {
     bool Clear = false;
 };

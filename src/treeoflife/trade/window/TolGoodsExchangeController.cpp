@@ -15,11 +15,13 @@
 #include "treeoflife/trade/TolTradeGoodsService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <map>
 #include <string>
 
 REGISTER_SERVICE(TolGoodsExchangeController);
+REGISTER_WINDOW_KIND(TolGoodsExchange, {.SubPopup = true, .Dimmed = false});
 
 void TolGoodsExchangeController::OnWindowBound() {
     On("CLOSE", &TolGoodsExchangeController::OnCloseClicked);

@@ -2,6 +2,7 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "economy/PlayerCurrency.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
-#include "net/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "treeoflife/TolCache.h"
@@ -18,10 +18,12 @@
 #include "treeoflife/windows/getwork/TolJeepsAssignedSignal.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class TolSpeedIncreaseController;
 
 REGISTER_SERVICE(TolGetToWorkController);
+REGISTER_WINDOW_KIND(TolGetToWork, {.SubPopup = true, .Dimmed = false});
 
 namespace {
 

@@ -11,8 +11,10 @@
 #include "treeoflife/windows/specialdeal/TolSpecialDealService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TolManageController);
+REGISTER_WINDOW_KIND(TolManage, {.SubPopup = true, .Dimmed = false});
 
 void TolManageController::OnWindowBound() {
     _state = {};

@@ -11,13 +11,18 @@
 #include "treeoflife/TolService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 class TreeOfLifeController;
 
 REGISTER_SERVICE(TolRefreshGoodsController);
+REGISTER_WINDOW_KIND(TolRefreshGoods, {.SubPopup = true, .Dimmed = false});
 REGISTER_SERVICE(TolSpeedIncreaseController);
+REGISTER_WINDOW_KIND(TolSpeedIncrease, {.SubPopup = true, .Dimmed = false});
 REGISTER_SERVICE(TolOutOfTornadoController);
+REGISTER_WINDOW_KIND(TolOutOfTornado, {.PopupRank = 14, .SubPopup = true, .BackCloses = false, .Dimmed = false});
 REGISTER_SERVICE(TolOutOfSpeedIncreaseController);
+REGISTER_WINDOW_KIND(TolOutOfSpeedIncrease, {.PopupRank = 15, .SubPopup = true, .BackCloses = false, .Dimmed = false});
 REGISTER_COMPONENT(TolRefreshGoodsWindow);
 REGISTER_COMPONENT(TolSpeedIncreaseWindow);
 REGISTER_COMPONENT(TolOutOfTornadoWindow);

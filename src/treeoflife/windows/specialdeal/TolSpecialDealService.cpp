@@ -1,11 +1,11 @@
 #include "treeoflife/windows/specialdeal/TolSpecialDealService.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
-#include "net/ServerTime.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/windows/specialdeal/TolSpecialOfferData.h"
 

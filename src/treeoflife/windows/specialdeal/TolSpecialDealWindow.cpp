@@ -14,8 +14,10 @@
 #include "treeoflife/windows/specialdeal/TolSpecialOfferData.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TolSpecialDealController);
+REGISTER_WINDOW_KIND(TolSpecialDeal, {.SubPopup = true, .Dimmed = false});
 REGISTER_COMPONENT(TolSpecialDealItemView);
 REGISTER_COMPONENT(TolSpecialDealItemGroup);
 REGISTER_COMPONENT(TolSpecialDealTimerView);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commerce/purchases/IapSourceReason.h"
 #include "commerce/shop/CommerceTarget.h"
 #include "engine/render/Sprite.h"
+#include "shell/records/IapSourceReason.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/widgets/ButtonViews.h"

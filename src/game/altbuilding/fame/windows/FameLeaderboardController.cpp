@@ -13,10 +13,12 @@
 #include "social/friends/views/UserFrames.h"
 #include "social/teams/edit/TeamBadgeLoader.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(FameLeaderboardController);
+REGISTER_WINDOW_KIND(FameLeaderboard, {.PopupRank = 117});
 REGISTER_COMPONENT(FameLeaderboardEntry);
 REGISTER_COMPONENT(FameLeaderboardGroupView);
 REGISTER_COMPONENT(FameLeaderboardWindow);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "social/friends/views/UserFrameView.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/layout/SizingViews.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/windows/WiredController.h"

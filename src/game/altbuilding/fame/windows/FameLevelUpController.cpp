@@ -9,8 +9,10 @@
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(FameLevelUpController);
+REGISTER_WINDOW_KIND(FameLevelUp, {.SubPopup = true});
 REGISTER_COMPONENT(FameLevelUpMainView);
 REGISTER_COMPONENT(FameLevelUpWindow);
 

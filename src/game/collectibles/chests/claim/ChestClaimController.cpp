@@ -15,8 +15,10 @@
 #include "ui/audio/VibrationController.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(ChestClaimController);
+REGISTER_WINDOW_KIND(ChestClaim, {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false});
 
 void ChestClaimController::OnWindowBound() {
     On(PressedEvent, &ChestClaimController::Pressed);

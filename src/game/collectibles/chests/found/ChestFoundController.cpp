@@ -9,8 +9,10 @@
 #include "game/collectibles/drops/CollectibleDistributionHelper.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(ChestFoundController);
+REGISTER_WINDOW_KIND(ChestFound, {.PopupRank = 24, .BackCloses = false, .TapOutsideCloses = false});
 
 void ChestFoundController::Open(const std::any& parameters) {
     if (const auto* type = std::any_cast<ChestType>(&parameters)) {

@@ -13,8 +13,10 @@
 #include "shell/alerts/AlertService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(ChestInfoController);
+REGISTER_WINDOW_KIND(ChestInfo, {.PopupRank = 23});
 
 namespace {
 

@@ -9,8 +9,10 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(ChestManiaController);
+REGISTER_WINDOW_KIND(ChestManiaEvent, {.PopupRank = 61});
 
 void ChestManiaController::OnWindowBound() {
     On(ChestManiaView::EventButtonPressed, &ChestManiaController::ClosePopup);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/game/KilnStoreView.h"
 #include "engine/render/Sprite.h"
+#include "ui/assetviews/KilnStoreView.h"
 #include "ui/windows/WiredWindow.h"
 
 class Image;

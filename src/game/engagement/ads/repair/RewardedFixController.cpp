@@ -1,16 +1,18 @@
 #include "game/engagement/ads/repair/RewardedFixController.h"
 
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/profile/AdRecords.h"
 #include "data/profile/Upgrades.h"
 #include "game/engagement/ads/AdService.h"
-#include "net/ServerTime.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(RewardedFixController);
+REGISTER_WINDOW_KIND(RewardedFix, {.PopupRank = 32});
 REGISTER_COMPONENT(RewardedFixWindow);
 
 void RewardedFixController::Open(const std::any& parameters) {

@@ -5,8 +5,10 @@
 #include "game/engagement/ads/AdService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(AdWatchedController);
+REGISTER_WINDOW_KIND(AdWatched, {.SubPopup = true});
 REGISTER_COMPONENT(AdWatchedWindow);
 REGISTER_COMPONENT(AdWatchedItemView);
 REGISTER_COMPONENT(AdWatchedItemGroup);
@@ -33,6 +35,6 @@ void AdWatchedWindow::SetState(const ViewData& state) {
 }
 
 void AdWatchedItemView::Render() {
-    _image->Show(IconAsset::SpecialOfferMain(State.Currency));
+    _image->Show(IconAsset::SpecialOfferMain(State.Currency.Type));
     _amount->SetText(Localization::Instance().GetLocalizedText(State.Currency));
 }

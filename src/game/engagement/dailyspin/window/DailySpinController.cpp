@@ -9,7 +9,6 @@
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/DailySpinRecords.h"
 #include "data/profile/Upgrades.h"
-#include "economy/CoinAnimationSignals.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/settings/GameSettings.h"
 #include "engine/di/SignalBus.h"
@@ -17,13 +16,16 @@
 #include "game/tutorial/AltTutorial.h"
 #include "net/Countdown.h"
 #include "net/telemetry/EventQueue.h"
+#include "ui/anim/CoinAnimationSignals.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/VibrationController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(DailySpinController);
+REGISTER_WINDOW_KIND(DailySpin, {.PopupRank = 102, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_SERVICE(DailySpinControllerSettings);
 REGISTER_COMPONENT(DailySpinWindow);
 

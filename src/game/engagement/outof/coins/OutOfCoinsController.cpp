@@ -7,8 +7,10 @@
 #include "game/engagement/outof/OutOfControllerHelper.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(OutOfCoinsController);
+REGISTER_WINDOW_KIND(OutOfCoins, {.PopupRank = 9, .BackCloses = false, .TapOutsideCloses = false});
 
 void OutOfCoinsController::Open(const std::any& parameters) {
     const auto* action = std::any_cast<::GameAction>(&parameters);

@@ -12,8 +12,10 @@
 #include "shell/alerts/AlertController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(OutOfGemsController);
+REGISTER_WINDOW_KIND(OutOfGems, {.SubPopup = true, .BackCloses = false, .TapOutsideCloses = false});
 
 void OutOfGemsController::OnWindowBound() {
     On(OutOfGemsItemView::EventOutOfGemsButtonPress, &OutOfGemsController::BuyGems);

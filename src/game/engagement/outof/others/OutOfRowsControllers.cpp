@@ -1,3 +1,4 @@
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/LocalCache.h"
 #include "data/profile/TutorialData.h"
@@ -7,11 +8,16 @@
 #include "game/collectibles/map/CollectibleMapController.h"
 #include "game/collectibles/puzzle/CollectiblePuzzleController.h"
 #include "game/engagement/outof/others/OutOfShieldsController.h"
-#include "net/ServerTime.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(OutOfShieldsController);
+REGISTER_WINDOW_KIND(OutOfShields, {.PopupRank = 21});
 REGISTER_SERVICE(OutOfGoldenPiecesController);
+REGISTER_WINDOW_KIND(OutOfGoldenPieces, {.PopupRank = 130, .SubPopup = true});
 REGISTER_SERVICE(OutOfWantedTokensController);
+REGISTER_WINDOW_KIND(OutOfWantedTokens, {.PopupRank = 129, .SubPopup = true});
+// The out-of-tokens popup has no window yet; its kind keeps its place among the popups.
+REGISTER_WINDOW_KIND(OutOfTokens, {.PopupRank = 13, .SubPopup = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(OutOfShieldsWindow);
 REGISTER_COMPONENT(OutOfGoldenPiecesWindow);
 REGISTER_COMPONENT(OutOfWantedTokensWindow);

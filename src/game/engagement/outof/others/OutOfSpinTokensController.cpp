@@ -3,8 +3,10 @@
 #include "commerce/purchases/PurchaseSignals.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(OutOfSpinTokensController);
+REGISTER_WINDOW_KIND(OutOfSpinTokens, {.SubPopup = true});
 REGISTER_COMPONENT(OutOfSpinTokensWindow);
 
 void OutOfSpinTokensController::Open(const std::any& parameters) {

@@ -9,8 +9,10 @@
 #include "game/engagement/outof/OutOfControllerHelper.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(OutOfSpinsController);
+REGISTER_WINDOW_KIND(OutOfSpins, {.PopupRank = 3, .BackCloses = false, .TapOutsideCloses = false});
 
 void OutOfSpinsController::Open(const std::any& parameters) {
     const auto* action = std::any_cast<::GameAction>(&parameters);

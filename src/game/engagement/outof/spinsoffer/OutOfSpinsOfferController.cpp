@@ -3,8 +3,10 @@
 #include "commerce/offers/OfferAutomation.h"
 #include "commerce/purchases/PurchaseSignals.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(OutOfSpinsOfferController);
+REGISTER_WINDOW_KIND(OutOfSpinsOffer, {.PopupRank = 104, .BackCloses = false, .TapOutsideCloses = false});
 
 void OutOfSpinsOfferController::Open(const std::any& parameters) {
     const auto* fromOutOfSpins = std::any_cast<bool>(&parameters);

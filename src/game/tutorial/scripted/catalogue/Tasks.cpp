@@ -11,9 +11,9 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "game/collectibles/CollectiblesDataService.h"
-#include "game/collectibles/PuzzlePieceUsedSignal.h"
 #include "shell/signals/OffenseSignals.h"
 #include "shell/treeoflife/ITreeOfLife.h"
+#include "social/friends/album/PuzzlePieceUsedSignal.h"
 #include "ui/windows/ScreenSignals.h"
 
 struct DailySpinSignal;

@@ -7,8 +7,10 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(TutorialController);
+REGISTER_WINDOW_KIND(Tutorial, {.ScreenPiece = true});
 
 namespace {
 

@@ -1,0 +1,210 @@
+#include "net/sync/ServerDataApplier.h"
+
+#include "commerce/offers/SpecialOfferData.h"
+#include "competition/tournament/TournamentConfigService.h"
+#include "core/Saturating.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "data/SmallRefreshData.h"
+#include "data/configs/DynamicConfig.h"
+#include "data/lifecycle/LifecycleSignals.h"
+#include "data/pipelines/ISaveLoadPipeline.h"
+#include "data/profile/MeUserData.h"
+#include "data/profile/ProfileSerializer.h"
+#include "data/profile/StartingValues.h"
+#include "data/records/DeepLink.h"
+#include "data/records/PuzzleGroupHolder.h"
+#include "data/records/SpinSequenceIdHolder.h"
+#include "data/saving/PlayerDataSaveService.h"
+#include "data/verification/DataVerifier.h"
+#include "engine/base/Log.h"
+#include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
+#include "engine/json/JsonMapper.h"
+#include "events/core/EventData.h"
+#include "net/config/ConfigService.h"
+#include "net/sync/IServerCurrencyEdits.h"
+#include "net/sync/ProfileDataJson.h"
+#include "net/sync/ProfileMerge.h"
+#include "net/telemetry/EventQueue.h"
+#include "platform/ads/IAdsMediation.h"
+#include "social/teams/TeamCacheData.h"
+#include "social/teams/chest/TeamEventRecords.h"
+
+REGISTER_SERVICE(ServerDataApplier);
+
+namespace {
+
+std::shared_ptr<ProfileData> TryReadServerCopy(const Json& copy) {
+    try {
+        return copy.IsNull() ? nullptr : ProfileSerializer::Deserialize(copy);
+    } catch (const std::exception& error) {
+        Log::Error("The server's profile cannot be read: {}", error.what());
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool ServerDataApplier::InitializeFull(const ProfileDataJson& response, bool isRefresh) {
+    LoadServerState(response);
+    const auto profile = ChooseProfile(response.Answer[ProfileDataJson::KeyProfileData]);
+    if (!profile)
+        return false;
+
+    std::vector<std::string> groups = response.AbGroups;
+    ValidateSpecificTestGroups("card_dealer", "card", groups);
+    ValidateSpecificTestGroups("board_game", "board", groups);
+    profile->GameStats->TestGroups = groups;
+    profile->UserData->AudienceTypes = response.AudienceTypes;
+    profile->UserData->SetUserId(response.UserId);
+    ApplyConfig(groups);
+    if (!profile->TeamCacheData)
+        profile->TeamCacheData = std::make_shared<TeamCacheData>();
+    profile->TeamCacheData->MyTeamData = response.MyTeamData ? response.MyTeamData : std::make_shared<TeamsData>();
+    profile->TeamCacheData->OfflineTeamInvites = response.OfflineTeamInvites;
+    profile->TeamCacheData->TournamentInfos = response.TeamTournaments;
+    _tournamentConfigs->ResetTournamentConfigFetching();
+    LoadTeamEventsIntoEventData(response.Answer[ProfileDataJson::KeyTeamsInfo]["TeamEvents"]);
+
+    _profileData->SetValue(profile);
+    if (!profile->Currencies || !profile->Upgrades)
+        _verifier->DataLoaded(LoadingType::Cache);
+    _playerDataSaveService->ForceSaveProfile({profile});
+
+    const auto offersOf = [this](SpecialOfferData::DisplayType display) {
+        return static_cast<int>(
+            std::ranges::count(_library->GetAll<SpecialOfferData>(), display, &SpecialOfferData::Display));
+    };
+    _eventQueue->Enqueue(
+        "shop_overrides",
+        Json::Object({{"GemShopOverridesGotten", offersOf(SpecialOfferData::DisplayType::GemsShop)},
+                      {"TeamTokenShopOverridesGotten", offersOf(SpecialOfferData::DisplayType::TeamTokenShop)}}));
+    if (isRefresh)
+        _signal->Fire<InitializeFullSignal>();
+    _adsMediation->SetUserId(response.UserId);
+    ApplyDataEdits(response, *profile);
+    return true;
+}
+
+void ServerDataApplier::ApplySmall(const SmallRefreshData& response) {
+    static constexpr std::string_view ShortPausePipelines[] = {"DataEdits", "VillageNews", "WantedList", "Victims",
+                                                               "SpecialOffers"};
+    if (const auto profile = _profileData->Value())
+        profile->UserData->AudienceTypes = response.AudienceTypes;
+    for (ICachingPipeline* cache : _caches)
+        if (std::ranges::count(ShortPausePipelines, cache->BackupKey()) > 0)
+            LoadCache(*cache, response.Answer);
+}
+
+void ServerDataApplier::LoadServerState(const ProfileDataJson& response) {
+    _deepLink->Link = response.DeepLink;
+    _spinSequenceHolder->SpinSequenceIndex = response.SpinSequenceIndex;
+    _puzzleGroupHolder->PuzzleGroup = response.PuzzleGroup;
+    for (ICachingPipeline* cache : _caches)
+        LoadCache(*cache, response.Answer);
+}
+
+void ServerDataApplier::LoadTeamEventsIntoEventData(const Json& teamEvents) {
+    const auto events = _library->GetRepository<EventData>();
+    if (!events)
+        return;
+    for (const Json& item : teamEvents.Items()) {
+        const int type = item["Type"].TryInt();
+        // TODO(timedevents): Type 2 or 45 whose "ValidUntil" is ahead, as read by BingoEventData's serializer
+        if (type != 1 && type != static_cast<int>(TlEventType::TeamChest))
+            continue;
+        auto event = std::make_shared<EventData>(TeamEventChestEventData::Deserialize(item));
+        for (const auto& listed : _library->GetAll<EventData>())
+            if (listed->Type == event->Type && listed->Identifier == event->Identifier) {
+                event->ID = listed->ID;
+                *listed = *event;
+                event = nullptr;
+                break;
+            }
+        if (event)
+            _library->Add(std::move(event));
+    }
+}
+
+void ServerDataApplier::ApplyConfig(const std::vector<std::string>& abGroups) {
+    const auto me = _library->Get<MeUserData>();
+    if (_fetchedConfig || !me || me->UserId().empty())
+        return;
+    const std::string& stored = _library->Get<GameStats>()->ConfigDataIdentifier;
+    const auto held = _configService->GetConfig();
+    const bool hasConfig = held && !held->Config.IsEmpty() && !stored.empty();
+    _configService->FetchFromServer(abGroups, hasConfig ? stored : "-1");
+    _fetchedConfig = true;
+}
+
+void ServerDataApplier::ApplyConfig() {
+    if (const auto stats = _library->Get<GameStats>(); stats && !stats->TestGroups.empty())
+        ApplyConfig(stats->TestGroups);
+}
+
+void ServerDataApplier::ValidateSpecificTestGroups(std::string_view testGroup, std::string_view target,
+                                                   std::vector<std::string>& abGroups) {
+    const auto containsTarget = [target](const std::string& group) { return group.find(target) != group.npos; };
+    if (std::ranges::count(abGroups, testGroup) == 0 && std::ranges::any_of(abGroups, containsTarget))
+        abGroups.emplace_back(testGroup);
+}
+
+/// The profile in play, unless it has lost progress since the stable copy was written.
+std::shared_ptr<ProfileData> ServerDataApplier::LocalCandidate() {
+    const PlayerData inPlay{_profileData->Value()};
+    const PlayerData stable = _playerDataSaveService->LoadPlayerData().PlayerData;
+    if (inPlay.ProfileData && (!stable.ProfileData || _playerDataSaveService->Validate(stable, inPlay)))
+        return inPlay.ProfileData;
+    return stable.ProfileData;
+}
+
+std::shared_ptr<ProfileData> ServerDataApplier::ChooseProfile(const Json& serverCopy) {
+    auto local = LocalCandidate();
+    auto server = TryReadServerCopy(serverCopy);
+    if (!server || (local && ProfileMerge::KeepsLocal(*local, *server)))
+        return local;
+    Log::Info("USING SERVER SAVE");
+    Log::Info("The server's copy was saved at {}", server->DataTimestamp.ToUnixTimestamp());
+    // A new player's first upload is the only one without a time stamp.
+    if (server->DataTimestamp > DateTime::UnixEpoch())
+        _startingValues->Waive();
+    return server;
+}
+
+void ServerDataApplier::ApplyDataEdits(const ProfileDataJson& response, ProfileData& profile) {
+    if (!_dataEdits->ApplyCurrencyEdits(response.Answer["DataEdits"], profile.GameStats->LastTimeRemoteDataVerified))
+        return;
+    profile.GameStats->LastTimeRemoteDataVerified = ServerTime::Now();
+}
+
+void ServerDataApplier::LoadCache(ICachingPipeline& cache, const Json& answer) {
+    // One malformed section must not cost the rest of the answer: the loading screen would wait for ever.
+    try {
+        cache.LoadFromJsonData(answer[cache.BackupKey()]);
+        TrySendTelemetryForData(cache.BackupKey());
+    } catch (const JsonError& error) {
+        const std::string text = Format("{} {}", cache.BackupKey(), error.what());
+        Log::Error("Failed to deserialize {}", text);
+        _eventQueue->Enqueue("server-json-error", text);
+    }
+}
+
+void ServerDataApplier::TrySendTelemetryForData(std::string_view backupKey) {
+    const auto config = backupKey == "DynamicConfig" ? _library->Get<DynamicConfig>() : nullptr;
+    if (!config)
+        return;
+
+    __int128 taskCosts = 0, attackRaidValues = 0, spinnerValues = 0;
+    for (const auto& row : config->AltTaskCosts)
+        taskCosts += row.Cost.Count;
+    for (const auto& row : config->AttackRaidValues)
+        attackRaidValues += __int128{row.RaidMax} + row.AttackShielded + row.AttackVictory + row.RaidMin;
+    for (const auto& row : config->SpinnerValues)
+        spinnerValues += static_cast<int>(int64_t{row.LC1} + row.LC2 + row.LC3 + row.SC1 + row.SC2 + row.SC3);
+    _eventQueue->Enqueue("dynamic-config-loaded",
+                         Json::Object({{"AltTasksCostSum", Saturating::Narrow<int64_t>(taskCosts)},
+                                       {"AttackRaidValuesTotal", Saturating::Narrow<int64_t>(attackRaidValues)},
+                                       {"SpinnerValuesTotal", Saturating::Narrow<int64_t>(spinnerValues)}}));
+}
