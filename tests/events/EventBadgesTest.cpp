@@ -1,5 +1,5 @@
 #include "data/GameStats.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"

@@ -3,8 +3,8 @@
 
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
+#include "data/currency/CurrencyType.h"
 #include "data/profile/TutorialData.h"
-#include "economy/CurrencyType.h"
 #include "economy/settings/GameSettings.h"
 #include "economy/signals/TutorialSignals.h"
 #include "engine/di/SignalBus.h"

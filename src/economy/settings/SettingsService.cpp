@@ -2,7 +2,7 @@
 
 #include "data/configs/ConfigManifestService.h"
 #include "data/configs/DynamicConfig.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/settings/GameSettings.h"
 #include "engine/di/Service.h"
 

@@ -4,7 +4,7 @@
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/configs/DynamicConfig.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"

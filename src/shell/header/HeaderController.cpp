@@ -2,8 +2,8 @@
 
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/kinds/SpinnerType.h"
 #include "economy/settings/SettingsService.h"

@@ -1,5 +1,5 @@
 #include "game/spinner/SpinBetService.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "engine/di/SignalBus.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "shell/sections/SectionsState.h"

@@ -1,5 +1,5 @@
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"

@@ -1,4 +1,4 @@
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventReward.h"
 #include "events/festival/FestivalViews.h"
