@@ -3,7 +3,7 @@
 #include "data/configs/ConfigManifestService.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/currency/Currencies.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/di/Service.h"
 
 REGISTER_SERVICE(SettingsService);

@@ -14,8 +14,8 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/settings/SpinSettings.h"
+#include "ui/windows/SectionsState.h"
 
 #include <algorithm>
 #include <ranges>

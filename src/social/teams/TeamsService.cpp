@@ -22,7 +22,6 @@
 #include "net/sync/ServerDataApplier.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
-#include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsSettings.h"
@@ -30,6 +29,7 @@
 #include "social/teams/dm/DirectMessageService.h"
 #include "social/teams/tournament/TeamTournamentService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/SectionsState.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "data/profile/DailySpinRecords.h"
 #include "data/profile/FreeGiftData.h"
 #include "data/profile/NotificationRecords.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/base/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"

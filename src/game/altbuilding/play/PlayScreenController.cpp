@@ -23,9 +23,9 @@
 #include "game/match/signals/LevelFlowSignals.h"
 #include "net/Countdown.h"
 #include "shell/events/EventSignals.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 

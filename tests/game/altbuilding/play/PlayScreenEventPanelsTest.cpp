@@ -7,8 +7,8 @@
 #include "events/rewards/EventRewardController.h"
 #include "game/spinner/views/SpinnerEventPanelViews.h"
 #include "shell/events/EventSignals.h"
-#include "shell/sections/SectionsState.h"
 #include "tests/events/EventFixture.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

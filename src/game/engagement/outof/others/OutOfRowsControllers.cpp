@@ -4,7 +4,7 @@
 #include "data/currency/Currencies.h"
 #include "data/profile/TutorialData.h"
 #include "data/profile/Upgrades.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "game/collectibles/map/CollectibleMapController.h"
 #include "game/collectibles/puzzle/CollectiblePuzzleController.h"
 #include "game/engagement/outof/others/OutOfShieldsController.h"
