@@ -14,7 +14,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
 #include "net/config/ConfigService.h"
-#include "net/hub/ConnectionService.h"
 #include "net/requests/IServer.h"
 #include "net/signals/EventMilestoneReachedSignal.h"
 #include "net/signals/TeamHubSignals.h"
@@ -23,6 +22,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/chest/TeamEventService.h"
@@ -333,10 +333,10 @@ void TeamsService::SendChatMessage(const std::string& message, std::function<voi
             callback(false, 0);
         return;
     }
-    _connection->SendChat({.Message = message}, WeakCallback<bool, int64_t>(this, [callback](bool ok, int64_t id) {
-                              if (callback)
-                                  callback(ok, id);
-                          }));
+    _calls->SendChat({.Message = message}, WeakCallback<bool, int64_t>(this, [callback](bool ok, int64_t id) {
+                         if (callback)
+                             callback(ok, id);
+                     }));
 }
 
 bool TeamsService::CheckUserSpamming() {

@@ -24,6 +24,7 @@ class AsyncProcessor;
 class ConfigManifestService;
 class ConfigService;
 class ConnectionService;
+class TeamHubCalls;
 class CurrencyAdjustmentService;
 class DataLoader;
 class DirectMessageService;
@@ -263,6 +264,7 @@ private:
     Inject<DataLoader> _dataLoader;
     Inject<SignalBus> _signal;
     Inject<ConnectionService> _connection;
+    Inject<TeamHubCalls> _calls;
     Inject<TeamsSettings> _settings;
     Inject<EventService> _eventService;
     Inject<UiOrchestrator> _orchestrator;

@@ -6,10 +6,10 @@
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
-#include "net/hub/ConnectionService.h"
 #include "net/sync/ServerDataApplier.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/chest/TeamChestEventController.h"
@@ -32,7 +32,7 @@ protected:
                 Paid.push_back(deposit.Operation.Currency);
         });
         bool answered = false;
-        Get<ConnectionService>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { answered = reply && reply->Success; });
+        Get<TeamHubCalls>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { answered = reply && reply->Success; });
         EXPECT_TRUE(RunUntil([&] { return answered && Get<TeamsService>().GetMyTeamId() == Tamers; }));
     }
 
