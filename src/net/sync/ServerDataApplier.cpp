@@ -92,7 +92,6 @@ bool ServerDataApplier::InitializeFull(const ProfileDataJson& response, bool isR
 void ServerDataApplier::ApplySmall(const SmallRefreshData& response) {
     // Beside the keys that the features' steps mark. The currency edits reach their cache here, and the wallet only
     // with a full answer.
-    // TODO(attack): "VillageNews" and "Victims" come with their caches, as steps that are in the small answer
     static constexpr std::string_view SmallAnswerKeys[] = {"DataEdits", "WantedList"};
     if (const auto profile = _profileData->Value())
         profile->UserData->AudienceTypes = response.AudienceTypes;

@@ -256,7 +256,7 @@ REGISTER_SERVER_FEATURE(.Tables = AttackTables,
                                    {"PUT", "/api/raid/", ReportRaid},
                                    {"PUT", "/api/victim/", ChooseVictim}},
                         .Sections = {{.Key = "Victims", .Read = VictimsOf, .InSmallAnswer = true},
-                                     {.Key = "VillageNews", .Read = NewsOf}},
+                                     {.Key = "VillageNews", .Read = NewsOf, .InSmallAnswer = true}},
                         .OnClock = NewsRounds);
 
 } // namespace server

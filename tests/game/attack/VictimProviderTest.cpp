@@ -4,7 +4,9 @@
 #include "data/Library.h"
 #include "game/altbuilding/config/AltTaskConfig.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/attack/AttackRecords.h"
 #include "game/attack/VictimService.h"
+#include "net/requests/IServer.h"
 #include "tests/support/GameTest.h"
 
 #include <algorithm>
@@ -79,6 +81,23 @@ TEST_F(VictimProviderTest, TheLootOfAShotIsItsPlaceInTheCategoryOrAll) {
     EXPECT_EQ(Victims.GetAttackLoot(&category, true, -1), 5);
     EXPECT_EQ(Victims.GetAttackLoot(&category, true, 2), 0);
     EXPECT_EQ(Victims.GetAttackLoot(nullptr, false, -1), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VictimProviderTest, AReportedAttackBringsTheNextVictimWithTheNextSmallSync) {
+    const std::string before = Cached()->Attack->User->UserId();
+    const AttackResultData result{.Loot = 1000, .UserId = before, .TargetId = before};
+    int64_t status = 0;
+    Owner listener;
+    Get<IServer>().Send(
+        Api::Attack, UploadObjectRequest(result).OnRequestCompleted(&listener, [&](int64_t code) { status = code; }));
+    ASSERT_TRUE(RunUntil([&] { return status != 0; }));
+    EXPECT_EQ(status, 200);
+    Away(60);
+    EXPECT_NE(Cached()->Attack->User->UserId(), before);
 }
 
 } // namespace
