@@ -49,6 +49,7 @@
 #include "game/altbuilding/story/StoryData.h"
 #include "game/attack/AttackRecords.h"
 #include "game/attack/RaidCategory.h"
+#include "game/attack/RaidTables.h"
 #include "game/collectibles/chests/Chest.h"
 #include "game/collectibles/loaders/PuzzleLoaders.h"
 #include "game/engagement/DailyMissionsData.h"
@@ -166,7 +167,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Keyed(&SceneEntry::Key, JsonList, "AltBuilding/SceneStory");
     bind.Keyed(&AltDecorTagIconConfig::Tag, Csv, "AltBuilding/DecorTagIcons");
     bind.Keyed(&ChapterCharacterConfig::ChapterCharacterAddress, Csv, "AltBuilding/ChapterCharacters");
-    // TODO(attack): bind.List<RandomPlayerData>(Csv, "RandomPlayers");
+    bind.List<RandomPlayerData>(Csv, "RandomPlayers");
     bind.List<FameData>(Csv, "AltBuilding/FameData");
     bind.Keyed(&TutorialLinear::Name, JsonList, "AltBuilding/AltTutorialLinear").Replaceable("AltTutorialLinear");
     bind.Keyed(&TutorialConditional::Name, JsonList, "AltBuilding/AltTutorialConditional").Replaceable("AltTutorialConditional");
@@ -176,7 +177,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<TokenWheelData>(JsonList, "TokenWheelData");
     bind.Record<ReelAnimationContainer>("Spinner/ReelAnimations");
     bind.Record<SpinnerAnimationData>("Spinner/SpinnerAnimations");
-    // TODO(attack): bind.Keyed(&RaidCharacterPositions::Chapter, JsonList, "AltBuilding/RaidCharacterPositions");
+    bind.Keyed(&RaidCharacterPositions::Chapter, JsonList, "AltBuilding/RaidCharacterPositions");
     // TODO(timedevents): bind.Keyed(&TravelEventData::Chapter, JsonList, "AltBuilding/TravelEventDefaultAddOn");
     // TODO(playroom): bind.Keyed(&BoardGameSpinData::Info, Csv, "BoardGame/BoardGameSpins").Replaceable("BoardGameSpins");
     // TODO(playroom): bind.Keyed(&BoardProgressData::Level, JsonList, "BoardGame/BoardLevelRequirements").Replaceable("BoardLevelRequirements");

@@ -7,8 +7,10 @@
 #include "data/records/VillageNewsData.h"
 #include "economy/IChapterProgress.h"
 #include "economy/kinds/SpinResultType.h"
+#include "game/altbuilding/model/ModelSceneService.h"
 #include "game/attack/AttackRecords.h"
 #include "game/attack/RaidService.h"
+#include "game/attack/RaidTables.h"
 #include "game/attack/VictimProvider.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "tests/support/GameTest.h"
@@ -123,6 +125,19 @@ TEST_F(AttackLootTest, AStartingAttackHidesTheCoverAndPlaysTheSplashHoweverTheLo
     ASSERT_TRUE(RunUntil([&] { return !Events("attack-loaded").empty(); }, 30));
     EXPECT_FALSE(Get<AllScreenAnimationsController>().IsAssetLoading());
     EXPECT_EQ(Events("victim-start-loading").back()["type"].TryString(), "spin victim");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AttackLootTest, EachChapterPlacesItsRaidCharacters) {
+    const auto row = Get<ModelSceneService>().GetRaidCharacterPositions(1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->LeftCase.Position.X, -300);
+    EXPECT_EQ(row->RightCase.Rotation.Y, -20);
+    EXPECT_EQ(Get<ModelSceneService>().GetRaidCharacterPositions(999), nullptr);
+    EXPECT_FALSE(Get<Library>().GetAll<RandomPlayerData>().empty());
 }
 
 } // namespace

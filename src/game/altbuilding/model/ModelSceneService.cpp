@@ -1,11 +1,13 @@
 #include "game/altbuilding/model/ModelSceneService.h"
 
+#include "data/Library.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/altbuilding/model/PerspectiveCameraSettings.h"
 #include "game/altbuilding/scenes/AltSceneSelector.h"
+#include "game/attack/RaidTables.h"
 
 REGISTER_SERVICE(ModelSceneService);
 
@@ -100,4 +102,8 @@ void ModelSceneService::OnRaidFinished() {
 void ModelSceneService::SwitchModelsScene(ModelSceneState state) {
     Log::Info("SwitchModelsScene {}", ToString(state));
     Select(state == ModelSceneState::Raid ? CharacterScene::Raid : CharacterScene::LocationMain);
+}
+
+std::shared_ptr<RaidCharacterPositions> ModelSceneService::GetRaidCharacterPositions(int chapter) const {
+    return _library->Get<RaidCharacterPositions, int>(chapter);
 }

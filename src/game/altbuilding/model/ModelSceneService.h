@@ -3,6 +3,7 @@
 #include "game/altbuilding/model/ModelSceneWindow.h"
 
 class Texture;
+struct RaidCharacterPositions;
 
 NAMED_ENUM(ModelSceneState, Building = 0, Raid);
 
@@ -34,11 +35,13 @@ public:
     void SetRaidCharacters(const std::vector<std::shared_ptr<AltDecorViewGroupData>>& characters);
     void OnRaidFinished();
     void SwitchModelsScene(ModelSceneState state);
-    // TODO(attack): GetRaidCharacterPositions, the chapter's row of RaidCharacterPositions
+    /// The chapter's places of the raid characters; none for a chapter without a row.
+    std::shared_ptr<RaidCharacterPositions> GetRaidCharacterPositions(int chapter) const;
 
 private:
     void Select(CharacterScene scene);
 
+    Inject<class Library> _library;
     Inject<ModelSceneController> _modelSceneController;
     Inject<SignalBus> _signals;
     ModelSceneViewData _state;
