@@ -72,6 +72,9 @@ void AttackService::SetSelectedVictim(const UserData* user) {
     target->VipExperience = user->VipExperience;
     target->PlayerExperience = user->PlayerExperience;
     target->AvatarBadgeId = user->AvatarBadgeId;
+    // The old target's id would report the attack against the player who was prepared before.
+    const auto* victim = dynamic_cast<const VictimUser*>(user);
+    target->TargetId = victim ? victim->TargetId : 0;
 }
 
 std::optional<AttackRaidValue> AttackService::GetAttackRaidConfig(int chapterId) const {

@@ -1,5 +1,6 @@
 #include "game/attack/AttackService.h"
 
+#include "assets/records/VictimTargets.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
@@ -138,6 +139,21 @@ TEST_F(AttackLootTest, EachChapterPlacesItsRaidCharacters) {
     EXPECT_EQ(row->RightCase.Rotation.Y, -20);
     EXPECT_EQ(Get<ModelSceneService>().GetRaidCharacterPositions(999), nullptr);
     EXPECT_FALSE(Get<Library>().GetAll<RandomPlayerData>().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AttackLootTest, AChosenVictimReplacesThePreparedOneWholly) {
+    const auto& target = Get<VictimTargets>().Attack->Victim->Attack->User;
+    target->TargetId = 77;
+    const UserData chosen("AB00000042", "Chosen", "fb42", 5, 6);
+    Attacks.SetSelectedVictim(&chosen);
+    EXPECT_EQ(target->UserId(), "AB00000042");
+    EXPECT_EQ(target->Name(), "Chosen");
+    EXPECT_EQ(target->FbId, "fb42");
+    EXPECT_EQ(target->TargetId, 0) << "not the previous victim's";
 }
 
 } // namespace
