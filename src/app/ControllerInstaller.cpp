@@ -46,6 +46,7 @@ class OutOfGoldenPiecesController;
 class OutOfShieldsController;
 class OutOfSpinTokensController;
 class OutOfSpinsController;
+class CardsController;
 class OutOfSpinsOfferController;
 class OutOfWantedTokensController;
 class SelectAccountController;
@@ -362,7 +363,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<OutOfSpinsController>();
     container.Bind<OutOfSpinsOfferController>();
     container.Bind<OutOfWantedTokensController>();
-    // TODO(collectibles): bind the card dealer's CardsController
+    container.Bind<CardsController>();
     container.Bind<CollectibleMapController>();
     container.Bind<CollectiblePuzzleController>();
     container.Bind<CollectibleRewardController>();
