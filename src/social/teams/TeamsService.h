@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
@@ -37,7 +37,6 @@ class MainMechanicService;
 class PlayerCurrencyService;
 class PlayerExperienceService;
 class RequestAddress;
-class ServerDataApplier;
 class SignalBus;
 class TeamEventService;
 class UiOrchestrator;
@@ -280,7 +279,6 @@ private:
     Inject<AsyncProcessor> _async;
     Inject<class TeamTournamentService> _teamTournament;
     Inject<TeamEventService> _teamEvents;
-    Inject<ServerDataApplier> _dataApplier;
     Inject<DirectMessageService> _directMessages;
     Inject<class TeamsSocialInfoController> _socialInfo;
     Inject<class ITeamBanners> _banners;

@@ -6,6 +6,7 @@
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
+#include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/EventQueue.h"
