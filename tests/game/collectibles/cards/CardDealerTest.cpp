@@ -3,10 +3,10 @@
 #include "engine/di/SignalBus.h"
 #include "game/cards/CardsController.h"
 #include "game/spinner/SlotSpinResultDealer.h"
-#include "shell/sections/SectionsState.h"
 #include "tests/game/collectibles/cards/CardFixture.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

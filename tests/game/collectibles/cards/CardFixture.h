@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/Upgrades.h"
-#include "economy/Currencies.h"
 #include "game/spinner/SpinData.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
 #include "shell/mechanic/MainMechanicService.h"
