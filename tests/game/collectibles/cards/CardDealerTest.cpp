@@ -1,3 +1,4 @@
+#include "data/GameStats.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
@@ -95,6 +96,22 @@ TEST_F(CardDealerTest, AMixedSpinPaysOnlyItsSmallCoinsAndACoinlessOneEndsAtOnce)
     ASSERT_TRUE(RunUntil([&] { return Status() == CardDealerStatus::Idle; }, 5));
     EXPECT_EQ(Wallet().Coins, coins + 20 * bet);
     EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+}
+
+TEST_F(CardDealerTest, RunningOutIsCountedEachTimeAndNothingIsDealt) {
+    Wallet().SpinBetIndex = 0;
+    OpenDealt();
+    GameStats& stats = *Get<Library>().Get<GameStats>();
+    Wallet().Energy = 0;
+    TapCard(0);
+    EXPECT_EQ(stats.TotalTimesOutOfSpins, 1);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::OutOfSpins)) << "the first time only warns";
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+    Wallet().Energy = 0;
+    TapCard(1);
+    Seconds(0.5f);
+    EXPECT_EQ(stats.TotalTimesOutOfSpins, 2);
+    EXPECT_EQ(Status(), CardDealerStatus::Idle);
 }
 
 } // namespace
