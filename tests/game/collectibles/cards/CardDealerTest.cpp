@@ -98,6 +98,24 @@ TEST_F(CardDealerTest, AMixedSpinPaysOnlyItsSmallCoinsAndACoinlessOneEndsAtOnce)
     EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
 }
 
+TEST_F(CardDealerTest, AutoDealDealsAgainWithoutTapsUntilItIsSwitchedOff) {
+    Wallet().SpinBetIndex = 0;
+    Deal(Spin({SmallCoins, None, None}));
+    OpenDealt();
+    Wallet().Energy = 50;
+    GameStats& stats = *Get<Library>().Get<GameStats>();
+    const int spins = stats.TotalSpins;
+    Tap("Cards/AutoDeal");
+    EXPECT_TRUE(Dealer().AutoSpin());
+    ASSERT_TRUE(RunUntil([&] { return stats.TotalSpins >= spins + 3; }, 15));
+    Tap("Cards/AutoDeal");
+    EXPECT_FALSE(Dealer().AutoSpin());
+    ASSERT_TRUE(RunUntil([&] { return Status() == CardDealerStatus::Idle && !Get<InteractionMutex>().IsLocked(); }, 5));
+    const int stopped = stats.TotalSpins;
+    Seconds(3);
+    EXPECT_EQ(stats.TotalSpins, stopped);
+}
+
 TEST_F(CardDealerTest, RunningOutIsCountedEachTimeAndNothingIsDealt) {
     Wallet().SpinBetIndex = 0;
     OpenDealt();
