@@ -47,6 +47,7 @@ class OutOfGoldenPiecesController;
 class OutOfShieldsController;
 class OutOfSpinTokensController;
 class OutOfSpinsController;
+class CardsController;
 class OutOfSpinsOfferController;
 class OutOfWantedTokensController;
 class SelectAccountController;
@@ -363,7 +364,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<OutOfSpinsController>();
     container.Bind<OutOfSpinsOfferController>();
     container.Bind<OutOfWantedTokensController>();
-    // TODO(collectibles): bind the card dealer's CardsController
+    container.Bind<CardsController>();
     container.Bind<CollectibleMapController>();
     container.Bind<CollectiblePuzzleController>();
     container.Bind<CollectibleRewardController>();

@@ -26,6 +26,7 @@ class CollectiblesDropTable;
 class CollectiblesService;
 class FriendsAlbum;
 class CollectibleWeightAdjuster;
+class CardGenerationService;
 class NotificationGeneric;
 class NotificationHandler;
 class NotificationLives;
@@ -249,7 +250,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<CollectiblesService>().SelfOnly();
     container.Bind<FriendsAlbum>();
     container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
-    // TODO(collectibles): the card dealer's deals, container.Bind<CardGenerationService>().SelfOnly();
+    container.Bind<CardGenerationService>().SelfOnly();
     container.Bind<EventService>();
     container.Bind<EventSocial>();
     container.Bind<PiggyBankService>();

@@ -59,6 +59,7 @@ class GiftQueue;
 struct GiftsServiceSettings;
 struct ChestSettings;
 struct CollectiblePuzzleSettings;
+struct CardsSettings;
 class CollectiblesDataService;
 class PuzzleIconLoader;
 class PuzzlePieceLoader;
@@ -212,7 +213,7 @@ void BindSettings(Container& container) {
     container.Bind<SlotSpinResultDealerSettings>();
     container.Bind<ChestSettings>();
     container.Bind<CollectiblePuzzleSettings>();
-    // TODO(collectibles): bind the card dealer's CardsSettings
+    container.Bind<CardsSettings>();
     container.Bind<EventSwitch>();
     container.Bind<EventSettings>();
     container.Bind<FrenzySettings>();
