@@ -17,6 +17,9 @@ struct UnitState {
     int64_t Income = 0;
     DateTime LastUpdated;
 
+    /// Nothing built, whole, and holding nothing.
+    static UnitState Default() { return {}; }
+    int64_t GetIncome() const { return Income; }
     int64_t GetIncomeAndReset();
     std::string ToString() const;
     void Map(JsonMapper& m);
