@@ -5,6 +5,8 @@
 #include "shell/popups/PopupsRoot.h"
 #include "ui/layout/CanvasReference.h"
 
+class UnitUpgradeService;
+class UnitHintService;
 class TolGoodsOrdersService;
 class AchievementService;
 class TradeShopService;
@@ -62,8 +64,8 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<DailyMissionsService>();
     container.Bind<AchievementService>();
     container.Bind<TrophyService>();
-    // TODO(village): container.Bind<UnitUpgradeService>().SelfOnly();
-    // TODO(village): container.Bind<UnitHintService>().SelfOnly();
+    container.Bind<UnitUpgradeService>();
+    container.Bind<UnitHintService>().SelfOnly();
     // TODO(attack): bind AttackService, RaidService
     container.Bind<TolGoodsOrdersService>().SelfOnly();
     // Last, so that every other service has heard that the main scene is ready before the login.
