@@ -201,6 +201,8 @@ class TouchBlockerController;
 class TutorialController;
 class WheelOfFortuneController;
 class TeamInfoController;
+class LevelupBonusController;
+class VillageCompletedController;
 class TeamMemberActionPanelController;
 class TeamsSocialInfoController;
 
@@ -420,8 +422,10 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TournamentSubInfoController>();
     container.Bind<TournamentUnlockedInfoController>();
     // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
-    // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
-    //     UpgradeController, VillageCompletedController, VillageController
+    container.Bind<LevelupBonusController>();
+    container.Bind<VillageCompletedController>();
+    // TODO(village): bind LastLevelController, MapController, RestoreUnitsController, UpgradeController,
+    //     VillageController
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
     //     RaidCongratsController, VillageNewsController, WantedInfoController
     container.Bind<TolGoodsExchangeController>();

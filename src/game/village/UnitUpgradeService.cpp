@@ -19,6 +19,7 @@
 #include "events/core/EventService.h"
 #include "game/engagement/outof/coins/OutOfCoinsController.h"
 #include "game/village/UnitHintService.h"
+#include "game/village/popups/LevelupBonusController.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/signals/VillageSignals.h"
@@ -235,8 +236,18 @@ int UnitUpgradeService::BuildCompleteLocations(int num) {
     _signal->Fire(IncrementAchievementSignal{AchievementType::Build, tickets});
     _signal->Fire(ForceRefreshTickets{});
     BuildEventCheck(static_cast<int>(tickets));
-    VillageLevelsToAdvanceAdditionally = paid;
+    SetVillageLevelsToAdvanceAdditionally(paid);
     return paid;
+}
+
+int UnitUpgradeService::VillageLevelsToAdvanceAdditionally() const {
+    const auto upgrades = _library->Get<Upgrades>();
+    return upgrades ? upgrades->LevelsBoughtAhead : 0;
+}
+
+void UnitUpgradeService::SetVillageLevelsToAdvanceAdditionally(int levels) {
+    if (const auto upgrades = _library->Get<Upgrades>())
+        upgrades->LevelsBoughtAhead = levels;
 }
 
 void UnitUpgradeService::CheckAdsRepairUnits() {
@@ -287,5 +298,5 @@ void UnitUpgradeService::RestoreUnitsPurchased() {
 }
 
 bool UnitUpgradeService::LevelUpFlowInProgress() const {
-    return false;
+    return _levelUp->LevelUpFlowInProgress;
 }

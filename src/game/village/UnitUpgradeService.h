@@ -46,10 +46,13 @@ public:
 
     /// The damaged units that a video may repair now.
     std::vector<int> AdsRepairUnits;
-    /// Whole villages bought beyond the current one, which the village-completed popup moves past.
-    int VillageLevelsToAdvanceAdditionally = 0;
     /// Of the move in progress: multiplies the level-up bonus.
     int VillageLevelsAdvancedAdditionally = 0;
+
+    /// Whole villages bought beyond the current one, which the village-completed popup moves past. They are kept in
+    /// the saved village, so that a restart loses no village that was paid for.
+    int VillageLevelsToAdvanceAdditionally() const;
+    void SetVillageLevelsToAdvanceAdditionally(int levels);
 
     // Prices, in coins. None where a step or a village does not exist.
     std::optional<PlayerCurrency> GetUpgradeCost(int unitIndex) const;
@@ -132,4 +135,5 @@ private:
     Inject<ITreeOfLife> _tol;
     Inject<AssetBundlePreloadService> _preload;
     Inject<UnitHintService> _hints;
+    Inject<class LevelupBonusController> _levelUp;
 };

@@ -10,6 +10,7 @@
 #include "shell/popups/PopupChain.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionsState.h"
+#include "shell/village/IVillage.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
@@ -85,7 +86,8 @@ bool InfoMsngrService::CheckAdditionalPopups() {
 }
 
 bool InfoMsngrService::TryMainChain() {
-    // TODO(village): answer true while LevelupBonusController::LevelUpFlowInProgress
+    if (_village->LevelUpFlowInProgress())
+        return true;
     if (_chain->TryStage(PopupStage::Offers) || _chain->TryStage(PopupStage::News))
         return true;
     CanShowTournamentInfo = CanShowRealtimeTournamentInfo = true;

@@ -148,7 +148,8 @@ TEST_F(UnitUpgradeServiceTest, BoughtVillagesStopAtTheFirstThatCannotBePaid) {
     SetVillages({{{10, 10}}, {{20, 20}}, {{1000, 1000}}, {{5}}}, 0, {{2}});
     SetCoins(40 + 500);
     EXPECT_EQ(Units().BuildCompleteLocations(3), 1);
-    EXPECT_EQ(Units().VillageLevelsToAdvanceAdditionally, 1);
+    EXPECT_EQ(Units().VillageLevelsToAdvanceAdditionally(), 1);
+    EXPECT_EQ(Village().LevelsBoughtAhead, 1);
     EXPECT_EQ(Moves, (std::vector<std::string>{"-40 Coins buildCompleteLocation", "+2 Tickets buildCompleteLocation"}));
 }
 
