@@ -203,6 +203,8 @@ class WheelOfFortuneController;
 class TeamInfoController;
 class LevelupBonusController;
 class VillageCompletedController;
+class RestoreUnitsController;
+class LastLevelController;
 class TeamMemberActionPanelController;
 class TeamsSocialInfoController;
 
@@ -424,8 +426,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
     container.Bind<LevelupBonusController>();
     container.Bind<VillageCompletedController>();
-    // TODO(village): bind LastLevelController, MapController, RestoreUnitsController, UpgradeController,
-    //     VillageController
+    container.Bind<RestoreUnitsController>();
+    container.Bind<LastLevelController>();
+    // TODO(village): bind MapController, UpgradeController, VillageController
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
     //     RaidCongratsController, VillageNewsController, WantedInfoController
     container.Bind<TolGoodsExchangeController>();

@@ -20,6 +20,7 @@
 #include "game/engagement/outof/coins/OutOfCoinsController.h"
 #include "game/village/UnitHintService.h"
 #include "game/village/popups/LevelupBonusController.h"
+#include "game/village/popups/RestoreUnitsController.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/signals/VillageSignals.h"
@@ -292,9 +293,7 @@ void UnitUpgradeService::SendUpgradeEvent(int unitId, bool damaged, int unitLeve
 }
 
 void UnitUpgradeService::RestoreUnitsPurchased() {
-    std::vector<UnitID> damaged;
-    GetRepairableUnits(&damaged);
-    IapRepairUnits(damaged);
+    _restore->OnPurchased();
 }
 
 bool UnitUpgradeService::LevelUpFlowInProgress() const {

@@ -136,4 +136,5 @@ private:
     Inject<AssetBundlePreloadService> _preload;
     Inject<UnitHintService> _hints;
     Inject<class LevelupBonusController> _levelUp;
+    Inject<class RestoreUnitsController> _restore;
 };

@@ -3,6 +3,4 @@
 
 REGISTER_WINDOW_KIND(Village, {.Section = true});
 REGISTER_WINDOW_KIND(BuildDialogue, {.PopupRank = 1});
-REGISTER_WINDOW_KIND(LastLevel, {.PopupRank = 8});
 REGISTER_WINDOW_KIND(Map, {.PopupRank = 34, .BackCloses = false, .TapOutsideCloses = false});
-REGISTER_WINDOW_KIND(RestoreUnits, {.PopupRank = 49, .BackCloses = false, .TapOutsideCloses = false});
