@@ -96,6 +96,8 @@ void VillageCompletedController::ProceedToNextVillage() {
     _signal->Fire(IncrementAchievementSignal{AchievementType::Destination, _achievementLevels});
     _signal->Fire(VillageDoneSignal{});
     _dataLoader->SaveGame();
+    if (IsOpen())
+        Dismiss();
 }
 
 Async<> VillageCompletedController::DelayedNextLevelLoading(int level) {
