@@ -8,7 +8,7 @@
 #include "data/profile/AdRecords.h"
 #include "data/profile/Upgrades.h"
 #include "data/records/VillageConstData.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/settings/GameSettings.h"
 #include "net/config/ConfigService.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
@@ -24,6 +24,7 @@ class AsyncProcessor;
 class ConfigManifestService;
 class ConfigService;
 class ConnectionService;
+class TeamHubCalls;
 class CurrencyAdjustmentService;
 class DataLoader;
 class DirectMessageService;
@@ -36,7 +37,6 @@ class MainMechanicService;
 class PlayerCurrencyService;
 class PlayerExperienceService;
 class RequestAddress;
-class ServerDataApplier;
 class SignalBus;
 class TeamEventService;
 class UiOrchestrator;
@@ -263,6 +263,7 @@ private:
     Inject<DataLoader> _dataLoader;
     Inject<SignalBus> _signal;
     Inject<ConnectionService> _connection;
+    Inject<TeamHubCalls> _calls;
     Inject<TeamsSettings> _settings;
     Inject<EventService> _eventService;
     Inject<UiOrchestrator> _orchestrator;
@@ -278,7 +279,6 @@ private:
     Inject<AsyncProcessor> _async;
     Inject<class TeamTournamentService> _teamTournament;
     Inject<TeamEventService> _teamEvents;
-    Inject<ServerDataApplier> _dataApplier;
     Inject<DirectMessageService> _directMessages;
     Inject<class TeamsSocialInfoController> _socialInfo;
     Inject<class ITeamBanners> _banners;

@@ -6,7 +6,7 @@
 #include "data/profile/AdRecords.h"
 #include "data/profile/Upgrades.h"
 #include "data/records/VillageConstData.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrencySignals.h"
 #include "economy/settings/GameSettings.h"
 #include "engine/di/SignalBus.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "shell/mechanic/IMainMechanic.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/views/UIView.h"

@@ -2,15 +2,15 @@
 // the hub's answer.
 
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Utf8.h"
 #include "engine/di/SignalBus.h"
-#include "net/hub/ConnectionService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
