@@ -108,6 +108,8 @@ TEST_F(UnitUpgradeServiceTest, TheCoefficientRoundsInSinglePrecisionAndAppliesOu
              {1, 1, {}, 16'777'217, 16'777'216},
              {1, 2, {{1, 0}}, 9, 0},
              {1, 2, {{3, 5}}, 9, 18},
+             // Prices beyond 32 bits stay whole.
+             {1, 2, {}, 3'000'000'000, 6'000'000'000},
          }) {
         SCOPED_TRACE(base);
         SetVillages({{{base}}, {{base}}}, level, {{0}});
