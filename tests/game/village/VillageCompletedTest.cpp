@@ -1,7 +1,7 @@
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/Upgrades.h"
 #include "data/records/VillageConstData.h"
-#include "data/currency/Currencies.h"
 #include "economy/settings/GameSettings.h"
 #include "game/village/UnitUpgradeService.h"
 #include "game/village/popups/LevelupBonusController.h"

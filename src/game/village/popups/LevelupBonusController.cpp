@@ -139,8 +139,8 @@ void LevelupBonusController::SetState(bool add) {
         AddedDone();
         return;
     }
-    WiredController::SetState({.MechanicType = _mechanic->GetMechanic(),
-                               .LevelData = {.Amount = Format("+{}", amount), .AddState = add}});
+    WiredController::SetState(
+        {.MechanicType = _mechanic->GetMechanic(), .LevelData = {.Amount = Format("+{}", amount), .AddState = add}});
 }
 
 void LevelupBonusController::ShownDone() {
