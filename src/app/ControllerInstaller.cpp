@@ -203,6 +203,10 @@ class TouchBlockerController;
 class TutorialController;
 class WheelOfFortuneController;
 class TeamInfoController;
+class LevelupBonusController;
+class VillageCompletedController;
+class RestoreUnitsController;
+class LastLevelController;
 class TeamMemberActionPanelController;
 class TeamsSocialInfoController;
 
@@ -422,8 +426,11 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TournamentSubInfoController>();
     container.Bind<TournamentUnlockedInfoController>();
     // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
-    // TODO(village): bind LastLevelController, LevelupBonusController, MapController, RestoreUnitsController,
-    //     UpgradeController, VillageCompletedController, VillageController
+    container.Bind<LevelupBonusController>();
+    container.Bind<VillageCompletedController>();
+    container.Bind<RestoreUnitsController>();
+    container.Bind<LastLevelController>();
+    // TODO(village): bind MapController, UpgradeController, VillageController
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
     //     RaidCongratsController, WantedInfoController
     container.Bind<VillageNewsController>();

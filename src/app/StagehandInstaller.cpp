@@ -7,6 +7,8 @@
 
 class AttackService;
 class RaidService;
+class UnitUpgradeService;
+class UnitHintService;
 class TolGoodsOrdersService;
 class AchievementService;
 class TradeShopService;
@@ -64,8 +66,8 @@ void StagehandInstaller::InstallBindings(Container& container, SceneObject& scen
     container.Bind<DailyMissionsService>();
     container.Bind<AchievementService>();
     container.Bind<TrophyService>();
-    // TODO(village): container.Bind<UnitUpgradeService>().SelfOnly();
-    // TODO(village): container.Bind<UnitHintService>().SelfOnly();
+    container.Bind<UnitUpgradeService>();
+    container.Bind<UnitHintService>().SelfOnly();
     container.Bind<AttackService>();
     container.Bind<RaidService>();
     container.Bind<TolGoodsOrdersService>().SelfOnly();

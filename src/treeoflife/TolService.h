@@ -92,7 +92,7 @@ public:
     int GetTreeOfLifeTicketCount() const override;
     bool ForceShowBubble() const;
     /// Records the spin count at which the tree unlocked.
-    void SetTolUnlocking();
+    void SetTolUnlocking() override;
     /// Pays and shows the gift of goods due at this spin count since the unlock, once.
     bool CheckForDeliveryReward();
     bool IsTolTutorialFinished() const;

@@ -8,6 +8,7 @@
 #include "economy/IChests.h"
 #include "engine/di/Service.h"
 #include "shell/treeoflife/ITreeOfLife.h"
+#include "shell/village/IVillage.h"
 
 REGISTER_SERVICE(GameActionService);
 
@@ -110,9 +111,15 @@ bool GameActionService::TryExecute(const GameAction& action) {
     using enum GameActionType;
     switch (action.Type) {
     case Unit:
-        // TODO(village): UnitUpgradeService::FixSingleUnit for a repair, UpgradeSingleUnit for an upgrade
-        return action.SubType == GameAction::Sub(GameAction::Unit::ActionType::Repair) ||
-               action.SubType == GameAction::Sub(GameAction::Unit::ActionType::Upgrade);
+        if (action.SubType == GameAction::Sub(GameAction::Unit::ActionType::Repair)) {
+            _village->FixSingleUnit(action.Target);
+            return true;
+        }
+        if (action.SubType == GameAction::Sub(GameAction::Unit::ActionType::Upgrade)) {
+            _village->UpgradeSingleUnit(action.Target);
+            return true;
+        }
+        return false;
     case Chest:
         if (action.SubType != GameAction::Sub(GameAction::Chest::ActionType::Purchase))
             return false;

@@ -31,4 +31,5 @@ private:
     Inject<IChests> _chests;
     Inject<Library> _library;
     Inject<class ITreeOfLife> _tol;
+    Inject<class IVillage> _village;
 };

@@ -26,6 +26,7 @@
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/treeoflife/ITreeOfLife.h"
+#include "shell/village/IVillage.h"
 #include "ui/audio/AudioController.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -185,7 +186,8 @@ void PurchaseHandler::ApplyAdditionalData(const PurchaseAdditionalData& data, co
     // The multiplier's wheel, open on the pack it multiplies, spins for it.
     if (data.MultiplicatorBought)
         _signal->Fire(PurchaseMultiplierSignal{true});
-    // TODO(village): for BoughtRestoreUnits, RestoreUnitsController::OnPurchased
+    if (data.BoughtRestoreUnits)
+        _village->RestoreUnitsPurchased();
 }
 
 void PurchaseHandler::Report(const IAPTransactionDetails& details, std::string databaseId) {

@@ -81,6 +81,7 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<class ITournamentEntryListener> _tournaments;
     Inject<class ITreeOfLife> _tree;
+    Inject<class IVillage> _village;
 
     bool _purchaseBlockerDone = false;
     bool _loadBlockerDone = false;

@@ -37,4 +37,5 @@ void Upgrades::Map(JsonMapper& m) {
     m("VillageLevel", VillageLevel);
     m("ShowLastLevelPopup", ShowLastLevelPopup);
     m("Units", Units);
+    m("LevelsBoughtAhead", LevelsBoughtAhead);
 }

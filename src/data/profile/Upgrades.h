@@ -17,6 +17,9 @@ struct UnitState {
     int64_t Income = 0;
     DateTime LastUpdated;
 
+    /// Nothing built, whole, and holding nothing.
+    static UnitState Default() { return {}; }
+    int64_t GetIncome() const { return Income; }
     int64_t GetIncomeAndReset();
     std::string ToString() const;
     void Map(JsonMapper& m);
@@ -27,6 +30,9 @@ struct Upgrades {
     int VillageLevel = 0;
     bool ShowLastLevelPopup = false;
     std::vector<UnitState> Units;
+    /// Whole villages beyond this one that are paid for, which the player moves past when this one is done. Saved
+    /// with the coins that paid for them.
+    int LevelsBoughtAhead = 0;
 
     bool AnyDamaged() const;
     std::string ToString() const;

@@ -33,7 +33,9 @@ struct GameSettingsSettings {
     /// A week: the trade shop's stock refills at Monday's midnight, and its countdown runs until then.
     int TradeShopRestockHours = 168;
     int OnlineUserTimoutInSeconds = 120;
-    std::vector<PlayerCurrency> ChapterCompleteRewards;
+    /// What a finished village pays, every entry but the chest once for each village finished at once.
+    std::vector<PlayerCurrency> ChapterCompleteRewards = {PlayerCurrency::Energy(10), PlayerCurrency::HardCurrency(5),
+                                                          PlayerCurrency::TeamToken(2), PlayerCurrency::SilverChest(1)};
     int StarTokenUnlock = 45;
     TlEventType Override = TlEventType::None;
 };

@@ -1,6 +1,7 @@
 #include "events/core/EventService.h"
 
 #include "core/extensions/NumberExtensions.h"
+#include "core/math/Rounding.h"
 #include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -23,6 +24,7 @@
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
+#include "shell/village/IVillage.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
@@ -91,10 +93,15 @@ std::optional<EventReward> EventService::GetEventReward(const RewardTarget& targ
     return reward;
 }
 
-bool EventService::TryOverrideWithCustomRewards(const EventState& /*state*/, EventReward& /*reward*/) const {
-    // TODO(village): a travel event pays round(UnitUpgradeService::GetFullVillageCost of the state's chapter x 0.14 /
-    // 500,000) x 500,000 coins, halves to even
-    return false;
+bool EventService::TryOverrideWithCustomRewards(const EventState& state, EventReward& reward) const {
+    constexpr int64_t Step = 500'000;
+    if (!IsTravelEvent(state.Type))
+        return false;
+    const auto cost = _village->GetFullVillageCost(state.VillageLvl);
+    if (!cost)
+        return false;
+    reward.Coins = static_cast<int64_t>(RoundHalfEven(static_cast<double>(cost->Count) * 0.14 / Step)) * Step;
+    return true;
 }
 
 EventReward EventService::StageReward(TlEventType type, int chapter, int stage) const {

@@ -372,6 +372,7 @@ private:
     Inject<class IBuildingScreenState> _altBuilding;
     Inject<class IStoryQueue> _stories;
     Inject<IEventSocial> _social;
+    Inject<class IVillage> _village;
     Inject<class IPiggyBankState> _piggyBank;
 
     bool _validateRewards = false;

@@ -2,6 +2,7 @@
 
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
@@ -10,6 +11,7 @@
 #include "events/core/views/EventProgressTweenView.h"
 #include "events/rewards/EventRewardController.h"
 #include "net/Countdown.h"
+#include "shell/signals/VillageSignals.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/WindowKinds.h"
@@ -39,7 +41,7 @@ void BuildEventWindow::SetState(const ViewData& state) {
 }
 
 void BuildEventController::Initialize() {
-    // TODO(village): subscribe CheckReward to UnitUpgradedSignal, which a unit's upgrade fires
+    _signal->Subscribe<UnitUpgradedSignal>(this, &BuildEventController::CheckReward);
 }
 
 void BuildEventController::CheckReward() {

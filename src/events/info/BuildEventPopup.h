@@ -74,6 +74,7 @@ private:
     Inject<EventService> _eventService;
     Inject<EventSettings> _eventSettings;
     Inject<EventRewardController> _eventRewardController;
+    Inject<class SignalBus> _signal;
     BuildEventWindowViewData _state;
     int _displayProgress = 0;
     int _lastStage = 0;

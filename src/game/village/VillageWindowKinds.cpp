@@ -3,9 +3,4 @@
 
 REGISTER_WINDOW_KIND(Village, {.Section = true});
 REGISTER_WINDOW_KIND(BuildDialogue, {.PopupRank = 1});
-REGISTER_WINDOW_KIND(VillageCompleted,
-                     {.PopupRank = 4, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false});
-REGISTER_WINDOW_KIND(LastLevel, {.PopupRank = 8});
-REGISTER_WINDOW_KIND(LevelupBonus, {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(Map, {.PopupRank = 34, .BackCloses = false, .TapOutsideCloses = false});
-REGISTER_WINDOW_KIND(RestoreUnits, {.PopupRank = 49, .BackCloses = false, .TapOutsideCloses = false});

@@ -9,6 +9,7 @@
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupChain.h"
 #include "shell/popups/PopupOrchestrator.h"
+#include "shell/village/IVillage.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -85,7 +86,8 @@ bool InfoMsngrService::CheckAdditionalPopups() {
 }
 
 bool InfoMsngrService::TryMainChain() {
-    // TODO(village): answer true while LevelupBonusController::LevelUpFlowInProgress
+    if (_village->LevelUpFlowInProgress())
+        return true;
     if (_chain->TryStage(PopupStage::Offers) || _chain->TryStage(PopupStage::News))
         return true;
     CanShowTournamentInfo = CanShowRealtimeTournamentInfo = true;

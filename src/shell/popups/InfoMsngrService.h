@@ -56,6 +56,7 @@ private:
     Inject<PopupChain> _chain;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<IEventQueries> _events;
+    Inject<class IVillage> _village;
 
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.

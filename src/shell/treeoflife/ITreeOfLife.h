@@ -20,4 +20,6 @@ public:
     virtual void MarkSeen() = 0;
     /// The special deal was bought, so it is offered no more.
     virtual void SpecialDealBought() = 0;
+    /// Notes when the tickets first reached the tree's unlock; the village calls it whenever it pays tickets.
+    virtual void SetTolUnlocking() = 0;
 };

@@ -26,6 +26,7 @@
 #include "events/core/EventState.h"
 #include "events/core/TlEventDescriptor.h"
 #include "game/engagement/ads/watched/AdWatchedController.h"
+#include "game/village/UnitUpgradeService.h"
 #include "net/attribution/SonderService.h"
 #include "net/attribution/SonderTelemetryService.h"
 #include "net/config/ConfigService.h"
@@ -251,7 +252,7 @@ void AdService::TryGiveReward() {
     const CurrencyOperationContext context = CurrencyOperationContext::AdReward();
     const bool repair = _currentAdRewardType == AdType::UnitRepair;
     if (repair) {
-        // TODO(village): UnitUpgradeService::RewardedFixSingleUnit(_currentAdRewardSubData) repairs the unit
+        _units->RewardedFixSingleUnit(_currentAdRewardSubData);
         _eventQueue->Enqueue("RewardRepairDone",
                              Json::Object({{"UnitIndex", std::to_string(_currentAdRewardSubData)}}));
     } else {

@@ -181,6 +181,7 @@ private:
     Inject<ExceptionHandler> _exceptionHandler;
     Inject<IAdsMediation> _mediation;
     Inject<IClock> _deviceClock;
+    Inject<class UnitUpgradeService> _units;
 
     std::string _currentAdRewardType;
     std::string _currentFromType;

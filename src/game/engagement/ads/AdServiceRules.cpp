@@ -18,6 +18,7 @@
 #include "events/core/EventState.h"
 #include "events/core/TlEventDescriptor.h"
 #include "game/engagement/ads/AdService.h"
+#include "game/village/UnitUpgradeService.h"
 #include "net/config/ConfigService.h"
 
 #include <algorithm>
@@ -164,8 +165,7 @@ bool AdService::IsAdTypeAvailable(std::string_view type) {
         const auto upgrades = _data->Get<Upgrades>();
         if (!upgrades || upgrades->VillageLevel == 0)
             return false;
-        // TODO(village): and UnitUpgradeService::VillageMaxedOut is false
-        return row->Coins > 0;
+        return !_units->VillageMaxedOut() && row->Coins > 0;
     }
     if (type == AdType::Spinner)
         return row->Energy > 0 && wallet && wallet->Energy <= _settings->DisplayRequirements.MaxEnergy;
@@ -176,9 +176,7 @@ bool AdService::IsAdTypeAvailable(std::string_view type) {
 bool AdService::IsAdRepairAvailable(int unitId) {
     if (HasAudience(AudienceType::LimitedRewarded) || !IsBasicRewardedRequirementsMet(AdType::UnitRepair))
         return false;
-    // TODO(village): UnitUpgradeService::AdsRepairUnits holds the unit and CanAffordUnitAdsRepair(unitId); the
-    // village has no units to offer yet
-    return false;
+    return std::ranges::count(_units->AdsRepairUnits, unitId) > 0 && _units->CanAffordUnitAdsRepair(unitId);
 }
 
 bool AdService::IsBasicInterstitialRequirementsMet() const {

@@ -5,6 +5,7 @@
 #include "data/profile/AdRecords.h"
 #include "data/profile/Upgrades.h"
 #include "game/engagement/ads/AdService.h"
+#include "game/village/UnitUpgradeService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
@@ -60,7 +61,7 @@ void RewardedFixController::OnClose() {
 
 void RewardedFixController::SetAdsRepairs() {
     const auto repairs = _data->Get<AdsRepairData>();
-    // TODO(village): UnitUpgradeService::HasAlreadyUsedAdsRepair, then CheckAdsRepairUnits offers the units again
-    if (repairs && std::ranges::count(repairs->UsedTimes, _unitId, &AdsRepair::Id) == 0)
+    if (repairs && !_units->HasAlreadyUsedAdsRepair(_unitId))
         repairs->UsedTimes.push_back({_unitId, ServerTime::Now()});
+    _units->CheckAdsRepairUnits();
 }

@@ -38,6 +38,7 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<Library> _data;
     Inject<AdService> _adService;
+    Inject<class UnitUpgradeService> _units;
     int _unitId = 0;
     bool _closedWithoutAd = false;
     RewardedFixViewData _state;
