@@ -2,6 +2,8 @@
 
 #include "engine/di/Container.h"
 
+class BoardGameController;
+class BoardSceneController;
 class GemMigrationController;
 class TolManageController;
 class TolSpecialDealController;
@@ -387,10 +389,11 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<PurchaseEventController>();
     container.Bind<SurpriseBalloonController>();
     container.Bind<PurchaseMultiplierController>();
-    // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
-    //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
-    //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,
-    //     BoardSceneController
+    container.Bind<BoardGameController>();
+    container.Bind<BoardSceneController>();
+    // TODO(playroom): bind BoardChestClaimController, BoardGameLockedController, BoardGameHypeController,
+    //     BoardGameMapController, BoardGameRewardController, BoardGameAllBoardsCompleteController,
+    //     BoardGameOutOfRollsController, BoardLargePrizeController
     container.Bind<MegaRewardController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
