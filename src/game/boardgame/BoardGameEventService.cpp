@@ -3,6 +3,7 @@
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/vip/VipExperienceService.h"
 #include "competition/tournament/TournamentService.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -30,7 +31,6 @@
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinBetSignals.h"
-#include "core/time/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -134,7 +134,8 @@ void BoardGameEventService::GenerateAndClaimPassingRewards(int moves) {
     const int64_t base = GetPassingBaseReward();
     for (int step = 0; step < moves; ++step) {
         const int percent = _random->Range(PassingRewardMinPercent, PassingRewardMaxPercent + 1);
-        const PlayerCurrency adjusted = _adjustment->AdjustCoinAmountWithCoef(PlayerCurrency::Coins(base / 100 * percent));
+        const PlayerCurrency adjusted =
+            _adjustment->AdjustCoinAmountWithCoef(PlayerCurrency::Coins(base / 100 * percent));
         int64_t coins = adjusted.Count / 5 * 5;
         if (_boardGameSection)
             coins *= BetValue();
@@ -363,7 +364,7 @@ SpinResultType BoardGameEventService::GetLastResult() const {
         return SpinResultType::None;
     return roll->ItemType == BoardTileItemType::Attack ? SpinResultType::Attack
            : roll->ItemType == BoardTileItemType::Raid ? SpinResultType::Raid
-                                                        : SpinResultType::None;
+                                                       : SpinResultType::None;
 }
 
 void BoardGameEventService::SetUpAttackOrRaid(const BoardPieceViewData& tile) {

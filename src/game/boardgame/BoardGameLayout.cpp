@@ -1,4 +1,5 @@
 // Where the items of a board lie: every roll is predefined, so the tile on which each lands is known in advance.
+#include "core/time/ServerTime.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
 #include "engine/base/Log.h"
@@ -7,7 +8,6 @@
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "game/boardgame/window/BoardGameController.h"
-#include "core/time/ServerTime.h"
 #include "shell/events/EventSignals.h"
 
 #include <deque>
@@ -36,20 +36,19 @@ void BoardGameEventService::CalculateBoardItems() {
     const int64_t now = ServerTime::Now().ToUnixTimestamp();
 
     std::deque<Gift> gifts;
-    if (const auto* addOn = _eventService->GetAdditionalDataTyped<BoardGameGiftEventAddOnData>(
-            TlEventType::BoardGameGiftEvent);
+    if (const auto* addOn =
+            _eventService->GetAdditionalDataTyped<BoardGameGiftEventAddOnData>(TlEventType::BoardGameGiftEvent);
         addOn && IsEventActive(TlEventType::BoardGameGiftEvent))
         for (const Gift& gift : addOn->Gifts)
             if (gift.RollOffset + cache->GiftRewardStartIndex > cache->TotalRolls)
                 gifts.push_back(gift);
     std::deque<Chest> chests;
-    if (const auto* addOn = _eventService->GetAdditionalDataTyped<BoardGameChestEventAddOnData>(
-            TlEventType::BoardGameChestEvent);
+    if (const auto* addOn =
+            _eventService->GetAdditionalDataTyped<BoardGameChestEventAddOnData>(TlEventType::BoardGameChestEvent);
         addOn && IsEventActive(TlEventType::BoardGameChestEvent))
         for (size_t index = 0; index < addOn->Chests.size(); ++index) {
             Chest chest = addOn->Chests[index];
-            const int64_t appeared =
-                index < cache->ChestAppearTime.size() ? cache->ChestAppearTime[index] : now - 1;
+            const int64_t appeared = index < cache->ChestAppearTime.size() ? cache->ChestAppearTime[index] : now - 1;
             if (appeared < now && chest.RollOffset + cache->ChestRewardStartIndex > cache->TotalRolls) {
                 chest.ItemId = static_cast<int>(index) + 1;
                 chests.push_back(std::move(chest));
@@ -66,7 +65,8 @@ void BoardGameEventService::CalculateBoardItems() {
         const int before = last[tile];
         const bool blocked = BlocksAddOns(tile, *_boardPieceViews[tile], roll.ItemType);
         auto place = [&](BoardTileItemType type, int itemId, CurrencyType currency, int chestLength = 0) {
-            _boardItemPlacementData.push_back({type, itemId, currency, tile + 1, roll.Info.RollId, before, chestLength});
+            _boardItemPlacementData.push_back(
+                {type, itemId, currency, tile + 1, roll.Info.RollId, before, chestLength});
             last[tile] = roll.Info.RollId + 1;
         };
 
@@ -126,8 +126,8 @@ void BoardGameEventService::CheckIfEventDataSet() {
         cache->ChestRewardStartIndex = cache->TotalRolls;
         cache->ChestRewardsClaimed = 0;
         cache->ChestAppearTime.clear();
-        if (const auto* addOn = _eventService->GetAdditionalDataTyped<BoardGameChestEventAddOnData>(
-                TlEventType::BoardGameChestEvent))
+        if (const auto* addOn =
+                _eventService->GetAdditionalDataTyped<BoardGameChestEventAddOnData>(TlEventType::BoardGameChestEvent))
             cache->ChestAppearTime.assign(addOn->Chests.size(), 0);
     }
 }

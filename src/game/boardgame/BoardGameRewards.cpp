@@ -1,10 +1,11 @@
 // What the landing tile pays, the orders of the board, and what follows when the token has stopped.
+#include "core/extensions/RandomExtensions.h"
+#include "core/math/Rounding.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
 #include "data/configs/DynamicConfig.h"
-#include "core/math/Rounding.h"
-#include "core/extensions/RandomExtensions.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
@@ -23,7 +24,6 @@
 #include "game/boardgame/popups/BoardGamePopupArguments.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "game/boardgame/window/BoardGameController.h"
-#include "core/time/ServerTime.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/popups/EconomyInfoPopups.h"
 #include "social/friends/badges/AvatarBadgeService.h"
@@ -105,10 +105,9 @@ void BoardGameEventService::GiveCollectible(int collectibleId, bool debug) {
     _addedCollectibleId = entry->CollectibleId;
     if (debug)
         return;
-    _eventQueue->Enqueue("board-game-collectible",
-                         Json::Object({{"Type", "Collectible"},
-                                       {"OrderId", order->Id},
-                                       {"OrderCollectibleId", order->CollectibleId}}));
+    _eventQueue->Enqueue(
+        "board-game-collectible",
+        Json::Object({{"Type", "Collectible"}, {"OrderId", order->Id}, {"OrderCollectibleId", order->CollectibleId}}));
     int collected = 0;
     if (IsLevelOrderCompleted(*order, collected))
         _eventQueue->Enqueue(
@@ -432,9 +431,11 @@ bool BoardGameEventService::ItemCollectAnimDone(BoardPieceAnimation animationTyp
         bool popup = true;
         if (tile->ItemType == ItemPack) {
             const auto pack = GetPackData(tile->ItemId);
-            const auto rewards = pack ? GetItemPackReward(*pack, cache->CoinPacksCollected - 1) : std::vector<PlayerCurrency>{};
+            const auto rewards =
+                pack ? GetItemPackReward(*pack, cache->CoinPacksCollected - 1) : std::vector<PlayerCurrency>{};
             if (pack && pack->IsMystery) {
-                _orchestrator->Open<MysteryBoxClaimController>(MysteryBoxClaimController::MysteryBoxClaimData{rewards, done});
+                _orchestrator->Open<MysteryBoxClaimController>(
+                    MysteryBoxClaimController::MysteryBoxClaimData{rewards, done});
             } else {
                 popup = false;
                 for (const PlayerCurrency& reward : rewards)
@@ -451,8 +452,9 @@ bool BoardGameEventService::ItemCollectAnimDone(BoardPieceAnimation animationTyp
                 for (PlayerCurrency& reward : rewards)
                     if (reward.Type == CurrencyType::Coins)
                         reward.Count *= BetValue();
-            _orchestrator->Open(UiBlueprintType::BoardChestClaim,
-                                std::make_shared<BoardChestClaimData>(BoardChestClaimData{rewards, done, tile->ImageId}));
+            _orchestrator->Open(
+                UiBlueprintType::BoardChestClaim,
+                std::make_shared<BoardChestClaimData>(BoardChestClaimData{rewards, done, tile->ImageId}));
         } else if (tile->ItemType == LargePrize) {
             const auto pack = GetPackData(tile->ItemId);
             const int64_t first =
@@ -482,11 +484,11 @@ bool BoardGameEventService::ItemCollectAnimDone(BoardPieceAnimation animationTyp
 EventSimpleRewardEntryViewData BoardGameEventService::GetRewardEntry(const PlayerCurrency& currency,
                                                                      bool fullItemNames) const {
     const Localization& texts = Localization::Instance();
-    EventSimpleRewardEntryViewData entry{
-        .Value = fullItemNames ? texts.GetLocalizedText(currency) : texts.GetShortestLocalizedAmount(currency),
-        .Icon = _eventSettings->ConvertRewardToAdress(currency.Type)};
-    if (AvatarBadgeInfo badge; currency.Type == CurrencyType::AvatarBadge &&
-                               _avatarBadges->GetAvatarBadgeInfoByID(currency.ID, badge))
+    EventSimpleRewardEntryViewData entry{.Value = fullItemNames ? texts.GetLocalizedText(currency)
+                                                                : texts.GetShortestLocalizedAmount(currency),
+                                         .Icon = _eventSettings->ConvertRewardToAdress(currency.Type)};
+    if (AvatarBadgeInfo badge;
+        currency.Type == CurrencyType::AvatarBadge && _avatarBadges->GetAvatarBadgeInfoByID(currency.ID, badge))
         entry.Icon = badge.AvatarBadgePath;
     return entry;
 }

@@ -81,9 +81,8 @@ void BoardSceneController::OnBoardLoaded(const BoardPieces& pieces) {
     SetPlayerPosition(currentIndex);
     SetInitialBoardItems(pieces);
     _signal->Fire(BoardLoadStateChanged{false});
-    _events->Enqueue("board-game-loaded",
-                     Json::Object({{"MapLoaded", _state.GameBoardData->Level},
-                                   {"PiecesCount", static_cast<int>(pieces.size())}}));
+    _events->Enqueue("board-game-loaded", Json::Object({{"MapLoaded", _state.GameBoardData->Level},
+                                                        {"PiecesCount", static_cast<int>(pieces.size())}}));
 }
 
 void BoardSceneController::SetPlayerPosition(int index) {

@@ -1,11 +1,11 @@
 // Which of the service's placements show on which tile, with their pictures, amounts and chest timers.
+#include "core/time/ServerTime.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "game/spinner/SpinBetService.h"
-#include "core/time/ServerTime.h"
 
 int BoardSceneController::BetInSection() const {
     return _boardSection ? _spinBetService->GetBetValue(SpinnerType::Regular) : 1;
@@ -78,7 +78,7 @@ void BoardSceneController::SetBoardItems(const BoardGameEventCache& cache,
         piece.ItemId = placement.ItemId;
         piece.ItemType = placement.Type;
         piece.ImageId = placement.Type == Attack || placement.Type == Raid ? 1
-                        : placement.Type == Chest ? _boardGameEventService->GetChestImageId(placement.ItemId - 1)
+                        : placement.Type == Chest    ? _boardGameEventService->GetChestImageId(placement.ItemId - 1)
                         : placement.Type == ItemPack ? static_cast<int>(placement.CurrencyType)
                                                      : placement.ItemId;
         piece.IsMystery = placement.CurrencyType == CurrencyType::MysteryBox;

@@ -1,10 +1,8 @@
 #include "game/boardgame/window/BoardGameController.h"
 
+#include "commerce/offers/SpecialOfferService.h"
 #include "commerce/offers/SpecialOfferSignals.h"
 #include "commerce/purchases/PurchaseSignals.h"
-#include "economy/signals/TutorialSignals.h"
-#include "game/collectibles/chests/ChestSignals.h"
-#include "commerce/offers/SpecialOfferService.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -16,11 +14,13 @@
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/settings/SettingsService.h"
+#include "economy/signals/TutorialSignals.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "events/playroom/BoardGameEventSettings.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/BoardGameSignals.h"
+#include "game/collectibles/chests/ChestSignals.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/tutorial/AltTutorial.h"
 #include "net/telemetry/EventQueue.h"
@@ -58,8 +58,8 @@ void BoardGameController::SubscribeWhileOpen() {
     _signal->Subscribe<BoardLoadStateChanged>(this, &BoardGameController::OnBoardLoadStateChanged);
     _signal->Subscribe<AltTutorialStepCompletedManually>(
         this, [this](const AltTutorialStepCompletedManually&) { SetTutorialNextFrame(); });
-    _signal->Subscribe<ClaimControllerClosedSignal>(this,
-                                                    [this](const ClaimControllerClosedSignal&) { _service->AfterAllDone(); });
+    _signal->Subscribe<ClaimControllerClosedSignal>(
+        this, [this](const ClaimControllerClosedSignal&) { _service->AfterAllDone(); });
 }
 
 void BoardGameController::OnOpen() {
@@ -315,7 +315,7 @@ void BoardGameController::SetRollTextState() {
         return;
     const int64_t rolls = Rolls();
     using enum BoardGameRollTextState;
-    const BoardGameRollTextState state = _autoRollEnabled    ? AutoRoll
+    const BoardGameRollTextState state = _autoRollEnabled     ? AutoRoll
                                          : rolls >= _maxRolls ? Max
                                          : rolls > 1          ? LessThanMax
                                                               : Min;
@@ -341,11 +341,10 @@ void BoardGameController::SetRollPointer() {
     const auto stats = _library->Get<GameStats>();
     if (!_service->Cache() || !stats)
         return;
-    const bool suppressed = Rolls() < RollCost() || InTutorialStep("NoBGPointer") ||
-                            _service->CurrentBoardState() != BoardGameState::None;
+    const bool suppressed =
+        Rolls() < RollCost() || InTutorialStep("NoBGPointer") || _service->CurrentBoardState() != BoardGameState::None;
     // TODO(spinner): in the "board_game" group the footer's pointer shows after 3 s on the first two boards
-    _state.RollPointerData->Disabled =
-        suppressed || _boardSettings->PointerDuringRolls < stats->TotalBoardGameRolls;
+    _state.RollPointerData->Disabled = suppressed || _boardSettings->PointerDuringRolls < stats->TotalBoardGameRolls;
     _state.RollPointerData->Dirtied.Invoke();
 }
 

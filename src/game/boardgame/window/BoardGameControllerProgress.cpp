@@ -180,23 +180,24 @@ bool BoardGameController::TryCompleteCurrentBoard() {
 void BoardGameController::CompleteBoard(int level) {
     _service->SetLocation(level + 1);
     _service->TryDepositPlayerReward(level);
-    _orchestrator->Open(UiBlueprintType::BoardGameReward, BoardGameRewardParameters{level, [this, level] {
-                                                              if (_service->CheckIfAllBoardsCompleted())
-                                                                  _orchestrator->Open(
-                                                                      UiBlueprintType::BoardGameAllBoardsComplete);
-                                                              else
-                                                                  ShowMapProgress(level);
-                                                          }});
+    _orchestrator->Open(UiBlueprintType::BoardGameReward,
+                        BoardGameRewardParameters{level, [this, level] {
+                                                      if (_service->CheckIfAllBoardsCompleted())
+                                                          _orchestrator->Open(
+                                                              UiBlueprintType::BoardGameAllBoardsComplete);
+                                                      else
+                                                          ShowMapProgress(level);
+                                                  }});
     ToggleHeaderFooter(true);
 }
 
 void BoardGameController::ShowMapProgress(int level) {
     _orchestrator->Open(UiBlueprintType::BoardGameMap,
-                        std::make_shared<BoardGameMapAnimationParameters>(BoardGameMapAnimationParameters{
-                            level, [this, level] {
-                                _service->SetUpBoard(level + 1);
-                                _service->AfterAllDone();
-                            }}));
+                        std::make_shared<BoardGameMapAnimationParameters>(
+                            BoardGameMapAnimationParameters{level, [this, level] {
+                                                                _service->SetUpBoard(level + 1);
+                                                                _service->AfterAllDone();
+                                                            }}));
     ToggleHeaderFooter(false);
 }
 
@@ -206,11 +207,11 @@ void BoardGameController::CompleteLastBoard(int level) {
         return;
     _service->TryDepositPlayerReward(level);
     ToggleHeaderFooter(true);
-    _orchestrator->Open(UiBlueprintType::BoardGameReward, BoardGameRewardParameters{level, [this] {
-                                                              ToggleHeaderFooter(false);
-                                                              _orchestrator->Open(
-                                                                  UiBlueprintType::BoardGameAllBoardsComplete);
-                                                          }});
+    _orchestrator->Open(UiBlueprintType::BoardGameReward,
+                        BoardGameRewardParameters{level, [this] {
+                                                      ToggleHeaderFooter(false);
+                                                      _orchestrator->Open(UiBlueprintType::BoardGameAllBoardsComplete);
+                                                  }});
 }
 
 void BoardGameController::ToggleHeaderFooter(bool hidden) {
