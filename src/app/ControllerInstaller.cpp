@@ -2,7 +2,13 @@
 
 #include "engine/di/Container.h"
 
+class BoardChestClaimController;
+class BoardGameAllBoardsCompleteController;
 class BoardGameController;
+class BoardGameHypeController;
+class BoardGameLockedController;
+class BoardGameRewardController;
+class BoardLargePrizeController;
 class BoardSceneController;
 class GemMigrationController;
 class TolManageController;
@@ -391,9 +397,13 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<PurchaseMultiplierController>();
     container.Bind<BoardGameController>();
     container.Bind<BoardSceneController>();
-    // TODO(playroom): bind BoardChestClaimController, BoardGameLockedController, BoardGameHypeController,
-    //     BoardGameMapController, BoardGameRewardController, BoardGameAllBoardsCompleteController,
-    //     BoardGameOutOfRollsController, BoardLargePrizeController
+    container.Bind<BoardChestClaimController>();
+    container.Bind<BoardGameLockedController>();
+    container.Bind<BoardGameHypeController>();
+    container.Bind<BoardGameRewardController>();
+    container.Bind<BoardGameAllBoardsCompleteController>();
+    container.Bind<BoardLargePrizeController>();
+    // TODO(playroom): bind BoardGameMapController, BoardGameOutOfRollsController
     container.Bind<MegaRewardController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,

@@ -5,6 +5,9 @@
 
 // The names of the board game's bundles.
 
+/// The bundle of the pictures of tiles and orders, each by its name below.
+inline constexpr const char* BoardItemBundle = "board_items";
+
 /// A tile item's picture: "board_chest_7" and the like.
 LOADER_TRANSLATOR(BoardItemTranslator, BoardItem);
 /// A board's picture on the map: "board_map_3", "board_map_locked_3".
