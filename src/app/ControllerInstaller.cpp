@@ -7,6 +7,7 @@ class BoardGameAllBoardsCompleteController;
 class BoardGameController;
 class BoardGameHypeController;
 class BoardGameLockedController;
+class BoardGameMapController;
 class BoardGameRewardController;
 class BoardLargePrizeController;
 class BoardSceneController;
@@ -403,7 +404,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<BoardGameRewardController>();
     container.Bind<BoardGameAllBoardsCompleteController>();
     container.Bind<BoardLargePrizeController>();
-    // TODO(playroom): bind BoardGameMapController, BoardGameOutOfRollsController
+    container.Bind<BoardGameMapController>();
+    // TODO(playroom): bind BoardGameOutOfRollsController
     container.Bind<MegaRewardController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,

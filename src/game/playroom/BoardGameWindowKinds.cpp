@@ -1,5 +1,4 @@
 // The board game's kinds of window. Each moves beside its controller when the window is written.
 #include "ui/windows/WindowKinds.h"
 
-REGISTER_WINDOW_KIND(BoardGameMap, {.SubPopup = true, .BackCloses = false});
 REGISTER_WINDOW_KIND(BoardGameOutOfRolls, {.SubPopup = true});
