@@ -5,8 +5,8 @@
 
 // The names of the board game's bundles.
 
-/// The bundle of the pictures of tiles and orders, each by its name below.
-inline constexpr const char* BoardItemBundle = "board_items";
+/// The atlas of the pictures of tiles and orders, each by its name below.
+inline constexpr const char* BoardItemBundle = "boardgame";
 
 /// A tile item's picture: "board_chest_7" and the like.
 LOADER_TRANSLATOR(BoardItemTranslator, BoardItem);

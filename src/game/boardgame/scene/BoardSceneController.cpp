@@ -30,6 +30,8 @@ void BoardSceneController::OnWindowBound() {
     On("DISAPPEAR_DONE", &BoardSceneController::OnDisappearAnimDone);
     On("CHEST_EXPIRED", &BoardSceneController::OnChestExpired);
     On("CARD_ANIM_DONE", &BoardSceneController::OnCardAnimDone);
+    // A board that cannot be built must not leave the loading cover up.
+    On("BOARD_LOAD_FAILED", [this] { _signal->Fire(BoardLoadStateChanged{false}); });
     _boardSection = _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, &BoardSceneController::OnSectionScrollDone);
 }

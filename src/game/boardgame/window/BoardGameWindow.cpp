@@ -212,7 +212,6 @@ void BoardGameRewardPreviewView::Render() {
 }
 
 void BoardGameWindow::SetState(const ViewData& state) {
-    _rollButton->SetState(state.RollButtonData);
     _rollPointer->SetState(state.RollPointerData);
     _rollDisplay->SetState(state.RollDisplayData);
     _rollDisplayAuto->SetState(state.AutoRollDisplayData);

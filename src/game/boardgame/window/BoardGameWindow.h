@@ -118,7 +118,6 @@ class BoardGameRewardPreviewView final : public ObjectUIView<BoardGameRewardPrev
 class BoardGameWindow final : public WiredWindow<BoardGameController, BoardGameWindowViewData> {
     void SetState(const ViewData& state) override;
 
-    Child<SimpleUiButton> _rollButton{"Roll"};
     Child<EmptyObjectView> _rollPointer{"Pointer"};
     Child<BoardGameRollDisplayView> _rollDisplay{"Rolls"};
     Child<BoardGameRollDisplayView> _rollDisplayAuto{"AutoRolls"};
