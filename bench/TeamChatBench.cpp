@@ -11,11 +11,11 @@
 #include "engine/di/SignalBus.h"
 #include "engine/render/GpuRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "net/hub/ConnectionService.h"
 #include "net/hub/ServerProcessor.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/TelemetryJournal.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/section/TeamsController.h"
@@ -81,7 +81,7 @@ SceneObject& OpenBusyChat(TimedGame& game) {
     const std::vector<UiBlueprintType> before = rig.OpenWindows();
     rig.Get<Library>().Get<Currencies>()->Tickets = 30;
     bool joined = false;
-    rig.Get<ConnectionService>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { joined = reply && reply->Success; });
+    rig.Get<TeamHubCalls>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { joined = reply && reply->Success; });
     if (!AwaitInRealTime(rig, [&] { return joined && rig.Get<TeamsService>().GetMyTeamId() == Tamers; }))
         Fail("the player did not join the team");
     const auto team = rig.Get<TeamsService>().GetMyTeamCache();

@@ -53,6 +53,8 @@ class BuildFinishedSubtask;
 class BuildPointerSubtask;
 class ConnectionDisposer;
 class ConnectionService;
+class HubAlerts;
+class TeamHubCalls;
 class DirectMessageService;
 class CurrenciesEvents;
 class WalletScreens;
@@ -216,6 +218,9 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<PairtileLevelAnimationService>();
     container.Bind<AnimationQueueService>();
     container.Bind<ConnectionService>();
+    // The hub's alerts and the team's calls live beside the connection, whose queue holds those calls.
+    container.Bind<HubAlerts>();
+    container.Bind<TeamHubCalls>();
     container.Bind<ConnectionDisposer>();
     container.Bind<TeamsService>();
     container.Bind<DirectMessageService>();

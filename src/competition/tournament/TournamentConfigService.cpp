@@ -5,16 +5,22 @@
 #include "data/Library.h"
 #include "economy/telemetry/EventQueueEvents.h"
 #include "engine/base/Log.h"
+#include "engine/di/Container.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/system/Resources.h"
 #include "net/requests/IServer.h"
+#include "net/sync/SyncSteps.h"
 #include "net/telemetry/EventQueue.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(TournamentConfigService);
+// The tournaments of each full sync are asked for again.
+REGISTER_SYNC_STEP(200, {.IntoProfile = [](const SyncContext& sync) {
+                       sync.Services.Resolve<TournamentConfigService>().ResetTournamentConfigFetching();
+                   }});
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include "engine/scene/World.h"
 #include "engine/system/Resources.h"
 
+#include <algorithm>
+#include <cmath>
+
 REGISTER_SERVICE(Animations);
 
 namespace {
@@ -77,20 +80,54 @@ void Animations::ReadAll() {
 void Animations::Wake(IMover& mover) {
     if (!std::exchange(mover._isListed, true))
         _movers.emplace_back(mover);
+    // Woken by another than itself, it takes its next step in the next frame.
+    if (&mover != _stepped)
+        _isWoken = true;
+}
+
+int64_t Animations::LoopBeat() const {
+    return _loopSteps > 0 ? static_cast<int64_t>(std::floor(Time::Now() * _loopSteps)) : 0;
+}
+
+double Animations::NextBeatIn() const {
+    if (_loopSteps <= 0)
+        return 0;
+    if (Time::Scale() <= 0)
+        return -1;
+    const double next = static_cast<double>(LoopBeat() + 1) / _loopSteps;
+    return std::max(next - Time::Now(), 0.0) / Time::Scale();
 }
 
 void Animations::StepMovers() {
     // Whoever stays, or is woken meanwhile, joins the list behind this frame's movers.
+    _isWoken = false;
     const size_t count = _movers.size();
     for (size_t i = 0; i < count; ++i) {
         const Ref<IMover> mover = std::move(_movers[i]);
         if (!mover)
             continue;
         mover->_isListed = false;
+        _stepped = mover.Get();
         Faults::Guard([&] {
             if (mover->Step(Time::Delta()) && !std::exchange(mover->_isListed, true))
                 _movers.push_back(mover);
         });
+        _stepped = nullptr;
     }
     _movers.erase(_movers.begin(), _movers.begin() + static_cast<std::ptrdiff_t>(count));
+    _nextChangeIn = _isWoken ? 0 : -1;
+    _isWoken = false;
+    for (const Ref<IMover>& mover : _movers) {
+        if (!mover)
+            continue;
+        const double seconds = mover->NextChangeIn();
+        if (seconds >= 0 && (_nextChangeIn < 0 || seconds < _nextChangeIn))
+            _nextChangeIn = seconds;
+        if (_nextChangeIn == 0)
+            break;
+    }
+}
+
+double Animations::NextChangeIn() const {
+    return _isWoken ? 0 : _nextChangeIn;
 }

@@ -21,6 +21,9 @@ public:
     protected:
         /// Answers whether it wants another step.
         virtual bool Step(float seconds) = 0;
+        /// In how many real seconds from this frame it next changes what is drawn, asked after a step that wants
+        /// another: 0 in the very next frame, negative when only something else can move it on.
+        virtual double NextChangeIn() const { return 0; }
 
     private:
         friend Animations;
@@ -46,6 +49,16 @@ public:
     /// scenarios' virtual clock does, whose pictures then show each frame's pose.
     void SetLoopSteps(double perSecond) { _loopSteps = perSecond; }
     double LoopSteps() const { return _loopSteps; }
+    /// The loops step together, on the beats of the game clock, so that a window that waits between the frames
+    /// which change something wakes once for all of them. Counts up from the clock's start; 0 while the loops step
+    /// every frame.
+    int64_t LoopBeat() const;
+    /// In how many real seconds the next beat comes; 0 when the loops step every frame, negative while the game
+    /// clock stands still.
+    double NextBeatIn() const;
+    /// In how many real seconds what moves next changes what is drawn, as the movers told after this frame's step:
+    /// 0 in the next frame, negative when nothing moves by itself.
+    double NextChangeIn() const;
 
     /// For effects, which must not draw on the game's own random numbers.
     uint64_t NextSeed() { return ++_seed; }
@@ -72,4 +85,8 @@ private:
     std::vector<Ref<IMover>> _movers;
     uint64_t _seed = 0;
     double _loopSteps = 0;
+    double _nextChangeIn = -1;
+    /// Whether a mover was woken by another than itself since the movers last stepped.
+    bool _isWoken = false;
+    const IMover* _stepped = nullptr;
 };

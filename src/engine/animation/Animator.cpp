@@ -148,6 +148,12 @@ const StateMachine::Transition* Animator::FindTransition(bool evenIfEarly) const
     return found == _state->Transitions.end() ? nullptr : &*found;
 }
 
+double Animator::NextChangeIn() const {
+    if (!_state || !_isEntryReported || FindTransition(true))
+        return 0;
+    return ClipPlayback::NextChangeIn();
+}
+
 bool Animator::Step(float seconds) {
     if (!IsActiveAndEnabled() || !_state)
         return false;

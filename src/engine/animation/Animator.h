@@ -76,6 +76,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     bool Step(float seconds) override;
+    /// As its clip's, unless a transition waits only for its time: that is looked for in every frame.
+    double NextChangeIn() const override;
     void CatchUp() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/animation/ClipPlayback.h"
 
 #include "engine/assets/Sprites.h"
+#include "engine/async/Time.h"
 #include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/AmbientMotion.h"
@@ -108,6 +109,40 @@ bool ClipPlayback::Advance(float seconds) {
     return run == _run;
 }
 
+double ClipPlayback::NextChangeIn() const {
+    if (!_clip || !_clip->Loop || _time < _blend)
+        return 0;
+    if (_speed <= 0 || IsHeldStill())
+        return -1;
+    const double beat = _animations->NextBeatIn();
+    const double scale = Time::Scale();
+    if (beat <= 0 || scale <= 0)
+        return beat;
+    // The first of the coming beats, within a second, at which the pose differs from the one shown: a twinkle that
+    // rests between its flashes wakes nobody meanwhile.
+    const double steps = _animations->LoopSteps();
+    const auto changesAt = [&](double seconds) {
+        const auto time = static_cast<float>(std::fmod(_time + seconds * _speed * scale, _clip->Length));
+        return std::ranges::any_of(_channels, [&](const Channel& channel) {
+            if (!channel.Track || !channel.Target)
+                return false;
+            float value = channel.Track->Curve.Evaluate(time);
+            if (channel.Property == AnimatedProperty::Alpha || channel.Property == AnimatedProperty::Fill)
+                value = Clamp01(value);
+            return value != channel.Written;
+        });
+    };
+    double change = beat;
+    for (int ahead = 1; ahead < static_cast<int>(steps) && !changesAt(change); ++ahead)
+        change = beat + ahead / steps;
+    if (_clip->Cues.empty())
+        return change;
+    // An event is reported when the loop passes it, which may be between the beats.
+    const size_t lap = _cuesPassed / _clip->Cues.size();
+    const double cue = _clip->Cues[_cuesPassed % _clip->Cues.size()].Time + static_cast<double>(lap) * _clip->Length;
+    return std::min(change, std::max(cue - _time, 0.0) / (_speed * scale));
+}
+
 bool ClipPlayback::IsHeldStill() const {
     if (!_clip || !_clip->Loop || _time < _blend || _channels.empty())
         return false;
@@ -119,10 +154,16 @@ void ClipPlayback::Pose() {
     const bool isBlending = _time < _blend;
     const float weight = isBlending ? ApplyEase(Ease::Smooth, static_cast<float>(_time) / _blend) : 1;
     // A loop is there for looks: it may take its steps less often than the frames come, which then draw nothing of it.
-    const double steps = _animations->LoopSteps();
-    const double looped = steps > 0 ? std::floor(_time * steps) / steps : _time;
+    // It takes them on the loops' beat, with the time it has reached then, and from the pose that it begins with.
+    if (_animations->LoopSteps() <= 0) {
+        _beatTime = _time;
+    } else if (const int64_t beat = _animations->LoopBeat(); beat != _beat || _run != _beatRun) {
+        _beat = beat;
+        _beatRun = _run;
+        _beatTime = _time;
+    }
     const auto time = static_cast<float>(!_clip        ? 0
-                                         : _clip->Loop ? std::fmod(looped, _clip->Length)
+                                         : _clip->Loop ? std::fmod(_beatTime, _clip->Length)
                                                        : std::min<double>(_time, _clip->Length));
 
     // Activating a part runs its hooks, which may well begin another clip.

@@ -47,6 +47,8 @@ protected:
 
     /// Runs before the speed changes.
     virtual void CatchUp() {}
+    /// A loop changes at its next beat, or where it reaches an event before that; what ends, at every frame.
+    double NextChangeIn() const override;
 
     Inject<Animations> _animations;
 
@@ -80,4 +82,8 @@ private:
     size_t _cuesPassed = 0;
     int _run = 0;
     bool _isMoving = false;
+    /// The loops' beat at which a loop last took a step, in which run, and the time that it showed then.
+    int64_t _beat = -1;
+    int _beatRun = -1;
+    double _beatTime = 0;
 };

@@ -110,11 +110,14 @@ bool ParticleSystem::Step(float seconds) {
     // A looping emitter is there for looks, and holds still under a shade.
     if (Settings.Loop && _ambient->IsHeld(Object()))
         return true;
-    // So is it when it steps less often than the frames come: it gathers their time, and moves on by all of it.
-    if (const double steps = _animations->LoopSteps(); Settings.Loop && steps > 0) {
+    // So is it when it steps less often than the frames come: it gathers their time, and moves on by all of it at
+    // the loops' next beat.
+    if (Settings.Loop && _animations->LoopSteps() > 0) {
         _gathered += seconds;
-        if (_gathered * steps < 1)
+        const int64_t beat = _animations->LoopBeat();
+        if (beat == _beat)
             return true;
+        _beat = beat;
         seconds = std::exchange(_gathered, 0.f);
     }
     Move(seconds);
@@ -124,6 +127,12 @@ bool ParticleSystem::Step(float seconds) {
     _isRunning = false;
     Stopped.Invoke();
     return false;
+}
+
+double ParticleSystem::NextChangeIn() const {
+    if (!Settings.Loop)
+        return 0;
+    return _ambient->IsHeld(Object()) ? -1 : _animations->NextBeatIn();
 }
 
 void ParticleSystem::Move(float seconds) {

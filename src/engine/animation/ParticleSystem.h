@@ -65,6 +65,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     bool Step(float seconds) override;
+    /// A looping emitter changes at the loops' next beat; one that ends, in every frame.
+    double NextChangeIn() const override;
 
 private:
     void PlayAlone();
@@ -82,8 +84,9 @@ private:
     Vec2 _lastScreenPosition;
     float _time = 0;
     float _owed = 0;
-    /// The time of the frames that a loop has not stepped yet.
+    /// The time of the frames that a loop has not stepped yet, and the loops' beat at which it last stepped.
     float _gathered = 0;
+    int64_t _beat = -1;
     bool _autoplay = true;
     bool _isVisible = true;
     bool _isRunning = false;

@@ -4,6 +4,8 @@
 #include "engine/base/Faults.h"
 #include "engine/base/Format.h"
 
+#include <algorithm>
+
 namespace {
 
 thread_local Scheduler* currentScheduler = nullptr;
@@ -66,6 +68,24 @@ void Scheduler::ResumeDue() {
 
 void Scheduler::ResumeEndOfFrame() {
     Wake(_endOfFrame);
+}
+
+double Scheduler::NextDeadlineIn() const {
+    double soonest = -1;
+    const auto consider = [&](double seconds) { soonest = soonest < 0 ? seconds : std::min(soonest, seconds); };
+    for (const Sleeper& sleeper : _sleepers) {
+        if (!sleeper.Waiter)
+            continue;
+        if (!sleeper.Reason || !sleeper.Waiter->IsRunning() || sleeper.Reason->Token.IsCanceled()) {
+            consider(0);
+            continue;
+        }
+        if (sleeper.Reason->For == Wait::Kind::RealTime)
+            consider(std::max(sleeper.Deadline - Clock.Real, 0.0));
+        else if (sleeper.Reason->For == Wait::Kind::GameTime && Clock.Scale > 0)
+            consider(std::max(sleeper.Deadline - Clock.Game, 0.0) / Clock.Scale);
+    }
+    return soonest;
 }
 
 bool Scheduler::IsDue(const Sleeper& sleeper) const {

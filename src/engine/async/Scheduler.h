@@ -23,6 +23,9 @@ public:
     void Add(AsyncState& waiter, const Wait& wait);
     /// Resumes a coroutine at the next chance, when doing so inside the current call would not be safe.
     void ResumeSoon(AsyncState& waiter);
+    /// In how many real seconds the soonest wait for a time ends; 0 when one resumes in the next frame, negative when
+    /// none waits for a time. Waits for frames and conditions are not counted: nobody knows when they end.
+    double NextDeadlineIn() const;
 
     struct FrameTime {
         int64_t Frame = 0;

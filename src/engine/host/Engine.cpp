@@ -108,6 +108,7 @@ void Engine::Start(std::unique_ptr<IApplication> application) {
 }
 
 void Engine::Step(float realSeconds) {
+    Get<Lifecycle>()._dueIn = -1;
     _world->Step(realSeconds);
 }
 

@@ -6,11 +6,13 @@
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderers.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Stage.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -27,31 +29,38 @@ constexpr int FastestFrameRate = 300;
 /// The frames that are only stepped, while the GPU opens or a draw rate leaves them undrawn, come this often: what
 /// waits for them moves on a step at a time.
 constexpr int SteppedFrameRate = 1000;
-/// A screen that has not changed for this long is looked at only now and then, and at once when the player acts:
-/// then nothing is drawn and hardly anything is done.
+/// A screen that has changed only as it said it would (a countdown's next second, a loop's next step, a caret's blink)
+/// for this long rests until the next such change, or until the player acts: in between nothing is drawn and hardly
+/// anything is done.
 constexpr auto StillAfter = std::chrono::milliseconds(500);
+/// What else may change it is looked at this often meanwhile.
 constexpr int StillWaitMilliseconds = 100;
-/// A lone change on a still screen (a countdown's next second) keeps the loop awake only this long, in case it goes
-/// on moving; what goes on changing keeps it awake as long as it does.
+/// An unforeseen change on a resting screen keeps the loop awake only this long, in case it goes on moving; what goes
+/// on changing keeps it awake as long as it does.
 constexpr auto WokenFor = std::chrono::milliseconds(34);
-/// A change that the game said was due (a countdown's next second) is most likely all there is: one more frame tells.
-constexpr auto WokenForDue = std::chrono::milliseconds(1);
-/// And longer still, more rarely. What the game says is due (a countdown's next second) wakes it in time, all the same.
+/// What moves by itself but has drawn nothing in this many of its steps in a row lies out of sight.
+constexpr int UnseenStepsBorne = 8;
+/// And longer still, more rarely.
 constexpr auto AsleepAfter = std::chrono::seconds(3);
 constexpr int AsleepWaitMilliseconds = 250;
 
-struct Rest {
-    int Milliseconds;
-    /// Whether it ends when a change is due.
-    bool UntilDue;
-};
+/// In how many real seconds the screen changes by itself, of all that the game knows will: the countdowns, the carets,
+/// what moves (unless `withMotion` is false) and the coroutines that wait for a time. 0 when something may change in
+/// every frame; negative when nothing is due.
+double SoonestChange(Engine& engine, bool withMotion) {
+    double soonest = engine.Get<Lifecycle>().SoonestChange();
+    const double motion = withMotion ? engine.Get<Animations>().NextChangeIn() : -1;
+    for (const double seconds : {motion, engine.Get<World>().NextResumeIn()})
+        if (seconds >= 0 && (soonest < 0 || seconds < soonest))
+            soonest = seconds;
+    return soonest;
+}
 
 /// How long a resting loop waits for the player: its usual pause, or until the next change that is due, and a
 /// millisecond more, so that the frame it wakes for shows it.
-Rest RestFor(const Lifecycle& lifecycle, FrameClock::duration still) {
+int RestFor(double soonest, FrameClock::duration still) {
     const int wait = still >= AsleepAfter ? AsleepWaitMilliseconds : StillWaitMilliseconds;
-    const int due = static_cast<int>(std::ceil(lifecycle.NextChangeIn * 1000)) + 1;
-    return lifecycle.NextChangeIn >= 0 && due <= wait ? Rest{due, true} : Rest{wait, false};
+    return soonest > 0 ? std::min(static_cast<int>(std::ceil(soonest * 1000)) + 1, wait) : wait;
 }
 
 /// SDL falls back to drivers that show nothing. They count only when asked for by name.
@@ -128,8 +137,14 @@ void GameWindow::Run(Engine& engine) {
     auto lastChange = previous;
     auto lastDraw = previous - std::chrono::seconds(1);
     bool resting = false;
-    bool wokenForDue = false;
     auto awakeUntil = previous;
+    // When the last frame said that the screen would next change by itself.
+    std::optional<FrameClock::time_point> dueAt;
+    // Whether the loop rests until the next step of what moves, and how many such steps in a row drew nothing: then
+    // what moves lies out of sight (beneath a window that covers the screen), and its steps wake the loop no more
+    // until something is drawn.
+    bool motionDue = false;
+    int unseenSteps = 0;
     const IRenderer& renderer = engine.Get<IRenderer>();
     while (!lifecycle.IsQuitRequested()) {
         // The GPU opens on a thread of its own, and SDL is not asked anything else meanwhile; the game starts.
@@ -150,25 +165,37 @@ void GameWindow::Run(Engine& engine) {
             engine.Draw();
             lastDraw = now;
         }
+        // A change that was due by now is what the frames before foresaw; any other wakes the loop.
+        const bool foreseen = dueAt && now >= *dueAt;
+        if (draws && !stage.DrewScreen() && resting && foreseen && motionDue)
+            ++unseenSteps;
         if (draws && stage.DrewScreen()) {
+            // A caret's blink tells nothing of what moves.
+            if (!foreseen || motionDue)
+                unseenSteps = 0;
             engine.Get<IRenderer>().Present();
-            if (resting)
-                awakeUntil = now + (wokenForDue ? WokenForDue : WokenFor);
-            else
+            if (!foreseen && resting)
+                awakeUntil = now + WokenFor;
+            else if (!foreseen)
                 lastChange = now;
-            resting = false;
+            resting = resting && foreseen;
         } else if (opening) {
             lastChange = now;
         }
         if (!renderer.IsOpening())
             FollowWishes(engine);
 
+        // What moves in every frame foretells nothing: it keeps the loop awake only while it changes the screen.
+        const double soonest = SoonestChange(engine, unseenSteps < UnseenStepsBorne);
+        const double besidesMotion = SoonestChange(engine, false);
+        motionDue = soonest > 0 && (besidesMotion < 0 || soonest < besidesMotion);
+        dueAt.reset();
+        if (soonest > 0)
+            dueAt = now + std::chrono::duration_cast<FrameClock::duration>(std::chrono::duration<double>(soonest));
         const auto still = now - lastChange;
         if (still >= StillAfter && now >= awakeUntil) {
             resting = true;
-            const Rest rest = RestFor(lifecycle, still);
-            // The player may have acted meanwhile.
-            wokenForDue = SDL_WaitEventTimeout(nullptr, rest.Milliseconds) == 0 && rest.UntilDue;
+            SDL_WaitEventTimeout(nullptr, RestFor(soonest, still));
             continue;
         }
         const int rate = opening || !draws               ? SteppedFrameRate

@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +30,13 @@ public:
     /// whole second and the countdowns turn; negative when nothing is due. A window that rests wakes then, so that
     /// the change is shown in time.
     double NextChangeIn = -1;
+    /// Tells that the screen changes by itself in `seconds` from this frame, as a blinking caret does; the soonest of
+    /// a frame counts, beside `NextChangeIn`.
+    void ChangeDueIn(double seconds) { _dueIn = _dueIn < 0 ? seconds : std::min(_dueIn, seconds); }
+    /// The soonest of `NextChangeIn` and what this frame told; negative when nothing is due.
+    double SoonestChange() const {
+        return NextChangeIn < 0 ? _dueIn : _dueIn < 0 ? NextChangeIn : std::min(NextChangeIn, _dueIn);
+    }
 
     /// No frames run while the game lacks the focus.
     bool HasFocus() const { return _focused; }
@@ -46,6 +54,8 @@ private:
     friend class Engine;
 
     bool _focused = true;
+    /// What this frame told `ChangeDueIn`.
+    double _dueIn = -1;
     bool _quitRequested = false;
     std::optional<std::string> _failure;
 };

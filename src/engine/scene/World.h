@@ -48,6 +48,9 @@ public:
     /// `LateUpdate`, `LayingOut`, `OnBeforeRender`, `Rendering`, coroutines waiting for the frame's end, destruction.
     void Step(float realSeconds);
 
+    /// In how many real seconds a coroutine that waits for a time resumes; negative when none does.
+    double NextResumeIn() const { return _scheduler.NextDeadlineIn(); }
+
     /// For shutdown: frees every scene, running no hooks.
     void Clear();
 

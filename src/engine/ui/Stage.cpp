@@ -46,16 +46,17 @@ PixelRect Stage::Letterbox(PixelRect screen) {
 void Stage::Draw() {
     _fonts.Atlas().Trim();
     CollectScenes();
+    // Once a scene is gone, the pictures that only it drew are freed: this frame draws all that it shows.
+    const auto& scenes = _world.Scenes();
+    const bool sceneGone = std::ranges::any_of(_drawnScenes, [&](const Scene* drawn) {
+        return std::ranges::none_of(scenes, [&](const auto& scene) { return scene.get() == drawn; });
+    });
+    _backdropsAllowed = !sceneGone;
     const PixelRect viewport = Letterbox(_renderer.Screen());
     const Rect area = RectOf(viewport);
     const Vec2 scale{area.Width() / CanvasSize.X, area.Height() / CanvasSize.Y};
     DrawCollected({{{scale.X, 0}, {0, -scale.Y}, {area.Min.X, area.Max.Y}}, scale.Y, viewport}, nullptr,
                   LetterboxColor);
-    // Once a scene is gone, the pictures that only it drew are freed.
-    const auto& scenes = _world.Scenes();
-    const bool sceneGone = std::ranges::any_of(_drawnScenes, [&](const Scene* drawn) {
-        return std::ranges::none_of(scenes, [&](const auto& scene) { return scene.get() == drawn; });
-    });
     _drawnScenes.clear();
     for (const auto& scene : scenes)
         _drawnScenes.push_back(scene.get());
@@ -185,11 +186,19 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
             changedArea += int64_t{part.Width} * part.Height;
         const bool part = target ? changed.size() != 1 || changed.front() != all
                                  : _renderer.KeepsScreen() && changedArea * 2 < int64_t{all.Width} * all.Height;
-        if (part)
-            _renderer.BeginPart(target, clear, changed);
-        else
-            _renderer.Begin(target, clear);
-        painter.Submit(_renderer);
+        if (_skipUnchanged && !part) {
+            // What the backdrop showed may be anywhere now.
+            Drawn& last = _lastDrawn[target];
+            last.Backdrop.reset();
+            last.LowestCount = 0;
+        }
+        if (!part || !_skipUnchanged || !DrawOverBackdrop(target, painter, clear, all)) {
+            if (part)
+                _renderer.BeginPart(target, clear, changed);
+            else
+                _renderer.Begin(target, clear);
+            painter.Submit(_renderer);
+        }
         if (target) {
             // Its pixels changed within the parts, and so within what holds them all.
             PixelRect drawn;
@@ -318,6 +327,14 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         // on another page of the atlas splits into other batches, but changes only where those glyphs are. A shape
         // whose picture changed only in a part changed only where it shows that part.
         Parts parts{changed};
+        Parts beneath{_changedBeneath};
+        const auto add = [&](size_t at, const PixelRect& area) {
+            parts.Add(area);
+            _lowestChanged = std::min(_lowestChanged, at);
+            if (at < last.BackdropQuads)
+                beneath.Add(area);
+        };
+        _lowestChanged = quads.size();
         size_t lastBatch = 0;
         // Where the picture of the last batch changed since it was drawn, asked once for each batch.
         std::optional<size_t> repaintedFor;
@@ -330,8 +347,8 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
                     ++lastBatch;
                 if (!(last.Batches[lastBatch].Shared == batch.Shared) ||
                     std::memcmp(&last.Quads[at], &quads[at], sizeof(Quad)) != 0) {
-                    parts.Add(BoundsOf(last.Quads[at]));
-                    parts.Add(BoundsOf(quads[at]));
+                    add(at, BoundsOf(last.Quads[at]));
+                    add(at, BoundsOf(quads[at]));
                 } else if (last.Revisions[lastBatch] != revisions[index]) {
                     // The same picture, so one with a source: none has no revision.
                     if (repaintedFor != lastBatch) {
@@ -339,15 +356,18 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
                         repainted = source->ChangedSince(last.Revisions[lastBatch]);
                     }
                     if (!repainted.IsEmpty())
-                        parts.Add(ShownPart(quads[at], repainted, source->Bounds()));
+                        add(at, ShownPart(quads[at], repainted, source->Bounds()));
                 }
             }
         }
         parts.KeepWithin(all);
+        beneath.KeepWithin(all);
         if (changed.empty())
             return;
     } else {
         changed.assign(1, all);
+        _lowestChanged = 0;
+        _changedBeneath.assign(1, all);
     }
     last.Quads.assign(quads.begin(), quads.end());
     last.Batches.assign(batches.begin(), batches.end());
@@ -356,6 +376,67 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
     last.Revisions.swap(revisions);
     last.Background = background;
     last.Viewport = viewport;
+}
+
+namespace {
+
+/// A backdrop pays when it stands for this many shapes at least.
+constexpr size_t FewestBackdropQuads = 4;
+/// Of the recent frames, this many may change beneath the backdrop: it is drawn again there.
+constexpr size_t ChangesBeneathBorne = 2;
+
+} // namespace
+
+bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel background, const PixelRect& all) {
+    Drawn& last = _lastDrawn[target];
+    std::shift_left(last.Lowest.begin(), last.Lowest.end(), 1);
+    last.Lowest.back() = _lowestChanged;
+    last.LowestCount = std::min(last.LowestCount + 1, Recent);
+    // Beneath which shape the recent frames changed, but for a few.
+    std::array<size_t, Recent> lowest = last.Lowest;
+    std::ranges::nth_element(lowest, lowest.begin() + ChangesBeneathBorne);
+    const size_t wanted = lowest[ChangesBeneathBorne];
+    if (!_backdropsAllowed || last.LowestCount < Recent || wanted < FewestBackdropQuads) {
+        last.Backdrop.reset();
+        return false;
+    }
+    // As `Painter::Submit` does.
+    painter.Anticipate(_renderer);
+    for (const Painter::Batch& batch : painter.Batches().first(painter.HiddenBatches()))
+        _renderer.Ready(batch.Shared);
+    const bool sized = last.Backdrop && last.Backdrop->Bounds() == PixelRect{0, 0, all.Width, all.Height};
+    if (!sized || (wanted != last.BackdropQuads && last.SinceBackdrop >= Recent)) {
+        if (!sized)
+            last.Backdrop = Texture::Blank(all.Width, all.Height);
+        last.BackdropQuads = wanted;
+        last.SinceBackdrop = 0;
+        _renderer.Begin(last.Backdrop.get(), background);
+        SubmitShapes(painter, 0, wanted);
+    } else if (!_changedBeneath.empty()) {
+        _renderer.BeginPart(last.Backdrop.get(), background, _changedBeneath);
+        SubmitShapes(painter, 0, last.BackdropQuads);
+    }
+    ++last.SinceBackdrop;
+    _renderer.BeginPart(target, background, _changed);
+    constexpr Pixel White{255, 255, 255, 255};
+    const auto width = static_cast<float>(all.Width), height = static_cast<float>(all.Height);
+    const std::array<Quad, 1> picture{Quad{
+        Vertex{0, 0, White, 0, 0}, {width, 0, White, 1, 0}, {width, height, White, 1, 1}, {0, height, White, 0, 1}}};
+    _renderer.Draw({.Source = last.Backdrop.get(), .Clip = all}, picture);
+    SubmitShapes(painter, last.BackdropQuads, painter.Quads().size());
+    return true;
+}
+
+void Stage::SubmitShapes(const Painter& painter, size_t from, size_t to) {
+    const std::span<const Painter::Batch> batches = painter.Batches().subspan(painter.HiddenBatches());
+    if (batches.empty())
+        return;
+    const size_t first = batches.front().First;
+    for (const Painter::Batch& batch : batches) {
+        const size_t begin = std::max(batch.First, first + from), end = std::min(batch.First + batch.Count, first + to);
+        if (begin < end)
+            _renderer.Draw(batch.Shared, painter.Quads().subspan(begin, end - begin));
+    }
 }
 
 bool Stage::Covers(const DrawList::Entry& entry, const View& view) {

@@ -3,7 +3,9 @@
 #include "engine/render/Painter.h"
 #include "engine/ui/DrawList.h"
 
+#include <array>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -52,6 +54,9 @@ private:
         float Near = 0, Far = 0;
     };
 
+    /// How many of the last frames drawn in part tell which shapes keep changing.
+    static constexpr size_t Recent = 8;
+
     /// What a target was last drawn with, from the cover up: the batches count from the first shape that showed.
     struct Drawn {
         std::vector<Quad> Quads;
@@ -61,6 +66,16 @@ private:
         PixelRect Viewport;
         /// The target's own, once drawn; the screen has none.
         uint64_t Revision = 0;
+        /// A picture of the first shapes, those beneath the ones that keep changing (a popup's turning rays over the
+        /// screen that it dims), kept as they are drawn. A frame drawn in part draws it as one shape, then only what
+        /// lies over it.
+        std::shared_ptr<Texture> Backdrop;
+        /// How many shapes from the cover up it shows, and how many frames ago it was drawn whole.
+        size_t BackdropQuads = 0;
+        size_t SinceBackdrop = 0;
+        /// The first shape that changed in each of the last frames drawn in part.
+        std::array<size_t, Recent> Lowest{};
+        size_t LowestCount = 0;
     };
 
     void CollectScenes();
@@ -68,6 +83,11 @@ private:
     /// all of it. Then remembers what will be drawn.
     void Changes(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport,
                  std::vector<PixelRect>& changed);
+    /// Draws a frame that changed in part over the target's backdrop, made or brought up to date first; false when a
+    /// backdrop would not pay, and the frame is still to be drawn.
+    bool DrawOverBackdrop(Texture* target, const Painter& painter, Pixel background, const PixelRect& all);
+    /// The shapes of the frame from the cover up, from `from` to `to`.
+    void SubmitShapes(const Painter& painter, size_t from, size_t to);
     /// `readyOnly` films a camera whose picture nobody sees: its pictures are made ready, and its picture is left.
     void Film(Camera& camera, bool readyOnly);
     void Film(PerspectiveCamera& camera, bool readyOnly);
@@ -93,4 +113,10 @@ private:
     /// What `Changes` gathers, kept so that a frame allocates nothing.
     std::vector<uint64_t> _revisions;
     std::vector<PixelRect> _changed;
+    /// Of what `Changes` found, the first shape from the cover up that changed, and where the shapes that the
+    /// backdrop shows changed.
+    size_t _lowestChanged = 0;
+    std::vector<PixelRect> _changedBeneath;
+    /// False in a frame in which a scene is gone: then all is drawn, so that the renderer keeps what it still shows.
+    bool _backdropsAllowed = true;
 };

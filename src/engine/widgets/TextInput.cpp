@@ -2,11 +2,19 @@
 
 #include "engine/async/Time.h"
 #include "engine/base/Markup.h"
+#include "engine/host/Lifecycle.h"
 #include "engine/input/InputRouter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 
 REGISTER_COMPONENT(TextInput);
+
+namespace {
+
+/// The share of each second that a blinking caret shows.
+constexpr double CaretShown = 0.55;
+
+} // namespace
 
 TextInput::TextInput() : _label("Text") {}
 
@@ -150,7 +158,11 @@ void TextInput::ShowCaret() {
         _focusMark->SetActive(IsFocused());
     if (!_caret)
         return;
-    _caret->SetActive(IsFocused() && std::fmod(Time::UnscaledNow() - _lastActivity, 1.0) < 0.55);
+    // It shows for a little more than half of each second from the last key, and tells the window when it turns.
+    const double phase = std::fmod(Time::UnscaledNow() - _lastActivity, 1.0);
+    _caret->SetActive(IsFocused() && phase < CaretShown);
+    if (IsFocused())
+        _lifecycle->ChangeDueIn(phase < CaretShown ? CaretShown - phase : 1 - phase);
     if (!_caret->IsActiveSelf())
         return;
     const Rect caret = _label->CaretRect(_buffer.Caret());

@@ -8,6 +8,7 @@
 
 class InputRouter;
 class Label;
+class Lifecycle;
 
 /// A field to type in: `<TextInput value="..." limit="20" multiline="true" digits="true" autofocus="true">`. Disabled,
 /// it only shows. With `autofocus` it takes the keyboard whenever it comes into view, as a field that a window opens
@@ -58,6 +59,7 @@ private:
     void ShowCaret();
 
     Inject<InputRouter> _router;
+    Inject<Lifecycle> _lifecycle;
     Child<Label> _label;
     OptionalChild<SceneObject> _placeholder{"Placeholder"};
     OptionalChild<SceneObject> _focusMark{"Focus"};

@@ -18,8 +18,9 @@
 #include "net/requests/Api.h"
 #include "net/requests/CheckNetworkStateService.h"
 #include "net/requests/DeviceSecret.h"
-#include "net/telemetry/EventQueue.h"
 #include "platform/device/PUID.h"
+
+#include <algorithm>
 
 REGISTER_SERVICE(ConnectionService);
 
@@ -197,8 +198,8 @@ Async<> ConnectionService::DisconnectAndThen(std::function<void()> then) {
         then();
 }
 
-void ConnectionService::Enqueue(RequestType type, decltype(QueuedRequest::Command) command) {
-    _requestQueue.push_back({type, std::move(command)});
+void ConnectionService::Defer(std::string method, std::string arguments, std::function<void()> send) {
+    _requestQueue.push_back({std::move(method), std::move(arguments), std::move(send)});
 }
 
 void ConnectionService::Dequeue() {
@@ -211,42 +212,19 @@ void ConnectionService::Dequeue() {
     if (_requestQueue.empty())
         return;
 
-    QueuedRequest next = std::move(_requestQueue.front());
+    QueuedCall next = std::move(_requestQueue.front());
     _requestQueue.erase(_requestQueue.begin());
     _currentDequeueTime = REQUEST_DEQUEUE_TIME;
-    // A command of another kind than its type says is skipped.
-    switch (next.Type) {
-    case RequestType::Chat:
-        if (auto* chat = std::get_if<ChatCommand>(&next.Command))
-            SendChat(std::move(chat->Request), std::move(chat->Callback));
-        break;
-    case RequestType::DonateEnergy:
-        if (auto* donation = std::get_if<DonateEnergyCommand>(&next.Command))
-            DonateEnergy(std::move(donation->Request), std::move(donation->Callback));
-        break;
-    case RequestType::RequestEnergy:
-        if (auto* plea = std::get_if<RequestEnergyCommand>(&next.Command))
-            RequestEnergy(std::move(plea->Request), std::move(plea->Callback));
-        break;
-    case RequestType::Join:
-        if (auto* join = std::get_if<JoinTeamCommand>(&next.Command))
-            JoinTeam(std::move(join->Request), std::move(join->Callback));
-        break;
-    case RequestType::Leave:
-        if (auto* leave = std::get_if<LeaveTeamCommand>(&next.Command))
-            LeaveTeam(std::move(leave->Callback));
-        break;
-    default: Log::Error("A command was queued with no supported type - {}", ToString(next.Type)); break;
-    }
+    if (next.Send)
+        next.Send();
 }
 
-void ConnectionService::CancelQueueCommand(RequestType requestToCancel) {
-    const auto queued = std::ranges::find(_requestQueue, requestToCancel, &QueuedRequest::Type);
+bool ConnectionService::CancelQueued(std::string_view method) {
+    const auto queued = std::ranges::find(_requestQueue, method, &QueuedCall::Method);
     if (queued == _requestQueue.end())
-        return;
+        return false;
     _requestQueue.erase(queued);
-    if (requestToCancel == RequestType::Join)
-        _eventQueue->Enqueue("teams_join_cancel");
+    return true;
 }
 
 void ConnectionService::ClearMessageQueue() {

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/async/Async.h"
-#include "engine/base/Enum.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
 #include "engine/net/Http.h"
 #include "net/hub/HubRequests.h"
-#include "net/hub/SimpleServerResponseObject.h"
 
 #include <atomic>
 #include <chrono>
@@ -14,14 +12,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
-class AlertService;
 class CheckNetworkStateService;
 class DeviceSecret;
-class EventQueue;
 class HubConnection;
+class IHubAlerts;
 class IHubTransport;
 class IHubWallet;
 class Json;
@@ -31,52 +28,38 @@ class ServerProcessor;
 class SignalBus;
 struct AccountOverrideSettings;
 
-/// The game's one connection to the realtime hub, which teams, chat, pleas, presence, team events and direct messages
-/// travel over. It is built with the player's identity, rebuilt every five seconds of focused frames while it is
-/// down, and its pushes become signals on the main thread.
+/// What a call shows the player when it gets no envelope back, besides the line in the log.
+enum class HubFailureShows { Nothing, Alert };
+
+struct HubCallOptions {
+    /// The log line of a failure names the call.
+    bool LogsTrace = false;
+    HubFailureShows OnFailure = HubFailureShows::Nothing;
+};
+
+/// The game's one connection to the realtime hub, which chat, pleas, presence, events and direct messages travel
+/// over. It is built with the player's identity, rebuilt every five seconds of focused frames while it is down, and
+/// its pushes become signals on the main thread.
 ///
-/// Every call returns at once, and answers its callback later on the main thread; none throws. Chat lines, pleas,
-/// donations, joins and leaves made while the connection is down wait in a queue, and go out one every three seconds
-/// once it is back.
+/// A feature calls the hub through `HubCall` (net/hub/HubCall.h), which returns at once and answers later on the main
+/// thread; none throws. A call that must not be lost while the connection is down waits in the queue (`Defer`), and
+/// the queue goes out one call every three seconds once the connection is back.
 ///
-///     _connection->SendChat({.Message = text}, WeakCallback<bool, int64_t>(this, &ChatTab::OnSent));
+///     HubCall<SimpleServerResponseObject>(*_hub, "SendChat", request, {}, [](auto reply) { ... });
 class ConnectionService final : public Owner, public IInitializable, public ITickable {
 public:
-    NESTED_ENUM(RequestType, None = 0, Chat = 1, DonateEnergy = 2, RequestEnergy = 3, Join = 4, Leave = 5);
-
     /// Nothing when the call failed.
-    using EnvelopeCallback = std::function<void(std::optional<SimpleServerResponseObject>)>;
-    using BoolCallback = std::function<void(bool)>;
-    using IdCallback = std::function<void(bool, int64_t)>;
+    using JsonCallback = std::function<void(std::optional<Json>)>;
 
     static constexpr float REQUEST_DEQUEUE_TIME = 3;
     static constexpr float RECONNECT_TIME = 5;
 
-    // The calls that wait while the connection is down: each holds the arguments of the call that was put off.
-    struct ChatCommand {
-        SendChatRequest Request;
-        IdCallback Callback;
-    };
-    struct DonateEnergyCommand {
-        DonateRequest Request;
-        BoolCallback Callback;
-    };
-    struct RequestEnergyCommand {
-        PleadRequest Request;
-        IdCallback Callback;
-    };
-    struct JoinTeamCommand {
-        JoinTeamRequest Request;
-        EnvelopeCallback Callback;
-    };
-    struct LeaveTeamCommand {
-        EnvelopeCallback Callback;
-    };
-    struct QueuedRequest {
-        RequestType Type = RequestType::None;
-        std::variant<std::monostate, ChatCommand, DonateEnergyCommand, RequestEnergyCommand, JoinTeamCommand,
-                     LeaveTeamCommand>
-            Command;
+    /// A call that waits for the connection: `Send` makes it again once the connection is back.
+    struct QueuedCall {
+        std::string Method;
+        /// The arguments in their text form, for the log and the tests.
+        std::string Arguments;
+        std::function<void()> Send;
     };
 
     ConnectionService();
@@ -97,46 +80,22 @@ public:
     void Disconnect(std::function<void()> then = {});
     void SetFocusState(bool state) { _hasFocus = state; }
 
-    // Calls whose callback gets the reply's envelope, whatever it says; nothing when the call failed.
-    void JoinTeam(JoinTeamRequest data, EnvelopeCallback callback);
-    void LeaveTeam(EnvelopeCallback callback);
-    /// The hub deletes the player's own team, so the request names none.
-    void DeleteTeam(EnvelopeCallback callback);
-    void BanFromTeam(BanFromTeamRequest request, EnvelopeCallback callback);
-    void GrantAdminRights(GrantAdminRightsRequest request, EnvelopeCallback callback);
-    void RemoveAdminRights(RemoveAdminRightsRequest request, EnvelopeCallback callback);
-    void EditTeam(EditTeamRequest data, EnvelopeCallback callback);
-    /// With the new team's id, or 0.
-    void CreateTeam(CreateTeamRequest data,
-                    std::function<void(std::optional<SimpleServerResponseObject>, int64_t)> callback);
+    /// Sends `arguments`, already in their wire form, and answers `callback` with the reply's envelope, or nothing
+    /// when the call failed: at once without a connection, which it neither logs nor shows; otherwise once the reply
+    /// is in, after which a failure is logged and shown as `options` say. `HubCall` is the typed form.
+    void Call(const char* method, Json arguments, HubCallOptions options, JsonCallback callback);
 
-    // Calls whose callback tells whether the hub accepted them.
-    void ConfirmTeamJoin(ConfirmJoinRequest data, BoolCallback callback);
-    void RemoveInvite(DeleteInviteRequest data, BoolCallback callback);
-    void DeleteTeamJoin(DeleteJoinRequest data, BoolCallback callback);
-    void UpdateEventMilestone(ReachEventMilestoneRequest data, BoolCallback callback);
-    /// Sends nothing for fewer than one point.
-    void UpdateEventProgress(UpdateEventProgressRequest data, BoolCallback callback);
-    /// An invitation of someone who is in a team already counts as sent.
-    void InviteToTeam(InviteToTeamRequest data, BoolCallback callback);
-    /// Keeps the donations left, and the pleas helped, in the team's saved record.
-    void DonateEnergy(DonateRequest data, BoolCallback callback);
-
-    /// With the new line's id.
-    void SendChat(SendChatRequest data, IdCallback callback);
-    /// With the new plea's id.
-    void RequestEnergy(PleadRequest data, IdCallback callback);
-
-    // Calls whose reply nobody reads.
-    /// The player's tickets, experience, avatar and bingo collections, for their team mates.
+    /// The player's tickets, experience, avatar and bingo collections, for the players who see them. Its reply is
+    /// not read.
     void UpdateStats();
-    void EarnTeamTournamentPoints(UpdateTournamentProgressRequest data);
     void Pong(PongRequest data);
 
-    /// Forgets the oldest call of that type that waits for the connection.
-    void CancelQueueCommand(RequestType requestToCancel);
+    /// Puts a call off until the connection is back; `send` then makes it again, connected.
+    void Defer(std::string method, std::string arguments, std::function<void()> send);
+    /// Forgets the oldest call of that method that waits for the connection; false when none waits.
+    bool CancelQueued(std::string_view method);
     void ClearMessageQueue();
-    const std::vector<QueuedRequest>& Queue() const { return _requestQueue; }
+    const std::vector<QueuedCall>& Queue() const { return _requestQueue; }
 
 private:
     /// The seven of the player's identity, and the device's secret.
@@ -152,24 +111,13 @@ private:
     void Dequeue();
 
     /// The reply's envelope, or nothing when the call failed, which it logs.
-    Async<std::optional<Json>> Call(const char* method, Json request, bool logsTrace);
-    Async<> AnswerEnvelope(const char* method, Json request, EnvelopeCallback callback, bool logsTrace);
-    Async<> InvokeJoinTeam(JoinTeamRequest data, EnvelopeCallback callback);
-    Async<> InvokeCreateTeam(CreateTeamRequest data,
-                             std::function<void(std::optional<SimpleServerResponseObject>, int64_t)> callback);
-    Async<> AnswerBool(const char* method, Json request, BoolCallback callback);
-    Async<> InvokeInviteToTeam(InviteToTeamRequest data, BoolCallback callback);
-    Async<> InvokeDonateEnergy(DonateRequest data, BoolCallback callback);
-    Async<> InvokeSendChat(SendChatRequest data, IdCallback callback);
-    Async<> InvokeRequestEnergy(PleadRequest data, IdCallback callback);
-    Async<> InvokeUnread(const char* method, Json request, bool logsTrace);
-    void Enqueue(RequestType type, decltype(QueuedRequest::Command) command);
+    Async<std::optional<Json>> Invoke(const char* method, Json request, bool logsTrace);
+    Async<> Answer(const char* method, Json request, HubCallOptions options, JsonCallback callback);
 
     Inject<SignalBus> _signals;
     Inject<Library> _data;
     Inject<ServerProcessor> _processor;
-    Inject<AlertService> _alertService;
-    Inject<EventQueue> _eventQueue;
+    Inject<IHubAlerts> _alerts;
     Inject<IHubWallet> _wallet;
     Inject<CheckNetworkStateService> _networkStateService;
     Inject<AccountOverrideSettings> _accountOverrideSettings;
@@ -186,7 +134,7 @@ private:
     float _reconnectTime = RECONNECT_TIME;
     float _currentReconnectTime = RECONNECT_TIME;
 
-    std::vector<QueuedRequest> _requestQueue;
+    std::vector<QueuedCall> _requestQueue;
     float _currentDequeueTime = 0;
 
     /// Read on the main thread by what the connection's thread hands over, which may outlive the service.

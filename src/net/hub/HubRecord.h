@@ -9,13 +9,13 @@ class JsonMapper;
 /// A record of the realtime hub names its fields once, for its JSON form and its text form. Inherited fields follow
 /// a record's own, as they do in its text form:
 ///
-///     struct JoinTeamRequest {
-///         int64_t TeamId = 0;
-///         HUB_RECORD(JoinTeamRequest, TeamId)
+///     struct PongRequest {
+///         std::string Payload;
+///         HUB_RECORD(PongRequest, Payload)
 ///     };
-///     HUB_RECORD_FORMS(JoinTeamRequest)               // in a .cpp, which includes HubRecordForms.h
+///     HUB_RECORD_FORMS(PongRequest)                   // in a .cpp, which includes HubRecordForms.h
 ///
-/// `ToString` gives "JoinTeamRequest{TeamId=42}". On the wire the keys' first letters are lowered, and a record is
+/// `ToString` gives "PongRequest{Payload=p-1}". On the wire the keys' first letters are lowered, and a record is
 /// read whatever the letter case of its keys.
 #define HUB_RECORD(Type, ...)                                                                                          \
     static constexpr std::string_view RecordName = #Type;                                                              \

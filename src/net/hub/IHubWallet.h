@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-/// The wallet's figures that the hub shows the player's team mates.
+/// The wallet's figures that the hub shows other players.
 struct HubWalletFigures {
     int64_t Tickets = 0;
     int64_t Experience = 0;

@@ -1,38 +1,7 @@
 #include "net/sync/ProfileDataJson.h"
 
 #include "engine/json/JsonMapper.h"
-#include "social/teams/TeamsData.h"
-
-namespace {
-
-/// The team of "Team", with the members and the logs of the block itself.
-std::shared_ptr<TeamsData> ParseTeamsData(const Json& teamsInfo) {
-    auto team = std::make_shared<TeamsData>(FromJson<TeamsData>(teamsInfo["Team"]));
-    *team->Members = TeamsDataReaders::ReadMembers(teamsInfo["Members"], team.get());
-    *team->ChatMessages = TeamHistoryData::ReadPlain(teamsInfo).ChatMessages;
-    return team;
-}
-
-/// Only the inviter's id, names and experience are read.
-std::vector<TeamInviteReceivedRequest> ParseOfflineTeamInvites(const Json& teamsInfo) {
-    std::vector<TeamInviteReceivedRequest> invites;
-    for (const Json& item : teamsInfo["Invites"].Items()) {
-        TeamInviteReceivedRequest invite;
-        invite.Id = item["Id"].TryLong();
-        invite.Team.TeamId = item["Team"]["TeamId"].TryLong();
-        invite.Team.Name = item["Team"]["Name"].TryString();
-        invite.Team.Badge = item["Team"]["Badge"].TryString();
-        const Json& inviter = item["Inviter"];
-        invite.Inviter.UserId = inviter["UserId"].TryString();
-        invite.Inviter.FbId = inviter["FbId"].TryString();
-        invite.Inviter.Name = inviter["Name"].TryString();
-        invite.Inviter.Experience = inviter["Experience"].TryInt();
-        invites.push_back(std::move(invite));
-    }
-    return invites;
-}
-
-} // namespace
+#include "net/sync/SyncSteps.h"
 
 bool ProfileDataJson::ReadJson(const Json& json) {
     if (!json.IsObject())
@@ -50,10 +19,8 @@ bool ProfileDataJson::ReadJson(const Json& json) {
     m("Sequen", SpinSequenceIndex);
     m("PuzzleGroup", PuzzleGroup);
     m("AbTestGroups", AbGroups);
-    const Json& teamsInfo = json[KeyTeamsInfo];
-    MyTeamData = ParseTeamsData(teamsInfo);
-    OfflineTeamInvites = ParseOfflineTeamInvites(teamsInfo);
-    for (const Json& tournament : teamsInfo["TeamTournaments"].Items())
-        TeamTournaments.push_back(FromJson<TeamTournamentInfo>(tournament));
+    StepReads.clear();
+    for (const SyncStep& step : SyncSteps::All())
+        StepReads.push_back(step.Read ? step.Read(json[step.Key]) : nullptr);
     return true;
 }

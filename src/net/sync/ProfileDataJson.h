@@ -2,19 +2,14 @@
 
 #include "data/AudienceType.h"
 #include "engine/json/Json.h"
-#include "net/hub/HubPushes.h"
-#include "social/teams/tournament/TeamTournamentData.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class TeamsData;
-
 /// The server's answer to a full sync. It is only ever read.
 struct ProfileDataJson {
     static constexpr std::string_view KeyProfileData = "ProfileData";
-    static constexpr std::string_view KeyTeamsInfo = "TeamsInfo";
 
     /// The whole answer, in which the server caches find their keys.
     Json Answer;
@@ -26,12 +21,8 @@ struct ProfileDataJson {
     int PuzzleGroup = 1;
     std::vector<std::string> AbGroups;
     std::vector<AudienceType> AudienceTypes;
-    /// The player's team with its history: a team whose id is 0 without one.
-    std::shared_ptr<TeamsData> MyTeamData;
-    /// The team tournaments that the answer announces.
-    std::vector<TeamTournamentInfo> TeamTournaments;
-    /// Invitations to teams that came while the player was away.
-    std::vector<TeamInviteReceivedRequest> OfflineTeamInvites;
+    /// What each step of `SyncSteps::All()` read of its key, in their order; null for a step without a `Read`.
+    std::vector<std::shared_ptr<void>> StepReads;
 
     /// Throws for anything but an object.
     bool ReadJson(const Json& json);

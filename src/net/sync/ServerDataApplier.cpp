@@ -1,7 +1,5 @@
 #include "net/sync/ServerDataApplier.h"
 
-#include "commerce/offers/SpecialOfferData.h"
-#include "competition/tournament/TournamentConfigService.h"
 #include "core/Saturating.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -19,18 +17,17 @@
 #include "data/saving/PlayerDataSaveService.h"
 #include "data/verification/DataVerifier.h"
 #include "engine/base/Log.h"
+#include "engine/di/Container.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
-#include "events/core/EventData.h"
 #include "net/config/ConfigService.h"
 #include "net/sync/IServerCurrencyEdits.h"
 #include "net/sync/ProfileDataJson.h"
 #include "net/sync/ProfileMerge.h"
+#include "net/sync/SyncSteps.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/ads/IAdsMediation.h"
-#include "social/teams/TeamCacheData.h"
-#include "social/teams/chest/TeamEventRecords.h"
 
 REGISTER_SERVICE(ServerDataApplier);
 
@@ -42,6 +39,24 @@ std::shared_ptr<ProfileData> TryReadServerCopy(const Json& copy) {
     } catch (const std::exception& error) {
         Log::Error("The server's profile cannot be read: {}", error.what());
         return nullptr;
+    }
+}
+
+using SyncPhase = std::function<void(const SyncContext&)> SyncStep::*;
+
+/// One phase of every registered step, in their order.
+void RunSteps(SyncPhase phase, Container& services, const ProfileDataJson& response, ProfileData& profile) {
+    const auto& steps = SyncSteps::All();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const SyncStep& step = steps[i];
+        if (!(step.*phase))
+            continue;
+        const Json& value = response.Answer[step.Key];
+        // An answer that was made rather than read has not been through the steps' readers.
+        const auto read = i < response.StepReads.size() ? response.StepReads[i]
+                          : step.Read                   ? step.Read(value)
+                                                        : nullptr;
+        (step.*phase)({services, response, value, profile, read});
     }
 }
 
@@ -60,27 +75,13 @@ bool ServerDataApplier::InitializeFull(const ProfileDataJson& response, bool isR
     profile->UserData->AudienceTypes = response.AudienceTypes;
     profile->UserData->SetUserId(response.UserId);
     ApplyConfig(groups);
-    if (!profile->TeamCacheData)
-        profile->TeamCacheData = std::make_shared<TeamCacheData>();
-    profile->TeamCacheData->MyTeamData = response.MyTeamData ? response.MyTeamData : std::make_shared<TeamsData>();
-    profile->TeamCacheData->OfflineTeamInvites = response.OfflineTeamInvites;
-    profile->TeamCacheData->TournamentInfos = response.TeamTournaments;
-    _tournamentConfigs->ResetTournamentConfigFetching();
-    LoadTeamEventsIntoEventData(response.Answer[ProfileDataJson::KeyTeamsInfo]["TeamEvents"]);
+    RunSteps(&SyncStep::IntoProfile, *_services, response, *profile);
 
     _profileData->SetValue(profile);
     if (!profile->Currencies || !profile->Upgrades)
         _verifier->DataLoaded(LoadingType::Cache);
     _playerDataSaveService->ForceSaveProfile({profile});
-
-    const auto offersOf = [this](SpecialOfferData::DisplayType display) {
-        return static_cast<int>(
-            std::ranges::count(_library->GetAll<SpecialOfferData>(), display, &SpecialOfferData::Display));
-    };
-    _eventQueue->Enqueue(
-        "shop_overrides",
-        Json::Object({{"GemShopOverridesGotten", offersOf(SpecialOfferData::DisplayType::GemsShop)},
-                      {"TeamTokenShopOverridesGotten", offersOf(SpecialOfferData::DisplayType::TeamTokenShop)}}));
+    RunSteps(&SyncStep::AfterSave, *_services, response, *profile);
     if (isRefresh)
         _signal->Fire<InitializeFullSignal>();
     _adsMediation->SetUserId(response.UserId);
@@ -89,12 +90,14 @@ bool ServerDataApplier::InitializeFull(const ProfileDataJson& response, bool isR
 }
 
 void ServerDataApplier::ApplySmall(const SmallRefreshData& response) {
-    static constexpr std::string_view ShortPausePipelines[] = {"DataEdits", "VillageNews", "WantedList", "Victims",
-                                                               "SpecialOffers"};
+    // Beside the keys that the features' steps mark. The currency edits reach their cache here, and the wallet only
+    // with a full answer.
+    // TODO(attack): "VillageNews" and "Victims" come with their caches, as steps that are in the small answer
+    static constexpr std::string_view SmallAnswerKeys[] = {"DataEdits", "WantedList"};
     if (const auto profile = _profileData->Value())
         profile->UserData->AudienceTypes = response.AudienceTypes;
     for (ICachingPipeline* cache : _caches)
-        if (std::ranges::count(ShortPausePipelines, cache->BackupKey()) > 0)
+        if (std::ranges::count(SmallAnswerKeys, cache->BackupKey()) > 0 || SyncSteps::InSmallAnswer(cache->BackupKey()))
             LoadCache(*cache, response.Answer);
 }
 
@@ -104,28 +107,6 @@ void ServerDataApplier::LoadServerState(const ProfileDataJson& response) {
     _puzzleGroupHolder->PuzzleGroup = response.PuzzleGroup;
     for (ICachingPipeline* cache : _caches)
         LoadCache(*cache, response.Answer);
-}
-
-void ServerDataApplier::LoadTeamEventsIntoEventData(const Json& teamEvents) {
-    const auto events = _library->GetRepository<EventData>();
-    if (!events)
-        return;
-    for (const Json& item : teamEvents.Items()) {
-        const int type = item["Type"].TryInt();
-        // TODO(timedevents): Type 2 or 45 whose "ValidUntil" is ahead, as read by BingoEventData's serializer
-        if (type != 1 && type != static_cast<int>(TlEventType::TeamChest))
-            continue;
-        auto event = std::make_shared<EventData>(TeamEventChestEventData::Deserialize(item));
-        for (const auto& listed : _library->GetAll<EventData>())
-            if (listed->Type == event->Type && listed->Identifier == event->Identifier) {
-                event->ID = listed->ID;
-                *listed = *event;
-                event = nullptr;
-                break;
-            }
-        if (event)
-            _library->Add(std::move(event));
-    }
 }
 
 void ServerDataApplier::ApplyConfig(const std::vector<std::string>& abGroups) {

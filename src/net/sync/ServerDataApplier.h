@@ -7,6 +7,7 @@
 #include <vector>
 
 class ConfigService;
+class Container;
 class DataVerifier;
 class EventQueue;
 class ICachingPipeline;
@@ -32,9 +33,6 @@ public:
     void ApplySmall(const SmallRefreshData& response);
     /// The part of a full answer that lies outside the profile.
     void LoadServerState(const ProfileDataJson& response);
-    /// Adds the team events of a profile or team history answer to the event list: team chests, and bingos that
-    /// have not ended. One that the list holds already is replaced, so that a reload brings its new points.
-    void LoadTeamEventsIntoEventData(const Json& teamEvents);
 
     /// Requests the server configuration, once for each full load and only when the user id is known.
     void ApplyConfig(const std::vector<std::string>& abGroups);
@@ -67,6 +65,6 @@ private:
     Inject<DeepLink> _deepLink;
     Inject<SpinSequenceIdHolder> _spinSequenceHolder;
     Inject<PuzzleGroupHolder> _puzzleGroupHolder;
-    Inject<class TournamentConfigService> _tournamentConfigs;
+    Inject<Container> _services;
     bool _fetchedConfig = false;
 };

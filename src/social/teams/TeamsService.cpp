@@ -14,16 +14,16 @@
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
 #include "net/config/ConfigService.h"
-#include "net/hub/ConnectionService.h"
 #include "net/requests/IServer.h"
 #include "net/signals/EventMilestoneReachedSignal.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/signals/UserStatusChangedReceivedSignal.h"
-#include "net/sync/ServerDataApplier.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamEventsLoader.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/chest/TeamEventService.h"
@@ -314,7 +314,7 @@ void TeamsService::OnHistoryAnswer(const TeamHistoryData& history) {
     *cache->MyTeamData->ChatMessages = history.ChatMessages;
     _signal->Fire<ChatEntriesUpdatedSignals>();
     _signal->Fire(ChatMessagesLoadingSignal{false});
-    _dataApplier->LoadTeamEventsIntoEventData(history.TeamEventsJson);
+    TeamEventsLoader::Load(*_library, history.TeamEventsJson);
     _teamTournament->TryActivateTournament(history.CurrentPoints, history.Opponents);
     // TODO(timedevents): BingoEventService::StartupHandleOfflineFlow
     _signal->Fire<TeamEventsDataUpdatedSignal>();
@@ -333,10 +333,10 @@ void TeamsService::SendChatMessage(const std::string& message, std::function<voi
             callback(false, 0);
         return;
     }
-    _connection->SendChat({.Message = message}, WeakCallback<bool, int64_t>(this, [callback](bool ok, int64_t id) {
-                              if (callback)
-                                  callback(ok, id);
-                          }));
+    _calls->SendChat({.Message = message}, WeakCallback<bool, int64_t>(this, [callback](bool ok, int64_t id) {
+                         if (callback)
+                             callback(ok, id);
+                     }));
 }
 
 bool TeamsService::CheckUserSpamming() {

@@ -7,10 +7,10 @@
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
-#include "net/hub/ConnectionService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
@@ -52,24 +52,24 @@ bool TeamsService::RequestEnergy(std::function<void()> successCallback, std::fun
     if (const auto cache = Cache())
         cache->CurrentPlead.Id = -1;
     const int cooldown = values.SpinRequestCooldownInMinutes;
-    _connection->RequestEnergy({.TargetAmount = values.MaxPleadEnergyAmount},
-                               WeakCallback<bool, int64_t>(this, [this, cooldown, successCallback,
-                                                                  failureCallback](bool success, int64_t pleaId) {
-                                   const auto cache = Cache();
-                                   // A plea that the hub refused, or that never reached it, changes nothing: no
-                                   // cooldown, no open plea.
-                                   if (!success || !cache) {
-                                       if (failureCallback)
-                                           failureCallback();
-                                       return;
-                                   }
-                                   cache->NextEnergyRequestTime = ServerTime::Now().AddMinutes(cooldown);
-                                   cache->CurrentPlead = {.Id = pleaId, .Progress = 0, .Donors = {}};
-                                   _energyRequestActive = true;
-                                   if (successCallback)
-                                       successCallback();
-                                   _signal->Fire<TeamEnergyRequestedSignal>();
-                               }));
+    _calls->RequestEnergy({.TargetAmount = values.MaxPleadEnergyAmount},
+                          WeakCallback<bool, int64_t>(
+                              this, [this, cooldown, successCallback, failureCallback](bool success, int64_t pleaId) {
+                                  const auto cache = Cache();
+                                  // A plea that the hub refused, or that never reached it, changes nothing: no
+                                  // cooldown, no open plea.
+                                  if (!success || !cache) {
+                                      if (failureCallback)
+                                          failureCallback();
+                                      return;
+                                  }
+                                  cache->NextEnergyRequestTime = ServerTime::Now().AddMinutes(cooldown);
+                                  cache->CurrentPlead = {.Id = pleaId, .Progress = 0, .Donors = {}};
+                                  _energyRequestActive = true;
+                                  if (successCallback)
+                                      successCallback();
+                                  _signal->Fire<TeamEnergyRequestedSignal>();
+                              }));
     return true;
 }
 
@@ -87,21 +87,21 @@ bool TeamsService::DonateEnergy(int64_t id, std::function<void(bool)> callback) 
     const int gain = PleaValues().DonationEnergyGain;
     _signal->Fire(IncrementAchievementSignal{AchievementType::HelpTeam, 1});
     _eventQueue->Enqueue("teams_donation", Json::Object({{"EnergyDonated", gain}}));
-    _connection->DonateEnergy({.PleadId = id, .Amount = gain, .DonationLimit = _settings->MaxSpinDonation},
-                              WeakCallback<bool>(this, [callback](bool success) {
-                                  if (callback)
-                                      callback(success);
-                              }));
+    _calls->DonateEnergy({.PleadId = id, .Amount = gain, .DonationLimit = _settings->MaxSpinDonation},
+                         WeakCallback<bool>(this, [callback](bool success) {
+                             if (callback)
+                                 callback(success);
+                         }));
     return true;
 }
 
 bool TeamsService::AutoDonateMaxEnergy(int64_t id, int64_t missingEnergy, std::function<void(bool)> callback) {
     _eventQueue->Enqueue("teams_auto_donation", Json::Object({{"EnergyDonated", missingEnergy}}));
-    _connection->DonateEnergy({.PleadId = id, .Amount = missingEnergy, .DonationLimit = _settings->MaxSpinDonation},
-                              WeakCallback<bool>(this, [callback](bool success) {
-                                  if (callback)
-                                      callback(success);
-                              }));
+    _calls->DonateEnergy({.PleadId = id, .Amount = missingEnergy, .DonationLimit = _settings->MaxSpinDonation},
+                         WeakCallback<bool>(this, [callback](bool success) {
+                             if (callback)
+                                 callback(success);
+                         }));
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "shell/signals/UserSignals.h"
 #include "social/teams/ITeamBanners.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/chest/TeamEventService.h"
@@ -240,15 +241,15 @@ void TeamsService::OnEventMilestoneReached(const EventMilestoneReachedSignal& si
 }
 
 void TeamsService::UpdateEventPoints(int64_t teamEventId, int64_t points, std::function<void(bool)> callback) {
-    _connection->UpdateEventProgress({.EventId = teamEventId, .DeltaPoints = points},
-                                     WeakCallback<bool>(this, [callback](bool success) {
-                                         if (callback)
-                                             callback(success);
-                                     }));
+    _calls->UpdateEventProgress({.EventId = teamEventId, .DeltaPoints = points},
+                                WeakCallback<bool>(this, [callback](bool success) {
+                                    if (callback)
+                                        callback(success);
+                                }));
 }
 
 void TeamsService::UpdateEventMilestone(int64_t teamEventId) {
-    _connection->UpdateEventMilestone({.EventId = teamEventId, .Count = MagicNumberCollectionCompleted}, {});
+    _calls->UpdateEventMilestone({.EventId = teamEventId, .Count = MagicNumberCollectionCompleted}, {});
 }
 
 bool TeamsService::IsThisMessageAboutCompletingASet(const std::string* message) const {

@@ -6,12 +6,13 @@
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
+#include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"
-#include "net/hub/ConnectionService.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 
@@ -131,14 +132,14 @@ void TeamsService::SendTeamInvite(const UserData& user, std::function<void(bool)
                                                            {"FbId", request.FbId},
                                                            {"Tickets", request.Tickets},
                                                            {"Name", request.Name}}));
-    _connection->InviteToTeam(std::move(request), WeakCallback<bool>(this, [callback](bool success) {
-                                  if (callback)
-                                      callback(success);
-                              }));
+    _calls->InviteToTeam(std::move(request), WeakCallback<bool>(this, [callback](bool success) {
+                             if (callback)
+                                 callback(success);
+                         }));
 }
 
 void TeamsService::RejectInvite(const TeamInviteReceivedRequest& request) {
-    _connection->RemoveInvite({.InviteId = request.Id}, {});
+    _calls->RemoveInvite({.InviteId = request.Id}, {});
 }
 
 void TeamsService::HandleTeamInvites(const TeamInviteReceivedSignal& signal) {

@@ -90,3 +90,36 @@ TEST_F(AnimationPlayerTest, ALoopTakesItsStepsNoMoreOftenThanAskedAndWhatEndsMov
     Seconds(1);
     EXPECT_NEAR(loop.Rotation().Z, -30 * (1 + 8 / 60.f), 1);
 }
+
+TEST_F(AnimationPlayerTest, LoopsStepTogetherOnTheBeatThatTheyForetellAndWhatEndsMovesEveryFrame) {
+    Animations& animations = Get<Animations>();
+    animations.SetLoopSteps(30);
+    auto& early = Build(R"(<Image with="AnimationPlayer" play="Spin"/>)");
+    Frames();
+    // Begun a frame later, its own time is out of step with the first's.
+    auto& late = Build(R"(<Image with="AnimationPlayer" play="Spin"/>)");
+    Frames();
+    for (int frame = 0; frame < 8; ++frame) {
+        const double due = animations.NextChangeIn();
+        ASSERT_GT(due, 0) << frame;
+        ASSERT_LE(due, 1 / 30.0 + 1e-6) << frame;
+        const float before[] = {early.Rotation().Z, late.Rotation().Z};
+        Frames();
+        const bool dueNow = due <= 1 / 60.0 + 1e-6;
+        EXPECT_EQ(early.Rotation().Z != before[0], dueNow) << frame;
+        EXPECT_EQ(late.Rotation().Z != before[1], dueNow) << frame;
+    }
+    // What ends moves in every frame, whatever loops beside it; once nothing moves, nothing is due.
+    Player.Play("Flip");
+    Frames();
+    EXPECT_EQ(animations.NextChangeIn(), 0);
+    early.SetActive(false);
+    late.SetActive(false);
+    Seconds(1.5f);
+    EXPECT_LT(animations.NextChangeIn(), 0);
+    // Without a beat, loops step every frame.
+    animations.SetLoopSteps(0);
+    late.SetActive(true);
+    Frames();
+    EXPECT_EQ(animations.NextChangeIn(), 0);
+}

@@ -141,6 +141,24 @@ TEST_F(AsyncTest, EachWaitResumesInItsFrame) {
     EXPECT_TRUE(canceled.IsDone() && !canceled.Succeeded());
 }
 
+TEST_F(AsyncTest, TheWorldForetellsWhenItsSoonestWaitForATimeResumes) {
+    Time::SetScale(0.5f);
+    Worker& worker = NewWorker();
+    worker.After(WaitUntil([] { return false; }), "never");
+    worker.After(DelayFrames(100), "later");
+    EXPECT_LT(TheWorld.NextResumeIn(), 0) << "nobody knows when a condition holds, and frames are not time";
+    worker.After(Delay(0.2), "scaled");
+    worker.After(DelayUnscaled(0.3), "unscaled");
+    EXPECT_NEAR(TheWorld.NextResumeIn(), 0.3, 1e-3);
+    Frames(3);
+    // A tenth of a second of the real clock is a twentieth of the game's, which is what the scaled wait lacks.
+    EXPECT_NEAR(TheWorld.NextResumeIn(), 0.1, 1e-3);
+    const CancellationSource source;
+    worker.After(Delay(5, source.Token()), "canceled");
+    source.Cancel();
+    EXPECT_EQ(TheWorld.NextResumeIn(), 0);
+}
+
 TEST_F(AsyncTest, WhenAllWaitsForTheLastAndResultsArrive) {
     Worker& worker = NewWorker();
     const Completion<int> answer;

@@ -575,6 +575,69 @@ TEST_F(StageTest, FramesDrawnInPartsLookAsTheWholeFramesDrawnAnew) {
     }
 }
 
+TEST_F(StageTest, WhatKeepsChangingOverAStillBackdropDrawsThatAsOneShapeAndLooksAsTheWholeFrameDrawnAnew) {
+    // Counts the shapes that the last frame drew on the screen.
+    struct ShapeCounter final : SoftwareRenderer {
+        ShapeCounter() : SoftwareRenderer(540, 960) {}
+        void Begin(Texture* target, Pixel background) override {
+            Aim(target);
+            SoftwareRenderer::Begin(target, background);
+        }
+        void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
+            Aim(target);
+            SoftwareRenderer::BeginPart(target, background, areas);
+        }
+        void Draw(const Material& material, std::span<const Quad> quads) override {
+            Shapes += OnScreen ? quads.size() : 0;
+            SoftwareRenderer::Draw(material, quads);
+        }
+        void Aim(const Texture* target) {
+            OnScreen = !target;
+            Shapes = OnScreen ? 0 : Shapes;
+        }
+        size_t Shapes = 0;
+        bool OnScreen = false;
+    } counter;
+    Stage stage{TheWorld, counter, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SoftwareRenderer fresh{540, 960};
+    Stage anew{TheWorld, fresh, Typefaces};
+    SceneObject& room = Show(R"(<Object><Image anchor="fill" color="#5a3a8a"/>
+        <Image id="Far" size="700 500" pos="0 300" color="#bda6f7"/><Image size="300" pos="-200 -100" color="#8fe03c"/>
+        <Image size="240" pos="150 -50" color="#ff9f1c"/><Image size="500 120" pos="0 -700" color="#2a86e8"/>
+        <Label id="Countdown" size="400 80" pos="0 -400" font-size="50" text="3:59"/></Object>)");
+    Show(R"(<Image anchor="fill" color="#2e1a6680"/>)");
+    SceneObject& rays = Show(R"(<Image size="420" pos="0 150" color="#ffd84db0"/>)");
+    Show(R"(<Label size="400 80" pos="0 150" font-size="40" text="Leaving?"/>)");
+    Frames(1);
+    stage.Draw();
+    const size_t everything = counter.Shapes;
+    const auto drawnAsWhole = [&] {
+        anew.Draw();
+        return std::ranges::equal(counter.ReadPixels().Pixels(), fresh.ReadPixels().Pixels());
+    };
+    // The rays turn in every frame, and now and then something changes beneath them, or all of it does.
+    const std::vector<std::pair<int, std::function<void()>>> changes{
+        {12, [&] { room.Find("Far")->SetAnchoredPosition({20, 300}); }},
+        {14, [&] { room.Find("Countdown")->SetAnchoredPosition({10, -400}); }},
+        {20, [&] { room.SetAnchoredPosition({0, 400}); }},
+    };
+    const auto overBackdrop = [](int frame) { return (frame > 8 && frame < 20) || frame >= 28; };
+    for (int frame = 1; frame < 32; ++frame) {
+        rays.SetRotation({0, 0, -3.f * static_cast<float>(frame)});
+        for (const auto& [at, change] : changes)
+            if (at == frame)
+                change();
+        stage.Draw();
+        ASSERT_TRUE(stage.DrewScreen()) << frame;
+        EXPECT_TRUE(drawnAsWhole()) << frame;
+        // Once the rays have turned for a while over what stands still, the frame draws the backdrop and what lies
+        // over it: the rays and the eight letters of their text. What changes beneath now and then is drawn into
+        // the backdrop; when all changes, it is made anew.
+        EXPECT_EQ(counter.Shapes, overBackdrop(frame) ? 1 + 1 + 8 : everything) << frame;
+    }
+}
+
 TEST_F(StageTest, WhatChangesUnderACoverDrawsNothing) {
     PartCounter counter;
     Stage stage{TheWorld, counter, Typefaces};

@@ -1,3 +1,4 @@
+#include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -101,4 +102,27 @@ TEST_F(ControlsTest, AFieldKeepsItsCaretInViewAndTakesTheFirstEscape) {
         PressKey(Key::Escape);
         EXPECT_TRUE(Get<Input>().WasPressed(Key::Escape));
     }
+}
+
+TEST_F(ControlsTest, AFocusedCaretBlinksWhenItSaidItWouldAndAnIdleFieldForetellsNothing) {
+    Build(R"(<TextInput width="400"/>)");
+    Tap({540, 960});
+    const SceneObject& caret = *Root().FindDeep("Caret");
+    const Lifecycle& lifecycle = Get<Lifecycle>();
+    constexpr double Frame = 1.0 / FramesPerSecond;
+    int turns = 0;
+    for (int frame = 0; frame < 2 * FramesPerSecond; ++frame) {
+        const double due = lifecycle.SoonestChange();
+        ASSERT_GT(due, 0) << frame;
+        const bool shown = caret.IsActiveSelf();
+        Frames();
+        const bool turned = caret.IsActiveSelf() != shown;
+        turns += turned;
+        if (std::abs(due - Frame) > 1e-4)
+            EXPECT_EQ(turned, due < Frame) << frame;
+    }
+    EXPECT_EQ(turns, 4);
+    PressKey(Key::Escape);
+    Frames();
+    EXPECT_LT(lifecycle.SoonestChange(), 0);
 }

@@ -14,6 +14,7 @@
 #include "net/signals/UserStatusChangedReceivedSignal.h"
 #include "server/Backend.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HubPlayers.h"
 #include "tests/support/LogWatch.h"
@@ -40,6 +41,7 @@ protected:
 
     TestServer& Server() { return Device().Server(); }
     ConnectionService& Hub() { return Get<ConnectionService>(); }
+    TeamHubCalls& Calls() { return Get<TeamHubCalls>(); }
 
     /// The team mate, connected.
     std::unique_ptr<HubConnection> Mate() {
@@ -134,7 +136,7 @@ TEST_F(ConnectionServiceTest, CallsMadeWhileTheHubIsDownWaitShowNothingAndGoOutO
 
     std::vector<std::string> answered;
     for (const std::string line : {"one", "two", "three"})
-        Hub().SendChat({.Message = line}, [&, line](bool sent, int64_t id) {
+        Calls().SendChat({.Message = line}, [&, line](bool sent, int64_t id) {
             answered.push_back(Format("{} {} {}", line, sent, id > 0));
         });
     Seconds(12);
@@ -163,7 +165,7 @@ TEST_F(ConnectionServiceTest, TheChecksRebuildALostConnectionEveryFiveSecondsOnl
     Frames();
     Seconds(11);
     EXPECT_EQ(connections(), 2u);
-    Hub().JoinTeam({.TeamId = 42}, {});
+    Calls().JoinTeam({.TeamId = 42}, {});
     EXPECT_EQ(Events("teams_join_queued").size(), 1u);
     EXPECT_EQ(Hub().Queue().size(), 1u);
     Server().Recover();
@@ -222,13 +224,13 @@ TEST_F(ConnectionServiceTest, RepliesReachTheCallbacksAsEachCallReadsThem) {
     Server().ScriptHubCall("DeleteInvite", refusal(1728));
     Server().ScriptHubCall("DeleteJoin", success(nullptr));
     Server().ScriptHubCall("InviteToTeam", refusal(1710));
-    Hub().RequestEnergy({.TargetAmount = 5},
-                        [&](bool ok, int64_t id) { answers.push_back(Format("Plead {} {}", ok, id)); });
-    Hub().ConfirmTeamJoin({.UserId = "mate"}, note("ConfirmJoin"));
-    Hub().RemoveInvite({.InviteId = 3}, note("DeleteInvite"));
-    Hub().DeleteTeamJoin({.TeamId = 7, .UserId = "mate"}, note("DeleteJoin"));
-    Hub().InviteToTeam({.UserId = "mate"}, note("InviteToTeam"));
-    Hub().UpdateEventProgress({.EventId = 1, .DeltaPoints = 0}, note("UpdateEventProgress"));
+    Calls().RequestEnergy({.TargetAmount = 5},
+                          [&](bool ok, int64_t id) { answers.push_back(Format("Plead {} {}", ok, id)); });
+    Calls().ConfirmTeamJoin({.UserId = "mate"}, note("ConfirmJoin"));
+    Calls().RemoveInvite({.InviteId = 3}, note("DeleteInvite"));
+    Calls().DeleteTeamJoin({.TeamId = 7, .UserId = "mate"}, note("DeleteJoin"));
+    Calls().InviteToTeam({.UserId = "mate"}, note("InviteToTeam"));
+    Calls().UpdateEventProgress({.EventId = 1, .DeltaPoints = 0}, note("UpdateEventProgress"));
     Frames(2);
     EXPECT_THAT(answers, testing::UnorderedElementsAre("Plead false 0", "ConfirmJoin no", "DeleteInvite no",
                                                        "DeleteJoin yes", "InviteToTeam yes", "UpdateEventProgress no"));
@@ -238,22 +240,22 @@ TEST_F(ConnectionServiceTest, RepliesReachTheCallbacksAsEachCallReadsThem) {
     const auto teamCache = [&] { return ToJson(*Get<Library>().Get<TeamCacheData>()); };
     answers.clear();
     Server().ScriptHubCall("Donate", success(Json::Object({{"RemainingDonations", 4}})));
-    Hub().DonateEnergy({.PleadId = 9, .DonationLimit = 5}, note("Donate"));
+    Calls().DonateEnergy({.PleadId = 9, .DonationLimit = 5}, note("Donate"));
     Frames(2);
     EXPECT_EQ(teamCache()["DailySpinDonations"], 4);
     Server().ScriptHubCall("Donate", refusal(1729));
-    Hub().DonateEnergy({.PleadId = 9}, note("Donate"));
+    Calls().DonateEnergy({.PleadId = 9}, note("Donate"));
     Frames(2);
     EXPECT_EQ(teamCache()["HelpedPleas"], Json::Array({Json::Object({{"Id", 9}})}));
     Server().ScriptHubCall("Donate", refusal(1719));
-    Hub().DonateEnergy({.PleadId = 10}, note("Donate"));
+    Calls().DonateEnergy({.PleadId = 10}, note("Donate"));
     Frames(2);
     EXPECT_EQ(teamCache()["DailySpinDonations"], 0);
     EXPECT_THAT(answers, ElementsAre("Donate yes", "Donate no", "Donate no"));
 
     // What goes out: a donation of one, an empty leave and a deletion of no team.
-    Hub().LeaveTeam({});
-    Hub().DeleteTeam({});
+    Calls().LeaveTeam({});
+    Calls().DeleteTeam({});
     Frames(2);
     EXPECT_EQ(Server().HubCalls("Donate")[0]["arguments"][0],
               Json::Object({{"pleadId", 9}, {"amount", 1}, {"donationLimit", 5}}));
@@ -266,7 +268,7 @@ TEST_F(ConnectionServiceTest, APleaReachesTheTeamAndAFailedCallGivesItsFailureVa
     std::vector<Json> pleas;
     mate->On("PleadUpdated", [&](const Json& plea) { pleas.push_back(plea); });
     int64_t pleaId = -1;
-    Hub().RequestEnergy({.TargetAmount = 5}, [&](bool ok, int64_t id) { pleaId = ok ? id : 0; });
+    Calls().RequestEnergy({.TargetAmount = 5}, [&](bool ok, int64_t id) { pleaId = ok ? id : 0; });
     ASSERT_TRUE(RunUntil([&] { return pleaId >= 0 && pleas.size() == 1; }));
     EXPECT_GT(pleaId, 0);
     EXPECT_EQ(pleas[0]["requesterUserId"], Me);
@@ -278,24 +280,49 @@ TEST_F(ConnectionServiceTest, APleaReachesTheTeamAndAFailedCallGivesItsFailureVa
     Server().ScriptHubCall("ConfirmJoin", Json("no envelope"));
     std::optional<SimpleServerResponseObject> envelope{SimpleServerResponseObject{.Success = true}};
     bool confirmed = true;
-    Hub().BanFromTeam({.UserId = "mate"}, [&](std::optional<SimpleServerResponseObject> reply) { envelope = reply; });
-    Hub().ConfirmTeamJoin({.UserId = "mate"}, [&](bool ok) { confirmed = ok; });
+    Calls().BanFromTeam({.UserId = "mate"}, [&](std::optional<SimpleServerResponseObject> reply) { envelope = reply; });
+    Calls().ConfirmTeamJoin({.UserId = "mate"}, [&](bool ok) { confirmed = ok; });
     Frames(2);
     EXPECT_FALSE(envelope);
     EXPECT_FALSE(confirmed);
     EXPECT_THAT(log.LastLines(), HasSubstr("The hub's reply to BanFromTeam is no envelope"));
 }
 
+TEST_F(ConnectionServiceTest, AFailedCallAnswersNothingAndShowsAnAlertAfterItsCallbackOnlyWhenAskedTo) {
+    Server().ScriptHubCall("Plead", Json("no envelope"));
+    std::vector<std::string> seen;
+    const auto alerts = [&] { return Events("server_error_alert").size(); };
+    const auto call = [&](HubFailureShows shows) {
+        Hub().Call("Plead", Json::Object({{"targetAmount", 5}}), {.OnFailure = shows},
+                   [&](std::optional<Json> reply) { seen.push_back(Format("{} {}", bool(reply), alerts())); });
+        Frames(2);
+    };
+    call(HubFailureShows::Nothing);
+    call(HubFailureShows::Alert);
+    EXPECT_THAT(seen, ElementsAre("false 0", "false 0"));
+    EXPECT_EQ(alerts(), 1u);
+
+    // Without a connection the answer comes at once, and shows nothing.
+    Server().Disconnect("/ws/realtime");
+    Frames();
+    ASSERT_FALSE(Hub().HasConnection());
+    Hub().Call("Plead", Json::Object(), {.OnFailure = HubFailureShows::Alert},
+               [&](std::optional<Json> reply) { seen.push_back(Format("offline {}", bool(reply))); });
+    EXPECT_EQ(seen.back(), "offline false");
+    Frames(2);
+    EXPECT_EQ(alerts(), 1u);
+}
+
 TEST_F(ConnectionServiceTest, ARefusalQueuedOnTheServerAnswersTheNextCallOfItsMethodAloneAndChangesNothing) {
     std::vector<std::string> answers;
     const auto plead = [&] {
-        Hub().RequestEnergy({.TargetAmount = 5},
-                            [&](bool ok, int64_t id) { answers.push_back(Format("Plead {} {}", ok, id > 0)); });
+        Calls().RequestEnergy({.TargetAmount = 5},
+                              [&](bool ok, int64_t id) { answers.push_back(Format("Plead {} {}", ok, id > 0)); });
     };
     Server().RefuseNext("Plead", 1718);
     Server().RefuseNext("Donate", 1729);
     plead();
-    Hub().DonateEnergy({.PleadId = 9}, [&](bool ok) { answers.push_back(Format("Donate {}", ok)); });
+    Calls().DonateEnergy({.PleadId = 9}, [&](bool ok) { answers.push_back(Format("Donate {}", ok)); });
     Frames(2);
     EXPECT_TRUE(Server().Backend().Store.Query("SELECT 1 FROM pleas WHERE user_id = ?", {Me}).empty());
     plead();
@@ -306,13 +333,14 @@ TEST_F(ConnectionServiceTest, ARefusalQueuedOnTheServerAnswersTheNextCallOfItsMe
 TEST_F(ConnectionServiceTest, CancellingTakesTheOldestQueuedCallOfItsType) {
     Server().Disconnect("/ws/realtime");
     Frames();
-    Hub().JoinTeam({.TeamId = 1}, {});
-    Hub().LeaveTeam({});
-    Hub().JoinTeam({.TeamId = 2}, {});
-    Hub().CancelQueueCommand(ConnectionService::RequestType::Join);
-    Hub().CancelQueueCommand(ConnectionService::RequestType::DonateEnergy);
+    Calls().JoinTeam({.TeamId = 1}, {});
+    Calls().LeaveTeam({});
+    Calls().JoinTeam({.TeamId = 2}, {});
+    Calls().CancelQueuedJoin();
+    EXPECT_FALSE(Hub().CancelQueued("Donate"));
     ASSERT_EQ(Hub().Queue().size(), 2u);
-    EXPECT_EQ(std::get<ConnectionService::JoinTeamCommand>(Hub().Queue()[1].Command).Request.TeamId, 2);
+    EXPECT_EQ(Hub().Queue()[0].Method, "LeaveTeam");
+    EXPECT_EQ(Hub().Queue()[1].Arguments, "JoinTeamRequest{TeamId=2}");
     EXPECT_EQ(Events("teams_join_cancel").size(), 1u);
     Hub().ClearMessageQueue();
     EXPECT_TRUE(Hub().Queue().empty());

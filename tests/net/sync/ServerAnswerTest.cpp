@@ -1,13 +1,18 @@
+#include "commerce/offers/SpecialOfferData.h"
 #include "data/GameStats.h"
+#include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/SmallRefreshData.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
 #include "data/profile/AltPlayerData.h"
 #include "data/profile/ProfileSerializer.h"
 #include "engine/di/Container.h"
 #include "engine/json/JsonMapper.h"
+#include "events/core/EventData.h"
 #include "net/sync/ProfileDataJson.h"
 #include "net/sync/ProfileMerge.h"
 #include "net/sync/ServerDataApplier.h"
+#include "social/teams/TeamCacheData.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +79,38 @@ TEST_F(ServerDataApplierTest, AServerCopyWithoutAWalletGetsOneBeforeItIsEdited) 
     EXPECT_EQ(Balance(CurrencyType::Coins), 1007);
     EXPECT_THAT(Get<Box<ProfileData>>().Value()->GameStats->TestGroups,
                 ElementsAre("keyboard", "card_dealer", "board_game"));
+}
+
+TEST_F(ServerDataApplierTest, TheFeaturesTakeTheirPartsOfEachAnswer) {
+    const Json answer = Json::Parse(R"({
+        "UserId": "u1", "ProfileData": {"SerializedAt": 4000000000},
+        "TeamsInfo": {"Team": {"TeamId": 7, "Name": "Tilers"},
+                      "Invites": [{"Id": 3, "Team": {"TeamId": 9, "Name": "Others"}, "Inviter": {"UserId": "u2"}}],
+                      "TeamTournaments": [{"Id": 4}],
+                      "TeamEvents": [{"Type": 35, "Id": 5}, {"Type": 7, "Id": 6}]},
+        "SpecialOffers": [{"Identifier": 1, "DisplayType": 6}, {"Identifier": 2, "DisplayType": 8}, {"Identifier": 3, "DisplayType": 6}]})");
+    const size_t reported = Events("shop_overrides").size();
+    ASSERT_TRUE(Get<ServerDataApplier>().InitializeFull(FromJson<ProfileDataJson>(answer), true));
+
+    const auto& teams = *Get<Box<ProfileData>>().Value()->TeamCacheData;
+    EXPECT_EQ(teams.MyTeamData->TeamId, 7);
+    ASSERT_THAT(teams.OfflineTeamInvites, testing::SizeIs(1));
+    EXPECT_EQ(teams.OfflineTeamInvites[0].Inviter.UserId, "u2");
+    ASSERT_THAT(teams.TournamentInfos, testing::SizeIs(1));
+    EXPECT_EQ(teams.TournamentInfos[0].Id, 4);
+    const auto events = Get<Library>().GetAll<EventData>();
+    EXPECT_EQ(std::ranges::count_if(events, [](const auto& event) { return event->Identifier == 5; }), 1);
+    EXPECT_EQ(std::ranges::count_if(events, [](const auto& event) { return event->Identifier == 6; }), 0);
+    const auto overrides = Events("shop_overrides");
+    ASSERT_EQ(overrides.size(), reported + 1);
+    EXPECT_EQ(overrides.back().ToText(), R"({"GemShopOverridesGotten":2,"TeamTokenShopOverridesGotten":1})");
+
+    // A small answer brings the offers again, and leaves the event list that a full one made.
+    Get<ServerDataApplier>().ApplySmall(
+        FromJson<SmallRefreshData>(Json::Parse(R"({"SpecialOffers": [{"Identifier": 1, "DisplayType": 8}]})")));
+    EXPECT_THAT(Get<Library>().GetAll<SpecialOfferData>(), testing::SizeIs(1));
+    EXPECT_TRUE(std::ranges::any_of(Get<Library>().GetAll<EventData>(),
+                                    [](const auto& event) { return event->Identifier == 5; }));
 }
 
 class MalformedSectionTest : public UnstartedGameTest, public ICachingPipeline {

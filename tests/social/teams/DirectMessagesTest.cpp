@@ -9,11 +9,11 @@
 #include "engine/di/SignalBus.h"
 #include "engine/layout/LayoutQueue.h"
 #include "engine/ui/Label.h"
-#include "net/hub/ConnectionService.h"
 #include "net/signals/TeamHubSignals.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/dm/DirectMessageHistoryController.h"
@@ -37,7 +37,7 @@ protected:
         Me = Get<Library>().Get<MeUserData>()->UserId();
         Give(CurrencyType::Tickets, 1'000);
         bool joined = false;
-        Get<ConnectionService>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { joined = reply && reply->Success; });
+        Get<TeamHubCalls>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { joined = reply && reply->Success; });
         EXPECT_TRUE(RunUntil([&] { return joined && Get<TeamsService>().GetMyTeamId() == Tamers; }));
         Mate = server::World::ScriptedMembers(Server().Backend(), Tamers, Me).front();
         Server().PeerRule("Reply", "Chance", 0);
@@ -84,7 +84,7 @@ protected:
     void Leave() {
         bool kicked = false;
         Get<SignalBus>().Subscribe<IHaveBeenKickedFromTeamSignal>(this, [&] { kicked = true; });
-        Get<ConnectionService>().LeaveTeam({});
+        Get<TeamHubCalls>().LeaveTeam({});
         ASSERT_TRUE(RunUntil([&] { return kicked; }));
         Get<TeamsService>().ClearMyTeamCache();
         // The history rebuilds a while after a change of team, and closes.

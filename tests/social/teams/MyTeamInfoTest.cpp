@@ -7,6 +7,7 @@
 #include "net/hub/ConnectionService.h"
 #include "server/Backend.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/edit/TeamEditSignals.h"
 #include "social/teams/myteam/MyTeamInfoController.h"
@@ -33,7 +34,7 @@ protected:
 
     void Join() {
         bool answered = false;
-        Get<ConnectionService>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { answered = reply && reply->Success; });
+        Get<TeamHubCalls>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { answered = reply && reply->Success; });
         ASSERT_TRUE(RunUntil([&] { return answered && Teams().GetMyTeamId() == Tamers; }));
         // The leader's welcome comes first.
         ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::TeamIntro); }));
@@ -218,7 +219,7 @@ TEST_F(MyTeamInfoTest, LeavingEmptiesTheTeamAndAClosedWindowTakesBackALeaveThatW
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::MyTeamInfo); }));
     Frames(2);
     for (const auto& queued : Get<ConnectionService>().Queue())
-        ADD_FAILURE() << ToString(queued.Type);
+        ADD_FAILURE() << queued.Method;
     Server().Recover();
     Seconds(10);
     EXPECT_TRUE(Server().HubCalls("LeaveTeam").empty());

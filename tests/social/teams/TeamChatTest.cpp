@@ -3,12 +3,12 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
-#include "net/hub/ConnectionService.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/TelemetrySignals.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/section/TeamsController.h"
 #include "tests/support/GameTest.h"
@@ -28,7 +28,7 @@ protected:
 
     TeamChatTest() {
         bool answered = false;
-        Get<ConnectionService>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { answered = reply && reply->Success; });
+        Get<TeamHubCalls>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { answered = reply && reply->Success; });
         EXPECT_TRUE(RunUntil([&] { return answered && Get<TeamsService>().GetMyTeamId() == Tamers; }));
         Me = Get<Library>().Get<MeUserData>()->UserId();
     }

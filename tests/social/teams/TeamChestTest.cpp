@@ -6,10 +6,10 @@
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
-#include "net/hub/ConnectionService.h"
-#include "net/sync/ServerDataApplier.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
+#include "social/teams/TeamEventsLoader.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/chest/TeamChestEventController.h"
@@ -32,7 +32,7 @@ protected:
                 Paid.push_back(deposit.Operation.Currency);
         });
         bool answered = false;
-        Get<ConnectionService>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { answered = reply && reply->Success; });
+        Get<TeamHubCalls>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { answered = reply && reply->Success; });
         EXPECT_TRUE(RunUntil([&] { return answered && Get<TeamsService>().GetMyTeamId() == Tamers; }));
     }
 
@@ -99,15 +99,15 @@ TEST_F(TeamChestTest, TheTenPointsAreReadFromTheChestClaimedAndAChestWithoutTarg
              {"Contributors", Json::Array({Json::Object({{"UserId", me}, {"Points", mine}}),
                                            Json::Object({{"UserId", "AB00000001"}, {"Points", mates}})})}});
     };
-    Get<ServerDataApplier>().LoadTeamEventsIntoEventData(
-        Json::Array({chest(1, 100, 0, 100), chest(2, 100, 12, 90), chest(3, 0, 10, 0)}));
+    TeamEventsLoader::Load(Get<Library>(),
+                           Json::Array({chest(1, 100, 0, 100), chest(2, 100, 12, 90), chest(3, 0, 10, 0)}));
     Chest().ValidateTeamEvents();
     EXPECT_EQ(Chest().GetContributionNeededToUnlockTeamChest(), 10) << "the first chest listed";
     EXPECT_FALSE(Chest().CanClaimTeamEvent(1));
     EXPECT_TRUE(Chest().CanClaimTeamEvent(2));
     EXPECT_FALSE(Chest().CanClaimTeamEvent(3));
     // A reload of the team's history brings the chest's new points in place of the old, rather than beside them.
-    Get<ServerDataApplier>().LoadTeamEventsIntoEventData(Json::Array({chest(1, 100, 10, 100)}));
+    TeamEventsLoader::Load(Get<Library>(), Json::Array({chest(1, 100, 10, 100)}));
     EXPECT_EQ(Chest().GetEventProgress(1), 110);
     EXPECT_TRUE(Chest().CanClaimTeamEvent(1));
     EXPECT_FLOAT_EQ(TeamChestBadgeView::Fill(0, 0), 0.9f);

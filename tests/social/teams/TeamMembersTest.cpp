@@ -4,13 +4,13 @@
 #include "economy/Currencies.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
-#include "net/hub/ConnectionService.h"
 #include "server/Backend.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "social/friends/profile/UserInfoController.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/info/TeamInfoController.h"
@@ -47,7 +47,7 @@ protected:
     TestServer& Server() { return Device().Server(); }
 
     void Join(int64_t team) {
-        Get<ConnectionService>().JoinTeam({.TeamId = team}, {});
+        Get<TeamHubCalls>().JoinTeam({.TeamId = team}, {});
         ASSERT_TRUE(RunUntil([&] { return Teams().GetMyTeamId() == team; }));
     }
     /// The player founds a closed team of their own, with one scripted mate.

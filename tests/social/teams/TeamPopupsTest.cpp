@@ -6,9 +6,9 @@
 #include "data/profile/BingoEventCache.h"
 #include "economy/Currencies.h"
 #include "events/core/EventRewardImages.h"
-#include "net/hub/ConnectionService.h"
 #include "shell/history/PopupHistoryService.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
@@ -56,7 +56,7 @@ TEST_F(TeamPopupsTest, TheHypeWantsMoreTicketsOfABuyerAndComesOnceADay) {
 
 TEST_F(TeamPopupsTest, TheReminderWaitsForAQuietBingoAndForTeamTokens) {
     bool joined = false;
-    Get<ConnectionService>().JoinTeam({.TeamId = 101}, [&](auto reply) { joined = reply && reply->Success; });
+    Get<TeamHubCalls>().JoinTeam({.TeamId = 101}, [&](auto reply) { joined = reply && reply->Success; });
     ASSERT_TRUE(RunUntil([&] { return joined && Get<TeamsService>().HasTeam(); }));
     auto& reminder = Get<TeamsReminderController>();
     auto& bingo = *Get<Library>().Get<BingoEventCache>();

@@ -5,11 +5,11 @@
 #include "data/Library.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
-#include "net/hub/ConnectionService.h"
 #include "server/Backend.h"
 #include "server/features/TeamTournaments.h"
 #include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
@@ -51,7 +51,7 @@ protected:
 
     void Join(int64_t team) {
         bool answered = false;
-        Get<ConnectionService>().JoinTeam({.TeamId = team}, [&](auto reply) { answered = reply && reply->Success; });
+        Get<TeamHubCalls>().JoinTeam({.TeamId = team}, [&](auto reply) { answered = reply && reply->Success; });
         ASSERT_TRUE(RunUntil([&] { return answered && Get<TeamsService>().GetMyTeamId() == team; }));
     }
     void Score(int64_t team, int64_t points) {

@@ -8,10 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/altbuilding/AltBuildingSignals.h"
-#include "net/hub/ConnectionService.h"
 #include "server/Backend.h"
 #include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "tests/support/GameTest.h"
@@ -137,7 +137,7 @@ TEST_F(TeamsSectionTest, APlayerWithoutATeamBrowsesAndOneWithATeamLandsOnItsMemb
     // Left, the section shows the teams to browse again; joining again pays nothing.
     bool kicked = false;
     Get<SignalBus>().Subscribe<IHaveBeenKickedFromTeamSignal>(this, [&] { kicked = true; });
-    Get<ConnectionService>().LeaveTeam({});
+    Get<TeamHubCalls>().LeaveTeam({});
     ASSERT_TRUE(RunUntil([&] { return kicked; }));
     Frames(2);
     EXPECT_EQ(Section().SelectedTabType(), TeamsTabType::Teams);
@@ -291,7 +291,7 @@ TEST_F(TeamsSectionTest, InTheBoardGameGroupTheJoinRewardIsOfferedOnceOnTheTeams
 }
 
 TEST_F(TeamsSectionTest, AMemberBackAfterMoreThanThreeSecondsReloadsTheTeamsHistory) {
-    Get<ConnectionService>().JoinTeam({.TeamId = Tamers}, {});
+    Get<TeamHubCalls>().JoinTeam({.TeamId = Tamers}, {});
     ASSERT_TRUE(RunUntil([&] { return Teams().GetMyTeamId() == Tamers; }));
     Seconds(2);
     Server().ForgetRequests();

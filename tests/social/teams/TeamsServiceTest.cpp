@@ -8,13 +8,13 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/ui/Label.h"
-#include "net/hub/ConnectionService.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/signals/UserStatusChangedReceivedSignal.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
 #include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsSettings.h"
 #include "tests/support/GameTest.h"
@@ -46,14 +46,14 @@ protected:
 
     void Join(int64_t team) {
         bool answered = false;
-        Get<ConnectionService>().JoinTeam({.TeamId = team}, [&](auto reply) { answered = reply && reply->Success; });
+        Get<TeamHubCalls>().JoinTeam({.TeamId = team}, [&](auto reply) { answered = reply && reply->Success; });
         ASSERT_TRUE(RunUntil([&] { return answered && Teams().GetMyTeamId() == team; })) << Teams().GetMyTeamId();
     }
     /// What the teams screen will do when the player has left.
     void Leave() {
         bool kicked = false;
         Get<SignalBus>().Subscribe<IHaveBeenKickedFromTeamSignal>(this, [&] { kicked = true; });
-        Get<ConnectionService>().LeaveTeam({});
+        Get<TeamHubCalls>().LeaveTeam({});
         ASSERT_TRUE(RunUntil([&] { return kicked; }));
         Teams().ClearMyTeamCache();
     }

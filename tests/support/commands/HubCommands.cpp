@@ -1,6 +1,7 @@
 #include "data/Library.h"
 #include "data/profile/MeUserData.h"
 #include "net/hub/ConnectionService.h"
+#include "social/teams/TeamHubCalls.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"
 
@@ -22,11 +23,11 @@ size_t CountOf(Scenario& scenario, const std::vector<Json>& exchanged, std::stri
 } // namespace
 
 SCENARIO_COMMAND("hub-chat TEXT") {
-    scenario.Get<ConnectionService>().SendChat({.Message = line.Text(0)}, {});
+    scenario.Get<TeamHubCalls>().SendChat({.Message = line.Text(0)}, {});
 }
 
 SCENARIO_COMMAND("hub-plead AMOUNT") {
-    scenario.Get<ConnectionService>().RequestEnergy({.TargetAmount = line.Integer(0)}, {});
+    scenario.Get<TeamHubCalls>().RequestEnergy({.TargetAmount = line.Integer(0)}, {});
 }
 
 SCENARIO_COMMAND("wait-hub [SECONDS]") {

@@ -83,6 +83,7 @@
 #include "social/friends/gifts/GiftsController.h"
 #include "social/friends/gifts/GiftsService.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/section/TeamsController.h"
@@ -147,7 +148,7 @@ public:
             Say("ready " + scene->Resolve<Library>().Get<MeUserData>()->UserId());
         }
         for (const std::string& line : NewLines()) {
-            if (!Run(*scene, hub, line))
+            if (!Run(*scene, scene->Resolve<TeamHubCalls>(), line))
                 return false;
         }
         return true;
@@ -211,7 +212,7 @@ private:
         });
     }
 
-    bool Run(Container& scene, ConnectionService& hub, const std::string& line) {
+    bool Run(Container& scene, TeamHubCalls& hub, const std::string& line) {
         const std::string_view command = std::string_view(line).substr(0, line.find(' '));
         const std::string argument = line.size() > command.size() ? line.substr(command.size() + 1) : "";
         if (command == "chat") {

@@ -5,7 +5,7 @@
 #include "ui/windows/WiredController.h"
 
 class AsyncProcessor;
-class ConnectionService;
+class TeamHubCalls;
 class DirectMessageService;
 class Library;
 class TeamsController;
@@ -65,7 +65,7 @@ private:
     Inject<DirectMessageService> _messageService;
     Inject<UserFrames> _userFrames;
     Inject<TeamsService> _teamsService;
-    Inject<ConnectionService> _connection;
+    Inject<TeamHubCalls> _connection;
     Inject<AsyncProcessor> _async;
     Inject<TeamsController> _teamsController;
 

@@ -4,10 +4,10 @@
 #include "economy/Currencies.h"
 #include "engine/json/Json.h"
 #include "events/core/EventService.h"
-#include "net/hub/ConnectionService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "social/friends/profile/UserInfoController.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/popups/TeamPopups.h"
@@ -127,6 +127,6 @@ void TeamInfoController::OpenUserInfo(const Ref<TeamMemberEntry>& entry) {
 void TeamInfoController::OnClose() {
     _state.JoiningTeam->SetShown(false);
     // A join that waits for the connection is not sent once the card has gone.
-    _connection->CancelQueueCommand(ConnectionService::RequestType::Join);
+    _connection->CancelQueuedJoin();
     _joiningTeam = false;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 class AlertService;
-class ConnectionService;
+class TeamHubCalls;
 class EventService;
 class Library;
 class TeamsController;
@@ -42,7 +42,7 @@ private:
     Inject<TeamsController> _teamsController;
     Inject<AlertService> _alerts;
     Inject<EventService> _eventService;
-    Inject<ConnectionService> _connection;
+    Inject<TeamHubCalls> _connection;
 
     TeamInfoWindowViewData _state;
     bool _loadingMembers = false;

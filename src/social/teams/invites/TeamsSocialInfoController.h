@@ -5,7 +5,7 @@
 #include "social/teams/invites/TeamsSocialInfoWindow.h"
 #include "ui/windows/WiredController.h"
 
-class ConnectionService;
+class TeamHubCalls;
 class DirectMessageHistoryController;
 class Library;
 class TeamsController;
@@ -64,7 +64,7 @@ private:
     Inject<DirectMessageHistoryController> _directMessages;
     Inject<TeamsController> _teamsController;
     Inject<Library> _library;
-    Inject<ConnectionService> _connection;
+    Inject<TeamHubCalls> _connection;
     Inject<UserFrames> _frames;
 
     TeamsSocialInfoWindowViewData _state;

@@ -10,7 +10,7 @@
 
 class AlertService;
 class Button;
-class ConnectionService;
+class TeamHubCalls;
 class Label;
 class LoaderView;
 class Library;
@@ -109,7 +109,7 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<TeamsService> _teams;
-    Inject<ConnectionService> _connection;
+    Inject<TeamHubCalls> _connection;
     Inject<AlertService> _alerts;
     Inject<Library> _library;
 

@@ -8,6 +8,7 @@
 #include "net/hub/ConnectionService.h"
 #include "shell/alerts/AlertService.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
 #include "social/teams/chest/TeamEventService.h"
@@ -94,7 +95,7 @@ void MyTeamInfoController::OnOpen() {
 void MyTeamInfoController::OnClose() {
     _loading = false;
     _state.LeaveButtonLoader->SetShown(false);
-    _connectionService->CancelQueueCommand(ConnectionService::RequestType::Leave);
+    _calls->CancelQueuedLeave();
 }
 
 void MyTeamInfoController::CloseView() {
@@ -231,7 +232,7 @@ void MyTeamInfoController::SaveTeamEdit() {
     request.Badge = std::to_string(_openedTeam->BadgeId);
     request.JoinType = _openedTeam->Type;
     request.Tier = _openedTeam->NumTicketsRequiredToJoin;
-    _connectionService->EditTeam(std::move(request), [this](auto reply) { OnEditAnswer(std::move(reply)); });
+    _calls->EditTeam(std::move(request), [this](auto reply) { OnEditAnswer(std::move(reply)); });
 }
 
 void MyTeamInfoController::OnEditAnswer(std::optional<SimpleServerResponseObject> reply) {
@@ -273,7 +274,7 @@ void MyTeamInfoController::LeaveTeam() {
         return;
     _loading = true;
     _state.LeaveButtonLoader->SetShown(true);
-    _connectionService->LeaveTeam([this](auto reply) { OnLeaveAnswer(std::move(reply)); });
+    _calls->LeaveTeam([this](auto reply) { OnLeaveAnswer(std::move(reply)); });
     SetViews();
 }
 
@@ -281,7 +282,7 @@ void MyTeamInfoController::DeleteTeam() {
     if (_teamsService->CheckUserSpamming())
         return;
     _loading = true;
-    _connectionService->DeleteTeam([this](auto reply) { OnLeaveAnswer(std::move(reply)); });
+    _calls->DeleteTeam([this](auto reply) { OnLeaveAnswer(std::move(reply)); });
     SetViews();
 }
 

@@ -10,6 +10,7 @@
 
 class AlertService;
 class ConnectionService;
+class TeamHubCalls;
 class Countries;
 class EventService;
 class Library;
@@ -75,6 +76,7 @@ private:
     Inject<Library> _library;
     Inject<AlertService> _alertService;
     Inject<ConnectionService> _connectionService;
+    Inject<TeamHubCalls> _calls;
     Inject<TeamsSettings> _teamsSettings;
     Inject<Countries> _countries;
     Inject<EventService> _eventService;

@@ -21,7 +21,7 @@ class AsyncProcessor;
 class Countries;
 class ConfigManifestService;
 class ConfigService;
-class ConnectionService;
+class TeamHubCalls;
 class CurrencyAdjustmentService;
 class DirectMessageService;
 class EventService;
@@ -233,7 +233,7 @@ private:
     Inject<SonderTelemetryService> _attribution;
     Inject<ConfigService> _configService;
     Inject<ConfigManifestService> _manifest;
-    Inject<ConnectionService> _connection;
+    Inject<TeamHubCalls> _connection;
     Inject<IClock> _clock;
     Inject<TeamTournamentService> _teamTournament;
     Inject<DirectMessageService> _directMessages;

@@ -15,7 +15,7 @@
 
 class AllScreenAnimationsController;
 class IChests;
-class ConnectionService;
+class TeamHubCalls;
 class CurrencyAdjustmentService;
 class DataLoader;
 class EventConfigService;
@@ -131,7 +131,7 @@ private:
     Inject<TeamTournamentSettings> _settings;
     Inject<EventConfigService> _eventConfig;
     Inject<SpinSettings> _spinSettings;
-    Inject<ConnectionService> _connection;
+    Inject<TeamHubCalls> _connection;
     Inject<EventQueue> _eventQueue;
     Inject<CurrencyAdjustmentService> _adjustment;
     Inject<EventService> _events;
