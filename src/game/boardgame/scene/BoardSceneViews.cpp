@@ -4,6 +4,7 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/configs/ConfigManifestService.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Sprites.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -65,7 +66,7 @@ void BoardPieceView::Render() {
     _amount->SetText(NumberExtensions::RoundShortForm(State->Amount, 1, ""));
     if (const BoardItem item{State->ImageId, State->ItemType}; State->ItemId > 0 && _shown != item) {
         _shown = item;
-        _pictureLoad = ShowPicture(item);
+        ShowPicture(item);
     }
     switch (State->AnimationType) {
         using enum BoardPieceAnimation;
@@ -83,10 +84,9 @@ void BoardPieceView::Render() {
     }
 }
 
-Async<> BoardPieceView::ShowPicture(BoardItem item) {
+void BoardPieceView::ShowPicture(BoardItem item) {
     const auto name = BoardItemTranslator::Instance().Translate(item);
-    SpritePtr sprite =
-        name ? co_await CataloguedSpriteAtlasRefHolder::LoadSprite({BoardItemBundle, name->Value()}) : nullptr;
+    SpritePtr sprite = name ? _sprites->Find(Format("{}/{}", BoardItemBundle, name->Value())) : nullptr;
     if (sprite)
         _picture->SetSprite(std::move(sprite));
     _picture->Object().SetActive(sprite != nullptr);
@@ -131,7 +131,7 @@ void PlayerTokenView::Send(std::string_view event, std::any data) {
 }
 
 float PlayerTokenView::Facing() const {
-    return _targetRotation->Rotation().Y;
+    return _facing;
 }
 
 void PlayerTokenView::Render() {
@@ -142,17 +142,17 @@ void PlayerTokenView::Render() {
     _move.Cancel();
     _lastPosition = State->Start + MovementOffset;
     Object().SetLocalPosition(_lastPosition);
-    _targetRotation->SetRotation({0, 180, 0});
+    _facing = 180;
     _idle = IdleLoop();
 }
 
 Async<> PlayerTokenView::Turn(float to, float seconds) {
     const float from = Facing();
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
-        _targetRotation->SetRotation({0, from + (to - from) * (elapsed / seconds), 0});
+        SetFacing(from + (to - from) * (elapsed / seconds));
         co_await NextFrame();
     }
-    _targetRotation->SetRotation({0, to, 0});
+    SetFacing(to);
 }
 
 /// Starts the turn toward the next point when it is more than 15 degrees away, the shorter way round.
@@ -169,7 +169,7 @@ bool PlayerTokenView::FaceNextTile(bool& left) {
         current += 360;
     if (std::abs(current - heading) < 15)
         return false;
-    _targetRotation->SetRotation({0, current, 0});
+    SetFacing(current);
     left = current < target;
     _turn = Turn(target, _characterRotationSpeed);
     return true;
@@ -308,9 +308,9 @@ void DiceView::Render() {
     static constexpr float RandomY[] = {-90, 0, 90, 180};
     const int face = State->DiceValue != 0 ? State->DiceValue : _random->Range(1, 7);
     if (face >= 1 && face <= 6) {
-        Vec3 angles = Faces[face - 1];
-        angles.Y = RandomY[_random->Next(4)];
-        _diceMesh->SetRotation(angles);
+        // A flat die shows its face as a picture, turned in the board's plane.
+        const Vec3 angles = Faces[face - 1];
+        _diceMesh->SetRotation({0, 0, angles.X + angles.Z + RandomY[_random->Next(4)]});
     }
     Object().SetLocalPosition({_random->Range(State->DicePosMin, State->DicePosMax),
                                _random->Range(State->DicePosMin, State->DicePosMax), Object().LocalPosition().Z});
@@ -400,4 +400,11 @@ void BoardSceneDisabler::Render() {
 
 void BoardSceneWindow::SetState(const ViewData& state) {
     _gameBoardView->SetState(state.GameBoardData);
+}
+
+/// The token is a flat figure that keeps facing the camera: its heading only turns it to the side it walks.
+void PlayerTokenView::SetFacing(float degrees) {
+    _facing = degrees;
+    const float toward = std::sin(degrees * std::numbers::pi_v<float> / 180.f);
+    _targetRotation->SetScale({toward < -0.01f ? -1.f : 1.f, 1, 1});
 }

@@ -28,7 +28,7 @@ private:
     void Render() override;
     void UpdateState() override;
     void OnDisable() override;
-    Async<> ShowPicture(BoardItem item);
+    void ShowPicture(BoardItem item);
     Async<> ReportAfterAnimation(std::string event);
     Async<> ShowPassingReward(int64_t reward);
 
@@ -38,8 +38,8 @@ private:
     Child<Label> _passing{"Passing"};
     Child<Animator> _animator{""};
     std::optional<BoardItem> _shown;
+    Inject<class Sprites> _sprites;
     Async<> _routine;
-    Async<> _pictureLoad;
     Async<> _passingShow;
 };
 
@@ -61,6 +61,7 @@ private:
     bool FaceNextTile(bool& left);
     void NextMoveCount(int& moves, Vec3& end) const;
     float Facing() const;
+    void SetFacing(float degrees);
     Async<> Turn(float to, float seconds);
     void Send(std::string_view event, std::any data = {});
 
@@ -72,6 +73,8 @@ private:
     float _jumpAnimationLength = 1, _recoverAnimationLength = 1, _preJumpAnimationLength = 1, _turnAnimationLength = 1;
     float _randomIdleTimeout = 5;
     Vec3 _lastPosition;
+    /// The heading in degrees, 180 toward the camera.
+    float _facing = 180;
     Async<> _move;
     Async<> _idle;
     Async<> _turn;

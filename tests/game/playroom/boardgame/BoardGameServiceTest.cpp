@@ -173,3 +173,27 @@ TEST(BoardTranslatorsTest, NamesGoBothWays) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoardGameServiceTest, OutsideTheGroupAnAttackOrRaidTileEndsTheRollWhenItHasGone) {
+    // Nothing starts an attack or a raid outside the "board_game" group, so their tiles end the roll themselves.
+    Load(10);
+    for (const BoardTileItemType type : {BoardTileItemType::Attack, BoardTileItemType::Raid}) {
+        Service().SetCurrentBoardState(BoardGameState::MovingPiece);
+        auto piece = Service().GetBoardPieces()[3];
+        piece->ItemType = type;
+        piece->ItemId = 1;
+        Get<BoardSceneController>().OnDisappearAnimDone(piece);
+        EXPECT_EQ(Service().CurrentBoardState(), BoardGameState::None) << ToString(type);
+        EXPECT_EQ(piece->ItemType, BoardTileItemType::None);
+    }
+    // A chest that has gone while the token was elsewhere ends nothing.
+    Service().SetCurrentBoardState(BoardGameState::MovingPiece);
+    auto chest = Service().GetBoardPieces()[5];
+    chest->ItemType = BoardTileItemType::Chest;
+    Get<BoardSceneController>().OnDisappearAnimDone(chest);
+    EXPECT_EQ(Service().CurrentBoardState(), BoardGameState::MovingPiece);
+}
+
+} // namespace
