@@ -67,7 +67,6 @@ private:
     Inject<CurrentScreenType> _currentScreen;
     // TODO(spinner): SpinnerController is an IMainMechanic, whose popup check does not ignore sections
     // TODO(collectibles): the card dealer's CardsController is an IMainMechanic; its popup check has onlyInSpinner off
-    // TODO(playroom): BoardGameController is an IMainMechanic, whose badge popups go to BoardGameEventService
     InjectAll<IMainMechanic> _mechanics;
     IMainMechanic _playScreen;
 };
