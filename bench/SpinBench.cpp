@@ -2,7 +2,7 @@
 // them, with their start and landing signalled. Not part of a frame's budget: a spin is dealt once in seconds.
 #include "data/GameStats.h"
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"
 #include "game/spinner/SlotSpinResultDealer.h"

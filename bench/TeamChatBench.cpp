@@ -6,7 +6,7 @@
 #include "bench/GameBenchParts.h"
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/render/GpuRenderer.h"

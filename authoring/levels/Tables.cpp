@@ -1,7 +1,7 @@
 #include "authoring/levels/Tables.h"
 
 #include "authoring/packer/File.h"
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/json/JsonMapper.h"

@@ -2,7 +2,7 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/IWalletScreens.h"
 #include "economy/PlayerCurrencyService.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/currency/PlayerCurrency.h"
 #include "economy/CurrencyOperationContext.h"
-#include "economy/PlayerCurrency.h"
 #include "economy/kinds/SpinnerType.h"
 
 /// An amount, and the reason for paying or charging it.

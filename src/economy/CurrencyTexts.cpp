@@ -1,5 +1,5 @@
 #include "core/extensions/NumberExtensions.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "ui/localization/Localization.h"
 
 namespace {

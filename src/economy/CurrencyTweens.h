@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/threading/ReactiveValue.h"
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/animation/Tween.h"
 #include "engine/di/Service.h"
 

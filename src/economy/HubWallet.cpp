@@ -2,7 +2,7 @@
 
 #include "data/Library.h"
 #include "data/ProfileData.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/Service.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/currency/CurrencyType.h"
 #include "data/kinds/ChestType.h"
-#include "economy/CurrencyType.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/ReturningRewardsHolder.h"
 #include "economy/ServerUpdates.h"

@@ -1,8 +1,8 @@
 #include "economy/UpdateEnergyService.h"
 
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/lifecycle/LifecycleSignals.h"
-#include "economy/Currencies.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/settings/SettingsService.h"
 #include "engine/di/SignalBus.h"

@@ -1,6 +1,6 @@
 #include "data/RepositoryBinder.h"
+#include "data/currency/Currencies.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
-#include "economy/Currencies.h"
 #include "engine/system/IFileSystem.h"
 #include "tests/data/Fruit.h"
 #include "tests/support/DataFixture.h"

@@ -1,4 +1,4 @@
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 
 #include "core/time/ServerTime.h"
 #include "tests/support/DataFixture.h"

@@ -1,8 +1,8 @@
 #include "economy/PlayerCurrencyService.h"
 
+#include "data/currency/Currencies.h"
 #include "data/profile/UnclaimedChestCache.h"
 #include "data/profile/UnclaimedToolboxCache.h"
-#include "economy/Currencies.h"
 #include "economy/CurrencyTweens.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"

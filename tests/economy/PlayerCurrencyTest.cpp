@@ -1,5 +1,6 @@
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 
+#include "economy/CurrencyIcons.h"
 #include "economy/PlayerCurrencyCollection.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ TEST(PlayerCurrency, NamesAndIconsFallBack) {
     EXPECT_EQ(PlayerCurrency::ShieldMinutes(2).ToString(), "PlayerCurrency Type:shield_hours Count:2");
     EXPECT_EQ(PlayerCurrency::GetCurrencyType(PlayerCurrency::Undo(1)), "Undo");
     EXPECT_EQ(PlayerCurrency::GetCurrencyType({CurrencyType{5}, 1}), "5");
-    EXPECT_EQ(PlayerCurrency::GetSmallIconPath(CurrencyType::ChestGold).SpriteName, "Gift");
-    EXPECT_EQ(PlayerCurrency::GetLargeIconPath(CurrencyType::SpinToken).SpriteName, "IcoSpinToken");
+    EXPECT_EQ(CurrencyIcons::GetSmallIconPath(CurrencyType::ChestGold).SpriteName, "Gift");
+    EXPECT_EQ(CurrencyIcons::GetLargeIconPath(CurrencyType::SpinToken).SpriteName, "IcoSpinToken");
 }
 
 TEST(PlayerCurrency, CollectionsMergeByTypeAndCompareOnlyCountableTypes) {

@@ -1,5 +1,5 @@
 #include "data/GameStats.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
@@ -10,12 +10,12 @@
 #include "game/spinner/tokenwheel/StarWheelSideBadge.h"
 #include "shell/events/EventSignals.h"
 #include "shell/history/PopupHistoryService.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/events/EventFixture.h"
 #include "treeoflife/TreeOfLifeSideBadge.h"
 #include "ui/events/EventDispatcherExtensions.h"
 #include "ui/events/UIEventDispatcher.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>

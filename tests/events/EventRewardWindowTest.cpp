@@ -1,8 +1,8 @@
 #include "data/profile/UnclaimedToolboxCache.h"
 #include "events/rewards/EventRewardController.h"
 #include "shell/popups/InfoMsngrService.h"
-#include "shell/sections/SectionsState.h"
 #include "tests/events/EventFixture.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrencySignals.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"

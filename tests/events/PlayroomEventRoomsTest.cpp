@@ -5,8 +5,8 @@
 #include "events/core/EventSettings.h"
 #include "game/playroom/PlayroomController.h"
 #include "net/Countdown.h"
-#include "shell/sections/SectionsState.h"
 #include "tests/events/EventFixture.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>

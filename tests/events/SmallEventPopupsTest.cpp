@@ -4,8 +4,8 @@
 #include "events/badges/EventSideBadges.h"
 #include "events/info/BuildEventData.h"
 #include "events/info/BuildEventPopup.h"
-#include "shell/sections/SectionsState.h"
 #include "tests/events/EventFixture.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

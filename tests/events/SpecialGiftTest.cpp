@@ -1,6 +1,6 @@
 #include "shell/popups/InfoMsngrService.h"
-#include "shell/sections/SectionsState.h"
 #include "tests/events/EventFixture.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/header/CounterViews.h"
 #include "shell/header/HeaderController.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/sidepanel/LockedPanelView.h"
 #include "shell/sidepanel/SidePanelTransformationController.h"
 #include "shell/signals/OffenseSignals.h"
 #include "tests/support/GameTest.h"
 #include "ui/anim/CoinAnimationSignals.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include "shell/alerts/AlertService.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
-#include "shell/sections/SectionsState.h"
 #include "social/friends/SocialEventData.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/IIsFocused.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

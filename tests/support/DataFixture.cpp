@@ -5,10 +5,10 @@
 #include "app/VerifierInstaller.h"
 #include "core/time/ServerTime.h"
 #include "data/ProfileDataService.h"
+#include "data/currency/Currencies.h"
 #include "data/pipelines/ISaveLoadPipeline.h"
 #include "data/saving/PlayerDataSaveService.h"
 #include "data/verification/DataVerifier.h"
-#include "economy/Currencies.h"
 
 void DataFixture::InstallData() {
     PlatformInstaller::InstallBindings(Services());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/json/Json.h"
 #include "tests/support/TestRig.h"
 #include "ui/windows/UiBlueprintType.h"

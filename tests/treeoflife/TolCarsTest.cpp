@@ -1,7 +1,7 @@
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
+#include "data/currency/CurrencyType.h"
 #include "data/profile/MeUserData.h"
-#include "economy/CurrencyType.h"
 #include "tests/support/GameTest.h"
 #include "treeoflife/TolCache.h"
 #include "treeoflife/TolCollectorService.h"

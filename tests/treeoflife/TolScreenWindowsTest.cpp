@@ -2,7 +2,7 @@
 
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"

@@ -1,7 +1,7 @@
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
+#include "data/currency/CurrencyType.h"
 #include "data/profile/Upgrades.h"
-#include "economy/CurrencyType.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/animation/Animator.h"
 #include "engine/json/JsonMapper.h"

@@ -3,9 +3,9 @@
 
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
+#include "data/currency/CurrencyType.h"
 #include "data/profile/TutorialData.h"
-#include "economy/CurrencyType.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "economy/signals/TutorialSignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"

@@ -3,7 +3,7 @@
 #include "assets/settings/TolServiceSettings.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
-#include "economy/PlayerCurrencyService.h"
+#include "data/currency/Currencies.h"
 #include "engine/assets/BundleDecoder.h"
 #include "engine/assets/Sprites.h"
 #include "engine/async/Wait.h"
@@ -110,7 +110,8 @@ void CataloguedSpriteAtlasRefHolder::OnTaskCompleted() {
 }
 
 std::vector<StringHash> CataloguedSpriteAtlasRefHolder::GetTicketAffectedCatalogued() const {
-    const int64_t tickets = _currency->GetCount(CurrencyType::Tickets);
+    const auto wallet = _library->Get<Currencies>();
+    const int64_t tickets = wallet ? wallet->Tickets : 0;
     std::vector<StringHash> keys{"playroom"};
     if (tickets > 130)
         keys.emplace_back("daily_spin");

@@ -12,7 +12,6 @@
 
 class BundleDecoder;
 class Library;
-class PlayerCurrencyService;
 class Resources;
 class SignalBus;
 class Sprites;
@@ -61,7 +60,6 @@ private:
 
     Inject<BundleDecoder> _decoder;
     Inject<Library> _library;
-    Inject<PlayerCurrencyService> _currency;
     Inject<Resources> _resources;
     Inject<SignalBus> _signal;
     Inject<Sprites> _sprites;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/collections/StringHash.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "engine/base/Enum.h"
 #include "engine/system/DateTime.h"
 

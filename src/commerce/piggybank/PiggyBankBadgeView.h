@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/di/Inject.h"
 #include "engine/system/DateTime.h"
 #include "ui/views/UIView.h"

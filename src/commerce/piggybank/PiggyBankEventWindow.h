@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"

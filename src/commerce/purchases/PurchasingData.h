@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/currency/PlayerCurrency.h"
 #include "data/records/StoreProduct.h"
-#include "economy/PlayerCurrency.h"
 
 struct IAPSettings {
     std::vector<StoreProduct> shopProducts;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/currency/PlayerCurrency.h"
 #include "data/kinds/ProductType.h"
 #include "economy/CurrencyOperationContext.h"
-#include "economy/PlayerCurrency.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commerce/shop/CommerceTarget.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 
 #include <string>
 #include <vector>

@@ -8,9 +8,10 @@
 #include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "economy/CurrencyAdjustmentService.h"
+#include "economy/CurrencyIcons.h"
 #include "economy/IChapterProgress.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Format.h"
@@ -36,7 +37,7 @@ SpritePtr LoadSprite(SpriteSheetResourceLoader& loader, const SpriteSheetAddress
 
 /// The large picture of a currency, or the game's own icon of it where there is none.
 SpritePtr TradeIcon(SpriteSheetResourceLoader& loader, CurrencyType type) {
-    if (SpritePtr large = LoadSprite(loader, PlayerCurrency::GetLargeIconPath(type)))
+    if (SpritePtr large = LoadSprite(loader, CurrencyIcons::GetLargeIconPath(type)))
         return large;
     using enum CurrencyType;
     const auto icon = [&](const char* atlas, const char* name) { return LoadSprite(loader, {atlas, name}); };

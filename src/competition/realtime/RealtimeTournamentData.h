@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/configs/TournamentConfigs.h"
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/base/Enum.h"
 #include "shell/kinds/TournamentEnums.h"
 

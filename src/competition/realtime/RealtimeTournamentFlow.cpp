@@ -20,8 +20,8 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "competition/realtime/RealtimeTournamentData.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentService.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "economy/rewards/TournamentReward.h"
 #include "economy/rewards/TournamentRewardItem.h"
 #include "engine/base/Owner.h"

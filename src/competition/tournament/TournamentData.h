@@ -2,8 +2,8 @@
 
 #include "competition/realtime/RealtimeTournamentData.h"
 #include "data/configs/TournamentConfigs.h"
+#include "data/currency/PlayerCurrency.h"
 #include "data/records/UserData.h"
-#include "economy/PlayerCurrency.h"
 #include "economy/rewards/TournamentReward.h"
 #include "engine/json/Json.h"
 #include "engine/system/DateTime.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(TrophyService, ITrophyNews);
+REGISTER_SERVICE(TrophyService, ITrophyNews, IProfileTrophies);
 REGISTER_SERVICE(TrophyVisualsSettings);
 
 JSON_FIELDS(TrophyData, Trophies)
@@ -102,6 +102,18 @@ std::vector<TrophyVisuals> TrophyService::GetAllTrophyVisuals() const {
     std::vector<TrophyVisuals> all = _visuals->TrophyVisuals;
     std::ranges::stable_sort(all, {}, &TrophyVisuals::Order);
     return all;
+}
+
+std::vector<IProfileTrophies::Kind> TrophyService::ProfileKinds() const {
+    std::vector<Kind> kinds;
+    for (const TrophyVisuals& visuals : GetAllTrophyVisuals())
+        kinds.push_back({visuals.Type, visuals.Icon});
+    return kinds;
+}
+
+std::vector<Trophy> TrophyService::OwnTrophies() const {
+    const auto data = _library->Get<TrophyData>();
+    return data ? data->Trophies : std::vector<Trophy>{};
 }
 
 bool TrophyService::GetTrophySprite(TrophyType type, SpriteSheetAddress& sprite) const {

@@ -6,6 +6,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "shell/header/HeaderSources.h"
+#include "social/friends/profile/IProfileTrophies.h"
 
 #include <vector>
 
@@ -42,19 +43,21 @@ struct TrophyAwardedSignal {};
 struct TrophiesSeenSignal {};
 
 /// Awards, counts and reports the trophies of realtime tournaments, and finds their icons.
-class TrophyService final : public Owner, public ITrophyNews {
+class TrophyService final : public Owner, public ITrophyNews, public IProfileTrophies {
 public:
     /// False for tier None (7); a tier outside the list gives true with None.
     static bool GetTrophyType(int tier, int64_t rank, TrophyType& trophy);
     void ClaimRealtimeTournamentTrophy(int tier, int64_t rank);
     void AwardTrophy(TrophyType type);
-    void TrophiesSeen();
+    void TrophiesSeen() override;
     int UnlockedTrophyCount() const override;
     bool IsAnyTrophyNew() const override;
     ReactiveValue<bool>& NotificationFreeze() override { return TrophyNotificationFreeze; }
     /// The header keeps its trophy bubble quiet from a claim until the popups after it are done.
     void FreezeTrophyNotificationState(bool state) { TrophyNotificationFreeze.Set(state); }
     std::vector<TrophyVisuals> GetAllTrophyVisuals() const;
+    std::vector<Kind> ProfileKinds() const override;
+    std::vector<Trophy> OwnTrophies() const override;
     bool GetTrophySprite(TrophyType type, SpriteSheetAddress& sprite) const;
 
 private:

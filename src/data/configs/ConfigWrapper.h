@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/collections/StringHash.h"
+#include "data/currency/RewardConfigData.h"
 #include "data/kinds/ProductType.h"
 #include "data/records/EventSpinConfig.h"
-#include "economy/RewardConfigData.h"
 #include "engine/base/Enum.h"
 #include "engine/json/Json.h"
 

@@ -5,7 +5,7 @@
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/configs/DynamicConfig.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "engine/di/Service.h"
 #include "engine/system/Preferences.h"
 

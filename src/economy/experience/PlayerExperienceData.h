@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 
 /// A row of the level table, which ascends in both level and experience.
 struct PlayerExperienceData {

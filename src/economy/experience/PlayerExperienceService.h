@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/game/SpriteSheetAddress.h"
 #include "economy/experience/PlayerExperienceData.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"

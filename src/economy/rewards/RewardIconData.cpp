@@ -1,6 +1,6 @@
 #include "economy/rewards/RewardIconData.h"
 
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 
 RewardIconData::RewardIconData(ChestType chest) {
     if (const auto currency = PlayerCurrency::Chest(chest == ChestType::FREE_CHEST ? ChestType::BRONZE : chest))

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/game/IconAsset.h"
+#include "data/currency/CurrencyType.h"
 #include "data/kinds/ChestType.h"
-#include "economy/CurrencyType.h"
 
 /// The currency whose icon a reward shows.
 struct RewardIconData {

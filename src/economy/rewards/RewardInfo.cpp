@@ -1,7 +1,7 @@
 #include "economy/rewards/RewardInfo.h"
 
 #include "core/Saturating.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "engine/json/JsonFields.h"
 
 JSON_FIELDS(RewardInfo, Type, Amount)

@@ -1,6 +1,6 @@
 #include "economy/rewards/TournamentReward.h"
 
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/json/JsonMapper.h"
 
 void TournamentReward::Map(JsonMapper& m) {

@@ -2,7 +2,7 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "core/math/Rounding.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "ui/localization/Localization.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "engine/di/Service.h"
 #include "engine/host/Lifecycle.h"
 
-REGISTER_SERVICE(GameSettingsSettings);
 REGISTER_SERVICE(GameSettings);
 
 void GameSettings::Initialize() {

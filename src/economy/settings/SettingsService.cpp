@@ -2,8 +2,8 @@
 
 #include "data/configs/ConfigManifestService.h"
 #include "data/configs/DynamicConfig.h"
-#include "economy/Currencies.h"
-#include "economy/settings/GameSettings.h"
+#include "data/currency/Currencies.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/di/Service.h"
 
 REGISTER_SERVICE(SettingsService);

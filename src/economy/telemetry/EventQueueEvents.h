@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "engine/json/JsonMapper.h"
 #include "net/records/TaskBonusRewardData.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/time/ServerTime.h"
 #include "data/ProfileData.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "engine/base/TypeId.h"
 #include "net/telemetry/TelemetryGameEvent.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/currency/PlayerCurrency.h"
 #include "data/kinds/TlEventType.h"
-#include "economy/PlayerCurrency.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/currency/RewardConfigData.h"
 #include "data/kinds/TlEventType.h"
 #include "data/records/EventPointTargetSpinConfig.h"
 #include "data/records/EventSmallBatchSpinConfig.h"
 #include "data/records/EventSpinConfig.h"
-#include "economy/RewardConfigData.h"
 
 #include <cstdint>
 #include <vector>

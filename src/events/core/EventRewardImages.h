@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
+#include "data/currency/CurrencyType.h"
 #include "data/kinds/ChestType.h"
-#include "economy/CurrencyType.h"
 #include "economy/rewards/RewardIconData.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/game/SpriteSheetAddress.h"
 #include "data/kinds/TlEventType.h"
 #include "events/core/EventRewardImages.h"
 #include "events/core/Points.h"

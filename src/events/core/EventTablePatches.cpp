@@ -2,8 +2,8 @@
 
 #include "data/Library.h"
 #include "data/configs/OverrideData.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "economy/RewardData.h"
-#include "economy/settings/GameSettings.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "events/core/EventConfig.h"

@@ -9,7 +9,7 @@
 #include "events/core/EventService.h"
 #include "events/frenzy/FrenzySettings.h"
 #include "shell/events/EventSignals.h"
-#include "shell/sections/SectionsState.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "events/core/rewards/EventRewardRowData.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/windows/WiredController.h"

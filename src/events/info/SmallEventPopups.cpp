@@ -14,10 +14,10 @@
 #include "net/Countdown.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/assetviews/UniversalViews.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 

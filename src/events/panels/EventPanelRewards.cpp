@@ -1,7 +1,7 @@
 #include "events/panels/EventPanelRewards.h"
 
 #include "core/extensions/NumberExtensions.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "events/core/EventReward.h"
 #include "ui/localization/Localization.h"
 

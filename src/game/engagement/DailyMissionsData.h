@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/configs/DynamicConfigKey.h"
+#include "data/currency/CurrencyType.h"
 #include "data/kinds/AchievementType.h"
-#include "economy/CurrencyType.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/PairtileCache.h"
 #include "data/profile/PromptRecords.h"
-#include "economy/Currencies.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"

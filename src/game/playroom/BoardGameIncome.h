@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/configs/DynamicConfigKey.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 
 #include <cstdint>
 #include <optional>

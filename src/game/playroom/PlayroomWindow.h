@@ -2,6 +2,7 @@
 
 #include "assets/game/AssetReferenceAddress.h"
 #include "assets/game/ObjectStorageAddress.h"
+#include "assets/game/SpriteSheetAddress.h"
 #include "engine/render/Sprite.h"
 #include "shell/PlayroomRoom.h"
 #include "ui/lists/UIPooledGroupViewBase.h"

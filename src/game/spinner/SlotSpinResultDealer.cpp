@@ -2,7 +2,7 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"

@@ -4,7 +4,7 @@
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/configs/DynamicConfig.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
@@ -14,8 +14,8 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/settings/SpinSettings.h"
+#include "ui/windows/SectionsState.h"
 
 #include <algorithm>
 #include <ranges>

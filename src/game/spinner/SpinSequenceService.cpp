@@ -3,8 +3,8 @@
 #include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/records/SpinSequenceIdHolder.h"
-#include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "events/core/EventService.h"
 

@@ -3,7 +3,7 @@
 #include "data/Library.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/AltPlayerData.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "economy/signals/TutorialSignals.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"

@@ -4,8 +4,8 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/tutorial/AltTutorial.h"
 #include "game/tutorial/TutorialStep.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/SectionsState.h"
 
 #include <algorithm>
 

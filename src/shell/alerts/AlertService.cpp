@@ -2,7 +2,7 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/configs/ConfigManifestService.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "economy/kinds/SpinnerType.h"
 #include "engine/base/Log.h"
 #include "net/Countdown.h"

@@ -1,8 +1,8 @@
 #include "shell/footer/FooterWindow.h"
 
 #include "shell/footer/FooterController.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/automation/AutomationActions.h"
+#include "ui/windows/SectionsState.h"
 
 REGISTER_COMPONENT(FooterWindow);
 

@@ -2,8 +2,8 @@
 
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/kinds/SpinnerType.h"
 #include "economy/settings/SettingsService.h"
@@ -14,7 +14,6 @@
 #include "shell/history/PopupHistoryService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/records/IapSourceReason.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/signals/OffenseSignals.h"
 #include "shell/signals/UserSignals.h"
 #include "shell/tutorials/ITutorialHolds.h"
@@ -22,6 +21,7 @@
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 

@@ -1,7 +1,7 @@
 #include "shell/menu/MenuController.h"
 
 #include "shell/menu/MenuSources.h"
-#include "shell/sections/SectionsState.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 

@@ -2,7 +2,7 @@
 
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "data/records/UserData.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

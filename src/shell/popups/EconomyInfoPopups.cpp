@@ -2,7 +2,7 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/rewards/RewardService.h"
 #include "engine/async/Time.h"

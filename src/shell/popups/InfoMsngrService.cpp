@@ -2,14 +2,14 @@
 
 #include "core/time/ServerTime.h"
 #include "data/lifecycle/LifecycleSignals.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "shell/events/IEventQueries.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupChain.h"
 #include "shell/popups/PopupOrchestrator.h"
-#include "shell/sections/SectionsState.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>

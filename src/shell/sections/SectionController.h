@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/sections/SectionWindow.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/windows/ISectionScreens.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/WiredController.h"
 
 class AudioController;

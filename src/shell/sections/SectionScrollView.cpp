@@ -1,10 +1,10 @@
 #include "shell/sections/SectionScrollView.h"
 
 #include "engine/di/SignalBus.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/tutorials/ITutorialHolds.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/SectionsState.h"
 
 REGISTER_COMPONENT(SectionScrollView);
 

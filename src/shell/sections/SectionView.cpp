@@ -2,8 +2,8 @@
 
 #include "engine/base/Markup.h"
 #include "engine/di/SignalBus.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/windows/IIsFocused.h"
+#include "ui/windows/SectionsState.h"
 
 REGISTER_COMPONENT(SectionView);
 REGISTER_COMPONENT(SectionActivationView);

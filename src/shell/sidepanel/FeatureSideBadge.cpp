@@ -1,7 +1,7 @@
 #include "shell/sidepanel/FeatureSideBadge.h"
 
 #include "data/ProfileDataService.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Child.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/views/SpawnableView.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/WiredWindow.h"
 
 class SidePanelTransformationController;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "engine/system/DateTime.h"
 
 /// The player's part in the event that rewards new friends.

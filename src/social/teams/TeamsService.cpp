@@ -5,8 +5,8 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -20,7 +20,6 @@
 #include "net/signals/UserStatusChangedReceivedSignal.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
-#include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamEventsLoader.h"
 #include "social/teams/TeamHubCalls.h"
@@ -30,6 +29,7 @@
 #include "social/teams/dm/DirectMessageService.h"
 #include "social/teams/tournament/TeamTournamentService.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/SectionsState.h"
 
 #include <algorithm>
 

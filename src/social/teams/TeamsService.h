@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"

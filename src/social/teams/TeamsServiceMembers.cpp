@@ -1,6 +1,6 @@
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "economy/experience/PlayerExperienceData.h"
 #include "economy/experience/PlayerExperienceService.h"
 #include "events/core/EventService.h"

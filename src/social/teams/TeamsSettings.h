@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "engine/base/Enum.h"
 
 #include <string>

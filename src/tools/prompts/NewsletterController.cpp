@@ -2,9 +2,9 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/PromptRecords.h"
-#include "economy/Currencies.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"

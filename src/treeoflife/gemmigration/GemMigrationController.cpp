@@ -2,7 +2,7 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Wait.h"

@@ -2,8 +2,8 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
+#include "data/currency/PlayerCurrency.h"
 #include "data/profile/MeUserData.h"
-#include "economy/PlayerCurrency.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/IClock.h"
 #include "net/Countdown.h"

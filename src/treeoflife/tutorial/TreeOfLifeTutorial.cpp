@@ -2,7 +2,7 @@
 
 #include "data/Library.h"
 #include "data/profile/TutorialData.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "economy/signals/TutorialSignals.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"

@@ -9,7 +9,6 @@
 #include "engine/input/Input.h"
 #include "net/connection/ConnectionDroppedSignal.h"
 #include "net/telemetry/EventQueue.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/layout/CanvasReference.h"
 #include "ui/windows/BaseWindowSimple.h"
 #include "ui/windows/CurrentScreenType.h"
@@ -17,6 +16,7 @@
 #include "ui/windows/ISectionScreens.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UIWindowLoader.h"
 #include "ui/windows/UiBlueprintData.h"
 

@@ -4,7 +4,7 @@
 #include "data/GameStats.h"
 #include "data/configs/ConfigManifest.h"
 #include "data/configs/DynamicConfig.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/settings/SettingsService.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"

@@ -3,8 +3,8 @@
 #include "commerce/shop/ShopCommerceDataSerializer.h"
 #include "core/serialization/Csv.h"
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/Upgrades.h"
-#include "economy/Currencies.h"
 #include "economy/CurrencyConversionEntry.h"
 #include "tests/support/GameTest.h"
 

@@ -9,10 +9,10 @@
 #include "engine/di/SignalBus.h"
 #include "engine/layout/LayoutQueue.h"
 #include "engine/ui/Label.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/commerce/shop/ShopFixture.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "commerce/shop/CommerceTarget.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/SceneObject.h"
-#include "shell/sections/SectionsState.h"
 #include "tests/support/GameTest.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/di/SignalBus.h"
 #include "tests/support/GameTest.h"
 

@@ -13,10 +13,10 @@
 #include "server/Backend.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/popups/InfoMsngrService.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>

@@ -1,11 +1,11 @@
 #include "data/profile/ProfileSerializer.h"
 
 #include "data/GameStats.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/AltPlayerData.h"
 #include "data/profile/GiftRecords.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/ProfileParts.h"
-#include "economy/Currencies.h"
 #include "engine/json/JsonMapper.h"
 #include "tests/support/DataFixture.h"
 

@@ -1,9 +1,9 @@
 #include "data/saving/PlayerDataSaveService.h"
 
 #include "data/GameStats.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/Upgrades.h"
 #include "data/saving/PersistentPathTerminator.h"
-#include "economy/Currencies.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
 #include "tests/support/DataFixture.h"

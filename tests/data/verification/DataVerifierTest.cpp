@@ -1,8 +1,8 @@
 #include "core/time/ServerTime.h"
 #include "data/DefaultSaveValues.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/Upgrades.h"
 #include "data/records/VillageConstData.h"
-#include "economy/Currencies.h"
 #include "tests/support/DataFixture.h"
 
 using DataVerifierTest = DataFixture;

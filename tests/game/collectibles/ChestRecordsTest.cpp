@@ -1,6 +1,6 @@
+#include "data/currency/PlayerCurrency.h"
 #include "data/kinds/CollectibleRarityType.h"
 #include "data/profile/UnclaimedChestCache.h"
-#include "economy/PlayerCurrency.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapper.h"
 #include "game/collectibles/chests/Chest.h"

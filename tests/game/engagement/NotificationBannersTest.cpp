@@ -3,7 +3,7 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/profile/AchievementsCache.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/json/JsonMapper.h"
 #include "game/engagement/banners/NotificationPopupController.h"
 #include "game/engagement/missions/DailyMissionsCache.h"

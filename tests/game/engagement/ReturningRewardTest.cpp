@@ -1,4 +1,4 @@
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"
 

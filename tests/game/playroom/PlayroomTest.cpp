@@ -7,8 +7,8 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "game/playroom/PlayroomController.h"
-#include "shell/sections/SectionsState.h"
 #include "tests/support/GameTest.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

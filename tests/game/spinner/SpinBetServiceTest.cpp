@@ -1,10 +1,10 @@
 #include "game/spinner/SpinBetService.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "engine/di/SignalBus.h"
 #include "game/spinner/SpinBetSignals.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/settings/SpinSettings.h"
 #include "tests/game/spinner/SpinnerFixture.h"
+#include "ui/windows/SectionsState.h"
 
 namespace {
 

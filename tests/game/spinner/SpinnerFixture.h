@@ -2,8 +2,8 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/Upgrades.h"
-#include "economy/Currencies.h"
 #include "engine/base/Format.h"
 #include "events/core/EventSwitch.h"
 #include "game/spinner/SpinData.h"

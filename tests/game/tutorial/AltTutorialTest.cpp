@@ -4,7 +4,7 @@
 
 #include "data/Library.h"
 #include "data/lifecycle/LifecycleSignals.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "economy/signals/TutorialSignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"

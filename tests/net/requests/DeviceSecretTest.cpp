@@ -1,7 +1,7 @@
 #include "net/requests/DeviceSecret.h"
 #include "data/Library.h"
+#include "data/currency/CurrencyType.h"
 #include "data/profile/MeUserData.h"
-#include "economy/CurrencyType.h"
 #include "engine/system/KeyFolder.h"
 #include "engine/system/PersistentFolder.h"
 #include "net/requests/SecretFile.h"

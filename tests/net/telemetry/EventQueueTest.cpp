@@ -2,7 +2,7 @@
 
 #include "data/GameStats.h"
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "engine/base/Faults.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/device/PUID.h"

@@ -7,7 +7,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/scene/SceneObject.h"
 #include "server/Backend.h"
-#include "shell/sections/SectionsState.h"
 #include "social/friends/invites/InviteFriendsBadgeView.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "social/friends/invites/InviteRecords.h"
@@ -19,6 +18,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "ui/events/ButtonDelegate.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "data/Library.h"
+#include "data/currency/CurrencyType.h"
 #include "data/profile/FriendConnection.h"
 #include "data/profile/MeUserData.h"
-#include "economy/CurrencyType.h"
 #include "engine/base/Format.h"
 #include "server/Backend.h"
 #include "social/friends/info/SocialInfoController.h"

@@ -1,12 +1,11 @@
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "server/Backend.h"
 #include "server/world/Peers.h"
-#include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
@@ -17,6 +16,7 @@
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
 #include "ui/events/UIViewExtensions.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>

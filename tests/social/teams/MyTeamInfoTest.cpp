@@ -1,6 +1,6 @@
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"

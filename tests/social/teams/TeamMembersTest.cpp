@@ -1,7 +1,7 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "server/Backend.h"

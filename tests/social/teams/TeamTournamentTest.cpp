@@ -7,12 +7,12 @@
 #include "engine/di/SignalBus.h"
 #include "server/Backend.h"
 #include "server/features/TeamTournaments.h"
-#include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>

@@ -9,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "server/Backend.h"
-#include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
@@ -18,6 +17,7 @@
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
 #include "ui/events/UIEventDispatcher.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>

@@ -12,7 +12,6 @@
 #include "net/signals/UserStatusChangedReceivedSignal.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
-#include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
@@ -20,6 +19,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
+#include "ui/windows/SectionsState.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/base/Parse.h"
 #include "engine/di/Container.h"

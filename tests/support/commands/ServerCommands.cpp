@@ -1,4 +1,4 @@
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/base/Parse.h"
 #include "engine/system/DiskFileSystem.h"
 #include "server/LocalServer.h"

@@ -1,7 +1,7 @@
 #include "shell/alerts/AlertController.h"
-#include "shell/sections/SectionsState.h"
 #include "tests/support/Scenario.h"
 #include "ui/dialogs/SimpleConfirmDialogController.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

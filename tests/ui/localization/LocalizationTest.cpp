@@ -1,6 +1,6 @@
 #include "ui/localization/Localization.h"
 
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "engine/system/Resources.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "assets/game/SpriteSheetAddress.h"
 #include "commerce/purchases/success/PurchaseSuccessWindow.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "ui/windows/WiredController.h"
 
 class InfoMsngrService;

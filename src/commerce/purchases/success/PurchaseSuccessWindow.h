@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/render/Sprite.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/windows/WiredWindow.h"

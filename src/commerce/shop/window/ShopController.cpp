@@ -11,7 +11,7 @@
 #include "data/profile/Upgrades.h"
 #include "data/signals/BuildingSignals.h"
 #include "engine/async/Time.h"
-#include "shell/sections/SectionsState.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 

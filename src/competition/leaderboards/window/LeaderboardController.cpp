@@ -12,7 +12,6 @@
 #include "economy/RewardTarget.h"
 #include "economy/rewards/RewardService.h"
 #include "platform/share/IMessengerShare.h"
-#include "shell/sections/SectionsState.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "social/friends/links/ShareHandler.h"
 #include "social/friends/login/FacebookDataProvider.h"
@@ -24,6 +23,7 @@
 #include "social/teams/info/TeamInfoController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/game/SpriteSheetAddress.h"
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "events/core/rewards/EventRewardRows.h"
 
 #include "assets/game/SpriteSheetResourceLoader.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "economy/rewards/CurrencyIconView.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Format.h"

@@ -3,7 +3,7 @@
 #include "core/collections/StringHash.h"
 #include "core/math/Hashing.h"
 #include "data/configs/DynamicConfigKey.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 
 #include "game/altbuilding/config/AnimatorParams.h"
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/currency/PlayerCurrency.h"
 #include "data/records/TaskAddress.h"
-#include "economy/PlayerCurrency.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 #include "game/altbuilding/config/AnimatorParams.h"

@@ -13,9 +13,9 @@
 #include "shell/alerts/AlertController.h"
 #include "shell/events/IEventQueries.h"
 #include "shell/popups/InfoMsngrService.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 class BeatLevelsHypeController;

@@ -4,7 +4,7 @@
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
 #include "data/configs/ConfigManifestService.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "economy/telemetry/EventQueueEvents.h"
 #include "engine/di/SignalBus.h"

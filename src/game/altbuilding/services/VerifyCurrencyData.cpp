@@ -3,9 +3,9 @@
 #include "data/DefaultSaveValues.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/StartingValues.h"
 #include "data/verification/IVerifyData.h"
-#include "economy/Currencies.h"
 #include "engine/di/Service.h"
 #include "game/altbuilding/services/ChapterService.h"
 

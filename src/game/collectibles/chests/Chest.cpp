@@ -1,8 +1,8 @@
 #include "game/collectibles/chests/Chest.h"
 
 #include "commerce/shop/ShopCommerceData.h"
+#include "data/currency/PlayerCurrency.h"
 #include "data/kinds/CollectibleRarityType.h"
-#include "economy/PlayerCurrency.h"
 #include "engine/json/JsonMapper.h"
 
 #include <algorithm>

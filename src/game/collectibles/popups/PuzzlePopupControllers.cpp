@@ -3,7 +3,7 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "data/Library.h"
 #include "data/records/CollectibleData.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/base/Format.h"
 #include "events/core/EventService.h"
 #include "game/collectibles/CollectiblesDataService.h"
@@ -11,8 +11,8 @@
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 

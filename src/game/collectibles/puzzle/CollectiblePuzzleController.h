@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "game/collectibles/puzzle/CollectiblePuzzleWindow.h"
 #include "ui/windows/WiredController.h"
 

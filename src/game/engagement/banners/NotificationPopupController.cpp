@@ -7,7 +7,7 @@
 #include "data/GameStats.h"
 #include "data/ProfileDataService.h"
 #include "data/records/UserData.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/async/Time.h"
 #include "engine/di/SignalBus.h"
 #include "game/engagement/missions/DailyMissionsCache.h"

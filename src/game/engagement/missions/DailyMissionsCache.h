@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/currency/CurrencyType.h"
 #include "data/kinds/AchievementType.h"
-#include "economy/CurrencyType.h"
 #include "game/engagement/DailyMissionsData.h"
 
 #include <cstdint>

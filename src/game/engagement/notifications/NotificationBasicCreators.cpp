@@ -1,6 +1,6 @@
 #include "data/Library.h"
 #include "data/ProfileDataService.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/settings/SettingsService.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"

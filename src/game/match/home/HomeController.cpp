@@ -10,9 +10,9 @@
 #include "game/match/PairtileViewService.h"
 #include "game/match/signals/RuleSignals.h"
 #include "shell/SetHudVisibilitySignal.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 

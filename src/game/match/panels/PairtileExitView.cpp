@@ -1,7 +1,7 @@
 #include "game/match/panels/PairtileExitView.h"
 
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "engine/di/SignalBus.h"
 #include "engine/widgets/Button.h"
 #include "game/match/signals/ViewSignals.h"

@@ -1,7 +1,7 @@
 #include "game/spinner/tokenwheel/StarWheelSideBadge.h"
 
+#include "data/settings/GameSettingsSettings.h"
 #include "economy/CurrencySignals.h"
-#include "economy/settings/GameSettings.h"
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "ui/windows/UiOrchestrator.h"
 

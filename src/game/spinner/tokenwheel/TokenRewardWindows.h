@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"

@@ -3,7 +3,7 @@
 #include "core/threading/AsyncProcessor.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "engine/base/Format.h"
 #include "game/tutorial/scripted/Task.h"
 #include "game/tutorial/scripted/Tutorial.h"

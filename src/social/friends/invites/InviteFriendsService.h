@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "economy/rewards/TournamentRewardItem.h"
 #include "engine/di/Inject.h"
 #include "events/core/EventRewardImages.h"

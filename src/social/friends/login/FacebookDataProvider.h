@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/currency/CurrencyType.h"
 #include "data/records/FbUserData.h"
-#include "economy/CurrencyType.h"
 #include "engine/base/Event.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"

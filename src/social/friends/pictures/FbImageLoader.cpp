@@ -2,7 +2,7 @@
 
 #include "assets/core/Sha1.h"
 #include "core/math/Hashing.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/base/Format.h"
 #include "engine/base/UrlCoding.h"
 #include "engine/render/Texture.h"

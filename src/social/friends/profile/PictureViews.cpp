@@ -2,7 +2,7 @@
 
 #include "core/math/Hashing.h"
 #include "data/records/UserData.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/ui/Image.h"
 #include "shell/players/UserFrameView.h"
 #include "social/friends/pictures/FbImageLoader.h"

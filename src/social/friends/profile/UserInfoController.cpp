@@ -1,11 +1,10 @@
 #include "social/friends/profile/UserInfoController.h"
 
 #include "assets/game/SpriteSheetResourceLoader.h"
-#include "competition/trophies/TrophyService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/experience/PlayerExperienceData.h"
 #include "economy/experience/PlayerExperienceService.h"
@@ -17,6 +16,7 @@
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/signals/UserSignals.h"
 #include "social/friends/ProfileDataExtendedJson.h"
+#include "social/friends/profile/IProfileTrophies.h"
 #include "social/friends/rename/Renaming.h"
 #include "social/friends/social/SocialService.h"
 #include "social/friends/views/UserFrames.h"
@@ -187,8 +187,7 @@ void UserInfoController::SetViews(bool own) {
     _state.NameChangeData->Dirtied.Invoke();
     SetFrame(subject, isMe);
     if (own) {
-        const auto trophies = _library->Get<TrophyData>();
-        SetTrophies(trophies ? trophies->Trophies : std::vector<Trophy>{});
+        SetTrophies(_trophies->OwnTrophies());
     } else {
         SetTrophies(_extendedProfileData->Trophies);
     }
@@ -234,7 +233,7 @@ void UserInfoController::SetFrame(const std::shared_ptr<UserData>& subject, bool
 
 void UserInfoController::SetTrophies(const std::vector<Trophy>& won) {
     _state.Trophies.clear();
-    for (const TrophyVisuals& kind : _trophies->GetAllTrophyVisuals()) {
+    for (const IProfileTrophies::Kind& kind : _trophies->ProfileKinds()) {
         // A kind whose icon is not at hand is left out rather than shown blank.
         if (!_sprites->GetOrLoadSync(kind.Icon))
             continue;

@@ -14,7 +14,7 @@ struct ProfileDataExtendedJson;
 class SocialService;
 class TeamMemberEntry;
 class TeamsService;
-class TrophyService;
+class IProfileTrophies;
 struct Trophy;
 class SpriteSheetResourceLoader;
 struct TeamsSettings;
@@ -78,7 +78,7 @@ private:
     Inject<ConnectionService> _connection;
     Inject<InfoMsngrService> _infoMessenger;
     Inject<TeamsService> _teams;
-    Inject<TrophyService> _trophies;
+    Inject<IProfileTrophies> _trophies;
     Inject<SpriteSheetResourceLoader> _sprites;
     Inject<TeamsSettings> _teamsSettings;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "competition/trophies/TrophyItemView.h"
 #include "data/records/UserData.h"
 #include "shell/players/UserFrameView.h"
 #include "social/friends/profile/PictureViews.h"
+#include "social/friends/profile/TrophyItemView.h"
 #include "social/friends/rename/NameChangeView.h"
 #include "social/teams/edit/TeamBadgeView.h"
 #include "ui/widgets/ButtonViews.h"

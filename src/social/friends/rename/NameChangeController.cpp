@@ -1,7 +1,7 @@
 #include "social/friends/rename/NameChangeController.h"
 
 #include "data/Library.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "engine/system/DateTime.h"
 #include "events/core/rewards/EventRewardRowData.h"
 #include "social/friends/invites/InviteFriendsButtonView.h"

@@ -3,7 +3,7 @@
 #include "social/friends/pictures/FbImageLoader.h"
 
 #include "data/records/UserData.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/players/UserFrameView.h"

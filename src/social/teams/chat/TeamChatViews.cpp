@@ -3,7 +3,7 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/time/ServerTime.h"
 #include "data/records/UserData.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Image.h"

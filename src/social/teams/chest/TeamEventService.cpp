@@ -25,12 +25,12 @@
 #include "net/profile/DataLoader.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/EventQueue.h"
-#include "shell/sections/SectionsState.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/chest/TeamChestClaimController.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "social/teams/info/TeamInfoController.h"
 
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "engine/json/Json.h"
 #include "events/core/EventService.h"
 #include "net/telemetry/EventQueue.h"

@@ -1,8 +1,8 @@
 #include "social/teams/myteam/MyTeamInfoController.h"
 
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "net/hub/ConnectionService.h"

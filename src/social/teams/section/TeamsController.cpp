@@ -8,7 +8,6 @@
 #include "data/signals/BuildingSignals.h"
 #include "events/core/EventService.h"
 #include "shell/alerts/AlertService.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/signals/UserSignals.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamSignals.h"
@@ -22,6 +21,7 @@
 #include "social/teams/tournament/TeamTournamentService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 

@@ -17,7 +17,6 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/players/UserFrameView.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/signals/UserSignals.h"
 #include "social/friends/profile/UserInfoController.h"
 #include "social/friends/views/UserFrames.h"
@@ -30,6 +29,7 @@
 #include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>

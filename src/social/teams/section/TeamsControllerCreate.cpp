@@ -2,8 +2,8 @@
 // the hub's answer.
 
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
-#include "economy/Currencies.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Utf8.h"

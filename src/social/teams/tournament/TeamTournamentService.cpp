@@ -23,7 +23,6 @@
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/settings/SpinSettings.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubCalls.h"
@@ -34,6 +33,7 @@
 #include "social/teams/tournament/TeamTournamentSettings.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "economy/CurrencyType.h"
+#include "assets/game/SpriteSheetAddress.h"
+#include "data/currency/CurrencyType.h"
 #include "economy/rewards/TournamentRewardPictures.h"
 
 /// The tunables of team tournaments.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "engine/render/Sprite.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"

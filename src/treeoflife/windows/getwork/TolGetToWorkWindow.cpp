@@ -1,7 +1,8 @@
 #include "treeoflife/windows/getwork/TolGetToWorkWindow.h"
 
 #include "assets/game/SpriteSheetResourceLoader.h"
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
+#include "economy/CurrencyIcons.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -28,7 +29,7 @@ void TolGetToWorkButtonView::Render() {
     _speedupPanel->SetActive(State.SpeedupAvailable);
     _startPanel->SetActive(State.StartButtonAvailable);
     if (State.SpeedupAvailable && State.SpeedupCurrency != CurrencyType::None) {
-        if (const auto sprite = _sprites->GetOrLoadSync(PlayerCurrency::GetSmallIconPath(State.SpeedupCurrency)))
+        if (const auto sprite = _sprites->GetOrLoadSync(CurrencyIcons::GetSmallIconPath(State.SpeedupCurrency)))
             _speedupCurrency->SetSprite(sprite->Sprite);
     }
 }

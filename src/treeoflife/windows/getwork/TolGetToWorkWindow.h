@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "social/friends/profile/PictureViews.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/widgets/DisplayViews.h"

@@ -1,4 +1,4 @@
-#include "economy/PlayerCurrency.h"
+#include "data/currency/PlayerCurrency.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventReward.h"
 #include "events/festival/FestivalViews.h"
@@ -7,8 +7,8 @@
 #include "events/rewards/EventRewardController.h"
 #include "game/spinner/views/SpinnerEventPanelViews.h"
 #include "shell/events/EventSignals.h"
-#include "shell/sections/SectionsState.h"
 #include "tests/events/EventFixture.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

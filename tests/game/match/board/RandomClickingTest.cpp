@@ -1,4 +1,4 @@
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/input/Input.h"
 #include "engine/system/Random.h"
 #include "engine/widgets/Button.h"

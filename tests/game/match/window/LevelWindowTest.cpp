@@ -16,11 +16,11 @@
 #include "game/match/window/CardFaceViews.h"
 #include "game/match/window/PairtileController.h"
 #include "shell/alerts/AlertView.h"
-#include "shell/sections/SectionsState.h"
 #include "tests/support/BoardPlayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LevelSolutions.h"
 #include "ui/events/UIViewExtensions.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "data/profile/Upgrades.h"
-#include "economy/settings/GameSettings.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "events/core/EventService.h"
 #include "game/collectibles/ChestSettings.h"
 #include "game/collectibles/chests/ChestService.h"

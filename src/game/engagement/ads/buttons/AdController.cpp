@@ -13,9 +13,9 @@
 #include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
-#include "shell/sections/SectionsState.h"
 #include "shell/sidepanel/SideBadges.h"
 #include "shell/signals/OffenseSignals.h"
+#include "ui/windows/SectionsState.h"
 
 REGISTER_SERVICE(AdController);
 REGISTER_COMPONENT(AdWindow);

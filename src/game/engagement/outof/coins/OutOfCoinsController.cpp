@@ -2,7 +2,7 @@
 
 #include "commerce/purchases/PurchaseSignals.h"
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/signals/SpinSignals.h"
 #include "game/engagement/outof/OutOfControllerHelper.h"
 #include "net/telemetry/EventQueue.h"

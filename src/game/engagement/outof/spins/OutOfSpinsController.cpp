@@ -5,7 +5,7 @@
 #include "commerce/purchases/PurchaseSignals.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "game/engagement/outof/OutOfControllerHelper.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/windows/UiOrchestrator.h"

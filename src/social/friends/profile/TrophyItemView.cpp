@@ -1,4 +1,4 @@
-#include "competition/trophies/TrophyItemView.h"
+#include "social/friends/profile/TrophyItemView.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

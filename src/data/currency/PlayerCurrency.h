@@ -1,8 +1,7 @@
 #pragma once
 
-#include "assets/game/SpriteSheetAddress.h"
+#include "data/currency/CurrencyType.h"
 #include "data/kinds/ChestType.h"
-#include "economy/CurrencyType.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,8 +47,6 @@ struct PlayerCurrency {
     static PlayerCurrency Positive(const PlayerCurrency& currency);
     /// The name by which telemetry knows the type.
     static std::string GetCurrencyType(const PlayerCurrency& currency);
-    static SpriteSheetAddress GetSmallIconPath(CurrencyType type);
-    static SpriteSheetAddress GetLargeIconPath(CurrencyType type);
 
     static PlayerCurrency Empty() { return {}; }
     static PlayerCurrency AvatarBadge(int id) { return {CurrencyType::AvatarBadge, 1, id}; }

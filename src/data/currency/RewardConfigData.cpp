@@ -1,4 +1,4 @@
-#include "economy/RewardConfigData.h"
+#include "data/currency/RewardConfigData.h"
 
 #include "engine/json/JsonFields.h"
 

@@ -1,0 +1,5 @@
+#include "shell/sections/SwipeService.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(SwipeService);
