@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/currency/PlayerCurrency.h"
 #include "data/profile/BoardGameEventCache.h"
-#include "economy/PlayerCurrency.h"
 #include "game/boardgame/BoardGameTypes.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/BoardGameSignals.h"
 #include "net/telemetry/EventQueue.h"
-#include "shell/sections/SectionsState.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/WindowKinds.h"
 
 #include <ctime>

@@ -9,7 +9,7 @@
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
 #include "data/configs/ConfigManifestService.h"
-#include "economy/Currencies.h"
+#include "data/currency/Currencies.h"
 #include "economy/CurrencySignals.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"

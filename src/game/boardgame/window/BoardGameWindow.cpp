@@ -12,9 +12,9 @@
 #include "engine/ui/Label.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "game/boardgame/BoardTranslators.h"
-#include "shell/sections/SectionsState.h"
 #include "ui/localization/Localization.h"
 #include "ui/views/ViewContracts.h"
+#include "ui/windows/SectionsState.h"
 
 #include <cmath>
 

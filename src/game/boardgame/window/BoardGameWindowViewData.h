@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/CurrencyType.h"
+#include "data/currency/CurrencyType.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/system/DateTime.h"
