@@ -3,6 +3,15 @@
 #include "engine/di/Container.h"
 
 class VillageNewsController;
+class BoardChestClaimController;
+class BoardGameAllBoardsCompleteController;
+class BoardGameController;
+class BoardGameHypeController;
+class BoardGameLockedController;
+class BoardGameMapController;
+class BoardGameRewardController;
+class BoardLargePrizeController;
+class BoardSceneController;
 class GemMigrationController;
 class TolManageController;
 class TolSpecialDealController;
@@ -393,10 +402,16 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<PurchaseEventController>();
     container.Bind<SurpriseBalloonController>();
     container.Bind<PurchaseMultiplierController>();
-    // TODO(playroom): bind BoardChestClaimController, BoardGameController, BoardGameLockedController,
-    //     BoardGameHypeController, BoardGameMapController, BoardGameRewardController,
-    //     BoardGameAllBoardsCompleteController, BoardGameOutOfRollsController, BoardLargePrizeController,
-    //     BoardSceneController
+    container.Bind<BoardGameController>();
+    container.Bind<BoardSceneController>();
+    container.Bind<BoardChestClaimController>();
+    container.Bind<BoardGameLockedController>();
+    container.Bind<BoardGameHypeController>();
+    container.Bind<BoardGameRewardController>();
+    container.Bind<BoardGameAllBoardsCompleteController>();
+    container.Bind<BoardLargePrizeController>();
+    container.Bind<BoardGameMapController>();
+    // TODO(playroom): bind BoardGameOutOfRollsController
     container.Bind<MegaRewardController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,

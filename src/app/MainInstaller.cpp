@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 
+class BoardGameEventService;
 class SimpleTolPopup;
 class TolAssignJeepsTask;
 class TolCollectRewardTask;
@@ -255,7 +256,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<EventSocial>();
     container.Bind<PiggyBankService>();
     container.Bind<FrenzyService>().SelfOnly();
-    // TODO(playroom): bind PlayroomEventService, BoardGameEventService
+    container.Bind<BoardGameEventService>();
     // TODO(buildingevent): bind SupplyService, BuildingEventService
     // TODO(buildingevent): container.Bind<ToolboxService>().SelfOnly();
     // TODO(timedevents): bind PyramidSpinProvider, PyramidSpinGenerator, BingoEventService, TradingEventHelper,

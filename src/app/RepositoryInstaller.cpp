@@ -50,11 +50,13 @@
 #include "game/attack/AttackRecords.h"
 #include "game/attack/RaidCategory.h"
 #include "game/attack/RaidTables.h"
+#include "game/boardgame/BoardGameRecords.h"
 #include "game/collectibles/chests/Chest.h"
 #include "game/collectibles/loaders/PuzzleLoaders.h"
 #include "game/engagement/DailyMissionsData.h"
 #include "game/match/records/LevelTables.h"
 #include "game/match/records/PairtileRewardsData.h"
+#include "game/playroom/BoardGameIncome.h"
 #include "game/spinner/SpinListData.h"
 #include "game/spinner/TokenWheelData.h"
 #include "game/spinner/generation/IconFestSpin.h"
@@ -179,13 +181,13 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Record<SpinnerAnimationData>("Spinner/SpinnerAnimations");
     bind.Keyed(&RaidCharacterPositions::Chapter, JsonList, "AltBuilding/RaidCharacterPositions");
     // TODO(timedevents): bind.Keyed(&TravelEventData::Chapter, JsonList, "AltBuilding/TravelEventDefaultAddOn");
-    // TODO(playroom): bind.Keyed(&BoardGameSpinData::Info, Csv, "BoardGame/BoardGameSpins").Replaceable("BoardGameSpins");
-    // TODO(playroom): bind.Keyed(&BoardProgressData::Level, JsonList, "BoardGame/BoardLevelRequirements").Replaceable("BoardLevelRequirements");
+    bind.Keyed(&BoardGameSpinData::Info, Csv, "BoardGame/BoardGameSpins").Replaceable("BoardGameSpins");
+    bind.Keyed(&BoardProgressData::Level, JsonList, "BoardGame/BoardLevelRequirements").Replaceable("BoardLevelRequirements");
     // TODO(timedevents): bind.Keyed(&TieredRewardData::ID, JsonList, "TieredTravelEventData");
-    // TODO(playroom): bind.List<ItemCoinPackCoeffData>(Csv, "BoardGame/ItemCoinPackCoeffs");
-    // TODO(playroom): bind.List<BoardGameCardData>(Csv, "BoardGame/BoardGameCardData").Replaceable("BoardGameCardData");
-    // TODO(playroom): bind.List<BoardGamePackData>(Csv, "BoardGame/BoardGamePackData");
-    // TODO(playroom): bind.List<BoardGameCardStoryData>(JsonList, "BoardGame/BoardGameCardStoryData");
+    bind.List<ItemCoinPackCoeffData>(Csv, "BoardGame/ItemCoinPackCoeffs");
+    bind.List<BoardGameCardData>(Csv, "BoardGame/BoardGameCardData").Replaceable("BoardGameCardData");
+    bind.List<BoardGamePackData>(Csv, "BoardGame/BoardGamePackData");
+    bind.List<BoardGameCardStoryData>(JsonList, "BoardGame/BoardGameCardStoryData");
     // The layouts are read one at a time, by LayoutTable.
     bind.List<PairtileCardRelationshipData>(Csv, "Pairtile/PairtileCardRelationships");
     bind.Keyed(&PairtileLevelData::LevelId, EngineJson, "Pairtile/PairtileLevelData");

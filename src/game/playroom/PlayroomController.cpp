@@ -18,6 +18,10 @@
 #include "economy/settings/SettingsService.h"
 #include "engine/async/Wait.h"
 #include "events/core/EventService.h"
+#include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/popups/BoardGamePopups.h"
+#include "game/boardgame/scene/BoardSceneController.h"
+#include "game/boardgame/window/BoardGameController.h"
 #include "game/collectibles/CollectiblesDataService.h"
 #include "game/collectibles/map/CollectibleMapController.h"
 #include "game/engagement/dailyspin/DailySpinHelper.h"
@@ -138,14 +142,13 @@ void PlayroomController::AddEventRooms(std::vector<PlayroomItemViewData>& rooms)
 
 PlayroomItemViewData PlayroomController::BoardGameRoom() const {
     const int maxRolls = _settingsService->GetRollsSettings().Max;
-    // TODO(playroom): "!" once BoardGameEventService::MaxRollsReached unless IsEventLocked; unlocked unless
-    // IsEventLocked; the hint, always shown, is "BoardGameBadgeRequiredSpinsPlayroom" with
-    // GetHowManySpinsNeedsToBeDoneToUnlock
+    const bool locked = _boardGame->IsEventLocked();
     return Clickable({
-        .NotificationData{"!", true},
+        .NotificationData{"!", locked || !_boardGame->MaxRollsReached()},
         .Room = PlayroomRoom::BoardGame,
-        .Unlocked = false,
-        .InfoBubbleData{"", true},
+        .Unlocked = !locked,
+        .InfoBubbleData{
+            Localize("BoardGameBadgeRequiredSpinsPlayroom", _boardGame->GetHowManySpinsNeedsToBeDoneToUnlock()), false},
         .BackgroundSpriteSheetAddress = Banner("BoardgameBanner"),
         .Title = Localize("BoardGame"),
         .InfoTextActive = true,
@@ -371,8 +374,12 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
     switch (room.Room) {
         using enum PlayroomRoom;
     case BoardGame:
-        // TODO(playroom): unless BoardGameEventService::IsEventLocked, BoardGameAllBoardsCompleteController once
-        // CheckIfAllBoardsCompleted, else BoardSceneController and then BoardGameController
+        if (_boardGame->IsEventLocked())
+            return;
+        if (_boardGame->CheckIfAllBoardsCompleted())
+            return _orchestrator->Open<BoardGameAllBoardsCompleteController>();
+        _orchestrator->Open<BoardSceneController>();
+        _orchestrator->Open<BoardGameController>();
         return;
     case TokenWheel:
         if (Tickets() >= _gameSettings->StarTokenUnlock)

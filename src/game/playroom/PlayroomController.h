@@ -117,6 +117,7 @@ private:
     Inject<AchievementService> _achievements;
     Inject<class DailySpinHelper> _dailySpin;
     Inject<class DailyMissionsService> _missions;
+    Inject<class BoardGameEventService> _boardGame;
 
     std::vector<PlayroomGiftItemViewData> _giftViews;
     std::optional<PlayroomRoom> _lastOpenPlayroom;

@@ -4,6 +4,7 @@
 #include "game/altbuilding/fame/windows/FameLevelUpController.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/boardgame/BoardGameEventService.h"
 #include "game/collectibles/chests/ChestService.h"
 #include "game/collectibles/send/SendPuzzleController.h"
 #include "game/engagement/notifications/NotificationHandler.h"
@@ -21,7 +22,8 @@ void GamePopups::Initialize() {
     AddUnclaimed();
     _chain->Add({"bets", PopupStage::Announcements, 10,
                  [this] { return _bets->TryShowBetAutoSelect() || _bets->TryToShowBetUnlock(); }});
-    // TODO(playroom): BoardGameEventService::TryShowBoardGameEventUnlocked(false), after the bets
+    _chain->Add({"board game unlocked", PopupStage::Announcements, 11,
+                 [this] { return _boardGame->TryShowBoardGameEventUnlocked(false); }});
     _chain->Add({"new bet", PopupStage::Quiet, 10, [this] {
                      _bets->TryToShowNewBetAvailableInfo(SpinnerType::Regular);
                      return false;

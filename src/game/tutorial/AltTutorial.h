@@ -167,6 +167,7 @@ private:
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrenciesEvents> _currenciesEvents;
     Inject<SpinBetService> _bets;
+    Inject<class BoardGameEventService> _boardGame;
     Inject<ConfigManifestService> _manifest;
     Inject<ChapterService> _chapterService;
     Inject<AltTaskService> _taskService;

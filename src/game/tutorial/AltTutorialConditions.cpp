@@ -9,6 +9,7 @@
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/tasks/TasksController.h"
+#include "game/boardgame/BoardGameEventService.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/tutorial/AltTutorial.h"
 #include "game/tutorial/TutorialStep.h"
@@ -123,7 +124,8 @@ bool AltTutorial::CustomScreenHolds(const TutorialCustomTarget& custom) const {
     if (key == "TeamsUnlocked")
         return _teams->IsTeamsUnlocked();
     // TODO(spinner): "SpinnerValid" is the slot machine controller's IsScreenValid
-    // TODO(playroom): "BoardGameValid" holds while the board game's state is None
+    if (key == "BoardGameValid")
+        return _boardGame->CurrentBoardState() == BoardGameState::None;
     // TODO(buildingevent): "BuildingEvent" holds while the event is active and IsBuildEventUnlocked
-    return key != "SpinnerValid" && key != "BoardGameValid" && key != "BuildingEvent";
+    return key != "SpinnerValid" && key != "BuildingEvent";
 }

@@ -66,7 +66,6 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<CurrentScreenType> _currentScreen;
     // TODO(spinner): SpinnerController is an IMainMechanic, whose popup check does not ignore sections
-    // TODO(playroom): BoardGameController is an IMainMechanic, whose badge popups go to BoardGameEventService
     InjectAll<IMainMechanic> _mechanics;
     IMainMechanic _playScreen;
 };

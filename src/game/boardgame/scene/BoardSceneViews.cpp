@@ -1,0 +1,410 @@
+#include "game/boardgame/scene/BoardSceneViews.h"
+
+#include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
+#include "core/extensions/NumberExtensions.h"
+#include "data/configs/ConfigManifestService.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Sprites.h"
+#include "engine/async/Time.h"
+#include "engine/async/Wait.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/base/Markup.h"
+#include "engine/scene/Templates.h"
+#include "engine/space/PerspectiveCamera.h"
+#include "engine/space/Space.h"
+#include "engine/space/SpaceView.h"
+#include "engine/system/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/boardgame/BoardTranslators.h"
+#include "ui/windows/WiredWindow.h"
+
+#include <cmath>
+#include <numbers>
+
+REGISTER_COMPONENT(BoardTileType);
+REGISTER_COMPONENT(BoardPieceView);
+REGISTER_COMPONENT(PlayerTokenView);
+REGISTER_COMPONENT(DiceView);
+REGISTER_COMPONENT(BoardCardView);
+REGISTER_COMPONENT(GameBoardView);
+REGISTER_COMPONENT(BoardSceneDisabler);
+REGISTER_COMPONENT(BoardSceneWindow);
+
+namespace {
+
+/// Sends a window event from a view of the scene, as its buttons would.
+void DispatchFrom(const SceneObject& from, std::string_view subtype, std::any data) {
+    for (const SceneObject* object = &from; object; object = object->Parent())
+        if (auto* window = object->GetComponent<AWiredWindow>())
+            return window->EventDispatcher().Dispatch({std::move(data), "Click", std::string(subtype)});
+}
+
+/// From point a to point b of the board's plane, in degrees from 0 to 360.
+float Heading(Vec3 from, Vec3 to) {
+    const float degrees = std::atan2(to.X - from.X, to.Y - from.Y) * 180.f / std::numbers::pi_v<float>;
+    return std::fmod(degrees + 360.f, 360.f);
+}
+
+Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+    return from + (to - from) * t;
+}
+
+} // namespace
+
+void BoardTileType::Configure(const Markup& markup) {
+    markup.Read("type", Type);
+}
+
+void BoardPieceView::Render() {
+    using enum BoardTileItemType;
+    _item->SetActive(State->ItemId > 0);
+    const bool showsAmount =
+        State->ItemId > 0 && (State->ItemType == LargePrize || (State->ItemType == ItemPack && !State->IsMystery));
+    _amount->Object().SetActive(showsAmount);
+    _amount->SetText(NumberExtensions::RoundShortForm(State->Amount, 1, ""));
+    if (const BoardItem item{State->ImageId, State->ItemType}; State->ItemId > 0 && _shown != item) {
+        _shown = item;
+        ShowPicture(item);
+    }
+    switch (State->AnimationType) {
+        using enum BoardPieceAnimation;
+    case Appear: _animator->SetTrigger("appear"); break;
+    case Collect:
+        _animator->SetTrigger("collect");
+        _routine = ReportAfterAnimation("COLLECT_DONE");
+        break;
+    case Disappear:
+        _animator->SetTrigger("disappear");
+        _routine = ReportAfterAnimation("DISAPPEAR_DONE");
+        break;
+    case Landed: _animator->SetTrigger("landed"); break;
+    default: break;
+    }
+}
+
+void BoardPieceView::ShowPicture(BoardItem item) {
+    const auto name = BoardItemTranslator::Instance().Translate(item);
+    SpritePtr sprite = name ? _sprites->Find(Format("{}/{}", BoardItemBundle, name->Value())) : nullptr;
+    if (sprite)
+        _picture->SetSprite(std::move(sprite));
+    _picture->Object().SetActive(sprite != nullptr);
+}
+
+Async<> BoardPieceView::ReportAfterAnimation(std::string event) {
+    co_await NextFrame();
+    co_await Delay(_animator->CurrentState().Length);
+    DispatchFrom(Object(), event, State);
+}
+
+void BoardPieceView::UpdateState() {
+    _passingShow = ShowPassingReward(State->PassingReward);
+}
+
+Async<> BoardPieceView::ShowPassingReward(int64_t reward) {
+    _passing->SetText("+" + NumberExtensions::PrettyString(reward));
+    _passing->Object().SetActive(reward > 0);
+    if (reward <= 0)
+        co_return;
+    co_await Delay(1.2);
+    _passing->Object().SetActive(false);
+}
+
+void BoardPieceView::OnDisable() {
+    _routine.Cancel();
+    _passing->Object().SetActive(false);
+}
+
+void PlayerTokenView::OnCreated() {
+    const auto length = [this](std::string_view clip, float fallback) {
+        return _animator->FindClipLength(clip).value_or(fallback);
+    };
+    _jumpAnimationLength = length("mini_brisela_jump", 1);
+    _recoverAnimationLength = length("mini_brisela_jump-recover", 1);
+    _preJumpAnimationLength = length("mini_brisela_pre-jump", 1);
+    _turnAnimationLength = length("mini_brisela_turn-left", 1);
+}
+
+void PlayerTokenView::Send(std::string_view event, std::any data) {
+    DispatchFrom(Object(), event, std::move(data));
+}
+
+float PlayerTokenView::Facing() const {
+    return _facing;
+}
+
+void PlayerTokenView::Render() {
+    if (State->Animate) {
+        _move = MoveAlong();
+        return;
+    }
+    _move.Cancel();
+    _lastPosition = State->Start + MovementOffset;
+    Object().SetLocalPosition(_lastPosition);
+    _facing = 180;
+    _idle = IdleLoop();
+}
+
+Async<> PlayerTokenView::Turn(float to, float seconds) {
+    const float from = Facing();
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+        SetFacing(from + (to - from) * (elapsed / seconds));
+        co_await NextFrame();
+    }
+    SetFacing(to);
+}
+
+/// Starts the turn toward the next point when it is more than 15 degrees away, the shorter way round.
+bool PlayerTokenView::FaceNextTile(bool& left) {
+    left = false;
+    if (State->Positions.empty())
+        return false;
+    float current = Facing();
+    const float heading = Heading(_lastPosition, State->Positions.front() + MovementOffset);
+    float target = heading;
+    if (current > target + 180)
+        target += 360;
+    else if (target > current + 180)
+        current += 360;
+    if (std::abs(current - heading) < 15)
+        return false;
+    SetFacing(current);
+    left = current < target;
+    _turn = Turn(target, _characterRotationSpeed);
+    return true;
+}
+
+/// The straight run before the next corner; the last point is left for the jump.
+void PlayerTokenView::NextMoveCount(int& moves, Vec3& end) const {
+    const auto& path = State->Positions;
+    const int count = static_cast<int>(path.size());
+    for (int k = 1;; ++k) {
+        if (k - 1 >= count) {
+            moves = 0;
+            end = {};
+            return;
+        }
+        if (k == count - 1 ||
+            std::abs(Heading(path[k - 1] + MovementOffset, path[k] + MovementOffset) - Facing()) > 15) {
+            moves = k;
+            end = path[k - 1] + MovementOffset;
+            return;
+        }
+    }
+}
+
+Async<> PlayerTokenView::Walk(int moves, Vec3 end) {
+    const Vec3 start = _lastPosition;
+    _lastPosition = end;
+    auto& path = State->Positions;
+    path.erase(path.begin(), path.begin() + std::min<size_t>(moves, path.size()));
+    const float duration = _characterMovementSpeed * static_cast<float>(moves);
+    float elapsed = 0, lastTileTime = 0;
+    int movesLeft = moves;
+    while (Object().LocalPosition() != end && elapsed <= duration) {
+        elapsed += Time::Delta();
+        Object().SetLocalPosition(Lerp(start, end, std::clamp(elapsed / duration, 0.f, 1.f)));
+        if (elapsed >= lastTileTime + _characterMovementSpeed) {
+            Send("PLAYER_MOVED_TILE", static_cast<int>(path.size()) + movesLeft - 1);
+            --movesLeft;
+            lastTileTime += _characterMovementSpeed;
+        }
+        co_await NextFrame();
+    }
+}
+
+Async<> PlayerTokenView::Jump() {
+    _animator->SetTrigger("jump");
+    co_await Delay(_preJumpAnimationLength);
+    const Vec3 start = _lastPosition;
+    const Vec3 end = State->Positions.back() + MovementOffset;
+    const float flight = 0.9f * _jumpAnimationLength;
+    for (float elapsed = 0; elapsed < _jumpAnimationLength; elapsed += Time::Delta()) {
+        Object().SetLocalPosition(Lerp(start, end, std::min(elapsed / flight, 1.f)));
+        co_await NextFrame();
+    }
+    Object().SetLocalPosition(end);
+    _lastPosition = end;
+    State->Positions.clear();
+}
+
+Async<> PlayerTokenView::MoveAlong() {
+    _idle.Cancel();
+    bool left = false;
+    if (FaceNextTile(left)) {
+        _animator->SetTrigger(left ? "turnLeft" : "turnRight");
+        co_await Delay(_turnAnimationLength);
+    }
+    _animator->SetTrigger("move");
+    while (State->Positions.size() > 1) {
+        int moves = 0;
+        Vec3 end;
+        NextMoveCount(moves, end);
+        _animator->SetTrigger("move");
+        co_await Walk(moves, end);
+        if (FaceNextTile(left)) {
+            _animator->SetTrigger(left ? "turnLeft" : "turnRight");
+            co_await Delay(_turnAnimationLength);
+        }
+        if (State->Positions.size() > 1)
+            co_await NextFrame();
+    }
+    if (State->Positions.empty())
+        co_return;
+    co_await Jump();
+    _animator->SetTrigger("landing");
+    if (State->WillCollect) {
+        Send("PLAYER_MOVEMENT_DONE");
+        co_await Delay(_recoverAnimationLength);
+        _turn = Turn(180, _jumpAnimationLength);
+        _idle = IdleLoop();
+        co_return;
+    }
+    Send("PLAYER_LANDED_ON_TILE");
+    if (State->IsBoardGroup && State->AutorollEnabled) {
+        Send("PLAYER_MOVEMENT_DONE");
+        _turn = Turn(180, _jumpAnimationLength);
+        _idle = IdleLoop();
+        co_return;
+    }
+    co_await Delay(_recoverAnimationLength);
+    _turn = Turn(180, _jumpAnimationLength);
+    _idle = IdleLoop();
+    co_await Delay(_characterCameraFacingSpeed);
+    Send("PLAYER_MOVEMENT_DONE");
+}
+
+Async<> PlayerTokenView::IdleLoop() {
+    _animator->SetTrigger("idle");
+    while (true) {
+        co_await Delay(_randomIdleTimeout);
+        _animator->SetInteger("randomIdleIndex", _random->Range(1, 3));
+        _animator->SetTrigger("randomIdle");
+        co_await Delay(3);
+        co_await NextFrame();
+    }
+}
+
+void DiceView::UpdateState() {
+    _animator->SetTrigger("Ready");
+    _roll = Roll();
+}
+
+Async<> DiceView::Roll() {
+    co_await Delay(State->Delay);
+    _animator->ResetTrigger("Roll");
+    _animator->SetInteger("RollIndex", State->RollAnimIndex);
+    _animator->SetTrigger("Roll");
+    if (!State->TriggerDispatch)
+        co_return;
+    co_await NextFrame();
+    DispatchFrom(Object(), "RollAnimationStarted", _animator->CurrentState().Length);
+}
+
+void DiceView::Render() {
+    // The die's face up for each value; its turn about the vertical is free.
+    static constexpr Vec3 Faces[] = {{-90, 0, 0}, {0, 0, -90}, {180, 0, 0}, {0, 0, 0}, {0, 0, 90}, {90, 0, 0}};
+    static constexpr float RandomY[] = {-90, 0, 90, 180};
+    const int face = State->DiceValue != 0 ? State->DiceValue : _random->Range(1, 7);
+    if (face >= 1 && face <= 6) {
+        // A flat die shows its face as a picture, turned in the board's plane.
+        const Vec3 angles = Faces[face - 1];
+        _diceMesh->SetRotation({0, 0, angles.X + angles.Z + RandomY[_random->Next(4)]});
+    }
+    Object().SetLocalPosition({_random->Range(State->DicePosMin, State->DicePosMax),
+                               _random->Range(State->DicePosMin, State->DicePosMax), Object().LocalPosition().Z});
+}
+
+void BoardCardView::Render() {
+    if (!State->ShowAnim)
+        return;
+    _animator->SetTrigger("Animate");
+    _report = Report();
+}
+
+Async<> BoardCardView::Report() {
+    co_await NextFrame();
+    co_await Delay(_animator->CurrentState().Length);
+    DispatchFrom(Object(), "CARD_ANIM_DONE", State);
+}
+
+void GameBoardView::Send(std::string_view event, std::any data) {
+    DispatchFrom(Object(), event, std::move(data));
+}
+
+void GameBoardView::Render() {
+    if (State->Level == _currentLevel)
+        return;
+    if (_board)
+        _board->Destroy();
+    const bool alt = _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
+    const auto name = alt ? AltBoardTranslator::Instance().Translate(State->Level)
+                          : BoardTranslator::Instance().Translate(State->Level);
+    if (!name)
+        return;
+    _currentLevel = State->Level;
+    const Template board = _templates->TryLoad(Format("Blueprints/BoardGame/{}", name->Value()));
+    if (!board) {
+        Log::Error("The board {} is missing", name->Value());
+        return Send("BOARD_LOAD_FAILED");
+    }
+    SceneObject& root = Templates::Instantiate(board, *_boardContainer);
+    _board = Ref<SceneObject>(root);
+    if (!BuildBoard(root)) {
+        Log::Error("The board {} lacks a part", name->Value());
+        Send("BOARD_LOAD_FAILED");
+    }
+}
+
+/// Tiles in the order of the model's children, the camera, the dice, the cards and the token.
+bool GameBoardView::BuildBoard(SceneObject& board) {
+    SceneObject* tiles = board.Find("Tiles");
+    auto* camera = board.Find("BoardCamera") ? board.Find("BoardCamera")->GetComponent<PerspectiveCamera>() : nullptr;
+    auto* diceOne = board.Find("DiceHolders/DiceOneHolder/Die");
+    auto* diceTwo = board.Find("DiceHolders/DiceTwoHolder/Die");
+    auto* cards = board.Find("Cards") ? board.Find("Cards")->GetComponent<BoardCardView>() : nullptr;
+    auto* token = board.Find("Token") ? board.Find("Token")->GetComponent<PlayerTokenView>() : nullptr;
+    const Space* space = Space::Of(*tiles) ? Space::Of(*tiles) : board.GetComponent<Space>();
+    if (!tiles || !camera || !diceOne || !diceTwo || !cards || !token || !space)
+        return false;
+    _cameraTexture->SetCamera(camera);
+    BoardPieces pieces;
+    for (SceneObject* tile : tiles->Children()) {
+        auto* type = tile->GetComponent<BoardTileType>();
+        auto* view = tile->GetComponent<BoardPieceView>();
+        if (!type || !view)
+            return false;
+        auto data = std::make_shared<BoardPieceViewData>();
+        data->Data = {space->PositionOf(*tile), type->Type};
+        view->Init(data);
+        pieces.push_back(std::move(data));
+    }
+    diceOne->GetComponent<DiceView>()->SetState(State->DiceOneData);
+    diceTwo->GetComponent<DiceView>()->SetState(State->DiceTwoData);
+    cards->SetState(State->CardData);
+    token->SetState(State->PlayerTokenViewData);
+    _scene->SetFirstDiceCloser(space->PositionOf(*diceOne).Z < space->PositionOf(*diceTwo).Z);
+    Send("BOARD_LOADED", pieces);
+    return true;
+}
+
+void GameBoardView::OnDisable() {
+    if (_cameraTexture)
+        _cameraTexture->SetCamera(_cameraTexture->Camera());
+}
+
+void BoardSceneDisabler::Render() {
+    Object().SetActive(!State->Disabled);
+}
+
+void BoardSceneWindow::SetState(const ViewData& state) {
+    _gameBoardView->SetState(state.GameBoardData);
+}
+
+/// The token is a flat figure that keeps facing the camera: its heading only turns it to the side it walks.
+void PlayerTokenView::SetFacing(float degrees) {
+    _facing = degrees;
+    const float toward = std::sin(degrees * std::numbers::pi_v<float> / 180.f);
+    _targetRotation->SetScale({toward < -0.01f ? -1.f : 1.f, 1, 1});
+}

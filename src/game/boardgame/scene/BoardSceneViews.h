@@ -1,0 +1,131 @@
+#pragma once
+
+#include "game/boardgame/BoardGameTypes.h"
+#include "game/boardgame/scene/BoardSceneController.h"
+#include "ui/views/ObjectUIView.h"
+
+class Animator;
+class Image;
+class Label;
+class SpaceView;
+class Templates;
+
+/// What a tile of the board's model is: `<Object with="BoardTileType" type="Card"/>`.
+class BoardTileType final : public Component {
+public:
+    BoardTileKind Type = BoardTileKind::Common;
+
+private:
+    void Configure(const Markup& markup) override;
+};
+
+/// One tile: what lies on it with its amount, its animations, whose ends it reports, and the coins of passing it.
+class BoardPieceView final : public ObjectUIView<BoardPieceViewData> {
+public:
+    void Init(std::shared_ptr<BoardPieceViewData> data) { SetState(data); }
+
+private:
+    void Render() override;
+    void UpdateState() override;
+    void OnDisable() override;
+    void ShowPicture(BoardItem item);
+    Async<> ReportAfterAnimation(std::string event);
+    Async<> ShowPassingReward(int64_t reward);
+
+    Child<SceneObject> _item{"Content"};
+    Child<Image> _picture{"Content/Sprite"};
+    Child<Label> _amount{"Content/Amount"};
+    Child<Label> _passing{"Passing"};
+    Child<Animator> _animator{""};
+    std::optional<BoardItem> _shown;
+    Inject<class Sprites> _sprites;
+    Async<> _routine;
+    Async<> _passingShow;
+};
+
+/// The player's token: it walks straight runs of tiles, turns at corners, jumps onto the last tile and faces the
+/// camera, and says so tile by tile.
+class PlayerTokenView final : public ObjectUIView<PlayerTokenViewData> {
+public:
+    /// Where the token stands above a tile.
+    static constexpr Vec3 MovementOffset{0, 0, -0.35f};
+
+private:
+    void OnCreated() override;
+    void Render() override;
+    void OnDisable() override { _idle.Cancel(); }
+    Async<> MoveAlong();
+    Async<> Walk(int moves, Vec3 end);
+    Async<> Jump();
+    Async<> IdleLoop();
+    bool FaceNextTile(bool& left);
+    void NextMoveCount(int& moves, Vec3& end) const;
+    float Facing() const;
+    void SetFacing(float degrees);
+    Async<> Turn(float to, float seconds);
+    void Send(std::string_view event, std::any data = {});
+
+    Child<Animator> _animator{""};
+    Child<SceneObject> _targetRotation{"Figure"};
+    float _characterMovementSpeed = 0.8f;
+    float _characterRotationSpeed = 0.3f;
+    float _characterCameraFacingSpeed = 0.5f;
+    float _jumpAnimationLength = 1, _recoverAnimationLength = 1, _preJumpAnimationLength = 1, _turnAnimationLength = 1;
+    float _randomIdleTimeout = 5;
+    Vec3 _lastPosition;
+    /// The heading in degrees, 180 toward the camera.
+    float _facing = 180;
+    Async<> _move;
+    Async<> _idle;
+    Async<> _turn;
+    Inject<class Random> _random;
+};
+
+/// A die: it shows the face of the last roll, and the one that rolls later says how long its roll plays.
+class DiceView final : public ObjectUIView<DiceViewData> {
+    void Render() override;
+    void UpdateState() override;
+    Async<> Roll();
+
+    Child<Animator> _animator{""};
+    Child<SceneObject> _diceMesh{"Mesh"};
+    Inject<class Random> _random;
+    Async<> _roll;
+};
+
+/// The stack of cards on the board, which plays when the token lands on a card tile.
+class BoardCardView final : public ObjectUIView<BoardCardViewData> {
+    void Render() override;
+    Async<> Report();
+
+    Child<Animator> _animator{""};
+    Async<> _report;
+};
+
+/// Loads the board of its level and hands its tiles to the scene: "BOARD_LOADED", or "BOARD_LOAD_FAILED" when the
+/// board lacks a part.
+class GameBoardView final : public ObjectUIView<GameBoardViewData> {
+    void Render() override;
+    void OnDisable() override;
+    bool BuildBoard(SceneObject& board);
+    void Send(std::string_view event, std::any data = {});
+
+    Child<SceneObject> _boardContainer{"BoardContainer"};
+    Child<SpaceView> _cameraTexture{"Picture"};
+    Inject<Templates> _templates;
+    Inject<ConfigManifestService> _configManifestService;
+    Inject<BoardSceneController> _scene;
+    Ref<SceneObject> _board;
+    int _currentLevel = 0;
+};
+
+/// Switches the board's objects off while its section is out of sight.
+class BoardSceneDisabler final : public ObjectUIView<BoardSceneDisablerViewData> {
+    void Render() override;
+};
+
+class BoardSceneWindow final : public WiredWindow<BoardSceneController, BoardSceneWindowViewData> {
+    void SetState(const ViewData& state) override;
+
+    Child<GameBoardView> _gameBoardView{"Board"};
+};

@@ -1,0 +1,360 @@
+#include "game/boardgame/window/BoardGameController.h"
+
+#include "commerce/offers/SpecialOfferService.h"
+#include "commerce/offers/SpecialOfferSignals.h"
+#include "commerce/purchases/PurchaseSignals.h"
+#include "core/threading/AsyncProcessor.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "data/ProfileDataService.h"
+#include "data/configs/ConfigManifestService.h"
+#include "data/currency/Currencies.h"
+#include "economy/CurrencySignals.h"
+#include "economy/CurrencyTweens.h"
+#include "economy/PlayerCurrencyService.h"
+#include "economy/settings/SettingsService.h"
+#include "economy/signals/TutorialSignals.h"
+#include "engine/base/Log.h"
+#include "engine/json/Json.h"
+#include "events/playroom/BoardGameEventSettings.h"
+#include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/BoardGameSignals.h"
+#include "game/collectibles/chests/ChestSignals.h"
+#include "game/spinner/SpinBetService.h"
+#include "game/tutorial/AltTutorial.h"
+#include "net/telemetry/EventQueue.h"
+#include "shell/alerts/AlertController.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/InteractionMutex.h"
+#include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
+
+REGISTER_SERVICE(BoardGameController, IMainMechanic);
+REGISTER_WINDOW_KIND(BoardGame, {.PopupRank = 39, .Section = true, .BackCloses = false, .Dimmed = false});
+
+void BoardGameController::OnWindowBound() {
+    On("CLOSE", &BoardGameController::CloseView);
+    On("PressedEvent", [this] { RollDice(true); });
+    On("EnableAutoSpin", &BoardGameController::TryEnableAutoRoll);
+    On("COLLECT_CARD", &BoardGameController::OnCollectCardPressed);
+    On("BOARDGAME_CARD_APPEAR", &BoardGameController::OnCardAppear);
+    On("BOARDGAME_CARD_DISAPPEAR", &BoardGameController::OnDisappear);
+    On("OPEN_BOARD_MAP", &BoardGameController::OnPressedOpenMap);
+    On("PROGRESS_ITEM_ANIM_DONE", &BoardGameController::OnProgressOrderAnimationDone);
+    On("SHOW SPECIAL OFFER", &BoardGameController::OnPressedSpecialOffer);
+    _boardGameSection = _manifest->InGroup(ConfigManifestService::BOARD_GAME);
+    // TODO(spinner): in the "board_game" group the bet panel's "SPIN BET UPDATE", the raid victim and the timed
+    // events' panels, and the signals that keep them
+    if (_boardGameSection)
+        SubscribeWhileOpen();
+}
+
+/// Outside its section the window hears these only while it is open.
+void BoardGameController::SubscribeWhileOpen() {
+    _signal->Subscribe<CurrencyChanged>(this, &BoardGameController::OnCurrencyChanged);
+    _signal->Subscribe<BoardGameProgressItemUpdatedSignal>(this, &BoardGameController::StartProgressOrderAnimation);
+    _signal->Subscribe<BoardGameStateChangedSignal>(this, &BoardGameController::OnBoardGameStateChanged);
+    _signal->Subscribe<BoardLoadStateChanged>(this, &BoardGameController::OnBoardLoadStateChanged);
+    _signal->Subscribe<AltTutorialStepCompletedManually>(
+        this, [this](const AltTutorialStepCompletedManually&) { SetTutorialNextFrame(); });
+    _signal->Subscribe<ClaimControllerClosedSignal>(
+        this, [this](const ClaimControllerClosedSignal&) { _service->AfterAllDone(); });
+}
+
+void BoardGameController::OnOpen() {
+    if (_boardGameSection) {
+        _state.BoardGameGroup = true;
+    } else {
+        SubscribeWhileOpen();
+        _signal->Subscribe<OfferExpiredSignal>(this, [this](const OfferExpiredSignal&) { SetDisableOutOfRoll(); });
+        _signal->Subscribe<PurchaseExecutedSignal>(this,
+                                                   [this](const PurchaseExecutedSignal&) { SetDisableOutOfRoll(); });
+    }
+    SetState(_state);
+    SetUpData();
+}
+
+void BoardGameController::OnClose() {
+    if (_boardGameSection)
+        return;
+    _signal->Unsubscribe<CurrencyChanged>(this);
+    _signal->Unsubscribe<BoardGameProgressItemUpdatedSignal>(this);
+    _signal->Unsubscribe<BoardGameStateChangedSignal>(this);
+    _signal->Unsubscribe<BoardLoadStateChanged>(this);
+    _signal->Unsubscribe<AltTutorialStepCompletedManually>(this);
+    _signal->Unsubscribe<ClaimControllerClosedSignal>(this);
+    _signal->Unsubscribe<OfferExpiredSignal>(this);
+    _signal->Unsubscribe<PurchaseExecutedSignal>(this);
+}
+
+void BoardGameController::SetUpData() {
+    const SettingsService::Refill rolls = _settings->GetRollsSettings();
+    _maxRolls = rolls.Max;
+    _rollsRefillInterval = rolls.IntervalMinutes;
+    _rollsRefillAmount = rolls.Amount;
+    BoardGameEventCache* cache = _service->Cache();
+    if (!cache)
+        return;
+    cache->HypeWasShown = true;
+    _service->SetUpBoard(cache->Level);
+    SetDisableOutOfRoll();
+    SetTutorialNextFrame();
+    SetRewardsData();
+    SetRollDisplay();
+    SetNextRollTime();
+    SetRollTextState();
+}
+
+int64_t BoardGameController::Rolls() const {
+    return _currency->GetCount(CurrencyType::Rolls);
+}
+
+int BoardGameController::RollCost() const {
+    return _boardGameSection ? _bets->GetBetValue(SpinnerType::Regular) : 1;
+}
+
+bool BoardGameController::IsIdleState() const {
+    return _service->CurrentBoardState() == BoardGameState::None;
+}
+
+AutospinCondition BoardGameController::CheckPopupsAndTryAutoSpin(std::string&) {
+    _service->AfterAllDone();
+    return AutospinCondition::NormalState;
+}
+
+BadgeOpenType BoardGameController::TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) {
+    return _service->TryAddPopupFromBadge(type, parameters);
+}
+
+SpinResultType BoardGameController::LastTripleResult() const {
+    return _service->GetLastResult();
+}
+
+void BoardGameController::StopAutoRoll() {
+    _autoRollEnabled = false;
+    SetRollDisplay();
+}
+
+void BoardGameController::CommonActions() {
+    _autoRollEnabled = false;
+    _afterDoneAction = AfterDoneAction::None;
+    SetRollDisplay();
+    SetRollTextState();
+}
+
+void BoardGameController::TryEnableAutoRoll() {
+    if (!_service->Cache())
+        return;
+    if (Rolls() < _boardSettings->RollsNeededToAutoroll)
+        return RollDice(false);
+    _autoRollEnabled = true;
+    SetRollDisplay();
+    SetRollTextState();
+    RollDice(false);
+}
+
+void BoardGameController::RollDice(bool press) {
+    if (press) {
+        _autoRollEnabled = false;
+        SetRollDisplay();
+        SetRollTextState();
+    }
+    if (_service->CurrentBoardState() != BoardGameState::None)
+        return;
+    _bets->SetToNextAffordableBet();
+    if (TryOutOfRollFlow())
+        return;
+    if (!_service->GetNext(_currentRoll))
+        return;
+    _service->RollDice(_currentRoll);
+    _service->SetCurrentBoardState(BoardGameState::RollingDice);
+    _signal->Fire(RollSignal{});
+    if (_boardGameSection && !_mutex->IsLocked())
+        _mutex->Acquire("BoardGame", 30);
+}
+
+void BoardGameController::OnBoardGameStateChanged(const BoardGameStateChangedSignal& signal) {
+    switch (signal.NewState) {
+        using enum BoardGameState;
+    case RollingDice: SetRollPointer(); break;
+    case MovingPiece: OnMovingPiece(); break;
+    case None: OnRollEnded(); break;
+    default: break;
+    }
+}
+
+void BoardGameController::OnMovingPiece() {
+    _currencyTweens->FreezeCoins(true);
+    if (!_service->MoveBy(_currentRoll))
+        return;
+    BoardGameEventCache* cache = _service->Cache();
+    const auto stats = _library->Get<GameStats>();
+    _currency->TryWithdraw({CurrencyOperationContext::Roll(), PlayerCurrency::Rolls(RollCost())});
+    _service->RedeemTileRewards();
+    const int rollIndex = cache->RollIndex;
+    if (stats)
+        ++stats->TotalBoardGameRolls;
+    _events->Enqueue("board-game-roll", Json::Object({{"RollValue", _currentRoll},
+                                                      {"RollIndex", rollIndex},
+                                                      {"TotalRolls", stats ? stats->TotalBoardGameRolls : 0}}));
+    ++cache->RollIndex;
+    ++cache->TotalRolls;
+    if (_boardGameSection && stats)
+        ++stats->TotalSpins;
+    Log::Info("Rolled {} : TotalRolls {}", _currentRoll, cache->TotalRolls);
+}
+
+void BoardGameController::OnRollEnded() {
+    _currencyTweens->FreezeCoins(false);
+    const int64_t rolls = Rolls();
+    if (_boardGameSection && _mutex->IsLocked())
+        _mutex->Release();
+    if (TryCompleteCurrentBoard()) {
+        CommonActions();
+        return;
+    }
+    _bets->SetToNextAffordableBet();
+    if (_service->CheckForOutOfRolls()) {
+        if (BoardGameEventCache* cache = _service->Cache())
+            ++cache->TotalOutOfRollsTimes;
+        if (const auto stats = _library->Get<GameStats>(); stats && _boardGameSection)
+            ++stats->TotalTimesOutOfSpins;
+        _signal->Fire(BoardGameOutOfDiceSignal{});
+    }
+    if (!TryOutOfRollFlow()) {
+        if (_afterDoneAction == AfterDoneAction::Map) {
+            _afterDoneAction = AfterDoneAction::None;
+            return;
+        }
+        if (_afterDoneAction == AfterDoneAction::SpecialOffer) {
+            CommonActions();
+            return OnPressedSpecialOffer();
+        }
+    }
+    _afterDoneAction = AfterDoneAction::None;
+    if (rolls >= 1 && _autoRollEnabled)
+        RollDice(false);
+    else
+        _autoRollEnabled = false;
+    SetRollDisplay();
+    SetRollPointer();
+}
+
+bool BoardGameController::TryOutOfRollFlow() {
+    if (!_service->CheckForOutOfRolls())
+        return false;
+    // TODO(spinner): in the "board_game" group the surprise balloon, mega reward, invite and out-of-rolls popups
+    // follow one another
+    if (_service->CheckForOutOfRollsPopup())
+        _orchestrator->Open(UiBlueprintType::BoardGameOutOfRolls);
+    else
+        _alerts->ShowAlert(Localize("OutOfDice"), AlertType::Normal);
+    CommonActions();
+    SetDisableOutOfRoll();
+    return true;
+}
+
+void BoardGameController::CloseView() {
+    if (_service->CurrentBoardState() != BoardGameState::None) {
+        _afterDoneAction = AfterDoneAction::Exit;
+        _alerts->ShowAlert(Localize("AlertWaitForBoard"), AlertType::Error);
+        return StopAutoRoll();
+    }
+    _tutorial->TryCompleteTutorial("BackToSpinner", true);
+    if (_boardGameSection)
+        return _orchestrator->GoToSection(1, SectionChangeType::Click, UiBlueprintType::BoardGame);
+    _orchestrator->Close<BoardGameController>();
+    _orchestrator->CloseController(_orchestrator->FindController(UiBlueprintType::BoardScene));
+}
+
+void BoardGameController::OnPressedOpenMap() {
+    if (_service->CurrentBoardState() == BoardGameState::None)
+        return _orchestrator->Open(UiBlueprintType::BoardGameMap);
+    _afterDoneAction = AfterDoneAction::Map;
+    _alerts->ShowAlert(Localize("AlertWaitForBoard"), AlertType::Error);
+    StopAutoRoll();
+}
+
+void BoardGameController::OnPressedSpecialOffer() {
+    if (_service->CurrentBoardState() != BoardGameState::None) {
+        _afterDoneAction = AfterDoneAction::SpecialOffer;
+        return StopAutoRoll();
+    }
+    if (!_boardGameSection && _specialOffers->IsBoardGameSpecialOfferAvailable())
+        _orchestrator->Open(UiBlueprintType::BoardGameOutOfRolls);
+}
+
+void BoardGameController::OnCurrencyChanged(const CurrencyChanged& change) {
+    if (change.Operation.Currency.Type != CurrencyType::Rolls)
+        return;
+    SetRollDisplay();
+    SetNextRollTime();
+    SetRollTextState();
+}
+
+void BoardGameController::OnBoardLoadStateChanged(const BoardLoadStateChanged& signal) {
+    _state.BoardGameLoadingViewData->Disabled = !signal.Loading;
+    _state.BoardGameLoadingViewData->Dirtied.Invoke();
+}
+
+void BoardGameController::SetRollDisplay() {
+    _state.DisableAutoButton->Disabled = !_autoRollEnabled;
+    _state.DisableAutoButton->Dirtied.Invoke();
+    if (_freezeRolls)
+        return;
+    const int64_t rolls = Rolls();
+    _state.RollDisplayData->RollAmount = Format("{}/{}", rolls, _maxRolls);
+    _state.AutoRollDisplayData->RollAmount = Format("{}/{}", rolls, _maxRolls);
+    _state.RollDisplayData->Dirtied.Invoke();
+    _state.AutoRollDisplayData->Dirtied.Invoke();
+}
+
+void BoardGameController::SetRollTextState() {
+    if (!_service->Cache())
+        return;
+    const int64_t rolls = Rolls();
+    using enum BoardGameRollTextState;
+    const BoardGameRollTextState state = _autoRollEnabled     ? AutoRoll
+                                         : rolls >= _maxRolls ? Max
+                                         : rolls > 1          ? LessThanMax
+                                                              : Min;
+    const bool max = rolls >= _maxRolls;
+    BoardGameRollTextViewData& text = *_state.RollTextView;
+    text.MaxRolls = max;
+    if (state == _prevState && max == _prevMaxRolls)
+        return;
+    _prevState = text.TextState = state;
+    _prevMaxRolls = max;
+    text.Dirtied.Invoke();
+}
+
+void BoardGameController::SetNextRollTime() {
+    const auto wallet = _library->Get<Currencies>();
+    if (!wallet || !_service->Cache())
+        return;
+    _state.RollTextView->RollGainTime = wallet->TimeOfNextRolls(_rollsRefillInterval);
+    _state.RollTextView->RefillAmount = _rollsRefillAmount;
+}
+
+void BoardGameController::SetRollPointer() {
+    const auto stats = _library->Get<GameStats>();
+    if (!_service->Cache() || !stats)
+        return;
+    const bool suppressed =
+        Rolls() < RollCost() || InTutorialStep("NoBGPointer") || _service->CurrentBoardState() != BoardGameState::None;
+    // TODO(spinner): in the "board_game" group the footer's pointer shows after 3 s on the first two boards
+    _state.RollPointerData->Disabled = suppressed || _boardSettings->PointerDuringRolls < stats->TotalBoardGameRolls;
+    _state.RollPointerData->Dirtied.Invoke();
+}
+
+void BoardGameController::SetDisableOutOfRoll() {
+    const BoardGameEventCache* cache = _service->Cache();
+    _state.DisableOutOfRoll->Disabled = _boardGameSection || !cache || cache->TotalOutOfRollsTimes < 1 ||
+                                        !_specialOffers->IsBoardGameSpecialOfferAvailable();
+    _state.DisableOutOfRoll->Dirtied.Invoke();
+}
+
+bool BoardGameController::InTutorialStep(std::string_view input) const {
+    return _tutorial->HasCustomInput(input, AltTutorialType::Linear);
+}

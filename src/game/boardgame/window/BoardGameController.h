@@ -1,0 +1,148 @@
+#pragma once
+
+#include "game/boardgame/BoardGameTypes.h"
+#include "game/boardgame/window/BoardGameWindowViewData.h"
+#include "shell/mechanic/IMainMechanic.h"
+#include "ui/windows/WiredController.h"
+
+class AlertController;
+class AltTutorial;
+class AsyncProcessor;
+class BoardGameEventService;
+class ConfigManifestService;
+class CurrencyTweens;
+class InteractionMutex;
+class Library;
+class PlayerCurrencyService;
+class ProfileDataService;
+class SettingsService;
+class SpecialOfferService;
+class SpinBetService;
+class StoryService;
+class UiOrchestrator;
+struct BoardGameEventSettings;
+struct BoardGameProgressItemUpdatedSignal;
+struct BoardGameStateChangedSignal;
+struct BoardLoadStateChanged;
+struct CurrencyChanged;
+struct EventChangedSignal;
+struct EventProgressedSignal;
+struct SectionsState;
+
+/// The board game's window: it turns presses of the roll button into rolls, keeps the rolls, the refill's time,
+/// the orders and the board's reward in view, and decides what follows a roll: the card's reward, the order's
+/// animation, the completed board with its reward and the map, and running out of rolls.
+///
+/// Opened from the playroom it is a window over the board's scene, and a roll costs one roll; in the "board_game"
+/// group it is the main section, and a roll costs the bet.
+class BoardGameController final : public WiredController<BoardGameWindowViewData>, public IMainMechanic {
+public:
+    NESTED_ENUM(AfterDoneAction, None = 0, Exit = 1, SpecialOffer = 2, Map = 3);
+
+    static constexpr float HoldToSpin = 0.85f;
+
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::BoardGame; }
+
+    // The main mechanic.
+    MechanicType Mechanic() const override { return MechanicType::BoardGame; }
+    AutospinCondition CheckPopupsAndTryAutoSpin(std::string& additionalData) override;
+    bool AutoSpin() const override { return _autoRollEnabled; }
+    void SetAutoSpinState(bool state) override { _autoRollEnabled = state; }
+    bool IsIdleState() const override;
+    bool IsSpinning() const override { return !IsIdleState(); }
+    BadgeOpenType TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) override;
+    SpinResultType LastTripleResult() const override;
+
+    // The presses of the roll button.
+    void RollDice(bool press);
+    void TryEnableAutoRoll();
+
+    // What the board game's service asks.
+    bool TryCompleteCurrentBoard();
+    void SetUpBoard();
+    void FreezeRollDisplay(bool freeze);
+    void PrepareLandedOnCard();
+    void SetLandedOnCard();
+    /// Timed events' panels and badge animations, which the board shows only in its section.
+    bool CheckForSecondaryEventAnimations() { return false; }
+    void OnEventProgressed(const EventProgressedSignal&) {}
+    void OnEventChanged(const EventChangedSignal&) {}
+
+    const BoardGameWindowViewData& State() const { return _state; }
+    AfterDoneAction PendingAction() const { return _afterDoneAction; }
+
+private:
+    void OnWindowBound() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void SubscribeWhileOpen();
+    void SetUpData();
+    void CloseView();
+    void OnPressedOpenMap();
+    void OnPressedSpecialOffer();
+    void OnCurrencyChanged(const CurrencyChanged& change);
+    void OnBoardGameStateChanged(const BoardGameStateChangedSignal& signal);
+    void OnMovingPiece();
+    void OnRollEnded();
+    void OnBoardLoadStateChanged(const BoardLoadStateChanged& signal);
+    bool TryOutOfRollFlow();
+    void StopAutoRoll();
+    void CommonActions();
+    void SetRollDisplay();
+    void SetRollTextState();
+    void SetNextRollTime();
+    void SetRollPointer();
+    void SetDisableOutOfRoll();
+    int RollCost() const;
+    int64_t Rolls() const;
+
+    // Cards, orders and completed boards (BoardGameControllerProgress.cpp).
+    void OnCollectCardPressed();
+    void OnCardAppear(float seconds);
+    void OnDisappear(float seconds);
+    void CardAppeared();
+    void CardDisappeared();
+    void SetCardRewardPopup(CardRewardAnimType anim);
+    void StartProgressOrderAnimation(const BoardGameProgressItemUpdatedSignal& signal);
+    void OnProgressOrderAnimationDone(bool allDone);
+    void SetRewardsData();
+    void SetOrdersProgressDisplay();
+    void UpdateLevelProgressView();
+    void ToggleHeaderFooter(bool hidden);
+    void ShowMapProgress(int level);
+    void CompleteBoard(int level);
+    void CompleteLastBoard(int level);
+    void SetTutorialNextFrame();
+    void SetTutorialState();
+    bool InTutorialStep(std::string_view input) const;
+
+    Inject<UiOrchestrator> _orchestrator;
+    Inject<AsyncProcessor> _async;
+    Inject<BoardGameEventService> _service;
+    Inject<ProfileDataService> _profile;
+    Inject<Library> _library;
+    Inject<SettingsService> _settings;
+    Inject<PlayerCurrencyService> _currency;
+    Inject<CurrencyTweens> _currencyTweens;
+    Inject<SpecialOfferService> _specialOffers;
+    Inject<AltTutorial> _tutorial;
+    Inject<BoardGameEventSettings> _boardSettings;
+    Inject<AlertController> _alerts;
+    Inject<StoryService> _stories;
+    Inject<ConfigManifestService> _manifest;
+    Inject<InteractionMutex> _mutex;
+    Inject<SpinBetService> _bets;
+    Inject<SectionsState> _sections;
+
+    int _maxRolls = 0;
+    int _rollsRefillInterval = 0;
+    int _rollsRefillAmount = 0;
+    bool _freezeRolls = false;
+    int _currentRoll = 0;
+    bool _autoRollEnabled = false;
+    BoardGameRollTextState _prevState = BoardGameRollTextState::None;
+    bool _prevMaxRolls = false;
+    AfterDoneAction _afterDoneAction = AfterDoneAction::None;
+    bool _boardGameSection = false;
+    BoardGameWindowViewData _state;
+};

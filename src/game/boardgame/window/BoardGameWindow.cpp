@@ -1,0 +1,229 @@
+#include "game/boardgame/window/BoardGameWindow.h"
+
+#include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
+#include "core/extensions/DateTimeExtensions.h"
+#include "core/time/ServerTime.h"
+#include "engine/animation/Animator.h"
+#include "engine/async/Time.h"
+#include "engine/async/Wait.h"
+#include "engine/base/Format.h"
+#include "engine/di/SignalBus.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "events/core/rewards/EventRewardRows.h"
+#include "game/boardgame/BoardTranslators.h"
+#include "ui/localization/Localization.h"
+#include "ui/views/ViewContracts.h"
+#include "ui/windows/SectionsState.h"
+
+#include <cmath>
+
+REGISTER_COMPONENT(BoardGameWindow);
+REGISTER_COMPONENT(BoardGameRollButtonView);
+REGISTER_COMPONENT(BoardGameRollDisplayView);
+REGISTER_COMPONENT(BoardGameRollTextView);
+REGISTER_COMPONENT(BoardGameOrdersDisplayView);
+REGISTER_COMPONENT(BoardGameLoadingView);
+REGISTER_COMPONENT(BoardProgressItemView);
+REGISTER_COMPONENT(BoardProgressItemGroup);
+REGISTER_COMPONENT(BoardProgressView);
+REGISTER_COMPONENT(BoardProgressPanelView);
+REGISTER_COMPONENT(BoardGameCardRewardView);
+REGISTER_COMPONENT(BoardGameRewardPreviewView);
+
+namespace {
+
+void DispatchTo(const SceneObject& from, std::string_view subtype, std::any data) {
+    for (const SceneObject* object = &from; object; object = object->Parent())
+        if (auto* window = object->GetComponent<AWiredWindow>())
+            return window->EventDispatcher().Dispatch({std::move(data), "Click", std::string(subtype)});
+}
+
+} // namespace
+
+void BoardGameRollButtonView::OnCreated() {
+    _signals->Subscribe<OnSectionScrollBeginSignal>(this, &BoardGameRollButtonView::OnScrollBegin);
+    _signals->Subscribe<OnSectionScrollDoneSignal>(this, &BoardGameRollButtonView::OnScrollDone);
+}
+
+void BoardGameRollButtonView::OnPointerDown(const PointerEvent&) {
+    if (_blocked)
+        return;
+    _pressed = true;
+    _holdTime = 0;
+}
+
+void BoardGameRollButtonView::OnPointerUp(const PointerEvent&) {
+    if (std::exchange(_blocked, false))
+        return;
+    if (_holdTime < BoardGameController::HoldToSpin)
+        Dispatch("PressedEvent");
+    _holdTime = 0;
+    _pressed = false;
+}
+
+void BoardGameRollButtonView::Update() {
+    if (!_pressed)
+        return;
+    _holdTime += Time::Delta();
+    if (_holdTime > BoardGameController::HoldToSpin)
+        Dispatch("EnableAutoSpin");
+}
+
+void BoardGameRollButtonView::Dispatch(const char* subtype) {
+    DispatchTo(Object(), subtype, std::any());
+}
+
+void BoardGameRollButtonView::OnScrollBegin(const OnSectionScrollBeginSignal&) {
+    _holdTime = 0;
+    _pressed = false;
+    _blocked = true;
+}
+
+void BoardGameRollDisplayView::Render() {
+    _amount->SetText(State->RollAmount);
+}
+
+void BoardGameRollTextView::Render() {
+    using enum BoardGameRollTextState;
+    _singleText->Object().SetActive(State->TextState != None && State->TextState != LessThanMax);
+    _double->SetActive(State->TextState == LessThanMax);
+}
+
+void BoardGameRollTextView::Update() {
+    if (!State)
+        return;
+    if (const auto second = static_cast<int64_t>(std::floor(Time::Now())); second != _lastSecond) {
+        _lastSecond = second;
+        UpdateTexts();
+    }
+    ObjectUIView::Update();
+}
+
+void BoardGameRollTextView::UpdateTexts() {
+    const std::string left = DateTimeExtensions::ToPrettySimpleTime(State->RollGainTime - ServerTime::Now());
+    const std::string refill = Localize("RollsIn", State->RefillAmount, left);
+    switch (State->TextState) {
+        using enum BoardGameRollTextState;
+    case Max:
+        if (_lastTextState != Max)
+            _singleText->SetText(Localize("BoardGameEnableAutoRoll"));
+        break;
+    case LessThanMax:
+        _singleText->SetText(Localize("BoardGameEnableAutoRoll"));
+        _doubleTextTimer->SetText(refill);
+        break;
+    case AutoRoll: _singleText->SetText(State->MaxRolls ? "" : refill); break;
+    case Min: _singleText->SetText(refill); break;
+    default: break;
+    }
+    _lastTextState = State->TextState;
+}
+
+void BoardGameOrdersDisplayView::Render() {
+    _progressFill->SetFillAmount(State->BarFill);
+    _text->SetText(State->Text);
+}
+
+void BoardProgressItemView::Render() {
+    _amount->SetText(Format("{}/{}", State.Amount, State.RequiredAmount));
+    if (State.CollectibleId != _currentCollectibleId) {
+        _currentCollectibleId = State.CollectibleId;
+        _loading = ShowPicture(State.CollectibleId);
+    }
+    _animation = Animate(State.AnimType);
+}
+
+Async<> BoardProgressItemView::ShowPicture(int collectibleId) {
+    const auto name = OrderItemTranslator::Instance().Translate(collectibleId);
+    SpritePtr sprite = collectibleId > 0 && name
+                           ? co_await CataloguedSpriteAtlasRefHolder::LoadSprite({BoardItemBundle, name->Value()})
+                           : nullptr;
+    _icon->Object().SetActive(sprite != nullptr);
+    if (sprite)
+        _icon->SetSprite(std::move(sprite));
+}
+
+/// An added item reports when it is the one that counts; a moving one always, once the exit before it has played.
+Async<> BoardProgressItemView::Animate(ProgressItemAnim anim) {
+    const auto length = [this](std::string_view clip) { return _animator->FindClipLength(clip).value_or(0.f); };
+    switch (anim) {
+        using enum ProgressItemAnim;
+    case AddAndExit:
+    case Add: {
+        const bool exits = anim == AddAndExit;
+        _animator->SetTrigger(exits ? "AddAndExit" : "Add");
+        if (!State.OnlyOne)
+            co_return;
+        co_await Delay(length(exits ? "OrderItemAddAndExit" : "OrderItemAdd"));
+        co_return Report(true);
+    }
+    case Move:
+        co_await Delay(length("OrderItemAddAndExit"));
+        _animator->SetTrigger("Move");
+        co_await Delay(length("OrderItemMove"));
+        co_return Report(State.AllDone);
+    default: _animator->SetTrigger("Idle");
+    }
+}
+
+void BoardProgressItemView::Report(bool done) {
+    DispatchTo(Object(), "PROGRESS_ITEM_ANIM_DONE", done);
+}
+
+void BoardProgressView::Render() {
+    _fill->SetFillAmount(State.Max > 0 ? static_cast<float>(State.Current) / State.Max * 0.8f + 0.1f : 0.1f);
+    _amount->SetText(Format("{}/{}", State.Current, State.Max));
+}
+
+void BoardProgressPanelView::Render() {
+    _itemGroup->SetState(State->Items);
+    _progressView->SetState(State->ProgressData);
+}
+
+void BoardGameCardRewardView::Render() {
+    _rewards->SetState(State->RewardsData);
+    _collectButton->SetState(State->CollectButtonData);
+    _story->SetText(State->Story);
+    const auto length = [this](std::string_view clip) {
+        return std::max(MinAnimationLength, _animator->FindClipLength(clip).value_or(0.f));
+    };
+    switch (State->AnimType) {
+    case CardRewardAnimType::Appear:
+        _animator->SetTrigger("Appear");
+        _report = Report("BOARDGAME_CARD_APPEAR", length("CardAppear"));
+        break;
+    case CardRewardAnimType::Disappear:
+        _animator->SetTrigger("Disappear");
+        _report = Report("BOARDGAME_CARD_DISAPPEAR", length("CardDisappear"));
+        break;
+    default: _animator->ResetTrigger("Appear"); _animator->ResetTrigger("Disappear");
+    }
+}
+
+Async<> BoardGameCardRewardView::Report(std::string event, float seconds) {
+    co_await NextFrame();
+    DispatchTo(Object(), event, seconds);
+}
+
+void BoardGameRewardPreviewView::Render() {
+    _title->SetText(State->Title);
+    _rewards->SetState(State->Rewards);
+}
+
+void BoardGameWindow::SetState(const ViewData& state) {
+    _rollPointer->SetState(state.RollPointerData);
+    _rollDisplay->SetState(state.RollDisplayData);
+    _rollDisplayAuto->SetState(state.AutoRollDisplayData);
+    _boardProgressPanel->SetState(state.LevelProgressData);
+    _cardRewardPopup->SetState(state.CardRewardPopup);
+    _mapButton->SetState(state.MapButtonData);
+    _boardGameLoadingView->SetState(state.BoardGameLoadingViewData);
+    _boardGameOrdersDisplayView->SetState(state.OrdersDisplayViewData);
+    _disableFooter->SetState(state.DisableFooter);
+    _disableHeader->SetState(state.DisableHeader);
+    _boardGameRewardPreviewView->SetState(state.BoardGameRewardPreviewViewData);
+    _disableAutoSpinButton->SetState(state.DisableAutoButton);
+    _boardGameRollTextView->SetState(state.RollTextView);
+    _disableOutOfRoll->SetState(state.DisableOutOfRoll);
+}

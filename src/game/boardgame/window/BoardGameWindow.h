@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/input/PointerHandlers.h"
+#include "game/boardgame/window/BoardGameController.h"
+#include "ui/views/ObjectUIView.h"
+#include "ui/views/UIGroupView.h"
+#include "ui/views/UIView.h"
+#include "ui/widgets/PlaceholderViews.h"
+
+class Animator;
+class EventPanelCustomRewardGroup;
+class EventSimpleRewardGroup;
+class Image;
+class Label;
+class SceneObject;
+class SignalBus;
+struct OnSectionScrollBeginSignal;
+struct OnSectionScrollDoneSignal;
+
+/// A tap rolls once; a hold of `HoldToSpin` seconds or more asks, frame by frame, for rolls by themselves.
+class BoardGameRollButtonView final : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+
+private:
+    void OnCreated() override;
+    void Update() override;
+    void Dispatch(const char* subtype);
+    void OnScrollBegin(const OnSectionScrollBeginSignal&);
+    void OnScrollDone(const OnSectionScrollDoneSignal&) { _blocked = false; }
+
+    Inject<SignalBus> _signals;
+    float _holdTime = 0;
+    bool _pressed = false;
+    bool _blocked = false;
+};
+
+class BoardGameRollDisplayView final : public ObjectUIView<BoardGameRollDisplayViewData> {
+    void Render() override;
+    Child<Label> _amount{"Amount"};
+};
+
+/// When the next rolls come; it looks at the clock once a second.
+class BoardGameRollTextView final : public ObjectUIView<BoardGameRollTextViewData> {
+    void Render() override;
+    void Update() override;
+    void UpdateTexts();
+
+    Child<Label> _singleText{"Single"};
+    Child<Label> _doubleTextTimer{"Double/Timer"};
+    Child<SceneObject> _double{"Double"};
+    int64_t _lastSecond = -1;
+    BoardGameRollTextState _lastTextState = BoardGameRollTextState::None;
+};
+
+class BoardGameOrdersDisplayView final : public ObjectUIView<BoardGameOrdersDisplayViewData> {
+    void Render() override;
+    Child<Image> _progressFill{"Fill"};
+    Child<Label> _text{"Text"};
+};
+
+class BoardGameLoadingView final : public ObjectUIView<BoardGameLoadingViewData> {
+    void Render() override {}
+};
+
+/// An order: the collectible it asks for and how many are in. Its add, exit and move say when they have played.
+class BoardProgressItemView final : public UIView<BoardProgressItemViewData> {
+    void Render() override;
+    void OnDisable() override { _animation.Cancel(); }
+    Async<> Animate(ProgressItemAnim anim);
+    Async<> ShowPicture(int collectibleId);
+    void Report(bool done);
+
+    Child<Image> _icon{"Icon"};
+    Child<Label> _amount{"Amount"};
+    Child<Animator> _animator{""};
+    int _currentCollectibleId = 0;
+    Async<> _animation;
+    Async<> _loading;
+};
+
+class BoardProgressItemGroup final : public UIGroupView<BoardProgressItemViewData> {};
+
+/// The completed orders of the board, from a tenth of the bar when there are none to nine tenths when all are.
+class BoardProgressView final : public UIView<BoardProgressViewData> {
+    void Render() override;
+    Child<Image> _fill{"Track/Fill"};
+    Child<Label> _amount{"Track/Value"};
+};
+
+class BoardProgressPanelView final : public ObjectUIView<BoardProgressPanelViewData> {
+    void Render() override;
+    Child<BoardProgressItemGroup> _itemGroup{"Items"};
+    Child<BoardProgressView> _progressView{"Progress"};
+};
+
+/// The card that a card tile pays; it says how long its appearing and its leaving play.
+class BoardGameCardRewardView final : public ObjectUIView<BoardGameCardRewardViewData> {
+    static constexpr float MinAnimationLength = 0.5f;
+
+    void Render() override;
+    Async<> Report(std::string event, float seconds);
+
+    Child<EventPanelCustomRewardGroup> _rewards{"Rewards"};
+    Child<Label> _story{"Story"};
+    Child<SimpleUiButton> _collectButton{"Collect"};
+    Child<Animator> _animator{""};
+    Async<> _report;
+};
+
+class BoardGameRewardPreviewView final : public ObjectUIView<BoardGameRewardPreviewViewData> {
+    void Render() override;
+    Child<Label> _title{"Title"};
+    Child<EventSimpleRewardGroup> _rewards{"Rewards"};
+};
+
+class BoardGameWindow final : public WiredWindow<BoardGameController, BoardGameWindowViewData> {
+    void SetState(const ViewData& state) override;
+
+    Child<EmptyObjectView> _rollPointer{"Pointer"};
+    Child<BoardGameRollDisplayView> _rollDisplay{"Rolls"};
+    Child<BoardGameRollDisplayView> _rollDisplayAuto{"AutoRolls"};
+    Child<BoardProgressPanelView> _boardProgressPanel{"Orders"};
+    Child<BoardGameCardRewardView> _cardRewardPopup{"Card"};
+    Child<SimpleUiButton> _mapButton{"Map"};
+    Child<BoardGameLoadingView> _boardGameLoadingView{"Loading"};
+    Child<BoardGameOrdersDisplayView> _boardGameOrdersDisplayView{"OrdersBar"};
+    Child<EmptyObjectView> _disableFooter{"Footer"};
+    Child<EmptyObjectView> _disableHeader{"Header"};
+    Child<BoardGameRewardPreviewView> _boardGameRewardPreviewView{"Preview"};
+    Child<EmptyObjectView> _disableAutoSpinButton{"Auto"};
+    Child<BoardGameRollTextView> _boardGameRollTextView{"RollText"};
+    Child<EmptyObjectView> _disableOutOfRoll{"OutOfRolls"};
+};

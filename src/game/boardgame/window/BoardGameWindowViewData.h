@@ -1,0 +1,136 @@
+#pragma once
+
+#include "data/currency/CurrencyType.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Event.h"
+#include "engine/system/DateTime.h"
+#include "events/core/rewards/EventRewardRowData.h"
+#include "ui/views/ViewContracts.h"
+#include "ui/widgets/ButtonViews.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+NAMED_ENUM(BoardGameRollTextState, None = 0, Max = 1, LessThanMax = 2, AutoRoll = 3, Min = 4);
+NAMED_ENUM(CardRewardAnimType, None = 0, Appear = 1, Disappear = 2);
+NAMED_ENUM(ProgressItemAnim, None = 0, Enter = 1, Move = 2, Add = 3, AddAndExit = 4);
+
+struct BoardGameRollDisplayViewData {
+    std::string RollAmount;
+    Event<> Dirtied;
+};
+
+/// When the next rolls come, or that a hold rolls by itself.
+struct BoardGameRollTextViewData {
+    DateTime RollGainTime;
+    int RefillAmount = 0;
+    BoardGameRollTextState TextState = BoardGameRollTextState::None;
+    bool MaxRolls = false;
+    Event<> Dirtied;
+};
+
+/// The bar of the board's completed orders.
+struct BoardGameOrdersDisplayViewData {
+    float BarFill = 0;
+    std::string Text;
+    Event<> Dirtied;
+};
+
+/// One order of the board.
+struct BoardProgressItemViewData {
+    int Id = 0;
+    int CollectibleId = 0;
+    int Amount = 0;
+    int RequiredAmount = 0;
+    /// This item reports the end of its add.
+    bool OnlyOne = false;
+    ProgressItemAnim AnimType = ProgressItemAnim::None;
+    /// What a move reports at its end.
+    bool AllDone = false;
+    bool Disabled = false;
+
+    /// `AllDone` is not compared.
+    bool operator==(const BoardProgressItemViewData& other) const {
+        return Id == other.Id && CollectibleId == other.CollectibleId && Amount == other.Amount &&
+               RequiredAmount == other.RequiredAmount && OnlyOne == other.OnlyOne && AnimType == other.AnimType &&
+               Disabled == other.Disabled;
+    }
+};
+
+struct BoardProgressViewData {
+    int Current = 0;
+    int Max = 0;
+    bool Disabled = false;
+
+    bool operator==(const BoardProgressViewData&) const = default;
+};
+
+/// The board's open orders, and the count of those done.
+struct BoardProgressPanelViewData {
+    std::vector<BoardProgressItemViewData> Items;
+    BoardProgressViewData ProgressData;
+    bool Disabled = false;
+    Event<> Dirtied;
+};
+
+struct BoardGameCardCurrencyViewData {
+    bool Jackpot = false;
+    CurrencyType Type = CurrencyType::None;
+
+    bool operator==(const BoardGameCardCurrencyViewData&) const = default;
+};
+
+/// The card that a card tile pays, with its story.
+struct BoardGameCardRewardViewData {
+    CardRewardAnimType AnimType = CardRewardAnimType::None;
+    std::vector<EventPanelCustomRewardViewData> RewardsData;
+    BoardGameCardCurrencyViewData WonPrize;
+    SimpleUiButtonViewData CollectButtonData;
+    std::string Story;
+    Event<> Dirtied;
+    bool Disabled = true;
+};
+
+/// What completing the board pays.
+struct BoardGameRewardPreviewViewData {
+    std::string Title;
+    std::vector<EventSimpleRewardEntryViewData> Rewards;
+    bool Disabled = false;
+    Event<> Dirtied;
+};
+
+struct BoardGameLoadingViewData {
+    bool Disabled = true;
+    Event<> Dirtied;
+};
+
+struct BoardGameWindowViewData {
+    SimpleUiButtonViewData RollButtonData{.EventId = "ROLL_DICE"};
+    std::shared_ptr<ObjectViewData> RollPointerData = Hidden();
+    std::shared_ptr<BoardGameRollDisplayViewData> RollDisplayData = std::make_shared<BoardGameRollDisplayViewData>();
+    std::shared_ptr<BoardGameRollDisplayViewData> AutoRollDisplayData =
+        std::make_shared<BoardGameRollDisplayViewData>();
+    std::shared_ptr<BoardProgressPanelViewData> LevelProgressData = std::make_shared<BoardProgressPanelViewData>();
+    std::shared_ptr<BoardGameCardRewardViewData> CardRewardPopup = std::make_shared<BoardGameCardRewardViewData>();
+    SimpleUiButtonViewData MapButtonData{.EventId = "OPEN_BOARD_MAP"};
+    std::shared_ptr<BoardGameLoadingViewData> BoardGameLoadingViewData = std::make_shared<::BoardGameLoadingViewData>();
+    std::shared_ptr<BoardGameOrdersDisplayViewData> OrdersDisplayViewData =
+        std::make_shared<::BoardGameOrdersDisplayViewData>();
+    std::shared_ptr<ObjectViewData> DisableFooter = std::make_shared<ObjectViewData>();
+    std::shared_ptr<ObjectViewData> DisableHeader = std::make_shared<ObjectViewData>();
+    std::shared_ptr<ObjectViewData> DisableAutoButton = Hidden();
+    std::shared_ptr<BoardGameRewardPreviewViewData> BoardGameRewardPreviewViewData =
+        std::make_shared<::BoardGameRewardPreviewViewData>();
+    std::shared_ptr<BoardGameRollTextViewData> RollTextView = std::make_shared<BoardGameRollTextViewData>();
+    std::shared_ptr<ObjectViewData> DisableOutOfRoll = std::make_shared<ObjectViewData>();
+    bool BoardGameGroup = false;
+
+    bool operator==(const BoardGameWindowViewData&) const = default;
+
+    static std::shared_ptr<ObjectViewData> Hidden() {
+        auto data = std::make_shared<ObjectViewData>();
+        data->Disabled = true;
+        return data;
+    }
+};
