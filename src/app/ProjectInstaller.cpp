@@ -134,6 +134,7 @@ class StartingValues;
 struct TeamTournamentSettings;
 class TournamentConfigService;
 struct RealtimeTournamentBuild;
+struct MemoryFigures;
 struct RealtimeTournamentSettings;
 struct TournamentSettings;
 class TournamentAssetLoader;
@@ -222,6 +223,7 @@ void BindSettings(Container& container) {
     container.Bind<TrophyVisualsSettings>();
     container.Bind<RealtimeTournamentSettings>();
     container.Bind<RealtimeTournamentBuild>();
+    container.Bind<MemoryFigures>();
     container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
     container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     // TODO(attack): container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();

@@ -8,8 +8,8 @@ struct BuildInfo {
     /// Where a newer version is to be had.
     std::string StorePage = "https://store.example/pairtile";
     std::string SurveyPage = "https://pairtile.example/survey";
-    /// Shows the debug tools.
-#ifdef NDEBUG
+    /// Shows the debug tools. The shipped game is built without; `make run-dev` builds it with them.
+#if defined(NDEBUG) && !defined(PAIRTILE_DEVELOPMENT)
     bool IsDevelopment = false;
 #else
     bool IsDevelopment = true;
