@@ -2,6 +2,8 @@
 
 #include "engine/di/Container.h"
 
+class DebugController;
+class ShowHideDebugController;
 class GemMigrationController;
 class TolManageController;
 class TolSpecialDealController;
@@ -429,5 +431,6 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TolDeliveryRewardController>();
     container.Bind<TolVisitFriendsController>();
     container.Bind<EnemyTreeOfLifeController>();
-    // TODO(debug): bind DebugController, ShowHideDebugController
+    container.Bind<DebugController>();
+    container.Bind<ShowHideDebugController>();
 }
