@@ -38,3 +38,6 @@ configure_file(tests/game/match/solutions.txt solutions.txt COPYONLY)
 # The layer check fails, naming file and line, on an include that points up the table in ARCHITECTURE.md.
 add_test(NAME app/check-layers-test COMMAND ${CMAKE_SOURCE_DIR}/tests/app/check-layers-test)
 set_tests_properties(app/check-layers-test PROPERTIES LABELS app)
+# And the house itself keeps to the table.
+add_test(NAME app/layers COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers --root ${CMAKE_SOURCE_DIR})
+set_tests_properties(app/layers PROPERTIES LABELS app)

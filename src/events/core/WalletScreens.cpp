@@ -1,4 +1,4 @@
-#include "app/WalletScreens.h"
+#include "events/core/WalletScreens.h"
 
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
