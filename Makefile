@@ -2,10 +2,16 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src authoring tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: run test bench fuzz levels gallery format check-format tidy release checked setup clean
+.PHONY: run run-dev test bench fuzz levels gallery format check-format tidy release checked setup clean
 
 run: release
 	build/release/pairtile $(ARGS)
+
+# The same game with the debug panel.
+run-dev: setup
+	@test -f build/dev/build.ninja || cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target pairtile
+	build/dev/pairtile $(ARGS)
 
 # The campaign's tests run on the optimised build: under the sanitizers they take minutes.
 TESTED = $(if $(filter campaign,$(ONLY)),release,checked)

@@ -12,6 +12,8 @@ class BoardGameMapController;
 class BoardGameRewardController;
 class BoardLargePrizeController;
 class BoardSceneController;
+class DebugController;
+class ShowHideDebugController;
 class GemMigrationController;
 class TolManageController;
 class TolSpecialDealController;
@@ -454,5 +456,6 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TolDeliveryRewardController>();
     container.Bind<TolVisitFriendsController>();
     container.Bind<EnemyTreeOfLifeController>();
-    // TODO(debug): bind DebugController, ShowHideDebugController
+    container.Bind<DebugController>();
+    container.Bind<ShowHideDebugController>();
 }

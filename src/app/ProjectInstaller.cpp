@@ -135,6 +135,7 @@ class StartingValues;
 struct TeamTournamentSettings;
 class TournamentConfigService;
 struct RealtimeTournamentBuild;
+struct MemoryFigures;
 struct RealtimeTournamentSettings;
 struct TournamentSettings;
 class TournamentAssetLoader;
@@ -226,6 +227,7 @@ void BindSettings(Container& container) {
     container.Bind<TrophyVisualsSettings>();
     container.Bind<RealtimeTournamentSettings>();
     container.Bind<RealtimeTournamentBuild>();
+    container.Bind<MemoryFigures>();
     container.Bind<AchievementControllerSettings>().OnlyFor<AchievementController>();
     container.Bind<WheelOfFortuneControllerSettings>().OnlyFor<WheelOfFortuneController>();
     container.Bind<VillageNewsControllerSettings>().OnlyFor<VillageNewsController>();

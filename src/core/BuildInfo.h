@@ -8,11 +8,12 @@ struct BuildInfo {
     /// Where a newer version is to be had.
     std::string StorePage = "https://store.example/pairtile";
     std::string SurveyPage = "https://pairtile.example/survey";
-    /// Shows the debug tools.
-#ifdef NDEBUG
-    bool IsDevelopment = false;
-#else
+    /// Shows the debug tools. The shipped game and the tests' builds are without, unless a test sets it; `make
+    /// run-dev` builds the game with them.
+#ifdef PAIRTILE_DEVELOPMENT
     bool IsDevelopment = true;
+#else
+    bool IsDevelopment = false;
 #endif
     /// Otherwise the loading scene silences the console.
     bool KeepsLog = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BuildInfo.h"
+
 #include "competition/realtime/RealtimeTournamentData.h"
 #include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentService.h"
@@ -46,12 +48,7 @@ struct UserDisplayInfoData;
 /// Whether this is a development build, which never reports realtime points. Its default is the build's own; a
 /// test that scores turns it off.
 struct RealtimeTournamentBuild {
-    bool DevelopmentBuild =
-#ifdef NDEBUG
-        false;
-#else
-        true;
-#endif
+    bool DevelopmentBuild = BuildInfo{}.IsDevelopment;
 };
 
 /// Runs the realtime tournaments, whose standings the server keeps: follows the server's list at every load,

@@ -7,6 +7,7 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "net/telemetry/EventQueue.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 
@@ -35,8 +36,9 @@ void AltRewardService::CacheBonusRewards() {
 }
 
 void AltRewardService::OnSubtaskCompleted() {
-    // TODO(debug): not while the development panel is open
-    _bonusBarAnimation = true;
+    // The debug panel's task editor completes subtasks by the dozen: no bar plays for those.
+    if (!_orchestrator->IsControllerOpen(UiBlueprintType::Debug))
+        _bonusBarAnimation = true;
 }
 
 std::vector<AltTaskBonusRewardData> AltRewardService::GetChapterTaskRewards(int chapterId) const {

@@ -13,6 +13,7 @@ class EventQueue;
 class Library;
 class PlayerCurrencyService;
 class SignalBus;
+class UiOrchestrator;
 
 /// The bonus boxes along a chapter's progress bar.
 class AltRewardService final : public Owner, public IInitializable {
@@ -47,6 +48,7 @@ private:
     Inject<AltTaskService> _taskService;
     Inject<PlayerCurrencyService> _currency;
     Inject<EventQueue> _eventQueue;
+    Inject<UiOrchestrator> _orchestrator;
 
     std::map<int, std::vector<AltTaskBonusRewardData>> _bonusRewards;
     bool _bonusBarAnimating = false;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tools/debug/DebugWindow.h"
+#include "ui/windows/WiredController.h"
+
+#include <cstdint>
+
+class AltBuildingController;
+enum class CurrencyType : int;
+class Library;
+class PlayerCurrencyService;
+class PlayerExperienceService;
+class VipExperienceService;
+
+/// The development build's cheat panel: four pages of entries, each of which sends one event that a handler here
+/// turns into a change of the saved profile or a call to a service.
+class DebugController final : public WiredController<DebugWindowViewData> {
+public:
+    static constexpr int PageCount = 4;
+
+    /// The old looping reel sound in place of the ticks.
+    bool SoundOld = false;
+    bool DebugGrid = false;
+
+    DebugController();
+
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::Debug; }
+    void OnUpdate() override { SetState(_state); }
+
+    int PageIndex() const { return _pageIndex; }
+    const DebugWindowViewData& State() const { return _state; }
+
+private:
+    void OnWindowBound() override;
+    void OnOpen() override { SetState(_state); }
+
+    void PrevPage() { ShowPage(_pageIndex - 1); }
+    void NextPage() { ShowPage(_pageIndex + 1); }
+    void ShowPage(int page);
+    std::vector<DebugTaskGroupViewData> BuildTaskList() const;
+
+    // The currency page: each entry overwrites a balance of the wallet as it is typed.
+    void SubscribeCurrencyPage();
+    void SetTickets(const std::string& text);
+    void SetGems(const std::string& text);
+    void SetRolls(const std::string& text);
+    void SetBuildTokens(const std::string& text);
+    void SetGoldBars(const std::string& text);
+    void SetPlayerExperience(const std::string& text);
+    void SetCounter(int& field, CurrencyType type, const std::string& text);
+    void DepositGoods(const DebugMultipleInputViewData& data);
+    void DepositVip(const DebugInputButtonViewData& data);
+
+    Inject<Library> _library;
+    Inject<PlayerCurrencyService> _currency;
+    Inject<PlayerExperienceService> _experience;
+    Inject<VipExperienceService> _vip;
+    Inject<AltBuildingController> _altBuilding;
+
+    int _pageIndex = 0;
+    DebugWindowViewData _state;
+};

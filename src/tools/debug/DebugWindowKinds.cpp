@@ -1,5 +1,0 @@
-// The debug panel's kinds of window. Each moves beside its controller when the window is written.
-#include "ui/windows/WindowKinds.h"
-
-REGISTER_WINDOW_KIND(Debug, {.ScreenPiece = true});
-REGISTER_WINDOW_KIND(ShowHideButton, {.ScreenPiece = true});

@@ -1,0 +1,43 @@
+#include "tools/debug/ShowHideDebugController.h"
+
+#include "core/BuildInfo.h"
+#include "engine/di/Service.h"
+#include "engine/input/Input.h"
+#include "tools/debug/DebugController.h"
+#include "ui/layout/CanvasReference.h"
+#include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WindowKinds.h"
+
+#include <fmt/format.h>
+
+REGISTER_SERVICE(ShowHideDebugController);
+REGISTER_COMPONENT(ShowHideDebugWindow);
+REGISTER_WINDOW_KIND(ShowHideButton, {.ScreenPiece = true});
+
+void ShowHideDebugWindow::SetState(const ViewData& state) {
+    _button->SetState(state.ButtonState);
+    _stats->SetState(state.TextState);
+}
+
+void ShowHideDebugController::OnWindowBound() {
+    if (!_build->IsDevelopment) {
+        Dismiss();
+        return;
+    }
+    On(EventToggleDebug, &ShowHideDebugController::Toggle);
+}
+
+void ShowHideDebugController::Toggle() {
+    if (_debug->IsOpen())
+        _orchestrator->Close<DebugController>();
+    else
+        _orchestrator->Open<DebugController>();
+}
+
+void ShowHideDebugController::OnUpdate() {
+    const Vec2 raw = _input->PointerPosition();
+    const Vec2 onCanvas = _canvas->PointerPosition();
+    _state.TextState.Text =
+        fmt::format("abs: ({:.1f}, {:.1f}, 0.0)\nnorm: ({:.1f}, {:.1f})", raw.X, raw.Y, onCanvas.X, onCanvas.Y);
+    SetState(_state);
+}

@@ -1,0 +1,169 @@
+#include "data/Library.h"
+#include "data/currency/Currencies.h"
+#include "economy/CurrencySignals.h"
+#include "engine/di/SignalBus.h"
+#include "engine/widgets/TextInput.h"
+#include "tests/support/GameTest.h"
+#include "tools/debug/DebugController.h"
+#include "tools/debug/ShowHideDebugController.h"
+#include "ui/events/UIEventDispatcher.h"
+#include "ui/windows/BaseWindowSimple.h"
+
+namespace {
+
+class DebugPanelTest : public UnstartedGameTest {
+protected:
+    void StartAs(bool development) {
+        Options.Build.IsDevelopment = development;
+        Start();
+        Seconds(0.5f);
+    }
+
+    DebugController& Panel() { return Get<DebugController>(); }
+
+    void Toggle() {
+        Tap("ShowHideButton/Toggle");
+        Seconds(0.3f);
+    }
+
+    /// The panel's events, as subtype and text.
+    std::vector<std::pair<std::string, std::string>> Heard;
+
+    void Listen() {
+        Panel().GetWindow()->EventDispatcher().AddListener(this, [this](const UIEventArgs& event) {
+            const auto* text = std::any_cast<std::string>(&event.Data);
+            Heard.emplace_back(event.EventSubtype, text ? *text : "");
+        });
+    }
+};
+
+TEST_F(DebugPanelTest, OutsideADevelopmentBuildTheButtonClosesAtOnceAndThePanelNeverOpens) {
+    StartAs(false);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::ShowHideButton));
+    EXPECT_FALSE(Find("ShowHideButton").IsActiveInHierarchy());
+    Tap("ShowHideButton/Toggle");
+    Seconds(0.3f);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::Debug));
+}
+
+TEST_F(DebugPanelTest, TheButtonOpensAndClosesThePanelWhosePagesStayWithinRange) {
+    StartAs(true);
+    ASSERT_TRUE(IsOpen(UiBlueprintType::ShowHideButton));
+    Toggle();
+    ASSERT_TRUE(IsOpen(UiBlueprintType::Debug));
+    EXPECT_TRUE(Find("Debug/CurrencyPage").IsActiveInHierarchy());
+    EXPECT_FALSE(Find("Debug/ActivatePage").IsActiveInHierarchy());
+
+    Tap("Debug/PrevPage");
+    EXPECT_EQ(Panel().PageIndex(), 0);
+    for (int tap = 0; tap < 5; ++tap)
+        Tap("Debug/NextPage");
+    Seconds(0.1f);
+    EXPECT_EQ(Panel().PageIndex(), 3);
+    EXPECT_TRUE(Panel().State().ScenovaData.ItemGroupData.has_value());
+    EXPECT_FALSE(Find("Debug/CurrencyPage").IsActiveInHierarchy());
+    EXPECT_TRUE(Find("Debug/ScenovaPage").IsActiveInHierarchy());
+    Tap("Debug/PrevPage");
+    Seconds(0.1f);
+    EXPECT_EQ(Panel().PageIndex(), 2);
+    EXPECT_FALSE(Panel().State().ScenovaData.ItemGroupData.has_value());
+    EXPECT_TRUE(Find("Debug/MiscPage").IsActiveInHierarchy());
+
+    Toggle();
+    EXPECT_FALSE(IsOpen(UiBlueprintType::Debug));
+    Toggle();
+    EXPECT_EQ(Panel().PageIndex(), 2) << "the panel keeps its page while it is closed";
+}
+
+TEST_F(DebugPanelTest, EachKeystrokeInAFieldSendsTheWholeText) {
+    StartAs(true);
+    Toggle();
+    Listen();
+    Tap("Debug/Coins/Input");
+    Type("1");
+    Type("2");
+    Seconds(0.1f);
+    using Sent = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(Heard, (Sent{{"COINS_CHANGED", "1"}, {"COINS_CHANGED", "12"}}));
+}
+
+} // namespace
+
+namespace {
+
+class DebugCurrencyPageTest : public DebugPanelTest {
+protected:
+    DebugCurrencyPageTest() {
+        StartAs(true);
+        Toggle();
+    }
+
+    Currencies& Wallet() { return *Get<Library>().Get<Currencies>(); }
+
+    void Enter(std::string_view field, std::string text) {
+        TextInput& input = Find<TextInput>(fmt::format("Debug/{}/Input", field));
+        input.SetText("");
+        Tap(fmt::format("Debug/{}/Input", field));
+        Type(std::move(text));
+        Seconds(0.1f);
+    }
+
+    void Pair(std::string_view entry, std::string first, std::string second) {
+        Find<TextInput>(fmt::format("Debug/{}/First", entry)).SetText(first);
+        Find<TextInput>(fmt::format("Debug/{}/Second", entry)).SetText(second);
+        Tap(fmt::format("Debug/{}/Button", entry));
+        Seconds(0.1f);
+    }
+};
+
+TEST_F(DebugCurrencyPageTest, EachKeystrokeOverwritesTheBalanceAndBadTextIsIgnored) {
+    std::vector<int64_t> coins;
+    Tap("Debug/Coins/Input");
+    for (const char* digit : {"1", "5", "0"}) {
+        Type(digit);
+        Seconds(0.05f);
+        coins.push_back(Wallet().Coins);
+    }
+    EXPECT_EQ(coins, std::vector<int64_t>({1, 15, 150}));
+    Enter("Energy", " 7 ");
+    EXPECT_EQ(Wallet().Energy, 7);
+    Enter("Energy", "x");
+    EXPECT_EQ(Wallet().Energy, 7);
+    Enter("Gems", "-3");
+    EXPECT_EQ(Wallet().HardCurrency, -3) << "no range check";
+}
+
+TEST_F(DebugCurrencyPageTest, ACounterThatChangesAnnouncesItsNewBalanceOnce) {
+    std::vector<PlayerCurrency> changed;
+    Get<SignalBus>().Subscribe<CurrencyChanged>(
+        this, [&](const CurrencyChanged& signal) { changed.push_back(signal.Operation.Currency); });
+    const int rolls = Wallet().Rolls;
+    Enter("MrMaxTokens", std::to_string(rolls));
+    EXPECT_TRUE(changed.empty());
+    Enter("MrMaxTokens", std::to_string(rolls + 3));
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].Type, CurrencyType::Rolls);
+    EXPECT_EQ(changed[0].Count, rolls + 3);
+    EXPECT_EQ(Wallet().Rolls, rolls + 3);
+}
+
+TEST_F(DebugCurrencyPageTest, GoodsAndVipGoThroughTheDepositAndRefuseWhatItRefuses) {
+    const int64_t gems = Balance(CurrencyType::HardCurrency);
+    Pair("Goods", "0", "5");
+    Pair("Goods", std::to_string(int(CurrencyType::HardCurrency)), "0");
+    EXPECT_EQ(Balance(CurrencyType::HardCurrency), gems);
+    Pair("Goods", std::to_string(int(CurrencyType::HardCurrency)), "5");
+    EXPECT_EQ(Balance(CurrencyType::HardCurrency), gems + 5);
+
+    const int64_t vip = Wallet().Experience;
+    Find<TextInput>("Debug/VipDeposit/Input").SetText("-1");
+    Tap("Debug/VipDeposit/Button");
+    Seconds(0.1f);
+    EXPECT_EQ(Wallet().Experience, vip);
+    Find<TextInput>("Debug/VipDeposit/Input").SetText("40");
+    Tap("Debug/VipDeposit/Button");
+    Seconds(0.1f);
+    EXPECT_EQ(Wallet().Experience, vip + 40);
+}
+
+} // namespace
