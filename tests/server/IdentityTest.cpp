@@ -150,6 +150,8 @@ TEST_F(IdentityTest, EveryEndpointRefusesAnotherDevicesSecretAndAnotherPlayersId
     const Device ann = Register("ann"), bob = Register("bob");
     const std::string scripted = Server.Current().Store.QueryOne("SELECT user_id FROM people")["user_id"].TryString();
     ASSERT_FALSE(scripted.empty());
+    // Reading a profile may deal its player a victim, so the ids are read before the picture of the database.
+    const std::string bobsId = UserOf(bob);
     const std::string before = Dump();
     for (const server::Feature& feature : server::Feature::All()) {
         for (const server::Feature::Route& route : feature.Routes) {
@@ -159,7 +161,7 @@ TEST_F(IdentityTest, EveryEndpointRefusesAnotherDevicesSecretAndAnotherPlayersId
             SCOPED_TRACE(path);
             EXPECT_EQ(Send({"ann", bob.Secret}, std::string(route.Method), path).Status, 401);
             EXPECT_EQ(Send({"ann"}, std::string(route.Method), path).Status, 401);
-            for (const std::string& other : {UserOf(bob), scripted})
+            for (const std::string& other : {bobsId, scripted})
                 EXPECT_EQ(Send(ann, std::string(route.Method), path, "{}", {{"X-Spinner-UserId", other}}).Status, 403);
             EXPECT_EQ(Send(ann, std::string(route.Method), path, "{}", {{"X-Spinner-MpId-2", "bob"}}).Status, 403);
         }
@@ -196,6 +198,7 @@ public:
 TEST_F(IdentityTest, AHubConnectionNeedsTheSecretOfAPlayerAndARefusalChangesNothing) {
     const Device ann = Register("ann"), bob = Register("bob");
     const std::string fresh = Issued(Send({"new-phone"}, "GET", "/api/time/"));
+    const std::string annsId = UserOf(ann), bobsId = UserOf(bob);
     const std::string before = Dump();
     const auto connect = [&](server::HeaderList headers) {
         const auto peer = std::make_shared<SilentPeer>();
@@ -208,13 +211,12 @@ TEST_F(IdentityTest, AHubConnectionNeedsTheSecretOfAPlayerAndARefusalChangesNoth
                    : Format("{} {}", negotiate.Status, Json::Parse(negotiate.Body)["Message"].TryString());
     };
     const std::string wrong = "401 This device's secret is missing or wrong";
-    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-MpId-2", "ann"}, {"X-Spinner-UserId", UserOf(ann)}}),
-              "open");
+    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-MpId-2", "ann"}, {"X-Spinner-UserId", annsId}}), "open");
     EXPECT_EQ(connect({}), wrong);
-    EXPECT_EQ(connect({{"X-Spinner-UserId", UserOf(ann)}, {"X-Spinner-MpId-2", "ann"}}), wrong);
+    EXPECT_EQ(connect({{"X-Spinner-UserId", annsId}, {"X-Spinner-MpId-2", "ann"}}), wrong);
     EXPECT_EQ(connect({{SecretHeader, server::Secrets::Make()}}), wrong);
     EXPECT_EQ(connect({{SecretHeader, "short"}}), wrong);
-    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-UserId", UserOf(bob)}}),
+    EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-UserId", bobsId}}),
               "403 That user belongs to another device");
     EXPECT_EQ(connect({{SecretHeader, ann.Secret}, {"X-Spinner-MpId-2", "bob"}}),
               "403 That second device id belongs to another device");
