@@ -61,17 +61,22 @@ public:
     Held Hold() {
         Held held;
         Json profile = ProfileSerializer::Serialize(*Get<Box<ProfileData>>().Value());
-        // Every save stamps these, and the clock moves the other.
+        // Every save stamps these, and the clock moves the refill clocks of lives and rolls.
         profile.Remove("SerializedAt");
         Json stats = profile["GameStats"];
         stats.Remove("LastPlayTime");
         profile.Set("GameStats", std::move(stats));
         Json currencies = profile["Currencies"];
         currencies.Remove("LastUpdate");
+        currencies.Remove("RollsLastUpdate");
         profile.Set("Currencies", std::move(currencies));
         held.Profile = std::move(profile);
-        for (const auto& cache : Services().ResolveAll<ICachingPipeline>())
-            held.Caches[cache->BackupKey()] = cache->GetJson();
+        for (const auto& cache : Services().ResolveAll<ICachingPipeline>()) {
+            Json json = cache->GetJson();
+            if (cache->BackupKey() == "wallet" && json.IsObject())
+                json.Remove("RollsLastUpdate");
+            held.Caches[cache->BackupKey()] = std::move(json);
+        }
         for (const FameOpponent& entry : Get<FameService>().FameLeaderboard())
             held.Leaderboard += Format("{}:{} ", entry.Name, entry.Fame);
         return held;
