@@ -1,6 +1,7 @@
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
 #include "economy/CurrencySignals.h"
+#include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/widgets/TextInput.h"
 #include "tests/support/GameTest.h"
@@ -101,17 +102,17 @@ protected:
     Currencies& Wallet() { return *Get<Library>().Get<Currencies>(); }
 
     void Enter(std::string_view field, std::string text) {
-        TextInput& input = Find<TextInput>(fmt::format("Debug/{}/Input", field));
+        TextInput& input = Find<TextInput>(Format("Debug/{}/Input", field));
         input.SetText("");
-        Tap(fmt::format("Debug/{}/Input", field));
+        Tap(Format("Debug/{}/Input", field));
         Type(std::move(text));
         Seconds(0.1f);
     }
 
     void Pair(std::string_view entry, std::string first, std::string second) {
-        Find<TextInput>(fmt::format("Debug/{}/First", entry)).SetText(first);
-        Find<TextInput>(fmt::format("Debug/{}/Second", entry)).SetText(second);
-        Tap(fmt::format("Debug/{}/Button", entry));
+        Find<TextInput>(Format("Debug/{}/First", entry)).SetText(first);
+        Find<TextInput>(Format("Debug/{}/Second", entry)).SetText(second);
+        Tap(Format("Debug/{}/Button", entry));
         Seconds(0.1f);
     }
 };
