@@ -1,4 +1,5 @@
 #include "engine/base/Format.h"
+#include "engine/system/Random.h"
 #include "server/Feature.h"
 #include "server/Players.h"
 #include "server/Users.h"
@@ -57,14 +58,23 @@ Json Person(Backend& backend, const std::string& userId) {
 }
 
 /// Drawn with the server's dice, so that a seeded world deals the same people.
-std::string RandomPerson(Backend& backend, const std::string& except = {}) {
+/// The attacks draw from dice of their own, seeded by the player and the moment, so that the world's own draws stay as
+/// they were.
+Random DiceFor(const Backend& backend, std::string_view player) {
+    uint64_t seed = 1469598103934665603ull ^ static_cast<uint64_t>(backend.Now);
+    for (const char letter : player)
+        seed = (seed ^ static_cast<unsigned char>(letter)) * 1099511628211ull;
+    return Random(seed);
+}
+
+std::string RandomPerson(Backend& backend, Random& dice, const std::string& except = {}) {
     const int64_t count =
         backend.Store.QueryOne("SELECT count(*) AS n FROM people WHERE user_id != ?", {except})["n"].TryLong();
     if (count == 0)
         return {};
     return backend.Store
         .QueryOne("SELECT user_id FROM people WHERE user_id != ? ORDER BY user_id LIMIT 1 OFFSET ?",
-                  {except, backend.Dice.Range(int64_t{0}, count)})["user_id"]
+                  {except, dice.Range(int64_t{0}, count)})["user_id"]
         .TryString();
 }
 
@@ -93,22 +103,23 @@ Json VictimUser(Backend& backend, const Player& player, const std::string& userI
 
 /// Draws a scripted person and how their village and shield stand.
 Json Deal(Backend& backend, const Player& player, const std::string& chosen = {}) {
+    Random dice = DiceFor(backend, player.UserId);
     std::string victim = chosen;
     if (victim.empty()) {
         const Json last = backend.Store.QueryOne("SELECT victim_id FROM victims WHERE user_id = ?", {player.UserId});
-        victim = RandomPerson(backend, last["victim_id"].TryString());
+        victim = RandomPerson(backend, dice, last["victim_id"].TryString());
     }
     if (victim.empty())
         return {};
     Json units = Json::Array();
-    const int built = static_cast<int>(backend.Dice.Range(int64_t{2}, int64_t{VillageUnits + 1}));
+    const int built = static_cast<int>(dice.Range(int64_t{2}, int64_t{VillageUnits + 1}));
     for (int unit = 0; unit < VillageUnits; ++unit)
-        units.Add(Json::Object({{"Level", unit < built ? backend.Dice.Range(int64_t{1}, int64_t{5}) : 0},
-                                {"Damaged", unit < built && backend.Dice.Range(int64_t{0}, int64_t{4}) == 0}}));
+        units.Add(Json::Object({{"Level", unit < built ? dice.Range(int64_t{1}, int64_t{5}) : 0},
+                                {"Damaged", unit < built && dice.Range(int64_t{0}, int64_t{4}) == 0}}));
     backend.Store.Query("INSERT OR REPLACE INTO victims VALUES (?, ?, ?, ?, ?, ?, ?)",
-                        {player.UserId, victim, backend.Dice.Range(int64_t{1}, int64_t{6}), units,
-                         backend.Dice.Range(int64_t{0}, int64_t{4}) == 0,
-                         backend.Dice.Range(int64_t{0}, int64_t{4}) == 0, backend.Now});
+                        {player.UserId, victim, dice.Range(int64_t{1}, int64_t{6}), units,
+                         dice.Range(int64_t{0}, int64_t{4}) == 0, dice.Range(int64_t{0}, int64_t{4}) == 0,
+                         backend.Now});
     return backend.Store.QueryOne("SELECT * FROM victims WHERE user_id = ?", {player.UserId});
 }
 
@@ -150,8 +161,9 @@ Json VictimRecord(Backend& backend, const Player& player, const Json& row) {
                                 {"Attack", small},
                                 {"BigAttack", big}});
     Json others = Json::Array();
+    Random dice = DiceFor(backend, player.UserId);
     for (int shown = 0; shown < DisplayUsers; ++shown)
-        if (const std::string other = RandomPerson(backend, id); !other.empty())
+        if (const std::string other = RandomPerson(backend, dice, id); !other.empty())
             others.Add(VictimUser(backend, player, other));
     Json victim = Json::Object({{"User", user},
                                 {"AvailableLoot", 3 * loot * Reducer},
@@ -225,11 +237,12 @@ Json NewsOf(Backend& backend, const Player& player) {
 
 /// Now and then one of the world's people attacks or raids each real player.
 void NewsRound(Backend& backend, const std::string& player) {
-    const std::string actor = RandomPerson(backend);
+    Random dice = DiceFor(backend, player);
+    const std::string actor = RandomPerson(backend, dice);
     if (actor.empty())
         return;
-    const int type = static_cast<int>(backend.Dice.Range(int64_t{Attacked}, int64_t{Raided} + 1));
-    const int64_t loot = type == Raided ? backend.Dice.Range(int64_t{2}, int64_t{20}) * 100 * Reducer : 0;
+    const int type = static_cast<int>(dice.Range(int64_t{Attacked}, int64_t{Raided} + 1));
+    const int64_t loot = type == Raided ? dice.Range(int64_t{2}, int64_t{20}) * 100 * Reducer : 0;
     backend.Store.Query("INSERT INTO village_news (user_id, actor_id, type, loot, at) VALUES (?, ?, ?, ?, ?)",
                         {player, actor, type, loot, backend.Now});
     backend.Store.Query("DELETE FROM village_news WHERE user_id = ?1 AND id NOT IN "
@@ -244,8 +257,9 @@ void NewsRounds(Backend& backend) {
     for (const Json& row : backend.Store.Query("SELECT user_id FROM news_rounds WHERE due <= ?", {backend.Now})) {
         const std::string player = row["user_id"].TryString();
         NewsRound(backend, player);
-        backend.Store.Query("UPDATE news_rounds SET due = ? WHERE user_id = ?",
-                            {backend.Now + backend.Dice.Range(NewsRoundSeconds / 2, NewsRoundSeconds * 2), player});
+        backend.Store.Query(
+            "UPDATE news_rounds SET due = ? WHERE user_id = ?",
+            {backend.Now + DiceFor(backend, player).Range(NewsRoundSeconds / 2, NewsRoundSeconds * 2), player});
     }
 }
 
