@@ -34,6 +34,9 @@ void ReturningRewardService::FreezeDisplaysAndGiveCurrencies(const std::vector<P
             _currencyTweens->ResetValues(reward.Type);
         if (reward.Type == Coins || reward.Type == ShieldMinutes || reward.Type == HardCurrency)
             _currencyTweens->FreezeDisplayValue(reward.Type, true);
+        // Lives reach the header when the popup closes, with or without coins beside them.
+        if (reward.Type == Energy)
+            _currencyTweens->HoldDisplayValue(Energy, true);
         // TODO(playroom): for rolls, freeze the side panel's board-game badge
         _currency->TryDeposit(reward, CurrencyOperationContext::ReturningReward());
     }

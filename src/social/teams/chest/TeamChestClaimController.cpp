@@ -44,6 +44,9 @@ void TeamChestClaimController::OnOpen() {
         _currencyTweens->FreezeCoins(true);
     if (std::ranges::count(_rewards, CurrencyType::HardCurrency, &PlayerCurrency::Type) > 0)
         _currencyTweens->FreezeDisplayValue(CurrencyType::HardCurrency, true);
+    // Lives without coins wait too: closing lets them go (`FreezeCoins(false)` releases the lives).
+    if (std::ranges::count(_rewards, CurrencyType::Energy, &PlayerCurrency::Type) > 0)
+        _currencyTweens->HoldDisplayValue(CurrencyType::Energy, true);
     _teamEvents->ClaimTeamEvent(_eventIdentifier, _rewards);
     SetState(_state);
 }
