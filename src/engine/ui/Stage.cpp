@@ -319,13 +319,15 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
     for (const Painter::Batch& batch : batches)
         revisions.push_back(batch.Shared.Source ? batch.Shared.Source->Revision() : 0);
     const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
-    const bool sameShape = (!target || last.Revision == target->Revision()) && last.Background == background &&
-                           last.Viewport == viewport && last.Quads.size() == quads.size();
-    if (sameShape) {
-        // As many shapes, in the same order: what changed is where the shapes that differ were and are now. A shape
-        // differs by its corners, or by its picture or clip, whichever batch it falls in: a text whose glyphs now lie
-        // on another page of the atlas splits into other batches, but changes only where those glyphs are. A shape
-        // whose picture changed only in a part changed only where it shows that part.
+    const bool sameGround = last.Known && (!target || last.Revision == target->Revision()) &&
+                            last.Background == background && last.Viewport == viewport;
+    if (sameGround) {
+        // Shapes are paired in order: those before the first that differs with their own, those after it with the
+        // ones as far from the end, so that a shape that comes or goes (a caret that blinks, a toast) changes only
+        // where it is. What changed is where a pair differs, and where a shape with no pair is. A shape differs by its
+        // corners, or by its picture or clip, whichever batch it falls in: a text whose glyphs now lie on another page
+        // of the atlas splits into other batches, but changes only where those glyphs are. A shape whose picture
+        // changed only in a part changed only where it shows that part.
         Parts parts{changed};
         Parts beneath{_changedBeneath};
         const auto add = [&](size_t at, const PixelRect& area) {
@@ -334,31 +336,57 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
             if (at < last.BackdropQuads)
                 beneath.Add(area);
         };
+        // The batch of each shape, before and now.
+        const auto batchOf = [](std::span<const Painter::Batch> list, std::vector<uint32_t>& of) {
+            of.clear();
+            for (uint32_t index = 0; index < list.size(); ++index)
+                of.insert(of.end(), list[index].Count, index);
+        };
+        batchOf(last.Batches, _batchWas);
+        batchOf(batches, _batchNow);
+        const size_t was = last.Quads.size(), now = quads.size();
+        const auto same = [&](size_t before, size_t after) {
+            return last.Batches[_batchWas[before]].Shared == batches[_batchNow[after]].Shared &&
+                   std::memcmp(&last.Quads[before], &quads[after], sizeof(Quad)) == 0;
+        };
+        size_t head = 0;
+        while (head < std::min(was, now) && same(head, head))
+            ++head;
         _lowestChanged = quads.size();
-        size_t lastBatch = 0;
-        // Where the picture of the last batch changed since it was drawn, asked once for each batch.
+        // Where the picture of a batch changed since it was drawn, asked once for each batch.
         std::optional<size_t> repaintedFor;
         PixelRect repainted;
-        for (size_t index = 0; index < batches.size(); ++index) {
-            const Painter::Batch& batch = batches[index];
-            const Texture* source = batch.Shared.Source;
-            for (size_t at = batch.First - first; at < batch.First - first + batch.Count; ++at) {
-                while (last.Batches[lastBatch].First + last.Batches[lastBatch].Count <= at)
-                    ++lastBatch;
-                if (!(last.Batches[lastBatch].Shared == batch.Shared) ||
-                    std::memcmp(&last.Quads[at], &quads[at], sizeof(Quad)) != 0) {
-                    add(at, BoundsOf(last.Quads[at]));
-                    add(at, BoundsOf(quads[at]));
-                } else if (last.Revisions[lastBatch] != revisions[index]) {
-                    // The same picture, so one with a source: none has no revision.
-                    if (repaintedFor != lastBatch) {
-                        repaintedFor = lastBatch;
-                        repainted = source->ChangedSince(last.Revisions[lastBatch]);
-                    }
-                    if (!repainted.IsEmpty())
-                        add(at, ShownPart(quads[at], repainted, source->Bounds()));
-                }
+        const auto pair = [&](size_t before, size_t after) {
+            if (!same(before, after)) {
+                add(after, BoundsOf(last.Quads[before]));
+                add(after, BoundsOf(quads[after]));
+                return;
             }
+            const size_t batch = _batchNow[after], lastBatch = _batchWas[before];
+            if (last.Revisions[lastBatch] == revisions[batch])
+                return;
+            // The same picture, so one with a source: none has no revision.
+            if (repaintedFor != lastBatch) {
+                repaintedFor = lastBatch;
+                repainted = batches[batch].Shared.Source->ChangedSince(last.Revisions[lastBatch]);
+            }
+            if (!repainted.IsEmpty())
+                add(after, ShownPart(quads[after], repainted, batches[batch].Shared.Source->Bounds()));
+        };
+        for (size_t at = 0; at < head; ++at)
+            pair(at, at);
+        // The shapes that came or went, just after the head.
+        for (size_t at = head; at < head + (was > now ? was - now : 0); ++at)
+            add(head, BoundsOf(last.Quads[at]));
+        for (size_t at = head; at < head + (now > was ? now - was : 0); ++at)
+            add(at, BoundsOf(quads[at]));
+        for (size_t after = head + (now > was ? now - was : 0), before = head + (was > now ? was - now : 0);
+             after < now; ++after, ++before)
+            pair(before, after);
+        // The backdrop's shapes are no longer those it showed.
+        if (was != now && head < last.BackdropQuads) {
+            last.Backdrop.reset();
+            last.LowestCount = 0;
         }
         parts.KeepWithin(all);
         beneath.KeepWithin(all);
@@ -376,6 +404,7 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
     last.Revisions.swap(revisions);
     last.Background = background;
     last.Viewport = viewport;
+    last.Known = true;
 }
 
 namespace {

@@ -76,6 +76,8 @@ private:
         /// The first shape that changed in each of the last frames drawn in part.
         std::array<size_t, Recent> Lowest{};
         size_t LowestCount = 0;
+        /// False until the target is first drawn: then all of it is.
+        bool Known = false;
     };
 
     void CollectScenes();
@@ -112,6 +114,7 @@ private:
     std::unordered_map<const Texture*, Drawn> _lastDrawn;
     /// What `Changes` gathers, kept so that a frame allocates nothing.
     std::vector<uint64_t> _revisions;
+    std::vector<uint32_t> _batchWas, _batchNow;
     std::vector<PixelRect> _changed;
     /// Of what `Changes` found, the first shape from the cover up that changed, and where the shapes that the
     /// backdrop shows changed.

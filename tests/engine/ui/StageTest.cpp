@@ -531,6 +531,47 @@ TEST_F(StageTest, AScreenThatKeepsItsLastFrameIsDrawnAgainOnlyWhereItChanged) {
     EXPECT_TRUE(drawnAsWhole());
 }
 
+TEST_F(StageTest, AShapeThatComesAndGoesAmongOthersIsDrawnOnlyWhereItIs) {
+    PartCounter counter;
+    Stage stage{TheWorld, counter, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    Show(R"(<Image anchor="fill" color="#5a3a8a"/>)");
+    SceneObject& caret = Show(R"(<Image size="6 60" pos="-200 100" color="#ffffff"/>)");
+    SceneObject& far = Show(R"(<Image size="20" pos="400 -800" color="#0000ff"/>)");
+    Show(R"(<Label size="400 80" pos="0 300" font-size="40" text="Your name"/>)");
+    Frames(1);
+    stage.Draw();
+    stage.Draw();
+    ASSERT_TRUE(counter.Frames.empty());
+    counter.Whole = 0;
+    const auto pixels = [&] {
+        int64_t sum = 0;
+        for (const PixelRect& part : counter.Parts())
+            sum += int64_t{part.Width} * part.Height;
+        return sum;
+    };
+    const auto drawnAsWhole = [&] {
+        const bool same = std::ranges::equal(counter.ReadPixels().Pixels(), stage.Screenshot().Pixels());
+        counter.Whole = 0;
+        return same;
+    };
+    // The caret blinks off and on: one shape fewer, then one more, among the shapes that stay.
+    for (const bool shown : {false, true, false}) {
+        caret.SetActive(shown);
+        stage.Draw();
+        ASSERT_TRUE(stage.DrewScreen());
+        EXPECT_EQ(counter.Whole, 0) << shown;
+        EXPECT_LE(pixels(), 6 * 34) << shown;
+        EXPECT_TRUE(drawnAsWhole()) << shown;
+    }
+    // It comes back while something after it moves: both places are drawn, and no more.
+    caret.SetActive(true);
+    far.SetAnchoredPosition({410, -800});
+    stage.Draw();
+    EXPECT_LE(pixels(), 6 * 34 + 2 * 16 * 16);
+    EXPECT_TRUE(drawnAsWhole());
+}
+
 TEST_F(StageTest, FramesDrawnInPartsLookAsTheWholeFramesDrawnAnew) {
     PartCounter counter;
     Stage stage{TheWorld, counter, Typefaces};
@@ -546,27 +587,23 @@ TEST_F(StageTest, FramesDrawnInPartsLookAsTheWholeFramesDrawnAnew) {
     stage.Draw();
     ASSERT_TRUE(counter.Frames.empty());
     counter.Whole = 0;
-    // Each step changes something, and each frame is drawn pixel for pixel as the whole frame; in part, but where
-    // other shapes are drawn than before (a popup that opens or closes), whole.
-    const std::vector<std::pair<bool, std::function<void()>>> steps{
-        {true, [&] { sprite.SetAnchoredPosition({-280, -290}); }},
-        {true, [&] { rays.SetRotation({0, 0, -12}); }},
-        {true, [&] { text.SetText("3:58"); }},
-        {true, [&] { rays.SetRotation({0, 0, -24}), text.SetText("3:57"), sprite.SetAnchoredPosition({-100, -200}); }},
-        {false, [&] { popup.SetActive(true), popup.SetScale({0.6f, 0.6f, 1}); }},
-        {true, [&] { popup.SetScale({0.9f, 0.9f, 1}); }},
-        {true, [&] { popup.SetScale({1, 1, 1}), rays.SetRotation({0, 0, -36}); }},
-        {false, [&] { popup.SetActive(false); }},
+    // Each step changes something, and each frame is drawn in part, pixel for pixel as the whole frame: a popup that
+    // opens or closes too, where it is.
+    const std::vector<std::function<void()>> steps{
+        [&] { sprite.SetAnchoredPosition({-280, -290}); },
+        [&] { rays.SetRotation({0, 0, -12}); },
+        [&] { text.SetText("3:58"); },
+        [&] { rays.SetRotation({0, 0, -24}), text.SetText("3:57"), sprite.SetAnchoredPosition({-100, -200}); },
+        [&] { popup.SetActive(true), popup.SetScale({0.6f, 0.6f, 1}); },
+        [&] { popup.SetScale({0.9f, 0.9f, 1}); },
+        [&] { popup.SetScale({1, 1, 1}), rays.SetRotation({0, 0, -36}); },
+        [&] { popup.SetActive(false); },
     };
     for (size_t at = 0; at < steps.size(); ++at) {
-        const auto& [inPart, step] = steps[at];
-        step();
+        steps[at]();
         stage.Draw();
         ASSERT_TRUE(stage.DrewScreen()) << "step " << at;
-        if (inPart)
-            EXPECT_FALSE(counter.Parts().empty()) << "step " << at;
-        else
-            EXPECT_EQ(counter.Whole, 1) << "step " << at;
+        EXPECT_FALSE(counter.Parts().empty()) << "step " << at;
         const Bitmap inParts = counter.ReadPixels();
         EXPECT_TRUE(std::ranges::equal(inParts.Pixels(), stage.Screenshot().Pixels())) << "step " << at;
         // The screenshot drew the whole frame; the next is drawn in part again.
