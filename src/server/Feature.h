@@ -16,7 +16,7 @@ struct Player;
 struct Feature {
     struct Route {
         std::string_view Method;
-        /// A final "*" stands for anything.
+        /// A "*" stands for anything.
         std::string_view Path;
         Answer (*Handler)(Backend& backend, const Request& request);
         /// A larger body is refused before the handler sees it.

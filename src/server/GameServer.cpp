@@ -12,8 +12,11 @@ namespace {
 
 bool Serves(const Feature::Route& route, std::string_view path) {
     path = path.substr(0, path.find('?'));
-    return route.Path.ends_with('*') ? path.starts_with(route.Path.substr(0, route.Path.size() - 1))
-                                     : path == route.Path;
+    const size_t star = route.Path.find('*');
+    if (star == std::string_view::npos)
+        return path == route.Path;
+    const std::string_view before = route.Path.substr(0, star), after = route.Path.substr(star + 1);
+    return path.size() >= before.size() + after.size() && path.starts_with(before) && path.ends_with(after);
 }
 
 const Feature::Route* FindRoute(std::string_view method, std::string_view path, bool& knownPath) {

@@ -66,6 +66,7 @@ DebugController::DebugController() {
     currency.SupplyData.EventName = "SUPPLIES_CHANGED";
     currency.VipDepositData.EventName = "DEPOSIT_VIP";
     _state.ActivateData.Disabled = true;
+    _state.ActivateData.EventData.EventName = "EVENT_START";
     _state.MiscData.Disabled = true;
     _state.ScenovaData.Disabled = true;
 }
@@ -74,6 +75,7 @@ void DebugController::OnWindowBound() {
     On("PREV_PAGE", &DebugController::PrevPage);
     On("NEXT_PAGE", &DebugController::NextPage);
     SubscribeCurrencyPage();
+    SubscribeActivatePage();
 }
 
 void DebugController::ShowPage(int page) {

@@ -6,10 +6,24 @@
 #include <cstdint>
 
 class AltBuildingController;
+struct ClearDataResponse;
+class ConnectionService;
 enum class CurrencyType : int;
+class DataLoader;
+class EventService;
+class IFileSystem;
+class IServer;
+class Json;
 class Library;
+class Lifecycle;
+class PersistentFolder;
 class PlayerCurrencyService;
 class PlayerExperienceService;
+class Preferences;
+class RequestModifier;
+class SignalBus;
+class TeamHubCalls;
+class TeamsService;
 class VipExperienceService;
 
 /// The development build's cheat panel: four pages of entries, each of which sends one event that a handler here
@@ -51,7 +65,31 @@ private:
     void DepositGoods(const DebugMultipleInputViewData& data);
     void DepositVip(const DebugInputButtonViewData& data);
 
+    // The profile and progress page: a timed event planted in every later profile answer, and the player's wipe.
+    void SubscribeActivatePage();
+    /// False, and nothing planted, when a field does not parse or the type is 0.
+    bool StartEvent(const DebugEventViewData& data);
+    void PlantEvent(Json row, bool deleteOthers);
+    void OnEventLoaded();
+    void ClearData();
+    void DisconnectAndDelete();
+    void OnDataCleared(const ClearDataResponse& answer);
+    void OnClearFailed();
+    void ResumeSaving();
+
     Inject<Library> _library;
+    Inject<SignalBus> _signal;
+    Inject<RequestModifier> _requests;
+    Inject<EventService> _events;
+    Inject<DataLoader> _dataLoader;
+    Inject<TeamsService> _teams;
+    Inject<TeamHubCalls> _teamCalls;
+    Inject<ConnectionService> _connection;
+    Inject<IServer> _server;
+    Inject<IFileSystem> _files;
+    Inject<PersistentFolder> _folder;
+    Inject<Preferences> _preferences;
+    Inject<Lifecycle> _lifecycle;
     Inject<PlayerCurrencyService> _currency;
     Inject<PlayerExperienceService> _experience;
     Inject<VipExperienceService> _vip;
@@ -59,4 +97,7 @@ private:
 
     int _pageIndex = 0;
     DebugWindowViewData _state;
+    bool _waitingForLoad = false;
+    bool _deleteOtherEvents = false;
+    int _eventIdentifier = 1;
 };

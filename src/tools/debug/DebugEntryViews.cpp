@@ -14,6 +14,7 @@ REGISTER_COMPONENT(DebugToggleNInputView);
 REGISTER_COMPONENT(DebugMultipleInputView);
 REGISTER_COMPONENT(DebugToggleShielded);
 REGISTER_COMPONENT(DebugStatsView);
+REGISTER_COMPONENT(DebugEventView);
 
 namespace {
 
@@ -52,6 +53,17 @@ void DebugMultipleInputView::OnCreated() {
     _button->Clicked.Add(this, [this] {
         SendEntry(*this, State.EventName,
                   DebugMultipleInputViewData{.FirstCount = _firstInput->Text(), .SecondCount = _secondInput->Text()});
+    });
+}
+
+void DebugEventView::OnCreated() {
+    _button->Clicked.Add(this, [this] {
+        SendEntry(*this, State.EventName,
+                  DebugEventViewData{.Minutes = _addMinutes->Text(),
+                                     .Type = _type->Text(),
+                                     .Stage = _stage->Text(),
+                                     .AddOn = _addOnToggle->IsOn(),
+                                     .DeleteOthers = _deleteOthers->IsOn()});
     });
 }
 

@@ -94,6 +94,29 @@ private:
     Child<Toggle> _toggle{"Toggle"};
 };
 
+/// The event-injection entry: how long the event runs, its type and its stage, whether to send its add-on and to
+/// drop every other event. The button sends a copy with the fields' texts and an empty `EventName`.
+struct DebugEventViewData {
+    std::string EventName;
+    std::string Minutes;
+    std::string Type;
+    std::string Stage;
+    bool AddOn = false;
+    bool DeleteOthers = false;
+    bool Disabled = false;
+
+    bool operator==(const DebugEventViewData&) const = default;
+};
+
+class DebugEventView final : public UIView<DebugEventViewData> {
+    void OnCreated() override;
+    void Render() override {}
+
+    Child<ButtonDelegate> _button{"Button"};
+    Child<TextInput> _addMinutes{"Minutes"}, _type{"Type"}, _stage{"Stage"};
+    Child<Toggle> _addOnToggle{"AddOn"}, _deleteOthers{"DeleteOthers"};
+};
+
 struct DebugStatsViewData {
     std::string Text;
 

@@ -37,12 +37,17 @@ class DebugCurrencyView final : public UIView<DebugCurrencyViewData> {
 
 struct DebugActivateViewData {
     bool Disabled = false;
+    DebugEventViewData EventData;
+    SimpleUiButtonViewData ClearData{.EventId = "CLEAR_DATA"};
 
     bool operator==(const DebugActivateViewData&) const = default;
 };
 
 class DebugActivateView final : public UIView<DebugActivateViewData> {
-    void Render() override {}
+    void Render() override;
+
+    Child<DebugEventView> _event{"EventStart"};
+    Child<SimpleUiButton> _clearData{"ClearData"};
 };
 
 struct DebugMiscViewData {

@@ -1,10 +1,22 @@
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
+#include "data/profile/MeUserData.h"
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "engine/host/Lifecycle.h"
+#include "engine/system/IFileSystem.h"
+#include "engine/system/PersistentFolder.h"
 #include "engine/widgets/TextInput.h"
+#include "engine/widgets/Toggle.h"
+#include "events/core/EventService.h"
+#include "net/hub/ConnectionService.h"
+#include "net/profile/DataLoader.h"
+#include "net/requests/RequestModifier.h"
+#include "server/Backend.h"
+#include "server/Database.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
 #include "tools/debug/DebugController.h"
 #include "tools/debug/ShowHideDebugController.h"
 #include "ui/events/UIEventDispatcher.h"
@@ -165,6 +177,109 @@ TEST_F(DebugCurrencyPageTest, GoodsAndVipGoThroughTheDepositAndRefuseWhatItRefus
     Tap("Debug/VipDeposit/Button");
     Seconds(0.1f);
     EXPECT_EQ(Wallet().Experience, vip + 40);
+}
+
+} // namespace
+
+namespace {
+
+class DebugActivatePageTest : public DebugPanelTest {
+protected:
+    DebugActivatePageTest() {
+        StartAs(true);
+        Toggle();
+        Tap("Debug/NextPage");
+        Seconds(0.1f);
+    }
+
+    /// Fills the event entry and presses its button, as a player would.
+    void Inject(std::string type, std::string stage, std::string minutes, bool deleteOthers = false) {
+        for (const auto& [field, text] : {std::pair{"Type", type}, {"Stage", stage}, {"Minutes", minutes}})
+            Find<TextInput>(Format("Debug/EventStart/{}", field)).SetText(text);
+        ::Toggle& only = Find<::Toggle>("Debug/EventStart/DeleteOthers");
+        if (only.IsOn() != deleteOthers)
+            Tap("Debug/EventStart/DeleteOthers");
+        Tap("Debug/EventStart/Button");
+        Seconds(3);
+    }
+
+    /// The rows that every later profile answer carries.
+    std::vector<Json> Planted() {
+        for (const InterceptData& data : Get<RequestModifier>().InterceptDatas)
+            if (data.Key == "SpecialEvents")
+                return {data.Data.Items().begin(), data.Data.Items().end()};
+        return {};
+    }
+};
+
+TEST_F(DebugActivatePageTest, AnInjectedEventRidesInEveryProfileAnswerAndTheSameTypeReplacesItsRow) {
+    Device().Server().ForgetRequests();
+    Inject("57", "2", "0.5");
+    std::vector<Json> rows = Planted();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["Identifier"].TryInt(), 1);
+    EXPECT_EQ(rows[0]["ValidUntil"].TryLong() - rows[0]["StartedAt"].TryLong(), 30) << "half a minute";
+    EXPECT_EQ(rows[0]["AdditionalData"]["Rewards"].Size(), 4u) << "the tiered travel's four tiers";
+    EXPECT_FALSE(Device().Server().Requests("GET", "/api/profiles").empty()) << "a full sync asked for";
+    EXPECT_FALSE(Get<EventService>().OverrideStage) << "the loaded event took the stage";
+
+    Inject("57", "0", "10");
+    Inject("1", "0", "10");
+    rows = Planted();
+    ASSERT_EQ(rows.size(), 2u) << "one row of each type";
+    EXPECT_EQ(rows[0]["Identifier"].TryInt(), 2);
+    EXPECT_FALSE(rows[1].Has("AdditionalData")) << "type 1 has no template";
+
+    // Text that is no number, and type 0, plant nothing.
+    Inject("x", "0", "10");
+    Inject("0", "0", "10");
+    Inject("6", "0", "ten");
+    EXPECT_EQ(Planted().size(), 2u);
+
+    Inject("6", "0", "10", true);
+    rows = Planted();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["AdditionalData"]["Datas"].Size(), 10u) << "the sunny days' ten rows";
+}
+
+TEST_F(DebugActivatePageTest, AWipeInATeamLeavesItDeletesOnlyThePlayerOnTheServerAndTheDeviceThenQuits) {
+    TestServer& server = Device().Server();
+    server.JoinTeam("Tile Tamers");
+    Restart();
+    Seconds(3);
+    Toggle();
+    Tap("Debug/NextPage");
+    const std::string me = Get<Library>().Get<MeUserData>()->UserId();
+    int players = 0;
+    server.Change([&](server::Backend& backend) {
+        players = static_cast<int>(backend.Store.QueryOne("SELECT count(*) AS n FROM players")["n"].TryInt());
+    });
+    ASSERT_TRUE(Get<ConnectionService>().HasConnection());
+    server.ForgetRequests();
+
+    Tap("Debug/ClearData");
+    Seconds(5);
+    EXPECT_EQ(server.HubCalls("LeaveTeam").size(), 1u);
+    EXPECT_FALSE(Get<ConnectionService>().HasConnection());
+    int left = 0;
+    bool mine = true;
+    server.Change([&](server::Backend& backend) {
+        left = static_cast<int>(backend.Store.QueryOne("SELECT count(*) AS n FROM players")["n"].TryInt());
+        mine = !backend.Store.Query("SELECT 1 FROM players WHERE user_id = ?", {me}).empty();
+    });
+    EXPECT_FALSE(mine);
+    EXPECT_EQ(left, players - 1) << "the world's people stay";
+    EXPECT_TRUE(Get<Lifecycle>().IsQuitRequested());
+    EXPECT_FALSE(Get<IFileSystem>().Exists(Get<PersistentFolder>().PathOf("player_data_current")));
+    EXPECT_FALSE(Get<IFileSystem>().Exists(Get<PersistentFolder>().PathOf("player_data_stable")));
+}
+
+TEST_F(DebugActivatePageTest, AFailedWipeKeepsThePlayerAndTheSavesGoOn) {
+    Device().Server().Force(500, "/delete-profile");
+    Tap("Debug/ClearData");
+    Seconds(3);
+    EXPECT_TRUE(Get<DataLoader>().SyncPeriodically);
+    EXPECT_FALSE(Get<Lifecycle>().IsQuitRequested());
 }
 
 } // namespace
