@@ -32,8 +32,21 @@ void ClearDataResponse::Map(JsonMapper& m) {
 }
 
 void DebugActivateView::Render() {
-    _event->SetState(State.EventData);
     _clearData->SetState(State.ClearData);
+    _debugGrid->SetState(State.DebugGridData);
+    _event->SetState(State.EventData);
+    _villageLevel->SetState(State.VillageData);
+    _unitLevel->SetState(State.UnitData);
+    _setRollData->SetState(State.SetRollData);
+    _setBoardGameLocation->SetState(State.SetBoardGameLocationData);
+    _nextSpin->SetState(State.NextSpinData);
+    _totalSpins->SetState(State.TotalSpinsData);
+    _shield->SetState(State.ShieldData);
+    _dailySpin->SetState(State.DailySpinData);
+    _unlockPuzzle->SetState(State.UnlockPuzzleData);
+    _unlockPuzzleNPieces->SetState(State.UnlockPuzzleNPiecesData);
+    _unlockBadge->SetState(State.UnlockBadgeData);
+    _setMatchLevel->SetState(State.SetMatchLevel);
 }
 
 void DebugController::SubscribeActivatePage() {

@@ -66,7 +66,6 @@ DebugController::DebugController() {
     currency.SupplyData.EventName = "SUPPLIES_CHANGED";
     currency.VipDepositData.EventName = "DEPOSIT_VIP";
     _state.ActivateData.Disabled = true;
-    _state.ActivateData.EventData.EventName = "EVENT_START";
     _state.MiscData.Disabled = true;
     _state.ScenovaData.Disabled = true;
 }
@@ -76,6 +75,7 @@ void DebugController::OnWindowBound() {
     On("NEXT_PAGE", &DebugController::NextPage);
     SubscribeCurrencyPage();
     SubscribeActivatePage();
+    SubscribeProgressPage();
 }
 
 void DebugController::ShowPage(int page) {

@@ -6,6 +6,13 @@
 #include <cstdint>
 
 class AltBuildingController;
+class BoardGameEventService;
+class CollectibleMapController;
+class CollectiblesService;
+class DailySpinHelper;
+class MainMechanicService;
+class PairtileService;
+class SlotSpinResultDealer;
 struct ClearDataResponse;
 class ConnectionService;
 enum class CurrencyType : int;
@@ -76,6 +83,8 @@ private:
     void OnDataCleared(const ClearDataResponse& answer);
     void OnClearFailed();
     void ResumeSaving();
+    // The same page's cheats of progress.
+    void SubscribeProgressPage();
 
     Inject<Library> _library;
     Inject<SignalBus> _signal;
@@ -90,6 +99,13 @@ private:
     Inject<PersistentFolder> _folder;
     Inject<Preferences> _preferences;
     Inject<Lifecycle> _lifecycle;
+    Inject<BoardGameEventService> _boardGame;
+    Inject<PairtileService> _pairtile;
+    Inject<SlotSpinResultDealer> _dealer;
+    Inject<MainMechanicService> _mechanic;
+    Inject<DailySpinHelper> _dailySpin;
+    Inject<CollectibleMapController> _collectibleMap;
+    Inject<CollectiblesService> _collectibles;
     Inject<PlayerCurrencyService> _currency;
     Inject<PlayerExperienceService> _experience;
     Inject<VipExperienceService> _vip;

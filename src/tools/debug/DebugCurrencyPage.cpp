@@ -15,14 +15,6 @@
 #include "tools/debug/DebugController.h"
 #include "treeoflife/TolCache.h"
 
-namespace {
-
-std::optional<int> Integer(std::string_view text) {
-    return ParseInt(Trim(text));
-}
-
-} // namespace
-
 void DebugController::SubscribeCurrencyPage() {
     auto wallet = [this] { return _library->Get<Currencies>(); };
     On<std::string>("COINS_CHANGED", [wallet](const std::string& text) {
@@ -32,24 +24,24 @@ void DebugController::SubscribeCurrencyPage() {
     On("TICKETS_CHANGED", &DebugController::SetTickets);
     On("GEMS_CHANGED", &DebugController::SetGems);
     On<std::string>("ENERGY_CHANGED", [wallet](const std::string& text) {
-        if (const std::optional<int> value = Integer(text))
+        if (const std::optional<int> value = DebugEntryInteger(text))
             wallet()->Energy = *value;
     });
     On<std::string>("GOLDEN_PIECE_CHANGED", [wallet](const std::string& text) {
-        if (const std::optional<int> value = Integer(text))
+        if (const std::optional<int> value = DebugEntryInteger(text))
             wallet()->GoldenPieces = *value;
     });
     On<std::string>("TEAMTOKEN_CHANGED", [wallet](const std::string& text) {
-        if (const std::optional<int> value = Integer(text))
+        if (const std::optional<int> value = DebugEntryInteger(text))
             wallet()->TeamTokens = *value;
     });
     // The tornado entry reads its number and changes nothing.
-    On<std::string>("TORNADO_CHANGED", [](const std::string& text) { (void)Integer(text); });
+    On<std::string>("TORNADO_CHANGED", [](const std::string& text) { (void)DebugEntryInteger(text); });
     On("MR_MAX_CHANGED", &DebugController::SetRolls);
     On("BUILD_TOKENS_CHANGED", &DebugController::SetBuildTokens);
     On("GOLD_BAR_CHANGED", &DebugController::SetGoldBars);
     On<std::string>("RUBY_CHANGED", [wallet](const std::string& text) {
-        if (const std::optional<int> value = Integer(text))
+        if (const std::optional<int> value = DebugEntryInteger(text))
             wallet()->SpinToken = *value;
     });
     On("PLAYER_XP_CHANGED", &DebugController::SetPlayerExperience);
@@ -66,7 +58,7 @@ void DebugController::SubscribeCurrencyPage() {
 }
 
 void DebugController::SetTickets(const std::string& text) {
-    const std::optional<int> value = Integer(text);
+    const std::optional<int> value = DebugEntryInteger(text);
     if (!value)
         return;
     int& tickets = _library->Get<Currencies>()->Tickets;
@@ -77,7 +69,7 @@ void DebugController::SetTickets(const std::string& text) {
 }
 
 void DebugController::SetGems(const std::string& text) {
-    const std::optional<int> value = Integer(text);
+    const std::optional<int> value = DebugEntryInteger(text);
     if (!value)
         return;
     int64_t& gems = _library->Get<Currencies>()->HardCurrency;
@@ -88,7 +80,7 @@ void DebugController::SetGems(const std::string& text) {
 }
 
 void DebugController::SetCounter(int& field, CurrencyType type, const std::string& text) {
-    const std::optional<int> value = Integer(text);
+    const std::optional<int> value = DebugEntryInteger(text);
     if (!value)
         return;
     const bool changed = field != *value;
@@ -104,7 +96,7 @@ void DebugController::SetRolls(const std::string& text) {
 }
 
 void DebugController::SetBuildTokens(const std::string& text) {
-    const std::optional<int> value = Integer(text);
+    const std::optional<int> value = DebugEntryInteger(text);
     if (!value)
         return;
     int& tokens = _library->Get<Currencies>()->BuildTokens;
@@ -117,12 +109,12 @@ void DebugController::SetBuildTokens(const std::string& text) {
 }
 
 void DebugController::SetGoldBars(const std::string& text) {
-    if (const std::optional<int> value = Integer(text))
+    if (const std::optional<int> value = DebugEntryInteger(text))
         _library->Get<TolCache>()->Currencies.Resources[TolResources::GoldBar] = *value;
 }
 
 void DebugController::SetPlayerExperience(const std::string& text) {
-    const std::optional<int> value = Integer(text);
+    const std::optional<int> value = DebugEntryInteger(text);
     if (!value)
         return;
     const PlayerExperienceService::Row row = _experience->GetExperienceData(*value);
@@ -136,15 +128,15 @@ void DebugController::SetPlayerExperience(const std::string& text) {
 }
 
 void DebugController::DepositGoods(const DebugMultipleInputViewData& data) {
-    const std::optional<int> type = Integer(data.FirstCount);
-    const std::optional<int> count = Integer(data.SecondCount);
+    const std::optional<int> type = DebugEntryInteger(data.FirstCount);
+    const std::optional<int> count = DebugEntryInteger(data.SecondCount);
     if (!type || !count || *type == 0)
         return;
     _currency->TryDeposit(static_cast<CurrencyType>(*type), *count, CurrencyOperationContext{.Context = "debug"});
 }
 
 void DebugController::DepositVip(const DebugInputButtonViewData& data) {
-    const std::optional<int> value = Integer(data.Count);
+    const std::optional<int> value = DebugEntryInteger(data.Count);
     if (value && *value >= 0)
         _vip->AddVipExperience(*value);
 }

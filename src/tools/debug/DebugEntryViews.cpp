@@ -1,6 +1,8 @@
 #include "tools/debug/DebugEntryViews.h"
 
 #include "engine/base/Markup.h"
+#include "engine/base/Parse.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/TextInput.h"
@@ -15,6 +17,10 @@ REGISTER_COMPONENT(DebugMultipleInputView);
 REGISTER_COMPONENT(DebugToggleShielded);
 REGISTER_COMPONENT(DebugStatsView);
 REGISTER_COMPONENT(DebugEventView);
+
+std::optional<int> DebugEntryInteger(std::string_view text) {
+    return ParseInt(Trim(text));
+}
 
 namespace {
 

@@ -3,13 +3,18 @@
 #include "social/teams/dm/DebugInputButtonView.h"
 #include "ui/views/UIView.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 class Button;
 class ButtonDelegate;
 class Label;
 class TextInput;
 class Toggle;
+
+/// The whole number that an entry's text holds, blanks around it allowed.
+std::optional<int> DebugEntryInteger(std::string_view text);
 
 // The debug panel's entries (the text field with a button is the direct messages' own). Each sends its event to the
 // window it lies in, with no event type, and sends nothing outside a window.

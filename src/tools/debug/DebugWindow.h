@@ -37,8 +37,21 @@ class DebugCurrencyView final : public UIView<DebugCurrencyViewData> {
 
 struct DebugActivateViewData {
     bool Disabled = false;
-    DebugEventViewData EventData;
     SimpleUiButtonViewData ClearData{.EventId = "CLEAR_DATA"};
+    DebugToggleViewData DebugGridData{.EventName = "DEBUG_GRID"};
+    DebugEventViewData EventData{.EventName = "EVENT_START"};
+    DebugInputButtonViewData VillageData{.EventName = "SET_VILLAGE"};
+    DebugInputButtonViewData UnitData{.EventName = "SET_UNITS"};
+    DebugMultipleInputViewData SetRollData{.EventName = "SET_TOTAL_ROLLS"};
+    DebugInputButtonViewData SetBoardGameLocationData{.EventName = "SET_BG_LOCATION"};
+    DebugToggleNInputViewData NextSpinData{.EventName = "SET_NEXT_SPIN"};
+    DebugInputButtonViewData TotalSpinsData{.EventName = "SET_TOTAL_SPINS"};
+    DebugToggleNInputViewData ShieldData{.EventName = "SET_SHIELD"};
+    DebugToggleNInputViewData DailySpinData{.EventName = "SET_DAILY"};
+    SimpleUiButtonViewData UnlockPuzzleData{.EventId = "SET_PUZZLES"};
+    SimpleUiButtonViewData UnlockPuzzleNPiecesData{.EventId = "SET_PUZZLES_N_PIECES"};
+    DebugInputButtonViewData UnlockBadgeData{.EventName = "UNLOCK_BADGE"};
+    DebugMultipleInputViewData SetMatchLevel{.EventName = "SET_MATCH_LEVEL"};
 
     bool operator==(const DebugActivateViewData&) const = default;
 };
@@ -46,8 +59,14 @@ struct DebugActivateViewData {
 class DebugActivateView final : public UIView<DebugActivateViewData> {
     void Render() override;
 
-    Child<DebugEventView> _event{"EventStart"};
     Child<SimpleUiButton> _clearData{"ClearData"};
+    Child<DebugToggleView> _debugGrid{"DebugGrid"};
+    Child<DebugEventView> _event{"EventStart"};
+    Child<DebugInputButtonView> _villageLevel{"Level"}, _unitLevel{"Units"}, _setBoardGameLocation{"BoardSquare"},
+        _totalSpins{"TotalSpins"}, _unlockBadge{"Badge"};
+    Child<DebugMultipleInputView> _setRollData{"Rolls"}, _setMatchLevel{"MatchLevel"};
+    Child<DebugToggleNInputView> _nextSpin{"NextSpin"}, _shield{"Shield"}, _dailySpin{"DailySpin"};
+    Child<SimpleUiButton> _unlockPuzzle{"Puzzles"}, _unlockPuzzleNPieces{"PuzzlePieces"};
 };
 
 struct DebugMiscViewData {

@@ -1,6 +1,9 @@
+#include "core/time/ServerTime.h"
+#include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
+#include "data/profile/PairtileCache.h"
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
@@ -10,14 +13,20 @@
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
 #include "events/core/EventService.h"
+#include "game/boardgame/BoardGameEventService.h"
+#include "game/engagement/dailyspin/DailySpinHelper.h"
+#include "game/spinner/SlotSpinResultDealer.h"
+#include "game/spinner/SpinData.h"
 #include "net/hub/ConnectionService.h"
 #include "net/profile/DataLoader.h"
 #include "net/requests/RequestModifier.h"
 #include "server/Backend.h"
 #include "server/Database.h"
+#include "social/teams/dm/DebugInputButtonView.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "tools/debug/DebugController.h"
+#include "tools/debug/DebugSpinReading.h"
 #include "tools/debug/ShowHideDebugController.h"
 #include "ui/events/UIEventDispatcher.h"
 #include "ui/windows/BaseWindowSimple.h"
@@ -280,6 +289,83 @@ TEST_F(DebugActivatePageTest, AFailedWipeKeepsThePlayerAndTheSavesGoOn) {
     Seconds(3);
     EXPECT_TRUE(Get<DataLoader>().SyncPeriodically);
     EXPECT_FALSE(Get<Lifecycle>().IsQuitRequested());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DebugSpinReadingTest, ReadsThreeNamesOrEachCharacterAsAReelAndRefusesAReelThatIsNone) {
+    using enum SpinResultType;
+    struct Case {
+        std::string_view Text;
+        std::optional<std::vector<SpinResultType>> Reels;
+        int64_t Coins = 0;
+    };
+    const std::vector<Case> cases{
+        {"Attack, Attack,Attack", std::vector{Attack, Attack, Attack}, 500'000},
+        {" 4;Energy.Raid ", std::vector{Attack, Energy, Raid}, 500'000},
+        {"333", std::vector{Raid, Raid, Raid}},
+        {"462", std::vector{Attack, Energy, LargeCoins}},
+        // Two names keep the digits reading, whose letters are no reels: nothing is forced.
+        {"Attack Raid", std::nullopt},
+        {"4~2", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        const std::optional<SpinData> spin = DebugSpinReading::Read(test.Text);
+        ASSERT_EQ(spin.has_value(), test.Reels.has_value()) << test.Text;
+        if (!spin)
+            continue;
+        EXPECT_EQ(spin->Reels, *test.Reels) << test.Text;
+        EXPECT_EQ(spin->CoinsEarned, test.Coins) << test.Text;
+    }
+}
+
+class DebugProgressPageTest : public DebugActivatePageTest {
+protected:
+    void Send(std::string subtype, std::any data) {
+        Panel().GetWindow()->EventDispatcher().Dispatch({.Data = std::move(data), .EventSubtype = std::move(subtype)});
+    }
+    void Field(std::string_view entry, std::string text) {
+        Find<TextInput>(Format("Debug/{}/Input", entry)).SetText(std::move(text));
+        Tap(Format("Debug/{}/Button", entry));
+        Seconds(0.1f);
+    }
+};
+
+TEST_F(DebugProgressPageTest, TheCheatsChangeWhatTheyNameAndIgnoreWhatIsOutOfRange) {
+    auto& board = Get<BoardGameEventService>();
+    for (const char* roll : {"1", "13", "7"})
+        Send("SET_NEXT_ROLL", DebugInputButtonViewData{.Count = roll});
+    EXPECT_EQ(board.FakeRoll, 7);
+
+    const int level = Get<Library>().Get<PairtileCache>()->Level;
+    Field("Level", "0");
+    EXPECT_EQ(Get<Library>().Get<PairtileCache>()->Level, level);
+    Field("Level", "40");
+    EXPECT_EQ(Get<Library>().Get<PairtileCache>()->Level, 40);
+
+    // Unlimited lives for half an hour, with the switch off.
+    Field("Shield", "30");
+    const DateTime until = Get<Library>().Get<Currencies>()->UnlimitedLivesExpire;
+    EXPECT_NEAR((until - ServerTime::Now()).TotalMinutes(), 30, 0.1);
+
+    auto& daily = Get<DailySpinHelper>();
+    daily.DebugOverride = {};
+    for (int index = 0; daily.IsDebugIndexInRange(index, false); ++index)
+        Find<TextInput>("Debug/DailySpin/Input").SetText(std::to_string(index + 1));
+    Tap("Debug/DailySpin/Button");
+    Seconds(0.1f);
+    EXPECT_FALSE(daily.DebugOverride.Override) << "one past the end of the wheel";
+    Field("DailySpin", "2");
+    EXPECT_TRUE(daily.DebugOverride.Override);
+    EXPECT_EQ(daily.DebugOverride.RegularIndex, 2);
+
+    Field("NextSpin", "Attack,Attack,Attack");
+    EXPECT_EQ(Get<SlotSpinResultDealer>().GetCurrentSpin().Reels, std::vector(3, SpinResultType::Attack));
+
+    Field("Badge", "29");
+    EXPECT_EQ(Get<Library>().Get<GameStats>()->OwnedAvatars.back(), 29);
 }
 
 } // namespace
