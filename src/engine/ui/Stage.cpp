@@ -330,9 +330,10 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         // changed only in a part changed only where it shows that part.
         Parts parts{changed};
         Parts beneath{_changedBeneath};
+        _changes.clear();
         const auto add = [&](size_t at, const PixelRect& area) {
             parts.Add(area);
-            _lowestChanged = std::min(_lowestChanged, at);
+            _changes.emplace_back(at, int64_t{area.Width} * area.Height);
             if (at < last.BackdropQuads)
                 beneath.Add(area);
         };
@@ -352,7 +353,6 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         size_t head = 0;
         while (head < std::min(was, now) && same(head, head))
             ++head;
-        _lowestChanged = quads.size();
         // Where the picture of a batch changed since it was drawn, asked once for each batch.
         std::optional<size_t> repaintedFor;
         PixelRect repainted;
@@ -392,6 +392,16 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         beneath.KeepWithin(all);
         if (changed.empty())
             return;
+        // The backdrop may lie over what changes little: the lowest shape that matters is the lowest among those
+        // whose change is a quarter of the frame's at least (a character that breathes under a popup's turning
+        // rays is drawn into the backdrop where it changed, and the rays over the backdrop).
+        int64_t changedArea = 0;
+        for (const PixelRect& part : changed)
+            changedArea += int64_t{part.Width} * part.Height;
+        _lowestChanged = quads.size();
+        for (const auto& [at, area] : _changes)
+            if (area * 4 >= changedArea)
+                _lowestChanged = std::min(_lowestChanged, at);
     } else {
         changed.assign(1, all);
         _lowestChanged = 0;

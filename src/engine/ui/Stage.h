@@ -119,6 +119,8 @@ private:
     /// Of what `Changes` found, the first shape from the cover up that changed, and where the shapes that the
     /// backdrop shows changed.
     size_t _lowestChanged = 0;
+    /// Each change that `Changes` found: the shape, and the pixels of its bounds.
+    std::vector<std::pair<size_t, int64_t>> _changes;
     std::vector<PixelRect> _changedBeneath;
     /// False in a frame in which a scene is gone: then all is drawn, so that the renderer keeps what it still shows.
     bool _backdropsAllowed = true;

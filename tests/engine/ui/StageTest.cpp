@@ -612,29 +612,31 @@ TEST_F(StageTest, FramesDrawnInPartsLookAsTheWholeFramesDrawnAnew) {
     }
 }
 
+// Counts the shapes that the last frame drew on the screen.
+struct ShapeCounter final : SoftwareRenderer {
+    ShapeCounter() : SoftwareRenderer(540, 960) {}
+    void Begin(Texture* target, Pixel background) override {
+        Aim(target);
+        SoftwareRenderer::Begin(target, background);
+    }
+    void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
+        Aim(target);
+        SoftwareRenderer::BeginPart(target, background, areas);
+    }
+    void Draw(const Material& material, std::span<const Quad> quads) override {
+        Shapes += OnScreen ? quads.size() : 0;
+        SoftwareRenderer::Draw(material, quads);
+    }
+    void Aim(const Texture* target) {
+        OnScreen = !target;
+        Shapes = OnScreen ? 0 : Shapes;
+    }
+    size_t Shapes = 0;
+    bool OnScreen = false;
+};
+
 TEST_F(StageTest, WhatKeepsChangingOverAStillBackdropDrawsThatAsOneShapeAndLooksAsTheWholeFrameDrawnAnew) {
-    // Counts the shapes that the last frame drew on the screen.
-    struct ShapeCounter final : SoftwareRenderer {
-        ShapeCounter() : SoftwareRenderer(540, 960) {}
-        void Begin(Texture* target, Pixel background) override {
-            Aim(target);
-            SoftwareRenderer::Begin(target, background);
-        }
-        void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
-            Aim(target);
-            SoftwareRenderer::BeginPart(target, background, areas);
-        }
-        void Draw(const Material& material, std::span<const Quad> quads) override {
-            Shapes += OnScreen ? quads.size() : 0;
-            SoftwareRenderer::Draw(material, quads);
-        }
-        void Aim(const Texture* target) {
-            OnScreen = !target;
-            Shapes = OnScreen ? 0 : Shapes;
-        }
-        size_t Shapes = 0;
-        bool OnScreen = false;
-    } counter;
+    ShapeCounter counter;
     Stage stage{TheWorld, counter, Typefaces};
     stage.SkipUnchangedFrames(true);
     SoftwareRenderer fresh{540, 960};
@@ -673,6 +675,35 @@ TEST_F(StageTest, WhatKeepsChangingOverAStillBackdropDrawsThatAsOneShapeAndLooks
         // the backdrop; when all changes, it is made anew.
         EXPECT_EQ(counter.Shapes, overBackdrop(frame) ? 1 + 1 + 8 : everything) << frame;
     }
+}
+
+TEST_F(StageTest, ASmallChangeBeneathTurningRaysIsDrawnIntoTheBackdropAndTheRaysStillDrawOverIt) {
+    ShapeCounter counter;
+    Stage stage{TheWorld, counter, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SoftwareRenderer fresh{540, 960};
+    Stage anew{TheWorld, fresh, Typefaces};
+    Show(R"(<Object><Image anchor="fill" color="#5a3a8a"/><Image size="700 500" pos="0 300" color="#bda6f7"/>
+        <Image size="300" pos="-200 -100" color="#8fe03c"/><Image size="500 120" pos="0 -700" color="#2a86e8"/></Object>)");
+    SceneObject& breathing = Show(R"(<Image size="120 200" pos="250 -500" color="#ff9f1c"/>)");
+    Show(R"(<Image anchor="fill" color="#2e1a6680"/>)");
+    SceneObject& rays = Show(R"(<Image size="500" pos="0 150" color="#ffd84db0"/>)");
+    Frames(1);
+    stage.Draw();
+    const size_t everything = counter.Shapes;
+    for (int frame = 1; frame < 24; ++frame) {
+        rays.SetRotation({0, 0, -3.f * static_cast<float>(frame)});
+        breathing.SetScale({1, 1 + 0.01f * static_cast<float>(frame % 4), 1});
+        stage.Draw();
+        anew.Draw();
+        ASSERT_TRUE(stage.DrewScreen()) << frame;
+        EXPECT_TRUE(std::ranges::equal(counter.ReadPixels().Pixels(), fresh.ReadPixels().Pixels())) << frame;
+        // After a few frames the backdrop holds all beneath the rays, the breathing drawn into it: the screen gets
+        // the backdrop and the rays alone.
+        if (frame > 12)
+            EXPECT_EQ(counter.Shapes, 2u) << frame;
+    }
+    EXPECT_GT(everything, 2u);
 }
 
 TEST_F(StageTest, WhatChangesUnderACoverDrawsNothing) {
