@@ -76,10 +76,12 @@ void CardsController::UpdateRefillTimer() {
         _state.TimeTillNextEnergyData = {.Disabled = true, .TimeTill = ""};
         return;
     }
-    // The refill interval is shorter than an hour, so the minutes and seconds say it all.
-    _state.TimeTillNextEnergyData = {
-        .Disabled = false,
-        .TimeTill = Format("{} {} {:02}:{:02}", _spinsToGain, Localize("SpinsIn"), left.Minutes(), left.Seconds())};
+    // A refill that is hours away shows its hours too, not only the minutes and seconds past them.
+    const int hours = static_cast<int>(left.TotalHours());
+    const std::string clock = hours > 0 ? Format("{}:{:02}:{:02}", hours, left.Minutes(), left.Seconds())
+                                        : Format("{:02}:{:02}", left.Minutes(), left.Seconds());
+    _state.TimeTillNextEnergyData = {.Disabled = false,
+                                     .TimeTill = Format("{} {} {}", _spinsToGain, Localize("SpinsIn"), clock)};
 }
 
 void CardsController::WatchForNewBets() {
