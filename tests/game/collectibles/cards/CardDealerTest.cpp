@@ -198,7 +198,8 @@ TEST_F(CardDealerTest, TheBetPanelAnnouncesChangesAndALockedPlusShowsTheNewBetsB
               Localize("AllBetsUpdated", Get<CurrenciesEvents>().GetSpinBetValue(unlocked)));
     Frames(2);
     EXPECT_TRUE(Find("Cards/BetChanged/Panel").IsActiveInHierarchy());
-    ASSERT_TRUE(RunUntil([&] { return !Find("Cards/BetChanged/Panel").IsActiveInHierarchy(); }, 3)) << "the notice stayed";
+    ASSERT_TRUE(RunUntil([&] { return !Find("Cards/BetChanged/Panel").IsActiveInHierarchy(); }, 3))
+        << "the notice stayed";
 }
 
 TEST_F(CardDealerTest, TheEnergyCounterAndItsRefillSayHowMuchAndWhenMore) {
