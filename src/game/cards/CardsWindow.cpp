@@ -389,4 +389,21 @@ void CardsWindow::SetState(const ViewData& state) {
     if (CardsVictimView* victim = _victimView.Get())
         victim->SetState(state.VictimData);
     _winView->SetState(state.WinBetData);
+    SetEventPanel(state);
+}
+
+void CardsWindow::SetEventPanel(const ViewData& state) {
+    const bool shown = !state.EventData.Disabled;
+    if (!_eventPanel) {
+        if (!shown)
+            return;
+        SceneObject& panel = _templates->Instantiate("pieces/SimpleEventPanel", *_eventSlot);
+        _eventPanel = panel.RequireComponent<SpinnerSimpleEventPanelView>();
+        InitializeChildren();
+    }
+    _eventPanel->SetState({.Active = shown,
+                           .SimpleVisuals = state.EventVisualData,
+                           .SimpleEventData = state.EventData,
+                           .SimpleRewardData = state.EventRewardData,
+                           .AddOnInfoData = state.AddOnInfoData});
 }

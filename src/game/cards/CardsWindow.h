@@ -5,6 +5,7 @@
 #include "game/cards/CardsSettings.h"
 #include "game/spinner/reels/ReelItemType.h"
 #include "game/spinner/reels/UIReelItemLoader.h"
+#include "game/spinner/views/SpinnerEventPanelViews.h"
 #include "game/spinner/views/SpinnerSideViews.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/views/ObjectUIView.h"
@@ -385,8 +386,13 @@ public:
 private:
     void Start() override;
     void SetState(const ViewData& state) override;
+    /// The event panel is made the first time an event shows progress, from the piece that the main screens share.
+    void SetEventPanel(const ViewData& state);
 
     ViewData _shown;
+    Inject<class Templates> _templates;
+    Child<SceneObject> _eventSlot{"EventSlot"};
+    Ref<SpinnerSimpleEventPanelView> _eventPanel;
     Child<CardsEnergyView> _cardsView{"EnergyPanel"};
     Child<CardDealView> _cardDealView{"Deal"};
     Child<CardsBetGroupView> _cardsBetView{"BetPanel"};
