@@ -1,5 +1,9 @@
 // The card dealer's bets, its energy counter and the road that opens when the player cannot pay a deal.
+#include "assets/holders/AssetBundlePreloadService.h"
 #include "commerce/actions/GameAction.h"
+#include "commerce/offers/OfferCache.h"
+#include "commerce/offers/SpecialOfferService.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
@@ -9,28 +13,59 @@
 #include "engine/base/Format.h"
 #include "engine/system/TimeSpan.h"
 #include "game/cards/CardsController.h"
+#include "game/engagement/ads/AdService.h"
+#include "game/engagement/ads/buttons/AdController.h"
 #include "game/engagement/outof/spins/OutOfSpinsController.h"
 #include "game/engagement/outof/spins/OutOfSpinsSignals.h"
+#include "game/engagement/outof/spinsoffer/OutOfSpinsOfferController.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinBetSignals.h"
+#include "game/tutorial/scripted/Tutorial.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "shell/settings/SpinSettings.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
 
+#include <cmath>
+
+namespace {
+
+/// Six hex digits, as rich text wants a colour.
+std::string HexOf(Color color) {
+    const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+    return Format("{:02X}{:02X}{:02X}", channel(color.R), channel(color.G), channel(color.B));
+}
+
+} // namespace
+
 void CardsController::OnUpdate() {
+    UpdateAddOnInfoTimer();
     const auto upgrades = _data->Get<Upgrades>();
     const auto wallet = _data->Get<Currencies>();
     if (!upgrades || !wallet)
         return;
+    _state.Visuals = CardsVisualHolderViewData(_assetLevels->ClampToReadyLevels(*upgrades).VillageLevel);
     if (!_freezeSpinAmount)
-        _state.EnergyData = {.Spins = wallet->Energy, .MaxSpins = _maxSpins};
+        _state.CardsEnergyData = {
+            .Disabled = _state.CardsEnergyData.Disabled, .Spins = wallet->Energy, .MaxSpins = _maxSpins};
     UpdateSpinBetView();
-    _state.AutoDealData = {.Locked = false, .Activated = _autoSpin};
+    WatchForNewBets();
+    const bool idleWithADeal = wallet->Energy >= Bet() && _mainMechanic->IsMainMechanicBlueprintTypeCurrentScreen() &&
+                               !_tutorial->ViewData.HasTutorialPointer() && _tutorial->Active && !_autoSpin &&
+                               _state.CardDealer.Status == CardDealerStatus::Idle && !_mutex->IsLocked();
+    _state.CardDealer.NoShake = !idleWithADeal;
+    _state.CardsAutoDealData.Locked = !_tutorial->IsTaskCompleted("AutoDealTask");
+    _state.CardsAutoDealData.Activated = _autoSpin;
     UpdateRefillTimer();
-    _state.WinBet = _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
+    UpdateEventPanel();
+    if (!_victimChangeFreezed)
+        UpdateVictim(false);
+    _state.WinBetData.Win = Bet();
     SetState(_state);
+    _state.EventData.Reinitialize = false;
 }
 
 void CardsController::UpdateRefillTimer() {
@@ -38,12 +73,24 @@ void CardsController::UpdateRefillTimer() {
     const TimeSpan left =
         wallet && wallet->Energy < _maxSpins ? wallet->TimeTillNextEnergy(_spinsRefillInterval) : TimeSpan{};
     if (left <= TimeSpan{}) {
-        _state.TimeTillNextEnergy.clear();
+        _state.TimeTillNextEnergyData = {.Disabled = true, .TimeTill = ""};
         return;
     }
-    // Only the minutes and seconds: the refill comes in less than an hour.
-    _state.TimeTillNextEnergy =
-        Format("{} {} {:02}:{:02}", _spinsToGain, Localize("SpinsIn"), left.Minutes(), left.Seconds());
+    // A refill that is hours away shows its hours too, not only the minutes and seconds past them.
+    const int hours = static_cast<int>(left.TotalHours());
+    const std::string clock = hours > 0 ? Format("{}:{:02}:{:02}", hours, left.Minutes(), left.Seconds())
+                                        : Format("{:02}:{:02}", left.Minutes(), left.Seconds());
+    _state.TimeTillNextEnergyData = {.Disabled = false,
+                                     .TimeTill = Format("{} {} {}", _spinsToGain, Localize("SpinsIn"), clock)};
+}
+
+void CardsController::WatchForNewBets() {
+    if (!Focused())
+        return;
+    const auto wallet = _data->Get<Currencies>();
+    if (wallet->Energy > _lastEnergyAmount)
+        _bets->TryToShowNewBetAvailableInfo(SpinnerType::Regular);
+    _lastEnergyAmount = wallet->Energy;
 }
 
 bool CardsController::Busy() const {
@@ -56,17 +103,40 @@ void CardsController::UpdateSpinBetView() {
     const auto upgrades = _data->Get<Upgrades>();
     const bool busy = Busy();
     const int index = wallet->SpinBetIndex;
+    const int value = _currenciesEvents->GetSpinBetValue(index);
     const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
-    _state.SelectedBetTitle = Localize("BetPanelTitle", _currenciesEvents->GetSpinBetValue(index));
-    const bool played = (stats && stats->TotalTimesOutOfSpins > 0) || (upgrades && upgrades->VillageLevel > 0) ||
+    const int next = _bets->GetNextBetUnlockSpinAmount(unlocked);
+    const int maxNormal = _bets->MaxNormalUnlockBets;
+    const std::string colour = HexOf(_spinSettings->UnclockSpinsColor);
+
+    CardsBetGroupViewData& panel = _state.CardsBetData;
+    panel.RowCount = 1;
+    panel.SelectedBetTitle = Localize("BetPanelTitle", value);
+    if (index > unlocked)
+        panel.MaxBetTitle = Localize("MaximumBet", "<#" + colour + ">", value);
+    else if (index < unlocked)
+        panel.MaxBetTitle = Localize("MaximumBet", "<#" + colour + ">", _currenciesEvents->GetSpinBetValue(unlocked));
+    else
+        panel.MaxBetTitle.clear();
+    panel.EnableBackground = !panel.MaxBetTitle.empty();
+    panel.UnlockAtTitle = unlocked < maxNormal && index < unlocked
+                              ? Localize("HigherBetsUnlocked")
+                              : Localize("HigherBetsUnlockedAt", Format("<color=#{}>{}</color>", colour, next));
+    panel.LockedState = unlocked < maxNormal;
+    const bool played = (stats && stats->TotalTimesOutOfSpins > 0) || upgrades->VillageLevel > 0 ||
                         (stats && stats->TotalSpecialOfferPurchases > 0);
-    _state.DecreaseButtonData = {
-        .Index = 0, .Title = "-", .Clickable = !busy && index >= 1 && played, .ButtonType = BetButtonType::MinusButton};
-    _state.IncreaseButtonData = {.Index = 0,
-                                 .Title = "+",
-                                 .Clickable = !busy && index < unlocked,
-                                 .Locked = unlocked < _bets->MaxNormalUnlockBets && index == unlocked,
-                                 .ButtonType = BetButtonType::PlusButton};
+    panel.DecreaseButtonData = {.Index = 0,
+                                .Title = "-",
+                                .Selected = false,
+                                .Clickable = !busy && index >= 1 && played,
+                                .Locked = false,
+                                .ButtonType = BetButtonType::MinusButton};
+    panel.IncreaseButtonData = {.Index = 0,
+                                .Title = "+",
+                                .Selected = false,
+                                .Clickable = !busy && index < unlocked,
+                                .Locked = unlocked < maxNormal && index == unlocked,
+                                .ButtonType = BetButtonType::PlusButton};
 }
 
 void CardsController::SpinBetUpdate(const CardsBetButtonViewData& button) {
@@ -74,18 +144,11 @@ void CardsController::SpinBetUpdate(const CardsBetButtonViewData& button) {
     if (!wallet)
         return;
     const int index = wallet->SpinBetIndex;
-    const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
-    if (_autoSpin) {
-        if (button.ButtonType == BetButtonType::MinusButton && index == 0)
-            _alerts->ShowCantLowerBet(SpinnerType::Regular, _bets->GetBetIndex(SpinnerType::Regular));
-        else if (button.ButtonType == BetButtonType::PlusButton && index == unlocked)
-            _alerts->ShowThisIsMaxBet(SpinnerType::Regular);
-        else if (button.ButtonType != BetButtonType::MinusButton || unlocked >= 3)
-            _alerts->ShowDisableAutoSpin();
-        return;
-    }
+    if (_autoSpin)
+        return HandleAutospinAlert(button, index);
     if (_mutex->IsLocked())
         return;
+    const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
     int next = index;
     switch (button.ButtonType) {
     case BetButtonType::MinusButton:
@@ -93,9 +156,12 @@ void CardsController::SpinBetUpdate(const CardsBetButtonViewData& button) {
             return _alerts->ShowCantLowerBet(SpinnerType::Regular, _bets->GetBetIndex(SpinnerType::Regular));
         if (!button.Clickable)
             return;
+        // A bet left above what the player may take comes down to the highest one they may.
         next = std::min(index - 1, unlocked);
         break;
     case BetButtonType::PlusButton:
+        if (button.Locked)
+            ShowBetInfoBubble(false);
         if (!button.Clickable)
             return _alerts->ShowThisIsMaxBet(SpinnerType::Regular);
         next = index + 1;
@@ -108,8 +174,48 @@ void CardsController::SpinBetUpdate(const CardsBetButtonViewData& button) {
     }
     wallet->SpinBetIndex = next;
     _signals->Fire(SpinBetChanged{.Index = next, .Type = SpinnerType::Regular});
-    if (next != index)
-        Telemetry("bet", std::to_string(next));
+    CardsBetChangeNotificationViewData& notice = *_state.CardsBetChangeNotification;
+    notice.AnimationState = AnimatorState::None;
+    if (next == index)
+        return;
+    notice.Title = Localize("AllBetsUpdated", _currenciesEvents->GetSpinBetValue(next));
+    notice.AnimationState = AnimatorState::Play;
+    notice.Dirtied.Invoke();
+    _tutorial->HandleStateUpdate();
+    Telemetry("bet", std::to_string(next));
+}
+
+void CardsController::HandleAutospinAlert(const CardsBetButtonViewData& button, int index) {
+    const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
+    switch (button.ButtonType) {
+    case BetButtonType::MinusButton:
+        if (index == 0)
+            _alerts->ShowCantLowerBet(SpinnerType::Regular, _bets->GetBetIndex(SpinnerType::Regular));
+        else if (unlocked >= 3)
+            _alerts->ShowDisableAutoSpin();
+        break;
+    case BetButtonType::PlusButton:
+        if (button.Locked)
+            ShowBetInfoBubble(false);
+        if (index == unlocked)
+            _alerts->ShowThisIsMaxBet(SpinnerType::Regular);
+        else
+            _alerts->ShowDisableAutoSpin();
+        break;
+    case BetButtonType::BetButton: _alerts->ShowDisableAutoSpin(); break;
+    }
+}
+
+void CardsController::ShowBetInfoBubble(bool specialCase) {
+    CardsBetAvailableBubbleViewData& bubble = *_state.CardsBetAvailableBubble;
+    bubble.Title = Localize(specialCase ? "BetInfoBubbleSpecialTitle" : "BetInfoBubbleNormalTitle");
+    bubble.SpecialCase = specialCase;
+    bubble.AnimationState = AnimatorState::Play;
+    bubble.Dirtied.Invoke();
+}
+
+void CardsController::OnNewBetsAvailable(const ShowNewBetsAvailableInfoSignal& signal) {
+    ShowBetInfoBubble(signal.SpecialCase);
 }
 
 bool CardsController::CheckForOutOfSpinsPopup(bool& withDelay) {
@@ -121,9 +227,9 @@ bool CardsController::CheckForOutOfSpinsPopup(bool& withDelay) {
     const auto wallet = _data->Get<Currencies>();
     if (!wallet)
         return false;
-    const bool shortOfEnergy = IsOpen() && wallet->Energy < _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
+    const bool shortOfEnergy = Focused() && wallet->Energy < Bet();
     const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
-    if (!shortOfEnergy || !_needOutOfSpinCheck)
+    if (!shortOfEnergy || _ads->InProcess() || !_needOutOfSpinCheck)
         return false;
     _needOutOfSpinCheck = false;
     _signals->Fire(OutOfSpinsSignal{});
@@ -132,7 +238,8 @@ bool CardsController::CheckForOutOfSpinsPopup(bool& withDelay) {
         _signals->Fire(SpinBetChanged{.Index = unlocked, .Type = SpinnerType::Regular});
         Telemetry("bet", std::to_string(unlocked));
     }
-    return ShouldShowFbPopups(withDelay);
+    ShouldShowFbPopups(withDelay);
+    return true;
 }
 
 bool CardsController::ShouldShowFbPopups(bool& withDelay) {
@@ -141,21 +248,47 @@ bool CardsController::ShouldShowFbPopups(bool& withDelay) {
     const int times = stats ? ++stats->TotalTimesOutOfSpins : 1;
     _signals->Fire(OutOfSpinsIncreasedSignal{times});
     if (times == 1) {
+        // The first time only warns.
         _alerts->ShowOutOfSpinsAlert();
         return true;
     }
     withDelay = _checkForOutOfSpinsDelay && _coinAmount > 0;
-    if (!withDelay) {
-        _orchestrator->Open<OutOfSpinsController>(GameAction::Spinner::Spin());
-        return true;
+    const SpecialOfferService::Offer offer = _specialOffers->GetActiveOutOfSpinsOffer();
+    if (offer) {
+        // Showing the offer again spends one of its activations and starts its time anew.
+        if (const SpecialOfferService::CacheEntry entry = _specialOffers->GetCachedOffer(*offer, 0);
+            entry && !entry->IsActive()) {
+            --entry->ActivationCount;
+            entry->ValidUntil = ServerTime::Now() + TimeSpan::FromSeconds(offer->ExtraData.IterationDuration);
+        }
     }
-    _outOfSpins = OpenOutOfSpinsLater();
+    if (withDelay)
+        _outOfSpins = OpenOutOfSpinsLater(offer != nullptr);
+    else
+        OpenOutOfSpins(offer != nullptr);
     return true;
 }
 
-Async<> CardsController::OpenOutOfSpinsLater() {
+void CardsController::OpenOutOfSpins(bool offer) {
+    if (offer)
+        _orchestrator->Open<OutOfSpinsOfferController>(true);
+    else
+        _orchestrator->Open<OutOfSpinsController>(GameAction::Spinner::Spin());
+}
+
+Async<> CardsController::OpenOutOfSpinsLater(bool offer) {
+    // The coins of the last prize fly first.
     co_await Delay(OUT_OF_SPINS_DELAY);
     if (_mutex->IsLocked())
         _mutex->Release();
-    _orchestrator->Open<OutOfSpinsController>(GameAction::Spinner::Spin());
+    OpenOutOfSpins(offer);
+}
+
+void CardsController::AdClicked(const std::string& type) {
+    if (_mutex->IsLocked())
+        return;
+    DealerReady(false);
+    _adController->AdClicked(type);
+    bool withDelay = false;
+    CheckForOutOfSpinsPopup(withDelay);
 }

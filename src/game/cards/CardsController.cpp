@@ -1,37 +1,48 @@
 #include "game/cards/CardsController.h"
 
-#include "commerce/actions/GameAction.h"
 #include "commerce/piggybank/PiggyBankSignals.h"
+#include "competition/achievements/AchievementService.h"
+#include "competition/realtime/RealtimeTournamentService.h"
+#include "competition/tournament/TournamentService.h"
 #include "core/math/Rounding.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
+#include "data/kinds/AchievementType.h"
+#include "data/settings/GameSettingsSettings.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/settings/SettingsService.h"
 #include "economy/signals/SpinSignals.h"
+#include "economy/signals/TutorialSignals.h"
 #include "engine/base/Log.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/system/Random.h"
 #include "events/core/EventService.h"
-#include "game/engagement/outof/spins/OutOfSpinsController.h"
-#include "game/engagement/outof/spins/OutOfSpinsSignals.h"
+#include "events/frenzy/FrenzyService.h"
+#include "game/attack/AttackService.h"
+#include "game/collectibles/map/CollectibleMapController.h"
 #include "game/spinner/SlotSpinResultDealer.h"
-#include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/SpinEventData.h"
 #include "game/spinner/SpinnerBaseService.h"
 #include "game/spinner/reels/ReelContentService.h"
+#include "game/tutorial/scripted/Tutorial.h"
+#include "net/attribution/SonderTelemetryService.h"
 #include "net/config/ConfigService.h"
 #include "net/telemetry/EventQueue.h"
-#include "shell/alerts/AlertService.h"
 #include "shell/animations/AllScreenAnimationsController.h"
+#include "shell/events/EventSignals.h"
+#include "shell/kinds/TournamentEnums.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sections/SwipeService.h"
+#include "shell/signals/OffenseSignals.h"
+#include "ui/anim/AnimationSignals.h"
 #include "ui/audio/AudioController.h"
-#include "ui/localization/Localization.h"
+#include "ui/audio/VibrationController.h"
+#include "ui/automation/AutomationActions.h"
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
@@ -59,32 +70,71 @@ CardsController::CardsController() {
 }
 
 void CardsController::Initialize() {
-    // Attacks and raids are not dealt here: there is nothing to subscribe to until the dealer is chosen.
+    // The dealer's attacks and raids are followed only while it is the main mechanic.
     if (_mainMechanic->GetMechanic() != MechanicType::Cards)
         return;
+    _signals->Subscribe<AttackingChangedSignal>(this, &CardsController::OnAttackingChanged);
+    _signals->Subscribe<RaidingSignal>(this, &CardsController::OnRaidingChanged);
 }
 
 void CardsController::OnWindowBound() {
     On(CardItemView::EventCardPressed, &CardsController::PressedSpin);
-    On(CardsWindow::EventAutoDeal, &CardsController::AutoDealClicked);
+    On(CardsAutoDealButtonView::EventAutoDealClicked, &CardsController::AutoDealClicked);
     On(CardDealView::EventStatusChanged, &CardsController::CardStateUpdate);
     On(CardItemView::EventAnimDone, &CardsController::CardItemStateUpdate);
-    On(CardsWindow::EventBetUpdate, &CardsController::SpinBetUpdate);
+    On("SHOW_AD", &CardsController::AdClicked);
+    On(CardsBetButtonView::SpinBetUpdate, &CardsController::SpinBetUpdate);
+    On(EventPuzzlePressed, &CardsController::GoToPuzzle);
+    On(CardsVictimView::EventClicked, &CardsController::OnVictimPressed);
+    On("EVENT ANIMATION DONE", &CardsController::OnRewardDone);
+    On("CLOSE ADD-ON INFO", &CardsController::OnAddOnInfoPressed);
+    On("OPEN ADD-ON INFO", &CardsController::OnOpenAddOnInfoPressed);
+    On(CardsVictimView::EventChanged, &CardsController::OnVictimChanged);
+    // Nothing here sells energy: the button stays hidden.
+    _state.MoreEnergyData = {.EventId = EventButtonPressed, .Disabled = true};
 }
 
 void CardsController::OnOpen() {
     WiredControllerBase::Open({});
     ReadEnergySettings();
+    if (const auto wallet = _data->Get<Currencies>())
+        _lastEnergyAmount = wallet->Energy;
+    _signals->Subscribe<PressedButtonSignal>(this, &CardsController::PressedButton);
     _signals->Subscribe<SpinAnimationSignal>(this, &CardsController::AfterAllScreenAnimationFinished);
+    _signals->Subscribe<CustomAnimationDoneSignal>(this, &CardsController::AfterCustomAnimationDone);
+    _signals->Subscribe<SpinAnimationAttackSplashDone>(this, &CardsController::AfterAttackSplashDone);
     _signals->Subscribe<OnSectionScrollDoneSignal>(this, &CardsController::OnSectionScrollDone);
     _signals->Subscribe<ConfigLoadedSignal>(this, &CardsController::OnConfigLoadedSignal);
+    _signals->Subscribe<EventChangedSignal>(this, &CardsController::OnEventChanged);
+    _signals->Subscribe<EventDataConfigLoadedSignal>(this, &CardsController::ReinitializeEventProgress);
+    _signals->Subscribe<ShowNewBetsAvailableInfoSignal>(this, &CardsController::OnNewBetsAvailable);
     SetState(_state);
 }
 
 void CardsController::OnClose() {
+    _signals->Unsubscribe<PressedButtonSignal>(this);
     _signals->Unsubscribe<SpinAnimationSignal>(this);
+    _signals->Unsubscribe<CustomAnimationDoneSignal>(this);
+    _signals->Unsubscribe<SpinAnimationAttackSplashDone>(this);
     _signals->Unsubscribe<OnSectionScrollDoneSignal>(this);
     _signals->Unsubscribe<ConfigLoadedSignal>(this);
+    _signals->Unsubscribe<EventChangedSignal>(this);
+    _signals->Unsubscribe<EventDataConfigLoadedSignal>(this);
+    _signals->Unsubscribe<ShowNewBetsAvailableInfoSignal>(this);
+    // A delayed out-of-spins window is not opened over a screen the player has left.
+    _outOfSpins = {};
+}
+
+bool CardsController::Focused() const {
+    return Window && IsOpen() && WindowAs<CardsWindow>().IsFocused;
+}
+
+int CardsController::Bet() const {
+    return _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
+}
+
+AdButtonView* CardsController::GetAdView() const {
+    return Window ? WindowAs<CardsWindow>().GetAdView() : nullptr;
 }
 
 void CardsController::ReadEnergySettings() {
@@ -108,13 +158,18 @@ void CardsController::DealerReady(bool ready) {
 }
 
 bool CardsController::AutoSpin() const {
-    return _autoSpin;
+    return _autoSpin && _tutorial->IsTaskCompleted("AutoDealTask");
 }
 
 void CardsController::SetAutoSpinState(bool state) {
     _autoSpin = state;
     if (!state)
         _spinsPaused = false;
+}
+
+void CardsController::SetRaiding(bool raiding) {
+    _state.CardsEnergyData.Disabled = raiding;
+    _state.CardsBetData.Disabled = raiding;
 }
 
 // The deal.
@@ -132,6 +187,7 @@ void CardsController::PressedSpin(const CardItemViewData& card) {
     bool withDelay = false;
     if (CheckForOutOfSpinsPopup(withDelay))
         return Telemetry("spin-pressed", "check for spins");
+    _vibration->Vibrate(VibrationController::TYPE::SHORT);
     Spin(card.CardIndex);
 }
 
@@ -139,7 +195,7 @@ void CardsController::Spin(int cardIndex) {
     if (_state.CardDealer.Status != CardDealerStatus::Idle || _spinsPaused)
         return;
     _mutex->Acquire("", MutexSeconds);
-    const int bet = _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
+    const int bet = Bet();
     const auto dealt = _playerCurrency->CanWithdraw(PlayerCurrency::Energy(bet)) ? _dealer->GetNext() : std::nullopt;
     if (!dealt) {
         // Nothing was dealt, so nothing is charged, and the lock is not held on for a deal that never came.
@@ -151,10 +207,13 @@ void CardsController::Spin(int cardIndex) {
     }
     _playerCurrency->TryWithdraw({CurrencyOperationContext::SpinCost(), PlayerCurrency::Energy(bet)});
     const SpinData& spin = *dealt;
+    _attackEventStarted = false;
     if (const auto stats = _data->Get<GameStats>())
         ++stats->TotalSpins;
+    _achievements->Increment(AchievementType::Spins, 1);
     if (const auto wallet = _data->Get<Currencies>())
-        _state.EnergyData = {.Spins = wallet->Energy, .MaxSpins = _maxSpins};
+        _state.CardsEnergyData = {.Spins = wallet->Energy, .MaxSpins = _maxSpins};
+    _popupsChecked.clear();
     _signals->Fire(SpinSignal{SpinnerType::Regular});
     _checkForOutOfSpinsDelay = true;
     _shouldBlockMutex = _dealer->IsAttackOrRaid();
@@ -206,7 +265,16 @@ void CardsController::CardItemStateUpdate(bool selected) {
     if (!selected)
         return;
     DealerReady(false);
-    AddPrize();
+    // A tutorial hint for this result pays the prize when the player confirms it.
+    if (!_tutorial->CheckAndRunTutorial())
+        AddPrize();
+}
+
+void CardsController::PressedButton(const PressedButtonSignal& signal) {
+    if (signal.Button == "tutorialPressedOk")
+        AddPrize();
+    else if (signal.Button == "autospin")
+        _tutorial->OnDone();
 }
 
 int CardsController::EnergyPrize(int bet, const SpinData& spin) const {
@@ -224,7 +292,7 @@ void CardsController::AddPrize() {
     const auto stats = _data->Get<GameStats>();
     if (stats)
         stats->TotalCoins += coins;
-    const int bet = _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
+    const int bet = Bet();
     const SpinData spin = _dealer->GetCurrentSpin();
 
     _currenciesEvents->AddCardCoinPrize(coins, Window ? WindowAs<CardsWindow>().GetCoinSpawnPosition() : Vec2{});
@@ -247,16 +315,16 @@ void CardsController::AddPrize() {
     case DoubleRaid: _currenciesEvents->AddSpinRaidPrize(outcome == DoubleRaid); break;
     case Attack:
     case DoubleAttack: _currenciesEvents->AddSpinAttackPrize(outcome == DoubleAttack); break;
-    case Chest: {
+    case Festival: CheckIfEventCondition(); break;
+    case Chest:
         _currenciesEvents->AddChestPrize();
-        std::string dropped;
-        CheckPopupsAndTryAutoSpin(dropped);
+        CheckPopupsAndTryAutoSpin(false);
         break;
-    }
     default: break;
     }
     if (stats)
         stats->TotalEnergies += bet;
+    _attribution->Log("totalspins");
     SpinEventData record{.Coins = _coinAmount,
                          .Energy = energy,
                          .Shields = GetCurrentSpinShieldAmount(),
@@ -273,10 +341,31 @@ void CardsController::AfterAllScreenAnimationFinished(const SpinAnimationSignal&
         CheckIfAttackOrRaid();
 }
 
+void CardsController::AfterCustomAnimationDone(const CustomAnimationDoneSignal&) {
+    if (Focused())
+        AfterAllIsDone();
+}
+
+void CardsController::AfterAttackSplashDone(const SpinAnimationAttackSplashDone&) {
+    // The attack's own screen is shown over another player's village.
+    if (_lastTripleResult == Attack || _lastTripleResult == DoubleAttack)
+        _audio->PlayTheme("AttackTheme");
+}
+
 void CardsController::CheckIfAttackOrRaid() {
-    const int bet = _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
+    const int bet = Bet();
     _lastTripleResult = GetTripleResult();
     switch (_lastTripleResult) {
+    case Attack:
+    case DoubleAttack: {
+        const auto wallet = _data->Get<Currencies>();
+        if (wallet && wallet->Tickets < _gameSettings->AttackTargetAfterTickets)
+            _attack = _attacks->StartAttackWhenReady(_lastTripleResult);
+        else
+            _orchestrator->Open(UiBlueprintType::AttackTarget);
+        // The attack's end comes back as its signal.
+        return;
+    }
     case Shields:
         _playerCurrency->TryDeposit(
             {CurrencyOperationContext::SpinReward(), PlayerCurrency::ShieldMinutes(GetCurrentSpinShieldAmount())});
@@ -285,19 +374,62 @@ void CardsController::CheckIfAttackOrRaid() {
         _playerCurrency->TryDeposit({CurrencyOperationContext::SpinReward(),
                                      PlayerCurrency::Energy(EnergyPrize(bet, _dealer->GetCurrentSpin()))});
         return AfterAllIsDone();
-    case Attack:
-    case DoubleAttack:
     case Raid:
     case DoubleRaid:
-        // The offensive's own flow ends the deal.
+        // The raid's own flow ends the deal with its signal; the victim waits hidden until then.
+        _audio->PlayTheme("RaidTheme");
+        _state.VictimData.Disabled = true;
+        _victimChangeFreezed = true;
         return;
-    default: return AfterAllIsDone();
+    default: return CheckForAdditionalEventAnimation();
     }
 }
 
+void CardsController::CheckForAdditionalEventAnimation() {
+    const SpinData spin = _dealer->GetCurrentSpin();
+    if ((_events->IsEventActive(TlEventType::LargeCoin) && spin.LargeCoins() > 0) ||
+        (_events->IsEventActive(TlEventType::SmallCoin) && spin.SmallCoins() > 0))
+        return CheckIfEventCondition();
+    AfterAllIsDone();
+}
+
+void CardsController::OnAttackingChanged(const AttackingChangedSignal& signal) {
+    SetRaiding(signal.Attacking);
+    if (!signal.Attacking) {
+        if (signal.Type != TournamentActionType::None) {
+            _tournaments->RewardAction(signal.Type, true, 0, 1);
+            _realtimeTournaments->RewardAction(signal.Type, true, 1);
+        }
+        _shouldBlockMutex = false;
+        if (!_attackEventStarted) {
+            // Two end signals of one attack end the deal once.
+            _mutex->Acquire("", MutexSeconds);
+            _attackEventStarted = true;
+            _signals->Fire(ProgressPiggyBankSignal{.Coins = -1, .Spins = 0});
+            CheckIfEventCondition();
+        }
+    }
+    _frenzy->UpdatedPausedState(signal.Attacking);
+}
+
+void CardsController::OnRaidingChanged(const RaidingSignal& signal) {
+    SetRaiding(signal.Raiding);
+    if (!signal.Raiding) {
+        if (signal.Type != TournamentActionType::None) {
+            _tournaments->RewardAction(signal.Type, true, 0, 1);
+            _realtimeTournaments->RewardAction(signal.Type, true, 1);
+        }
+        _shouldBlockMutex = false;
+        _shouldCheckForVictim = true;
+        _mutex->Acquire("", MutexSeconds);
+        _signals->Fire(ProgressPiggyBankSignal{.Coins = -1, .Spins = 0});
+        CheckIfEventCondition();
+    }
+    _frenzy->UpdatedPausedState(signal.Raiding);
+}
+
 void CardsController::AfterAllIsDone() {
-    std::string dropped;
-    const AutospinCondition result = CheckPopupsAndTryAutoSpin(dropped);
+    const AutospinCondition result = CheckPopupsAndTryAutoSpin(false);
     if (result == AutospinCondition::NormalState)
         _mutex->Release();
     else
@@ -308,26 +440,6 @@ void CardsController::AfterAllIsDone() {
         _signals->Fire(ScreenChangedSignal{UiBlueprintType::None, false});
     }
     SetState(_state);
-}
-
-AutospinCondition CardsController::CheckPopupsAndTryAutoSpin(std::string& additionalData) {
-    if (_state.CardDealer.Status == CardDealerStatus::ShowingPrize) {
-        _state.CardDealer.Status = CardDealerStatus::Removing;
-        SetState(_state);
-        return AutospinCondition::MutexLocked;
-    }
-    if (_state.CardDealer.Status != CardDealerStatus::Idle)
-        return AutospinCondition::MutexLocked;
-    bool withDelay = false;
-    if (CheckForOutOfSpinsPopup(withDelay)) {
-        _autoSpin = false;
-        return withDelay ? AutospinCondition::MutexLocked : AutospinCondition::NormalState;
-    }
-    if (_autoSpin && !_spinsPaused && IsOpen()) {
-        Spin(_random->Next(3));
-        return AutospinCondition::Spin;
-    }
-    return AutospinCondition::NormalState;
 }
 
 void CardsController::CardStateUpdate(CardDealerStatus status) {
@@ -359,11 +471,13 @@ void CardsController::CardStateUpdate(CardDealerStatus status) {
 }
 
 void CardsController::AutoDealClicked() {
-    if (!_mainMechanic->IsMainMechanicBlueprintTypeCurrentScreen() || _swipe->IsSpinButtonBlocked())
+    if (!_mainMechanic->IsMainMechanicBlueprintTypeCurrentScreen() || _swipe->IsSpinButtonBlocked() ||
+        !_tutorial->IsTaskCompleted("AutoDealTask"))
         return;
     if (_autoSpin)
         return SetAutoSpinState(false);
     _autoSpin = true;
+    _vibration->Vibrate(VibrationController::TYPE::MEDIUM);
     Telemetry("Auto-spin-activated");
     DealerReady(false);
     if (_mutex->IsLocked() || _state.CardDealer.Status != CardDealerStatus::Idle)
@@ -378,7 +492,12 @@ void CardsController::AutoDealClicked() {
 
 void CardsController::OnSectionScrollDone(const OnSectionScrollDoneSignal&) {
     if (!_mainMechanic->IsMainMechanicBlueprintTypeCurrentScreen())
-        _autoSpin = false;
+        SetAutoSpinState(false);
+}
+
+void CardsController::GoToPuzzle() {
+    if (!_mutex->IsLocked())
+        _orchestrator->Open<CollectibleMapController>();
 }
 
 // Small queries.
@@ -398,11 +517,15 @@ SpinResultType CardsController::GetTripleResult() const {
     return None;
 }
 
-bool CardsController::CanAutomate(IAutomationStrategy& strategy) {
+bool CardsController::CanAutomate(IAutomationStrategy&) {
     const auto wallet = _data->Get<Currencies>();
-    return IsOpen() && wallet && wallet->Energy > _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
+    return IsOpen() && _sectionsState->ScrollState.Spinner >= 0.99 && wallet && wallet->Energy > Bet();
 }
 
-std::unique_ptr<IAutomationAction> CardsController::Automate(IAutomationStrategy& strategy) {
-    return Window ? Window->GetAction(_autoSpin ? "" : "SPIN_BUTTON_SHORT") : nullptr;
+std::unique_ptr<IAutomationAction> CardsController::Automate(IAutomationStrategy&) {
+    if (!Window)
+        return nullptr;
+    if (_autoSpin)
+        return std::make_unique<IdleAction>();
+    return Window->GetAction(_tutorial->IsTaskCompleted("AutoDealTask") ? "SPIN_BUTTON_LONG" : "SPIN_BUTTON_SHORT");
 }

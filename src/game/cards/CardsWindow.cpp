@@ -1,17 +1,47 @@
 #include "game/cards/CardsWindow.h"
 
+#include "data/configs/ConfigManifestService.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Templates.h"
+#include "engine/system/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "game/cards/CardsController.h"
+#include "game/engagement/ads/buttons/AdButtonViews.h"
+#include "game/spinner/reels/SpinnerVisuals.h"
 #include "game/spinner/reels/UIReelItemLoader.h"
+#include "ui/automation/AutomationActions.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 
+#include <algorithm>
+#include <cctype>
+
 REGISTER_COMPONENT(CardItemView);
 REGISTER_COMPONENT(CardDealView);
+REGISTER_COMPONENT(CardsBetButtonView);
+REGISTER_COMPONENT(CardsBetGroupView);
+REGISTER_COMPONENT(CardsEnergyView);
+REGISTER_COMPONENT(CardsAutoDealButtonView);
+REGISTER_COMPONENT(CardsCompanionView);
+REGISTER_COMPONENT(CardsWinView);
+REGISTER_COMPONENT(CardsVisualHolder);
+REGISTER_COMPONENT(CardsBetAvailableBubble);
+REGISTER_COMPONENT(CardsBetChangeNotification);
+REGISTER_COMPONENT(CardsVictimView);
 REGISTER_COMPONENT(CardsWindow);
+
+namespace {
+
+float Speed(float speedup) {
+    return std::max(0.1f, speedup);
+}
+
+} // namespace
+
+// A card.
 
 void CardItemView::DoSetUp(IUIWindow& window) {
     _back->Clicked.Add(this, [this] {
@@ -23,23 +53,30 @@ void CardItemView::DoSetUp(IUIWindow& window) {
 void CardItemView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
     if (oldState.Status == CardStatus::PlacedDown && newState.Status == CardStatus::PlacedUp)
         _flipping = Flip();
+    else if (newState.Status == CardStatus::PlacedDown)
+        _turned = false;
 }
 
 Async<> CardItemView::Flip() {
-    co_await Delay(FlipSeconds / std::max(0.1f, State.Speedup));
+    _turned = false;
+    co_await Delay(FlipDownSeconds / Speed(State.Speedup));
+    _turned = true;
+    SetDirty();
+    co_await Delay(FlipUpSeconds / Speed(State.Speedup));
     UIViewExtensions::Send(*this, EventAnimDone, State.Selected);
 }
 
 void CardItemView::Render() {
-    const bool up = State.Status == CardStatus::PlacedUp;
+    if (SceneObject* outline = _outline.Get())
+        outline->SetActive(State.Selected);
+    const bool up = State.Status == CardStatus::PlacedUp && _turned;
     _back->Object().SetActive(!up);
     _face->SetActive(up);
-    if (!up)
-        return;
     _reward->SetText(State.Reward);
     _reward->SetColor(State.CardProperties.Color);
     _prize->Object().SetUniformScale(State.CardProperties.Scale);
-    ShowPicture(State.ReelItem);
+    if (State.Status == CardStatus::PlacedUp)
+        ShowPicture(State.ReelItem);
 }
 
 void CardItemView::ShowPicture(const ReelItem& key) {
@@ -48,12 +85,12 @@ void CardItemView::ShowPicture(const ReelItem& key) {
     if (_wanted)
         _loader->Release(*_wanted, this);
     _wanted = key;
-    _prize->SetSprite(nullptr);
     if (const auto loaded = _loader->GetOrRequestAsync(key, this))
         _prize->SetSprite(loaded->Sprite);
 }
 
 void CardItemView::OnRetrieved(const ReelItemAsset& value, const ReelItem& key, CacheResult result) {
+    // A failed load leaves the picture as it was.
     if (result.Success && key == _wanted)
         _prize->SetSprite(value.Sprite);
 }
@@ -64,51 +101,309 @@ void CardItemView::OnDestroy() {
     _wanted.reset();
 }
 
+// The deck.
+
 void CardDealView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
     // The first state deals the table, whatever it was before.
     if (oldState.Status == newState.Status && _shown)
         return;
     _shown = true;
     if (newState.Status == CardDealerStatus::Dealing)
-        _reporting = ReportAfter(DealSeconds, CardDealerStatus::Idle);
+        _reporting = ReportAfter(DealSeconds / Speed(newState.Speedup), CardDealerStatus::Idle);
     else if (newState.Status == CardDealerStatus::Removing)
-        _reporting = ReportAfter(RemoveSeconds, CardDealerStatus::DoneRemoving);
+        _reporting = ReportAfter(RemoveSeconds / Speed(newState.Speedup), CardDealerStatus::DoneRemoving);
 }
 
 Async<> CardDealView::ReportAfter(float seconds, CardDealerStatus status) {
-    co_await Delay(seconds / std::max(0.1f, State.Speedup));
+    co_await Delay(seconds);
     UIViewExtensions::Send(*this, EventStatusChanged, status);
+}
+
+Async<> CardDealView::ShakeLater() {
+    co_await Delay(IdleSecondsToShake);
+    // A nudge to the right and back, while the player has a deal to make.
+    const Vec3 rest = Object().LocalPosition();
+    for (const float offset : {12.0f, -12.0f, 8.0f, 0.0f}) {
+        Object().SetLocalPosition(rest + Vec3{offset, 0, 0});
+        co_await Delay(ShakeSeconds / 4);
+    }
 }
 
 void CardDealView::Render() {
     for (size_t card = 0; card < _cards.size(); ++card)
         _cards[card]->SetState(State.Cards[card]);
+    // A new state cancels a shake that has not begun; a status report that is under way still comes.
+    _shake = {};
+    if (State.Status == CardDealerStatus::Idle && !State.NoShake && IdleSecondsToShake > 0)
+        _shake = ShakeLater();
 }
+
+void CardDealView::OnDisable() {
+    _shake = {};
+    UIView::OnDisable();
+}
+
+// The bet panel.
+
+void CardsBetButtonView::DoSetUp(IUIWindow&) {
+    UIViewExtensions::TrySubscribe(&*_button, SpinBetUpdate, [this] { return std::any(State); });
+}
+
+void CardsBetButtonView::Render() {
+    if (Label* title = _title.Get())
+        title->SetText(State.Title);
+    _button->SetInteractable(State.Clickable || State.Locked || State.ButtonType != BetButtonType::BetButton);
+    if (SceneObject* lock = _lock.Get())
+        lock->SetActive(State.Locked);
+}
+
+void CardsBetGroupView::SetState(const ViewData& state) {
+    _minus->SetState(state.DecreaseButtonData);
+    _plus->SetState(state.IncreaseButtonData);
+    UIView::SetState(state);
+}
+
+void CardsBetGroupView::Render() {
+    _amount->SetText(State.SelectedBetTitle);
+    _max->SetText(State.LockedState ? "" : State.MaxBetTitle);
+    _unlock->SetText(State.LockedState ? State.UnlockAtTitle : "");
+    _max->Object().SetActive(!State.LockedState && !State.MaxBetTitle.empty());
+    _unlock->Object().SetActive(State.LockedState && !State.UnlockAtTitle.empty());
+    if (SceneObject* background = _background.Get())
+        background->SetActive(State.EnableBackground || State.LockedState);
+}
+
+// The energy.
+
+void CardsEnergyView::Render() {
+    const int64_t spins = State.Spins;
+    const int most = State.MaxSpins;
+    if (spins > most)
+        _count->SetText(Format("{}/{} + {}", most, most, spins - most));
+    else if (spins == most)
+        _count->SetText(Localize("Full"));
+    else
+        _count->SetText(Format("{}/{}", spins, most));
+    if (Image* fill = _fill.Get())
+        fill->SetFillAmount(most > 0 ? static_cast<float>(spins) / static_cast<float>(most) : 0);
+}
+
+// Auto-deal.
+
+void CardsAutoDealButtonView::DoSetUp(IUIWindow&) {
+    UIViewExtensions::TrySubscribe(&*_button, EventAutoDealClicked, [this] { return std::any(State); });
+}
+
+void CardsAutoDealButtonView::Render() {
+    _active->SetActive(!State.Locked && State.Activated);
+    _inactive->SetActive(!State.Locked && !State.Activated);
+    _locked->SetActive(State.Locked);
+}
+
+// The companion.
+
+void CardsCompanionView::Render() {
+    if (State.Activated) {
+        _state->SetText("+" + std::to_string(std::clamp(State.Multiplier - 100, 0, std::max(0, State.Multiplier))) +
+                        "%");
+    } else {
+        std::string text = Localize("OffDuty");
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+        _state->SetText(text);
+    }
+    if (SceneObject* on = _onDuty.Get())
+        on->SetActive(State.Activated);
+    if (SceneObject* off = _offDuty.Get())
+        off->SetActive(!State.Activated);
+    const bool hint = State.Activated && State.HintActive && State.SpinIndex != _lastIndex;
+    if (hint) {
+        _lastIndex = State.SpinIndex;
+        if (Label* text = _hintText.Get(); text && !State.HintText.empty())
+            text->SetText(State.HintText);
+    }
+    if (SceneObject* panel = _hint.Get())
+        panel->SetActive(hint && !State.HintText.empty());
+}
+
+// The bet label.
+
+void CardsWinView::OnEnable() {
+    _plainUpdate = true;
+    UIView::OnEnable();
+}
+
+void CardsWinView::Render() {
+    // No label for a bet of one: there is nothing to multiply.
+    _plainUpdate = false;
+    _label->SetActive(State.Win > 1);
+    _oldValue = State.Win;
+    _text->SetText(Localize("WinX", _oldValue));
+}
+
+// The table art.
+
+void CardsVisualHolder::Render() {
+    if (_spawned)
+        _spawned->Destroy();
+    _spawned = nullptr;
+    SpinnerVisualsLoader* loader = SpinnerVisualsLoader::Instance.Get();
+    if (!loader)
+        return;
+    std::optional<SpinnerVisuals> visuals = loader->GetOrLoadSync(ArtLevel(_manifest->InGroup(TestGroup), State.Level));
+    if (!visuals)
+        visuals = loader->GetOrLoadSync(0);
+    if (!visuals)
+        return;
+    SceneObject& art = Templates::Instantiate(visuals->PropResource, Object());
+    art.SetAsFirstSibling();
+    // The dealer deals by cards, not by the spinner's buttons.
+    for (const char* name : {"ButtonNormalSpin", "ButtonAutoSpin"})
+        if (SceneObject* button = art.FindDeep(name))
+            button->Destroy();
+    _spawned = art;
+}
+
+// The notices.
+
+void CardsBetAvailableBubble::Render() {
+    _normalTitle->SetText(State->Title);
+    _specialTitle->SetText(State->Title);
+    if (State->AnimationState == AnimatorState::ForceEnd)
+        return CloseAtOnce();
+    if (State->AnimationState != AnimatorState::Play)
+        return;
+    // A new request while the bubble is open keeps it open and starts its wait again.
+    _normal->SetActive(!State->SpecialCase);
+    _special->SetActive(State->SpecialCase);
+    _hide = HideLater(State->SpecialCase ? SpecialDelay : NormalDelay);
+    State->AnimationState = AnimatorState::None;
+}
+
+Async<> CardsBetAvailableBubble::HideLater(float seconds) {
+    co_await Delay(seconds);
+    CloseAtOnce();
+}
+
+void CardsBetAvailableBubble::CloseAtOnce() {
+    _normal->SetActive(false);
+    _special->SetActive(false);
+}
+
+void CardsBetAvailableBubble::OnDisable() {
+    _hide = {};
+    CloseAtOnce();
+    UIViewBase::OnDisable();
+}
+
+void CardsBetChangeNotification::Render() {
+    _title->SetText(State->Title);
+    if (State->AnimationState == AnimatorState::ForceEnd)
+        return CloseAtOnce();
+    if (State->AnimationState != AnimatorState::Play)
+        return;
+    _panel->SetActive(true);
+    _hide = HideLater();
+    State->AnimationState = AnimatorState::None;
+}
+
+Async<> CardsBetChangeNotification::HideLater() {
+    co_await ::Delay(CardsBetChangeNotification::Delay);
+    CloseAtOnce();
+}
+
+void CardsBetChangeNotification::CloseAtOnce() {
+    _panel->SetActive(false);
+}
+
+void CardsBetChangeNotification::OnDisable() {
+    _hide = {};
+    CloseAtOnce();
+    UIViewBase::OnDisable();
+}
+
+// The raid victim.
+
+void CardsVictimView::DoSetUp(IUIWindow&) {
+    UIViewExtensions::TrySubscribe(&*_button, EventClicked, [this] { return std::any(State); });
+}
+
+void CardsVictimView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
+    if (newState.NewOpponent && newState.UserId != oldState.UserId)
+        _changing = PlayChange();
+}
+
+Async<> CardsVictimView::PlayChange() {
+    co_await Delay(ChangeSeconds);
+    UIViewExtensions::Send(*this, EventChanged);
+}
+
+void CardsVictimView::Render() {
+    _name->SetText(State.Name);
+    _coins->SetText(Localize("CardsVictimLoot", State.Coins));
+}
+
+// The window.
 
 Vec2 CardsWindow::GetCoinSpawnPosition() const {
     for (size_t card = 0; card < _shown.CardDealer.Cards.size(); ++card)
         if (_shown.CardDealer.Cards[card].Selected)
-            if (const SceneObject* found = _deal->Object().FindDeep("Card" + std::to_string(card)))
+            if (const SceneObject* found = _cardDealView->Object().FindDeep("Card" + std::to_string(card)))
                 return found->ScreenPosition();
-    return _deal->Object().ScreenPosition();
+    return {};
+}
+
+std::unique_ptr<IAutomationAction> CardsWindow::GetAction(std::string_view target) {
+    if (target == "SPIN_BUTTON_SHORT") {
+        static Random pick;
+        if (SceneObject* card = _cardDealView->Object().FindDeep("Card" + std::to_string(pick.Next(3)) + "/Back"))
+            return std::make_unique<PressOnProp>(*card);
+    }
+    if (target == "SPIN_BUTTON_LONG")
+        if (SceneObject* button = _autoDealView->Object().FindDeep("Button"))
+            return std::make_unique<PressOnProp>(*button);
+    return nullptr;
+}
+
+AdButtonView* CardsWindow::GetAdView() const {
+    return _adButton.Get();
 }
 
 void CardsWindow::Start() {
     AWiredWindow::Start();
-    UIViewExtensions::TrySubscribe(&*_lower, EventBetUpdate, [this] { return std::any(_shown.DecreaseButtonData); });
-    UIViewExtensions::TrySubscribe(&*_raise, EventBetUpdate, [this] { return std::any(_shown.IncreaseButtonData); });
-    UIViewExtensions::TrySubscribe(&*_autoDeal, EventAutoDeal, [this] { return std::any(_shown.AutoDealData); });
+    UIViewExtensions::TrySubscribe(_puzzleButton.Get(), EventPuzzlePressed);
 }
 
 void CardsWindow::SetState(const ViewData& state) {
     _shown = state;
-    _deal->SetState(state.CardDealer);
-    _energy->SetText(Localize("CardsEnergy", state.EnergyData.Spins, state.EnergyData.MaxSpins));
-    _refill->Object().SetActive(!state.TimeTillNextEnergy.empty());
-    _refill->SetText(state.TimeTillNextEnergy);
-    _bet->SetText(state.SelectedBetTitle);
-    _lower->SetInteractable(state.DecreaseButtonData.Clickable);
-    _raise->SetInteractable(state.IncreaseButtonData.Clickable);
-    _autoDeal->SetInteractable(!state.AutoDealData.Locked);
-    _autoDealLabel->SetText(Localize(state.AutoDealData.Activated ? "CardsAutoDealStop" : "CardsAutoDeal"));
+    _cardsView->SetState(state.CardsEnergyData);
+    _cardDealView->SetState(state.CardDealer);
+    _cardsBetView->SetState(state.CardsBetData);
+    if (SimpleUiButton* more = _moreEnergyButton.Get())
+        more->SetState(state.MoreEnergyData);
+    _energyView->SetState(state.TimeTillNextEnergyData);
+    _companionView->SetState(state.CompanionData);
+    _visualsHolder->SetState(state.Visuals);
+    _betChangeNotification->SetState(state.CardsBetChangeNotification);
+    _betBubble->SetState(state.CardsBetAvailableBubble);
+    _autoDealView->SetState(state.CardsAutoDealData);
+    if (CardsVictimView* victim = _victimView.Get())
+        victim->SetState(state.VictimData);
+    _winView->SetState(state.WinBetData);
+    SetEventPanel(state);
+}
+
+void CardsWindow::SetEventPanel(const ViewData& state) {
+    const bool shown = !state.EventData.Disabled;
+    if (!_eventPanel) {
+        if (!shown)
+            return;
+        SceneObject& panel = _templates->Instantiate("pieces/SimpleEventPanel", *_eventSlot);
+        _eventPanel = panel.RequireComponent<SpinnerSimpleEventPanelView>();
+        InitializeChildren();
+    }
+    _eventPanel->SetState({.Active = shown,
+                           .SimpleVisuals = state.EventVisualData,
+                           .SimpleEventData = state.EventData,
+                           .SimpleRewardData = state.EventRewardData,
+                           .AddOnInfoData = state.AddOnInfoData});
 }

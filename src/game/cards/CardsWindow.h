@@ -1,15 +1,23 @@
 #pragma once
 
 #include "engine/async/Async.h"
+#include "events/panels/EventPanelViewData.h"
 #include "game/cards/CardsSettings.h"
 #include "game/spinner/reels/ReelItemType.h"
 #include "game/spinner/reels/UIReelItemLoader.h"
+#include "game/spinner/views/SpinnerEventPanelViews.h"
+#include "game/spinner/views/SpinnerSideViews.h"
+#include "ui/anim/AnimationSignals.h"
 #include "ui/views/ObjectUIView.h"
+#include "ui/widgets/ButtonViews.h"
+#include "ui/windows/IIsFocused.h"
 #include "ui/windows/WiredWindow.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
+class AdButtonView;
 class Button;
 class Image;
 class Label;
@@ -38,7 +46,9 @@ class CardItemView : public UIView<CardItemViewData>, public UIReelItemLoader::L
 public:
     static constexpr const char* EventCardPressed = "CARD_PRESSED";
     static constexpr const char* EventAnimDone = "CARD_ITEM_ANIM_DONE";
-    static constexpr float FlipSeconds = 0.45f;
+    /// The halves of the turn: the back goes away, then the face comes.
+    static constexpr float FlipDownSeconds = 0.2f;
+    static constexpr float FlipUpSeconds = 0.25f;
 
 private:
     void DoSetUp(IUIWindow& window) override;
@@ -54,9 +64,11 @@ private:
 
     Child<Button> _back{"Back"};
     Child<SceneObject> _face{"Face"};
+    OptionalChild<SceneObject> _outline{"Outline"};
     Child<Image> _prize{"Prize"};
     Child<Label> _reward{"Reward"};
     Async<> _flipping;
+    bool _turned = false;
 };
 
 struct CardDealViewData {
@@ -69,22 +81,27 @@ struct CardDealViewData {
     bool operator==(const CardDealViewData&) const = default;
 };
 
-/// The table of three cards. It deals them face down and reports Idle, and takes them away when told to Remove and
-/// reports DoneRemoving.
+/// The table of three cards. It deals them face down and reports Idle, takes them away when told to Remove and
+/// reports DoneRemoving, and nudges the deck when the player has waited a while with a deal to make.
 class CardDealView : public UIView<CardDealViewData> {
 public:
     static constexpr const char* EventStatusChanged = "CARD_STATUS_CHANGED";
     static constexpr float DealSeconds = 0.5f;
     static constexpr float RemoveSeconds = 0.4f;
+    static constexpr float IdleSecondsToShake = 4.0f;
+    static constexpr float ShakeSeconds = 0.6f;
 
 private:
     void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
     void Render() override;
+    void OnDisable() override;
     Async<> ReportAfter(float seconds, CardDealerStatus status);
+    Async<> ShakeLater();
 
     std::array<Child<CardItemView>, 3> _cards{Child<CardItemView>{"Card0"}, Child<CardItemView>{"Card1"},
                                               Child<CardItemView>{"Card2"}};
     Async<> _reporting;
+    Async<> _shake;
     bool _shown = false;
 };
 
@@ -98,56 +115,296 @@ struct CardsBetButtonViewData {
     bool Clickable = false;
     bool Locked = false;
     BetButtonType ButtonType = BetButtonType::BetButton;
+    bool Disabled = false;
+
     bool operator==(const CardsBetButtonViewData&) const = default;
 };
 
+class CardsBetButtonView : public UIView<CardsBetButtonViewData> {
+public:
+    static constexpr const char* SpinBetUpdate = "SPIN BET UPDATE";
+
+private:
+    void DoSetUp(IUIWindow& window) override;
+    void Render() override;
+
+    Child<Button> _button;
+    OptionalChild<Label> _title{"Title"};
+    OptionalChild<SceneObject> _lock{"Lock"};
+};
+
+struct CardsBetGroupViewData {
+    bool Disabled = false;
+    int RowCount = 0;
+    std::string SelectedBetTitle;
+    std::string MaxBetTitle;
+    std::string UnlockAtTitle;
+    bool LockedState = false;
+    bool EnableBackground = false;
+    CardsBetButtonViewData DecreaseButtonData;
+    CardsBetButtonViewData IncreaseButtonData;
+
+    bool operator==(const CardsBetGroupViewData&) const = default;
+};
+
+/// The bet between its minus and plus buttons, the highest bet the player may take, and when the next bets unlock.
+class CardsBetGroupView : public UIView<CardsBetGroupViewData> {
+public:
+    void SetState(const ViewData& state) override;
+
+private:
+    void Render() override;
+
+    Child<CardsBetButtonView> _minus{"BetMinus"};
+    Child<CardsBetButtonView> _plus{"BetPlus"};
+    Child<Label> _amount{"Bet"};
+    Child<Label> _max{"MaxBet"};
+    Child<Label> _unlock{"UnlockAt"};
+    OptionalChild<SceneObject> _background{"BetHint"};
+};
+
 struct CardsEnergyViewData {
+    bool Disabled = false;
     int64_t Spins = 0;
     int MaxSpins = 0;
-    bool Disabled = false;
+
     bool operator==(const CardsEnergyViewData&) const = default;
 };
 
+/// The energy against its maximum: "3/5", "Full", or "5/5 + 2" above it, with a bar.
+class CardsEnergyView : public UIView<CardsEnergyViewData> {
+    void Render() override;
+
+    Child<Label> _count{"Energy"};
+    OptionalChild<Image> _fill{"EnergyFill"};
+};
+
 struct CardsAutoDealButtonViewData {
-    bool Locked = false;
     bool Activated = false;
+    bool Locked = false;
+    bool Disabled = false;
+
     bool operator==(const CardsAutoDealButtonViewData&) const = default;
 };
 
-/// The dealer's whole screen: the table, the energy counter and its refill timer, the bet and the auto-deal button.
+/// A press sends "ActivateAutoDealer"; it shows whether auto-deal runs, or a lock until the player has learnt it.
+class CardsAutoDealButtonView : public UIView<CardsAutoDealButtonViewData> {
+public:
+    static constexpr const char* EventAutoDealClicked = "ActivateAutoDealer";
+
+private:
+    void DoSetUp(IUIWindow& window) override;
+    void Render() override;
+
+    Child<Button> _button;
+    Child<SceneObject> _active{"Active"};
+    Child<SceneObject> _inactive{"Inactive"};
+    Child<SceneObject> _locked{"Locked"};
+};
+
+struct CardsCompanionViewData {
+    bool Disabled = false;
+    bool HintActive = false;
+    std::string HintText;
+    bool Activated = false;
+    int SpinIndex = 0;
+    /// Per cent: 150 adds half.
+    int Multiplier = 100;
+
+    bool operator==(const CardsCompanionViewData&) const = default;
+};
+
+/// The companion's badge: its bonus while on duty, and its hint once a deal.
+class CardsCompanionView : public UIView<CardsCompanionViewData> {
+    void Render() override;
+
+    Child<Label> _state{"State"};
+    OptionalChild<SceneObject> _onDuty{"OnDuty"};
+    OptionalChild<SceneObject> _offDuty{"OffDuty"};
+    OptionalChild<SceneObject> _hint{"Hint"};
+    OptionalChild<Label> _hintText{"HintText"};
+    int _lastIndex = -1;
+};
+
+struct CardsWinViewData {
+    /// The bet multiplier.
+    int Win = 1;
+
+    bool operator==(const CardsWinViewData&) const = default;
+};
+
+/// The bet label: hidden at x1, shown for a higher bet.
+class CardsWinView : public UIView<CardsWinViewData> {
+    void OnEnable() override;
+    void Render() override;
+
+    Child<SceneObject> _label{"Label"};
+    Child<Label> _text{"Win"};
+    bool _plainUpdate = true;
+    int _oldValue = 1;
+};
+
+struct CardsVisualHolderViewData {
+    bool IsSet = false;
+    int Level = 0;
+
+    CardsVisualHolderViewData() = default;
+    explicit CardsVisualHolderViewData(int level) : IsSet(true), Level(level) {}
+    bool operator==(const CardsVisualHolderViewData&) const = default;
+};
+
+/// The table's art, which follows the player's village level in the "card_dealer" test group and is that of level 0
+/// for everyone else.
+class CardsVisualHolder : public UIView<CardsVisualHolderViewData> {
+public:
+    static constexpr const char* Resource = "Blueprints/Windows/Cards/CardsVisuals_";
+    static constexpr const char* TestGroup = "card_dealer";
+
+    /// The level whose art a state shows.
+    static int ArtLevel(bool inGroup, int level) { return inGroup ? level : 0; }
+
+private:
+    void Render() override;
+
+    Inject<class ConfigManifestService> _manifest;
+    Ref<SceneObject> _spawned;
+};
+
+/// A notice that opens, stays a while and closes by itself: the new-bets bubble and the bet-change notice.
+struct CardsBetAvailableBubbleViewData : ObjectViewData {
+    std::string Title;
+    bool SpecialCase = false;
+    AnimatorState AnimationState = AnimatorState::None;
+};
+
+class CardsBetAvailableBubble : public ObjectUIView<CardsBetAvailableBubbleViewData> {
+public:
+    static constexpr float NormalDelay = 3.0f;
+    static constexpr float SpecialDelay = 4.0f;
+
+private:
+    void Render() override;
+    void OnDisable() override;
+    Async<> HideLater(float seconds);
+    void CloseAtOnce();
+
+    Child<SceneObject> _normal{"Normal"};
+    Child<SceneObject> _special{"Special"};
+    Child<Label> _normalTitle{"NormalTitle"};
+    Child<Label> _specialTitle{"SpecialTitle"};
+    Async<> _hide;
+};
+
+struct CardsBetChangeNotificationViewData : ObjectViewData {
+    std::string Title;
+    AnimatorState AnimationState = AnimatorState::None;
+};
+
+class CardsBetChangeNotification : public ObjectUIView<CardsBetChangeNotificationViewData> {
+public:
+    static constexpr float Delay = 1.5f;
+
+private:
+    void Render() override;
+    void OnDisable() override;
+    Async<> HideLater();
+    void CloseAtOnce();
+
+    Child<SceneObject> _panel{"Panel"};
+    Child<Label> _title{"Title"};
+    Async<> _hide;
+};
+
+/// The player whom the next raid would hit, with what it could bring at the bet.
+struct CardsVictimViewData {
+    std::string UserId;
+    std::string Name;
+    int Level = 0;
+    bool BadgeShown = false;
+    int64_t Coins = 0;
+    int Win = 0;
+    /// Plays the change to a new opponent, and sends "VICTIM_CHANGED" when it ends.
+    bool NewOpponent = false;
+    bool Disabled = false;
+
+    bool operator==(const CardsVictimViewData&) const = default;
+};
+
+class CardsVictimView : public UIView<CardsVictimViewData> {
+public:
+    static constexpr const char* EventClicked = "VICTIM_CLICKED";
+    static constexpr const char* EventChanged = "VICTIM_CHANGED";
+    static constexpr float ChangeSeconds = 0.8f;
+
+private:
+    void DoSetUp(IUIWindow& window) override;
+    void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
+    void Render() override;
+    Async<> PlayChange();
+
+    Child<Button> _button;
+    Child<Label> _name{"VictimName"};
+    Child<Label> _coins{"VictimCoins"};
+    Async<> _changing;
+};
+
+/// The dealer's whole screen, as its controller fills it every frame.
 struct CardsWindowViewData {
+    CardsEnergyViewData CardsEnergyData;
     CardDealViewData CardDealer;
-    CardsEnergyViewData EnergyData;
-    std::string TimeTillNextEnergy;
-    std::string SelectedBetTitle;
-    CardsBetButtonViewData DecreaseButtonData;
-    CardsBetButtonViewData IncreaseButtonData;
-    CardsAutoDealButtonViewData AutoDealData;
-    int WinBet = 0;
+    CardsVictimViewData VictimData{.Disabled = true};
+    CardsBetGroupViewData CardsBetData;
+    SimpleUiButtonViewData MoreEnergyData;
+    EventPanelAnimationViewData EventData{.Disabled = true};
+    EventPanelVisualViewData EventVisualData;
+    EventPanelRewardPanelViewData EventRewardData;
+    EventPanelAddOnInfoViewData AddOnInfoData{.Disabled = true};
+    TimeTillNextEnergyViewData TimeTillNextEnergyData{.Disabled = true};
+    CardsCompanionViewData CompanionData;
+    CardsVisualHolderViewData Visuals;
+    std::shared_ptr<CardsBetChangeNotificationViewData> CardsBetChangeNotification =
+        std::make_shared<CardsBetChangeNotificationViewData>();
+    CardsWinViewData WinBetData;
+    std::shared_ptr<CardsBetAvailableBubbleViewData> CardsBetAvailableBubble =
+        std::make_shared<CardsBetAvailableBubbleViewData>();
+    CardsAutoDealButtonViewData CardsAutoDealData;
 
     bool operator==(const CardsWindowViewData&) const = default;
 };
 
-class CardsWindow final : public WiredWindow<CardsController, CardsWindowViewData> {
+class CardsWindow final : public WiredWindow<CardsController, CardsWindowViewData>, public IIsFocused {
 public:
     static constexpr const char* EventDealerReady = "CARD_DEALER_READY";
-    static constexpr const char* EventAutoDeal = "ActivateAutoDealer";
-    static constexpr const char* EventBetUpdate = "SPIN BET UPDATE";
+    static constexpr const char* EventButtonPressed = "GO TO SHOP";
+    static constexpr const char* EventPuzzlePressed = "GO TO PUZZLE";
 
     /// Where the coins of a prize fly from: the tapped card.
     Vec2 GetCoinSpawnPosition() const;
+    std::unique_ptr<IAutomationAction> GetAction(std::string_view target) override;
+    AdButtonView* GetAdView() const;
 
 private:
     void Start() override;
     void SetState(const ViewData& state) override;
+    /// The event panel is made the first time an event shows progress, from the piece that the main screens share.
+    void SetEventPanel(const ViewData& state);
 
     ViewData _shown;
-    Child<CardDealView> _deal{"Deal"};
-    Child<Label> _energy{"Energy"};
-    Child<Label> _refill{"Refill"};
-    Child<Label> _bet{"Bet"};
-    Child<Button> _lower{"BetMinus"};
-    Child<Button> _raise{"BetPlus"};
-    Child<Button> _autoDeal{"AutoDeal"};
-    Child<Label> _autoDealLabel{"AutoDealLabel"};
+    Inject<class Templates> _templates;
+    Child<SceneObject> _eventSlot{"EventSlot"};
+    Ref<SpinnerSimpleEventPanelView> _eventPanel;
+    Child<CardsEnergyView> _cardsView{"EnergyPanel"};
+    Child<CardDealView> _cardDealView{"Deal"};
+    Child<CardsBetGroupView> _cardsBetView{"BetPanel"};
+    OptionalChild<SimpleUiButton> _moreEnergyButton{"MoreEnergy"};
+    Child<TimeTillNextEnergyView> _energyView{"Refill"};
+    Child<CardsCompanionView> _companionView{"Companion"};
+    Child<CardsVisualHolder> _visualsHolder{"TableArt"};
+    OptionalChild<CardsVictimView> _victimView{"Victim"};
+    Child<CardsBetChangeNotification> _betChangeNotification{"BetChanged"};
+    Child<CardsWinView> _winView{"WinBet"};
+    Child<CardsBetAvailableBubble> _betBubble{"BetBubble"};
+    Child<CardsAutoDealButtonView> _autoDealView{"AutoDeal"};
+    OptionalChild<Button> _puzzleButton{"Puzzle"};
+    OptionalChild<AdButtonView> _adButton{"AdButton"};
 };

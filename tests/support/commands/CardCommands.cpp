@@ -29,3 +29,10 @@ SCENARIO_COMMAND("cards-small-coins AMOUNT ...") {
     for (size_t i = 0; i < line.Count(); ++i)
         row->SCs.push_back(static_cast<int>(line.Integer(i)));
 }
+
+SCENARIO_COMMAND("cards-energy AMOUNT") {
+    const auto wallet = scenario.Get<Library>().Get<Currencies>();
+    if (!wallet)
+        Fail("there is no wallet");
+    wallet->Energy = line.Integer(0);
+}

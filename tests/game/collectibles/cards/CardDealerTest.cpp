@@ -1,9 +1,16 @@
+#include "commerce/piggybank/PiggyBankSignals.h"
+#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
+#include "economy/settings/SettingsService.h"
+#include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/Label.h"
 #include "game/cards/CardsController.h"
 #include "game/spinner/SlotSpinResultDealer.h"
+#include "game/spinner/SpinBetService.h"
+#include "shell/signals/OffenseSignals.h"
 #include "tests/game/collectibles/cards/CardFixture.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
@@ -130,6 +137,92 @@ TEST_F(CardDealerTest, RunningOutIsCountedEachTimeAndNothingIsDealt) {
     Seconds(0.5f);
     EXPECT_EQ(stats.TotalTimesOutOfSpins, 2);
     EXPECT_EQ(Status(), CardDealerStatus::Idle);
+}
+
+TEST_F(CardDealerTest, TheEndOfAnAttackEndsItsDealOnceAndEveryRaidEndEndsOne) {
+    OpenDealt();
+    int ended = 0;
+    Get<SignalBus>().Subscribe<ProgressPiggyBankSignal>(
+        this, [&](const ProgressPiggyBankSignal& signal) { ended += signal.Coins == -1 ? 1 : 0; });
+    SignalBus& signals = Get<SignalBus>();
+    signals.Fire(AttackingChangedSignal{true});
+    EXPECT_TRUE(Dealer().State().CardsBetData.Disabled) << "the bets wait while the attack runs";
+    signals.Fire(AttackingChangedSignal{false});
+    signals.Fire(AttackingChangedSignal{false});
+    EXPECT_EQ(ended, 1) << "a second end of the same attack ran the end again";
+    EXPECT_FALSE(Dealer().State().CardsBetData.Disabled);
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+
+    signals.Fire(RaidingSignal{true});
+    signals.Fire(RaidingSignal{false});
+    EXPECT_EQ(ended, 2);
+    EXPECT_TRUE(Dealer().IsDealerIdleState());
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+}
+
+TEST_F(CardDealerTest, ABadgePopupWaitsOnlyWhileAutoDealHoldsTheLock) {
+    OpenDealt();
+    InteractionMutex& mutex = Get<InteractionMutex>();
+    EXPECT_EQ(Dealer().TryAddPopupFromBadge(UiBlueprintType::ChestInfo, {}), BadgeOpenType::None);
+    mutex.Acquire("", 30);
+    EXPECT_EQ(Dealer().TryAddPopupFromBadge(UiBlueprintType::ChestInfo, {}), BadgeOpenType::Locked);
+    Dealer().SetAutoSpinState(true);
+    EXPECT_EQ(Dealer().TryAddPopupFromBadge(UiBlueprintType::ChestInfo, {}), BadgeOpenType::Autospin);
+    EXPECT_TRUE(Dealer().TryOpenPopupFromBadge());
+    EXPECT_FALSE(Dealer().TryOpenPopupFromBadge()) << "a queued popup opens once";
+    Dealer().SetAutoSpinState(false);
+    mutex.Release();
+}
+
+TEST_F(CardDealerTest, TheBetPanelAnnouncesChangesAndALockedPlusShowsTheNewBetsBubble) {
+    Wallet().SpinBetIndex = 0;
+    Get<Library>().Get<GameStats>()->TotalTimesOutOfSpins = 1;
+    OpenDealt();
+    const int unlocked = Get<SpinBetService>().GetUnlockedBetIndex(SpinnerType::Regular);
+    ASSERT_LT(unlocked, Get<SpinBetService>().MaxNormalUnlockBets) << "the fixture's player has bets to unlock";
+    Wallet().SpinBetIndex = unlocked;
+    Frames(2);
+    ASSERT_TRUE(Dealer().State().CardsBetData.IncreaseButtonData.Locked);
+    Tap("Cards/BetPlus");
+    EXPECT_EQ(Wallet().SpinBetIndex, unlocked) << "a locked plus raised the bet";
+    EXPECT_EQ(Dealer().State().CardsBetAvailableBubble->Title, Localize("BetInfoBubbleNormalTitle"));
+    Frames(2);
+    EXPECT_TRUE(Find("Cards/BetBubble/Normal").IsActiveInHierarchy());
+
+    // A bet left above what the player may take comes down to the highest one they may, not one step.
+    Wallet().SpinBetIndex = unlocked + 3;
+    Frames(2);
+    Tap("Cards/BetMinus");
+    EXPECT_EQ(Wallet().SpinBetIndex, unlocked);
+    EXPECT_EQ(Dealer().State().CardsBetChangeNotification->Title,
+              Localize("AllBetsUpdated", Get<CurrenciesEvents>().GetSpinBetValue(unlocked)));
+    Frames(2);
+    EXPECT_TRUE(Find("Cards/BetChanged/Panel").IsActiveInHierarchy());
+    ASSERT_TRUE(RunUntil([&] { return !Find("Cards/BetChanged/Panel").IsActiveInHierarchy(); }, 3))
+        << "the notice stayed";
+}
+
+TEST_F(CardDealerTest, TheEnergyCounterAndItsRefillSayHowMuchAndWhenMore) {
+    OpenDealt();
+    const SettingsService::Refill refill = Get<SettingsService>().GetEnergy();
+    const Label& counter = Find<Label>("Cards/EnergyPanel/Energy");
+    struct Case {
+        int Energy;
+        std::string Shown;
+    };
+    for (const Case& row :
+         {Case{refill.Max + 2, Format("{}/{} + 2", refill.Max, refill.Max)}, Case{refill.Max, Localize("Full")},
+          Case{refill.Max - 1, Format("{}/{}", refill.Max - 1, refill.Max)}}) {
+        Wallet().Energy = row.Energy;
+        Frames(2);
+        EXPECT_EQ(counter.Text(), row.Shown);
+    }
+    // A refill more than an hour away shows its hours as well.
+    Wallet().LastUpdate = ServerTime::Now() - TimeSpan::FromMinutes(refill.IntervalMinutes) + TimeSpan::FromHours(1) +
+                          TimeSpan::FromMinutes(5) + TimeSpan::FromSeconds(9.5);
+    Frames(1);
+    EXPECT_EQ(Dealer().State().TimeTillNextEnergyData.TimeTill,
+              Format("{} {} 1:05:09", refill.Amount, Localize("SpinsIn")));
 }
 
 } // namespace

@@ -1,0 +1,229 @@
+// What the card dealer shows between two deals: the checks that each open at most one waiting popup or animation,
+// auto-deal's next deal, and the popups that side badges ask for while auto-deal runs.
+#include "commerce/piggybank/PiggyBankService.h"
+#include "commerce/vip/VipExperienceService.h"
+#include "competition/realtime/RealtimeTournamentService.h"
+#include "competition/tournament/TournamentService.h"
+#include "competition/trophies/TrophyService.h"
+#include "data/GameStats.h"
+#include "data/Library.h"
+#include "data/currency/Currencies.h"
+#include "economy/IChests.h"
+#include "economy/signals/SpinSignals.h"
+#include "engine/system/Random.h"
+#include "events/core/EventService.h"
+#include "events/core/EventState.h"
+#include "game/cards/CardsController.h"
+#include "game/spinner/SpinBetService.h"
+#include "game/spinner/tokenwheel/TokenRewardWindows.h"
+#include "shell/events/EventSignals.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "shell/popups/InfoMsngrService.h"
+#include "shell/village/IVillage.h"
+#include "social/friends/info/SocialInfoController.h"
+#include "social/friends/invites/InvitesAcceptedBonusController.h"
+#include "social/teams/tournament/TeamTournamentService.h"
+#include "ui/windows/InteractionMutex.h"
+#include "ui/windows/UiOrchestrator.h"
+
+#include <algorithm>
+
+AutospinCondition CardsController::CheckPopupsAndTryAutoSpin(std::string& additionalData) {
+    additionalData.clear();
+    return CheckPopupsAndTryAutoSpin(false);
+}
+
+AutospinCondition CardsController::CheckPopupsAndTryAutoSpin(bool onlyInSpinner) {
+    using enum AutospinCondition;
+    if ((onlyInSpinner && !_mainMechanic->IsMainMechanicBlueprintTypeCurrentScreen()) ||
+        _village->LevelUpFlowInProgress())
+        return NormalState;
+    if (const AutospinCondition found = CheckForEventAndTournamentProgress(); found != ContinueChecking)
+        return found;
+    if (_state.CardDealer.Status != CardDealerStatus::Idle) {
+        // The prize has been seen: the cards leave, and the rest waits for the new ones.
+        if (_state.CardDealer.Status == CardDealerStatus::ShowingPrize) {
+            _state.CardDealer.Status = CardDealerStatus::Removing;
+            SetState(_state);
+        }
+        return ContinueChecking;
+    }
+    if (const AutospinCondition found = CheckPopups(); found != ContinueChecking)
+        return found;
+    _bets->TryToShowNewBetAvailableInfo(SpinnerType::Regular);
+    _trophies->FreezeTrophyNotificationState(false);
+    _spinsPaused = false;
+    _signals->Fire(AfterSpinCheckDone{AutoSpin()});
+    if (Focused() && AutoSpin()) {
+        this->Spin(_random->Next(3));
+        return Spin;
+    }
+    return NormalState;
+}
+
+AutospinCondition CardsController::CheckForEventAndTournamentProgress() {
+    using enum AutospinCondition;
+    const auto pause = [this](int popup) { SetAfterSpinPopup(popup, _autoSpin, true); };
+    if (_chests->ShowUnclaimedChests()) {
+        pause(CHEST_CLAIM);
+        return NormalState;
+    }
+    // Unclaimed toolboxes are not kept in this game, so there is no queue of them to show.
+    if (CheckForSecondaryEventAnimations()) {
+        pause(SECONDARY_EVENT_ANIMATIONS);
+        return MutexLocked;
+    }
+    AutospinCondition condition = NormalState;
+    if (_tournaments->TryShowTournamentFlow(condition)) {
+        pause(TOURNAMENT_FLOW);
+        return condition;
+    }
+    condition = NormalState;
+    if (_realtimeTournaments->TryShowRealTimeTournamentFlow(condition)) {
+        pause(REALTIME_TOURNAMENT_FLOW);
+        return condition;
+    }
+    if (_vip->TryAnimateVipExperience()) {
+        pause(VIP_EXPERIENCE);
+        return MutexLocked;
+    }
+    if (_vip->TryShowVipLevelUp(false)) {
+        pause(VIP_LEVEL_UP);
+        return NormalState;
+    }
+    if (_teamTournaments->TryShowTeamTournament()) {
+        pause(TEAM_TOURNAMENT);
+        return NormalState;
+    }
+    return ContinueChecking;
+}
+
+AutospinCondition CardsController::CheckPopups() {
+    using enum AutospinCondition;
+    const auto pause = [this](int popup) { SetAfterSpinPopup(popup, _autoSpin, true); };
+    const auto seen = [this](int popup) { return std::ranges::find(_popupsChecked, popup) != _popupsChecked.end(); };
+    if (_piggyBank->ShouldShowAnyPiggyBankPopup()) {
+        pause(PIGGY_BANK);
+        return NormalState;
+    }
+    if (_events->TryShowPregameEventRewards())
+        return NormalState;
+    if (!seen(TOKEN_REWARD_POPUP) && CheckForTokenReward()) {
+        pause(TOKEN_REWARD_POPUP);
+        return NormalState;
+    }
+    // Deliveries of the tree of life bring no reward popup to the dealer in this game.
+    if (CheckForRaidVictimAnimation()) {
+        pause(RAID_VICTIM_ANIMATION);
+        return MutexLocked;
+    }
+    if (_bets->TryToShowBetUnlock() || _bets->TryShowBetAutoSelect()) {
+        pause(BET_UNLOCKED);
+        return NormalState;
+    }
+    if (_invitesAccepted->ShowInvitesAcceptedBonus()) {
+        pause(INVITES_ACCEPTED);
+        return NormalState;
+    }
+    if (_socialInfo->ShowSocial()) {
+        pause(BOT_FRIEND);
+        return NormalState;
+    }
+    if (_events->ShowEvent()) {
+        pause(EVENTS);
+        return NormalState;
+    }
+    _state.VictimData.Disabled = false;
+    _victimChangeFreezed = false;
+    if (TryOpenPopupFromBadge()) {
+        pause(POPUP_DURING_AUTOSPIN);
+        return NormalState;
+    }
+    bool withDelay = false;
+    if (CheckForOutOfSpinsPopup(withDelay)) {
+        SetAfterSpinPopup(OUT_OF_SPINS_POPUP, false, false);
+        // A delayed window keeps the lock until it opens.
+        return withDelay ? MutexLocked : NormalState;
+    }
+    if (CheckForAdditionalPopups()) {
+        SetAfterSpinPopup(ADDITIONAL_POPUPS, false, false);
+        return NormalState;
+    }
+    return ContinueChecking;
+}
+
+void CardsController::SetAfterSpinPopup(int popupId, bool autoSpin, bool autoSpinPaused) {
+    if (std::ranges::find(_popupsChecked, popupId) == _popupsChecked.end())
+        _popupsChecked.push_back(popupId);
+    _autoSpin = autoSpin;
+    _spinsPaused = autoSpin && autoSpinPaused;
+}
+
+bool CardsController::CheckForSecondaryEventAnimations() {
+    std::vector<TlEventType> active;
+    if (!_events->GetActiveEvents(active))
+        return false;
+    for (const TlEventType type : active) {
+        const auto state = _events->GetEventState(type);
+        if (!state)
+            continue;
+        if (state->AnimateFull) {
+            _mutex->Acquire("", BadgeMutexSeconds);
+            _signals->Fire(AnimateEventBadgeFullSignal{type});
+            state->AnimateFull = false;
+            return true;
+        }
+        if (state->AnimateBar) {
+            _mutex->Acquire("", BadgeMutexSeconds);
+            _signals->Fire(AnimateEventBadgeBarSignal{type});
+            state->AnimateBar = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CardsController::CheckForTokenReward() {
+    const auto stats = _data->Get<GameStats>();
+    if (!stats)
+        return false;
+    // The saved milestone tells whether the row of this spin count has been paid already.
+    if (!_tokenReward->HasRewardFor(stats->TotalSpins))
+        return false;
+    _orchestrator->Open<TokenRewardController>();
+    return true;
+}
+
+bool CardsController::CheckForRaidVictimAnimation() {
+    if (std::exchange(_shouldCheckForVictim, false) && IsNewRaidVictim()) {
+        if (!_data->Get<Currencies>())
+            return false;
+        _mutex->Acquire("", MutexSeconds);
+        UpdateVictim(true);
+        return true;
+    }
+    _state.VictimData.Disabled = false;
+    _victimChangeFreezed = false;
+    return false;
+}
+
+bool CardsController::CheckForAdditionalPopups() {
+    return Focused() && _infoMessenger->CheckAdditionalPopups();
+}
+
+BadgeOpenType CardsController::TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) {
+    if (!_mutex->IsLocked())
+        return BadgeOpenType::None;
+    if (!_autoSpin)
+        return BadgeOpenType::Locked;
+    _popupBadgeOpenData = PopupBadgeOpenData{type, parameters};
+    return BadgeOpenType::Autospin;
+}
+
+bool CardsController::TryOpenPopupFromBadge() {
+    if (!_popupBadgeOpenData)
+        return false;
+    const PopupBadgeOpenData popup = *std::exchange(_popupBadgeOpenData, std::nullopt);
+    _orchestrator->Open(popup.Type, popup.Parameters);
+    return true;
+}
