@@ -139,4 +139,26 @@ TEST_F(BoardGameWindowTest, HoldingRollRollsByItselfUntilTheRollsRunOut) {
     EXPECT_EQ(Cache().TotalRolls, 4);
 }
 
+TEST_F(BoardGameWindowTest, TheLastOrderFilledPaysTheBoardOnceAndMovesOnToTheNext) {
+    // Every order but the strawberries' is in, and the first roll lands on a strawberry.
+    for (const int collectible : {2, 2, 3, 3, 4, 1})
+        Service().GiveCollectible(collectible, false);
+    OpenBoard();
+    const int64_t coins = Balance(CurrencyType::Coins);
+    Deposits.clear();
+    Controller().RollDice(true);
+    ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameReward); }, 20));
+    EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
+    Seconds(1);
+    Tap("BoardGameReward/Collect");
+    ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameMap); }));
+    ASSERT_TRUE(RunUntil([this] { return Events("board-game-loaded").size() == 2; }, 20));
+    EXPECT_EQ(Events("board-game-loaded").back()["MapLoaded"].AsInt(), 2);
+    EXPECT_EQ(Cache().Level, 2);
+    EXPECT_GE(Balance(CurrencyType::Coins) - coins, 250);
+    EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
+    ASSERT_TRUE(RunUntil([this] { return Idle() && !IsOpen(UiBlueprintType::BoardGameMap); }, 20));
+    EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
+}
+
 } // namespace
