@@ -401,6 +401,7 @@ void BoardSceneDisabler::Render() {
 }
 
 void BoardSceneWindow::SetState(const ViewData& state) {
+    _disabler->SetState(state.BoardSceneDisabler);
     _gameBoardView->SetState(state.GameBoardData);
 }
 

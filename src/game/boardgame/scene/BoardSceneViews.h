@@ -128,4 +128,5 @@ class BoardSceneWindow final : public WiredWindow<BoardSceneController, BoardSce
     void SetState(const ViewData& state) override;
 
     Child<GameBoardView> _gameBoardView{"Board"};
+    Child<BoardSceneDisabler> _disabler{"Content"};
 };
