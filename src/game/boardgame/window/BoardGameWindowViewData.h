@@ -86,7 +86,7 @@ struct BoardGameCardRewardViewData {
     CardRewardAnimType AnimType = CardRewardAnimType::None;
     std::vector<EventPanelCustomRewardViewData> RewardsData;
     BoardGameCardCurrencyViewData WonPrize;
-    SimpleUiButtonViewData CollectButtonData;
+    SimpleUiButtonViewData CollectButtonData{.EventId = "COLLECT_CARD"};
     std::string Story;
     Event<> Dirtied;
     bool Disabled = true;

@@ -126,9 +126,10 @@ TEST_F(BoardGameWindowTest, HoldingRollRollsByItselfUntilTheRollsRunOut) {
     bool toasted = false;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (!Controller().State().CardRewardPopup->Disabled &&
-                Service().CurrentBoardState() == BoardGameState::Reward)
-                Send("COLLECT_CARD");
+            // A card tile waits for its reward to be collected, by the popup's button.
+            if (const SceneObject& collect = Find("BoardGame/Card/Collect");
+                collect.IsActiveInHierarchy() && Service().CurrentBoardState() == BoardGameState::Reward)
+                Tap(collect.WorldRect().Center());
             toasted |= Toasted("You are out of rolls");
             return toasted && Idle();
         },
