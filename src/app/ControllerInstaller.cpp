@@ -9,6 +9,7 @@ class BoardGameController;
 class BoardGameHypeController;
 class BoardGameLockedController;
 class BoardGameMapController;
+class BoardGameOutOfRollsController;
 class BoardGameRewardController;
 class BoardLargePrizeController;
 class BoardSceneController;
@@ -413,7 +414,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<BoardGameAllBoardsCompleteController>();
     container.Bind<BoardLargePrizeController>();
     container.Bind<BoardGameMapController>();
-    // TODO(playroom): bind BoardGameOutOfRollsController
+    container.Bind<BoardGameOutOfRollsController>();
     container.Bind<MegaRewardController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,

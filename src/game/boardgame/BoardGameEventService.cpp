@@ -12,6 +12,7 @@
 #include "data/configs/DynamicConfig.h"
 #include "data/currency/Currencies.h"
 #include "data/lifecycle/LifecycleSignals.h"
+#include "data/lifecycle/MainSceneReadySignal.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/IChests.h"
@@ -66,6 +67,15 @@ void BoardGameEventService::Initialize() {
     // or raid of the tile and reward the tournament's action on return
     _signal->Subscribe<EventProgressedSignal>(this, &BoardGameEventService::OnEventProgressed);
     _signal->Subscribe<SpinBetChanged>(this, &BoardGameEventService::OnSpinBetChanged);
+    _signal->Subscribe<MainSceneReadySignal>(this, [this](const MainSceneReadySignal&) { OpenSection(); });
+}
+
+/// Where the board game is the main mechanic, its board stands in the main mechanic's section from the start.
+void BoardGameEventService::OpenSection() {
+    if (_mainMechanic->GetMechanic() != MechanicType::BoardGame)
+        return;
+    _orchestrator->Open<BoardSceneController>();
+    _orchestrator->Open<BoardGameController>();
 }
 
 BoardGameEventCache* BoardGameEventService::Cache() const {

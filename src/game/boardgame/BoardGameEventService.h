@@ -192,6 +192,7 @@ private:
         std::any Parameters;
     };
 
+    void OpenSection();
     void GenerateAndClaimPassingRewards(int moves);
     void SetPassingReward(BoardPieceViewData& tile);
     void ApplicationPausing(const ApplicationPausingSignal& signal);

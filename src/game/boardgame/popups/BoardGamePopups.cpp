@@ -201,7 +201,7 @@ void BoardChestClaimWindow::SetState(const ViewData& state) {
 Async<> BoardChestClaimWindow::ShowChest(std::optional<StringHash> name) {
     SpritePtr sprite =
         name ? co_await CataloguedSpriteAtlasRefHolder::LoadSprite({BoardItemBundle, name->Value()}) : nullptr;
+    _chest->Object().SetActive(sprite != nullptr);
     if (sprite)
         _chest->SetSprite(std::move(sprite));
-    _chest->Object().SetActive(sprite != nullptr);
 }

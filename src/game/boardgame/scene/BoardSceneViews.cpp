@@ -66,7 +66,7 @@ void BoardPieceView::Render() {
     _amount->SetText(NumberExtensions::RoundShortForm(State->Amount, 1, ""));
     if (const BoardItem item{State->ImageId, State->ItemType}; State->ItemId > 0 && _shown != item) {
         _shown = item;
-        ShowPicture(item);
+        _pictureLoad = ShowPicture(item);
     }
     switch (State->AnimationType) {
         using enum BoardPieceAnimation;
@@ -84,12 +84,14 @@ void BoardPieceView::Render() {
     }
 }
 
-void BoardPieceView::ShowPicture(BoardItem item) {
+/// The board's atlas may not be open yet when the first item is placed, so the picture waits for it.
+Async<> BoardPieceView::ShowPicture(BoardItem item) {
     const auto name = BoardItemTranslator::Instance().Translate(item);
-    SpritePtr sprite = name ? _sprites->Find(Format("{}/{}", BoardItemBundle, name->Value())) : nullptr;
+    SpritePtr sprite =
+        name ? co_await CataloguedSpriteAtlasRefHolder::LoadSprite({BoardItemBundle, name->Value()}) : nullptr;
+    _picture->Object().SetActive(sprite != nullptr);
     if (sprite)
         _picture->SetSprite(std::move(sprite));
-    _picture->Object().SetActive(sprite != nullptr);
 }
 
 Async<> BoardPieceView::ReportAfterAnimation(std::string event) {
@@ -399,6 +401,7 @@ void BoardSceneDisabler::Render() {
 }
 
 void BoardSceneWindow::SetState(const ViewData& state) {
+    _disabler->SetState(state.BoardSceneDisabler);
     _gameBoardView->SetState(state.GameBoardData);
 }
 

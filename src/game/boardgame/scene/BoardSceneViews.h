@@ -28,7 +28,7 @@ private:
     void Render() override;
     void UpdateState() override;
     void OnDisable() override;
-    void ShowPicture(BoardItem item);
+    Async<> ShowPicture(BoardItem item);
     Async<> ReportAfterAnimation(std::string event);
     Async<> ShowPassingReward(int64_t reward);
 
@@ -38,8 +38,8 @@ private:
     Child<Label> _passing{"Passing"};
     Child<Animator> _animator{""};
     std::optional<BoardItem> _shown;
-    Inject<class Sprites> _sprites;
     Async<> _routine;
+    Async<> _pictureLoad;
     Async<> _passingShow;
 };
 
@@ -128,4 +128,5 @@ class BoardSceneWindow final : public WiredWindow<BoardSceneController, BoardSce
     void SetState(const ViewData& state) override;
 
     Child<GameBoardView> _gameBoardView{"Board"};
+    Child<BoardSceneDisabler> _disabler{"Content"};
 };

@@ -10,6 +10,7 @@
 #include "data/ProfileDataService.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/currency/Currencies.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "economy/CurrencySignals.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
@@ -22,11 +23,14 @@
 #include "game/boardgame/BoardGameSignals.h"
 #include "game/collectibles/chests/ChestSignals.h"
 #include "game/spinner/SpinBetService.h"
+#include "game/spinner/SpinBetSignals.h"
 #include "game/tutorial/AltTutorial.h"
+#include "net/signals/VictimSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
@@ -44,10 +48,29 @@ void BoardGameController::OnWindowBound() {
     On("PROGRESS_ITEM_ANIM_DONE", &BoardGameController::OnProgressOrderAnimationDone);
     On("SHOW SPECIAL OFFER", &BoardGameController::OnPressedSpecialOffer);
     _boardGameSection = _manifest->InGroup(ConfigManifestService::BOARD_GAME);
-    // TODO(spinner): in the "board_game" group the bet panel's "SPIN BET UPDATE", the raid victim and the timed
-    // events' panels, and the signals that keep them
-    if (_boardGameSection)
-        SubscribeWhileOpen();
+    // TODO(spinner): in the "board_game" group the timed events' panels, and the signals that keep them
+    if (!_boardGameSection)
+        return;
+    SubscribeWhileOpen();
+    On<RollBetButtonViewData>("SPIN BET UPDATE",
+                              [this](const RollBetButtonViewData& button) { RollBetUpdate(button); });
+    _signal->Subscribe<RaidVictimChangedSignal>(this, [this](const RaidVictimChangedSignal&) { SetVictim(); });
+    _signal->Subscribe<LoggedInGameSignal>(this, [this](const LoggedInGameSignal&) { SetVictim(); });
+    _signal->Subscribe<OnSectionScrollDoneSignal>(this,
+                                                  [this](const OnSectionScrollDoneSignal&) { OnSectionScrollDone(); });
+    _signal->Subscribe<ShowNewBetsAvailableInfoSignal>(this, &BoardGameController::ShowBetInfoBubble);
+    _signal->Subscribe<SpinBetChanged>(this, [this](const SpinBetChanged&) {
+        UpdateRollBetView();
+        SetVictim();
+    });
+}
+
+/// The board's section has come to rest in front.
+void BoardGameController::OnSectionScrollDone() {
+    if (_sections->PositionIndex != SectionIndex::MainMechanic)
+        return;
+    SetUpData();
+    SetVictim();
 }
 
 /// Outside its section the window hears these only while it is open.
@@ -64,6 +87,8 @@ void BoardGameController::SubscribeWhileOpen() {
 
 void BoardGameController::OnOpen() {
     if (_boardGameSection) {
+        _state.AltFooter->Disabled = false;
+        _state.DisableFooter->Disabled = true;
         _state.BoardGameGroup = true;
     } else {
         SubscribeWhileOpen();
@@ -104,6 +129,7 @@ void BoardGameController::SetUpData() {
     SetRollDisplay();
     SetNextRollTime();
     SetRollTextState();
+    UpdateRollBetView();
 }
 
 int64_t BoardGameController::Rolls() const {
@@ -152,6 +178,7 @@ void BoardGameController::TryEnableAutoRoll() {
     SetRollDisplay();
     SetRollTextState();
     RollDice(false);
+    UpdateRollBetView();
 }
 
 void BoardGameController::RollDice(bool press) {
@@ -182,6 +209,7 @@ void BoardGameController::OnBoardGameStateChanged(const BoardGameStateChangedSig
     case None: OnRollEnded(); break;
     default: break;
     }
+    UpdateRollBetView();
 }
 
 void BoardGameController::OnMovingPiece() {
@@ -291,6 +319,7 @@ void BoardGameController::OnCurrencyChanged(const CurrencyChanged& change) {
     SetRollDisplay();
     SetNextRollTime();
     SetRollTextState();
+    UpdateRollBetView();
 }
 
 void BoardGameController::OnBoardLoadStateChanged(const BoardLoadStateChanged& signal) {

@@ -6,6 +6,12 @@
 #include "ui/windows/WiredController.h"
 
 class AlertController;
+class AlertService;
+class CurrenciesEvents;
+class PlayerExperienceService;
+class RaidService;
+class VictimProvider;
+struct SpinSettings;
 class AltTutorial;
 class AsyncProcessor;
 class BoardGameEventService;
@@ -28,6 +34,7 @@ struct CurrencyChanged;
 struct EventChangedSignal;
 struct EventProgressedSignal;
 struct SectionsState;
+struct ShowNewBetsAvailableInfoSignal;
 
 /// The board game's window: it turns presses of the roll button into rolls, keeps the rolls, the refill's time,
 /// the orders and the board's reward in view, and decides what follows a roll: the card's reward, the order's
@@ -68,6 +75,11 @@ public:
     void OnEventProgressed(const EventProgressedSignal&) {}
     void OnEventChanged(const EventChangedSignal&) {}
 
+    // The bet panel and the raid victim of the board's section (BoardGameControllerBets.cpp).
+    void UpdateRollBetView();
+    void RollBetUpdate(const RollBetButtonViewData& button);
+    void SetVictim();
+
     const BoardGameWindowViewData& State() const { return _state; }
     AfterDoneAction PendingAction() const { return _afterDoneAction; }
 
@@ -85,6 +97,8 @@ private:
     void OnMovingPiece();
     void OnRollEnded();
     void OnBoardLoadStateChanged(const BoardLoadStateChanged& signal);
+    void OnSectionScrollDone();
+    void ShowBetInfoBubble(const ShowNewBetsAvailableInfoSignal& signal);
     bool TryOutOfRollFlow();
     void StopAutoRoll();
     void CommonActions();
@@ -133,6 +147,12 @@ private:
     Inject<InteractionMutex> _mutex;
     Inject<SpinBetService> _bets;
     Inject<SectionsState> _sections;
+    Inject<AlertService> _alertService;
+    Inject<CurrenciesEvents> _currenciesEvents;
+    Inject<SpinSettings> _spinSettings;
+    Inject<VictimProvider> _victims;
+    Inject<RaidService> _raids;
+    Inject<PlayerExperienceService> _experience;
 
     int _maxRolls = 0;
     int _rollsRefillInterval = 0;

@@ -215,7 +215,9 @@ void BoardGameController::CompleteLastBoard(int level) {
 }
 
 void BoardGameController::ToggleHeaderFooter(bool hidden) {
-    _state.DisableFooter->Disabled = hidden;
+    _state.DisableFooter->Disabled = hidden || _boardGameSection;
+    _state.AltFooter->Disabled = hidden || !_boardGameSection;
+    _state.AltFooter->Dirtied.Invoke();
     _state.DisableHeader->Disabled = hidden;
     _state.DisableFooter->Dirtied.Invoke();
     _state.DisableHeader->Dirtied.Invoke();
@@ -226,7 +228,11 @@ void BoardGameController::SetTutorialNextFrame() {
 }
 
 void BoardGameController::SetTutorialState() {
-    _state.DisableFooter->Disabled = InTutorialStep("NoBGFooter");
+    // In the board's section the window's own footer stays hidden behind the section's.
+    const bool noFooter = InTutorialStep("NoBGFooter");
+    _state.DisableFooter->Disabled = _boardGameSection || noFooter;
+    _state.AltFooter->Disabled = !_boardGameSection || noFooter;
+    _state.AltFooter->Dirtied.Invoke();
     const bool noProgress = InTutorialStep("NoBGProgress");
     _state.LevelProgressData->Disabled = noProgress;
     _state.BoardGameRewardPreviewViewData->Disabled = _boardGameSection || noProgress;

@@ -2,12 +2,14 @@
 
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
 #include "core/extensions/DateTimeExtensions.h"
+#include "core/extensions/NumberExtensions.h"
 #include "core/time/ServerTime.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/core/rewards/EventRewardRows.h"
@@ -30,6 +32,10 @@ REGISTER_COMPONENT(BoardProgressView);
 REGISTER_COMPONENT(BoardProgressPanelView);
 REGISTER_COMPONENT(BoardGameCardRewardView);
 REGISTER_COMPONENT(BoardGameRewardPreviewView);
+REGISTER_COMPONENT(RollBetButtonView);
+REGISTER_COMPONENT(BoardRollBetView);
+REGISTER_COMPONENT(RollBetInfoBubble);
+REGISTER_COMPONENT(BoardGameVictimView);
 
 namespace {
 
@@ -226,4 +232,114 @@ void BoardGameWindow::SetState(const ViewData& state) {
     _disableAutoSpinButton->SetState(state.DisableAutoButton);
     _boardGameRollTextView->SetState(state.RollTextView);
     _disableOutOfRoll->SetState(state.DisableOutOfRoll);
+    _altFooter->SetState(state.AltFooter);
+    _victimView->SetState(state.VictimData);
+    if (!state.BoardGameGroup)
+        return;
+    _altRollPointer->SetState(state.RollPointerData);
+    _altRollDisplay->SetState(state.RollDisplayData);
+    _altRollDisplayAuto->SetState(state.AutoRollDisplayData);
+    _altMapButton->SetState(state.MapButtonData);
+    _altOrdersDisplay->SetState(state.OrdersDisplayViewData);
+    _altAutoRollVisuals->SetState(state.DisableAutoButton);
+    _altRollText->SetState(state.RollTextView);
+    _rollBetView->SetState(state.RollBetView);
+    _rollBetInfoBubble->SetState(state.RollBetInfoBubble);
+}
+
+/// A button that cannot change the bet still answers, with an alert of why not.
+void RollBetButtonView::Render() {
+    _fade->SetAlpha(State.Clickable ? 1.f : 0.5f);
+}
+
+void BoardRollBetView::OnCreated() {
+    _showAnimationLength = _animator->FindClipLength("MaxBetInfoShow").value_or(0.f);
+}
+
+void BoardRollBetView::Render() {
+    _canAnimate = false;
+    if (State->SuperBetPanel)
+        _showWait = WaitForShow();
+    else
+        Reset();
+    _decreaseBetButton->SetState(State->DecreaseButtonData);
+    _increaseBetButton->SetState(State->IncreaseButtonData);
+    _timeout = State->SuperBetAnimationTimeout;
+    _chooseBetAmount->SetText(State->SelectedBetTitle);
+    _chooseBetMax->SetText(State->MaxBetTitle);
+    _maxBetSelected->SetActive(State->MaxBet);
+    _superBetInfo->SetActive(State->SuperBetPanel);
+}
+
+Async<> BoardRollBetView::WaitForShow() {
+    co_await Delay(_showAnimationLength);
+    _canAnimate = true;
+}
+
+void BoardRollBetView::Reset() {
+    _showWait.Cancel();
+    _canAnimate = false;
+    _animator->ResetTrigger("Animate");
+}
+
+void BoardRollBetView::Update() {
+    ObjectUIView::Update();
+    if (!_canAnimate)
+        return;
+    const auto second = static_cast<int64_t>(std::floor(Time::Now()));
+    if (second == _lastSecond)
+        return;
+    _lastSecond = second;
+    if (const DateTime now = ServerTime::Now(); _lastAnimated.AddSeconds(_timeout) < now) {
+        _lastAnimated = now;
+        _animator->SetTrigger("Animate");
+    }
+}
+
+void RollBetInfoBubble::Render() {
+    _superBetTitle->SetText(State->Title);
+    if (State->AnimationState == RollBetBubbleState::ForceEnd)
+        return Finish();
+    if (State->AnimationState != RollBetBubbleState::Play)
+        return;
+    _specialBubble->SetActive(true);
+    _animator->SetEnabled(true);
+    if (!_delayInProgress) {
+        _delayInProgress = true;
+        _animator->ResetTrigger("OpenSuper");
+        _animator->SetTrigger("OpenSuper");
+    }
+    // A second announcement keeps the bubble open for longer.
+    _hide = HideLater();
+}
+
+Async<> RollBetInfoBubble::HideLater() {
+    co_await Delay(SuperBetDelay);
+    State->AnimationState = RollBetBubbleState::None;
+    if (std::exchange(_delayInProgress, false))
+        _animator->SetTrigger("CloseSuper");
+}
+
+void RollBetInfoBubble::Finish() {
+    _animator->ResetTrigger("OpenSuper");
+    _animator->ResetTrigger("CloseSuper");
+    _specialBubble->SetActive(false);
+    _animator->SetEnabled(false);
+    _delayInProgress = false;
+}
+
+void RollBetInfoBubble::OnDisable() {
+    _hide.Cancel();
+    Finish();
+}
+
+void BoardGameVictimView::Render() {
+    if (State->UserId.empty())
+        return;
+    _coinsText->SetText(NumberExtensions::PrettyString(State->Coins));
+    if (State->UserId == _userId)
+        return;
+    _userId = State->UserId;
+    _username->SetText(State->Name);
+    _level->SetText(Format("{}", State->Level));
 }

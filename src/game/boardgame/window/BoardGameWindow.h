@@ -8,6 +8,7 @@
 #include "ui/widgets/PlaceholderViews.h"
 
 class Animator;
+class CanvasGroup;
 class EventPanelCustomRewardGroup;
 class EventSimpleRewardGroup;
 class Image;
@@ -115,21 +116,92 @@ class BoardGameRewardPreviewView final : public ObjectUIView<BoardGameRewardPrev
     Child<EventSimpleRewardGroup> _rewards{"Rewards"};
 };
 
+/// A button of the bet panel.
+class RollBetButtonView final : public UIView<RollBetButtonViewData> {
+    void Render() override;
+    Child<CanvasGroup> _fade{""};
+};
+
+/// The bet of a roll in the board's section; while the super bet is offered it draws the eye now and then.
+class BoardRollBetView final : public ObjectUIView<BoardRollBetViewData> {
+    void OnCreated() override;
+    void Render() override;
+    void Update() override;
+    void OnDisable() override { Reset(); }
+    void Reset();
+    Async<> WaitForShow();
+
+    Child<RollBetButtonView> _decreaseBetButton{"Minus"};
+    Child<RollBetButtonView> _increaseBetButton{"Plus"};
+    Child<Label> _chooseBetAmount{"Amount"};
+    Child<Label> _chooseBetMax{"Super/Title"};
+    Child<SceneObject> _superBetInfo{"Super"};
+    Child<SceneObject> _maxBetSelected{"Max"};
+    Child<Animator> _animator{""};
+    DateTime _lastAnimated = DateTime::MinValue();
+    bool _canAnimate = false;
+    int64_t _lastSecond = -1;
+    int _timeout = 20;
+    float _showAnimationLength = 0;
+    Async<> _showWait;
+};
+
+/// Tells of a newly unlocked super bet, and goes by itself.
+class RollBetInfoBubble final : public ObjectUIView<RollBetInfoBubbleViewData> {
+public:
+    static constexpr float SuperBetDelay = 4;
+
+private:
+    void Render() override;
+    void OnDisable() override;
+    void Finish();
+    Async<> HideLater();
+
+    Child<Label> _superBetTitle{"Bubble/Text"};
+    Child<SceneObject> _specialBubble{"Bubble"};
+    Child<Animator> _animator{""};
+    bool _delayInProgress = false;
+    Async<> _hide;
+};
+
+/// Whom a raid would rob from the board's section, and for how much at the current bet.
+class BoardGameVictimView final : public ObjectUIView<BoardGameVictimViewData> {
+    void Render() override;
+
+    Child<Label> _coinsText{"Coins"};
+    Child<Label> _username{"Name"};
+    Child<Label> _level{"Level"};
+    std::string _userId;
+};
+
 class BoardGameWindow final : public WiredWindow<BoardGameController, BoardGameWindowViewData> {
     void SetState(const ViewData& state) override;
 
-    Child<EmptyObjectView> _rollPointer{"Pointer"};
-    Child<BoardGameRollDisplayView> _rollDisplay{"Rolls"};
-    Child<BoardGameRollDisplayView> _rollDisplayAuto{"AutoRolls"};
+    Child<EmptyObjectView> _rollPointer{"Footer/Pointer"};
+    Child<BoardGameRollDisplayView> _rollDisplay{"Footer/Rolls"};
+    Child<BoardGameRollDisplayView> _rollDisplayAuto{"Footer/AutoRolls"};
     Child<BoardProgressPanelView> _boardProgressPanel{"Orders"};
     Child<BoardGameCardRewardView> _cardRewardPopup{"Card"};
-    Child<SimpleUiButton> _mapButton{"Map"};
+    Child<SimpleUiButton> _mapButton{"Footer/Map"};
     Child<BoardGameLoadingView> _boardGameLoadingView{"Loading"};
-    Child<BoardGameOrdersDisplayView> _boardGameOrdersDisplayView{"OrdersBar"};
+    Child<BoardGameOrdersDisplayView> _boardGameOrdersDisplayView{"Footer/OrdersBar"};
     Child<EmptyObjectView> _disableFooter{"Footer"};
     Child<EmptyObjectView> _disableHeader{"Header"};
     Child<BoardGameRewardPreviewView> _boardGameRewardPreviewView{"Preview"};
-    Child<EmptyObjectView> _disableAutoSpinButton{"Auto"};
-    Child<BoardGameRollTextView> _boardGameRollTextView{"RollText"};
+    Child<EmptyObjectView> _disableAutoSpinButton{"Footer/Auto"};
+    Child<BoardGameRollTextView> _boardGameRollTextView{"Footer/RollText"};
     Child<EmptyObjectView> _disableOutOfRoll{"OutOfRolls"};
+
+    // The section's footer takes the same records as the window's, which it hides.
+    Child<EmptyObjectView> _altFooter{"AltFooter"};
+    Child<EmptyObjectView> _altRollPointer{"AltFooter/Pointer"};
+    Child<BoardGameRollDisplayView> _altRollDisplay{"AltFooter/Rolls"};
+    Child<BoardGameRollDisplayView> _altRollDisplayAuto{"AltFooter/AutoRolls"};
+    Child<SimpleUiButton> _altMapButton{"AltFooter/Map"};
+    Child<BoardGameOrdersDisplayView> _altOrdersDisplay{"AltFooter/OrdersBar"};
+    Child<EmptyObjectView> _altAutoRollVisuals{"AltFooter/Auto"};
+    Child<BoardGameRollTextView> _altRollText{"AltFooter/RollText"};
+    Child<BoardRollBetView> _rollBetView{"AltFooter/Bet"};
+    Child<RollBetInfoBubble> _rollBetInfoBubble{"AltFooter/BetBubble"};
+    Child<BoardGameVictimView> _victimView{"Victim"};
 };

@@ -86,7 +86,7 @@ struct BoardGameCardRewardViewData {
     CardRewardAnimType AnimType = CardRewardAnimType::None;
     std::vector<EventPanelCustomRewardViewData> RewardsData;
     BoardGameCardCurrencyViewData WonPrize;
-    SimpleUiButtonViewData CollectButtonData;
+    SimpleUiButtonViewData CollectButtonData{.EventId = "COLLECT_CARD"};
     std::string Story;
     Event<> Dirtied;
     bool Disabled = true;
@@ -101,6 +101,54 @@ struct BoardGameRewardPreviewViewData {
 };
 
 struct BoardGameLoadingViewData {
+    bool Disabled = true;
+    Event<> Dirtied;
+};
+
+NAMED_ENUM(RollBetButtonType, BetButton = 0, PlusButton = 1, MinusButton = 2);
+NAMED_ENUM(RollBetBubbleState, None = 0, Play = 1, End = 2, ForceEnd = 3);
+
+/// A button of the bet panel; a press sends "SPIN BET UPDATE" with it.
+struct RollBetButtonViewData {
+    int Index = 0;
+    std::string Title;
+    bool Selected = false;
+    bool Clickable = false;
+    bool Locked = false;
+    RollBetButtonType ButtonType = RollBetButtonType::BetButton;
+    bool Disabled = false;
+
+    bool operator==(const RollBetButtonViewData&) const = default;
+};
+
+/// The bet that a roll costs in the board's section, with the mark of the highest bet and the super bet's offer.
+struct BoardRollBetViewData {
+    bool Disabled = true;
+    std::string SelectedBetTitle;
+    std::string MaxBetTitle;
+    std::string UnlockAtTitle;
+    bool LockedState = false;
+    bool SuperBetPanel = false;
+    bool MaxBet = false;
+    int SuperBetAnimationTimeout = 0;
+    RollBetButtonViewData DecreaseButtonData;
+    RollBetButtonViewData IncreaseButtonData;
+    Event<> Dirtied;
+};
+
+/// The bubble that announces a newly unlocked super bet.
+struct RollBetInfoBubbleViewData {
+    std::string Title;
+    RollBetBubbleState AnimationState = RollBetBubbleState::None;
+    Event<> Dirtied;
+};
+
+/// The player whom a raid would rob, with the loot at the current bet.
+struct BoardGameVictimViewData {
+    std::string UserId;
+    std::string Name;
+    int Level = 0;
+    int64_t Coins = 0;
     bool Disabled = true;
     Event<> Dirtied;
 };
@@ -124,6 +172,11 @@ struct BoardGameWindowViewData {
         std::make_shared<::BoardGameRewardPreviewViewData>();
     std::shared_ptr<BoardGameRollTextViewData> RollTextView = std::make_shared<BoardGameRollTextViewData>();
     std::shared_ptr<ObjectViewData> DisableOutOfRoll = std::make_shared<ObjectViewData>();
+    /// The section's footer, above the main screen's, with the bet panel.
+    std::shared_ptr<ObjectViewData> AltFooter = Hidden();
+    std::shared_ptr<BoardRollBetViewData> RollBetView = std::make_shared<BoardRollBetViewData>();
+    std::shared_ptr<RollBetInfoBubbleViewData> RollBetInfoBubble = std::make_shared<RollBetInfoBubbleViewData>();
+    std::shared_ptr<BoardGameVictimViewData> VictimData = std::make_shared<BoardGameVictimViewData>();
     bool BoardGameGroup = false;
 
     bool operator==(const BoardGameWindowViewData&) const = default;

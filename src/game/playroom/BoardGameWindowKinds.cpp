@@ -1,4 +1,0 @@
-// The board game's kinds of window. Each moves beside its controller when the window is written.
-#include "ui/windows/WindowKinds.h"
-
-REGISTER_WINDOW_KIND(BoardGameOutOfRolls, {.SubPopup = true});

@@ -1,0 +1,165 @@
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "data/currency/Currencies.h"
+#include "data/profile/BoardGameEventCache.h"
+#include "economy/CurrencySignals.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/json/Json.h"
+#include "engine/ui/Label.h"
+#include "events/core/EventSwitch.h"
+#include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/window/BoardGameController.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
+#include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WiredWindow.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The board game opened from the playroom, with its event running, on the first board.
+class BoardGameWindowTest : public UnstartedGameTest {
+protected:
+    BoardGameWindowTest() {
+        Options.Overrides = [](Container& project) { project.BindInstance(std::make_shared<EventSwitch>(true)); };
+        const int64_t now = Device().Server().Now().ToUnixTimestamp();
+        Device().Server().Handout("SpecialEvents") = Json::Array({Json::Object({{"Type", 55},
+                                                                                {"Identifier", 5500},
+                                                                                {"StartedAt", now - 3600},
+                                                                                {"ValidUntil", now + 7 * 24 * 3600},
+                                                                                {"AdditionalData", Json::Object()}})});
+        Start();
+        Get<SignalBus>().Subscribe<DepositedCurrency>(
+            this, [this](const DepositedCurrency& deposit) { ++Deposits[deposit.Operation.Context.Context]; });
+    }
+
+    void OpenBoard() {
+        Get<UiOrchestrator>().Open(UiBlueprintType::BoardScene);
+        Get<UiOrchestrator>().Open(UiBlueprintType::BoardGame);
+        ASSERT_TRUE(RunUntil([this] { return !Events("board-game-loaded").empty(); }));
+        Seconds(0.5f);
+    }
+
+    BoardGameEventService& Service() { return Get<BoardGameEventService>(); }
+    BoardGameController& Controller() { return Get<BoardGameController>(); }
+    BoardGameEventCache& Cache() { return *Service().Cache(); }
+    int64_t Rolls() { return Balance(CurrencyType::Rolls); }
+    bool Idle() { return Service().CurrentBoardState() == BoardGameState::None; }
+
+    std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        for (const Label* label : Find("Alerts").GetComponentsInChildren<Label>())
+            if (label->IsActiveAndEnabled() && !label->Text().empty())
+                texts.push_back(label->Text());
+        return texts;
+    }
+
+    bool Toasted(std::string_view text) {
+        return std::ranges::any_of(Toasts(),
+                                   [&](const std::string& toast) { return toast.find(text) != std::string::npos; });
+    }
+
+    /// As the window's buttons send it.
+    void Send(std::string subtype) {
+        Find("BoardGame").GetComponent<AWiredWindow>()->EventDispatcher().Dispatch({{}, "Click", std::move(subtype)});
+    }
+
+    std::map<std::string, int> Deposits;
+};
+
+TEST_F(BoardGameWindowTest, AStraightRollWalksTileByTileAndEndsIdle) {
+    OpenBoard();
+    const int64_t rolls = Rolls();
+    Deposits.clear();
+    Service().FakeRoll = 5;
+    Controller().RollDice(true);
+    EXPECT_EQ(Service().CurrentBoardState(), BoardGameState::RollingDice);
+
+    // The tiles that the token passes show their coins as it reaches them, the nearest first.
+    const BoardPieces& tiles = Service().GetBoardPieces();
+    std::vector<float> reached(4, -1);
+    float clock = 0;
+    bool asked = false, toasted = false;
+    while (!Idle() && clock < 20) {
+        Frames(1);
+        clock += 1.f / 60;
+        for (int tile = 1; tile <= 4; ++tile)
+            if (reached[tile - 1] < 0 && tiles[tile]->PassingReward > 0)
+                reached[tile - 1] = clock;
+        if (!asked && Service().CurrentBoardState() == BoardGameState::MovingPiece) {
+            // Closing while the board moves is refused.
+            asked = true;
+            Send("CLOSE");
+            Frames(2);
+            clock += 2.f / 60;
+            toasted = Toasted("Wait until the board has finished");
+        }
+    }
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(toasted);
+    EXPECT_EQ(Rolls(), rolls - 1);
+    EXPECT_EQ(Deposits["boardgame_roll"], 5);
+    for (int step = 1; step < 4; ++step) {
+        ASSERT_GT(reached[step - 1], 0) << step;
+        EXPECT_NEAR(reached[step] - reached[step - 1], 0.8f, 0.05f) << step;
+    }
+    EXPECT_EQ(Cache().PlayerCurrentIndex, 5);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::BoardGame));
+}
+
+TEST_F(BoardGameWindowTest, HoldingRollRollsByItselfUntilTheRollsRunOut) {
+    OpenBoard();
+    Give(CurrencyType::Rolls, 4 - Rolls());
+    const Vec2 roll = Find("BoardGame/Roll").WorldRect().Center();
+    Press(roll);
+    Seconds(1);
+    Release();
+    EXPECT_TRUE(Controller().AutoSpin());
+    bool toasted = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            // A card tile waits for its reward to be collected, by the popup's button.
+            if (const SceneObject& collect = Find("BoardGame/Card/Collect");
+                collect.IsActiveInHierarchy() && Service().CurrentBoardState() == BoardGameState::Reward)
+                Tap(collect.WorldRect().Center());
+            toasted |= Toasted("You are out of rolls");
+            return toasted && Idle();
+        },
+        60));
+    EXPECT_EQ(Rolls(), 0);
+    EXPECT_FALSE(Controller().AutoSpin());
+    EXPECT_EQ(Cache().TotalOutOfRollsTimes, 1);
+    EXPECT_EQ(Cache().TotalRolls, 4);
+}
+
+TEST_F(BoardGameWindowTest, TheLastOrderFilledPaysTheBoardOnceAndMovesOnToTheNext) {
+    // Every order but the strawberries' is in, and the first roll lands on a strawberry.
+    for (const int collectible : {2, 2, 3, 3, 4, 1})
+        Service().GiveCollectible(collectible, false);
+    OpenBoard();
+    const int64_t coins = Balance(CurrencyType::Coins);
+    Deposits.clear();
+    Controller().RollDice(true);
+    ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameReward); }, 20));
+    EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
+    Seconds(1);
+    Tap("BoardGameReward/Collect");
+    ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameMap); }));
+    ASSERT_TRUE(RunUntil([this] { return Events("board-game-loaded").size() == 2; }, 20));
+    EXPECT_EQ(Events("board-game-loaded").back()["MapLoaded"].AsInt(), 2);
+    EXPECT_EQ(Cache().Level, 2);
+    EXPECT_GE(Balance(CurrencyType::Coins) - coins, 250);
+    EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
+    ASSERT_TRUE(RunUntil([this] { return Idle() && !IsOpen(UiBlueprintType::BoardGameMap); }, 20));
+    EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
+}
+
+} // namespace
