@@ -218,6 +218,9 @@ class LevelupBonusController;
 class VillageCompletedController;
 class RestoreUnitsController;
 class LastLevelController;
+class MapController;
+class UpgradeController;
+class VillageController;
 class TeamMemberActionPanelController;
 class TeamsSocialInfoController;
 
@@ -447,7 +450,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<VillageCompletedController>();
     container.Bind<RestoreUnitsController>();
     container.Bind<LastLevelController>();
-    // TODO(village): bind MapController, UpgradeController, VillageController
+    container.Bind<MapController>();
+    container.Bind<UpgradeController>();
+    // TODO(village): bind VillageController
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
     //     RaidCongratsController, WantedInfoController
     container.Bind<VillageNewsController>();
