@@ -452,7 +452,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<LastLevelController>();
     container.Bind<MapController>();
     container.Bind<UpgradeController>();
-    // TODO(village): bind VillageController
+    container.Bind<VillageController>();
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
     //     RaidCongratsController, WantedInfoController
     container.Bind<VillageNewsController>();

@@ -9,6 +9,7 @@
 REGISTER_COMPONENT(BuildButtonView);
 REGISTER_COMPONENT(PassiveIncomeView);
 REGISTER_COMPONENT(FixAllView);
+REGISTER_COMPONENT(PassiveIncomeViewGroup);
 
 void BuildButtonView::DoSetUp(IUIWindow& window) {
     UIViewExtensions::TrySubscribe(_button.Get(), EventButtonClick, [this] { return std::any(State); });

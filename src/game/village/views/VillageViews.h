@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/views/ObjectUIView.h"
+#include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 #include "ui/views/ViewContracts.h"
 
@@ -64,6 +65,9 @@ private:
     Child<Label> _text{"Text"};
     OptionalChild<Image> _fill{"Fill"};
 };
+
+/// One badge for each unit.
+class PassiveIncomeViewGroup final : public UIGroupView<std::shared_ptr<PassiveIncomeViewData>> {};
 
 struct FixAllViewData : ObjectViewData {
     std::string Text;
