@@ -219,6 +219,9 @@ class LevelupBonusController;
 class VillageCompletedController;
 class RestoreUnitsController;
 class LastLevelController;
+class MapController;
+class UpgradeController;
+class VillageController;
 class TeamMemberActionPanelController;
 class TeamsSocialInfoController;
 
@@ -448,7 +451,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<VillageCompletedController>();
     container.Bind<RestoreUnitsController>();
     container.Bind<LastLevelController>();
-    // TODO(village): bind MapController, UpgradeController, VillageController
+    container.Bind<MapController>();
+    container.Bind<UpgradeController>();
+    container.Bind<VillageController>();
     // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
     //     RaidCongratsController, WantedInfoController
     container.Bind<VillageNewsController>();

@@ -156,6 +156,13 @@ class UniversalRefHolder;
 class UpdateEnergyService;
 class VictimTargets;
 class VictimService;
+class StaticVillageUnitLoader;
+class DynamicVillageUnitLoader;
+class UnitedUnitLoader;
+class BackgroundLoader;
+class UnitedBackgroundLoader;
+class VillageIconLoader;
+class VillageAssetReferenceHolder;
 class WebResourceLoader;
 class UIReelItemLoader;
 class SpinnerVisualsLoader;
@@ -288,8 +295,12 @@ void BindAssetLoaders(Container& container) {
     container.Bind<TournamentBadgeLoader>();
     container.Bind<UIReelItemLoader>();
     container.Bind<SpinnerVisualsLoader>();
-    // TODO(village): bind UnitedUnitLoader, UnitedBackgroundLoader, StaticVillageUnitLoader, DynamicVillageUnitLoader,
-    //     BackgroundLoader, VillageIconLoader
+    container.Bind<StaticVillageUnitLoader>();
+    container.Bind<DynamicVillageUnitLoader>();
+    container.Bind<UnitedUnitLoader>();
+    container.Bind<BackgroundLoader>();
+    container.Bind<UnitedBackgroundLoader>();
+    container.Bind<VillageIconLoader>();
 }
 
 void BindGameServices(Container& container) {
@@ -345,7 +356,7 @@ void BindLateServices(Container& container) {
     container.Bind<ServerTime>();
     container.Bind<ConnectedAssetsReferencer>();
     container.Bind<TimedDequeueService>();
-    // TODO(village): bind VillageAssetReferenceHolder
+    container.Bind<VillageAssetReferenceHolder>();
     container.Bind<VictimService>();
 }
 

@@ -2,6 +2,8 @@
 
 #include "assets/game/AssetLoadingProfile.h"
 #include "assets/game/AssetManifests.h"
+#include "assets/game/UnitPosition.h"
+#include "assets/game/VillageIconManifest.h"
 #include "commerce/multiplier/PurchaseMultiplierResult.h"
 #include "commerce/offers/SpecialOfferData.h"
 #include "commerce/offers/art/SpecialOfferBgLoader.h"
@@ -27,6 +29,7 @@
 #include "data/profile/PromptRecords.h"
 #include "data/profile/WheelOfFortuneSpin.h"
 #include "data/records/CollectibleData.h"
+#include "data/records/MapConstData.h"
 #include "data/records/StoreProduct.h"
 #include "data/records/Victim.h"
 #include "data/records/VillageConstData.h"
@@ -66,6 +69,7 @@
 #include "game/spinner/tokenwheel/TokenRewardData.h"
 #include "game/tutorial/TutorialRows.h"
 #include "game/tutorial/scripted/TutorialStatusCache.h"
+#include "game/village/loading/VillageLoaders.h"
 #include "net/attribution/AttributionTables.h"
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/rename/NameChangeService.h"
@@ -105,7 +109,8 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<SpinListData>(JsonList, "InitialSpins").Replaceable("spin_list");
     bind.Values(&RewardData::Target, "rewards");
     bind.List<VillageConstData>(JsonList, "UpgradeCosts").Replaceable("village_const_data").Injectable<VillageConstData>();
-    // TODO(village): bind.List<MapConstData>(Csv, "VillageInfo");
+    bind.List<MapConstData>(Csv, "VillageInfo");
+    bind.Keyed(&UnitPosition::UnitID, JsonList, "VillageUnitPositions");
     bind.List<DailySpinRewards>(Csv, "DailySpinRewards");
     bind.List<DailySpinNoSeenRewards>(Csv, "DailySpinNotSeen");
     bind.List<DailySpinSequence>(Csv, "DailySpinSequence");
@@ -138,14 +143,14 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     // TODO(timedevents): bind.List<PyramidMissionConfig>(EngineJson, "Pyramid/pyramid_missions");
     bind.List<BuildEventData>(Csv, "BuildEventRewards");
     bind.List<TolTradeRewardsData>(Csv, "TolTradeRewards");
-    // TODO(village): bind.Keyed(&StaticVillageUnitImageManifest::Asset, Csv, manifest("static_units.csv"));
+    bind.Keyed(&StaticVillageUnitImageManifest::Asset, Csv, manifest("static_units.csv"));
     bind.Keyed(&ObjectStorageManifest::Storage, Csv, manifest("uos.csv"));
     bind.List<ResourceBundleAddressUrl>(Csv, "sprite_manifest/android/universal");
-    // TODO(village): bind.Keyed(&VillageUnitAnimationManifest::Level, Csv, manifest("dynamic_units.csv"));
+    bind.Keyed(&VillageUnitAnimationManifest::Level, Csv, manifest("dynamic_units.csv"));
     bind.Keyed(&SpecialOfferAssetManifest::Number, Csv, manifest("offers.csv"));
     bind.Keyed(&IconAssetManifest::Asset, Csv, manifest("icons.csv"));
     bind.Keyed(&BackgroundManifest::Asset, Csv, manifest("backgrounds.csv"));
-    // TODO(village): bind.Keyed(&VillageIconManifest::Level, Csv, manifest("village_icons.csv"));
+    bind.Keyed(&VillageIconManifest::Level, Csv, manifest("village_icons.csv"));
     bind.Keyed(&PuzzleSheetManifest::Level, Csv, manifest("puzzles.csv"));
     bind.List<AttackRewardData>(Csv, "AttackRewards");
     bind.List<LocalAttackLoot>(Csv, "LocalAttackLoot");

@@ -7,6 +7,7 @@
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
 #include "assets/holders/IChapterAssets.h"
 #include "assets/holders/IVictimTargets.h"
+#include "assets/holders/IVillageAssets.h"
 #include "assets/holders/KilnObjectStorageReferenceHolder.h"
 #include "assets/holders/PicturePreloads.h"
 #include "data/GameStats.h"
@@ -50,7 +51,7 @@ Async<std::vector<std::string>> AssetBundlePreloadService::OwnVillageFirstTimeLo
                (_objectStorageHolder->IsAllLoaded() && _chapters->AreUrisLoaded(chapter));
     });
 
-    // TODO(village): append what `VillageAssetReferenceHolder` has not loaded
+    _village->GetNotLoaded(notLoaded);
     for (std::string& icon : _objectStorageHolder->GetNotLoaded())
         notLoaded.push_back(std::move(icon));
     co_return notLoaded;

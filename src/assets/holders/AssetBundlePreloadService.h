@@ -8,6 +8,7 @@ class AnonymousResourceLoader;
 class AssetBundleLoader;
 class EventQueue;
 class IChapterAssets;
+class IVillageAssets;
 class IVictimTargets;
 class KilnObjectStorageReferenceHolder;
 class Library;
@@ -60,6 +61,7 @@ private:
     Inject<KilnObjectStorageReferenceHolder> _objectStorageHolder;
     Inject<Library> _library;
     Inject<IChapterAssets> _chapters;
+    Inject<IVillageAssets> _village;
     Inject<LoadingQueueProcessor> _loadingQueue;
     Inject<Random> _random;
     Inject<SignalBus> _signal;

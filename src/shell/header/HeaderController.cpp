@@ -1,9 +1,12 @@
 #include "shell/header/HeaderController.h"
 
+#include "assets/game/UnitPosition.h"
+#include "assets/holders/AssetBundlePreloadService.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
+#include "data/profile/Upgrades.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/kinds/SpinnerType.h"
 #include "economy/settings/SettingsService.h"
@@ -273,8 +276,17 @@ void HeaderController::StartCoinAnimation(const StartCoinAnimationSignal& signal
 
 Vec2 HeaderController::UnitIndexToPosition(int unitIndex) const {
     constexpr int BelowTheMiddle = -99;
-    // TODO(village): from 0 up, the MainPosition of that unit's position row, after ClampToReadyLevels
-    return unitIndex == BelowTheMiddle ? Vec2{0, -450} : Vec2();
+    if (unitIndex == BelowTheMiddle)
+        return {0, -450};
+    const auto record = _data->Get<Upgrades>();
+    if (unitIndex < 0 || !record)
+        return {};
+    const Upgrades village = _preload->ClampToReadyLevels(*record);
+    if (unitIndex >= std::ssize(village.Units))
+        return {};
+    const VillageUnitID id{village.VillageLevel, unitIndex, village.Units[unitIndex].Level - 1};
+    const auto row = _data->Get<UnitPosition, VillageUnitID>(id);
+    return row ? row->MainPosition : Vec2();
 }
 
 void HeaderController::PlayCoinsGainedAnimation(int64_t coins) {

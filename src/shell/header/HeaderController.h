@@ -64,6 +64,7 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<Library> _data;
+    Inject<class AssetBundlePreloadService> _preload;
     Inject<InteractionMutex> _mutex;
     Inject<SectionsState> _sectionsState;
     Inject<PopupOrchestrator> _popupOrchestrator;

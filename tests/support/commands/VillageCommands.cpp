@@ -1,7 +1,10 @@
 #include "data/Library.h"
 #include "data/profile/Upgrades.h"
+#include "data/settings/GameSettingsSettings.h"
+#include "game/village/map/MapController.h"
 #include "game/village/popups/VillageCompletedController.h"
 #include "tests/support/Scenario.h"
+#include "ui/windows/UiOrchestrator.h"
 
 SCENARIO_COMMAND("set-village LEVEL UNIT ...") {
     // A unit is its level, with "d" after it when it is damaged: `set-village 4 2 2d 1`.
@@ -26,4 +29,16 @@ SCENARIO_COMMAND("expect-village LEVEL UNITS") {
 SCENARIO_COMMAND("next-village") {
     // The move that the village-completed popup's button would start; as shipped the button only notes the press.
     scenario.Get<VillageCompletedController>().ProceedToNextVillage();
+}
+
+SCENARIO_COMMAND("village-count COUNT") {
+    // How many villages the game cycles through; as shipped the setting is 0, which the map shows as one entry.
+    scenario.Get<GameSettingsSettings>().LevelCount = static_cast<int>(line.Integer(0));
+}
+
+SCENARIO_COMMAND("open-village-map TO") {
+    // The map unlocking the villages up to that one, which only the village's completion would ask for.
+    auto animation = std::make_shared<MapController::AnimationData>();
+    animation->To = static_cast<int>(line.Integer(0));
+    scenario.Get<UiOrchestrator>().Open<MapController>(animation);
 }

@@ -1,0 +1,39 @@
+#include "game/village/views/VillageViews.h"
+
+#include "core/extensions/NumberExtensions.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/events/ButtonDelegate.h"
+#include "ui/events/UIViewExtensions.h"
+
+REGISTER_COMPONENT(BuildButtonView);
+REGISTER_COMPONENT(PassiveIncomeView);
+REGISTER_COMPONENT(FixAllView);
+REGISTER_COMPONENT(PassiveIncomeViewGroup);
+
+void BuildButtonView::DoSetUp(IUIWindow& window) {
+    UIViewExtensions::TrySubscribe(_button.Get(), EventButtonClick, [this] { return std::any(State); });
+}
+
+void PassiveIncomeView::DoSetUp(IUIWindow& window) {
+    if (_button)
+        UIViewExtensions::TrySubscribe(_button.Get(), EventCollectIncome, [this] { return std::any(State); });
+}
+
+void PassiveIncomeView::Render() {
+    _text->SetText(State->ShowCount ? NumberExtensions::PrettyString(State->CoinCount, 1000) + " / " +
+                                          NumberExtensions::PrettyString(State->MaxCount, 1000)
+                                    : std::to_string(State->CoinGainRate) + "/h");
+    if (_fill)
+        _fill->SetFillAmount(
+            State->MaxCount != 0 ? static_cast<float>(State->CoinCount) / static_cast<float>(State->MaxCount) : 0.f);
+}
+
+void FixAllView::DoSetUp(IUIWindow& window) {
+    UIViewExtensions::TrySubscribe(_button.Get(), FixAllButtonClicked, [this] { return std::any(State); });
+}
+
+void FixAllView::Render() {
+    _text->SetText(State->Text);
+    _price->SetText(State->PriceText);
+}
