@@ -60,6 +60,8 @@ class OutOfShieldsController;
 class OutOfSpinTokensController;
 class OutOfSpinsController;
 class CardsController;
+class SpinBetUnlockedInfoController;
+class SpinnerController;
 class OutOfSpinsOfferController;
 class OutOfWantedTokensController;
 class SelectAccountController;
@@ -446,7 +448,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TournamentSelectController>();
     container.Bind<TournamentSubInfoController>();
     container.Bind<TournamentUnlockedInfoController>();
-    // TODO(spinner): bind SpinBetUnlockedInfoController, SpinnerController
+    container.Bind<SpinBetUnlockedInfoController>();
+    container.Bind<SpinnerController>();
     container.Bind<LevelupBonusController>();
     container.Bind<VillageCompletedController>();
     container.Bind<RestoreUnitsController>();

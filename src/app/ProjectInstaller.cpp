@@ -25,6 +25,7 @@ class MainSceneOpener;
 class AssetBundleLoader;
 class AssetBundlePreloadService;
 class AsyncProcessor;
+class BadgeAvatarCache;
 class AudioController;
 class BeaconHandler;
 struct BoardGameEventSettings;
@@ -285,7 +286,7 @@ void BindAssetLoaders(Container& container) {
     container.Bind<UniversalAssetCache>();
     container.Bind<TeamBadgeLoader>();
     container.Bind<FbImageLoader>();
-    // TODO(spinner): bind BadgeAvatarCache, for AvatarBadgeService::TryGetSpinnerReelSprite
+    container.Bind<BadgeAvatarCache>();
     container.Bind<PuzzlePieceLoader>();
     container.Bind<PuzzleIconLoader>();
     container.Bind<EventAssetLoader>();

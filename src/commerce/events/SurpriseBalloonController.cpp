@@ -152,11 +152,14 @@ void SurpriseBalloonController::AnimateBalloon(BalloonAnimType type) {
 
 void SurpriseBalloonController::OnClose() {
     _popupOpen = false;
+    ISlotMachine* slotMachine = _mainMechanicService->SlotMachine();
     if (!_checkPopups) {
-        // TODO(spinner): SpinnerController::ResetOutOfSpinFlow(false)
+        if (slotMachine)
+            slotMachine->ResetOutOfSpinFlow(false);
         return;
     }
     if (_paidState)
         _events->Enqueue("surprise-balloon-closed");
-    // TODO(spinner): SpinnerController::TryShowOutOfSpinsFlow(false) goes on with the out-of-spins chain
+    if (slotMachine)
+        slotMachine->TryShowOutOfSpinsFlow(false);
 }

@@ -7,6 +7,7 @@
 #include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
 #include "shell/history/PopupHistoryService.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
@@ -84,5 +85,6 @@ void MegaRewardController::OnOpen() {
 
 void MegaRewardController::OnClose() {
     _facebook->FbLoginDone.Remove(_loginDone);
-    // TODO(spinner): SpinnerController::TryShowOutOfSpinsFlow(false), so that the out-of-spins chain goes on
+    if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine())
+        slotMachine->TryShowOutOfSpinsFlow(false);
 }

@@ -10,12 +10,14 @@
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
 #include "game/spinner/SpinBetSignals.h"
+#include "game/spinner/controller/SpinBetUnlockedInfoController.h"
 #include "net/config/ConfigService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/settings/SpinSettings.h"
 #include "ui/windows/SectionsState.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 #include <ranges>
@@ -41,9 +43,8 @@ void SpinBetService::Initialize() {
         _signals->Subscribe<BoardGameOutOfDiceSignal>(this, &SpinBetService::HandleOutOfSpins);
     ValidateSpinBet(SpinnerType::Regular);
     _lastNewBetUnlocked = GetOutOfSpinsBetSize();
+    // The slot machine's screen runs CheckForBetUnlocking and CheckForBetAutoSelect as it opens.
     InitialCheckBiggerBetInfo();
-    // TODO(spinner): the slot machine's controller runs CheckForBetUnlocking and CheckForBetAutoSelect when its screen
-    // becomes current
 }
 
 void SpinBetService::OnCurrencyChanged(const CurrencyChanged& change) {
@@ -433,8 +434,11 @@ void SpinBetService::CheckForBetUnlocking() {
 }
 
 bool SpinBetService::OpenBetUnlockedInfo() {
-    // TODO(spinner): open the slot machine's SpinBetUnlockedInfo popup, and answer true
-    return false;
+    // The popup belongs to the slot machine's screen; the other mechanics take their bets without it.
+    if (_mainMechanic->GetMechanic() != MechanicType::Spinner)
+        return false;
+    _orchestrator->Open<SpinBetUnlockedInfoController>();
+    return true;
 }
 
 // What the rules stand on

@@ -68,8 +68,10 @@ bool AltTutorial::IsOutOfEnergy() const {
 
 bool AltTutorial::IsConditionalInvisible() const {
     // TODO(buildingevent): also true on the Spinner while the event is active and HaveBuildEventPointer
-    // TODO(spinner): "IsPointerValid" also gives way unless SpinnerController::IsPointerDisabled
-    return TryGetCustomTarget("IsPointerValid", AltTutorialType::Conditional) && _mainMechanic->AutoSpin();
+    // The spin button's own pointer goes first.
+    const ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
+    return TryGetCustomTarget("IsPointerValid", AltTutorialType::Conditional) &&
+           (_mainMechanic->AutoSpin() || (slotMachine && !slotMachine->IsPointerDisabled()));
 }
 
 bool AltTutorial::ValidSection(const TutorialStep& step) const {
@@ -123,9 +125,12 @@ bool AltTutorial::CustomScreenHolds(const TutorialCustomTarget& custom) const {
         return _currency->GetCount(CurrencyType::Rolls) < _bets->GetBetValue(SpinnerType::Regular);
     if (key == "TeamsUnlocked")
         return _teams->IsTeamsUnlocked();
-    // TODO(spinner): "SpinnerValid" is the slot machine controller's IsScreenValid
+    if (key == "SpinnerValid") {
+        const ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
+        return slotMachine && slotMachine->IsScreenValid();
+    }
     if (key == "BoardGameValid")
         return _boardGame->CurrentBoardState() == BoardGameState::None;
     // TODO(buildingevent): "BuildingEvent" holds while the event is active and IsBuildEventUnlocked
-    return key != "SpinnerValid" && key != "BuildingEvent";
+    return key != "BuildingEvent";
 }

@@ -22,6 +22,9 @@ IMainMechanic& MainMechanicService::Find(MechanicType type) {
 UiBlueprintType MainMechanicService::GetBlueprintType() const {
     switch (GetMechanic()) {
     case MechanicType::PlayScreen: return UiBlueprintType::PlayScreen;
+    // The slot machine's screen is current when its window is: otherwise it could never be switched to automatic
+    // spinning, and would stop every automatic spin as soon as a section scroll ended.
+    case MechanicType::Spinner: return UiBlueprintType::Spinner;
     case MechanicType::Cards: return UiBlueprintType::Cards;
     case MechanicType::BoardGame: return UiBlueprintType::BoardGame;
     default: return UiBlueprintType::None;

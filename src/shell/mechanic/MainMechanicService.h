@@ -2,6 +2,7 @@
 
 #include "engine/di/Inject.h"
 #include "shell/mechanic/IMainMechanic.h"
+#include "shell/mechanic/ISlotMachine.h"
 
 class UiOrchestrator;
 struct CurrentScreenType;
@@ -21,7 +22,6 @@ public:
     using MechanicType = ::MechanicType;
 
     MechanicType GetMechanic() const { return _settings->ActiveType; }
-    /// `None` for the spinner.
     UiBlueprintType GetBlueprintType() const;
     bool IsMainMechanicBlueprintTypeCurrentScreen() const;
 
@@ -44,6 +44,10 @@ public:
     SpinResultType GetLastTripleResult() { return Active().LastTripleResult(); }
     AdButtonView* GetAdView() { return Active().GetAdView(); }
     int GetEnergyValue() const { return 10; }
+    /// The slot machine, only while it is the main mechanic: the windows of its out-of-spins flow go on with it.
+    ISlotMachine* SlotMachine() {
+        return GetMechanic() == MechanicType::Spinner && _slotMachines.size() > 0 ? _slotMachines[0] : nullptr;
+    }
 
     /// Leaves that controller's window for the main mechanic.
     template <class TController>
@@ -65,7 +69,7 @@ private:
     Inject<MainMechanicSettings> _settings;
     Inject<UiOrchestrator> _orchestrator;
     Inject<CurrentScreenType> _currentScreen;
-    // TODO(spinner): SpinnerController is an IMainMechanic, whose popup check does not ignore sections
     InjectAll<IMainMechanic> _mechanics;
+    InjectAll<ISlotMachine> _slotMachines;
     IMainMechanic _playScreen;
 };

@@ -94,8 +94,8 @@ TEST_F(SpinBetServiceTest, AnUnlockIsRecordedOnceAndWithinTheBets) {
 TEST_F(SpinBetServiceTest, TheFirstHigherBetIsSetWhenItIsTheOnlyOne) {
     Set(25, 2);
     Stats().UnlockedBetIndex = 0;
-    // The slot machine's popup comes later; until then nothing opens.
-    EXPECT_FALSE(Bets().TryToShowBetUnlock());
+    // The slot machine's popup announces it.
+    EXPECT_TRUE(Bets().TryToShowBetUnlock());
     EXPECT_EQ(Wallet().SpinBetIndex, 1);
     EXPECT_EQ(Stats().UnlockedBetIndex, 1);
     EXPECT_EQ(BetChanges, std::vector{1});
@@ -123,11 +123,11 @@ TEST_F(SpinBetServiceTest, TheFirstAutomaticSelectionIsSilentAndLaterOnesAreAnno
     EXPECT_EQ(BetChanges, std::vector{3});
     EXPECT_EQ(Bets().OverrideBetIndexValue, 3);
 
-    // Once a check is asked for again, a higher rule would open the popup, which the slot machine brings.
+    // Once a check is asked for again, a higher rule opens the slot machine's popup.
     Wallet().Energy = 900;
     EXPECT_FALSE(Bets().TryShowBetAutoSelect());
     Bets().CheckForBetAutoSelect();
-    EXPECT_FALSE(Bets().TryShowBetAutoSelect());
+    EXPECT_TRUE(Bets().TryShowBetAutoSelect());
     EXPECT_EQ(Bets().OverrideBetIndexValue, 4);
     EXPECT_EQ(Wallet().SpinBetIndex, 3);
 }

@@ -1,7 +1,9 @@
 #include "data/GameStats.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
+#include "engine/base/Parse.h"
 #include "events/panels/SpinnerGridRewardEntry.h"
+#include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/reels/ReelSpinView.h"
 #include "game/spinner/reels/SpinnerVisuals.h"
 #include "game/spinner/tokenwheel/TokenRewardWindows.h"
@@ -89,4 +91,15 @@ SCENARIO_COMMAND("turn-prize-wheel TARGET ANGLE [golden]") {
     const bool golden = line.Count() > 2 && line.Text(2) == "golden";
     wheel.SetState({static_cast<float>(line.Decimal(1)), WheelSpinState::Ready, golden});
     scenario.Frames();
+}
+
+SCENARIO_COMMAND("spinner-next-spin SYMBOL SYMBOL SYMBOL") {
+    SpinData spin;
+    for (size_t i = 0; i < 3; ++i) {
+        const auto symbol = ParseEnum<SpinResultType>(line.Text(i));
+        if (!symbol)
+            Fail("there is no such symbol");
+        spin.Reels.push_back(*symbol);
+    }
+    scenario.Get<SlotSpinResultDealer>().SetTest(spin, true);
 }

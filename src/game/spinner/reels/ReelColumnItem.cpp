@@ -3,6 +3,7 @@
 #include "engine/base/Markup.h"
 #include "engine/ui/Image.h"
 #include "game/spinner/reels/ReelContentService.h"
+#include "social/friends/badges/AvatarBadgeService.h"
 
 REGISTER_COMPONENT(ReelColumnItem);
 
@@ -23,7 +24,15 @@ void ReelColumnItem::SetUp(bool blurry, SpinnerType spinnerType) {
 }
 
 void ReelColumnItem::Draw(const ReelInfo& info, bool isBlurred, SpinnerType spinnerType) {
-    // TODO(spinner): AvatarBadgeService::TryGetSpinnerReelSprite gives the picture of the player's avatar badge first
+    // The attack and raid symbols wear the theme of the player's badge, once its pictures are there.
+    if (SpritePtr themed; _badges->TryGetSpinnerReelSprite(static_cast<int>(info.ReelType), isBlurred, themed)) {
+        ReleasePicture();
+        if (_image) {
+            _image->SetSprite(themed);
+            _image->Object().SetSize(_size);
+        }
+        return;
+    }
     const ReelItem key{info.ReelType, spinnerType, isBlurred};
     if (_wanted == key)
         return;

@@ -4,6 +4,7 @@
 #include "game/spinner/reels/UIReelItemLoader.h"
 
 class Image;
+class AvatarBadgeService;
 class ReelContentService;
 
 /// One cell of a reel: a symbol's picture, sharp, or blurred while the reel turns fast. `picture-size` and
@@ -32,6 +33,7 @@ private:
     Child<Image> _image;
     Inject<UIReelItemLoader> _loader;
     Inject<ReelContentService> _reelContent;
+    Inject<AvatarBadgeService> _badges;
     Vec2 _size{180, 180};
     Vec2 _blurredSize{180, 200};
     bool _blurry = false;

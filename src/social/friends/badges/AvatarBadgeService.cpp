@@ -3,7 +3,9 @@
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/profile/MeUserData.h"
 #include "engine/di/Service.h"
+#include "social/friends/badges/BadgeAvatarCache.h"
 
 #include <algorithm>
 
@@ -20,6 +22,15 @@ AvatarBadgeSettings::AvatarBadgeSettings() {
                         badge(7, 3, VIP, "trophy"),     badge(8, 4, Special, "rainbow")};
     for (const AvatarBadgeInfo& info : AvatarBadgeInfos)
         Avatars.emplace(info.ID, info);
+}
+
+bool AvatarBadgeService::TryGetSpinnerReelSprite(int reelItemType, bool isBlurred, SpritePtr& sprite) const {
+    sprite = nullptr;
+    const auto me = _library->Get<MeUserData>();
+    AvatarBadgeInfo info;
+    if (!me || !GetAvatarBadgeInfoByID(me->AvatarBadgeId, info))
+        return false;
+    return _reelPictures->GetAvatarSlotItem({info.AssetId, reelItemType, isBlurred}, sprite);
 }
 
 bool AvatarBadgeService::GetAvatarBadgeInfoByID(int id, AvatarBadgeInfo& info) const {

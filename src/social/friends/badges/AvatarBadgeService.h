@@ -9,6 +9,7 @@
 #include <vector>
 
 class Library;
+class BadgeAvatarCache;
 class SpriteSheetResourceLoader;
 
 NAMED_ENUM(AvatarBadgePurchaseType, None = 0, Regular, Premium, VIP, Special);
@@ -55,10 +56,12 @@ public:
     bool IsTierLocked(int tier) const;
     /// A tier up to 3 that holds a VIP badge is disabled while the tier below it is locked.
     bool IsDisabled(int tier) const;
-    // TODO(spinner): TryGetSpinnerReelSprite, through BadgeAvatarCache, for the reels of the attack and raid symbols
+    /// The picture of a reel symbol (by its number) in the theme of the player's own badge, once its bundle is there.
+    bool TryGetSpinnerReelSprite(int reelItemType, bool isBlurred, SpritePtr& sprite) const;
 
 private:
     Inject<AvatarBadgeSettings> _settings;
     Inject<Library> _library;
     Inject<SpriteSheetResourceLoader> _sprites;
+    Inject<BadgeAvatarCache> _reelPictures;
 };

@@ -5,6 +5,7 @@
 #include "data/profile/MeUserData.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/invites/InviteWindows.h"
 #include "social/friends/links/ShareHandler.h"
 #include "social/friends/login/FacebookDataProvider.h"
@@ -105,8 +106,13 @@ protected:
     }
 
     void OnClose() override {
-        // TODO(spinner): with _checkPopups SpinnerController::TryShowOutOfSpinsFlow(false), else
-        //     SpinnerController::ResetOutOfSpinFlow(false)
+        ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
+        if (!slotMachine)
+            return;
+        if (_checkPopups)
+            slotMachine->TryShowOutOfSpinsFlow(false);
+        else
+            slotMachine->ResetOutOfSpinFlow(false);
     }
 
     virtual TypeId ControllerType() const = 0;
@@ -122,6 +128,7 @@ protected:
     Inject<SearchPanelComponent> _search;
     Inject<Library> _library;
     Inject<UiOrchestrator> _orchestrator;
+    Inject<MainMechanicService> _mainMechanic;
     InviteFriendsControllerData _opener;
     bool _checkPopups = false;
     TState _state;

@@ -209,11 +209,13 @@ void TeamsHypeController::OnOpen() {
 }
 
 void TeamsHypeController::OnClose() {
+    ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
     if (_teamUp) {
         _orchestrator->GoToSection(3);
-        // TODO(spinner): SpinnerController resets its out-of-spins flow
-    } else {
-        // TODO(spinner): SpinnerController::TryShowOutOfSpinsFlow, which goes on with its out-of-spins flow
+        if (slotMachine)
+            slotMachine->ResetOutOfSpinFlow(false);
+    } else if (slotMachine) {
+        slotMachine->TryShowOutOfSpinsFlow(false);
     }
 }
 

@@ -220,6 +220,7 @@ private:
     Inject<InteractionMutex> _mutex;
     Inject<EventSettings> _eventSettings;
     Inject<UiOrchestrator> _orchestrator;
+    Inject<MainMechanicService> _mainMechanic;
 
     bool _teamUp = false;
     TeamsHypeViewData _state;

@@ -184,7 +184,8 @@ void TeamTournamentHypeController::OnUpdate() {
 void TeamTournamentHypeController::OkPressed() {
     if (!_teams->HasTeam()) {
         _checkPopups = false;
-        // TODO(spinner): SpinnerController::SetAutoSpinState(false)
+        if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine())
+            slotMachine->SetAutoSpinState(false);
         _orchestrator->GoToSection(TeamsSectionIndex, SectionChangeType::Other, UiBlueprintType::TeamTournamentHype);
     }
     Dismiss();
@@ -233,13 +234,17 @@ void TeamTournamentLockedController::OnUpdate() {
 
 void TeamTournamentLockedController::MoveToTeams() {
     _checkPopups = false;
-    // TODO(spinner): SpinnerController::SetAutoSpinState(false)
+    if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine())
+        slotMachine->SetAutoSpinState(false);
     _orchestrator->GoToSection(TeamsSectionIndex, SectionChangeType::Other, UiBlueprintType::TeamTournamentLocked);
     Dismiss();
 }
 
 void TeamTournamentLockedController::OnClose() {
-    // TODO(spinner): with _checkPopups, SpinnerController::CheckPopupsAndTryAutoSpin, sections not ignored
+    if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine(); slotMachine && _checkPopups) {
+        std::string dropped;
+        slotMachine->CheckPopupsAndTryAutoSpin(dropped, false);
+    }
 }
 
 // Info.

@@ -8,6 +8,7 @@
 #include "data/currency/Currencies.h"
 #include "game/engagement/outof/OutOfControllerHelper.h"
 #include "net/telemetry/EventQueue.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
@@ -112,7 +113,8 @@ void OutOfSpinsController::ClosePopup() {
 }
 
 void OutOfSpinsController::OnClose() {
-    // TODO(spinner): when _closeAndCheckPopups is still set, SpinnerController::TryShowOutOfSpinsFlow(true)
+    if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine(); slotMachine && _closeAndCheckPopups)
+        slotMachine->TryShowOutOfSpinsFlow(true);
 }
 
 std::unique_ptr<IAutomationAction> OutOfSpinsController::Automate(IAutomationStrategy& strategy) {

@@ -2,6 +2,7 @@
 
 #include "commerce/offers/OfferAutomation.h"
 #include "commerce/purchases/PurchaseSignals.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
@@ -99,7 +100,8 @@ void OutOfSpinsOfferController::ClosePopup() {
 
 void OutOfSpinsOfferController::OnClose() {
     _whileOpen.reset();
-    // TODO(spinner): when _closeAndCheckPopups is still set, SpinnerController::TryShowOutOfSpinsFlow(_fromOutOfSpins)
+    if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine(); slotMachine && _closeAndCheckPopups)
+        slotMachine->TryShowOutOfSpinsFlow(_fromOutOfSpins);
 }
 
 std::unique_ptr<IAutomationAction> OutOfSpinsOfferController::Automate(IAutomationStrategy& strategy) {

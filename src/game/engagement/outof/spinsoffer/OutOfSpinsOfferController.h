@@ -28,6 +28,7 @@ private:
 
     Inject<SpecialOfferService> _specialOfferService;
     Inject<UiOrchestrator> _orchestrator;
+    Inject<class MainMechanicService> _mainMechanic;
     OutOfOffer _offerView;
 
     SpecialOfferService::Offers _activeOffers;

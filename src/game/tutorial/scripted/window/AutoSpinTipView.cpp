@@ -4,8 +4,6 @@
 
 REGISTER_COMPONENT(AutoSpinTipView);
 
-// TODO(spinner): the spinner window's template holds the tip
-
 void AutoSpinTipView::SetState(const AutoSpinTipViewData& state) {
     if (state.Disabled)
         _visible = false;

@@ -1,0 +1,160 @@
+#include "game/spinner/controller/SpinnerController.h"
+#include "commerce/megareward/MegaRewardController.h"
+#include "data/GameStats.h"
+#include "economy/CurrenciesEvents.h"
+#include "economy/CurrencySignals.h"
+#include "engine/base/Format.h"
+#include "engine/di/SignalBus.h"
+#include "game/spinner/SlotSpinResultDealer.h"
+#include "game/spinner/SpinBetSignals.h"
+#include "game/spinner/controller/SpinnerControllerBase.h"
+#include "game/spinner/tokenwheel/TokenRewardData.h"
+#include "shell/alerts/AlertService.h"
+#include "shell/animations/AllScreenAnimationsController.h"
+#include "tests/game/spinner/SpinnerFixture.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/InteractionMutex.h"
+#include "ui/windows/SectionsState.h"
+#include "ui/windows/UiOrchestrator.h"
+
+namespace {
+
+using enum SpinResultType;
+
+class SpinnerControllerTest : public SpinnerFixture {
+protected:
+    SpinnerController& Machine() { return Get<SpinnerController>(); }
+    ReelSpinState Reels() { return Machine().State().ReelSpinData.ReelState; }
+
+    void OpenIdle() {
+        Get<UiOrchestrator>().Open<SpinnerController>();
+        Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
+        ASSERT_TRUE(RunUntil([&] { return Machine().IsOpen() && Get<SectionsState>().PositionIndex == 2; }, 5));
+        Frames(30);
+    }
+
+    std::vector<CurrencyOperation> Deposits, Withdrawals;
+    void WatchWallet() {
+        Get<SignalBus>().Subscribe<CurrencyChanged>(this, [this](const CurrencyChanged& change) {
+            if (change.Operation.Currency.Type == CurrencyType::Energy)
+                (change.OperationType == CurrencyChanged::Type::Deposit ? Deposits : Withdrawals)
+                    .push_back(change.Operation);
+        });
+    }
+};
+
+TEST_F(SpinnerControllerTest, AnEnergyTriplePaysItsEnergyOnlyOnceItsAnimationHasPlayed) {
+    Wallet().SpinBetIndex = 2;
+    ASSERT_EQ(Get<CurrenciesEvents>().GetSpinBetValue(SpinnerType::Regular), 3);
+    Wallet().Energy = 20;
+    Get<SlotSpinResultDealer>().SetTest(Spin({Energy, Energy, Energy}), true);
+    OpenIdle();
+    WatchWallet();
+    bool animationStarted = false;
+    Get<SignalBus>().Subscribe<SpinAnimationSignal>(this, [&](const SpinAnimationSignal& signal) {
+        if (signal.Started) {
+            animationStarted = true;
+            // Nothing is paid while the animation of the prize plays.
+            EXPECT_TRUE(Deposits.empty());
+        }
+    });
+
+    Tap("Spinner/SpinButton");
+    ASSERT_EQ(Withdrawals.size(), 1u);
+    EXPECT_EQ(Withdrawals[0].Context.Context, "spin_cost");
+    EXPECT_EQ(Withdrawals[0].Currency, PlayerCurrency::Energy(3));
+    EXPECT_TRUE(Get<InteractionMutex>().IsLocked());
+
+    ASSERT_TRUE(RunUntil([&] { return !Deposits.empty(); }, 10));
+    EXPECT_TRUE(animationStarted);
+    ASSERT_EQ(Deposits.size(), 1u);
+    EXPECT_EQ(Deposits[0].Context.Context, "spin_reward");
+    EXPECT_EQ(Deposits[0].Currency, PlayerCurrency::Energy(30));
+    const auto spins = Events("spin");
+    ASSERT_EQ(spins.size(), 1u);
+    EXPECT_EQ(spins[0]["e"].AsInt(), 30);
+    EXPECT_EQ(spins[0]["bet"].AsInt(), 3);
+    EXPECT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 3));
+    EXPECT_EQ(Reels(), ReelSpinState::Idle);
+    EXPECT_EQ(Wallet().Energy, 20 - 3 + 30);
+}
+
+TEST_F(SpinnerControllerTest, ARefillTimerShowsItsWholeHours) {
+    OpenIdle();
+    const std::string spinsIn = Localize("SpinsIn");
+    EXPECT_EQ(Machine().RefillText(TimeSpan::FromSeconds(4 * 60 + 5)), Format("1 {} 04:05", spinsIn));
+    EXPECT_EQ(Machine().RefillText(TimeSpan::FromSeconds(3600 + 2 * 60 + 3)), Format("1 {} 1:02:03", spinsIn));
+    EXPECT_EQ(Machine().RefillText(TimeSpan()), "");
+}
+
+TEST_F(SpinnerControllerTest, APaidMilestoneOpensNoTokenRewardAgain) {
+    OpenIdle();
+    const int milestone = (*Get<Library>().GetAll<TokenRewardData>().begin())->Condition;
+    Stats().TotalSpins = milestone;
+    Stats().TokenRewardPaidAtSpins = milestone;
+    EXPECT_FALSE(Machine().CheckForTokenReward());
+    Stats().TokenRewardPaidAtSpins = -1;
+    EXPECT_TRUE(Machine().CheckForTokenReward());
+}
+
+TEST_F(SpinnerControllerTest, TheLowestBetCannotBeLoweredAndAnUnchangedBetSendsNothing) {
+    OpenIdle();
+    int changes = 0;
+    Get<SignalBus>().Subscribe<SpinBetChanged>(this, [&](const SpinBetChanged&) { ++changes; });
+    Wallet().SpinBetIndex = 0;
+    Machine().SpinBetUpdate({.Clickable = true, .ButtonType = SpinnerBetButtonType::MinusButton});
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(Wallet().SpinBetIndex, 0);
+
+    Machine().SpinBetUpdate({.Index = 0, .Clickable = true, .ButtonType = SpinnerBetButtonType::BetButton});
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(Events("bet").empty());
+    EXPECT_EQ(Machine().State().SpinBetChangeNotification->AnimationState, AnimatorState::None);
+}
+
+TEST_F(SpinnerControllerTest, ClosingAWindowOfTheOutOfSpinsFlowRunsTheChecksWithoutTheSlotMachinesWindow) {
+    const int milestone = (*Get<Library>().GetAll<TokenRewardData>().begin())->Condition;
+    Stats().TotalSpins = milestone;
+    Get<UiOrchestrator>().Open<MegaRewardController>();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::MegaReward); }, 5));
+    EXPECT_FALSE(Machine().IsOpen());
+    Get<UiOrchestrator>().Close<MegaRewardController>();
+    EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::TokenReward); }, 5));
+}
+
+/// A spinner's screen as small as the base allows, for its spin road.
+class PlainSpinner final : public SpinnerControllerBase<SpinnerBaseViewData> {
+public:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::None; }
+    SpinnerType GetSpinnerType() const override { return SpinnerType::Regular; }
+    void Pause(bool paused) { SpinsPaused = paused; }
+    ReelSpinState Reels() const { return BaseState().ReelSpinData.ReelState; }
+    int OutOfResource = 0;
+
+private:
+    bool CanGivePrize() override { return true; }
+    bool CanSpinnerAutoSpin() override { return true; }
+    bool CheckIfSpinnerCantSpin() override { return false; }
+    bool CheckIfSpinnerCantContinueSpin() override { return false; }
+    void RanOutOfSpinningResource() override { ++OutOfResource; }
+    void SetState(const SpinnerBaseViewData&) override {}
+};
+
+TEST_F(SpinnerControllerTest, ARefusedSpinOfTheBaseKeepsTheDealersSpin) {
+    const auto spinner = Services().Create<PlainSpinner>();
+    SlotSpinResultDealer& dealer = Get<SlotSpinResultDealer>();
+    const SpinData current = Spin({SmallCoins, SmallCoins, Raid});
+    dealer.SetTest(current, false);
+
+    spinner->Pause(true);
+    spinner->Spin();
+    Wallet().Energy = 0;
+    spinner->Pause(false);
+    spinner->Spin();
+    EXPECT_EQ(spinner->OutOfResource, 1);
+    EXPECT_EQ(spinner->Reels(), ReelSpinState::Idle);
+    // The test spin is still to be dealt: neither refusal took it.
+    EXPECT_EQ(dealer.GetNext(), current);
+}
+
+} // namespace
