@@ -2,6 +2,10 @@
 
 #include "engine/di/Container.h"
 
+class AltAttackController;
+class AltRaidController;
+class AttackCongratsController;
+class RaidCongratsController;
 class VillageNewsController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
@@ -448,8 +452,11 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<RestoreUnitsController>();
     container.Bind<LastLevelController>();
     // TODO(village): bind MapController, UpgradeController, VillageController
-    // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
-    //     RaidCongratsController, WantedInfoController
+    container.Bind<AltAttackController>();
+    container.Bind<AltRaidController>();
+    container.Bind<AttackCongratsController>();
+    container.Bind<RaidCongratsController>();
+    // TODO(attack): bind AttackTargetController, WantedInfoController
     container.Bind<VillageNewsController>();
     container.Bind<TolGoodsExchangeController>();
     container.Bind<TolShowRewardController>();
