@@ -2,6 +2,10 @@
 
 #include "engine/di/Container.h"
 
+class AltAttackController;
+class AltRaidController;
+class AttackCongratsController;
+class RaidCongratsController;
 class VillageNewsController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
@@ -457,8 +461,11 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<MapController>();
     container.Bind<UpgradeController>();
     container.Bind<VillageController>();
-    // TODO(attack): bind AltAttackController, AltRaidController, AttackCongratsController, AttackTargetController,
-    //     RaidCongratsController, WantedInfoController
+    container.Bind<AltAttackController>();
+    container.Bind<AltRaidController>();
+    container.Bind<AttackCongratsController>();
+    container.Bind<RaidCongratsController>();
+    // TODO(attack): bind AttackTargetController, WantedInfoController
     container.Bind<VillageNewsController>();
     container.Bind<TolGoodsExchangeController>();
     container.Bind<TolShowRewardController>();

@@ -1,12 +1,8 @@
 // The kinds of window of the attack and the raid. Each moves beside its controller when the window is written.
 #include "ui/windows/WindowKinds.h"
 
-REGISTER_WINDOW_KIND(AlAttackWindow, {.Section = true});
-REGISTER_WINDOW_KIND(AltRaid, {.Section = true});
 REGISTER_WINDOW_KIND(Raid, {.Section = true});
 REGISTER_WINDOW_KIND(
     AttackTarget,
     {.PopupRank = 25, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false, .StaysOnAccountSwitch = true});
-REGISTER_WINDOW_KIND(AttackCongrats, {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false});
-REGISTER_WINDOW_KIND(RaidCongrats, {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(WantedInfo, {.PopupRank = 7, .SubPopup = true});

@@ -16,8 +16,11 @@
 #include "engine/system/Random.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/attack/VictimProvider.h"
+#include "game/attack/raid/AltRaidController.h"
+#include "game/boardgame/scene/BoardSceneController.h"
 #include "net/config/ConfigService.h"
 #include "shell/animations/AllScreenAnimationsController.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 
@@ -38,10 +41,13 @@ void RaidService::StartRaid(bool) {
 }
 
 Async<> RaidService::RunRaidStart() {
+    _raidScreen->EarlyOpen();
     _animations->SetRaidLoading(true);
     co_await _preloads->LoadRaidAssets();
     _animations->SetRaidLoading(false);
     co_await Delay(0.1);
+    if (_groups->InGroup(BoardGameGroup))
+        _orchestrator->Close<BoardSceneController>();
 }
 
 bool RaidService::UseRaidConfigs() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Async.h"
+#include "engine/base/Enum.h"
 #include "engine/di/Service.h"
 
 #include <optional>
@@ -8,6 +9,8 @@
 #include <vector>
 
 class AllScreenAnimationsController;
+class AltRaidController;
+class UiOrchestrator;
 class AssetBundlePreloadService;
 class ChapterService;
 class ConfigManifestService;
@@ -79,6 +82,8 @@ private:
     Inject<Library> _library;
     Inject<Random> _random;
     Inject<VictimProvider> _victims;
+    Inject<AltRaidController> _raidScreen;
+    Inject<UiOrchestrator> _orchestrator;
 
     bool _raidingLargeVictim = false;
     bool _raidingNonConfigVictim = false;

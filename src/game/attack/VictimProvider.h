@@ -17,7 +17,9 @@ class TlFriendProvider;
 /// The slots that the attack screen lets the player shoot at, and the window that shows them.
 struct VictimLocation {
     std::vector<StringHash> TargetableSlotIds;
-    std::shared_ptr<class AltAttackWindow> AltAttackWindow;
+    Ref<class AltAttackWindow> AltAttackWindow;
+
+    bool operator==(const VictimLocation&) const = default;
 };
 
 /// Whom the next attack and raid go to: the parts of the server's `Victim`, and the two flags that the spins steer

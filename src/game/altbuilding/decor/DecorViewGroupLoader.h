@@ -25,6 +25,8 @@ public:
     ClipPtr CanPlayAnimation(const DecorAnimationAddress& address) const;
     void PlayAnimation(const DecorAnimationAddress& address, const AnimationClip& clip) const;
     SceneObject* GetDecorImageTransform(const StringHash& slot) const;
+    /// Null until the location's template has loaded.
+    AltStaticDecorGroupViewNew* DecorGroupView() const { return _sceneView.Get(); }
 
 private:
     void Configure(const Markup& markup) override;

@@ -25,7 +25,10 @@ std::shared_ptr<Texture> ModelSceneService::CharacterTexture(CharacterScene scen
     if (!_mainTexture) {
         _mainTexture = Texture::Blank(480, 960);
         _actorTexture = Texture::Blank(720, 1440);
+        _raidTexture = Texture::Blank(1080, 720);
     }
+    if (scene == CharacterScene::Raid)
+        return _raidTexture;
     if (scene == CharacterScene::LocationMain)
         return _mainTexture;
     return scene == CharacterScene::LocationCustomize ? _actorTexture : nullptr;

@@ -45,6 +45,6 @@ private:
     Inject<ModelSceneController> _modelSceneController;
     Inject<SignalBus> _signals;
     ModelSceneViewData _state;
-    std::shared_ptr<Texture> _mainTexture, _actorTexture;
+    std::shared_ptr<Texture> _mainTexture, _actorTexture, _raidTexture;
     std::vector<std::pair<CharacterScene, Ref<SceneObject>>> _pictures;
 };

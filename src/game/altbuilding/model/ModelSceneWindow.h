@@ -2,6 +2,7 @@
 
 #include "game/altbuilding/model/AltSingleModelDecorGroupView.h"
 #include "ui/views/SharedViewData.h"
+#include "ui/views/UIView.h"
 #include "ui/windows/WiredController.h"
 
 struct ModelViewSelectorViewData {
@@ -21,6 +22,26 @@ class ModelViewSelector final : public RefreshUIView<ModelViewSelectorViewData> 
 struct RaidModelsViewData {
     std::shared_ptr<AltDecorViewGroupData> LeftCharacter, MiddleCharacter, RightCharacter;
     bool Disabled = true;
+
+    bool operator==(const RaidModelsViewData&) const = default;
+};
+
+/// The three raid characters side by side, filmed by one camera into one picture.
+class RaidModelsView final : public UIView<RaidModelsViewData> {
+public:
+    void ClearPreviousLocation() const;
+    /// Places a character as a chapter's row of raid positions says.
+    static void SetRaidCharacterPosition(SceneObject& transform, float scale, Vec3 position, Vec3 rotation);
+
+private:
+    void OnCreated() override;
+    void OnDisable() override;
+    void Render() override;
+
+    Inject<class ModelSceneService> _models;
+    Child<AltSingleModelDecorGroupView> _left{"LeftModel"};
+    Child<AltSingleModelDecorGroupView> _middle{"MiddleModel"};
+    Child<AltSingleModelDecorGroupView> _right{"RightModel"};
 };
 
 struct ModelSceneViewData {
@@ -42,6 +63,7 @@ private:
     Child<AltSingleModelDecorGroupView> _mainRoom{"MainModel"};
     Child<AltSingleModelDecorGroupView> _actorRoom{"ActorModel"};
     Child<ModelViewSelector> _selector;
+    Child<RaidModelsView> _raidModels{"RaidModels"};
 };
 
 /// Only `ModelSceneService` talks to it.

@@ -22,6 +22,7 @@ public:
     void Render() override;
     ClipPtr CanPlayAnimation(const DecorAnimationAddress& address) const;
     void PlayAnimation(const DecorAnimationAddress& address, const AnimationClip& clip) const;
+    DecorViewGroupLoader* Loader() const { return _locationLoader.Get(); }
 
 private:
     Child<DecorViewGroupLoader> _locationLoader;
