@@ -2,6 +2,11 @@
 
 #include "engine/di/Container.h"
 
+class BingoEventController;
+class BingoEventInfoController;
+class BingoLeaderboarController;
+class BingoOutOfTokensController;
+class BingoPayoutController;
 class VillageNewsController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
@@ -419,8 +424,12 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
     //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,
     //     BuildingEventUnlockedController, ToolboxClaimController, ToolboxFoundController
-    // TODO(timedevents): bind BingoEventController, BingoEventInfoController, BingoLeaderboarController,
-    //     BingoOutOfTokensController, BingoPayoutController, PyramidController, PyramidEventPanelController,
+    container.Bind<BingoEventController>();
+    container.Bind<BingoEventInfoController>();
+    container.Bind<BingoLeaderboarController>();
+    container.Bind<BingoOutOfTokensController>();
+    container.Bind<BingoPayoutController>();
+    // TODO(timedevents): bind PyramidController, PyramidEventPanelController,
     //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
     //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController,
     //     TieredTravelEventController, TradingEventController, TradingEventExchangeController,
