@@ -6,6 +6,11 @@ class AltAttackController;
 class AltRaidController;
 class AttackCongratsController;
 class RaidCongratsController;
+class BingoEventController;
+class BingoEventInfoController;
+class BingoLeaderboarController;
+class BingoOutOfTokensController;
+class BingoPayoutController;
 class VillageNewsController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
@@ -429,8 +434,12 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
     //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,
     //     BuildingEventUnlockedController, ToolboxClaimController, ToolboxFoundController
-    // TODO(timedevents): bind BingoEventController, BingoEventInfoController, BingoLeaderboarController,
-    //     BingoOutOfTokensController, BingoPayoutController, PyramidController, PyramidEventPanelController,
+    container.Bind<BingoEventController>();
+    container.Bind<BingoEventInfoController>();
+    container.Bind<BingoLeaderboarController>();
+    container.Bind<BingoOutOfTokensController>();
+    container.Bind<BingoPayoutController>();
+    // TODO(timedevents): bind PyramidController, PyramidEventPanelController,
     //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
     //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController,
     //     TieredTravelEventController, TradingEventController, TradingEventExchangeController,

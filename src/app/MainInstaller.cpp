@@ -104,6 +104,7 @@ class ResourceRefcountService;
 class RewardService;
 class SectionsState;
 class TeamEventService;
+class BingoEventService;
 class TeamTournamentService;
 class TournamentAdjuster;
 struct TournamentIncreaseAnimation;
@@ -259,8 +260,8 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<BoardGameEventService>();
     // TODO(buildingevent): bind SupplyService, BuildingEventService
     // TODO(buildingevent): container.Bind<ToolboxService>().SelfOnly();
-    // TODO(timedevents): bind PyramidSpinProvider, PyramidSpinGenerator, BingoEventService, TradingEventHelper,
-    //     PyramidService
+    container.Bind<BingoEventService>();
+    // TODO(timedevents): bind PyramidSpinProvider, PyramidSpinGenerator, TradingEventHelper, PyramidService
     container.Bind<RealtimeTournamentService>();
     container.Bind<TournamentIncreaseAnimation>();
     container.Bind<TournamentService>();

@@ -29,6 +29,7 @@ class BadgeAvatarCache;
 class AudioController;
 class BeaconHandler;
 struct BoardGameEventSettings;
+struct BingoEventSettings;
 class CataloguedSpriteAtlasRefHolder;
 class ChapterService;
 class CheckNetworkStateService;
@@ -230,7 +231,8 @@ void BindSettings(Container& container) {
     container.Bind<PurchaseMultiplierSettings>();
     container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
     // TODO(buildingevent): bind BuildingEventSettings
-    // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
+    container.Bind<BingoEventSettings>();
+    // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings
     container.Bind<TournamentSettings>();
     container.Bind<TrophyVisualsSettings>();
     container.Bind<RealtimeTournamentSettings>();

@@ -72,7 +72,7 @@ REGISTER_PROFILE_PART(390, Raw("PyramidQuest", &P::PyramidData)); // TODO(timede
 REGISTER_PROFILE_PART(400, Record("RewardBlacklist", &P::RewardBlacklistData));
 REGISTER_PROFILE_PART(430, Raw("BuildingEventCache", &P::BuildingEventData)); // TODO(buildingevent)
 REGISTER_PROFILE_PART(440, Record("BoardGameEventCache", &P::BoardGameEventData));
-REGISTER_PROFILE_PART(460, Record("BingoEventCache", &P::BingoEventData));
+REGISTER_PROFILE_PART(460, Record("BingoEventCache", &P::BingoEventData, &BingoEventCache::New));
 REGISTER_PROFILE_PART(470, Raw("SupplyCache", &P::SupplyCacheData)); // TODO(buildingevent)
 REGISTER_PROFILE_PART(480, Record("FreeGifts", &P::FreeGiftData));
 REGISTER_PROFILE_PART(510, Record("DmCache", &P::DirectMessageCache));

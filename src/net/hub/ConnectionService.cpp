@@ -2,6 +2,7 @@
 
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
@@ -53,13 +54,8 @@ ConnectionService::~ConnectionService() {
 }
 
 int64_t ConnectionService::BingoCollections() const {
-    // TODO(timedevents): from BingoEventCache, once the game reads it; until then from its saved form
-    const auto profile = _data->Get<ProfileData>();
-    if (!profile)
-        return 0;
-    const auto bingo = profile->RawRecords.find("BingoEventCache");
-    return bingo == profile->RawRecords.end() || !bingo->second ? 0
-                                                                : (*bingo->second)["CompletedCollections"].TryLong();
+    const auto bingo = _data->Get<BingoEventCache>();
+    return bingo ? bingo->CompletedCollections : 0;
 }
 
 bool ConnectionService::HasConnection() const {

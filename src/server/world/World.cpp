@@ -594,30 +594,60 @@ int64_t World::RunningTeamChest(Backend& backend) {
     return run.IsNull() ? 0 : run["Id"].TryLong();
 }
 
+int64_t World::RunningTeamBingo(Backend& backend) {
+    const Json listed = Events::Running(backend, Json::Array());
+    for (const Json& event : listed.Items())
+        if (event["Type"].TryInt() == TeamBingo)
+            return event["Identifier"].TryLong();
+    return 0;
+}
+
 int64_t World::TeamChestTarget(Backend& backend) {
     return backend.Data.Get("World")["TeamChest"]["MaxProgress"].TryLong(0);
 }
 
-Json World::TeamEvents(Backend& backend, int64_t teamId) {
-    Json events = Json::Array();
-    Json run = ChestRun(backend);
-    if (run.IsNull())
-        return events;
-    const Json chest = backend.Data.Get("World")["TeamChest"];
+namespace {
+
+/// A team event's points so far: {"CurrentPoints", "Contributors"} go into its record.
+void AddTeamProgress(Backend& backend, int64_t teamId, Json& record, const Json& eventId) {
     Json contributors = Json::Array();
     int64_t sum = 0;
     for (const Json& row : backend.Store.Query(
              "SELECT user_id, points FROM team_event_points WHERE event_id = ? AND team_id = ? ORDER BY user_id",
-             {run["Id"], teamId})) {
+             {eventId, teamId})) {
         sum += row["points"].TryLong();
         contributors.Add(Json::Object({{"UserId", row["user_id"]}, {"Points", row["points"]}}));
     }
-    run.Set("Type", 35);
-    run.Set("AdditionalData",
-            Json::Object({{"MaxProgress", chest["MaxProgress"].TryLong(0)}, {"Rewards", chest["Rewards"]}}));
-    run.Set("CurrentPoints", sum);
-    run.Set("Contributors", std::move(contributors));
-    events.Add(std::move(run));
+    record.Set("CurrentPoints", sum);
+    record.Set("Contributors", std::move(contributors));
+}
+
+} // namespace
+
+Json World::TeamEvents(Backend& backend, int64_t teamId) {
+    Json events = Json::Array();
+    if (Json run = ChestRun(backend); !run.IsNull()) {
+        const Json chest = backend.Data.Get("World")["TeamChest"];
+        run.Set("Type", 35);
+        run.Set("AdditionalData",
+                Json::Object({{"MaxProgress", chest["MaxProgress"].TryLong(0)}, {"Rewards", chest["Rewards"]}}));
+        AddTeamProgress(backend, teamId, run, run["Id"]);
+        events.Add(std::move(run));
+    }
+    // A running bingo of the events list, in the form the team's answers give it.
+    const Json listed = Events::Running(backend, Json::Array());
+    for (const Json& event : listed.Items()) {
+        if (event["Type"].TryInt() != TeamBingo)
+            continue;
+        Json bingo = Json::Object({{"Id", event["Identifier"]},
+                                   {"Type", TeamBingo},
+                                   {"ValidFrom", event["StartedAt"]},
+                                   {"ValidUntil", event["ValidUntil"]}});
+        if (event.Has("AdditionalData"))
+            bingo.Set("AdditionalData", event["AdditionalData"]);
+        AddTeamProgress(backend, teamId, bingo, event["Identifier"]);
+        events.Add(std::move(bingo));
+    }
     return events;
 }
 

@@ -100,6 +100,8 @@ void Score(Backend& backend, int64_t teamId, int64_t eventId, const std::string&
 Json TeamEvents(Backend& backend, int64_t teamId);
 /// The id of the team chest that runs now, or 0.
 int64_t RunningTeamChest(Backend& backend);
+/// The running team bingo of the events list; 0 when none runs.
+int64_t RunningTeamBingo(Backend& backend);
 /// The chest's target.
 int64_t TeamChestTarget(Backend& backend);
 /// "ChatLog", "PleadLog" (with each plea's "Donors") and "StatusLog", oldest first, of the last days.

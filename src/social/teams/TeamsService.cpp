@@ -6,7 +6,9 @@
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
 #include "data/currency/Currencies.h"
+#include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
+#include "data/records/BingoEventRecords.h"
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -25,6 +27,7 @@
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/bingo/BingoEventService.h"
 #include "social/teams/chest/TeamEventService.h"
 #include "social/teams/dm/DirectMessageService.h"
 #include "social/teams/tournament/TeamTournamentService.h"
@@ -94,7 +97,7 @@ void TeamsService::OnServerSynced(const ServerSyncCompletedSignal& signal) {
     if (!HasTeam())
         return;
     if (signal.Type == SyncType::Full) {
-        // TODO(timedevents): BingoEventService::StartupHandleOfflineFlow
+        _bingo->StartupHandleOfflineFlow();
         _signal->Fire<TeamEventsDataUpdatedSignal>();
     } else if (signal.Type == SyncType::Small) {
         GetTeamHistoryLog(GetMyTeamId());
@@ -183,7 +186,12 @@ void TeamsService::ClearMyTeamCache() {
         me->TeamName.clear();
     }
     _teamEvents->ClearContributors();
-    // TODO(timedevents): BingoEventService::ResetCache(true, 0), its contributor table emptied, and MyEventPoints 0
+    if (BingoEventProgressData* progress = _bingo->Progress()) {
+        _bingo->ResetCache(true, false);
+        progress->Contributors.clear();
+        if (const auto bingo = _bingo->Cache())
+            bingo->MyEventPoints = 0;
+    }
     _directMessages->ClearDirectMessageHistory();
 }
 
@@ -316,7 +324,7 @@ void TeamsService::OnHistoryAnswer(const TeamHistoryData& history) {
     _signal->Fire(ChatMessagesLoadingSignal{false});
     TeamEventsLoader::Load(*_library, history.TeamEventsJson);
     _teamTournament->TryActivateTournament(history.CurrentPoints, history.Opponents);
-    // TODO(timedevents): BingoEventService::StartupHandleOfflineFlow
+    _bingo->StartupHandleOfflineFlow();
     _signal->Fire<TeamEventsDataUpdatedSignal>();
 }
 

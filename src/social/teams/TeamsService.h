@@ -282,6 +282,7 @@ private:
     Inject<DirectMessageService> _directMessages;
     Inject<class TeamsSocialInfoController> _socialInfo;
     Inject<class ITeamBanners> _banners;
+    Inject<class BingoEventService> _bingo;
 
     // The newest search and browse of each sort, whose answers alone reach their callers.
     uint64_t _searchRequest = 0;

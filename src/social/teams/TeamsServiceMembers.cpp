@@ -1,6 +1,8 @@
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
+#include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
+#include "data/records/BingoEventRecords.h"
 #include "economy/experience/PlayerExperienceData.h"
 #include "economy/experience/PlayerExperienceService.h"
 #include "events/core/EventService.h"
@@ -8,6 +10,7 @@
 #include "social/friends/views/UserFrames.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/bingo/BingoEventService.h"
 
 #include <algorithm>
 
@@ -16,8 +19,10 @@
 TeamMemberEntryList TeamsService::PopulateTeamMembersData(TeamsData& team) {
     if (team.Members->empty())
         return {};
-    // TODO(timedevents): the calls columns, from the bingo's progress data, while the bingo runs
-    const bool bingo = false;
+    // While the bingo runs, the rows show each member's calls.
+    const bool bingo = _eventService->IsEventActive(TlEventType::Bingo);
+    const BingoEventProgressData* progress = bingo ? _bingo->Progress() : nullptr;
+    const auto bingoCache = _bingo->Cache();
     const auto me = _library->Get<MeUserData>();
     const auto currencies = _library->Get<Currencies>();
     const std::string myId = me ? me->UserId() : "";
@@ -51,6 +56,12 @@ TeamMemberEntryList TeamsService::PopulateTeamMembersData(TeamsData& team) {
         row.LastSeen = member.LastSeen;
         row.CallsEnabled = bingo;
         row.CallsCount = 0;
+        if (own && bingo && bingoCache) {
+            row.CallsCount = static_cast<int>(bingoCache->MyEventPoints);
+        } else if (progress) {
+            const auto calls = progress->Contributors.find(member.UserData->UserId());
+            row.CallsCount = calls == progress->Contributors.end() ? 0 : calls->second;
+        }
         const bool sameTeam = me && me->TeamId == team.TeamId;
         row.KickButton =
             !own && sameTeam &&

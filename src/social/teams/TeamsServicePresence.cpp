@@ -23,6 +23,8 @@
 #include "social/teams/chest/TeamEventService.h"
 #include "social/teams/dm/DirectMessageService.h"
 
+#include "data/records/BingoEventRecords.h"
+#include "social/teams/bingo/BingoEventService.h"
 #include <algorithm>
 
 // Members coming and going, joining, leaving and changing roles, as the hub tells of them; the player's own figures
@@ -220,8 +222,15 @@ void TeamsService::OnTeamEventUpdatedRequest(const TeamEventUpdatedRequestSignal
             continue;
         if (update.UserId != MyUserId())
             SetOnlineStatusLocally(update.UserId, true);
-        // TODO(timedevents): for the bingo, BingoEventService::UpdateLatestPoints(TeamPoints), the user's points in
-        //     its contributor table and BingoEventService::UpdateOnlineNumbersGifted(UserId, new - old)
+        if (state->Type == TlEventType::Bingo) {
+            _bingo->UpdateLatestPoints(update.TeamPoints);
+            if (BingoEventProgressData* progress = _bingo->Progress()) {
+                int& points = progress->Contributors[update.UserId];
+                const int64_t before = points;
+                points = static_cast<int>(update.UserPoints);
+                _bingo->UpdateOnlineNumbersGifted(update.UserId, update.UserPoints - before);
+            }
+        }
         _signal->Fire(AfterTeamEventUpdatedSignal{state->Type});
     }
 }
@@ -293,6 +302,5 @@ void TeamsService::GetFooterNotifications(bool& hasChatNotification, bool& hasDm
 }
 
 int TeamsService::GetMyBingoRank() const {
-    // TODO(timedevents): 1 + the members whose bingo points in the progress data exceed BingoEventCache::MyEventPoints
-    return 1;
+    return _bingo->GetMyRank();
 }

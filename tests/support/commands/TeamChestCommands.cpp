@@ -6,7 +6,7 @@
 #include "tests/support/Scenario.h"
 #include "tests/support/TestServer.h"
 
-// The team chest, whose points come from the team bingo alone.
+// The team chest, whose points come from the team bingo alone, and the team bingo itself.
 
 SCENARIO_COMMAND("mates-score POINTS") {
     const std::string me = scenario.Get<Library>().Get<MeUserData>()->UserId();
@@ -14,9 +14,12 @@ SCENARIO_COMMAND("mates-score POINTS") {
         const int64_t team = server::World::TeamOf(backend, me);
         const auto mates = server::World::ScriptedMembers(backend, team);
         const int64_t chest = server::World::RunningTeamChest(backend);
-        if (team == 0 || mates.empty() || chest == 0)
-            Fail("the player has no team with scripted mates and a running chest");
-        server::World::Score(backend, team, chest, mates.front(), line.Integer(0));
+        const int64_t bingo = server::World::RunningTeamBingo(backend);
+        if (team == 0 || mates.empty() || (chest == 0 && bingo == 0))
+            Fail("the player has no team with scripted mates and a running chest or bingo");
+        for (const int64_t event : {chest, bingo})
+            if (event != 0)
+                server::World::Score(backend, team, event, mates.front(), line.Integer(0));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
+#include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
 #include "engine/base/Markup.h"
@@ -90,14 +91,18 @@ void TeamMemberEntry::SetMedal() {
 
 void TeamMemberEntry::Update() {
     // The player's own figures move while the entry is shown, without a new list.
-    if (State && State->Me)
-        if (const auto currencies = _data->Get<Currencies>()) {
-            // TODO(timedevents): the calls follow BingoEventCache::MyEventPoints as well
+    if (State && State->Me) {
+        if (const auto currencies = _data->Get<Currencies>())
             if (currencies->Tickets != State->TicketCount) {
                 State->TicketCount = currencies->Tickets;
                 SetDirty();
             }
-        }
+        if (const auto bingo = _data->Get<BingoEventCache>(); bingo && State->CallsEnabled)
+            if (bingo->MyEventPoints != State->CallsCount) {
+                State->CallsCount = static_cast<int>(bingo->MyEventPoints);
+                SetDirty();
+            }
+    }
     ObjectUIView::Update();
 }
 
