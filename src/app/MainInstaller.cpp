@@ -3,6 +3,11 @@
 #include "engine/di/Container.h"
 
 class BoardGameEventService;
+class PyramidService;
+class SpareCards;
+class TradingEventHelper;
+class PyramidSpinGenerator;
+class PyramidSpinProvider;
 class SimpleTolPopup;
 class TolAssignJeepsTask;
 class TolCollectRewardTask;
@@ -250,6 +255,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<CollectiblesDropTable>().SelfOnly();
     container.Bind<CollectiblesService>().SelfOnly();
     container.Bind<FriendsAlbum>();
+    container.Bind<SpareCards>();
     container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
     container.Bind<CardGenerationService>().SelfOnly();
     container.Bind<EventService>();
@@ -259,8 +265,11 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<BoardGameEventService>();
     // TODO(buildingevent): bind SupplyService, BuildingEventService
     // TODO(buildingevent): container.Bind<ToolboxService>().SelfOnly();
-    // TODO(timedevents): bind PyramidSpinProvider, PyramidSpinGenerator, BingoEventService, TradingEventHelper,
-    //     PyramidService
+    container.Bind<PyramidSpinProvider>().SelfOnly();
+    container.Bind<PyramidSpinGenerator>();
+    container.Bind<PyramidService>().SelfOnly();
+    container.Bind<TradingEventHelper>().SelfOnly();
+    // TODO(timedevents): bind BingoEventService
     container.Bind<RealtimeTournamentService>();
     container.Bind<TournamentIncreaseAnimation>();
     container.Bind<TournamentService>();

@@ -129,6 +129,8 @@ class SpecialOfferBgLoaderBackup;
 class SpecialOfferSettings;
 class SpinSequenceIdHolder;
 struct SlotSpinResultDealerSettings;
+struct PyramidSettings;
+struct TradingEventChestSettings;
 struct SpinSettings;
 class SpriteSheetResourceLoader;
 class StartingValues;
@@ -222,7 +224,9 @@ void BindSettings(Container& container) {
     container.Bind<PurchaseMultiplierSettings>();
     container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
     // TODO(buildingevent): bind BuildingEventSettings
-    // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
+    container.Bind<PyramidSettings>();
+    container.Bind<TradingEventChestSettings>();
+    // TODO(timedevents): bind BingoEventSettings
     container.Bind<TournamentSettings>();
     container.Bind<TrophyVisualsSettings>();
     container.Bind<RealtimeTournamentSettings>();
