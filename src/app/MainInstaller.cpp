@@ -3,6 +3,11 @@
 #include "engine/di/Container.h"
 
 class BoardGameEventService;
+class PyramidService;
+class SpareCards;
+class TradingEventHelper;
+class PyramidSpinGenerator;
+class PyramidSpinProvider;
 class SimpleTolPopup;
 class TolAssignJeepsTask;
 class TolCollectRewardTask;
@@ -251,6 +256,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<CollectiblesDropTable>().SelfOnly();
     container.Bind<CollectiblesService>().SelfOnly();
     container.Bind<FriendsAlbum>();
+    container.Bind<SpareCards>();
     container.Bind<CollectibleWeightAdjuster>().SelfOnly().Transient();
     container.Bind<CardGenerationService>().SelfOnly();
     container.Bind<EventService>();
@@ -261,7 +267,10 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(buildingevent): bind SupplyService, BuildingEventService
     // TODO(buildingevent): container.Bind<ToolboxService>().SelfOnly();
     container.Bind<BingoEventService>();
-    // TODO(timedevents): bind PyramidSpinProvider, PyramidSpinGenerator, TradingEventHelper, PyramidService
+    container.Bind<PyramidSpinProvider>().SelfOnly();
+    container.Bind<PyramidSpinGenerator>();
+    container.Bind<PyramidService>().SelfOnly();
+    container.Bind<TradingEventHelper>().SelfOnly();
     container.Bind<RealtimeTournamentService>();
     container.Bind<TournamentIncreaseAnimation>();
     container.Bind<TournamentService>();

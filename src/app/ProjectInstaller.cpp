@@ -131,6 +131,8 @@ class SpecialOfferBgLoaderBackup;
 class SpecialOfferSettings;
 class SpinSequenceIdHolder;
 struct SlotSpinResultDealerSettings;
+struct PyramidSettings;
+struct TradingEventChestSettings;
 struct SpinSettings;
 class SpriteSheetResourceLoader;
 class StartingValues;
@@ -232,7 +234,8 @@ void BindSettings(Container& container) {
     container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
     // TODO(buildingevent): bind BuildingEventSettings
     container.Bind<BingoEventSettings>();
-    // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings
+    container.Bind<PyramidSettings>();
+    container.Bind<TradingEventChestSettings>();
     container.Bind<TournamentSettings>();
     container.Bind<TrophyVisualsSettings>();
     container.Bind<RealtimeTournamentSettings>();

@@ -21,6 +21,7 @@
 #include "data/configs/ConfigManifest.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/configs/OverrideData.h"
+#include "data/configs/PyramidMissionConfig.h"
 #include "data/profile/AdRecords.h"
 #include "data/profile/DailySpinRecords.h"
 #include "data/profile/DmRecords.h"
@@ -44,6 +45,7 @@
 #include "events/frenzy/FrenzyConditionData.h"
 #include "events/frenzy/FrenzyItemData.h"
 #include "events/info/BuildEventData.h"
+#include "events/other/TravelEventData.h"
 #include "game/altbuilding/config/AltChapterConfig.h"
 #include "game/altbuilding/config/AltTaskConfig.h"
 #include "game/altbuilding/fame/FameData.h"
@@ -140,7 +142,7 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<TolTradeGoodsData>(Csv, "TreeOfLifeTradeGoods");
     bind.List<TolTradeGoodsDataMultiplier>(Csv, "TreeOfLifeTradeGoodsCoefficient");
     bind.Keyed(&EventStageData::Type, EngineJson, "event_stage_data");
-    // TODO(timedevents): bind.List<PyramidMissionConfig>(EngineJson, "Pyramid/pyramid_missions");
+    bind.List<PyramidMissionConfig>(EngineJson, "Pyramid/pyramid_missions");
     bind.List<BuildEventData>(Csv, "BuildEventRewards");
     bind.List<TolTradeRewardsData>(Csv, "TolTradeRewards");
     bind.Keyed(&StaticVillageUnitImageManifest::Asset, Csv, manifest("static_units.csv"));
@@ -185,10 +187,10 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.Record<ReelAnimationContainer>("Spinner/ReelAnimations");
     bind.Record<SpinnerAnimationData>("Spinner/SpinnerAnimations");
     bind.Keyed(&RaidCharacterPositions::Chapter, JsonList, "AltBuilding/RaidCharacterPositions");
-    // TODO(timedevents): bind.Keyed(&TravelEventData::Chapter, JsonList, "AltBuilding/TravelEventDefaultAddOn");
+    bind.List<TravelEventData>(JsonList, "AltBuilding/TravelEventDefaultAddOn");
     bind.Keyed(&BoardGameSpinData::Info, Csv, "BoardGame/BoardGameSpins").Replaceable("BoardGameSpins");
     bind.Keyed(&BoardProgressData::Level, JsonList, "BoardGame/BoardLevelRequirements").Replaceable("BoardLevelRequirements");
-    // TODO(timedevents): bind.Keyed(&TieredRewardData::ID, JsonList, "TieredTravelEventData");
+    bind.List<TieredRewardData>(JsonList, "TieredTravelEventData");
     bind.List<ItemCoinPackCoeffData>(Csv, "BoardGame/ItemCoinPackCoeffs");
     bind.List<BoardGameCardData>(Csv, "BoardGame/BoardGameCardData").Replaceable("BoardGameCardData");
     bind.List<BoardGamePackData>(Csv, "BoardGame/BoardGamePackData");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/collections/StringHash.h"
+#include "data/configs/PyramidMissionConfig.h"
 #include "data/currency/RewardConfigData.h"
 #include "data/kinds/ProductType.h"
 #include "data/records/EventSpinConfig.h"
@@ -197,8 +198,7 @@ struct RestoreUnitConfig {
 };
 
 struct PyramidQuestConfig {
-    // TODO(timedevents): read the missions as PyramidMissionConfig
-    std::optional<std::vector<Json>> MissionConfig;
+    std::optional<std::vector<PyramidMissionConfig>> MissionConfig;
     std::optional<std::vector<int>> CurrencyPacks;
 
     bool IsEmpty() const { return !MissionConfig && !CurrencyPacks; }

@@ -23,8 +23,10 @@
 #include "data/profile/ProfileParts.h"
 #include "data/profile/PromptRecords.h"
 #include "data/profile/PurchaseMultiplierSpin.h"
+#include "data/profile/PyramidData.h"
 #include "data/profile/RevengeCache.h"
 #include "data/profile/ShopEventRecords.h"
+#include "data/profile/TradingEventState.h"
 #include "data/profile/TutorialData.h"
 #include "data/profile/UnclaimedChestCache.h"
 #include "data/profile/UnclaimedToolboxCache.h"
@@ -49,7 +51,7 @@ REGISTER_PROFILE_PART(40, Optional("Upgrades", &P::Upgrades));
 REGISTER_PROFILE_PART(60, Record("DailySpin", &P::DailySpins, &DailySpinInfo::NewPlayer));
 REGISTER_PROFILE_PART(70, Record("GameStats", &P::GameStats));
 REGISTER_PROFILE_PART(80, Record("UserData", &P::UserData, &MeUserData::NewPlayer));
-REGISTER_PROFILE_PART(110, Raw("EventTrading", &P::TradingEventState)); // TODO(timedevents)
+REGISTER_PROFILE_PART(110, Record("EventTrading", &P::TradingEventState));
 REGISTER_PROFILE_PART(120, Record("TutorialData", &P::TutorialData));
 REGISTER_PROFILE_PART(140, Record("GiftsCache", &P::GiftsCache));
 REGISTER_PROFILE_PART(150, Record("ConsumedGifts", &P::SentGifts));
@@ -68,7 +70,7 @@ REGISTER_PROFILE_PART(300, Record("RevengeCache", &P::RevengeCache, &RevengeCach
 REGISTER_PROFILE_PART(340, Record("AdsRepairs", &P::AdsRepairs));
 REGISTER_PROFILE_PART(350, Record("AdData", &P::AdData));
 REGISTER_PROFILE_PART(370, Record("BotData", &P::BotData));
-REGISTER_PROFILE_PART(390, Raw("PyramidQuest", &P::PyramidData)); // TODO(timedevents): SpinBetIndex starts at 1
+REGISTER_PROFILE_PART(390, Record("PyramidQuest", &P::PyramidData, &PyramidData::NewPlayer));
 REGISTER_PROFILE_PART(400, Record("RewardBlacklist", &P::RewardBlacklistData));
 REGISTER_PROFILE_PART(430, Raw("BuildingEventCache", &P::BuildingEventData)); // TODO(buildingevent)
 REGISTER_PROFILE_PART(440, Record("BoardGameEventCache", &P::BoardGameEventData));

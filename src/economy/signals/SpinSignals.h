@@ -41,5 +41,16 @@ struct SpinnerReelStateChangedSignal {
     bool operator==(const SpinnerReelStateChangedSignal&) const = default;
 };
 
+/// A spinner's bet has changed. `Index` is the new index, or 0 where the change names none.
+struct SpinBetChanged {
+    int Index = 0;
+    SpinnerType Type = SpinnerType::Regular;
+};
+
+/// The spinners point out that higher bets are there to choose.
+struct ShowNewBetsAvailableInfoSignal {
+    bool SpecialCase = false;
+};
+
 /// The footer points at the spinner.
 struct ShowGoToSpinInfoBubbleSignal {};

@@ -9,6 +9,7 @@
 #include "data/kinds/ProductType.h"
 #include "data/kinds/TlEventTypeExtensions.h"
 #include "data/lifecycle/LifecycleSignals.h"
+#include "data/profile/PyramidData.h"
 #include "data/profile/ShopEventRecords.h"
 #include "data/records/BingoEventRecords.h"
 #include "data/signals/BuildingSignals.h"
@@ -29,6 +30,7 @@
 #include "events/core/TeamChestEventRecords.h"
 #include "events/frenzy/FrenzyService.h"
 #include "events/playroom/BoardGameEventSettings.h"
+#include "events/trading/TradingEventHelper.h"
 #include "net/config/ConfigService.h"
 #include "shell/events/EventSignals.h"
 
@@ -226,7 +228,7 @@ void EventService::ValidateEventData() {
 void EventService::TryResetEventStats(const EventData& record) {
     using enum TlEventType;
     switch (record.Type) {
-    // TODO(timedevents): Trading resets the trading event's chests with TradingEventHelper::ResetTradingEventChests
+    case Trading: _trading->ResetTradingEventChests(); break;
     case PurchaseMultiplier:
         if (const auto purchases = _data->Get<PurchaseMultiplierEventData>()) {
             purchases->PurchasesMade = 0;
@@ -242,7 +244,13 @@ void EventService::TryResetEventStats(const EventData& record) {
     case SocialEvent:
         _social->RestartSocialEvent(record, GetAdditionalDataTyped<SocialEventAddOnData>(SocialEvent));
         break;
-    // TODO(timedevents): Pyramid resets the saved PyramidData, then its stage with the player's coins
+    case Pyramid:
+        if (const auto quest = _data->Get<PyramidData>()) {
+            const auto wallet = _data->Get<Currencies>();
+            quest->Reset();
+            quest->ResetStage(wallet ? wallet->Coins : 0);
+        }
+        break;
     // TODO(buildingevent): Building resets the event with BuildingEventService::ResetEventData, then
     // GiveDefaultSupplies
     // TODO(playroom): BoardGame resets the board with BoardGameEventService::ResetEventData

@@ -367,6 +367,7 @@ private:
     Inject<Random> _random;
     Inject<EventRewardController> _rewardController;
     Inject<FrenzyService> _frenzyService;
+    Inject<class TradingEventHelper> _trading;
     Inject<PopupHistoryService> _popupHistory;
     Inject<InteractionMutex> _interactionMutex;
     Inject<class IBuildingScreenState> _altBuilding;

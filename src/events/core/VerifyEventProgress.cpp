@@ -1,7 +1,10 @@
 #include "data/ProfileData.h"
+#include "data/profile/TradingEventState.h"
 #include "data/verification/IVerifyData.h"
+#include "engine/di/Inject.h"
 #include "engine/di/Service.h"
 #include "events/core/EventState.h"
+#include "events/trading/TradingEventChestSettings.h"
 
 /// On the first server load, the event panels start from the progress there is, with nothing left to animate.
 class VerifyEventProgress final : public IVerifyData {
@@ -9,8 +12,10 @@ public:
     void DataLoaded(ProfileData& profile, LoadingType type, DateTime) override {
         if (type != LoadingType::ServerFirstLoad)
             return;
-        // TODO(timedevents): a TradingEventState without ChestsClaimed gets one TradingEventChests for each of
-        // TradingEventChestSettings::ChestDatas
+        if (!profile.TradingEventState)
+            profile.TradingEventState = std::make_shared<TradingEventState>();
+        if (profile.TradingEventState->ChestsClaimed.empty())
+            profile.TradingEventState->ChestsClaimed.assign(_chests->ChestDatas.size(), {});
         if (!profile.States)
             return;
         for (const auto& state : profile.States->Events) {
@@ -18,6 +23,9 @@ public:
                 state->TempProgress = state->Progress;
         }
     }
+
+private:
+    Inject<TradingEventChestSettings> _chests;
 };
 
 REGISTER_SERVICE(VerifyEventProgress, IVerifyData);

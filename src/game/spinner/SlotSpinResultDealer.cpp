@@ -3,9 +3,11 @@
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
+#include "data/profile/PyramidData.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
+#include "events/pyramid/PyramidSpinProvider.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinListData.h"
 #include "game/spinner/SpinnerBaseService.h"
@@ -50,11 +52,7 @@ std::optional<SpinData> SlotSpinResultDealer::GetNext() {
         return _testSpin;
     }
     switch (type) {
-    case SpinnerType::Pyramid:
-        // TODO(timedevents): PyramidSpinProvider::GetNext, with its three results, bonus index and coins, and one more
-        //     PyramidData::SpinIndex
-        Current(type) = {};
-        return std::nullopt;
+    case SpinnerType::Pyramid: return GetNextPyramid();
     case SpinnerType::Regular: return GetNextRegular();
     default: Log::Error("Unknown spinner type : {}", ToString(type)); return std::nullopt;
     }
@@ -74,6 +72,21 @@ std::optional<SpinData> SlotSpinResultDealer::GetNextRegular() {
     if (!result)
         return std::nullopt;
     current = SpinData::Generated(*result, _random->Range(0, AnimationTypes));
+    return current;
+}
+
+std::optional<SpinData> SlotSpinResultDealer::GetNextPyramid() {
+    SpinData& current = Current(SpinnerType::Pyramid);
+    const auto result = _pyramidSpins->GetNext();
+    if (!result) {
+        current = {};
+        return std::nullopt;
+    }
+    current = SpinData::Generated(result->Result, _random->Range(0, AnimationTypes));
+    current.BonusWheelIndex = result->BonusIndex;
+    current.CoinsEarned = result->CoinsEarned;
+    if (const auto quest = _data->Get<PyramidData>())
+        ++quest->SpinIndex;
     return current;
 }
 

@@ -89,6 +89,7 @@ public:
 
 private:
     std::optional<SpinData> GetNextRegular();
+    std::optional<SpinData> GetNextPyramid();
     void OnRaid(const RaidingSignal& signal);
     /// The predefined list, when it has spins.
     std::shared_ptr<SpinListData> TutorialList() const;
@@ -105,6 +106,7 @@ private:
     Inject<SpinSettings> _spinSettings;
     Inject<SignalBus> _signals;
     Inject<Random> _random;
+    Inject<class PyramidSpinProvider> _pyramidSpins;
     std::map<SpinnerType, SpinData> _currentSpins{{SpinnerType::Regular, {}}, {SpinnerType::Pyramid, {}}};
     bool _test = false;
     bool _infiniteTest = false;

@@ -9,6 +9,7 @@
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
+#include "events/pyramid/PyramidService.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/controller/SpinBetUnlockedInfoController.h"
 #include "net/config/ConfigService.h"
@@ -20,6 +21,7 @@
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 REGISTER_SERVICE(SpinBetService, IEnergyPurchaseListener, IBetUnlocks);
@@ -53,11 +55,20 @@ void SpinBetService::OnCurrencyChanged(const CurrencyChanged& change) {
         TryUnlockBet();
 }
 
+namespace {
+
+/// The pyramid's bets are 64 bits wide; the spinner's views count in 32.
+int Narrow(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 // Reading bets
 
 int SpinBetService::GetBetIndex(SpinnerType type) const {
     switch (type) {
-    case SpinnerType::Pyramid: return 0; // TODO(timedevents): PyramidData::SpinBetIndex
+    case SpinnerType::Pyramid: return _pyramid->GetBetIndex();
     case SpinnerType::Regular: return CurrentBetIndex();
     default: return 0;
     }
@@ -68,8 +79,10 @@ int SpinBetService::GetBetValue(SpinnerType type) const {
 }
 
 int SpinBetService::GetBetValue(SpinnerType type, int index) const {
+    if (type == SpinnerType::Pyramid)
+        return Narrow(_pyramid->GetBetValue(index));
     if (type != SpinnerType::Regular)
-        return 1; // TODO(timedevents): the pyramid's bet at that index of PyramidService::GetBetValues(MissionId)
+        return 1;
     const std::vector<int>& values = _currencies->SpinBetValues;
     if (values.empty())
         return 1;
@@ -85,13 +98,12 @@ std::optional<int> SpinBetService::GetBetIndex(SpinnerType type, int value) cons
 }
 
 int SpinBetService::GetLowestBetValue(SpinnerType type) const {
-    // TODO(timedevents): the pyramid's first bet value of its mission
-    return 1;
+    return type == SpinnerType::Pyramid ? Narrow(_pyramid->GetLowestBetValue()) : 1;
 }
 
 int SpinBetService::GetMaxBetIndex(SpinnerType type) const {
     if (type == SpinnerType::Pyramid)
-        return 1; // TODO(timedevents): PyramidService::GetMaxBetIndex(PyramidData::MissionId)
+        return _pyramid->GetHighestBetIndex();
     if (type != SpinnerType::Regular)
         return 3;
     const std::vector<int>& spinsNeeded = _settings->SpinBetTotalSpinsRequirements;
@@ -114,7 +126,7 @@ int SpinBetService::GetMaxBetIndex(SpinnerType type) const {
 
 int SpinBetService::GetMaxBetValue(SpinnerType type) const {
     if (type == SpinnerType::Pyramid)
-        return 1; // TODO(timedevents): PyramidService::GetMaxBetValue(PyramidData::MissionId)
+        return Narrow(_pyramid->GetHighestBetValue());
     return type == SpinnerType::Regular ? GetBetValue(type, GetMaxBetIndex(type)) : 1;
 }
 
@@ -181,7 +193,11 @@ int SpinBetService::GetBetUnlockPlus(int betIndex) const {
 
 void SpinBetService::UpdateBetIndex(SpinnerType type, int newValue) {
     if (type == SpinnerType::Pyramid) {
-        // TODO(timedevents): PyramidData::SpinBetIndex = newValue
+        // Announced, so that no result priced for the old bet is dealt after the change.
+        const bool changed = _pyramid->GetBetIndex() != newValue;
+        _pyramid->SetBetIndex(newValue);
+        if (changed)
+            _signals->Fire(SpinBetChanged{.Index = newValue, .Type = SpinnerType::Pyramid});
         return;
     }
     if (type != SpinnerType::Regular)

@@ -141,6 +141,7 @@ private:
     Inject<SectionsState> _sections;
     Inject<EventQueue> _eventQueue;
     Inject<SignalBus> _signals;
+    Inject<class PyramidService> _pyramid;
 
     bool _betIndexChecked = false;
     bool _shouldCheckBetUnlock = false;

@@ -19,6 +19,7 @@
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"
 #include "events/core/TlEventDescriptor.h"
+#include "events/pyramid/PyramidService.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinEventData.h"
@@ -28,6 +29,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/settings/PyramidSettings.h"
 #include "shell/settings/SpinSettings.h"
 #include "ui/audio/AudioController.h"
 #include "ui/localization/Localization.h"
@@ -50,7 +52,7 @@ int64_t EntryFor(const std::vector<int>& amounts, int count) {
 
 bool SpinnerBaseService::CheckIfCanSpin(SpinnerType type, PlayerCurrency& cost) const {
     switch (type) {
-    case SpinnerType::Pyramid: cost = PlayerCurrency::Coins(_bets->GetBetValue(SpinnerType::Pyramid)); break;
+    case SpinnerType::Pyramid: cost = PlayerCurrency::Coins(_pyramid->GetBetValue()); break;
     case SpinnerType::Regular: cost = PlayerCurrency::Energy(_bets->GetBetValue(SpinnerType::Regular)); break;
     default: cost = {}; return false;
     }
@@ -63,10 +65,8 @@ bool SpinnerBaseService::TrySpin(SpinnerType type) {
 }
 
 float SpinnerBaseService::GetSpinnerReelSpeedup(SpinnerType type) const {
-    if (type == SpinnerType::Pyramid) {
-        // TODO(timedevents): PyramidSettings::DefaultSpeedup
-        return 1.0f;
-    }
+    if (type == SpinnerType::Pyramid)
+        return _pyramidSettings->DefaultSpeedup;
     if (type != SpinnerType::Regular)
         return 1.0f;
     const bool cards = _mainMechanic->GetMechanic() == MechanicType::Cards;

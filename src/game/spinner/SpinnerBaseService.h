@@ -89,6 +89,8 @@ private:
     Inject<CurrencyAdjustmentService> _currencyAdjustment;
     Inject<IChapterProgress> _chapters;
     Inject<EventService> _events;
+    Inject<class PyramidService> _pyramid;
+    Inject<struct PyramidSettings> _pyramidSettings;
     /// Set while the prize is an attack.
     bool _postponeSpinDataEvent = false;
 };

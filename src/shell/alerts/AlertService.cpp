@@ -10,6 +10,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/mechanic/SpinQueries.h"
+#include "shell/settings/PyramidSettings.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_SERVICE(AlertService);
@@ -63,7 +64,7 @@ void AlertService::ShowThisIsMaxBet(SpinnerType type) {
 }
 
 void AlertService::PyramidEventIsLocked() {
-    const int destination = 0; // TODO(timedevents): PyramidSettings::UnlockDestination
+    const int destination = _pyramidSettings->UnlockDestination;
     _alertController->ShowAlert(Localize("UnlocksAtDestinationNoBreak", destination), AlertType::Error);
 }
 

@@ -69,4 +69,5 @@ private:
     Inject<EventQueue> _eventQueue;
     Inject<ConfigManifestService> _configManifestService;
     Inject<IBetUnlocks> _bets;
+    Inject<struct PyramidSettings> _pyramidSettings;
 };

@@ -65,11 +65,23 @@ void ChestService::ClaimChest(ChestType type, bool buying) {
     ClaimChest(*chest, helper);
 }
 
+void ChestService::ClaimEarnedChest(ChestType type, const std::function<void()>& alongside) {
+    const auto chest = GetChestInfo(type);
+    if (!chest) {
+        alongside();
+        _dataLoader->SaveGameAndFireSignal();
+        return;
+    }
+    CollectibleDistributionHelper helper(false, _library->Get<CollectiblesCache>(), *_settings, *_random);
+    ClaimChest(*chest, helper, alongside);
+}
+
 float ChestService::CollectibleBonus() {
     return _events->IsEventActive(TlEventType::Puzzle) ? _gameSettings->PuzzleEventMultiplier / 100.0f : 0.0f;
 }
 
-void ChestService::ClaimChest(const Chest& chest, CollectibleDistributionHelper& helper) {
+void ChestService::ClaimChest(const Chest& chest, CollectibleDistributionHelper& helper,
+                              const std::function<void()>& alongside) {
     ClaimingChestType = chest.Type;
     helper.ChestType = chest.Type;
     helper.CheckCache();
@@ -102,8 +114,10 @@ void ChestService::ClaimChest(const Chest& chest, CollectibleDistributionHelper&
             break;
         }
     }
-    // One save holds the coins, the pieces, the free chest's date and the queue's removal, so that a crash pays
-    // either all of them or none.
+    if (alongside)
+        alongside();
+    // One save holds the coins, the pieces, the free chest's date and the queue's removal, and what the caller changes
+    // alongside, so that a crash pays either all of them or none.
     _dataLoader->SaveGameAndFireSignal();
     _eventQueue->Enqueue("chest-claimed", Json(std::string(ToString(chest.Type))));
     _orchestrator->Open<ChestClaimController>(std::move(items));

@@ -42,7 +42,9 @@ public:
 
     /// Opens the table's chest of that kind; `buying` counts it for the album's drops as bought.
     void ClaimChest(ChestType type, bool buying);
-    void ClaimChest(const Chest& chest, CollectibleDistributionHelper& helper);
+    void ClaimChest(const Chest& chest, CollectibleDistributionHelper& helper,
+                    const std::function<void()>& alongside = {});
+    void ClaimEarnedChest(ChestType type, const std::function<void()>& alongside) override;
 
     /// Once per UTC day of the game clock.
     bool IsFreeClaimable() const;

@@ -1,0 +1,5 @@
+#include "shell/settings/PyramidSettings.h"
+
+#include "engine/di/Service.h"
+
+REGISTER_SERVICE(PyramidSettings);

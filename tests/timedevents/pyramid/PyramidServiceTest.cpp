@@ -1,0 +1,121 @@
+#include "events/pyramid/PyramidService.h"
+#include "data/Library.h"
+#include "data/currency/Currencies.h"
+#include "data/profile/PyramidData.h"
+#include "economy/signals/SpinSignals.h"
+#include "engine/di/SignalBus.h"
+#include "engine/json/JsonMapper.h"
+#include "net/config/ConfigService.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class PyramidServiceTest : public GameTest {
+protected:
+    PyramidServiceTest() { Quest().MissionId = 1; }
+
+    PyramidData& Quest() { return *Get<Library>().Get<PyramidData>(); }
+    PyramidService& Pyramid() { return Get<PyramidService>(); }
+
+    /// A server's mission list in place of the game's own table.
+    void ServerMissions(std::vector<PyramidMissionConfig> missions) {
+        Get<ConfigService>().GetConfig()->Config.PyramidQuestConfig.MissionConfig = std::move(missions);
+    }
+
+    static PyramidMissionConfig Mission(int id, PyramidMissionType type, int64_t target, int steps = 5) {
+        PyramidMissionConfig mission{.MissionIndex = id, .MissionTarget = {type, target}, .BetValues = {7, 70, 700}};
+        mission.Probabilities.Steps = steps;
+        return mission;
+    }
+};
+
+TEST_F(PyramidServiceTest, EachKindOfMissionCountsItsOwnProgress) {
+    struct Case {
+        PyramidMissionType Type;
+        int64_t Coins;
+        bool BonusWheel;
+        bool Step;
+        int64_t Progress;
+    };
+    // Coins count past 32 bits and float precision alike.
+    constexpr int64_t Large = (int64_t{1} << 40) + 1;
+    const Case cases[] = {
+        {PyramidMissionType::Coins, 0, false, false, 0},        {PyramidMissionType::Coins, Large, false, true, Large},
+        {PyramidMissionType::Spin, 0, false, true, 1},          {PyramidMissionType::Spin, 500, true, true, 1},
+        {PyramidMissionType::BonusWheel, 500, false, false, 0}, {PyramidMissionType::BonusWheel, 500, true, true, 500},
+    };
+    for (const Case& test : cases) {
+        ServerMissions({Mission(1, test.Type, Large * 2), Mission(2, PyramidMissionType::Spin, 3)});
+        Quest().MissionProgress = 0;
+        EXPECT_EQ(Pyramid().ProgressMission(test.Coins, test.BonusWheel), test.Step) << ToString(test.Type);
+        EXPECT_EQ(Quest().MissionProgress, test.Progress) << ToString(test.Type);
+    }
+    const auto steps = Events("pyramid_mission_step");
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back()["Mission"].TryString(), "BonusWheel");
+    EXPECT_EQ(steps.back()["Target"].TryLong(), Large * 2);
+}
+
+TEST_F(PyramidServiceTest, TheGamesTableBoundsTheMissionsAndABadServerRowIsIgnoredWhole) {
+    // Server rows 1 to 12 while the game's own table ends at 10.
+    std::vector<PyramidMissionConfig> rows;
+    for (int id = 1; id <= 12; ++id)
+        rows.push_back(Mission(id, PyramidMissionType::Spin, 3));
+    ServerMissions(rows);
+    EXPECT_EQ(Pyramid().GetMissionConfig(1)->BetValues, (std::vector<int64_t>{7, 70, 700}));
+    Quest().MissionId = 11;
+    EXPECT_TRUE(Pyramid().IsPyramidDone());
+
+    rows[4].Probabilities.Steps = 0;
+    ServerMissions(rows);
+    Quest().MissionId = 1;
+    EXPECT_FALSE(Pyramid().IsPyramidDone());
+    EXPECT_EQ(Pyramid().GetMissionConfig(1)->BetValues.front(), 100) << "the game's own row";
+    EXPECT_EQ(Pyramid().GetLowestBetValue(), 100);
+    EXPECT_EQ(Pyramid().GetHighestBetIndex(), 3);
+}
+
+TEST_F(PyramidServiceTest, AClaimPaysAdvancesAndTellsOfHigherBets) {
+    int shown = 0;
+    Get<SignalBus>().Subscribe<ShowNewBetsAvailableInfoSignal>(this, [&] { ++shown; });
+    const int64_t coins = Get<Library>().Get<Currencies>()->Coins;
+    Quest().MissionProgress = 999'999'999;
+    Quest().SpinBetIndex = 3;
+    ASSERT_TRUE(Pyramid().IsMissionComplete());
+    const auto reward = Pyramid().GetPyramidReward(1);
+    ASSERT_TRUE(reward);
+
+    Pyramid().ClaimMissionAndSetNext();
+    EXPECT_EQ(Quest().MissionId, 2);
+    EXPECT_EQ(Quest().MissionProgress, 0);
+    EXPECT_EQ(Get<Library>().Get<Currencies>()->Coins, coins + reward->front().Count);
+    EXPECT_EQ(Events("pyramid_mission_claimed").size(), 1u);
+    EXPECT_EQ(shown, 0) << "mission 2 bets no higher than mission 1";
+
+    // Mission 4 allows twice the bets of mission 3.
+    Quest().MissionId = 3;
+    Pyramid().ClaimMissionAndSetNext();
+    EXPECT_EQ(shown, 1);
+
+    // A mission with fewer bets lowers the chosen one.
+    ServerMissions({Mission(1, PyramidMissionType::Spin, 3), Mission(2, PyramidMissionType::Spin, 3),
+                    Mission(3, PyramidMissionType::Spin, 3), Mission(4, PyramidMissionType::Spin, 3),
+                    Mission(5, PyramidMissionType::Spin, 3)});
+    Pyramid().ClaimMissionAndSetNext();
+    EXPECT_EQ(Quest().SpinBetIndex, 2);
+}
+
+TEST_F(PyramidServiceTest, TheSavedQuestKeepsItsSevenKeysAndStartsAtMissionOne) {
+    PyramidData saved{.SpinBetIndex = 2, .SpinIndex = 9, .MissionId = 4, .MissionProgress = 50, .CoinsSpent = 12};
+    const Json written = ToJson(saved);
+    EXPECT_EQ(written.ToText(), R"({"SpinBet":2,"SpinIndex":9,"FreeReceived":false,"RewardId":4,"Progress":50,)"
+                                R"("ShownOffer":false,"TotalTimesOutOfSpins":0})");
+    const auto read = FromJson<PyramidData>(Json::Parse(R"({"SpinBet": 2, "Progress": 7, "RewardId": "x"})"));
+    EXPECT_EQ(read.MissionId, 1);
+    EXPECT_EQ(read.SpinBetIndex, 2);
+    EXPECT_EQ(read.MissionProgress, 7);
+    EXPECT_EQ(PyramidData::NewPlayer().SpinBetIndex, 1);
+    EXPECT_EQ(PyramidData::NewPlayer().MissionId, 0);
+}
+
+} // namespace
