@@ -94,7 +94,7 @@ public:
     /// Records the spin count at which the tree unlocked.
     void SetTolUnlocking() override;
     /// Pays and shows the gift of goods due at this spin count since the unlock, once.
-    bool CheckForDeliveryReward();
+    bool CheckForDeliveryReward() override;
     bool IsTolTutorialFinished() const;
 
     // Names and pictures.

@@ -22,4 +22,6 @@ public:
     virtual void SpecialDealBought() = 0;
     /// Notes when the tickets first reached the tree's unlock; the village calls it whenever it pays tickets.
     virtual void SetTolUnlocking() = 0;
+    /// Opens the delivery's reward when one is due. True when it opened.
+    virtual bool CheckForDeliveryReward() = 0;
 };
