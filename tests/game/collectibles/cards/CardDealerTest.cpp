@@ -1,6 +1,7 @@
 #include "commerce/piggybank/PiggyBankSignals.h"
 #include "core/time/ServerTime.h"
 #include "data/GameStats.h"
+#include "data/records/Victim.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
 #include "economy/settings/SettingsService.h"
@@ -71,6 +72,9 @@ TEST_F(CardDealerTest, ATappedCardCostsTheBetAndPaysItsCoinsThenTheDealerWaitsAg
     EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
     for (const CardItemViewData& card : Dealer().State().CardDealer.Cards)
         EXPECT_EQ(card.Status, CardStatus::PlacedDown);
+    const std::vector<Json> spins = Events("spin");
+    ASSERT_FALSE(spins.empty());
+    EXPECT_EQ(spins.back(), Json::Parse(R"({"c":300,"e":0,"sh":0,"at":false,"rd":false,"bet":3})"));
 }
 
 TEST_F(CardDealerTest, ADealThatCannotBePaidDealsNothingAndFreesTheLock) {
@@ -158,6 +162,23 @@ TEST_F(CardDealerTest, TheEndOfAnAttackEndsItsDealOnceAndEveryRaidEndEndsOne) {
     EXPECT_EQ(ended, 2);
     EXPECT_TRUE(Dealer().IsDealerIdleState());
     EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+}
+
+TEST_F(CardDealerTest, ARaidThatFoundANewVictimHoldsTheDealerUntilThePanelHasChangedToThem) {
+    OpenDealt();
+    const auto victim = Get<Library>().Get<Victim>();
+    ASSERT_TRUE(victim && victim->Raid);
+    auto next = std::make_shared<VictimUser>("new-victim-id");
+    next->SetName("Nora");
+    victim->Raid->User = next;
+    Get<SignalBus>().Fire(RaidingSignal{true});
+    Get<SignalBus>().Fire(RaidingSignal{false});
+    EXPECT_TRUE(Get<InteractionMutex>().IsLocked());
+    EXPECT_TRUE(Dealer().State().VictimData.NewOpponent);
+    EXPECT_EQ(Dealer().State().VictimData.UserId, "new-victim-id");
+    ASSERT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 3)) << "the change never ended";
+    EXPECT_FALSE(Dealer().State().VictimData.Disabled);
+    EXPECT_EQ(Find<Label>("Cards/Victim/VictimName").Text(), "Nora");
 }
 
 TEST_F(CardDealerTest, ABadgePopupWaitsOnlyWhileAutoDealHoldsTheLock) {
