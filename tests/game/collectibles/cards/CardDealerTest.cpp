@@ -143,6 +143,20 @@ TEST_F(CardDealerTest, RunningOutIsCountedEachTimeAndNothingIsDealt) {
     EXPECT_EQ(Status(), CardDealerStatus::Idle);
 }
 
+TEST_F(CardDealerTest, RunningOutWithTheLastDealWaitsForItsCoinsAndHoldsTheLockTillThen) {
+    Wallet().SpinBetIndex = 0;
+    Get<Library>().Get<GameStats>()->TotalTimesOutOfSpins = 1;
+    Deal(Spin({SmallCoins, None, None}));
+    OpenDealt();
+    Wallet().Energy = 1;
+    TapCard(0);
+    ASSERT_TRUE(RunUntil([&] { return Status() == CardDealerStatus::Idle; }, 5));
+    EXPECT_EQ(Wallet().Energy, 0);
+    EXPECT_EQ(Get<Library>().Get<GameStats>()->TotalTimesOutOfSpins, 2);
+    EXPECT_TRUE(Get<InteractionMutex>().IsLocked()) << "the road opened at once, over the flying coins";
+    ASSERT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 1.5f));
+}
+
 TEST_F(CardDealerTest, TheEndOfAnAttackEndsItsDealOnceAndEveryRaidEndEndsOne) {
     OpenDealt();
     int ended = 0;
