@@ -215,6 +215,8 @@ TEST_F(CardDealerTest, TheBetPanelAnnouncesChangesAndALockedPlusShowsTheNewBetsB
     OpenDealt();
     const int unlocked = Get<SpinBetService>().GetUnlockedBetIndex(SpinnerType::Regular);
     ASSERT_LT(unlocked, Get<SpinBetService>().MaxNormalUnlockBets) << "the fixture's player has bets to unlock";
+    Frames(2);
+    EXPECT_FALSE(Find("Cards/WinBet/Label").IsActiveInHierarchy()) << "a bet of one has no label";
     Wallet().SpinBetIndex = unlocked;
     Frames(2);
     ASSERT_TRUE(Dealer().State().CardsBetData.IncreaseButtonData.Locked);
@@ -227,6 +229,9 @@ TEST_F(CardDealerTest, TheBetPanelAnnouncesChangesAndALockedPlusShowsTheNewBetsB
     // A bet left above what the player may take comes down to the highest one they may, not one step.
     Wallet().SpinBetIndex = unlocked + 3;
     Frames(2);
+    EXPECT_TRUE(Find("Cards/WinBet/Label").IsActiveInHierarchy());
+    EXPECT_EQ(Find<Label>("Cards/WinBet/Win").Text(),
+              Localize("WinX", Get<CurrenciesEvents>().GetSpinBetValue(unlocked + 3)));
     Tap("Cards/BetMinus");
     EXPECT_EQ(Wallet().SpinBetIndex, unlocked);
     EXPECT_EQ(Dealer().State().CardsBetChangeNotification->Title,
