@@ -113,9 +113,10 @@ void CardsController::UpdateSpinBetView() {
     panel.RowCount = 1;
     panel.SelectedBetTitle = Localize("BetPanelTitle", value);
     if (index > unlocked)
-        panel.MaxBetTitle = Localize("MaximumBet", "<#" + colour + ">", value);
+        panel.MaxBetTitle = Localize("MaximumBet", Format("<color=#{}>x{}</color>", colour, value));
     else if (index < unlocked)
-        panel.MaxBetTitle = Localize("MaximumBet", "<#" + colour + ">", _currenciesEvents->GetSpinBetValue(unlocked));
+        panel.MaxBetTitle = Localize(
+            "MaximumBet", Format("<color=#{}>x{}</color>", colour, _currenciesEvents->GetSpinBetValue(unlocked)));
     else
         panel.MaxBetTitle.clear();
     panel.EnableBackground = !panel.MaxBetTitle.empty();

@@ -19,6 +19,7 @@
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
+#include "shell/treeoflife/ITreeOfLife.h"
 #include "shell/village/IVillage.h"
 #include "social/friends/info/SocialInfoController.h"
 #include "social/friends/invites/InvitesAcceptedBonusController.h"
@@ -68,7 +69,7 @@ AutospinCondition CardsController::CheckForEventAndTournamentProgress() {
         pause(CHEST_CLAIM);
         return NormalState;
     }
-    // Unclaimed toolboxes are not kept in this game, so there is no queue of them to show.
+    // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes, recorded as TOOLBOX_CLAIM, answering NormalState
     if (CheckForSecondaryEventAnimations()) {
         pause(SECONDARY_EVENT_ANIMATIONS);
         return MutexLocked;
@@ -112,7 +113,10 @@ AutospinCondition CardsController::CheckPopups() {
         pause(TOKEN_REWARD_POPUP);
         return NormalState;
     }
-    // Deliveries of the tree of life bring no reward popup to the dealer in this game.
+    if (!seen(DELIVERY_REWARD_POPUP) && _treeOfLife->CheckForDeliveryReward()) {
+        pause(DELIVERY_REWARD_POPUP);
+        return NormalState;
+    }
     if (CheckForRaidVictimAnimation()) {
         pause(RAID_VICTIM_ANIMATION);
         return MutexLocked;

@@ -121,8 +121,6 @@ void CardsController::OnClose() {
     _signals->Unsubscribe<EventChangedSignal>(this);
     _signals->Unsubscribe<EventDataConfigLoadedSignal>(this);
     _signals->Unsubscribe<ShowNewBetsAvailableInfoSignal>(this);
-    // A delayed out-of-spins window is not opened over a screen the player has left.
-    _outOfSpins = {};
 }
 
 bool CardsController::Focused() const {

@@ -26,6 +26,7 @@ class FrenzyService;
 struct GameSettingsSettings;
 class IChests;
 class IVillage;
+class ITreeOfLife;
 class InfoMsngrService;
 class InteractionMutex;
 class InvitesAcceptedBonusController;
@@ -274,6 +275,7 @@ private:
     Inject<RealtimeTournamentService> _realtimeTournaments;
     Inject<VipExperienceService> _vip;
     Inject<IVillage> _village;
+    Inject<ITreeOfLife> _treeOfLife;
     Inject<AvatarBadgeService> _avatarBadges;
     Inject<TrophyService> _trophies;
     Inject<RaidService> _raids;

@@ -246,12 +246,10 @@ void CardsVisualHolder::Render() {
     if (_spawned)
         _spawned->Destroy();
     _spawned = nullptr;
-    SpinnerVisualsLoader* loader = SpinnerVisualsLoader::Instance.Get();
-    if (!loader)
-        return;
-    std::optional<SpinnerVisuals> visuals = loader->GetOrLoadSync(ArtLevel(_manifest->InGroup(TestGroup), State.Level));
+    std::optional<SpinnerVisuals> visuals =
+        _loader->GetOrLoadSync(ArtLevel(_manifest->InGroup(TestGroup), State.Level));
     if (!visuals)
-        visuals = loader->GetOrLoadSync(0);
+        visuals = _loader->GetOrLoadSync(0);
     if (!visuals)
         return;
     SceneObject& art = Templates::Instantiate(visuals->PropResource, Object());

@@ -267,6 +267,7 @@ private:
     void Render() override;
 
     Inject<class ConfigManifestService> _manifest;
+    Inject<class SpinnerVisualsLoader> _loader;
     Ref<SceneObject> _spawned;
 };
 

@@ -1,6 +1,7 @@
 #include "commerce/piggybank/PiggyBankSignals.h"
 #include "core/time/ServerTime.h"
 #include "data/GameStats.h"
+#include "data/records/Victim.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
 #include "economy/settings/SettingsService.h"
@@ -71,6 +72,9 @@ TEST_F(CardDealerTest, ATappedCardCostsTheBetAndPaysItsCoinsThenTheDealerWaitsAg
     EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
     for (const CardItemViewData& card : Dealer().State().CardDealer.Cards)
         EXPECT_EQ(card.Status, CardStatus::PlacedDown);
+    const std::vector<Json> spins = Events("spin");
+    ASSERT_FALSE(spins.empty());
+    EXPECT_EQ(spins.back(), Json::Parse(R"({"c":300,"e":0,"sh":0,"at":false,"rd":false,"bet":3})"));
 }
 
 TEST_F(CardDealerTest, ADealThatCannotBePaidDealsNothingAndFreesTheLock) {
@@ -139,6 +143,20 @@ TEST_F(CardDealerTest, RunningOutIsCountedEachTimeAndNothingIsDealt) {
     EXPECT_EQ(Status(), CardDealerStatus::Idle);
 }
 
+TEST_F(CardDealerTest, RunningOutWithTheLastDealWaitsForItsCoinsAndHoldsTheLockTillThen) {
+    Wallet().SpinBetIndex = 0;
+    Get<Library>().Get<GameStats>()->TotalTimesOutOfSpins = 1;
+    Deal(Spin({SmallCoins, None, None}));
+    OpenDealt();
+    Wallet().Energy = 1;
+    TapCard(0);
+    ASSERT_TRUE(RunUntil([&] { return Status() == CardDealerStatus::Idle; }, 5));
+    EXPECT_EQ(Wallet().Energy, 0);
+    EXPECT_EQ(Get<Library>().Get<GameStats>()->TotalTimesOutOfSpins, 2);
+    EXPECT_TRUE(Get<InteractionMutex>().IsLocked()) << "the road opened at once, over the flying coins";
+    ASSERT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 1.5f));
+}
+
 TEST_F(CardDealerTest, TheEndOfAnAttackEndsItsDealOnceAndEveryRaidEndEndsOne) {
     OpenDealt();
     int ended = 0;
@@ -158,6 +176,23 @@ TEST_F(CardDealerTest, TheEndOfAnAttackEndsItsDealOnceAndEveryRaidEndEndsOne) {
     EXPECT_EQ(ended, 2);
     EXPECT_TRUE(Dealer().IsDealerIdleState());
     EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+}
+
+TEST_F(CardDealerTest, ARaidThatFoundANewVictimHoldsTheDealerUntilThePanelHasChangedToThem) {
+    OpenDealt();
+    const auto victim = Get<Library>().Get<Victim>();
+    ASSERT_TRUE(victim && victim->Raid);
+    auto next = std::make_shared<VictimUser>("new-victim-id");
+    next->SetName("Nora");
+    victim->Raid->User = next;
+    Get<SignalBus>().Fire(RaidingSignal{true});
+    Get<SignalBus>().Fire(RaidingSignal{false});
+    EXPECT_TRUE(Get<InteractionMutex>().IsLocked());
+    EXPECT_TRUE(Dealer().State().VictimData.NewOpponent);
+    EXPECT_EQ(Dealer().State().VictimData.UserId, "new-victim-id");
+    ASSERT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 3)) << "the change never ended";
+    EXPECT_FALSE(Dealer().State().VictimData.Disabled);
+    EXPECT_EQ(Find<Label>("Cards/Victim/VictimName").Text(), "Nora");
 }
 
 TEST_F(CardDealerTest, ABadgePopupWaitsOnlyWhileAutoDealHoldsTheLock) {
@@ -180,6 +215,8 @@ TEST_F(CardDealerTest, TheBetPanelAnnouncesChangesAndALockedPlusShowsTheNewBetsB
     OpenDealt();
     const int unlocked = Get<SpinBetService>().GetUnlockedBetIndex(SpinnerType::Regular);
     ASSERT_LT(unlocked, Get<SpinBetService>().MaxNormalUnlockBets) << "the fixture's player has bets to unlock";
+    Frames(2);
+    EXPECT_FALSE(Find("Cards/WinBet/Label").IsActiveInHierarchy()) << "a bet of one has no label";
     Wallet().SpinBetIndex = unlocked;
     Frames(2);
     ASSERT_TRUE(Dealer().State().CardsBetData.IncreaseButtonData.Locked);
@@ -192,6 +229,9 @@ TEST_F(CardDealerTest, TheBetPanelAnnouncesChangesAndALockedPlusShowsTheNewBetsB
     // A bet left above what the player may take comes down to the highest one they may, not one step.
     Wallet().SpinBetIndex = unlocked + 3;
     Frames(2);
+    EXPECT_TRUE(Find("Cards/WinBet/Label").IsActiveInHierarchy());
+    EXPECT_EQ(Find<Label>("Cards/WinBet/Win").Text(),
+              Localize("WinX", Get<CurrenciesEvents>().GetSpinBetValue(unlocked + 3)));
     Tap("Cards/BetMinus");
     EXPECT_EQ(Wallet().SpinBetIndex, unlocked);
     EXPECT_EQ(Dealer().State().CardsBetChangeNotification->Title,
