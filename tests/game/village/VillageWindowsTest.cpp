@@ -95,6 +95,15 @@ TEST_F(VillageWindowsTest, TheMapWithoutATargetListsTheVillagesAndCanBeClosed) {
     EXPECT_TRUE(map.Queue().empty());
 }
 
+TEST_F(VillageWindowsTest, WithoutACountOfVillagesTheMapShowsTheCurrentOneAlone) {
+    SetVillages(5, {{10}}, 3, {{}});
+    Get<GameSettingsSettings>().LevelCount = 0;
+    const MapController& map = OpenMap(-1);
+    EXPECT_TRUE(map.State().MapData.empty());
+    EXPECT_FALSE(map.State().SingleMapItemData.Disabled);
+    EXPECT_EQ(map.State().SingleMapItemData.VillageName, "4. Sunny Meadow");
+}
+
 TEST_F(VillageWindowsTest, TheUpgradeWindowShowsEachUnitsStepsAndWhatItsButtonOffers) {
     SetVillages(10, {{10, 20, 0, 40}, {10, 20}}, 1, {{.Level = 2}, {.Level = 2}});
     Get<UiOrchestrator>().Open<UpgradeController>();
