@@ -492,7 +492,9 @@ void VillageWindow::SetState(const ViewData& state) {
     if (state.ShakeData)
         _shake->SetState(state.ShakeData);
     _maskA->SetState(state.ParticleMaskAData);
+    _maskA->Object().SetActive(!state.ParticleMaskAData.Disabled);
     _maskB->SetState(state.ParticleMaskBData);
+    _maskB->Object().SetActive(!state.ParticleMaskBData.Disabled);
 }
 
 void StaticUnitView::Render() {
