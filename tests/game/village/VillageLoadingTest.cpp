@@ -6,6 +6,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/village/VillageValidations.h"
 #include "game/village/loading/VillageAssetReferenceHolder.h"
+#include "game/village/unit/UnitSpriteData.h"
 #include "shell/signals/VillageSignals.h"
 #include "tests/support/GameTest.h"
 
@@ -68,6 +69,20 @@ TEST(VillageSaveTest, AVillageWithMoreUnitsThanTheStoredOneIsNoDecrease) {
     UpgradeDecreasingSameVillageValidation().Validate(old, now, errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].Error, "WAS_1_NOW_0");
+}
+
+TEST(UnitSpriteDataTest, ThePartsOfAStepAreLaidOutFromTheUnitsOwnPlace) {
+    UnitSpriteData unit{.Upgrades = {{}}};
+    unit.Upgrades[0].Position = {.Position = {40, 50}, .Size = {300, 200}, .Pivot = {.5f, 0}, .PositionInHierarchy = 3};
+    unit.UpdateMe();
+    const UpgradeSpriteData& step = unit.Upgrades[0];
+    EXPECT_EQ(step.DamagedUnitPosition.Position, (Vec2{40, 50}));
+    EXPECT_EQ(step.DamagedUnitPosition.Size, (Vec2{300, 200}));
+    EXPECT_EQ(step.TargetPosition.Size, (Vec2{100, 100}));
+    EXPECT_EQ(step.TargetPosition.PositionInHierarchy, 3);
+    EXPECT_EQ(step.FixButtonPosition.Position, (Vec2{0, -91}));
+    EXPECT_EQ(step.FixButtonPosition.Size, (Vec2{210, 106}));
+    EXPECT_EQ(step.SmokePosition.Scale, (Vec3{}));
 }
 
 class VillageAssetReferenceHolderTest : public GameTest {

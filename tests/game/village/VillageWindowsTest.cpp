@@ -8,11 +8,14 @@
 #include "data/settings/GameSettingsSettings.h"
 #include "economy/CurrenciesEvents.h"
 #include "engine/scene/SceneObject.h"
+#include "game/village/loading/UnitedLoaders.h"
 #include "game/village/map/MapController.h"
 #include "game/village/screen/VillageController.h"
 #include "game/village/unit/VillageUnitView.h"
 #include "game/village/upgrade/UpgradeController.h"
 #include "tests/support/GameTest.h"
+#include "ui/windows/CurrentScreenType.h"
+#include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <vector>
@@ -93,6 +96,15 @@ TEST_F(VillageWindowsTest, TheMapWithoutATargetListsTheVillagesAndCanBeClosed) {
     EXPECT_FALSE(map.State().CloseDisabled);
     EXPECT_TRUE(map.State().BlockerData.Disabled);
     EXPECT_TRUE(map.Queue().empty());
+}
+
+TEST_F(VillageWindowsTest, WithoutACountOfVillagesTheMapShowsTheCurrentOneAlone) {
+    SetVillages(5, {{10}}, 3, {{}});
+    Get<GameSettingsSettings>().LevelCount = 0;
+    const MapController& map = OpenMap(-1);
+    EXPECT_TRUE(map.State().MapData.empty());
+    EXPECT_FALSE(map.State().SingleMapItemData.Disabled);
+    EXPECT_EQ(map.State().SingleMapItemData.VillageName, "4. Sunny Meadow");
 }
 
 TEST_F(VillageWindowsTest, TheUpgradeWindowShowsEachUnitsStepsAndWhatItsButtonOffers) {
@@ -210,6 +222,62 @@ TEST_F(VillageScreenTest, AUnitClearedByAnEmptyStepLoadsItsPictureAgain) {
     EXPECT_FALSE(prop.Previous);
     prop.LoadUnit(unit, true);
     EXPECT_TRUE(prop.Previous);
+}
+
+TEST_F(VillageScreenTest, TheFinishedVillageWaitsForAClearScreenThenHandsOverToItsPopup) {
+    SetVillages(10, {{10}}, 1, {{.Level = 1}});
+    Get<CurrentScreenType>().Type = UiBlueprintType::Village;
+    Screen().VillageHasCompleted = true;
+    Get<UiOrchestrator>().Open<UpgradeController>();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildDialogue); }));
+    Screen().TryStartVillageCompleted();
+    EXPECT_TRUE(Screen().VillageHasCompleted);
+
+    Get<UiOrchestrator>().Close<UpgradeController>();
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildDialogue); }));
+    Frames(2);
+    Get<CurrentScreenType>().Type = UiBlueprintType::Village;
+    ASSERT_TRUE(Get<UiOrchestrator>().IsScreenClear());
+    Screen().TryStartVillageCompleted();
+    EXPECT_FALSE(Screen().VillageHasCompleted);
+    EXPECT_TRUE(Get<InteractionMutex>().IsLocked());
+    EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::VillageCompleted); }));
+    EXPECT_TRUE(Screen().ForceHideBuildButton);
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+}
+
+class ListeningOwner final : public Owner,
+                             public ISpriteListener<VillageUnitResourceEntry, VillageUnit>,
+                             public ISpriteListener<BackgroundResponse, BackgroundID> {
+public:
+    void OnRetrieved(const VillageUnitResourceEntry&, const VillageUnit&, CacheResult) override { ++Heard; }
+    void OnRetrieved(const BackgroundResponse&, const BackgroundID&, CacheResult) override { ++Heard; }
+    int Heard = 0;
+};
+
+TEST_F(VillageWindowsTest, WithoutAnAddressThePictureCachesListenAndLoadNothing) {
+    ListeningOwner listener;
+    auto& units = Get<UnitedUnitLoader>();
+    const VillageUnit unit{{0, 1, 2}, VillageLoadingStrategy::EnemyVillage};
+    bool success = true;
+    EXPECT_FALSE(units.IsLoaded(unit, success));
+    EXPECT_FALSE(units.Unload(unit, &listener));
+    units.Load(unit, QueuePriority::High, &listener);
+    EXPECT_TRUE(units.IsLoaded(unit, success));
+    EXPECT_FALSE(success);
+    EXPECT_TRUE(units.CanBeLoaded(unit));
+    EXPECT_FALSE(units.CanBeLoaded({{0, 1, 2}, VillageLoadingStrategy::None}));
+    EXPECT_TRUE(units.Unload(unit, &listener));
+    EXPECT_FALSE(units.IsLoaded(unit, success));
+
+    auto& backgrounds = Get<UnitedBackgroundLoader>();
+    const BackgroundID half{3, BackgroundPosition::Top};
+    backgrounds.Load(half, QueuePriority::High, &listener);
+    EXPECT_TRUE(backgrounds.IsLoaderCreated(half));
+    EXPECT_FALSE(backgrounds.CanBeLoaded(half));
+    Frames(5);
+    EXPECT_EQ(listener.Heard, 0);
+    backgrounds.Unload(half, &listener);
 }
 
 } // namespace

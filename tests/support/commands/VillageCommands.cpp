@@ -37,8 +37,11 @@ SCENARIO_COMMAND("village-count COUNT") {
 }
 
 SCENARIO_COMMAND("open-village-map TO") {
-    // The map unlocking the villages up to that one, which only the village's completion would ask for.
+    // The map unlocking the villages up to that one, which only the village's completion would ask for; as there, the
+    // map closes when the unlocking has ended.
     auto animation = std::make_shared<MapController::AnimationData>();
     animation->To = static_cast<int>(line.Integer(0));
+    UiOrchestrator* orchestrator = &scenario.Get<UiOrchestrator>();
+    animation->AnimationDone = [orchestrator] { orchestrator->Close<MapController>(); };
     scenario.Get<UiOrchestrator>().Open<MapController>(animation);
 }

@@ -14,12 +14,15 @@
 #include "data/records/VillageConstData.h"
 #include "data/settings/GameSettingsSettings.h"
 #include "economy/CurrenciesEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Markup.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Templates.h"
 #include "engine/system/Random.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "events/core/EventService.h"
@@ -50,6 +53,8 @@ REGISTER_COMPONENT(VillageBackgroundView);
 REGISTER_COMPONENT(VillageBackgroundAnimView);
 REGISTER_COMPONENT(ShakeView);
 REGISTER_COMPONENT(VillageMaskView);
+REGISTER_COMPONENT(StaticUnitView);
+REGISTER_COMPONENT(VillageReparentingView);
 
 namespace {
 
@@ -487,5 +492,46 @@ void VillageWindow::SetState(const ViewData& state) {
     if (state.ShakeData)
         _shake->SetState(state.ShakeData);
     _maskA->SetState(state.ParticleMaskAData);
+    _maskA->Object().SetActive(!state.ParticleMaskAData.Disabled);
     _maskB->SetState(state.ParticleMaskBData);
+    _maskB->Object().SetActive(!state.ParticleMaskBData.Disabled);
+}
+
+void StaticUnitView::Render() {
+    _icon->SetSprite(State.Icon);
+    const float side = std::max(State.PositionSize.X, State.PositionSize.Y);
+    _icon->Object().SetSize({side, side});
+}
+
+void VillageReparentingView::OnEnable() {
+    UIView::OnEnable();
+    Reparent();
+}
+
+void VillageReparentingView::Reparent() {
+    SceneObject* window = _village->TryGetTransform();
+    if (!window)
+        return;
+    const bool rest = State.ResetParent;
+    for (Animator* animator : window->GetComponentsInChildren<Animator>())
+        animator->SetEnabled(!rest);
+    for (Canvas* canvas : window->GetComponentsInChildren<Canvas>())
+        canvas->SetEnabled(!rest);
+    for (UIViewBase* view : window->GetComponentsInChildren<UIViewBase>())
+        view->SkipUpdate = rest;
+    for (ParticleSystem* particles : window->GetComponentsInChildren<ParticleSystem>())
+        rest ? particles->Pause() : particles->Play();
+    if (!_realVillageParent && window->Parent())
+        _realVillageParent = window->Parent();
+    SceneObject* target = rest ? _realVillageParent.Get() : &Object();
+    if (!target || window->Parent() == target)
+        return;
+    window->SetParent(*target, false);
+    if (!rest) {
+        if (auto* focus = dynamic_cast<VillageWindow*>(_village->GetWindow()))
+            focus->Focused = true;
+        window->SetAsFirstSibling();
+    }
+    window->SetActive(!rest);
+    window->SetAnchoredPosition({});
 }

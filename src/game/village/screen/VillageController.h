@@ -259,6 +259,43 @@ class VillageMaskView final : public UIView<VillageMaskViewData> {
     void Render() override {}
 };
 
+/// A still unit picture laid out as a square as large as the longer side of its place.
+struct StaticUnitViewData {
+    SpritePtr Icon;
+    Vec2 Size;
+    /// Where it stands; only its size is read.
+    Vec2 PositionSize;
+    bool Disabled = false;
+
+    bool operator==(const StaticUnitViewData&) const = default;
+};
+
+class StaticUnitView final : public UIView<StaticUnitViewData> {
+    void Render() override;
+
+    Child<Image> _icon{"Icon"};
+};
+
+struct VillageReparentingViewData {
+    /// Gives the village window back to its own place.
+    bool ResetParent = false;
+    bool Disabled = false;
+
+    bool operator==(const VillageReparentingViewData&) const = default;
+};
+
+/// Lets another screen show the village window inside itself: while it is borrowed the window moves under this
+/// view and plays; given back it returns to its own parent, and its animations, canvases, views and particles rest.
+class VillageReparentingView final : public UIView<VillageReparentingViewData> {
+private:
+    void OnEnable() override;
+    void Render() override { Reparent(); }
+    void Reparent();
+
+    Inject<VillageController> _village;
+    Ref<SceneObject> _realVillageParent;
+};
+
 class VillageWindow final : public WiredWindow<VillageController, VillageWindowViewData>, public IIsFocused {
 public:
     bool Focused = false;

@@ -1,6 +1,7 @@
 #include "game/village/views/VillageViews.h"
 
 #include "core/extensions/NumberExtensions.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/events/ButtonDelegate.h"
@@ -13,6 +14,19 @@ REGISTER_COMPONENT(PassiveIncomeViewGroup);
 
 void BuildButtonView::DoSetUp(IUIWindow& window) {
     UIViewExtensions::TrySubscribe(_button.Get(), EventButtonClick, [this] { return std::any(State); });
+}
+
+void BuildButtonView::OnSettingState(const BuildButtonViewData&, const BuildButtonViewData& next) {
+    // A change of sorting alone is not a change of state, so it is looked for here.
+    if (_canvas && next.Highlight != _canvas->OverridesSorting())
+        SetDirty();
+}
+
+void BuildButtonView::Render() {
+    if (!_canvas)
+        return;
+    _canvas->SetOverrideSorting(State.Highlight);
+    _canvas->SetSortingOrder(State.CustomSort ? State.CustomSortOrder : DefaultSort);
 }
 
 void PassiveIncomeView::DoSetUp(IUIWindow& window) {

@@ -33,15 +33,19 @@ struct BuildButtonViewData {
     }
 };
 
+/// With a canvas of its own it comes to the front while highlighted, at its custom order when it has one.
 class BuildButtonView final : public UIView<BuildButtonViewData> {
 public:
     static constexpr const char* EventButtonClick = "BUILD";
+    int DefaultSort = 1;
 
 private:
     void DoSetUp(IUIWindow& window) override;
-    void Render() override {}
+    void OnSettingState(const BuildButtonViewData& old, const BuildButtonViewData& next) override;
+    void Render() override;
 
     Child<ButtonDelegate> _button;
+    OptionalChild<class Canvas> _canvas{""};
 };
 
 /// A unit's income: what it holds of what it can hold, or what it earns an hour.
