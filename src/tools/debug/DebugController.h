@@ -13,6 +13,7 @@ class DailySpinHelper;
 class MainMechanicService;
 class PairtileService;
 class SlotSpinResultDealer;
+class VillageController;
 struct ClearDataResponse;
 class ConnectionService;
 enum class CurrencyType : int;
@@ -106,6 +107,7 @@ private:
     Inject<DailySpinHelper> _dailySpin;
     Inject<CollectibleMapController> _collectibleMap;
     Inject<CollectiblesService> _collectibles;
+    Inject<VillageController> _village;
     Inject<PlayerCurrencyService> _currency;
     Inject<PlayerExperienceService> _experience;
     Inject<VipExperienceService> _vip;

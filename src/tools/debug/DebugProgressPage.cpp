@@ -37,7 +37,7 @@ void DebugController::SubscribeProgressPage() {
     });
     On<DebugInputButtonViewData>("SET_UNITS", [this](const DebugInputButtonViewData& data) {
         if (const std::optional<int> level = DebugEntryInteger(data.Count))
-            DebugVillage::SetUnitLevels(*_library, *level);
+            DebugVillage::SetUnitLevels(*_library, *_village, *level);
     });
     On<DebugMultipleInputViewData>("SET_TOTAL_ROLLS", [this](const DebugMultipleInputViewData& data) {
         const std::optional<int> total = DebugEntryInteger(data.FirstCount),

@@ -5,6 +5,7 @@
 #include "engine/widgets/TextInput.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinData.h"
+#include "game/village/screen/VillageController.h"
 #include "tools/debug/DebugEntryViews.h"
 #include "tools/debug/DebugSpinReading.h"
 #include "ui/events/ButtonDelegate.h"
@@ -15,19 +16,21 @@ REGISTER_COMPONENT(DebugSpinnerView);
 REGISTER_COMPONENT(DebugUnitLevelView);
 REGISTER_COMPONENT(DebugVillageLevelView);
 
-void DebugVillage::SetUnitLevels(Library& data, int level) {
+void DebugVillage::SetUnitLevels(Library& data, VillageController& village, int level) {
     const auto upgrades = data.Get<Upgrades>();
     if (!upgrades)
         return;
     for (UnitState& unit : upgrades->Units)
         unit.Level = level;
-    // TODO(village): the village screen shows its units again (`UpdateUnitViews(true)`)
+    village.UpdateUnitViews(true);
 }
 
-void DebugVillage::SetVillageLevel(Library& data, int level) {
-    if (const auto upgrades = data.Get<Upgrades>())
-        upgrades->VillageLevel = level;
-    // TODO(village): the village screen shows its units again (`UpdateUnitViews(true)`)
+void DebugVillage::SetVillageLevel(Library& data, VillageController& village, int level) {
+    const auto upgrades = data.Get<Upgrades>();
+    if (!upgrades)
+        return;
+    upgrades->VillageLevel = level;
+    village.UpdateUnitViews(true);
 }
 
 void DebugSpinnerView::OnCreated() {
@@ -40,7 +43,7 @@ void DebugSpinnerView::OnCreated() {
 void DebugUnitLevelView::OnCreated() {
     _prepareSpinButton->Clicked.Add(this, [this] {
         if (const std::optional<int> level = DebugEntryInteger(_input->Text()))
-            DebugVillage::SetUnitLevels(*_data, *level);
+            DebugVillage::SetUnitLevels(*_data, *_villageController, *level);
     });
 }
 
@@ -56,7 +59,7 @@ void DebugUnitLevelView::OnEnable() {
 void DebugVillageLevelView::OnCreated() {
     _prepareSpinButton->Clicked.Add(this, [this] {
         if (const std::optional<int> level = DebugEntryInteger(_input->Text()))
-            DebugVillage::SetVillageLevel(*_data, *level);
+            DebugVillage::SetVillageLevel(*_data, *_villageController, *level);
     });
 }
 

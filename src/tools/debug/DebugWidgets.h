@@ -8,11 +8,12 @@ class ButtonDelegate;
 class Library;
 class SlotSpinResultDealer;
 class TextInput;
+class VillageController;
 
 /// What the village's cheats change in the saved village.
 namespace DebugVillage {
-void SetUnitLevels(Library& data, int level);
-void SetVillageLevel(Library& data, int level);
+void SetUnitLevels(Library& data, VillageController& village, int level);
+void SetVillageLevel(Library& data, VillageController& village, int level);
 } // namespace DebugVillage
 
 // Debug widgets that act by themselves, without the panel: a window's template may hold any of them.
@@ -40,6 +41,7 @@ class DebugUnitLevelView final : public UIView<DebugWidgetViewData> {
     Child<ButtonDelegate> _prepareSpinButton{"Button"};
     Child<TextInput> _input{"Input"};
     Inject<Library> _data;
+    Inject<VillageController> _villageController;
 };
 
 /// Shows the village's level, and sets the typed one.
@@ -51,4 +53,5 @@ class DebugVillageLevelView final : public UIView<DebugWidgetViewData> {
     Child<ButtonDelegate> _prepareSpinButton{"Button"};
     Child<TextInput> _input{"Input"};
     Inject<Library> _data;
+    Inject<VillageController> _villageController;
 };

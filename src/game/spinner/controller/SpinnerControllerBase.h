@@ -211,7 +211,7 @@ protected:
         if (currentIndex == maxIndex)
             return "";
         const int index = maxIndex > currentIndex ? maxIndex : currentIndex;
-        return Localize("MaximumBet", "X", NumberExtensions::PrettyString(Bets->GetBetValue(GetSpinnerType(), index)));
+        return Localize("MaximumBet", "X" + NumberExtensions::PrettyString(Bets->GetBetValue(GetSpinnerType(), index)));
     }
 
     void OnWindowBound() override {
