@@ -333,7 +333,7 @@ void VillageController::OnSectionChanged() {
     RemoveAllPendingTickets();
     if (_currentScreen->Type == UiBlueprintType::Village)
         _restore->TryShowIapRestorePopup();
-    if (const bool focus = WindowFocus && WindowFocus->IsFocused(); focus != _lastFocus) {
+    if (const bool focus = WindowFocus && WindowFocus->IsFocused; focus != _lastFocus) {
         _lastFocus = focus;
         _lastLevel->TryToShowLastLevelCompleted();
     }
@@ -529,7 +529,7 @@ void VillageReparentingView::Reparent() {
     window->SetParent(*target, false);
     if (!rest) {
         if (auto* focus = dynamic_cast<VillageWindow*>(_village->GetWindow()))
-            focus->Focused = true;
+            focus->IsFocused = true;
         window->SetAsFirstSibling();
     }
     window->SetActive(!rest);

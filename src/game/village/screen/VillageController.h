@@ -10,6 +10,7 @@
 #include "game/village/views/BuildNotificationView.h"
 #include "game/village/views/VillageViews.h"
 #include "ui/views/UIView.h"
+#include "ui/windows/IIsFocused.h"
 #include "ui/windows/WiredController.h"
 #include "ui/windows/WiredWindow.h"
 
@@ -42,13 +43,6 @@ struct UnitBuildCompletedSignal;
 struct UnitRepairedSignal;
 struct UnitUpgradedSignal;
 struct Upgrades;
-
-/// Whether a window that another screen borrows is the one in front.
-class IIsFocused {
-public:
-    virtual ~IIsFocused() = default;
-    virtual bool IsFocused() const = 0;
-};
 
 struct EmptyBuildingViewData {
     bool Disabled = true;
@@ -298,8 +292,6 @@ private:
 
 class VillageWindow final : public WiredWindow<VillageController, VillageWindowViewData>, public IIsFocused {
 public:
-    bool Focused = false;
-    bool IsFocused() const override { return Focused; }
     void SetState(const ViewData& state) override;
     SceneObject& BuildButton() const { return _buildButton->Object(); }
 
