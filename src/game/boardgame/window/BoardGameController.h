@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Async.h"
 #include "game/boardgame/BoardGameTypes.h"
 #include "game/boardgame/window/BoardGameWindowViewData.h"
 #include "shell/mechanic/IMainMechanic.h"
@@ -8,6 +9,9 @@
 class AlertController;
 class AltTutorial;
 class AsyncProcessor;
+class InviteFriendsService;
+class MegaRewardController;
+class SurpriseBalloonController;
 class BoardGameEventService;
 class ConfigManifestService;
 class CurrencyTweens;
@@ -27,6 +31,7 @@ struct BoardLoadStateChanged;
 struct CurrencyChanged;
 struct EventChangedSignal;
 struct EventProgressedSignal;
+struct ScreenClosedSignal;
 struct SectionsState;
 
 /// The board game's window: it turns presses of the roll button into rolls, keeps the rolls, the refill's time,
@@ -40,6 +45,8 @@ public:
     NESTED_ENUM(AfterDoneAction, None = 0, Exit = 1, SpecialOffer = 2, Map = 3);
 
     static constexpr float HoldToSpin = 0.85f;
+    /// In the section, the roll pointer waits so long before it shows.
+    static constexpr double RollPointerDelaySeconds = 3.0;
 
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::BoardGame; }
 
@@ -86,6 +93,10 @@ private:
     void OnRollEnded();
     void OnBoardLoadStateChanged(const BoardLoadStateChanged& signal);
     bool TryOutOfRollFlow();
+    /// In the section, the popups after running out of rolls open one after another.
+    void EnqueueOutOfSpinsPopups();
+    void ScreenClosed(const ScreenClosedSignal& signal);
+    Async<> TryShowRollPointer();
     void StopAutoRoll();
     void CommonActions();
     void SetRollDisplay();
@@ -133,6 +144,9 @@ private:
     Inject<InteractionMutex> _mutex;
     Inject<SpinBetService> _bets;
     Inject<SectionsState> _sections;
+    Inject<SurpriseBalloonController> _surpriseBalloon;
+    Inject<MegaRewardController> _megaReward;
+    Inject<InviteFriendsService> _inviteFriends;
 
     int _maxRolls = 0;
     int _rollsRefillInterval = 0;
@@ -145,4 +159,6 @@ private:
     AfterDoneAction _afterDoneAction = AfterDoneAction::None;
     bool _boardGameSection = false;
     BoardGameWindowViewData _state;
+    std::vector<UiBlueprintType> _outOfSpinFlowPopups;
+    Async<> _rollPointerShow;
 };
