@@ -11,6 +11,7 @@
 #include "game/spinner/tokenwheel/TokenRewardData.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/animations/AllScreenAnimationsController.h"
+#include "shell/sections/SwipeService.h"
 #include "tests/game/spinner/SpinnerFixture.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
@@ -77,6 +78,30 @@ TEST_F(SpinnerControllerTest, AnEnergyTriplePaysItsEnergyOnlyOnceItsAnimationHas
     EXPECT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 3));
     EXPECT_EQ(Reels(), ReelSpinState::Idle);
     EXPECT_EQ(Wallet().Energy, 20 - 3 + 30);
+}
+
+TEST_F(SpinnerControllerTest, AHoldSpinsOnByItselfUntilATapAndAPressBegunDuringASwipeDoesNothing) {
+    Wallet().Energy = 50;
+    Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, Energy, Raid}), true);
+    OpenIdle();
+    const Vec2 button = Find("Spinner/SpinButton").ScreenPosition();
+
+    Get<SwipeService>().SwipeAnimationInProgress = true;
+    Frames(2);
+    Press(button);
+    Get<SwipeService>().SwipeAnimationInProgress = false;
+    Frames(2);
+    Release();
+    Frames(2);
+    EXPECT_EQ(Wallet().Energy, 50);
+
+    Press(button);
+    Seconds(0.7f);
+    Release();
+    EXPECT_TRUE(Machine().AutoSpin());
+    EXPECT_TRUE(RunUntil([&] { return Wallet().Energy <= 47; }, 30));
+    Tap("Spinner/SpinButton");
+    EXPECT_FALSE(Machine().AutoSpin());
 }
 
 TEST_F(SpinnerControllerTest, ARefillTimerShowsItsWholeHours) {

@@ -1,5 +1,7 @@
 #include "game/boardgame/window/BoardGameController.h"
 
+#include "commerce/events/SurpriseBalloonController.h"
+#include "commerce/megareward/MegaRewardController.h"
 #include "commerce/offers/SpecialOfferService.h"
 #include "commerce/offers/SpecialOfferSignals.h"
 #include "commerce/purchases/PurchaseSignals.h"
@@ -16,6 +18,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "economy/settings/SettingsService.h"
 #include "economy/signals/TutorialSignals.h"
+#include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "events/playroom/BoardGameEventSettings.h"
@@ -28,8 +31,10 @@
 #include "net/signals/VictimSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
+#include "social/friends/invites/InviteFriendsService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/ScreenSignals.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
@@ -52,6 +57,7 @@ void BoardGameController::OnWindowBound() {
     if (!_boardGameSection)
         return;
     SubscribeWhileOpen();
+    _signal->Subscribe<ScreenClosedSignal>(this, &BoardGameController::ScreenClosed);
     On<RollBetButtonViewData>("SPIN BET UPDATE",
                               [this](const RollBetButtonViewData& button) { RollBetUpdate(button); });
     _signal->Subscribe<RaidVictimChangedSignal>(this, [this](const RaidVictimChangedSignal&) { SetVictim(); });
@@ -272,15 +278,41 @@ void BoardGameController::OnRollEnded() {
 bool BoardGameController::TryOutOfRollFlow() {
     if (!_service->CheckForOutOfRolls())
         return false;
-    // TODO(spinner): in the "board_game" group the surprise balloon, mega reward, invite and out-of-rolls popups
-    // follow one another
-    if (_service->CheckForOutOfRollsPopup())
+    if (_boardGameSection)
+        EnqueueOutOfSpinsPopups();
+    else if (_service->CheckForOutOfRollsPopup())
         _orchestrator->Open(UiBlueprintType::BoardGameOutOfRolls);
     else
         _alerts->ShowAlert(Localize("OutOfDice"), AlertType::Normal);
     CommonActions();
     SetDisableOutOfRoll();
     return true;
+}
+
+void BoardGameController::EnqueueOutOfSpinsPopups() {
+    _outOfSpinFlowPopups.clear();
+    if (_surpriseBalloon->TryShowBalloonPopup(false))
+        _outOfSpinFlowPopups.push_back(UiBlueprintType::SurpriseBalloonEvent);
+    if (_megaReward->TryShowMegaRewardPopup(false))
+        _outOfSpinFlowPopups.push_back(UiBlueprintType::MegaReward);
+    if (_inviteFriends->TryShowInviteFriends(false))
+        _outOfSpinFlowPopups.push_back(UiBlueprintType::InviteFriends);
+    if (_service->CheckForOutOfRollsPopup())
+        _outOfSpinFlowPopups.push_back(UiBlueprintType::BoardGameOutOfRolls);
+    else
+        _alerts->ShowAlert(Localize("OutOfDice"), AlertType::Normal);
+    // The last in the list opens first: out of rolls, invite friends, mega reward, surprise balloon.
+    if (!_outOfSpinFlowPopups.empty())
+        _orchestrator->Open(_outOfSpinFlowPopups.back());
+}
+
+void BoardGameController::ScreenClosed(const ScreenClosedSignal& signal) {
+    const auto found = std::ranges::find(_outOfSpinFlowPopups, signal.Type);
+    if (found == _outOfSpinFlowPopups.end())
+        return;
+    _outOfSpinFlowPopups.erase(found);
+    if (!_outOfSpinFlowPopups.empty())
+        _orchestrator->Open(_outOfSpinFlowPopups.back());
 }
 
 void BoardGameController::CloseView() {
@@ -372,8 +404,24 @@ void BoardGameController::SetRollPointer() {
         return;
     const bool suppressed =
         Rolls() < RollCost() || InTutorialStep("NoBGPointer") || _service->CurrentBoardState() != BoardGameState::None;
-    // TODO(spinner): in the "board_game" group the footer's pointer shows after 3 s on the first two boards
+    if (_boardGameSection) {
+        // In the section the pointer shows after a while, and only on the first boards.
+        _rollPointerShow.Cancel();
+        if (!suppressed && _service->Cache()->Level < 3) {
+            _rollPointerShow = TryShowRollPointer();
+        } else {
+            _state.RollPointerData->Disabled = true;
+            _state.RollPointerData->Dirtied.Invoke();
+        }
+        return;
+    }
     _state.RollPointerData->Disabled = suppressed || _boardSettings->PointerDuringRolls < stats->TotalBoardGameRolls;
+    _state.RollPointerData->Dirtied.Invoke();
+}
+
+Async<> BoardGameController::TryShowRollPointer() {
+    co_await Delay(RollPointerDelaySeconds);
+    _state.RollPointerData->Disabled = false;
     _state.RollPointerData->Dirtied.Invoke();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Async.h"
 #include "game/boardgame/BoardGameTypes.h"
 #include "game/boardgame/window/BoardGameWindowViewData.h"
 #include "shell/mechanic/IMainMechanic.h"
@@ -14,6 +15,9 @@ class VictimProvider;
 struct SpinSettings;
 class AltTutorial;
 class AsyncProcessor;
+class InviteFriendsService;
+class MegaRewardController;
+class SurpriseBalloonController;
 class BoardGameEventService;
 class ConfigManifestService;
 class CurrencyTweens;
@@ -33,6 +37,7 @@ struct BoardLoadStateChanged;
 struct CurrencyChanged;
 struct EventChangedSignal;
 struct EventProgressedSignal;
+struct ScreenClosedSignal;
 struct SectionsState;
 struct ShowNewBetsAvailableInfoSignal;
 
@@ -47,6 +52,8 @@ public:
     NESTED_ENUM(AfterDoneAction, None = 0, Exit = 1, SpecialOffer = 2, Map = 3);
 
     static constexpr float HoldToSpin = 0.85f;
+    /// In the section, the roll pointer waits so long before it shows.
+    static constexpr double RollPointerDelaySeconds = 3.0;
 
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::BoardGame; }
 
@@ -100,6 +107,10 @@ private:
     void OnSectionScrollDone();
     void ShowBetInfoBubble(const ShowNewBetsAvailableInfoSignal& signal);
     bool TryOutOfRollFlow();
+    /// In the section, the popups after running out of rolls open one after another.
+    void EnqueueOutOfSpinsPopups();
+    void ScreenClosed(const ScreenClosedSignal& signal);
+    Async<> TryShowRollPointer();
     void StopAutoRoll();
     void CommonActions();
     void SetRollDisplay();
@@ -153,6 +164,9 @@ private:
     Inject<VictimProvider> _victims;
     Inject<RaidService> _raids;
     Inject<PlayerExperienceService> _experience;
+    Inject<SurpriseBalloonController> _surpriseBalloon;
+    Inject<MegaRewardController> _megaReward;
+    Inject<InviteFriendsService> _inviteFriends;
 
     int _maxRolls = 0;
     int _rollsRefillInterval = 0;
@@ -165,4 +179,6 @@ private:
     AfterDoneAction _afterDoneAction = AfterDoneAction::None;
     bool _boardGameSection = false;
     BoardGameWindowViewData _state;
+    std::vector<UiBlueprintType> _outOfSpinFlowPopups;
+    Async<> _rollPointerShow;
 };

@@ -9,6 +9,7 @@
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
 #include "data/lifecycle/LifecycleSignals.h"
+#include "data/records/UserData.h"
 #include "data/settings/GameSettingsSettings.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyOperationContext.h"
@@ -95,8 +96,8 @@ void SpinnerController::OnWindowBound() {
             _orchestrator->Open(UiBlueprintType::CollectibleMap);
     });
     On<VictimViewData>(VictimView::EventClicked, [this](const VictimViewData& victim) {
-        if (!_mutex->IsLocked() && !victim.UserId.empty())
-            _orchestrator->Open(UiBlueprintType::UserInfo, victim.UserId);
+        if (!_mutex->IsLocked() && victim.User)
+            _orchestrator->Open(UiBlueprintType::UserInfo, UserDataOfAStranger{victim.User});
     });
     On("EVENT ANIMATION DONE", [this] { OnRewardDone(); });
     On("CLOSE ADD-ON INFO", [this] { OnAddOnInfoPressed(); });
@@ -383,7 +384,9 @@ void SpinnerController::CheckIfAttackOrRaid() {
     case Attack:
     case DoubleAttack: {
         const auto wallet = _data->Get<Currencies>();
-        if (wallet && wallet->Tickets < _gameSettings->AttackTargetAfterTickets)
+        // Without a target window in this game the attack starts at once, rather than never.
+        if ((wallet && wallet->Tickets < _gameSettings->AttackTargetAfterTickets) ||
+            !_orchestrator->FindController(UiBlueprintType::AttackTarget))
             _attacks->StartAttackWhenReady(LastTripleResultType);
         else
             _orchestrator->Open(UiBlueprintType::AttackTarget);

@@ -293,7 +293,8 @@ void SpinnerController::UpdateVictim(bool animate) {
         return;
     }
     const int bet = Bet();
-    _state.VictimData = {.UserId = raid.User->UserId(),
+    _state.VictimData = {.User = raid.User,
+                         .UserId = raid.User->UserId(),
                          .Name = raid.User->GetName(),
                          .Level = 0,
                          .Coins = _raids->GetRaidVictimAvailableLoot() * bet,

@@ -28,6 +28,7 @@ class MainMechanicService;
 class SignalBus;
 class SpinnerController;
 class Templates;
+class UserData;
 struct LoggedInGameSignal;
 struct OnSectionScrollDoneSignal;
 
@@ -149,6 +150,7 @@ private:
 
 /// The raid victim beside the reels.
 struct VictimViewData {
+    std::shared_ptr<UserData> User;
     std::string UserId;
     std::string Name;
     int Level = 0;
