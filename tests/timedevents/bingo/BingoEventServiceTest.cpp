@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(BingoServiceTest, SeventyOneTokensCompleteTheCardAndTheirPointsReachTheTeam) {
-    ASSERT_TRUE(Bingo().TryGenerateGameAndPlayableSequence(false));
+    ASSERT_TRUE(Bingo().TryGenerateGameAndPlayableSequence(true));
     EXPECT_FALSE(Bingo().TryGenerateGameAndPlayableSequence(false)) << "the card stays";
     const BingoEventCache& cache = Cache();
     const std::vector<int>& card = cache.GameBoardNumbers;
@@ -171,7 +171,7 @@ TEST_F(BingoServiceTest, TheTeamsPointsBecomeNumbersAwayAndOnline) {
 }
 
 TEST_F(BingoServiceTest, ABusyTeamShortensTheGame) {
-    Bingo().TryGenerateGameAndPlayableSequence(false);
+    Bingo().TryGenerateGameAndPlayableSequence(true);
     const std::vector<int> cardOrder = [&] {
         std::vector<int> order;
         for (const int number : Cache().PlayableSequence)
@@ -213,7 +213,7 @@ protected:
 };
 
 TEST_F(BingoLongGameTest, AGameLongerThanTheSpareNumbersIsCutShort) {
-    ASSERT_TRUE(Bingo().TryGenerateGameAndPlayableSequence(false));
+    ASSERT_TRUE(Bingo().TryGenerateGameAndPlayableSequence(true));
     EXPECT_EQ(Cache().OriginalGameLength, BingoEventService::MAX_WIN_LIMIT + 1);
     EXPECT_EQ(Cache().PlayableSequence.size(), 103u);
     EXPECT_THAT(Cache().PlayableSequence, testing::Not(testing::Contains(0)));

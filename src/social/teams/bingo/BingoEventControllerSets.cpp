@@ -63,9 +63,9 @@ bool BingoEventController::TrySetEarnedOfflineView() {
     if (_needsUpdate || !_bingo->GetBingoNumbersEarnedOffline(offline))
         return false;
     const auto cache = _bingo->Cache();
-    const int count = static_cast<int>(std::min<int64_t>(
-        {offline + cache->NumbersEarnedOnline, BingoEventService::NumberedCells - cache->NumNumbersHit,
-         BingoEventService::MaxNumbersOffered}));
+    const int count = static_cast<int>(std::min<int64_t>({offline + cache->NumbersEarnedOnline,
+                                                          BingoEventService::NumberedCells - cache->NumNumbersHit,
+                                                          BingoEventService::MaxNumbersOffered}));
     if (static_cast<int>(_offlineGifters.size()) < count)
         _bingo->GetRandomTop5GiftersForChips(count, _offlineGifters);
     FillEarnedPanel(*_state.EarnedOfflineData, count, _offlineGifters);
@@ -87,9 +87,9 @@ void BingoEventController::CollectOfflineEarned() {
     const auto cache = _bingo->Cache();
     if (!cache)
         return;
-    const int count = static_cast<int>(std::min<int64_t>(
-        {cache->NumbersEarnedOffline + cache->NumbersEarnedOnline,
-         BingoEventService::NumberedCells - cache->NumNumbersHit, BingoEventService::MaxNumbersOffered}));
+    const int count = static_cast<int>(std::min<int64_t>({cache->NumbersEarnedOffline + cache->NumbersEarnedOnline,
+                                                          BingoEventService::NumberedCells - cache->NumNumbersHit,
+                                                          BingoEventService::MaxNumbersOffered}));
     _events->Enqueue("bingo-event-offline-items", Json::Object({{"ItemsEarned", count}}));
     CallANumber(count, true, true);
     cache->NumbersEarnedOffline = 0;
@@ -252,11 +252,11 @@ void BingoEventController::OnCollectibleAsk(const std::shared_ptr<BingoCollectib
     std::vector<BingoItem> group;
     if (cache)
         _settings->GetItemGroupById(cache->ItemGroupId, group);
-    const auto spare =
-        std::ranges::find_if(group, [&](const BingoItem& candidate) { return _bingo->GetItemCountById(candidate.ID) > 1; });
-    const std::string message =
-        spare == group.end() ? Localize("BingoCollectibleAskMessage", asked.LocalizedName())
-                             : Localize("BingoCollectibleAskMessageWithSpare", asked.LocalizedName(), spare->LocalizedName());
+    const auto spare = std::ranges::find_if(
+        group, [&](const BingoItem& candidate) { return _bingo->GetItemCountById(candidate.ID) > 1; });
+    const std::string message = spare == group.end() ? Localize("BingoCollectibleAskMessage", asked.LocalizedName())
+                                                     : Localize("BingoCollectibleAskMessageWithSpare",
+                                                                asked.LocalizedName(), spare->LocalizedName());
     _teams->SendChatMessage(message, [this](bool success, int64_t) {
         if (success)
             _teamsController->SwitchTab(TeamsTabType::Chat, true);

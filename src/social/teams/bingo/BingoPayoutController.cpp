@@ -72,8 +72,9 @@ void BingoPayoutController::CalculateRewardAmount(int64_t total) {
         perItem = addOn->SpareItemPayout;
     const int64_t adjusted = _adjustment->AdjustCoinAmountWithCoef(PlayerCurrency(CurrencyType::Coins, perItem)).Count;
     _rewardAmount = adjusted * total;
-    _events->Enqueue("bingo-event-item-payout",
-                     Json::Object({{"Items", total}, {"Default", perItem}, {"Adjusted", adjusted}, {"Sum", _rewardAmount}}));
+    _events->Enqueue(
+        "bingo-event-item-payout",
+        Json::Object({{"Items", total}, {"Default", perItem}, {"Adjusted", adjusted}, {"Sum", _rewardAmount}}));
 }
 
 void BingoPayoutController::CollectReward() {
