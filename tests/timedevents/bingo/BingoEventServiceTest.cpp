@@ -3,6 +3,7 @@
 #include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/BingoEventRecords.h"
+#include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
@@ -10,8 +11,10 @@
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsData.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/bingo/BingoPayoutController.h"
 #include "social/teams/bingo/BingoRecords.h"
 #include "tests/events/EventFixture.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>
 
@@ -205,6 +208,57 @@ TEST_F(BingoServiceTest, AnEndedEventsItemsJoinTheLeftoversThatStillWait) {
     EXPECT_EQ(cache.PayoutItemGroupId, 1);
     EXPECT_THAT(cache.Items, testing::IsEmpty());
     EXPECT_EQ(cache.EventIdentifier, 900) << "the cache follows the running event";
+}
+
+TEST_F(BingoServiceTest, LeftoversArePaidOnceAndItemsOfAnUnknownCollectionArePaidToo) {
+    Get<BingoEventSettings>().ItemGroups.push_back({7, {{"Shell", 11}, {"Fish", 12}, {"Crab", 13}}});
+    const int64_t perItem =
+        Get<CurrencyAdjustmentService>().AdjustCoinAmountWithCoef(PlayerCurrency(CurrencyType::Coins, 1'000'000)).Count;
+    const auto payouts = [&] {
+        int64_t sum = 0;
+        int count = 0;
+        for (const CurrencyOperation& paid : Paid)
+            if (paid.Context.Context == "bingo_spare_item_payout") {
+                sum += paid.Currency.Count;
+                ++count;
+            }
+        return std::pair{sum, count};
+    };
+    const auto open = [&] {
+        Get<UiOrchestrator>().Open<BingoPayoutController>();
+        Seconds(1);
+    };
+    Cache().PayoutItems = {{11, 2}, {13, 1}};
+    Cache().PayoutItemGroupId = 7;
+    open();
+    EXPECT_EQ(payouts(), std::pair(3 * perItem, 1)) << "1,000,000 for each of 3 items, as the wallet counts coins";
+    const auto telemetry = Events("bingo-event-item-payout");
+    ASSERT_EQ(telemetry.size(), 1u);
+    EXPECT_EQ(telemetry[0]["Items"].TryInt(), 3);
+    EXPECT_EQ(telemetry[0]["Default"].TryLong(), 1'000'000);
+    EXPECT_EQ(telemetry[0]["Sum"].TryLong(), 3 * perItem);
+    EXPECT_THAT(Cache().PayoutItems, testing::IsEmpty());
+    Get<UiOrchestrator>().Close<BingoPayoutController>();
+    Seconds(1);
+    open();
+    EXPECT_EQ(payouts().second, 1) << "once";
+
+    // A collection that this game does not know still pays its items.
+    Cache().PayoutItems = {{901, 2}};
+    Cache().PayoutItemGroupId = 99;
+    open();
+    EXPECT_EQ(payouts(), std::pair(5 * perItem, 2));
+    EXPECT_THAT(Cache().PayoutItems, testing::IsEmpty());
+}
+
+TEST_F(BingoServiceTest, ACollectionOfFewerThanFiveItemsStillGivesItsCards) {
+    Get<BingoEventSettings>().ItemGroups.push_back({8, {{"Shell", 21}, {"Fish", 22}, {"Crab", 23}}});
+    Cache().ItemGroupId = 8;
+    Cache().ItemGiftList.clear();
+    Cache().ItemWeights.clear();
+    Cache().CompletedCollectionTotal = 0;
+    Bingo().TryGenerateItemGiftList();
+    EXPECT_THAT(Cache().ItemGiftList, testing::ElementsAre(21, 22, 23, 23, 23, 23));
 }
 
 class BingoLongGameTest : public BingoServiceTest {

@@ -265,10 +265,10 @@ void BingoEventController::OnCollectibleAsk(const std::shared_ptr<BingoCollectib
 }
 
 void BingoEventController::OnCollectibleGift(const std::shared_ptr<BingoCollectibleTradeViewData>& item) {
+    // A mate is chosen from the team's members, whose gift window lists the bingo items held.
     BingoItem known;
-    if (item && _settings->GetItemWithoutGroupId(item->ID, known)) {
-        // TODO(teams): DirectMessageSelectGiftController, which gives the item to a chosen team mate
-    }
+    if (item && _settings->GetItemWithoutGroupId(item->ID, known) && _bingo->GetItemCountById(known.ID) > 0)
+        GoToTeamMembers();
     HideTrade();
 }
 
