@@ -12,11 +12,13 @@
 #include "net/telemetry/EventQueue.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/bingo/BingoSignals.h"
+#include "social/teams/bingo/DirectMessageSelectGiftController.h"
 #include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/IPopupQueue.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiBlueprintData.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 #include <cctype>
@@ -265,10 +267,9 @@ void BingoEventController::OnCollectibleAsk(const std::shared_ptr<BingoCollectib
 }
 
 void BingoEventController::OnCollectibleGift(const std::shared_ptr<BingoCollectibleTradeViewData>& item) {
-    // A mate is chosen from the team's members, whose gift window lists the bingo items held.
     BingoItem known;
     if (item && _settings->GetItemWithoutGroupId(item->ID, known) && _bingo->GetItemCountById(known.ID) > 0)
-        GoToTeamMembers();
+        _orchestrator->Open<DirectMessageSelectGiftController>(known);
     HideTrade();
 }
 

@@ -36,8 +36,6 @@ REGISTER_SERVICE(DirectMessageTeamSendController);
 REGISTER_WINDOW_KIND(DirectMessageTeamSend, {.SubPopup = true});
 REGISTER_SERVICE(DirectMessageGiftController);
 REGISTER_WINDOW_KIND(DirectMessageGift, {.SubPopup = true});
-// The bingo item chooser, whose window comes with the bingo.
-REGISTER_WINDOW_KIND(DirectMessageSelectGift, {.SubPopup = true});
 
 namespace {
 
