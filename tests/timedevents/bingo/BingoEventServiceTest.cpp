@@ -11,6 +11,7 @@
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsData.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/bingo/BingoLeaderboarController.h"
 #include "social/teams/bingo/BingoPayoutController.h"
 #include "social/teams/bingo/BingoRecords.h"
 #include "tests/events/EventFixture.h"
@@ -303,6 +304,27 @@ TEST(BingoRecords, CellArtAndConversions) {
     EXPECT_EQ(cache.ItemGroupId, 3);
     EXPECT_EQ(cache.BoardVisualId, 2);
     EXPECT_THAT(cache.Items, testing::IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(BingoLeaderboard, MoreCallsComeFirstAndThePlayerLeadsATie) {
+    const auto row = [](int calls, bool me) {
+        BingoLeaderboardEntryViewData entry;
+        entry.NumCalls = calls;
+        entry.Me = me;
+        return entry;
+    };
+    const DescendingComparer& compare = DescendingComparer::Instance();
+    const auto five = row(5, false), seven = row(7, false), mine = row(5, true);
+    EXPECT_LT(compare.Compare(&seven, &five), 0);
+    EXPECT_GT(compare.Compare(&five, &seven), 0);
+    EXPECT_LT(compare.Compare(&mine, &five), 0);
+    EXPECT_GT(compare.Compare(&five, &mine), 0);
+    EXPECT_EQ(compare.Compare(&five, &five), 0);
+    EXPECT_LT(compare.Compare(nullptr, &five), 0) << "an empty row sorts first";
 }
 
 } // namespace
