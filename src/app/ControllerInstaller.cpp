@@ -11,6 +11,7 @@ class BingoEventInfoController;
 class BingoLeaderboarController;
 class BingoOutOfTokensController;
 class BingoPayoutController;
+class DirectMessageSelectGiftController;
 class VillageNewsController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
@@ -334,7 +335,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<DirectMessageHistoryController>();
     container.Bind<DirectMessageSendController>();
     container.Bind<DirectMessageTeamSendController>();
-    // TODO(timedevents): bind DirectMessageSelectGiftController, which gives a bingo item to a team mate
+    container.Bind<DirectMessageSelectGiftController>();
     container.Bind<TeamInfoController>();
     container.Bind<TeamMemberActionPanelController>();
     container.Bind<TeamsSocialInfoController>();

@@ -45,3 +45,7 @@ void EventSocial::RestartSocialEvent(const EventData& record, const SocialEventA
     social->Identifier = record.Identifier;
     social->EventStartTime = record.StartedAt;
 }
+
+int64_t EventSocial::MyTeamId() const {
+    return _teams->HasTeam() ? _teams->GetMyTeamId() : 0;
+}

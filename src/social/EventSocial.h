@@ -12,6 +12,7 @@ struct SocialEventSettings;
 class EventSocial final : public IEventSocial {
 public:
     bool IsInTeam() const override;
+    int64_t MyTeamId() const override;
     bool IsPlayerEligibleForTeamEvent(DateTime start) const override;
     int GetTeamEventMaxProgress(int identifier) const override;
     std::optional<DateTime> SocialEventCompleteTime() const override;

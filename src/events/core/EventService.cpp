@@ -10,6 +10,7 @@
 #include "data/kinds/TlEventTypeExtensions.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/PyramidData.h"
+#include "data/profile/BingoEventCache.h"
 #include "data/profile/ShopEventRecords.h"
 #include "data/records/BingoEventRecords.h"
 #include "data/signals/BuildingSignals.h"
@@ -254,8 +255,10 @@ void EventService::TryResetEventStats(const EventData& record) {
     // TODO(buildingevent): Building resets the event with BuildingEventService::ResetEventData, then
     // GiveDefaultSupplies
     // TODO(playroom): BoardGame resets the board with BoardGameEventService::ResetEventData
-    // TODO(timedevents): Bingo, while the player has a team, sets the saved BingoEventCache's TeamId to that of the
-    // saved team
+    case Bingo:
+        if (const auto bingo = _data->Get<BingoEventCache>(); bingo && _social->IsInTeam())
+            bingo->TeamId = _social->MyTeamId();
+        break;
     default: break;
     }
 }

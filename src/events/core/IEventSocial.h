@@ -2,6 +2,7 @@
 
 #include "engine/system/DateTime.h"
 
+#include <cstdint>
 #include <optional>
 
 struct EventData;
@@ -13,6 +14,8 @@ public:
     virtual ~IEventSocial() = default;
 
     virtual bool IsInTeam() const = 0;
+    /// 0 without a team.
+    virtual int64_t MyTeamId() const = 0;
     /// The team event that started then is still the player's.
     virtual bool IsPlayerEligibleForTeamEvent(DateTime start) const = 0;
     virtual int GetTeamEventMaxProgress(int identifier) const = 0;

@@ -7,6 +7,7 @@
 #include "data/SyncSignals.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/lifecycle/LifecycleSignals.h"
+#include "data/profile/BingoEventCache.h"
 #include "data/profile/DailySpinRecords.h"
 #include "data/profile/FreeGiftData.h"
 #include "data/records/VillageNewsData.h"
@@ -329,9 +330,8 @@ void FooterController::UpdateTeamsSectionNotification() {
 }
 
 void FooterController::UpdateBingoNotification() {
-    // TODO(timedevents): also shown for GetBingoNumbersEarnedOffline, or else ...Online
     int64_t secondsLeft = 0;
-    const bool gift = _teams->CanClaimTeamGift(secondsLeft);
+    const bool gift = _teams->CanClaimTeamGift(secondsLeft) || _teams->HasBingoNumbersEarned();
     ShowFooterBadge(*_state.BingoNotificationData, gift && !IsOn(SectionIndex::Teams));
 }
 
@@ -401,7 +401,15 @@ FooterController::PlayroomNotification FooterController::GetPlayroomNotification
 }
 
 void FooterController::UpdateTeamTokenAnimNotification() {
-    // TODO(timedevents): AnimateTeamsToken while BingoEventData::LastCallTime is more than 12 hours ago
+    // The token calls for attention once the player has not called a bingo number for half a day.
+    constexpr int64_t HalfADay = 12 * 3600;
+    const auto bingo = _data->Get<BingoEventCache>();
+    const bool animate = bingo && ServerTime::Now().ToUnixTimestamp() - bingo->LastCallTime > HalfADay;
+    auto& token = *_state.TeamTokenAnimData;
+    if (token.AnimateTeamsToken != animate) {
+        token.AnimateTeamsToken = animate;
+        token.Dirtied.Invoke();
+    }
 }
 
 bool FooterController::CanAutomate(IAutomationStrategy& strategy) {

@@ -30,6 +30,8 @@ public:
     virtual void GetFooterNotifications(bool& hasChatNotification, bool& hasDmNotification,
                                         std::string& teamTokenNotification) const = 0;
     virtual bool CanClaimTeamGift(int64_t& secondsLeft) const = 0;
+    /// The team has earned bingo numbers for the player, while away or online, that wait to be collected.
+    virtual bool HasBingoNumbersEarned() const = 0;
 };
 
 /// The things for bucks in the trade shop. The trade shop answers it.

@@ -375,3 +375,8 @@ TeamsService::TeamsConfigValues TeamsService::PleaValues() const {
         return {server->SpinRequestCooldownInMinutes, server->MaxPleadEnergyAmount, server->DonationEnergyGain};
     return {_settings->SpinRequestCooldownInMinutes, _settings->MaxPleadEnergyAmount, _settings->DonationEnergyGain};
 }
+
+bool TeamsService::HasBingoNumbersEarned() const {
+    int earned = 0;
+    return _bingo->GetBingoNumbersEarnedOffline(earned) || _bingo->GetBingoNumbersEarnedOnline(earned);
+}

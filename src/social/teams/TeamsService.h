@@ -178,6 +178,7 @@ public:
     // The free gift, the join reward and invitations.
 
     bool CanClaimTeamGift(int64_t& secondsLeft) const override;
+    bool HasBingoNumbersEarned() const override;
     void GetTeamGiftRewards(std::vector<PlayerCurrency>& rewards) const;
     void ClaimTeamGift(const std::vector<PlayerCurrency>& rewards);
     /// Clears the badge's `Disabled` when the gift can be claimed.

@@ -3,6 +3,7 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/lifecycle/LifecycleSignals.h"
+#include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
@@ -96,8 +97,7 @@ TEST_F(ConnectionServiceTest, TheMainSceneConnectsWithThePlayersIdentityAndAPush
 
     // The values are read as the connection is built, and a new name needs a new one.
     Get<Library>().Get<MeUserData>()->CustomName = "Ann Chérie 100%";
-    Get<Library>().Get<ProfileData>()->RawRecords["BingoEventCache"] =
-        std::make_shared<const Json>(Json::Object({{"CompletedCollections", 4}}));
+    Get<Library>().Get<BingoEventCache>()->CompletedCollections = 4;
     Hub().Reconnect();
     ASSERT_TRUE(RunUntil([&] { return Server().Requests("GET", "/ws/realtime").size() == 2; }));
     const server::Request renamed = Server().Requests("GET", "/ws/realtime")[1];

@@ -3,6 +3,7 @@
 #include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/BingoEventRecords.h"
+#include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
@@ -10,8 +11,11 @@
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsData.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/bingo/BingoLeaderboarController.h"
+#include "social/teams/bingo/BingoPayoutController.h"
 #include "social/teams/bingo/BingoRecords.h"
 #include "tests/events/EventFixture.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>
 
@@ -51,7 +55,7 @@ protected:
 };
 
 TEST_F(BingoServiceTest, SeventyOneTokensCompleteTheCardAndTheirPointsReachTheTeam) {
-    ASSERT_TRUE(Bingo().TryGenerateGameAndPlayableSequence(false));
+    ASSERT_TRUE(Bingo().TryGenerateGameAndPlayableSequence(true));
     EXPECT_FALSE(Bingo().TryGenerateGameAndPlayableSequence(false)) << "the card stays";
     const BingoEventCache& cache = Cache();
     const std::vector<int>& card = cache.GameBoardNumbers;
@@ -171,7 +175,7 @@ TEST_F(BingoServiceTest, TheTeamsPointsBecomeNumbersAwayAndOnline) {
 }
 
 TEST_F(BingoServiceTest, ABusyTeamShortensTheGame) {
-    Bingo().TryGenerateGameAndPlayableSequence(false);
+    Bingo().TryGenerateGameAndPlayableSequence(true);
     const std::vector<int> cardOrder = [&] {
         std::vector<int> order;
         for (const int number : Cache().PlayableSequence)
@@ -207,13 +211,64 @@ TEST_F(BingoServiceTest, AnEndedEventsItemsJoinTheLeftoversThatStillWait) {
     EXPECT_EQ(cache.EventIdentifier, 900) << "the cache follows the running event";
 }
 
+TEST_F(BingoServiceTest, LeftoversArePaidOnceAndItemsOfAnUnknownCollectionArePaidToo) {
+    Get<BingoEventSettings>().ItemGroups.push_back({7, {{"Shell", 11}, {"Fish", 12}, {"Crab", 13}}});
+    const int64_t perItem =
+        Get<CurrencyAdjustmentService>().AdjustCoinAmountWithCoef(PlayerCurrency(CurrencyType::Coins, 1'000'000)).Count;
+    const auto payouts = [&] {
+        int64_t sum = 0;
+        int count = 0;
+        for (const CurrencyOperation& paid : Paid)
+            if (paid.Context.Context == "bingo_spare_item_payout") {
+                sum += paid.Currency.Count;
+                ++count;
+            }
+        return std::pair{sum, count};
+    };
+    const auto open = [&] {
+        Get<UiOrchestrator>().Open<BingoPayoutController>();
+        Seconds(1);
+    };
+    Cache().PayoutItems = {{11, 2}, {13, 1}};
+    Cache().PayoutItemGroupId = 7;
+    open();
+    EXPECT_EQ(payouts(), std::pair(3 * perItem, 1)) << "1,000,000 for each of 3 items, as the wallet counts coins";
+    const auto telemetry = Events("bingo-event-item-payout");
+    ASSERT_EQ(telemetry.size(), 1u);
+    EXPECT_EQ(telemetry[0]["Items"].TryInt(), 3);
+    EXPECT_EQ(telemetry[0]["Default"].TryLong(), 1'000'000);
+    EXPECT_EQ(telemetry[0]["Sum"].TryLong(), 3 * perItem);
+    EXPECT_THAT(Cache().PayoutItems, testing::IsEmpty());
+    Get<UiOrchestrator>().Close<BingoPayoutController>();
+    Seconds(1);
+    open();
+    EXPECT_EQ(payouts().second, 1) << "once";
+
+    // A collection that this game does not know still pays its items.
+    Cache().PayoutItems = {{901, 2}};
+    Cache().PayoutItemGroupId = 99;
+    open();
+    EXPECT_EQ(payouts(), std::pair(5 * perItem, 2));
+    EXPECT_THAT(Cache().PayoutItems, testing::IsEmpty());
+}
+
+TEST_F(BingoServiceTest, ACollectionOfFewerThanFiveItemsStillGivesItsCards) {
+    Get<BingoEventSettings>().ItemGroups.push_back({8, {{"Shell", 21}, {"Fish", 22}, {"Crab", 23}}});
+    Cache().ItemGroupId = 8;
+    Cache().ItemGiftList.clear();
+    Cache().ItemWeights.clear();
+    Cache().CompletedCollectionTotal = 0;
+    Bingo().TryGenerateItemGiftList();
+    EXPECT_THAT(Cache().ItemGiftList, testing::ElementsAre(21, 22, 23, 23, 23, 23));
+}
+
 class BingoLongGameTest : public BingoServiceTest {
 protected:
     BingoLongGameTest() : BingoServiceTest(R"({"MinWin": 150, "MaxWin": 200})") {}
 };
 
 TEST_F(BingoLongGameTest, AGameLongerThanTheSpareNumbersIsCutShort) {
-    ASSERT_TRUE(Bingo().TryGenerateGameAndPlayableSequence(false));
+    ASSERT_TRUE(Bingo().TryGenerateGameAndPlayableSequence(true));
     EXPECT_EQ(Cache().OriginalGameLength, BingoEventService::MAX_WIN_LIMIT + 1);
     EXPECT_EQ(Cache().PlayableSequence.size(), 103u);
     EXPECT_THAT(Cache().PlayableSequence, testing::Not(testing::Contains(0)));
@@ -249,6 +304,27 @@ TEST(BingoRecords, CellArtAndConversions) {
     EXPECT_EQ(cache.ItemGroupId, 3);
     EXPECT_EQ(cache.BoardVisualId, 2);
     EXPECT_THAT(cache.Items, testing::IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(BingoLeaderboard, MoreCallsComeFirstAndThePlayerLeadsATie) {
+    const auto row = [](int calls, bool me) {
+        BingoLeaderboardEntryViewData entry;
+        entry.NumCalls = calls;
+        entry.Me = me;
+        return entry;
+    };
+    const DescendingComparer& compare = DescendingComparer::Instance();
+    const auto five = row(5, false), seven = row(7, false), mine = row(5, true);
+    EXPECT_LT(compare.Compare(&seven, &five), 0);
+    EXPECT_GT(compare.Compare(&five, &seven), 0);
+    EXPECT_LT(compare.Compare(&mine, &five), 0);
+    EXPECT_GT(compare.Compare(&five, &mine), 0);
+    EXPECT_EQ(compare.Compare(&five, &five), 0);
+    EXPECT_LT(compare.Compare(nullptr, &five), 0) << "an empty row sorts first";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "social/friends/profile/UserInfoController.h"
 
+#include "social/teams/bingo/BingoViews.h"
+
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -39,8 +41,10 @@ void UserInfoController::Open(const std::any& parameters) {
         user = *plain;
         friendsOnly = true;
         _lastTeamMemberEntry = nullptr;
+    } else if (const auto* bingo = std::any_cast<BingoSmallMemberEntryViewData>(&parameters)) {
+        user = bingo->UserData ? bingo->UserData->User : nullptr;
+        _lastTeamMemberEntry = nullptr;
     } else if (const auto* entry = std::any_cast<Ref<TeamMemberEntry>>(&parameters)) {
-        // TODO(timedevents): a BingoSmallMemberEntry's view data opens the User of its frame, before this
         user = *entry && (*entry)->State ? (*entry)->State->User : nullptr;
         _lastTeamMemberEntry = *entry;
     } else if (const auto* stranger = std::any_cast<UserDataOfAStranger>(&parameters)) {

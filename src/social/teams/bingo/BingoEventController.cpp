@@ -266,7 +266,9 @@ void BingoEventController::UpdateTimer() {
 void BingoEventController::CallButtonClicked(bool force) {
     if (!force && (_autoCallOn || _mutex->IsLocked()))
         return;
-    const int bet = _settings->BetSizes.empty() ? 1 : _settings->BetSizes.at(std::min<size_t>(_betIndex, _settings->BetSizes.size() - 1));
+    const int bet = _settings->BetSizes.empty()
+                        ? 1
+                        : _settings->BetSizes.at(std::min<size_t>(_betIndex, _settings->BetSizes.size() - 1));
     SetMemberStates();
     const auto result = _bingo->CallWithTokens(bet);
     const int count = static_cast<int>(result.Hits.size() + result.Misses.size());
@@ -282,11 +284,11 @@ void BingoEventController::CallButtonClicked(bool force) {
         _autoCallChipsAmount += count;
     } else if (cache) {
         _events->Enqueue("bingo-event-item-called", Json::Object({{"EventId", cache->EventIdentifier},
-                                                                    {"TeamId", _teams->GetMyTeamId()},
-                                                                    {"Bet", count},
-                                                                    {"Current", cache->NumNumbersHit},
-                                                                    {"Board", 24},
-                                                                    {"Valid", !result.Hits.empty()}}));
+                                                                  {"TeamId", _teams->GetMyTeamId()},
+                                                                  {"Bet", count},
+                                                                  {"Current", cache->NumNumbersHit},
+                                                                  {"Board", 24},
+                                                                  {"Valid", !result.Hits.empty()}}));
     }
     SetTokenAmount();
 }
@@ -337,8 +339,9 @@ Async<> BingoEventController::PlayQueuedAnimations() {
         if (next == _animationQueue.end())
             co_return;
         next->Started = true;
-        auto& list = next->AnimationType == BingoAnimationType::ItemCalledSuccess ? _state.GameData->ItemSuccessAnimations
-                                                                                   : _state.GameData->ItemMissedAnimations;
+        auto& list = next->AnimationType == BingoAnimationType::ItemCalledSuccess
+                         ? _state.GameData->ItemSuccessAnimations
+                         : _state.GameData->ItemMissedAnimations;
         if (next->PropIndex < static_cast<int>(list.size())) {
             auto& animation = *list[next->PropIndex];
             animation.ItemCard->Free = false;
@@ -361,8 +364,9 @@ void BingoEventController::OnBingoAnimationDone(const BingoAnimationType& type) 
         _state.GameData->BoardCompletedAnimation->SetShown(false);
         return;
     }
-    const auto item = std::ranges::find_if(
-        _animationQueue, [&](const AnimationQueueItem& queued) { return queued.Started && queued.AnimationType == type; });
+    const auto item = std::ranges::find_if(_animationQueue, [&](const AnimationQueueItem& queued) {
+        return queued.Started && queued.AnimationType == type;
+    });
     if (item == _animationQueue.end())
         return;
     const AnimationQueueItem done = *item;
@@ -370,7 +374,7 @@ void BingoEventController::OnBingoAnimationDone(const BingoAnimationType& type) 
     if (_animationQueue.empty())
         AfterAnimationDone(type);
     auto& list = type == BingoAnimationType::ItemCalledSuccess ? _state.GameData->ItemSuccessAnimations
-                                                                : _state.GameData->ItemMissedAnimations;
+                                                               : _state.GameData->ItemMissedAnimations;
     if (done.PropIndex < static_cast<int>(list.size()))
         list[done.PropIndex]->SetShown(false);
 }
@@ -423,11 +427,13 @@ void BingoEventController::SwitchAutocall(bool on) {
     }
     const auto cache = _bingo->Cache();
     if (_autoCallChipsAmount > 0 && cache) {
-        const int bet = _settings->BetSizes.empty() ? 1 : _settings->BetSizes.at(std::min<size_t>(_betIndex, _settings->BetSizes.size() - 1));
+        const int bet = _settings->BetSizes.empty()
+                            ? 1
+                            : _settings->BetSizes.at(std::min<size_t>(_betIndex, _settings->BetSizes.size() - 1));
         _events->Enqueue("bingo-event-auto-call-ended", Json::Object({{"EventId", cache->EventIdentifier},
-                                                                        {"TeamId", _teams->GetMyTeamId()},
-                                                                        {"ChipsCalled", _autoCallChipsAmount},
-                                                                        {"BetSize", bet}}));
+                                                                      {"TeamId", _teams->GetMyTeamId()},
+                                                                      {"ChipsCalled", _autoCallChipsAmount},
+                                                                      {"BetSize", bet}}));
         _autoCallChipsAmount = 0;
     }
     _autocallRoutine.Cancel();

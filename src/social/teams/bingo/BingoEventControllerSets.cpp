@@ -12,11 +12,13 @@
 #include "net/telemetry/EventQueue.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/bingo/BingoSignals.h"
+#include "social/teams/bingo/DirectMessageSelectGiftController.h"
 #include "social/teams/section/TeamsController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/IPopupQueue.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiBlueprintData.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 #include <cctype>
@@ -63,9 +65,9 @@ bool BingoEventController::TrySetEarnedOfflineView() {
     if (_needsUpdate || !_bingo->GetBingoNumbersEarnedOffline(offline))
         return false;
     const auto cache = _bingo->Cache();
-    const int count = static_cast<int>(std::min<int64_t>(
-        {offline + cache->NumbersEarnedOnline, BingoEventService::NumberedCells - cache->NumNumbersHit,
-         BingoEventService::MaxNumbersOffered}));
+    const int count = static_cast<int>(std::min<int64_t>({offline + cache->NumbersEarnedOnline,
+                                                          BingoEventService::NumberedCells - cache->NumNumbersHit,
+                                                          BingoEventService::MaxNumbersOffered}));
     if (static_cast<int>(_offlineGifters.size()) < count)
         _bingo->GetRandomTop5GiftersForChips(count, _offlineGifters);
     FillEarnedPanel(*_state.EarnedOfflineData, count, _offlineGifters);
@@ -87,9 +89,9 @@ void BingoEventController::CollectOfflineEarned() {
     const auto cache = _bingo->Cache();
     if (!cache)
         return;
-    const int count = static_cast<int>(std::min<int64_t>(
-        {cache->NumbersEarnedOffline + cache->NumbersEarnedOnline,
-         BingoEventService::NumberedCells - cache->NumNumbersHit, BingoEventService::MaxNumbersOffered}));
+    const int count = static_cast<int>(std::min<int64_t>({cache->NumbersEarnedOffline + cache->NumbersEarnedOnline,
+                                                          BingoEventService::NumberedCells - cache->NumNumbersHit,
+                                                          BingoEventService::MaxNumbersOffered}));
     _events->Enqueue("bingo-event-offline-items", Json::Object({{"ItemsEarned", count}}));
     CallANumber(count, true, true);
     cache->NumbersEarnedOffline = 0;
@@ -252,11 +254,11 @@ void BingoEventController::OnCollectibleAsk(const std::shared_ptr<BingoCollectib
     std::vector<BingoItem> group;
     if (cache)
         _settings->GetItemGroupById(cache->ItemGroupId, group);
-    const auto spare =
-        std::ranges::find_if(group, [&](const BingoItem& candidate) { return _bingo->GetItemCountById(candidate.ID) > 1; });
-    const std::string message =
-        spare == group.end() ? Localize("BingoCollectibleAskMessage", asked.LocalizedName())
-                             : Localize("BingoCollectibleAskMessageWithSpare", asked.LocalizedName(), spare->LocalizedName());
+    const auto spare = std::ranges::find_if(
+        group, [&](const BingoItem& candidate) { return _bingo->GetItemCountById(candidate.ID) > 1; });
+    const std::string message = spare == group.end() ? Localize("BingoCollectibleAskMessage", asked.LocalizedName())
+                                                     : Localize("BingoCollectibleAskMessageWithSpare",
+                                                                asked.LocalizedName(), spare->LocalizedName());
     _teams->SendChatMessage(message, [this](bool success, int64_t) {
         if (success)
             _teamsController->SwitchTab(TeamsTabType::Chat, true);
@@ -266,9 +268,8 @@ void BingoEventController::OnCollectibleAsk(const std::shared_ptr<BingoCollectib
 
 void BingoEventController::OnCollectibleGift(const std::shared_ptr<BingoCollectibleTradeViewData>& item) {
     BingoItem known;
-    if (item && _settings->GetItemWithoutGroupId(item->ID, known)) {
-        // TODO(teams): DirectMessageSelectGiftController, which gives the item to a chosen team mate
-    }
+    if (item && _settings->GetItemWithoutGroupId(item->ID, known) && _bingo->GetItemCountById(known.ID) > 0)
+        _orchestrator->Open<DirectMessageSelectGiftController>(known);
     HideTrade();
 }
 

@@ -72,10 +72,11 @@ void BingoLeaderboardWindow::SetState(const ViewData& state) {
 
 void BingoLeaderboarController::OnWindowBound() {
     On("CLOSE", [this] { Dismiss(); });
-    On<std::shared_ptr<BingoLeaderboardEntryViewData>>(BingoLeaderboardEntryView::OpenUserInfo, [this](const auto& row) {
-        if (row && row->User)
-            _orchestrator->Open<UserInfoController>(UserDataOfAStranger{row->User});
-    });
+    On<std::shared_ptr<BingoLeaderboardEntryViewData>>(
+        BingoLeaderboardEntryView::OpenUserInfo, [this](const auto& row) {
+            if (row && row->User)
+                _orchestrator->Open<UserInfoController>(UserDataOfAStranger{row->User});
+        });
 }
 
 void BingoLeaderboarController::OnOpen() {

@@ -17,6 +17,8 @@
 #include "ui/anim/CoinAnimationSignals.h"
 #include "ui/windows/WindowKinds.h"
 
+#include <algorithm>
+
 REGISTER_SERVICE(BingoPayoutController);
 REGISTER_COMPONENT(BingoPayoutWindow);
 REGISTER_WINDOW_KIND(BingoPayout, {.SubPopup = true});
@@ -43,15 +45,23 @@ void BingoPayoutController::OnOpen() {
 
 bool BingoPayoutController::SetViewData() {
     const auto cache = _bingo->Cache();
-    std::vector<BingoItem> group;
-    if (!cache || cache->PayoutItems.empty() || !_settings->GetItemGroupById(cache->PayoutItemGroupId, group))
+    if (!cache || cache->PayoutItems.empty())
         return false;
+    // Every held item is paid: those of the collection in its order, and any that it does not know after them.
+    std::vector<int> ids;
+    std::vector<BingoItem> group;
+    _settings->GetItemGroupById(cache->PayoutItemGroupId, group);
+    for (const BingoItem& item : group)
+        ids.push_back(item.ID);
+    for (const SimpleBingoItem& held : cache->PayoutItems)
+        if (held.Amount > 0 && std::ranges::find(ids, held.Id) == ids.end())
+            ids.push_back(held.Id);
     _state.BingoItems.clear();
     int64_t total = 0;
-    for (const BingoItem& item : group) {
-        const int held = _bingo->GetPayoutItemCountById(item.ID);
+    for (const int id : ids) {
+        const int held = std::max(_bingo->GetPayoutItemCountById(id), 0);
         auto row = std::make_shared<BingoCollectibleViewData>();
-        row->ID = item.ID;
+        row->ID = id;
         row->Count = Format("x{0}", held);
         row->Enabled = held > 0;
         _state.BingoItems.push_back(std::move(row));
@@ -72,8 +82,9 @@ void BingoPayoutController::CalculateRewardAmount(int64_t total) {
         perItem = addOn->SpareItemPayout;
     const int64_t adjusted = _adjustment->AdjustCoinAmountWithCoef(PlayerCurrency(CurrencyType::Coins, perItem)).Count;
     _rewardAmount = adjusted * total;
-    _events->Enqueue("bingo-event-item-payout",
-                     Json::Object({{"Items", total}, {"Default", perItem}, {"Adjusted", adjusted}, {"Sum", _rewardAmount}}));
+    _events->Enqueue(
+        "bingo-event-item-payout",
+        Json::Object({{"Items", total}, {"Default", perItem}, {"Adjusted", adjusted}, {"Sum", _rewardAmount}}));
 }
 
 void BingoPayoutController::CollectReward() {

@@ -3,10 +3,10 @@
 #include "assets/game/SpriteSheetResourceLoader.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Markup.h"
 #include "engine/di/Service.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/base/Markup.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/bingo/BingoEventService.h"
 #include "ui/events/ButtonDelegate.h"
@@ -104,9 +104,11 @@ void BingoGameBoardView::Render() {
         return;
     if (_bingo->IgnoreAnim())
         board.NumbersToAnimate.clear();
-    _cellData.resize(board.Numbers.size());
-    for (size_t i = 0; i < board.Numbers.size(); ++i) {
-        auto& cell = _cellData[i];
+    // The card's groups stand in columns, and the grid fills its rows first.
+    const size_t count = board.Numbers.size();
+    _cellData.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto& cell = _cellData[count == 25 ? i % 5 * 5 + i / 5 : i];
         if (!cell)
             cell = std::make_shared<BingoCardViewData>();
         const int n = board.Numbers[i];
@@ -119,7 +121,7 @@ void BingoGameBoardView::Render() {
         cell->GifterFbId = gifter.empty() ? "" : _teams->GetUserFbIdById(gifter).value_or("");
         cell->Hit = std::ranges::find(board.NumbersHit, n) != board.NumbersHit.end();
         const bool animate = std::ranges::find(board.NumbersToAnimate, n) != board.NumbersToAnimate.end();
-        cell->AnimationType = !animate        ? BingoCardAnimType::None
+        cell->AnimationType = !animate         ? BingoCardAnimType::None
                               : gifter.empty() ? BingoCardAnimType::Normal
                                                : BingoCardAnimType::Gifted;
         cell->Dirtied.Invoke();

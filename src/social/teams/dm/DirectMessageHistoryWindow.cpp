@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "social/teams/bingo/BingoViews.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/views/KilnUiExtensions.h"
@@ -17,7 +18,9 @@ REGISTER_COMPONENT(DirectMessageHistoryGroup);
 REGISTER_COMPONENT(DirectMessageHistoryWindow);
 
 void DirectMessageHistoryGiftItemView::Render() {
-    // TODO(timedevents): a bingo item shows the picture "image" of its object set ObjectStorageAddress::BingoItem(Id)
+    if (State.Type == SendGiftType::Bingo)
+        if (SpritePtr picture = BingoCollectibleView::Picture(*_bingoSettings, State.Id))
+            _icon->SetSprite(std::move(picture));
     // TODO(buildingevent): a supply shows its picture through a BuildingEventSupplyUiView of SupplyId and Theme
     _icon->Object().SetActive(State.Type == SendGiftType::Bingo || State.Type == SendGiftType::Supply);
 }

@@ -30,6 +30,7 @@ class DirectMessageHistoryGiftItemView final : public UIView<DirectMessageHistor
     void Render() override;
 
     Child<Image> _icon{"Icon"};
+    Inject<struct BingoEventSettings> _bingoSettings;
 };
 
 class DirectMessageHistoryGiftGroup final : public UIGroupView<DirectMessageHistoryGiftItemViewData> {};

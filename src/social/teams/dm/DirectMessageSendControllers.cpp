@@ -5,6 +5,7 @@
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/UserData.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +14,8 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "social/friends/views/UserFrames.h"
+#include "social/teams/bingo/BingoRecords.h"
+#include "social/teams/bingo/BingoViews.h"
 #include "social/teams/dm/DirectMessageService.h"
 #include "social/teams/dm/DmInventory.h"
 #include "social/teams/dm/DmSignals.h"
@@ -33,8 +36,6 @@ REGISTER_SERVICE(DirectMessageTeamSendController);
 REGISTER_WINDOW_KIND(DirectMessageTeamSend, {.SubPopup = true});
 REGISTER_SERVICE(DirectMessageGiftController);
 REGISTER_WINDOW_KIND(DirectMessageGift, {.SubPopup = true});
-// The bingo item chooser, whose window comes with the bingo.
-REGISTER_WINDOW_KIND(DirectMessageSelectGift, {.SubPopup = true});
 
 namespace {
 
@@ -60,7 +61,9 @@ void SendGiftItemView::Render() {
     _visuals->SetActive(!State.IsEmpty);
     _amount->SetText(State.Amount);
     _look->SetGrey(State.CantSend);
-    // TODO(timedevents): a bingo item shows the picture of ObjectStorageAddress::BingoItem(Target)
+    if (State.Type == SendGiftType::Bingo)
+        if (SpritePtr picture = BingoCollectibleView::Picture(*_bingoSettings, State.Target))
+            _icon->SetSprite(std::move(picture));
     // TODO(buildingevent): a supply shows its picture through a BuildingEventSupplyUiView of Target and SubTarget
     _icon->Object().SetActive(!State.IsEmpty);
     _send->SetActive(State.HaveButton && !State.CantSend);
@@ -187,8 +190,23 @@ void DirectMessageGiftController::OnOpen() {
 }
 
 void DirectMessageGiftController::AddBingoRows() {
-    // TODO(timedevents): a title row "BingoEvent" and a row entry for each held item of BingoEventCache::Items that
-    //     BingoEventSettings::GetItemById(cache.ItemGroupId, item.Id) knows: Target its ID, SubTarget its Type
+    const auto bingo = _data->Get<BingoEventCache>();
+    if (!bingo)
+        return;
+    TimeSpan wait;
+    const bool cantSend = !_messageService->CanGiftAgain(_user->UserId(), SendGiftType::Bingo, wait);
+    std::vector<SendGiftItemViewData> entries;
+    for (const SimpleBingoItem& held : bingo->Items) {
+        BingoItem item;
+        if (held.Amount > 0 && _bingoSettings->GetItemById(bingo->ItemGroupId, held.Id, item))
+            entries.push_back({.Amount = CompositeFormat("{0}x", held.Amount),
+                               .HaveButton = true,
+                               .CantSend = cantSend,
+                               .Type = SendGiftType::Bingo,
+                               .Target = item.ID,
+                               .SubTarget = static_cast<int>(item.Type)});
+    }
+    AddRows(Localize("BingoEvent"), entries);
 }
 
 void DirectMessageGiftController::AddSupplyRows() {
@@ -244,10 +262,10 @@ void DirectMessageGiftController::OnSendItemClicked(const SendGiftItemViewData& 
         return SendAlert(*_signal, SendText("DirectMessageGiftFailed"), AlertType::Error);
 
     const DirectGift gift{entry.Type, entry.Target, entry.SubTarget};
-    // TODO(timedevents): a bingo item's type is named by its BingoItemType
-    const std::string gifts = "{ID: " + std::to_string(gift.Target) +
-                              (entry.Type == SendGiftType::Supply ? "" : ", Type: " + std::to_string(gift.SubTarget)) +
-                              ")},";
+    const std::string type = entry.Type == SendGiftType::Bingo ? ToString(static_cast<BingoItemType>(gift.SubTarget))
+                                                               : std::to_string(gift.SubTarget);
+    const std::string gifts =
+        "{ID: " + std::to_string(gift.Target) + (entry.Type == SendGiftType::Supply ? "" : ", Type: " + type) + ")},";
     _sendingInProgress = true;
     _messageService->SendGift(recipient, {gift}, WeakCallback<bool>(this, [this, entry, recipient, gifts](bool sent) {
                                   OnGiftSent(sent, entry, recipient, gifts);

@@ -49,6 +49,7 @@ private:
     Child<Image> _icon{"Icon"};
     Child<SceneObject> _send{"Send"};
     Child<SceneObject> _greyed{"Greyed"};
+    Inject<struct BingoEventSettings> _bingoSettings;
 };
 
 class SendGiftItemGroupRow final : public UIGroupView<SendGiftItemViewData> {};
@@ -193,6 +194,7 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<Library> _data;
     Inject<DirectMessageService> _messageService;
+    Inject<struct BingoEventSettings> _bingoSettings;
 
     std::shared_ptr<UserData> _user;
     bool _sendingInProgress = false;

@@ -1,6 +1,7 @@
 #include "social/teams/dm/DmInventory.h"
 
 #include "data/ProfileData.h"
+#include "data/profile/BingoEventCache.h"
 #include "engine/json/Json.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ struct Place {
 };
 
 constexpr Place SupplyPlace{"SupplyCache", "Supplies"};
-constexpr Place BingoPlace{"BingoEventCache", "Items"};
 
 std::vector<DmInventory::Held> HeldIn(const ProfileData& profile, Place place) {
     std::vector<DmInventory::Held> held;
@@ -65,14 +65,29 @@ void DmInventory::AddSupply(ProfileData& profile, int id, int amount) {
     AddTo(profile, SupplyPlace, id, amount);
 }
 
+// Bingo items live in the profile's own bingo record.
+
 std::vector<DmInventory::Held> DmInventory::BingoItems(const ProfileData& profile) {
-    return HeldIn(profile, BingoPlace);
+    std::vector<Held> held;
+    if (profile.BingoEventData)
+        for (const SimpleBingoItem& item : profile.BingoEventData->Items)
+            held.push_back({item.Id, item.Amount});
+    return held;
 }
 
 int DmInventory::BingoItemAmount(const ProfileData& profile, int id) {
-    return AmountIn(profile, BingoPlace, id);
+    for (const Held& item : BingoItems(profile))
+        if (item.Id == id)
+            return item.Amount;
+    return 0;
 }
 
 void DmInventory::AddBingoItem(ProfileData& profile, int id, int amount) {
-    AddTo(profile, BingoPlace, id, amount);
+    if (!profile.BingoEventData)
+        profile.BingoEventData = std::make_shared<BingoEventCache>(BingoEventCache::New());
+    auto& items = profile.BingoEventData->Items;
+    if (const auto found = std::ranges::find(items, id, &SimpleBingoItem::Id); found != items.end())
+        found->Amount = std::max(found->Amount + amount, 0);
+    else
+        items.emplace_back(id, std::max(amount, 0));
 }

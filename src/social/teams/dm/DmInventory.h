@@ -5,10 +5,9 @@
 struct ProfileData;
 
 /// The player's own building-event supplies and bingo items, which a direct message gives away one at a time. The
-/// game reads and writes them in their saved forms, "SupplyCache" {"Supplies": [{"Id", "Amount"}]} and
-/// "BingoEventCache" {"Items": [{"Id", "Amount"}]}.
+/// game reads and writes the supplies in their saved form, "SupplyCache" {"Supplies": [{"Id", "Amount"}]}, and the
+/// bingo items in the profile's bingo record.
 // TODO(buildingevent): supplies through the SupplyCache record and its SimpleSupply entries
-// TODO(timedevents): bingo items through the BingoEventCache record and its SimpleBingoItem entries
 namespace DmInventory {
 
 struct Held {

@@ -2,15 +2,19 @@
 
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
+#include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
+#include "data/records/BingoEventRecords.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "events/core/EventService.h"
 #include "net/hub/ConnectionService.h"
 #include "shell/alerts/AlertService.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/TeamsSettings.h"
+#include "social/teams/bingo/BingoEventService.h"
 #include "social/teams/chest/TeamEventService.h"
 #include "social/teams/edit/TeamBadgeChooserController.h"
 #include "social/teams/edit/TeamEditSignals.h"
@@ -122,8 +126,15 @@ void MyTeamInfoController::SetViews() {
         for (const TeamMemberData& member : *team.Members)
             team.NumTickets += me && member.UserData->UserId() == me->UserId() ? TicketsOfPlayer() : member.Tickets;
     }
-    // TODO(timedevents): the calls of all contributors in the progress of an active bingo (BingoEventService)
     _state.TotalChipsCalled = 0;
+    if (const BingoEventProgressData* progress = _bingo->Progress();
+        progress && _eventService->IsEventActive(TlEventType::Bingo)) {
+        const auto me = _library->Get<MeUserData>();
+        const auto bingo = _bingo->Cache();
+        for (const auto& [userId, points] : progress->Contributors)
+            _state.TotalChipsCalled +=
+                me && bingo && userId == me->UserId() ? static_cast<int>(bingo->MyEventPoints) : points;
+    }
     _state.TeamName = team.Name;
     _state.TeamDescription = team.Description();
     _state.TeamDonations = team.NumDonations;
@@ -296,7 +307,8 @@ void MyTeamInfoController::OnLeaveAnswer(std::optional<SimpleServerResponseObjec
         _teamEvents->TryTerminateActiveEvents();
         _teamsController->ResetChat();
         _teamsController->InitializeChat();
-        // TODO(timedevents): BingoEventService::ResetCache with both flags, and ClearBatch
+        _bingo->ResetCache(true, true);
+        _bingo->ClearBatch();
         _connectionService->ClearMessageQueue();
     } else {
         _alertService->GeneralServerError();

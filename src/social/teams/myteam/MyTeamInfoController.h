@@ -82,7 +82,8 @@ private:
     Inject<EventService> _eventService;
     Inject<class TeamTournamentService> _teamTournament;
     Inject<class TeamEventService> _teamEvents;
-    // TODO(timedevents): BingoEventService, whose progress counts the team's bingo calls and whose cache a leave resets
+    /// Its progress counts the team's bingo calls, and a leave resets its cache.
+    Inject<class BingoEventService> _bingo;
 
     std::shared_ptr<TeamsData> _openedTeam;
     std::shared_ptr<TeamsData> _openedTeamUnmodified;
