@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 
 class VillageNewsController;
+class TieredTravelEventController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
 class BoardGameController;
@@ -415,6 +416,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<BoardGameMapController>();
     // TODO(playroom): bind BoardGameOutOfRollsController
     container.Bind<MegaRewardController>();
+    container.Bind<TieredTravelEventController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
     //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,
@@ -423,8 +425,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     BingoOutOfTokensController, BingoPayoutController, PyramidController, PyramidEventPanelController,
     //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
     //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController,
-    //     TieredTravelEventController, TradingEventController, TradingEventExchangeController,
-    //     VillageDoneEventController
+    //     TradingEventController, TradingEventExchangeController, VillageDoneEventController
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
     container.Bind<RealtimeTournamentClaimController>();
