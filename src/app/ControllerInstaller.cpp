@@ -4,6 +4,7 @@
 
 class VillageNewsController;
 class TieredTravelEventController;
+class VillageDoneEventController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
 class BoardGameController;
@@ -417,6 +418,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     // TODO(playroom): bind BoardGameOutOfRollsController
     container.Bind<MegaRewardController>();
     container.Bind<TieredTravelEventController>();
+    container.Bind<VillageDoneEventController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
     //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,
@@ -425,7 +427,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     BingoOutOfTokensController, BingoPayoutController, PyramidController, PyramidEventPanelController,
     //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
     //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController,
-    //     TradingEventController, TradingEventExchangeController, VillageDoneEventController
+    //     TradingEventController, TradingEventExchangeController
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
     container.Bind<RealtimeTournamentClaimController>();
