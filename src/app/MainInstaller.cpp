@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 
 class BoardGameEventService;
+class PyramidPrizes;
 class PyramidService;
 class SpareCards;
 class TradingEventHelper;
@@ -268,6 +269,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<PyramidSpinProvider>().SelfOnly();
     container.Bind<PyramidSpinGenerator>();
     container.Bind<PyramidService>().SelfOnly();
+    container.Bind<PyramidPrizes>().SelfOnly();
     container.Bind<TradingEventHelper>().SelfOnly();
     // TODO(timedevents): bind BingoEventService
     container.Bind<RealtimeTournamentService>();
