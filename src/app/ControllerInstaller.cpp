@@ -5,6 +5,8 @@
 class VillageNewsController;
 class TieredTravelEventController;
 class VillageDoneEventController;
+class TradingEventController;
+class TradingEventExchangeController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
 class BoardGameController;
@@ -419,6 +421,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<MegaRewardController>();
     container.Bind<TieredTravelEventController>();
     container.Bind<VillageDoneEventController>();
+    container.Bind<TradingEventController>();
+    container.Bind<TradingEventExchangeController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
     //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,
@@ -426,8 +430,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     // TODO(timedevents): bind BingoEventController, BingoEventInfoController, BingoLeaderboarController,
     //     BingoOutOfTokensController, BingoPayoutController, PyramidController, PyramidEventPanelController,
     //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
-    //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController,
-    //     TradingEventController, TradingEventExchangeController
+    //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
     container.Bind<RealtimeTournamentClaimController>();
