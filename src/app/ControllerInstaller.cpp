@@ -6,6 +6,7 @@ class VillageNewsController;
 class TieredTravelEventController;
 class VillageDoneEventController;
 class TradingEventController;
+class PyramidEventPanelController;
 class TradingEventExchangeController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
@@ -422,13 +423,14 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TieredTravelEventController>();
     container.Bind<VillageDoneEventController>();
     container.Bind<TradingEventController>();
+    container.Bind<PyramidEventPanelController>();
     container.Bind<TradingEventExchangeController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
     //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,
     //     BuildingEventUnlockedController, ToolboxClaimController, ToolboxFoundController
     // TODO(timedevents): bind BingoEventController, BingoEventInfoController, BingoLeaderboarController,
-    //     BingoOutOfTokensController, BingoPayoutController, PyramidController, PyramidEventPanelController,
+    //     BingoOutOfTokensController, BingoPayoutController, PyramidController,
     //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
     //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController
     container.Bind<AchievementController>();

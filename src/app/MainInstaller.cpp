@@ -268,7 +268,7 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(buildingevent): container.Bind<ToolboxService>().SelfOnly();
     container.Bind<PyramidSpinProvider>().SelfOnly();
     container.Bind<PyramidSpinGenerator>();
-    container.Bind<PyramidService>().SelfOnly();
+    container.Bind<PyramidService>();
     container.Bind<PyramidPrizes>().SelfOnly();
     container.Bind<TradingEventHelper>().SelfOnly();
     // TODO(timedevents): bind BingoEventService

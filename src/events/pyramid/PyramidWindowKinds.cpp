@@ -2,7 +2,6 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_WINDOW_KIND(PyramidEvent, {.Section = true});
-REGISTER_WINDOW_KIND(PyramidEventPanel, {.PopupRank = 89});
 REGISTER_WINDOW_KIND(PyramidOffer, {.PopupRank = 93, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(PyramidFreeCoins, {.PopupRank = 90, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(PyramidOutOfCoins, {.PopupRank = 95, .TapOutsideCloses = false});
