@@ -7,6 +7,8 @@ class TieredTravelEventController;
 class VillageDoneEventController;
 class TradingEventController;
 class PyramidEventPanelController;
+class PyramidFreeCoinsController;
+class PyramidOverController;
 class TradingEventExchangeController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
@@ -424,6 +426,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<VillageDoneEventController>();
     container.Bind<TradingEventController>();
     container.Bind<PyramidEventPanelController>();
+    container.Bind<PyramidFreeCoinsController>();
+    container.Bind<PyramidOverController>();
     container.Bind<TradingEventExchangeController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
@@ -431,8 +435,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     //     BuildingEventUnlockedController, ToolboxClaimController, ToolboxFoundController
     // TODO(timedevents): bind BingoEventController, BingoEventInfoController, BingoLeaderboarController,
     //     BingoOutOfTokensController, BingoPayoutController, PyramidController,
-    //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
-    //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController
+    //     PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
+    //     PyramidPrizeController, PyramidRewardController, PyramidTutorialController
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
     container.Bind<RealtimeTournamentClaimController>();
