@@ -13,6 +13,13 @@ class BingoOutOfTokensController;
 class BingoPayoutController;
 class DirectMessageSelectGiftController;
 class VillageNewsController;
+class TieredTravelEventController;
+class VillageDoneEventController;
+class TradingEventController;
+class PyramidEventPanelController;
+class PyramidFreeCoinsController;
+class PyramidOverController;
+class TradingEventExchangeController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
 class BoardGameController;
@@ -431,6 +438,13 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<BoardGameMapController>();
     container.Bind<BoardGameOutOfRollsController>();
     container.Bind<MegaRewardController>();
+    container.Bind<TieredTravelEventController>();
+    container.Bind<VillageDoneEventController>();
+    container.Bind<TradingEventController>();
+    container.Bind<PyramidEventPanelController>();
+    container.Bind<PyramidFreeCoinsController>();
+    container.Bind<PyramidOverController>();
+    container.Bind<TradingEventExchangeController>();
     // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
     //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
     //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,
@@ -440,11 +454,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<BingoLeaderboarController>();
     container.Bind<BingoOutOfTokensController>();
     container.Bind<BingoPayoutController>();
-    // TODO(timedevents): bind PyramidController, PyramidEventPanelController,
-    //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,
-    //     PyramidOverController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController,
-    //     TieredTravelEventController, TradingEventController, TradingEventExchangeController,
-    //     VillageDoneEventController
+    // TODO(timedevents): bind PyramidController, PyramidMissionController, PyramidOfferController,
+    //     PyramidOutOfCoinsController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
     container.Bind<RealtimeTournamentClaimController>();

@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 
 class BoardGameEventService;
+class PyramidPrizes;
 class PyramidService;
 class SpareCards;
 class TradingEventHelper;
@@ -269,7 +270,8 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<BingoEventService>();
     container.Bind<PyramidSpinProvider>().SelfOnly();
     container.Bind<PyramidSpinGenerator>();
-    container.Bind<PyramidService>().SelfOnly();
+    container.Bind<PyramidService>();
+    container.Bind<PyramidPrizes>().SelfOnly();
     container.Bind<TradingEventHelper>().SelfOnly();
     container.Bind<RealtimeTournamentService>();
     container.Bind<TournamentIncreaseAnimation>();

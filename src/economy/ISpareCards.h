@@ -1,6 +1,11 @@
 #pragma once
 
+#include "data/records/PuzzleIds.h"
 #include "data/records/SharePuzzleData.h"
+#include "engine/render/Sprite.h"
+
+#include <functional>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -20,4 +25,8 @@ public:
     virtual void SetUnplacedCopies(const SharePuzzleData& piece) = 0;
     /// The localized name of a map, by its album key.
     virtual std::string GetMapName(int mapId) const = 0;
+    /// Asks for the picture of a piece, which `apply` is given once it is loaded, at once if it already is. The
+    /// picture is held while the answer is.
+    virtual std::shared_ptr<void> RequestPicture(const PuzzlePieceAddress& piece,
+                                                 std::function<void(const SpritePtr&)> apply) = 0;
 };

@@ -22,6 +22,7 @@
 #include "events/core/IPurchaseMultipliers.h"
 #include "events/core/IStoryQueue.h"
 #include "events/rewards/EventRewardController.h"
+#include "events/travel/TieredTravelEventController.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
 #include "shell/history/PopupHistoryService.h"
@@ -139,7 +140,7 @@ std::optional<TlEventType> EventService::TieredTravelCandidate(TlEventType type)
     if (!created)
         return type;
     entry->Information.LastSeen = ServerTime::Now();
-    // TODO(timedevents): open TieredTravelEventController
+    _orchestrator->Open(UiBlueprintType::TieredTravelEvent);
     HasShownEventPopup.push_back(type);
     return std::nullopt;
 }
@@ -276,8 +277,9 @@ Async<> EventService::PlayBadgeAnimAndQueueShowReward(TlEventType type, bool hav
     _interactionMutex->Acquire(Format("{}-{}", "Badge-Anim-Queue", ToString(type)), 30);
     co_await Delay(SECONDS_FOR_TRAVEL_EVENT_REWARD);
     _interactionMutex->Release();
-    // TODO(timedevents): a tiered travel event opens TieredTravelEventController with a TieredTravelClaimData {type}
-    if (!IsCorrectEventDescriptor(type, TlEventDescriptor::TieredTravelEvent))
+    if (IsCorrectEventDescriptor(type, TlEventDescriptor::TieredTravelEvent))
+        _orchestrator->Open(UiBlueprintType::TieredTravelEvent, TieredTravelClaimData{type});
+    else
         _rewardController->ShowReward(type);
 }
 

@@ -14,7 +14,7 @@ public:
             return;
         if (!profile.TradingEventState)
             profile.TradingEventState = std::make_shared<TradingEventState>();
-        if (profile.TradingEventState->ChestsClaimed.empty())
+        if (profile.TradingEventState->ChestsClaimed.empty() && _chests)
             profile.TradingEventState->ChestsClaimed.assign(_chests->ChestDatas.size(), {});
         if (!profile.States)
             return;
@@ -25,7 +25,8 @@ public:
     }
 
 private:
-    Inject<TradingEventChestSettings> _chests;
+    /// Bound in the game; a load without the events has no chests to set up.
+    InjectOptional<TradingEventChestSettings> _chests;
 };
 
 REGISTER_SERVICE(VerifyEventProgress, IVerifyData);

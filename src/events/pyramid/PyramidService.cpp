@@ -17,12 +17,24 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/history/PopupHistoryTarget.h"
+#include "shell/popups/PopupChain.h"
 #include "shell/settings/PyramidSettings.h"
+#include "shell/signals/VillageSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 
 REGISTER_SERVICE(PyramidService);
+
+void PyramidService::Initialize() {
+    _signals->Subscribe<VillageDoneSignal>(this, [this] { _villageRecentlyFinished = true; });
+    _chain->Add({"pyramid panel", PopupStage::Bonuses, 0, [this] {
+                     if (!TryShowPyramidPanel(_villageRecentlyFinished))
+                         return false;
+                     _villageRecentlyFinished = false;
+                     return true;
+                 }});
+}
 
 std::shared_ptr<PyramidData> PyramidService::Data() const {
     return _data->Get<PyramidData>();

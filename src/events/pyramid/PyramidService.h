@@ -2,7 +2,9 @@
 
 #include "data/configs/PyramidMissionConfig.h"
 #include "data/currency/PlayerCurrency.h"
+#include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
+#include "engine/di/Roles.h"
 #include "events/pyramid/PyramidSpins.h"
 
 #include <cstdint>
@@ -25,8 +27,11 @@ struct PyramidSettings;
 
 /// The rules of the pyramid quest: its missions, their bets and progress, and the claim of each mission's reward.
 /// The player's place is the profile's `PyramidData`.
-class PyramidService {
+/// It offers the event panel among the bonuses between levels, first of them.
+class PyramidService : public Owner, public IInitializable {
 public:
+    void Initialize() override;
+
     bool IsPyramidQuestUnlocked() const;
     /// 0 without a record.
     int GetCurrentMissionStage() const;
@@ -78,6 +83,10 @@ private:
     Inject<PyramidSpinProvider> _provider;
     Inject<PyramidSettings> _settings;
     Inject<SignalBus> _signals;
+    Inject<class PopupChain> _chain;
+
+    /// A village was completed since the panel last opened.
+    bool _villageRecentlyFinished = false;
 
     PyramidSpinRewards _rewards;
 };

@@ -2,12 +2,9 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_WINDOW_KIND(PyramidEvent, {.Section = true});
-REGISTER_WINDOW_KIND(PyramidEventPanel, {.PopupRank = 89});
 REGISTER_WINDOW_KIND(PyramidOffer, {.PopupRank = 93, .TapOutsideCloses = false});
-REGISTER_WINDOW_KIND(PyramidFreeCoins, {.PopupRank = 90, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(PyramidOutOfCoins, {.PopupRank = 95, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(PyramidMissionBoard, {.PopupRank = 91});
 REGISTER_WINDOW_KIND(PyramidMissionPrize, {.SubPopup = true});
 REGISTER_WINDOW_KIND(PyramidMissionReward, {.PopupRank = 92, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(PyramidTutorial, {.PopupRank = 94});
-REGISTER_WINDOW_KIND(PyramidOver, {.PopupRank = 96, .BackCloses = false, .TapOutsideCloses = false});

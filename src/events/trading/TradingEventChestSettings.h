@@ -17,13 +17,14 @@ struct TradingEventChestData {
     TradingEventChestImages ChestImages;
 };
 
-/// The exchange window's button pictures.
+/// The exchange window's button pictures. Empty ones keep the template's pictures, which the window dims while the
+/// button can do nothing.
 struct TradingEventPuzzleExchangeSprites {
-    SpriteSheetAddress DisabledPath{"trading", "button_disabled"};
-    SpriteSheetAddress AddPath{"trading", "button_add"};
-    SpriteSheetAddress DecreasePath{"trading", "button_remove"};
-    SpriteSheetAddress ButtonOnPath{"trading", "claim_on"};
-    SpriteSheetAddress ButtonOffPath{"trading", "claim_off"};
+    SpriteSheetAddress DisabledPath{"", "disabled"};
+    SpriteSheetAddress AddPath;
+    SpriteSheetAddress DecreasePath;
+    SpriteSheetAddress ButtonOnPath;
+    SpriteSheetAddress ButtonOffPath{"", "off"};
     SpriteSheetAddress TradeableBackgroundPath;
     SpriteSheetAddress UntradeableBackgroundPath;
 };

@@ -5,6 +5,8 @@
 #include "engine/di/Service.h"
 #include "game/collectibles/CollectiblesDataService.h"
 #include "game/collectibles/CollectiblesService.h"
+#include "game/collectibles/loaders/PuzzleLoaders.h"
+#include "game/collectibles/popups/PieceImageBinding.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_SERVICE(SpareCards, ISpareCards);
@@ -23,6 +25,14 @@ int SpareCards::GetUnplacedCopies(int mapId, int pieceId) const {
 
 void SpareCards::SetUnplacedCopies(const SharePuzzleData& piece) {
     _collectibles->UseSharedPuzzlePiece(piece);
+}
+
+std::shared_ptr<void> SpareCards::RequestPicture(const PuzzlePieceAddress& piece,
+                                                 std::function<void(const SpritePtr&)> apply) {
+    auto binding = std::make_shared<PieceImageBinding>(
+        [apply = std::move(apply)](const PuzzlePieceResource& loaded) { apply(loaded.Sprite); });
+    binding->Request(piece);
+    return binding;
 }
 
 std::string SpareCards::GetMapName(int mapId) const {

@@ -15,6 +15,8 @@ public:
     int GetUnplacedCopies(int mapId, int pieceId) const override;
     void SetUnplacedCopies(const SharePuzzleData& piece) override;
     std::string GetMapName(int mapId) const override;
+    std::shared_ptr<void> RequestPicture(const PuzzlePieceAddress& piece,
+                                         std::function<void(const SpritePtr&)> apply) override;
 
 private:
     Inject<CollectiblesDataService> _album;

@@ -16,7 +16,6 @@
 #include <algorithm>
 
 struct FriendListUpdatedSignal;
-struct VillageDoneSignal;
 
 REGISTER_SERVICE(InfoMsngrService);
 REGISTER_SERVICE(InfoMsngrServiceSettings);
@@ -25,7 +24,6 @@ void InfoMsngrService::Initialize() {
     _signal->Subscribe<ApplicationPausingSignal>(this, &InfoMsngrService::OnPause);
     _signal->Subscribe<FriendListUpdatedSignal>(this, &InfoMsngrService::OnFriendListUpdated);
     _signal->Subscribe<LoggedInGameSignal>(this, &InfoMsngrService::Check);
-    _signal->Subscribe<VillageDoneSignal>(this, [this] { _villageRecentlyFinished = true; });
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, &InfoMsngrService::Check);
     _signal->Subscribe<LoadCompletedSignal>(this, [this] {
         if (_shouldCheckPopups)
@@ -91,8 +89,6 @@ bool InfoMsngrService::TryMainChain() {
     if (_chain->TryStage(PopupStage::Offers) || _chain->TryStage(PopupStage::News))
         return true;
     CanShowTournamentInfo = CanShowRealtimeTournamentInfo = true;
-    // TODO(timedevents): PyramidService::TryShowPyramidPanel(_villageRecentlyFinished), which is cleared if it opens,
-    // before the bonuses
     if (_chain->TryStage(PopupStage::Bonuses) || _chain->TryStage(PopupStage::Unclaimed) ||
         _chain->TryStage(PopupStage::Announcements))
         return true;

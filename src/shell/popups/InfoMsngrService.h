@@ -61,5 +61,4 @@ private:
     bool _ignoreFirst = true;
     /// After a long absence, until the load that follows it has completed.
     bool _shouldCheckPopups = false;
-    bool _villageRecentlyFinished = false;
 };

@@ -2,9 +2,11 @@
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
 #include "data/profile/PyramidData.h"
+#include "economy/CurrencyAdjustmentService.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
+#include "events/pyramid/PyramidPrizes.h"
 #include "net/config/ConfigService.h"
 #include "tests/support/GameTest.h"
 
@@ -116,6 +118,39 @@ TEST_F(PyramidServiceTest, TheSavedQuestKeepsItsSevenKeysAndStartsAtMissionOne) 
     EXPECT_EQ(read.MissionProgress, 7);
     EXPECT_EQ(PyramidData::NewPlayer().SpinBetIndex, 1);
     EXPECT_EQ(PyramidData::NewPlayer().MissionId, 0);
+}
+
+TEST_F(PyramidServiceTest, TheBonusWheelPaysTheServersCoinsWhileANormalWinIsReduced) {
+    auto& prizes = Get<PyramidPrizes>();
+    auto& wallet = *Get<Library>().Get<Currencies>();
+    ServerMissions({Mission(1, PyramidMissionType::BonusWheel, 1'000'000'000'000)});
+
+    const PyramidPrizeSpin wheel{SpinResult::BonusWheel(), 6, 5'000'000};
+    EXPECT_EQ(prizes.TryAddPrizes(wheel), PyramidPrizes::Outcome::BonusWheel);
+    EXPECT_FLOAT_EQ(PyramidPrizes::BonusWheelAngle(wheel), 270);
+    int64_t coins = wallet.Coins;
+    EXPECT_EQ(prizes.PayBonusWheel(wheel), PyramidPrizes::Outcome::MissionStep);
+    EXPECT_EQ(wallet.Coins, coins + 5'000'000);
+    EXPECT_EQ(Quest().MissionProgress, 5'000'000);
+
+    // A normal win is paid at the wallet's scale, and a bonus-wheel mission does not count it.
+    coins = wallet.Coins;
+    EXPECT_EQ(prizes.TryAddPrizes({SpinResult::Spades(), 0, 5'000'000}), PyramidPrizes::Outcome::Done);
+    EXPECT_EQ(wallet.Coins, coins + Get<CurrencyAdjustmentService>().ReduceCoinAmount(5'000'000));
+    EXPECT_EQ(Quest().MissionProgress, 5'000'000);
+}
+
+TEST_F(PyramidServiceTest, EveryJackpotSpinOfAStreakFromTheThirdOnIsTold) {
+    auto& prizes = Get<PyramidPrizes>();
+    const SpinResult mummy{SpinResultType::Mummy, SpinResultType::Heart, SpinResultType::Spade};
+    for (const SpinResult& reels : {mummy, SpinResult::Cleos(), mummy, mummy})
+        prizes.TryAddPrizes({reels, 0, 10});
+    const auto told = Events("pyramid_repeated_jackpot");
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told.front().ToText(), R"(["Mummy","Cleo","Mummy"])");
+    EXPECT_EQ(told.back().Items().size(), 4u);
+    prizes.TryAddPrizes({SpinResult::Hearts(), 0, 10});
+    EXPECT_TRUE(prizes.JackpotStreak().empty());
 }
 
 } // namespace

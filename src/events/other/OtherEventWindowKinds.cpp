@@ -1,5 +1,0 @@
-// The travel and village-done events' kinds of window. Each moves beside its controller when the window is written.
-#include "ui/windows/WindowKinds.h"
-
-REGISTER_WINDOW_KIND(TieredTravelEvent, {.PopupRank = 122, .BackCloses = false, .TapOutsideCloses = false});
-REGISTER_WINDOW_KIND(VillageDoneEvent, {.PopupRank = 53});
