@@ -5,6 +5,7 @@
 class AltAttackController;
 class AltRaidController;
 class AttackCongratsController;
+class AttackTargetController;
 class RaidCongratsController;
 class VillageNewsController;
 class BoardChestClaimController;
@@ -456,7 +457,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AltRaidController>();
     container.Bind<AttackCongratsController>();
     container.Bind<RaidCongratsController>();
-    // TODO(attack): bind AttackTargetController, WantedInfoController
+    container.Bind<AttackTargetController>();
+    // TODO(attack): bind WantedInfoController
     container.Bind<VillageNewsController>();
     container.Bind<TolGoodsExchangeController>();
     container.Bind<TolShowRewardController>();

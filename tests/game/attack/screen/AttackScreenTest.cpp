@@ -6,8 +6,10 @@
 #include "data/currency/CurrencyType.h"
 #include "data/records/Victim.h"
 #include "economy/IChapterProgress.h"
+#include "engine/di/SignalBus.h"
 #include "game/attack/popups/AttackCongratsController.h"
 #include "game/attack/slingshot/AttackHolderView.h"
+#include "shell/animations/AllScreenAnimationsController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -18,6 +20,10 @@ class AttackScreenTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        Configure();
+    }
+
+    void Configure() {
         Get<Library>().Get<GameStats>()->TotalSpins = 100;
         auto& config = *Get<Library>().Get<DynamicConfig>();
         config.AttackRaidValues = {{.Chapter = Get<IChapterProgress>().GetLatestUnlockedChapterId().value_or(0),
@@ -53,7 +59,7 @@ protected:
         return count;
     }
 
-    AltAttackController& Attack = Get<AltAttackController>();
+    AltAttackController& Attack() { return Get<AltAttackController>(); }
 };
 
 TEST_F(AttackScreenTest, ASmallAttackPaysOneAndAHalfSecondsAfterItsBallHasLanded) {
@@ -90,19 +96,19 @@ namespace {
 TEST_F(AttackScreenTest, ADoubleAttackCountsEachShotAndPaysTheWhole) {
     OpenAttack(true);
     const int64_t before = Balance(CurrencyType::Coins);
-    ASSERT_EQ(Attack.Shown().IndexGroupData.size(), 2u);
-    EXPECT_TRUE(Attack.Shown().IndexGroupData[0].Active);
+    ASSERT_EQ(Attack().Shown().IndexGroupData.size(), 2u);
+    EXPECT_TRUE(Attack().Shown().IndexGroupData[0].Active);
 
     Shoot();
     ASSERT_TRUE(RunUntil([&] { return !Sling().Launched(); }, 10)) << "the first shot's coins count, then re-arm";
-    EXPECT_EQ(Attack.Shown().IndexGroupData[0].Loot, 1000);
-    EXPECT_TRUE(Attack.Shown().IndexGroupData[1].Active);
+    EXPECT_EQ(Attack().Shown().IndexGroupData[0].Loot, 1000);
+    EXPECT_TRUE(Attack().Shown().IndexGroupData[1].Active);
     EXPECT_EQ(Balance(CurrencyType::Coins), before);
 
     Shoot();
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AttackCongrats); }, 10));
     EXPECT_EQ(Balance(CurrencyType::Coins), before + 1500);
-    EXPECT_EQ(Attack.Shown().IndexGroupData[1].Loot, 500);
+    EXPECT_EQ(Attack().Shown().IndexGroupData[1].Loot, 500);
     EXPECT_EQ(Events("attack").back()["type"].TryString(), "double");
     ASSERT_TRUE(RunUntil([&] { return SmallSyncs() >= 1; }, 5));
     EXPECT_EQ(Device().Server().Requests("PUT", "/api/attack").size(), 1u);
@@ -113,7 +119,7 @@ TEST_F(AttackScreenTest, AShieldCatchesTheOnlyBallOfEvenADoubleAttack) {
     OpenAttack(true);
     const int64_t before = Balance(CurrencyType::Coins);
     Shoot();
-    EXPECT_FALSE(Attack.Shown().NetData.Disabled);
+    EXPECT_FALSE(Attack().Shown().NetData.Disabled);
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AttackCongrats); }, 10));
     EXPECT_EQ(Balance(CurrencyType::Coins), before + 300 * 3 / 2) << "the shielded value, doubled by the coefficient";
     EXPECT_EQ(Events("attack-bomb-landed").back().TryString(), "shield");
@@ -146,6 +152,20 @@ TEST_F(AttackScreenTest, AFlightThatOutlivesItsScreenNeverLands) {
     Seconds(5);
     EXPECT_TRUE(Events("attack").empty());
     EXPECT_TRUE(Device().Server().Requests("PUT", "/api/attack").empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AttackScreenTest, InTheBoardGamesGroupTheSplashOpensASmallAttackInPlaceOfTheSection) {
+    Device().Server().SetGroups({"board_game"});
+    Restart();
+    Configure();
+    Get<SignalBus>().Fire(SpinAnimationAttackSplashDone{});
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AlAttackWindow) && !Sling().Targets().empty(); }, 20));
+    EXPECT_FALSE(Attack().BigAttack());
+    EXPECT_FALSE(Attack().Shown().HolderData.Shielded) << "no attack tile with a shield was rolled";
 }
 
 } // namespace
