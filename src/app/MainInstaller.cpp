@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 
 class BoardGameEventService;
+class VictimOverrideService;
 class SimpleTolPopup;
 class TolAssignJeepsTask;
 class TolCollectRewardTask;
@@ -274,7 +275,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<ReelContentService>();
     container.Bind<TokenWheelService>();
     container.Bind<SpinnerBaseService>().SelfOnly();
-    // TODO(attack): bind VictimOverrideService
+    container.Bind<VictimOverrideService>();
     container.Bind<TolService>();
     container.Bind<TolCollectorService>().SelfOnly();
     container.Bind<TolResourceDistributor>().SelfOnly();
