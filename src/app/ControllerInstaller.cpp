@@ -8,6 +8,7 @@ class AttackCongratsController;
 class AttackTargetController;
 class RaidCongratsController;
 class VillageNewsController;
+class WantedInfoController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
 class BoardGameController;
@@ -458,7 +459,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AttackCongratsController>();
     container.Bind<RaidCongratsController>();
     container.Bind<AttackTargetController>();
-    // TODO(attack): bind WantedInfoController
+    container.Bind<WantedInfoController>();
     container.Bind<VillageNewsController>();
     container.Bind<TolGoodsExchangeController>();
     container.Bind<TolShowRewardController>();

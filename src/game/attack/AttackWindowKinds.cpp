@@ -2,4 +2,3 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_WINDOW_KIND(Raid, {.Section = true});
-REGISTER_WINDOW_KIND(WantedInfo, {.PopupRank = 7, .SubPopup = true});
