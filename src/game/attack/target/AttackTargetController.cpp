@@ -25,6 +25,13 @@ REGISTER_WINDOW_KIND(
     AttackTarget,
     {.PopupRank = 25, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false, .StaysOnAccountSwitch = true});
 
+SpinResultType AttackTargetController::LastAttack() const {
+    // The play screen deals no triples; an attack of the board game is a single one, and only an attack's splash
+    // leads on to the attack screen.
+    const SpinResultType last = _mainMechanic->GetLastTripleResult();
+    return last == SpinResultType::DoubleAttack ? last : SpinResultType::Attack;
+}
+
 void AttackTargetController::OnWindowBound() {
     On(VillageTabButton::EventButtonPressed, &AttackTargetController::SwitchTab);
     On(AttackNextView::EventFriends, [this] { ShowList(StateContextType::ShowListFriends); });
@@ -164,7 +171,7 @@ Async<> AttackTargetController::OnAttackClicked(AttackTargetSimpleViewData row) 
                      _stateContext == StateContextType::ShowListRevenge ? "revenge" : "friends");
     if (row.LoaderView)
         row.LoaderView->SetShown(true);
-    co_await _attacks->StartAttackWhenReady(_mainMechanic->GetLastTripleResult());
+    co_await _attacks->StartAttackWhenReady(LastAttack());
     if (row.LoaderView)
         row.LoaderView->SetShown(false);
     Dismiss();
@@ -175,7 +182,7 @@ Async<> AttackTargetController::OnFbImageClicked() {
     if (_attacking || (!_mutexBlocked && _mutex->IsLocked()))
         co_return;
     _attacking = true;
-    co_await _attacks->StartAttackWhenReady(_mainMechanic->GetLastTripleResult());
+    co_await _attacks->StartAttackWhenReady(LastAttack());
     Dismiss();
 }
 

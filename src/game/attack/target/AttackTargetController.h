@@ -4,6 +4,7 @@
 #include "ui/windows/WiredController.h"
 
 class AttackService;
+enum class SpinResultType;
 class FacebookDataProvider;
 class InteractionMutex;
 class Library;
@@ -44,6 +45,7 @@ private:
     Async<> OnAttackClicked(AttackTargetSimpleViewData row);
     Async<> OnFbImageClicked();
     void Refresh();
+    SpinResultType LastAttack() const;
 
     Inject<AttackService> _attacks;
     Inject<FacebookDataProvider> _facebook;
