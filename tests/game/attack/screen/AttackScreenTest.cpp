@@ -82,11 +82,13 @@ TEST_F(AttackScreenTest, ASmallAttackPaysOneAndAHalfSecondsAfterItsBallHasLanded
     EXPECT_EQ(puts[0].BodyObject()["Loot"].TryInt(), 1000);
     EXPECT_EQ(Get<AttackCongratsController>().Shown().CongratsView.Amount, "1,000");
 
-    // The claim hands back: the screen closes, and nothing more is paid.
+    // The claim hands back: the screen closes, and nothing more is paid but the attack's experience.
+    const int64_t experience = Balance(CurrencyType::PlayerExperience);
     Tap("Claim");
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::AlAttackWindow); }, 5));
     EXPECT_EQ(Balance(CurrencyType::Coins), before + 1000);
     EXPECT_EQ(Device().Server().Requests("PUT", "/api/attack").size(), 1u);
+    EXPECT_EQ(Balance(CurrencyType::PlayerExperience), experience + 10);
 }
 
 } // namespace
