@@ -5,6 +5,7 @@
 class AltAttackController;
 class AltRaidController;
 class AttackCongratsController;
+class AttackTargetController;
 class RaidCongratsController;
 class BingoEventController;
 class BingoEventInfoController;
@@ -20,6 +21,7 @@ class PyramidEventPanelController;
 class PyramidFreeCoinsController;
 class PyramidOverController;
 class TradingEventExchangeController;
+class WantedInfoController;
 class BoardChestClaimController;
 class BoardGameAllBoardsCompleteController;
 class BoardGameController;
@@ -486,7 +488,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<AltRaidController>();
     container.Bind<AttackCongratsController>();
     container.Bind<RaidCongratsController>();
-    // TODO(attack): bind AttackTargetController, WantedInfoController
+    container.Bind<AttackTargetController>();
+    container.Bind<WantedInfoController>();
     container.Bind<VillageNewsController>();
     container.Bind<TolGoodsExchangeController>();
     container.Bind<TolShowRewardController>();

@@ -9,6 +9,7 @@ class SpareCards;
 class TradingEventHelper;
 class PyramidSpinGenerator;
 class PyramidSpinProvider;
+class VictimOverrideService;
 class SimpleTolPopup;
 class TolAssignJeepsTask;
 class TolCollectRewardTask;
@@ -286,7 +287,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<ReelContentService>();
     container.Bind<TokenWheelService>();
     container.Bind<SpinnerBaseService>().SelfOnly();
-    // TODO(attack): bind VictimOverrideService
+    container.Bind<VictimOverrideService>();
     container.Bind<TolService>();
     container.Bind<TolCollectorService>().SelfOnly();
     container.Bind<TolResourceDistributor>().SelfOnly();

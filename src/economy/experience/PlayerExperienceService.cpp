@@ -43,6 +43,16 @@ void PlayerExperienceService::OnSpinExecuted(const SpinExecuted& spin) {
         _currency->TryDeposit(CurrencyType::PlayerExperience, experience, CurrencyOperationContext::PlayerExperience());
 }
 
+void PlayerExperienceService::OnOffenseFinished(FinishedOffense offense) {
+    const auto& points = _settings->Points;
+    const int earned = offense == FinishedOffense::Raid           ? points.Raid
+                       : offense == FinishedOffense::DoubleAttack ? points.DoubleAttack
+                                                                  : points.Attack;
+    const int64_t experience = int64_t{earned} * _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
+    if (experience != 0)
+        _currency->TryDeposit(CurrencyType::PlayerExperience, experience, CurrencyOperationContext::PlayerExperience());
+}
+
 SpriteSheetAddress PlayerExperienceSettings::GetFrameVisual(int id) const {
     const auto badge = std::ranges::find(BadgeVisuals, id, &PlayerExperienceBadge::Id);
     return badge == BadgeVisuals.end() ? SpriteSheetAddress() : badge->FramePath;

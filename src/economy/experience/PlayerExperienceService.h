@@ -36,6 +36,8 @@ struct PlayerExperienceSettings {
     SpriteSheetAddress GetFrameVisual(int id) const;
 };
 
+enum class FinishedOffense { Attack, DoubleAttack, Raid };
+
 /// Turns experience into levels, and celebrates the player's new ones.
 class PlayerExperienceService : public Owner, public IInitializable {
 public:
@@ -43,7 +45,9 @@ public:
 
     /// Each regular spin earns experience.
     void Initialize() override;
-    // TODO(attack): earn the points of each finished attack and raid, times the bet
+    /// An attack, a double attack or a raid has ended: its points, times the bet. The screens of the attack and the
+    /// raid call it as their end is announced.
+    void OnOffenseFinished(FinishedOffense offense);
 
     /// Null for less than the first level's experience.
     Row GetExperienceData(int64_t experience) const;

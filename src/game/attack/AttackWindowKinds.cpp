@@ -2,7 +2,3 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_WINDOW_KIND(Raid, {.Section = true});
-REGISTER_WINDOW_KIND(
-    AttackTarget,
-    {.PopupRank = 25, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false, .StaysOnAccountSwitch = true});
-REGISTER_WINDOW_KIND(WantedInfo, {.PopupRank = 7, .SubPopup = true});

@@ -48,6 +48,8 @@ Async<> RaidService::RunRaidStart() {
     co_await Delay(0.1);
     if (_groups->InGroup(BoardGameGroup))
         _orchestrator->Close<BoardSceneController>();
+    // The characters are there: the raid screen takes the place of the section.
+    _orchestrator->Open<AltRaidController>();
 }
 
 bool RaidService::UseRaidConfigs() const {

@@ -1,10 +1,13 @@
 #include "game/attack/VictimProvider.h"
 
+#include "game/attack/overrides/VictimOverrideService.h"
+
 #include "core/Saturating.h"
 #include "data/Library.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "engine/base/Log.h"
 #include "engine/system/Random.h"
+#include "game/attack/overrides/VictimOverrideService.h"
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "social/friends/provider/TlFriendProvider.h"
@@ -87,6 +90,9 @@ void VictimProvider::OnVictimDataUpdated(const std::shared_ptr<Victim>& data) {
 Upgrades VictimProvider::GetVictimVillage(const std::shared_ptr<Upgrades>& village) {
     const auto own = _library->Get<Upgrades>();
     const int ownLevel = own ? own->VillageLevel : 0;
+    // The spin before this one may say what the attacked village looks like.
+    if (Upgrades fixed; _overrides->HasVillageOverrideData(fixed))
+        return {.VillageLevel = std::max(ownLevel + fixed.VillageLevel, 0), .Units = fixed.Units};
     if (ownLevel < 1)
         return village ? *village : Upgrades{};
     const int built = _random->Range(3, 6);

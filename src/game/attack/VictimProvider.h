@@ -13,6 +13,7 @@ class IServer;
 class Library;
 class Random;
 class TlFriendProvider;
+class VictimOverrideService;
 
 /// The slots that the attack screen lets the player shoot at, and the window that shows them.
 struct VictimLocation {
@@ -65,6 +66,7 @@ private:
     Inject<IServer> _server;
     Inject<Library> _library;
     Inject<Random> _random;
+    Inject<VictimOverrideService> _overrides;
 
     bool _doOnceLarge = true;
     bool _doOnceNormal = true;

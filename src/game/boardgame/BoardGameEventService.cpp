@@ -33,9 +33,11 @@
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "net/telemetry/EventQueue.h"
+#include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
+#include "shell/signals/OffenseSignals.h"
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -63,8 +65,9 @@ void BoardGameEventService::Initialize() {
     _signal->Subscribe<ChapterCompletedSignal>(this, &BoardGameEventService::OnChapterCompleted);
     if (!_boardGameSection)
         return;
-    // TODO(attack): OffenseTypeChangedSignal, SpinAnimationSignal and SpinAnimationAttackSplashDone start the attack
-    // or raid of the tile and reward the tournament's action on return
+    _signal->Subscribe<OffenseTypeChangedSignal>(this, &BoardGameEventService::OnOffenseTypeChanged);
+    _signal->Subscribe<SpinAnimationSignal>(this, &BoardGameEventService::AfterAllScreenAnimationFinished);
+    _signal->Subscribe<SpinAnimationAttackSplashDone>(this, [this] { AfterAttackSplashDone(); });
     _signal->Subscribe<EventProgressedSignal>(this, &BoardGameEventService::OnEventProgressed);
     _signal->Subscribe<SpinBetChanged>(this, &BoardGameEventService::OnSpinBetChanged);
     _signal->Subscribe<MainSceneReadySignal>(this, [this](const MainSceneReadySignal&) { OpenSection(); });

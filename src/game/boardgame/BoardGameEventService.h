@@ -206,6 +206,12 @@ private:
     bool IsEventActive(TlEventType type) const;
     BoardPieceViewData* CurrentTile() const;
     void SetUpAttackOrRaid(const BoardPieceViewData& tile);
+    // The attack or raid of the tile the token stopped on (BoardGameOffense.cpp).
+    void AfterAllScreenAnimationFinished(const struct SpinAnimationSignal& signal);
+    void CheckIfAttackOrRaid();
+    void AfterAttackSplashDone();
+    void ForceAttackShieldResult() const;
+    void OnOffenseTypeChanged(const struct OffenseTypeChangedSignal& signal);
     /// The coins of a pack's reward at the coin pack factor of `packsCollected`.
     std::optional<int64_t> PackCoins(const PlayerCurrency& coins, int packsCollected) const;
     void ReplayRoll(const BoardGameSpinData& roll, const BoardProgressData& board, int& threshold, int& packs);
@@ -240,6 +246,10 @@ private:
     Inject<ListRandom> _listRandom;
     Inject<class Random> _random;
     Inject<SignalBus> _signal;
+    Inject<class AttackService> _attacks;
+    Inject<class RaidService> _raids;
+    Inject<class AudioController> _audio;
+    Inject<class VictimProvider> _victims;
 
     std::vector<BoardProgressData> _levelProgressConfig;
     std::vector<BoardGameCardStoryData> _boardGameCardStoryDatas;

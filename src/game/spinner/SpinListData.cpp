@@ -3,6 +3,7 @@
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 #include "engine/json/JsonMapper.h"
+#include "game/attack/overrides/VictimOverrideData.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ std::vector<SpinResultType> ReadReels(const Json& json) {
 }
 
 SpinData ReadSpin(const Json& json) {
-    // TODO(attack): the victim override of a listed offensive spin, from its own keys
-    return {.ID = json["ID"].TryInt(), .Reels = ReadReels(json["R"]), .AnimationType = json["AT"].TryInt()};
+    return {.ID = json["ID"].TryInt(),
+            .Reels = ReadReels(json["R"]),
+            .AnimationType = json["AT"].TryInt(),
+            .VictimOverrideData = std::make_shared<VictimOverrideData>(VictimOverrideData::Deserialize(json))};
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "game/attack/RaidCategory.h"
 
+#include "data/records/Victim.h"
+
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapper.h"
+
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,21 @@ TEST(RaidCategoryTest, AlternativesAreReadInPairsAndWrittenFlat) {
     EXPECT_EQ(category.Alternatives[1], std::vector<RaidMultiplier>{RaidMultiplier::FromString("+ 5")});
     EXPECT_EQ(ToJson(category)["Alternatives"].Size(), 3u);
     EXPECT_FALSE(ToJson(RaidResultData{.WantedMarkerId = "m"}).Has("WantedMarkerId"));
+}
+
+TEST(RaidCategoryTest, ARaidWithoutItsBlockOrWithADivisorOf0BringsNothingAndNeverFails) {
+    const struct {
+        const char* Raid;
+        int64_t FinalLoot;
+    } cases[] = {{R"({"User": {"UserId": "A"}})", 0},
+                 {R"({"Raid": {"BaseLoot": 1000, "Multipliers": ["x 2", "- 300", "/ 0"]}})", 0},
+                 {R"({"Raid": {"BaseLoot": 1000, "Multipliers": [": 3", "+ 5"]}})", 338},
+                 {R"({"Raid": {"BaseLoot": -9223372036854775808, "Multipliers": ["/ -1", "x 2"]}})", INT64_MAX}};
+    for (const auto& c : cases) {
+        RaidData raid;
+        ASSERT_TRUE(raid.ReadJson(Json::Parse(c.Raid))) << c.Raid;
+        EXPECT_EQ(raid.FinalLoot, c.FinalLoot) << c.Raid;
+    }
 }
 
 } // namespace

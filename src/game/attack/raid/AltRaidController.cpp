@@ -12,6 +12,7 @@
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/experience/PlayerExperienceService.h"
 #include "economy/kinds/SpinnerType.h"
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/async/Wait.h"
@@ -220,6 +221,7 @@ void AltRaidController::FinalizeRaid() {
 
 void AltRaidController::OnClose() {
     _signal->Fire(RaidingSignal{false, TournamentActionType::Raid});
+    _experience->OnOffenseFinished(FinishedOffense::Raid);
     ResetView();
     _currentRaidVictimData = nullptr;
     _models->SwitchModelsScene(ModelSceneState::Building);

@@ -18,6 +18,7 @@ class InteractionMutex;
 class Library;
 class ModelSceneService;
 class PiggyBankService;
+class PlayerExperienceService;
 class PlayerCurrencyService;
 class RaidCongratsController;
 class Random;
@@ -70,6 +71,7 @@ private:
     Inject<Library> _library;
     Inject<ModelSceneService> _models;
     Inject<PiggyBankService> _piggyBank;
+    Inject<PlayerExperienceService> _experience;
     Inject<PlayerCurrencyService> _wallet;
     Inject<RaidCongratsController> _congrats;
     Inject<RaidService> _raids;

@@ -64,6 +64,8 @@ void RaidCharacterView::Render() {
         _openWait = StartRoutine(OpenCase());
     else if (State.CaseState != RaidCaseState::Open)
         _closedCase->SetActive(State.CaseState == RaidCaseState::Closed);
+    if (_select)
+        _select->SetActive(State.CaseState == RaidCaseState::Closed);
     _openPrize->SetText(State.Reward);
     _wonPrize->SetText(State.Reward);
 }

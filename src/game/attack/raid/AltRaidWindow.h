@@ -77,6 +77,7 @@ private:
     Child<SceneObject> _closedCase{"ClosedCase"};
     Child<SceneObject> _openCase{"OpenCase"};
     Child<SceneObject> _wonCase{"WonCase"};
+    OptionalChild<SceneObject> _select{"Select"};
     Child<Label> _openPrize{"OpenCase/Prize"};
     Child<Label> _wonPrize{"WonCase/Prize"};
     Async<> _reactionWait;

@@ -11,6 +11,7 @@
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/experience/PlayerExperienceService.h"
 #include "economy/kinds/SpinnerType.h"
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "engine/async/Wait.h"
@@ -347,6 +348,7 @@ void AltAttackController::OnClaimTapped() {
         _orchestrator->Open<BoardSceneController>();
     _signal->Fire(
         AttackingChangedSignal{false, _bigAttack ? TournamentActionType::DoubleAttack : TournamentActionType::Attack});
+    _experience->OnOffenseFinished(_bigAttack ? FinishedOffense::DoubleAttack : FinishedOffense::Attack);
     CloseNextFrame();
     _tweens->FreezeCoins(false);
 }

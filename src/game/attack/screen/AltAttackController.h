@@ -18,6 +18,7 @@ class IServer;
 class InteractionMutex;
 class Library;
 class PiggyBankService;
+class PlayerExperienceService;
 class PlayerCurrencyService;
 class Random;
 class SocialService;
@@ -97,6 +98,7 @@ private:
     Inject<InteractionMutex> _mutex;
     Inject<Library> _library;
     Inject<PiggyBankService> _piggyBank;
+    Inject<PlayerExperienceService> _experience;
     Inject<PlayerCurrencyService> _wallet;
     Inject<Random> _random;
     Inject<SocialService> _social;

@@ -30,7 +30,8 @@ void UserInfoWindow::SetState(const ViewData& state) {
     _tickets->SetText(NumberExtensions::PrettyString(state.TicketCount));
     _coins->SetText(NumberExtensions::RoundShortForm(state.TotalCoins, 0));
     _villageLevel->SetText(NumberExtensions::RoundShortForm(state.VillageLevel, 0));
-    // TODO(attack): the attacks and raids, in the same short form
+    _attacks->SetText(NumberExtensions::RoundShortForm(state.TotalAttacks, 0));
+    _raids->SetText(NumberExtensions::RoundShortForm(state.TotalRaids, 0));
     _lastSeenItem->SetActive(state.LastSeen > DateTime::MinValue());
     _lastSeen->SetText(_teams->GetReadableTime(state.LastSeen, true));
     _team->SetActive(state.HasTeam);

@@ -54,6 +54,8 @@ private:
     Child<Label> _tickets{"Tickets"};
     Child<Label> _coins{"Coins"};
     Child<Label> _villageLevel{"VillageLevel"};
+    Child<Label> _attacks{"Attacks"};
+    Child<Label> _raids{"Raids"};
     Child<SceneObject> _team{"Team"};
     Child<SceneObject> _lastSeenItem{"LastSeenItem"};
     Child<Label> _lastSeen{"LastSeen"};

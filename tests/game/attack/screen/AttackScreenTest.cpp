@@ -6,8 +6,10 @@
 #include "data/currency/CurrencyType.h"
 #include "data/records/Victim.h"
 #include "economy/IChapterProgress.h"
+#include "engine/di/SignalBus.h"
 #include "game/attack/popups/AttackCongratsController.h"
 #include "game/attack/slingshot/AttackHolderView.h"
+#include "shell/animations/AllScreenAnimationsController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -18,6 +20,10 @@ class AttackScreenTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        Configure();
+    }
+
+    void Configure() {
         Get<Library>().Get<GameStats>()->TotalSpins = 100;
         auto& config = *Get<Library>().Get<DynamicConfig>();
         config.AttackRaidValues = {{.Chapter = Get<IChapterProgress>().GetLatestUnlockedChapterId().value_or(0),
@@ -53,7 +59,7 @@ protected:
         return count;
     }
 
-    AltAttackController& Attack = Get<AltAttackController>();
+    AltAttackController& Attack() { return Get<AltAttackController>(); }
 };
 
 TEST_F(AttackScreenTest, ASmallAttackPaysOneAndAHalfSecondsAfterItsBallHasLanded) {
@@ -76,11 +82,92 @@ TEST_F(AttackScreenTest, ASmallAttackPaysOneAndAHalfSecondsAfterItsBallHasLanded
     EXPECT_EQ(puts[0].BodyObject()["Loot"].TryInt(), 1000);
     EXPECT_EQ(Get<AttackCongratsController>().Shown().CongratsView.Amount, "1,000");
 
-    // The claim hands back: the screen closes, and nothing more is paid.
+    // The claim hands back: the screen closes, and nothing more is paid but the attack's experience.
+    const int64_t experience = Balance(CurrencyType::PlayerExperience);
     Tap("Claim");
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::AlAttackWindow); }, 5));
     EXPECT_EQ(Balance(CurrencyType::Coins), before + 1000);
     EXPECT_EQ(Device().Server().Requests("PUT", "/api/attack").size(), 1u);
+    EXPECT_EQ(Balance(CurrencyType::PlayerExperience), experience + 10);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AttackScreenTest, ADoubleAttackCountsEachShotAndPaysTheWhole) {
+    OpenAttack(true);
+    const int64_t before = Balance(CurrencyType::Coins);
+    ASSERT_EQ(Attack().Shown().IndexGroupData.size(), 2u);
+    EXPECT_TRUE(Attack().Shown().IndexGroupData[0].Active);
+
+    Shoot();
+    ASSERT_TRUE(RunUntil([&] { return !Sling().Launched(); }, 10)) << "the first shot's coins count, then re-arm";
+    EXPECT_EQ(Attack().Shown().IndexGroupData[0].Loot, 1000);
+    EXPECT_TRUE(Attack().Shown().IndexGroupData[1].Active);
+    EXPECT_EQ(Balance(CurrencyType::Coins), before);
+
+    Shoot();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AttackCongrats); }, 10));
+    EXPECT_EQ(Balance(CurrencyType::Coins), before + 1500);
+    EXPECT_EQ(Attack().Shown().IndexGroupData[1].Loot, 500);
+    EXPECT_EQ(Events("attack").back()["type"].TryString(), "double");
+    ASSERT_TRUE(RunUntil([&] { return SmallSyncs() >= 1; }, 5));
+    EXPECT_EQ(Device().Server().Requests("PUT", "/api/attack").size(), 1u);
+}
+
+TEST_F(AttackScreenTest, AShieldCatchesTheOnlyBallOfEvenADoubleAttack) {
+    Get<Library>().Get<Victim>()->Attack->Big->Shielded = true;
+    OpenAttack(true);
+    const int64_t before = Balance(CurrencyType::Coins);
+    Shoot();
+    EXPECT_FALSE(Attack().Shown().NetData.Disabled);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AttackCongrats); }, 10));
+    EXPECT_EQ(Balance(CurrencyType::Coins), before + 300 * 3 / 2) << "the shielded value, doubled by the coefficient";
+    EXPECT_EQ(Events("attack-bomb-landed").back().TryString(), "shield");
+    EXPECT_EQ(Get<AttackCongratsController>().Shown().CongratsView.Title, "Shield!");
+    EXPECT_FALSE(Get<AttackCongratsController>().Shown().ConfettiView.Animate);
+}
+
+TEST_F(AttackScreenTest, APullBackAimsAtTheNearestTargetAndATapInFlightDoesNothing) {
+    OpenAttack(false);
+    const Vec2 pouch = Find("Pouch").ScreenPosition();
+    Drag(pouch, pouch + Vec2{0, -200}, 0.3f, 0.1f);
+    ASSERT_TRUE(Sling().Launched());
+    const size_t shots = Events("attack-launched-ball").size();
+    Tap(FirstTarget());
+    ASSERT_TRUE(RunUntil([&] { return Events("attack").size() == 1; }, 10));
+    EXPECT_EQ(Events("attack-launched-ball").size(), shots + 1) << "one ball";
+
+    // The aiming curve runs from its end back to the launch point, 13 points for 12 steps.
+    const auto curve = AttackHolderView::AimingCurve({0, 0, 0}, {0, 1200, 0}, 12);
+    ASSERT_EQ(curve.size(), 13u);
+    EXPECT_EQ(curve.front().Y, 1200);
+    EXPECT_EQ(curve.back().Y, 0);
+}
+
+TEST_F(AttackScreenTest, AFlightThatOutlivesItsScreenNeverLands) {
+    OpenAttack(false);
+    Tap(FirstTarget());
+    Get<UiOrchestrator>().Close<AltAttackController>();
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::AlAttackWindow); }, Sling().FlyLength() - 0.3f));
+    Seconds(5);
+    EXPECT_TRUE(Events("attack").empty());
+    EXPECT_TRUE(Device().Server().Requests("PUT", "/api/attack").empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AttackScreenTest, InTheBoardGamesGroupTheSplashOpensASmallAttackInPlaceOfTheSection) {
+    Device().Server().SetGroups({"board_game"});
+    Restart();
+    Configure();
+    Get<SignalBus>().Fire(SpinAnimationAttackSplashDone{});
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AlAttackWindow) && !Sling().Targets().empty(); }, 20));
+    EXPECT_FALSE(Attack().BigAttack());
+    EXPECT_FALSE(Attack().Shown().HolderData.Shielded) << "no attack tile with a shield was rolled";
 }
 
 } // namespace

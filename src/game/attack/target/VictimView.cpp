@@ -1,0 +1,47 @@
+#include "game/attack/target/VictimView.h"
+
+#include "core/extensions/NumberExtensions.h"
+#include "data/records/UserData.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Label.h"
+#include "engine/widgets/Button.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/WiredWindow.h"
+
+REGISTER_COMPONENT(VictimView);
+
+void VictimView::OnCreated() {
+    if (auto* button = Object().GetComponent<Button>())
+        button->Clicked.Add(this, [this] { Send(EventClicked); });
+    // The change animation's end tells the window that the new victim shows.
+    if (_animator)
+        _animator->OnStateExited("Show", this, [this] { Send(EventChanged); });
+}
+
+void VictimView::OnSettingState(const ViewData&, const ViewData& newState) {
+    if (newState.UserFrameData)
+        _frame->SetState(newState.UserFrameData);
+    if (_name)
+        _name->SetState(newState.PlayerNameData);
+}
+
+void VictimView::Render() {
+    if (!State.User)
+        return;
+    _win->SetText(Localize("WinX", State.Win));
+    _winPanel->SetActive(State.Win > 1);
+    _coins->SetText(NumberExtensions::PrettyString(State.Coins, 1000));
+    if (State.NewOpponent && _animator)
+        _animator->SetTrigger("Show");
+    if (State.User->UserId() == _shownUser)
+        return;
+    if (_adButton)
+        _adButton->SetActive(false);
+    _shownUser = State.User->UserId();
+}
+
+void VictimView::Send(const char* subtype) const {
+    for (const SceneObject* object = &Object(); object; object = object->Parent())
+        if (auto* window = object->GetComponent<AWiredWindow>())
+            return window->EventDispatcher().Dispatch({State, "Click", subtype});
+}

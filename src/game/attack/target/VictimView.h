@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/players/UserFrameView.h"
+#include "ui/views/UIView.h"
+
+class Animator;
+class Label;
+class UserData;
+
+/// The next victim as the spinning screens show them: who, what they have, and the bet that multiplies it.
+struct VictimViewData {
+    std::shared_ptr<UserData> User;
+    std::shared_ptr<UserFrameViewData> UserFrameData = std::make_shared<UserFrameViewData>();
+    PlayerNameViewData PlayerNameData;
+    int64_t Coins = 0;
+    int Win = 1;
+    /// Plays the badge's arrival.
+    bool NewOpponent = false;
+    bool Disabled = false;
+
+    bool operator==(const VictimViewData&) const = default;
+};
+
+class VictimView final : public UIView<VictimViewData> {
+public:
+    static constexpr const char* EventClicked = "VICTIM_CLICKED";
+    static constexpr const char* EventChanged = "VICTIM_CHANGED";
+
+private:
+    void OnCreated() override;
+    void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
+    void Render() override;
+    void Send(const char* subtype) const;
+
+    Child<UserFrameView> _frame;
+    OptionalChild<PlayerNameView> _name{"PlayerName"};
+    Child<Label> _win{"Win"};
+    Child<SceneObject> _winPanel{"WinPanel"};
+    Child<Label> _coins{"Coins"};
+    OptionalChild<SceneObject> _adButton{"AdButton"};
+    OptionalChild<Animator> _animator;
+    std::string _shownUser;
+};

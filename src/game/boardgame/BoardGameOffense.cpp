@@ -1,0 +1,73 @@
+// The attack and raid tiles of the board game's group: the roll that stops on one starts its attack or raid once the
+// full-screen spin animation has ended, and the return from it ends the roll.
+#include "game/boardgame/BoardGameEventService.h"
+
+#include "competition/tournament/TournamentService.h"
+#include "data/records/Victim.h"
+#include "data/settings/GameSettingsSettings.h"
+#include "economy/PlayerCurrencyService.h"
+#include "economy/kinds/SpinResultType.h"
+#include "game/attack/AttackService.h"
+#include "game/attack/RaidService.h"
+#include "game/attack/VictimProvider.h"
+#include "game/attack/screen/AltAttackController.h"
+#include "game/attack/target/AttackTargetController.h"
+#include "shell/animations/AllScreenAnimationsController.h"
+#include "shell/kinds/TournamentEnums.h"
+#include "shell/sections/SectionController.h"
+#include "shell/signals/OffenseSignals.h"
+#include "ui/audio/AudioController.h"
+#include "ui/windows/UiOrchestrator.h"
+
+namespace {
+
+/// The attack tile of this item id has a shield that holds.
+constexpr int ShieldedAttackItem = 2;
+
+} // namespace
+
+void BoardGameEventService::AfterAllScreenAnimationFinished(const SpinAnimationSignal& signal) {
+    if (!signal.Started)
+        CheckIfAttackOrRaid();
+}
+
+void BoardGameEventService::CheckIfAttackOrRaid() {
+    const BoardGameEventCache* cache = Cache();
+    const auto roll = cache ? GetSpinData(cache->RollIndex - 1) : std::nullopt;
+    if (roll && roll->ItemType == BoardTileItemType::Raid) {
+        _audio->PlayTheme("RaidTheme");
+        _raids->StartRaid(false);
+    } else if (roll && roll->ItemType == BoardTileItemType::Attack) {
+        if (_currency->GetCount(CurrencyType::Tickets) < _gameSettings->AttackTargetAfterTickets)
+            _attacks->StartAttackWhenReady(SpinResultType::Attack);
+        else
+            _orchestrator->Open<AttackTargetController>();
+    } else {
+        AfterAllDone();
+    }
+}
+
+void BoardGameEventService::AfterAttackSplashDone() {
+    _audio->PlayTheme("AttackTheme");
+    ForceAttackShieldResult();
+    _orchestrator->OpenAndClose<AltAttackController, SectionController>(false);
+}
+
+void BoardGameEventService::ForceAttackShieldResult() const {
+    const BoardGameEventCache* cache = Cache();
+    const auto roll = cache ? GetSpinData(cache->RollIndex - 1) : std::nullopt;
+    const bool shielded = roll && roll->ItemType == BoardTileItemType::Attack && roll->ItemId == ShieldedAttackItem;
+    const AttackData& attack = _victims->GetAttackVictimData();
+    for (const auto& category : {attack.Small, attack.Big})
+        if (category)
+            category->Shielded = shielded;
+}
+
+void BoardGameEventService::OnOffenseTypeChanged(const OffenseTypeChangedSignal& signal) {
+    if (!signal.Returning)
+        return;
+    if (signal.Type != TournamentActionType::None)
+        _tournaments->RewardAction(signal.Type, true, 0, 1);
+    // Back on the board: the roll that led to the attack or raid has ended.
+    AfterAllDone();
+}

@@ -1,0 +1,81 @@
+#include "game/attack/target/AttackTargetController.h"
+
+#include "data/Library.h"
+#include "data/records/Victim.h"
+#include "data/records/VillageNewsData.h"
+#include "game/attack/VictimProvider.h"
+#include "tests/support/GameTest.h"
+#include "ui/windows/InteractionMutex.h"
+#include "ui/windows/UiOrchestrator.h"
+
+namespace {
+
+class AttackTargetTest : public GameTest {
+protected:
+    void OpenTargets() {
+        Get<UiOrchestrator>().Open<AttackTargetController>();
+        ASSERT_TRUE(
+            RunUntil([&] { return IsOpen(UiBlueprintType::AttackTarget) && !Get<InteractionMutex>().IsLocked(); }, 5));
+        Frames(2);
+    }
+
+    static std::shared_ptr<VillageNewsData> News(const std::string& userId, const std::string& fbId) {
+        auto entry = std::make_shared<VillageNewsData>();
+        entry->User = std::make_shared<UserData>(userId, "Player " + userId, fbId, 0, 0);
+        return entry;
+    }
+
+    AttackTargetController& Targets = Get<AttackTargetController>();
+};
+
+TEST_F(AttackTargetTest, TwoTapsOnTheProposedTargetStartOneAttack) {
+    OpenTargets();
+    ASSERT_FALSE(Targets.Shown().AttackNextData.Disabled);
+    Tap("TargetPicture");
+    Frames(1);
+    Tap("TargetPicture");
+    ASSERT_TRUE(RunUntil([&] { return !Events("attack-loaded").empty(); }, 20));
+    Seconds(1);
+    EXPECT_EQ(Events("victim-start-loading").size(), 1u);
+}
+
+TEST_F(AttackTargetTest, TheRevengeListHasOneRowForEachPlayerAndLeavesOutTheProposedTarget) {
+    // Players without a Facebook id are told apart by their user ids.
+    const auto users = AttackTargetController::RevengeUsers(
+        {News("A1", ""), News("A1", ""), News("B2", ""), News("P0", "fb"), News("C3", "fb"), nullptr, News("D4", "")},
+        "P0", [](const std::string& id) { return id != "D4"; });
+    std::vector<std::string> ids;
+    for (const auto& user : users)
+        ids.push_back(user->UserId());
+    EXPECT_EQ(ids, (std::vector<std::string>{"A1", "B2", "C3"}));
+}
+
+TEST_F(AttackTargetTest, TheCardLeadsToTheListsAndTheTabsSwitchBetweenThem) {
+    using enum AttackTargetController::StateContextType;
+    OpenTargets();
+    Tap("ToRevenge");
+    Frames(2);
+    EXPECT_EQ(Targets.Context(), ShowListRevenge);
+    EXPECT_TRUE(Targets.Shown().AttackNextData.Disabled);
+    EXPECT_FALSE(Targets.Shown().AttackListData.Disabled);
+    EXPECT_TRUE(Targets.Shown().RevengeTabData.Selected);
+    EXPECT_EQ(Targets.Shown().AttackListData.RevengeEmptyState.Disabled,
+              !Targets.Shown().AttackListData.Targets.empty());
+
+    Tap("FriendsTab");
+    Frames(2);
+    EXPECT_EQ(Targets.Context(), ShowListFriends);
+    const std::string proposed = Get<VictimProvider>().GetAttackVictimData().User->UserId();
+    for (const auto& row : Targets.Shown().AttackListData.Targets)
+        EXPECT_NE(row.UserData->UserId(), proposed);
+    Tap("FriendsTab");
+    Frames(2);
+    EXPECT_EQ(Targets.Context(), ShowListFriends) << "the selected tab changes nothing";
+
+    Tap("Back");
+    Frames(2);
+    EXPECT_EQ(Targets.Context(), Default);
+    EXPECT_FALSE(Targets.Shown().AttackNextData.Disabled);
+}
+
+} // namespace
