@@ -225,6 +225,8 @@ void EventService::ValidateEventData() {
 
 void EventService::TryResetEventStats(const EventData& record) {
     using enum TlEventType;
+    if (const auto reset = _resetters.find(record.Type); reset != _resetters.end())
+        return reset->second(record);
     switch (record.Type) {
     // TODO(timedevents): Trading resets the trading event's chests with TradingEventHelper::ResetTradingEventChests
     case PurchaseMultiplier:
@@ -245,7 +247,6 @@ void EventService::TryResetEventStats(const EventData& record) {
     // TODO(timedevents): Pyramid resets the saved PyramidData, then its stage with the player's coins
     // TODO(buildingevent): Building resets the event with BuildingEventService::ResetEventData, then
     // GiveDefaultSupplies
-    // TODO(playroom): BoardGame resets the board with BoardGameEventService::ResetEventData
     // TODO(timedevents): Bingo, while the player has a team, sets the saved BingoEventCache's TeamId to that of the
     // saved team
     default: break;

@@ -340,9 +340,7 @@ void GameBoardView::Render() {
         return;
     if (_board)
         _board->Destroy();
-    const bool alt = _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
-    const auto name = alt ? AltBoardTranslator::Instance().Translate(State->Level)
-                          : BoardTranslator::Instance().Translate(State->Level);
+    const auto name = _configManifestService->GetBoardGameLevelUri(State->Level);
     if (!name)
         return;
     _currentLevel = State->Level;

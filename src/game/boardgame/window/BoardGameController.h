@@ -59,6 +59,7 @@ public:
     bool IsSpinning() const override { return !IsIdleState(); }
     BadgeOpenType TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) override;
     SpinResultType LastTripleResult() const override;
+    AdButtonView* GetAdView() const override;
 
     // The presses of the roll button.
     void RollDice(bool press);
@@ -92,6 +93,7 @@ private:
     void CloseView();
     void OnPressedOpenMap();
     void OnPressedSpecialOffer();
+    void AdClicked(const std::string& type);
     void OnCurrencyChanged(const CurrencyChanged& change);
     void OnBoardGameStateChanged(const BoardGameStateChangedSignal& signal);
     void OnMovingPiece();
@@ -153,6 +155,7 @@ private:
     Inject<VictimProvider> _victims;
     Inject<RaidService> _raids;
     Inject<PlayerExperienceService> _experience;
+    Inject<class AdController> _adController;
 
     int _maxRolls = 0;
     int _rollsRefillInterval = 0;

@@ -3,6 +3,7 @@
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/ReturningRewardsHolder.h"
+#include "game/boardgame/BoardGameSideBadge.h"
 #include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/popups/PopupOrchestrator.h"
@@ -34,7 +35,8 @@ void ReturningRewardService::FreezeDisplaysAndGiveCurrencies(const std::vector<P
             _currencyTweens->ResetValues(reward.Type);
         if (reward.Type == Coins || reward.Type == ShieldMinutes || reward.Type == HardCurrency)
             _currencyTweens->FreezeDisplayValue(reward.Type, true);
-        // TODO(playroom): for rolls, freeze the side panel's board-game badge
+        if (reward.Type == Rolls)
+            _boardGameBadge->FreezeBoardGameBadge(true);
         _currency->TryDeposit(reward, CurrencyOperationContext::ReturningReward());
     }
 }

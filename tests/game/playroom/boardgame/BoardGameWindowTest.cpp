@@ -10,6 +10,7 @@
 #include "events/core/EventSwitch.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/window/BoardGameController.h"
+#include "shell/popups/PopupOrchestrator.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -160,6 +161,23 @@ TEST_F(BoardGameWindowTest, TheLastOrderFilledPaysTheBoardOnceAndMovesOnToTheNex
     EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
     ASSERT_TRUE(RunUntil([this] { return Idle() && !IsOpen(UiBlueprintType::BoardGameMap); }, 20));
     EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardGameWindowTest, ClosedTheBoardOpensAgain) {
+    // A window that never reported its close would leave the popup queue waiting for good.
+    OpenBoard();
+    Send("CLOSE");
+    Seconds(1);
+    ASSERT_FALSE(IsOpen(UiBlueprintType::BoardGame));
+    EXPECT_TRUE(Get<PopupOrchestrator>().IsClear());
+    Get<UiOrchestrator>().Open(UiBlueprintType::BoardScene);
+    Get<UiOrchestrator>().Open(UiBlueprintType::BoardGame);
+    Seconds(1);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::BoardGame));
 }
 
 } // namespace
