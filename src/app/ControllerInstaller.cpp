@@ -215,6 +215,7 @@ class InviteSideBadge;
 class FacebookSideBadge;
 class TreeOfLifeSideBadge;
 class StarWheelSideBadge;
+class BoardGameSideBadge;
 class SidePanelTransformationController;
 class SimpleConfirmDialogController;
 class SpecialOfferController;
@@ -313,6 +314,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<FacebookSideBadge>();
     container.Bind<TreeOfLifeSideBadge>();
     container.Bind<StarWheelSideBadge>();
+    container.Bind<BoardGameSideBadge>();
     container.Bind<SidePanelTransformationController>();
     container.Bind<SimpleConfirmDialogController>();
     container.Bind<SpecialOfferController>();

@@ -347,7 +347,7 @@ void TournamentSideBadges::OnAfterSpinCheckDone() {
         _popupHistory->GetOrCreate(target);
         _popupHistory->ChangeShowInfo(target, PopupShowInfo::Hide);
     }
-    // TODO(playroom): while a realtime tournament runs, the board game's badge refreshes here too
+    // The board game's badge hears this check too, and refreshes while a realtime tournament runs.
     UpdateRealtimeTournamentBadges();
 }
 

@@ -3,6 +3,7 @@
 #include "assets/settings/TolServiceSettings.h"
 #include "data/ProfileDataService.h"
 #include "economy/CurrencySignals.h"
+#include "game/boardgame/BoardGameSideBadge.h"
 #include "treeoflife/TolCache.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -22,10 +23,11 @@ void TreeOfLifeSideBadge::Update() {
 
 void TreeOfLifeSideBadge::OnCurrencyChanged(const CurrencyChanged& signal) {
     // TODO(buildingevent): the building event's pointer
-    // TODO(playroom): the board game's pointer and badge, between the two refreshes of the playroom badges
     if (signal.Operation.Currency.Type != CurrencyType::Tickets)
         return;
     Update();
+    _boardGameBadge->SetBoardGameEventPointer();
+    _boardGameBadge->Update();
     Update();
 }
 

@@ -18,4 +18,5 @@ private:
     void OnPressed(const PlayroomBadgeViewData& data);
 
     Inject<TolServiceSettings> _tolSettings;
+    Inject<class BoardGameSideBadge> _boardGameBadge;
 };

@@ -64,7 +64,8 @@ LibraryRetrieveError ConfigManifestService::RetrieveInto(Entries& entries, const
     return LibraryRetrieveError::FailedToReadLoad;
 }
 
-StringHash ConfigManifestService::GetBoardGameLevelUri(int level) const {
-    // TODO(playroom): ask AltBoardTranslator and BoardTranslator for these names
-    return Format("{}{}", InGroup(BOARD_GAME) ? "board_alt_level_" : "board_level_", level);
+std::optional<StringHash> ConfigManifestService::GetBoardGameLevelUri(int level) const {
+    if (BoardLevelNames)
+        return BoardLevelNames(level, InGroup(BOARD_GAME));
+    return StringHash(Format("{}{}", InGroup(BOARD_GAME) ? "board_alt_level_" : "board_level_", level));
 }

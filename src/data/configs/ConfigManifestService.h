@@ -5,6 +5,8 @@
 #include "data/configs/ConfigApplicationResult.h"
 #include "engine/di/Inject.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,10 @@ public:
     /// one table cannot be loaded replaces none.
     ConfigApplicationResult ApplyManifest(const std::vector<std::string>& testGroups);
 
-    StringHash GetBoardGameLevelUri(int level) const;
+    /// The board of a level, as the group plays it; none for a level without a name.
+    std::optional<StringHash> GetBoardGameLevelUri(int level) const;
+    /// Names a level's board, the second argument true in the "board_game" group. The board game sets it.
+    std::function<std::optional<StringHash>(int, bool)> BoardLevelNames;
 
 private:
     using Entries = std::vector<Library::LibraryEntry>;

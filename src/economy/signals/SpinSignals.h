@@ -12,6 +12,9 @@ struct SpinSignal {
     SpinnerType Type = SpinnerType::Regular;
 };
 
+/// The board game's dice are thrown; in the "board_game" group a roll stands for a spin.
+struct RollSignal {};
+
 /// A spin has landed, and its prize is being paid.
 struct SpinExecuted {
     SpinResult Result;

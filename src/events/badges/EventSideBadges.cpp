@@ -75,7 +75,7 @@ void EventSideBadges::Bind(UIEventDispatcher& events) {
     Subscribe<EventBadgeViewData>(events, this, EventBadgeView::EventButtonPressed,
                                   [this](const EventBadgeViewData& data) { OnEventBadgeClicked(data.Type); });
     // TODO(buildingevent): "BUILDING_EVENT_PRESSED"
-    // TODO(playroom): "BOARD_GAME_EVENT_PRESSED"
+    // The board game's badge answers its own taps.
     Subscribe<EventBadgeProgressViewData>(
         events, this, EventBadgeProgressView::ProgressAnimationDone,
         [this](const EventBadgeProgressViewData& data) { OnProgressAnimationDone(data); });
@@ -323,7 +323,6 @@ void EventSideBadges::OnEventChanged() {
     SetBuildSectionEventDatas();
     SetBuildSectionTieredEventDatas();
     // TODO(buildingevent): the building event's badge
-    // TODO(playroom): the board game's badge
 }
 
 void EventSideBadges::OnEventBadgeClicked(TlEventType type) {

@@ -228,6 +228,8 @@ void EventService::ValidateEventData() {
 
 void EventService::TryResetEventStats(const EventData& record) {
     using enum TlEventType;
+    if (const auto reset = _resetters.find(record.Type); reset != _resetters.end())
+        return reset->second(record);
     switch (record.Type) {
     case Trading: _trading->ResetTradingEventChests(); break;
     case PurchaseMultiplier:
@@ -254,7 +256,6 @@ void EventService::TryResetEventStats(const EventData& record) {
         break;
     // TODO(buildingevent): Building resets the event with BuildingEventService::ResetEventData, then
     // GiveDefaultSupplies
-    // TODO(playroom): BoardGame resets the board with BoardGameEventService::ResetEventData
     case Bingo:
         if (const auto bingo = _data->Get<BingoEventCache>(); bingo && _social->IsInTeam())
             bingo->TeamId = _social->MyTeamId();

@@ -20,6 +20,8 @@
 #include "shell/history/PopupHistory.h"
 #include "shell/history/PopupHistroyInfoBubbleView.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -72,6 +74,10 @@ public:
     /// new occurrence. Nothing happens before a profile has loaded.
     void ValidateEventData();
     void TryResetEventStats(const EventData& record);
+    /// How a feature above the events starts its data afresh for a new occurrence of its type.
+    void SetResetter(TlEventType type, std::function<void(const EventData&)> reset) {
+        _resetters[type] = std::move(reset);
+    }
     /// Of the type's last server record.
     EventAddOn GetAdditionalData(TlEventType type) const override;
     template <class T>
@@ -315,6 +321,7 @@ public:
                                                        TlEventType::SuperTraveler, TlEventType::SuperAttackRaid};
 
 private:
+    std::map<TlEventType, std::function<void(const EventData&)>> _resetters;
     std::shared_ptr<EventStates> States() const;
     // The steps of `NeedToShowAdditionalEventInfos`.
     /// Whether an active event takes part in choosing the popup to open, and the popup that it asks for if any; an

@@ -48,8 +48,10 @@ void FrenzyController<TState>::FollowEvent() {
 template <class TState>
 void FrenzyController<TState>::OnOpen() {
     Log::Info("On Open...");
-    // TODO(playroom): in the "board_game" group the pelican post counts the board game's RollSignal in place of spins
-    if (!CountsRolls())
+    // In the "board_game" group the pelican post counts the board's rolls in place of spins.
+    if (CountsRolls())
+        this->_signal->template Subscribe<RollSignal>(this, &FrenzyController::CheckForFrenzy);
+    else
         this->_signal->template Subscribe<SpinSignal>(this, &FrenzyController::CheckForFrenzy);
     this->_signal->template Subscribe<ApplicationPausingSignal>(this, &FrenzyController::FocusChanged);
     _frenzyService->Paused.Add(this, &FrenzyController::HandleBirdsPaused);
@@ -62,6 +64,7 @@ template <class TState>
 void FrenzyController<TState>::OnClose() {
     Log::Info("On close...");
     this->_signal->template Unsubscribe<SpinSignal>(this);
+    this->_signal->template Unsubscribe<RollSignal>(this);
     this->_signal->template Unsubscribe<ApplicationPausingSignal>(this);
     _frenzyService->Paused.Remove(this);
 }

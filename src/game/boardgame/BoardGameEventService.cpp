@@ -27,6 +27,7 @@
 #include "events/playroom/BoardGameEventSettings.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/boardgame/BoardGameSignals.h"
+#include "game/boardgame/BoardTranslators.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "game/boardgame/window/BoardGameController.h"
 #include "game/spinner/SlotSpinResultDealer.h"
@@ -43,10 +44,13 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(BoardGameEventService);
+REGISTER_SERVICE(BoardGameEventService, IBoardGameNews);
 
 void BoardGameEventService::Initialize() {
     _boardGameSection = _manifest->InGroup(ConfigManifestService::BOARD_GAME);
+    _manifest->BoardLevelNames = [](int level, bool alt) {
+        return alt ? AltBoardTranslator::Instance().Translate(level) : BoardTranslator::Instance().Translate(level);
+    };
     for (const auto& row : _library->GetAll<BoardProgressData, int>()) {
         BoardProgressData board = *row;
         // Each board of the group has its own four collectibles.
@@ -60,6 +64,7 @@ void BoardGameEventService::Initialize() {
     for (const auto& row : _library->GetAll<ItemCoinPackCoeffData>())
         _itemCoinPackCoeffConfig.push_back(*row);
 
+    _eventService->SetResetter(TlEventType::BoardGame, [this](const EventData& record) { ResetEventData(record); });
     _signal->Subscribe<ApplicationPausingSignal>(this, &BoardGameEventService::ApplicationPausing);
     _signal->Subscribe<EventChangedSignal>(this, &BoardGameEventService::OnEventChanged);
     _signal->Subscribe<ChapterCompletedSignal>(this, &BoardGameEventService::OnChapterCompleted);
@@ -215,6 +220,14 @@ std::shared_ptr<SpecialOfferData> BoardGameEventService::CheckForOutOfRollsBadge
     if (!cache || cache->TotalOutOfRollsTimes < 1)
         return nullptr;
     return _specialOffers->GetOutOfRollsOffer();
+}
+
+bool BoardGameEventService::RollsAtMaximum() const {
+    return IsEventActive(TlEventType::BoardGame) && !IsEventLocked() && MaxRollsReached();
+}
+
+bool BoardGameEventService::HasRollsToPlay() const {
+    return IsEventActive(TlEventType::BoardGame) && !IsEventLocked() && Rolls() > 0;
 }
 
 bool BoardGameEventService::MaxRollsReached() const {
@@ -396,5 +409,6 @@ void BoardGameEventService::ResetEventData(const EventData& eventData) {
         return;
     profile->BoardGameEventData = std::make_shared<BoardGameEventCache>();
     profile->BoardGameEventData->Identifier = eventData.Identifier;
-    Log::Error("Board game data reset");
+    // Every player meets this once, with the first occurrence: it is worth a note, not an error.
+    Log::Warning("Board game data reset");
 }

@@ -4,6 +4,7 @@
 #include "engine/di/Service.h"
 #include "game/boardgame/BoardGameRecords.h"
 #include "game/playroom/BoardGameIncome.h"
+#include "shell/footer/FooterSources.h"
 #include "shell/mechanic/IMainMechanic.h"
 #include "ui/windows/UiBlueprintType.h"
 
@@ -56,7 +57,7 @@ struct SpinBetChanged;
 /// Its records are the profile's `BoardGameEventCache` and the tables of `BoardGameRecords.h`. Rewards are paid at
 /// the moment of the roll; what follows only shows them. In the "board_game" group, fixed at the start, a roll costs
 /// the bet and pays by it, and every board has its own four collectibles.
-class BoardGameEventService : public Owner, public IInitializable, public ITickable {
+class BoardGameEventService : public Owner, public IInitializable, public ITickable, public IBoardGameNews {
 public:
     static constexpr int64_t BasePassingRewardRegular = 17000;
     static constexpr int64_t BasePassingRewardBoard = 35000;
@@ -84,6 +85,8 @@ public:
     bool CheckForOutOfRollsPopup() const;
     std::shared_ptr<SpecialOfferData> CheckForOutOfRollsBadge() const;
     bool MaxRollsReached() const;
+    bool RollsAtMaximum() const override;
+    bool HasRollsToPlay() const override;
 
     /// A debug override of the next roll, used when it lies in 2..12.
     int FakeRoll = 0;

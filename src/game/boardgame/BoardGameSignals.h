@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/signals/SpinSignals.h"
 #include "game/boardgame/BoardGameTypes.h"
 
 /// The phase of the roll has changed.
@@ -16,9 +17,6 @@ struct BoardGameProgressItemUpdatedSignal {
 struct BoardLoadStateChanged {
     bool Loading = false;
 };
-
-/// The player has rolled.
-struct RollSignal {};
 
 /// The player moves on to another board.
 struct BoardLevelSwitching {

@@ -382,7 +382,8 @@ FooterController::PlayroomNotification FooterController::GetPlayroomNotification
         return {.Has = true};
     if (showGift || showCheck)
         return {.Has = true, .ShowGift = showGift, .ShowCheck = showCheck};
-    // TODO(playroom): so does MaxRollsReached, while the board game event is active and not locked
+    if (_boardGame->RollsAtMaximum())
+        return {.Has = true};
     if (_currency->GetCount(CurrencyType::Tickets) >= _gameSettings->UnlockPuzzleTickets)
         if (const int unseen = _collectibles->UnseenPuzzlePieces(); unseen > 0)
             return {.Count = unseen, .Has = true};
@@ -430,6 +431,5 @@ bool FooterController::CanAutomateTasksSection() const {
 }
 
 bool FooterController::CanAutomateSpinner() const {
-    // TODO(playroom): or with rolls, while the board game event is active and not locked
-    return _sectionsState->ScrollState.Spinner < 0.99 && CanSpin();
+    return _sectionsState->ScrollState.Spinner < 0.99 && (CanSpin() || _boardGame->HasRollsToPlay());
 }

@@ -88,6 +88,7 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<class IPuzzleNews> _collectibles;
+    Inject<class IBoardGameNews> _boardGame;
     Inject<SectionsState> _sectionsState;
     Inject<InteractionMutex> _mutex;
     Inject<MainMechanicService> _mainMechanicService;

@@ -67,3 +67,12 @@ public:
     /// Missions wait to be claimed, and the player has spun often enough to be shown so.
     virtual bool HasCheckToShow(int totalSpins) const = 0;
 };
+
+/// The board game's rolls, while its event runs and is not locked. The board game answers it.
+class IBoardGameNews {
+public:
+    virtual ~IBoardGameNews() = default;
+    /// The rolls have filled up to their maximum.
+    virtual bool RollsAtMaximum() const = 0;
+    virtual bool HasRollsToPlay() const = 0;
+};

@@ -69,6 +69,8 @@ struct SideBadge {
     std::function<void(UIEventDispatcher&)> Bind;
     /// Each frame while the panel is open.
     std::function<void()> Tick;
+    /// The id of the badge that the bot of a development build may press now, or empty.
+    std::function<std::string()> AutomationTarget;
 };
 
 /// The registry of the side panel's badges. Each feature adds its own in its `Initialize`.

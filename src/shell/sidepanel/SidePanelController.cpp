@@ -5,6 +5,7 @@
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/sidepanel/SideBadges.h"
+#include "ui/automation/AutomationActions.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
@@ -45,9 +46,28 @@ void SidePanelController::OnUpdate() {
 
 void SidePanelController::UpdateAllStates() {
     // TODO(buildingevent): the building event
-    // TODO(playroom): the board game
     // TODO(timedevents): the pyramid
     _badges->RefreshAll();
+}
+
+SceneObject* SidePanelController::AutomationTarget() const {
+    if (!IsOpen() || !Window)
+        return nullptr;
+    for (const SideBadge& badge : _badges->All())
+        if (badge.AutomationTarget)
+            if (const std::string id = badge.AutomationTarget(); !id.empty())
+                if (SceneObject* target = Window->Object().Find(id); target && target->IsActiveInHierarchy())
+                    return target;
+    return nullptr;
+}
+
+bool SidePanelController::CanAutomate(IAutomationStrategy&) {
+    return AutomationTarget() != nullptr;
+}
+
+std::unique_ptr<IAutomationAction> SidePanelController::Automate(IAutomationStrategy&) {
+    SceneObject* target = AutomationTarget();
+    return target ? std::make_unique<PressOnProp>(*target) : nullptr;
 }
 
 void SidePanelController::ReinitializeEventProgress() {

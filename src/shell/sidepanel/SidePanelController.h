@@ -17,8 +17,9 @@ public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::SidePanel; }
     void Initialize() override;
     void OnUpdate() override;
-    // TODO(playroom): FreezeBoardGameBadge; CanAutomate and Automate press the board game's badge from a Spinner share
-    // of 0.99, with rolls, while that event is active and not locked
+    /// The bot presses a badge that asks for it.
+    bool CanAutomate(IAutomationStrategy& strategy) override;
+    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override;
 
     /// Refreshes every badge.
     void UpdateAllStates();
@@ -32,6 +33,7 @@ private:
     void BindBadges();
     void HandOver(OffenseType offense, TournamentActionType type, bool begins);
     bool InBoardGameGroup() const;
+    SceneObject* AutomationTarget() const;
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<MainMechanicService> _mainMechanicService;

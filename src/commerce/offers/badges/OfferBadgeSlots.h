@@ -14,7 +14,6 @@ struct OfferBadgeSlots {
     std::array<Slot<SpecialOfferTierBadgeViewData>, 2> TieredOffers;
     Slot<NewbieOfferBadgeViewData> NewbieOfferData;
     Slot<OutOfOfferBadgeViewData> OutOfSpinsOfferData;
-    Slot<OutOfOfferBadgeViewData> OutOfRollsOfferData;
 };
 
 /// These two keep the layout of the first offer that they show.

@@ -42,9 +42,7 @@ void OfferBadges::Bind(const OfferBadgeSlots& slots, UIEventDispatcher& events) 
                                              [this](const auto& badge) { OpenSpecialOfferTiered(badge); });
     Subscribe(events, this, NewbieOfferBadgeView::EventButtonPressed, [this] { OpenNewbieOffer(); });
     Subscribe(events, this, "SHOW OUT OF SPINS OFFER", [this] { OpenOutOfSpinsOffer(); });
-    // TODO(playroom): the out-of-rolls badge, from BoardGameEventService::CheckForOutOfRollsBadge, refreshed on
-    // PurchaseExecutedSignal and BoardGameOutOfDiceSignal; "SHOW OUT OF ROLLS OFFER" fires SpecialOfferClickedSignal
-    // and opens BoardGameOutOfRolls
+    // The out-of-rolls badge is the board game's own, beside its badge.
     Subscribe<std::shared_ptr<PopupHistroyInfoBubbleViewData>>(
         events, this, "BUBBLE CLOSED", [this](const auto& bubble) { InfoBubbleClosed(bubble->Identifier); });
 

@@ -16,7 +16,6 @@ void OfferSideBadges::Initialize() {
                     {SideColumn::LeftTop, 90,
                      [this](SideBadgeColumn& column) { column.AddEach<SpecialOfferSpawnableView>(_slots.Offers); }},
                     slot(SideColumn::LeftTop, 100, "OutOfSpinsOfferBadge", _slots.OutOfSpinsOfferData),
-                    slot(SideColumn::LeftTop, 110, "OutOfRollsBadge", _slots.OutOfRollsOfferData),
                     slot(SideColumn::Right, 70, "NewbieOfferBadge", _slots.NewbieOfferData)},
          .Refresh = [this] { _offers.Refresh(); },
          .Bind = [this](UIEventDispatcher& events) { _offers.Bind(_slots, events); }});

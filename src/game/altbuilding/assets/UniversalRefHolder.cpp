@@ -3,7 +3,9 @@
 #include "assets/records/VictimTargets.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/profile/AltPlayerData.h"
+#include "data/profile/BoardGameEventCache.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
@@ -12,6 +14,8 @@
 #include "game/altbuilding/AltTranslators.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/boardgame/BoardGameSignals.h"
+#include "game/boardgame/BoardTranslators.h"
 
 #include <algorithm>
 
@@ -36,7 +40,18 @@ StringHash HomeAnimationOf(int chapter) {
 void UniversalRefHolder::Initialize() {
     _signalBus->Subscribe<AltDecorationChangedSignal>(this, &UniversalRefHolder::LoadAll);
     _signalBus->Subscribe<ChapterSetSignal>(this, &UniversalRefHolder::LoadAll);
-    // TODO(playroom): on `BoardLevelSwitching`, release the bundle of the level before and request the new one
+    _signalBus->Subscribe<BoardLevelSwitching>(this, &UniversalRefHolder::OnBoardLevelSwitching);
+}
+
+/// A new board's bundle comes, and the one of the board before goes.
+void UniversalRefHolder::OnBoardLevelSwitching(const BoardLevelSwitching& signal) {
+    if (const auto before = std::exchange(_boardLevel, std::nullopt))
+        _cache->Release(*before, this);
+    const auto uri = _manifest->GetBoardGameLevelUri(signal.Level);
+    if (!uri || !_cache->CanBeLoaded(*uri))
+        return;
+    _boardLevel = *uri;
+    _cache->RequestAsync(*uri, QueuePriority::Medium, this);
 }
 
 Async<std::vector<std::string>> UniversalRefHolder::LoadDependencies(float timeout) {
@@ -61,8 +76,14 @@ Async<std::vector<std::string>> UniversalRefHolder::LoadDependencies(float timeo
 }
 
 void UniversalRefHolder::LoadOnce() {
-    // TODO(playroom): for a saved board game, request the bundles of its level, its maps and its items likewise
     Uris logos;
+    if (const auto profile = _library->Get<ProfileData>(); profile && profile->BoardGameEventData) {
+        const int level = profile->BoardGameEventData->Level;
+        AddIfLoadable(_manifest->GetBoardGameLevelUri(level), logos);
+        for (const bool locked : {false, true})
+            AddIfLoadable(BoardMapTranslator::Instance().Translate({level, locked}), logos);
+        AddIfLoadable(StringHash(BoardItemBundle), logos);
+    }
     if (const auto states = _library->Get<EventStates>()) {
         for (const auto& state : states->Events) {
             if (state->Type != TlEventType::BoardGame)

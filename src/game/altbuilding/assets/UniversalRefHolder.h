@@ -5,6 +5,7 @@
 #include "data/records/AltTaskData.h"
 #include "engine/async/Async.h"
 
+#include <optional>
 #include <set>
 
 class AltTaskService;
@@ -82,6 +83,7 @@ private:
     void GetChoicePreviews(int chapter, Uris& uris) const;
     void GetChapterDecorations(int chapter, Uris& uris) const;
     void AddIfLoadable(const std::optional<StringHash>& uri, Uris& uris) const;
+    void OnBoardLevelSwitching(const struct BoardLevelSwitching& signal);
     void LoadAndBorrow(const Uris& uris, QueuePriority priority);
     bool NeedsDownload(const StringHash& uri) const { return _cache->CanBeLoaded(uri) && !IsLocalOrCached(uri); }
 
@@ -90,6 +92,8 @@ private:
     Inject<AltTaskService> _taskService;
     Inject<SignalBus> _signalBus;
     Inject<UniversalAssetCache> _cache;
+    Inject<class ConfigManifestService> _manifest;
+    std::optional<StringHash> _boardLevel;
     /// What was requested for the current chapter, and not released since.
     std::set<StringHash> _previous;
 };

@@ -2,6 +2,7 @@
 
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
 #include "core/extensions/NumberExtensions.h"
+#include "core/time/ServerTime.h"
 #include "data/configs/ConfigManifestService.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Sprites.h"
@@ -17,7 +18,9 @@
 #include "engine/system/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/BoardTranslators.h"
+#include "ui/localization/Localization.h"
 #include "ui/windows/WiredWindow.h"
 
 #include <cmath>
@@ -30,6 +33,8 @@ REGISTER_COMPONENT(DiceView);
 REGISTER_COMPONENT(BoardCardView);
 REGISTER_COMPONENT(GameBoardView);
 REGISTER_COMPONENT(BoardSceneDisabler);
+REGISTER_COMPONENT(BoardChestInfoView);
+REGISTER_COMPONENT(BoardSceneClickListener);
 REGISTER_COMPONENT(BoardSceneWindow);
 
 namespace {
@@ -64,6 +69,10 @@ void BoardPieceView::Render() {
         State->ItemId > 0 && (State->ItemType == LargePrize || (State->ItemType == ItemPack && !State->IsMystery));
     _amount->Object().SetActive(showsAmount);
     _amount->SetText(NumberExtensions::RoundShortForm(State->Amount, 1, ""));
+    if (_chestInfo && State->ChestInfoView)
+        _chestInfo->SetState(State->ChestInfoView);
+    else if (_chestInfo)
+        _chestInfo->Object().SetActive(false);
     if (const BoardItem item{State->ImageId, State->ItemType}; State->ItemId > 0 && _shown != item) {
         _shown = item;
         _pictureLoad = ShowPicture(item);
@@ -98,6 +107,16 @@ Async<> BoardPieceView::ReportAfterAnimation(std::string event) {
     co_await NextFrame();
     co_await Delay(_animator->CurrentState().Length);
     DispatchFrom(Object(), event, State);
+}
+
+/// A chest goes once its time is up.
+void BoardPieceView::Update() {
+    ObjectUIView::Update();
+    if (!State || State->ChestEndTime == DateTime{} || State->ChestEndTime == _expiredChest ||
+        ServerTime::Now() < State->ChestEndTime)
+        return;
+    _expiredChest = State->ChestEndTime;
+    DispatchFrom(Object(), "CHEST_EXPIRED", State);
 }
 
 void BoardPieceView::UpdateState() {
@@ -340,9 +359,7 @@ void GameBoardView::Render() {
         return;
     if (_board)
         _board->Destroy();
-    const bool alt = _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
-    const auto name = alt ? AltBoardTranslator::Instance().Translate(State->Level)
-                          : BoardTranslator::Instance().Translate(State->Level);
+    const auto name = _configManifestService->GetBoardGameLevelUri(State->Level);
     if (!name)
         return;
     _currentLevel = State->Level;
@@ -394,6 +411,51 @@ bool GameBoardView::BuildBoard(SceneObject& board) {
 void GameBoardView::OnDisable() {
     if (_cameraTexture)
         _cameraTexture->SetCamera(_cameraTexture->Camera());
+}
+
+void BoardChestInfoView::Render() {
+    std::string text;
+    const Localization& texts = Localization::Instance();
+    for (const BoardChestRewardViewData& reward : State->Rewards)
+        if (!reward.Disabled)
+            text += (text.empty() ? "" : "<br>") + texts.GetLocalizedText(reward.Currency);
+    if (State->BetValue > 1)
+        text += Format("<br>x{}", State->BetValue);
+    _text->SetText(text);
+}
+
+void BoardSceneClickListener::OnPointerClick(const PointerEvent& event) {
+    if (const auto point = _view->PointOnPlane(event.Position, Plane{}))
+        ClickedAt(*point);
+}
+
+void BoardSceneClickListener::ClickedAt(Vec3 point) {
+    for (const auto& piece : _service->GetBoardPieces()) {
+        if (piece->ChestEndTime == DateTime{} || !piece->ChestInfoView)
+            continue;
+        const Vec3 at = piece->Data.Position;
+        if (point.X > at.X - ToleranceX && point.X < at.X + ToleranceX && point.Y > at.Y - ToleranceBelow &&
+            point.Y < at.Y + ToleranceAbove)
+            Toggle(piece->ChestInfoView);
+    }
+}
+
+void BoardSceneClickListener::Toggle(const std::shared_ptr<BoardChestInfoViewData>& bubble) {
+    if (bubble->Disabled) {
+        bubble->Disabled = false;
+        bubble->Dirtied.Invoke();
+        _autoClose[bubble.get()] = CloseLater(bubble);
+        return;
+    }
+    _autoClose.erase(bubble.get());
+    bubble->Disabled = true;
+    bubble->Dirtied.Invoke();
+}
+
+Async<> BoardSceneClickListener::CloseLater(std::shared_ptr<BoardChestInfoViewData> bubble) {
+    co_await Delay(PopupTime);
+    bubble->Disabled = true;
+    bubble->Dirtied.Invoke();
 }
 
 void BoardSceneDisabler::Render() {

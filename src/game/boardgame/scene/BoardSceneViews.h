@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/input/PointerHandlers.h"
 #include "game/boardgame/BoardGameTypes.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "ui/views/ObjectUIView.h"
 
+#include <map>
+
 class Animator;
+class BoardGameEventService;
 class Image;
 class Label;
 class SpaceView;
@@ -19,6 +23,12 @@ private:
     void Configure(const Markup& markup) override;
 };
 
+/// The bubble over a chest, with what the chest pays.
+class BoardChestInfoView final : public ObjectUIView<BoardChestInfoViewData> {
+    void Render() override;
+    Child<Label> _text{"Text"};
+};
+
 /// One tile: what lies on it with its amount, its animations, whose ends it reports, and the coins of passing it.
 class BoardPieceView final : public ObjectUIView<BoardPieceViewData> {
 public:
@@ -27,6 +37,7 @@ public:
 private:
     void Render() override;
     void UpdateState() override;
+    void Update() override;
     void OnDisable() override;
     Async<> ShowPicture(BoardItem item);
     Async<> ReportAfterAnimation(std::string event);
@@ -36,8 +47,11 @@ private:
     Child<Image> _picture{"Content/Sprite"};
     Child<Label> _amount{"Content/Amount"};
     Child<Label> _passing{"Passing"};
+    OptionalChild<BoardChestInfoView> _chestInfo{"ChestInfo"};
     Child<Animator> _animator{""};
     std::optional<BoardItem> _shown;
+    /// The end of the chest that has been reported expired.
+    DateTime _expiredChest;
     Async<> _routine;
     Async<> _pictureLoad;
     Async<> _passingShow;
@@ -117,6 +131,30 @@ class GameBoardView final : public ObjectUIView<GameBoardViewData> {
     Inject<BoardSceneController> _scene;
     Ref<SceneObject> _board;
     int _currentLevel = 0;
+};
+
+/// Taps on the board's picture open the bubbles of the chests under them, or close them; an opened bubble closes by
+/// itself after a while.
+class BoardSceneClickListener final : public Component, public IPointerClickHandler {
+public:
+    static constexpr float PopupTime = 3.5f;
+    /// Around a chest's tile, in the board's units: to either side, below it, and above it where its bubble rises.
+    static constexpr float ToleranceX = 0.5f;
+    static constexpr float ToleranceBelow = 0.5f;
+    static constexpr float ToleranceAbove = 0.95f;
+
+    void OnPointerClick(const PointerEvent& event) override;
+    /// The tap at this point of the board's plane.
+    void ClickedAt(Vec3 point);
+
+private:
+    void Toggle(const std::shared_ptr<BoardChestInfoViewData>& bubble);
+    Async<> CloseLater(std::shared_ptr<BoardChestInfoViewData> bubble);
+
+    Child<SpaceView> _view{""};
+    Inject<BoardGameEventService> _service;
+    /// Each bubble closes on its own time.
+    std::map<const BoardChestInfoViewData*, Async<>> _autoClose;
 };
 
 /// Switches the board's objects off while its section is out of sight.

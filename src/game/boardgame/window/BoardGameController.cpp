@@ -24,7 +24,9 @@
 #include "events/playroom/BoardGameEventSettings.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/BoardGameSignals.h"
+#include "game/boardgame/window/BoardGameWindow.h"
 #include "game/collectibles/chests/ChestSignals.h"
+#include "game/engagement/ads/buttons/AdController.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/tutorial/AltTutorial.h"
@@ -52,6 +54,7 @@ void BoardGameController::OnWindowBound() {
     On("OPEN_BOARD_MAP", &BoardGameController::OnPressedOpenMap);
     On("PROGRESS_ITEM_ANIM_DONE", &BoardGameController::OnProgressOrderAnimationDone);
     On("SHOW SPECIAL OFFER", &BoardGameController::OnPressedSpecialOffer);
+    On<std::string>(AdController::EventButtonPressed, [this](const std::string& type) { AdClicked(type); });
     _boardGameSection = _manifest->InGroup(ConfigManifestService::BOARD_GAME);
     // TODO(spinner): in the "board_game" group the timed events' panels, and the signals that keep them
     if (!_boardGameSection)
@@ -157,6 +160,18 @@ AutospinCondition BoardGameController::CheckPopupsAndTryAutoSpin(std::string&) {
 
 BadgeOpenType BoardGameController::TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) {
     return _service->TryAddPopupFromBadge(type, parameters);
+}
+
+AdButtonView* BoardGameController::GetAdView() const {
+    const auto* window = Window ? dynamic_cast<const BoardGameWindow*>(Window.Get()) : nullptr;
+    return window ? &window->AdView() : nullptr;
+}
+
+void BoardGameController::AdClicked(const std::string& type) {
+    if (_mutex->IsLocked())
+        return;
+    Window->EventDispatcher().Dispatch({std::any(false), "", "EVENT SPINNER READY"});
+    _adController->AdClicked(type);
 }
 
 SpinResultType BoardGameController::LastTripleResult() const {
@@ -324,7 +339,8 @@ void BoardGameController::CloseView() {
     _tutorial->TryCompleteTutorial("BackToSpinner", true);
     if (_boardGameSection)
         return _orchestrator->GoToSection(1, SectionChangeType::Click, UiBlueprintType::BoardGame);
-    _orchestrator->Close<BoardGameController>();
+    // Through the popup queue, which would otherwise hold the window as shown and never open it again.
+    Dismiss();
     _orchestrator->CloseController(_orchestrator->FindController(UiBlueprintType::BoardScene));
 }
 

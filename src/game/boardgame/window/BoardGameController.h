@@ -66,6 +66,7 @@ public:
     bool IsSpinning() const override { return !IsIdleState(); }
     BadgeOpenType TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) override;
     SpinResultType LastTripleResult() const override;
+    AdButtonView* GetAdView() const override;
 
     // The presses of the roll button.
     void RollDice(bool press);
@@ -99,6 +100,7 @@ private:
     void CloseView();
     void OnPressedOpenMap();
     void OnPressedSpecialOffer();
+    void AdClicked(const std::string& type);
     void OnCurrencyChanged(const CurrencyChanged& change);
     void OnBoardGameStateChanged(const BoardGameStateChangedSignal& signal);
     void OnMovingPiece();
@@ -167,6 +169,7 @@ private:
     Inject<SurpriseBalloonController> _surpriseBalloon;
     Inject<MegaRewardController> _megaReward;
     Inject<InviteFriendsService> _inviteFriends;
+    Inject<class AdController> _adController;
 
     int _maxRolls = 0;
     int _rollsRefillInterval = 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "game/boardgame/BoardTranslators.h"
+#include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "ui/localization/Localization.h"
 #include "ui/views/ViewContracts.h"
 #include "ui/windows/SectionsState.h"

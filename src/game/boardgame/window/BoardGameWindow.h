@@ -7,6 +7,7 @@
 #include "ui/views/UIView.h"
 #include "ui/widgets/PlaceholderViews.h"
 
+class AdButtonView;
 class Animator;
 class CanvasGroup;
 class EventPanelCustomRewardGroup;
@@ -175,6 +176,10 @@ class BoardGameVictimView final : public ObjectUIView<BoardGameVictimViewData> {
 };
 
 class BoardGameWindow final : public WiredWindow<BoardGameController, BoardGameWindowViewData> {
+public:
+    AdButtonView& AdView() const { return *_adView; }
+
+private:
     void SetState(const ViewData& state) override;
 
     Child<EmptyObjectView> _rollPointer{"Footer/Pointer"};
@@ -204,4 +209,5 @@ class BoardGameWindow final : public WiredWindow<BoardGameController, BoardGameW
     Child<BoardRollBetView> _rollBetView{"AltFooter/Bet"};
     Child<RollBetInfoBubble> _rollBetInfoBubble{"AltFooter/BetBubble"};
     Child<BoardGameVictimView> _victimView{"Victim"};
+    Child<AdButtonView> _adView{"AdButton"};
 };

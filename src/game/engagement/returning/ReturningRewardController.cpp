@@ -6,6 +6,7 @@
 #include "economy/CurrencyTweens.h"
 #include "economy/QuickCurrencyCollection.h"
 #include "economy/experience/PlayerExperienceService.h"
+#include "game/boardgame/BoardGameSideBadge.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/audio/AudioController.h"
 #include "ui/localization/Localization.h"
@@ -69,7 +70,8 @@ void ReturningRewardController::OnClose() {
             _experience->TryAnimateExperience(true);
         else if (reward.Type == CurrencyType::VipExperience)
             _vip->TryAnimateVipExperience();
-        // TODO(playroom): for rolls, release the side panel's board-game badge
+        else if (reward.Type == CurrencyType::Rolls)
+            _boardGameBadge->FreezeBoardGameBadge(false);
     }
     _infoMessenger->CheckAdditionalPopups();
 }

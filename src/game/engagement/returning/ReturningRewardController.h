@@ -27,5 +27,6 @@ class ReturningRewardController final : public WiredController<ReturningRewardVi
     Inject<PlayerExperienceService> _experience;
     Inject<class VipExperienceService> _vip;
     Inject<InfoMsngrService> _infoMessenger;
+    Inject<class BoardGameSideBadge> _boardGameBadge;
     std::vector<PlayerCurrency> _rewardData;
 };

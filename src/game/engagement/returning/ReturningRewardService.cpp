@@ -3,6 +3,7 @@
 #include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/ReturningRewardsHolder.h"
+#include "game/boardgame/BoardGameSideBadge.h"
 #include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/popups/PopupOrchestrator.h"
@@ -37,7 +38,8 @@ void ReturningRewardService::FreezeDisplaysAndGiveCurrencies(const std::vector<P
         // Lives reach the header when the popup closes, with or without coins beside them.
         if (reward.Type == Energy)
             _currencyTweens->HoldDisplayValue(Energy, true);
-        // TODO(playroom): for rolls, freeze the side panel's board-game badge
+        if (reward.Type == Rolls)
+            _boardGameBadge->FreezeBoardGameBadge(true);
         _currency->TryDeposit(reward, CurrencyOperationContext::ReturningReward());
     }
 }

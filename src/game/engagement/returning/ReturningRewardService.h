@@ -28,4 +28,5 @@ private:
     Inject<ReturningRewardsHolder> _holder;
     Inject<PlayerCurrencyService> _currency;
     Inject<DataLoader> _dataLoader;
+    Inject<class BoardGameSideBadge> _boardGameBadge;
 };

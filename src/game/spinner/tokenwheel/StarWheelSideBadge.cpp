@@ -18,7 +18,7 @@ void StarWheelSideBadge::Update() {
 }
 
 void StarWheelSideBadge::OnCurrencyChanged(const CurrencyChanged& signal) {
-    // TODO(playroom): Energy and Rolls refresh the board game's badge
+    // The board game's badge hears Energy and Rolls itself.
     switch (signal.Operation.Currency.Type) {
     case CurrencyType::Tickets:
     case CurrencyType::SpinToken: Update(); break;

@@ -9,7 +9,11 @@
 #include "engine/ui/Label.h"
 #include "events/core/EventSwitch.h"
 #include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/BoardGameSignals.h"
+#include "game/boardgame/scene/BoardSceneController.h"
+#include "game/boardgame/scene/BoardSceneViews.h"
 #include "game/boardgame/window/BoardGameController.h"
+#include "shell/popups/PopupOrchestrator.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -160,6 +164,69 @@ TEST_F(BoardGameWindowTest, TheLastOrderFilledPaysTheBoardOnceAndMovesOnToTheNex
     EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
     ASSERT_TRUE(RunUntil([this] { return Idle() && !IsOpen(UiBlueprintType::BoardGameMap); }, 20));
     EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardGameWindowTest, ClosedTheBoardOpensAgain) {
+    // A window that never reported its close would leave the popup queue waiting for good.
+    OpenBoard();
+    Send("CLOSE");
+    Seconds(1);
+    ASSERT_FALSE(IsOpen(UiBlueprintType::BoardGame));
+    EXPECT_TRUE(Get<PopupOrchestrator>().IsClear());
+    Get<UiOrchestrator>().Open(UiBlueprintType::BoardScene);
+    Get<UiOrchestrator>().Open(UiBlueprintType::BoardGame);
+    Seconds(1);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::BoardGame));
+}
+
+TEST_F(BoardGameWindowTest, WhatCannotBeShownEndsTheRollOrTheLoadingAndIsReported) {
+    OpenBoard();
+    // An order that no panel item shows would never report the end of its animation.
+    Service().SetCurrentBoardState(BoardGameState::MovingPiece);
+    Get<SignalBus>().Fire(BoardGameProgressItemUpdatedSignal{99});
+    Frames(2);
+    EXPECT_TRUE(Idle());
+    EXPECT_THAT(Events("board_panel_anim_failed"), ElementsAre(Json(99)));
+    // A board that is missing leaves no loading cover up.
+    Get<BoardSceneController>().SetUpBoard(99);
+    EXPECT_FALSE(Controller().State().BoardGameLoadingViewData->Disabled);
+    Frames(3);
+    EXPECT_TRUE(Controller().State().BoardGameLoadingViewData->Disabled);
+}
+
+TEST_F(BoardGameWindowTest, EachChestBubbleClosesOnItsOwnTime) {
+    OpenBoard();
+    const BoardPieces& tiles = Service().GetBoardPieces();
+    for (const int tile : {3, 9}) {
+        tiles[tile]->ChestEndTime = DateTime::FromUnixTimestamp(4'000'000'000);
+        tiles[tile]->ChestInfoView = std::make_shared<BoardChestInfoViewData>();
+    }
+    auto& listener = Find<BoardSceneClickListener>("BoardScene/Picture");
+    listener.ClickedAt(tiles[3]->Data.Position);
+    Seconds(2);
+    listener.ClickedAt(tiles[9]->Data.Position + Vec3{0.3f, 0.6f, 0});
+    EXPECT_FALSE(tiles[9]->ChestInfoView->Disabled);
+    Seconds(2);
+    EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
+    EXPECT_FALSE(tiles[9]->ChestInfoView->Disabled);
+    Seconds(2);
+    EXPECT_TRUE(tiles[9]->ChestInfoView->Disabled);
+    // A second tap closes an open bubble at once; a tap beside the tile touches nothing.
+    listener.ClickedAt(tiles[3]->Data.Position);
+    listener.ClickedAt(tiles[3]->Data.Position);
+    EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
+    listener.ClickedAt(tiles[3]->Data.Position + Vec3{BoardSceneClickListener::ToleranceX, 0, 0});
+    EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
+    // Closing one bubble by hand leaves the other's timer running.
+    listener.ClickedAt(tiles[3]->Data.Position);
+    listener.ClickedAt(tiles[9]->Data.Position);
+    listener.ClickedAt(tiles[3]->Data.Position);
+    Seconds(4);
+    EXPECT_TRUE(tiles[9]->ChestInfoView->Disabled);
 }
 
 } // namespace

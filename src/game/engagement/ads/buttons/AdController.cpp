@@ -9,6 +9,7 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/tasks/TasksController.h"
+#include "game/boardgame/window/BoardGameController.h"
 #include "game/engagement/ads/AdService.h"
 #include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "shell/events/EventSignals.h"
@@ -94,9 +95,9 @@ void AdWindow::SetState(const ViewData& state) {
     if (!coinVideoRegularButton)
         coinVideoRegularButton = _tasksController->GetAdView();
     if (!spinVideoRegularButtonMain) {
-        // TODO(playroom): inside the "board_game" group, BoardGameController::GetAdView
-        if (!_configManifestService->InGroup(BoardGameGroup))
-            spinVideoRegularButtonMain = _mainMechanicService->GetAdView();
+        spinVideoRegularButtonMain = _configManifestService->InGroup(BoardGameGroup)
+                                         ? _boardGameController->GetAdView()
+                                         : _mainMechanicService->GetAdView();
     }
     if (!spinVideoRegularButtonBuild)
         spinVideoRegularButtonBuild = _altBuildingController->GetAdView();

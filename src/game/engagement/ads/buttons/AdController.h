@@ -54,6 +54,7 @@ class AdWindow final : public WiredWindow<AdController, AdWindowViewData> {
 
     Inject<MainMechanicService> _mainMechanicService;
     Inject<AltBuildingController> _altBuildingController;
+    Inject<class BoardGameController> _boardGameController;
     Inject<TasksController> _tasksController;
     Inject<ConfigManifestService> _configManifestService;
     Ref<AdButtonView> coinVideoRegularButton;
