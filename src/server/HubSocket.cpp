@@ -214,8 +214,9 @@ private:
         _writing = true;
         _socket.async_write(asio::buffer(_outbox.front()), [self = shared_from_this()](ErrorCode error, size_t) {
             self->_writing = false;
+            // A write that fails ends the connection: while its outbox holds it back no read waits to notice.
             if (error)
-                return;
+                return self->Ended();
             self->_outboxBytes -= self->_outbox.front().size();
             self->_outbox.pop_front();
             self->ArmPing();

@@ -168,12 +168,12 @@ std::optional<std::string> SecretFile::Read(std::string_view name) {
                 Log::Warning("A secret of the data folder was sealed with another key");
                 return std::nullopt;
             }
-            Write(name, *secret);
+            Reseal(name, *secret);
             return secret;
         }
         if (!text.starts_with(Mark)) {
             // The oldest form, in the clear: taken once, and sealed.
-            Write(name, text);
+            Reseal(name, text);
             return text;
         }
         std::optional<std::string> secret = Open(Key(), text);
@@ -184,6 +184,15 @@ std::optional<std::string> SecretFile::Read(std::string_view name) {
         // The file's name, which the error holds, is no secret.
         Log::Warning("A secret of the data folder could not be read");
         return std::nullopt;
+    }
+}
+
+void SecretFile::Reseal(std::string_view name, const std::string& secret) {
+    // A secret that was read stays the device's even when it cannot be sealed anew now: the next read tries again.
+    try {
+        Write(name, secret);
+    } catch (const FileError&) {
+        Log::Warning("A secret of the data folder could not be sealed anew");
     }
 }
 

@@ -36,6 +36,8 @@ public:
 private:
     /// Made at the first use.
     const std::string& Key();
+    /// Seals an opened secret of an earlier form again, as far as the folder lets it.
+    void Reseal(std::string_view name, const std::string& secret);
 
     Inject<IFileSystem> _files;
     Inject<PersistentFolder> _folder;

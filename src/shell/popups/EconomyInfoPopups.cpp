@@ -37,9 +37,14 @@ void MysteryBoxClaimController::Open(const std::any& parameters) {
     const auto* data = std::any_cast<MysteryBoxClaimData>(&parameters);
     if (!data || data->Rewards.empty()) {
         // An empty box closes itself, also after a box that was closed before: the popups behind it wait for that.
+        // Whoever asked for it goes on at once, as a board's gift tile must to end its roll.
+        const std::function<void()> step = data ? data->Callback : nullptr;
         _data = {};
         _done = false;
-        return CloseOnce();
+        CloseOnce();
+        if (step)
+            step();
+        return;
     }
     _data = *data;
     _done = false;

@@ -94,6 +94,16 @@ TEST_F(SecretFileTest, ASecretSealedTheEarlierWayIsSealedAgainAndKeptFromOtherAc
     for (const fs::path& path : {keys, folder, key, secret})
         EXPECT_EQ(OthersRights(path), fs::perms::none) << path;
 
+    // A secret that cannot be sealed anew, as in a full folder, is still the device's, and is sealed once it can be.
+    const fs::path plain = folder / "plain";
+    std::ofstream(plain) << "a clear secret";
+    fs::create_directory(folder / "plain.new");
+    EXPECT_EQ(Services().Create<SecretFile>()->Read("Device/plain"), "a clear secret");
+    fs::remove(folder / "plain.new");
+    EXPECT_EQ(Services().Create<SecretFile>()->Read("Device/plain"), "a clear secret");
+    std::getline(std::ifstream(plain), resealed);
+    EXPECT_TRUE(resealed.starts_with("sealed2:")) << resealed;
+
     // A new install's key and secrets are the account's from the start.
     fs::remove_all(keys);
     fs::remove_all(folder);

@@ -44,6 +44,12 @@ TEST_F(MysteryBoxTest, AnEmptyBoxNeverShowsAndAGivenCloseStepRunsAlone) {
     EXPECT_FALSE(IsOpen(UiBlueprintType::MysteryBoxClaim));
     Seconds(1);
 
+    // An empty box still runs its caller's step, which a board's gift tile waits for to end its roll.
+    int emptied = 0;
+    OpenBox({.Callback = [&] { ++emptied; }});
+    Seconds(1);
+    EXPECT_EQ(emptied, 1);
+
     int closed = 0;
     OpenBox({.Rewards{PlayerCurrency::Coins(500)}, .Callback = [&] { ++closed; }});
     Tap("MysteryBoxClaim/Collect");
