@@ -95,14 +95,14 @@ void SpinnerController::OnWindowBound() {
         if (!_mutex->IsLocked())
             _orchestrator->Open(UiBlueprintType::CollectibleMap);
     });
-    On<VictimViewData>(VictimView::EventClicked, [this](const VictimViewData& victim) {
+    On<SlotVictimViewData>(SlotVictimView::EventClicked, [this](const SlotVictimViewData& victim) {
         if (!_mutex->IsLocked() && victim.User)
             _orchestrator->Open(UiBlueprintType::UserInfo, UserDataOfAStranger{victim.User});
     });
     On("EVENT ANIMATION DONE", [this] { OnRewardDone(); });
     On("CLOSE ADD-ON INFO", [this] { OnAddOnInfoPressed(); });
     On("OPEN ADD-ON INFO", [this] { OnOpenAddOnInfoPressed(); });
-    On(VictimView::EventChanged, [this] { OnVictimChanged(); });
+    On(SlotVictimView::EventChanged, [this] { OnVictimChanged(); });
     On("EVENT_TIERED_PROGRESS_DONE", [this] { OnTieredProgressAnimationDone(); });
     _state.MoreEnergyData = {EventButtonPressed, true};
 }

@@ -24,7 +24,7 @@
 REGISTER_COMPONENT(SpinnerView);
 REGISTER_COMPONENT(SpinnerButtonView);
 REGISTER_COMPONENT(SpinButtonPointer);
-REGISTER_COMPONENT(VictimView);
+REGISTER_COMPONENT(SlotVictimView);
 REGISTER_COMPONENT(SpinnerWindow);
 
 // The counter and the reward.
@@ -174,23 +174,23 @@ void SpinButtonPointer::Render() {
 
 // The raid victim.
 
-void VictimView::DoSetUp(IUIWindow&) {
+void SlotVictimView::DoSetUp(IUIWindow&) {
     UIViewExtensions::TrySubscribe(_button.Get(), EventClicked, [this] { return std::any(State); });
 }
 
-void VictimView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
+void SlotVictimView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
     if (newState.NewOpponent && newState.UserId != oldState.UserId)
         _changing = PlayChange();
 }
 
-Async<> VictimView::PlayChange() {
+Async<> SlotVictimView::PlayChange() {
     if (_animator)
         _animator->SetTrigger("Change");
     co_await Delay(ChangeSeconds);
     UIViewExtensions::Send(*this, EventChanged, {}, "");
 }
 
-void VictimView::Render() {
+void SlotVictimView::Render() {
     _name->SetText(State.Name);
     _coins->SetText(Format("{}", State.Coins));
 }

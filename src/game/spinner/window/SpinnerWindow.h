@@ -149,7 +149,7 @@ private:
 };
 
 /// The raid victim beside the reels.
-struct VictimViewData {
+struct SlotVictimViewData {
     std::shared_ptr<UserData> User;
     std::string UserId;
     std::string Name;
@@ -161,10 +161,10 @@ struct VictimViewData {
     bool NewOpponent = false;
     bool Disabled = false;
 
-    bool operator==(const VictimViewData&) const = default;
+    bool operator==(const SlotVictimViewData&) const = default;
 };
 
-class VictimView : public UIView<VictimViewData> {
+class SlotVictimView : public UIView<SlotVictimViewData> {
 public:
     static constexpr const char* EventClicked = "VICTIM_CLICKED";
     static constexpr const char* EventChanged = "VICTIM_CHANGED";
@@ -194,7 +194,7 @@ struct SpinnerWindowViewData {
     SpinButtonPointerViewData ButtonPointer;
     TimeTillNextEnergyViewData TimeTillNextEnergyData;
     SpinnerVisualHolderViewData Visuals;
-    VictimViewData VictimData;
+    SlotVictimViewData VictimData;
     std::shared_ptr<SpinnerBetChangeNotificationViewData> SpinBetChangeNotification =
         std::make_shared<SpinnerBetChangeNotificationViewData>();
     SpinningWinViewData WinBetData;
@@ -230,7 +230,7 @@ private:
     Child<SpinButtonPointer> _buttonPointer{"Pointer"};
     Child<TimeTillNextEnergyView> _energyView;
     Child<SpinnerVisualHolder> _visualsHolder;
-    OptionalChild<VictimView> _victimView{"Victim"};
+    OptionalChild<SlotVictimView> _victimView{"Victim"};
     Child<SpinnerBetChangeNotification> _spinnerBetChangeNotification;
     Child<SpinningWinView> _spinningWinView;
     Child<SpinnerBetAvailableBubble> _spinnerBetAvailableBubble;
