@@ -10,6 +10,17 @@ class BoardGameHypeController;
 class BoardGameLockedController;
 class BoardGameMapController;
 class BoardGameRewardController;
+class BuildingEventBuildingInfoController;
+class BuildingEventHypeController;
+class BuildingEventInfoController;
+class BuildingEventLocationController;
+class BuildingEventMapController;
+class BuildingEventRewardController;
+class BuildingEventShedController;
+class BuildingEventSupplyInfoController;
+class BuildingEventUnlockedController;
+class ToolboxClaimController;
+class ToolboxFoundController;
 class BoardLargePrizeController;
 class BoardSceneController;
 class DebugController;
@@ -415,10 +426,17 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<BoardGameMapController>();
     // TODO(playroom): bind BoardGameOutOfRollsController
     container.Bind<MegaRewardController>();
-    // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
-    //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
-    //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,
-    //     BuildingEventUnlockedController, ToolboxClaimController, ToolboxFoundController
+    container.Bind<BuildingEventBuildingInfoController>();
+    container.Bind<BuildingEventHypeController>();
+    container.Bind<BuildingEventInfoController>();
+    container.Bind<BuildingEventLocationController>();
+    container.Bind<BuildingEventMapController>();
+    container.Bind<BuildingEventRewardController>();
+    container.Bind<BuildingEventShedController>();
+    container.Bind<BuildingEventSupplyInfoController>();
+    container.Bind<BuildingEventUnlockedController>();
+    container.Bind<ToolboxClaimController>();
+    container.Bind<ToolboxFoundController>();
     // TODO(timedevents): bind BingoEventController, BingoEventInfoController, BingoLeaderboarController,
     //     BingoOutOfTokensController, BingoPayoutController, PyramidController, PyramidEventPanelController,
     //     PyramidFreeCoinsController, PyramidMissionController, PyramidOfferController, PyramidOutOfCoinsController,

@@ -28,6 +28,7 @@ class AsyncProcessor;
 class AudioController;
 class BeaconHandler;
 struct BoardGameEventSettings;
+struct BuildingEventSettings;
 class CataloguedSpriteAtlasRefHolder;
 class ChapterService;
 class CheckNetworkStateService;
@@ -221,7 +222,7 @@ void BindSettings(Container& container) {
     container.Bind<BoardGameEventSettings>();
     container.Bind<PurchaseMultiplierSettings>();
     container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
-    // TODO(buildingevent): bind BuildingEventSettings
+    container.Bind<BuildingEventSettings>();
     // TODO(timedevents): bind TradingEventChestSettings, PyramidSettings, BingoEventSettings
     container.Bind<TournamentSettings>();
     container.Bind<TrophyVisualsSettings>();

@@ -17,6 +17,8 @@
 #include "economy/rewards/RewardService.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "events/buildingevent/BuildingEventService.h"
+#include "events/buildingevent/BuildingEventSettings.h"
 #include "events/core/EventAddOns.h"
 #include "events/core/EventConfigService.h"
 #include "events/core/EventData.h"
@@ -243,8 +245,10 @@ void EventService::TryResetEventStats(const EventData& record) {
         _social->RestartSocialEvent(record, GetAdditionalDataTyped<SocialEventAddOnData>(SocialEvent));
         break;
     // TODO(timedevents): Pyramid resets the saved PyramidData, then its stage with the player's coins
-    // TODO(buildingevent): Building resets the event with BuildingEventService::ResetEventData, then
-    // GiveDefaultSupplies
+    case Building:
+        _buildingEvent->ResetEventData(record);
+        _buildingEvent->GiveDefaultSupplies();
+        break;
     // TODO(playroom): BoardGame resets the board with BoardGameEventService::ResetEventData
     // TODO(timedevents): Bingo, while the player has a team, sets the saved BingoEventCache's TeamId to that of the
     // saved team
@@ -416,7 +420,8 @@ bool EventService::AreBasicEventRequirementsMet(EventState& state) {
         break;
     }
     case Building:
-        // TODO(buildingevent): in the "board_game" group, the stars reach BuildingEventSettings::TicketsRequired
+        if (_configManifestService->InGroup(ConfigManifestService::BOARD_GAME))
+            condition = tickets >= _buildingEventSettings->TicketsRequired;
         break;
     case BoardGame: condition = tickets >= _boardGameEventSettings->TicketsRequired; break;
     case TieredTravel1:
