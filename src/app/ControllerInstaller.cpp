@@ -197,6 +197,7 @@ class SideBadges;
 class EventSideBadges;
 class TournamentSideBadges;
 class PiggyBankSideBadge;
+class BuildingEventSideBadge;
 class ShopSideBadges;
 class OfferSideBadges;
 class SocialEventSideBadge;
@@ -292,6 +293,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<EventSideBadges>();
     container.Bind<TournamentSideBadges>();
     container.Bind<PiggyBankSideBadge>();
+    container.Bind<BuildingEventSideBadge>();
     container.Bind<ShopSideBadges>();
     container.Bind<OfferSideBadges>();
     container.Bind<SocialEventSideBadge>();

@@ -21,7 +21,6 @@ void TreeOfLifeSideBadge::Update() {
 }
 
 void TreeOfLifeSideBadge::OnCurrencyChanged(const CurrencyChanged& signal) {
-    // TODO(buildingevent): the building event's pointer
     // TODO(playroom): the board game's pointer and badge, between the two refreshes of the playroom badges
     if (signal.Operation.Currency.Type != CurrencyType::Tickets)
         return;

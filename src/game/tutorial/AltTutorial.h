@@ -178,6 +178,7 @@ private:
     Inject<CurrenciesEvents> _currenciesEvents;
     Inject<SpinBetService> _bets;
     Inject<class BoardGameEventService> _boardGame;
+    Inject<class BuildingEventService> _buildingEvent;
     Inject<ConfigManifestService> _manifest;
     Inject<ChapterService> _chapterService;
     Inject<AltTaskService> _taskService;

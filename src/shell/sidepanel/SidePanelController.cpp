@@ -44,7 +44,6 @@ void SidePanelController::OnUpdate() {
 }
 
 void SidePanelController::UpdateAllStates() {
-    // TODO(buildingevent): the building event
     // TODO(playroom): the board game
     // TODO(timedevents): the pyramid
     _badges->RefreshAll();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "events/buildingevent/views/BuildingEventViews.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/views/KilnUiExtensions.h"
@@ -18,7 +19,8 @@ REGISTER_COMPONENT(DirectMessageHistoryWindow);
 
 void DirectMessageHistoryGiftItemView::Render() {
     // TODO(timedevents): a bingo item shows the picture "image" of its object set ObjectStorageAddress::BingoItem(Id)
-    // TODO(buildingevent): a supply shows its picture through a BuildingEventSupplyUiView of SupplyId and Theme
+    if (State.Type == SendGiftType::Supply)
+        _icon->SetSpriteNamed(BuildingEventPictures::Supply(State.Id));
     _icon->Object().SetActive(State.Type == SendGiftType::Bingo || State.Type == SendGiftType::Supply);
 }
 

@@ -1,6 +1,7 @@
 #include "social/teams/dm/DmInventory.h"
 
 #include "data/ProfileData.h"
+#include "data/profile/BuildingEventCache.h"
 #include "engine/json/Json.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ struct Place {
     std::string_view List;
 };
 
-constexpr Place SupplyPlace{"SupplyCache", "Supplies"};
 constexpr Place BingoPlace{"BingoEventCache", "Items"};
 
 std::vector<DmInventory::Held> HeldIn(const ProfileData& profile, Place place) {
@@ -54,15 +54,28 @@ void AddTo(ProfileData& profile, Place place, int id, int amount) {
 } // namespace
 
 std::vector<DmInventory::Held> DmInventory::Supplies(const ProfileData& profile) {
-    return HeldIn(profile, SupplyPlace);
+    std::vector<Held> held;
+    if (profile.SupplyCacheData)
+        for (const SimpleSupply& supply : profile.SupplyCacheData->Supplies)
+            held.push_back({supply.Id, supply.Amount});
+    return held;
 }
 
 int DmInventory::SupplyAmount(const ProfileData& profile, int id) {
-    return AmountIn(profile, SupplyPlace, id);
+    for (const Held& supply : Supplies(profile))
+        if (supply.Id == id)
+            return supply.Amount;
+    return 0;
 }
 
 void DmInventory::AddSupply(ProfileData& profile, int id, int amount) {
-    AddTo(profile, SupplyPlace, id, amount);
+    if (!profile.SupplyCacheData)
+        profile.SupplyCacheData = std::make_shared<SupplyCache>();
+    auto& supplies = profile.SupplyCacheData->Supplies;
+    if (auto held = std::ranges::find(supplies, id, &SimpleSupply::Id); held != supplies.end())
+        held->Amount = std::max(held->Amount + amount, 0);
+    else
+        supplies.push_back({id, std::max(amount, 0)});
 }
 
 std::vector<DmInventory::Held> DmInventory::BingoItems(const ProfileData& profile) {

@@ -5,9 +5,8 @@
 struct ProfileData;
 
 /// The player's own building-event supplies and bingo items, which a direct message gives away one at a time. The
-/// game reads and writes them in their saved forms, "SupplyCache" {"Supplies": [{"Id", "Amount"}]} and
+/// supplies are the profile's `SupplyCache`; the bingo items are read and written in their saved form,
 /// "BingoEventCache" {"Items": [{"Id", "Amount"}]}.
-// TODO(buildingevent): supplies through the SupplyCache record and its SimpleSupply entries
 // TODO(timedevents): bingo items through the BingoEventCache record and its SimpleBingoItem entries
 namespace DmInventory {
 
