@@ -83,3 +83,27 @@ TEST_F(ToolboxServiceTest, TheStandingCountsAtMostThreeUnbuiltBuildingsThatTheSt
 }
 
 } // namespace
+
+namespace {
+
+class UnclaimedToolboxTest : public BuildingEventFixture {
+protected:
+    std::vector<ToolboxData>& Waiting() { return Get<Library>().Get<UnclaimedToolboxCache>()->Toolboxes; }
+};
+
+TEST_F(UnclaimedToolboxTest, AWaitingToolboxOpensOnceAndOneThatGivesNothingStaysOnTheList) {
+    std::string rows;
+    for (int supply = 1; supply <= 4; ++supply)
+        rows += Format(R"({}{{"SupplyId": {}, "LocationAt": 1, "Weight0": 0, "Weight1": 0, "Weight2": 0}})",
+                       supply == 1 ? "" : ",", supply);
+    StartEvent(Format(R"({{"SupplyDistribution": [{}]}})", rows));
+    Waiting() = {{ToolboxType::Special, 2}, {ToolboxType::Basic, 1}};
+    ASSERT_TRUE(Toolboxes().ShowUnclaimedToolboxes());
+    Frames(10);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::ToolboxClaim)) << "nothing to draw: the window closes at once";
+    ASSERT_THAT(Waiting(), SizeIs(2)) << "and the toolbox waits again";
+    EXPECT_EQ(Waiting().front().Type, ToolboxType::Special);
+    EXPECT_FALSE(Toolboxes().ShowUnclaimedToolboxes()) << "not offered again in this run";
+}
+
+} // namespace

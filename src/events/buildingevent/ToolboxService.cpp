@@ -124,12 +124,19 @@ void ToolboxService::ClaimToolBox(ToolboxType type, int amount, bool found) {
 
 bool ToolboxService::ShowUnclaimedToolboxes() {
     const auto unclaimed = _library->Get<UnclaimedToolboxCache>();
-    if (!_events->IsEventActive(TlEventType::Building) || !unclaimed || unclaimed->Toolboxes.empty())
+    if (_holdUnclaimed || !_events->IsEventActive(TlEventType::Building) || !unclaimed || unclaimed->Toolboxes.empty())
         return false;
     const ToolboxData first = unclaimed->Toolboxes.front();
     unclaimed->Toolboxes.erase(unclaimed->Toolboxes.begin());
-    _orchestrator->Open<ToolboxClaimController>(first);
+    _orchestrator->Open<ToolboxClaimController>(UnclaimedToolbox{first});
     return true;
+}
+
+void ToolboxService::ReturnUnclaimed(const ToolboxData& toolbox) {
+    if (const auto unclaimed = _library->Get<UnclaimedToolboxCache>()) {
+        unclaimed->Toolboxes.insert(unclaimed->Toolboxes.begin(), toolbox);
+        _holdUnclaimed = true;
+    }
 }
 
 void ToolboxService::GiveSupplies(const std::vector<SimpleSupply>& supplies) {

@@ -32,6 +32,11 @@ private:
     int _nextPrevious = 21;
 };
 
+/// A toolbox taken off the waiting list, which goes back onto it if it gives nothing.
+struct UnclaimedToolbox {
+    ToolboxData Toolbox;
+};
+
 /// Turns toolboxes into supplies. A toolbox draws a fixed number of supplies from weighted chances that follow how
 /// far the player has come in the current location, and a premium counter adds a rare supply every so many
 /// toolboxes. It also keeps the toolboxes won elsewhere until they are opened, and opens the toolbox windows.
@@ -49,6 +54,9 @@ public:
     void ClaimToolBox(ToolboxType type, int amount, bool found);
     /// Opens the first toolbox that waits, while the event runs.
     bool ShowUnclaimedToolboxes();
+    /// A waiting toolbox that gave nothing goes back to the head of the list, and waits for the next start or
+    /// occurrence, so that the popups do not offer it again and again.
+    void ReturnUnclaimed(const ToolboxData& toolbox);
     void GiveSupplies(const std::vector<SimpleSupply>& supplies);
     bool GetAllPossibleSupplies(std::vector<int>* supplyIds, const SupplyLocationData& data, bool allPremium) const;
     bool GetSupplyLocationData(std::vector<SimpleSupply>& usedSupplies, SupplyLocationData& data) const;
@@ -74,6 +82,7 @@ private:
     int DistributionValue(int id, const SupplyLocationData& data, bool isPremium, bool special) const;
 
     std::optional<SubtractiveRandom> _randomizer;
+    bool _holdUnclaimed = false;
     int _totalProbabilityWeight = 0;
 
     Inject<Library> _library;

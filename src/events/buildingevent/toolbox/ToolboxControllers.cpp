@@ -78,8 +78,13 @@ void ToolboxClaimController::Open(const std::any& parameters) {
     _toolboxData.reset();
     _collectPressed = false;
     _supplies.clear();
-    if (const auto* toolbox = std::any_cast<ToolboxData>(&parameters))
+    _fromWaitingList = false;
+    if (const auto* toolbox = std::any_cast<ToolboxData>(&parameters)) {
         _toolboxData = *toolbox;
+    } else if (const auto* waiting = std::any_cast<UnclaimedToolbox>(&parameters)) {
+        _toolboxData = waiting->Toolbox;
+        _fromWaitingList = true;
+    }
     WiredControllerBase::Open(parameters);
 }
 
@@ -87,10 +92,13 @@ void ToolboxClaimController::OnOpen() {
     if (!_toolboxData)
         return _orchestrator->Close<ToolboxClaimController>();
     std::vector<SimpleSupply> drawn;
-    if (!_toolboxes->ClaimToolboxSupplies(_toolboxData->Type, _toolboxData->Amount, &drawn))
-        return _orchestrator->Close<ToolboxClaimController>();
-    _dataLoader->SaveGameAndFireSignal();
-    if (drawn.empty())
+    const bool claimed = _toolboxes->ClaimToolboxSupplies(_toolboxData->Type, _toolboxData->Amount, &drawn);
+    // A waiting toolbox that gave nothing is not lost with the window.
+    if (_fromWaitingList && (!claimed || drawn.empty()))
+        _toolboxes->ReturnUnclaimed(*_toolboxData);
+    if (claimed)
+        _dataLoader->SaveGameAndFireSignal();
+    if (!claimed || drawn.empty())
         return _orchestrator->Close<ToolboxClaimController>();
     const int theme = _service->Theme();
     for (const SimpleSupply& supply : drawn)

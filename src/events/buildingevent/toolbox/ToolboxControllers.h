@@ -129,6 +129,7 @@ private:
     Inject<DataLoader> _dataLoader;
 
     std::optional<ToolboxData> _toolboxData;
+    bool _fromWaitingList = false;
     bool _collectPressed = false;
     std::vector<SupplyItem> _supplies;
     ToolboxClaimViewData _state;
