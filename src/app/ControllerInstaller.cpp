@@ -30,6 +30,17 @@ class BoardGameLockedController;
 class BoardGameMapController;
 class BoardGameOutOfRollsController;
 class BoardGameRewardController;
+class BuildingEventBuildingInfoController;
+class BuildingEventHypeController;
+class BuildingEventInfoController;
+class BuildingEventLocationController;
+class BuildingEventMapController;
+class BuildingEventRewardController;
+class BuildingEventShedController;
+class BuildingEventSupplyInfoController;
+class BuildingEventUnlockedController;
+class ToolboxClaimController;
+class ToolboxFoundController;
 class BoardLargePrizeController;
 class BoardSceneController;
 class DebugController;
@@ -208,6 +219,7 @@ class SideBadges;
 class EventSideBadges;
 class TournamentSideBadges;
 class PiggyBankSideBadge;
+class BuildingEventSideBadge;
 class ShopSideBadges;
 class OfferSideBadges;
 class SocialEventSideBadge;
@@ -307,6 +319,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<EventSideBadges>();
     container.Bind<TournamentSideBadges>();
     container.Bind<PiggyBankSideBadge>();
+    container.Bind<BuildingEventSideBadge>();
     container.Bind<ShopSideBadges>();
     container.Bind<OfferSideBadges>();
     container.Bind<SocialEventSideBadge>();
@@ -449,10 +462,17 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<PyramidFreeCoinsController>();
     container.Bind<PyramidOverController>();
     container.Bind<TradingEventExchangeController>();
-    // TODO(buildingevent): bind BuildingEventBuildingInfoController, BuildingEventHypeController,
-    //     BuildingEventInfoController, BuildingEventLocationController, BuildingEventMapController,
-    //     BuildingEventRewardController, BuildingEventShedController, BuildingEventSupplyInfoController,
-    //     BuildingEventUnlockedController, ToolboxClaimController, ToolboxFoundController
+    container.Bind<BuildingEventBuildingInfoController>();
+    container.Bind<BuildingEventHypeController>();
+    container.Bind<BuildingEventInfoController>();
+    container.Bind<BuildingEventLocationController>();
+    container.Bind<BuildingEventMapController>();
+    container.Bind<BuildingEventRewardController>();
+    container.Bind<BuildingEventShedController>();
+    container.Bind<BuildingEventSupplyInfoController>();
+    container.Bind<BuildingEventUnlockedController>();
+    container.Bind<ToolboxClaimController>();
+    container.Bind<ToolboxFoundController>();
     container.Bind<BingoEventController>();
     container.Bind<BingoEventInfoController>();
     container.Bind<BingoLeaderboarController>();

@@ -2,6 +2,9 @@
 
 #include "engine/di/Container.h"
 
+class BuildingEventService;
+class SupplyService;
+class ToolboxService;
 class BoardGameEventService;
 class PyramidPrizes;
 class PyramidService;
@@ -266,8 +269,9 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<PiggyBankService>();
     container.Bind<FrenzyService>().SelfOnly();
     container.Bind<BoardGameEventService>();
-    // TODO(buildingevent): bind SupplyService, BuildingEventService
-    // TODO(buildingevent): container.Bind<ToolboxService>().SelfOnly();
+    container.Bind<SupplyService>();
+    container.Bind<BuildingEventService>();
+    container.Bind<ToolboxService>().SelfOnly();
     container.Bind<BingoEventService>();
     container.Bind<PyramidSpinProvider>().SelfOnly();
     container.Bind<PyramidSpinGenerator>();

@@ -30,6 +30,7 @@ class AudioController;
 class BeaconHandler;
 struct BoardGameEventSettings;
 struct BingoEventSettings;
+struct BuildingEventSettings;
 class CataloguedSpriteAtlasRefHolder;
 class ChapterService;
 class CheckNetworkStateService;
@@ -232,7 +233,7 @@ void BindSettings(Container& container) {
     container.Bind<BoardGameEventSettings>();
     container.Bind<PurchaseMultiplierSettings>();
     container.Bind<PurchaseMultiplierControllerSettings>().OnlyFor<PurchaseMultiplierController>();
-    // TODO(buildingevent): bind BuildingEventSettings
+    container.Bind<BuildingEventSettings>();
     container.Bind<BingoEventSettings>();
     container.Bind<PyramidSettings>();
     container.Bind<TradingEventChestSettings>();

@@ -40,6 +40,7 @@
 #include "economy/RewardData.h"
 #include "economy/ServerUpdates.h"
 #include "economy/experience/PlayerExperienceData.h"
+#include "events/buildingevent/BuildingEventRecords.h"
 #include "events/core/EventData.h"
 #include "events/core/EventStageData.h"
 #include "events/frenzy/FrenzyConditionData.h"
@@ -159,13 +160,13 @@ void BindLocalReadOnly(RepositoryBinder& bind) {
     bind.List<RaidLootCaps>(Csv, "RaidLootCaps");
     bind.List<SuperInviteRewardData>(Csv, "SuperInviteRewards");
     bind.List<VipExperienceData>(Csv, "VipExperienceData");
-    // TODO(buildingevent): bind.List<SupplyData>(Csv, "SupplyData");
-    // TODO(buildingevent): bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
+    bind.List<SupplyData>(Csv, "SupplyData");
+    bind.List<SupplyDistributionData>(Csv, "SupplyDistributionData");
     bind.List<RealtimeTournamentTierData>(Csv, "RealtimeTournamentTierData");
     bind.List<TradeData>(Csv, "TradeData");
     bind.List<PlayerExperienceData>(Csv, "PlayerExperienceData");
-    // TODO(buildingevent): bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
-    // TODO(buildingevent): bind.List<BuildingEventBuildingData>(Csv, "BuildingEventBuildings");
+    bind.List<BuildingEventLocationData>(Csv, "BuildingEventLocations");
+    bind.List<BuildingEventBuildingData>(Csv, "BuildingEventBuildings");
     bind.Keyed(&AltLocationConfig::Address, Csv, "AltBuilding/Tasks");
     bind.Keyed(&AltTaskConfig::Address, Csv, "AltBuilding/Subtasks");
     bind.List<AltTaskBonusRewardData>(JsonList, "AltBuilding/AltTaskBonusRewards").Replaceable("AltTaskBonusRewards");

@@ -22,7 +22,6 @@ void TreeOfLifeSideBadge::Update() {
 }
 
 void TreeOfLifeSideBadge::OnCurrencyChanged(const CurrencyChanged& signal) {
-    // TODO(buildingevent): the building event's pointer
     if (signal.Operation.Currency.Type != CurrencyType::Tickets)
         return;
     Update();

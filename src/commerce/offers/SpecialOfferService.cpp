@@ -13,6 +13,7 @@
 #include "engine/base/Parse.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "events/core/EventService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/history/PopupHistoryService.h"
 
@@ -108,7 +109,8 @@ bool SpecialOfferService::SellsKnownProducts(const SpecialOfferData& offer) cons
 }
 
 bool SpecialOfferService::FilterBuildingEventCurrency(SpecialOfferData& offer) const {
-    // TODO(buildingevent): remove nothing while EventService::IsEventActive for the Building event
+    if (_events->IsEventActive(TlEventType::Building))
+        return !offer.Dropped;
     for (OfferTierData& tier : offer.Tiers)
         if (!offer.Dropped && std::erase_if(tier.Items, std::mem_fn(&PlayerCurrency::IsToolbox)) > 0)
             offer.Dropped = tier.Items.empty();

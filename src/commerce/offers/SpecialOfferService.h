@@ -136,6 +136,7 @@ private:
     void CheckExpiry();
 
     Inject<Library> _library;
+    Inject<class EventService> _events;
     Inject<EventQueue> _eventQueue;
     Inject<SignalBus> _signal;
     Inject<PlayerCurrencyService> _currency;

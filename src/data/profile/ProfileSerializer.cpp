@@ -9,6 +9,7 @@
 #include "data/profile/AltPlayerData.h"
 #include "data/profile/BingoEventCache.h"
 #include "data/profile/BoardGameEventCache.h"
+#include "data/profile/BuildingEventCache.h"
 #include "data/profile/CollectiblesCache.h"
 #include "data/profile/DailySpinRecords.h"
 #include "data/profile/DmRecords.h"
@@ -72,10 +73,10 @@ REGISTER_PROFILE_PART(350, Record("AdData", &P::AdData));
 REGISTER_PROFILE_PART(370, Record("BotData", &P::BotData));
 REGISTER_PROFILE_PART(390, Record("PyramidQuest", &P::PyramidData, &PyramidData::NewPlayer));
 REGISTER_PROFILE_PART(400, Record("RewardBlacklist", &P::RewardBlacklistData));
-REGISTER_PROFILE_PART(430, Raw("BuildingEventCache", &P::BuildingEventData)); // TODO(buildingevent)
+REGISTER_PROFILE_PART(430, Record("BuildingEventCache", &P::BuildingEventData));
 REGISTER_PROFILE_PART(440, Record("BoardGameEventCache", &P::BoardGameEventData));
 REGISTER_PROFILE_PART(460, Record("BingoEventCache", &P::BingoEventData, &BingoEventCache::New));
-REGISTER_PROFILE_PART(470, Raw("SupplyCache", &P::SupplyCacheData)); // TODO(buildingevent)
+REGISTER_PROFILE_PART(470, Record("SupplyCache", &P::SupplyCacheData));
 REGISTER_PROFILE_PART(480, Record("FreeGifts", &P::FreeGiftData));
 REGISTER_PROFILE_PART(510, Record("DmCache", &P::DirectMessageCache));
 REGISTER_PROFILE_PART(520, NotInLibrary(Record("AltPlayerData", &P::AltBuildingData)));

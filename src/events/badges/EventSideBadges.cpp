@@ -74,8 +74,7 @@ void EventSideBadges::Bind(UIEventDispatcher& events) {
                              [this](const EventViewData& data) { OnEventBadgeClicked(data.Type); });
     Subscribe<EventBadgeViewData>(events, this, EventBadgeView::EventButtonPressed,
                                   [this](const EventBadgeViewData& data) { OnEventBadgeClicked(data.Type); });
-    // TODO(buildingevent): "BUILDING_EVENT_PRESSED"
-    // The board game's badge answers its own taps.
+    // The building event's badge and the board game's answer their own taps ("BUILDING_EVENT_PRESSED").
     Subscribe<EventBadgeProgressViewData>(
         events, this, EventBadgeProgressView::ProgressAnimationDone,
         [this](const EventBadgeProgressViewData& data) { OnProgressAnimationDone(data); });
@@ -288,7 +287,7 @@ void EventSideBadges::OnEventProgressed(const EventProgressedSignal& signal) {
     // The piggy bank's badge refreshes itself.
     if (type == TlEventType::PiggyBank)
         return;
-    // TODO(buildingevent): the building event refreshes its own badge
+    // The building event's badge refreshes itself.
     if (type == TlEventType::Building)
         return;
     const bool travel = _eventService->IsTravelEvent(type);
@@ -322,7 +321,7 @@ void EventSideBadges::OnEventChanged() {
     SetEventDatas();
     SetBuildSectionEventDatas();
     SetBuildSectionTieredEventDatas();
-    // TODO(buildingevent): the building event's badge
+    // The building event's badge follows the change by itself.
 }
 
 void EventSideBadges::OnEventBadgeClicked(TlEventType type) {

@@ -25,6 +25,22 @@ SupplyDistributionData SupplyDistributionData::Deserialize(const Json& row) {
             .Special = Numbered(row, "Special")};
 }
 
+bool SupplyDistributionData::ReadJson(const Json& row) {
+    if (!row.IsObject())
+        return false;
+    *this = Deserialize(row);
+    return true;
+}
+
+Json SupplyDistributionData::ToJson() const {
+    Json row = Json::Object({{"SupplyId", SupplyId}, {"LocationAt", LocationAt}});
+    for (size_t index = 0; index < Weights.size(); ++index)
+        row.Set(Format("Weight{}", index), Weights[index]);
+    for (size_t index = 0; index < Special.size(); ++index)
+        row.Set(Format("Special{}", index), Special[index]);
+    return row;
+}
+
 BuildingEventAddOnData BuildingEventAddOnData::Deserialize(const Json& json) {
     BuildingEventAddOnData addOn;
     addOn.GrandRewards = RewardLists::Read(json["GrandRewards"]);

@@ -26,6 +26,13 @@ struct SupplyDistributionData {
 
     /// Also a row of the table, whose cells arrive as strings.
     static SupplyDistributionData Deserialize(const Json& row);
+    bool ReadJson(const Json& row);
+    Json ToJson() const;
+};
+
+/// A goal of the special reward.
+struct ToolboxRewardRequirements {
+    int GoalAmount = 0;
 };
 
 /// The add-on of the building event.
@@ -45,15 +52,11 @@ struct BuildingEventAddOnData {
         std::vector<PlayerCurrency> Rewards;
     };
 
-    struct ToolboxRewardRequirements {
-        int GoalAmount = 0;
-    };
-
     std::vector<PlayerCurrency> GrandRewards;
     std::vector<GrandRewardLevel> MultipleGrandRewards;
     std::vector<LocationReward> LocationRewards;
     std::vector<BuildingReward> BuildingRewards;
-    std::vector<ToolboxRewardRequirements> ToolboxRewardRequirements;
+    std::vector<::ToolboxRewardRequirements> ToolboxRewardRequirements;
     int TicketsRequired = 0;
     /// The data named the tickets.
     bool ValidTickets = false;

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "events/buildingevent/BuildingEventSettings.h"
 #include "events/core/EventData.h"
 #include "events/playroom/BoardGameEventSettings.h"
 #include "net/config/ConfigService.h"
@@ -151,9 +152,10 @@ int64_t EventConfigService::GetUnlockSpins(TlEventType type) const {
         switch (type) {
         case PelicanPost: spins = _spinSettings->FrenzyAfter; break;
         case NewbieFestival: spins = _spinSettings->NewbieFestivalAfter; break;
-        // TODO(buildingevent): BuildingEventSettings::SpinsUnlockedBoardSetup in the "board_game" group, else
-        // SpinsUnlocked
-        case Building: spins = otherwise; break;
+        case Building:
+            spins = PlaysBoardGame() ? _buildingEventSettings->SpinsUnlockedBoardSetup
+                                     : _buildingEventSettings->SpinsUnlocked;
+            break;
         case Bingo: spins = 0; break;
         case SpecialGift:
         case SpecialEnergy: spins = _spinSettings->SpecialEventsAfter; break;

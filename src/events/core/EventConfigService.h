@@ -39,6 +39,7 @@ private:
 
     Inject<SpinSettings> _spinSettings;
     Inject<BoardGameEventSettings> _boardGameEventSettings;
+    Inject<struct BuildingEventSettings> _buildingEventSettings;
     Inject<Library> _library;
     Inject<SignalBus> _signalBus;
     Inject<ConfigManifestService> _configManifestService;

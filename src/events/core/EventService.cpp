@@ -19,6 +19,8 @@
 #include "economy/rewards/RewardService.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "events/buildingevent/BuildingEventService.h"
+#include "events/buildingevent/BuildingEventSettings.h"
 #include "events/core/EventAddOns.h"
 #include "events/core/EventConfigService.h"
 #include "events/core/EventData.h"
@@ -254,8 +256,10 @@ void EventService::TryResetEventStats(const EventData& record) {
             quest->ResetStage(wallet ? wallet->Coins : 0);
         }
         break;
-    // TODO(buildingevent): Building resets the event with BuildingEventService::ResetEventData, then
-    // GiveDefaultSupplies
+    case Building:
+        _buildingEvent->ResetEventData(record);
+        _buildingEvent->GiveDefaultSupplies();
+        break;
     case Bingo:
         if (const auto bingo = _data->Get<BingoEventCache>(); bingo && _social->IsInTeam())
             bingo->TeamId = _social->MyTeamId();
@@ -428,7 +432,8 @@ bool EventService::AreBasicEventRequirementsMet(EventState& state) {
         break;
     }
     case Building:
-        // TODO(buildingevent): in the "board_game" group, the stars reach BuildingEventSettings::TicketsRequired
+        if (_configManifestService->InGroup(ConfigManifestService::BOARD_GAME))
+            condition = tickets >= _buildingEventSettings->TicketsRequired;
         break;
     case BoardGame: condition = tickets >= _boardGameEventSettings->TicketsRequired; break;
     case TieredTravel1:

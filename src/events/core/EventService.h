@@ -369,6 +369,8 @@ private:
     Inject<CurrencyAdjustmentService> _currencyAdjustment;
     Inject<IChapterProgress> _chapters;
     Inject<BoardGameEventSettings> _boardGameEventSettings;
+    Inject<class BuildingEventService> _buildingEvent;
+    Inject<struct BuildingEventSettings> _buildingEventSettings;
     Inject<IServer> _server;
     Inject<ConfigManifestService> _configManifestService;
     Inject<Random> _random;

@@ -4,6 +4,7 @@
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
 #include "data/kinds/TlEventTypeExtensions.h"
+#include "data/profile/BuildingEventCache.h"
 #include "economy/CurrencyTweens.h"
 #include "engine/base/Log.h"
 #include "events/core/EventService.h"
@@ -273,8 +274,10 @@ bool EventRewardController::GetEventName(TlEventType type, std::string& name, bo
     case CelebrityMansions:
     case PaparazziFinds: name = Localize(ToString(type)); break;
     case Building:
-        // TODO(buildingevent): followed by the number of BuildingEventCache::Theme
-        name = Localize("BuildingTheme");
+        if (const auto cache = _data->Get<BuildingEventCache>())
+            name = Localize(Format("BuildingTheme{}", cache->Theme));
+        else
+            name = Localize("BuildingTheme0");
         break;
     default: return false;
     }

@@ -22,6 +22,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
 #include "engine/system/Random.h"
+#include "events/buildingevent/ToolboxService.h"
 #include "events/core/EventData.h"
 #include "events/core/EventService.h"
 #include "events/playroom/BoardGameEventSettings.h"
@@ -250,9 +251,9 @@ void BoardGameEventService::AfterAllDone() {
 
 /// The first popup that opens holds the roll's end until it closes.
 bool BoardGameEventService::AfterAllDonePopups() {
-    // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes, after the chests
-    if (_chests->ShowUnclaimedChests() || _boardGameController->CheckForSecondaryEventAnimations() ||
-        TryOpenPopupFromBadge() || _bets->TryUnlockBoardGameBet())
+    if (_chests->ShowUnclaimedChests() || _toolboxes->ShowUnclaimedToolboxes() ||
+        _boardGameController->CheckForSecondaryEventAnimations() || TryOpenPopupFromBadge() ||
+        _bets->TryUnlockBoardGameBet())
         return true;
     if (!_boardGameSection)
         return false;

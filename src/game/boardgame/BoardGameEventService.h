@@ -237,6 +237,7 @@ private:
     Inject<EventQueue> _eventQueue;
     Inject<PopupOrchestrator> _popups;
     Inject<IChests> _chests;
+    Inject<class ToolboxService> _toolboxes;
     Inject<ConfigManifestService> _manifest;
     Inject<GameSettingsSettings> _gameSettings;
     Inject<CurrenciesEvents> _currenciesEvents;

@@ -17,6 +17,8 @@
 #include "economy/PlayerCurrencyService.h"
 #include "economy/settings/SettingsService.h"
 #include "engine/async/Wait.h"
+#include "events/buildingevent/BuildingEventService.h"
+#include "events/buildingevent/map/BuildingEventMapController.h"
 #include "events/core/EventService.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/popups/BoardGamePopups.h"
@@ -32,6 +34,7 @@
 #include "game/spinner/tokenwheel/TokenWheelController.h"
 #include "game/tutorial/AltTutorial.h"
 #include "net/Countdown.h"
+#include "shell/alerts/AlertController.h"
 #include "shell/treeoflife/ITreeOfLife.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
@@ -163,12 +166,14 @@ PlayroomItemViewData PlayroomController::BuildingEventRoom() const {
     event->EventType = PlayroomEvent::Building;
     event->Timer = std::make_shared<SimpleUiTimerViewData>(BuildingEventTimeLeft(), false);
     event->Title = Localize("PlayroomBuilding");
-    // TODO(buildingevent): the picture's Subtarget is the saved BuildingEventCache::Theme
     event->KilnStoreViewData = ObjectStorageAddress::EventMain(TlEventType::Building);
-    // TODO(buildingevent): unlocked once BuildingEventService::IsBuildEventUnlocked, and then the gift's "!" while
-    // TryGetNextSpecialReward's requirement is met (CheckIfSpecialRewardRequirementCompleted) or IsFreeRewardClaimable
-    event->Unlocked = false;
-    event->ShowGiftNotification = false;
+    event->KilnStoreViewData.Subtarget = _buildingEvent->Theme();
+    event->Unlocked = _buildingEvent->IsBuildEventUnlocked();
+    ToolboxRewardRequirements special;
+    event->ShowGiftNotification =
+        event->Unlocked && ((_buildingEvent->TryGetNextSpecialReward(special) &&
+                             _buildingEvent->CheckIfSpecialRewardRequirementCompleted(special.GoalAmount)) ||
+                            _buildingEvent->IsFreeRewardClaimable());
     room.EventData = std::move(event);
     return room;
 }
@@ -416,9 +421,15 @@ void PlayroomController::OnPlayroomClickablePressed(const PlayroomClickableViewD
 void PlayroomController::OnPlayroomEventPressed(const std::shared_ptr<PlayroomEventViewData>& room) {
     if (room->EventType != PlayroomEvent::Building)
         return;
-    // TODO(buildingevent): once BuildingEventService::IsBuildEventUnlocked, complete the step "BuildingEventOpen" or
-    // else the tutorial "BoardGameBuildingEvent", and open BuildingEventMapController with true; until then the alert
-    // "EventLockedTickets" with GetBuildingEventTicketRequirement and the star
+    if (!_buildingEvent->IsBuildEventUnlocked()) {
+        _alerts->ShowAlert(Localize("EventLockedTickets", _buildingEvent->GetBuildingEventTicketRequirement(),
+                                    "<sprite name=\"Stars\">"),
+                           AlertType::Error);
+        return;
+    }
+    if (!_tutorial->TryCompleteConditionalTutorial("BuildingEventOpen", true))
+        _tutorial->TryCompleteTutorial("BoardGameBuildingEvent", true);
+    _orchestrator->Open<BuildingEventMapController>(true);
 }
 
 void PlayroomController::OnMarketplacePressed() {

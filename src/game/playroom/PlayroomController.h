@@ -118,6 +118,8 @@ private:
     Inject<class DailySpinHelper> _dailySpin;
     Inject<class DailyMissionsService> _missions;
     Inject<class BoardGameEventService> _boardGame;
+    Inject<class BuildingEventService> _buildingEvent;
+    Inject<class AlertController> _alerts;
 
     std::vector<PlayroomGiftItemViewData> _giftViews;
     std::optional<PlayroomRoom> _lastOpenPlayroom;

@@ -1,6 +1,7 @@
 #include "game/popups/GamePopups.h"
 
 #include "engine/di/Service.h"
+#include "events/buildingevent/ToolboxService.h"
 #include "game/altbuilding/fame/windows/FameLevelUpController.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
@@ -29,7 +30,7 @@ void GamePopups::Initialize() {
                      return false;
                  }});
     _chain->Add({"chests", PopupStage::Side, 20, [this] { return _chests->ShowUnclaimedChests(); }});
-    // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes, beside the building too
+    _chain->Add({"toolboxes", PopupStage::Side, 25, [this] { return _toolboxes->ShowUnclaimedToolboxes(); }});
     _chain->Add({"fame level", PopupStage::Side, 30, [this] { return _fameLevelUp->TryShowFameLevelUp(); }});
     _chain->Add({"chapter completed", PopupStage::Side, 50, [this] {
                      if (!_chapterService->CanFinishAnyChapter())
@@ -42,7 +43,7 @@ void GamePopups::Initialize() {
 void GamePopups::AddUnclaimed() {
     _chain->Add({"chests", PopupStage::Unclaimed, 10, [this] { return _chests->ShowUnclaimedChests(); }});
     _chain->Add({"task bonus", PopupStage::Unclaimed, 20, [this] { return TryShowUnclaimedTaskBonusRewards(); }});
-    // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes
+    _chain->Add({"toolboxes", PopupStage::Unclaimed, 25, [this] { return _toolboxes->ShowUnclaimedToolboxes(); }});
     _chain->Add({"shared piece", PopupStage::Unclaimed, 30, [this] { return TrySharePuzzle(); }});
     _chain->Add({"notification reward", PopupStage::Unclaimed, 40,
                  [this] { return _notificationReward->ShowNotificationReward(); }});

@@ -28,6 +28,7 @@ private:
     bool TrySharePuzzle();
 
     Inject<PopupChain> _chain;
+    Inject<class ToolboxService> _toolboxes;
     Inject<class BoardGameEventService> _boardGame;
     Inject<UiOrchestrator> _orchestrator;
     Inject<InfoMsngrService> _infoMsngr;

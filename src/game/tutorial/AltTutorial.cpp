@@ -18,7 +18,7 @@
 
 class AltTutorialController;
 
-REGISTER_SERVICE(AltTutorial, IWindowTutorial, IScreenTutorial);
+REGISTER_SERVICE(AltTutorial, IWindowTutorial, IScreenTutorial, IConditionalTutorial);
 
 void AltTutorial::Initialize() {
     _linearTutorials = _library->GetAll<TutorialLinear, std::string>().ToList();

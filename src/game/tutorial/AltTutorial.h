@@ -58,7 +58,11 @@ struct DueTutorialStep {
 
 /// Leads a new player through the linear tutorials, and runs the conditional ones as they fall due. It begins with
 /// the login. Steps live as long as the service. Without a profile every answer is empty, and nothing changes.
-class AltTutorial final : public Owner, public IInitializable, public IWindowTutorial, public IScreenTutorial {
+class AltTutorial final : public Owner,
+                          public IInitializable,
+                          public IWindowTutorial,
+                          public IScreenTutorial,
+                          public IConditionalTutorial {
 public:
     /// Empty when none is running.
     std::string ConditionalTutorialInProgress;
@@ -90,6 +94,12 @@ public:
     /// These complete the current step only if it has that key.
     bool TryCompleteTutorial(std::string stepKey, bool fireSignal);
     bool TryCompleteConditionalTutorial(std::string stepKey, bool fireSignal);
+    bool HasConditionalInput(std::string_view custom) const override {
+        return HasCustomInput(custom, AltTutorialType::Conditional);
+    }
+    bool TryCompleteConditionalStep(std::string step) override {
+        return TryCompleteConditionalTutorial(std::move(step), true);
+    }
     void CompleteConditionalTutorial(std::string key);
     bool TryAutoComplete();
     void SetListener(std::string key, TutorialListenerType type);
@@ -168,6 +178,7 @@ private:
     Inject<CurrenciesEvents> _currenciesEvents;
     Inject<SpinBetService> _bets;
     Inject<class BoardGameEventService> _boardGame;
+    Inject<class BuildingEventService> _buildingEvent;
     Inject<ConfigManifestService> _manifest;
     Inject<ChapterService> _chapterService;
     Inject<AltTaskService> _taskService;

@@ -6,6 +6,7 @@
 #include "data/configs/ConfigManifestService.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/PlayerCurrencyService.h"
+#include "events/buildingevent/BuildingEventService.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/altbuilding/tasks/TasksController.h"
@@ -67,7 +68,9 @@ bool AltTutorial::IsOutOfEnergy() const {
 }
 
 bool AltTutorial::IsConditionalInvisible() const {
-    // TODO(buildingevent): also true on the Spinner while the event is active and HaveBuildEventPointer
+    if (_currentScreen->Type == UiBlueprintType::Spinner && _events->IsEventActive(TlEventType::Building) &&
+        _buildingEvent->HaveBuildEventPointer())
+        return true;
     // The spin button's own pointer goes first.
     const ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
     return TryGetCustomTarget("IsPointerValid", AltTutorialType::Conditional) &&
@@ -131,6 +134,7 @@ bool AltTutorial::CustomScreenHolds(const TutorialCustomTarget& custom) const {
     }
     if (key == "BoardGameValid")
         return _boardGame->CurrentBoardState() == BoardGameState::None;
-    // TODO(buildingevent): "BuildingEvent" holds while the event is active and IsBuildEventUnlocked
-    return key != "BuildingEvent";
+    if (key == "BuildingEvent")
+        return _events->IsEventActive(TlEventType::Building) && _buildingEvent->IsBuildEventUnlocked();
+    return true;
 }

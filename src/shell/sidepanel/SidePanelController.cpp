@@ -45,7 +45,6 @@ void SidePanelController::OnUpdate() {
 }
 
 void SidePanelController::UpdateAllStates() {
-    // TODO(buildingevent): the building event
     // TODO(timedevents): the pyramid
     _badges->RefreshAll();
 }

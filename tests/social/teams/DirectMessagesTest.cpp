@@ -4,6 +4,7 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/SyncSignals.h"
+#include "data/profile/BuildingEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/UserData.h"
 #include "engine/di/SignalBus.h"
@@ -142,6 +143,8 @@ TEST_F(DirectMessagesTest, AMessagePushedWhileTheHistoryIsClosedCountsOnceAndSta
 }
 
 TEST_F(DirectMessagesTest, ARefusedGiftAlertsAndKeepsTheSupplyWhileASentOneTakesItAndWaitsADay) {
+    // The building event's starting supplies are set aside: the player holds only this one.
+    Profile().SupplyCacheData->Supplies.clear();
     DmInventory::AddSupply(Profile(), 3, 2);
     Server().RefuseNext("SendDm", 2501);
     OpenWindow(UiBlueprintType::DirectMessageGift,
@@ -161,7 +164,7 @@ TEST_F(DirectMessagesTest, ARefusedGiftAlertsAndKeepsTheSupplyWhileASentOneTakes
     EXPECT_EQ(Cache().SentGiftHistory[0].Type, SendGiftType::Supply);
     const DmValue sent = DmValue::Parse(Server().HubCalls("SendDm").back()["arguments"][0]["content"].TryString());
     EXPECT_EQ(sent.DmType, DirectMessageType::Gift);
-    EXPECT_THAT(*sent.Gift, testing::ElementsAre(DirectGift{SendGiftType::Supply, 3, 0}));
+    EXPECT_THAT(*sent.Gift, testing::ElementsAre(DirectGift{SendGiftType::Supply, 3, 1})) << "of the running theme";
     EXPECT_FALSE(sent.HasText());
 
     // The mate's one supply a day is spent: the item is greyed, and says when the next may go.

@@ -20,6 +20,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
+#include "events/buildingevent/BuildingEventService.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
 #include "game/collectibles/chests/ChestService.h"
@@ -78,8 +79,10 @@ void NotificationBingoEventEnding::CreateNotifications() {
 
 void NotificationBuildingEvent::CreateNotifications() {
     Log::Info("Creating Building Event Notifications!");
-    // TODO(buildingevent): with an active Building event, GetTimeOffset of the time left for the free toolbox, when
-    // at least 1, with "BuildingEventFreeToolboxNotification"
+    if (!_events->IsEventActive(TlEventType::Building))
+        return;
+    if (const int seconds = Whole(_buildingEvent->TimeLeftForFreeReward()); seconds >= 1)
+        Remind(seconds, Localize("BuildingEventFreeToolboxNotification"));
 }
 
 void NotificationDailySpin::CreateNotifications() {

@@ -36,6 +36,10 @@ private:
 class NotificationBuildingEvent final : public NotificationLocalCreator {
 public:
     void CreateNotifications() override;
+
+private:
+    Inject<EventService> _events;
+    Inject<class BuildingEventService> _buildingEvent;
 };
 
 class NotificationDailySpin final : public NotificationLocalCreator {

@@ -16,6 +16,7 @@
 #include "game/tutorial/TutorialStep.h"
 #include "net/hub/ConnectionService.h"
 #include "shell/alerts/AlertController.h"
+#include "shell/events/IEventQueries.h"
 #include "shell/signals/UserSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -176,9 +177,13 @@ void AltTutorialController::SetPointer(const TutorialStep& step) {
     const TutorialPointer& pointer = step.Pointer;
     if (!IsPresent(pointer))
         return;
-    // TODO(buildingevent): while the event is active, the conditional step's target "BuildEventY" replaces Y
+    TutorialPointer placed = pointer;
+    if (_events->IsEventActive(TlEventType::Building))
+        if (const TutorialCustomTarget* target =
+                _tutorial->TryGetCustomTarget("BuildEventY", AltTutorialType::Conditional))
+            placed.Y = static_cast<float>(target->Target);
     (pointer.Safe ? _state.PointerSafeData : _state.PointerData) = {
-        .Disabled = false, .Position = pointer.Layout(pointer.Rotation), .Animation = pointer.Animation};
+        .Disabled = false, .Position = placed.Layout(placed.Rotation), .Animation = placed.Animation};
 }
 
 void AltTutorialController::SetGrayoutHighlight(const TutorialStep& step) {

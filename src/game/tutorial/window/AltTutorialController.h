@@ -55,6 +55,7 @@ private:
     void OnTutorialRewardClaim(const AltTutorialRewardViewData& reward);
 
     Inject<AltTutorial> _tutorial;
+    Inject<class IEventQueries> _events;
     Inject<Library> _library;
     Inject<StoryService> _storyService;
     Inject<UiOrchestrator> _orchestrator;

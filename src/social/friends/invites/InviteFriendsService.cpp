@@ -9,6 +9,7 @@
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/rewards/RewardService.h"
 #include "engine/di/Service.h"
+#include "events/core/EventService.h"
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/social/SocialService.h"
 #include "ui/localization/Localization.h"
@@ -112,10 +113,10 @@ int64_t InviteFriendsService::GetSuperInviteEnergyAmount() {
 std::vector<PlayerCurrency>
 InviteFriendsService::GetFriendsReward(const std::vector<PlayerCurrency>& currencies) const {
     // The toolboxes belong to the building event.
-    // TODO(buildingevent): keep them while EventService reports the building event active
+    const bool building = _events->IsEventActive(TlEventType::Building);
     std::vector<PlayerCurrency> rewards;
     for (const PlayerCurrency& currency : currencies) {
-        if (IsToolbox(currency.Type))
+        if (IsToolbox(currency.Type) && !building)
             continue;
         rewards.push_back(_adjustment->AdjustCoinAmountWithCoef(currency));
     }

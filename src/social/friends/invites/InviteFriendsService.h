@@ -49,6 +49,7 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<Library> _library;
+    Inject<class EventService> _events;
     Inject<SocialService> _social;
     Inject<CurrencyAdjustmentService> _adjustment;
     Inject<RewardService> _rewards;

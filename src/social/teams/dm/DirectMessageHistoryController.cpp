@@ -9,6 +9,7 @@
 #include "data/profile/MeUserData.h"
 #include "data/records/UserData.h"
 #include "engine/base/Log.h"
+#include "events/buildingevent/BuildingEventSettings.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "social/friends/views/UserFrames.h"
@@ -160,9 +161,8 @@ void DirectMessageHistoryController::ParseGift(const DmHistoryEntry& entry,
                        collected || expired};
     gift.GiftItemData.clear();
     for (const DirectGift& item : *entry.Content.Gift) {
-        // TODO(buildingevent): a supply is kept only when the supply table has its id and
-        //     BuildingEventSettings::IsThemeAvailable(SubTarget)
-        if (item.Type == SendGiftType::Supply)
+        if (item.Type == SendGiftType::Supply && _data->GetById<SupplyData>(item.Target) &&
+            _buildingEventSettings->IsThemeAvailable(static_cast<int>(item.SubTarget)))
             gift.GiftItemData.push_back({false, item.Target, SendGiftType::Supply, item.SubTarget});
         else if (item.Type == SendGiftType::Bingo)
             gift.GiftItemData.push_back({false, item.Target, SendGiftType::Bingo, 0});

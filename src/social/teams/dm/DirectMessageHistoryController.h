@@ -62,6 +62,7 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<Library> _data;
+    Inject<struct BuildingEventSettings> _buildingEventSettings;
     Inject<DirectMessageService> _messageService;
     Inject<UserFrames> _userFrames;
     Inject<TeamsService> _teamsService;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "events/buildingevent/views/BuildingEventViews.h"
 #include "social/teams/bingo/BingoViews.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
@@ -21,7 +22,8 @@ void DirectMessageHistoryGiftItemView::Render() {
     if (State.Type == SendGiftType::Bingo)
         if (SpritePtr picture = BingoCollectibleView::Picture(*_bingoSettings, State.Id))
             _icon->SetSprite(std::move(picture));
-    // TODO(buildingevent): a supply shows its picture through a BuildingEventSupplyUiView of SupplyId and Theme
+    if (State.Type == SendGiftType::Supply)
+        _icon->SetSpriteNamed(BuildingEventPictures::Supply(State.Id));
     _icon->Object().SetActive(State.Type == SendGiftType::Bingo || State.Type == SendGiftType::Supply);
 }
 

@@ -6,11 +6,13 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/profile/BingoEventCache.h"
+#include "data/profile/BuildingEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/UserData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "events/buildingevent/views/BuildingEventViews.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/ShowAlertSignal.h"
 #include "social/friends/views/UserFrames.h"
@@ -64,7 +66,8 @@ void SendGiftItemView::Render() {
     if (State.Type == SendGiftType::Bingo)
         if (SpritePtr picture = BingoCollectibleView::Picture(*_bingoSettings, State.Target))
             _icon->SetSprite(std::move(picture));
-    // TODO(buildingevent): a supply shows its picture through a BuildingEventSupplyUiView of Target and SubTarget
+    if (State.Type == SendGiftType::Supply && !State.IsEmpty)
+        _icon->SetSpriteNamed(BuildingEventPictures::Supply(State.Target));
     _icon->Object().SetActive(!State.IsEmpty);
     _send->SetActive(State.HaveButton && !State.CantSend);
     _greyed->SetActive(State.HaveButton && State.CantSend);
@@ -218,8 +221,7 @@ void DirectMessageGiftController::AddSupplyRows() {
         return;
     TimeSpan wait;
     const bool cantSend = !_messageService->CanGiftAgain(_user->UserId(), SendGiftType::Supply, wait);
-    // TODO(buildingevent): the theme is BuildingEventCache::Theme
-    const int theme = 0;
+    const int theme = profile->BuildingEventData ? profile->BuildingEventData->Theme : 0;
     std::vector<SendGiftItemViewData> entries;
     for (const DmInventory::Held& supply : supplies)
         if (supply.Amount > 0)

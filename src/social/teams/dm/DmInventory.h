@@ -5,9 +5,7 @@
 struct ProfileData;
 
 /// The player's own building-event supplies and bingo items, which a direct message gives away one at a time. The
-/// game reads and writes the supplies in their saved form, "SupplyCache" {"Supplies": [{"Id", "Amount"}]}, and the
-/// bingo items in the profile's bingo record.
-// TODO(buildingevent): supplies through the SupplyCache record and its SimpleSupply entries
+/// supplies are the profile's `SupplyCache`, the bingo items its bingo record.
 namespace DmInventory {
 
 struct Held {

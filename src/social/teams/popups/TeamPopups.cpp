@@ -10,6 +10,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Strings.h"
+#include "events/buildingevent/BuildingEventService.h"
 #include "events/core/EventSettings.h"
 #include "shell/history/PopupHistoryService.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -167,7 +168,8 @@ bool TeamsHypeController::TryShowTeamsHype() {
     const auto stats = _library->Get<GameStats>();
     const auto cache = _library->Get<TeamCacheData>();
     const auto currencies = _library->Get<Currencies>();
-    // TODO(buildingevent): nothing while BuildingEventService::IsBuildingEventSession
+    if (_buildingEvent->IsBuildingEventSession())
+        return false;
     if (!stats || !cache || !currencies || stats->TotalSpins < TeamHypeSpinsNeeded || !_teams->IsTeamsUnlocked() ||
         cache->JoinTeamRewardRedeemed || _teams->HasTeam())
         return false;

@@ -214,6 +214,7 @@ private:
     }
     void ClosePopup() { Dismiss(); }
 
+    Inject<class BuildingEventService> _buildingEvent;
     Inject<Library> _library;
     Inject<TeamsService> _teams;
     Inject<PopupHistoryService> _history;

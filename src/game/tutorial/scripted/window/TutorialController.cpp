@@ -1,9 +1,12 @@
 #include "game/tutorial/scripted/window/TutorialController.h"
 
+#include "data/Library.h"
+#include "data/profile/BuildingEventCache.h"
 #include "economy/signals/TutorialSignals.h"
 #include "engine/di/SignalBus.h"
 #include "game/tutorial/scripted/Tutorial.h"
 #include "shell/animations/AllScreenAnimationsController.h"
+#include "shell/events/IEventQueries.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/localization/Localization.h"
@@ -128,10 +131,16 @@ void TutorialController::FillState(const Json& subData) {
 }
 
 void TutorialController::SetPointer(const Json& pointer) {
-    // TODO(buildingevent): while the Building event runs, no hand before its tutorial has shown, and then "buildEventY"
     _pointerView.Disabled = _animationPlaying;
     float x = pointer["x"].TryFloat();
-    const float y = pointer["y"].TryFloat();
+    float y = pointer["y"].TryFloat();
+    if (_events->IsEventActive(TlEventType::Building)) {
+        const auto cache = _data->Get<BuildingEventCache>();
+        if (!cache || !cache->TutorialShown)
+            _pointerView.Disabled = true;
+        else if (pointer.Has("buildEventY"))
+            y = pointer["buildEventY"].TryFloat();
+    }
     if (_tutorial->NeedAdjustments()) {
         const float adjustment = pointer["adjustment"].TryFloat();
         x = x > 0 ? x + adjustment : x - adjustment;

@@ -31,7 +31,8 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
     Inject<Library> _data;
     Inject<PopupOrchestrator> _popupOrchestrator;
-    // TODO(buildingevent): the building event, whose tutorial moves the hand to "buildEventY" while it runs
+    /// While the building event runs, its tutorial moves the hand to "buildEventY".
+    Inject<class IEventQueries> _events;
 
     TutorialWindowViewData _state;
     bool _animationPlaying = false;

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/async/Async.h"
+#include "engine/system/DateTime.h"
+#include "events/buildingevent/views/BuildingEventViews.h"
+#include "ui/widgets/ButtonViews.h"
+#include "ui/windows/WiredController.h"
+
+#include <memory>
+
+class AsyncProcessor;
+class BuildingEventService;
+class EventService;
+class IConditionalTutorial;
+class Library;
+class PlayerCurrencyService;
+class UiOrchestrator;
+
+/// A build to play over a building where its picture lies.
+struct BuildingEventBuildRequest {
+    int UnitIndex = -1;
+    Vec2 Position;
+    Vec2 Size;
+    Vec2 Pivot{0.5f, 0.5f};
+    Vec2 Scale;
+
+    bool operator==(const BuildingEventBuildRequest&) const = default;
+};
+
+struct BuildingEventUnitAnimationViewData {
+    bool Disabled = false;
+    /// Raised for every build, so that the same building builds again.
+    int Index = 0;
+    std::vector<BuildingEventBuildRequest> Requests;
+
+    bool operator==(const BuildingEventUnitAnimationViewData&) const = default;
+};
+
+/// Plays the construction over a building that was just built, then tells the window ("BUILD FINISHED").
+class BuildingEventUnitAnimationView final : public UIView<BuildingEventUnitAnimationViewData> {
+public:
+    static constexpr const char* EventBuildFinished = "BUILD FINISHED";
+
+private:
+    void Render() override;
+    void OnDisable() override { _playing.Cancel(); }
+    Async<> Play(BuildingEventBuildRequest request);
+
+    Child<SceneObject> _effect{"Effect"};
+    Child<class Animator> _animator{"Effect"};
+    Async<> _playing;
+};
+
+struct BuildingEventLocationWindowViewData {
+    EventGrandRewardViewData GrandRewardData;
+    std::vector<BuildingEventBuildingViewData> BuildingData;
+    BuildingEventBackgroundViewData BackgroundData;
+    EventFreeRewardViewData FreeRewardButtonData;
+    SimpleUiButtonViewData ShedButtonData{"SHED CLICKED"};
+    SimpleUiButtonViewData DealsButtonData{"DEALS CLICKED"};
+    SimpleUiButtonViewData InfoButtonData{"INFO CLICKED"};
+    BuildingEventUnitAnimationViewData BuildData;
+    BuildingEventHeaderViewData HeaderData;
+    int LocationID = 0;
+    int Theme = 0;
+
+    bool operator==(const BuildingEventLocationWindowViewData&) const = default;
+};
+
+/// One location: its buildings on its backdrop, each with its reward and what it can do, the location's reward with
+/// its progress, the daily free toolbox and the ways to the shed, the deals and the rules. A building that was just
+/// built plays its construction here before its reward shows.
+class BuildingEventLocationController final : public WiredController<BuildingEventLocationWindowViewData> {
+public:
+    UiBlueprintType BlueprintType() const override { return UiBlueprintType::BuildingEventLocation; }
+    void Open(const std::any& parameters) override;
+    void AnimationFinished(int unitIndex);
+    const BuildingEventLocationWindowViewData& State() const { return _state; }
+    bool BuildingInProgress() const { return _buildingInProgress; }
+
+private:
+    void OnWindowBound() override;
+    void OnOpen() override;
+    void OnUpdate() override;
+
+    void SetAllViewDatas();
+    void SetLocationReward();
+    void SetBuildings();
+    void SetFreeReward();
+    void UpdatePointer();
+    void OnBuildingUpgraded(const BuildingEventBuildingUpgradedSignal& signal);
+    void OnBuildingClicked(const BuildingEventBuildingViewData& building);
+    void CollectLocationReward();
+    /// The handlers that a running build holds off.
+    void Unless(void (BuildingEventLocationController::*action)());
+    void BackToMap();
+
+    Inject<BuildingEventService> _service;
+    Inject<BuildingEventSettings> _settings;
+    Inject<EventService> _events;
+    Inject<Library> _library;
+    Inject<UiOrchestrator> _orchestrator;
+    Inject<PlayerCurrencyService> _currency;
+    Inject<AsyncProcessor> _async;
+    Inject<IConditionalTutorial> _tutorial;
+
+    std::shared_ptr<BuildingEventLocationData> _locationData;
+    BuildingEventLocationWindowViewData _state;
+    DateTime EventEndsIn;
+    bool _buildingInProgress = false;
+    BuildingEventBuildingData _buildingToRedeem;
+    int64_t _lastSecond = -1;
+    bool _subscribed = false;
+};
+
+class BuildingEventLocationWindow final
+    : public WiredWindow<BuildingEventLocationController, BuildingEventLocationWindowViewData> {
+    void SetState(const ViewData& state) override;
+
+    Child<EventGrandRewardView> _grandReward{"GrandReward"};
+    Child<BuildingEventBuildingGroup> _buildings{"Village/Buildings"};
+    Child<BuildingEventBackgroundView> _background{"Village/Background"};
+    Child<EventFreeRewardView> _freeReward{"FreeReward"};
+    Child<SimpleUiButton> _shed{"Buttons/Shed"};
+    Child<SimpleUiButton> _deals{"Buttons/Deals"};
+    Child<SimpleUiButton> _info{"Buttons/Info"};
+    Child<BuildingEventUnitAnimationView> _build{"Village/Build"};
+};

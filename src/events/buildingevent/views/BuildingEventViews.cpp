@@ -1,0 +1,142 @@
+#include "events/buildingevent/views/BuildingEventViews.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "events/core/rewards/EventRewardRows.h"
+#include <algorithm>
+
+REGISTER_COMPONENT(BuildingEventBackgroundView);
+REGISTER_COMPONENT(BuildingEventBuildingIconView);
+REGISTER_COMPONENT(BuildingEvenBuildingUiView);
+REGISTER_COMPONENT(BuildingEventSupplyUiView);
+REGISTER_COMPONENT(BuildingEventLocationView);
+REGISTER_COMPONENT(BuildingEventLocationGroup);
+REGISTER_COMPONENT(BuildingEventBuildingView);
+REGISTER_COMPONENT(BuildingEventBuildingGroup);
+REGISTER_COMPONENT(EventGrandRewardView);
+REGISTER_COMPONENT(EventFreeRewardView);
+REGISTER_COMPONENT(SpecialRewardPanelView);
+REGISTER_COMPONENT(BuildingEventHeaderView);
+REGISTER_COMPONENT(SupplyRarityView);
+
+namespace BuildingEventPictures {
+
+// Every theme dresses its locations in the same pictures.
+std::string Location(int location) {
+    return Format("buildingevent/location_{}", std::clamp(location, 1, 3));
+}
+
+std::string Building(int location, int building) {
+    return Format("buildingevent/building_{}_{}", std::clamp(location, 1, 3), std::clamp(building, 1, 4));
+}
+
+std::string Supply(int supply) {
+    return Format("buildingevent/supply_{}", std::clamp(supply, 1, 11));
+}
+
+KilnStoreViewData Event(int theme) {
+    return {{.Type = ObjectStorageType::Event, .Target = 44, .Subtarget = theme}};
+}
+
+} // namespace BuildingEventPictures
+
+namespace {
+
+void Place(SceneObject& object, Vec2 position, Vec2 size) {
+    if (size.X <= 0 || size.Y <= 0)
+        return;
+    object.SetAnchoredPosition(position);
+    object.SetSize(size);
+}
+
+} // namespace
+
+void BuildingEventBackgroundView::Render() {
+    _top->SetSpriteNamed(BuildingEventPictures::Location(State.Background.Village));
+}
+
+void BuildingEventBuildingIconView::Render() {
+    _icon->SetSpriteNamed(BuildingEventPictures::Building(State.Building.Location, State.Building.ID));
+    _icon->SetGrey(State.Building.Upgrade == 0);
+}
+
+void BuildingEventSupplyUiView::Render() {
+    _icon->SetSpriteNamed(BuildingEventPictures::Supply(State.Supply.SupplyId));
+}
+
+void BuildingEventLocationView::Render() {
+    Place(Object(), State.LocationPosition.MainPosition, State.LocationPosition.MainSize);
+    _rewards->SetState(State.LocationRewards);
+    _name->SetText(State.LocationName);
+    _done->SetActive(State.Completed);
+    _lock->SetActive(State.Locked);
+    _icon->SetSpriteNamed(BuildingEventPictures::Location(State.LocationId));
+    _icon->SetGrey(State.Locked);
+    _notification->SetActive(State.HasNotification);
+    _rays->SetActive(!State.Completed && !State.Locked);
+    _pointer->SetActive(!State.Pointer.Disabled);
+}
+
+void BuildingEventBuildingView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
+    _icon->SetState({newState.Building});
+}
+
+void BuildingEventBuildingView::Render() {
+    Place(Object(), State.BuildingPosition.MainPosition, State.BuildingPosition.MainSize);
+    Object().SetSiblingIndex(State.BuildingPosition.OrderInLayer);
+    _rewards->SetState(State.LocationRewards);
+    _notification->SetState(State.NotificationData);
+    // Once a building has told of something, it keeps bouncing.
+    if (!State.NotificationData.Disabled)
+        _animator->SetBool("Claimable", true);
+    _name->SetText(State.BuildingName);
+    _canBuild->SetActive(State.CanBuild);
+    _cannotBuild->SetActive(!State.CanBuild);
+    _built->SetActive(State.IsBuilt);
+    _notBuilt->SetActive(!State.IsBuilt);
+    _pointer->SetActive(!State.Pointer.Disabled);
+}
+
+void EventGrandRewardView::Render() {
+    _rewards->SetState(State.Rewards);
+    _title->Object().SetActive(!State.LastLevelCompleted);
+    _completed->SetActive(State.LastLevelCompleted);
+    _title->SetText(State.Title);
+    _progress->SetText(State.ProgressTitle);
+    _fill->SetFillAmount(State.ProgressAmount);
+    _collect->SetActive(State.Collectable);
+    _timer->SetState(State.TimeLeftData);
+}
+
+void EventFreeRewardView::Render() {
+    _timer->SetText(State.Timer);
+    _claimable->SetActive(State.CanClaim);
+    _waiting->SetActive(!State.CanClaim);
+    if (_animating != State.CanClaim) {
+        _animating = State.CanClaim;
+        _animator->SetBool("Claimable", State.CanClaim);
+    }
+}
+
+void SpecialRewardPanelView::Render() {
+    _inProgress->SetActive(!State.Completed && !State.Finished);
+    _completed->SetActive(State.Completed);
+    _done->SetActive(State.Finished);
+    _fill->SetFillAmount(State.ProgressAmount);
+    _progress->SetText(State.ProgressText);
+    _goal->SetText(State.GoalText);
+    _timeLeft->SetText(State.TimeLeft);
+}
+
+void SupplyRarityView::Render() {
+    const std::string name = State.RarityIcon.Path + "/" + State.RarityIcon.SpriteName;
+    int index = 0;
+    for (Image* star : Object().GetComponentsInChildren<Image>()) {
+        if (!State.RarityIcon.SpriteName.empty())
+            star->SetSpriteNamed(name);
+        star->Object().SetActive(index++ < State.NumToShow);
+    }
+}

@@ -1,0 +1,238 @@
+#pragma once
+
+#include "assets/game/BuildingEventAssets.h"
+#include "events/buildingevent/BuildingEventSettings.h"
+#include "events/core/rewards/EventRewardRowData.h"
+#include "ui/assetviews/KilnStoreView.h"
+#include "ui/views/UIGroupView.h"
+#include "ui/views/UIView.h"
+#include "ui/widgets/DisplayViews.h"
+#include "ui/widgets/PlaceholderViews.h"
+
+#include <string>
+#include <vector>
+
+class Animator;
+class EventSimpleRewardGroup;
+class Image;
+class Label;
+class SceneObject;
+
+// The views of the building event's windows. Windows fill their records; the views show them, and their buttons
+// raise the windows' events with the view's record.
+
+/// The name of the event's picture of a location, a building or a supply.
+namespace BuildingEventPictures {
+std::string Location(int location);
+std::string Building(int location, int building);
+std::string Supply(int supply);
+/// The event's own art of that theme.
+KilnStoreViewData Event(int theme);
+} // namespace BuildingEventPictures
+
+// Pictures.
+
+struct BuildingEventBackgroundViewData {
+    BuildingEventBackground Background;
+
+    bool operator==(const BuildingEventBackgroundViewData&) const = default;
+};
+
+/// The location's backdrop: its picture, large and faint, behind its buildings.
+class BuildingEventBackgroundView final : public UIView<BuildingEventBackgroundViewData> {
+    void Render() override;
+    Child<Image> _top{"Top"};
+};
+
+struct BuildingEventBuildingIconViewData {
+    BuildingEventBuildingVisual Building;
+
+    bool operator==(const BuildingEventBuildingIconViewData&) const = default;
+};
+
+/// A building's picture; grey while it stands unbuilt.
+class BuildingEventBuildingIconView : public UIView<BuildingEventBuildingIconViewData> {
+    void Render() override;
+    Child<Image> _icon{""};
+};
+
+/// A building's picture in the info windows, at the level that they show.
+class BuildingEvenBuildingUiView final : public BuildingEventBuildingIconView {};
+
+struct BuildingEventSupplyUiViewData {
+    bool Disabled = false;
+    BuildingEventSupply Supply;
+    bool ReturnReferenceOnWindowClosing = false;
+
+    bool operator==(const BuildingEventSupplyUiViewData&) const = default;
+};
+
+class BuildingEventSupplyUiView final : public UIView<BuildingEventSupplyUiViewData> {
+    void Render() override;
+    Child<Image> _icon{""};
+};
+
+// The map and the location.
+
+struct BuildingEventLocationViewData {
+    bool Disabled = false;
+    BuildingEventLocationPosition LocationPosition;
+    std::vector<EventSimpleRewardEntryViewData> LocationRewards;
+    int LocationId = 0;
+    bool Completed = false;
+    bool Locked = false;
+    std::string LocationName;
+    KilnStoreViewData IconStoreViewData;
+    KilnStoreViewData KilnStoreViewData;
+    bool HasNotification = false;
+    EmptyViewViewData Pointer{true};
+
+    bool operator==(const BuildingEventLocationViewData&) const = default;
+};
+
+/// A location's marker on the map: "LOCATION CLICKED".
+class BuildingEventLocationView final : public UIView<BuildingEventLocationViewData> {
+    void Render() override;
+
+    Child<Label> _name{"Name"};
+    Child<Image> _icon{"Icon"};
+    Child<SceneObject> _lock{"Lock"};
+    Child<SceneObject> _done{"Done"};
+    Child<SceneObject> _notification{"Notification"};
+    Child<SceneObject> _rays{"Rays"};
+    Child<SceneObject> _pointer{"Pointer"};
+    Child<EventSimpleRewardGroup> _rewards{"Rewards"};
+};
+
+class BuildingEventLocationGroup final : public UIGroupView<BuildingEventLocationViewData> {};
+
+struct BuildingEventBuildingViewData {
+    bool Disabled = false;
+    std::vector<EventSimpleRewardEntryViewData> LocationRewards;
+    BuildingEventBuildingData BuildingData;
+    BuildingEventBuildingPosition BuildingPosition;
+    BuildingEventRewardPosition RewardPosition;
+    SimpleUiTextViewData NotificationData;
+    bool CanBuild = false;
+    std::string BuildingName;
+    BuildingEventBuildingVisual Building;
+    bool IsBuilt = false;
+    EmptyViewViewData Pointer{true};
+
+    bool operator==(const BuildingEventBuildingViewData&) const = default;
+};
+
+/// A building in its location: "BUILDING CLICKED".
+class BuildingEventBuildingView final : public UIView<BuildingEventBuildingViewData> {
+    void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
+    void Render() override;
+
+    Child<BuildingEventBuildingIconView> _icon{"Icon"};
+    Child<Label> _name{"Name"};
+    Child<SimpleUiText> _notification{"Notification"};
+    Child<SceneObject> _canBuild{"Build/Green"};
+    Child<SceneObject> _cannotBuild{"Build/Grey"};
+    Child<SceneObject> _built{"Built"};
+    Child<SceneObject> _notBuilt{"Build"};
+    Child<SceneObject> _pointer{"Pointer"};
+    Child<EventSimpleRewardGroup> _rewards{"Rewards"};
+    Child<Animator> _animator{""};
+};
+
+class BuildingEventBuildingGroup final : public UIGroupView<BuildingEventBuildingViewData> {};
+
+struct EventGrandRewardViewData {
+    std::string Title;
+    std::vector<EventSimpleRewardEntryViewData> Rewards;
+    float ProgressAmount = 0;
+    std::string ProgressTitle;
+    bool Collectable = false;
+    KilnStoreViewData KilnStoreViewData;
+    bool LastLevelCompleted = false;
+    SimpleUiTextViewData TimeLeftData;
+    bool Disabled = false;
+
+    bool operator==(const EventGrandRewardViewData&) const = default;
+};
+
+/// The grand or the location reward: its prizes, progress and collect button ("COLLECT_GRAND_REWARD").
+class EventGrandRewardView final : public UIView<EventGrandRewardViewData> {
+    void Render() override;
+
+    Child<Label> _title{"Title"};
+    Child<SceneObject> _completed{"Completed"};
+    Child<EventSimpleRewardGroup> _rewards{"Rewards"};
+    Child<Image> _fill{"Progress/Bar/Track/Fill"};
+    Child<Label> _progress{"Progress/Bar/Track/Value"};
+    Child<SceneObject> _collect{"Collect"};
+    Child<SimpleUiText> _timer{"Timer"};
+};
+
+struct EventFreeRewardViewData {
+    std::string Timer;
+    bool CanClaim = false;
+    bool Disabled = false;
+
+    bool operator==(const EventFreeRewardViewData&) const = default;
+};
+
+/// The daily free toolbox: "FREE GIFT CLICKED".
+class EventFreeRewardView final : public UIView<EventFreeRewardViewData> {
+    void Render() override;
+
+    Child<Label> _timer{"Timer"};
+    Child<SceneObject> _claimable{"Claimable"};
+    Child<SceneObject> _waiting{"Waiting"};
+    Child<Animator> _animator{""};
+    bool _animating = false;
+};
+
+struct SpecialRewardPanelViewData {
+    float ProgressAmount = 0;
+    std::string ProgressText;
+    std::string GoalText;
+    bool Completed = false;
+    bool Finished = false;
+    std::string TimeLeft;
+    KilnStoreViewData KilnStoreViewData;
+
+    bool operator==(const SpecialRewardPanelViewData&) const = default;
+};
+
+/// The toolbox that the day's goals earn: "SPECIAL_REWARD_CLAIM".
+class SpecialRewardPanelView final : public UIView<SpecialRewardPanelViewData> {
+    void Render() override;
+
+    Child<SceneObject> _inProgress{"InProgress"};
+    Child<SceneObject> _completed{"Claim"};
+    Child<SceneObject> _done{"Done"};
+    Child<Image> _fill{"InProgress/Bar/Track/Fill"};
+    Child<Label> _progress{"InProgress/Bar/Track/Value"};
+    Child<Label> _goal{"Goal"};
+    Child<Label> _timeLeft{"TimeLeft"};
+};
+
+struct BuildingEventHeaderViewData {
+    KilnStoreViewData KilnStoreViewData;
+
+    bool operator==(const BuildingEventHeaderViewData&) const = default;
+};
+
+class BuildingEventHeaderView final : public UIView<BuildingEventHeaderViewData> {
+    void Render() override {}
+};
+
+// Supplies.
+
+struct SupplyRarityViewData {
+    SpriteSheetAddress RarityIcon;
+    int NumToShow = 0;
+    bool Disabled = false;
+
+    bool operator==(const SupplyRarityViewData&) const = default;
+};
+
+/// One star for a common supply, five for a legendary one.
+class SupplyRarityView final : public UIView<SupplyRarityViewData> {
+    void Render() override;
+};

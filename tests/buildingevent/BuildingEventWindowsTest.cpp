@@ -1,0 +1,134 @@
+#include "core/time/ServerTime.h"
+#include "economy/CurrencySignals.h"
+#include "engine/di/SignalBus.h"
+#include "engine/ui/Label.h"
+#include "events/buildingevent/info/BuildingEventBuildingInfoController.h"
+#include "events/buildingevent/location/BuildingEventLocationController.h"
+#include "events/buildingevent/map/BuildingEventMapController.h"
+#include "events/buildingevent/shed/BuildingEventShedController.h"
+#include "tests/buildingevent/BuildingEventFixture.h"
+#include "ui/windows/UiOrchestrator.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class BuildingEventWindowsTest : public BuildingEventFixture {
+protected:
+    void Begin() {
+        StartEvent();
+        Get<SignalBus>().Subscribe<DepositedCurrency>(this, [this](const DepositedCurrency& deposit) {
+            Paid.push_back(deposit.Operation.Context.Context + "/" + deposit.Operation.Context.SubContext);
+        });
+        Get<UiOrchestrator>().Open<BuildingEventMapController>(true);
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventHype); }, 3));
+        Tap("BuildingEventHype/Ok");
+        Seconds(1);
+    }
+
+    std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        for (const Label* label : Find("Alerts").GetComponentsInChildren<Label>())
+            if (label->IsActiveAndEnabled())
+                texts.push_back(label->Text());
+        return texts;
+    }
+
+    std::vector<std::string> Paid;
+};
+
+TEST_F(BuildingEventWindowsTest, TheFirstBuildingSpendsTheStartingSuppliesAndItsRewardFollowsTheBuild) {
+    Begin();
+    EXPECT_TRUE(Cache().TutorialShown);
+    EXPECT_TRUE(Cache().UnlockShown);
+    ASSERT_THAT(Get<BuildingEventMapController>().State().LocationData, SizeIs(3));
+    Tap("BuildingEventMap/Locations/Location1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventLocation); }, 3));
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventMap));
+
+    Tap("BuildingEventLocation/Village/Buildings/Building1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
+    EXPECT_TRUE(Get<BuildingEventBuildingInfoController>().State().BuildingCreateViewData.Active);
+    Tap("BuildingEventBuildingInfo/Create/Active");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
+
+    EXPECT_EQ(Owned(1), 0);
+    EXPECT_EQ(Owned(2), 3) << "building 2's supplies are left";
+    EXPECT_EQ(Building().GetBuildingUpgradedLevel(1, 1), 1);
+    EXPECT_THAT(Paid, Contains("build_event_building/building_1"));
+    const auto upgrades = Events("building-event-upgrade");
+    ASSERT_THAT(upgrades, SizeIs(1));
+    EXPECT_EQ(upgrades[0]["New"].TryString(), "True");
+    EXPECT_EQ(upgrades[0]["BuildingID"].TryInt(), 1);
+
+    // The reward waits for the build to end, and the location takes no taps meanwhile.
+    EXPECT_TRUE(Get<BuildingEventLocationController>().BuildingInProgress());
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventReward));
+    Tap("BuildingEventLocation/Buttons/Shed");
+    Frames(2);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventShed));
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventReward); }, 4));
+    EXPECT_THAT(Events("building-event-reward-claimed"), SizeIs(1));
+
+    // The same level again is not affordable: the stock cannot go below nothing.
+    Tap("BuildingEventReward/Collect");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventReward); }, 3));
+    Get<UiOrchestrator>().Open<BuildingEventBuildingInfoController>(Row(1, 1));
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
+    Tap("BuildingEventBuildingInfo/Create/Inactive");
+    Frames(2);
+    EXPECT_EQ(Owned(1), 0);
+    EXPECT_THAT(Events("building-event-upgrade"), SizeIs(1));
+}
+
+TEST_F(BuildingEventWindowsTest, TheFreeToolboxComesOncePerDayOfTheServersClock) {
+    Begin();
+    const DateTime now = ServerTime::Now();
+    Device().Clock().Advance(now.Date().AddDays(1).AddMinutes(-1) - now);
+    Seconds(1);
+    ASSERT_TRUE(Building().IsFreeRewardClaimable());
+    const int before = OwnedInAll();
+    Tap("BuildingEventMap/FreeReward");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::ToolboxClaim); }, 3));
+    EXPECT_EQ(OwnedInAll(), before + 4);
+    EXPECT_THAT(Events("building-event-free-toolbox"), SizeIs(1));
+    Tap("ToolboxClaim/Claim");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::ToolboxClaim); }, 4));
+
+    Tap("BuildingEventMap/FreeReward");
+    Frames(3);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::ToolboxClaim));
+    EXPECT_THAT(Toasts(), Contains(HasSubstr("Your next free toolbox comes in")));
+    EXPECT_EQ(OwnedInAll(), before + 4);
+
+    Seconds(61);
+    EXPECT_TRUE(Building().IsFreeRewardClaimable()) << "a new day of the server's clock";
+}
+
+TEST_F(BuildingEventWindowsTest, TheShedListsEachSupplyOnceUnderItsFirstLocation) {
+    Begin();
+    Tap("BuildingEventMap/Buttons/Shed");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventShed); }, 3));
+    const auto& rows = Get<BuildingEventShedController>().State().SupplyData;
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_TRUE(rows[0].IsTitle);
+    EXPECT_TRUE(rows[0].Unlocked);
+    // Location 1 needs supplies 1 to 4: a row of three and a row of one.
+    EXPECT_THAT(rows[1].Entries, SizeIs(3));
+    EXPECT_THAT(rows[2].Entries, SizeIs(1));
+    EXPECT_TRUE(rows[3].IsTitle);
+    EXPECT_FALSE(rows[3].Unlocked);
+    EXPECT_EQ(rows[3].UnlockString, "Finish Meadow Farm to unlock");
+    int shownOnce = 0;
+    for (const auto& row : rows)
+        for (const auto& entry : row.Entries)
+            shownOnce += entry.SupplyId == 3;
+    EXPECT_EQ(shownOnce, 1) << "supply 3, which location 2 needs too, shows under location 1 alone";
+}
+
+} // namespace
