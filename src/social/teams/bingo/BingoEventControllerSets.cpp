@@ -52,7 +52,7 @@ void BingoEventController::PreparePanels() {
 void BingoEventController::FillEarnedPanel(BingoEventEarnedOfflineViewData& panel, int count,
                                            std::vector<std::shared_ptr<UserData>>& givers) {
     panel.PiecesEarnedTitle = Localize("BingoWhileAway", count, ItemWord(count));
-    panel.PiecesEarnedSubtitle = Format("{0} {1} {2}!", count, Localize("New"), ItemWord(count));
+    panel.PiecesEarnedSubtitle = Format("{0} {1} {2}!", count, Localize("BingoNewItems"), ItemWord(count));
     panel.Entries.clear();
     for (const auto& user : givers)
         if (user)
