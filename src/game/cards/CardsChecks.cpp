@@ -11,6 +11,7 @@
 #include "economy/IChests.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/system/Random.h"
+#include "events/buildingevent/ToolboxService.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
 #include "game/cards/CardsController.h"
@@ -69,7 +70,10 @@ AutospinCondition CardsController::CheckForEventAndTournamentProgress() {
         pause(CHEST_CLAIM);
         return NormalState;
     }
-    // TODO(buildingevent): ToolboxService::ShowUnclaimedToolboxes, recorded as TOOLBOX_CLAIM, answering NormalState
+    if (_toolboxes->ShowUnclaimedToolboxes()) {
+        pause(TOOLBOX_CLAIM);
+        return NormalState;
+    }
     if (CheckForSecondaryEventAnimations()) {
         pause(SECONDARY_EVENT_ANIMATIONS);
         return MutexLocked;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class AchievementService;
+class ToolboxService;
 class AdController;
 class AdService;
 class AlertService;
@@ -253,6 +254,7 @@ private:
     Inject<AttackService> _attacks;
     Inject<TournamentService> _tournaments;
     Inject<IChests> _chests;
+    Inject<ToolboxService> _toolboxes;
     Inject<SonderTelemetryService> _attribution;
     Inject<PlayerCurrencyService> _playerCurrency;
     Inject<SwipeService> _swipe;

@@ -10,6 +10,7 @@
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
+#include "data/profile/UnclaimedToolboxCache.h"
 #include "data/records/BingoEventRecords.h"
 #include "data/records/UserData.h"
 #include "economy/CurrencyOperationContext.h"
@@ -22,10 +23,12 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
+#include "events/buildingevent/ToolboxService.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
 #include "net/hub/ConnectionService.h"
 #include "net/profile/DataLoader.h"
+#include "net/telemetry/EventQueue.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsData.h"
@@ -738,8 +741,11 @@ int64_t BingoEventService::ClaimFullItemSet() {
     const int64_t coins = CollectionCoins();
     _currency->TryDeposit(CurrencyType::Coins, coins, CurrencyOperationContext::BingoToolbox());
     if (_events->IsEventActive(TlEventType::Building)) {
-        // TODO(buildingevent): ToolboxService::ClaimToolBox(Basic, 1, false), and "bingo-event-toolbox-collected"
-        //     with a BingoCollectionComplete {EventIdentifier, CompletedCollections, coins}
+        _toolboxes->ClaimToolBox(ToolboxType::Basic, 1, false);
+        _eventQueue->Enqueue("bingo-event-toolbox-collected",
+                             Json::Object({{"EventIdentifier", cache->EventIdentifier},
+                                           {"CompletedCollections", cache->CompletedCollections},
+                                           {"Coins", coins}}));
     } else {
         _chests->AddUnclaimedChest(CurrencyOperationContext::BingoChest(), ChestType::GOLD);
         _chests->ShowUnclaimedChests();

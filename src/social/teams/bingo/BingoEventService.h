@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class EventQueue;
+class ToolboxService;
 class ConnectionService;
 class IChapterAssets;
 class IChests;
@@ -167,6 +169,8 @@ private:
     Inject<ListRandom> _listRandom;
     Inject<PlayerCurrencyService> _currency;
     Inject<IChests> _chests;
+    Inject<ToolboxService> _toolboxes;
+    Inject<EventQueue> _eventQueue;
     Inject<IChapterAssets> _chapters;
 
     int _batchPointsDelta = 0;
