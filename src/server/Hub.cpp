@@ -3,8 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
 #include "engine/base/UrlCoding.h"
+#include "engine/base/Utf8.h"
 #include "engine/net/HubProtocol.h"
 #include "server/Feature.h"
+#include "server/Limits.h"
+#include "server/PlainText.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
 
@@ -222,6 +225,16 @@ void Hub::Invoke(Backend& backend, Session& session, const Json& message) {
     answer(HubProtocol::Completion(id, HubProtocol::WireKeys(envelope)));
 }
 
+namespace {
+
+/// The name that a device gives in its headers, as the team may read it: text alone, and no longer than a name.
+std::string NameOf(const Request& sent) {
+    const std::string name = PlainText::Clean(UrlCoding::Decode(sent.Header("X-Spinner-UrlEncodedName"), false), false);
+    return std::string(Utf8::Prefix(name, Limits::NameCharacters));
+}
+
+} // namespace
+
 void Hub::Announce(Backend& backend, const Session& session, World::StatusChange statusChange) {
     const std::string& userId = session.Caller.Player.UserId;
     const Request sent{.Headers = session.Caller.Headers};
@@ -229,7 +242,7 @@ void Hub::Announce(Backend& backend, const Session& session, World::StatusChange
     const Json status = Json::Object({{"Event", static_cast<int>(statusChange)},
                                       {"UserId", userId},
                                       {"FbId", sent.Header("X-Spinner-FbId")},
-                                      {"Name", UrlCoding::Decode(sent.Header("X-Spinner-UrlEncodedName"), false)},
+                                      {"Name", NameOf(sent)},
                                       {"Tickets", number("X-Spinner-Tickets")},
                                       {"BingoCollections", number("X-Spinner-BingoCollections")},
                                       {"Experience", number("X-Spinner-Experience")},

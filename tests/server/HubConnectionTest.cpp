@@ -29,7 +29,8 @@ protected:
     HttpHeaders Identity(const std::string& user) {
         return {{"X-Spinner-UserId", user},
                 {"X-Spinner-MpId-2", user + "-device"},
-                {"X-Spinner-UrlEncodedName", user == "ann" ? "Ann%20Ch%C3%A9rie" : user},
+                // Ann's device adds a mark that turns the text around and a bell, which the team never reads.
+                {"X-Spinner-UrlEncodedName", user == "ann" ? "Ann%20Ch%C3%A9rie%E2%80%AE%07" : user},
                 {"X-Spinner-Tickets", "12"},
                 {"X-Spinner-Secret", Secrets[user]}};
     }
