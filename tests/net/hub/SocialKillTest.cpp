@@ -196,6 +196,9 @@ public:
         return _hubUp;
     }
 
+    /// The server has just been killed: the hub is down, whether or not the game has said so yet.
+    void LoseHub() { _hubUp = false; }
+
     /// The server was away during this run of the game.
     bool ServerWasAway = false;
     std::string Name;
@@ -263,8 +266,10 @@ protected:
 
     void KillServer() {
         _server->Stop(SIGKILL);
-        for (Player* player : {&_ann, &_bob})
+        for (Player* player : {&_ann, &_bob}) {
             player->ServerWasAway = true;
+            player->LoseHub();
+        }
     }
 
     /// Kills the server and starts it again, and waits until both games are back on its hub.
@@ -312,9 +317,9 @@ protected:
 
     void KillDuring(Player& victim, bool server, double seconds, std::string_view awaited, bool& heard) {
         heard = victim.Hears(awaited, Moment(seconds));
+        // Both games come back to the hub before the next moment, or a push of it could pass one by.
         if (server) {
-            KillServer();
-            StartServer();
+            RestartServer();
         } else {
             victim.Kill();
             Restart(victim);
@@ -392,11 +397,16 @@ protected:
     /// The day's free chest, which is due, pays once: where it is due again, nothing was paid.
     bool FreeChest() {
         const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-        const auto wallet = _ann.Wallet();
+        // Lives refill on their own, across a restart too, so they tell nothing; the free chest pays coins.
+        const auto withoutLives = [](std::map<std::string, int64_t> wallet) {
+            wallet.erase("Energy");
+            return wallet;
+        };
+        const auto wallet = withoutLives(_ann.Wallet());
         _ann.Tell("free-chest");
         bool opened = false;
         KillDuring(_ann, false, 2, "chest true", opened);
-        const bool paid = _ann.Wallet() != wallet;
+        const bool paid = withoutLives(_ann.Wallet()) != wallet;
         const bool due = _ann.Ask("chest-due", "chest-due ") == "chest-due true";
         if (day != std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()))
             return paid;
