@@ -21,6 +21,7 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
+#include "events/panels/EventPanelAnimationView.h"
 #include "events/playroom/BoardGameEventSettings.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/BoardGameSignals.h"
@@ -34,6 +35,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "social/friends/invites/InviteFriendsService.h"
+#include "ui/automation/IAutomation.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
@@ -55,8 +57,8 @@ void BoardGameController::OnWindowBound() {
     On("PROGRESS_ITEM_ANIM_DONE", &BoardGameController::OnProgressOrderAnimationDone);
     On("SHOW SPECIAL OFFER", &BoardGameController::OnPressedSpecialOffer);
     On<std::string>(AdController::EventButtonPressed, [this](const std::string& type) { AdClicked(type); });
+    On(EventPanelAnimationView::EventRewardDone, &BoardGameController::OnRewardDone);
     _boardGameSection = _manifest->InGroup(ConfigManifestService::BOARD_GAME);
-    // TODO(spinner): in the "board_game" group the timed events' panels, and the signals that keep them
     if (!_boardGameSection)
         return;
     SubscribeWhileOpen();
@@ -138,6 +140,7 @@ void BoardGameController::SetUpData() {
     SetRollDisplay();
     SetNextRollTime();
     SetRollTextState();
+    SetEventDatas();
     UpdateRollBetView();
 }
 
@@ -165,6 +168,10 @@ BadgeOpenType BoardGameController::TryAddPopupFromBadge(UiBlueprintType type, co
 AdButtonView* BoardGameController::GetAdView() const {
     const auto* window = Window ? dynamic_cast<const BoardGameWindow*>(Window.Get()) : nullptr;
     return window ? &window->AdView() : nullptr;
+}
+
+std::unique_ptr<IAutomationAction> BoardGameController::Automate(IAutomationStrategy&) {
+    return Window ? Window->GetAction(Rolls() > 0 ? "ROLL" : "CLOSE") : nullptr;
 }
 
 void BoardGameController::AdClicked(const std::string& type) {
@@ -249,8 +256,10 @@ void BoardGameController::OnMovingPiece() {
                                                       {"TotalRolls", stats ? stats->TotalBoardGameRolls : 0}}));
     ++cache->RollIndex;
     ++cache->TotalRolls;
-    if (_boardGameSection && stats)
+    if (_boardGameSection && stats) {
         ++stats->TotalSpins;
+        _eventDatasDelay = SetEventDatasDelayed();
+    }
     Log::Info("Rolled {} : TotalRolls {}", _currentRoll, cache->TotalRolls);
 }
 

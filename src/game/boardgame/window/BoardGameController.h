@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "engine/async/Async.h"
 #include "game/boardgame/BoardGameTypes.h"
 #include "game/boardgame/window/BoardGameWindowViewData.h"
@@ -35,7 +36,11 @@ struct BoardGameProgressItemUpdatedSignal;
 struct BoardGameStateChangedSignal;
 struct BoardLoadStateChanged;
 struct CurrencyChanged;
+struct EventBadgeViewData;
 struct EventChangedSignal;
+struct EventState;
+class EventService;
+class EventSideBadges;
 struct EventProgressedSignal;
 struct ScreenClosedSignal;
 struct SectionsState;
@@ -52,6 +57,8 @@ public:
     NESTED_ENUM(AfterDoneAction, None = 0, Exit = 1, SpecialOffer = 2, Map = 3);
 
     static constexpr float HoldToSpin = 0.85f;
+    static constexpr double TieredBarMutexSeconds = 30;
+    static constexpr const char* EventBadgePath = "Blueprints/Windows/SidePanels/PopupEventProgressBadge";
     /// In the section, the roll pointer waits so long before it shows.
     static constexpr double RollPointerDelaySeconds = 3.0;
 
@@ -78,10 +85,20 @@ public:
     void FreezeRollDisplay(bool freeze);
     void PrepareLandedOnCard();
     void SetLandedOnCard();
-    /// Timed events' panels and badge animations, which the board shows only in its section.
-    bool CheckForSecondaryEventAnimations() { return false; }
-    void OnEventProgressed(const EventProgressedSignal&) {}
-    void OnEventChanged(const EventChangedSignal&) {}
+    // The timed events, which the board shows only in its section (BoardGameControllerEvents.cpp).
+    /// The badge of the next event that waits for its animation plays it; false when none waits.
+    bool CheckForSecondaryEventAnimations();
+    void OnEventProgressed(const EventProgressedSignal& signal);
+    void OnEventChanged(const EventChangedSignal& signal);
+    /// Back from an attack or raid: the events' points for it, then the end of the roll.
+    void CheckIfEventCondition();
+    void PrimaryEventRewardCollected() override;
+    /// The events that the board's panel and badges leave out: the travel ones, the build and the team chest.
+    static bool ExcludedEvent(TlEventType type);
+    /// Fills a badge of the event; false when it has none to show.
+    bool GetEventData(const std::shared_ptr<EventState>& state, EventBadgeViewData& badge);
+    /// The events in the order that their badges take.
+    const std::vector<TlEventType>& EventBadgeOrder() const { return _eventBadgeOrder; }
 
     // The bet panel and the raid victim of the board's section (BoardGameControllerBets.cpp).
     void UpdateRollBetView();
@@ -91,10 +108,18 @@ public:
     const BoardGameWindowViewData& State() const { return _state; }
     AfterDoneAction PendingAction() const { return _afterDoneAction; }
 
+    bool CanAutomate(IAutomationStrategy& strategy) override { return IsOpen(); }
+    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override;
+
 private:
     void OnWindowBound() override;
     void OnOpen() override;
     void OnClose() override;
+    void OnUpdate() override;
+    void UpdateSimpleSpinnerEventPanel();
+    void SetEventDatas();
+    Async<> SetEventDatasDelayed();
+    void OnRewardDone();
     void SubscribeWhileOpen();
     void SetUpData();
     void CloseView();
@@ -170,6 +195,8 @@ private:
     Inject<MegaRewardController> _megaReward;
     Inject<InviteFriendsService> _inviteFriends;
     Inject<class AdController> _adController;
+    Inject<EventService> _eventService;
+    Inject<EventSideBadges> _sideBadges;
 
     int _maxRolls = 0;
     int _rollsRefillInterval = 0;
@@ -184,4 +211,6 @@ private:
     BoardGameWindowViewData _state;
     std::vector<UiBlueprintType> _outOfSpinFlowPopups;
     Async<> _rollPointerShow;
+    std::vector<TlEventType> _eventBadgeOrder;
+    Async<> _eventDatasDelay;
 };

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/system/DateTime.h"
 #include "events/core/rewards/EventRewardRowData.h"
+#include "events/panels/EventPanelViewData.h"
 #include "ui/views/ViewContracts.h"
 #include "ui/widgets/ButtonViews.h"
 
@@ -177,6 +178,10 @@ struct BoardGameWindowViewData {
     std::shared_ptr<BoardRollBetViewData> RollBetView = std::make_shared<BoardRollBetViewData>();
     std::shared_ptr<RollBetInfoBubbleViewData> RollBetInfoBubble = std::make_shared<RollBetInfoBubbleViewData>();
     std::shared_ptr<BoardGameVictimViewData> VictimData = std::make_shared<BoardGameVictimViewData>();
+    /// In the board's section, the timed event that has progress; the tiered panel is never filled on the board.
+    SpinnerSimpleEventPanelViewData SpinnerSimpleEventData;
+    SpinnerTieredEventPanelViewData SpinnerTieredEventData{.TieredEventData =
+                                                               std::make_shared<TieredEventPanelAnimationViewData>()};
     bool BoardGameGroup = false;
 
     bool operator==(const BoardGameWindowViewData&) const = default;
