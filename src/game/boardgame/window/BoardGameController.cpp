@@ -3,6 +3,7 @@
 #include "commerce/events/SurpriseBalloonController.h"
 #include "commerce/megareward/MegaRewardController.h"
 #include "commerce/offers/SpecialOfferService.h"
+#include "commerce/offers/SpecialOfferSettings.h"
 #include "commerce/offers/SpecialOfferSignals.h"
 #include "commerce/purchases/PurchaseSignals.h"
 #include "core/threading/AsyncProcessor.h"
@@ -58,6 +59,7 @@ void BoardGameController::OnWindowBound() {
     On("SHOW SPECIAL OFFER", &BoardGameController::OnPressedSpecialOffer);
     On<std::string>(AdController::EventButtonPressed, [this](const std::string& type) { AdClicked(type); });
     On(EventPanelAnimationView::EventRewardDone, &BoardGameController::OnRewardDone);
+    _signal->Subscribe<SpecialOfferClickedSignal>(this, &BoardGameController::OnSpecialOfferClicked);
     _boardGameSection = _manifest->InGroup(ConfigManifestService::BOARD_GAME);
     if (!_boardGameSection)
         return;
@@ -103,9 +105,8 @@ void BoardGameController::OnOpen() {
         _state.BoardGameGroup = true;
     } else {
         SubscribeWhileOpen();
-        _signal->Subscribe<OfferExpiredSignal>(this, [this](const OfferExpiredSignal&) { SetDisableOutOfRoll(); });
-        _signal->Subscribe<PurchaseExecutedSignal>(this,
-                                                   [this](const PurchaseExecutedSignal&) { SetDisableOutOfRoll(); });
+        _signal->Subscribe<OfferExpiredSignal>(this, [this](const OfferExpiredSignal&) { SetSpecialOffer(); });
+        _signal->Subscribe<PurchaseExecutedSignal>(this, [this](const PurchaseExecutedSignal&) { SetSpecialOffer(); });
     }
     SetState(_state);
     SetUpData();
@@ -134,7 +135,7 @@ void BoardGameController::SetUpData() {
         return;
     cache->HypeWasShown = true;
     _service->SetUpBoard(cache->Level);
-    SetDisableOutOfRoll();
+    SetSpecialOffer();
     SetTutorialNextFrame();
     SetRewardsData();
     SetRollDisplay();
@@ -455,6 +456,26 @@ void BoardGameController::SetDisableOutOfRoll() {
     _state.DisableOutOfRoll->Disabled = _boardGameSection || !cache || cache->TotalOutOfRollsTimes < 1 ||
                                         !_specialOffers->IsBoardGameSpecialOfferAvailable();
     _state.DisableOutOfRoll->Dirtied.Invoke();
+}
+
+void BoardGameController::SetSpecialOffer() {
+    SetDisableOutOfRoll();
+    SpecialOfferButtonData& badge = _state.SpecialOfferButtonViewData.Badge;
+    if (const auto offer = _specialOffers->GetOutOfRollsOffer()) {
+        badge.Identifier = offer->Identifier;
+        badge.TimeEnd = offer->ValidUntil;
+        badge.BlueprintId = _offerSettings->GetVisual(offer->Theme.Value()).BadgeBlueprintId;
+        badge.Theme = offer->Theme.Value();
+        badge.DisplayType = offer->Display;
+    } else {
+        badge.TimeEnd = DateTime::MinValue();
+    }
+    SetState(_state);
+}
+
+void BoardGameController::OnSpecialOfferClicked(const SpecialOfferClickedSignal& signal) {
+    if (signal.DisplayType == SpecialOfferData::DisplayType::OutOfRolls)
+        OnPressedSpecialOffer();
 }
 
 bool BoardGameController::InTutorialStep(std::string_view input) const {

@@ -45,6 +45,8 @@ struct EventProgressedSignal;
 struct ScreenClosedSignal;
 struct SectionsState;
 struct ShowNewBetsAvailableInfoSignal;
+struct SpecialOfferClickedSignal;
+struct SpecialOfferSettings;
 
 /// The board game's window: it turns presses of the roll button into rolls, keeps the rolls, the refill's time,
 /// the orders and the board's reward in view, and decides what follows a roll: the card's reward, the order's
@@ -145,6 +147,9 @@ private:
     void SetNextRollTime();
     void SetRollPointer();
     void SetDisableOutOfRoll();
+    /// The offer of rolls that the button beside the roll button sells, if there is one.
+    void SetSpecialOffer();
+    void OnSpecialOfferClicked(const SpecialOfferClickedSignal& signal);
     int RollCost() const;
     int64_t Rolls() const;
 
@@ -177,6 +182,7 @@ private:
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrencyTweens> _currencyTweens;
     Inject<SpecialOfferService> _specialOffers;
+    Inject<SpecialOfferSettings> _offerSettings;
     Inject<AltTutorial> _tutorial;
     Inject<BoardGameEventSettings> _boardSettings;
     Inject<AlertController> _alerts;

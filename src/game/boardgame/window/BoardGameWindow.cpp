@@ -235,6 +235,7 @@ void BoardGameWindow::SetState(const ViewData& state) {
     _disableAutoSpinButton->SetState(state.DisableAutoButton);
     _boardGameRollTextView->SetState(state.RollTextView);
     _disableOutOfRoll->SetState(state.DisableOutOfRoll);
+    _specialOfferButton->SetState(state.SpecialOfferButtonViewData);
     _altFooter->SetState(state.AltFooter);
     _victimView->SetState(state.VictimData);
     if (!state.BoardGameGroup)

@@ -206,6 +206,7 @@ private:
     Child<EmptyObjectView> _disableAutoSpinButton{"Footer/Auto"};
     Child<BoardGameRollTextView> _boardGameRollTextView{"Footer/RollText"};
     Child<EmptyObjectView> _disableOutOfRoll{"OutOfRolls"};
+    Child<SpecialOfferButtonView> _specialOfferButton{"OutOfRolls/Offer"};
 
     // The section's footer takes the same records as the window's, which it hides.
     Child<EmptyObjectView> _altFooter{"AltFooter"};

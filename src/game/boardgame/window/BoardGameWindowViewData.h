@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/offers/badges/OfferBadgeViews.h"
 #include "data/currency/CurrencyType.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
@@ -172,6 +173,8 @@ struct BoardGameWindowViewData {
     std::shared_ptr<BoardGameRewardPreviewViewData> BoardGameRewardPreviewViewData =
         std::make_shared<::BoardGameRewardPreviewViewData>();
     std::shared_ptr<BoardGameRollTextViewData> RollTextView = std::make_shared<BoardGameRollTextViewData>();
+    /// The offer of rolls beside the roll button, once the rolls have run out.
+    SpecialOfferButtonViewData SpecialOfferButtonViewData;
     std::shared_ptr<ObjectViewData> DisableOutOfRoll = std::make_shared<ObjectViewData>();
     /// The section's footer, above the main screen's, with the bet panel.
     std::shared_ptr<ObjectViewData> AltFooter = Hidden();
