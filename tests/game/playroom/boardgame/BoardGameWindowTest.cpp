@@ -16,6 +16,7 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "ui/automation/IAutomation.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WiredWindow.h"
 
@@ -169,6 +170,24 @@ TEST_F(BoardGameWindowTest, TheLastOrderFilledPaysTheBoardOnceAndMovesOnToTheNex
 } // namespace
 
 namespace {
+
+TEST_F(BoardGameWindowTest, AutomatedPlayRollsWhileThereAreRollsAndThenCloses) {
+    OpenBoard();
+    Give(CurrencyType::Rolls, 1 - Rolls());
+    IAutomationStrategy strategy;
+    ASSERT_TRUE(Controller().CanAutomate(strategy));
+    auto roll = Controller().Automate(strategy);
+    Async<> pressing = roll->Execute();
+    Seconds(0.5f);
+    EXPECT_FALSE(Idle()) << "a press on the roll button";
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 30));
+    Seconds(2);
+    ASSERT_EQ(Rolls(), 0);
+    auto close = Controller().Automate(strategy);
+    pressing = close->Execute();
+    Seconds(1.5f);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BoardGame)) << "without rolls it closes the board";
+}
 
 TEST_F(BoardGameWindowTest, ClosedTheBoardOpensAgain) {
     // A window that never reported its close would leave the popup queue waiting for good.
