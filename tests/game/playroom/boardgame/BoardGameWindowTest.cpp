@@ -249,3 +249,29 @@ TEST_F(BoardGameWindowTest, EachChestBubbleClosesOnItsOwnTime) {
 }
 
 } // namespace
+
+#include "engine/ui/Image.h"
+
+namespace {
+
+using BoardProgressViewTest = GameTest;
+
+TEST_F(BoardProgressViewTest, TheBarRunsFromATenthToNineTenthsAndABoardWithoutOrdersShowsItEmpty) {
+    Build(R"(<Object id="Bar" view="BoardProgressView">
+               <Object id="Track"><Image id="Fill"/><Label id="Value"/></Object>
+             </Object>)");
+    auto& bar = Find<BoardProgressView>("Bar");
+    const struct {
+        int Current, Max;
+        float Fill;
+        std::string Text;
+    } cases[] = {{0, 4, .1f, "0/4"}, {4, 4, .9f, "4/4"}, {2, 4, .5f, "2/4"}, {0, 0, .1f, "0/0"}, {3, 0, .1f, "3/0"}};
+    for (const auto& row : cases) {
+        bar.SetState({.Current = row.Current, .Max = row.Max});
+        Frames(1);
+        EXPECT_FLOAT_EQ(Find<Image>("Bar/Fill").FillAmount(), row.Fill) << row.Text;
+        EXPECT_EQ(Find<Label>("Bar/Value").Text(), row.Text);
+    }
+}
+
+} // namespace
