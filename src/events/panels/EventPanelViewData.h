@@ -6,6 +6,8 @@
 #include "events/panels/SpinnerGridRewardEntry.h"
 #include "ui/views/ViewContracts.h"
 
+#include <memory>
+
 // The states of the parts of an event panel, which the hosts of the panels (play screen, board game, spinner and card
 // dealer) fill, and the panels hand on.
 
@@ -87,4 +89,24 @@ struct TieredEventPanelAnimationViewData : ObjectViewData {
     std::vector<EventTierAnim> EventTierAnims;
     bool Animate = false;
     int64_t Index = 0;
+};
+
+/// The simple panel beside a main mechanic: the bar, the rewards and the add-on of the event that has progress.
+struct SpinnerSimpleEventPanelViewData {
+    bool Active = false;
+    EventPanelVisualViewData SimpleVisuals;
+    EventPanelAnimationViewData SimpleEventData;
+    EventPanelRewardPanelViewData SimpleRewardData;
+    EventPanelAddOnInfoViewData AddOnInfoData;
+
+    bool operator==(const SpinnerSimpleEventPanelViewData&) const = default;
+};
+
+/// The tiered panel beside a main mechanic.
+struct SpinnerTieredEventPanelViewData {
+    bool Active = false;
+    EventPanelVisualViewData TieredVisuals;
+    std::shared_ptr<TieredEventPanelAnimationViewData> TieredEventData;
+
+    bool operator==(const SpinnerTieredEventPanelViewData&) const = default;
 };

@@ -1,6 +1,7 @@
 // The attack and raid tiles of the board game's group: the roll that stops on one starts its attack or raid once the
 // full-screen spin animation has ended, and the return from it ends the roll.
 #include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/window/BoardGameController.h"
 
 #include "competition/tournament/TournamentService.h"
 #include "data/records/Victim.h"
@@ -68,6 +69,6 @@ void BoardGameEventService::OnOffenseTypeChanged(const OffenseTypeChangedSignal&
         return;
     if (signal.Type != TournamentActionType::None)
         _tournaments->RewardAction(signal.Type, true, 0, 1);
-    // Back on the board: the roll that led to the attack or raid has ended.
-    AfterAllDone();
+    // Back on the board: the events take their points, and the roll that led to the attack or raid ends.
+    _boardGameController->CheckIfEventCondition();
 }

@@ -14,6 +14,7 @@
 #include "events/panels/EventPanelAnimationView.h"
 #include "events/panels/EventPanelRewardPanelView.h"
 #include "events/panels/EventPanelRewards.h"
+#include "events/panels/EventPanelStates.h"
 #include "events/panels/TieredEventPanelAnimationView.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/altbuilding/services/AltTaskService.h"
@@ -153,180 +154,18 @@ void PlayScreenController::UpdateEventPanels() {
     // While timed events are off no event shows progress, and the frame need not ask.
     const std::optional<TlEventType> type =
         _eventSwitch->TimedEventsActive ? _eventService->CheckIfAnyEventHasProgress() : std::nullopt;
-    UpdateSimpleSpinnerEventPanel(type);
-    UpdateTieredSpinnerEventVisuals(type);
-    UpdateFestivalExtraRewardsPanel(type);
-}
-
-bool PlayScreenController::ShowsOnPanel(std::optional<TlEventType> type, bool tiered) {
-    using enum TlEventType;
-    if (!type || *type == Build || *type == TeamChest)
-        return false;
-    if (!tiered && TlEventTypeExtensions::HasTravelGoals(*type))
-        return false;
-    return _eventService->IsEventActive(*type) && _eventService->IsEventProgressTiered(*type) == tiered;
-}
-
-bool PlayScreenController::IsNormalFestival(TlEventType type) {
-    return _eventService->IsCorrectEventDescriptor(type, TlEventDescriptor::FestivalEvent) &&
-           !_eventService->IsEventAlternative(type);
-}
-
-void PlayScreenController::UpdateSimpleSpinnerEventPanel(std::optional<TlEventType> type) {
-    SpinnerSimpleEventPanelViewData& panel = _state.SpinnerSimpleEventData;
-    if (!ShowsOnPanel(type, false)) {
-        panel.Active = false;
-        return;
-    }
-    EventPanelAnimationViewData& bar = panel.SimpleEventData;
-    bar.CurrentProgress = std::max(_eventService->GetEventProgress(*type), 0);
-    bar.MaxProgress = _eventService->GetMaxProgress(*type);
-    bar.Type = *type;
-    const auto stats = _data->Get<GameStats>();
-    bar.FastAnimation = stats && stats->TotalSpins > 99;
-    const bool listed = _eventService->IsCorrectEventDescriptor(*type, TlEventDescriptor::VillageCompleteEvent) ||
-                        _eventService->IsCorrectEventDescriptor(*type, TlEventDescriptor::TieredTravelEvent);
-    bar.DontAnimate = listed;
-    panel.SimpleVisuals = {bar.MaxProgress, *type, IsNormalFestival(*type)};
-    if (listed) {
-        std::vector<PlayerCurrency> rewards;
-        _eventService->GetRewardList(*type, rewards);
-        SetEventRewardState(rewards);
-    } else {
-        SetEventRewardState(*type, _eventService->GetReward(*type));
-    }
-    panel.Active = true;
-}
-
-void PlayScreenController::ReplaceRewards(std::vector<EventPanelCustomRewardViewData> rewards) {
-    EventPanelRewardPanelViewData& panel = _state.SpinnerSimpleEventData.SimpleRewardData;
-    if (rewards == panel.Rewards)
-        return;
-    panel.RewardCount = static_cast<int>(rewards.size());
-    panel.Rewards = std::move(rewards);
-}
-
-void PlayScreenController::SetEventRewardState(const std::vector<PlayerCurrency>& rewards) {
-    SpinnerSimpleEventPanelViewData& state = _state.SpinnerSimpleEventData;
-    const bool toolboxes = _eventService->IsEventActive(TlEventType::Building);
-    if (std::ranges::any_of(rewards, [](const auto& item) { return item.Type == CurrencyType::VipExperience; }))
-        state.SimpleRewardData.SmallIcon = true;
-    ReplaceRewards(EventPanelRewards::ConvertStageList(rewards, toolboxes));
-    state.SimpleRewardData.SingleAddOnRewardData.Disabled = true;
-    state.SimpleRewardData.MultiAddOnRewardData.clear();
-    state.AddOnInfoData.Disabled = true;
-}
-
-void PlayScreenController::SetEventRewardState(TlEventType type, const EventReward& reward) {
-    using NumberExtensions::CalculateReward;
-    SpinnerSimpleEventPanelViewData& state = _state.SpinnerSimpleEventData;
-    EventPanelRewardPanelViewData& panel = state.SimpleRewardData;
-    ReplaceRewards(EventPanelRewards::ConvertRewards(reward, _eventService->IsEventActive(TlEventType::Building)));
-    panel.SmallIcon = reward.Experience > 0;
-    panel.SingleAddOnRewardData.Disabled = true;
-    panel.MultiAddOnRewardData.clear();
-    state.AddOnInfoData.Disabled = true;
-    if (!_eventService->CheckIfAddOnActive(type) || reward.AddOnRewards.empty())
-        return;
-    const std::string timeLeft =
-        DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(_eventService->GetTimeLeftForAddOn(type)));
-    const bool multiple = EventService::CheckIfMultipleEventReward(reward);
-    if (multiple) {
-        for (const PlayerCurrency& item : reward.AddOnRewards) {
-            std::string amount;
-            if (item.Type == CurrencyType::Coins)
-                amount = NumberExtensions::ShortForm(item.Count, NumberExtensions::Suffixes::Localized());
-            else if (!item.IsChest())
-                amount = CalculateReward(item.Count, true);
-            panel.MultiAddOnRewardData.push_back({.Type = item.Type, .Amount = std::move(amount)});
-        }
-    } else {
-        const PlayerCurrency& first = reward.AddOnRewards.front();
-        panel.SingleAddOnRewardData = {
-            .Disabled = false, .Type = first.Type, .Amount = first.IsChest() ? "" : CalculateReward(first.Count, true)};
-    }
-    panel.TimeLeft = timeLeft;
-    if (_eventService->GetAdditionalDataTyped<EventAddOnData>(type)) {
-        state.AddOnInfoData.TimeLeft = timeLeft;
-        state.AddOnInfoData.RewardData =
-            multiple ? panel.MultiAddOnRewardData : std::vector{panel.SingleAddOnRewardData};
-    }
-}
-
-void PlayScreenController::UpdateTieredSpinnerEventVisuals(std::optional<TlEventType> type) {
-    SpinnerTieredEventPanelViewData& panel = _state.SpinnerTieredEventData;
-    panel.Active = ShowsOnPanel(type, true);
-    if (panel.Active)
-        panel.TieredVisuals = {*type, IsNormalFestival(*type)};
-}
-
-void PlayScreenController::UpdateFestivalExtraRewardsPanel(std::optional<TlEventType> type) {
-    FestivalExtraRewardPanelViewData& panel = _state.FestivalExtraRewardData;
-    std::vector<PlayerCurrency> rewards;
-    if (type && _eventService->GetFestivalExtraRewards(*type, rewards)) {
-        panel.Rewards =
-            EventPanelRewards::ConvertRewardsToViewData(rewards, _eventService->IsEventActive(TlEventType::Building));
-        panel.RewardCount = static_cast<int>(panel.Rewards.size());
-        panel.TimeLeft = Countdown::Left(_eventService->GetFestivalExtraRewardTimeLeft(*type));
-        panel.Disabled = false;
-    } else {
-        panel.RewardCount = 0;
-        panel.Disabled = true;
-    }
+    const EventPanelStates panels{*_eventService, *_data};
+    panels.UpdateSimple(_state.SpinnerSimpleEventData, type, {.SkipTravel = true});
+    panels.UpdateTiered(_state.SpinnerTieredEventData, type);
+    panels.UpdateFestivalExtras(_state.FestivalExtraRewardData, type);
 }
 
 void PlayScreenController::UpdateTieredSpinnerEventPanelData(bool animate) {
     const std::optional<TlEventType> type = _eventService->CheckIfAnyEventHasProgress();
-    if (!ShowsOnPanel(type, true))
-        return;
-    const auto state = _eventService->GetEventState(*type);
-    if (!state)
-        return;
-    _currentTieredEvent = *type;
     const float width = Window ? WindowAs<PlayScreenWindow>().EventProgressWidth() : 0;
-    TieredEventPanelAnimationViewData& bar = *_state.SpinnerTieredEventData.TieredEventData;
-    bar.EventTierAnims.clear();
-    const int firstTier = _eventService->GetEventProgressTier(*type, state->Stage);
-    const int lastTier =
-        _eventService->GetEventProgressTier(*type, state->Stage + _eventService->GetCompletedStageCount(*state));
-    const int64_t startPoints = _eventService->GetEventTierTotalProgress(*type, state->Stage) + state->TempProgress;
-    int64_t pointsLeft = state->Progress - state->TempProgress;
-    const bool toolboxes = _eventService->IsEventActive(TlEventType::Building);
-    for (int tier = firstTier; tier >= 0 && tier <= std::max(firstTier, lastTier); ++tier) {
-        std::vector<int> stages;
-        _eventService->GetEventTierStages(*type, tier, stages);
-        std::vector<TierStageData> data;
-        _eventService->GetEventTierStagesData(*type, stages, data);
-        const int64_t tierStart = stages.empty() ? 0 : _eventService->GetEventTierTotalProgress(*type, stages.front());
-        int64_t tierSize = 0;
-        for (const TierStageData& row : data)
-            tierSize += row.Points;
-        const int64_t tierEnd = tierStart + tierSize;
-        const int64_t begin = tier == firstTier ? startPoints : tierStart;
-        const int64_t end = tier == std::max(firstTier, lastTier) ? std::min(begin + pointsLeft, tierEnd) : tierEnd;
-        EventTierAnim segment{.AnimateFrom = begin, .AnimateTo = end, .Min = tierStart, .Max = tierEnd};
-        int64_t total = tierStart;
-        for (size_t i = 0; i < data.size(); ++i) {
-            total += data[i].Points;
-            const float threshold =
-                tierSize > 0 ? static_cast<float>(total - tierStart) / static_cast<float>(tierSize) : 0;
-            TieredProgressBarRewardViewData rewards{EventPanelRewards::ConvertRewards(data[i].Rewards, toolboxes)};
-            rewards.RewardCount = static_cast<int>(rewards.Rewards.size());
-            const bool reached = total <= begin;
-            segment.TiersReached += reached;
-            segment.Thresholds.push_back(threshold);
-            segment.RewardItems.push_back({.Index = static_cast<int>(i),
-                                           .Data = rewards,
-                                           .Position = width * threshold,
-                                           .Reached = reached,
-                                           .HasRewards = rewards.RewardCount > 0});
-        }
-        bar.EventTierAnims.push_back(std::move(segment));
-        pointsLeft = begin + pointsLeft - end;
-    }
-    ++bar.Index;
-    bar.Animate = animate;
-    bar.Dirtied.Invoke();
+    if (EventPanelStates{*_eventService, *_data}.BuildTieredBar(*_state.SpinnerTieredEventData.TieredEventData, type,
+                                                                width, animate))
+        _currentTieredEvent = *type;
 }
 
 void PlayScreenController::AnimateTieredProgressBar() {

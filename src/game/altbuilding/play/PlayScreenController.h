@@ -43,15 +43,6 @@ private:
 
     // The event panels.
     void UpdateEventPanels();
-    void UpdateSimpleSpinnerEventPanel(std::optional<TlEventType> type);
-    void UpdateTieredSpinnerEventVisuals(std::optional<TlEventType> type);
-    void UpdateFestivalExtraRewardsPanel(std::optional<TlEventType> type);
-    /// The event shows progress, runs, and is of a kind that the panel shows.
-    bool ShowsOnPanel(std::optional<TlEventType> type, bool tiered);
-    bool IsNormalFestival(TlEventType type);
-    void SetEventRewardState(const std::vector<PlayerCurrency>& rewards);
-    void SetEventRewardState(TlEventType type, const EventReward& reward);
-    void ReplaceRewards(std::vector<EventPanelCustomRewardViewData> rewards);
     void UpdateTieredSpinnerEventPanelData(bool animate);
     void AnimateTieredProgressBar();
     void ReinitializeEventProgress();

@@ -3,6 +3,7 @@
 #include "commerce/events/SurpriseBalloonController.h"
 #include "commerce/megareward/MegaRewardController.h"
 #include "commerce/offers/SpecialOfferService.h"
+#include "commerce/offers/SpecialOfferSettings.h"
 #include "commerce/offers/SpecialOfferSignals.h"
 #include "commerce/purchases/PurchaseSignals.h"
 #include "core/threading/AsyncProcessor.h"
@@ -21,6 +22,7 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
+#include "events/panels/EventPanelAnimationView.h"
 #include "events/playroom/BoardGameEventSettings.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/BoardGameSignals.h"
@@ -34,6 +36,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "social/friends/invites/InviteFriendsService.h"
+#include "ui/automation/IAutomation.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
@@ -55,8 +58,9 @@ void BoardGameController::OnWindowBound() {
     On("PROGRESS_ITEM_ANIM_DONE", &BoardGameController::OnProgressOrderAnimationDone);
     On("SHOW SPECIAL OFFER", &BoardGameController::OnPressedSpecialOffer);
     On<std::string>(AdController::EventButtonPressed, [this](const std::string& type) { AdClicked(type); });
+    On(EventPanelAnimationView::EventRewardDone, &BoardGameController::OnRewardDone);
+    _signal->Subscribe<SpecialOfferClickedSignal>(this, &BoardGameController::OnSpecialOfferClicked);
     _boardGameSection = _manifest->InGroup(ConfigManifestService::BOARD_GAME);
-    // TODO(spinner): in the "board_game" group the timed events' panels, and the signals that keep them
     if (!_boardGameSection)
         return;
     SubscribeWhileOpen();
@@ -101,9 +105,8 @@ void BoardGameController::OnOpen() {
         _state.BoardGameGroup = true;
     } else {
         SubscribeWhileOpen();
-        _signal->Subscribe<OfferExpiredSignal>(this, [this](const OfferExpiredSignal&) { SetDisableOutOfRoll(); });
-        _signal->Subscribe<PurchaseExecutedSignal>(this,
-                                                   [this](const PurchaseExecutedSignal&) { SetDisableOutOfRoll(); });
+        _signal->Subscribe<OfferExpiredSignal>(this, [this](const OfferExpiredSignal&) { SetSpecialOffer(); });
+        _signal->Subscribe<PurchaseExecutedSignal>(this, [this](const PurchaseExecutedSignal&) { SetSpecialOffer(); });
     }
     SetState(_state);
     SetUpData();
@@ -132,12 +135,13 @@ void BoardGameController::SetUpData() {
         return;
     cache->HypeWasShown = true;
     _service->SetUpBoard(cache->Level);
-    SetDisableOutOfRoll();
+    SetSpecialOffer();
     SetTutorialNextFrame();
     SetRewardsData();
     SetRollDisplay();
     SetNextRollTime();
     SetRollTextState();
+    SetEventDatas();
     UpdateRollBetView();
 }
 
@@ -165,6 +169,10 @@ BadgeOpenType BoardGameController::TryAddPopupFromBadge(UiBlueprintType type, co
 AdButtonView* BoardGameController::GetAdView() const {
     const auto* window = Window ? dynamic_cast<const BoardGameWindow*>(Window.Get()) : nullptr;
     return window ? &window->AdView() : nullptr;
+}
+
+std::unique_ptr<IAutomationAction> BoardGameController::Automate(IAutomationStrategy&) {
+    return Window ? Window->GetAction(Rolls() > 0 ? "ROLL" : "CLOSE") : nullptr;
 }
 
 void BoardGameController::AdClicked(const std::string& type) {
@@ -249,8 +257,10 @@ void BoardGameController::OnMovingPiece() {
                                                       {"TotalRolls", stats ? stats->TotalBoardGameRolls : 0}}));
     ++cache->RollIndex;
     ++cache->TotalRolls;
-    if (_boardGameSection && stats)
+    if (_boardGameSection && stats) {
         ++stats->TotalSpins;
+        _eventDatasDelay = SetEventDatasDelayed();
+    }
     Log::Info("Rolled {} : TotalRolls {}", _currentRoll, cache->TotalRolls);
 }
 
@@ -446,6 +456,26 @@ void BoardGameController::SetDisableOutOfRoll() {
     _state.DisableOutOfRoll->Disabled = _boardGameSection || !cache || cache->TotalOutOfRollsTimes < 1 ||
                                         !_specialOffers->IsBoardGameSpecialOfferAvailable();
     _state.DisableOutOfRoll->Dirtied.Invoke();
+}
+
+void BoardGameController::SetSpecialOffer() {
+    SetDisableOutOfRoll();
+    SpecialOfferButtonData& badge = _state.SpecialOfferButtonViewData.Badge;
+    if (const auto offer = _specialOffers->GetOutOfRollsOffer()) {
+        badge.Identifier = offer->Identifier;
+        badge.TimeEnd = offer->ValidUntil;
+        badge.BlueprintId = _offerSettings->GetVisual(offer->Theme.Value()).BadgeBlueprintId;
+        badge.Theme = offer->Theme.Value();
+        badge.DisplayType = offer->Display;
+    } else {
+        badge.TimeEnd = DateTime::MinValue();
+    }
+    SetState(_state);
+}
+
+void BoardGameController::OnSpecialOfferClicked(const SpecialOfferClickedSignal& signal) {
+    if (signal.DisplayType == SpecialOfferData::DisplayType::OutOfRolls)
+        OnPressedSpecialOffer();
 }
 
 bool BoardGameController::InTutorialStep(std::string_view input) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/kinds/TlEventType.h"
 #include "engine/async/Async.h"
 #include "game/boardgame/BoardGameTypes.h"
 #include "game/boardgame/window/BoardGameWindowViewData.h"
@@ -35,11 +36,17 @@ struct BoardGameProgressItemUpdatedSignal;
 struct BoardGameStateChangedSignal;
 struct BoardLoadStateChanged;
 struct CurrencyChanged;
+struct EventBadgeViewData;
 struct EventChangedSignal;
+struct EventState;
+class EventService;
+class EventSideBadges;
 struct EventProgressedSignal;
 struct ScreenClosedSignal;
 struct SectionsState;
 struct ShowNewBetsAvailableInfoSignal;
+struct SpecialOfferClickedSignal;
+struct SpecialOfferSettings;
 
 /// The board game's window: it turns presses of the roll button into rolls, keeps the rolls, the refill's time,
 /// the orders and the board's reward in view, and decides what follows a roll: the card's reward, the order's
@@ -52,6 +59,8 @@ public:
     NESTED_ENUM(AfterDoneAction, None = 0, Exit = 1, SpecialOffer = 2, Map = 3);
 
     static constexpr float HoldToSpin = 0.85f;
+    static constexpr double TieredBarMutexSeconds = 30;
+    static constexpr const char* EventBadgePath = "Blueprints/Windows/SidePanels/PopupEventProgressBadge";
     /// In the section, the roll pointer waits so long before it shows.
     static constexpr double RollPointerDelaySeconds = 3.0;
 
@@ -78,10 +87,20 @@ public:
     void FreezeRollDisplay(bool freeze);
     void PrepareLandedOnCard();
     void SetLandedOnCard();
-    /// Timed events' panels and badge animations, which the board shows only in its section.
-    bool CheckForSecondaryEventAnimations() { return false; }
-    void OnEventProgressed(const EventProgressedSignal&) {}
-    void OnEventChanged(const EventChangedSignal&) {}
+    // The timed events, which the board shows only in its section (BoardGameControllerEvents.cpp).
+    /// The badge of the next event that waits for its animation plays it; false when none waits.
+    bool CheckForSecondaryEventAnimations();
+    void OnEventProgressed(const EventProgressedSignal& signal);
+    void OnEventChanged(const EventChangedSignal& signal);
+    /// Back from an attack or raid: the events' points for it, then the end of the roll.
+    void CheckIfEventCondition();
+    void PrimaryEventRewardCollected() override;
+    /// The events that the board's panel and badges leave out: the travel ones, the build and the team chest.
+    static bool ExcludedEvent(TlEventType type);
+    /// Fills a badge of the event; false when it has none to show.
+    bool GetEventData(const std::shared_ptr<EventState>& state, EventBadgeViewData& badge);
+    /// The events in the order that their badges take.
+    const std::vector<TlEventType>& EventBadgeOrder() const { return _eventBadgeOrder; }
 
     // The bet panel and the raid victim of the board's section (BoardGameControllerBets.cpp).
     void UpdateRollBetView();
@@ -91,10 +110,18 @@ public:
     const BoardGameWindowViewData& State() const { return _state; }
     AfterDoneAction PendingAction() const { return _afterDoneAction; }
 
+    bool CanAutomate(IAutomationStrategy& strategy) override { return IsOpen(); }
+    std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override;
+
 private:
     void OnWindowBound() override;
     void OnOpen() override;
     void OnClose() override;
+    void OnUpdate() override;
+    void UpdateSimpleSpinnerEventPanel();
+    void SetEventDatas();
+    Async<> SetEventDatasDelayed();
+    void OnRewardDone();
     void SubscribeWhileOpen();
     void SetUpData();
     void CloseView();
@@ -120,6 +147,9 @@ private:
     void SetNextRollTime();
     void SetRollPointer();
     void SetDisableOutOfRoll();
+    /// The offer of rolls that the button beside the roll button sells, if there is one.
+    void SetSpecialOffer();
+    void OnSpecialOfferClicked(const SpecialOfferClickedSignal& signal);
     int RollCost() const;
     int64_t Rolls() const;
 
@@ -152,6 +182,7 @@ private:
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrencyTweens> _currencyTweens;
     Inject<SpecialOfferService> _specialOffers;
+    Inject<SpecialOfferSettings> _offerSettings;
     Inject<AltTutorial> _tutorial;
     Inject<BoardGameEventSettings> _boardSettings;
     Inject<AlertController> _alerts;
@@ -170,6 +201,8 @@ private:
     Inject<MegaRewardController> _megaReward;
     Inject<InviteFriendsService> _inviteFriends;
     Inject<class AdController> _adController;
+    Inject<EventService> _eventService;
+    Inject<EventSideBadges> _sideBadges;
 
     int _maxRolls = 0;
     int _rollsRefillInterval = 0;
@@ -184,4 +217,6 @@ private:
     BoardGameWindowViewData _state;
     std::vector<UiBlueprintType> _outOfSpinFlowPopups;
     Async<> _rollPointerShow;
+    std::vector<TlEventType> _eventBadgeOrder;
+    Async<> _eventDatasDelay;
 };

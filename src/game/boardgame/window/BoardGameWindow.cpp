@@ -9,12 +9,14 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "game/boardgame/BoardTranslators.h"
 #include "game/engagement/ads/buttons/AdButtonViews.h"
+#include "ui/automation/AutomationActions.h"
 #include "ui/localization/Localization.h"
 #include "ui/views/ViewContracts.h"
 #include "ui/windows/SectionsState.h"
@@ -233,6 +235,7 @@ void BoardGameWindow::SetState(const ViewData& state) {
     _disableAutoSpinButton->SetState(state.DisableAutoButton);
     _boardGameRollTextView->SetState(state.RollTextView);
     _disableOutOfRoll->SetState(state.DisableOutOfRoll);
+    _specialOfferButton->SetState(state.SpecialOfferButtonViewData);
     _altFooter->SetState(state.AltFooter);
     _victimView->SetState(state.VictimData);
     if (!state.BoardGameGroup)
@@ -246,6 +249,38 @@ void BoardGameWindow::SetState(const ViewData& state) {
     _altRollText->SetState(state.RollTextView);
     _rollBetView->SetState(state.RollBetView);
     _rollBetInfoBubble->SetState(state.RollBetInfoBubble);
+    SetEventPanels(state);
+}
+
+template <class TView>
+void BoardGameWindow::SetPanelState(Ref<TView>& view, const typename TView::ViewData& state, bool shown,
+                                    std::string_view path, SceneObject& slot) {
+    if (!view) {
+        if (!shown)
+            return;
+        view = _templates->Instantiate(path, slot).RequireComponent<TView>();
+        InitializeChildren();
+    }
+    view->SetState(state);
+}
+
+void BoardGameWindow::SetEventPanels(const ViewData& state) {
+    SetPanelState(_simpleEventPanel, state.SpinnerSimpleEventData, state.SpinnerSimpleEventData.Active,
+                  "pieces/SimpleEventPanel", *_simpleEventSlot);
+    SetPanelState(_tieredEventPanel, state.SpinnerTieredEventData, state.SpinnerTieredEventData.Active,
+                  "pieces/TieredEventPanel", *_tieredEventSlot);
+}
+
+std::unique_ptr<IAutomationAction> BoardGameWindow::GetAction(std::string_view target) {
+    if (target == "ROLL") {
+        for (SceneObject* button : {&*_collectButton, &*_altRollButton, &*_rollButton})
+            if (button->IsActiveInHierarchy())
+                return std::make_unique<PressOnProp>(*button);
+        return std::make_unique<IdleAction>();
+    }
+    if (SceneObject* close = Object().FindDeep("Close"); close && close->IsActiveInHierarchy())
+        return std::make_unique<PressOnProp>(*close);
+    return std::make_unique<IdleAction>();
 }
 
 /// A button that cannot change the bet still answers, with an alert of why not.

@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "game/boardgame/window/BoardGameController.h"
+#include "game/spinner/views/SpinnerEventPanelViews.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
@@ -16,6 +17,7 @@ class Image;
 class Label;
 class SceneObject;
 class SignalBus;
+class Templates;
 struct OnSectionScrollBeginSignal;
 struct OnSectionScrollDoneSignal;
 
@@ -178,9 +180,17 @@ class BoardGameVictimView final : public ObjectUIView<BoardGameVictimViewData> {
 class BoardGameWindow final : public WiredWindow<BoardGameController, BoardGameWindowViewData> {
 public:
     AdButtonView& AdView() const { return *_adView; }
+    /// The event panels, which the section refreshes every frame.
+    void SetEventPanels(const ViewData& state);
+    /// "ROLL" presses the card's collect button while it shows, else the roll button in view; anything else the
+    /// close button.
+    std::unique_ptr<IAutomationAction> GetAction(std::string_view target) override;
 
 private:
     void SetState(const ViewData& state) override;
+    template <class TView>
+    void SetPanelState(Ref<TView>& view, const typename TView::ViewData& state, bool shown, std::string_view path,
+                       SceneObject& slot);
 
     Child<EmptyObjectView> _rollPointer{"Footer/Pointer"};
     Child<BoardGameRollDisplayView> _rollDisplay{"Footer/Rolls"};
@@ -196,6 +206,7 @@ private:
     Child<EmptyObjectView> _disableAutoSpinButton{"Footer/Auto"};
     Child<BoardGameRollTextView> _boardGameRollTextView{"Footer/RollText"};
     Child<EmptyObjectView> _disableOutOfRoll{"OutOfRolls"};
+    Child<SpecialOfferButtonView> _specialOfferButton{"OutOfRolls/Offer"};
 
     // The section's footer takes the same records as the window's, which it hides.
     Child<EmptyObjectView> _altFooter{"AltFooter"};
@@ -210,4 +221,14 @@ private:
     Child<RollBetInfoBubble> _rollBetInfoBubble{"AltFooter/BetBubble"};
     Child<BoardGameVictimView> _victimView{"Victim"};
     Child<AdButtonView> _adView{"AdButton"};
+    Child<SceneObject> _rollButton{"Footer/Roll"};
+    Child<SceneObject> _altRollButton{"AltFooter/Roll"};
+    Child<SceneObject> _collectButton{"Card/Collect"};
+
+    // The event panels are made only once an event shows progress, which the shipped game never does.
+    Child<SceneObject> _simpleEventSlot{"SimpleEventSlot"};
+    Child<SceneObject> _tieredEventSlot{"TieredEventSlot"};
+    Ref<SpinnerSimpleEventPanelView> _simpleEventPanel;
+    Ref<SpinnerTieredEventPanelView> _tieredEventPanel;
+    Inject<Templates> _templates;
 };

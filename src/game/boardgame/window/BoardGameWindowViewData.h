@@ -1,10 +1,12 @@
 #pragma once
 
+#include "commerce/offers/badges/OfferBadgeViews.h"
 #include "data/currency/CurrencyType.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/system/DateTime.h"
 #include "events/core/rewards/EventRewardRowData.h"
+#include "events/panels/EventPanelViewData.h"
 #include "ui/views/ViewContracts.h"
 #include "ui/widgets/ButtonViews.h"
 
@@ -171,12 +173,18 @@ struct BoardGameWindowViewData {
     std::shared_ptr<BoardGameRewardPreviewViewData> BoardGameRewardPreviewViewData =
         std::make_shared<::BoardGameRewardPreviewViewData>();
     std::shared_ptr<BoardGameRollTextViewData> RollTextView = std::make_shared<BoardGameRollTextViewData>();
+    /// The offer of rolls beside the roll button, once the rolls have run out.
+    SpecialOfferButtonViewData SpecialOfferButtonViewData;
     std::shared_ptr<ObjectViewData> DisableOutOfRoll = std::make_shared<ObjectViewData>();
     /// The section's footer, above the main screen's, with the bet panel.
     std::shared_ptr<ObjectViewData> AltFooter = Hidden();
     std::shared_ptr<BoardRollBetViewData> RollBetView = std::make_shared<BoardRollBetViewData>();
     std::shared_ptr<RollBetInfoBubbleViewData> RollBetInfoBubble = std::make_shared<RollBetInfoBubbleViewData>();
     std::shared_ptr<BoardGameVictimViewData> VictimData = std::make_shared<BoardGameVictimViewData>();
+    /// In the board's section, the timed event that has progress; the tiered panel is never filled on the board.
+    SpinnerSimpleEventPanelViewData SpinnerSimpleEventData;
+    SpinnerTieredEventPanelViewData SpinnerTieredEventData{.TieredEventData =
+                                                               std::make_shared<TieredEventPanelAnimationViewData>()};
     bool BoardGameGroup = false;
 
     bool operator==(const BoardGameWindowViewData&) const = default;

@@ -247,14 +247,6 @@ private:
     void OnAppPausing(const ApplicationPausingSignal& signal);
 
     void UpdateEventPanels();
-    bool ShowsOnPanel(std::optional<TlEventType> type, bool tiered);
-    bool IsNormalFestival(TlEventType type);
-    void UpdateSimpleSpinnerEventPanel(std::optional<TlEventType> type);
-    void ReplaceRewards(std::vector<EventPanelCustomRewardViewData> rewards);
-    void SetEventRewardState(const std::vector<PlayerCurrency>& rewards);
-    void SetEventRewardState(TlEventType type, const EventReward& reward);
-    void UpdateTieredSpinnerEventVisuals(std::optional<TlEventType> type);
-    void UpdateFestivalExtraRewardsPanel(std::optional<TlEventType> type);
     void OnEventChanged(const EventChangedSignal& signal);
     void OnAddOnInfoPressed();
     void OnOpenAddOnInfoPressed();

@@ -21,6 +21,7 @@
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
 #include "events/panels/EventPanelRewards.h"
+#include "events/panels/EventPanelStates.h"
 #include "game/attack/RaidService.h"
 #include "game/attack/VictimProvider.h"
 #include "game/boardgame/BoardGameEventService.h"
@@ -345,177 +346,18 @@ std::unique_ptr<IAutomationAction> SpinnerController::Automate(IAutomationStrate
 
 void SpinnerController::UpdateEventPanels() {
     const std::optional<TlEventType> type = _events->CheckIfAnyEventHasProgress();
-    UpdateSimpleSpinnerEventPanel(type);
-    UpdateTieredSpinnerEventVisuals(type);
-    UpdateFestivalExtraRewardsPanel(type);
-}
-
-bool SpinnerController::ShowsOnPanel(std::optional<TlEventType> type, bool tiered) {
-    using enum TlEventType;
-    if (!type || *type == Build || *type == TeamChest)
-        return false;
-    return _events->IsEventActive(*type) && _events->IsEventProgressTiered(*type) == tiered;
-}
-
-bool SpinnerController::IsNormalFestival(TlEventType type) {
-    return _events->IsCorrectEventDescriptor(type, TlEventDescriptor::FestivalEvent) &&
-           !_events->IsEventAlternative(type);
-}
-
-void SpinnerController::UpdateSimpleSpinnerEventPanel(std::optional<TlEventType> type) {
-    SpinnerSimpleEventPanelViewData& panel = _state.SpinnerSimpleEventData;
-    if (!ShowsOnPanel(type, false)) {
-        panel.Active = false;
-        return;
-    }
-    EventPanelAnimationViewData& bar = panel.SimpleEventData;
-    bar.CurrentProgress = std::max(_events->GetEventProgress(*type), 0);
-    bar.MaxProgress = _events->GetMaxProgress(*type);
-    bar.Type = *type;
-    const auto stats = _data->Get<GameStats>();
-    bar.FastAnimation = stats && stats->TotalSpins > 99;
-    const bool listed = _events->IsCorrectEventDescriptor(*type, TlEventDescriptor::VillageCompleteEvent) ||
-                        _events->IsCorrectEventDescriptor(*type, TlEventDescriptor::TieredTravelEvent);
-    bar.DontAnimate = listed;
-    panel.SimpleVisuals = {bar.MaxProgress, *type, IsNormalFestival(*type)};
-    if (listed) {
-        std::vector<PlayerCurrency> rewards;
-        _events->GetRewardList(*type, rewards);
-        SetEventRewardState(rewards);
-    } else {
-        SetEventRewardState(*type, _events->GetReward(*type));
-    }
-    panel.Active = true;
-}
-
-void SpinnerController::ReplaceRewards(std::vector<EventPanelCustomRewardViewData> rewards) {
-    EventPanelRewardPanelViewData& panel = _state.SpinnerSimpleEventData.SimpleRewardData;
-    if (rewards == panel.Rewards)
-        return;
-    panel.RewardCount = static_cast<int>(rewards.size());
-    panel.Rewards = std::move(rewards);
-}
-
-void SpinnerController::SetEventRewardState(const std::vector<PlayerCurrency>& rewards) {
-    SpinnerSimpleEventPanelViewData& state = _state.SpinnerSimpleEventData;
-    state.SimpleRewardData.SmallIcon =
-        std::ranges::any_of(rewards, [](const auto& item) { return item.Type == CurrencyType::VipExperience; });
-    ReplaceRewards(EventPanelRewards::ConvertStageList(rewards, _events->IsEventActive(TlEventType::Building)));
-    state.SimpleRewardData.SingleAddOnRewardData.Disabled = true;
-    state.SimpleRewardData.MultiAddOnRewardData.clear();
-    state.AddOnInfoData.Disabled = true;
-}
-
-void SpinnerController::SetEventRewardState(TlEventType type, const EventReward& reward) {
-    using NumberExtensions::CalculateReward;
-    SpinnerSimpleEventPanelViewData& state = _state.SpinnerSimpleEventData;
-    EventPanelRewardPanelViewData& panel = state.SimpleRewardData;
-    ReplaceRewards(EventPanelRewards::ConvertRewards(reward, _events->IsEventActive(TlEventType::Building)));
-    panel.SmallIcon = reward.Experience > 0;
-    panel.SingleAddOnRewardData.Disabled = true;
-    panel.MultiAddOnRewardData.clear();
-    state.AddOnInfoData.Disabled = true;
-    if (!_events->CheckIfAddOnActive(type) || reward.AddOnRewards.empty())
-        return;
-    const std::string timeLeft =
-        DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(_events->GetTimeLeftForAddOn(type)));
-    const bool multiple = EventService::CheckIfMultipleEventReward(reward);
-    if (multiple) {
-        for (const PlayerCurrency& item : reward.AddOnRewards) {
-            std::string amount;
-            if (item.Type == CurrencyType::Coins)
-                amount = NumberExtensions::ShortForm(item.Count, NumberExtensions::Suffixes::Localized());
-            else if (!item.IsChest())
-                amount = CalculateReward(item.Count, true);
-            panel.MultiAddOnRewardData.push_back({.Type = item.Type, .Amount = std::move(amount)});
-        }
-    } else {
-        const PlayerCurrency& first = reward.AddOnRewards.front();
-        panel.SingleAddOnRewardData = {
-            .Disabled = false, .Type = first.Type, .Amount = first.IsChest() ? "" : CalculateReward(first.Count, true)};
-    }
-    panel.TimeLeft = timeLeft;
-    if (_events->GetAdditionalDataTyped<EventAddOnData>(type)) {
-        state.AddOnInfoData.Disabled = _timeLeftForBonusPopup <= 0;
-        state.AddOnInfoData.TimeLeft = timeLeft;
-        state.AddOnInfoData.RewardData =
-            multiple ? panel.MultiAddOnRewardData : std::vector{panel.SingleAddOnRewardData};
-    }
-}
-
-void SpinnerController::UpdateTieredSpinnerEventVisuals(std::optional<TlEventType> type) {
-    SpinnerTieredEventPanelViewData& panel = _state.SpinnerTieredEventData;
-    panel.Active = ShowsOnPanel(type, true);
-    if (panel.Active)
-        panel.TieredVisuals = {*type, IsNormalFestival(*type)};
-}
-
-void SpinnerController::UpdateFestivalExtraRewardsPanel(std::optional<TlEventType> type) {
-    FestivalExtraRewardPanelViewData& panel = _state.FestivalExtraRewardData;
-    std::vector<PlayerCurrency> rewards;
-    if (type && _events->GetFestivalExtraRewards(*type, rewards)) {
-        panel.Rewards =
-            EventPanelRewards::ConvertRewardsToViewData(rewards, _events->IsEventActive(TlEventType::Building));
-        panel.RewardCount = static_cast<int>(panel.Rewards.size());
-        panel.TimeLeft = Countdown::Left(_events->GetFestivalExtraRewardTimeLeft(*type));
-        panel.Disabled = false;
-    } else {
-        panel.RewardCount = 0;
-        panel.Disabled = true;
-    }
+    const EventPanelStates panels{*_events, *_data};
+    panels.UpdateSimple(_state.SpinnerSimpleEventData, type, {.ShowAddOnInfo = _timeLeftForBonusPopup > 0});
+    panels.UpdateTiered(_state.SpinnerTieredEventData, type);
+    panels.UpdateFestivalExtras(_state.FestivalExtraRewardData, type);
 }
 
 void SpinnerController::UpdateTieredSpinnerEventPanelData(bool animate) {
     const std::optional<TlEventType> type = _events->CheckIfAnyEventHasProgress();
-    if (!ShowsOnPanel(type, true))
-        return;
-    const auto state = _events->GetEventState(*type);
-    if (!state)
-        return;
-    _currentTieredEvent = *type;
     const float width = Window ? WindowAs<SpinnerWindow>().EventProgressWidth() : 0;
-    TieredEventPanelAnimationViewData& bar = *_state.SpinnerTieredEventData.TieredEventData;
-    bar.EventTierAnims.clear();
-    const int firstTier = _events->GetEventProgressTier(*type, state->Stage);
-    const int lastTier = _events->GetEventProgressTier(*type, state->Stage + _events->GetCompletedStageCount(*state));
-    const int64_t startPoints = _events->GetEventTierTotalProgress(*type, state->Stage) + state->TempProgress;
-    int64_t pointsLeft = state->Progress - state->TempProgress;
-    const bool toolboxes = _events->IsEventActive(TlEventType::Building);
-    for (int tier = firstTier; tier >= 0 && tier <= std::max(firstTier, lastTier); ++tier) {
-        std::vector<int> stages;
-        _events->GetEventTierStages(*type, tier, stages);
-        std::vector<TierStageData> data;
-        _events->GetEventTierStagesData(*type, stages, data);
-        const int64_t tierStart = stages.empty() ? 0 : _events->GetEventTierTotalProgress(*type, stages.front());
-        int64_t tierSize = 0;
-        for (const TierStageData& row : data)
-            tierSize += row.Points;
-        const int64_t tierEnd = tierStart + tierSize;
-        const int64_t begin = tier == firstTier ? startPoints : tierStart;
-        const int64_t end = tier == std::max(firstTier, lastTier) ? std::min(begin + pointsLeft, tierEnd) : tierEnd;
-        EventTierAnim segment{.AnimateFrom = begin, .AnimateTo = end, .Min = tierStart, .Max = tierEnd};
-        int64_t total = tierStart;
-        for (size_t i = 0; i < data.size(); ++i) {
-            total += data[i].Points;
-            const float threshold =
-                tierSize > 0 ? static_cast<float>(total - tierStart) / static_cast<float>(tierSize) : 0;
-            TieredProgressBarRewardViewData rewards{EventPanelRewards::ConvertRewards(data[i].Rewards, toolboxes)};
-            rewards.RewardCount = static_cast<int>(rewards.Rewards.size());
-            const bool reached = begin >= total;
-            segment.TiersReached += reached;
-            segment.Thresholds.push_back(threshold);
-            segment.RewardItems.push_back({.Index = static_cast<int>(i),
-                                           .Data = rewards,
-                                           .Position = width * threshold,
-                                           .Reached = reached,
-                                           .HasRewards = rewards.RewardCount > 0});
-        }
-        bar.EventTierAnims.push_back(std::move(segment));
-        pointsLeft = begin + pointsLeft - end;
-    }
-    ++bar.Index;
-    bar.Animate = animate;
-    bar.Dirtied.Invoke();
+    if (EventPanelStates{*_events, *_data}.BuildTieredBar(*_state.SpinnerTieredEventData.TieredEventData, type, width,
+                                                          animate))
+        _currentTieredEvent = *type;
 }
 
 void SpinnerController::OnEventChanged(const EventChangedSignal& signal) {

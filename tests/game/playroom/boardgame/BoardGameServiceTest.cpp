@@ -197,3 +197,54 @@ TEST_F(BoardGameServiceTest, OutsideTheGroupAnAttackOrRaidTileEndsTheRollWhenItH
 }
 
 } // namespace
+
+#include "events/core/EventSwitch.h"
+#include "game/playroom/BoardGameIncome.h"
+#include "tests/events/EventFixture.h"
+
+namespace {
+
+TEST_F(BoardGameServiceTest, APackWithoutRewardsShowsAndPaysNothing) {
+    Load(10);
+    const int pack = Service().GetPlacementDatas().at(1).ItemId;
+    Get<Library>().Get<DynamicConfig>()->Get(DynamicConfigKeys::BoardGameIncome) =
+        BoardGameIncome{.ItemPackDatas = {{.ID = pack}}};
+    Load(10);
+    EXPECT_EQ(Service().GetPlacementDatas().at(1).CurrencyType, CurrencyType::None);
+    const int64_t coins = Wallet().Coins;
+    Cache().PlayerCurrentIndex = Service().GetPlacementDatas().at(1).TileId - 1;
+    Service().GetBoardPieces()[Cache().PlayerCurrentIndex]->ItemType = BoardTileItemType::ItemPack;
+    Service().GetBoardPieces()[Cache().PlayerCurrentIndex]->ItemId = pack;
+    Service().RedeemTileRewards();
+    EXPECT_EQ(Wallet().Coins, coins);
+}
+
+/// The board with the chest event beside it, whose two chests pay differently.
+class BoardChestEventTest : public EventFixture {
+protected:
+    BoardChestEventTest() {
+        StartWith({Running(55, 5500), Running(61, 6100, 7, R"({"Chests": [
+            {"Rewards": [{"Type": 1, "Amount": 100000}], "RollOffset": 1, "LengthInSec": 600},
+            {"Rewards": [{"Type": 39, "Amount": 7}], "RollOffset": 2, "LengthInSec": 600}]})")});
+    }
+};
+
+TEST_F(BoardChestEventTest, TheChestOnTheTileIsTheOnePaid) {
+    BoardGameEventService& service = Get<BoardGameEventService>();
+    BoardPieces pieces;
+    for (int index = 0; index < 10; ++index) {
+        auto piece = std::make_shared<BoardPieceViewData>();
+        piece->Data = {{static_cast<float>(index), 0, 0}, index == 0 ? BoardTileKind::Home : BoardTileKind::Common};
+        pieces.push_back(piece);
+    }
+    service.SetBoardPieces(pieces);
+    service.Cache()->PlayerCurrentIndex = 3;
+    pieces[3]->ItemType = BoardTileItemType::Chest;
+    pieces[3]->ItemId = 2;
+    const int64_t tokens = Balance(CurrencyType::TeamToken);
+    service.RedeemTileRewards();
+    EXPECT_EQ(Balance(CurrencyType::TeamToken), tokens + 7) << "the second chest, though none was paid before";
+    EXPECT_EQ(service.Cache()->ChestRewardsClaimed, 1);
+}
+
+} // namespace

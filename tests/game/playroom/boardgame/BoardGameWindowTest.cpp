@@ -16,6 +16,7 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "ui/automation/IAutomation.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WiredWindow.h"
 
@@ -170,6 +171,24 @@ TEST_F(BoardGameWindowTest, TheLastOrderFilledPaysTheBoardOnceAndMovesOnToTheNex
 
 namespace {
 
+TEST_F(BoardGameWindowTest, AutomatedPlayRollsWhileThereAreRollsAndThenCloses) {
+    OpenBoard();
+    Give(CurrencyType::Rolls, 1 - Rolls());
+    IAutomationStrategy strategy;
+    ASSERT_TRUE(Controller().CanAutomate(strategy));
+    auto roll = Controller().Automate(strategy);
+    Async<> pressing = roll->Execute();
+    Seconds(0.5f);
+    EXPECT_FALSE(Idle()) << "a press on the roll button";
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 30));
+    Seconds(2);
+    ASSERT_EQ(Rolls(), 0);
+    auto close = Controller().Automate(strategy);
+    pressing = close->Execute();
+    Seconds(1.5f);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BoardGame)) << "without rolls it closes the board";
+}
+
 TEST_F(BoardGameWindowTest, ClosedTheBoardOpensAgain) {
     // A window that never reported its close would leave the popup queue waiting for good.
     OpenBoard();
@@ -227,6 +246,32 @@ TEST_F(BoardGameWindowTest, EachChestBubbleClosesOnItsOwnTime) {
     listener.ClickedAt(tiles[3]->Data.Position);
     Seconds(4);
     EXPECT_TRUE(tiles[9]->ChestInfoView->Disabled);
+}
+
+} // namespace
+
+#include "engine/ui/Image.h"
+
+namespace {
+
+using BoardProgressViewTest = GameTest;
+
+TEST_F(BoardProgressViewTest, TheBarRunsFromATenthToNineTenthsAndABoardWithoutOrdersShowsItEmpty) {
+    Build(R"(<Object id="Bar" view="BoardProgressView">
+               <Object id="Track"><Image id="Fill"/><Label id="Value"/></Object>
+             </Object>)");
+    auto& bar = Find<BoardProgressView>("Bar");
+    const struct {
+        int Current, Max;
+        float Fill;
+        std::string Text;
+    } cases[] = {{0, 4, .1f, "0/4"}, {4, 4, .9f, "4/4"}, {2, 4, .5f, "2/4"}, {0, 0, .1f, "0/0"}, {3, 0, .1f, "3/0"}};
+    for (const auto& row : cases) {
+        bar.SetState({.Current = row.Current, .Max = row.Max});
+        Frames(1);
+        EXPECT_FLOAT_EQ(Find<Image>("Bar/Fill").FillAmount(), row.Fill) << row.Text;
+        EXPECT_EQ(Find<Label>("Bar/Value").Text(), row.Text);
+    }
 }
 
 } // namespace
