@@ -4,7 +4,7 @@
 
 class AttackCongratsController;
 
-class AttackCongratsWindow final : public CongratsWindow<AttackCongratsController> {};
+class AttackCongratsWindow final : public CongratsWindow<AttackCongratsController, AttackCongratsView> {};
 
 /// The attack's result: what it won or that a shield stopped it. Its claim hands back to the attack screen.
 class AttackCongratsController final : public CongratsControllerBase {

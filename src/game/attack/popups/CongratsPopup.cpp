@@ -28,15 +28,27 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
-REGISTER_COMPONENT(CongratsResultView);
+REGISTER_COMPONENT(AttackCongratsView);
+REGISTER_COMPONENT(RaidCongratsView);
 REGISTER_COMPONENT(AttackCongratsFacebookView);
 REGISTER_COMPONENT(AttackConfettiView);
 
-void CongratsResultView::Render() {
+void AttackCongratsView::Render() {
     _title->SetText(StringExtensions::ToUpper(State.Title));
     // The shield's title sits a little higher than the victory's.
     _title->Object().SetAnimatedOffset({0, State.Shielded ? TitleShieldPos - TitleDefaultPos : 0});
     _title->SetColor(State.Shielded ? _loseColor : _winColor);
+    _subtitle->SetText(State.Subtitle);
+    _coins->SetText(State.Amount);
+}
+
+void RaidCongratsView::Render() {
+    _title->SetText(StringExtensions::ToUpper(State.Title));
+    _title->SetColor(_winColor);
+    // The outline is the title style's own unless the template sets one.
+    if (!_winOutlineColor)
+        _winOutlineColor = _title->OutlineColor();
+    _title->SetOutlineColor(*_winOutlineColor);
     _subtitle->SetText(State.Subtitle);
     _coins->SetText(State.Amount);
 }
@@ -78,7 +90,7 @@ void CongratsControllerBase::Prepare(bool shielded, std::string info, int64_t am
 
 void CongratsControllerBase::OnWindowBound() {
     _viewData.FacebookView.Title = Localize("Invite");
-    On(CongratsResultView::EventButtonPressed, &CongratsControllerBase::Claim);
+    On(AttackCongratsView::EventButtonPressed, &CongratsControllerBase::Claim);
     On(AttackCongratsFacebookView::EventButtonPressed, &CongratsControllerBase::Share);
     On(SmallLeaderboardEntry::EventClicked, &CongratsControllerBase::OnElementClicked);
 }
@@ -115,8 +127,8 @@ void CongratsControllerBase::SetMainView() {
 void CongratsControllerBase::SetFooterView() {
     _viewData.EntryData.clear();
     _viewData.FriendsListActive =
-        GetLeaderboardViewDatas(_viewData.EntryData, _social->AllRelationships(), *_library, *_frames,
-                                static_cast<int>(_wallet->GetCount(CurrencyType::Tickets)), _viewData.UserPosition);
+        GetViewDatas(_viewData.EntryData, _social->AllRelationships(), *_library, *_frames,
+                     static_cast<int>(_wallet->GetCount(CurrencyType::Tickets)), _viewData.UserPosition);
     const bool boardGame = _groups->InGroup(ConfigManifestService::BOARD_GAME);
     _viewData.InvIcon.Group =
         boardGame ? AbGroupSwapViewData::GroupType::BoardGameSection : AbGroupSwapViewData::GroupType::None;

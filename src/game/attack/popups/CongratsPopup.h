@@ -6,6 +6,7 @@
 #include "ui/windows/WiredController.h"
 
 #include <functional>
+#include <optional>
 
 class AdService;
 class ConfigManifestService;
@@ -28,7 +29,8 @@ struct CongratsResultViewData {
     bool operator==(const CongratsResultViewData&) const = default;
 };
 
-class CongratsResultView final : public UIView<CongratsResultViewData> {
+/// The attack's result block: a shield's title sits higher, in the losing colour.
+class AttackCongratsView final : public UIView<CongratsResultViewData> {
 public:
     static constexpr const char* EventButtonPressed = "CLAIM CONGRATS";
     static constexpr float TitleDefaultPos = 530;
@@ -42,6 +44,22 @@ private:
     Child<Label> _coins{"Coins"};
     Color _winColor{1, 0.85f, 0.3f, 1};
     Color _loseColor{0.75f, 0.8f, 0.9f, 1};
+};
+
+/// The raid's result block, always a victory.
+class RaidCongratsView final : public UIView<CongratsResultViewData> {
+public:
+    static constexpr const char* EventButtonPressed = AttackCongratsView::EventButtonPressed;
+    static constexpr float TitleDefaultPos = 530;
+
+private:
+    void Render() override;
+
+    Child<Label> _title{"Title"};
+    Child<Label> _subtitle{"Subtitle"};
+    Child<Label> _coins{"Coins"};
+    Color _winColor{1, 0.85f, 0.3f, 1};
+    std::optional<Color> _winOutlineColor;
 };
 
 /// The invite button's label.
@@ -87,7 +105,7 @@ struct CongratsWindowViewData {
 };
 
 /// The popup of both results: a few players show as a plain group, more in the panel that finds the player.
-template <class Controller>
+template <class Controller, class ResultView>
 class CongratsWindow : public WiredWindow<Controller, CongratsWindowViewData> {
 public:
     static constexpr size_t SIMPLE_ENTRY_COUNT = 4;
@@ -111,7 +129,7 @@ public:
     }
 
 private:
-    Child<CongratsResultView> _congrats{"Result"};
+    Child<ResultView> _congrats{"Result"};
     Child<SceneObject> _shareLoggedIn{"ShareLoggedIn"};
     Child<SceneObject> _shareRegular{"ShareRegular"};
     Child<AttackLeaderboardPanel> _panel{"Ladder"};

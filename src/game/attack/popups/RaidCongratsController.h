@@ -5,7 +5,7 @@
 class RaidService;
 class RaidCongratsController;
 
-class RaidCongratsWindow final : public CongratsWindow<RaidCongratsController> {};
+class RaidCongratsWindow final : public CongratsWindow<RaidCongratsController, RaidCongratsView> {};
 
 /// The raid's victory: the coins taken and from whom. Its claim finishes the raid.
 class RaidCongratsController final : public CongratsControllerBase {
