@@ -38,6 +38,11 @@ struct ParticleSettings {
     AnimationCurve SizeOverLife;
     AnimationCurve AlphaOverLife{{0.7f, 1}, {1, 0}};
 
+    /// Scale what each new particle draws for its size, life and speed, as a system's owner tunes it at run time.
+    float StartSizeMultiplier = 1;
+    float StartLifetimeMultiplier = 1;
+    float StartSpeedMultiplier = 1;
+
     bool Additive = false;
     /// Particles stay where they are on screen when the object moves on.
     bool Trail = false;

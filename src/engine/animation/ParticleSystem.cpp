@@ -93,9 +93,11 @@ void ParticleSystem::Emit(int count) {
         Particle& particle = _particles.emplace_back();
         particle.Position = {Draw({area.Min.X, area.Max.X}), Draw({area.Min.Y, area.Max.Y})};
         const float direction = Radians(Draw(Settings.Direction));
-        particle.Velocity = Vec2{std::cos(direction), std::sin(direction)} * Draw(Settings.Speed);
-        particle.StartLifetime = particle.RemainingLifetime = Draw(Settings.Lifetime);
-        particle.StartSize = Draw(Settings.ParticleSize);
+        particle.Velocity =
+            Vec2{std::cos(direction), std::sin(direction)} * (Draw(Settings.Speed) * Settings.StartSpeedMultiplier);
+        particle.StartLifetime = particle.RemainingLifetime =
+            Draw(Settings.Lifetime) * Settings.StartLifetimeMultiplier;
+        particle.StartSize = Draw(Settings.ParticleSize) * Settings.StartSizeMultiplier;
         particle.Rotation = Draw(Settings.Tilt);
         particle.AngularVelocity = Draw(Settings.Spin);
         particle.Picture = _random.NextBits();

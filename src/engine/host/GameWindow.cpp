@@ -92,6 +92,7 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_F5: return Key::F5;
     default: return Key::None;
     }
 }

@@ -110,7 +110,8 @@ void TextInput::Edit(const KeyStroke& stroke) {
     case Key::Down: MoveCaretBy({0, -line}); break;
     case Key::Home: MoveCaretBy({-_label->Object().Size().X, 0}); break;
     case Key::End: MoveCaretBy({_label->Object().Size().X, 0}); break;
-    case Key::Escape: break;
+    case Key::Escape:
+    case Key::F5: break;
     }
 }
 

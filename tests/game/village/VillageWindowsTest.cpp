@@ -8,6 +8,7 @@
 #include "data/settings/GameSettingsSettings.h"
 #include "economy/CurrenciesEvents.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "game/village/loading/UnitedLoaders.h"
 #include "game/village/map/MapController.h"
 #include "game/village/screen/VillageController.h"
@@ -18,6 +19,7 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -112,10 +114,18 @@ TEST_F(VillageWindowsTest, TheUpgradeWindowShowsEachUnitsStepsAndWhatItsButtonOf
     Get<UiOrchestrator>().Open<UpgradeController>();
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildDialogue); }));
     const UpgradeWindowViewData& state = Get<UpgradeController>().State();
-    std::vector<std::pair<int, bool>> steps;
+    std::vector<std::tuple<int, bool, bool>> steps;
     for (const UpgradeUnitViewData& step : state.FirstRow)
-        steps.emplace_back(step.Stage, step.Purchased);
-    EXPECT_EQ(steps, (std::vector<std::pair<int, bool>>{{0, false}, {1, false}, {3, true}}));
+        steps.emplace_back(step.Stage, step.Purchased, step.PurchasedMaterial.Grey);
+    EXPECT_EQ(steps, (std::vector<std::tuple<int, bool, bool>>{{0, false, false}, {1, false, false}, {3, true, true}}));
+    // Built steps show in colour, with their mark; the open one in grey, without.
+    const auto pictures = Find("Steps0").Children();
+    EXPECT_FALSE(pictures[0]->Find("Picture")->GetComponent<Image>()->IsGrey());
+    EXPECT_TRUE(pictures[2]->Find("Picture")->GetComponent<Image>()->IsGrey());
+    EXPECT_TRUE(pictures[0]->Find("Done")->IsActiveSelf());
+    EXPECT_FALSE(pictures[2]->Find("Done")->IsActiveSelf());
+    // Nothing to do at once: no room is kept for a row of mass actions.
+    EXPECT_EQ(Find("Extras").SizeDelta().Y, 0);
     ASSERT_EQ(state.UpgradeData.size(), 2u);
     EXPECT_EQ(state.UpgradeData[0].ButtonType, UpgradeState::CanUpgrade);
     EXPECT_EQ(state.UpgradeData[1].ButtonType, UpgradeState::MaxLevel);
@@ -139,6 +149,7 @@ TEST_F(VillageWindowsTest, BuildingManyAtOnceReportsTheStepsAndWhatTheyCost) {
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildDialogue); }));
     const UpgradeWindowViewData state = Get<UpgradeController>().State();
     ASSERT_FALSE(state.UpgradeMany.Disabled);
+    EXPECT_GT(Find("Extras").SizeDelta().Y, 0) << "the mass action's row has its room";
     Get<UpgradeController>().OnMassAction(state.UpgradeMany);
     const auto sent = Events("mass-upgrade-many");
     ASSERT_EQ(sent.size(), 1u);

@@ -69,9 +69,9 @@ int LeaderBoardTicketComparer::Compare(const SmallLeaderboardEntryViewData* x,
     return y->TicketCount < x->TicketCount ? -1 : y->TicketCount > x->TicketCount ? 1 : 0;
 }
 
-bool GetLeaderboardViewDatas(std::vector<std::shared_ptr<SmallLeaderboardEntryViewData>>& buffer,
-                             const std::vector<std::shared_ptr<UserData>>& related, const Library& library,
-                             const UserFrames& frames, int tickets, int& position) {
+bool GetViewDatas(std::vector<std::shared_ptr<SmallLeaderboardEntryViewData>>& buffer,
+                  const std::vector<std::shared_ptr<UserData>>& related, const Library& library,
+                  const UserFrames& frames, int tickets, int& position) {
     position = 0;
     const auto me = library.Get<MeUserData>();
     if (related.empty() || !me)

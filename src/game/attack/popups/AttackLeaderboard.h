@@ -61,6 +61,6 @@ struct LeaderBoardTicketComparer {
 };
 
 /// The player and everyone they are related to, by tickets. False, and nothing, without relations or a profile.
-bool GetLeaderboardViewDatas(std::vector<std::shared_ptr<SmallLeaderboardEntryViewData>>& buffer,
-                             const std::vector<std::shared_ptr<UserData>>& related, const Library& library,
-                             const UserFrames& frames, int tickets, int& position);
+bool GetViewDatas(std::vector<std::shared_ptr<SmallLeaderboardEntryViewData>>& buffer,
+                  const std::vector<std::shared_ptr<UserData>>& related, const Library& library,
+                  const UserFrames& frames, int tickets, int& position);

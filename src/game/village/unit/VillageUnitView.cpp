@@ -150,8 +150,12 @@ void UnitProp::OnDisable() {
 void VillageSmoke::UpdateParticle(const std::optional<UnitPosition>& data) {
     if (!data || !_particles)
         return;
-    const float size = data->SmokeMultiplier;
-    Object().SetUniformScale(size);
+    // The layout's factor grows the puffs and their life; the speed takes a tenth of it (the template's speeds are
+    // ten times the drift that a factor of 1 shows).
+    ParticleSettings& settings = _particles->Settings;
+    settings.StartSizeMultiplier = data->SmokeMultiplier;
+    settings.StartLifetimeMultiplier = data->SmokeMultiplier;
+    settings.StartSpeedMultiplier = data->SmokeMultiplier * 0.1f;
 }
 
 void VillageUnitView::DoSetUp(IUIWindow& window) {

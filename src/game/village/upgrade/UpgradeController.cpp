@@ -139,7 +139,7 @@ void UpgradeController::UpdateState(bool onOpen) {
                                               .Stage = stage,
                                               .Purchased = stage >= level,
                                               .Level = cyclic.VillageLevel,
-                                              .Grey = stage >= level});
+                                              .PurchasedMaterial = stage < level ? _grayscaleOff : _grayscaleOn});
     }
 
     MassActions(*upgrades);
@@ -347,7 +347,7 @@ bool UpgradeUnitView::GetUnitID(const UpgradeUnitViewData& state, VillageUnitAss
 
 void UpgradeUnitView::Render() {
     _completed->SetActive(!State.Purchased);
-    _image->SetGrey(State.Grey);
+    _image->SetGrey(State.PurchasedMaterial.Grey);
     // Until a picture of the step comes, the unit's own drawing stands for it.
     _image->SetSpriteNamed(Format("village/unit_{}", State.Id % 5));
     VillageUnitAsset asset;
@@ -413,6 +413,7 @@ void UpgradeWindow::SetState(const ViewData& state) {
     _fixAllJustIap->Object().SetActive(!state.FixAllJustIap.Disabled);
     if (_buildEvent && state.BuildEventData)
         _buildEvent->SetState(state.BuildEventData);
+    _height->SetState(state.HeightData);
 }
 
 std::unique_ptr<IAutomationAction> UpgradeWindow::GetUnitAction(int target) {

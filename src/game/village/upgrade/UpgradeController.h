@@ -3,6 +3,7 @@
 #include "data/currency/PlayerCurrency.h"
 #include "events/info/BuildEventPopup.h"
 #include "game/village/loading/VillageLoaders.h"
+#include "ui/layout/SizingViews.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 #include "ui/widgets/ButtonViews.h"
@@ -40,6 +41,14 @@ struct UpgradeViewData {
     bool operator==(const UpgradeViewData&) const = default;
 };
 
+/// How a step picture is drawn: in its colours, or in grey.
+struct StepMaterial {
+    std::string Name;
+    bool Grey = false;
+
+    bool operator==(const StepMaterial&) const = default;
+};
+
 /// One step picture of a unit: in colour once built, grey while it is still to build.
 struct UpgradeUnitViewData {
     int Id = 0;
@@ -48,7 +57,7 @@ struct UpgradeUnitViewData {
     bool Purchased = false;
     /// The village's place in the cycle.
     int Level = 0;
-    bool Grey = false;
+    StepMaterial PurchasedMaterial;
     bool Disabled = false;
 
     bool operator==(const UpgradeUnitViewData&) const = default;
@@ -73,14 +82,6 @@ struct VillageMassIapActionViewData {
     bool Disabled = true;
 
     bool operator==(const VillageMassIapActionViewData&) const = default;
-};
-
-struct DynamicHeightViewData {
-    bool MassUpgradeRow = false;
-    bool EventActiveRow = false;
-    bool Disabled = false;
-
-    bool operator==(const DynamicHeightViewData&) const = default;
 };
 
 struct ShieldButtonAnimationViewData {
@@ -156,6 +157,9 @@ private:
     Inject<RestoreUnitsController> _restore;
     Inject<IInAppController> _inApp;
 
+    /// A built step shows in colour, one still to build in grey.
+    StepMaterial _grayscaleOn{.Name = "Visuals/Materials/GrayscaleOn", .Grey = true};
+    StepMaterial _grayscaleOff{.Name = "Visuals/Materials/GrayscaleOff", .Grey = false};
     UpgradeWindowViewData _state;
     int _displayProgress = 0;
     int _lastStage = 0;
@@ -242,5 +246,6 @@ private:
     Child<VillageMassAction> _finishSingle{"FinishSingle"};
     Child<VillageMassAction> _finishMultiple{"FinishMultiple"};
     OptionalChild<BuildEventProgressView> _buildEvent{"BuildEvent"};
+    Child<DynamicHeightView> _height{"Extras"};
     Child<SceneObject> _close{"Close"};
 };

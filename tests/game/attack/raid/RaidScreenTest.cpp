@@ -68,6 +68,10 @@ TEST_F(RaidScreenTest, TheRaidPaysAsItOpensAndTheFirstPickOpensTheCases) {
     EXPECT_FALSE(IsOpen(UiBlueprintType::RaidCongrats));
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::RaidCongrats); }, 1));
     EXPECT_EQ(Get<RaidCongratsController>().Shown().CongratsView.Amount, "500");
+    Seconds(CongratsControllerBase::StateUpdateDeltaTime + 0.1f);
+    // The invitation shows one picture, the board game's dice only in its group.
+    EXPECT_TRUE(Find("ShareRegular/InviteIcon/Default").IsActiveSelf());
+    EXPECT_FALSE(Find("ShareRegular/InviteIcon/BoardGame").IsActiveSelf());
 
     Tap("Claim");
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::RaidCongrats); }, 5));

@@ -62,7 +62,7 @@ protected:
     AltAttackController& Attack() { return Get<AltAttackController>(); }
 };
 
-TEST_F(AttackScreenTest, ASmallAttackPaysOneAndAHalfSecondsAfterItsBallHasLanded) {
+TEST_F(AttackScreenTest, ASmallAttackPaysAMomentAfterItsBallHasLanded) {
     OpenAttack(false);
     const int64_t before = Balance(CurrencyType::Coins);
     Shoot();
