@@ -9,7 +9,6 @@ REGISTER_SERVICE(DebugController);
 REGISTER_COMPONENT(DebugWindow);
 REGISTER_COMPONENT(DebugCurrencyView);
 REGISTER_COMPONENT(DebugActivateView);
-REGISTER_COMPONENT(DebugMiscView);
 REGISTER_COMPONENT(DebugScenovaView);
 REGISTER_WINDOW_KIND(Debug, {.ScreenPiece = true});
 
@@ -76,6 +75,12 @@ void DebugController::OnWindowBound() {
     SubscribeCurrencyPage();
     SubscribeActivatePage();
     SubscribeProgressPage();
+    SubscribeToolsPage();
+}
+
+void DebugController::OnOpen() {
+    FillInformation();
+    SetState(_state);
 }
 
 void DebugController::ShowPage(int page) {

@@ -33,6 +33,20 @@ class SignalBus;
 class TeamHubCalls;
 class TeamsService;
 class VipExperienceService;
+struct AdServiceSettings;
+class AlertController;
+class AutomationService;
+class ChapterService;
+class IAdsMediation;
+class Server;
+class ShareHandler;
+class SidePanelTransformationController;
+class SocialService;
+class ToolboxService;
+class UiOrchestrator;
+class World;
+struct MemoryFigures;
+struct ReelSoundSwitch;
 
 /// The development build's cheat panel: four pages of entries, each of which sends one event that a handler here
 /// turns into a change of the saved profile or a call to a service.
@@ -54,7 +68,7 @@ public:
 
 private:
     void OnWindowBound() override;
-    void OnOpen() override { SetState(_state); }
+    void OnOpen() override;
 
     void PrevPage() { ShowPage(_pageIndex - 1); }
     void NextPage() { ShowPage(_pageIndex + 1); }
@@ -87,6 +101,14 @@ private:
     // The same page's cheats of progress.
     void SubscribeProgressPage();
 
+    // The tools page.
+    void SubscribeToolsPage();
+    void InviteToTeam();
+    /// The player's ad audiences and the textures' memory, as the panel opens.
+    void FillInformation();
+    /// The asset loaders' requests, the latest stage first.
+    std::vector<AssetBundleLoadingElementViewData> DownloadList() const;
+
     Inject<Library> _library;
     Inject<SignalBus> _signal;
     Inject<RequestModifier> _requests;
@@ -112,10 +134,25 @@ private:
     Inject<PlayerExperienceService> _experience;
     Inject<VipExperienceService> _vip;
     Inject<AltBuildingController> _altBuilding;
+    Inject<SocialService> _social;
+    Inject<SidePanelTransformationController> _sidePanel;
+    Inject<ShareHandler> _share;
+    Inject<IAdsMediation> _mediation;
+    Inject<Server> _requestServer;
+    Inject<AutomationService> _automation;
+    Inject<ToolboxService> _toolboxes;
+    Inject<UiOrchestrator> _orchestrator;
+    Inject<AlertController> _alerts;
+    Inject<World> _world;
+    Inject<MemoryFigures> _memory;
+    Inject<AdServiceSettings> _adSettings;
+    Inject<ReelSoundSwitch> _reelSound;
 
     int _pageIndex = 0;
     DebugWindowViewData _state;
     bool _waitingForLoad = false;
     bool _deleteOtherEvents = false;
     int _eventIdentifier = 1;
+    /// The user id typed for a team invite.
+    std::string _userId;
 };

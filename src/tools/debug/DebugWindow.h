@@ -1,6 +1,8 @@
 #pragma once
 
+#include "assets/core/RequestContracts.h"
 #include "tools/debug/DebugEntryViews.h"
+#include "ui/lists/UIGroupViewPooled.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/windows/WiredWindow.h"
 
@@ -69,14 +71,78 @@ class DebugActivateView final : public UIView<DebugActivateViewData> {
     Child<SimpleUiButton> _unlockPuzzle{"Puzzles"}, _unlockPuzzleNPieces{"PuzzlePieces"};
 };
 
+/// A download of the asset loaders, as the tools page lists it.
+struct AssetBundleLoadingElementViewData {
+    std::string Uri;
+    std::string Progress;
+    std::string Status;
+    LoadingStatus StatusRaw = LoadingStatus::None;
+
+    bool operator==(const AssetBundleLoadingElementViewData&) const = default;
+};
+
+class AssetBundleLoadingElementView final : public UIView<AssetBundleLoadingElementViewData> {
+    void Render() override;
+
+    Child<Label> _uri{"Uri"}, _progress{"Progress"}, _status{"Status"};
+};
+
+class AssetBundleLoadingElementViewGroup final : public UIGroupViewPooled<AssetBundleLoadingElementViewData> {};
+
 struct DebugMiscViewData {
     bool Disabled = false;
+    bool ShowResources = false;
+    SimpleUiButtonViewData InviteToTeamData{.EventId = "INVITE_TO_TEAM"};
+    DebugInputViewData InviteToTeamInputData{.EventName = "INVITE_TO_TEAM_INPUT"};
+    SimpleUiButtonViewData ToggleResourceData{.EventId = "TOGGLE_RESOURCES"};
+    SimpleUiButtonViewData AddSocialEventFriendData{.EventId = "ADD_SOCIAL_EVENT_FRIEND"};
+    SimpleUiButtonViewData ToggleBadgesData{.EventId = "TOGGLE_BADGES"};
+    SimpleUiButtonViewData ResetVipLevelData{.EventId = "RESET_VIP_LEVEL"};
+    SimpleUiButtonViewData AddExperienceData{.EventId = "ADD_VIP_EXP"};
+    SimpleUiButtonViewData UnconsumeGiftsData{.EventId = "UNCONSUME_GIFTS"};
+    SimpleUiButtonViewData RefreshOppData{.EventId = "REFRESH_OPP"};
+    SimpleUiButtonViewData ShowOutOfSpinsData{.EventId = "SHOW_OUT_OF_SPINS"};
+    SimpleUiButtonViewData InviteData{.EventId = "INVITE_FRIENDS"};
+    SimpleUiButtonViewData ShowMediationData{.EventId = "SHOW_MEDIATION"};
+    SimpleUiButtonViewData BrakeRequestsData{.EventId = "BRAKE REQUESTS"};
+    SimpleUiButtonViewData GiveToolboxData{.EventId = "GIVE_TOOLBOX"};
+    SimpleUiButtonViewData GiveSuppliesData{.EventId = "GIVE_SUPPLIES"};
+    SimpleUiButtonViewData UnlockLocation{.EventId = "UNLOCK_LOCATION_BUILDING_EVENT"};
+    SimpleUiButtonViewData ResetSuppliesData{.EventId = "RESET_SUPPLIES"};
+    SimpleUiButtonViewData ClearAltPlayerData{.EventId = "CLEAR_ALT_PLAYERDATA"};
+    SimpleUiButtonViewData ResetBoardGame{.EventId = "CLEAR_BOARDGAME_CACHE"};
+    DebugInputButtonViewData CrashGameData{.EventName = "CRASH GAME"};
+    /// Filled when the list is switched on, and not refreshed while it stays on.
+    std::vector<AssetBundleLoadingElementViewData> AssetBundleLoadingElements;
+    ButtonWithTextViewData ToggleBot{.EventId = "TOGGLE_BOT", .ButtonText = "Bot On"};
+    ButtonWithTextViewData SpeedUp{.EventId = "SPEED_UP", .ButtonText = "Speed up"};
+    ButtonWithTextViewData SpeedDown{.EventId = "SPEED_DOWN", .ButtonText = "Speed down"};
+    ButtonWithTextViewData AutoSizeOff{.EventId = "AUTO_SIZE_OFF", .ButtonText = "Auto size Off"};
+    /// The old looping sound of the slot machine's reels.
+    DebugToggleViewData OldReelSoundData{.EventName = "OLD_REEL_SOUND"};
+    std::string AudienceTypesText = "***";
+    std::string TextureMemory;
 
     bool operator==(const DebugMiscViewData&) const = default;
 };
 
 class DebugMiscView final : public UIView<DebugMiscViewData> {
-    void Render() override {}
+    void Render() override;
+
+    Child<SimpleUiButton> _inviteToTeam{"InviteToTeam"}, _toggleResources{"ToggleResources"},
+        _addSocialEventFriend{"AddSocialEventFriend"}, _toggleBadges{"ToggleBadges"}, _uncomsumeGifts{"UnconsumeGifts"},
+        _refreshOpp{"RefreshOpp"}, _showOutOfSpins{"ShowOutOfSpins"}, _invite{"Invite"},
+        _showMediationDebugger{"ShowMediation"}, _brakeRequests{"BrakeRequests"}, _resetVipLevel{"ResetVipLevel"},
+        _addExperience{"AddVipExperience"}, _giveToolbox{"GiveToolbox"}, _giveSupplies{"GiveSupplies"},
+        _unlockLocation{"UnlockLocation"}, _resetSupplies{"ResetSupplies"}, _clearAltPlayerDataa{"ClearAltPlayerData"},
+        _resetBoardGame{"ResetBoardGame"};
+    Child<DebugInputView> _inviteToTeamInput{"InviteUserId"};
+    Child<DebugInputButtonView> _crashGame{"CrashGame"};
+    Child<AssetBundleLoadingElementViewGroup> _assetBundleLoading{"Downloads"};
+    Child<ButtonWithText> _toggleBot{"ToggleBot"}, _speedUp{"SpeedUp"}, _speedDown{"SpeedDown"},
+        _autoSizeOff{"AutoSizeOff"};
+    Child<DebugToggleView> _oldReelSound{"OldReelSound"};
+    Child<Label> _audienceTypesText{"AudienceTypes"}, _textureMemory{"TextureMemory"};
 };
 
 /// One row of the task list on the last page.
