@@ -6,7 +6,9 @@
 #include "engine/widgets/TextInput.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "shell/sidepanel/SidePanelController.h"
 #include "tools/debug/AutomationService.h"
+#include "ui/automation/AutomationActions.h"
 #include "tools/debug/DebugController.h"
 #include "ui/events/UIEventDispatcher.h"
 #include "ui/windows/BaseWindowSimple.h"
@@ -92,6 +94,29 @@ TEST(AutomationProfileTest, AfterOnePurchaseTheProfileBuysNoMoreOffers) {
     profile.BuySpecialOffer(SpecialOfferData::OfferType::Simple);
     EXPECT_FALSE(profile.CanBuySpecialOffer(SpecialOfferData::OfferType::Simple));
     EXPECT_FALSE(profile.CanBuySpecialOffer(SpecialOfferData::OfferType::Newbie));
+}
+
+} // namespace
+
+namespace {
+
+class SidePanelAutomationTest : public GameTest {};
+
+TEST_F(SidePanelAutomationTest, TheBotPressesTheFirstBadgeOfAKindOnlyWhileItShows) {
+    BaseWindowSimple* window = Get<SidePanelController>().GetWindow();
+    ASSERT_NE(window, nullptr);
+    const auto press = [&](std::string_view target) {
+        return dynamic_cast<PressOnProp*>(window->GetAction(target).get()) != nullptr;
+    };
+    EXPECT_FALSE(press("Simple"));
+    SceneObject& badge = window->Object().CreateChild("SpecialOfferBadge");
+    ASSERT_TRUE(badge.IsActiveInHierarchy());
+    EXPECT_TRUE(press("Simple"));
+    EXPECT_TRUE(press("1"));
+    EXPECT_FALSE(press("Tiered"));
+    EXPECT_FALSE(press("Unknown"));
+    badge.SetActive(false);
+    EXPECT_FALSE(press("Simple")) << "a hidden first badge leaves the bot idle";
 }
 
 } // namespace
