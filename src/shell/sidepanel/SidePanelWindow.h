@@ -23,7 +23,6 @@ public:
     std::unique_ptr<IAutomationAction> GetAction(std::string_view target) override;
 
 private:
-
     struct Column {
         Child<SceneObject> Parent;
         std::vector<std::shared_ptr<IOrderView>> Views;

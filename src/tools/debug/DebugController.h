@@ -37,6 +37,11 @@ struct AdServiceSettings;
 class AlertController;
 class AutomationService;
 class ChapterService;
+class AchievementService;
+class AltTaskService;
+class AsyncProcessor;
+class Random;
+class StoryService;
 class IAdsMediation;
 class Server;
 class ShareHandler;
@@ -73,7 +78,6 @@ private:
     void PrevPage() { ShowPage(_pageIndex - 1); }
     void NextPage() { ShowPage(_pageIndex + 1); }
     void ShowPage(int page);
-    std::vector<DebugTaskGroupViewData> BuildTaskList() const;
 
     // The currency page: each entry overwrites a balance of the wallet as it is typed.
     void SubscribeCurrencyPage();
@@ -108,6 +112,23 @@ private:
     void FillInformation();
     /// The asset loaders' requests, the latest stage first.
     std::vector<AssetBundleLoadingElementViewData> DownloadList() const;
+
+    // The story and task page.
+    void SubscribeStoryPage();
+    void PlayTaskStory(const DebugStoryViewData& data);
+    void PlayCustomStory(const DebugCustomStoryViewData& data);
+    /// Every task and chapter of the tables under the chapter filter, each chapter's heading first.
+    std::vector<std::shared_ptr<DebugTaskItemViewData>> BuildTaskList() const;
+    void ApplyOption(const DebugTaskItemViewOption& option);
+    void FlipDamage(const DebugTaskItemViewData& row);
+    /// Takes the row's chapter back, then completes its tasks up to the row, the row itself if `including`.
+    void CompleteUpTo(const DebugTaskItemViewData& row, bool including);
+    /// False when the chapter could not be made.
+    bool UnlockChapter(int chapter);
+    void RefreshChapterRows(int chapter);
+    void QueueAchievementRepair();
+    void RepairAchievements();
+    std::vector<std::shared_ptr<DebugTaskItemViewData>>& Rows();
 
     Inject<Library> _library;
     Inject<SignalBus> _signal;
@@ -147,6 +168,12 @@ private:
     Inject<MemoryFigures> _memory;
     Inject<AdServiceSettings> _adSettings;
     Inject<ReelSoundSwitch> _reelSound;
+    Inject<StoryService> _story;
+    Inject<ChapterService> _chapters;
+    Inject<AltTaskService> _tasks;
+    Inject<AchievementService> _achievements;
+    Inject<AsyncProcessor> _async;
+    Inject<Random> _random;
 
     int _pageIndex = 0;
     DebugWindowViewData _state;
@@ -155,4 +182,7 @@ private:
     int _eventIdentifier = 1;
     /// The user id typed for a team invite.
     std::string _userId;
+    /// The chapter that the task editor lists, or 0 for all.
+    int _chapterChoosed = 0;
+    int64_t _lastFrameTaskAchievementsFixed = -1;
 };
