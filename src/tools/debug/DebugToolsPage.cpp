@@ -238,7 +238,8 @@ void DebugController::InviteToTeam() {
     _alerts->ShowAlert("Inviting " + userId + " to " + teamName, AlertType::Normal);
     _teamCalls->InviteToTeam(
         {.UserId = userId, .Name = "DEBUG", .Tickets = 1'000'000}, [this, userId, teamName](bool success) {
-            const std::string text = fmt::format("Invited {0} to {1} Success={2}", userId, teamName, success);
+            const std::string text =
+                fmt::format("Invited {0} to {1} Success={2}", userId, teamName, success ? "True" : "False");
             Log::Error("{}", text);
             _alerts->ShowAlert(text, AlertType::Normal);
         });
