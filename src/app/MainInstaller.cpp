@@ -24,6 +24,7 @@ class TreeOfLifeTutorial;
 class AccountSwitchService;
 class TolCollectorService;
 class TolCurrenciesDataService;
+class AutomationService;
 class TolGoldExchangeService;
 class TolResourceDistributor;
 class TolService;
@@ -300,5 +301,5 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<TolGoldExchangeService>().SelfOnly();
     container.Bind<TolSocialService>().SelfOnly();
     container.Bind<TolCurrenciesDataService>().SelfOnly();
-    // TODO(debug): bind AutomationService
+    container.Bind<AutomationService>();
 }

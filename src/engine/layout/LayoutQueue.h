@@ -12,6 +12,8 @@ public:
     void Add(LayoutGroup& group);
     /// Brings every layout up to date now.
     void Flush();
+    /// Those that wait, for diagnostics; a gone group is null.
+    const std::vector<Ref<LayoutGroup>>& Waiting() const { return _waiting; }
 
 private:
     std::vector<Ref<LayoutGroup>> _waiting;

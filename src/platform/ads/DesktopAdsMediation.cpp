@@ -1,6 +1,7 @@
 #include "platform/ads/DesktopAdsMediation.h"
 
 #include "engine/async/Wait.h"
+#include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/host/Lifecycle.h"
 
@@ -56,6 +57,12 @@ Async<> DesktopAdsMediation::Load(AdKind kind, std::string adUnitId) {
     slot.Ready = true;
     if (_listener)
         _listener->OnAdLoaded(kind, adUnitId);
+}
+
+void DesktopAdsMediation::ShowMediationDebugger() {
+    const auto describe = [](const Slot& slot) { return slot.Ready ? "ready" : slot.Loading ? "loading" : "empty"; };
+    Log::Info("Mediation: rewarded {}, interstitial {}, card {}", describe(_rewarded), describe(_interstitial),
+              _card ? "shown" : "none");
 }
 
 bool DesktopAdsMediation::IsAdReady(AdKind kind, const std::string&) const {

@@ -40,6 +40,8 @@ public:
     bool IsAdReady(AdKind kind, const std::string& adUnitId) const override;
     void ShowAd(AdKind kind, const std::string& adUnitId) override;
     void SetUserId(const std::string& userId) override { _userId = userId; }
+    /// Logs what each kind of ad is doing.
+    void ShowMediationDebugger() override;
 
     /// What the next ad does: a load failure for the next load, the others for the next show.
     void SetNext(DesktopAdOutcome outcome) { _next = outcome; }

@@ -48,4 +48,6 @@ public:
     virtual void ShowAd(AdKind kind, const std::string& adUnitId) = 0;
     /// Whom the server knows the player as.
     virtual void SetUserId(const std::string& userId) = 0;
+    /// The mediation's own view of its ad units, for a development build.
+    virtual void ShowMediationDebugger() = 0;
 };

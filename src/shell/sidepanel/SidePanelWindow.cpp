@@ -1,6 +1,10 @@
 #include "shell/sidepanel/SidePanelWindow.h"
 
 #include "shell/sidepanel/SidePanelController.h"
+#include "ui/automation/AutomationActions.h"
+
+#include <array>
+#include <utility>
 
 REGISTER_COMPONENT(SidePanelWindow);
 
@@ -42,4 +46,24 @@ void SidePanelWindow::ReorderGroup(const Column& column) {
     for (const auto& view : column.Views)
         if (view->Active())
             view->SetOrder(order++);
+}
+
+std::unique_ptr<IAutomationAction> SidePanelWindow::GetAction(std::string_view target) {
+    // The badge templates' roots, by the offer types and the board game's event type that name them.
+    constexpr std::array<std::pair<std::array<std::string_view, 2>, std::string_view>, 4> Badges{{
+        {{"Simple", "1"}, "SpecialOfferBadge"},
+        {{"Tiered", "2"}, "TieredBadge"},
+        {{"Newbie", "3"}, "NewbieOfferBadge"},
+        {{"BoardGame", "55"}, "BoardGameBadge"},
+    }};
+    for (const auto& [names, id] : Badges) {
+        if (std::ranges::find(names, target) == names.end())
+            continue;
+        // Only the first badge of its kind counts, even while another of the kind shows.
+        SceneObject* badge = Object().FindDeep(id);
+        if (badge && badge->IsActiveInHierarchy())
+            return std::make_unique<PressOnProp>(*badge);
+        break;
+    }
+    return std::make_unique<IdleAction>();
 }

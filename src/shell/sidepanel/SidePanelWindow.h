@@ -18,10 +18,11 @@ class SidePanelWindow final : public WiredWindow<SidePanelController, SidePanelV
 public:
     /// The width of a part of a badge, by its path under the badges, or 0 while none shows.
     float PartWidth(std::string_view path) const;
+    /// For the bot: a press on the first badge of an offer type ("Simple", "Tiered", "Newbie", or their numbers), or
+    /// on the board game's ("BoardGame" or 55), while it shows; otherwise an idle action.
+    std::unique_ptr<IAutomationAction> GetAction(std::string_view target) override;
 
 private:
-    // TODO(debug): GetAction presses the badge of a newbie, tiered or simple offer, or that of the board game
-
     struct Column {
         Child<SceneObject> Parent;
         std::vector<std::shared_ptr<IOrderView>> Views;

@@ -9,8 +9,6 @@ REGISTER_SERVICE(DebugController);
 REGISTER_COMPONENT(DebugWindow);
 REGISTER_COMPONENT(DebugCurrencyView);
 REGISTER_COMPONENT(DebugActivateView);
-REGISTER_COMPONENT(DebugMiscView);
-REGISTER_COMPONENT(DebugScenovaView);
 REGISTER_WINDOW_KIND(Debug, {.ScreenPiece = true});
 
 void DebugWindow::SetState(const ViewData& state) {
@@ -76,6 +74,13 @@ void DebugController::OnWindowBound() {
     SubscribeCurrencyPage();
     SubscribeActivatePage();
     SubscribeProgressPage();
+    SubscribeToolsPage();
+    SubscribeStoryPage();
+}
+
+void DebugController::OnOpen() {
+    FillInformation();
+    SetState(_state);
 }
 
 void DebugController::ShowPage(int page) {
@@ -89,9 +94,4 @@ void DebugController::ShowPage(int page) {
     else
         _state.ScenovaData.ItemGroupData.reset();
     SetState(_state);
-}
-
-std::vector<DebugTaskGroupViewData> DebugController::BuildTaskList() const {
-    // The task editor is not part of this panel yet, so its page lists nothing.
-    return {};
 }

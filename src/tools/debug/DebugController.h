@@ -33,6 +33,25 @@ class SignalBus;
 class TeamHubCalls;
 class TeamsService;
 class VipExperienceService;
+struct AdServiceSettings;
+class AlertController;
+class AutomationService;
+class ChapterService;
+class AchievementService;
+class AltTaskService;
+class AsyncProcessor;
+class Random;
+class StoryService;
+class IAdsMediation;
+class Server;
+class ShareHandler;
+class SidePanelTransformationController;
+class SocialService;
+class ToolboxService;
+class UiOrchestrator;
+class World;
+struct MemoryFigures;
+struct ReelSoundSwitch;
 
 /// The development build's cheat panel: four pages of entries, each of which sends one event that a handler here
 /// turns into a change of the saved profile or a call to a service.
@@ -54,12 +73,11 @@ public:
 
 private:
     void OnWindowBound() override;
-    void OnOpen() override { SetState(_state); }
+    void OnOpen() override;
 
     void PrevPage() { ShowPage(_pageIndex - 1); }
     void NextPage() { ShowPage(_pageIndex + 1); }
     void ShowPage(int page);
-    std::vector<DebugTaskGroupViewData> BuildTaskList() const;
 
     // The currency page: each entry overwrites a balance of the wallet as it is typed.
     void SubscribeCurrencyPage();
@@ -87,6 +105,31 @@ private:
     // The same page's cheats of progress.
     void SubscribeProgressPage();
 
+    // The tools page.
+    void SubscribeToolsPage();
+    void InviteToTeam();
+    /// The player's ad audiences and the textures' memory, as the panel opens.
+    void FillInformation();
+    /// The asset loaders' requests, the latest stage first.
+    std::vector<AssetBundleLoadingElementViewData> DownloadList() const;
+
+    // The story and task page.
+    void SubscribeStoryPage();
+    void PlayTaskStory(const DebugStoryViewData& data);
+    void PlayCustomStory(const DebugCustomStoryViewData& data);
+    /// Every task and chapter of the tables under the chapter filter, each chapter's heading first.
+    std::vector<std::shared_ptr<DebugTaskItemViewData>> BuildTaskList() const;
+    void ApplyOption(const DebugTaskItemViewOption& option);
+    void FlipDamage(const DebugTaskItemViewData& row);
+    /// Takes the row's chapter back, then completes its tasks up to the row, the row itself if `including`.
+    void CompleteUpTo(const DebugTaskItemViewData& row, bool including);
+    /// False when the chapter could not be made.
+    bool UnlockChapter(int chapter);
+    void RefreshChapterRows(int chapter);
+    void QueueAchievementRepair();
+    void RepairAchievements();
+    std::vector<std::shared_ptr<DebugTaskItemViewData>>& Rows();
+
     Inject<Library> _library;
     Inject<SignalBus> _signal;
     Inject<RequestModifier> _requests;
@@ -112,10 +155,34 @@ private:
     Inject<PlayerExperienceService> _experience;
     Inject<VipExperienceService> _vip;
     Inject<AltBuildingController> _altBuilding;
+    Inject<SocialService> _social;
+    Inject<SidePanelTransformationController> _sidePanel;
+    Inject<ShareHandler> _share;
+    Inject<IAdsMediation> _mediation;
+    Inject<Server> _requestServer;
+    Inject<AutomationService> _automation;
+    Inject<ToolboxService> _toolboxes;
+    Inject<UiOrchestrator> _orchestrator;
+    Inject<AlertController> _alerts;
+    Inject<World> _world;
+    Inject<MemoryFigures> _memory;
+    Inject<AdServiceSettings> _adSettings;
+    Inject<ReelSoundSwitch> _reelSound;
+    Inject<StoryService> _story;
+    Inject<ChapterService> _chapters;
+    Inject<AltTaskService> _tasks;
+    Inject<AchievementService> _achievements;
+    Inject<AsyncProcessor> _async;
+    Inject<Random> _random;
 
     int _pageIndex = 0;
     DebugWindowViewData _state;
     bool _waitingForLoad = false;
     bool _deleteOtherEvents = false;
     int _eventIdentifier = 1;
+    /// The user id typed for a team invite.
+    std::string _userId;
+    /// The chapter that the task editor lists, or 0 for all.
+    int _chapterChoosed = 0;
+    int64_t _lastFrameTaskAchievementsFixed = -1;
 };

@@ -29,7 +29,6 @@ void DebugController::SubscribeProgressPage() {
         DebugGrid = on;
         _signal->Fire(PairtileDebugGridStateChangedSignal{.Active = on});
     });
-    On<bool>("OLD_REEL_SOUND", [this](const bool& on) { SoundOld = on; });
     On<DebugInputButtonViewData>("SET_VILLAGE", [this](const DebugInputButtonViewData& data) {
         if (const std::optional<int> level = DebugEntryInteger(data.Count); level && *level > 0)
             if (const auto cache = _library->Get<PairtileCache>())

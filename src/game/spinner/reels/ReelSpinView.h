@@ -10,7 +10,6 @@ class ReelColumnAnimation;
 
 /// The debug panel's switch for the old reel sound: the looping "SlotSpin" in place of the ticks. Off as shipped.
 struct ReelSoundSwitch {
-    // TODO(debug): DebugController's "OLD_REEL_SOUND" toggle sets it
     bool SoundOld = false;
 };
 

@@ -1,0 +1,122 @@
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "data/profile/BuildingEventCache.h"
+#include "data/profile/MeUserData.h"
+#include "engine/async/Time.h"
+#include "engine/widgets/TextInput.h"
+#include "shell/sidepanel/SidePanelController.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
+#include "tools/debug/AutomationService.h"
+#include "tools/debug/DebugController.h"
+#include "ui/automation/AutomationActions.h"
+#include "ui/events/UIEventDispatcher.h"
+#include "ui/windows/BaseWindowSimple.h"
+
+#include <algorithm>
+
+namespace {
+
+class DebugToolsPageTest : public UnstartedGameTest {
+protected:
+    DebugToolsPageTest() {
+        Options.Build.IsDevelopment = true;
+        Start();
+        Seconds(0.5f);
+        Toggle();
+        Tap("Debug/NextPage");
+        Tap("Debug/NextPage");
+        Seconds(0.1f);
+    }
+    ~DebugToolsPageTest() override { Time::SetScale(1); }
+
+    void Toggle() {
+        Tap("ShowHideButton/Toggle");
+        Seconds(0.3f);
+    }
+    DebugController& Panel() { return Get<DebugController>(); }
+};
+
+TEST_F(DebugToolsPageTest, TheBotAndTheSpeedFollowTheirButtons) {
+    auto& bot = Get<AutomationService>();
+    ASSERT_FALSE(bot.GetBotActive());
+    Tap("Debug/ToggleBot");
+    Seconds(0.1f);
+    EXPECT_TRUE(bot.GetBotActive());
+    EXPECT_EQ(Panel().State().MiscData.ToggleBot.ButtonText, "Bot OFF");
+    Tap("Debug/ToggleBot");
+    Seconds(0.1f);
+    EXPECT_FALSE(bot.GetBotActive());
+    EXPECT_EQ(Panel().State().MiscData.ToggleBot.ButtonText, "Bot ON");
+
+    Tap("Debug/SpeedUp");
+    Tap("Debug/SpeedUp");
+    EXPECT_FLOAT_EQ(Time::Scale(), 4);
+    Tap("Debug/SpeedDown");
+    EXPECT_FLOAT_EQ(Time::Scale(), 2);
+}
+
+TEST_F(DebugToolsPageTest, AnInviteOutsideATeamIsRefusedWithoutAHubCall) {
+    Find<TextInput>("Debug/InviteUserId/Input").SetText("someone");
+    Tap("Debug/InviteUserId/Input");
+    Type("1");
+    Tap("Debug/InviteToTeam");
+    Seconds(0.1f);
+    EXPECT_TRUE(Device().Server().HubCalls("InviteToTeam").empty());
+}
+
+TEST_F(DebugToolsPageTest, RaisingTheBuildingsLiftsOnlyThoseAtLevelOneOrBelow) {
+    auto progress = std::make_shared<BuildingEventCache>();
+    progress->LocationDatas.push_back(
+        {.BuildingStatuses = {{.UpgradedLevel = 0}, {.UpgradedLevel = 1}, {.UpgradedLevel = 3}}});
+    Get<Library>().Get<ProfileData>()->BuildingEventData = progress;
+    Tap("Debug/UnlockLocation");
+    Seconds(0.1f);
+    std::vector<int> levels;
+    for (const auto& building : progress->LocationDatas[0].BuildingStatuses)
+        levels.push_back(building.UpgradedLevel);
+    EXPECT_EQ(levels, (std::vector{1, 2, 3}));
+}
+
+TEST_F(DebugToolsPageTest, TheAudiencesAreListedAsThePanelOpensWithTheLimitedAdsCounters) {
+    Get<Library>().Get<MeUserData>()->AudienceTypes = {AudienceType::LimitedAds};
+    Toggle();
+    Toggle();
+    const std::string& text = Panel().State().MiscData.AudienceTypesText;
+    EXPECT_EQ(std::ranges::count(text, '\n'), 1) << text;
+    EXPECT_TRUE(text.starts_with("Active audience types:\n  LimitedAds  watched=0/")) << text;
+    EXPECT_EQ(Panel().State().MiscData.TextureMemory.rfind("Texture memory ", 0), 0u);
+}
+
+TEST(AutomationProfileTest, AfterOnePurchaseTheProfileBuysNoMoreOffers) {
+    SeveralSpecialOffers profile(1);
+    EXPECT_TRUE(profile.CanBuySpecialOffer(SpecialOfferData::OfferType::Tiered));
+    profile.BuySpecialOffer(SpecialOfferData::OfferType::Simple);
+    EXPECT_FALSE(profile.CanBuySpecialOffer(SpecialOfferData::OfferType::Simple));
+    EXPECT_FALSE(profile.CanBuySpecialOffer(SpecialOfferData::OfferType::Newbie));
+}
+
+} // namespace
+
+namespace {
+
+class SidePanelAutomationTest : public GameTest {};
+
+TEST_F(SidePanelAutomationTest, TheBotPressesTheFirstBadgeOfAKindOnlyWhileItShows) {
+    BaseWindowSimple* window = Get<SidePanelController>().GetWindow();
+    ASSERT_NE(window, nullptr);
+    const auto press = [&](std::string_view target) {
+        return dynamic_cast<PressOnProp*>(window->GetAction(target).get()) != nullptr;
+    };
+    EXPECT_FALSE(press("Simple"));
+    SceneObject& badge = window->Object().CreateChild("SpecialOfferBadge");
+    ASSERT_TRUE(badge.IsActiveInHierarchy());
+    EXPECT_TRUE(press("Simple"));
+    EXPECT_TRUE(press("1"));
+    EXPECT_FALSE(press("Tiered"));
+    EXPECT_FALSE(press("Unknown"));
+    badge.SetActive(false);
+    EXPECT_FALSE(press("Simple")) << "a hidden first badge leaves the bot idle";
+}
+
+} // namespace
