@@ -21,16 +21,11 @@
 
 REGISTER_COMPONENT(CardItemView);
 REGISTER_COMPONENT(CardDealView);
-REGISTER_COMPONENT(CardsBetButtonView);
-REGISTER_COMPONENT(CardsBetGroupView);
 REGISTER_COMPONENT(CardsEnergyView);
 REGISTER_COMPONENT(CardsAutoDealButtonView);
 REGISTER_COMPONENT(CardsCompanionView);
 REGISTER_COMPONENT(CardsWinView);
 REGISTER_COMPONENT(CardsVisualHolder);
-REGISTER_COMPONENT(CardsBetAvailableBubble);
-REGISTER_COMPONENT(CardsBetChangeNotification);
-REGISTER_COMPONENT(CardsVictimView);
 REGISTER_COMPONENT(CardsWindow);
 
 namespace {
@@ -143,36 +138,6 @@ void CardDealView::OnDisable() {
     UIView::OnDisable();
 }
 
-// The bet panel.
-
-void CardsBetButtonView::DoSetUp(IUIWindow&) {
-    UIViewExtensions::TrySubscribe(&*_button, SpinBetUpdate, [this] { return std::any(State); });
-}
-
-void CardsBetButtonView::Render() {
-    if (Label* title = _title.Get())
-        title->SetText(State.Title);
-    _button->SetInteractable(State.Clickable || State.Locked || State.ButtonType != BetButtonType::BetButton);
-    if (SceneObject* lock = _lock.Get())
-        lock->SetActive(State.Locked);
-}
-
-void CardsBetGroupView::SetState(const ViewData& state) {
-    _minus->SetState(state.DecreaseButtonData);
-    _plus->SetState(state.IncreaseButtonData);
-    UIView::SetState(state);
-}
-
-void CardsBetGroupView::Render() {
-    _amount->SetText(State.SelectedBetTitle);
-    _max->SetText(State.LockedState ? "" : State.MaxBetTitle);
-    _unlock->SetText(State.LockedState ? State.UnlockAtTitle : "");
-    _max->Object().SetActive(!State.LockedState && !State.MaxBetTitle.empty());
-    _unlock->Object().SetActive(State.LockedState && !State.UnlockAtTitle.empty());
-    if (SceneObject* background = _background.Get())
-        background->SetActive(State.EnableBackground || State.LockedState);
-}
-
 // The energy.
 
 void CardsEnergyView::Render() {
@@ -261,85 +226,6 @@ void CardsVisualHolder::Render() {
     _spawned = art;
 }
 
-// The notices.
-
-void CardsBetAvailableBubble::Render() {
-    _normalTitle->SetText(State->Title);
-    _specialTitle->SetText(State->Title);
-    if (State->AnimationState == AnimatorState::ForceEnd)
-        return CloseAtOnce();
-    if (State->AnimationState != AnimatorState::Play)
-        return;
-    // A new request while the bubble is open keeps it open and starts its wait again.
-    _normal->SetActive(!State->SpecialCase);
-    _special->SetActive(State->SpecialCase);
-    _hide = HideLater(State->SpecialCase ? SpecialDelay : NormalDelay);
-    State->AnimationState = AnimatorState::None;
-}
-
-Async<> CardsBetAvailableBubble::HideLater(float seconds) {
-    co_await Delay(seconds);
-    CloseAtOnce();
-}
-
-void CardsBetAvailableBubble::CloseAtOnce() {
-    _normal->SetActive(false);
-    _special->SetActive(false);
-}
-
-void CardsBetAvailableBubble::OnDisable() {
-    _hide = {};
-    CloseAtOnce();
-    UIViewBase::OnDisable();
-}
-
-void CardsBetChangeNotification::Render() {
-    _title->SetText(State->Title);
-    if (State->AnimationState == AnimatorState::ForceEnd)
-        return CloseAtOnce();
-    if (State->AnimationState != AnimatorState::Play)
-        return;
-    _panel->SetActive(true);
-    _hide = HideLater();
-    State->AnimationState = AnimatorState::None;
-}
-
-Async<> CardsBetChangeNotification::HideLater() {
-    co_await ::Delay(CardsBetChangeNotification::Delay);
-    CloseAtOnce();
-}
-
-void CardsBetChangeNotification::CloseAtOnce() {
-    _panel->SetActive(false);
-}
-
-void CardsBetChangeNotification::OnDisable() {
-    _hide = {};
-    CloseAtOnce();
-    UIViewBase::OnDisable();
-}
-
-// The raid victim.
-
-void CardsVictimView::DoSetUp(IUIWindow&) {
-    UIViewExtensions::TrySubscribe(&*_button, EventClicked, [this] { return std::any(State); });
-}
-
-void CardsVictimView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
-    if (newState.NewOpponent && newState.UserId != oldState.UserId)
-        _changing = PlayChange();
-}
-
-Async<> CardsVictimView::PlayChange() {
-    co_await Delay(ChangeSeconds);
-    UIViewExtensions::Send(*this, EventChanged);
-}
-
-void CardsVictimView::Render() {
-    _name->SetText(State.Name);
-    _coins->SetText(Localize("CardsVictimLoot", State.Coins));
-}
-
 // The window.
 
 Vec2 CardsWindow::GetCoinSpawnPosition() const {
@@ -384,7 +270,7 @@ void CardsWindow::SetState(const ViewData& state) {
     _betChangeNotification->SetState(state.CardsBetChangeNotification);
     _betBubble->SetState(state.CardsBetAvailableBubble);
     _autoDealView->SetState(state.CardsAutoDealData);
-    if (CardsVictimView* victim = _victimView.Get())
+    if (VictimView* victim = _victimView.Get())
         victim->SetState(state.VictimData);
     _winView->SetState(state.WinBetData);
     SetEventPanel(state);

@@ -63,13 +63,12 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
     _checkingPopups = true;
     _tournaments->TrySetTournamentJustFinished();
     const auto pause = [this](int popup) { SetAfterSpinPopup(popup, _autoSpin, true); };
-    const auto seen = [this](int popup) { return std::ranges::find(_popupsChecked, popup) != _popupsChecked.end(); };
 
     if (_piggyBank->ShouldShowAnyPiggyBankPopup()) {
         pause(PIGGY_BANK);
         return NormalState;
     }
-    if (_events->TryShowPregameEventRewards() || _tournaments->TryShowPregameTournamentBonusRewards() ||
+    if (_eventService->TryShowPregameEventRewards() || _tournaments->TryShowPregameTournamentBonusRewards() ||
         _realtimeTournaments->TryShowPregameTournamentBonusRewards())
         return NormalState;
     if (_chests->ShowUnclaimedChests()) {
@@ -77,12 +76,12 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
         return NormalState;
     }
     // Toolboxes wait in no queue of their own in this game.
-    _events->TryTravelMasterBadgeAnim();
-    if (!seen(TOKEN_REWARD_POPUP) && CheckForTokenReward()) {
+    _eventService->TryTravelMasterBadgeAnim();
+    if (!Seen(TOKEN_REWARD_POPUP) && CheckForTokenReward()) {
         pause(TOKEN_REWARD_POPUP);
         return NormalState;
     }
-    if (!seen(DELIVERY_REWARD_POPUP) && _treeOfLife->CheckForDeliveryReward()) {
+    if (!Seen(DELIVERY_REWARD_POPUP) && _treeOfLife->CheckForDeliveryReward()) {
         pause(DELIVERY_REWARD_POPUP);
         return NormalState;
     }
@@ -98,7 +97,7 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
             return MutexLocked;
         }
     }
-    if (_events->ShowEvent()) {
+    if (_eventService->ShowEvent()) {
         pause(EVENTS);
         return NormalState;
     }
@@ -176,39 +175,15 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
 }
 
 void SpinnerController::SetAfterSpinPopup(int popupId, bool autoSpin, bool autoSpinPaused) {
-    if (std::ranges::find(_popupsChecked, popupId) == _popupsChecked.end())
-        _popupsChecked.push_back(popupId);
-    _autoSpin = autoSpin;
-    _spinsPaused = autoSpin && autoSpinPaused;
+    SlotMechanic::SetAfterSpinPopup(popupId, autoSpin, autoSpinPaused);
     _signals->Fire(OnAutoSpinStateUpdateSignal{});
-}
-
-bool SpinnerController::CheckForTokenReward() {
-    const auto stats = _data->Get<GameStats>();
-    if (!stats || !_tokenRewards.contains(stats->TotalSpins))
-        return false;
-    // The saved milestones tell whether this one has been paid already.
-    if (!_tokenReward->HasRewardFor(stats->TotalSpins))
-        return false;
-    _orchestrator->Open<TokenRewardController>();
-    return true;
-}
-
-bool SpinnerController::CheckForRaidVictimAnimation() {
-    if (std::exchange(_shouldCheckForVictim, false) && IsNewRaidVictim() && _data->Get<GameStats>()) {
-        _mutex->Acquire("Spinner-raid-animation", MutexSeconds);
-        UpdateVictim(true);
-        return true;
-    }
-    VictimChangeFreezeState(false);
-    return false;
 }
 
 bool SpinnerController::CheckForSecondaryEventAnimations() {
     std::vector<TlEventType> active;
-    _events->GetActiveEvents(active);
+    _eventService->GetActiveEvents(active);
     for (const TlEventType type : active) {
-        const auto state = _events->GetEventState(type);
+        const auto state = _eventService->GetEventState(type);
         if (!state)
             continue;
         if (state->AnimateTieredBar) {
@@ -235,10 +210,6 @@ bool SpinnerController::CheckForSecondaryEventAnimations() {
         }
     }
     return false;
-}
-
-bool SpinnerController::CheckForAdditionalPopups() {
-    return HasFocus() && _infoMessenger->CheckAdditionalPopups();
 }
 
 // Out of spins.
@@ -291,20 +262,8 @@ bool SpinnerController::ShouldShowFbPopups(bool& withDelay) {
     } else {
         offer = !_specialOffers->GetActiveOutOfSpinsFallbackOffers().empty();
     }
-    _outOfSpins = OpenOutOfSpinsLater(offer, withDelay);
+    _outOfSpins = OpenOutOfSpins(offer, withDelay);
     return true;
-}
-
-Async<> SpinnerController::OpenOutOfSpinsLater(bool offer, bool delayed) {
-    if (delayed) {
-        co_await Delay(OUT_OF_SPINS_DELAY);
-        if (_mutex->IsLocked())
-            _mutex->Release();
-    }
-    if (offer)
-        _orchestrator->Open<OutOfSpinsOfferController>(true);
-    else
-        _orchestrator->Open<OutOfSpinsController>(GameAction::Spinner::Spin());
 }
 
 // Automatic spinning.
@@ -407,25 +366,6 @@ void SpinnerController::ResetOutOfSpinFlow(bool resetAutoSpin) {
         _autoSpin = false;
         _spinsPaused = false;
     }
-}
-
-// Badges tapped while the machine is busy.
-
-BadgeOpenType SpinnerController::TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) {
-    if (!_mutex->IsLocked())
-        return BadgeOpenType::None;
-    if (!AutoSpin())
-        return BadgeOpenType::Locked;
-    _popupBadgeOpenData = PopupBadgeOpenData{type, parameters};
-    return BadgeOpenType::Autospin;
-}
-
-bool SpinnerController::TryOpenPopupFromBadge() {
-    if (!_popupBadgeOpenData)
-        return false;
-    const PopupBadgeOpenData popup = *std::exchange(_popupBadgeOpenData, std::nullopt);
-    _orchestrator->Open(popup.Type, popup.Parameters);
-    return true;
 }
 
 bool SpinnerController::IsSpinnerIdleState() const {

@@ -46,18 +46,9 @@
 #include <cmath>
 
 void SpinnerController::OnUpdate() {
-    const auto stats = _data->Get<GameStats>();
-    if (!stats)
+    if (!_data->Get<GameStats>())
         return;
-    const DateTime now = ServerTime::Now();
-    if (_infoMessenger->CanShowAddonInfo &&
-        now > stats->LastEventInfoSeen + TimeSpan::FromHours(BONUS_TIME_POPUP_COOLDOWN_HOURS)) {
-        _timeLeftForBonusPopup = BONUS_TIME_POPUP_TIME;
-        stats->LastEventInfoSeen = now;
-        _infoMessenger->CanShowAddonInfo = false;
-    }
-    if (_timeLeftForBonusPopup > 0)
-        _timeLeftForBonusPopup -= static_cast<float>(Time::Delta());
+    UpdateAddOnInfoTimer();
 
     const auto wallet = _data->Get<Currencies>();
     if (!wallet)
@@ -88,18 +79,6 @@ void SpinnerController::OnUpdate() {
     UpdateEventPanels();
     SetState(_state);
     _state.SpinnerSimpleEventData.SimpleEventData.Reinitialize = false;
-}
-
-std::string SpinnerController::RefillText(TimeSpan left) const {
-    if (left <= TimeSpan())
-        return "";
-    const int64_t seconds = static_cast<int64_t>(std::ceil(left.TotalSeconds()));
-    const int64_t hours = seconds / 3600;
-    // Whole hours show in front, so that a long wait does not read as minutes.
-    if (hours > 0)
-        return Format("{} {} {}:{:02}:{:02}", _spinsToGain, Localize("SpinsIn"), hours, seconds / 60 % 60,
-                      seconds % 60);
-    return Format("{} {} {:02}:{:02}", _spinsToGain, Localize("SpinsIn"), seconds / 60, seconds % 60);
 }
 
 void SpinnerController::UpdateRefillTimer() {
@@ -195,69 +174,6 @@ void SpinnerController::UpdateSpinBetView() {
                                 .ButtonType = SpinnerBetButtonType::PlusButton};
 }
 
-void SpinnerController::SpinBetUpdate(const SpinnerBetButtonViewData& button) {
-    const auto wallet = _data->Get<Currencies>();
-    if (!wallet)
-        return;
-    const int index = wallet->SpinBetIndex;
-    if (AutoSpin())
-        return HandleAutospinAlert(button, index);
-    if (_mutex->IsLocked())
-        return;
-    int next = index;
-    switch (button.ButtonType) {
-    case SpinnerBetButtonType::PlusButton:
-        if (button.Locked)
-            ShowBetInfoBubble(false);
-        if (!button.Clickable)
-            return _alerts->ShowThisIsMaxBet(SpinnerType::Regular);
-        next = index + 1;
-        break;
-    case SpinnerBetButtonType::MinusButton:
-        if (index == 0)
-            return _alerts->ShowCantLowerBet(SpinnerType::Regular, _bets->GetLowestBetValue(SpinnerType::Regular));
-        if (!button.Clickable)
-            return;
-        next = std::min(index - 1, _bets->GetUnlockedBetIndex(SpinnerType::Regular));
-        break;
-    case SpinnerBetButtonType::BetButton:
-        if (!button.Clickable)
-            return;
-        next = button.Index;
-        break;
-    default: return;
-    }
-    wallet->SpinBetIndex = next;
-    _signals->Fire(SpinBetChanged{.Index = next, .Type = SpinnerType::Regular});
-    SpinnerBetChangeNotificationViewData& notice = *_state.SpinBetChangeNotification;
-    notice.AnimationState = AnimatorState::None;
-    if (next == index)
-        return;
-    notice.Title = Localize("AllBetsUpdated", _currenciesEvents->GetSpinBetValue(next));
-    notice.AnimationState = AnimatorState::Play;
-    notice.Dirtied.Invoke();
-    Telemetry("bet", std::to_string(next));
-}
-
-void SpinnerController::HandleAutospinAlert(const SpinnerBetButtonViewData& button, int index) {
-    const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
-    switch (button.ButtonType) {
-    case SpinnerBetButtonType::MinusButton:
-        if (index == 0)
-            return _alerts->ShowCantLowerBet(SpinnerType::Regular, _bets->GetLowestBetValue(SpinnerType::Regular));
-        if (unlocked < 3)
-            return;
-        return _alerts->ShowDisableAutoSpin();
-    case SpinnerBetButtonType::PlusButton:
-        if (button.Locked)
-            ShowBetInfoBubble(false);
-        if (index == unlocked)
-            return _alerts->ShowThisIsMaxBet(SpinnerType::Regular);
-        return _alerts->ShowDisableAutoSpin();
-    default: return _alerts->ShowDisableAutoSpin();
-    }
-}
-
 void SpinnerController::ShowBetInfoBubble(bool specialCase) {
     SpinnerBetAvailableBubbleViewData& bubble = *_state.SpinBetAvailableBubble;
     bubble.Title = Localize("BetInfoBubbleNormalTitle");
@@ -275,51 +191,6 @@ void SpinnerController::ShowBetInfoBubble(bool specialCase) {
 Async<> SpinnerController::EndSuperBetInfo() {
     co_await Delay(4.0);
     _showingSuperBetInfo = false;
-}
-
-// The raid victim.
-
-void SpinnerController::UpdateVictim(bool animate) {
-    const RaidData& raid = _victims->GetRaidVictimData();
-    if (!raid.User)
-        return;
-    if (!_lastOpponentId || animate)
-        _victims->UpdateVictimUserRelationship(raid.User);
-    const bool same = _lastOpponentId == raid.User->UserId();
-    _lastOpponentId = raid.User->UserId();
-    if (animate && same) {
-        std::string dropped;
-        CheckPopupsAndTryAutoSpin(dropped, false);
-        return;
-    }
-    const int bet = Bet();
-    _state.VictimData = {.User = raid.User,
-                         .UserId = raid.User->UserId(),
-                         .Name = raid.User->GetName(),
-                         .Level = 0,
-                         .Coins = _raids->GetRaidVictimAvailableLoot() * bet,
-                         .Win = bet,
-                         .NewOpponent = animate,
-                         .Disabled = false};
-}
-
-bool SpinnerController::IsNewRaidVictim() {
-    const RaidData& raid = _victims->GetRaidVictimData();
-    return raid.User && raid.User->UserId() != _lastOpponentId;
-}
-
-void SpinnerController::VictimChangeFreezeState(bool state) {
-    _state.VictimData.Disabled = state;
-    _victimChangeFreezed = state;
-}
-
-void SpinnerController::OnVictimChanged() {
-    _mutex->Release();
-    _state.VictimData.Disabled = false;
-    _state.VictimData.NewOpponent = false;
-    _victimChangeFreezed = false;
-    std::string dropped;
-    CheckPopupsAndTryAutoSpin(dropped, false);
 }
 
 AdButtonView* SpinnerController::GetAdView() const {
@@ -344,7 +215,7 @@ std::unique_ptr<IAutomationAction> SpinnerController::Automate(IAutomationStrate
 // The event panels.
 
 void SpinnerController::UpdateEventPanels() {
-    const std::optional<TlEventType> type = _events->CheckIfAnyEventHasProgress();
+    const std::optional<TlEventType> type = _eventService->CheckIfAnyEventHasProgress();
     UpdateSimpleSpinnerEventPanel(type);
     UpdateTieredSpinnerEventVisuals(type);
     UpdateFestivalExtraRewardsPanel(type);
@@ -354,12 +225,12 @@ bool SpinnerController::ShowsOnPanel(std::optional<TlEventType> type, bool tiere
     using enum TlEventType;
     if (!type || *type == Build || *type == TeamChest)
         return false;
-    return _events->IsEventActive(*type) && _events->IsEventProgressTiered(*type) == tiered;
+    return _eventService->IsEventActive(*type) && _eventService->IsEventProgressTiered(*type) == tiered;
 }
 
 bool SpinnerController::IsNormalFestival(TlEventType type) {
-    return _events->IsCorrectEventDescriptor(type, TlEventDescriptor::FestivalEvent) &&
-           !_events->IsEventAlternative(type);
+    return _eventService->IsCorrectEventDescriptor(type, TlEventDescriptor::FestivalEvent) &&
+           !_eventService->IsEventAlternative(type);
 }
 
 void SpinnerController::UpdateSimpleSpinnerEventPanel(std::optional<TlEventType> type) {
@@ -369,21 +240,21 @@ void SpinnerController::UpdateSimpleSpinnerEventPanel(std::optional<TlEventType>
         return;
     }
     EventPanelAnimationViewData& bar = panel.SimpleEventData;
-    bar.CurrentProgress = std::max(_events->GetEventProgress(*type), 0);
-    bar.MaxProgress = _events->GetMaxProgress(*type);
+    bar.CurrentProgress = std::max(_eventService->GetEventProgress(*type), 0);
+    bar.MaxProgress = _eventService->GetMaxProgress(*type);
     bar.Type = *type;
     const auto stats = _data->Get<GameStats>();
     bar.FastAnimation = stats && stats->TotalSpins > 99;
-    const bool listed = _events->IsCorrectEventDescriptor(*type, TlEventDescriptor::VillageCompleteEvent) ||
-                        _events->IsCorrectEventDescriptor(*type, TlEventDescriptor::TieredTravelEvent);
+    const bool listed = _eventService->IsCorrectEventDescriptor(*type, TlEventDescriptor::VillageCompleteEvent) ||
+                        _eventService->IsCorrectEventDescriptor(*type, TlEventDescriptor::TieredTravelEvent);
     bar.DontAnimate = listed;
     panel.SimpleVisuals = {bar.MaxProgress, *type, IsNormalFestival(*type)};
     if (listed) {
         std::vector<PlayerCurrency> rewards;
-        _events->GetRewardList(*type, rewards);
+        _eventService->GetRewardList(*type, rewards);
         SetEventRewardState(rewards);
     } else {
-        SetEventRewardState(*type, _events->GetReward(*type));
+        SetEventRewardState(*type, _eventService->GetReward(*type));
     }
     panel.Active = true;
 }
@@ -400,7 +271,7 @@ void SpinnerController::SetEventRewardState(const std::vector<PlayerCurrency>& r
     SpinnerSimpleEventPanelViewData& state = _state.SpinnerSimpleEventData;
     state.SimpleRewardData.SmallIcon =
         std::ranges::any_of(rewards, [](const auto& item) { return item.Type == CurrencyType::VipExperience; });
-    ReplaceRewards(EventPanelRewards::ConvertStageList(rewards, _events->IsEventActive(TlEventType::Building)));
+    ReplaceRewards(EventPanelRewards::ConvertStageList(rewards, _eventService->IsEventActive(TlEventType::Building)));
     state.SimpleRewardData.SingleAddOnRewardData.Disabled = true;
     state.SimpleRewardData.MultiAddOnRewardData.clear();
     state.AddOnInfoData.Disabled = true;
@@ -410,15 +281,15 @@ void SpinnerController::SetEventRewardState(TlEventType type, const EventReward&
     using NumberExtensions::CalculateReward;
     SpinnerSimpleEventPanelViewData& state = _state.SpinnerSimpleEventData;
     EventPanelRewardPanelViewData& panel = state.SimpleRewardData;
-    ReplaceRewards(EventPanelRewards::ConvertRewards(reward, _events->IsEventActive(TlEventType::Building)));
+    ReplaceRewards(EventPanelRewards::ConvertRewards(reward, _eventService->IsEventActive(TlEventType::Building)));
     panel.SmallIcon = reward.Experience > 0;
     panel.SingleAddOnRewardData.Disabled = true;
     panel.MultiAddOnRewardData.clear();
     state.AddOnInfoData.Disabled = true;
-    if (!_events->CheckIfAddOnActive(type) || reward.AddOnRewards.empty())
+    if (!_eventService->CheckIfAddOnActive(type) || reward.AddOnRewards.empty())
         return;
     const std::string timeLeft =
-        DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(_events->GetTimeLeftForAddOn(type)));
+        DateTimeExtensions::ToPrettySimpleTime(Countdown::Left(_eventService->GetTimeLeftForAddOn(type)));
     const bool multiple = EventService::CheckIfMultipleEventReward(reward);
     if (multiple) {
         for (const PlayerCurrency& item : reward.AddOnRewards) {
@@ -435,7 +306,7 @@ void SpinnerController::SetEventRewardState(TlEventType type, const EventReward&
             .Disabled = false, .Type = first.Type, .Amount = first.IsChest() ? "" : CalculateReward(first.Count, true)};
     }
     panel.TimeLeft = timeLeft;
-    if (_events->GetAdditionalDataTyped<EventAddOnData>(type)) {
+    if (_eventService->GetAdditionalDataTyped<EventAddOnData>(type)) {
         state.AddOnInfoData.Disabled = _timeLeftForBonusPopup <= 0;
         state.AddOnInfoData.TimeLeft = timeLeft;
         state.AddOnInfoData.RewardData =
@@ -453,11 +324,11 @@ void SpinnerController::UpdateTieredSpinnerEventVisuals(std::optional<TlEventTyp
 void SpinnerController::UpdateFestivalExtraRewardsPanel(std::optional<TlEventType> type) {
     FestivalExtraRewardPanelViewData& panel = _state.FestivalExtraRewardData;
     std::vector<PlayerCurrency> rewards;
-    if (type && _events->GetFestivalExtraRewards(*type, rewards)) {
+    if (type && _eventService->GetFestivalExtraRewards(*type, rewards)) {
         panel.Rewards =
-            EventPanelRewards::ConvertRewardsToViewData(rewards, _events->IsEventActive(TlEventType::Building));
+            EventPanelRewards::ConvertRewardsToViewData(rewards, _eventService->IsEventActive(TlEventType::Building));
         panel.RewardCount = static_cast<int>(panel.Rewards.size());
-        panel.TimeLeft = Countdown::Left(_events->GetFestivalExtraRewardTimeLeft(*type));
+        panel.TimeLeft = Countdown::Left(_eventService->GetFestivalExtraRewardTimeLeft(*type));
         panel.Disabled = false;
     } else {
         panel.RewardCount = 0;
@@ -466,27 +337,28 @@ void SpinnerController::UpdateFestivalExtraRewardsPanel(std::optional<TlEventTyp
 }
 
 void SpinnerController::UpdateTieredSpinnerEventPanelData(bool animate) {
-    const std::optional<TlEventType> type = _events->CheckIfAnyEventHasProgress();
+    const std::optional<TlEventType> type = _eventService->CheckIfAnyEventHasProgress();
     if (!ShowsOnPanel(type, true))
         return;
-    const auto state = _events->GetEventState(*type);
+    const auto state = _eventService->GetEventState(*type);
     if (!state)
         return;
     _currentTieredEvent = *type;
     const float width = Window ? WindowAs<SpinnerWindow>().EventProgressWidth() : 0;
     TieredEventPanelAnimationViewData& bar = *_state.SpinnerTieredEventData.TieredEventData;
     bar.EventTierAnims.clear();
-    const int firstTier = _events->GetEventProgressTier(*type, state->Stage);
-    const int lastTier = _events->GetEventProgressTier(*type, state->Stage + _events->GetCompletedStageCount(*state));
-    const int64_t startPoints = _events->GetEventTierTotalProgress(*type, state->Stage) + state->TempProgress;
+    const int firstTier = _eventService->GetEventProgressTier(*type, state->Stage);
+    const int lastTier =
+        _eventService->GetEventProgressTier(*type, state->Stage + _eventService->GetCompletedStageCount(*state));
+    const int64_t startPoints = _eventService->GetEventTierTotalProgress(*type, state->Stage) + state->TempProgress;
     int64_t pointsLeft = state->Progress - state->TempProgress;
-    const bool toolboxes = _events->IsEventActive(TlEventType::Building);
+    const bool toolboxes = _eventService->IsEventActive(TlEventType::Building);
     for (int tier = firstTier; tier >= 0 && tier <= std::max(firstTier, lastTier); ++tier) {
         std::vector<int> stages;
-        _events->GetEventTierStages(*type, tier, stages);
+        _eventService->GetEventTierStages(*type, tier, stages);
         std::vector<TierStageData> data;
-        _events->GetEventTierStagesData(*type, stages, data);
-        const int64_t tierStart = stages.empty() ? 0 : _events->GetEventTierTotalProgress(*type, stages.front());
+        _eventService->GetEventTierStagesData(*type, stages, data);
+        const int64_t tierStart = stages.empty() ? 0 : _eventService->GetEventTierTotalProgress(*type, stages.front());
         int64_t tierSize = 0;
         for (const TierStageData& row : data)
             tierSize += row.Points;
@@ -519,16 +391,15 @@ void SpinnerController::UpdateTieredSpinnerEventPanelData(bool animate) {
 }
 
 void SpinnerController::OnEventChanged(const EventChangedSignal& signal) {
-    const std::optional<TlEventType> type = _events->CheckIfAnyEventHasProgress();
+    const std::optional<TlEventType> type = _eventService->CheckIfAnyEventHasProgress();
     if (type && *type != _currentTieredEvent)
         UpdateTieredSpinnerEventPanelData(false);
-    if (signal.EventOn && type == signal.Type && _events->GetTimeLeftForAddOn(signal.Type) > TimeSpan())
-        _timeLeftForBonusPopup = BONUS_TIME_POPUP_TIME;
+    OpenAddOnInfoFor(signal);
 }
 
 void SpinnerController::OnTieredProgressAnimationDone() {
-    if (_events->IsEventActive(_currentTieredEvent))
-        if (const auto state = _events->GetEventState(_currentTieredEvent))
+    if (_eventService->IsEventActive(_currentTieredEvent))
+        if (const auto state = _eventService->GetEventState(_currentTieredEvent))
             state->TempProgress = state->Progress;
     if (_mainMechanic->CheckPopupsAndTryAutoSpin() == AutospinCondition::NormalState)
         _mutex->Release();
@@ -554,18 +425,4 @@ void SpinnerController::LastEventRewardCollected() {
     _state.SpinnerSimpleEventData.SimpleEventData.AnimationState = EventPanelAnimationState::None;
     SetState(_state);
     AfterAllIsDone();
-}
-
-void SpinnerController::OnAddOnInfoPressed() {
-    const std::optional<TlEventType> type = _events->CheckIfAnyEventHasProgress();
-    if (!type)
-        return;
-    if (const auto* addOn = _events->GetAdditionalDataTyped<EventAddOnData>(*type)) {
-        _timeLeftForBonusPopup = 0;
-        const_cast<EventAddOnData*>(addOn)->HasSeen = true;
-    }
-}
-
-void SpinnerController::OnOpenAddOnInfoPressed() {
-    _timeLeftForBonusPopup = BONUS_TIME_POPUP_TIME;
 }
