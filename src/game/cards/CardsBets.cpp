@@ -3,6 +3,7 @@
 #include "commerce/actions/GameAction.h"
 #include "commerce/offers/OfferCache.h"
 #include "commerce/offers/SpecialOfferService.h"
+#include "core/Saturating.h"
 #include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -49,8 +50,9 @@ void CardsController::OnUpdate() {
         return;
     _state.Visuals = CardsVisualHolderViewData(_assetLevels->ClampToReadyLevels(*upgrades).VillageLevel);
     if (!_freezeSpinAmount)
-        _state.CardsEnergyData = {
-            .Disabled = _state.CardsEnergyData.Disabled, .Spins = wallet->Energy, .MaxSpins = _maxSpins};
+        _state.CardsEnergyData = {.Disabled = _state.CardsEnergyData.Disabled,
+                                  .Spins = Saturating::Narrow<int>(wallet->Energy),
+                                  .MaxSpins = _maxSpins};
     UpdateSpinBetView();
     WatchForNewBets();
     const bool idleWithADeal = wallet->Energy >= Bet() && _mainMechanic->IsMainMechanicBlueprintTypeCurrentScreen() &&

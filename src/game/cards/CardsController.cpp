@@ -4,6 +4,7 @@
 #include "competition/achievements/AchievementService.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/tournament/TournamentService.h"
+#include "core/Saturating.h"
 #include "core/math/Rounding.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -196,7 +197,7 @@ void CardsController::Spin(int cardIndex) {
         ++stats->TotalSpins;
     _achievements->Increment(AchievementType::Spins, 1);
     if (const auto wallet = _data->Get<Currencies>())
-        _state.CardsEnergyData = {.Spins = wallet->Energy, .MaxSpins = _maxSpins};
+        _state.CardsEnergyData = {.Spins = Saturating::Narrow<int>(wallet->Energy), .MaxSpins = _maxSpins};
     _popupsChecked.clear();
     _signals->Fire(SpinSignal{SpinnerType::Regular});
     _checkForOutOfSpinsDelay = true;

@@ -21,7 +21,6 @@
 
 REGISTER_COMPONENT(CardItemView);
 REGISTER_COMPONENT(CardDealView);
-REGISTER_COMPONENT(CardsEnergyView);
 REGISTER_COMPONENT(CardsAutoDealButtonView);
 REGISTER_COMPONENT(CardsCompanionView);
 REGISTER_COMPONENT(CardsWinView);
@@ -136,21 +135,6 @@ void CardDealView::Render() {
 void CardDealView::OnDisable() {
     _shake = {};
     UIView::OnDisable();
-}
-
-// The energy.
-
-void CardsEnergyView::Render() {
-    const int64_t spins = State.Spins;
-    const int most = State.MaxSpins;
-    if (spins > most)
-        _count->SetText(Format("{}/{} + {}", most, most, spins - most));
-    else if (spins == most)
-        _count->SetText(Localize("Full"));
-    else
-        _count->SetText(Format("{}/{}", spins, most));
-    if (Image* fill = _fill.Get())
-        fill->SetFillAmount(most > 0 ? static_cast<float>(spins) / static_cast<float>(most) : 0);
 }
 
 // Auto-deal.

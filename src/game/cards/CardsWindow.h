@@ -107,22 +107,6 @@ private:
     bool _shown = false;
 };
 
-struct CardsEnergyViewData {
-    bool Disabled = false;
-    int64_t Spins = 0;
-    int MaxSpins = 0;
-
-    bool operator==(const CardsEnergyViewData&) const = default;
-};
-
-/// The energy against its maximum: "3/5", "Full", or "5/5 + 2" above it, with a bar.
-class CardsEnergyView : public UIView<CardsEnergyViewData> {
-    void Render() override;
-
-    Child<Label> _count{"Energy"};
-    OptionalChild<Image> _fill{"EnergyFill"};
-};
-
 struct CardsAutoDealButtonViewData {
     bool Activated = false;
     bool Locked = false;
@@ -217,7 +201,7 @@ private:
 
 /// The dealer's whole screen, as its controller fills it every frame.
 struct CardsWindowViewData {
-    CardsEnergyViewData CardsEnergyData;
+    SpinnerEnergyViewData CardsEnergyData;
     CardDealViewData CardDealer;
     VictimViewData VictimData{.Disabled = true};
     SpinBetGroupViewData CardsBetData;
@@ -260,7 +244,7 @@ private:
     Inject<class Templates> _templates;
     Child<SceneObject> _eventSlot{"EventSlot"};
     Ref<SpinnerSimpleEventPanelView> _eventPanel;
-    Child<CardsEnergyView> _cardsView{"EnergyPanel"};
+    Child<SpinnerEnergyView> _cardsView{"EnergyPanel"};
     Child<CardDealView> _cardDealView{"Deal"};
     Child<SpinBetGroupView> _cardsBetView{"BetPanel"};
     OptionalChild<SimpleUiButton> _moreEnergyButton{"MoreEnergy"};

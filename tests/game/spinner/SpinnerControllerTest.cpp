@@ -147,6 +147,23 @@ TEST_F(SpinnerControllerTest, ClosingAWindowOfTheOutOfSpinsFlowRunsTheChecksWith
     EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::TokenReward); }, 5));
 }
 
+TEST_F(SpinnerControllerTest, ASpinThatCannotBePaidChargesNothingDealsNothingAndTurnsNothing) {
+    Wallet().SpinBetIndex = 2;
+    Wallet().Energy = 2;
+    const SpinData waiting = Spin({Energy, Energy, Energy});
+    Get<SlotSpinResultDealer>().SetTest(waiting, false);
+    OpenIdle();
+    WatchWallet();
+    Tap("Spinner/SpinButton");
+    Frames(5);
+    EXPECT_TRUE(Withdrawals.empty());
+    EXPECT_EQ(Reels(), ReelSpinState::Idle);
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+    EXPECT_TRUE(Events("spin").empty());
+    // The dealer still holds the spin that the refused one did not take.
+    EXPECT_EQ(Get<SlotSpinResultDealer>().GetNext(), waiting);
+}
+
 /// A spinner's screen as small as the base allows, for its spin road.
 class PlainSpinner final : public SpinnerControllerBase<SpinnerBaseViewData> {
 public:

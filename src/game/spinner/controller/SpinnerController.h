@@ -26,6 +26,8 @@ class AttackService;
 class AudioController;
 class AvatarBadgeService;
 class BoardGameEventService;
+class BuildingEventService;
+class ToolboxService;
 class ConfigService;
 class CurrenciesEvents;
 class EventQueue;
@@ -245,6 +247,8 @@ private:
     Inject<SurpriseBalloonController> _surpriseBalloon;
     Inject<TeamsHypeController> _teamsHype;
     Inject<BoardGameEventService> _boardGame;
+    Inject<BuildingEventService> _buildingEvent;
+    Inject<ToolboxService> _toolboxes;
     Inject<AltTutorial> _tutorial;
     Inject<FrenzyService> _frenzy;
 

@@ -18,8 +18,11 @@
 #include "economy/experience/PlayerExperienceService.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
+#include "events/buildingevent/BuildingEventService.h"
+#include "events/buildingevent/ToolboxService.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
+#include "game/boardgame/BoardGameEventService.h"
 #include "game/engagement/ads/AdService.h"
 #include "game/engagement/ads/buttons/AdController.h"
 #include "game/engagement/outof/spins/OutOfSpinsController.h"
@@ -75,7 +78,10 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
         pause(CHEST_CLAIM);
         return NormalState;
     }
-    // Toolboxes wait in no queue of their own in this game.
+    if (_toolboxes->ShowUnclaimedToolboxes()) {
+        pause(TOOLBOX_CLAIM);
+        return NormalState;
+    }
     _eventService->TryTravelMasterBadgeAnim();
     if (!Seen(TOKEN_REWARD_POPUP) && CheckForTokenReward()) {
         pause(TOKEN_REWARD_POPUP);
@@ -143,6 +149,9 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
         pause(BOT_FRIEND);
         return NormalState;
     }
+    if (_boardGame->TryShowBoardGameEventUnlocked(true))
+        return NormalState;
+    VictimChangeFreezeState(false);
     if (TryOpenPopupFromBadge()) {
         pause(POPUP_DURING_AUTOSPIN);
         return NormalState;
@@ -346,7 +355,7 @@ void SpinnerController::TryShowOutOfSpinsFlow(bool startFlow) {
         {UiBlueprintType::MegaReward, [this] { return _megaReward->TryShowMegaRewardPopup(true); }},
         {UiBlueprintType::InviteFriends, [this] { return _inviteFriends->TryShowInviteFriends(true); }},
         {UiBlueprintType::SurpriseBalloonEvent, [this] { return _surpriseBalloon->TryShowBalloonPopup(true); }},
-        // The building event's unlock has no window in this game.
+        {UiBlueprintType::BuildingEventUnlocked, [this] { return _buildingEvent->TryShowBuildingEventUnlocked(); }},
         {UiBlueprintType::TeamsHype, [this] { return _teamsHype->TryShowTeamsHype(); }},
     };
     for (const auto& [type, show] : flow)

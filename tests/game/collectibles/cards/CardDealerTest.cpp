@@ -246,7 +246,7 @@ TEST_F(CardDealerTest, TheBetPanelAnnouncesChangesAndALockedPlusShowsTheNewBetsB
 TEST_F(CardDealerTest, TheEnergyCounterAndItsRefillSayHowMuchAndWhenMore) {
     OpenDealt();
     const SettingsService::Refill refill = Get<SettingsService>().GetEnergy();
-    const Label& counter = Find<Label>("Cards/EnergyPanel/Energy");
+    const Label& counter = Find<Label>("Cards/EnergyPanel/Count");
     struct Case {
         int Energy;
         std::string Shown;
