@@ -3,7 +3,9 @@
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/vip/VipExperienceService.h"
 #include "competition/realtime/RealtimeTournamentService.h"
+#include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentService.h"
+#include "competition/tournament/window/TournamentBonusRewardController.h"
 #include "competition/trophies/TrophyService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -181,4 +183,13 @@ bool CardsController::CheckForSecondaryEventAnimations() {
         }
     }
     return false;
+}
+
+bool CardsController::CheckForBonusTournamentRewards() {
+    TournamentBonusBarData reached;
+    if (!_tournaments->CheckTournamentBonusRewards(reached))
+        return false;
+    _orchestrator->Open<TournamentBonusRewardController>(
+        BonusRewardData{.Type = reached.Type, .BonusRewards = reached.Rewards});
+    return true;
 }

@@ -130,6 +130,8 @@ public:
     AutospinCondition CheckForEventAndTournamentProgress();
     AutospinCondition CheckPopups();
     bool CheckForSecondaryEventAnimations();
+    /// A reached bonus reward of the classic tournament opens its window; no check of the dealer asks for it.
+    bool CheckForBonusTournamentRewards();
 
 private:
     void OnWindowBound() override;

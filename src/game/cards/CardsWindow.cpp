@@ -23,6 +23,7 @@ REGISTER_COMPONENT(CardItemView);
 REGISTER_COMPONENT(CardDealView);
 REGISTER_COMPONENT(CardsAutoDealButtonView);
 REGISTER_COMPONENT(CardsCompanionView);
+REGISTER_COMPONENT(CompanionView);
 REGISTER_COMPONENT(CardsWinView);
 REGISTER_COMPONENT(CardsVisualHolder);
 REGISTER_COMPONENT(CardsWindow);
@@ -81,6 +82,10 @@ void CardItemView::ShowPicture(const ReelItem& key) {
     _wanted = key;
     if (const auto loaded = _loader->GetOrRequestAsync(key, this))
         _prize->SetSprite(loaded->Sprite);
+}
+
+void CardItemView::ApplySprite(const ReelItemAsset& asset) {
+    _prize->SetSprite(asset.Sprite);
 }
 
 void CardItemView::OnRetrieved(const ReelItemAsset& value, const ReelItem& key, CacheResult result) {
@@ -151,15 +156,21 @@ void CardsAutoDealButtonView::Render() {
 
 // The companion.
 
+namespace {
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+} // namespace
+
 void CardsCompanionView::Render() {
-    if (State.Activated) {
+    if (State.Activated)
         _state->SetText("+" + std::to_string(std::clamp(State.Multiplier - 100, 0, std::max(0, State.Multiplier))) +
                         "%");
-    } else {
-        std::string text = Localize("OffDuty");
-        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-        _state->SetText(text);
-    }
+    else
+        _state->SetText(Upper(Localize("OffDuty")));
     if (SceneObject* on = _onDuty.Get())
         on->SetActive(State.Activated);
     if (SceneObject* off = _offDuty.Get())
@@ -172,6 +183,18 @@ void CardsCompanionView::Render() {
     }
     if (SceneObject* panel = _hint.Get())
         panel->SetActive(hint && !State.HintText.empty());
+}
+
+void CompanionView::Render() {
+    _state->SetText(Upper(Localize(State.Activated ? "OnDuty" : "OffDuty")));
+    if (SceneObject* on = _onDuty.Get())
+        on->SetActive(State.Activated);
+    if (SceneObject* off = _offDuty.Get())
+        off->SetActive(!State.Activated);
+    if (Label* text = _hintText.Get())
+        text->SetText(State.HintText);
+    if (SceneObject* panel = _hint.Get())
+        panel->SetActive(State.HintActive);
 }
 
 // The bet label.

@@ -52,6 +52,9 @@ public:
     static constexpr float FlipDownSeconds = 0.2f;
     static constexpr float FlipUpSeconds = 0.25f;
 
+    /// Shows a symbol's picture that was loaded elsewhere.
+    void ApplySprite(const ReelItemAsset& asset);
+
 private:
     void DoSetUp(IUIWindow& window) override;
     void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
@@ -152,6 +155,26 @@ class CardsCompanionView : public UIView<CardsCompanionViewData> {
     OptionalChild<SceneObject> _hint{"Hint"};
     OptionalChild<Label> _hintText{"HintText"};
     int _lastIndex = -1;
+};
+
+struct CompanionViewData {
+    bool Disabled = false;
+    std::string HintText;
+    bool HintActive = false;
+    bool Activated = false;
+
+    bool operator==(const CompanionViewData&) const = default;
+};
+
+/// The plainer companion panel, which the dealer's table does not hold: on or off duty, and its hint while active.
+class CompanionView : public UIView<CompanionViewData> {
+    void Render() override;
+
+    Child<Label> _state{"State"};
+    OptionalChild<SceneObject> _onDuty{"OnDuty"};
+    OptionalChild<SceneObject> _offDuty{"OffDuty"};
+    OptionalChild<SceneObject> _hint{"Hint"};
+    OptionalChild<Label> _hintText{"HintText"};
 };
 
 struct CardsWinViewData {

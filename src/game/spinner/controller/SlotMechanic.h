@@ -39,7 +39,7 @@ struct EventChangedSignal;
 class SlotMechanic : public IMainMechanic {
 public:
     /// The checks after a spin, as they are remembered until the next spin. A mechanic adds its own above these.
-    enum AfterSpinPopup {
+    enum AFTER_SPIN_POPUPS {
         TOKEN_REWARD_POPUP = 1,
         DELIVERY_REWARD_POPUP = 2,
         TOURNAMENT_FLOW = 3,

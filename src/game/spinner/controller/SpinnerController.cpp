@@ -88,7 +88,7 @@ void SpinnerController::OnWindowBound() {
     On(SpinnerButtonView::EventDisableAutoSpin, [this] { AutoSpinDisabled(); });
     On(ReelSpinView::ReelStateUpdate, &SpinnerController::ReelSpinStateUpdate);
     On("SHOW_AD", &SpinnerController::AdClicked);
-    On(AutoSpinTipView::EventButtonPressed, [this] { _autoSpinTipDisabledForSession = true; });
+    On(AutoSpinTipView::EventButtonPressed, [this] { AutoSpinTipClicked(); });
     On<SpinnerBetButtonViewData>(SpinnerBetButtonView::SpinBetUpdate,
                                  [this](const SpinnerBetButtonViewData& button) { SpinBetUpdate(button); });
     On(EventButtonPressed, [] {});

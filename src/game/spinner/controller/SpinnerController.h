@@ -213,6 +213,10 @@ private:
     void UpdateTieredSpinnerEventVisuals(std::optional<TlEventType> type);
     void UpdateFestivalExtraRewardsPanel(std::optional<TlEventType> type);
     void OnEventChanged(const EventChangedSignal& signal);
+    /// The tiered bar is drawn again when another event has come to show progress.
+    void TryUpdateTieredSpinnerEventPanelData();
+    /// The tip stays off until the game starts again.
+    void AutoSpinTipClicked() { _autoSpinTipDisabledForSession = true; }
 
     Inject<SlotSpinResultDealer> _dealer;
     Inject<PlayerCurrencyService> _playerCurrency;

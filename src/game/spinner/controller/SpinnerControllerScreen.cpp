@@ -390,10 +390,14 @@ void SpinnerController::UpdateTieredSpinnerEventPanelData(bool animate) {
     bar.Dirtied.Invoke();
 }
 
-void SpinnerController::OnEventChanged(const EventChangedSignal& signal) {
+void SpinnerController::TryUpdateTieredSpinnerEventPanelData() {
     const std::optional<TlEventType> type = _eventService->CheckIfAnyEventHasProgress();
     if (type && *type != _currentTieredEvent)
         UpdateTieredSpinnerEventPanelData(false);
+}
+
+void SpinnerController::OnEventChanged(const EventChangedSignal& signal) {
+    TryUpdateTieredSpinnerEventPanelData();
     OpenAddOnInfoFor(signal);
 }
 
