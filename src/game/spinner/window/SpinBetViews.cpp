@@ -15,6 +15,7 @@
 #include <cmath>
 
 REGISTER_COMPONENT(SpinnerBetButtonView);
+REGISTER_COMPONENT(SpinnerBetButtonGroupView);
 REGISTER_COMPONENT(SpinBetGroupView);
 REGISTER_COMPONENT(SpinnerBetAvailableBubble);
 REGISTER_COMPONENT(SpinnerBetChangeNotification);

@@ -5,6 +5,7 @@
 #include "engine/system/DateTime.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/views/ObjectUIView.h"
+#include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 #include "ui/views/ViewContracts.h"
 
@@ -51,6 +52,9 @@ private:
     OptionalChild<SceneObject> _transparentBackground{"Transparent"};
     OptionalChild<SceneObject> _lockedIcon{"Locked"};
 };
+
+/// A row of bet buttons, one for each state it is given.
+class SpinnerBetButtonGroupView final : public UIGroupView<SpinnerBetButtonViewData> {};
 
 struct SpinBetGroupViewData {
     bool Disabled = false;
