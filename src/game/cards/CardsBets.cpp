@@ -165,11 +165,7 @@ bool CardsController::CheckForOutOfSpinsPopup(bool& withDelay) {
         return false;
     _needOutOfSpinCheck = false;
     _signals->Fire(OutOfSpinsSignal{});
-    if (wallet->SpinBetIndex > unlocked) {
-        wallet->SpinBetIndex = unlocked;
-        _signals->Fire(SpinBetChanged{.Index = unlocked, .Type = SpinnerType::Regular});
-        Telemetry("bet", std::to_string(unlocked));
-    }
+    LowerBetTo(unlocked);
     ShouldShowFbPopups(withDelay);
     return true;
 }
@@ -185,16 +181,8 @@ bool CardsController::ShouldShowFbPopups(bool& withDelay) {
         return true;
     }
     withDelay = _checkForOutOfSpinsDelay && _coinAmount > 0;
-    const SpecialOfferService::Offer offer = _specialOffers->GetActiveOutOfSpinsOffer();
-    if (offer) {
-        // Showing the offer again spends one of its activations and starts its time anew.
-        if (const SpecialOfferService::CacheEntry entry = _specialOffers->GetCachedOffer(*offer, 0);
-            entry && !entry->IsActive()) {
-            --entry->ActivationCount;
-            entry->ValidUntil = ServerTime::Now() + TimeSpan::FromSeconds(offer->ExtraData.IterationDuration);
-        }
-    }
-    _outOfSpins = OpenOutOfSpins(offer != nullptr, withDelay);
+    // Showing the offer again spends one of its activations and starts its time anew.
+    _outOfSpins = OpenOutOfSpins(ReopenOutOfSpinsOffer(), withDelay);
     return true;
 }
 

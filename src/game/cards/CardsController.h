@@ -198,7 +198,6 @@ private:
     Inject<InvitesAcceptedBonusController> _invitesAccepted;
     Inject<SocialInfoController> _socialInfo;
     Inject<PiggyBankService> _piggyBank;
-    Inject<SpecialOfferService> _specialOffers;
     Inject<SpinnerBaseService> _spinnerBase;
     Inject<ReelContentService> _reelContent;
     Inject<MainMechanicService> _mainMechanic;

@@ -1,6 +1,8 @@
 #include "game/spinner/controller/SlotMechanic.h"
 
 #include "commerce/actions/GameAction.h"
+#include "commerce/offers/OfferCache.h"
+#include "commerce/offers/SpecialOfferService.h"
 #include "commerce/vip/VipExperienceService.h"
 #include "commerce/vip/VipRecords.h"
 #include "core/time/ServerTime.h"
@@ -21,6 +23,7 @@
 #include "game/attack/RaidService.h"
 #include "game/attack/VictimProvider.h"
 #include "game/engagement/outof/spins/OutOfSpinsController.h"
+#include "game/engagement/outof/spins/OutOfSpinsSignals.h"
 #include "game/engagement/outof/spinsoffer/OutOfSpinsOfferController.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinBetSignals.h"
@@ -116,6 +119,29 @@ Async<> SlotMechanic::OpenOutOfSpins(bool offer, bool delayed) {
         _orchestrator->Open<OutOfSpinsOfferController>(true);
     else
         _orchestrator->Open<OutOfSpinsController>(GameAction::Spinner::Spin());
+}
+
+bool SlotMechanic::ReopenOutOfSpinsOffer() {
+    const SpecialOfferService::Offer active = _specialOffers->GetActiveOutOfSpinsOffer();
+    if (!active)
+        return false;
+    if (const SpecialOfferService::CacheEntry cached = _specialOffers->GetCachedOffer(*active, 0);
+        cached && !cached->IsActive()) {
+        --cached->ActivationCount;
+        cached->ValidUntil = ServerTime::Now() + TimeSpan::FromSeconds(active->ExtraData.IterationDuration);
+        cached->Expired = false;
+        _signals->Fire(OutOfSpinsOfferStartedSignal{});
+    }
+    return true;
+}
+
+void SlotMechanic::LowerBetTo(int unlocked) {
+    const auto wallet = _data->Get<Currencies>();
+    if (!wallet || wallet->SpinBetIndex <= unlocked)
+        return;
+    wallet->SpinBetIndex = unlocked;
+    _signals->Fire(SpinBetChanged{.Index = unlocked, .Type = SpinnerType::Regular});
+    Telemetry("bet", std::to_string(unlocked));
 }
 
 // The bet's buttons.

@@ -25,6 +25,7 @@ class Library;
 class RaidService;
 class SettingsService;
 class SignalBus;
+class SpecialOfferService;
 class SpinBetService;
 class TokenRewardController;
 class UiOrchestrator;
@@ -121,6 +122,10 @@ protected:
     void OpenAddOnInfoFor(const EventChangedSignal& signal);
     /// The out-of-spins offer, or the out-of-spins window; after a prize, a second later and with the lock free.
     Async<> OpenOutOfSpins(bool offer, bool delayed);
+    /// Whether an out-of-spins offer is on sale. One whose time has run out comes up again, for one activation fewer.
+    bool ReopenOutOfSpinsOffer();
+    /// A bet left above the highest one the player may take comes down to it.
+    void LowerBetTo(int unlocked);
 
     virtual bool HasFocus() const = 0;
     /// Whether automatic play keeps a badge's popup for later, and answers bets with alerts.
@@ -147,6 +152,7 @@ protected:
     Inject<EventService> _eventService;
     Inject<EventQueue> _eventQueue;
     Inject<SettingsService> _settingsService;
+    Inject<SpecialOfferService> _specialOffers;
 
     std::vector<int> _popupsChecked;
     std::optional<PopupBadgeOpenData> _popupBadgeOpenData;

@@ -245,7 +245,6 @@ private:
     Inject<TrophyService> _trophies;
     Inject<AdService> _ads;
     Inject<AdController> _adController;
-    Inject<SpecialOfferService> _specialOffers;
     Inject<MegaRewardController> _megaReward;
     Inject<InviteFriendsService> _inviteFriends;
     Inject<SurpriseBalloonController> _surpriseBalloon;

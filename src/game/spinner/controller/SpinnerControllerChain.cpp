@@ -237,11 +237,7 @@ bool SpinnerController::CheckForOutOfSpinsPopup(bool& withDelay) {
     const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
     _signals->Fire(OutOfSpinsSignal{});
     _bets->HandleOutOfSpins();
-    if (unlocked < wallet->SpinBetIndex) {
-        wallet->SpinBetIndex = unlocked;
-        _signals->Fire(SpinBetChanged{.Index = unlocked, .Type = SpinnerType::Regular});
-        Telemetry("bet", std::to_string(unlocked));
-    }
+    LowerBetTo(unlocked);
     ShouldShowFbPopups(withDelay);
     return true;
 }
@@ -258,19 +254,7 @@ bool SpinnerController::ShouldShowFbPopups(bool& withDelay) {
         return true;
     }
     withDelay = _checkForOutOfSpinsDelay && _coinAmount > 0;
-    bool offer = false;
-    if (const auto active = _specialOffers->GetActiveOutOfSpinsOffer()) {
-        // An offer whose time has run out comes up again, for one activation fewer.
-        if (const auto cached = _specialOffers->GetCachedOffer(*active, 0); cached && !cached->IsActive()) {
-            --cached->ActivationCount;
-            cached->ValidUntil = ServerTime::Now() + TimeSpan::FromSeconds(active->ExtraData.IterationDuration);
-            cached->Expired = false;
-            _signals->Fire(OutOfSpinsOfferStartedSignal{});
-        }
-        offer = true;
-    } else {
-        offer = !_specialOffers->GetActiveOutOfSpinsFallbackOffers().empty();
-    }
+    const bool offer = ReopenOutOfSpinsOffer() || !_specialOffers->GetActiveOutOfSpinsFallbackOffers().empty();
     _outOfSpins = OpenOutOfSpins(offer, withDelay);
     return true;
 }
