@@ -3,6 +3,7 @@
 #include "commerce/actions/GameAction.h"
 #include "commerce/offers/OfferCache.h"
 #include "commerce/offers/SpecialOfferService.h"
+#include "core/Saturating.h"
 #include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -49,8 +50,9 @@ void CardsController::OnUpdate() {
         return;
     _state.Visuals = CardsVisualHolderViewData(_assetLevels->ClampToReadyLevels(*upgrades).VillageLevel);
     if (!_freezeSpinAmount)
-        _state.CardsEnergyData = {
-            .Disabled = _state.CardsEnergyData.Disabled, .Spins = wallet->Energy, .MaxSpins = _maxSpins};
+        _state.CardsEnergyData = {.Disabled = _state.CardsEnergyData.Disabled,
+                                  .Spins = Saturating::Narrow<int>(wallet->Energy),
+                                  .MaxSpins = _maxSpins};
     UpdateSpinBetView();
     WatchForNewBets();
     const bool idleWithADeal = wallet->Energy >= Bet() && _mainMechanic->IsMainMechanicBlueprintTypeCurrentScreen() &&
@@ -72,20 +74,12 @@ void CardsController::UpdateRefillTimer() {
     const auto wallet = _data->Get<Currencies>();
     const TimeSpan left =
         wallet && wallet->Energy < _maxSpins ? wallet->TimeTillNextEnergy(_spinsRefillInterval) : TimeSpan{};
-    if (left <= TimeSpan{}) {
-        _state.TimeTillNextEnergyData = {.Disabled = true, .TimeTill = ""};
-        return;
-    }
-    // A refill that is hours away shows its hours too, not only the minutes and seconds past them.
-    const int hours = static_cast<int>(left.TotalHours());
-    const std::string clock = hours > 0 ? Format("{}:{:02}:{:02}", hours, left.Minutes(), left.Seconds())
-                                        : Format("{:02}:{:02}", left.Minutes(), left.Seconds());
-    _state.TimeTillNextEnergyData = {.Disabled = false,
-                                     .TimeTill = Format("{} {} {}", _spinsToGain, Localize("SpinsIn"), clock)};
+    const std::string text = RefillText(left);
+    _state.TimeTillNextEnergyData = {.Disabled = text.empty(), .TimeTill = text};
 }
 
 void CardsController::WatchForNewBets() {
-    if (!Focused())
+    if (!HasFocus())
         return;
     const auto wallet = _data->Get<Currencies>();
     if (wallet->Energy > _lastEnergyAmount)
@@ -109,7 +103,7 @@ void CardsController::UpdateSpinBetView() {
     const int maxNormal = _bets->MaxNormalUnlockBets;
     const std::string colour = HexOf(_spinSettings->UnclockSpinsColor);
 
-    CardsBetGroupViewData& panel = _state.CardsBetData;
+    SpinBetGroupViewData& panel = _state.CardsBetData;
     panel.RowCount = 1;
     panel.SelectedBetTitle = Localize("BetPanelTitle", value);
     if (index > unlocked)
@@ -131,84 +125,21 @@ void CardsController::UpdateSpinBetView() {
                                 .Selected = false,
                                 .Clickable = !busy && index >= 1 && played,
                                 .Locked = false,
-                                .ButtonType = BetButtonType::MinusButton};
+                                .ButtonType = SpinnerBetButtonType::MinusButton};
     panel.IncreaseButtonData = {.Index = 0,
                                 .Title = "+",
                                 .Selected = false,
                                 .Clickable = !busy && index < unlocked,
                                 .Locked = unlocked < maxNormal && index == unlocked,
-                                .ButtonType = BetButtonType::PlusButton};
+                                .ButtonType = SpinnerBetButtonType::PlusButton};
 }
 
-void CardsController::SpinBetUpdate(const CardsBetButtonViewData& button) {
-    const auto wallet = _data->Get<Currencies>();
-    if (!wallet)
-        return;
-    const int index = wallet->SpinBetIndex;
-    if (_autoSpin)
-        return HandleAutospinAlert(button, index);
-    if (_mutex->IsLocked())
-        return;
-    const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
-    int next = index;
-    switch (button.ButtonType) {
-    case BetButtonType::MinusButton:
-        if (index == 0)
-            return _alerts->ShowCantLowerBet(SpinnerType::Regular, _bets->GetBetIndex(SpinnerType::Regular));
-        if (!button.Clickable)
-            return;
-        // A bet left above what the player may take comes down to the highest one they may.
-        next = std::min(index - 1, unlocked);
-        break;
-    case BetButtonType::PlusButton:
-        if (button.Locked)
-            ShowBetInfoBubble(false);
-        if (!button.Clickable)
-            return _alerts->ShowThisIsMaxBet(SpinnerType::Regular);
-        next = index + 1;
-        break;
-    case BetButtonType::BetButton:
-        if (!button.Clickable)
-            return;
-        next = button.Index;
-        break;
-    }
-    wallet->SpinBetIndex = next;
-    _signals->Fire(SpinBetChanged{.Index = next, .Type = SpinnerType::Regular});
-    CardsBetChangeNotificationViewData& notice = *_state.CardsBetChangeNotification;
-    notice.AnimationState = AnimatorState::None;
-    if (next == index)
-        return;
-    notice.Title = Localize("AllBetsUpdated", _currenciesEvents->GetSpinBetValue(next));
-    notice.AnimationState = AnimatorState::Play;
-    notice.Dirtied.Invoke();
+void CardsController::BetChanged() {
     _tutorial->HandleStateUpdate();
-    Telemetry("bet", std::to_string(next));
-}
-
-void CardsController::HandleAutospinAlert(const CardsBetButtonViewData& button, int index) {
-    const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
-    switch (button.ButtonType) {
-    case BetButtonType::MinusButton:
-        if (index == 0)
-            _alerts->ShowCantLowerBet(SpinnerType::Regular, _bets->GetBetIndex(SpinnerType::Regular));
-        else if (unlocked >= 3)
-            _alerts->ShowDisableAutoSpin();
-        break;
-    case BetButtonType::PlusButton:
-        if (button.Locked)
-            ShowBetInfoBubble(false);
-        if (index == unlocked)
-            _alerts->ShowThisIsMaxBet(SpinnerType::Regular);
-        else
-            _alerts->ShowDisableAutoSpin();
-        break;
-    case BetButtonType::BetButton: _alerts->ShowDisableAutoSpin(); break;
-    }
 }
 
 void CardsController::ShowBetInfoBubble(bool specialCase) {
-    CardsBetAvailableBubbleViewData& bubble = *_state.CardsBetAvailableBubble;
+    SpinnerBetAvailableBubbleViewData& bubble = *_state.CardsBetAvailableBubble;
     bubble.Title = Localize(specialCase ? "BetInfoBubbleSpecialTitle" : "BetInfoBubbleNormalTitle");
     bubble.SpecialCase = specialCase;
     bubble.AnimationState = AnimatorState::Play;
@@ -228,17 +159,13 @@ bool CardsController::CheckForOutOfSpinsPopup(bool& withDelay) {
     const auto wallet = _data->Get<Currencies>();
     if (!wallet)
         return false;
-    const bool shortOfEnergy = Focused() && wallet->Energy < Bet();
+    const bool shortOfEnergy = HasFocus() && wallet->Energy < Bet();
     const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
     if (!shortOfEnergy || _ads->InProcess() || !_needOutOfSpinCheck)
         return false;
     _needOutOfSpinCheck = false;
     _signals->Fire(OutOfSpinsSignal{});
-    if (wallet->SpinBetIndex > unlocked) {
-        wallet->SpinBetIndex = unlocked;
-        _signals->Fire(SpinBetChanged{.Index = unlocked, .Type = SpinnerType::Regular});
-        Telemetry("bet", std::to_string(unlocked));
-    }
+    LowerBetTo(unlocked);
     ShouldShowFbPopups(withDelay);
     return true;
 }
@@ -254,35 +181,9 @@ bool CardsController::ShouldShowFbPopups(bool& withDelay) {
         return true;
     }
     withDelay = _checkForOutOfSpinsDelay && _coinAmount > 0;
-    const SpecialOfferService::Offer offer = _specialOffers->GetActiveOutOfSpinsOffer();
-    if (offer) {
-        // Showing the offer again spends one of its activations and starts its time anew.
-        if (const SpecialOfferService::CacheEntry entry = _specialOffers->GetCachedOffer(*offer, 0);
-            entry && !entry->IsActive()) {
-            --entry->ActivationCount;
-            entry->ValidUntil = ServerTime::Now() + TimeSpan::FromSeconds(offer->ExtraData.IterationDuration);
-        }
-    }
-    if (withDelay)
-        _outOfSpins = OpenOutOfSpinsLater(offer != nullptr);
-    else
-        OpenOutOfSpins(offer != nullptr);
+    // Showing the offer again spends one of its activations and starts its time anew.
+    _outOfSpins = OpenOutOfSpins(ReopenOutOfSpinsOffer(), withDelay);
     return true;
-}
-
-void CardsController::OpenOutOfSpins(bool offer) {
-    if (offer)
-        _orchestrator->Open<OutOfSpinsOfferController>(true);
-    else
-        _orchestrator->Open<OutOfSpinsController>(GameAction::Spinner::Spin());
-}
-
-Async<> CardsController::OpenOutOfSpinsLater(bool offer) {
-    // The coins of the last prize fly first.
-    co_await Delay(OUT_OF_SPINS_DELAY);
-    if (_mutex->IsLocked())
-        _mutex->Release();
-    OpenOutOfSpins(offer);
 }
 
 void CardsController::AdClicked(const std::string& type) {

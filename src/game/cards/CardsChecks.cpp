@@ -3,7 +3,9 @@
 #include "commerce/piggybank/PiggyBankService.h"
 #include "commerce/vip/VipExperienceService.h"
 #include "competition/realtime/RealtimeTournamentService.h"
+#include "competition/tournament/TournamentData.h"
 #include "competition/tournament/TournamentService.h"
+#include "competition/tournament/window/TournamentBonusRewardController.h"
 #include "competition/trophies/TrophyService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -56,7 +58,7 @@ AutospinCondition CardsController::CheckPopupsAndTryAutoSpin(bool onlyInSpinner)
     _trophies->FreezeTrophyNotificationState(false);
     _spinsPaused = false;
     _signals->Fire(AfterSpinCheckDone{AutoSpin()});
-    if (Focused() && AutoSpin()) {
+    if (HasFocus() && AutoSpin()) {
         this->Spin(_random->Next(3));
         return Spin;
     }
@@ -106,22 +108,21 @@ AutospinCondition CardsController::CheckForEventAndTournamentProgress() {
 AutospinCondition CardsController::CheckPopups() {
     using enum AutospinCondition;
     const auto pause = [this](int popup) { SetAfterSpinPopup(popup, _autoSpin, true); };
-    const auto seen = [this](int popup) { return std::ranges::find(_popupsChecked, popup) != _popupsChecked.end(); };
     if (_piggyBank->ShouldShowAnyPiggyBankPopup()) {
         pause(PIGGY_BANK);
         return NormalState;
     }
-    if (_events->TryShowPregameEventRewards())
+    if (_eventService->TryShowPregameEventRewards())
         return NormalState;
-    if (!seen(TOKEN_REWARD_POPUP) && CheckForTokenReward()) {
+    if (!Seen(TOKEN_REWARD_POPUP) && CheckForTokenReward()) {
         pause(TOKEN_REWARD_POPUP);
         return NormalState;
     }
-    if (!seen(DELIVERY_REWARD_POPUP) && _treeOfLife->CheckForDeliveryReward()) {
+    if (!Seen(DELIVERY_REWARD_POPUP) && _treeOfLife->CheckForDeliveryReward()) {
         pause(DELIVERY_REWARD_POPUP);
         return NormalState;
     }
-    if (CheckForRaidVictimAnimation()) {
+    if (CheckForRaidVictimAnimation("")) {
         pause(RAID_VICTIM_ANIMATION);
         return MutexLocked;
     }
@@ -137,7 +138,7 @@ AutospinCondition CardsController::CheckPopups() {
         pause(BOT_FRIEND);
         return NormalState;
     }
-    if (_events->ShowEvent()) {
+    if (_eventService->ShowEvent()) {
         pause(EVENTS);
         return NormalState;
     }
@@ -160,19 +161,12 @@ AutospinCondition CardsController::CheckPopups() {
     return ContinueChecking;
 }
 
-void CardsController::SetAfterSpinPopup(int popupId, bool autoSpin, bool autoSpinPaused) {
-    if (std::ranges::find(_popupsChecked, popupId) == _popupsChecked.end())
-        _popupsChecked.push_back(popupId);
-    _autoSpin = autoSpin;
-    _spinsPaused = autoSpin && autoSpinPaused;
-}
-
 bool CardsController::CheckForSecondaryEventAnimations() {
     std::vector<TlEventType> active;
-    if (!_events->GetActiveEvents(active))
+    if (!_eventService->GetActiveEvents(active))
         return false;
     for (const TlEventType type : active) {
-        const auto state = _events->GetEventState(type);
+        const auto state = _eventService->GetEventState(type);
         if (!state)
             continue;
         if (state->AnimateFull) {
@@ -191,47 +185,11 @@ bool CardsController::CheckForSecondaryEventAnimations() {
     return false;
 }
 
-bool CardsController::CheckForTokenReward() {
-    const auto stats = _data->Get<GameStats>();
-    if (!stats)
+bool CardsController::CheckForBonusTournamentRewards() {
+    TournamentBonusBarData reached;
+    if (!_tournaments->CheckTournamentBonusRewards(reached))
         return false;
-    // The saved milestone tells whether the row of this spin count has been paid already.
-    if (!_tokenReward->HasRewardFor(stats->TotalSpins))
-        return false;
-    _orchestrator->Open<TokenRewardController>();
-    return true;
-}
-
-bool CardsController::CheckForRaidVictimAnimation() {
-    if (std::exchange(_shouldCheckForVictim, false) && IsNewRaidVictim()) {
-        if (!_data->Get<Currencies>())
-            return false;
-        _mutex->Acquire("", MutexSeconds);
-        UpdateVictim(true);
-        return true;
-    }
-    _state.VictimData.Disabled = false;
-    _victimChangeFreezed = false;
-    return false;
-}
-
-bool CardsController::CheckForAdditionalPopups() {
-    return Focused() && _infoMessenger->CheckAdditionalPopups();
-}
-
-BadgeOpenType CardsController::TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) {
-    if (!_mutex->IsLocked())
-        return BadgeOpenType::None;
-    if (!_autoSpin)
-        return BadgeOpenType::Locked;
-    _popupBadgeOpenData = PopupBadgeOpenData{type, parameters};
-    return BadgeOpenType::Autospin;
-}
-
-bool CardsController::TryOpenPopupFromBadge() {
-    if (!_popupBadgeOpenData)
-        return false;
-    const PopupBadgeOpenData popup = *std::exchange(_popupBadgeOpenData, std::nullopt);
-    _orchestrator->Open(popup.Type, popup.Parameters);
+    _orchestrator->Open<TournamentBonusRewardController>(
+        BonusRewardData{.Type = reached.Type, .BonusRewards = reached.Rewards});
     return true;
 }

@@ -4,6 +4,7 @@
 #include "competition/achievements/AchievementService.h"
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/tournament/TournamentService.h"
+#include "core/Saturating.h"
 #include "core/math/Rounding.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -83,13 +84,14 @@ void CardsController::OnWindowBound() {
     On(CardDealView::EventStatusChanged, &CardsController::CardStateUpdate);
     On(CardItemView::EventAnimDone, &CardsController::CardItemStateUpdate);
     On("SHOW_AD", &CardsController::AdClicked);
-    On(CardsBetButtonView::SpinBetUpdate, &CardsController::SpinBetUpdate);
+    On<SpinnerBetButtonViewData>(SpinnerBetButtonView::SpinBetUpdate,
+                                 [this](const SpinnerBetButtonViewData& button) { SpinBetUpdate(button); });
     On(EventPuzzlePressed, &CardsController::GoToPuzzle);
-    On(CardsVictimView::EventClicked, &CardsController::OnVictimPressed);
+    On<VictimViewData>(VictimView::EventClicked, [this](const VictimViewData& victim) { OnVictimPressed(victim); });
     On("EVENT ANIMATION DONE", &CardsController::OnRewardDone);
-    On("CLOSE ADD-ON INFO", &CardsController::OnAddOnInfoPressed);
-    On("OPEN ADD-ON INFO", &CardsController::OnOpenAddOnInfoPressed);
-    On(CardsVictimView::EventChanged, &CardsController::OnVictimChanged);
+    On("CLOSE ADD-ON INFO", [this] { OnAddOnInfoPressed(); });
+    On("OPEN ADD-ON INFO", [this] { OnOpenAddOnInfoPressed(); });
+    On(VictimView::EventChanged, [this] { OnVictimChanged(); });
     // Nothing here sells energy: the button stays hidden.
     _state.MoreEnergyData = {.EventId = EventButtonPressed, .Disabled = true};
 }
@@ -123,31 +125,16 @@ void CardsController::OnClose() {
     _signals->Unsubscribe<ShowNewBetsAvailableInfoSignal>(this);
 }
 
-bool CardsController::Focused() const {
+bool CardsController::HasFocus() const {
     return Window && IsOpen() && WindowAs<CardsWindow>().IsFocused;
-}
-
-int CardsController::Bet() const {
-    return _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
 }
 
 AdButtonView* CardsController::GetAdView() const {
     return Window ? WindowAs<CardsWindow>().GetAdView() : nullptr;
 }
 
-void CardsController::ReadEnergySettings() {
-    const SettingsService::Refill energy = _settingsService->GetEnergy();
-    _maxSpins = energy.Max;
-    _spinsRefillInterval = energy.IntervalMinutes;
-    _spinsToGain = energy.Amount;
-}
-
 void CardsController::OnConfigLoadedSignal(const ConfigLoadedSignal&) {
     ReadEnergySettings();
-}
-
-void CardsController::Telemetry(std::string_view key, std::string_view value) {
-    _eventQueue->Enqueue(key, value.empty() ? Json{} : Json(std::string(value)));
 }
 
 void CardsController::DealerReady(bool ready) {
@@ -210,13 +197,13 @@ void CardsController::Spin(int cardIndex) {
         ++stats->TotalSpins;
     _achievements->Increment(AchievementType::Spins, 1);
     if (const auto wallet = _data->Get<Currencies>())
-        _state.CardsEnergyData = {.Spins = wallet->Energy, .MaxSpins = _maxSpins};
+        _state.CardsEnergyData = {.Spins = Saturating::Narrow<int>(wallet->Energy), .MaxSpins = _maxSpins};
     _popupsChecked.clear();
     _signals->Fire(SpinSignal{SpinnerType::Regular});
     _checkForOutOfSpinsDelay = true;
     _shouldBlockMutex = _dealer->IsAttackOrRaid();
 
-    const std::optional<TlEventType> event = _events->CheckIfAnyEventOverridesSpinnerReels();
+    const std::optional<TlEventType> event = _eventService->CheckIfAnyEventOverridesSpinnerReels();
     SpinResultType prize = _dealer->AnyTrippleResult().value_or(None);
     if (spin.LargeCoins() > 0)
         prize = LargeCoins;
@@ -340,7 +327,7 @@ void CardsController::AfterAllScreenAnimationFinished(const SpinAnimationSignal&
 }
 
 void CardsController::AfterCustomAnimationDone(const CustomAnimationDoneSignal&) {
-    if (Focused())
+    if (HasFocus())
         AfterAllIsDone();
 }
 
@@ -385,8 +372,8 @@ void CardsController::CheckIfAttackOrRaid() {
 
 void CardsController::CheckForAdditionalEventAnimation() {
     const SpinData spin = _dealer->GetCurrentSpin();
-    if ((_events->IsEventActive(TlEventType::LargeCoin) && spin.LargeCoins() > 0) ||
-        (_events->IsEventActive(TlEventType::SmallCoin) && spin.SmallCoins() > 0))
+    if ((_eventService->IsEventActive(TlEventType::LargeCoin) && spin.LargeCoins() > 0) ||
+        (_eventService->IsEventActive(TlEventType::SmallCoin) && spin.SmallCoins() > 0))
         return CheckIfEventCondition();
     AfterAllIsDone();
 }

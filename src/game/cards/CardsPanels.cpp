@@ -28,68 +28,40 @@
 
 // The add-on info.
 
-void CardsController::UpdateAddOnInfoTimer() {
-    const auto stats = _data->Get<GameStats>();
-    if (stats && _infoMessenger->CanShowAddonInfo &&
-        ServerTime::Now() > stats->LastEventInfoSeen + TimeSpan::FromHours(BONUS_TIME_POPUP_COOLDOWN_HOURS)) {
-        _timeLeftForBonusPopup = BONUS_TIME_POPUP_TIME;
-        stats->LastEventInfoSeen = ServerTime::Now();
-        _infoMessenger->CanShowAddonInfo = false;
-    }
-    if (_timeLeftForBonusPopup > 0)
-        _timeLeftForBonusPopup -= static_cast<float>(Time::Delta());
-}
-
-void CardsController::OnOpenAddOnInfoPressed() {
-    _timeLeftForBonusPopup = BONUS_TIME_POPUP_TIME;
-}
-
-void CardsController::OnAddOnInfoPressed() {
-    const std::optional<TlEventType> type = _events->CheckIfAnyEventHasProgress();
-    if (!type)
-        return;
-    if (EventAddOnData* addOn = _events->GetAdditionalData(*type).Edit<EventAddOnData>()) {
-        _timeLeftForBonusPopup = 0;
-        addOn->HasSeen = true;
-    }
-}
-
 void CardsController::OnEventChanged(const EventChangedSignal& signal) {
-    if (signal.EventOn && _events->GetTimeLeftForAddOn(signal.Type) > TimeSpan{} &&
-        _events->CheckIfAnyEventHasProgress() == signal.Type)
-        _timeLeftForBonusPopup = BONUS_TIME_POPUP_TIME;
+    OpenAddOnInfoFor(signal);
 }
 
 // The event panel.
 
 void CardsController::UpdateEventPanel() {
-    const std::optional<TlEventType> shown = _events->CheckIfAnyEventHasProgress();
+    const std::optional<TlEventType> shown = _eventService->CheckIfAnyEventHasProgress();
     const TlEventType type = shown.value_or(TlEventType::None);
-    const bool inactive = !shown || !_events->IsEventActive(type);
+    const bool inactive = !shown || !_eventService->IsEventActive(type);
     const bool hidden = inactive || type == TlEventType::Build || type == TlEventType::TeamChest;
-    const int progress = shown ? _events->GetEventProgress(type) : 0;
-    const int most = shown ? _events->GetMaxProgress(type) : 0;
+    const int progress = shown ? _eventService->GetEventProgress(type) : 0;
+    const int most = shown ? _eventService->GetMaxProgress(type) : 0;
     _state.EventData.Disabled = hidden;
     _state.EventData.CurrentProgress = std::max(progress, 0);
     _state.EventData.MaxProgress = most;
     _state.EventData.Type = type;
     _state.EventVisualData = {most, type, false};
     if (!hidden)
-        SetEventRewardState(type, _events->GetReward(type));
+        SetEventRewardState(type, _eventService->GetReward(type));
 }
 
 void CardsController::SetEventRewardState(TlEventType type, const EventReward& reward) {
     using NumberExtensions::CalculateReward;
     EventPanelRewardPanelViewData& panel = _state.EventRewardData;
     panel.RewardCount = EventService::GetRewardCount(reward);
-    panel.Rewards = EventPanelRewards::ConvertRewards(reward, _events->IsEventActive(TlEventType::Building));
+    panel.Rewards = EventPanelRewards::ConvertRewards(reward, _eventService->IsEventActive(TlEventType::Building));
     panel.SmallIcon = reward.Experience > 0 && panel.RewardCount == 3;
     panel.SingleAddOnRewardData.Disabled = true;
     panel.MultiAddOnRewardData.clear();
     _state.AddOnInfoData.Disabled = true;
-    if (!_events->CheckIfAddOnActive(type) || reward.AddOnRewards.empty())
+    if (!_eventService->CheckIfAddOnActive(type) || reward.AddOnRewards.empty())
         return;
-    const std::string timeLeft = DateTimeExtensions::ToPrettySimpleTime(_events->GetTimeLeftForAddOn(type));
+    const std::string timeLeft = DateTimeExtensions::ToPrettySimpleTime(_eventService->GetTimeLeftForAddOn(type));
     const bool multiple = EventService::CheckIfMultipleEventReward(reward);
     if (multiple) {
         for (const PlayerCurrency& item : reward.AddOnRewards)
@@ -104,7 +76,7 @@ void CardsController::SetEventRewardState(TlEventType type, const EventReward& r
             .Disabled = false, .Type = first.Type, .Amount = first.IsChest() ? "" : CalculateReward(first.Count, true)};
     }
     panel.TimeLeft = timeLeft;
-    if (_events->GetAdditionalDataTyped<EventAddOnData>(type)) {
+    if (_eventService->GetAdditionalDataTyped<EventAddOnData>(type)) {
         _state.AddOnInfoData.Disabled = _timeLeftForBonusPopup <= 0;
         _state.AddOnInfoData.TimeLeft = timeLeft;
         _state.AddOnInfoData.RewardData =
@@ -117,26 +89,26 @@ void CardsController::ReinitializeEventProgress(const EventDataConfigLoadedSigna
 }
 
 void CardsController::CheckIfEventCondition() {
-    if (_events->CheckIfAnyEventHasProgress()) {
+    if (_eventService->CheckIfAnyEventHasProgress()) {
         const int bet = Bet();
         const SpinData spin = _dealer->GetCurrentSpin();
         // Each pass moves on the events of its own kind only.
         std::vector<TlEventType> events;
-        _events->GetEventsOfDescriptorType(TlEventDescriptor::FestivalEvent, events);
+        _eventService->GetEventsOfDescriptorType(TlEventDescriptor::FestivalEvent, events);
         for (const TlEventType type : events) {
             int points = 0;
-            _events->ProgressFestivalEvent(type, bet, spin.Reels, points);
+            _eventService->ProgressFestivalEvent(type, bet, spin.Reels, points);
         }
         events.clear();
-        _events->GetEventsOfDescriptorType(TlEventDescriptor::ProgressEvent, events);
+        _eventService->GetEventsOfDescriptorType(TlEventDescriptor::ProgressEvent, events);
         for (const TlEventType type : events) {
             int points = bet;
-            _events->ProgressEvent(type, points, TlEventDescriptor::Undescribed, bet);
+            _eventService->ProgressEvent(type, points, TlEventDescriptor::Undescribed, bet);
         }
         events.clear();
-        _events->GetEventsOfDescriptorType(TlEventDescriptor::PlayroomEvent, events);
+        _eventService->GetEventsOfDescriptorType(TlEventDescriptor::PlayroomEvent, events);
         for (const TlEventType type : events)
-            _events->ProgressPlayroomEvent(type);
+            _eventService->ProgressPlayroomEvent(type);
     }
     AfterAllIsDone();
 }
@@ -163,57 +135,4 @@ void CardsController::LastEventRewardCollected() {
     _state.EventData.AnimationState = EventPanelAnimationState::None;
     SetState(_state);
     AfterAllIsDone();
-}
-
-// The raid victim.
-
-void CardsController::UpdateVictim(bool animate) {
-    const RaidData& victim = _victims->GetRaidVictimData();
-    if (_lastOpponentId.empty() || animate)
-        _victims->UpdateVictimUserRelationship(victim.User);
-    const std::string userId = victim.User ? victim.User->UserId() : std::string();
-    const bool same = _lastOpponentId == userId;
-    const auto vip = victim.User ? _vip->GetVipExperienceData(victim.User->VipExperience) : nullptr;
-    if (victim.User)
-        _lastOpponentId = userId;
-    if (animate && same) {
-        CheckPopupsAndTryAutoSpin(false);
-        return;
-    }
-    AvatarBadgeInfo badge;
-    const bool badgeFound = victim.User && _avatarBadges->GetAvatarBadgeInfoByID(victim.User->AvatarBadgeId, badge);
-    const int bet = Bet();
-    _state.VictimData = {.UserId = userId,
-                         .Name = victim.User ? victim.User->GetName() : std::string(),
-                         .Level = vip ? vip->Level : 0,
-                         .BadgeShown = badgeFound,
-                         .Coins = _raids->GetRaidVictimAvailableLoot() * bet,
-                         .Win = bet,
-                         .NewOpponent = animate,
-                         .Disabled = !victim.User};
-}
-
-bool CardsController::IsNewRaidVictim() {
-    const RaidData& victim = _victims->GetRaidVictimData();
-    return victim.User && victim.User->UserId() != _lastOpponentId;
-}
-
-void CardsController::VictimChangeFreezeState(bool state) {
-    _state.VictimData.Disabled = state;
-    _victimChangeFreezed = state;
-}
-
-void CardsController::OnVictimPressed(const CardsVictimViewData& data) {
-    if (_mutex->IsLocked())
-        return;
-    const RaidData& victim = _victims->GetRaidVictimData();
-    if (victim.User && victim.User->UserId() == data.UserId)
-        _orchestrator->Open<UserInfoController>(UserDataOfAStranger{victim.User});
-}
-
-void CardsController::OnVictimChanged() {
-    _mutex->Release();
-    _state.VictimData.Disabled = false;
-    _victimChangeFreezed = false;
-    CheckPopupsAndTryAutoSpin(false);
 }

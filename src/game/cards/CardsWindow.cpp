@@ -21,16 +21,11 @@
 
 REGISTER_COMPONENT(CardItemView);
 REGISTER_COMPONENT(CardDealView);
-REGISTER_COMPONENT(CardsBetButtonView);
-REGISTER_COMPONENT(CardsBetGroupView);
-REGISTER_COMPONENT(CardsEnergyView);
 REGISTER_COMPONENT(CardsAutoDealButtonView);
 REGISTER_COMPONENT(CardsCompanionView);
+REGISTER_COMPONENT(CompanionView);
 REGISTER_COMPONENT(CardsWinView);
 REGISTER_COMPONENT(CardsVisualHolder);
-REGISTER_COMPONENT(CardsBetAvailableBubble);
-REGISTER_COMPONENT(CardsBetChangeNotification);
-REGISTER_COMPONENT(CardsVictimView);
 REGISTER_COMPONENT(CardsWindow);
 
 namespace {
@@ -89,6 +84,10 @@ void CardItemView::ShowPicture(const ReelItem& key) {
         _prize->SetSprite(loaded->Sprite);
 }
 
+void CardItemView::ApplySprite(const ReelItemAsset& asset) {
+    _prize->SetSprite(asset.Sprite);
+}
+
 void CardItemView::OnRetrieved(const ReelItemAsset& value, const ReelItem& key, CacheResult result) {
     // A failed load leaves the picture as it was.
     if (result.Success && key == _wanted)
@@ -143,51 +142,6 @@ void CardDealView::OnDisable() {
     UIView::OnDisable();
 }
 
-// The bet panel.
-
-void CardsBetButtonView::DoSetUp(IUIWindow&) {
-    UIViewExtensions::TrySubscribe(&*_button, SpinBetUpdate, [this] { return std::any(State); });
-}
-
-void CardsBetButtonView::Render() {
-    if (Label* title = _title.Get())
-        title->SetText(State.Title);
-    _button->SetInteractable(State.Clickable || State.Locked || State.ButtonType != BetButtonType::BetButton);
-    if (SceneObject* lock = _lock.Get())
-        lock->SetActive(State.Locked);
-}
-
-void CardsBetGroupView::SetState(const ViewData& state) {
-    _minus->SetState(state.DecreaseButtonData);
-    _plus->SetState(state.IncreaseButtonData);
-    UIView::SetState(state);
-}
-
-void CardsBetGroupView::Render() {
-    _amount->SetText(State.SelectedBetTitle);
-    _max->SetText(State.LockedState ? "" : State.MaxBetTitle);
-    _unlock->SetText(State.LockedState ? State.UnlockAtTitle : "");
-    _max->Object().SetActive(!State.LockedState && !State.MaxBetTitle.empty());
-    _unlock->Object().SetActive(State.LockedState && !State.UnlockAtTitle.empty());
-    if (SceneObject* background = _background.Get())
-        background->SetActive(State.EnableBackground || State.LockedState);
-}
-
-// The energy.
-
-void CardsEnergyView::Render() {
-    const int64_t spins = State.Spins;
-    const int most = State.MaxSpins;
-    if (spins > most)
-        _count->SetText(Format("{}/{} + {}", most, most, spins - most));
-    else if (spins == most)
-        _count->SetText(Localize("Full"));
-    else
-        _count->SetText(Format("{}/{}", spins, most));
-    if (Image* fill = _fill.Get())
-        fill->SetFillAmount(most > 0 ? static_cast<float>(spins) / static_cast<float>(most) : 0);
-}
-
 // Auto-deal.
 
 void CardsAutoDealButtonView::DoSetUp(IUIWindow&) {
@@ -202,15 +156,21 @@ void CardsAutoDealButtonView::Render() {
 
 // The companion.
 
+namespace {
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+} // namespace
+
 void CardsCompanionView::Render() {
-    if (State.Activated) {
+    if (State.Activated)
         _state->SetText("+" + std::to_string(std::clamp(State.Multiplier - 100, 0, std::max(0, State.Multiplier))) +
                         "%");
-    } else {
-        std::string text = Localize("OffDuty");
-        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-        _state->SetText(text);
-    }
+    else
+        _state->SetText(Upper(Localize("OffDuty")));
     if (SceneObject* on = _onDuty.Get())
         on->SetActive(State.Activated);
     if (SceneObject* off = _offDuty.Get())
@@ -223,6 +183,18 @@ void CardsCompanionView::Render() {
     }
     if (SceneObject* panel = _hint.Get())
         panel->SetActive(hint && !State.HintText.empty());
+}
+
+void CompanionView::Render() {
+    _state->SetText(Upper(Localize(State.Activated ? "OnDuty" : "OffDuty")));
+    if (SceneObject* on = _onDuty.Get())
+        on->SetActive(State.Activated);
+    if (SceneObject* off = _offDuty.Get())
+        off->SetActive(!State.Activated);
+    if (Label* text = _hintText.Get())
+        text->SetText(State.HintText);
+    if (SceneObject* panel = _hint.Get())
+        panel->SetActive(State.HintActive);
 }
 
 // The bet label.
@@ -259,85 +231,6 @@ void CardsVisualHolder::Render() {
         if (SceneObject* button = art.FindDeep(name))
             button->Destroy();
     _spawned = art;
-}
-
-// The notices.
-
-void CardsBetAvailableBubble::Render() {
-    _normalTitle->SetText(State->Title);
-    _specialTitle->SetText(State->Title);
-    if (State->AnimationState == AnimatorState::ForceEnd)
-        return CloseAtOnce();
-    if (State->AnimationState != AnimatorState::Play)
-        return;
-    // A new request while the bubble is open keeps it open and starts its wait again.
-    _normal->SetActive(!State->SpecialCase);
-    _special->SetActive(State->SpecialCase);
-    _hide = HideLater(State->SpecialCase ? SpecialDelay : NormalDelay);
-    State->AnimationState = AnimatorState::None;
-}
-
-Async<> CardsBetAvailableBubble::HideLater(float seconds) {
-    co_await Delay(seconds);
-    CloseAtOnce();
-}
-
-void CardsBetAvailableBubble::CloseAtOnce() {
-    _normal->SetActive(false);
-    _special->SetActive(false);
-}
-
-void CardsBetAvailableBubble::OnDisable() {
-    _hide = {};
-    CloseAtOnce();
-    UIViewBase::OnDisable();
-}
-
-void CardsBetChangeNotification::Render() {
-    _title->SetText(State->Title);
-    if (State->AnimationState == AnimatorState::ForceEnd)
-        return CloseAtOnce();
-    if (State->AnimationState != AnimatorState::Play)
-        return;
-    _panel->SetActive(true);
-    _hide = HideLater();
-    State->AnimationState = AnimatorState::None;
-}
-
-Async<> CardsBetChangeNotification::HideLater() {
-    co_await ::Delay(CardsBetChangeNotification::Delay);
-    CloseAtOnce();
-}
-
-void CardsBetChangeNotification::CloseAtOnce() {
-    _panel->SetActive(false);
-}
-
-void CardsBetChangeNotification::OnDisable() {
-    _hide = {};
-    CloseAtOnce();
-    UIViewBase::OnDisable();
-}
-
-// The raid victim.
-
-void CardsVictimView::DoSetUp(IUIWindow&) {
-    UIViewExtensions::TrySubscribe(&*_button, EventClicked, [this] { return std::any(State); });
-}
-
-void CardsVictimView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
-    if (newState.NewOpponent && newState.UserId != oldState.UserId)
-        _changing = PlayChange();
-}
-
-Async<> CardsVictimView::PlayChange() {
-    co_await Delay(ChangeSeconds);
-    UIViewExtensions::Send(*this, EventChanged);
-}
-
-void CardsVictimView::Render() {
-    _name->SetText(State.Name);
-    _coins->SetText(Localize("CardsVictimLoot", State.Coins));
 }
 
 // The window.
@@ -384,7 +277,7 @@ void CardsWindow::SetState(const ViewData& state) {
     _betChangeNotification->SetState(state.CardsBetChangeNotification);
     _betBubble->SetState(state.CardsBetAvailableBubble);
     _autoDealView->SetState(state.CardsAutoDealData);
-    if (CardsVictimView* victim = _victimView.Get())
+    if (VictimView* victim = _victimView.Get())
         victim->SetState(state.VictimData);
     _winView->SetState(state.WinBetData);
     SetEventPanel(state);

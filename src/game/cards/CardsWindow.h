@@ -2,11 +2,13 @@
 
 #include "engine/async/Async.h"
 #include "events/panels/EventPanelViewData.h"
+#include "game/attack/target/VictimView.h"
 #include "game/cards/CardsSettings.h"
 #include "game/spinner/reels/ReelItemType.h"
 #include "game/spinner/reels/UIReelItemLoader.h"
 #include "game/spinner/views/SpinnerEventPanelViews.h"
 #include "game/spinner/views/SpinnerSideViews.h"
+#include "game/spinner/window/SpinBetViews.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/widgets/ButtonViews.h"
@@ -49,6 +51,9 @@ public:
     /// The halves of the turn: the back goes away, then the face comes.
     static constexpr float FlipDownSeconds = 0.2f;
     static constexpr float FlipUpSeconds = 0.25f;
+
+    /// Shows a symbol's picture that was loaded elsewhere.
+    void ApplySprite(const ReelItemAsset& asset);
 
 private:
     void DoSetUp(IUIWindow& window) override;
@@ -105,80 +110,6 @@ private:
     bool _shown = false;
 };
 
-NAMED_ENUM(BetButtonType, BetButton = 0, PlusButton = 1, MinusButton = 2);
-
-/// A bet button; a press sends "SPIN BET UPDATE" with it.
-struct CardsBetButtonViewData {
-    int Index = 0;
-    std::string Title;
-    bool Selected = false;
-    bool Clickable = false;
-    bool Locked = false;
-    BetButtonType ButtonType = BetButtonType::BetButton;
-    bool Disabled = false;
-
-    bool operator==(const CardsBetButtonViewData&) const = default;
-};
-
-class CardsBetButtonView : public UIView<CardsBetButtonViewData> {
-public:
-    static constexpr const char* SpinBetUpdate = "SPIN BET UPDATE";
-
-private:
-    void DoSetUp(IUIWindow& window) override;
-    void Render() override;
-
-    Child<Button> _button;
-    OptionalChild<Label> _title{"Title"};
-    OptionalChild<SceneObject> _lock{"Lock"};
-};
-
-struct CardsBetGroupViewData {
-    bool Disabled = false;
-    int RowCount = 0;
-    std::string SelectedBetTitle;
-    std::string MaxBetTitle;
-    std::string UnlockAtTitle;
-    bool LockedState = false;
-    bool EnableBackground = false;
-    CardsBetButtonViewData DecreaseButtonData;
-    CardsBetButtonViewData IncreaseButtonData;
-
-    bool operator==(const CardsBetGroupViewData&) const = default;
-};
-
-/// The bet between its minus and plus buttons, the highest bet the player may take, and when the next bets unlock.
-class CardsBetGroupView : public UIView<CardsBetGroupViewData> {
-public:
-    void SetState(const ViewData& state) override;
-
-private:
-    void Render() override;
-
-    Child<CardsBetButtonView> _minus{"BetMinus"};
-    Child<CardsBetButtonView> _plus{"BetPlus"};
-    Child<Label> _amount{"Bet"};
-    Child<Label> _max{"MaxBet"};
-    Child<Label> _unlock{"UnlockAt"};
-    OptionalChild<SceneObject> _background{"BetHint"};
-};
-
-struct CardsEnergyViewData {
-    bool Disabled = false;
-    int64_t Spins = 0;
-    int MaxSpins = 0;
-
-    bool operator==(const CardsEnergyViewData&) const = default;
-};
-
-/// The energy against its maximum: "3/5", "Full", or "5/5 + 2" above it, with a bar.
-class CardsEnergyView : public UIView<CardsEnergyViewData> {
-    void Render() override;
-
-    Child<Label> _count{"Energy"};
-    OptionalChild<Image> _fill{"EnergyFill"};
-};
-
 struct CardsAutoDealButtonViewData {
     bool Activated = false;
     bool Locked = false;
@@ -226,6 +157,26 @@ class CardsCompanionView : public UIView<CardsCompanionViewData> {
     int _lastIndex = -1;
 };
 
+struct CompanionViewData {
+    bool Disabled = false;
+    std::string HintText;
+    bool HintActive = false;
+    bool Activated = false;
+
+    bool operator==(const CompanionViewData&) const = default;
+};
+
+/// The plainer companion panel, which the dealer's table does not hold: on or off duty, and its hint while active.
+class CompanionView : public UIView<CompanionViewData> {
+    void Render() override;
+
+    Child<Label> _state{"State"};
+    OptionalChild<SceneObject> _onDuty{"OnDuty"};
+    OptionalChild<SceneObject> _offDuty{"OffDuty"};
+    OptionalChild<SceneObject> _hint{"Hint"};
+    OptionalChild<Label> _hintText{"HintText"};
+};
+
 struct CardsWinViewData {
     /// The bet multiplier.
     int Win = 1;
@@ -271,90 +222,12 @@ private:
     Ref<SceneObject> _spawned;
 };
 
-/// A notice that opens, stays a while and closes by itself: the new-bets bubble and the bet-change notice.
-struct CardsBetAvailableBubbleViewData : ObjectViewData {
-    std::string Title;
-    bool SpecialCase = false;
-    AnimatorState AnimationState = AnimatorState::None;
-};
-
-class CardsBetAvailableBubble : public ObjectUIView<CardsBetAvailableBubbleViewData> {
-public:
-    static constexpr float NormalDelay = 3.0f;
-    static constexpr float SpecialDelay = 4.0f;
-
-private:
-    void Render() override;
-    void OnDisable() override;
-    Async<> HideLater(float seconds);
-    void CloseAtOnce();
-
-    Child<SceneObject> _normal{"Normal"};
-    Child<SceneObject> _special{"Special"};
-    Child<Label> _normalTitle{"NormalTitle"};
-    Child<Label> _specialTitle{"SpecialTitle"};
-    Async<> _hide;
-};
-
-struct CardsBetChangeNotificationViewData : ObjectViewData {
-    std::string Title;
-    AnimatorState AnimationState = AnimatorState::None;
-};
-
-class CardsBetChangeNotification : public ObjectUIView<CardsBetChangeNotificationViewData> {
-public:
-    static constexpr float Delay = 1.5f;
-
-private:
-    void Render() override;
-    void OnDisable() override;
-    Async<> HideLater();
-    void CloseAtOnce();
-
-    Child<SceneObject> _panel{"Panel"};
-    Child<Label> _title{"Title"};
-    Async<> _hide;
-};
-
-/// The player whom the next raid would hit, with what it could bring at the bet.
-struct CardsVictimViewData {
-    std::string UserId;
-    std::string Name;
-    int Level = 0;
-    bool BadgeShown = false;
-    int64_t Coins = 0;
-    int Win = 0;
-    /// Plays the change to a new opponent, and sends "VICTIM_CHANGED" when it ends.
-    bool NewOpponent = false;
-    bool Disabled = false;
-
-    bool operator==(const CardsVictimViewData&) const = default;
-};
-
-class CardsVictimView : public UIView<CardsVictimViewData> {
-public:
-    static constexpr const char* EventClicked = "VICTIM_CLICKED";
-    static constexpr const char* EventChanged = "VICTIM_CHANGED";
-    static constexpr float ChangeSeconds = 0.8f;
-
-private:
-    void DoSetUp(IUIWindow& window) override;
-    void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
-    void Render() override;
-    Async<> PlayChange();
-
-    Child<Button> _button;
-    Child<Label> _name{"VictimName"};
-    Child<Label> _coins{"VictimCoins"};
-    Async<> _changing;
-};
-
 /// The dealer's whole screen, as its controller fills it every frame.
 struct CardsWindowViewData {
-    CardsEnergyViewData CardsEnergyData;
+    SpinnerEnergyViewData CardsEnergyData;
     CardDealViewData CardDealer;
-    CardsVictimViewData VictimData{.Disabled = true};
-    CardsBetGroupViewData CardsBetData;
+    VictimViewData VictimData{.Disabled = true};
+    SpinBetGroupViewData CardsBetData;
     SimpleUiButtonViewData MoreEnergyData;
     EventPanelAnimationViewData EventData{.Disabled = true};
     EventPanelVisualViewData EventVisualData;
@@ -363,11 +236,11 @@ struct CardsWindowViewData {
     TimeTillNextEnergyViewData TimeTillNextEnergyData{.Disabled = true};
     CardsCompanionViewData CompanionData;
     CardsVisualHolderViewData Visuals;
-    std::shared_ptr<CardsBetChangeNotificationViewData> CardsBetChangeNotification =
-        std::make_shared<CardsBetChangeNotificationViewData>();
+    std::shared_ptr<SpinnerBetChangeNotificationViewData> CardsBetChangeNotification =
+        std::make_shared<SpinnerBetChangeNotificationViewData>();
     CardsWinViewData WinBetData;
-    std::shared_ptr<CardsBetAvailableBubbleViewData> CardsBetAvailableBubble =
-        std::make_shared<CardsBetAvailableBubbleViewData>();
+    std::shared_ptr<SpinnerBetAvailableBubbleViewData> CardsBetAvailableBubble =
+        std::make_shared<SpinnerBetAvailableBubbleViewData>();
     CardsAutoDealButtonViewData CardsAutoDealData;
 
     bool operator==(const CardsWindowViewData&) const = default;
@@ -394,17 +267,17 @@ private:
     Inject<class Templates> _templates;
     Child<SceneObject> _eventSlot{"EventSlot"};
     Ref<SpinnerSimpleEventPanelView> _eventPanel;
-    Child<CardsEnergyView> _cardsView{"EnergyPanel"};
+    Child<SpinnerEnergyView> _cardsView{"EnergyPanel"};
     Child<CardDealView> _cardDealView{"Deal"};
-    Child<CardsBetGroupView> _cardsBetView{"BetPanel"};
+    Child<SpinBetGroupView> _cardsBetView{"BetPanel"};
     OptionalChild<SimpleUiButton> _moreEnergyButton{"MoreEnergy"};
     Child<TimeTillNextEnergyView> _energyView{"Refill"};
     Child<CardsCompanionView> _companionView{"Companion"};
     Child<CardsVisualHolder> _visualsHolder{"TableArt"};
-    OptionalChild<CardsVictimView> _victimView{"Victim"};
-    Child<CardsBetChangeNotification> _betChangeNotification{"BetChanged"};
+    OptionalChild<VictimView> _victimView{"Victim"};
+    Child<SpinnerBetChangeNotification> _betChangeNotification{"BetChanged"};
     Child<CardsWinView> _winView{"WinBet"};
-    Child<CardsBetAvailableBubble> _betBubble{"BetBubble"};
+    Child<SpinnerBetAvailableBubble> _betBubble{"BetBubble"};
     Child<CardsAutoDealButtonView> _autoDealView{"AutoDeal"};
     OptionalChild<Button> _puzzleButton{"Puzzle"};
     OptionalChild<AdButtonView> _adButton{"AdButton"};

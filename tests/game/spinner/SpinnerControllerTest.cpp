@@ -1,6 +1,7 @@
 #include "game/spinner/controller/SpinnerController.h"
 #include "commerce/megareward/MegaRewardController.h"
 #include "data/GameStats.h"
+#include "data/profile/UnclaimedToolboxCache.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
 #include "engine/base/Format.h"
@@ -17,6 +18,8 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -145,6 +148,41 @@ TEST_F(SpinnerControllerTest, ClosingAWindowOfTheOutOfSpinsFlowRunsTheChecksWith
     EXPECT_FALSE(Machine().IsOpen());
     Get<UiOrchestrator>().Close<MegaRewardController>();
     EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::TokenReward); }, 5));
+}
+
+TEST_F(SpinnerControllerTest, ASpinThatCannotBePaidChargesNothingDealsNothingAndTurnsNothing) {
+    Wallet().SpinBetIndex = 2;
+    Wallet().Energy = 2;
+    const SpinData waiting = Spin({Energy, Energy, Energy});
+    Get<SlotSpinResultDealer>().SetTest(waiting, false);
+    OpenIdle();
+    WatchWallet();
+    Tap("Spinner/SpinButton");
+    Frames(5);
+    EXPECT_TRUE(Withdrawals.empty());
+    EXPECT_EQ(Reels(), ReelSpinState::Idle);
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+    EXPECT_TRUE(Events("spin").empty());
+    // The dealer still holds the spin that the refused one did not take.
+    EXPECT_EQ(Get<SlotSpinResultDealer>().GetNext(), waiting);
+}
+
+/// The slot machine while the building event runs.
+class SpinnerBuildingEventTest : public SpinnerFixture {
+protected:
+    SpinnerBuildingEventTest() : SpinnerFixture(true) {
+        Send({{44, "{}"}});
+        Start();
+    }
+};
+
+TEST_F(SpinnerBuildingEventTest, AWaitingToolboxOpensInTheChecksAfterASpin) {
+    SpinnerController& machine = Get<SpinnerController>();
+    Get<Library>().Get<UnclaimedToolboxCache>()->Toolboxes = {{.Type = ToolboxType::Basic, .Amount = 1}};
+    std::string lock;
+    EXPECT_EQ(machine.CheckPopupsAndTryAutoSpin(lock, true), AutospinCondition::NormalState);
+    EXPECT_THAT(machine.PopupsChecked(), testing::Contains(SpinnerController::TOOLBOX_CLAIM));
+    EXPECT_TRUE(Get<Library>().Get<UnclaimedToolboxCache>()->Toolboxes.empty()) << "the toolbox was not offered";
 }
 
 /// A spinner's screen as small as the base allows, for its spin road.

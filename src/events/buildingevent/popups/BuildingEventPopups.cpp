@@ -9,6 +9,7 @@
 #include "events/buildingevent/BuildingEventService.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "net/telemetry/EventQueue.h"
+#include "shell/mechanic/ISlotMachine.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/anim/CoinAnimationSignals.h"
@@ -193,7 +194,13 @@ void BuildingEventUnlockedController::OnOpen() {
 }
 
 void BuildingEventUnlockedController::OnClose() {
-    _mainMechanic->CheckPopupsAndTryAutoSpin();
+    // On the slot machine the window is one of those after running out of spins, which go on with the next one; the
+    // board game's players go on with its checks.
+    ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
+    if (slotMachine && !_service->PlaysBoardGame())
+        slotMachine->TryShowOutOfSpinsFlow(false);
+    else
+        _mainMechanic->CheckPopupsAndTryAutoSpin();
 }
 
 void BuildingEventUnlockedWindow::SetState(const ViewData& state) {

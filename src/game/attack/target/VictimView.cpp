@@ -3,6 +3,7 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/records/UserData.h"
 #include "engine/animation/Animator.h"
+#include "engine/async/Wait.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "ui/localization/Localization.h"
@@ -18,18 +19,28 @@ void VictimView::OnCreated() {
         _animator->OnStateExited("Show", this, [this] { Send(EventChanged); });
 }
 
-void VictimView::OnSettingState(const ViewData&, const ViewData& newState) {
+void VictimView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
     if (newState.UserFrameData)
         _frame->SetState(newState.UserFrameData);
     if (_name)
         _name->SetState(newState.PlayerNameData);
+    const auto userId = [](const ViewData& state) { return state.User ? state.User->UserId() : std::string(); };
+    if (newState.NewOpponent && !_animator && userId(newState) != userId(oldState))
+        _changing = PlayChange();
+}
+
+Async<> VictimView::PlayChange() {
+    co_await Delay(ChangeSeconds);
+    Send(EventChanged);
 }
 
 void VictimView::Render() {
     if (!State.User)
         return;
-    _win->SetText(Localize("WinX", State.Win));
-    _winPanel->SetActive(State.Win > 1);
+    if (_win)
+        _win->SetText(Localize("WinX", State.Win));
+    if (_winPanel)
+        _winPanel->SetActive(State.Win > 1);
     _coins->SetText(NumberExtensions::PrettyString(State.Coins, 1000));
     if (State.NewOpponent && _animator)
         _animator->SetTrigger("Show");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Async.h"
 #include "shell/players/UserFrameView.h"
 #include "ui/views/UIView.h"
 
@@ -21,23 +22,28 @@ struct VictimViewData {
     bool operator==(const VictimViewData&) const = default;
 };
 
+/// A tap sends "VICTIM_CLICKED" with the state. A new opponent arrives by the animator's "Show", or, on a badge
+/// without one, after `ChangeSeconds`; then the view sends "VICTIM_CHANGED".
 class VictimView final : public UIView<VictimViewData> {
 public:
     static constexpr const char* EventClicked = "VICTIM_CLICKED";
     static constexpr const char* EventChanged = "VICTIM_CHANGED";
+    static constexpr float ChangeSeconds = 0.8f;
 
 private:
     void OnCreated() override;
     void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
     void Render() override;
     void Send(const char* subtype) const;
+    Async<> PlayChange();
 
     Child<UserFrameView> _frame;
     OptionalChild<PlayerNameView> _name{"PlayerName"};
-    Child<Label> _win{"Win"};
-    Child<SceneObject> _winPanel{"WinPanel"};
+    OptionalChild<Label> _win{"Win"};
+    OptionalChild<SceneObject> _winPanel{"WinPanel"};
     Child<Label> _coins{"Coins"};
     OptionalChild<SceneObject> _adButton{"AdButton"};
     OptionalChild<Animator> _animator;
     std::string _shownUser;
+    Async<> _changing;
 };

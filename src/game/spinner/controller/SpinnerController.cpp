@@ -88,21 +88,19 @@ void SpinnerController::OnWindowBound() {
     On(SpinnerButtonView::EventDisableAutoSpin, [this] { AutoSpinDisabled(); });
     On(ReelSpinView::ReelStateUpdate, &SpinnerController::ReelSpinStateUpdate);
     On("SHOW_AD", &SpinnerController::AdClicked);
-    On(AutoSpinTipView::EventButtonPressed, [this] { _autoSpinTipDisabledForSession = true; });
-    On(SpinnerBetButtonView::SpinBetUpdate, &SpinnerController::SpinBetUpdate);
+    On(AutoSpinTipView::EventButtonPressed, [this] { AutoSpinTipClicked(); });
+    On<SpinnerBetButtonViewData>(SpinnerBetButtonView::SpinBetUpdate,
+                                 [this](const SpinnerBetButtonViewData& button) { SpinBetUpdate(button); });
     On(EventButtonPressed, [] {});
     On(EventPuzzlePressed, [this] {
         if (!_mutex->IsLocked())
             _orchestrator->Open(UiBlueprintType::CollectibleMap);
     });
-    On<SlotVictimViewData>(SlotVictimView::EventClicked, [this](const SlotVictimViewData& victim) {
-        if (!_mutex->IsLocked() && victim.User)
-            _orchestrator->Open(UiBlueprintType::UserInfo, UserDataOfAStranger{victim.User});
-    });
+    On<VictimViewData>(VictimView::EventClicked, [this](const VictimViewData& victim) { OnVictimPressed(victim); });
     On("EVENT ANIMATION DONE", [this] { OnRewardDone(); });
     On("CLOSE ADD-ON INFO", [this] { OnAddOnInfoPressed(); });
     On("OPEN ADD-ON INFO", [this] { OnOpenAddOnInfoPressed(); });
-    On(SlotVictimView::EventChanged, [this] { OnVictimChanged(); });
+    On(VictimView::EventChanged, [this] { OnVictimChanged(); });
     On("EVENT_TIERED_PROGRESS_DONE", [this] { OnTieredProgressAnimationDone(); });
     _state.MoreEnergyData = {EventButtonPressed, true};
 }
@@ -132,7 +130,7 @@ void SpinnerController::OnOpen() {
         UpdateTieredSpinnerEventPanelData(true);
     });
     _signals->Subscribe<TryUpdateSpinnerTieredBarSignal>(this, [this] {
-        if (_events->IsEventActive(_currentTieredEvent))
+        if (_eventService->IsEventActive(_currentTieredEvent))
             UpdateTieredSpinnerEventPanelData(false);
     });
     _signals->Subscribe<LoggedInGameSignal>(this, [this] { UpdateTieredSpinnerEventPanelData(false); });
@@ -158,21 +156,6 @@ void SpinnerController::OnClose() {
     _signals->Unsubscribe<TryUpdateSpinnerTieredBarSignal>(this);
     _signals->Unsubscribe<LoggedInGameSignal>(this);
     _signals->Unsubscribe<ApplicationPausingSignal>(this);
-}
-
-void SpinnerController::ReadEnergySettings() {
-    const SettingsService::Refill energy = _settingsService->GetEnergy();
-    _maxSpins = energy.Max;
-    _spinsRefillInterval = energy.IntervalMinutes;
-    _spinsToGain = energy.Amount;
-}
-
-int SpinnerController::Bet() const {
-    return _currenciesEvents->GetSpinBetValue(SpinnerType::Regular);
-}
-
-void SpinnerController::Telemetry(std::string_view key, std::string_view value) {
-    _eventQueue->Enqueue(key, value.empty() ? Json{} : Json(std::string(value)));
 }
 
 void SpinnerController::DealerReady(bool ready) {
@@ -291,8 +274,8 @@ void SpinnerController::AddPrize() {
     _currenciesEvents->AddSpinCoinPrize(coins, spin.LargeCoins());
 
     int energy = EnergyPrize(spin);
-    if (energy > 0 && _events->IsSpecialEnergyEventActive())
-        if (const auto special = _events->GetSpecialEnergyAmount())
+    if (energy > 0 && _eventService->IsSpecialEnergyEventActive())
+        if (const auto special = _eventService->GetSpecialEnergyAmount())
             energy = *special;
     _currenciesEvents->ScheduleSpinEnergyPrize(energy);
     const int shields = GetCurrentSpinShieldAmount();
@@ -338,7 +321,7 @@ void SpinnerController::AddPrize() {
     if (festival) {
         if (coins != 0)
             _currenciesEvents->PlayClaimAnimation(PlayerCurrency::Coins(coins), false);
-        if (const auto event = _events->TryFetchFirstEventOfDescriptor(TlEventDescriptor::FestivalEvent)) {
+        if (const auto event = _eventService->TryFetchFirstEventOfDescriptor(TlEventDescriptor::FestivalEvent)) {
             const std::string key = FestivalRewardKey(*event);
             _state.SpinnerData.Reward = key.empty() ? "" : Localize(key);
             CheckIfEventCondition();
@@ -405,10 +388,10 @@ void SpinnerController::CheckIfAttackOrRaid() {
         return AfterAllIsDone();
     case Energy: {
         int energy = EnergyPrize(_dealer->GetCurrentSpin());
-        if (_events->IsSpecialEnergyEventActive())
-            if (const auto special = _events->GetSpecialEnergyAmount()) {
+        if (_eventService->IsSpecialEnergyEventActive())
+            if (const auto special = _eventService->GetSpecialEnergyAmount()) {
                 energy = *special;
-                _events->ClaimSpecialEnergyReward();
+                _eventService->ClaimSpecialEnergyReward();
             }
         _playerCurrency->TryDeposit({CurrencyOperationContext::SpinReward(), PlayerCurrency::Energy(energy)});
         return AfterAllIsDone();
@@ -419,11 +402,11 @@ void SpinnerController::CheckIfAttackOrRaid() {
 
 void SpinnerController::CheckForAdditionalEventAnimation() {
     const SpinData spin = _dealer->GetCurrentSpin();
-    if ((_events->IsEventActive(TlEventType::LargeCoin) && spin.LargeCoins() > 0) ||
-        (_events->IsEventActive(TlEventType::SmallCoin) && spin.SmallCoins() > 0))
+    if ((_eventService->IsEventActive(TlEventType::LargeCoin) && spin.LargeCoins() > 0) ||
+        (_eventService->IsEventActive(TlEventType::SmallCoin) && spin.SmallCoins() > 0))
         return CheckIfEventCondition();
     // The festival's step of the prize has made the event's progress already.
-    if (_events->IsAnyAlternativeFestivalActive() && _wasLastSpinFestivalAndCoins)
+    if (_eventService->IsAnyAlternativeFestivalActive() && _wasLastSpinFestivalAndCoins)
         return;
     AfterAllIsDone();
 }
@@ -435,19 +418,19 @@ void SpinnerController::AfterCustomAnimationDone(const CustomAnimationDoneSignal
 
 void SpinnerController::CheckIfEventCondition() {
     std::vector<TlEventType> active;
-    _events->GetActiveEvents(active);
+    _eventService->GetActiveEvents(active);
     for (const TlEventType type : active)
-        if (_events->IsCorrectEventDescriptor(type, TlEventDescriptor::PlayroomEvent))
-            _events->ProgressPlayroomEvent(type);
-    if (!_events->CheckIfAnyEventHasProgress())
+        if (_eventService->IsCorrectEventDescriptor(type, TlEventDescriptor::PlayroomEvent))
+            _eventService->ProgressPlayroomEvent(type);
+    if (!_eventService->CheckIfAnyEventHasProgress())
         return AfterAllIsDone();
     const SpinData spin = _dealer->GetCurrentSpin();
     for (const TlEventType type : active) {
         int points = 0;
-        if (_events->IsCorrectEventDescriptor(type, TlEventDescriptor::FestivalEvent))
-            _events->ProgressFestivalEvent(type, Bet(), spin.Reels, points);
-        if (_events->IsCorrectEventDescriptor(type, TlEventDescriptor::ProgressEvent))
-            _events->ProgressEvent(type, points, TlEventDescriptor::Undescribed, 0);
+        if (_eventService->IsCorrectEventDescriptor(type, TlEventDescriptor::FestivalEvent))
+            _eventService->ProgressFestivalEvent(type, Bet(), spin.Reels, points);
+        if (_eventService->IsCorrectEventDescriptor(type, TlEventDescriptor::ProgressEvent))
+            _eventService->ProgressEvent(type, points, TlEventDescriptor::Undescribed, 0);
     }
     AfterAllIsDone();
 }

@@ -18,8 +18,11 @@
 #include "economy/experience/PlayerExperienceService.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
+#include "events/buildingevent/BuildingEventService.h"
+#include "events/buildingevent/ToolboxService.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
+#include "game/boardgame/BoardGameEventService.h"
 #include "game/engagement/ads/AdService.h"
 #include "game/engagement/ads/buttons/AdController.h"
 #include "game/engagement/outof/spins/OutOfSpinsController.h"
@@ -63,26 +66,28 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
     _checkingPopups = true;
     _tournaments->TrySetTournamentJustFinished();
     const auto pause = [this](int popup) { SetAfterSpinPopup(popup, _autoSpin, true); };
-    const auto seen = [this](int popup) { return std::ranges::find(_popupsChecked, popup) != _popupsChecked.end(); };
 
     if (_piggyBank->ShouldShowAnyPiggyBankPopup()) {
         pause(PIGGY_BANK);
         return NormalState;
     }
-    if (_events->TryShowPregameEventRewards() || _tournaments->TryShowPregameTournamentBonusRewards() ||
+    if (_eventService->TryShowPregameEventRewards() || _tournaments->TryShowPregameTournamentBonusRewards() ||
         _realtimeTournaments->TryShowPregameTournamentBonusRewards())
         return NormalState;
     if (_chests->ShowUnclaimedChests()) {
         pause(CHEST_CLAIM);
         return NormalState;
     }
-    // Toolboxes wait in no queue of their own in this game.
-    _events->TryTravelMasterBadgeAnim();
-    if (!seen(TOKEN_REWARD_POPUP) && CheckForTokenReward()) {
+    if (_toolboxes->ShowUnclaimedToolboxes()) {
+        pause(TOOLBOX_CLAIM);
+        return NormalState;
+    }
+    _eventService->TryTravelMasterBadgeAnim();
+    if (!Seen(TOKEN_REWARD_POPUP) && CheckForTokenReward()) {
         pause(TOKEN_REWARD_POPUP);
         return NormalState;
     }
-    if (!seen(DELIVERY_REWARD_POPUP) && _treeOfLife->CheckForDeliveryReward()) {
+    if (!Seen(DELIVERY_REWARD_POPUP) && _treeOfLife->CheckForDeliveryReward()) {
         pause(DELIVERY_REWARD_POPUP);
         return NormalState;
     }
@@ -98,7 +103,7 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
             return MutexLocked;
         }
     }
-    if (_events->ShowEvent()) {
+    if (_eventService->ShowEvent()) {
         pause(EVENTS);
         return NormalState;
     }
@@ -144,6 +149,9 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
         pause(BOT_FRIEND);
         return NormalState;
     }
+    if (_boardGame->TryShowBoardGameEventUnlocked(true))
+        return NormalState;
+    VictimChangeFreezeState(false);
     if (TryOpenPopupFromBadge()) {
         pause(POPUP_DURING_AUTOSPIN);
         return NormalState;
@@ -176,39 +184,15 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
 }
 
 void SpinnerController::SetAfterSpinPopup(int popupId, bool autoSpin, bool autoSpinPaused) {
-    if (std::ranges::find(_popupsChecked, popupId) == _popupsChecked.end())
-        _popupsChecked.push_back(popupId);
-    _autoSpin = autoSpin;
-    _spinsPaused = autoSpin && autoSpinPaused;
+    SlotMechanic::SetAfterSpinPopup(popupId, autoSpin, autoSpinPaused);
     _signals->Fire(OnAutoSpinStateUpdateSignal{});
-}
-
-bool SpinnerController::CheckForTokenReward() {
-    const auto stats = _data->Get<GameStats>();
-    if (!stats || !_tokenRewards.contains(stats->TotalSpins))
-        return false;
-    // The saved milestones tell whether this one has been paid already.
-    if (!_tokenReward->HasRewardFor(stats->TotalSpins))
-        return false;
-    _orchestrator->Open<TokenRewardController>();
-    return true;
-}
-
-bool SpinnerController::CheckForRaidVictimAnimation() {
-    if (std::exchange(_shouldCheckForVictim, false) && IsNewRaidVictim() && _data->Get<GameStats>()) {
-        _mutex->Acquire("Spinner-raid-animation", MutexSeconds);
-        UpdateVictim(true);
-        return true;
-    }
-    VictimChangeFreezeState(false);
-    return false;
 }
 
 bool SpinnerController::CheckForSecondaryEventAnimations() {
     std::vector<TlEventType> active;
-    _events->GetActiveEvents(active);
+    _eventService->GetActiveEvents(active);
     for (const TlEventType type : active) {
-        const auto state = _events->GetEventState(type);
+        const auto state = _eventService->GetEventState(type);
         if (!state)
             continue;
         if (state->AnimateTieredBar) {
@@ -237,10 +221,6 @@ bool SpinnerController::CheckForSecondaryEventAnimations() {
     return false;
 }
 
-bool SpinnerController::CheckForAdditionalPopups() {
-    return HasFocus() && _infoMessenger->CheckAdditionalPopups();
-}
-
 // Out of spins.
 
 bool SpinnerController::CheckForOutOfSpinsPopup(bool& withDelay) {
@@ -257,11 +237,7 @@ bool SpinnerController::CheckForOutOfSpinsPopup(bool& withDelay) {
     const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
     _signals->Fire(OutOfSpinsSignal{});
     _bets->HandleOutOfSpins();
-    if (unlocked < wallet->SpinBetIndex) {
-        wallet->SpinBetIndex = unlocked;
-        _signals->Fire(SpinBetChanged{.Index = unlocked, .Type = SpinnerType::Regular});
-        Telemetry("bet", std::to_string(unlocked));
-    }
+    LowerBetTo(unlocked);
     ShouldShowFbPopups(withDelay);
     return true;
 }
@@ -278,33 +254,9 @@ bool SpinnerController::ShouldShowFbPopups(bool& withDelay) {
         return true;
     }
     withDelay = _checkForOutOfSpinsDelay && _coinAmount > 0;
-    bool offer = false;
-    if (const auto active = _specialOffers->GetActiveOutOfSpinsOffer()) {
-        // An offer whose time has run out comes up again, for one activation fewer.
-        if (const auto cached = _specialOffers->GetCachedOffer(*active, 0); cached && !cached->IsActive()) {
-            --cached->ActivationCount;
-            cached->ValidUntil = ServerTime::Now() + TimeSpan::FromSeconds(active->ExtraData.IterationDuration);
-            cached->Expired = false;
-            _signals->Fire(OutOfSpinsOfferStartedSignal{});
-        }
-        offer = true;
-    } else {
-        offer = !_specialOffers->GetActiveOutOfSpinsFallbackOffers().empty();
-    }
-    _outOfSpins = OpenOutOfSpinsLater(offer, withDelay);
+    const bool offer = ReopenOutOfSpinsOffer() || !_specialOffers->GetActiveOutOfSpinsFallbackOffers().empty();
+    _outOfSpins = OpenOutOfSpins(offer, withDelay);
     return true;
-}
-
-Async<> SpinnerController::OpenOutOfSpinsLater(bool offer, bool delayed) {
-    if (delayed) {
-        co_await Delay(OUT_OF_SPINS_DELAY);
-        if (_mutex->IsLocked())
-            _mutex->Release();
-    }
-    if (offer)
-        _orchestrator->Open<OutOfSpinsOfferController>(true);
-    else
-        _orchestrator->Open<OutOfSpinsController>(GameAction::Spinner::Spin());
 }
 
 // Automatic spinning.
@@ -387,7 +339,7 @@ void SpinnerController::TryShowOutOfSpinsFlow(bool startFlow) {
         {UiBlueprintType::MegaReward, [this] { return _megaReward->TryShowMegaRewardPopup(true); }},
         {UiBlueprintType::InviteFriends, [this] { return _inviteFriends->TryShowInviteFriends(true); }},
         {UiBlueprintType::SurpriseBalloonEvent, [this] { return _surpriseBalloon->TryShowBalloonPopup(true); }},
-        // The building event's unlock has no window in this game.
+        {UiBlueprintType::BuildingEventUnlocked, [this] { return _buildingEvent->TryShowBuildingEventUnlocked(); }},
         {UiBlueprintType::TeamsHype, [this] { return _teamsHype->TryShowTeamsHype(); }},
     };
     for (const auto& [type, show] : flow)
@@ -407,25 +359,6 @@ void SpinnerController::ResetOutOfSpinFlow(bool resetAutoSpin) {
         _autoSpin = false;
         _spinsPaused = false;
     }
-}
-
-// Badges tapped while the machine is busy.
-
-BadgeOpenType SpinnerController::TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) {
-    if (!_mutex->IsLocked())
-        return BadgeOpenType::None;
-    if (!AutoSpin())
-        return BadgeOpenType::Locked;
-    _popupBadgeOpenData = PopupBadgeOpenData{type, parameters};
-    return BadgeOpenType::Autospin;
-}
-
-bool SpinnerController::TryOpenPopupFromBadge() {
-    if (!_popupBadgeOpenData)
-        return false;
-    const PopupBadgeOpenData popup = *std::exchange(_popupBadgeOpenData, std::nullopt);
-    _orchestrator->Open(popup.Type, popup.Parameters);
-    return true;
 }
 
 bool SpinnerController::IsSpinnerIdleState() const {

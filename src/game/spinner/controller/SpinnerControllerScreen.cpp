@@ -47,18 +47,9 @@
 #include <cmath>
 
 void SpinnerController::OnUpdate() {
-    const auto stats = _data->Get<GameStats>();
-    if (!stats)
+    if (!_data->Get<GameStats>())
         return;
-    const DateTime now = ServerTime::Now();
-    if (_infoMessenger->CanShowAddonInfo &&
-        now > stats->LastEventInfoSeen + TimeSpan::FromHours(BONUS_TIME_POPUP_COOLDOWN_HOURS)) {
-        _timeLeftForBonusPopup = BONUS_TIME_POPUP_TIME;
-        stats->LastEventInfoSeen = now;
-        _infoMessenger->CanShowAddonInfo = false;
-    }
-    if (_timeLeftForBonusPopup > 0)
-        _timeLeftForBonusPopup -= static_cast<float>(Time::Delta());
+    UpdateAddOnInfoTimer();
 
     const auto wallet = _data->Get<Currencies>();
     if (!wallet)
@@ -89,18 +80,6 @@ void SpinnerController::OnUpdate() {
     UpdateEventPanels();
     SetState(_state);
     _state.SpinnerSimpleEventData.SimpleEventData.Reinitialize = false;
-}
-
-std::string SpinnerController::RefillText(TimeSpan left) const {
-    if (left <= TimeSpan())
-        return "";
-    const int64_t seconds = static_cast<int64_t>(std::ceil(left.TotalSeconds()));
-    const int64_t hours = seconds / 3600;
-    // Whole hours show in front, so that a long wait does not read as minutes.
-    if (hours > 0)
-        return Format("{} {} {}:{:02}:{:02}", _spinsToGain, Localize("SpinsIn"), hours, seconds / 60 % 60,
-                      seconds % 60);
-    return Format("{} {} {:02}:{:02}", _spinsToGain, Localize("SpinsIn"), seconds / 60, seconds % 60);
 }
 
 void SpinnerController::UpdateRefillTimer() {
@@ -196,69 +175,6 @@ void SpinnerController::UpdateSpinBetView() {
                                 .ButtonType = SpinnerBetButtonType::PlusButton};
 }
 
-void SpinnerController::SpinBetUpdate(const SpinnerBetButtonViewData& button) {
-    const auto wallet = _data->Get<Currencies>();
-    if (!wallet)
-        return;
-    const int index = wallet->SpinBetIndex;
-    if (AutoSpin())
-        return HandleAutospinAlert(button, index);
-    if (_mutex->IsLocked())
-        return;
-    int next = index;
-    switch (button.ButtonType) {
-    case SpinnerBetButtonType::PlusButton:
-        if (button.Locked)
-            ShowBetInfoBubble(false);
-        if (!button.Clickable)
-            return _alerts->ShowThisIsMaxBet(SpinnerType::Regular);
-        next = index + 1;
-        break;
-    case SpinnerBetButtonType::MinusButton:
-        if (index == 0)
-            return _alerts->ShowCantLowerBet(SpinnerType::Regular, _bets->GetLowestBetValue(SpinnerType::Regular));
-        if (!button.Clickable)
-            return;
-        next = std::min(index - 1, _bets->GetUnlockedBetIndex(SpinnerType::Regular));
-        break;
-    case SpinnerBetButtonType::BetButton:
-        if (!button.Clickable)
-            return;
-        next = button.Index;
-        break;
-    default: return;
-    }
-    wallet->SpinBetIndex = next;
-    _signals->Fire(SpinBetChanged{.Index = next, .Type = SpinnerType::Regular});
-    SpinnerBetChangeNotificationViewData& notice = *_state.SpinBetChangeNotification;
-    notice.AnimationState = AnimatorState::None;
-    if (next == index)
-        return;
-    notice.Title = Localize("AllBetsUpdated", _currenciesEvents->GetSpinBetValue(next));
-    notice.AnimationState = AnimatorState::Play;
-    notice.Dirtied.Invoke();
-    Telemetry("bet", std::to_string(next));
-}
-
-void SpinnerController::HandleAutospinAlert(const SpinnerBetButtonViewData& button, int index) {
-    const int unlocked = _bets->GetUnlockedBetIndex(SpinnerType::Regular);
-    switch (button.ButtonType) {
-    case SpinnerBetButtonType::MinusButton:
-        if (index == 0)
-            return _alerts->ShowCantLowerBet(SpinnerType::Regular, _bets->GetLowestBetValue(SpinnerType::Regular));
-        if (unlocked < 3)
-            return;
-        return _alerts->ShowDisableAutoSpin();
-    case SpinnerBetButtonType::PlusButton:
-        if (button.Locked)
-            ShowBetInfoBubble(false);
-        if (index == unlocked)
-            return _alerts->ShowThisIsMaxBet(SpinnerType::Regular);
-        return _alerts->ShowDisableAutoSpin();
-    default: return _alerts->ShowDisableAutoSpin();
-    }
-}
-
 void SpinnerController::ShowBetInfoBubble(bool specialCase) {
     SpinnerBetAvailableBubbleViewData& bubble = *_state.SpinBetAvailableBubble;
     bubble.Title = Localize("BetInfoBubbleNormalTitle");
@@ -276,51 +192,6 @@ void SpinnerController::ShowBetInfoBubble(bool specialCase) {
 Async<> SpinnerController::EndSuperBetInfo() {
     co_await Delay(4.0);
     _showingSuperBetInfo = false;
-}
-
-// The raid victim.
-
-void SpinnerController::UpdateVictim(bool animate) {
-    const RaidData& raid = _victims->GetRaidVictimData();
-    if (!raid.User)
-        return;
-    if (!_lastOpponentId || animate)
-        _victims->UpdateVictimUserRelationship(raid.User);
-    const bool same = _lastOpponentId == raid.User->UserId();
-    _lastOpponentId = raid.User->UserId();
-    if (animate && same) {
-        std::string dropped;
-        CheckPopupsAndTryAutoSpin(dropped, false);
-        return;
-    }
-    const int bet = Bet();
-    _state.VictimData = {.User = raid.User,
-                         .UserId = raid.User->UserId(),
-                         .Name = raid.User->GetName(),
-                         .Level = 0,
-                         .Coins = _raids->GetRaidVictimAvailableLoot() * bet,
-                         .Win = bet,
-                         .NewOpponent = animate,
-                         .Disabled = false};
-}
-
-bool SpinnerController::IsNewRaidVictim() {
-    const RaidData& raid = _victims->GetRaidVictimData();
-    return raid.User && raid.User->UserId() != _lastOpponentId;
-}
-
-void SpinnerController::VictimChangeFreezeState(bool state) {
-    _state.VictimData.Disabled = state;
-    _victimChangeFreezed = state;
-}
-
-void SpinnerController::OnVictimChanged() {
-    _mutex->Release();
-    _state.VictimData.Disabled = false;
-    _state.VictimData.NewOpponent = false;
-    _victimChangeFreezed = false;
-    std::string dropped;
-    CheckPopupsAndTryAutoSpin(dropped, false);
 }
 
 AdButtonView* SpinnerController::GetAdView() const {
@@ -345,32 +216,35 @@ std::unique_ptr<IAutomationAction> SpinnerController::Automate(IAutomationStrate
 // The event panels.
 
 void SpinnerController::UpdateEventPanels() {
-    const std::optional<TlEventType> type = _events->CheckIfAnyEventHasProgress();
-    const EventPanelStates panels{*_events, *_data};
+    const std::optional<TlEventType> type = _eventService->CheckIfAnyEventHasProgress();
+    const EventPanelStates panels{*_eventService, *_data};
     panels.UpdateSimple(_state.SpinnerSimpleEventData, type, {.ShowAddOnInfo = _timeLeftForBonusPopup > 0});
     panels.UpdateTiered(_state.SpinnerTieredEventData, type);
     panels.UpdateFestivalExtras(_state.FestivalExtraRewardData, type);
 }
 
 void SpinnerController::UpdateTieredSpinnerEventPanelData(bool animate) {
-    const std::optional<TlEventType> type = _events->CheckIfAnyEventHasProgress();
+    const std::optional<TlEventType> type = _eventService->CheckIfAnyEventHasProgress();
     const float width = Window ? WindowAs<SpinnerWindow>().EventProgressWidth() : 0;
-    if (EventPanelStates{*_events, *_data}.BuildTieredBar(*_state.SpinnerTieredEventData.TieredEventData, type, width,
+    if (EventPanelStates{*_eventService, *_data}.BuildTieredBar(*_state.SpinnerTieredEventData.TieredEventData, type, width,
                                                           animate))
         _currentTieredEvent = *type;
 }
 
-void SpinnerController::OnEventChanged(const EventChangedSignal& signal) {
-    const std::optional<TlEventType> type = _events->CheckIfAnyEventHasProgress();
+void SpinnerController::TryUpdateTieredSpinnerEventPanelData() {
+    const std::optional<TlEventType> type = _eventService->CheckIfAnyEventHasProgress();
     if (type && *type != _currentTieredEvent)
         UpdateTieredSpinnerEventPanelData(false);
-    if (signal.EventOn && type == signal.Type && _events->GetTimeLeftForAddOn(signal.Type) > TimeSpan())
-        _timeLeftForBonusPopup = BONUS_TIME_POPUP_TIME;
+}
+
+void SpinnerController::OnEventChanged(const EventChangedSignal& signal) {
+    TryUpdateTieredSpinnerEventPanelData();
+    OpenAddOnInfoFor(signal);
 }
 
 void SpinnerController::OnTieredProgressAnimationDone() {
-    if (_events->IsEventActive(_currentTieredEvent))
-        if (const auto state = _events->GetEventState(_currentTieredEvent))
+    if (_eventService->IsEventActive(_currentTieredEvent))
+        if (const auto state = _eventService->GetEventState(_currentTieredEvent))
             state->TempProgress = state->Progress;
     if (_mainMechanic->CheckPopupsAndTryAutoSpin() == AutospinCondition::NormalState)
         _mutex->Release();
@@ -396,18 +270,4 @@ void SpinnerController::LastEventRewardCollected() {
     _state.SpinnerSimpleEventData.SimpleEventData.AnimationState = EventPanelAnimationState::None;
     SetState(_state);
     AfterAllIsDone();
-}
-
-void SpinnerController::OnAddOnInfoPressed() {
-    const std::optional<TlEventType> type = _events->CheckIfAnyEventHasProgress();
-    if (!type)
-        return;
-    if (const auto* addOn = _events->GetAdditionalDataTyped<EventAddOnData>(*type)) {
-        _timeLeftForBonusPopup = 0;
-        const_cast<EventAddOnData*>(addOn)->HasSeen = true;
-    }
-}
-
-void SpinnerController::OnOpenAddOnInfoPressed() {
-    _timeLeftForBonusPopup = BONUS_TIME_POPUP_TIME;
 }

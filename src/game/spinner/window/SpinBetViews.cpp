@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Markup.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 
 REGISTER_COMPONENT(SpinnerBetButtonView);
+REGISTER_COMPONENT(SpinnerBetButtonGroupView);
 REGISTER_COMPONENT(SpinBetGroupView);
 REGISTER_COMPONENT(SpinnerBetAvailableBubble);
 REGISTER_COMPONENT(SpinnerBetChangeNotification);
@@ -48,6 +50,10 @@ void SpinnerBetButtonView::Render() {
 
 // The bet panel.
 
+void SpinBetGroupView::Configure(const Markup& markup) {
+    markup.Read("unlock-hint", _unlockHint);
+}
+
 void SpinBetGroupView::DoSetUp(IUIWindow&) {
     _signals->Subscribe<OnSectionScrollDoneSignal>(this, &SpinBetGroupView::HideParticles);
     if (_animator)
@@ -76,9 +82,11 @@ void SpinBetGroupView::Render() {
         ResetAnimation();
     _timeout = State.SuperBetAnimationTimeout;
     _chooseBetAmount->SetText(State.SelectedBetTitle);
-    SetText(_chooseBetMax, State.MaxBetTitle);
+    const bool unlockInPlace = _unlockHint && State.LockedState;
+    SetText(_chooseBetMax, unlockInPlace ? "" : State.MaxBetTitle);
+    SetText(_chooseBetUnlockText, unlockInPlace ? State.UnlockAtTitle : "");
+    Show(_background, State.EnableBackground || unlockInPlace);
     Show(_maxBetSelected, State.MaxBet);
-    SetText(_chooseBetUnlockText, "");
     Show(_superBetInfo, State.SuperBetPanel);
 }
 

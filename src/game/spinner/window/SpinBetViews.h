@@ -5,6 +5,7 @@
 #include "engine/system/DateTime.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/views/ObjectUIView.h"
+#include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 #include "ui/views/ViewContracts.h"
 
@@ -52,6 +53,9 @@ private:
     OptionalChild<SceneObject> _lockedIcon{"Locked"};
 };
 
+/// A row of bet buttons, one for each state it is given.
+class SpinnerBetButtonGroupView final : public UIGroupView<SpinnerBetButtonViewData> {};
+
 struct SpinBetGroupViewData {
     bool Disabled = false;
     int RowCount = 0;
@@ -64,6 +68,8 @@ struct SpinBetGroupViewData {
     bool SuperBetPanel = false;
     bool MaxBet = false;
     int SuperBetAnimationTimeout = 0;
+    /// The plate behind the highest bet shows.
+    bool EnableBackground = false;
     SpinnerBetButtonViewData DecreaseButtonData;
     SpinnerBetButtonViewData IncreaseButtonData;
 
@@ -72,6 +78,8 @@ struct SpinBetGroupViewData {
 
 /// The selected bet between its minus and plus buttons, the highest bet below, and the hint that a bigger bet can be
 /// afforded, which animates again every `SuperBetAnimationTimeout` seconds once it has shown.
+/// Attributes: `unlock-hint` (while bets are locked, the panel tells when the next unlock comes in place of the highest
+/// bet, on its plate).
 class SpinBetGroupView : public UIView<SpinBetGroupViewData> {
 public:
     static constexpr const char* AnimateTrigger = "Animate";
@@ -81,6 +89,7 @@ public:
     bool CanAnimate() const { return _canAnimate; }
 
 private:
+    void Configure(const Markup& markup) override;
     void DoSetUp(IUIWindow& window) override;
     void Render() override;
     void Update() override;
@@ -97,6 +106,7 @@ private:
     OptionalChild<SceneObject> _superBetInfo{"SuperBet"};
     OptionalChild<SceneObject> _maxBetSelected{"MaxBetSelected"};
     OptionalChild<SceneObject> _particles{"Particles"};
+    OptionalChild<SceneObject> _background{"BetHint"};
     OptionalChild<Animator> _animator;
     Inject<SignalBus> _signals;
     DateTime _lastAnimated;
@@ -105,6 +115,7 @@ private:
     int _timeout = 20;
     float _showAnimationLenght = 0.5f;
     Async<> _showWait;
+    bool _unlockHint = false;
 };
 
 struct SpinnerBetAvailableBubbleViewData : ObjectViewData {

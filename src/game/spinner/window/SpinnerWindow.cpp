@@ -24,7 +24,6 @@
 REGISTER_COMPONENT(SpinnerView);
 REGISTER_COMPONENT(SpinnerButtonView);
 REGISTER_COMPONENT(SpinButtonPointer);
-REGISTER_COMPONENT(SlotVictimView);
 REGISTER_COMPONENT(SpinnerWindow);
 
 // The counter and the reward.
@@ -170,29 +169,6 @@ void SpinButtonPointer::Render() {
         HidePointer();
     if (Canvas* canvas = Object().GetComponent<Canvas>())
         canvas->SetOverrideSorting(State.Highlight);
-}
-
-// The raid victim.
-
-void SlotVictimView::DoSetUp(IUIWindow&) {
-    UIViewExtensions::TrySubscribe(_button.Get(), EventClicked, [this] { return std::any(State); });
-}
-
-void SlotVictimView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
-    if (newState.NewOpponent && newState.UserId != oldState.UserId)
-        _changing = PlayChange();
-}
-
-Async<> SlotVictimView::PlayChange() {
-    if (_animator)
-        _animator->SetTrigger("Change");
-    co_await Delay(ChangeSeconds);
-    UIViewExtensions::Send(*this, EventChanged, {}, "");
-}
-
-void SlotVictimView::Render() {
-    _name->SetText(State.Name);
-    _coins->SetText(Format("{}", State.Coins));
 }
 
 // The window.

@@ -3,6 +3,7 @@
 #include "engine/async/Async.h"
 #include "engine/input/PointerHandlers.h"
 #include "events/festival/FestivalViewData.h"
+#include "game/attack/target/VictimView.h"
 #include "game/spinner/reels/ReelSpinView.h"
 #include "game/spinner/reels/SpinnerVisuals.h"
 #include "game/spinner/views/SpinnerEventPanelViews.h"
@@ -148,41 +149,6 @@ private:
     Inject<MainMechanicService> _mainMechanicService;
 };
 
-/// The raid victim beside the reels.
-struct SlotVictimViewData {
-    std::shared_ptr<UserData> User;
-    std::string UserId;
-    std::string Name;
-    int Level = 0;
-    /// What a raid on them brings at the bet.
-    int64_t Coins = 0;
-    int Win = 0;
-    /// Plays the change to a new opponent, and sends "VICTIM_CHANGED" when it ends.
-    bool NewOpponent = false;
-    bool Disabled = false;
-
-    bool operator==(const SlotVictimViewData&) const = default;
-};
-
-class SlotVictimView : public UIView<SlotVictimViewData> {
-public:
-    static constexpr const char* EventClicked = "VICTIM_CLICKED";
-    static constexpr const char* EventChanged = "VICTIM_CHANGED";
-    static constexpr float ChangeSeconds = 0.8f;
-
-private:
-    void DoSetUp(IUIWindow& window) override;
-    void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
-    void Render() override;
-    Async<> PlayChange();
-
-    OptionalChild<Button> _button;
-    Child<Label> _name{"Name"};
-    Child<Label> _coins{"Coins"};
-    OptionalChild<Animator> _animator;
-    Async<> _changing;
-};
-
 /// The slot machine's screen, as its controller fills it every frame.
 struct SpinnerWindowViewData {
     SpinnerViewData SpinnerData;
@@ -194,7 +160,7 @@ struct SpinnerWindowViewData {
     SpinButtonPointerViewData ButtonPointer;
     TimeTillNextEnergyViewData TimeTillNextEnergyData;
     SpinnerVisualHolderViewData Visuals;
-    SlotVictimViewData VictimData;
+    VictimViewData VictimData{.Disabled = true};
     std::shared_ptr<SpinnerBetChangeNotificationViewData> SpinBetChangeNotification =
         std::make_shared<SpinnerBetChangeNotificationViewData>();
     SpinningWinViewData WinBetData;
@@ -230,7 +196,7 @@ private:
     Child<SpinButtonPointer> _buttonPointer{"Pointer"};
     Child<TimeTillNextEnergyView> _energyView;
     Child<SpinnerVisualHolder> _visualsHolder;
-    OptionalChild<SlotVictimView> _victimView{"Victim"};
+    OptionalChild<VictimView> _victimView{"Victim"};
     Child<SpinnerBetChangeNotification> _spinnerBetChangeNotification;
     Child<SpinningWinView> _spinningWinView;
     Child<SpinnerBetAvailableBubble> _spinnerBetAvailableBubble;

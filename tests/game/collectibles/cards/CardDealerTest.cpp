@@ -189,10 +189,11 @@ TEST_F(CardDealerTest, ARaidThatFoundANewVictimHoldsTheDealerUntilThePanelHasCha
     Get<SignalBus>().Fire(RaidingSignal{false});
     EXPECT_TRUE(Get<InteractionMutex>().IsLocked());
     EXPECT_TRUE(Dealer().State().VictimData.NewOpponent);
-    EXPECT_EQ(Dealer().State().VictimData.UserId, "new-victim-id");
+    ASSERT_TRUE(Dealer().State().VictimData.User);
+    EXPECT_EQ(Dealer().State().VictimData.User->UserId(), "new-victim-id");
     ASSERT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 3)) << "the change never ended";
     EXPECT_FALSE(Dealer().State().VictimData.Disabled);
-    EXPECT_EQ(Find<Label>("Cards/Victim/VictimName").Text(), "Nora");
+    EXPECT_EQ(Find<Label>("Cards/Victim/PlayerName/Name").Text(), "Nora");
 }
 
 TEST_F(CardDealerTest, ABadgePopupWaitsOnlyWhileAutoDealHoldsTheLock) {
@@ -220,7 +221,7 @@ TEST_F(CardDealerTest, TheBetPanelAnnouncesChangesAndALockedPlusShowsTheNewBetsB
     Wallet().SpinBetIndex = unlocked;
     Frames(2);
     ASSERT_TRUE(Dealer().State().CardsBetData.IncreaseButtonData.Locked);
-    Tap("Cards/BetPlus");
+    Tap("Cards/BetPanel/Plus");
     EXPECT_EQ(Wallet().SpinBetIndex, unlocked) << "a locked plus raised the bet";
     EXPECT_EQ(Dealer().State().CardsBetAvailableBubble->Title, Localize("BetInfoBubbleNormalTitle"));
     Frames(2);
@@ -232,7 +233,7 @@ TEST_F(CardDealerTest, TheBetPanelAnnouncesChangesAndALockedPlusShowsTheNewBetsB
     EXPECT_TRUE(Find("Cards/WinBet/Label").IsActiveInHierarchy());
     EXPECT_EQ(Find<Label>("Cards/WinBet/Win").Text(),
               Localize("WinX", Get<CurrenciesEvents>().GetSpinBetValue(unlocked + 3)));
-    Tap("Cards/BetMinus");
+    Tap("Cards/BetPanel/Minus");
     EXPECT_EQ(Wallet().SpinBetIndex, unlocked);
     EXPECT_EQ(Dealer().State().CardsBetChangeNotification->Title,
               Localize("AllBetsUpdated", Get<CurrenciesEvents>().GetSpinBetValue(unlocked)));
@@ -245,7 +246,7 @@ TEST_F(CardDealerTest, TheBetPanelAnnouncesChangesAndALockedPlusShowsTheNewBetsB
 TEST_F(CardDealerTest, TheEnergyCounterAndItsRefillSayHowMuchAndWhenMore) {
     OpenDealt();
     const SettingsService::Refill refill = Get<SettingsService>().GetEnergy();
-    const Label& counter = Find<Label>("Cards/EnergyPanel/Energy");
+    const Label& counter = Find<Label>("Cards/EnergyPanel/Count");
     struct Case {
         int Energy;
         std::string Shown;
