@@ -6,6 +6,7 @@
 #include "data/Library.h"
 #include "data/currency/PlayerCurrency.h"
 #include "data/kinds/TlEventTypeExtensions.h"
+#include "engine/di/SignalBus.h"
 #include "events/core/EventAddOnData.h"
 #include "events/core/EventData.h"
 #include "events/core/EventService.h"
@@ -13,6 +14,7 @@
 #include "events/festival/FestivalViewData.h"
 #include "events/panels/EventPanelRewards.h"
 #include "net/Countdown.h"
+#include "shell/events/EventSignals.h"
 
 #include <algorithm>
 
@@ -192,4 +194,43 @@ bool EventPanelStates::BuildTieredBar(TieredEventPanelAnimationViewData& bar, st
     bar.Animate = animate;
     bar.Dirtied.Invoke();
     return true;
+}
+
+BadgeAnimation EventPanelStates::PlayWaitingBadgeAnimation(SignalBus& signals,
+                                                           const std::function<void(BadgeAnimation)>& before) const {
+    const auto play = [&](BadgeAnimation animation) {
+        if (before)
+            before(animation);
+        return animation;
+    };
+    std::vector<TlEventType> active;
+    _events.GetActiveEvents(active);
+    for (const TlEventType type : active) {
+        const auto state = _events.GetEventState(type);
+        if (!state)
+            continue;
+        if (state->AnimateTieredBar) {
+            play(BadgeAnimation::TieredBar);
+            state->AnimateTieredBar = false;
+            signals.Fire(AnimateEventTieredProgressSignal{type});
+            if (state->AnimateFull) {
+                signals.Fire(AnimateEventBadgeFullSignal{type});
+                state->AnimateFull = false;
+            }
+            return BadgeAnimation::TieredBar;
+        }
+        if (state->AnimateFull) {
+            play(BadgeAnimation::Full);
+            signals.Fire(AnimateEventBadgeFullSignal{type});
+            state->AnimateFull = false;
+            return BadgeAnimation::Full;
+        }
+        if (state->AnimateBar) {
+            play(BadgeAnimation::Bar);
+            signals.Fire(AnimateEventBadgeBarSignal{type});
+            state->AnimateBar = false;
+            return BadgeAnimation::Bar;
+        }
+    }
+    return BadgeAnimation::None;
 }

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "data/kinds/TlEventType.h"
+#include "engine/base/Enum.h"
 #include "events/panels/EventPanelViewData.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class EventService;
 class Library;
+class SignalBus;
 struct EventReward;
 struct FestivalExtraRewardPanelViewData;
 struct PlayerCurrency;
+
+/// What a badge played from the animations that waited for it.
+NAMED_ENUM(BadgeAnimation, None = 0, TieredBar = 1, Full = 2, Bar = 3);
 
 /// Fills the states of the event panels beside a main mechanic (the play screen, the spinner and the board game's
 /// section) from the event that has progress. It keeps nothing: make one where a frame needs it.
@@ -46,6 +52,12 @@ public:
     /// bar untouched, when the tiered panel does not show the event.
     bool BuildTieredBar(TieredEventPanelAnimationViewData& bar, std::optional<TlEventType> type, float width,
                         bool animate) const;
+
+    /// The first active event whose badge waits for an animation plays one: its tiered bar (and its full badge with
+    /// it when that waits too), else its full badge, else its bar. `before` hears which, before the signal goes out;
+    /// `None` when nothing waits.
+    BadgeAnimation PlayWaitingBadgeAnimation(SignalBus& signals,
+                                             const std::function<void(BadgeAnimation)>& before = {}) const;
 
 private:
     bool Toolboxes() const;

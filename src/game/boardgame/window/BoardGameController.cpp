@@ -198,6 +198,11 @@ void BoardGameController::CommonActions() {
     SetRollTextState();
 }
 
+void BoardGameController::StopBoardActions() {
+    _autoRollEnabled = false;
+    _afterDoneAction = AfterDoneAction::None;
+}
+
 void BoardGameController::TryEnableAutoRoll() {
     if (!_service->Cache())
         return;

@@ -107,6 +107,9 @@ public:
     void RollBetUpdate(const RollBetButtonViewData& button);
     void SetVictim();
 
+    /// Auto roll off, and nothing waits for the roll's end.
+    void StopBoardActions();
+
     const BoardGameWindowViewData& State() const { return _state; }
     AfterDoneAction PendingAction() const { return _afterDoneAction; }
 

@@ -100,34 +100,12 @@ void BoardGameController::CheckIfEventCondition() {
 bool BoardGameController::CheckForSecondaryEventAnimations() {
     if (!_boardGameSection)
         return false;
-    std::vector<TlEventType> active;
-    _eventService->GetActiveEvents(active);
-    for (const TlEventType type : active) {
-        const auto state = _eventService->GetEventState(type);
-        if (!state)
-            continue;
-        if (state->AnimateTieredBar) {
+    const auto hold = [this](BadgeAnimation animation) {
+        if (animation == BadgeAnimation::TieredBar)
             _mutex->Acquire("Spinner-animate-tiered-bar", TieredBarMutexSeconds);
-            state->AnimateTieredBar = false;
-            _signal->Fire(AnimateEventTieredProgressSignal{type});
-            if (state->AnimateFull) {
-                _signal->Fire(AnimateEventBadgeFullSignal{type});
-                state->AnimateFull = false;
-            }
-            return true;
-        }
-        if (state->AnimateFull) {
-            _signal->Fire(AnimateEventBadgeFullSignal{type});
-            state->AnimateFull = false;
-            return true;
-        }
-        if (state->AnimateBar) {
-            _signal->Fire(AnimateEventBadgeBarSignal{type});
-            state->AnimateBar = false;
-            return true;
-        }
-    }
-    return false;
+    };
+    return EventPanelStates{*_eventService, *_library}.PlayWaitingBadgeAnimation(*_signal, hold) !=
+           BadgeAnimation::None;
 }
 
 void BoardGameController::OnRewardDone() {

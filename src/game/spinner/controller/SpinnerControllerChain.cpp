@@ -23,6 +23,7 @@
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
 #include "game/boardgame/BoardGameEventService.h"
+#include "events/panels/EventPanelStates.h"
 #include "game/engagement/ads/AdService.h"
 #include "game/engagement/ads/buttons/AdController.h"
 #include "game/engagement/outof/spins/OutOfSpinsController.h"
@@ -189,36 +190,16 @@ void SpinnerController::SetAfterSpinPopup(int popupId, bool autoSpin, bool autoS
 }
 
 bool SpinnerController::CheckForSecondaryEventAnimations() {
-    std::vector<TlEventType> active;
-    _eventService->GetActiveEvents(active);
-    for (const TlEventType type : active) {
-        const auto state = _eventService->GetEventState(type);
-        if (!state)
-            continue;
-        if (state->AnimateTieredBar) {
+    const auto hold = [this](BadgeAnimation animation) {
+        using enum BadgeAnimation;
+        if (animation == TieredBar)
             _mutex->Acquire("Spinner-animate-tiered-bar", MutexSeconds);
-            state->AnimateTieredBar = false;
-            _signals->Fire(AnimateEventTieredProgressSignal{type});
-            if (state->AnimateFull) {
-                _signals->Fire(AnimateEventBadgeFullSignal{type});
-                state->AnimateFull = false;
-            }
-            return true;
-        }
-        if (state->AnimateFull) {
+        else if (animation == Full)
             _mutex->Acquire("Spinner-second-event-animate-full", 3);
-            _signals->Fire(AnimateEventBadgeFullSignal{type});
-            state->AnimateFull = false;
-            return true;
-        }
-        if (state->AnimateBar) {
+        else if (animation == Bar)
             _mutex->Acquire("Spinner-second-event-animate-bar", 3);
-            _signals->Fire(AnimateEventBadgeBarSignal{type});
-            state->AnimateBar = false;
-            return true;
-        }
-    }
-    return false;
+    };
+    return EventPanelStates{*_eventService, *_data}.PlayWaitingBadgeAnimation(*_signals, hold) != BadgeAnimation::None;
 }
 
 // Out of spins.
