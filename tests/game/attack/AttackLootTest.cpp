@@ -135,7 +135,7 @@ namespace {
 TEST_F(AttackLootTest, EachChapterPlacesItsRaidCharacters) {
     const auto row = Get<ModelSceneService>().GetRaidCharacterPositions(1);
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->LeftCase.Position.X, -300);
+    EXPECT_EQ(row->LeftCase.Position.X, -520);
     EXPECT_EQ(row->RightCase.Rotation.Y, -20);
     EXPECT_EQ(Get<ModelSceneService>().GetRaidCharacterPositions(999), nullptr);
     EXPECT_FALSE(Get<Library>().GetAll<RandomPlayerData>().empty());

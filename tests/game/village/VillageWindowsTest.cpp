@@ -229,8 +229,13 @@ TEST_F(VillageScreenTest, AUnitClearedByAnEmptyStepLoadsItsPictureAgain) {
     const UnitInfo unit{{0, 0, 1}, DamageState::Healthy};
     prop.LoadUnit(unit, true);
     ASSERT_TRUE(prop.Previous);
+    // No step picture can load here: the unit's own drawing shows in its place.
+    const SceneObject& drawing = *units->Children().front()->Find("Unit/Static");
+    EXPECT_TRUE(drawing.IsActiveSelf());
+    EXPECT_NE(drawing.GetComponent<Image>()->GetSprite(), nullptr);
     prop.LoadUnit({{0, 0, -1}, DamageState::Healthy}, true);
     EXPECT_FALSE(prop.Previous);
+    EXPECT_FALSE(drawing.IsActiveSelf()) << "an empty step shows nothing";
     prop.LoadUnit(unit, true);
     EXPECT_TRUE(prop.Previous);
 }

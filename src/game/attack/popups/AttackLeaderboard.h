@@ -38,7 +38,7 @@ private:
     Child<Label> _name{"Name"};
     Child<Label> _rank{"Rank"};
     Child<Label> _tickets{"Tickets"};
-    Child<Label> _level{"Level"};
+    Child<Label> _level{"PlayerLevel"};
     Child<SceneObject> _me{"MePanel"};
     Child<class Image> _medal{"Medal"};
     Vec2 _infoPanelPosition{0, -40};

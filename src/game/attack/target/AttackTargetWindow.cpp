@@ -31,10 +31,7 @@ void AttackTargetSimpleView::OnSettingState(const ViewData&, const ViewData& new
 }
 
 void AttackTargetSimpleView::Render() {
-    const std::string id = State.UserData ? State.UserData->UserId() : "";
-    if (id == _shownUser)
-        return;
-    _shownUser = id;
+    // Every state is drawn: a row that is reused for another player, or whose player has no id, shows it at once.
     _name->SetText(State.UserData ? State.UserData->GetName() : "");
     _level->SetText(Format("{}", State.PlayerLevel));
 }

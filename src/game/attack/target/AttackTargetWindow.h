@@ -34,7 +34,7 @@ private:
 
     Child<UserFrameView> _frame;
     Child<Label> _name{"Name"};
-    Child<Label> _level{"Level"};
+    Child<Label> _level{"PlayerLevel"};
     std::string _shownUser;
 };
 
@@ -60,8 +60,7 @@ private:
     Child<UserFrameView> _frame;
     Child<LoaderView> _loader{"Loader"};
     Child<Label> _name{"Name"};
-    Child<Label> _level{"Level"};
-    std::string _shownUser;
+    Child<Label> _level{"PlayerLevel"};
 };
 
 /// As many rows as the list shows at once.

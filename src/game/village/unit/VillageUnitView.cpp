@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "ui/events/ButtonDelegate.h"
@@ -65,6 +66,11 @@ void UnitProp::SetVisual() {
         VillageUnit{Info.ID, OwnVillage ? VillageLoadingStrategy::OwnVillage : VillageLoadingStrategy::EnemyVillage};
     if (AnimationEnabled && _animator)
         _animator->SetTrigger("Build");
+    // Until the step's own picture comes, the unit's drawing stands for it, as in the build window.
+    _statics->SetSpriteNamed(Format("village/unit_{}", Info.ID.UnitID % 5));
+    _statics->Object().SetActive(true);
+    if (UpdatePositions)
+        UpdatePositions->UpdatePositions();
     ApplyDamage();
     _loader->Load(*Previous, QueuePriority::High, this);
 }
