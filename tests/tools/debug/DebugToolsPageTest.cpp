@@ -2,7 +2,9 @@
 #include "data/ProfileData.h"
 #include "data/profile/BuildingEventCache.h"
 #include "data/profile/MeUserData.h"
+#include "data/profile/PairtileCache.h"
 #include "engine/async/Time.h"
+#include "engine/input/Key.h"
 #include "engine/widgets/TextInput.h"
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/support/GameTest.h"
@@ -117,6 +119,26 @@ TEST_F(SidePanelAutomationTest, TheBotPressesTheFirstBadgeOfAKindOnlyWhileItShow
     EXPECT_FALSE(press("Unknown"));
     badge.SetActive(false);
     EXPECT_FALSE(press("Simple")) << "a hidden first badge leaves the bot idle";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DebugToolsPageTest, EnterInAFieldPressesItsButtonAndTheArrowsTurnThePagesOutsideAField) {
+    ASSERT_EQ(Panel().PageIndex(), 2);
+    PressKey(Key::Left);
+    Seconds(0.1f);
+    ASSERT_EQ(Panel().PageIndex(), 1);
+    Tap("Debug/Level/Input");
+    Type("40");
+    PressKey(Key::Enter);
+    Seconds(0.1f);
+    EXPECT_EQ(Get<Library>().Get<PairtileCache>()->Level, 40);
+    Tap("Debug/Level/Input");
+    PressKey(Key::Left);
+    Seconds(0.1f);
+    EXPECT_EQ(Panel().PageIndex(), 1) << "the arrow moves the caret of the field that has the keyboard";
 }
 
 } // namespace
