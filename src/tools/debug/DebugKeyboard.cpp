@@ -48,10 +48,14 @@ void DebugKeyboardHelper::Update() {
     if (!_currentField || !_currentField->IsFocused())
         return;
     _lastFocusedField = *_currentField;
-    if (_input->WasPressed(Key::Down) && _nextField)
+    // The key is used up, or the field it moves to would move on in the same frame.
+    if (_input->WasPressed(Key::Down) && _nextField) {
+        _input->Consume(Key::Down);
         _nextField->Focus();
-    else if (_input->WasPressed(Key::Up) && _prevField)
+    } else if (_input->WasPressed(Key::Up) && _prevField) {
+        _input->Consume(Key::Up);
         _prevField->Focus();
+    }
 }
 
 void DebugKeyboardShortcut::Configure(const Markup& markup) {

@@ -142,3 +142,21 @@ TEST_F(DebugToolsPageTest, EnterInAFieldPressesItsButtonAndTheArrowsTurnThePages
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DebugToolsPageTest, DownAndUpMoveBetweenTheCurrencyFields) {
+    Toggle();
+    Toggle();
+    for (int page = 0; page < 2; ++page)
+        Tap("Debug/PrevPage");
+    Tap("Debug/Coins/Input");
+    PressKey(Key::Down);
+    Seconds(0.1f);
+    EXPECT_TRUE(Find<TextInput>("Debug/Tickets/Input").IsFocused());
+    PressKey(Key::Up);
+    Seconds(0.1f);
+    EXPECT_TRUE(Find<TextInput>("Debug/Coins/Input").IsFocused());
+}
+
+} // namespace
