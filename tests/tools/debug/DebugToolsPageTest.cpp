@@ -7,6 +7,7 @@
 #include "engine/input/Key.h"
 #include "engine/widgets/TextInput.h"
 #include "shell/sidepanel/SidePanelController.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "tools/debug/AutomationService.h"
@@ -157,6 +158,33 @@ TEST_F(DebugToolsPageTest, DownAndUpMoveBetweenTheCurrencyFields) {
     PressKey(Key::Up);
     Seconds(0.1f);
     EXPECT_TRUE(Find<TextInput>("Debug/Coins/Input").IsFocused());
+}
+
+} // namespace
+
+namespace {
+
+class AutomationKeysTest : public EngineTest {};
+
+TEST_F(AutomationKeysTest, F10DoublesTheSpeedAndHoldingItResetsTheSpeedWithoutDoublingOnTheRelease) {
+    AutomationService bot;
+    Time::SetScale(1);
+    bot.ProcessInput({.F10Released = true});
+    EXPECT_FLOAT_EQ(Time::Scale(), 2);
+    bot.ProcessInput({.F11Released = true});
+    bot.ProcessInput({.F11Released = true});
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
+    for (int frame = 0; frame < 32; ++frame)
+        bot.ProcessInput({.F10Held = true});
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    bot.ProcessInput({.F10Released = true});
+    EXPECT_FLOAT_EQ(Time::Scale(), 1) << "the release that ends the hold";
+    bot.ProcessInput({.F9Released = true});
+    EXPECT_TRUE(bot.GetBotActive());
+    bot.ProcessInput({});
+    bot.ProcessInput({.F9Released = true});
+    EXPECT_FALSE(bot.GetBotActive());
+    Time::SetScale(1);
 }
 
 } // namespace
