@@ -1,11 +1,19 @@
+#include "commerce/vip/VipRecords.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/currency/Currencies.h"
+#include "data/profile/AltPlayerData.h"
+#include "data/profile/BoardGameEventCache.h"
 #include "data/profile/BuildingEventCache.h"
+#include "data/profile/GiftRecords.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/PairtileCache.h"
 #include "engine/async/Time.h"
+#include "engine/base/Format.h"
 #include "engine/input/Key.h"
 #include "engine/widgets/TextInput.h"
+#include "game/spinner/reels/ReelSpinView.h"
+#include "net/requests/Server.h"
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
@@ -185,6 +193,40 @@ TEST_F(AutomationKeysTest, F10DoublesTheSpeedAndHoldingItResetsTheSpeedWithoutDo
     bot.ProcessInput({.F9Released = true});
     EXPECT_FALSE(bot.GetBotActive());
     Time::SetScale(1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DebugToolsPageTest, TheResetsEmptyWhatTheyNameAndTheSwitchesFlip) {
+    Library& library = Get<Library>();
+    library.Get<Currencies>()->Experience = 500;
+    library.Get<VipCache>()->ClaimedVipLevel = 3;
+    library.Get<GiftsCache>()->Coins = {"a", "b"};
+    library.Get<GiftsCache>()->SuperGift = {"c"};
+    library.Get<SupplyCache>()->Supplies.resize(2);
+    const auto profile = library.Get<ProfileData>();
+    const auto board = profile->BoardGameEventData;
+    for (const char* tool : {"ResetVipLevel", "UnconsumeGifts", "ResetSupplies", "ResetBoardGame", "ClearAltPlayerData",
+                             "BrakeRequests", "ToggleResources"})
+        Tap(Format("Debug/{}", tool));
+    Seconds(0.1f);
+    EXPECT_EQ(library.Get<Currencies>()->Experience, 0);
+    EXPECT_EQ(library.Get<VipCache>()->ClaimedVipLevel, 0);
+    EXPECT_TRUE(library.Get<GiftsCache>()->Coins.empty());
+    EXPECT_TRUE(library.Get<GiftsCache>()->SuperGift.empty());
+    EXPECT_TRUE(library.Get<SupplyCache>()->Supplies.empty());
+    EXPECT_NE(profile->BoardGameEventData, board);
+    EXPECT_EQ(profile->AltBuildingData->Chapters.Count(), 0);
+    EXPECT_TRUE(Get<Server>().Brake);
+    EXPECT_TRUE(Panel().State().MiscData.ShowResources);
+    EXPECT_TRUE(Find("Debug/Downloads").IsActiveInHierarchy());
+
+    Tap("Debug/OldReelSound/Toggle");
+    Seconds(0.1f);
+    EXPECT_TRUE(Panel().SoundOld);
+    EXPECT_TRUE(Get<ReelSoundSwitch>().SoundOld);
 }
 
 } // namespace
