@@ -227,6 +227,14 @@ TEST_F(DebugToolsPageTest, TheResetsEmptyWhatTheyNameAndTheSwitchesFlip) {
     Seconds(0.1f);
     EXPECT_TRUE(Panel().SoundOld);
     EXPECT_TRUE(Get<ReelSoundSwitch>().SoundOld);
+
+    SceneObject& sidePanel = Get<SidePanelController>().GetWindow()->Object();
+    ASSERT_EQ(sidePanel.Name(), "SidePanel");
+    ASSERT_TRUE(sidePanel.IsActiveSelf());
+    Tap("Debug/AutoSizeOff");
+    EXPECT_FALSE(sidePanel.IsActiveSelf());
+    Tap("Debug/AutoSizeOff");
+    EXPECT_TRUE(sidePanel.IsActiveSelf());
 }
 
 } // namespace
