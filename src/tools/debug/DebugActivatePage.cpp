@@ -47,6 +47,7 @@ void DebugActivateView::Render() {
     _unlockPuzzleNPieces->SetState(State.UnlockPuzzleNPiecesData);
     _unlockBadge->SetState(State.UnlockBadgeData);
     _setMatchLevel->SetState(State.SetMatchLevel);
+    _nextRoll->SetState(State.NextRollData);
 }
 
 void DebugController::SubscribeActivatePage() {

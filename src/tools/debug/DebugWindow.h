@@ -58,6 +58,8 @@ struct DebugActivateViewData {
     SimpleUiButtonViewData UnlockPuzzleNPiecesData{.EventId = "SET_PUZZLES_N_PIECES"};
     DebugInputButtonViewData UnlockBadgeData{.EventName = "UNLOCK_BADGE"};
     DebugMultipleInputViewData SetMatchLevel{.EventName = "SET_MATCH_LEVEL"};
+    /// The board game's next roll, 2 to 12.
+    DebugInputButtonViewData NextRollData{.EventName = "SET_NEXT_ROLL"};
 
     bool operator==(const DebugActivateViewData&) const = default;
 };
@@ -69,7 +71,7 @@ class DebugActivateView final : public UIView<DebugActivateViewData> {
     Child<DebugToggleView> _debugGrid{"DebugGrid"};
     Child<DebugEventView> _event{"EventStart"};
     Child<DebugInputButtonView> _villageLevel{"Level"}, _unitLevel{"Units"}, _setBoardGameLocation{"BoardSquare"},
-        _totalSpins{"TotalSpins"}, _unlockBadge{"Badge"};
+        _totalSpins{"TotalSpins"}, _unlockBadge{"Badge"}, _nextRoll{"NextRoll"};
     Child<DebugMultipleInputView> _setRollData{"Rolls"}, _setMatchLevel{"MatchLevel"};
     Child<DebugToggleNInputView> _nextSpin{"NextSpin"}, _shield{"Shield"}, _dailySpin{"DailySpin"};
     Child<SimpleUiButton> _unlockPuzzle{"Puzzles"}, _unlockPuzzleNPieces{"PuzzlePieces"};

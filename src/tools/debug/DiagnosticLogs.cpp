@@ -27,6 +27,8 @@ void TestTextRenderer::Update() {
     if (!Print)
         return;
     Log::Info("FRAME START {0}", Time::FrameCount());
+    // Only the labels of this frame are remembered, so that gone ones are forgotten.
+    std::unordered_map<const Label*, Seen> seen;
     for (Label* label : Object().GetComponentsInChildren<Label>()) {
         if (!label->IsActiveAndEnabled())
             continue;
@@ -39,6 +41,7 @@ void TestTextRenderer::Update() {
         if (props || layout || vertices)
             Log::Info("TEXT {} PropsChanged: {} LayoutDirty: {} VerticesDirty: {}", label->Object().Name(),
                       props ? "True" : "False", layout ? "True" : "False", vertices ? "True" : "False");
-        _seen[label] = now;
+        seen[label] = now;
     }
+    _seen = std::move(seen);
 }

@@ -1,10 +1,21 @@
+#include "commerce/vip/VipRecords.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
+#include "data/currency/Currencies.h"
+#include "data/profile/AltPlayerData.h"
+#include "data/profile/BoardGameEventCache.h"
 #include "data/profile/BuildingEventCache.h"
+#include "data/profile/GiftRecords.h"
 #include "data/profile/MeUserData.h"
+#include "data/profile/PairtileCache.h"
 #include "engine/async/Time.h"
+#include "engine/base/Format.h"
+#include "engine/input/Key.h"
 #include "engine/widgets/TextInput.h"
+#include "game/spinner/reels/ReelSpinView.h"
+#include "net/requests/Server.h"
 #include "shell/sidepanel/SidePanelController.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "tools/debug/AutomationService.h"
@@ -117,6 +128,113 @@ TEST_F(SidePanelAutomationTest, TheBotPressesTheFirstBadgeOfAKindOnlyWhileItShow
     EXPECT_FALSE(press("Unknown"));
     badge.SetActive(false);
     EXPECT_FALSE(press("Simple")) << "a hidden first badge leaves the bot idle";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DebugToolsPageTest, EnterInAFieldPressesItsButtonAndTheArrowsTurnThePagesOutsideAField) {
+    ASSERT_EQ(Panel().PageIndex(), 2);
+    PressKey(Key::Left);
+    Seconds(0.1f);
+    ASSERT_EQ(Panel().PageIndex(), 1);
+    Tap("Debug/Level/Input");
+    Type("40");
+    PressKey(Key::Enter);
+    Seconds(0.1f);
+    EXPECT_EQ(Get<Library>().Get<PairtileCache>()->Level, 40);
+    Tap("Debug/Level/Input");
+    PressKey(Key::Left);
+    Seconds(0.1f);
+    EXPECT_EQ(Panel().PageIndex(), 1) << "the arrow moves the caret of the field that has the keyboard";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DebugToolsPageTest, DownAndUpMoveBetweenTheCurrencyFields) {
+    Toggle();
+    Toggle();
+    for (int page = 0; page < 2; ++page)
+        Tap("Debug/PrevPage");
+    Tap("Debug/Coins/Input");
+    PressKey(Key::Down);
+    Seconds(0.1f);
+    EXPECT_TRUE(Find<TextInput>("Debug/Tickets/Input").IsFocused());
+    PressKey(Key::Up);
+    Seconds(0.1f);
+    EXPECT_TRUE(Find<TextInput>("Debug/Coins/Input").IsFocused());
+}
+
+} // namespace
+
+namespace {
+
+class AutomationKeysTest : public EngineTest {};
+
+TEST_F(AutomationKeysTest, F10DoublesTheSpeedAndHoldingItResetsTheSpeedWithoutDoublingOnTheRelease) {
+    AutomationService bot;
+    Time::SetScale(1);
+    bot.ProcessInput({.F10Released = true});
+    EXPECT_FLOAT_EQ(Time::Scale(), 2);
+    bot.ProcessInput({.F11Released = true});
+    bot.ProcessInput({.F11Released = true});
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
+    for (int frame = 0; frame < 32; ++frame)
+        bot.ProcessInput({.F10Held = true});
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    bot.ProcessInput({.F10Released = true});
+    EXPECT_FLOAT_EQ(Time::Scale(), 1) << "the release that ends the hold";
+    bot.ProcessInput({.F9Released = true});
+    EXPECT_TRUE(bot.GetBotActive());
+    bot.ProcessInput({});
+    bot.ProcessInput({.F9Released = true});
+    EXPECT_FALSE(bot.GetBotActive());
+    Time::SetScale(1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DebugToolsPageTest, TheResetsEmptyWhatTheyNameAndTheSwitchesFlip) {
+    Library& library = Get<Library>();
+    library.Get<Currencies>()->Experience = 500;
+    library.Get<VipCache>()->ClaimedVipLevel = 3;
+    library.Get<GiftsCache>()->Coins = {"a", "b"};
+    library.Get<GiftsCache>()->SuperGift = {"c"};
+    library.Get<SupplyCache>()->Supplies.resize(2);
+    const auto profile = library.Get<ProfileData>();
+    const auto board = profile->BoardGameEventData;
+    for (const char* tool : {"ResetVipLevel", "UnconsumeGifts", "ResetSupplies", "ResetBoardGame", "ClearAltPlayerData",
+                             "BrakeRequests", "ToggleResources"})
+        Tap(Format("Debug/{}", tool));
+    Seconds(0.1f);
+    EXPECT_EQ(library.Get<Currencies>()->Experience, 0);
+    EXPECT_EQ(library.Get<VipCache>()->ClaimedVipLevel, 0);
+    EXPECT_TRUE(library.Get<GiftsCache>()->Coins.empty());
+    EXPECT_TRUE(library.Get<GiftsCache>()->SuperGift.empty());
+    EXPECT_TRUE(library.Get<SupplyCache>()->Supplies.empty());
+    EXPECT_NE(profile->BoardGameEventData, board);
+    EXPECT_EQ(profile->AltBuildingData->Chapters.Count(), 0);
+    EXPECT_TRUE(Get<Server>().Brake);
+    EXPECT_TRUE(Panel().State().MiscData.ShowResources);
+    EXPECT_TRUE(Find("Debug/Downloads").IsActiveInHierarchy());
+
+    Tap("Debug/OldReelSound/Toggle");
+    Seconds(0.1f);
+    EXPECT_TRUE(Panel().SoundOld);
+    EXPECT_TRUE(Get<ReelSoundSwitch>().SoundOld);
+
+    SceneObject& sidePanel = Get<SidePanelController>().GetWindow()->Object();
+    ASSERT_EQ(sidePanel.Name(), "SidePanel");
+    ASSERT_TRUE(sidePanel.IsActiveSelf());
+    Tap("Debug/AutoSizeOff");
+    EXPECT_FALSE(sidePanel.IsActiveSelf());
+    Tap("Debug/AutoSizeOff");
+    EXPECT_TRUE(sidePanel.IsActiveSelf());
 }
 
 } // namespace
