@@ -1,6 +1,8 @@
 #include "core/time/ServerTime.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
+#include "engine/layout/LayoutQueue.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "events/buildingevent/info/BuildingEventBuildingInfoController.h"
 #include "events/buildingevent/location/BuildingEventLocationController.h"
@@ -129,6 +131,39 @@ TEST_F(BuildingEventWindowsTest, TheShedListsEachSupplyOnceUnderItsFirstLocation
         for (const auto& entry : row.Entries)
             shownOnce += entry.SupplyId == 3;
     EXPECT_EQ(shownOnce, 1) << "supply 3, which location 2 needs too, shows under location 1 alone";
+}
+
+TEST_F(BuildingEventWindowsTest, ATappedSupplyOpensItsInfoAndTheShedComesBackAfterIt) {
+    Begin();
+    Tap("BuildingEventMap/Buttons/Shed");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventShed); }, 3));
+    Seconds(0.5f);
+    auto supplyOnScreen = [&](bool unlocked) -> SceneObject* {
+        for (ShedSupplyItem* item : Find("BuildingEventShed").GetComponentsInChildren<ShedSupplyItem>())
+            if (item->IsActiveAndEnabled() && item->State.Unlocked == unlocked)
+                return item->Object().FindDeep("Picture");
+        return nullptr;
+    };
+
+    SceneObject* locked = supplyOnScreen(false);
+    ASSERT_NE(locked, nullptr);
+    Get<LayoutQueue>().Flush();
+    Tap(locked->WorldRect().Center());
+    Frames(3);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventSupplyInfo)) << "a locked supply takes no taps";
+
+    SceneObject* picture = supplyOnScreen(true);
+    ASSERT_NE(picture, nullptr);
+    const int id = picture->Parent()->Parent()->GetComponent<ShedSupplyItem>()->State.SupplyId;
+    Tap(picture->WorldRect().Center());
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventSupplyInfo); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventShed); }, 3));
+    EXPECT_EQ(Get<BuildingEventSupplyInfoController>().SelectedSupply(), id);
+
+    Tap("BuildingEventSupplyInfo/Close");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventShed); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventSupplyInfo); }, 3));
+    EXPECT_TRUE(Get<BuildingEventShedController>().State().BasicButtonData.Selected);
 }
 
 } // namespace

@@ -69,8 +69,8 @@ void BuildingEventShedController::OnWindowBound() {
 void BuildingEventShedController::OnSupplyClicked(const ShedSupplyItemViewData& supply) {
     if (!supply.Unlocked)
         return;
-    _orchestrator->Close<BuildingEventShedController>();
-    _orchestrator->Open<BuildingEventSupplyInfoController>(SupplyInfoData{supply.SupplyId, true});
+    _orchestrator->OpenAndClose<BuildingEventSupplyInfoController, BuildingEventShedController>(
+        SupplyInfoData{supply.SupplyId, true});
 }
 
 void BuildingEventShedController::OnOpen() {
