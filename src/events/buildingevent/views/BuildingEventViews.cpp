@@ -54,17 +54,50 @@ void Place(SceneObject& object, Vec2 position, Vec2 size) {
 
 } // namespace
 
-void BuildingEventBackgroundView::Render() {
-    _top->SetSpriteNamed(BuildingEventPictures::Location(State.Background.Village));
+void BuildingEventBackgroundView::Show(const BuildingEventBackgroundAsset& asset) {
+    _top->SetSprite(asset.Top);
+    _bottom->SetSprite(asset.Bottom);
 }
 
-void BuildingEventBuildingIconView::Render() {
-    _icon->SetSpriteNamed(BuildingEventPictures::Building(State.Building.Location, State.Building.ID));
+void BuildingEventBackgroundView::Unshow() {
+    _top->SetSprite(nullptr);
+    _bottom->SetSprite(nullptr);
+}
+
+void BuildingEventBuildingIconView::Show(const BuildingEventBuildingAsset& asset) {
+    if (_spinner)
+        _spinner->SetActive(false);
+    _icon->SetSprite(asset.Sprite);
     _icon->SetGrey(State.Building.Upgrade == 0);
+    _icon->SetEnabled(true);
 }
 
-void BuildingEventSupplyUiView::Render() {
-    _icon->SetSpriteNamed(BuildingEventPictures::Supply(State.Supply.SupplyId));
+void BuildingEventBuildingIconView::Unshow() {
+    _icon->SetEnabled(false);
+    _icon->SetSprite(nullptr);
+    if (_spinner)
+        _spinner->SetActive(true);
+}
+
+void BuildingEvenBuildingUiView::Show(const BuildingInfoAsset& asset) {
+    _icon->SetSprite(asset.Sprite);
+}
+
+void BuildingEvenBuildingUiView::Unshow() {
+    _icon->SetSprite(nullptr);
+}
+
+void BuildingEventSupplyUiView::Show(const BuildingSupplyAsset& asset) {
+    _icon->SetSprite(asset.Sprite);
+}
+
+void BuildingEventSupplyUiView::Unshow() {
+    _icon->SetSprite(nullptr);
+}
+
+void BuildingEventSupplyUiView::OnDisable() {
+    if (!State.ReturnReferenceOnWindowClosing)
+        ClearAndReset();
 }
 
 void BuildingEventLocationView::Render() {
