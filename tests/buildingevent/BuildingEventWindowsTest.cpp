@@ -53,6 +53,17 @@ TEST_F(BuildingEventWindowsTest, TheFirstBuildingSpendsTheStartingSuppliesAndIts
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventLocation); }, 3));
     EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventMap));
 
+    // The location's pictures were never loaded: it shows its loader, and takes no taps, until they are.
+    auto& window = Find<BuildingEventLocationWindow>("BuildingEventLocation");
+    EXPECT_TRUE(window.ShowsLoading());
+    EXPECT_EQ(window.CurrentLocation, (BuildingEventLocationKey{1, 0}));
+    Tap("BuildingEventLocation/Village/Buildings/Building1");
+    Frames(2);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventBuildingInfo));
+    ASSERT_TRUE(RunUntil([&] { return !window.ShowsLoading(); }, 5));
+    EXPECT_EQ(window.CurrentLocation, BuildingEventLocationKey{});
+    EXPECT_FALSE(window.CanShowLoading);
+
     Tap("BuildingEventLocation/Village/Buildings/Building1");
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
     EXPECT_TRUE(Get<BuildingEventBuildingInfoController>().State().BuildingCreateViewData.Active);

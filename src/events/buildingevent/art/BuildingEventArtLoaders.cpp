@@ -18,7 +18,7 @@ ObjectStorageAddress BuildingEventBackgroundLoader::AddressOf(const BuildingEven
 }
 
 std::pair<BuildingEventBackground, AssetQuality>
-BuildingEventBackgroundLoader::KeyOf(const ObjectStorageAddress& address) const {
+BuildingEventBackgroundLoader::KeyOfAddress(const ObjectStorageAddress& address) const {
     const BuildingEventBackgroundQuality key = address.ToBackground();
     return {key.Address, key.Quality};
 }
@@ -46,7 +46,7 @@ ObjectStorageAddress BuildingEventBuildingLoader::AddressOf(const BuildingEventB
 }
 
 std::pair<BuildingEventBuildingVisual, AssetQuality>
-BuildingEventBuildingLoader::KeyOf(const ObjectStorageAddress& address) const {
+BuildingEventBuildingLoader::KeyOfAddress(const ObjectStorageAddress& address) const {
     const BuildingEventBuildingQuality key = address.ToBuilding();
     return {key.Building, key.Quality};
 }

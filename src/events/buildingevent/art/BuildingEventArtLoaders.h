@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/core/BaseFallbackCache.h"
+#include "assets/core/IComposedCache.h"
 #include "assets/game/BuildingEventAssets.h"
 #include "assets/game/KilnObjectLoader.h"
 #include "engine/di/Roles.h"
@@ -49,17 +50,34 @@ struct BuildingEventBuildingVisualEqualityComparer {
 /// at hand, otherwise the rough one first and the sharp one after it.
 template <class TAsset, class TKey>
 class BuildingEventQualityCache : public BaseCache<TAsset, TKey>,
-                                  public ISpriteListener<KilnObjects, ObjectStorageAddress> {
+                                  public ISpriteListener<KilnObjects, ObjectStorageAddress>,
+                                  public IComposedCache {
 public:
     using Listener = ISpriteListener<TAsset, TKey>;
+    using ServiceInterfaces = Interfaces<IAssetLifetimeManager, IHaveDebugGroups, IComposedCache>;
 
     bool RequestAsync(const TKey& key, QueuePriority priority, Listener* listener) override {
+        return Request(key, priority, ListenerEntry(listener));
+    }
+
+    std::optional<AssetKey> FindKey(int hash) const override { return this->LookupKeyObject(hash); }
+    void Remember(const AssetKey& key) override {
+        if (key.As<TKey>())
+            this->CacheHashObject(key);
+    }
+    bool Request(const AssetKey& key, QueuePriority priority, const ListenerEntry& holder) override {
+        return key.As<TKey>() && Request(*key.As<TKey>(), priority, holder);
+    }
+    bool CanLoad(const AssetKey& key) override { return key.As<TKey>() && CanBeLoaded(*key.As<TKey>()); }
+    bool HasLoaded(const AssetKey& key) override { return this->IsLoadedObject(key); }
+    bool GiveBack(const AssetKey& key) override { return this->ReturnReferenceObject(key); }
+
+    bool Request(const TKey& key, QueuePriority priority, const ListenerEntry& listener) {
         const auto group = this->GetOrCreate(AssetKey::Of(key));
         group->Lend(listener);
         group->TryAdd(listener);
         if (group->IsLoadedAndSuccess()) {
-            if (listener)
-                ListenerEntry(listener).Tell(group->Response.Value, group->Key, CacheResult::GetSuccess());
+            listener.Tell(group->Response.Value, group->Key, CacheResult::GetSuccess());
             return true;
         }
         for (const AssetQuality quality : {AssetQuality::High, AssetQuality::Low}) {
@@ -86,7 +104,7 @@ public:
     void OnRetrieved(const KilnObjects& objects, const ObjectStorageAddress& address, CacheResult result) override {
         if (!result.Success)
             return;
-        const auto [key, quality] = KeyOf(address);
+        const auto [key, quality] = KeyOfAddress(address);
         const auto picture = PictureOf(objects, key, quality);
         if (!picture) {
             _loader->ReturnReference(address, this);
@@ -128,7 +146,7 @@ public:
 
 protected:
     virtual ObjectStorageAddress AddressOf(const TKey& key, AssetQuality quality) const = 0;
-    virtual std::pair<TKey, AssetQuality> KeyOf(const ObjectStorageAddress& address) const = 0;
+    virtual std::pair<TKey, AssetQuality> KeyOfAddress(const ObjectStorageAddress& address) const = 0;
     virtual std::optional<TAsset> PictureOf(const KilnObjects& objects, const TKey& key,
                                             AssetQuality quality) const = 0;
     static AssetQuality QualityOf(const TAsset& asset) { return asset.Quality; }
@@ -178,7 +196,7 @@ public:
 
 private:
     ObjectStorageAddress AddressOf(const BuildingEventBackground& key, AssetQuality quality) const override;
-    std::pair<BuildingEventBackground, AssetQuality> KeyOf(const ObjectStorageAddress& address) const override;
+    std::pair<BuildingEventBackground, AssetQuality> KeyOfAddress(const ObjectStorageAddress& address) const override;
     std::optional<BuildingEventBackgroundAsset>
     PictureOf(const KilnObjects& objects, const BuildingEventBackground& key, AssetQuality quality) const override;
 };
@@ -196,7 +214,8 @@ public:
 
 private:
     ObjectStorageAddress AddressOf(const BuildingEventBuildingVisual& key, AssetQuality quality) const override;
-    std::pair<BuildingEventBuildingVisual, AssetQuality> KeyOf(const ObjectStorageAddress& address) const override;
+    std::pair<BuildingEventBuildingVisual, AssetQuality>
+    KeyOfAddress(const ObjectStorageAddress& address) const override;
     std::optional<BuildingEventBuildingAsset>
     PictureOf(const KilnObjects& objects, const BuildingEventBuildingVisual& key, AssetQuality quality) const override;
 };
