@@ -23,6 +23,7 @@ REGISTER_COMPONENT(ShedSupplyItem);
 REGISTER_COMPONENT(ShedSupplyItemGroup);
 REGISTER_COMPONENT(ShedSupplyRowItem);
 REGISTER_COMPONENT(ShedSupplyGroup);
+REGISTER_COMPONENT(SupplyInfoView);
 REGISTER_COMPONENT(SupplyInfoLocationItem);
 REGISTER_COMPONENT(SupplyInfoLocationGroup);
 REGISTER_COMPONENT(SupplyInfoCustomButtonView);
@@ -128,6 +129,16 @@ void BuildingEventShedWindow::SetState(const ViewData& state) {
 
 // The supply.
 
+void SupplyInfoView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
+    _picture->SetState(newState.SupplyData);
+}
+
+void SupplyInfoView::Render() {
+    _title->SetText(State.Title);
+    _stock->SetText(State.StockAmount);
+    _rarity->SetState(State.RarityData);
+}
+
 void SupplyInfoLocationItem::OnSettingState(const ViewData& oldState, const ViewData& newState) {
     _picture->SetState(newState.BuildingView);
     _title->SetText(newState.Title);
@@ -219,10 +230,7 @@ void BuildingEventSupplyInfoController::OnCustomButton(const SupplyInfoCustomBut
 }
 
 void BuildingEventSupplyInfoWindow::SetState(const ViewData& state) {
-    _title->SetText(state.SupplyData.Title);
-    _stock->SetText(state.SupplyData.StockAmount);
-    _picture->SetState(state.SupplyData.SupplyData);
-    _rarity->SetState(state.SupplyData.RarityData);
+    _supply->SetState(state.SupplyData);
     std::vector<SupplyInfoLocationItemViewData> items;
     for (const auto& row : state.RowEntries)
         items.insert(items.end(), row.Entries.begin(), row.Entries.end());

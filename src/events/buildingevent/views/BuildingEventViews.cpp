@@ -19,6 +19,8 @@ REGISTER_COMPONENT(BuildingEventBuildingGroup);
 REGISTER_COMPONENT(EventGrandRewardView);
 REGISTER_COMPONENT(EventFreeRewardView);
 REGISTER_COMPONENT(SpecialRewardPanelView);
+REGISTER_COMPONENT(SpecialRewardItem);
+REGISTER_COMPONENT(SpecialRewardItemGroup);
 REGISTER_COMPONENT(BuildingEventHeaderView);
 REGISTER_COMPONENT(SupplyRarityView);
 
@@ -162,6 +164,13 @@ void SpecialRewardPanelView::Render() {
     _progress->SetText(State.ProgressText);
     _goal->SetText(State.GoalText);
     _timeLeft->SetText(State.TimeLeft);
+}
+
+void SpecialRewardItem::Render() {
+    if (!State)
+        return;
+    _icon->SetSprite(State->Icon);
+    _amount->SetText(State->Amount);
 }
 
 void SupplyRarityView::Render() {

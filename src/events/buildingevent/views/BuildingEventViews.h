@@ -5,6 +5,7 @@
 #include "events/buildingevent/art/BuildingEventArtLoaders.h"
 #include "events/core/rewards/EventRewardRowData.h"
 #include "ui/assetviews/KilnStoreView.h"
+#include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 #include "ui/widgets/DisplayViews.h"
@@ -302,6 +303,21 @@ class SpecialRewardPanelView final : public UIView<SpecialRewardPanelViewData> {
     Child<Label> _goal{"Goal"};
     Child<Label> _timeLeft{"TimeLeft"};
 };
+
+struct SpecialRewardItemViewData : ObjectViewData {
+    SpritePtr Icon;
+    std::string Amount;
+};
+
+/// One prize of the special reward, its picture and amount. No window shows the prizes one by one yet.
+class SpecialRewardItem final : public ObjectUIView<SpecialRewardItemViewData> {
+    void Render() override;
+
+    Child<Image> _icon{"Icon"};
+    Child<Label> _amount{"Amount"};
+};
+
+class SpecialRewardItemGroup final : public UIGroupView<std::shared_ptr<SpecialRewardItemViewData>> {};
 
 struct BuildingEventHeaderViewData {
     KilnStoreViewData KilnStoreViewData;
