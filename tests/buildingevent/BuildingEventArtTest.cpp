@@ -104,6 +104,12 @@ TEST_F(BuildingEventArtTest, APictureViewAsksOnceForAKeyAndGivesBackTheOneItNoLo
     EXPECT_EQ(image.GetSprite(), Buildings().IsLoadedAndSuccess(silo)->Sprite);
     EXPECT_TRUE(image.IsEnabled());
 
+    // A late answer for the farm is neither shown nor given back a second time.
+    const int64_t farmReferences = References(Buildings(), Farm.ToString());
+    view.OnRetrieved({Farm, AssetQuality::High, std::make_shared<Sprite>()}, Farm, CacheResult::GetSuccess());
+    EXPECT_EQ(References(Buildings(), Farm.ToString()), farmReferences);
+    EXPECT_EQ(image.GetSprite(), Buildings().IsLoadedAndSuccess(silo)->Sprite);
+
     root.SetActive(false);
     EXPECT_EQ(References(Buildings(), silo.ToString()), 0) << "a hidden view holds nothing";
     EXPECT_EQ(view.PreviousAsset(), std::nullopt);

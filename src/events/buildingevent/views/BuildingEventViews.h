@@ -33,7 +33,7 @@ KilnStoreViewData Event(int theme);
 } // namespace BuildingEventPictures
 
 // Pictures. Each view holds a reference to the picture that it shows, and gives it back when it shows another, is
-// hidden or is unloaded; an answer that comes for a picture no longer wanted is given back at once.
+// hidden or is unloaded; an answer that comes for a picture no longer wanted is ignored.
 
 template <class TData, class TKey, class TAsset, class TCache>
 class BuildingEventPictureView : public UIView<TData>, public ISpriteListener<TAsset, TKey> {
@@ -46,10 +46,9 @@ public:
     void OnRetrieved(const TAsset& asset, const TKey& key, CacheResult result) override {
         if (!result.Success)
             return;
-        if (!_previous || key != *_previous) {
-            _cache->ReturnReference(key, this);
+        // A late answer for a picture that this no longer shows: its reference went back when it was cleared.
+        if (!_previous || key != *_previous)
             return;
-        }
         Show(asset);
     }
 
