@@ -26,6 +26,8 @@ REGISTER_COMPONENT(ShedSupplyGroup);
 REGISTER_COMPONENT(SupplyInfoView);
 REGISTER_COMPONENT(SupplyInfoLocationItem);
 REGISTER_COMPONENT(SupplyInfoLocationGroup);
+REGISTER_COMPONENT(SupplyInfoLocationRowItem);
+REGISTER_COMPONENT(SupplyInfoLocationRowGroup);
 REGISTER_COMPONENT(SupplyInfoCustomButtonView);
 
 void SupplyInfoCustomButtonView::Render() {
@@ -139,6 +141,10 @@ void SupplyInfoView::Render() {
     _rarity->SetState(State.RarityData);
 }
 
+void SupplyInfoLocationRowItem::OnSettingState(const ViewData& oldState, const ViewData& newState) {
+    _buildings->SetState(newState.Entries);
+}
+
 void SupplyInfoLocationItem::OnSettingState(const ViewData& oldState, const ViewData& newState) {
     _picture->SetState(newState.BuildingView);
     _title->SetText(newState.Title);
@@ -231,10 +237,7 @@ void BuildingEventSupplyInfoController::OnCustomButton(const SupplyInfoCustomBut
 
 void BuildingEventSupplyInfoWindow::SetState(const ViewData& state) {
     _supply->SetState(state.SupplyData);
-    std::vector<SupplyInfoLocationItemViewData> items;
-    for (const auto& row : state.RowEntries)
-        items.insert(items.end(), row.Entries.begin(), row.Entries.end());
-    _buildings->SetState(items);
+    _buildings->SetState(state.RowEntries);
     _previous->SetState(state.PreviousButtonData);
     _next->SetState(state.NextButtonData);
     _deals->SetState(state.DealButtonData);

@@ -147,6 +147,15 @@ struct SupplyInfoLocationRowItemViewData {
     bool operator==(const SupplyInfoLocationRowItemViewData&) const = default;
 };
 
+/// A row of the building levels that need the supply.
+class SupplyInfoLocationRowItem final : public UIView<SupplyInfoLocationRowItemViewData> {
+    void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
+    void Render() override {}
+    Child<SupplyInfoLocationGroup> _buildings{"Buildings"};
+};
+
+class SupplyInfoLocationRowGroup final : public UIGroupView<SupplyInfoLocationRowItemViewData> {};
+
 struct SupplyInfoCustomButtonViewData {
     std::string Identifier;
     bool Active = false;
@@ -218,7 +227,7 @@ class BuildingEventSupplyInfoWindow final
     void SetState(const ViewData& state) override;
 
     Child<SupplyInfoView> _supply{"Supply/Info"};
-    Child<SupplyInfoLocationGroup> _buildings{"Buildings"};
+    Child<SupplyInfoLocationRowGroup> _buildings{"Buildings"};
     Child<SimpleUiButton> _previous{"Supply/Previous"};
     Child<SimpleUiButton> _next{"Supply/Next"};
     Child<SupplyInfoCustomButtonView> _deals{"Deals"};
