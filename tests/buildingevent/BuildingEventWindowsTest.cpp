@@ -8,6 +8,7 @@
 #include "events/buildingevent/location/BuildingEventLocationController.h"
 #include "events/buildingevent/map/BuildingEventMapController.h"
 #include "events/buildingevent/shed/BuildingEventShedController.h"
+#include "events/buildingevent/toolbox/ToolboxControllers.h"
 #include "tests/buildingevent/BuildingEventFixture.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -175,6 +176,23 @@ TEST_F(BuildingEventWindowsTest, ATappedSupplyOpensItsInfoAndTheShedComesBackAft
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventShed); }, 3));
     EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventSupplyInfo); }, 3));
     EXPECT_TRUE(Get<BuildingEventShedController>().State().BasicButtonData.Selected);
+}
+
+TEST_F(BuildingEventWindowsTest, AWonToolboxShowsShutAndOpensOnItsClaim) {
+    Begin();
+    Get<UiOrchestrator>().Open<ToolboxFoundController>(ToolboxData{.Type = ToolboxType::Special, .Amount = 2});
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::ToolboxFound); }, 3));
+    const ToolboxFoundViewData& state = Get<ToolboxFoundController>().State();
+    EXPECT_EQ(state.TitleData.Text, "You found a Golden toolbox x2!");
+    EXPECT_NE(state.TopImageData.Sprite, nullptr);
+    EXPECT_NE(state.BotImageData.Sprite, nullptr);
+    EXPECT_NE(state.OpenImageData.Sprite, nullptr);
+    const int before = OwnedInAll();
+    Seconds(0.5f);
+    Tap("ToolboxFound/Claim");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::ToolboxClaim); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::ToolboxFound); }, 3));
+    EXPECT_GT(OwnedInAll(), before);
 }
 
 } // namespace
