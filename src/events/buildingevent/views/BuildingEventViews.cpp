@@ -26,15 +26,6 @@ REGISTER_COMPONENT(SupplyRarityView);
 
 namespace BuildingEventPictures {
 
-// Every theme dresses its locations in the same pictures.
-std::string Location(int location) {
-    return Format("buildingevent/location_{}", std::clamp(location, 1, 3));
-}
-
-std::string Building(int location, int building) {
-    return Format("buildingevent/building_{}_{}", std::clamp(location, 1, 3), std::clamp(building, 1, 4));
-}
-
 std::string Supply(int supply) {
     return Format("buildingevent/supply_{}", std::clamp(supply, 1, 11));
 }
@@ -108,7 +99,7 @@ void BuildingEventLocationView::Render() {
     _name->SetText(State.LocationName);
     _done->SetActive(State.Completed);
     _lock->SetActive(State.Locked);
-    _icon->SetSpriteNamed(BuildingEventPictures::Location(State.LocationId));
+    _iconStore->SetState(State.IconStoreViewData);
     _icon->SetGrey(State.Locked);
     _notification->SetActive(State.HasNotification);
     _rays->SetActive(!State.Completed && !State.Locked);

@@ -23,10 +23,8 @@ class SceneObject;
 // The views of the building event's windows. Windows fill their records; the views show them, and their buttons
 // raise the windows' events with the view's record.
 
-/// The name of the event's picture of a location, a building or a supply.
+/// The name of the event's picture of a supply in its sheet, for windows outside the event.
 namespace BuildingEventPictures {
-std::string Location(int location);
-std::string Building(int location, int building);
 std::string Supply(int supply);
 /// The event's own art of that theme.
 KilnStoreViewData Event(int theme);
@@ -187,6 +185,7 @@ class BuildingEventLocationView final : public UIView<BuildingEventLocationViewD
 
     Child<Label> _name{"Name"};
     Child<Image> _icon{"Icon"};
+    Child<KilnStoreView> _iconStore{"IconStore"};
     Child<SceneObject> _lock{"Lock"};
     Child<SceneObject> _done{"Done"};
     Child<SceneObject> _notification{"Notification"};
