@@ -193,6 +193,21 @@ TEST_F(BuildingEventWindowsTest, AWonToolboxShowsShutAndOpensOnItsClaim) {
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::ToolboxClaim); }, 3));
     EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::ToolboxFound); }, 3));
     EXPECT_GT(OwnedInAll(), before);
+
+    // The drawn supplies keep their pictures while hidden, and give them back with the window.
+    Seconds(0.5f);
+    std::vector<Ref<BuildingEventSupplyUiView>> pictures;
+    for (auto* picture : Find("ToolboxClaim").GetComponentsInChildren<BuildingEventSupplyUiView>())
+        if (picture->PreviousAsset())
+            pictures.emplace_back(picture);
+    ASSERT_FALSE(pictures.empty());
+    pictures.front()->Object().SetActive(false);
+    EXPECT_TRUE(pictures.front()->PreviousAsset().has_value());
+    pictures.front()->Object().SetActive(true);
+    Tap("ToolboxClaim/Claim");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::ToolboxClaim); }, 5));
+    for (const auto& picture : pictures)
+        EXPECT_TRUE(!picture || !picture->PreviousAsset().has_value());
 }
 
 } // namespace

@@ -57,6 +57,10 @@ void ToolboxAnimationView::Render() {
         _animator->SetTrigger("Claim");
 }
 
+void ToolboxSupplyItem::DoUnload(IUIWindow& window) {
+    _picture->Unload(window);
+}
+
 void ToolboxSupplyItem::OnSettingState(const ViewData& oldState, const ViewData& newState) {
     _picture->SetState(newState.SupplyData);
 }
@@ -165,6 +169,14 @@ void ToolboxClaimController::CloseLater() {
 
 void ToolboxClaimController::OnClose() {
     _mainMechanic->CheckPopupsAndTryAutoSpin();
+}
+
+void ToolboxClaimWindow::Close() {
+    WiredWindow::Close();
+    // The supplies give their pictures back.
+    for (const auto& item : _supplies->Elements())
+        if (item)
+            item->Unload(*this);
 }
 
 void ToolboxClaimWindow::SetState(const ViewData& state) {

@@ -55,6 +55,8 @@ struct ToolboxSupplyItemViewData {
 };
 
 class ToolboxSupplyItem final : public UIView<ToolboxSupplyItemViewData> {
+    /// Its picture is kept while hidden, and goes back only with the window.
+    void DoUnload(IUIWindow& window) override;
     void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
     void Render() override;
     Child<Label> _amount{"Amount"};
@@ -137,6 +139,10 @@ private:
 };
 
 class ToolboxClaimWindow final : public WiredWindow<ToolboxClaimController, ToolboxClaimViewData> {
+public:
+    void Close() override;
+
+private:
     void SetState(const ViewData& state) override;
 
     Child<ToolboxVisualView> _visuals{"Toolbox"};
