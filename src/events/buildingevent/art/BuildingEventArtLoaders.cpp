@@ -93,13 +93,15 @@ BuildingEventBuildingInfoLoader::BuildingEventBuildingInfoLoader() {
 }
 
 void BuildingEventBuildingInfoLoader::Initialize() {
-    using Entry = BuildingEventArtEntry<BuildingInfoAsset, BuildingEventBuildingVisual>;
     Priorities.clear();
     // The rough picture, then the sharp one.
-    Priorities.push_back(
-        std::make_unique<Entry>(*this, *_loader, &InfoAddress<AssetQuality::Low>, &InfoKey<AssetQuality::Low>));
-    Priorities.push_back(
-        std::make_unique<Entry>(*this, *_loader, &InfoAddress<AssetQuality::High>, &InfoKey<AssetQuality::High>));
+    auto low = std::make_unique<Entry>(*this, *_loader, &InfoAddress<AssetQuality::Low>, &InfoKey<AssetQuality::Low>);
+    auto high =
+        std::make_unique<Entry>(*this, *_loader, &InfoAddress<AssetQuality::High>, &InfoKey<AssetQuality::High>);
+    LqLoader = low.get();
+    HqLoader = high.get();
+    Priorities.push_back(std::move(low));
+    Priorities.push_back(std::move(high));
 }
 
 BuildingEventSupplyLoader::BuildingEventSupplyLoader() {
@@ -108,7 +110,8 @@ BuildingEventSupplyLoader::BuildingEventSupplyLoader() {
 }
 
 void BuildingEventSupplyLoader::Initialize() {
-    using Entry = BuildingEventArtEntry<BuildingSupplyAsset, BuildingEventSupply>;
     Priorities.clear();
-    Priorities.push_back(std::make_unique<Entry>(*this, *_loader, &SupplyAddress, &SupplyKey));
+    auto high = std::make_unique<Entry>(*this, *_loader, &SupplyAddress, &SupplyKey);
+    HqLoader = high.get();
+    Priorities.push_back(std::move(high));
 }

@@ -256,7 +256,11 @@ public:
     void Initialize() override;
 
 private:
+    using Entry = BuildingEventArtEntry<BuildingInfoAsset, BuildingEventBuildingVisual>;
     Inject<KilnObjectLoader> _loader;
+    /// The rough picture and the sharp one, in that order among the entries.
+    Entry* LqLoader = nullptr;
+    Entry* HqLoader = nullptr;
 };
 
 /// The supplies, which come sharp only.
@@ -274,5 +278,8 @@ public:
     void Initialize() override;
 
 private:
+    using Entry = BuildingEventArtEntry<BuildingSupplyAsset, BuildingEventSupply>;
     Inject<KilnObjectLoader> _loader;
+    /// The only entry.
+    Entry* HqLoader = nullptr;
 };
