@@ -30,7 +30,11 @@ class AudioController;
 class BeaconHandler;
 struct BoardGameEventSettings;
 struct BingoEventSettings;
+class BuildingEventBackgroundLoader;
+class BuildingEventBuildingInfoLoader;
+class BuildingEventBuildingLoader;
 struct BuildingEventSettings;
+class BuildingEventSupplyLoader;
 class CataloguedSpriteAtlasRefHolder;
 class ChapterService;
 class CheckNetworkStateService;
@@ -296,8 +300,10 @@ void BindAssetLoaders(Container& container) {
     container.Bind<PuzzlePieceLoader>();
     container.Bind<PuzzleIconLoader>();
     container.Bind<EventAssetLoader>();
-    // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
-    //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader
+    container.Bind<BuildingEventBuildingLoader>();
+    container.Bind<BuildingEventBuildingInfoLoader>();
+    container.Bind<BuildingEventBackgroundLoader>();
+    container.Bind<BuildingEventSupplyLoader>();
     container.Bind<TournamentAssetLoader>();
     container.Bind<TournamentBadgeLoader>();
     container.Bind<UIReelItemLoader>();

@@ -1,3 +1,5 @@
+#include "assets/game/AnonymousResourceLoader.h"
+#include "assets/holders/KilnObjectStorageReferenceHolder.h"
 #include "data/GameStats.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventConfigService.h"
@@ -124,6 +126,33 @@ TEST_F(BuildingEventServiceTest, TheEventConfigurationOffersTheEventByItsOwnSpin
     EXPECT_EQ(Get<EventConfigService>().GetUnlockSpins(TlEventType::Building), 17);
     Get<Library>().Get<GameStats>()->TestGroups = {"board_game"};
     EXPECT_EQ(Get<EventConfigService>().GetUnlockSpins(TlEventType::Building), 23);
+}
+
+TEST_F(BuildingEventServiceTest, TheArtHolderListsALocationsPicturesThatTheAnonymousLoaderCanLoad) {
+    StartEvent();
+    auto& holder = Get<KilnObjectStorageReferenceHolder>();
+    auto& anonymous = Get<AnonymousResourceLoader>();
+    EXPECT_EQ(holder.GetCurrentLocation(), 1);
+    std::vector<HashedAssetKey> keys;
+    EXPECT_TRUE(holder.GetBuildingEventAssets(1, 0, &keys));
+    ASSERT_THAT(keys, SizeIs(6)) << "four buildings, the event's art and the backdrop";
+    EXPECT_EQ(keys[4], HashedAssetKey(ObjectStorageAddress{ObjectStorageType::Event, 44}));
+    EXPECT_EQ(keys[5], HashedAssetKey(BuildingEventBackground{1, 0}));
+    EXPECT_EQ(anonymous.GetToString(keys[0]), "BuildingEventBuilding Location: 1 Building: 1 Level: 0 Theme: 0");
+    EXPECT_TRUE(anonymous.CanBeLoaded(keys[5]));
+    EXPECT_FALSE(anonymous.LoadingDone(keys));
+    EXPECT_TRUE(anonymous.Load(keys[5]));
+    EXPECT_TRUE(RunUntil([&] { return anonymous.LoadingDone(keys[5]); }, 3));
+    anonymous.ReturnReference(keys[5]);
+
+    for (int building = 1; building <= 4; ++building)
+        Build(1, building);
+    EXPECT_EQ(holder.GetCurrentLocation(), 2);
+    std::vector<HashedAssetKey> map;
+    holder.GetBuildingEventMapAssets(&map);
+    EXPECT_THAT(map, ElementsAre(HashedAssetKey(ObjectStorageAddress::BuildingEventMapUnit(1, 1, true, 0)),
+                                 HashedAssetKey(ObjectStorageAddress::BuildingEventMapUnit(2, 0, true, 0)),
+                                 HashedAssetKey(ObjectStorageAddress::BuildingEventMapUnit(3, 0, true, 0))));
 }
 
 } // namespace

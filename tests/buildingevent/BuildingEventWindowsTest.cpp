@@ -1,11 +1,14 @@
 #include "core/time/ServerTime.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
+#include "engine/layout/LayoutQueue.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "events/buildingevent/info/BuildingEventBuildingInfoController.h"
 #include "events/buildingevent/location/BuildingEventLocationController.h"
 #include "events/buildingevent/map/BuildingEventMapController.h"
 #include "events/buildingevent/shed/BuildingEventShedController.h"
+#include "events/buildingevent/toolbox/ToolboxControllers.h"
 #include "tests/buildingevent/BuildingEventFixture.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -50,6 +53,17 @@ TEST_F(BuildingEventWindowsTest, TheFirstBuildingSpendsTheStartingSuppliesAndIts
     Tap("BuildingEventMap/Locations/Location1");
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventLocation); }, 3));
     EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventMap));
+
+    // The location's pictures were never loaded: it shows its loader, and takes no taps, until they are.
+    auto& window = Find<BuildingEventLocationWindow>("BuildingEventLocation");
+    EXPECT_TRUE(window.ShowsLoading());
+    EXPECT_EQ(window.CurrentLocation, (BuildingEventLocationKey{1, 0}));
+    Tap("BuildingEventLocation/Village/Buildings/Building1");
+    Frames(2);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventBuildingInfo));
+    ASSERT_TRUE(RunUntil([&] { return !window.ShowsLoading(); }, 5));
+    EXPECT_EQ(window.CurrentLocation, BuildingEventLocationKey{});
+    EXPECT_FALSE(window.CanShowLoading);
 
     Tap("BuildingEventLocation/Village/Buildings/Building1");
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
@@ -129,6 +143,71 @@ TEST_F(BuildingEventWindowsTest, TheShedListsEachSupplyOnceUnderItsFirstLocation
         for (const auto& entry : row.Entries)
             shownOnce += entry.SupplyId == 3;
     EXPECT_EQ(shownOnce, 1) << "supply 3, which location 2 needs too, shows under location 1 alone";
+}
+
+TEST_F(BuildingEventWindowsTest, ATappedSupplyOpensItsInfoAndTheShedComesBackAfterIt) {
+    Begin();
+    Tap("BuildingEventMap/Buttons/Shed");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventShed); }, 3));
+    Seconds(0.5f);
+    auto supplyOnScreen = [&](bool unlocked) -> SceneObject* {
+        for (ShedSupplyItem* item : Find("BuildingEventShed").GetComponentsInChildren<ShedSupplyItem>())
+            if (item->IsActiveAndEnabled() && item->State.Unlocked == unlocked)
+                return item->Object().FindDeep("Picture");
+        return nullptr;
+    };
+
+    SceneObject* locked = supplyOnScreen(false);
+    ASSERT_NE(locked, nullptr);
+    Get<LayoutQueue>().Flush();
+    Tap(locked->WorldRect().Center());
+    Frames(3);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventSupplyInfo)) << "a locked supply takes no taps";
+
+    SceneObject* picture = supplyOnScreen(true);
+    ASSERT_NE(picture, nullptr);
+    const int id = picture->Parent()->Parent()->GetComponent<ShedSupplyItem>()->State.SupplyId;
+    Tap(picture->WorldRect().Center());
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventSupplyInfo); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventShed); }, 3));
+    EXPECT_EQ(Get<BuildingEventSupplyInfoController>().SelectedSupply(), id);
+
+    Tap("BuildingEventSupplyInfo/Close");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventShed); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventSupplyInfo); }, 3));
+    EXPECT_TRUE(Get<BuildingEventShedController>().State().BasicButtonData.Selected);
+}
+
+TEST_F(BuildingEventWindowsTest, AWonToolboxShowsShutAndOpensOnItsClaim) {
+    Begin();
+    Get<UiOrchestrator>().Open<ToolboxFoundController>(ToolboxData{.Type = ToolboxType::Special, .Amount = 2});
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::ToolboxFound); }, 3));
+    const ToolboxFoundViewData& state = Get<ToolboxFoundController>().State();
+    EXPECT_EQ(state.TitleData.Text, "You found a Golden toolbox x2!");
+    EXPECT_NE(state.TopImageData.Sprite, nullptr);
+    EXPECT_NE(state.BotImageData.Sprite, nullptr);
+    EXPECT_NE(state.OpenImageData.Sprite, nullptr);
+    const int before = OwnedInAll();
+    Seconds(0.5f);
+    Tap("ToolboxFound/Claim");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::ToolboxClaim); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::ToolboxFound); }, 3));
+    EXPECT_GT(OwnedInAll(), before);
+
+    // The drawn supplies keep their pictures while hidden, and give them back with the window.
+    Seconds(0.5f);
+    std::vector<Ref<BuildingEventSupplyUiView>> pictures;
+    for (auto* picture : Find("ToolboxClaim").GetComponentsInChildren<BuildingEventSupplyUiView>())
+        if (picture->PreviousAsset())
+            pictures.emplace_back(picture);
+    ASSERT_FALSE(pictures.empty());
+    pictures.front()->Object().SetActive(false);
+    EXPECT_TRUE(pictures.front()->PreviousAsset().has_value());
+    pictures.front()->Object().SetActive(true);
+    Tap("ToolboxClaim/Claim");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::ToolboxClaim); }, 5));
+    for (const auto& picture : pictures)
+        EXPECT_TRUE(!picture || !picture->PreviousAsset().has_value());
 }
 
 } // namespace

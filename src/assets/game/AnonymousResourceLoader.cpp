@@ -1,6 +1,7 @@
 #include "assets/game/AnonymousResourceLoader.h"
 
 #include "assets/core/BundleCache.h"
+#include "assets/core/IComposedCache.h"
 #include "assets/core/RegisteredCache.h"
 
 #include <algorithm>
@@ -39,6 +40,18 @@ BundleCache* AnonymousResourceLoader::CacheOf(AssetType type) const {
         if (kind == type)
             return FindRegisteredCache<BundleCache>(*_container, cache);
     return nullptr;
+}
+
+IComposedCache* AnonymousResourceLoader::ComposedOf(AssetType type) const {
+    for (const auto& [kind, cache] : CachesByAssetType)
+        if (kind == type)
+            return FindRegisteredCache<IComposedCache>(*_container, cache);
+    return nullptr;
+}
+
+void AnonymousResourceLoader::CacheHash(AssetType type, const AssetKey& key) {
+    if (IComposedCache* composed = ComposedOf(type))
+        composed->Remember(key);
 }
 
 BundleCache* AnonymousResourceLoader::GetAssetBundleCache(AssetType type) const {
@@ -89,23 +102,39 @@ bool AnonymousResourceLoader::ReturnReference(const ResourceLoadingEntry& entry)
 }
 
 std::optional<AssetKey> AnonymousResourceLoader::Lookup(HashedAssetKey key) const {
-    const BundleCache* cache = CacheOf(key.Type);
-    return cache ? cache->LookupKeyObject(key.HashCode) : std::nullopt;
+    if (const BundleCache* cache = CacheOf(key.Type))
+        return cache->LookupKeyObject(key.HashCode);
+    const IComposedCache* composed = ComposedOf(key.Type);
+    return composed ? composed->FindKey(key.HashCode) : std::nullopt;
 }
 
 bool AnonymousResourceLoader::Load(HashedAssetKey key) {
     const auto known = Lookup(key);
-    return known && CacheOf(key.Type)->RequestObject(*known, QueuePriority::High, ListenerEntry(*this));
+    if (!known)
+        return false;
+    if (BundleCache* cache = CacheOf(key.Type))
+        return cache->RequestObject(*known, QueuePriority::High, ListenerEntry(*this));
+    return ComposedOf(key.Type)->Request(*known, QueuePriority::High, ListenerEntry(*this));
 }
 
 bool AnonymousResourceLoader::CanBeLoaded(HashedAssetKey key) const {
     const auto known = Lookup(key);
-    return known && CacheOf(key.Type)->CanBeLoadedObject(*known);
+    if (!known)
+        return false;
+    if (BundleCache* cache = CacheOf(key.Type))
+        return cache->CanBeLoadedObject(*known);
+    return ComposedOf(key.Type)->CanLoad(*known);
 }
 
 bool AnonymousResourceLoader::LoadingDone(HashedAssetKey key) const {
     const auto known = Lookup(key);
-    return known && (!CanBeLoaded(key) || CacheOf(key.Type)->IsLoadedObject(*known));
+    if (!known)
+        return false;
+    if (!CanBeLoaded(key))
+        return true;
+    if (BundleCache* cache = CacheOf(key.Type))
+        return cache->IsLoadedObject(*known);
+    return ComposedOf(key.Type)->HasLoaded(*known);
 }
 
 bool AnonymousResourceLoader::LoadingDone(const std::vector<HashedAssetKey>& keys) const {
@@ -113,8 +142,13 @@ bool AnonymousResourceLoader::LoadingDone(const std::vector<HashedAssetKey>& key
 }
 
 void AnonymousResourceLoader::ReturnReference(HashedAssetKey key) {
-    if (const auto known = Lookup(key))
-        CacheOf(key.Type)->ReturnReferenceObject(*known);
+    const auto known = Lookup(key);
+    if (!known)
+        return;
+    if (BundleCache* cache = CacheOf(key.Type))
+        cache->ReturnReferenceObject(*known);
+    else
+        ComposedOf(key.Type)->GiveBack(*known);
 }
 
 std::optional<std::string> AnonymousResourceLoader::GetToString(HashedAssetKey key) const {

@@ -5,6 +5,7 @@
 #include "engine/di/Service.h"
 
 class BundleCache;
+class IComposedCache;
 
 /// Loads and asks about assets of any `AssetType`, for holders of mixed lists. What it loads, it holds.
 class AnonymousResourceLoader : public Owner {
@@ -29,9 +30,13 @@ public:
     bool LoadingDone(const std::vector<HashedAssetKey>& keys) const;
     void ReturnReference(HashedAssetKey key);
     std::optional<std::string> GetToString(HashedAssetKey key) const;
+    /// Shows a key to the cache of its kind, if that is a composed cache, so that its hash can be turned back.
+    void CacheHash(AssetType type, const AssetKey& key);
 
 private:
     BundleCache* CacheOf(AssetType type) const;
+    /// For the kinds whose cache is composed of others.
+    IComposedCache* ComposedOf(AssetType type) const;
     std::optional<AssetKey> Lookup(HashedAssetKey key) const;
 
     Inject<Container> _container;

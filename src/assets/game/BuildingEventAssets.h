@@ -17,7 +17,8 @@ struct BuildingEventBuildingVisual {
     bool operator==(const BuildingEventBuildingVisual&) const = default;
     int GetHashCode() const { return Hashing::OfFields(Location, ID, Upgrade, Theme); }
     std::string ToString() const {
-        return Format("Location: {} ID: {} Upgrade: {} Theme: {}", Location, ID, Upgrade, Theme);
+        return Format("BuildingEventBuilding Location: {} Building: {} Level: {} Theme: {}", Location, ID, Upgrade,
+                      Theme);
     }
 };
 
@@ -27,7 +28,7 @@ struct BuildingEventBackground {
 
     bool operator==(const BuildingEventBackground&) const = default;
     int GetHashCode() const { return Hashing::OfFields(Village, Theme); }
-    std::string ToString() const { return Format("Village: {} Theme: {}", Village, Theme); }
+    std::string ToString() const { return Format("BuildingEventBackground. Level: {} Theme: {}", Village, Theme); }
 };
 
 struct BuildingEventSupply {
@@ -44,6 +45,7 @@ struct BuildingEventBuildingQuality {
     AssetQuality Quality = AssetQuality::None;
 
     bool operator==(const BuildingEventBuildingQuality&) const = default;
+    int GetHashCode() const { return Hashing::OfFields(Building.GetHashCode(), Quality); }
     std::string ToString() const { return Building.ToString() + " Quality: " + ::ToString(Quality); }
 };
 
@@ -52,6 +54,7 @@ struct BuildingEventBackgroundQuality {
     AssetQuality Quality = AssetQuality::None;
 
     bool operator==(const BuildingEventBackgroundQuality&) const = default;
+    int GetHashCode() const { return Hashing::OfFields(Address.GetHashCode(), Quality); }
     std::string ToString() const { return Address.ToString() + " Quality: " + ::ToString(Quality); }
 };
 

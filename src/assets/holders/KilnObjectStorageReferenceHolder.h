@@ -8,6 +8,7 @@
 
 class AnonymousResourceLoader;
 class Container;
+class IBuildingEventArt;
 class IconLoader;
 class KilnObjectLoader;
 class Library;
@@ -29,15 +30,26 @@ public:
 
     /// The main picture of every tournament in the table, then the title and main picture of every event.
     ObjectStorageArt::Keys GetUos() const { return Gather(ObjectStorageArt::Set::Uos); }
-    // TODO(buildingevent): `GetCurrentLocation`, `BuildEventActive`, and the collectors `GetBuildingEventAssets` and
-    // `GetBuildingEventMapAssets`
+
+    /// The first saved building-event location that is not completed; 0 when all are, or there are none.
+    int GetCurrentLocation() const;
+    /// The pictures of one building-event location: its buildings as built, the event's art and the backdrop, each
+    /// shown to its cache, and appended to `buffer` if one is given. True.
+    bool GetBuildingEventAssets(int village, int theme, std::vector<HashedAssetKey>* buffer) const;
+    /// The map's picture of every saved building-event location, each shown to its cache. True.
+    bool GetBuildingEventMapAssets(std::vector<HashedAssetKey>* buffer) const;
 
 private:
     std::vector<HashedAssetKey> GetIcons() const;
+    /// The map, and the location that the player is at.
+    void GetBuildingEventAssets(ObjectStorageArt::Keys& set) const;
+    bool BuildEventActive() const;
+    HashedAssetKey Register(const ObjectStorageAddress& address) const;
     ObjectStorageArt::Keys Gather(ObjectStorageArt::Set set) const;
 
     Inject<AnonymousResourceLoader> _anonLoader;
     Inject<Container> _container;
+    InjectOptional<IBuildingEventArt> _buildingEvent;
     Inject<IconLoader> _iconLoader;
     Inject<KilnObjectLoader> _objectLoader;
     Inject<Library> _library;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/math/Hashing.h"
 #include "data/currency/PlayerCurrency.h"
+#include "data/profile/BuildingEventCache.h"
+#include "engine/base/Format.h"
 
 #include <vector>
 
@@ -13,6 +16,14 @@ struct BuildingEventBuilding {
     int Level = 0;
 
     bool operator==(const BuildingEventBuilding&) const = default;
+    int GetHashCode() const { return Hashing::OfFields(Location, ID, Level); }
+    std::string ToString() const {
+        return Format("BuildingEventBuilding Location: {} Building: {} Level: {}", Location, ID, Level);
+    }
+    /// The level that a saved building works toward.
+    static BuildingEventBuilding Get(int locationId, const BuildingEventCache::BuildingData& status) {
+        return {locationId, status.BuildingId, status.Level};
+    }
 };
 
 /// The drop tuning of one supply while the player works on location `LocationAt`. Index k of the lists applies

@@ -23,6 +23,9 @@ std::vector<int> NumberedCells(const Json& row, const std::regex& name) {
 
 JSON_FIELDS(BuildingEventLocationData, ID)
 JSON_FIELDS(SupplyData, ID, Type, Rarity, SortingOrder)
+JSON_FIELDS(BuildingEventLocationRewardData, ID, LocationId, Coins, Energy, Chest, Shield, VipExperience)
+JSON_FIELDS(BuildingEventBuildingRewardData, ID, LocationId, BuildingId, Level, Coins, Energy, Chest, Shield,
+            VipExperience)
 
 bool BuildingEventBuildingData::ReadJson(const Json& row) {
     if (!row.IsObject())

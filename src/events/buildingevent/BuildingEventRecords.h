@@ -66,6 +66,34 @@ struct SupplyLocationData {
     std::vector<SupplyDistributionData> Distribution;
 };
 
+/// What a location pays, in the shape that the event's rewards were once kept in. No table is bound to it.
+struct BuildingEventLocationRewardData {
+    int ID = 0;
+    int LocationId = 0;
+    int64_t Coins = 0;
+    int64_t Energy = 0;
+    int Chest = 0;
+    int64_t Shield = 0;
+    int64_t VipExperience = 0;
+
+    void Map(JsonMapper& m);
+};
+
+/// What a building level pays, in the same shape. No table is bound to it.
+struct BuildingEventBuildingRewardData {
+    int ID = 0;
+    int LocationId = 0;
+    int BuildingId = 0;
+    int Level = 0;
+    int64_t Coins = 0;
+    int64_t Energy = 0;
+    int Chest = 0;
+    int64_t Shield = 0;
+    int64_t VipExperience = 0;
+
+    void Map(JsonMapper& m);
+};
+
 /// What the supply info window opens on.
 struct SupplyInfoData {
     int SupplyId = -1;

@@ -30,7 +30,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(BuildingEventService);
+REGISTER_SERVICE(BuildingEventService, IBuildingEventArt);
 REGISTER_SERVICE(SupplyService);
 
 const StringHash BuildingEventService::BuildingEvent{"building_event"};
@@ -84,6 +84,10 @@ BuildingEventCache* BuildingEventService::Cache() const {
 
 SupplyCache* BuildingEventService::Supplies() const {
     return _library->Get<SupplyCache>().get();
+}
+
+bool BuildingEventService::HasSavedState() const {
+    return _events->GetEventState(TlEventType::Building) != nullptr;
 }
 
 int BuildingEventService::Theme() const {

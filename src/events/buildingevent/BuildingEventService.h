@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/holders/IBuildingEventArt.h"
 #include "core/collections/StringHash.h"
 #include "data/currency/PlayerCurrency.h"
 #include "engine/di/Service.h"
@@ -37,7 +38,7 @@ struct EventSettings;
 /// locations and grand levels pay, which locations are locked or completed, which buildings can be built and what
 /// a location needs. Its records are the profile's `BuildingEventCache` and `SupplyCache`; a new occurrence of the
 /// event resets them, but for the grand level and the seen unlock.
-class BuildingEventService : public Owner, public IInitializable, public ITickable {
+class BuildingEventService : public Owner, public IInitializable, public ITickable, public IBuildingEventArt {
 public:
     /// The event's key among the server's unlock thresholds.
     static const StringHash BuildingEvent;
@@ -123,6 +124,7 @@ public:
     BuildingEventCache* Cache() const;
     SupplyCache* Supplies() const;
     int Theme() const;
+    bool HasSavedState() const override;
     bool PlaysBoardGame() const;
 
 private:

@@ -30,6 +30,8 @@ REGISTER_COMPONENT(BuildingInfoView);
 REGISTER_COMPONENT(BuildingInfoCreateView);
 REGISTER_COMPONENT(BuildingInfoSupplyItem);
 REGISTER_COMPONENT(BuildingInfoSupplyGroup);
+REGISTER_COMPONENT(BuildingInfoSupplyRowItem);
+REGISTER_COMPONENT(BuildingInfoSupplyRowItemGroup);
 
 void BuildingInfoView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
     _rewards->SetState(newState.Rewards);
@@ -188,12 +190,13 @@ void BuildingEventBuildingInfoController::Create() {
     _orchestrator->Close<BuildingEventBuildingInfoController>();
 }
 
+void BuildingInfoSupplyRowItem::OnSettingState(const ViewData& oldState, const ViewData& newState) {
+    _supplies->SetState(newState.Entries);
+}
+
 void BuildingEventBuildingInfoWindow::SetState(const ViewData& state) {
     _building->SetState(state.BuildingData);
-    std::vector<BuildingInfoSupplyItemViewData> items;
-    for (const auto& row : state.RowEntries)
-        items.insert(items.end(), row.Entries.begin(), row.Entries.end());
-    _supplies->SetState(items);
+    _supplies->SetState(state.RowEntries);
     _create->SetState(state.BuildingCreateViewData);
     _previous->SetState(state.PreviousButtonData);
     _next->SetState(state.NextButtonData);

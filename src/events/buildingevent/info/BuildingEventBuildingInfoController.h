@@ -82,6 +82,15 @@ struct BuildingInfoSupplyRowItemViewData {
     bool operator==(const BuildingInfoSupplyRowItemViewData&) const = default;
 };
 
+/// A row of the supplies that the building needs.
+class BuildingInfoSupplyRowItem final : public UIView<BuildingInfoSupplyRowItemViewData> {
+    void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
+    void Render() override {}
+    Child<BuildingInfoSupplyGroup> _supplies{"Supplies"};
+};
+
+class BuildingInfoSupplyRowItemGroup final : public UIGroupView<BuildingInfoSupplyRowItemViewData> {};
+
 struct BuildingEventBuildingInfoViewData {
     BuildingInfoViewData BuildingData;
     std::vector<BuildingInfoSupplyRowItemViewData> RowEntries;
@@ -135,7 +144,7 @@ class BuildingEventBuildingInfoWindow final
     void SetState(const ViewData& state) override;
 
     Child<BuildingInfoView> _building{"Building"};
-    Child<BuildingInfoSupplyGroup> _supplies{"Supplies"};
+    Child<BuildingInfoSupplyRowItemGroup> _supplies{"Supplies"};
     Child<BuildingInfoCreateView> _create{"Create"};
     Child<SimpleUiButton> _previous{"Building/Previous"};
     Child<SimpleUiButton> _next{"Building/Next"};

@@ -1,5 +1,7 @@
 #include "events/buildingevent/location/BuildingEventLocationController.h"
 
+#include "assets/game/AnonymousResourceLoader.h"
+#include "assets/holders/KilnObjectStorageReferenceHolder.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/math/Rounding.h"
 #include "core/threading/AsyncProcessor.h"
@@ -12,6 +14,7 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "events/buildingevent/BuildingEventService.h"
 #include "events/buildingevent/BuildingEventSettings.h"
 #include "events/buildingevent/info/BuildingEventBuildingInfoController.h"
@@ -51,6 +54,8 @@ Async<> BuildingEventUnitAnimationView::Play(BuildingEventBuildRequest request) 
 void BuildingEventLocationController::Open(const std::any& parameters) {
     const auto* id = std::any_cast<int>(&parameters);
     _locationData = id ? _library->GetById<BuildingEventLocationData>(*id) : nullptr;
+    if (auto* window = dynamic_cast<BuildingEventLocationWindow*>(Window.Get()))
+        window->SetCanShowLoadingAnimation(true);
     WiredControllerBase::Open(parameters);
 }
 
@@ -96,6 +101,8 @@ void BuildingEventLocationController::BackToMap() {
 void BuildingEventLocationController::OnOpen() {
     if (!_locationData)
         return BackToMap();
+    if (auto* window = dynamic_cast<BuildingEventLocationWindow*>(Window.Get()))
+        window->SetCanShowLoadingAnimation(true);
     std::shared_ptr<EventState> state;
     if (_events->IsEventActive(TlEventType::Building, state) && state)
         EventEndsIn = state->EndsIn;
@@ -270,4 +277,36 @@ void BuildingEventLocationWindow::SetState(const ViewData& state) {
     _deals->SetState(state.DealsButtonData);
     _info->SetState(state.InfoButtonData);
     _build->SetState(state.BuildData);
+    if (!CanShowLoading || AssetsLoaded(state.LocationID, state.Theme)) {
+        CanShowLoading = false;
+        CurrentLocation = {};
+        ShowVillage(true);
+    } else {
+        CurrentLocation = {state.LocationID, state.Theme};
+        ShowVillage(false);
+    }
+}
+
+void BuildingEventLocationWindow::Update() {
+    AWiredWindow::Update();
+    if (CurrentLocation.LocationId == 0 || !AssetsLoaded(CurrentLocation.LocationId, CurrentLocation.Theme))
+        return;
+    CurrentLocation = {};
+    CanShowLoading = false;
+    ShowVillage(true);
+}
+
+bool BuildingEventLocationWindow::AssetsLoaded(int location, int theme) {
+    _keys.clear();
+    _holder->GetBuildingEventAssets(location, theme, &_keys);
+    return _anonLoader->LoadingDone(_keys);
+}
+
+bool BuildingEventLocationWindow::ShowsLoading() const {
+    return _loading->IsEnabled();
+}
+
+void BuildingEventLocationWindow::ShowVillage(bool shown) {
+    _village->SetEnabled(shown);
+    _loading->SetEnabled(!shown);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/game/HashedAssetKey.h"
 #include "engine/async/Async.h"
 #include "engine/system/DateTime.h"
 #include "events/buildingevent/views/BuildingEventViews.h"
@@ -9,7 +10,10 @@
 #include <memory>
 
 class AsyncProcessor;
+class AnonymousResourceLoader;
 class BuildingEventService;
+class Canvas;
+class KilnObjectStorageReferenceHolder;
 class EventService;
 class IConditionalTutorial;
 class Library;
@@ -113,9 +117,35 @@ private:
     bool _subscribed = false;
 };
 
+/// The location awaited by the loading screen.
+struct BuildingEventLocationKey {
+    int LocationId = 0;
+    int Theme = 0;
+
+    bool operator==(const BuildingEventLocationKey&) const = default;
+};
+
 class BuildingEventLocationWindow final
     : public WiredWindow<BuildingEventLocationController, BuildingEventLocationWindowViewData> {
+public:
+    /// While set, the location shows its loading screen until its pictures are at hand.
+    void SetCanShowLoadingAnimation(bool canShow) { CanShowLoading = canShow; }
+    bool ShowsLoading() const;
+
+    BuildingEventLocationKey CurrentLocation;
+    bool CanShowLoading = false;
+
+private:
     void SetState(const ViewData& state) override;
+    void Update() override;
+    bool AssetsLoaded(int location, int theme);
+    void ShowVillage(bool shown);
+
+    Inject<AnonymousResourceLoader> _anonLoader;
+    Inject<KilnObjectStorageReferenceHolder> _holder;
+    Child<Canvas> _loading{"Stage/Loading"};
+    Child<Canvas> _village{"Stage/Village"};
+    std::vector<HashedAssetKey> _keys;
 
     Child<EventGrandRewardView> _grandReward{"GrandReward"};
     Child<BuildingEventBuildingGroup> _buildings{"Village/Buildings"};

@@ -26,6 +26,7 @@ REGISTER_WINDOW_KIND(BuildingEventReward, {.SubPopup = true});
 REGISTER_WINDOW_KIND(BuildingEventHype, {.SubPopup = true, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(BuildingEventInfo, {.SubPopup = true, .Dimmed = false});
 REGISTER_WINDOW_KIND(BuildingEventUnlocked, {.SubPopup = true, .TapOutsideCloses = false});
+REGISTER_COMPONENT(BuildingEventRewardView);
 REGISTER_COMPONENT(BuildingEventRewardWindow);
 REGISTER_COMPONENT(BuildingEventHypeWindow);
 REGISTER_COMPONENT(BuildingEventInfoWindow);
@@ -116,10 +117,14 @@ void BuildingEventRewardController::OnClose() {
         _callbackOnClose();
 }
 
+void BuildingEventRewardView::Render() {
+    _title->SetText(State.Title);
+    _subtitle->SetText(State.Subtitle);
+    _rewards->SetState(State.LocationRewards);
+}
+
 void BuildingEventRewardWindow::SetState(const ViewData& state) {
-    _title->SetText(state.RewardData.Title);
-    _subtitle->SetText(state.RewardData.Subtitle);
-    _rewards->SetState(state.RewardData.LocationRewards);
+    _reward->SetState(state.RewardData);
 }
 
 // The introduction.

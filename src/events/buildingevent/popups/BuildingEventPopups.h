@@ -34,6 +34,15 @@ struct BuildingEventRewardViewData {
     bool operator==(const BuildingEventRewardViewData&) const = default;
 };
 
+/// What a building, a location or a grand level paid.
+class BuildingEventRewardView final : public UIView<BuildingEventRewardViewData> {
+    void Render() override;
+
+    Child<Label> _title{"Title"};
+    Child<Label> _subtitle{"Subtitle"};
+    Child<EventSimpleRewardGroup> _rewards{"Rewards"};
+};
+
 struct BuildingEventRewardWindowViewData {
     BuildingEventRewardViewData RewardData;
     KilnStoreViewData KilnStoreViewData;
@@ -74,9 +83,7 @@ class BuildingEventRewardWindow final
     : public WiredWindow<BuildingEventRewardController, BuildingEventRewardWindowViewData> {
     void SetState(const ViewData& state) override;
 
-    Child<Label> _title{"Title"};
-    Child<Label> _subtitle{"Subtitle"};
-    Child<EventSimpleRewardGroup> _rewards{"Rewards"};
+    Child<BuildingEventRewardView> _reward{"Reward"};
 };
 
 struct BuildingEventHypeViewData {

@@ -23,8 +23,11 @@ REGISTER_COMPONENT(ShedSupplyItem);
 REGISTER_COMPONENT(ShedSupplyItemGroup);
 REGISTER_COMPONENT(ShedSupplyRowItem);
 REGISTER_COMPONENT(ShedSupplyGroup);
+REGISTER_COMPONENT(SupplyInfoView);
 REGISTER_COMPONENT(SupplyInfoLocationItem);
 REGISTER_COMPONENT(SupplyInfoLocationGroup);
+REGISTER_COMPONENT(SupplyInfoLocationRowItem);
+REGISTER_COMPONENT(SupplyInfoLocationRowGroup);
 REGISTER_COMPONENT(SupplyInfoCustomButtonView);
 
 void SupplyInfoCustomButtonView::Render() {
@@ -69,8 +72,8 @@ void BuildingEventShedController::OnWindowBound() {
 void BuildingEventShedController::OnSupplyClicked(const ShedSupplyItemViewData& supply) {
     if (!supply.Unlocked)
         return;
-    _orchestrator->Close<BuildingEventShedController>();
-    _orchestrator->Open<BuildingEventSupplyInfoController>(SupplyInfoData{supply.SupplyId, true});
+    _orchestrator->OpenAndClose<BuildingEventSupplyInfoController, BuildingEventShedController>(
+        SupplyInfoData{supply.SupplyId, true});
 }
 
 void BuildingEventShedController::OnOpen() {
@@ -127,6 +130,20 @@ void BuildingEventShedWindow::SetState(const ViewData& state) {
 }
 
 // The supply.
+
+void SupplyInfoView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
+    _picture->SetState(newState.SupplyData);
+}
+
+void SupplyInfoView::Render() {
+    _title->SetText(State.Title);
+    _stock->SetText(State.StockAmount);
+    _rarity->SetState(State.RarityData);
+}
+
+void SupplyInfoLocationRowItem::OnSettingState(const ViewData& oldState, const ViewData& newState) {
+    _buildings->SetState(newState.Entries);
+}
 
 void SupplyInfoLocationItem::OnSettingState(const ViewData& oldState, const ViewData& newState) {
     _picture->SetState(newState.BuildingView);
@@ -219,14 +236,8 @@ void BuildingEventSupplyInfoController::OnCustomButton(const SupplyInfoCustomBut
 }
 
 void BuildingEventSupplyInfoWindow::SetState(const ViewData& state) {
-    _title->SetText(state.SupplyData.Title);
-    _stock->SetText(state.SupplyData.StockAmount);
-    _picture->SetState(state.SupplyData.SupplyData);
-    _rarity->SetState(state.SupplyData.RarityData);
-    std::vector<SupplyInfoLocationItemViewData> items;
-    for (const auto& row : state.RowEntries)
-        items.insert(items.end(), row.Entries.begin(), row.Entries.end());
-    _buildings->SetState(items);
+    _supply->SetState(state.SupplyData);
+    _buildings->SetState(state.RowEntries);
     _previous->SetState(state.PreviousButtonData);
     _next->SetState(state.NextButtonData);
     _deals->SetState(state.DealButtonData);

@@ -112,6 +112,17 @@ struct SupplyInfoViewData {
     bool operator==(const SupplyInfoViewData&) const = default;
 };
 
+/// The supply that the info window shows: its name, picture, rarity and stock.
+class SupplyInfoView final : public UIView<SupplyInfoViewData> {
+    void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
+    void Render() override;
+
+    Child<Label> _title{"Title"};
+    Child<Label> _stock{"Stock"};
+    Child<BuildingEventSupplyUiView> _picture{"Picture"};
+    Child<SupplyRarityView> _rarity{"Rarity"};
+};
+
 struct SupplyInfoLocationItemViewData {
     std::string Title;
     BuildingEventBuildingIconViewData BuildingView;
@@ -135,6 +146,15 @@ struct SupplyInfoLocationRowItemViewData {
 
     bool operator==(const SupplyInfoLocationRowItemViewData&) const = default;
 };
+
+/// A row of the building levels that need the supply.
+class SupplyInfoLocationRowItem final : public UIView<SupplyInfoLocationRowItemViewData> {
+    void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
+    void Render() override {}
+    Child<SupplyInfoLocationGroup> _buildings{"Buildings"};
+};
+
+class SupplyInfoLocationRowGroup final : public UIGroupView<SupplyInfoLocationRowItemViewData> {};
 
 struct SupplyInfoCustomButtonViewData {
     std::string Identifier;
@@ -206,11 +226,8 @@ class BuildingEventSupplyInfoWindow final
     : public WiredWindow<BuildingEventSupplyInfoController, BuildingEventSupplyInfoViewData> {
     void SetState(const ViewData& state) override;
 
-    Child<Label> _title{"Supply/Title"};
-    Child<Label> _stock{"Supply/Stock"};
-    Child<BuildingEventSupplyUiView> _picture{"Supply/Picture"};
-    Child<SupplyRarityView> _rarity{"Supply/Rarity"};
-    Child<SupplyInfoLocationGroup> _buildings{"Buildings"};
+    Child<SupplyInfoView> _supply{"Supply/Info"};
+    Child<SupplyInfoLocationRowGroup> _buildings{"Buildings"};
     Child<SimpleUiButton> _previous{"Supply/Previous"};
     Child<SimpleUiButton> _next{"Supply/Next"};
     Child<SupplyInfoCustomButtonView> _deals{"Deals"};

@@ -1,5 +1,6 @@
 #include "events/buildingevent/toolbox/ToolboxControllers.h"
 
+#include "assets/game/SpriteSheetResourceLoader.h"
 #include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
 #include "engine/animation/Animator.h"
@@ -54,6 +55,10 @@ void ToolboxAnimationView::Render() {
         _animator->SetTrigger("Open");
     else if (State.AnimType == ToolboxAnimType::Claim)
         _animator->SetTrigger("Claim");
+}
+
+void ToolboxSupplyItem::DoUnload(IUIWindow& window) {
+    _picture->Unload(window);
 }
 
 void ToolboxSupplyItem::OnSettingState(const ViewData& oldState, const ViewData& newState) {
@@ -166,6 +171,14 @@ void ToolboxClaimController::OnClose() {
     _mainMechanic->CheckPopupsAndTryAutoSpin();
 }
 
+void ToolboxClaimWindow::Close() {
+    WiredWindow::Close();
+    // The supplies give their pictures back.
+    for (const auto& item : _supplies->Elements())
+        if (item)
+            item->Unload(*this);
+}
+
 void ToolboxClaimWindow::SetState(const ViewData& state) {
     _visuals->SetState(state.ToolboxVisuals);
     _animation->SetState(state.ToolboxAnimationData);
@@ -198,10 +211,22 @@ void ToolboxFoundController::OnOpen() {
     std::string name = Localization::Instance().GetValue(visuals.Title);
     if (_toolboxData->Amount > 1)
         name = Format("{} x{}", name, _toolboxData->Amount);
-    SetState({{Localize("ToolboxFound", name), false}, Pictures(visuals)});
+    _state.TitleData = {Localize("ToolboxFound", name), false};
+    TakePicture(visuals.ClosedPath, _state.TopImageData);
+    TakePicture(visuals.BotPath, _state.BotImageData);
+    TakePicture(visuals.OpenPath, _state.OpenImageData);
+    SetState(_state);
+}
+
+void ToolboxFoundController::TakePicture(const SpriteSheetAddress& address, SimpleUiImageViewData& image) {
+    if (const auto sprite = _sprites->GetOrLoadSync(address); sprite && sprite->Sprite)
+        image.Sprite = sprite->Sprite;
 }
 
 void ToolboxFoundWindow::SetState(const ViewData& state) {
     _title->SetState(state.TitleData);
-    _visuals->SetState(state.Pictures);
+    _top->SetState(state.TopImageData);
+    _bottom->SetState(state.BotImageData);
+    _open->SetState(state.OpenImageData);
+    _claim->SetState(state.ClaimButtonData);
 }

@@ -10,6 +10,7 @@ class BuildingEventService;
 class DataLoader;
 class Library;
 class MainMechanicService;
+class SpriteSheetResourceLoader;
 class ToolboxService;
 class UiOrchestrator;
 
@@ -54,6 +55,8 @@ struct ToolboxSupplyItemViewData {
 };
 
 class ToolboxSupplyItem final : public UIView<ToolboxSupplyItemViewData> {
+    /// Its picture is kept while hidden, and goes back only with the window.
+    void DoUnload(IUIWindow& window) override;
     void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
     void Render() override;
     Child<Label> _amount{"Amount"};
@@ -136,6 +139,10 @@ private:
 };
 
 class ToolboxClaimWindow final : public WiredWindow<ToolboxClaimController, ToolboxClaimViewData> {
+public:
+    void Close() override;
+
+private:
     void SetState(const ViewData& state) override;
 
     Child<ToolboxVisualView> _visuals{"Toolbox"};
@@ -148,7 +155,9 @@ class ToolboxClaimWindow final : public WiredWindow<ToolboxClaimController, Tool
 
 struct ToolboxFoundViewData {
     SimpleUiTextViewData TitleData;
-    ToolboxVisualViewData Pictures;
+    SimpleUiImageViewData TopImageData;
+    SimpleUiImageViewData BotImageData;
+    SimpleUiImageViewData OpenImageData;
     SimpleUiButtonViewData ClaimButtonData{"Claim"};
 
     bool operator==(const ToolboxFoundViewData&) const = default;
@@ -161,19 +170,28 @@ public:
 
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::ToolboxFound; }
     void Open(const std::any& parameters) override;
+    const ToolboxFoundViewData& State() const { return _state; }
 
 private:
     void OnWindowBound() override;
     void OnOpen() override;
 
+    /// Keeps the picture that it had unless the sheet holds the new one.
+    void TakePicture(const SpriteSheetAddress& address, SimpleUiImageViewData& image);
+
     Inject<BuildingEventSettings> _settings;
+    Inject<SpriteSheetResourceLoader> _sprites;
     Inject<UiOrchestrator> _orchestrator;
     std::optional<ToolboxData> _toolboxData;
+    ToolboxFoundViewData _state;
 };
 
 class ToolboxFoundWindow final : public WiredWindow<ToolboxFoundController, ToolboxFoundViewData> {
     void SetState(const ViewData& state) override;
 
     Child<SimpleUiText> _title{"Title"};
-    Child<ToolboxVisualView> _visuals{"Toolbox"};
+    Child<SimpleUiImageView> _top{"Toolbox/Top"};
+    Child<SimpleUiImageView> _bottom{"Toolbox/Bottom"};
+    Child<SimpleUiImageView> _open{"Toolbox/Open"};
+    Child<SimpleUiButton> _claim{"Claim"};
 };

@@ -19,19 +19,12 @@ REGISTER_COMPONENT(BuildingEventBuildingGroup);
 REGISTER_COMPONENT(EventGrandRewardView);
 REGISTER_COMPONENT(EventFreeRewardView);
 REGISTER_COMPONENT(SpecialRewardPanelView);
+REGISTER_COMPONENT(SpecialRewardItem);
+REGISTER_COMPONENT(SpecialRewardItemGroup);
 REGISTER_COMPONENT(BuildingEventHeaderView);
 REGISTER_COMPONENT(SupplyRarityView);
 
 namespace BuildingEventPictures {
-
-// Every theme dresses its locations in the same pictures.
-std::string Location(int location) {
-    return Format("buildingevent/location_{}", std::clamp(location, 1, 3));
-}
-
-std::string Building(int location, int building) {
-    return Format("buildingevent/building_{}_{}", std::clamp(location, 1, 3), std::clamp(building, 1, 4));
-}
 
 std::string Supply(int supply) {
     return Format("buildingevent/supply_{}", std::clamp(supply, 1, 11));
@@ -54,17 +47,50 @@ void Place(SceneObject& object, Vec2 position, Vec2 size) {
 
 } // namespace
 
-void BuildingEventBackgroundView::Render() {
-    _top->SetSpriteNamed(BuildingEventPictures::Location(State.Background.Village));
+void BuildingEventBackgroundView::Show(const BuildingEventBackgroundAsset& asset) {
+    _top->SetSprite(asset.Top);
+    _bottom->SetSprite(asset.Bottom);
 }
 
-void BuildingEventBuildingIconView::Render() {
-    _icon->SetSpriteNamed(BuildingEventPictures::Building(State.Building.Location, State.Building.ID));
+void BuildingEventBackgroundView::Unshow() {
+    _top->SetSprite(nullptr);
+    _bottom->SetSprite(nullptr);
+}
+
+void BuildingEventBuildingIconView::Show(const BuildingEventBuildingAsset& asset) {
+    if (_spinner)
+        _spinner->SetActive(false);
+    _icon->SetSprite(asset.Sprite);
     _icon->SetGrey(State.Building.Upgrade == 0);
+    _icon->SetEnabled(true);
 }
 
-void BuildingEventSupplyUiView::Render() {
-    _icon->SetSpriteNamed(BuildingEventPictures::Supply(State.Supply.SupplyId));
+void BuildingEventBuildingIconView::Unshow() {
+    _icon->SetEnabled(false);
+    _icon->SetSprite(nullptr);
+    if (_spinner)
+        _spinner->SetActive(true);
+}
+
+void BuildingEvenBuildingUiView::Show(const BuildingInfoAsset& asset) {
+    _icon->SetSprite(asset.Sprite);
+}
+
+void BuildingEvenBuildingUiView::Unshow() {
+    _icon->SetSprite(nullptr);
+}
+
+void BuildingEventSupplyUiView::Show(const BuildingSupplyAsset& asset) {
+    _icon->SetSprite(asset.Sprite);
+}
+
+void BuildingEventSupplyUiView::Unshow() {
+    _icon->SetSprite(nullptr);
+}
+
+void BuildingEventSupplyUiView::OnDisable() {
+    if (!State.ReturnReferenceOnWindowClosing)
+        ClearAndReset();
 }
 
 void BuildingEventLocationView::Render() {
@@ -73,7 +99,7 @@ void BuildingEventLocationView::Render() {
     _name->SetText(State.LocationName);
     _done->SetActive(State.Completed);
     _lock->SetActive(State.Locked);
-    _icon->SetSpriteNamed(BuildingEventPictures::Location(State.LocationId));
+    _iconStore->SetState(State.IconStoreViewData);
     _icon->SetGrey(State.Locked);
     _notification->SetActive(State.HasNotification);
     _rays->SetActive(!State.Completed && !State.Locked);
@@ -129,6 +155,13 @@ void SpecialRewardPanelView::Render() {
     _progress->SetText(State.ProgressText);
     _goal->SetText(State.GoalText);
     _timeLeft->SetText(State.TimeLeft);
+}
+
+void SpecialRewardItem::Render() {
+    if (!State)
+        return;
+    _icon->SetSprite(State->Icon);
+    _amount->SetText(State->Amount);
 }
 
 void SupplyRarityView::Render() {

@@ -2,8 +2,10 @@
 
 #include "assets/game/BuildingEventAssets.h"
 #include "events/buildingevent/BuildingEventSettings.h"
+#include "events/buildingevent/art/BuildingEventArtLoaders.h"
 #include "events/core/rewards/EventRewardRowData.h"
 #include "ui/assetviews/KilnStoreView.h"
+#include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 #include "ui/widgets/DisplayViews.h"
@@ -21,16 +23,72 @@ class SceneObject;
 // The views of the building event's windows. Windows fill their records; the views show them, and their buttons
 // raise the windows' events with the view's record.
 
-/// The name of the event's picture of a location, a building or a supply.
+/// The name of the event's picture of a supply in its sheet, for windows outside the event.
 namespace BuildingEventPictures {
-std::string Location(int location);
-std::string Building(int location, int building);
 std::string Supply(int supply);
 /// The event's own art of that theme.
 KilnStoreViewData Event(int theme);
 } // namespace BuildingEventPictures
 
-// Pictures.
+// Pictures. Each view holds a reference to the picture that it shows, and gives it back when it shows another, is
+// hidden or is unloaded; an answer that comes for a picture no longer wanted is ignored.
+
+template <class TData, class TKey, class TAsset, class TCache>
+class BuildingEventPictureView : public UIView<TData>, public ISpriteListener<TAsset, TKey> {
+public:
+    void SetState(const TData& state) override {
+        UIView<TData>::SetState(state);
+        SetAsset();
+    }
+
+    void OnRetrieved(const TAsset& asset, const TKey& key, CacheResult result) override {
+        if (!result.Success)
+            return;
+        // A late answer for a picture that this no longer shows: its reference went back when it was cleared.
+        if (!_previous || key != *_previous)
+            return;
+        Show(asset);
+    }
+
+    /// The key whose picture this holds, if any.
+    const std::optional<TKey>& PreviousAsset() const { return _previous; }
+
+protected:
+    virtual TKey KeyOf(const TData& state) const = 0;
+    virtual void Show(const TAsset& asset) = 0;
+    virtual void Unshow() = 0;
+
+    void Render() override {}
+    void OnDisable() override { ClearAndReset(); }
+    void DoUnload(IUIWindow&) override { ClearAndReset(); }
+
+    void ClearAndReset() {
+        Clear();
+        this->State = {};
+    }
+
+    void Clear() {
+        if (!_previous)
+            return;
+        Unshow();
+        const TKey key = *std::exchange(_previous, std::nullopt);
+        _cache->ReturnReference(key, this);
+    }
+
+    Inject<TCache> _cache;
+
+private:
+    void SetAsset() {
+        const TKey key = KeyOf(this->State);
+        if (_previous == key)
+            return;
+        Clear();
+        _previous = key;
+        _cache->RequestAsync(key, QueuePriority::High, this);
+    }
+
+    std::optional<TKey> _previous;
+};
 
 struct BuildingEventBackgroundViewData {
     BuildingEventBackground Background;
@@ -38,26 +96,47 @@ struct BuildingEventBackgroundViewData {
     bool operator==(const BuildingEventBackgroundViewData&) const = default;
 };
 
-/// The location's backdrop: its picture, large and faint, behind its buildings.
-class BuildingEventBackgroundView final : public UIView<BuildingEventBackgroundViewData> {
-    void Render() override;
+/// The location's backdrop: its picture above, its ground below, both large and faint behind its buildings.
+class BuildingEventBackgroundView final
+    : public BuildingEventPictureView<BuildingEventBackgroundViewData, BuildingEventBackground,
+                                      BuildingEventBackgroundAsset, BuildingEventBackgroundLoader> {
+    BuildingEventBackground KeyOf(const ViewData& state) const override { return state.Background; }
+    void Show(const BuildingEventBackgroundAsset& asset) override;
+    void Unshow() override;
+
     Child<Image> _top{"Top"};
+    Child<Image> _bottom{"Bottom"};
 };
 
 struct BuildingEventBuildingIconViewData {
     BuildingEventBuildingVisual Building;
 
     bool operator==(const BuildingEventBuildingIconViewData&) const = default;
+    int GetHashCode() const { return Building.GetHashCode(); }
 };
 
-/// A building's picture; grey while it stands unbuilt.
-class BuildingEventBuildingIconView : public UIView<BuildingEventBuildingIconViewData> {
-    void Render() override;
+/// A building's picture in its location, grey while it stands unbuilt, with a spinner while it loads.
+class BuildingEventBuildingIconView final
+    : public BuildingEventPictureView<BuildingEventBuildingIconViewData, BuildingEventBuildingVisual,
+                                      BuildingEventBuildingAsset, BuildingEventBuildingLoader> {
+    BuildingEventBuildingVisual KeyOf(const ViewData& state) const override { return state.Building; }
+    void Show(const BuildingEventBuildingAsset& asset) override;
+    void Unshow() override;
+
     Child<Image> _icon{""};
+    OptionalChild<SceneObject> _spinner{"Spinner"};
 };
 
 /// A building's picture in the info windows, at the level that they show.
-class BuildingEvenBuildingUiView final : public BuildingEventBuildingIconView {};
+class BuildingEvenBuildingUiView final
+    : public BuildingEventPictureView<BuildingEventBuildingIconViewData, BuildingEventBuildingVisual, BuildingInfoAsset,
+                                      BuildingEventBuildingInfoLoader> {
+    BuildingEventBuildingVisual KeyOf(const ViewData& state) const override { return state.Building; }
+    void Show(const BuildingInfoAsset& asset) override;
+    void Unshow() override;
+
+    Child<Image> _icon{""};
+};
 
 struct BuildingEventSupplyUiViewData {
     bool Disabled = false;
@@ -65,10 +144,20 @@ struct BuildingEventSupplyUiViewData {
     bool ReturnReferenceOnWindowClosing = false;
 
     bool operator==(const BuildingEventSupplyUiViewData&) const = default;
+    int GetHashCode() const {
+        return Hashing::OfFields(Disabled, Supply.GetHashCode(), ReturnReferenceOnWindowClosing);
+    }
 };
 
-class BuildingEventSupplyUiView final : public UIView<BuildingEventSupplyUiViewData> {
-    void Render() override;
+/// A supply's picture. One that its window gives back (`ReturnReferenceOnWindowClosing`) keeps it while hidden.
+class BuildingEventSupplyUiView final
+    : public BuildingEventPictureView<BuildingEventSupplyUiViewData, BuildingEventSupply, BuildingSupplyAsset,
+                                      BuildingEventSupplyLoader> {
+    BuildingEventSupply KeyOf(const ViewData& state) const override { return state.Supply; }
+    void Show(const BuildingSupplyAsset& asset) override;
+    void Unshow() override;
+    void OnDisable() override;
+
     Child<Image> _icon{""};
 };
 
@@ -96,6 +185,7 @@ class BuildingEventLocationView final : public UIView<BuildingEventLocationViewD
 
     Child<Label> _name{"Name"};
     Child<Image> _icon{"Icon"};
+    Child<KilnStoreView> _iconStore{"IconStore"};
     Child<SceneObject> _lock{"Lock"};
     Child<SceneObject> _done{"Done"};
     Child<SceneObject> _notification{"Notification"};
@@ -211,6 +301,21 @@ class SpecialRewardPanelView final : public UIView<SpecialRewardPanelViewData> {
     Child<Label> _goal{"Goal"};
     Child<Label> _timeLeft{"TimeLeft"};
 };
+
+struct SpecialRewardItemViewData : ObjectViewData {
+    SpritePtr Icon;
+    std::string Amount;
+};
+
+/// One prize of the special reward, its picture and amount. No window shows the prizes one by one yet.
+class SpecialRewardItem final : public ObjectUIView<SpecialRewardItemViewData> {
+    void Render() override;
+
+    Child<Image> _icon{"Icon"};
+    Child<Label> _amount{"Amount"};
+};
+
+class SpecialRewardItemGroup final : public UIGroupView<std::shared_ptr<SpecialRewardItemViewData>> {};
 
 struct BuildingEventHeaderViewData {
     KilnStoreViewData KilnStoreViewData;
