@@ -20,6 +20,9 @@ class TradingEventController;
 class PyramidEventPanelController;
 class PyramidFreeCoinsController;
 class PyramidOverController;
+class PyramidController;
+class PyramidSideBadge;
+class PyramidTransition;
 class TradingEventExchangeController;
 class WantedInfoController;
 class BoardChestClaimController;
@@ -228,6 +231,7 @@ class FacebookSideBadge;
 class TreeOfLifeSideBadge;
 class StarWheelSideBadge;
 class BoardGameSideBadge;
+class AttackSidePanel;
 class SidePanelTransformationController;
 class SimpleConfirmDialogController;
 class SpecialOfferController;
@@ -328,6 +332,9 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<TreeOfLifeSideBadge>();
     container.Bind<StarWheelSideBadge>();
     container.Bind<BoardGameSideBadge>();
+    container.Bind<AttackSidePanel>();
+    container.Bind<PyramidSideBadge>();
+    container.Bind<PyramidTransition>();
     container.Bind<SidePanelTransformationController>();
     container.Bind<SimpleConfirmDialogController>();
     container.Bind<SpecialOfferController>();
@@ -478,7 +485,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<BingoLeaderboarController>();
     container.Bind<BingoOutOfTokensController>();
     container.Bind<BingoPayoutController>();
-    // TODO(timedevents): bind PyramidController, PyramidMissionController, PyramidOfferController,
+    container.Bind<PyramidController>();
+    // TODO(timedevents): bind PyramidMissionController, PyramidOfferController,
     //     PyramidOutOfCoinsController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
