@@ -21,6 +21,10 @@ class PyramidEventPanelController;
 class PyramidFreeCoinsController;
 class PyramidOverController;
 class PyramidController;
+class PyramidMissionBoardController;
+class PyramidMissionPrizeController;
+class PyramidMissionRewardController;
+class PyramidTutorialController;
 class PyramidSideBadge;
 class PyramidTransition;
 class TradingEventExchangeController;
@@ -486,8 +490,11 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<BingoOutOfTokensController>();
     container.Bind<BingoPayoutController>();
     container.Bind<PyramidController>();
-    // TODO(timedevents): bind PyramidMissionController, PyramidOfferController,
-    //     PyramidOutOfCoinsController, PyramidPrizeController, PyramidRewardController, PyramidTutorialController
+    container.Bind<PyramidMissionBoardController>();
+    container.Bind<PyramidMissionPrizeController>();
+    container.Bind<PyramidMissionRewardController>();
+    container.Bind<PyramidTutorialController>();
+    // TODO(timedevents): bind PyramidOfferController, PyramidOutOfCoinsController
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
     container.Bind<RealtimeTournamentClaimController>();

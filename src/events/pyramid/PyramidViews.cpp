@@ -38,7 +38,7 @@ void PyramidPrizeButtonView::Render() {
     const size_t index = static_cast<size_t>(std::abs(State.MissionId - 1));
     if (index < Scales.size())
         _box->Object().SetUniformScale(Scales[index]);
-    _box->SetSpriteNamed(Format("pyramid/box_closed_{}", std::clamp(State.MissionId, 1, 8)));
+    _box->SetSpriteNamed(Format("pyramid/box_closed_{}", std::clamp(State.MissionId, 1, 10)));
     if (State.Switch)
         _arrival = Arrive();
 }

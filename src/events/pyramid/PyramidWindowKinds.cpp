@@ -3,7 +3,3 @@
 
 REGISTER_WINDOW_KIND(PyramidOffer, {.PopupRank = 93, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(PyramidOutOfCoins, {.PopupRank = 95, .TapOutsideCloses = false});
-REGISTER_WINDOW_KIND(PyramidMissionBoard, {.PopupRank = 91});
-REGISTER_WINDOW_KIND(PyramidMissionPrize, {.SubPopup = true});
-REGISTER_WINDOW_KIND(PyramidMissionReward, {.PopupRank = 92, .BackCloses = false, .TapOutsideCloses = false});
-REGISTER_WINDOW_KIND(PyramidTutorial, {.PopupRank = 94});
