@@ -21,6 +21,7 @@ class PyramidEventPanelController;
 class PyramidFreeCoinsController;
 class PyramidOverController;
 class PyramidController;
+class PyramidOutOfCoinsController;
 class PyramidMissionBoardController;
 class PyramidMissionPrizeController;
 class PyramidMissionRewardController;
@@ -494,7 +495,8 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<PyramidMissionPrizeController>();
     container.Bind<PyramidMissionRewardController>();
     container.Bind<PyramidTutorialController>();
-    // TODO(timedevents): bind PyramidOfferController, PyramidOutOfCoinsController
+    container.Bind<PyramidOutOfCoinsController>();
+    // TODO(timedevents): bind PyramidOfferController
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
     container.Bind<RealtimeTournamentClaimController>();

@@ -2,4 +2,3 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_WINDOW_KIND(PyramidOffer, {.PopupRank = 93, .TapOutsideCloses = false});
-REGISTER_WINDOW_KIND(PyramidOutOfCoins, {.PopupRank = 95, .TapOutsideCloses = false});
