@@ -21,6 +21,7 @@ class PyramidEventPanelController;
 class PyramidFreeCoinsController;
 class PyramidOverController;
 class PyramidController;
+class PyramidOfferController;
 class PyramidOutOfCoinsController;
 class PyramidMissionBoardController;
 class PyramidMissionPrizeController;
@@ -496,7 +497,7 @@ void ControllerInstaller::InstallBindings(Container& container) {
     container.Bind<PyramidMissionRewardController>();
     container.Bind<PyramidTutorialController>();
     container.Bind<PyramidOutOfCoinsController>();
-    // TODO(timedevents): bind PyramidOfferController
+    container.Bind<PyramidOfferController>();
     container.Bind<AchievementController>();
     container.Bind<LeaderboardController>();
     container.Bind<RealtimeTournamentClaimController>();
