@@ -256,6 +256,7 @@ void PyramidController::DoSpin(const PyramidPrizeSpin& spin) {
     _spin = spin;
     _hasSpin = true;
     _state.Reward.clear();
+    _state.SpinBetAvailableBubble.Shown = false;
     _state.BonusWheelData.Disabled = true;
     _state.BonusWheelData.WheelState = PyramidWheelView::Idle;
     _mutex->Acquire(SpinLock, LockSeconds);
