@@ -2,6 +2,7 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "engine/base/Format.h"
+#include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/pyramid/PyramidController.h"
@@ -10,6 +11,7 @@
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
+#include "ui/widgets/TouchViews.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
@@ -215,6 +217,17 @@ void PyramidTutorialController::OnWindowBound() {
     On("CLOSE", &PyramidTutorialController::Dismiss);
     On("PREVIOUS PRESSED", [this] { Swipe(false); });
     On("NEXT PRESSED", [this] { Swipe(true); });
+    // The swipe area under the pages tells of its swipes on the signal bus.
+    _signal->Subscribe<SwipeSignal>(this, [this](const SwipeSignal& swipe) {
+        if (IsOpen() && swipe.CallbackName == SwipeEvent &&
+            (swipe.Direction == SwipeDirection::Left || swipe.Direction == SwipeDirection::Right))
+            Swipe(swipe.Direction == SwipeDirection::Left);
+    });
+}
+
+void PyramidTutorialController::UnbindWindow() {
+    WiredController::UnbindWindow();
+    _signal->Unsubscribe<SwipeSignal>(this);
 }
 
 void PyramidTutorialController::OnOpen() {

@@ -194,6 +194,8 @@ class PyramidTutorialWindow final : public WiredWindow<class PyramidTutorialCont
 /// openings.
 class PyramidTutorialController final : public WiredController<PyramidTutorialViewData>, public IInitializable {
 public:
+    static constexpr const char* SwipeEvent = "SWIPE OCCURED";
+
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::PyramidTutorial; }
     void Initialize() override;
     const PyramidTutorialViewData& State() const { return _state; }
@@ -202,6 +204,7 @@ public:
 
 private:
     void OnWindowBound() override;
+    void UnbindWindow() override;
     void OnOpen() override;
 
     Inject<PyramidService> _pyramid;
