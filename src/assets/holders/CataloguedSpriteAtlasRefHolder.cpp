@@ -59,6 +59,27 @@ void CataloguedSpriteAtlasRefHolder::PreloadNaming() {
             _current->_guidToPrimaryKey[name] = name;
 }
 
+namespace CataloguedAtlases {
+
+namespace {
+
+std::vector<Lister>& Listers() {
+    static std::vector<Lister> listers;
+    return listers;
+}
+
+} // namespace
+
+void Register(Lister lister) {
+    Listers().push_back(lister);
+}
+
+const std::vector<Lister>& All() {
+    return Listers();
+}
+
+} // namespace CataloguedAtlases
+
 std::optional<StringHash>
 CataloguedSpriteAtlasRefHolder::TryGetPrimaryName(const CataloguedSpriteReference& reference) {
     if (!_current || !_current->_guidToPrimaryKey.contains(reference.Identifier))
@@ -100,7 +121,11 @@ Async<> CataloguedSpriteAtlasRefHolder::RecalculateLoadedCataloguedOnce() {
     std::vector<Async<>> loads;
     for (const StringHash& key : GetTicketAffectedCatalogued())
         loads.push_back(PreloadAtlasAsync(key));
-    // TODO(timedevents): add the atlas "tiered_travel" when some `EventData` is of a tiered travel type
+    std::vector<StringHash> wanted;
+    for (const CataloguedAtlases::Lister list : CataloguedAtlases::All())
+        list(*_library, wanted);
+    for (const StringHash& key : wanted)
+        loads.push_back(PreloadAtlasAsync(key));
     return WhenAll(std::move(loads));
 }
 

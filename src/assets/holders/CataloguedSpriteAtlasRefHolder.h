@@ -3,6 +3,7 @@
 #include "assets/game/AssetReferenceAddress.h"
 #include "core/collections/StringHash.h"
 #include "engine/async/Async.h"
+#include "engine/base/TypeId.h"
 #include "engine/di/Service.h"
 #include "engine/render/Sprite.h"
 
@@ -15,6 +16,20 @@ class Library;
 class Resources;
 class SignalBus;
 class Sprites;
+
+/// The atlases that a feature wants loaded with those of the player's progress, listed from the profile and the
+/// tables. Each feature registers its list from its own folder:
+///
+///     REGISTER_CATALOGUED_ATLASES(&ListTravelAtlases);   // in the feature's .cpp
+namespace CataloguedAtlases {
+
+using Lister = void (*)(const Library& library, std::vector<StringHash>& keys);
+void Register(Lister lister);
+const std::vector<Lister>& All();
+
+} // namespace CataloguedAtlases
+
+#define REGISTER_CATALOGUED_ATLASES(lister) RUN_AT_STARTUP(CataloguedAtlases::Register(lister))
 
 /// A sprite as a template names it: "atlas/sprite".
 struct CataloguedSpriteReference {

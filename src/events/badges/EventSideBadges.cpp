@@ -10,7 +10,6 @@
 #include "events/badges/EventBadgeSpawnableView.h"
 #include "events/core/EventService.h"
 #include "events/core/EventSettings.h"
-#include "events/pyramid/PyramidService.h"
 #include "events/rewards/EventRewardController.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/events/EventSignals.h"
@@ -329,20 +328,9 @@ void EventSideBadges::OnEventBadgeClicked(TlEventType type) {
     UpdateEventBadge(type);
 }
 
-/// The badge leads to the quest's panel while a mission is left; once the quest is over it only says so.
-void EventSideBadges::OpenPyramid() {
-    if (_orchestrator->IsPyramidSpinnerOpen())
-        return;
-    if (_pyramid->IsPyramidDone())
-        return _alerts->PyramidIsDone();
-    _orchestrator->Open(UiBlueprintType::PyramidEventPanel);
-}
-
 void EventSideBadges::OpenEventPopup(TlEventType type) {
     if (const auto opener = _openers.find(type); opener != _openers.end())
         return opener->second();
-    if (type == TlEventType::Pyramid)
-        return OpenPyramid();
     const UiBlueprintType window = _eventService->GetBlueprintTypeFromEventType(type);
     const BadgeOpenType opened = _mainMechanicService->TryAddPopupFromBadge(window, type);
     if (opened == BadgeOpenType::Locked)

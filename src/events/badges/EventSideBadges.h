@@ -53,7 +53,6 @@ public:
     /// Fills again every slot that shows the type; true when one of the seven was.
     bool UpdateEventBadge(TlEventType type);
     void OpenEventPopup(TlEventType type);
-    void OpenPyramid();
 
 private:
     void Refresh();
@@ -84,8 +83,6 @@ private:
     Inject<EventSettings> _eventSettings;
     Inject<InteractionMutex> _interactionMutex;
     Inject<PopupHistoryService> _popupHistory;
-    Inject<class PyramidService> _pyramid;
-    Inject<class AlertService> _alerts;
 
     std::array<BadgeSlot<EventBadgeViewData>, 7> _events;
     std::array<BadgeSlot<EventBadgeViewData>, 3> _building;

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "events/core/EventService.h"
 #include "events/pyramid/PyramidService.h"
+#include "events/pyramid/PyramidTransition.h"
 #include "net/Countdown.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/history/PopupHistoryService.h"
@@ -64,4 +65,5 @@ void PyramidEventPanelController::SwitchSpinner() {
     if (!_pyramid->IsPyramidQuestUnlocked())
         return _alerts->PyramidEventIsLocked();
     Dismiss();
+    _transition->TogglePyramid();
 }

@@ -52,5 +52,6 @@ private:
     Inject<PyramidSettings> _settings;
     Inject<PopupHistoryService> _popupHistory;
     Inject<AlertService> _alerts;
+    Inject<class PyramidTransition> _transition;
     PyramidEventPanelViewData _state;
 };

@@ -1,5 +1,8 @@
 #include "events/pyramid/PyramidSideWindows.h"
 
+#include "events/pyramid/PyramidTransition.h"
+#include "ui/windows/UiOrchestrator.h"
+
 #include "core/extensions/NumberExtensions.h"
 #include "data/Library.h"
 #include "data/profile/PyramidData.h"
@@ -45,7 +48,12 @@ void PyramidFreeCoinsController::Claim() {
 }
 
 void PyramidOverController::OnWindowBound() {
-    On("CLOSE", &PyramidOverController::Dismiss);
+    On("CLOSE", [this] {
+        Dismiss();
+        // The quest is over: the machine gives the main screen back.
+        if (_orchestrator->IsPyramidSpinnerOpen())
+            _transition->TogglePyramid();
+    });
 }
 
 void PyramidOverController::OnOpen() {

@@ -52,4 +52,7 @@ public:
 private:
     void OnWindowBound() override;
     void OnOpen() override;
+
+    Inject<class PyramidTransition> _transition;
+    Inject<class UiOrchestrator> _orchestrator;
 };

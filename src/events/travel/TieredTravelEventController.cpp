@@ -1,8 +1,11 @@
 #include "events/travel/TieredTravelEventController.h"
 
+#include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
 #include "core/extensions/NumberExtensions.h"
+#include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "engine/scene/Templates.h"
+#include "events/core/EventData.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
 #include "events/other/TravelEventData.h"
@@ -20,6 +23,23 @@
 REGISTER_SERVICE(TieredTravelEventController);
 REGISTER_WINDOW_KIND(TieredTravelEvent, {.PopupRank = 122, .BackCloses = false, .TapOutsideCloses = false});
 REGISTER_COMPONENT(TieredTravelEventWindow);
+
+namespace {
+
+/// The tiered travel events' pictures load once the server has listed one.
+void ListTieredTravelAtlases(const Library& library, std::vector<StringHash>& keys) {
+    using enum TlEventType;
+    for (const auto& event : library.GetAll<EventData>())
+        if (event->Type == TieredTravel1 || event->Type == TieredTravel2 || event->Type == TieredTravel3 ||
+            event->Type == TieredTravel4) {
+            keys.emplace_back("tiered_travel");
+            return;
+        }
+}
+
+} // namespace
+
+REGISTER_CATALOGUED_ATLASES(&ListTieredTravelAtlases);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/currency/Currencies.h"
 #include "data/profile/BoardGameEventCache.h"
 #include "economy/CurrencySignals.h"
@@ -68,7 +69,10 @@ void BoardGameSideBadge::Initialize() {
                  EventDispatcherExtensions::Subscribe(events, this, "SHOW OUT OF ROLLS OFFER",
                                                       [this] { OnOutOfRollsPressed(); });
              },
-         .AutomationTarget = [this] { return CanBeAutomated() ? std::string("BoardGameBadge") : std::string(); }});
+         .AutomationTarget = [this] { return CanBeAutomated() ? std::string("BoardGameBadge") : std::string(); },
+         // In the board game's group the game's badges take the top right, and the column makes room below them.
+         .RightColumnShift =
+             [this] { return _configManifest->InGroup(ConfigManifestService::BOARD_GAME) ? Vec2{0, -150} : Vec2{}; }});
     // The event's window is the board game's.
     _eventBadges->SetOpener(TlEventType::BoardGame, [this] { _orchestrator->Open<BoardGameController>(); });
     _signal->Subscribe<CurrencyChanged>(this, &BoardGameSideBadge::OnCurrencyChanged);

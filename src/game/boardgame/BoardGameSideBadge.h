@@ -72,6 +72,7 @@ private:
     bool CanBeAutomated() const;
 
     Inject<BoardGameEventService> _boardGame;
+    Inject<class ConfigManifestService> _configManifest;
     Inject<EventService> _events;
     Inject<SettingsService> _settings;
     Inject<Library> _library;

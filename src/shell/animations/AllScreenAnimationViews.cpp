@@ -8,6 +8,7 @@
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/anim/AnimationListeners.h"
+#include "ui/assetviews/KilnStoreView.h"
 #include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/views/KilnUiExtensions.h"
@@ -18,6 +19,7 @@ REGISTER_COMPONENT(SpinAttackAnimationView);
 REGISTER_COMPONENT(MrMaxActivationView);
 REGISTER_COMPONENT(SwipeAnimationView);
 REGISTER_COMPONENT(SpinCoinsAnimationView);
+REGISTER_COMPONENT(ScreenCoverView);
 
 namespace {
 
@@ -118,4 +120,23 @@ Async<> SpinCoinsAnimationView::ReportDone() {
 
 void EnemyLoadingView::Render() {
     _text->SetText(Localize(State.Raid ? "LoadingRaidVillage" : "LoadingEnemyVillage"));
+}
+
+void ScreenCoverView::OnCreated() {
+    _animator->OnEvent("OnCoverClosed", this, [this] {
+        UIViewExtensions::Send(*this, AllScreenAnimationsController::EventTransition, State, "");
+    });
+    _animator->OnEvent("OnCoverOpened", this, [this] {
+        _curtain->SetActive(false);
+        _animator->SetEnabled(false);
+    });
+}
+
+void ScreenCoverView::Render() {
+    if (State->Status == TransitionStatus::Unused)
+        return;
+    _art->SetState({State->Art});
+    _curtain->SetActive(true);
+    _animator->SetEnabled(true);
+    _animator->SetTrigger(State->Status == TransitionStatus::Close ? "Close" : "Open");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/game/ObjectStorageAddress.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIView.h"
@@ -102,6 +103,27 @@ class SpinCoinsAnimationView : public ObjectUIView<SpinCoinsAnimationViewData> {
     Child<ParticleSystem> _mainParticle;
     float _allowSpinDelay = 0;
     Async<> _completion;
+};
+
+NAMED_ENUM(TransitionStatus, Unused = 0, Open, Close);
+
+/// A curtain that hides the screen while the main mechanic's screen is swapped for another, with that screen's art.
+struct ScreenCoverViewData {
+    TransitionStatus Status = TransitionStatus::Unused;
+    ObjectStorageAddress Art;
+    Event<> Dirtied;
+};
+
+/// Its animator has the triggers "Close" and "Open"; the close clip ends in the event "OnCoverClosed", at which it
+/// sends "TRANSITION" with its data, and the open clip in "OnCoverOpened". Its part "Curtain" shows from the one to
+/// the other, and its part "Art" is a `KilnStoreView`.
+class ScreenCoverView final : public ObjectUIView<ScreenCoverViewData> {
+    void OnCreated() override;
+    void Render() override;
+
+    Child<Animator> _animator;
+    Child<SceneObject> _curtain{"Curtain"};
+    Child<class KilnStoreView> _art{"Art"};
 };
 
 /// Covers the screen while the village of an attacked or raided player loads.

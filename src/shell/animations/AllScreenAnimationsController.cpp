@@ -29,6 +29,11 @@ void AllScreenAnimationsController::OnWindowBound() {
     On<std::shared_ptr<SpinCoinsAnimationViewData>>(EventAnimationDone, endSpin);
     On<std::shared_ptr<SpinAttackAnimationViewData>>(EventAnimationDone, endSpin);
     On(EventAnimationAttackSplashDone, [this] { _signal->Fire<SpinAnimationAttackSplashDone>(); });
+    On(EventTransition, [this] {
+        if (_state.CoverData->Status == TransitionStatus::Close)
+            if (auto covered = std::exchange(_covered, nullptr))
+                covered();
+    });
     _signal->Subscribe<LastSpinResultTypeSignal>(
         this, [this] { SetAnimation(_currenciesEvents->LastSpinResultType(), true); });
     SetState(_state);
@@ -40,7 +45,42 @@ void AllScreenAnimationsController::UnbindWindow() {
 }
 
 bool AllScreenAnimationsController::IsAnimationInProgress() const {
-    return _raidAnimationInProgress || _attackAnimationInProgress || !_customAnimationTypes.empty();
+    return _raidAnimationInProgress || _attackAnimationInProgress || _covering || !_customAnimationTypes.empty();
+}
+
+// The curtain
+
+void AllScreenAnimationsController::Cover(const ObjectStorageAddress& art, std::function<void()> covered) {
+    if (_covering)
+        return;
+    _covering = true;
+    _covered = std::move(covered);
+    _state.CoverData->Art = art;
+    _state.CoverData->Status = TransitionStatus::Close;
+    _state.CoverData->Dirtied.Invoke();
+}
+
+void AllScreenAnimationsController::Uncover() {
+    _state.CoverData->Status = TransitionStatus::Open;
+    _state.CoverData->Dirtied.Invoke();
+    _async->DelayToNextFrame(this, [this] { _covering = false; });
+}
+
+void AllScreenAnimationsController::PlayMachineWin(CustomAnimationType type, int clip, std::string amount) {
+    GenericSpinAnimationViewData& burst = type == CustomAnimationType::PyramidJackpot  ? *_state.JackpotData
+                                          : type == CustomAnimationType::PyramidBigWin ? *_state.BigWinData
+                                                                                       : *_state.WinData;
+    burst.AnimationType = type;
+    burst.AnimationIndex = clip;
+    burst.Amount = std::move(amount);
+    burst.Show(AnimatorState::Play);
+    _signal->Fire(SpinAnimationSignal{true});
+}
+
+void AllScreenAnimationsController::ResetMachineWins() {
+    for (GenericSpinAnimationViewData* burst :
+         {_state.WinData.get(), _state.BigWinData.get(), _state.JackpotData.get()})
+        burst->Show(AnimatorState::None);
 }
 
 // Reward bursts
@@ -185,7 +225,7 @@ void AllScreenAnimationsController::ResetSpinViews() {
     for (AllScreenAnimationViewData* view : std::initializer_list<AllScreenAnimationViewData*>{
              _state.SpinAttackData.get(), _state.SpinEnergyData.get(), _state.SpinShieldData.get(),
              _state.SpinRaidData.get(), _state.SpinDoubleAttackData.get(), _state.SpinTokenData.get(),
-             _state.MaxActivationData.get()})
+             _state.MaxActivationData.get(), _state.WinData.get(), _state.BigWinData.get(), _state.JackpotData.get()})
         view->Show(AnimatorState::None);
 }
 

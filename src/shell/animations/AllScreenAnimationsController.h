@@ -4,6 +4,8 @@
 #include "shell/animations/AllScreenAnimationsWindow.h"
 #include "ui/windows/WiredController.h"
 
+#include <functional>
+
 class AsyncProcessor;
 class AudioController;
 class CurrenciesEvents;
@@ -37,7 +39,19 @@ public:
     void ShowAssetLoading(bool shown);
     void SetRaidLoading(bool shown);
     bool IsAssetLoading() const { return _assetLoading || _raidLoading; }
-    // TODO(timedevents): TogglePyramid, and the animations of a pyramid spin
+
+    static constexpr const char* EventTransition = "TRANSITION";
+    /// Draws the curtain, with that art on it, and runs `covered` once the screen is hidden; nothing while a curtain
+    /// is already down or coming down.
+    void Cover(const ObjectStorageAddress& art, std::function<void()> covered);
+    /// Lifts the curtain; the cover counts as in progress until the next frame.
+    void Uncover();
+    bool IsCovering() const { return _covering; }
+    /// A win of the machine that took the main mechanic's place: `PyramidRegular`, `PyramidBigWin` or
+    /// `PyramidJackpot`, with its clip; the spin's animation then counts as begun. Its end ends the spin's animation.
+    void PlayMachineWin(CustomAnimationType type, int clip, std::string amount = {});
+    /// Stops every such win.
+    void ResetMachineWins();
 
 private:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::AllScreenAnimations; }
@@ -68,5 +82,7 @@ private:
     bool _assetLoading = false;
     bool _raidLoading = false;
     bool _attackAnimationInProgress = false;
+    bool _covering = false;
+    std::function<void()> _covered;
     std::vector<CustomAnimationType> _customAnimationTypes;
 };

@@ -18,6 +18,10 @@ void AllScreenAnimationsWindow::SetState(const ViewData& state) {
     _maxActivationView->SetState(state.MaxActivationData);
     _swipeAnimation->SetState(state.SwipeData);
     _gemAnimation->SetState(state.GemTokenData);
+    _cover->SetState(state.CoverData);
+    _win->SetState(state.WinData);
+    _bigWin->SetState(state.BigWinData);
+    _jackpot->SetState(state.JackpotData);
     _teamTokenAnimation->SetState(state.TeamTokenData);
     _enemyLoading->SetState(*state.LoadingData);
 }

@@ -25,7 +25,11 @@ struct AllScreenAnimationsViewData {
     Record<SwipeAnimationViewData> SwipeData;
     Record<MrMaxActivationViewData> MaxActivationData;
     Burst GemTokenData;
-    // TODO(timedevents): the pyramid's cover, and its regular, big-win and jackpot animations
+    /// The curtain in front of a screen that takes the main mechanic's place, and the wins of that screen's machine.
+    Record<ScreenCoverViewData> CoverData;
+    Burst WinData;
+    Burst BigWinData;
+    Burst JackpotData;
     Burst TeamTokenData;
 };
 
@@ -45,6 +49,10 @@ class AllScreenAnimationsWindow : public WiredWindow<class AllScreenAnimationsCo
     Child<MrMaxActivationView> _maxActivationView{"MaxActivation"};
     Child<SwipeAnimationView> _swipeAnimation{"SwipeHint"};
     Child<GenericSpinAnimationView> _gemAnimation{"GemBurst"};
+    Child<ScreenCoverView> _cover{"ScreenCover"};
+    Child<GenericSpinAnimationView> _win{"WinBurst"};
+    Child<GenericSpinAnimationView> _bigWin{"BigWinBurst"};
+    Child<GenericSpinAnimationView> _jackpot{"JackpotBurst"};
     Child<GenericSpinAnimationView> _teamTokenAnimation{"TeamTokenBurst"};
     Child<EnemyLoadingView> _enemyLoading{"EnemyLoading"};
 };

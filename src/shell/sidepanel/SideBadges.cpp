@@ -32,3 +32,16 @@ void SideBadges::Reinitialize() {
     RefreshAll();
     _reinitializing = false;
 }
+
+Vec2 SideBadges::RightColumnShift() const {
+    Vec2 shift{};
+    for (const SideBadge& badge : _badges)
+        if (badge.RightColumnShift)
+            shift = shift + badge.RightColumnShift();
+    return shift;
+}
+
+void SideBadges::StepAside(bool aside) const {
+    if (_stepAside)
+        _stepAside(aside);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "ui/views/SharedViewData.h"
 #include "ui/views/SpawnableView.h"
 
@@ -71,6 +72,8 @@ struct SideBadge {
     std::function<void()> Tick;
     /// The id of the badge that the bot of a development build may press now, or empty.
     std::function<std::string()> AutomationTarget;
+    /// How far the right column moves when the panel is first laid out, for a feature that takes room beside it.
+    std::function<Vec2()> RightColumnShift;
 };
 
 /// The registry of the side panel's badges. Each feature adds its own in its `Initialize`.
@@ -87,8 +90,16 @@ public:
     void Reinitialize();
     /// True during `Reinitialize`.
     bool Reinitializing() const { return _reinitializing; }
+    /// The sum of the badges' shifts of the right column.
+    Vec2 RightColumnShift() const;
+
+    /// A feature whose screen takes the main screen's place asks the panel to make way, and to come back after.
+    void StepAside(bool aside) const;
+    /// The panel answers `StepAside`.
+    void SetPanel(std::function<void(bool aside)> stepAside) { _stepAside = std::move(stepAside); }
 
 private:
     std::vector<SideBadge> _badges;
+    std::function<void(bool)> _stepAside;
     bool _reinitializing = false;
 };

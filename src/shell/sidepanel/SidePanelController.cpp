@@ -1,6 +1,5 @@
 #include "shell/sidepanel/SidePanelController.h"
 
-#include "data/configs/ConfigManifestService.h"
 #include "engine/di/SignalBus.h"
 #include "shell/events/EventSignals.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -13,11 +12,7 @@ REGISTER_SERVICE(SidePanelController);
 REGISTER_WINDOW_KIND(SidePanel, {.ScreenPiece = true});
 
 void SidePanelController::Initialize() {
-    _signal->Subscribe<RaidingSignal>(
-        this, [this](const RaidingSignal& raid) { HandOver(OffenseType::Raid, raid.Type, raid.Raiding); });
-    _signal->Subscribe<AttackingChangedSignal>(this, [this](const AttackingChangedSignal& attack) {
-        HandOver(OffenseType::Attack, attack.Type, attack.Attacking);
-    });
+    _badges->SetPanel([this](bool aside) { StepAside(aside); });
     _signal->Subscribe<EventDataConfigLoadedSignal>(this, &SidePanelController::ReinitializeEventProgress);
 }
 
@@ -36,7 +31,7 @@ void SidePanelController::BindBadges() {
 void SidePanelController::OnUpdate() {
     if (!std::exchange(_initialized, true)) {
         BindBadges();
-        SetState({.Places = _badges->Places(), .BoardGameSection = InBoardGameGroup()});
+        SetState({.Places = _badges->Places(), .RightColumnShift = _badges->RightColumnShift()});
         UpdateAllStates();
     }
     for (const SideBadge& badge : _badges->All())
@@ -45,7 +40,6 @@ void SidePanelController::OnUpdate() {
 }
 
 void SidePanelController::UpdateAllStates() {
-    // TODO(timedevents): the pyramid
     _badges->RefreshAll();
 }
 
@@ -78,16 +72,11 @@ float SidePanelController::PartWidth(std::string_view path) const {
     return window ? window->PartWidth(path) : 0;
 }
 
-bool SidePanelController::InBoardGameGroup() const {
-    return _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
-}
-
-void SidePanelController::HandOver(OffenseType offense, TournamentActionType type, bool begins) {
-    if (begins) {
+void SidePanelController::StepAside(bool aside) {
+    if (aside) {
         _mainMechanicService->ClearBadgePopup();
         _orchestrator->CloseController(this);
     } else {
         _orchestrator->Open<SidePanelController>();
     }
-    _signal->Fire(OffenseTypeChangedSignal{offense, type, !begins});
 }

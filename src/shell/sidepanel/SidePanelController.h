@@ -1,17 +1,15 @@
 #pragma once
 
 #include "shell/sidepanel/SidePanelWindow.h"
-#include "shell/signals/OffenseSignals.h"
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/WiredController.h"
 
-class ConfigManifestService;
 class MainMechanicService;
 class SideBadges;
 class UiOrchestrator;
 
-/// The side panel: it shows the badges that the features add to `SideBadges`, and steps aside during an attack or a
-/// raid.
+/// The side panel: it shows the badges that the features add to `SideBadges`, and steps aside while a feature's screen
+/// takes the main screen's place.
 class SidePanelController final : public WiredController<SidePanelViewData>, public IInitializable {
 public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::SidePanel; }
@@ -31,13 +29,11 @@ public:
 private:
     void OnWindowBound() override;
     void BindBadges();
-    void HandOver(OffenseType offense, TournamentActionType type, bool begins);
-    bool InBoardGameGroup() const;
+    void StepAside(bool aside);
     SceneObject* AutomationTarget() const;
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<MainMechanicService> _mainMechanicService;
-    Inject<ConfigManifestService> _configManifestService;
     Inject<SideBadges> _badges;
 
     bool _initialized = false;

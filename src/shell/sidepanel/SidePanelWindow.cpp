@@ -19,14 +19,13 @@ SidePanelWindow::Column& SidePanelWindow::ColumnOf(SideColumn column) {
 }
 
 void SidePanelWindow::SetState(const ViewData& state) {
-    constexpr Vec2 BoardGameShift{0, -150};
     for (const SideBadgePlace& place : state.Places) {
         Column& column = ColumnOf(place.Column);
         SideBadgeColumn host{*column.Parent, *this, column.Views};
         place.Make(host);
     }
-    if (state.BoardGameSection)
-        _right.Parent->SetAnchoredPosition(_right.Parent->AnchoredPosition() + BoardGameShift);
+    if (state.RightColumnShift != Vec2{})
+        _right.Parent->SetAnchoredPosition(_right.Parent->AnchoredPosition() + state.RightColumnShift);
 }
 
 float SidePanelWindow::PartWidth(std::string_view path) const {

@@ -6,10 +6,11 @@
 
 class SidePanelController;
 
-/// The places of the badges that the features add, by column and from the top.
+/// The places of the badges that the features add, by column and from the top, and how far the right column moves to
+/// make room for what a feature shows beside it.
 struct SidePanelViewData {
     std::vector<SideBadgePlace> Places;
-    bool BoardGameSection = false;
+    Vec2 RightColumnShift{};
 };
 
 /// Four columns of badges beside the main screen. A badge is made when its slot is first shown, and those that show

@@ -1,0 +1,99 @@
+#include "data/Library.h"
+#include "data/currency/Currencies.h"
+#include "data/profile/PyramidData.h"
+#include "economy/CurrencyAdjustmentService.h"
+#include "economy/kinds/SpinnerType.h"
+#include "engine/di/SignalBus.h"
+#include "events/pyramid/PyramidController.h"
+#include "events/pyramid/PyramidService.h"
+#include "events/pyramid/PyramidTransition.h"
+#include "tests/support/GameTest.h"
+#include "ui/windows/UiOrchestrator.h"
+
+namespace {
+
+class PyramidMachineTest : public GameTest {
+protected:
+    PyramidMachineTest() {
+        Quest().MissionId = 1;
+        Quest().FreeReceived = true;
+    }
+
+    PyramidData& Quest() { return *Get<Library>().Get<PyramidData>(); }
+    PyramidController& Machine() { return Get<PyramidController>(); }
+
+    void Toggle() {
+        Get<PyramidTransition>().TogglePyramid([this] { ++_toggled; });
+        for (int frame = 0; frame < 600 && Get<PyramidTransition>().InProgress(); ++frame)
+            Frames(1);
+    }
+
+    int _toggled = 0;
+};
+
+TEST(PyramidTransitionRules, TheWinsThatTheFullScreenAnimationPlaysFor) {
+    using enum SpinResultType;
+    const struct {
+        SpinResult Reels;
+        bool Jackpot, Plays;
+    } cases[] = {
+        {{Mummy, Diamond, Diamond}, true, true},
+        {{Cleo, Cleo, Cleo}, true, true},
+        {{Heart, Diamond, Spade}, false, true},
+        {{Spade, Spade, Spade}, false, true},
+        {{BonusWheel, BonusWheel, BonusWheel}, false, true},
+        {{Diamond, Diamond, Heart}, false, false},
+        {{Cleo, Cleo, Heart}, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PyramidTransition::IsJackpot(c.Reels), c.Jackpot) << ToString(c.Reels.First);
+        EXPECT_EQ(PyramidTransition::PlaysAnimation(c.Reels), c.Plays) << ToString(c.Reels.Third);
+    }
+}
+
+TEST_F(PyramidMachineTest, ThePyramidTakesTheMainScreensPlaceBehindTheCurtainAndGivesItBack) {
+    std::vector<SpinnerType> switched;
+    Owner listener;
+    Get<SignalBus>().Subscribe<SpinnerSwitched>(
+        &listener, [&](const SpinnerSwitched& signal) { switched.push_back(signal.SpinnerType); });
+
+    Get<PyramidTransition>().TogglePyramid([this] { ++_toggled; });
+    Get<PyramidTransition>().TogglePyramid([this] { _toggled += 10; });
+    Toggle();
+    EXPECT_EQ(_toggled, 1) << "a second switch during the first is ignored";
+    EXPECT_TRUE(IsOpen(UiBlueprintType::PyramidEvent));
+    EXPECT_FALSE(IsOpen(UiBlueprintType::PlayScreen));
+    EXPECT_EQ(Events("pyramid_open").size(), 1u);
+
+    Toggle();
+    EXPECT_EQ(_toggled, 2);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::PyramidEvent));
+    EXPECT_TRUE(IsOpen(UiBlueprintType::PlayScreen));
+    EXPECT_EQ(Events("pyramid_close").size(), 1u);
+    EXPECT_EQ(switched, (std::vector{SpinnerType::Pyramid, SpinnerType::Regular}));
+}
+
+TEST_F(PyramidMachineTest, ASpinCostsTheBetAndPaysWhatTheServerDealtOnceItsAnimationIsOver) {
+    Toggle();
+    ASSERT_TRUE(IsOpen(UiBlueprintType::PyramidEvent));
+    Give(CurrencyType::Coins, 1'000'000);
+    auto& wallet = *Get<Library>().Get<Currencies>();
+    const int64_t before = wallet.Coins;
+    const int64_t bet = Get<PyramidService>().GetBetValue();
+
+    Machine().PressedSpin();
+    for (int frame = 0; frame < 600 && Quest().SpinIndex == 0; ++frame)
+        Frames(1);
+    ASSERT_EQ(Quest().SpinIndex, 1) << "the server's batch came";
+    EXPECT_EQ(wallet.Coins, before - bet);
+
+    // The reels, the animation of a win, the bonus wheel and the mission's bar have all had their time.
+    Frames(900);
+    const PyramidPrizeSpin& spin = Machine().CurrentSpin();
+    const bool wheel = spin.Result.GetCount(SpinResultType::BonusWheel) == 3;
+    const int64_t paid = wheel ? spin.CoinsEarned : Get<CurrencyAdjustmentService>().ReduceCoinAmount(spin.CoinsEarned);
+    EXPECT_EQ(wallet.Coins, before - bet + (spin.CoinsEarned >= 1 ? paid : 0));
+    EXPECT_EQ(Machine().State().ReelSpinData.State, ReelSpinState::Idle);
+}
+
+} // namespace
