@@ -92,6 +92,16 @@ SceneObject* UiOrchestrator::GetRootForController(const IWiredController& contro
     using enum UiBlueprintType;
     const UiBlueprintType type = controller.BlueprintType();
     if (type == PyramidEvent || type == Spinner || type == PlayScreen || type == Cards || IsExceptionPopup(type))
+void UiOrchestrator::OpenAndClose(UiBlueprintType open, TypeId close, std::any parameters) {
+    CloseController(FindController(close), true);
+    OpenController(FindController(open), std::move(parameters));
+}
+
+void UiOrchestrator::OpenAndClose(TypeId open, UiBlueprintType close, std::any parameters) {
+    CloseController(FindController(close), true);
+    OpenController(FindController(open), std::move(parameters));
+}
+
         return _canvas->Object().Find("Sections/Content/SpinnerSection");
     return type == BoardGame ? &_canvas->Object() : &_popupsRoot->Layer();
 }

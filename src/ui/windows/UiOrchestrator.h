@@ -33,7 +33,8 @@ enum class SectionChangeType { Other, Click, Swipe };
 /// The main scene's window manager: it makes windows when they are first needed, hands popups to their queue, moves
 /// between the sections and answers the back key.
 ///
-/// A controller is named by its kind or by its class, of which a forward declaration is enough.
+/// A controller is named by its kind or by its class, of which a forward declaration is enough. What lies below the
+/// features names their windows by kind.
 class UiOrchestrator final : public Owner, public IInitializable, public IAssetLifetimeManager {
 public:
     void Initialize() override;
@@ -59,6 +60,9 @@ public:
     }
     void OpenAndClose(TypeId open, TypeId close, std::any parameters = {});
 
+    /// The same, with one of the two named by its kind.
+    void OpenAndClose(UiBlueprintType open, TypeId close, std::any parameters = {});
+    void OpenAndClose(TypeId open, UiBlueprintType close, std::any parameters = {});
     /// `changedSection` runs inside this call, and `finishedSection` when the section has come to rest.
     void GoToSection(int index, SectionChangeType changeType = SectionChangeType::Other,
                      UiBlueprintType from = UiBlueprintType::None, std::function<void()> changedSection = {},

@@ -25,6 +25,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/alerts/AlertController.h"
+#include "shell/menu/MenuSources.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "social/friends/album/IFriendsAlbum.h"
@@ -42,6 +43,7 @@ class MenuController;
 
 REGISTER_SERVICE(GiftsController, IGiftInbox);
 REGISTER_WINDOW_KIND(Gifts, {.PopupRank = 71, .SubPopup = true});
+REGISTER_MENU_ENTRY(GiftsController, {.Event = "GIFTS", .Parameters = 0});
 
 namespace {
 
