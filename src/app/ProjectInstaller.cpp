@@ -297,7 +297,9 @@ void BindAssetLoaders(Container& container) {
     container.Bind<PuzzleIconLoader>();
     container.Bind<EventAssetLoader>();
     // TODO(buildingevent): bind BuildingEventBuildingLoader, BuildingEventBuildingInfoLoader,
-    //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader
+    //     BuildingEventBackgroundLoader, BuildingEventSupplyLoader. Beside its class each joins the sweep of unused
+    //     assets (`REGISTER_SWEPT_CACHE`, at 120, 140, 130 and 150), and the building's and the background's serve
+    //     `AssetType::BuildingEventBuilding` and `AssetType::BuildingEventBackground` (`REGISTER_ASSET_TYPE_CACHE`).
     container.Bind<TournamentAssetLoader>();
     container.Bind<TournamentBadgeLoader>();
     container.Bind<UIReelItemLoader>();

@@ -1,5 +1,6 @@
 #include "ui/windows/UiOrchestrator.h"
 
+#include "assets/core/ResourceRefcountService.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/records/MaintenanceParameters.h"
 #include "engine/async/Wait.h"
@@ -24,6 +25,7 @@ REGISTER_SERVICE(UiOrchestrator, IAssetLifetimeManager);
 REGISTER_SERVICE(CurrentScreenType);
 
 namespace {
+REGISTER_SWEPT_CACHE(UiOrchestrator, 90);
 
 BaseWindowSimple* FindWindowBelow(const SceneObject& root, std::string_view name) {
     for (std::vector<const SceneObject*> stack{&root}; !stack.empty();) {

@@ -1,5 +1,6 @@
 #include "social/friends/pictures/FbImageLoader.h"
 
+#include "assets/core/ResourceRefcountService.h"
 #include "assets/core/Sha1.h"
 #include "data/settings/GameSettingsSettings.h"
 #include "engine/base/Format.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 
 REGISTER_SERVICE(FbImageLoader, IUserPictures);
+REGISTER_SWEPT_CACHE(FbImageLoader, 100);
 
 namespace {
 
