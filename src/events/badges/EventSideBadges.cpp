@@ -331,7 +331,7 @@ void EventSideBadges::OnEventBadgeClicked(TlEventType type) {
 
 /// The badge leads to the quest's panel while a mission is left; once the quest is over it only says so.
 void EventSideBadges::OpenPyramid() {
-    if (_orchestrator->IsPyramidSpinnerOpen())
+    if (_orchestrator->IsEventSpinnerOpen())
         return;
     if (_pyramid->IsPyramidDone())
         return _alerts->PyramidIsDone();

@@ -1,7 +1,7 @@
 // The pyramid's kinds of window. Each moves beside its controller when the window is written.
 #include "ui/windows/WindowKinds.h"
 
-REGISTER_WINDOW_KIND(PyramidEvent, {.Section = true});
+REGISTER_WINDOW_KIND(PyramidEvent, {.Section = true, .EventSpinner = true, .Place = WindowPlace::MainMechanicSection});
 REGISTER_WINDOW_KIND(PyramidOffer, {.PopupRank = 93, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(PyramidOutOfCoins, {.PopupRank = 95, .TapOutsideCloses = false});
 REGISTER_WINDOW_KIND(PyramidMissionBoard, {.PopupRank = 91});

@@ -26,6 +26,7 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/SectionsState.h"
+#include "ui/windows/UiBlueprintData.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
@@ -38,19 +39,6 @@ struct UnlimitedLifeUpdateSignal;
 
 REGISTER_SERVICE(HeaderController);
 REGISTER_WINDOW_KIND(Header, {.ScreenPiece = true});
-
-namespace {
-
-bool ChangesHeaderHighlights(UiBlueprintType type) {
-    using enum UiBlueprintType;
-    constexpr std::array Kinds = {DailySpin,          BuildDialogue, OutOfCoins,
-                                  ChestInfo,          Tasks,         BoardGame,
-                                  BoardGameReward,    BoardGameMap,  BoardGameAllBoardsComplete,
-                                  BoardGameOutOfRolls};
-    return std::ranges::count(Kinds, type) > 0;
-}
-
-} // namespace
 
 void HeaderController::Initialize() {
     _signal->Subscribe<UserDataUpdatedSignal>(this, &HeaderController::OnLoggedIn);
@@ -79,7 +67,7 @@ void HeaderController::SubscribeToScreens() {
     _signal->Subscribe<SpinnerSwitched>(
         this, [this](const SpinnerSwitched& signal) { SetWindowOpen(signal.SpinnerType == SpinnerType::Regular); });
     _signal->Subscribe<ScreenChangedSignal>(this, [this](const ScreenChangedSignal& screen) {
-        if (ChangesHeaderHighlights(screen.Type))
+        if (_blueprintData->HeaderHighlighting.contains(screen.Type))
             RenderHighlights();
     });
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, &HeaderController::RenderHighlights);
