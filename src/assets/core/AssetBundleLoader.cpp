@@ -1,5 +1,6 @@
 #include "assets/core/AssetBundleLoader.h"
 
+#include "assets/core/ResourceRefcountService.h"
 #include "core/threading/RoutineRunner.h"
 #include "data/saving/SaveFileOperations.h"
 #include "engine/base/Format.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 REGISTER_SERVICE(AssetBundleLoader);
+REGISTER_SWEPT_CACHE(AssetBundleLoader, 70);
 
 namespace {
 

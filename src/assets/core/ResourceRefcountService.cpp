@@ -4,30 +4,43 @@
 #include "assets/core/RegisteredCache.h"
 #include "core/threading/RoutineRunner.h"
 
+#include <algorithm>
+
 REGISTER_SERVICE(ResourceRefcountService);
 
-/// In the order of the sweep. Each joins it as soon as it is registered.
-constexpr TypeId SweptCaches[] = {
-    TypeId::Of<class StaticVillageUnitLoader>(),
-    TypeId::Of<class BackgroundLoader>(),
-    TypeId::Of<class DynamicVillageUnitLoader>(),
-    TypeId::Of<class VillageIconLoader>(),
-    TypeId::Of<class PuzzleIconLoader>(),
-    TypeId::Of<class PuzzlePieceLoader>(),
-    TypeId::Of<class AssetBundleLoader>(),
-    TypeId::Of<class UnitedBackgroundLoader>(),
-    TypeId::Of<class UiOrchestrator>(),
-    TypeId::Of<class FbImageLoader>(),
-    TypeId::Of<class KilnObjectLoader>(),
-    TypeId::Of<class BuildingEventBuildingLoader>(),
-    TypeId::Of<class BuildingEventBackgroundLoader>(),
-    TypeId::Of<class BuildingEventBuildingInfoLoader>(),
-    TypeId::Of<class BuildingEventSupplyLoader>(),
-    TypeId::Of<class UniversalAssetCache>(),
+namespace SweptCaches {
+
+namespace {
+
+struct Swept {
+    TypeId Cache;
+    int Rank = 0;
 };
 
+std::vector<Swept>& Registered() {
+    static std::vector<Swept> registered;
+    return registered;
+}
+
+} // namespace
+
+void Add(TypeId cache, int rank) {
+    Registered().push_back({cache, rank});
+}
+
+std::vector<TypeId> InOrder() {
+    std::vector<Swept> sorted = Registered();
+    std::ranges::stable_sort(sorted, {}, &Swept::Rank);
+    std::vector<TypeId> caches;
+    for (const Swept& swept : sorted)
+        caches.push_back(swept.Cache);
+    return caches;
+}
+
+} // namespace SweptCaches
+
 void ResourceRefcountService::Initialize() {
-    for (const TypeId cache : SweptCaches)
+    for (const TypeId cache : SweptCaches::InOrder())
         if (auto* manager = FindRegisteredCache<IAssetLifetimeManager>(*_container, cache))
             _lifetimeManagers.push_back(manager);
 }

@@ -6,47 +6,40 @@
 
 #include <algorithm>
 
-class BackgroundLoader;
-class BuildingEventBackgroundLoader;
-class BuildingEventBuildingLoader;
-class DynamicVillageUnitLoader;
-class IconLoader;
-class KilnObjectLoader;
-class SpecialOfferBgLoader;
-class StaticVillageUnitLoader;
-class VillageIconLoader;
-
 REGISTER_SERVICE(AnonymousResourceLoader);
+
+namespace AssetTypeCaches {
 
 namespace {
 
-/// Each serves its kind as soon as it is registered.
-constexpr std::pair<AssetType, TypeId> CachesByAssetType[] = {
-    {AssetType::DynamicUnit, TypeId::Of<DynamicVillageUnitLoader>()},
-    {AssetType::StaticUnit, TypeId::Of<StaticVillageUnitLoader>()},
-    {AssetType::Background, TypeId::Of<BackgroundLoader>()},
-    {AssetType::VillageIcon, TypeId::Of<VillageIconLoader>()},
-    {AssetType::UOS, TypeId::Of<KilnObjectLoader>()},
-    {AssetType::Icon, TypeId::Of<IconLoader>()},
-    {AssetType::SpecialOfferBackground, TypeId::Of<SpecialOfferBgLoader>()},
-    {AssetType::BuildingEventBuilding, TypeId::Of<BuildingEventBuildingLoader>()},
-    {AssetType::BuildingEventBackground, TypeId::Of<BuildingEventBackgroundLoader>()},
-};
+std::vector<std::pair<AssetType, TypeId>>& Registered() {
+    static std::vector<std::pair<AssetType, TypeId>> registered;
+    return registered;
+}
 
 } // namespace
 
-BundleCache* AnonymousResourceLoader::CacheOf(AssetType type) const {
-    for (const auto& [kind, cache] : CachesByAssetType)
+void Add(AssetType type, TypeId cache) {
+    Registered().emplace_back(type, cache);
+}
+
+TypeId Of(AssetType type) {
+    for (const auto& [kind, cache] : Registered())
         if (kind == type)
-            return FindRegisteredCache<BundleCache>(*_container, cache);
-    return nullptr;
+            return cache;
+    return {};
+}
+
+} // namespace AssetTypeCaches
+
+BundleCache* AnonymousResourceLoader::CacheOf(AssetType type) const {
+    const TypeId cache = AssetTypeCaches::Of(type);
+    return cache ? FindRegisteredCache<BundleCache>(*_container, cache) : nullptr;
 }
 
 IComposedCache* AnonymousResourceLoader::ComposedOf(AssetType type) const {
-    for (const auto& [kind, cache] : CachesByAssetType)
-        if (kind == type)
-            return FindRegisteredCache<IComposedCache>(*_container, cache);
-    return nullptr;
+    const TypeId cache = AssetTypeCaches::Of(type);
+    return cache ? FindRegisteredCache<IComposedCache>(*_container, cache) : nullptr;
 }
 
 void AnonymousResourceLoader::CacheHash(AssetType type, const AssetKey& key) {

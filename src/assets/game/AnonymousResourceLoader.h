@@ -8,6 +8,10 @@ class BundleCache;
 class IComposedCache;
 
 /// Loads and asks about assets of any `AssetType`, for holders of mixed lists. What it loads, it holds.
+///
+/// The cache of each kind says so beside its class, and serves as soon as its service is bound:
+///
+///     REGISTER_ASSET_TYPE_CACHE(AssetType::StaticUnit, StaticVillageUnitLoader);
 class AnonymousResourceLoader : public Owner {
 public:
     // By entry, for the kinds up to `UOS`. Any other gives false or nothing.
@@ -41,3 +45,13 @@ private:
 
     Inject<Container> _container;
 };
+
+namespace AssetTypeCaches {
+
+void Add(AssetType type, TypeId cache);
+/// Nothing for a kind that no cache serves.
+TypeId Of(AssetType type);
+
+} // namespace AssetTypeCaches
+
+#define REGISTER_ASSET_TYPE_CACHE(Type, Cache) RUN_AT_STARTUP(AssetTypeCaches::Add(Type, TypeId::Of<Cache>()))

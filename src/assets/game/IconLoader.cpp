@@ -1,9 +1,11 @@
 #include "assets/game/IconLoader.h"
 
+#include "assets/game/AnonymousResourceLoader.h"
 #include "assets/game/AssetManifests.h"
 #include "data/Library.h"
 
 REGISTER_SERVICE(IconLoader);
+REGISTER_ASSET_TYPE_CACHE(AssetType::Icon, IconLoader);
 
 std::optional<ResourceBundleAddress> IconLoader::GetAddress(const IconAsset& key) {
     const auto row = _library->Get<IconAssetManifest, IconAsset>(key);

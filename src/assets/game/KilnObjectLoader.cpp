@@ -1,10 +1,14 @@
 #include "assets/game/KilnObjectLoader.h"
 
+#include "assets/core/ResourceRefcountService.h"
+#include "assets/game/AnonymousResourceLoader.h"
 #include "assets/game/AssetLoadingProfile.h"
 #include "assets/game/AssetManifests.h"
 #include "data/Library.h"
 
 REGISTER_SERVICE(KilnObjectLoader);
+REGISTER_SWEPT_CACHE(KilnObjectLoader, 110);
+REGISTER_ASSET_TYPE_CACHE(AssetType::UOS, KilnObjectLoader);
 
 KilnObjectLoader::KilnObjectLoader() {
     Default = this;

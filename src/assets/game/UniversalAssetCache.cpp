@@ -1,9 +1,11 @@
 #include "assets/game/UniversalAssetCache.h"
 
+#include "assets/core/ResourceRefcountService.h"
 #include "assets/game/AssetManifests.h"
 #include "data/Library.h"
 
 REGISTER_SERVICE(UniversalAssetCache);
+REGISTER_SWEPT_CACHE(UniversalAssetCache, 160);
 
 UniversalAssetCache::UniversalAssetCache() {
     Default = this;

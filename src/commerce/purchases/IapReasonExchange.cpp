@@ -1,7 +1,7 @@
-#include "shell/records/IapSourceReason.h"
+#include "commerce/purchases/IapReasonExchange.h"
 
 #include "commerce/shop/CommerceTarget.h"
 
-IapReason IapReason::Exchange(const CommerceActionContext& context) {
+IapReason ExchangeIapReason(const CommerceActionContext& context) {
     return {"exchange", context.Context.Context};
 }

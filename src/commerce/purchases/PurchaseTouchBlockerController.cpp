@@ -10,5 +10,5 @@ class PurchaseTouchBlockerController final : public WiredController<> {
 class PurchaseTouchBlockerWindow final : public WiredWindow<PurchaseTouchBlockerController> {};
 
 REGISTER_SERVICE(PurchaseTouchBlockerController);
-REGISTER_WINDOW_KIND(PurchaseTouchBlocker, {.ScreenPiece = true, .BackCloses = false});
+REGISTER_WINDOW_KIND(PurchaseTouchBlocker, {.ScreenPiece = true, .BackCloses = false, .HoldsBackKey = true});
 REGISTER_COMPONENT(PurchaseTouchBlockerWindow);

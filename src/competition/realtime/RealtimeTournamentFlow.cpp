@@ -2,6 +2,7 @@
 
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/realtime/RealtimeTournamentSettings.h"
+#include "competition/trophies/TrophyService.h"
 #include "core/Saturating.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/time/ServerTime.h"
@@ -212,6 +213,15 @@ RealtimeTournamentService::CreateInfoItemViews(TournamentThemeType theme) const 
     for (const TournamentPointValue& value : _tournamentSettings->Settings.RewardPoints)
         items.push_back({value, false, visuals ? visuals->PointIconText : "Gem"});
     return items;
+}
+
+bool RealtimeTournamentService::ClaimWithTrophy(const TournamentReward& reward, RealtimeTournamentData& tournament) {
+    if (tournament.Claimed)
+        return false;
+    const RealtimeTournamentTiers tier = GetMyTier(&tournament);
+    _trophies->ClaimRealtimeTournamentTrophy(static_cast<int>(tier), tournament.Rank);
+    ClaimTournamentReward(reward, tournament);
+    return true;
 }
 
 void RealtimeTournamentService::ClaimTournamentReward(const std::optional<TournamentReward>& reward,

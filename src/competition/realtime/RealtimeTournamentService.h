@@ -34,6 +34,7 @@ class Library;
 class MainMechanicService;
 class PlayerCurrencyService;
 class SignalBus;
+class TrophyService;
 class UiOrchestrator;
 class AllScreenAnimationsController;
 struct AttackingChangedSignal;
@@ -119,6 +120,9 @@ public:
     static bool UseAlternativeRewardScaling(const std::optional<TournamentReward>& reward);
     std::vector<TournamentInfoItemViewData> CreateInfoItemViews(TournamentThemeType theme) const;
     void ClaimTournamentReward(const std::optional<TournamentReward>& reward, RealtimeTournamentData& tournament);
+    /// The claim of a finished tournament: its reward and the trophy of the player's tier and rank, once. False, and
+    /// nothing paid, for one already claimed, as after a results window that paid.
+    bool ClaimWithTrophy(const TournamentReward& reward, RealtimeTournamentData& tournament);
     void AddToHistory(const TournamentReward& reward, const RealtimeTournamentData& tournament);
 
     // The after-action check.
@@ -219,6 +223,7 @@ private:
     Inject<DataLoader> _dataLoader;
     Inject<EventQueue> _eventQueue;
     Inject<SectionsState> _sectionsState;
+    Inject<TrophyService> _trophies;
     Inject<MainMechanicService> _mainMechanicService;
     Inject<AllScreenAnimationsController> _allScreenAnimations;
     Inject<EventService> _eventService;

@@ -26,9 +26,6 @@ JSON_FIELDS(OutOfSpinsSelectConfig, Select)
 JSON_FIELDS(BetSizeConfig, BetAutoSelectConfig, OutOfSpinsBetSize, OutOfSpinsSelect)
 JSON_FIELDS(BoardGameBets, Unlock, Select)
 JSON_FIELDS(BoardGameConfig, RollRefillTime, RollRefillMax, BetSettings)
-JSON_FIELDS(PairtileDifficultyConfig, WinStreakRequirement, WinStreakIncrease, LossDecrease)
-JSON_FIELDS(PairtileDifficultyData, Difficulty, Level)
-JSON_FIELDS(PairtileLevelEntry, Id, DifficultyVisual, Data)
 
 void DynamicConfig::Register(std::string_view key, Block block) {
     Registered().insert_or_assign(std::string(key), std::move(block));
@@ -51,10 +48,7 @@ void DynamicConfig::Map(JsonMapper& m) {
                TeamGiftRewards, AdRewards, AdLimitData, BingoRewards, AttackRaidValues, SpinnerValues, StartCoins,
                LargeVictimCoef, DoubleAttackCoef, AltBonusBarSpins, InviteRewards, CoinsCoefIncome, CoinsCoefOffers,
                CoinsCoefFestival, CoinsCoefTourney, BetSizeConfig, MaxBatchPaid, MaxBatchFree, OffensiveSpinsEnabled,
-               DisableSpinBetChange, MultipleTaskCost, HomeNextFlow, DisableOutOfSpaceTutorial, DisableMatchTutorial,
-               DisableBombTutorial, DisableMagnetTutorial, DisableHiddenObjectTutorial, DisableCurtainsTutorial,
-               DisableFrameTutorial, DisableStory, StartInHome, ShowSurvey, BoardGameConfig, EventUnlockConfig,
-               PairtileLevelDatas, PairtileDifficultyConfig, GameLevelConfig);
+               DisableSpinBetChange, MultipleTaskCost, DisableStory, BoardGameConfig, EventUnlockConfig);
     for (const auto& [key, block] : Registered())
         block.Map(m, key, BlockValue(key, block.Make));
     if (m.IsReading())

@@ -132,29 +132,6 @@ struct BoardGameConfig {
     void Map(JsonMapper& m);
 };
 
-struct PairtileDifficultyConfig {
-    int WinStreakRequirement = 0;
-    int WinStreakIncrease = 0;
-    int LossDecrease = 0;
-
-    void Map(JsonMapper& m);
-};
-
-struct PairtileDifficultyData {
-    int Difficulty = 0;
-    std::string Level;
-
-    void Map(JsonMapper& m);
-};
-
-struct PairtileLevelEntry {
-    int Id = 0;
-    int DifficultyVisual = 0;
-    std::vector<PairtileDifficultyData> Data;
-
-    void Map(JsonMapper& m);
-};
-
 /// The tuning that comes with every full profile answer. `Library::Get<DynamicConfig>()` is null before the first.
 /// The features' own blocks are registered by their keys, and are read and written after the fields below.
 struct DynamicConfig {
@@ -177,7 +154,7 @@ struct DynamicConfig {
     }
     template <class T>
     const T& Get(const DynamicConfigKey<T>& key) const {
-        static const T none;
+        static const T none{};
         const auto found = _blocks.find(key.Name);
         const T* value = found != _blocks.end() ? std::any_cast<T>(&found->second) : nullptr;
         return value ? *value : none;
@@ -212,24 +189,9 @@ struct DynamicConfig {
     bool DisableSpinBetChange = false;
     /// In percent, on top of the cost.
     int MultipleTaskCost = 0;
-    /// The number of introductory levels.
-    int HomeNextFlow = 0;
-    bool DisableOutOfSpaceTutorial = false;
-    bool DisableMatchTutorial = false;
-    bool DisableBombTutorial = false;
-    bool DisableMagnetTutorial = false;
-    bool DisableHiddenObjectTutorial = false;
-    bool DisableCurtainsTutorial = false;
-    bool DisableFrameTutorial = false;
     bool DisableStory = false;
-    bool StartInHome = false;
-    bool ShowSurvey = false;
     std::optional<struct BoardGameConfig> BoardGameConfig;
     std::vector<ConfigWrapper::EventUnlockConfig> EventUnlockConfig;
-    /// Carried as it came, since nothing reads it.
-    Json PairtileLevelDatas;
-    std::optional<struct PairtileDifficultyConfig> PairtileDifficultyConfig;
-    std::vector<PairtileLevelEntry> GameLevelConfig;
 
     void Map(JsonMapper& m);
 

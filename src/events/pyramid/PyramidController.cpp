@@ -30,7 +30,7 @@
 #include <algorithm>
 
 REGISTER_SERVICE(PyramidController);
-REGISTER_WINDOW_KIND(PyramidEvent, {.Section = true});
+REGISTER_WINDOW_KIND(PyramidEvent, {.Section = true, .EventSpinner = true, .Place = WindowPlace::MainMechanicSection});
 REGISTER_COMPONENT(PyramidWindow);
 
 namespace {

@@ -47,7 +47,7 @@ bool PyramidSideBadge::GetPyramidBadgeData(EventBadgeViewData& data) {
 }
 
 void PyramidSideBadge::Open() {
-    if (_mutex->IsLocked() || _orchestrator->IsPyramidSpinnerOpen())
+    if (_mutex->IsLocked() || _orchestrator->IsEventSpinnerOpen())
         return;
     std::vector<PyramidMissionConfig> missions;
     _pyramid->GetMissions(missions);

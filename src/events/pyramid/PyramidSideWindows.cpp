@@ -51,7 +51,7 @@ void PyramidOverController::OnWindowBound() {
     On("CLOSE", [this] {
         Dismiss();
         // The quest is over: the machine gives the main screen back.
-        if (_orchestrator->IsPyramidSpinnerOpen())
+        if (_orchestrator->IsEventSpinnerOpen())
             _transition->TogglePyramid();
     });
 }

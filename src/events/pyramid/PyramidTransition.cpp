@@ -48,7 +48,7 @@ void PyramidTransition::OnCovered() {
 }
 
 void PyramidTransition::Swap() {
-    const bool leaving = _orchestrator->IsPyramidSpinnerOpen();
+    const bool leaving = _orchestrator->IsEventSpinnerOpen();
     if (leaving)
         _mechanic->OpenAndClose<PyramidController>();
     else

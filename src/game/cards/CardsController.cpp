@@ -52,7 +52,7 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(CardsController, IMainMechanic);
-REGISTER_WINDOW_KIND(Cards, {.Section = true});
+REGISTER_WINDOW_KIND(Cards, {.Section = true, .Place = WindowPlace::MainMechanicSection});
 
 namespace {
 

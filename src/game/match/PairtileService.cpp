@@ -12,6 +12,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/match/LayoutTable.h"
 #include "game/match/LevelTelemetry.h"
+#include "game/match/records/MatchConfigs.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/match/rules/MatchBoosters.h"
 #include "game/match/rules/MatchRules.h"
@@ -37,7 +38,7 @@ void PairtileService::OnLoadCompleted(const LoadCompletedSignal& signal) {
     if (_configManifest->InGroup("no_first_level_flow"))
         INTRO_LEVELS = 0;
     else if (const auto config = _data->Get<DynamicConfig>())
-        INTRO_LEVELS = config->HomeNextFlow;
+        INTRO_LEVELS = config->Get(DynamicConfigKeys::HomeNextFlow);
 }
 
 bool PairtileService::StartPairtile(int level) {
@@ -79,8 +80,9 @@ std::optional<PairtileId> PairtileService::GetDefinedLevelData(int level, int di
     const auto config = _data->Get<DynamicConfig>();
     if (!config)
         return std::nullopt;
-    const auto entry = std::ranges::find(config->GameLevelConfig, level, &PairtileLevelEntry::Id);
-    if (entry == config->GameLevelConfig.end())
+    const auto entry =
+        std::ranges::find(config->Get(DynamicConfigKeys::GameLevelConfig), level, &PairtileLevelEntry::Id);
+    if (entry == config->Get(DynamicConfigKeys::GameLevelConfig).end())
         return std::nullopt;
     if (_debugDefined.Level != 0 && _debugDefined.SubLevel != 0)
         return _debugDefined;
@@ -111,10 +113,11 @@ std::shared_ptr<const MatchLevelDiffData> PairtileService::GetLevelDifficultyDat
 std::shared_ptr<const PairtileRewardsData> PairtileService::GetLevelRewards(int level) const {
     LevelId key = Resolve(level).TableKey();
     if (const auto config = _data->Get<DynamicConfig>()) {
-        const auto entry = std::ranges::find_if(config->GameLevelConfig, [&](const PairtileLevelEntry& each) {
-            return each.Id == key.Level && each.DifficultyVisual != 0;
-        });
-        if (entry != config->GameLevelConfig.end())
+        const auto entry =
+            std::ranges::find_if(config->Get(DynamicConfigKeys::GameLevelConfig), [&](const PairtileLevelEntry& each) {
+                return each.Id == key.Level && each.DifficultyVisual != 0;
+            });
+        if (entry != config->Get(DynamicConfigKeys::GameLevelConfig).end())
             key.Difficulty = entry->DifficultyVisual;
     }
     return _data->Get<PairtileRewardsData, LevelId>(key);
@@ -161,7 +164,8 @@ void PairtileService::ChangeWinStreak(bool won) {
     if (!cache)
         return;
     const auto config = _data->Get<DynamicConfig>();
-    const auto rule = (config ? config->PairtileDifficultyConfig : std::nullopt).value_or(PairtileDifficultyConfig{});
+    const auto rule = (config ? config->Get(DynamicConfigKeys::PairtileDifficultyConfig) : std::nullopt)
+                          .value_or(PairtileDifficultyConfig{});
     cache->WinStreak = won ? cache->WinStreak + 1 : 0;
     if (!won)
         ChangeDifficulty(-std::max(rule.LossDecrease, 1));

@@ -13,6 +13,7 @@
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/match/PairtileService.h"
 #include "game/match/flow/PairtileLevelAnimationService.h"
+#include "game/match/records/MatchConfigs.h"
 #include "game/match/records/PairtileRewardsData.h"
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/ViewSignals.h"
@@ -135,7 +136,8 @@ void PairtileViewService::OnSettings() {
 }
 
 void PairtileViewService::TryShowSurvey() {
-    if (const auto config = _data->Get<DynamicConfig>(); config && config->ShowSurvey && GetCurrentLevel() == 11)
+    if (const auto config = _data->Get<DynamicConfig>();
+        config && config->Get(DynamicConfigKeys::ShowSurvey) && GetCurrentLevel() == 11)
         _ui->Open(UiBlueprintType::Survey);
 }
 

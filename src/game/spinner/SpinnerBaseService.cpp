@@ -211,7 +211,7 @@ int SpinnerBaseService::GetCurrentSpinShieldAmount() const {
 }
 
 SpinnerType SpinnerBaseService::GetSpinnerType() const {
-    return _orchestrator->IsPyramidSpinnerOpen() ? SpinnerType::Pyramid : SpinnerType::Regular;
+    return _orchestrator->IsEventSpinnerOpen() ? SpinnerType::Pyramid : SpinnerType::Regular;
 }
 
 std::optional<SpinnerDataValue> SpinnerBaseService::GetSpinnerValueConfig(int chapterId) const {

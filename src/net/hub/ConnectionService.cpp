@@ -2,7 +2,6 @@
 
 #include "data/Library.h"
 #include "data/ProfileData.h"
-#include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/net/HubConnection.h"
 #include "engine/net/IHubTransport.h"
 #include "net/AccountOverrideSettings.h"
+#include "net/hub/HubFigures.h"
 #include "net/hub/HubPushRegistry.h"
 #include "net/hub/HubPushes.h"
 #include "net/hub/HubRecordForms.h"
@@ -54,8 +54,7 @@ ConnectionService::~ConnectionService() {
 }
 
 int64_t ConnectionService::BingoCollections() const {
-    const auto bingo = _data->Get<BingoEventCache>();
-    return bingo ? bingo->CompletedCollections : 0;
+    return HubFigures::Read(HubFigure::BingoCollections, *_data);
 }
 
 bool ConnectionService::HasConnection() const {

@@ -100,7 +100,7 @@ public:
 private:
     /// The seven of the player's identity, and the device's secret.
     HttpHeaders IdentityHeaders() const;
-    /// Of the saved bingo event, 0 without one.
+    /// As the features read it from their saved records, 0 without one.
     int64_t BingoCollections() const;
     Async<> Connect(std::shared_ptr<HubConnection> connection);
     Async<> DisconnectAndThen(std::function<void()> then);

@@ -24,6 +24,7 @@
 #include "shell/menu/MenuSources.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/settings/SpinSettings.h"
+#include "shell/signals/FeatureSignals.h"
 #include "shell/treeoflife/ITreeOfLife.h"
 #include "shell/tutorials/ITutorialHolds.h"
 #include "ui/automation/AutomationActions.h"
@@ -33,23 +34,10 @@
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
-class DailySpinController;
 class MenuController;
-struct AchievementsUpdateSignal;
-struct BingoCallSignal;
-struct BingoNumbersClaimed;
-struct BingoNumbersEarned;
-struct DailyMissionCompletedSignal;
-struct DmReceivedSignal;
-struct TeamSideNotificationsUpdatedSignal;
-struct OnAutoSpinStateUpdateSignal;
-struct OnJoinedTeam;
 struct OnPleadUpdateSignal;
 struct ShowGoToSpinInfoBubbleSignal;
 struct SpinExecuted;
-struct TradeShopRestockSeenSignal;
-struct TradeShopRestockSignal;
-struct TreeOfLifeResourceFinished;
 
 REGISTER_SERVICE(FooterController);
 REGISTER_WINDOW_KIND(Footer, {.ScreenPiece = true});
@@ -106,19 +94,22 @@ void FooterController::SubscribeRules() {
     RefreshOn<OnSectionScrollBeginSignal>({&Self::SetFooterButtons, Tasks, Teams, Bingo, Teamless, Playroom});
     RefreshOn<SectionScrollState>({&Self::SetFooterBackground, Counters});
     RefreshOn<SpinExecuted>({Counters, Spin, Tasks, Playroom});
-    RefreshOn<OnAutoSpinStateUpdateSignal>({Spin, Playroom});
+    RefreshOn(FooterTopic::AutoSpin, {Spin, Playroom});
     RefreshOn<OnPleadUpdateSignal>({Teams});
-    RefreshOn<DmReceivedSignal>({Teams});
-    // The unread count of direct messages changes after their signal, and says so with this one.
-    RefreshOn<TeamSideNotificationsUpdatedSignal>({Teams});
-    RefreshOn<BingoNumbersEarned>({Bingo});
-    RefreshOn<BingoNumbersClaimed>({Bingo});
-    RefreshOn<TradeShopRestockSignal>({Restock});
-    RefreshOn<TradeShopRestockSeenSignal>({Restock, Playroom});
-    RefreshOn<TreeOfLifeResourceFinished>({Playroom});
-    RefreshOn<AchievementsUpdateSignal>({Playroom});
-    RefreshOn<DailyMissionCompletedSignal>({Playroom});
-    RefreshOn<BingoCallSignal>({&Self::UpdateTeamTokenAnimNotification});
+    // The unread count of direct messages changes after their signal, and says so with another.
+    RefreshOn(FooterTopic::TeamNews, {Teams});
+    RefreshOn(FooterTopic::BingoNumbers, {Bingo});
+    RefreshOn(FooterTopic::TradeShopRestock, {Restock});
+    RefreshOn(FooterTopic::TradeShopRestockSeen, {Restock, Playroom});
+    RefreshOn(FooterTopic::Playroom, {Playroom});
+    RefreshOn(FooterTopic::BingoCall, {&Self::UpdateTeamTokenAnimNotification});
+}
+
+void FooterController::RefreshOn(FooterTopic topic, std::vector<Rule> rules) {
+    FeatureSignals<FooterTopic>::Subscribe(*_signal, &*_binding, topic, [this, rules = std::move(rules)] {
+        for (const Rule rule : rules)
+            (this->*rule)();
+    });
 }
 
 void FooterController::SubscribeHandlers() {
@@ -128,7 +119,7 @@ void FooterController::SubscribeHandlers() {
     _signal->Subscribe<ScreenChangedSignal>(binding,
                                             [this](const ScreenChangedSignal& screen) { OnScreenChanged(screen); });
     _signal->Subscribe<CurrencyChanged>(binding, [this](const CurrencyChanged& change) { OnCurrencyChanged(change); });
-    _signal->Subscribe<OnJoinedTeam>(binding, [this] { OnTeamJoined(); });
+    FeatureSignals<FooterTopic>::Subscribe(*_signal, binding, FooterTopic::TeamJoined, [this] { OnTeamJoined(); });
     // Another profile took this one's place: every badge is read again.
     _signal->Subscribe<OnAccountSwitch>(binding, [this] { OnOpen(); });
     _signal->Subscribe<FullSyncAppliedSignal>(binding, [this] { OnOpen(); });
@@ -191,7 +182,7 @@ void FooterController::OpenMenu() {
 
 void FooterController::OnDailySpinButtonPressed() {
     if (!_mutex->IsLocked() && !_mainMechanicService->AutoSpin())
-        _orchestrator->Open<DailySpinController>();
+        _orchestrator->Open(UiBlueprintType::DailySpin);
 }
 
 void FooterController::OnHistoryInfoClosed() {

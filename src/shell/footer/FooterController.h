@@ -14,6 +14,7 @@ class PopupOrchestrator;
 class SettingsService;
 class UiOrchestrator;
 struct CurrencyChanged;
+enum class FooterTopic;
 struct GameSettingsSettings;
 struct ScreenChangedSignal;
 struct SectionsState;
@@ -53,6 +54,8 @@ private:
     /// Runs the rules, in order, on each such signal while the window is bound.
     template <class Signal>
     void RefreshOn(std::vector<Rule> rules);
+    /// Likewise on each signal that the features file under the topic.
+    void RefreshOn(FooterTopic topic, std::vector<Rule> rules);
     void OnWindowBound() override;
     void SubscribeRules();
     void SubscribeHandlers();

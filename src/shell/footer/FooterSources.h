@@ -6,6 +6,26 @@
 
 // What the footer's badges ask of the features behind its buttons. Each feature answers its own part.
 
+/// What a feature's signal changes in the footer: each feature files its signals under these
+/// (`REGISTER_FEATURE_SIGNAL`, shell/signals/FeatureSignals.h), and the footer reads those badges again.
+enum class FooterTopic {
+    /// The slot machine's automatic spinning: the spin button and the playroom.
+    AutoSpin,
+    /// The team's chat and direct messages.
+    TeamNews,
+    /// The bingo numbers earned or collected.
+    BingoNumbers,
+    /// The bingo's call, which moves the team token's animation.
+    BingoCall,
+    /// The trade shop's restock, and its having been seen.
+    TradeShopRestock,
+    TradeShopRestockSeen,
+    /// What the playroom's rooms hold.
+    Playroom,
+    /// The player joined a team.
+    TeamJoined,
+};
+
 /// The task section's button. The tasks answer it.
 class ITaskSectionNews {
 public:

@@ -17,6 +17,7 @@
 #include "shell/history/PopupHistoryService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/records/IapSourceReason.h"
+#include "shell/signals/FeatureSignals.h"
 #include "shell/signals/OffenseSignals.h"
 #include "shell/signals/UserSignals.h"
 #include "shell/tutorials/ITutorialHolds.h"
@@ -25,41 +26,24 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/SectionsState.h"
+#include "ui/windows/UiBlueprintData.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
-class BuildTokenInfoController;
 class MenuController;
 class TicketInfoController;
-class UserInfoController;
-struct AfterVipLevelupSignal;
 struct ConfigLoadedSignal;
 struct LoggedInGameSignal;
-struct TrophiesSeenSignal;
-struct TrophyAwardedSignal;
 struct TutorialStepStarted;
 struct UnlimitedLifeUpdateSignal;
 
 REGISTER_SERVICE(HeaderController);
 REGISTER_WINDOW_KIND(Header, {.ScreenPiece = true});
 
-namespace {
-
-bool ChangesHeaderHighlights(UiBlueprintType type) {
-    using enum UiBlueprintType;
-    constexpr std::array Kinds = {DailySpin,          BuildDialogue, OutOfCoins,
-                                  ChestInfo,          Tasks,         BoardGame,
-                                  BoardGameReward,    BoardGameMap,  BoardGameAllBoardsComplete,
-                                  BoardGameOutOfRolls};
-    return std::ranges::count(Kinds, type) > 0;
-}
-
-} // namespace
-
 void HeaderController::Initialize() {
     _signal->Subscribe<UserDataUpdatedSignal>(this, &HeaderController::OnLoggedIn);
     _signal->Subscribe<LoggedInGameSignal>(this, &HeaderController::OnLoggedIn);
-    _signal->Subscribe<AfterVipLevelupSignal>(this, &HeaderController::OnLoggedIn);
+    FeatureSignals<HeaderTopic>::Subscribe(*_signal, this, HeaderTopic::UserData, [this] { OnLoggedIn(); });
     _signal->Subscribe<StartCoinAnimationSignal>(this, &HeaderController::StartCoinAnimation);
     _signal->Subscribe<TutorialStepStarted>(this, &HeaderController::RenderTickets);
     _signal->Subscribe<UserPictureChangedSignal>(this, &HeaderController::RenderUserData);
@@ -69,8 +53,7 @@ void HeaderController::Initialize() {
         RenderProfileNotification();
         RenderTrophyNotification();
     };
-    _signal->Subscribe<TrophyAwardedSignal>(this, renderTrophies);
-    _signal->Subscribe<TrophiesSeenSignal>(this, renderTrophies);
+    FeatureSignals<HeaderTopic>::Subscribe(*_signal, this, HeaderTopic::Trophies, renderTrophies);
     _trophies->NotificationFreeze().Subscribe(this, [this] { RenderTrophyNotification(); });
 
     SubscribeToScreens();
@@ -84,7 +67,7 @@ void HeaderController::SubscribeToScreens() {
     _signal->Subscribe<SpinnerSwitched>(
         this, [this](const SpinnerSwitched& signal) { SetWindowOpen(signal.SpinnerType == SpinnerType::Regular); });
     _signal->Subscribe<ScreenChangedSignal>(this, [this](const ScreenChangedSignal& screen) {
-        if (ChangesHeaderHighlights(screen.Type))
+        if (_blueprintData->HeaderHighlighting.contains(screen.Type))
             RenderHighlights();
     });
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, &HeaderController::RenderHighlights);
@@ -304,7 +287,7 @@ void HeaderController::OnBuildTokensClicked() {
     if (_mutex->IsLocked())
         return;
     _orchestrator->RemoveActivePopup();
-    _orchestrator->Open<BuildTokenInfoController>();
+    _orchestrator->Open(UiBlueprintType::BuildTokenInfo);
 }
 
 void HeaderController::OnCoinsClicked() {
@@ -326,7 +309,7 @@ void HeaderController::OnPictureClicked() {
         return;
     _events->Enqueue("profile-pic-clicked");
     if (const auto me = _data->Get<MeUserData>())
-        _orchestrator->Open<UserInfoController>(std::static_pointer_cast<UserData>(me));
+        _orchestrator->Open(UiBlueprintType::UserInfo, std::static_pointer_cast<UserData>(me));
     if (!_facebook->HasFb())
         _facebook->FbConnect(UiBlueprintType::None);
 }

@@ -72,6 +72,7 @@ private:
     Inject<CurrencyTweens> _currencyTweens;
     Inject<ConfigManifestService> _configManifestService;
     Inject<CurrentScreenType> _currentScreenType;
+    Inject<struct UiBlueprintData> _blueprintData;
     Inject<SettingsService> _settingsService;
     Inject<IScreenTutorial> _tutorial;
     Inject<class INetworkLogin> _facebook;

@@ -3,6 +3,15 @@
 #include "core/threading/ReactiveValue.h"
 #include "ui/windows/UiBlueprintType.h"
 
+/// What a feature's signal changes in the header: each feature files its signals under these
+/// (`REGISTER_FEATURE_SIGNAL`, shell/signals/FeatureSignals.h).
+enum class HeaderTopic {
+    /// The player's level, name and picture.
+    UserData,
+    /// The trophies, on the profile picture and its bubble.
+    Trophies,
+};
+
 /// The trophies, as the header's profile picture and its bubble show them. The trophies answer it.
 class ITrophyNews {
 public:

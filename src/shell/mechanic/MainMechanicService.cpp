@@ -1,13 +1,9 @@
 #include "shell/mechanic/MainMechanicService.h"
 
+#include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "ui/windows/CurrentScreenType.h"
 #include "ui/windows/UiOrchestrator.h"
-
-class BoardGameController;
-class BoardSceneController;
-class CardsController;
-class PlayScreenController;
 
 REGISTER_SERVICE(MainMechanicService);
 REGISTER_SERVICE(MainMechanicSettings);
@@ -49,28 +45,34 @@ bool MainMechanicService::IsAddOnInfoOn() {
     return Find(GetMechanic() == MechanicType::Spinner ? MechanicType::Spinner : MechanicType::Cards).IsAddOnInfoOn();
 }
 
+// Each mechanic's windows are named by their kind, which the orchestrator finds among the controllers.
 void MainMechanicService::OpenAndClose(TypeId other, const std::any& parameters) {
     switch (GetMechanic()) {
-    case MechanicType::PlayScreen:
-        return _orchestrator->OpenAndClose(TypeId::Of<PlayScreenController>(), other, parameters);
-    case MechanicType::Cards: return _orchestrator->OpenAndClose(TypeId::Of<CardsController>(), other, parameters);
+    case MechanicType::PlayScreen: return _orchestrator->OpenAndClose(UiBlueprintType::PlayScreen, other, parameters);
+    case MechanicType::Cards: return _orchestrator->OpenAndClose(UiBlueprintType::Cards, other, parameters);
     case MechanicType::BoardGame:
         _orchestrator->CloseController(_orchestrator->FindController(other));
-        _orchestrator->Open<BoardGameController>(parameters);
-        return _orchestrator->Open<BoardSceneController>(parameters);
+        OpenKind(UiBlueprintType::BoardGame, parameters);
+        return OpenKind(UiBlueprintType::BoardScene, parameters);
     case MechanicType::Spinner: return;
     }
 }
 
 void MainMechanicService::CloseAndOpen(TypeId other, const std::any& parameters) {
     switch (GetMechanic()) {
-    case MechanicType::PlayScreen:
-        return _orchestrator->OpenAndClose(other, TypeId::Of<PlayScreenController>(), parameters);
-    case MechanicType::Cards: return _orchestrator->OpenAndClose(other, TypeId::Of<CardsController>(), parameters);
+    case MechanicType::PlayScreen: return _orchestrator->OpenAndClose(other, UiBlueprintType::PlayScreen, parameters);
+    case MechanicType::Cards: return _orchestrator->OpenAndClose(other, UiBlueprintType::Cards, parameters);
     case MechanicType::BoardGame:
-        _orchestrator->Close<BoardGameController>();
-        _orchestrator->Close<BoardSceneController>();
+        _orchestrator->CloseController(_orchestrator->FindController(UiBlueprintType::BoardGame));
+        _orchestrator->CloseController(_orchestrator->FindController(UiBlueprintType::BoardScene));
         return _orchestrator->Open(other, parameters);
     case MechanicType::Spinner: return;
     }
+}
+
+void MainMechanicService::OpenKind(UiBlueprintType type, const std::any& parameters) {
+    if (_orchestrator->FindController(type))
+        _orchestrator->Open(type, parameters);
+    else
+        Log::Info("Tried to open controller with invalid type: {}", ToString(type));
 }

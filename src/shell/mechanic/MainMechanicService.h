@@ -65,6 +65,8 @@ private:
     IMainMechanic& Active() { return Find(GetMechanic()); }
     void OpenAndClose(TypeId other, const std::any& parameters);
     void CloseAndOpen(TypeId other, const std::any& parameters);
+    /// Opens the window of that kind, and only notes a kind that has no controller.
+    void OpenKind(UiBlueprintType type, const std::any& parameters);
 
     Inject<MainMechanicSettings> _settings;
     Inject<UiOrchestrator> _orchestrator;

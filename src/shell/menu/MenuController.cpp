@@ -5,32 +5,44 @@
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
-class GiftsController;
-class LeaderboardController;
-class MyFriendsController;
-class SettingsController;
-class SupportController;
-class VillageNewsController;
-
 REGISTER_SERVICE(MenuController);
 REGISTER_WINDOW_KIND(MenuWindow, {.PopupRank = 125});
 
-template <class TController>
-void MenuController::ReplaceOn(const char* event, std::any parameters) {
-    On(event, [this, parameters] { _orchestrator->OpenAndClose<TController, MenuController>(parameters); });
+namespace MenuEntries {
+
+namespace {
+
+std::vector<RegisteredMenuEntry>& Entries() {
+    static std::vector<RegisteredMenuEntry> entries;
+    return entries;
 }
 
+} // namespace
+
+void Add(RegisteredMenuEntry entry) {
+    Entries().push_back(std::move(entry));
+}
+
+const std::vector<RegisteredMenuEntry>& All() {
+    return Entries();
+}
+
+} // namespace MenuEntries
+
 void MenuController::OnWindowBound() {
-    constexpr bool ReturnsToMenu = true;
     On("CLOSE", &MenuController::Dismiss);
-    ReplaceOn<VillageNewsController>("VILLAGE NEWS");
-    ReplaceOn<GiftsController>("GIFTS", 0);
     On("PLAYROOM", &MenuController::ShowPlayroom);
     On("INVITE FRIENDS", [this] { _invites->OpenAndCloseController(BlueprintType()); });
-    ReplaceOn<MyFriendsController>("MANAGE FRIENDS");
-    ReplaceOn<SettingsController>("SETTINGS", ReturnsToMenu);
-    On("SUPPORT", [this] { _orchestrator->Open<SupportController>(); });
-    ReplaceOn<LeaderboardController>("LEADERBOARD");
+    for (const RegisteredMenuEntry& registered : MenuEntries::All())
+        On(registered.Entry.Event, [this, &registered] { OpenEntry(registered); });
+}
+
+void MenuController::OpenEntry(const RegisteredMenuEntry& registered) {
+    const MenuEntry& entry = registered.Entry;
+    if (entry.OverMenu)
+        _orchestrator->Open(registered.Controller, entry.Parameters);
+    else
+        _orchestrator->OpenAndClose(registered.Controller, TypeId::Of<MenuController>(), entry.Parameters);
 }
 
 void MenuController::OnOpen() {

@@ -7,6 +7,7 @@
 class IFriendInvites;
 class IGiftInbox;
 class UiOrchestrator;
+struct RegisteredMenuEntry;
 
 /// Most of the menu's entries open another window in its place.
 class MenuController final : public WiredController<MenuViewData> {
@@ -18,8 +19,7 @@ private:
     void OnOpen() override;
     void ShowPlayroom();
 
-    template <class TController>
-    void ReplaceOn(const char* event, std::any parameters = {});
+    void OpenEntry(const RegisteredMenuEntry& registered);
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<IFriendInvites> _invites;

@@ -78,7 +78,7 @@ void InfoMsngrService::ResetPopups() {
 
 bool InfoMsngrService::CheckAdditionalPopups() {
     _shouldCheckPopups = false;
-    if (_orchestrator->IsPyramidSpinnerOpen())
+    if (_orchestrator->IsEventSpinnerOpen())
         return true;
     return _mainMechanicService->IsMainMechanicBlueprintTypeCurrentScreen() ? TryMainChain() : TrySideChain();
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 class JsonMapper;
-struct CommerceActionContext;
 
 /// What made the player look at a purchase.
 struct IapReason {
@@ -29,7 +28,6 @@ struct IapReason {
     static IapReason PuzzlesGetMorePieces() { return {"ui_puzzles_get_more_pieces"}; }
     static IapReason UITolSpecialOfferClicked() { return {"ui_tol_special_offer_clicked"}; }
     static IapReason UITolSpeedupCarsGetMore() { return {"ui_tol_speedup_car_get_more"}; }
-    static IapReason Exchange(const CommerceActionContext& context);
 };
 
 /// Where in the game a purchase was started.

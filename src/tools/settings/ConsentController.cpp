@@ -9,7 +9,7 @@
 
 REGISTER_SERVICE(ConsentControllerSettings);
 REGISTER_SERVICE(ConsentController);
-REGISTER_WINDOW_KIND(Consent, {.ScreenPiece = true});
+REGISTER_WINDOW_KIND(Consent, {.ScreenPiece = true, .BackClosesBeforePopups = true});
 
 void ConsentController::Open(const std::any& parameters) {
     const State* page = std::any_cast<State>(&parameters);

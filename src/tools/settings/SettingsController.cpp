@@ -1,6 +1,7 @@
 #include "tools/settings/SettingsController.h"
 
 #include "platform/login/IFacebookLogin.h"
+#include "shell/menu/MenuSources.h"
 #include "social/friends/login/LogInController.h"
 
 #include "core/NativeInfo.h"
@@ -27,6 +28,7 @@ class SupportController;
 REGISTER_SERVICE(SettingsControllerSettings);
 REGISTER_SERVICE(SettingsController);
 REGISTER_WINDOW_KIND(Settings, {.SubPopup = true});
+REGISTER_MENU_ENTRY(SettingsController, {.Event = "SETTINGS", .Parameters = true});
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "data/records/UserData.h"
 #include "shell/alerts/AlertController.h"
+#include "shell/menu/MenuSources.h"
 #include "social/teams/TeamSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -9,6 +10,7 @@
 
 REGISTER_SERVICE(SupportController);
 REGISTER_WINDOW_KIND(Support, {.SubPopup = true});
+REGISTER_MENU_ENTRY(SupportController, {.Event = "SUPPORT", .OverMenu = true});
 REGISTER_SERVICE(SupportSentController);
 REGISTER_WINDOW_KIND(SupportSent, {.SubPopup = true});
 

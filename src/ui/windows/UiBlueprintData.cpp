@@ -59,4 +59,15 @@ void UiBlueprintData::Add(UiBlueprintType type, const WindowKind& kind) {
     addIf(!kind.TapOutsideCloses, NonBackgroundClosable);
     addIf(!kind.Dimmed, WithoutBackground);
     addIf(kind.StaysOnAccountSwitch, AccountSwitchUnclosable);
+    addIf(kind.HoldsBackKey, BackKeyHolders);
+    addIf(kind.BackClosesBeforePopups, BackClosesBeforePopups);
+    addIf(kind.SectionKeepsBackKey, SectionsKeepingBackKey);
+    addIf(kind.HidesHeader, HeaderHiding);
+    addIf(kind.ClaimsChests, ChestClaims);
+    addIf(kind.EventSpinner, EventSpinners);
+    addIf(kind.Place == WindowPlace::MainMechanicSection, InMainMechanicSection);
+    addIf(kind.Place == WindowPlace::Canvas, OnCanvas);
+    addIf(kind.HighlightsHeader, HeaderHighlighting);
+    if (kind.FullScreenInGroup)
+        FullScreenInGroup[type] = kind.FullScreenInGroup;
 }

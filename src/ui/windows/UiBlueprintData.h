@@ -2,8 +2,10 @@
 
 #include "ui/windows/UiBlueprintType.h"
 
+#include <map>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 struct RegisteredWindowKind;
@@ -32,6 +34,20 @@ struct UiBlueprintData {
     std::set<UiBlueprintType> HighPriorityPopups;
     /// These stay open when all popups are cleared.
     std::set<UiBlueprintType> AccountSwitchUnclosable;
+    /// While one of these is open, the back key does nothing.
+    std::set<UiBlueprintType> BackKeyHolders;
+    /// The back key closes these before any popup.
+    std::set<UiBlueprintType> BackClosesBeforePopups;
+    /// As the current section, these keep the back key to themselves.
+    std::set<UiBlueprintType> SectionsKeepingBackKey;
+    std::set<UiBlueprintType> HeaderHiding;
+    std::set<UiBlueprintType> ChestClaims;
+    std::set<UiBlueprintType> EventSpinners;
+    std::set<UiBlueprintType> InMainMechanicSection;
+    std::set<UiBlueprintType> OnCanvas;
+    std::set<UiBlueprintType> HeaderHighlighting;
+    /// Each with the server group in which it opens like a full screen.
+    std::map<UiBlueprintType, std::string> FullScreenInGroup;
 
     /// The section last opened or brought to the front.
     UiBlueprintType CurrentActiveSection = UiBlueprintType::None;

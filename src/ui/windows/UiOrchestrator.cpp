@@ -1,5 +1,6 @@
 #include "ui/windows/UiOrchestrator.h"
 
+#include "assets/core/ResourceRefcountService.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/records/MaintenanceParameters.h"
 #include "engine/async/Wait.h"
@@ -20,8 +21,11 @@
 #include "ui/windows/UIWindowLoader.h"
 #include "ui/windows/UiBlueprintData.h"
 
+#include <algorithm>
+
 REGISTER_SERVICE(UiOrchestrator, IAssetLifetimeManager);
 REGISTER_SERVICE(CurrentScreenType);
+REGISTER_SWEPT_CACHE(UiOrchestrator, 90);
 
 namespace {
 
@@ -88,12 +92,21 @@ void UiOrchestrator::OpenAndClose(TypeId open, TypeId close, std::any parameters
     OpenController(FindController(open), std::move(parameters));
 }
 
+void UiOrchestrator::OpenAndClose(UiBlueprintType open, TypeId close, std::any parameters) {
+    CloseController(FindController(close), true);
+    OpenController(FindController(open), std::move(parameters));
+}
+
+void UiOrchestrator::OpenAndClose(TypeId open, UiBlueprintType close, std::any parameters) {
+    CloseController(FindController(close), true);
+    OpenController(FindController(open), std::move(parameters));
+}
+
 SceneObject* UiOrchestrator::GetRootForController(const IWiredController& controller) const {
-    using enum UiBlueprintType;
     const UiBlueprintType type = controller.BlueprintType();
-    if (type == PyramidEvent || type == Spinner || type == PlayScreen || type == Cards || IsExceptionPopup(type))
+    if (_blueprintData->InMainMechanicSection.contains(type) || IsExceptionPopup(type))
         return _canvas->Object().Find("Sections/Content/SpinnerSection");
-    return type == BoardGame ? &_canvas->Object() : &_popupsRoot->Layer();
+    return _blueprintData->OnCanvas.contains(type) ? &_canvas->Object() : &_popupsRoot->Layer();
 }
 
 void UiOrchestrator::OpenController(IWiredController* controller, std::any parameters) {
@@ -208,20 +221,22 @@ Async<> UiOrchestrator::WatchBackKey() {
 bool UiOrchestrator::GoBack() {
     if (_mutex->IsLocked() || _tutorial->HoldsBackKey())
         return false;
-    if (IsControllerOpen(UiBlueprintType::PurchaseTouchBlocker))
+    if (AnyOpen(_blueprintData->BackKeyHolders))
         return false;
     Log::Info("Curent Popup is {}", ToString(_popupOrchestrator->CurrentPopup()));
-    // The privacy window stands over the popups without being one of them. Closed unanswered, it asks again later.
-    if (IsControllerOpen(UiBlueprintType::Consent)) {
-        CloseController(FindController(UiBlueprintType::Consent), false);
-        return true;
-    }
+    // A window that stands over the popups without being one of them, as the privacy window (which, closed
+    // unanswered, asks again later), goes first.
+    for (const UiBlueprintType type : _blueprintData->BackClosesBeforePopups)
+        if (IsControllerOpen(type)) {
+            CloseController(FindController(type), false);
+            return true;
+        }
     if (_popupOrchestrator->HasAnyPopupUp()) {
         _popupOrchestrator->CloseCurrent(true);
         return true;
     }
     const UiBlueprintType section = _blueprintData->CurrentActiveSection;
-    if (section == UiBlueprintType::AltRaid || section == UiBlueprintType::AlAttackWindow)
+    if (_blueprintData->SectionsKeepingBackKey.contains(section))
         return true;
 
     if (_sectionsState->PositionIndex == SectionIndex::MainMechanic)
@@ -248,20 +263,25 @@ bool UiOrchestrator::IsControllerOpen(UiBlueprintType type) const {
     return controller && controller->IsOpen();
 }
 
-bool UiOrchestrator::AreChestsBeingClaimed() const {
-    return IsControllerOpen(UiBlueprintType::ToolboxClaim) || IsControllerOpen(UiBlueprintType::ChestClaim);
+bool UiOrchestrator::AnyOpen(const std::set<UiBlueprintType>& types) const {
+    return std::ranges::any_of(types, [this](UiBlueprintType type) { return IsControllerOpen(type); });
 }
 
-bool UiOrchestrator::IsPyramidSpinnerOpen() const {
-    return IsControllerOpen(UiBlueprintType::PyramidEvent);
+bool UiOrchestrator::AreChestsBeingClaimed() const {
+    return AnyOpen(_blueprintData->ChestClaims);
+}
+
+bool UiOrchestrator::IsEventSpinnerOpen() const {
+    return AnyOpen(_blueprintData->EventSpinners);
 }
 
 bool UiOrchestrator::IsAnyHeaderHidingWindowOpen() const {
-    return IsControllerOpen(UiBlueprintType::AltRaid) || IsControllerOpen(UiBlueprintType::AlAttackWindow);
+    return AnyOpen(_blueprintData->HeaderHiding);
 }
 
 bool UiOrchestrator::IsExceptionPopup(UiBlueprintType type) const {
-    return type == UiBlueprintType::BoardGame && _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
+    const auto group = _blueprintData->FullScreenInGroup.find(type);
+    return group != _blueprintData->FullScreenInGroup.end() && _configManifestService->InGroup(group->second);
 }
 
 int UiOrchestrator::GetUnloadableCount(DateTime timeNow) const {

@@ -9,6 +9,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <set>
 
 class CanvasReference;
 class ConfigManifestService;
@@ -33,7 +34,8 @@ enum class SectionChangeType { Other, Click, Swipe };
 /// The main scene's window manager: it makes windows when they are first needed, hands popups to their queue, moves
 /// between the sections and answers the back key.
 ///
-/// A controller is named by its kind or by its class, of which a forward declaration is enough.
+/// A controller is named by its kind or by its class, of which a forward declaration is enough. What lies below the
+/// features names their windows by kind.
 class UiOrchestrator final : public Owner, public IInitializable, public IAssetLifetimeManager {
 public:
     void Initialize() override;
@@ -58,6 +60,9 @@ public:
         OpenAndClose(TypeId::Of<TOpen>(), TypeId::Of<TClose>(), std::move(parameters));
     }
     void OpenAndClose(TypeId open, TypeId close, std::any parameters = {});
+    /// The same, with one of the two named by its kind.
+    void OpenAndClose(UiBlueprintType open, TypeId close, std::any parameters = {});
+    void OpenAndClose(TypeId open, UiBlueprintType close, std::any parameters = {});
 
     /// `changedSection` runs inside this call, and `finishedSection` when the section has come to rest.
     void GoToSection(int index, SectionChangeType changeType = SectionChangeType::Other,
@@ -74,10 +79,12 @@ public:
     bool IsScreenClear() const;
     bool PopupActiveOrQueued(UiBlueprintType type) const;
     bool IsControllerOpen(UiBlueprintType type) const;
+    // What the kinds that are open say of themselves in their registration (`WindowKinds.h`).
     bool AreChestsBeingClaimed() const;
-    bool IsPyramidSpinnerOpen() const;
+    /// A window that plays a spinner of its own is open.
+    bool IsEventSpinnerOpen() const;
     bool IsAnyHeaderHidingWindowOpen() const;
-    /// True for a kind that is listed as a popup, but opens like a full screen.
+    /// True for a kind that is listed as a popup, but opens like a full screen in the player's server group.
     bool IsExceptionPopup(UiBlueprintType type) const;
     int GetUnloadableCount(DateTime timeNow) const;
 
@@ -90,6 +97,7 @@ private:
     SceneObject* GetRootForController(const IWiredController& controller) const;
     bool CreateWindow(IWiredController& controller, SceneObject& root);
     bool GoesThroughQueue(UiBlueprintType type) const;
+    bool AnyOpen(const std::set<UiBlueprintType>& types) const;
     void AnnounceScreen(UiBlueprintType type);
 
     Async<> WatchBackKey();

@@ -5,6 +5,16 @@
 
 #include <vector>
 
+/// Where a kind's window is made.
+enum class WindowPlace {
+    /// Among the popups.
+    Popups,
+    /// In the main mechanic's section of the sections' strip.
+    MainMechanicSection,
+    /// Straight on the canvas, over the sections.
+    Canvas,
+};
+
 /// How a kind of window opens and closes. Each kind says it once, beside its window's controller:
 ///
 ///     REGISTER_WINDOW_KIND(DailySpin, {.PopupRank = 102, .BackCloses = false, .TapOutsideCloses = false});
@@ -28,6 +38,24 @@ struct WindowKind {
     bool Dimmed = true;
     /// It stays open when every popup is cleared, as on an account switch.
     bool StaysOnAccountSwitch = false;
+    /// While it is open, the back key does nothing.
+    bool HoldsBackKey = false;
+    /// It stands over the popups without being one of them, and the back key closes it before them.
+    bool BackClosesBeforePopups = false;
+    /// As the current section, it keeps the back key to itself.
+    bool SectionKeepsBackKey = false;
+    /// While it is open, the header and the footer stand still and hide their animations.
+    bool HidesHeader = false;
+    /// While it is open, chests are being claimed.
+    bool ClaimsChests = false;
+    /// It plays a spinner of its own in place of the slot machine's.
+    bool EventSpinner = false;
+    WindowPlace Place = WindowPlace::Popups;
+    /// In the server group of this name, it is listed as a popup but opens like a full screen: in the main mechanic's
+    /// section, and without waiting in the popup queue.
+    const char* FullScreenInGroup = nullptr;
+    /// As it becomes the current screen, the header draws its highlights again (for the amounts that it shows).
+    bool HighlightsHeader = false;
 };
 
 struct RegisteredWindowKind {

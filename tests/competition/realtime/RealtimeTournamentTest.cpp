@@ -197,10 +197,12 @@ TEST_F(RealtimeTournamentTest, AnEndedTournamentWaitsForItsStandingsThenPaysTheP
     EXPECT_EQ(Events("rtt-claimed").size(), 1u);
     EXPECT_TRUE(Service().GetTournamentById(identifier)->Claimed);
 
-    // A second claim of the same tournament pays nothing and adds nothing.
+    // A second claim of the same tournament pays nothing, adds nothing and wins no second trophy.
     const size_t payments = Paid.size();
     Service().ClaimTournamentReward(reward, *Service().GetTournamentById(identifier));
+    EXPECT_FALSE(Service().ClaimWithTrophy(reward, *Service().GetTournamentById(identifier)));
     EXPECT_EQ(Paid.size(), payments);
+    EXPECT_EQ(TrophyCount(TrophyType::Top2), 1);
     EXPECT_EQ(Events("rtt-claimed").size(), 1u);
     AutospinCondition condition{};
     EXPECT_FALSE(Service().TryShowRealTimeTournamentFlow(condition) &&

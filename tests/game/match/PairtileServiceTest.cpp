@@ -9,6 +9,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "game/match/PairtileViewService.h"
+#include "game/match/records/MatchConfigs.h"
 #include "game/match/records/PairtileLayoutSerializer.h"
 #include "game/match/signals/ViewSignals.h"
 #include "tests/support/GameTest.h"
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(PairtileServiceTest, TheFirstRowThatTheDifficultyReachesPicksTheLayout) {
-    Config().GameLevelConfig = {{5, 0, {{1000, "5_3"}, {600, "7"}, {500, "x_2"}, {2, "5_1"}}}};
+    Config().Get(DynamicConfigKeys::GameLevelConfig) = {{5, 0, {{1000, "5_3"}, {600, "7"}, {500, "x_2"}, {2, "5_1"}}}};
     EXPECT_EQ(Pairtile().GetDefinedLevelData(5, 1000), (PairtileId{5, 3}));
     EXPECT_EQ(Pairtile().GetDefinedLevelData(5, 600), (PairtileId{0, 2}));
     EXPECT_EQ(Pairtile().GetDefinedLevelData(5, 499), (PairtileId{5, 1}));
@@ -44,7 +45,7 @@ TEST_F(PairtileServiceTest, TheFirstRowThatTheDifficultyReachesPicksTheLayout) {
 }
 
 TEST_F(PairtileServiceTest, StreaksRaiseTheDifficultyAndLossesAndAbsenceLowerIt) {
-    Config().PairtileDifficultyConfig = {.WinStreakIncrease = 5};
+    Config().Get(DynamicConfigKeys::PairtileDifficultyConfig) = PairtileDifficultyConfig{.WinStreakIncrease = 5};
     Cache().Difficulty = 991;
     std::vector<int> difficulties;
     for (const bool won : {true, true, true, true, false, true}) {

@@ -172,6 +172,24 @@ TEST_F(GiftsTest, TheFirstUntakenGiftIsClaimedAndAQueuedClaimStaysTakenThroughAF
     EXPECT_THAT(contexts, testing::ElementsAre("gift_received", "gift_received"));
 }
 
+TEST_F(GiftsTest, TheServiceConsumesAndPaysAClaimedGiftAndWritesItsClaimWithThePayment) {
+    const std::string rosa = Friend("Rosa");
+    GiftFrom(rosa, GiftType::Coins);
+    FullSync();
+    const auto rows = Get<Library>().GetAll<ReceivedGiftData>();
+    ASSERT_EQ(rows.size(), 1u);
+    const std::shared_ptr<ReceivedGiftData> gift = *rows.begin();
+    Server().Force(503, "/gifts/");
+    const int64_t before = Coins();
+    const GiftsService::Payout paid = Gifts().Claim(*gift, GiftType::Coins);
+    EXPECT_TRUE(gift->Consumed);
+    EXPECT_EQ(paid.Coins, Gifts().AmountOf(GiftType::Coins));
+    EXPECT_EQ(paid.Energy, 0);
+    EXPECT_EQ(Coins() - before, paid.Coins);
+    EXPECT_EQ(Cache()->WaitingClaims.size(), 1u);
+    EXPECT_TRUE(Gifts().IsClaimWaiting(*gift));
+}
+
 TEST_F(GiftsTest, SendsThatWaitAreSavedAndGoOutAfterACrash) {
     const std::string quinn = Friend("Quinn");
     const std::string sami = Friend("Sami");

@@ -122,6 +122,31 @@ TEST(UiBlueprintDataTest, TheWindowsRegisteredThemselvesIntoTheListsAsTheyStand)
     EXPECT_EQ(data.CurrentActiveSection, None);
 }
 
+TEST(UiBlueprintDataTest, TheBackKeyAndTheWindowsPlacesAreWhatTheKindsRegistered) {
+    using Kinds = std::set<UiBlueprintType>;
+    const UiBlueprintData data;
+    EXPECT_EQ(data.BackKeyHolders, Kinds{PurchaseTouchBlocker});
+    EXPECT_EQ(data.BackClosesBeforePopups, Kinds{Consent});
+    EXPECT_EQ(data.SectionsKeepingBackKey, (Kinds{AltRaid, AlAttackWindow}));
+    EXPECT_EQ(data.HeaderHiding, (Kinds{AltRaid, AlAttackWindow}));
+    EXPECT_EQ(data.ChestClaims, (Kinds{ToolboxClaim, ChestClaim}));
+    EXPECT_EQ(data.EventSpinners, Kinds{PyramidEvent});
+    EXPECT_EQ(data.InMainMechanicSection, (Kinds{PyramidEvent, Spinner, PlayScreen, Cards}));
+    EXPECT_EQ(data.OnCanvas, Kinds{BoardGame});
+    EXPECT_EQ(data.FullScreenInGroup, (std::map<UiBlueprintType, std::string>{{BoardGame, "board_game"}}));
+    EXPECT_EQ(data.HeaderHighlighting,
+              (Kinds{DailySpin, BuildDialogue, OutOfCoins, ChestInfo, Tasks, BoardGame, BoardGameReward, BoardGameMap,
+                     BoardGameAllBoardsComplete, BoardGameOutOfRolls}));
+
+    const RegisteredWindowKind kinds[] = {
+        {Spinner, {.Section = true, .HoldsBackKey = true, .Place = WindowPlace::Canvas, .FullScreenInGroup = "g"}}};
+    const UiBlueprintData one(kinds);
+    EXPECT_EQ(one.BackKeyHolders, Kinds{Spinner});
+    EXPECT_EQ(one.OnCanvas, Kinds{Spinner});
+    EXPECT_TRUE(one.InMainMechanicSection.empty() && one.EventSpinners.empty() && one.ChestClaims.empty());
+    EXPECT_EQ(one.FullScreenInGroup.at(Spinner), "g");
+}
+
 TEST(UiBlueprintDataTest, AKindRegisteredTwiceOrARankTakenTwiceStopsTheStart) {
     const RegisteredWindowKind quit{Quit, {.PopupRank = 126}, "shell/quit/QuitController.cpp", 9};
     const struct {

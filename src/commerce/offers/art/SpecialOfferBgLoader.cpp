@@ -1,5 +1,6 @@
 #include "commerce/offers/art/SpecialOfferBgLoader.h"
 
+#include "assets/game/AnonymousResourceLoader.h"
 #include "data/Library.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Format.h"
@@ -7,6 +8,7 @@
 #include "engine/json/JsonMapper.h"
 
 REGISTER_SERVICE(SpecialOfferBgLoader);
+REGISTER_ASSET_TYPE_CACHE(AssetType::SpecialOfferBackground, SpecialOfferBgLoader);
 
 void SpecialOfferAssetManifest::Map(JsonMapper& m) {
     m("NUMBER", Number);

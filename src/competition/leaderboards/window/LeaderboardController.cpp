@@ -12,6 +12,7 @@
 #include "economy/RewardTarget.h"
 #include "economy/rewards/RewardService.h"
 #include "platform/share/IMessengerShare.h"
+#include "shell/menu/MenuSources.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "social/friends/links/ShareHandler.h"
 #include "social/friends/login/FacebookDataProvider.h"
@@ -31,6 +32,7 @@
 
 REGISTER_SERVICE(LeaderboardController);
 REGISTER_WINDOW_KIND(Leaderboard, {.PopupRank = 118});
+REGISTER_MENU_ENTRY(LeaderboardController, {.Event = "LEADERBOARD"});
 
 namespace {
 

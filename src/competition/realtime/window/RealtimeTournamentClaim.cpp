@@ -172,11 +172,7 @@ void RealtimeTournamentClaimController::OnClose() {
     RealtimeTournamentData* tournament = Tournament();
     if (!tournament || !_state.Finalized)
         return;
-    // A claim already made, as after a results window that paid, pays nothing more and wins no second trophy.
-    if (!tournament->Claimed) {
-        const RealtimeTournamentTiers tier = _service->GetMyTier(tournament);
-        _trophyService->ClaimRealtimeTournamentTrophy(static_cast<int>(tier), tournament->Rank);
-        _service->ClaimTournamentReward(_rewards, *tournament);
+    if (_service->ClaimWithTrophy(_rewards, *tournament)) {
         _currenciesEvents->PlayClaimAnimation({CurrencyType::Coins, _rewards.Coins}, true);
         _currenciesEvents->PlayClaimAnimation({CurrencyType::Energy, _rewards.Energy}, true);
     }

@@ -1,9 +1,21 @@
 #include "events/buildingevent/art/BuildingEventArtLoaders.h"
 
+#include "assets/core/ResourceRefcountService.h"
+#include "assets/game/AnonymousResourceLoader.h"
+
 REGISTER_SERVICE(BuildingEventBackgroundLoader);
 REGISTER_SERVICE(BuildingEventBuildingLoader);
 REGISTER_SERVICE(BuildingEventBuildingInfoLoader);
 REGISTER_SERVICE(BuildingEventSupplyLoader);
+
+// Each joins the sweep of unused assets, after the picture caches of the village and the game's own objects, and the
+// building's and the background's serve their kinds to holders of mixed lists.
+REGISTER_SWEPT_CACHE(BuildingEventBuildingLoader, 120);
+REGISTER_SWEPT_CACHE(BuildingEventBackgroundLoader, 130);
+REGISTER_SWEPT_CACHE(BuildingEventBuildingInfoLoader, 140);
+REGISTER_SWEPT_CACHE(BuildingEventSupplyLoader, 150);
+REGISTER_ASSET_TYPE_CACHE(AssetType::BuildingEventBuilding, BuildingEventBuildingLoader);
+REGISTER_ASSET_TYPE_CACHE(AssetType::BuildingEventBackground, BuildingEventBackgroundLoader);
 
 // Backgrounds.
 

@@ -22,7 +22,8 @@
 REGISTER_SERVICE(ToolboxClaimController);
 REGISTER_SERVICE(ToolboxFoundController);
 REGISTER_WINDOW_KIND(ToolboxFound, {.SubPopup = true, .BackCloses = false, .TapOutsideCloses = false, .Dimmed = false});
-REGISTER_WINDOW_KIND(ToolboxClaim, {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false});
+REGISTER_WINDOW_KIND(ToolboxClaim,
+                     {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false, .ClaimsChests = true});
 REGISTER_COMPONENT(ToolboxClaimWindow);
 REGISTER_COMPONENT(ToolboxFoundWindow);
 REGISTER_COMPONENT(ToolboxVisualView);

@@ -33,7 +33,7 @@
 class PairtileLevelController;
 
 REGISTER_SERVICE(PlayScreenController);
-REGISTER_WINDOW_KIND(PlayScreen, {.Section = true});
+REGISTER_WINDOW_KIND(PlayScreen, {.Section = true, .Place = WindowPlace::MainMechanicSection});
 
 void PlayScreenController::Initialize() {
     if (const std::optional<int> chapter = _chapterService->GetLatestUnlockedChapterId())

@@ -31,7 +31,7 @@
 class OutOfCoinsController;
 
 REGISTER_SERVICE(TasksController);
-REGISTER_WINDOW_KIND(Tasks, {.PopupRank = 2, .BackCloses = false, .TapOutsideCloses = false});
+REGISTER_WINDOW_KIND(Tasks, {.PopupRank = 2, .BackCloses = false, .TapOutsideCloses = false, .HighlightsHeader = true});
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(AltRaidController);
-REGISTER_WINDOW_KIND(AltRaid, {.Section = true});
+REGISTER_WINDOW_KIND(AltRaid, {.Section = true, .SectionKeepsBackKey = true, .HidesHeader = true});
 
 namespace {
 

@@ -47,7 +47,7 @@
 #include <algorithm>
 
 REGISTER_SERVICE(AltAttackController);
-REGISTER_WINDOW_KIND(AlAttackWindow, {.Section = true});
+REGISTER_WINDOW_KIND(AlAttackWindow, {.Section = true, .SectionKeepsBackKey = true, .HidesHeader = true});
 
 namespace {
 

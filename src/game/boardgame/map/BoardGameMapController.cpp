@@ -19,7 +19,7 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(BoardGameMapController);
-REGISTER_WINDOW_KIND(BoardGameMap, {.SubPopup = true, .BackCloses = false});
+REGISTER_WINDOW_KIND(BoardGameMap, {.SubPopup = true, .BackCloses = false, .HighlightsHeader = true});
 REGISTER_COMPONENT(BoardGameMapWindow);
 REGISTER_COMPONENT(BoardGameMapItemView);
 REGISTER_COMPONENT(BoardGameMapGroupView);

@@ -8,7 +8,7 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(BoardGameOutOfRollsController);
-REGISTER_WINDOW_KIND(BoardGameOutOfRolls, {.SubPopup = true});
+REGISTER_WINDOW_KIND(BoardGameOutOfRolls, {.SubPopup = true, .HighlightsHeader = true});
 REGISTER_COMPONENT(BoardGameOutOfRollsWindow);
 
 void BoardGameOutOfRollsController::OnWindowBound() {

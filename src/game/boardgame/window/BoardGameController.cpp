@@ -45,7 +45,13 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(BoardGameController, IMainMechanic);
-REGISTER_WINDOW_KIND(BoardGame, {.PopupRank = 39, .Section = true, .BackCloses = false, .Dimmed = false});
+REGISTER_WINDOW_KIND(BoardGame, {.PopupRank = 39,
+                                 .Section = true,
+                                 .BackCloses = false,
+                                 .Dimmed = false,
+                                 .Place = WindowPlace::Canvas,
+                                 .FullScreenInGroup = ConfigManifestService::BOARD_GAME,
+                                 .HighlightsHeader = true});
 
 void BoardGameController::OnWindowBound() {
     On("CLOSE", &BoardGameController::CloseView);

@@ -1,11 +1,14 @@
 #include "game/collectibles/loaders/PuzzleLoaders.h"
 
+#include "assets/core/ResourceRefcountService.h"
 #include "data/Library.h"
 #include "engine/assets/Bundle.h"
 #include "engine/json/JsonMapper.h"
 
 REGISTER_SERVICE(PuzzleIconLoader);
 REGISTER_SERVICE(PuzzlePieceLoader);
+REGISTER_SWEPT_CACHE(PuzzleIconLoader, 50);
+REGISTER_SWEPT_CACHE(PuzzlePieceLoader, 60);
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "game/match/commands/MatchBoardTransitionCommands.h"
 #include "game/match/flow/AnimationQueueService.h"
 #include "game/match/flow/Steps.h"
+#include "game/match/records/MatchConfigs.h"
 
 bool PairtileLevelAnimationService::MakeStartLevelFlow(const StartMatchLevelSignal& signal, NodeList& start) {
     const LoadMatchLevelSignal& load = signal.LoadMatchLevelSignal;
@@ -46,7 +47,8 @@ bool PairtileLevelAnimationService::MakeHandFullFlow(const HandFullSignal& full,
 bool PairtileLevelAnimationService::IsOutOfSpaceHelpDue() const {
     const auto cache = _data->Get<PairtileCache>();
     const auto config = _data->Get<DynamicConfig>();
-    return cache && !cache->OutOfSpaceTutorialShown && !(config && config->DisableOutOfSpaceTutorial) &&
+    return cache && !cache->OutOfSpaceTutorialShown &&
+           !(config && config->Get(DynamicConfigKeys::DisableOutOfSpaceTutorial)) &&
            _pairtileViewService->GetCurrentLevel() > PairtileService::NO_SUPERPOWERS_LEVELS;
 }
 

@@ -8,6 +8,7 @@
 #include "game/altbuilding/services/AltTaskService.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
+#include "game/match/records/MatchConfigs.h"
 #include "game/match/signals/RuleSignals.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "ui/windows/InteractionMutex.h"
@@ -53,7 +54,7 @@ void HomeController::ShowLevel(int level) {
 void HomeController::OnMainSceneReady() {
     Refresh();
     const auto config = _data->Get<DynamicConfig>();
-    if (_viewService->GetCurrentLevel() == 1 && !(config && config->StartInHome))
+    if (_viewService->GetCurrentLevel() == 1 && !(config && config->Get(DynamicConfigKeys::StartInHome)))
         Launch();
 }
 

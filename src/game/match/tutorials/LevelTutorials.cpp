@@ -6,6 +6,7 @@
 #include "data/profile/PairtileCache.h"
 #include "engine/di/SignalBus.h"
 #include "game/match/PairtileViewService.h"
+#include "game/match/records/MatchConfigs.h"
 #include "game/match/rules/PairtileState.h"
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/SpecialSignals.h"
@@ -13,12 +14,13 @@
 #include "ui/events/EventDispatcherExtensions.h"
 
 #include <map>
+#include <utility>
 
 namespace {
 
-bool IsHintOff(const Library& data, bool DynamicConfig::* flag) {
+bool IsHintOff(const Library& data, const DynamicConfigKey<bool>* flag) {
     const auto config = data.Get<DynamicConfig>();
-    return flag && config && (*config).*flag;
+    return flag && config && std::as_const(*config).Get(*flag);
 }
 
 } // namespace
@@ -67,19 +69,19 @@ void LevelTutorials::ScheduleHint(int level) {
     struct FirstHint {
         int Level;
         const Panel& Hint;
-        bool DynamicConfig::* OffSwitch = nullptr;
+        const DynamicConfigKey<bool>* OffSwitch = nullptr;
         bool HidesByItself = false;
     };
     const FirstHint hints[] = {
-        {1, Panels.MatchTutorialData, &DynamicConfig::DisableMatchTutorial},
-        {3, Panels.HiddenObjectTutorialData, &DynamicConfig::DisableHiddenObjectTutorial},
-        {6, Panels.CurtainsTutorialData, &DynamicConfig::DisableCurtainsTutorial},
-        {9, Panels.FrameTutorialData, &DynamicConfig::DisableFrameTutorial, true},
+        {1, Panels.MatchTutorialData, &DynamicConfigKeys::DisableMatchTutorial},
+        {3, Panels.HiddenObjectTutorialData, &DynamicConfigKeys::DisableHiddenObjectTutorial},
+        {6, Panels.CurtainsTutorialData, &DynamicConfigKeys::DisableCurtainsTutorial},
+        {9, Panels.FrameTutorialData, &DynamicConfigKeys::DisableFrameTutorial, true},
         {26, Panels.CarpetTutorialViewData, nullptr, true},
         {64, Panels.BirdTutorialViewData, nullptr, true},
-        {71, Panels.MagnetTutorialData, &DynamicConfig::DisableMagnetTutorial},
+        {71, Panels.MagnetTutorialData, &DynamicConfigKeys::DisableMagnetTutorial},
         {81, Panels.BlindsTutorialViewData},
-        {91, Panels.BombTutorialData, &DynamicConfig::DisableBombTutorial},
+        {91, Panels.BombTutorialData, &DynamicConfigKeys::DisableBombTutorial},
     };
     const FirstHint* first = std::ranges::find(hints, level, &FirstHint::Level);
     if (first == std::end(hints) || IsHintOff(*_data, first->OffSwitch))
@@ -156,7 +158,7 @@ void LevelTutorials::OnTileCollected() {
 }
 
 void LevelTutorials::OnTileMerged() {
-    if (_viewService->GetCurrentLevel() != 1 || IsHintOff(*_data, &DynamicConfig::DisableMatchTutorial) ||
+    if (_viewService->GetCurrentLevel() != 1 || IsHintOff(*_data, &DynamicConfigKeys::DisableMatchTutorial) ||
         std::exchange(_isGoalTold, true))
         return;
     Panels.MatchTutorialData->Show(2);

@@ -13,6 +13,7 @@
 #include "game/match/board/Pairtile.h"
 #include "game/match/flow/PairtileLevelAnimationService.h"
 #include "game/match/panels/PairtileLoseView.h"
+#include "game/match/records/MatchConfigs.h"
 #include "game/match/signals/RuleSignals.h"
 #include "game/match/signals/ViewSignals.h"
 #include "game/match/targets/MatchTarget.h"
@@ -97,7 +98,7 @@ void PairtileController::OnHandFull() {
     const auto cache = _data->Get<PairtileCache>();
     const auto config = _data->Get<DynamicConfig>();
     if (!cache || cache->OutOfSpaceTutorialShown || _shownLevel <= PairtileService::NO_SUPERPOWERS_LEVELS ||
-        (config && config->DisableOutOfSpaceTutorial))
+        (config && config->Get(DynamicConfigKeys::DisableOutOfSpaceTutorial)))
         return;
     cache->OutOfSpaceHelpers = HelpersGiven;
     // The animation flow still has to see the flag unset: that is what keeps the lose view away this once.

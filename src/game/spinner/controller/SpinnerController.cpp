@@ -47,7 +47,7 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(SpinnerController, IMainMechanic, ISlotMachine);
-REGISTER_WINDOW_KIND(Spinner, {.Section = true});
+REGISTER_WINDOW_KIND(Spinner, {.Section = true, .Place = WindowPlace::MainMechanicSection});
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(UpgradeController);
-REGISTER_WINDOW_KIND(BuildDialogue, {.PopupRank = 1});
+REGISTER_WINDOW_KIND(BuildDialogue, {.PopupRank = 1, .HighlightsHeader = true});
 REGISTER_COMPONENT(UpgradeWindow);
 REGISTER_COMPONENT(UpgradeView);
 REGISTER_COMPONENT(UpgradeRow);

@@ -25,6 +25,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/alerts/AlertController.h"
+#include "shell/menu/MenuSources.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "social/friends/album/IFriendsAlbum.h"
@@ -42,6 +43,7 @@ class MenuController;
 
 REGISTER_SERVICE(GiftsController, IGiftInbox);
 REGISTER_WINDOW_KIND(Gifts, {.PopupRank = 71, .SubPopup = true});
+REGISTER_MENU_ENTRY(GiftsController, {.Event = "GIFTS", .Parameters = 0});
 
 namespace {
 
@@ -385,33 +387,22 @@ void GiftsController::OnClaim(const std::shared_ptr<GiftsItemViewData>& row) {
     if (listed) {
         (*found)->CanClaim = false;
         (*found)->CanSend = false;
-        _signal->Fire(IncrementAchievementSignal{AchievementType::ReceiveGifts, 1});
+        _gifts->CountClaim();
     }
     row->CanClaim = false;
     row->Dirtied.Invoke();
     if (!gift || !listed)
         return;
-    gift->Consumed = true;
+    const GiftsService::Payout paid = _gifts->Claim(*gift, type);
     (*found)->CanSend = !_gifts->WasGiftSent(type, userId) && _gifts->CanSentGift(type);
     (*found)->CanClaim = WaitingGift(userId, type) != nullptr;
     (*found)->Dirtied.Invoke();
-
-    if (type == GiftType::Puzzle) {
-        std::vector<SharePuzzleData> pieces;
-        for (const GiftPuzzleData& piece : gift->PuzzleDatas)
-            pieces.push_back({piece.Id, piece.Piece, 1});
-        // The pieces and the claim that waits for the server reach the device in one write.
-        _dataLoader->SaveInOneWrite(
-            [&] { _album->ClaimPuzzles(gift->User->UserId(), gift->User->FbId, pieces, gift->ReceivedAt); });
-        _claimedDatas.push_back({gift->User->UserId(), type, gift->ReceivedAt});
-        _album->OpenClaim(PuzzleReceiveData{gift->User->FbId, gift->User->GetName(), gift->PuzzleDatas});
-        return;
-    }
-    const GiftsService::Payout paid = _gifts->PayGift(*gift, type);
+    _claimedDatas.push_back({gift->User->UserId(), type, gift->ReceivedAt});
+    if (type == GiftType::Puzzle)
+        return _album->OpenClaim(PuzzleReceiveData{gift->User->FbId, gift->User->GetName(), gift->PuzzleDatas});
     _currenciesEvents->PlayClaimAnimation(PlayerCurrency::Coins(paid.Coins), false);
     if (!paid.Rolls)
         _currenciesEvents->PlayClaimAnimation(PlayerCurrency::Energy(paid.Energy), false);
-    _claimedDatas.push_back({gift->User->UserId(), type, gift->ReceivedAt});
 }
 
 bool GiftsController::ClaimGiftFrom(const std::string& userId, GiftType type) {

@@ -5,6 +5,7 @@
 #include "data/configs/ConfigManifestService.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/FriendRecords.h"
+#include "data/records/SharePuzzleData.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
@@ -16,6 +17,7 @@
 #include "net/requests/Api.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
+#include "social/friends/album/IFriendsAlbum.h"
 #include "social/friends/gifts/GiftQueue.h"
 #include "ui/localization/Localization.h"
 
@@ -123,6 +125,23 @@ GiftsService::Payout GiftsService::PayGift(const ReceivedGiftData& gift, GiftTyp
                      Format("type = {} : coins = {} : energy = {} : user id = {} : fb id = {}", ToString(type),
                             paid.Coins, paid.Energy, gift.User->UserId(), gift.User->FbId));
     return paid;
+}
+
+void GiftsService::CountClaim() {
+    _signal->Fire(IncrementAchievementSignal{AchievementType::ReceiveGifts, 1});
+}
+
+GiftsService::Payout GiftsService::Claim(ReceivedGiftData& gift, GiftType type) {
+    gift.Consumed = true;
+    if (type != GiftType::Puzzle)
+        return PayGift(gift, type);
+    std::vector<SharePuzzleData> pieces;
+    for (const GiftPuzzleData& piece : gift.PuzzleDatas)
+        pieces.push_back({piece.Id, piece.Piece, 1});
+    // The pieces and the claim that waits for the server reach the device in one write.
+    _dataLoader->SaveInOneWrite(
+        [&] { _album->ClaimPuzzles(gift.User->UserId(), gift.User->FbId, pieces, gift.ReceivedAt); });
+    return {};
 }
 
 void GiftsService::CheckCache(std::shared_ptr<GiftsCache> cache) {

@@ -13,6 +13,7 @@ class CurrencyAdjustmentService;
 class DataLoader;
 class EventQueue;
 class GiftQueue;
+class IFriendsAlbum;
 class Library;
 class PlayerCurrencyService;
 class SignalBus;
@@ -57,6 +58,11 @@ public:
     int AmountOf(GiftType type) const;
     /// Pays a received gift of coins or lives and queues its claim, both in one write, and reports it.
     Payout PayGift(const ReceivedGiftData& gift, GiftType type);
+    /// A listed gift's claim, which counts toward the received gifts' achievement whether or not one waits.
+    void CountClaim();
+    /// Claims a gift that waits: it is consumed and paid; puzzle pieces join the album, with the claim that waits
+    /// for the server, in one write, and pay nothing else.
+    Payout Claim(ReceivedGiftData& gift, GiftType type);
     bool CanSentGift(GiftType type);
     bool WasGiftSent(GiftType type, std::string_view userId) const;
     /// Until the limits of the kind start again.
@@ -87,6 +93,7 @@ private:
     Inject<CurrencyAdjustmentService> _adjustment;
     Inject<ConfigManifestService> _configManifest;
     Inject<DataLoader> _dataLoader;
+    Inject<IFriendsAlbum> _album;
 
     /// A claim that the server has taken, while the list of received gifts may still show its gift: until a full
     /// load that began after it has replaced the list.

@@ -1,7 +1,7 @@
 #include "social/friends/pictures/FbImageLoader.h"
 
+#include "assets/core/ResourceRefcountService.h"
 #include "assets/core/Sha1.h"
-#include "core/math/Hashing.h"
 #include "data/settings/GameSettingsSettings.h"
 #include "engine/base/Format.h"
 #include "engine/base/UrlCoding.h"
@@ -16,16 +16,13 @@
 #include <cmath>
 
 REGISTER_SERVICE(FbImageLoader, IUserPictures);
+REGISTER_SWEPT_CACHE(FbImageLoader, 100);
 
 namespace {
 
 /// The decoder's stand-in for data that is no picture.
 constexpr int PlaceholderSide = 8;
 constexpr size_t MaxPictureIdLength = 64;
-
-int HashOf(const std::string& text) {
-    return text.empty() ? 0 : Hashing::OfString(text);
-}
 
 /// A picture id goes into a path, ahead of the token: letters, digits, '-', '_' and '.', and no more.
 bool IsPictureId(std::string_view id) {
@@ -53,19 +50,6 @@ bool IsUploaded(std::string_view userId) {
 }
 
 } // namespace
-
-int FbImageAddress::GetHashCode() const {
-    return Hashing::MultiplyXor(Hashing::MultiplyXor(HashOf(UserId), 397, HashOf(FbID)), 397, static_cast<int>(Size));
-}
-
-std::string FbImageAddress::ToString() const {
-    return Format("{} {}", ::ToString(Size), FbID);
-}
-
-int FbImageAddressEqualityComparer::GetHashCode(const FbImageAddress& address) {
-    const int size = static_cast<int>(address.Size);
-    return address.FbID.empty() ? size : Hashing::MultiplyXor(Hashing::OfString(address.FbID), 397, size);
-}
 
 std::optional<WebRequestAddress> FbImageLoader::AddressOf(const FbImageAddress& address) const {
     if (!IsPictureId(address.FbID))

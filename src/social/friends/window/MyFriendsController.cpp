@@ -8,6 +8,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/menu/MenuSources.h"
 #include "social/friends/invites/InviteFriendsController.h"
 #include "social/friends/invites/ThanksForInviteController.h"
 #include "social/friends/links/ShareHandler.h"
@@ -24,6 +25,7 @@ class UserInfoController;
 
 REGISTER_SERVICE(MyFriendsController);
 REGISTER_WINDOW_KIND(MyFriends, {.PopupRank = 124});
+REGISTER_MENU_ENTRY(MyFriendsController, {.Event = "MANAGE FRIENDS"});
 
 void MyFriendsController::Open(const std::any& parameters) {
     const bool* fromSocialInfo = std::any_cast<bool>(&parameters);

@@ -18,7 +18,8 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(ChestClaimController);
-REGISTER_WINDOW_KIND(ChestClaim, {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false});
+REGISTER_WINDOW_KIND(ChestClaim,
+                     {.ScreenPiece = true, .BackCloses = false, .TapOutsideCloses = false, .ClaimsChests = true});
 
 void ChestClaimController::OnWindowBound() {
     On(PressedEvent, &ChestClaimController::Pressed);

@@ -16,7 +16,7 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(ChestInfoController);
-REGISTER_WINDOW_KIND(ChestInfo, {.PopupRank = 23});
+REGISTER_WINDOW_KIND(ChestInfo, {.PopupRank = 23, .HighlightsHeader = true});
 
 namespace {
 

@@ -25,7 +25,8 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(DailySpinController);
-REGISTER_WINDOW_KIND(DailySpin, {.PopupRank = 102, .BackCloses = false, .TapOutsideCloses = false});
+REGISTER_WINDOW_KIND(DailySpin,
+                     {.PopupRank = 102, .BackCloses = false, .TapOutsideCloses = false, .HighlightsHeader = true});
 REGISTER_SERVICE(DailySpinControllerSettings);
 REGISTER_COMPONENT(DailySpinWindow);
 

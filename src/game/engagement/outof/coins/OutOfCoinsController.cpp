@@ -10,7 +10,8 @@
 #include "ui/windows/WindowKinds.h"
 
 REGISTER_SERVICE(OutOfCoinsController);
-REGISTER_WINDOW_KIND(OutOfCoins, {.PopupRank = 9, .BackCloses = false, .TapOutsideCloses = false});
+REGISTER_WINDOW_KIND(OutOfCoins,
+                     {.PopupRank = 9, .BackCloses = false, .TapOutsideCloses = false, .HighlightsHeader = true});
 
 void OutOfCoinsController::Open(const std::any& parameters) {
     const auto* action = std::any_cast<::GameAction>(&parameters);
