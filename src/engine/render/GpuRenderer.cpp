@@ -185,7 +185,12 @@ SDL_Texture* GpuRenderer::ScreenPicture() {
 }
 
 void GpuRenderer::Anticipate(const Material& material) {
-    if (material.Source && !material.Source->UploadOf(material.Variant))
+    if (!material.Source)
+        return;
+    // What a frame holds is still wanted, even where it is not drawn again, as under the stage's backdrop.
+    if (const auto& upload = material.Source->UploadOf(material.Variant))
+        dynamic_cast<GpuUpload&>(*upload).LastDrawn = _frame;
+    else
         material.Source->PrepareAhead(material.Variant, *_workers);
 }
 
