@@ -24,6 +24,7 @@ bench: release
 	@$(if $(DISPLAY),,scripts/setup xvfb xauth libgl1-mesa-dri)
 	$(if $(DISPLAY),,xvfb-run -a -s '-screen 0 720x1280x24') build/release/pairtile-bench $(ARGS)
 	bench/window/cpu build/release/pairtile build/release/pairtile-play
+	bench/window/memory build/release/pairtile build/release/pairtile-play
 
 # Feeds random input to the readers in tests/fuzz for ten minutes; ARGS=-max_total_time=60 shortens that.
 fuzz: setup

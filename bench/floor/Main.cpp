@@ -1,8 +1,11 @@
 // The floor that the game's start is held against: a program that opens a window like the game's, draws one frame and
-// reports its memory.
+// reports its memory. With --hold it then waits to be ended, so that its memory can be looked at from outside.
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
+
+#include <unistd.h>
 
 #include <SDL.h>
 
@@ -18,7 +21,7 @@ long ResidentKilobytes() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return 1;
     SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
@@ -31,6 +34,8 @@ int main() {
     SDL_RenderPresent(renderer);
     std::printf("FIRST_FRAME %ld\n", ResidentKilobytes());
     std::fflush(stdout);
+    if (argc > 1 && std::string_view(argv[1]) == "--hold")
+        pause();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

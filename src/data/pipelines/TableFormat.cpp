@@ -3,14 +3,29 @@
 #include "core/serialization/Csv.h"
 #include "core/serialization/JsonCollectionDeserializer.h"
 #include "data/pipelines/RecordCodec.h"
+#include "engine/base/MemoryByKind.h"
+
+#include <algorithm>
+#include <atomic>
+#include <malloc.h>
 
 namespace {
 
 constexpr char CellDelimiter = ';';
 
-} // namespace
+/// What the records of the tables took of the heap as they were read, for the figures of memory: the heap's growth
+/// over each read, which another thread's work blurs a little.
+std::atomic<std::ptrdiff_t> tableBytes{0};
+const MemoryByKind::Source tableFigures{[](std::vector<MemoryByKind::Figure>& figures) {
+    figures.push_back({"tables as read", static_cast<size_t>(std::max<std::ptrdiff_t>(tableBytes.load(), 0))});
+}};
 
-std::vector<AnyRecord> TableText::Read(std::string_view text, TableFormat format, const RecordCodec& codec) {
+size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+std::vector<AnyRecord> ReadAll(std::string_view text, TableFormat format, const RecordCodec& codec) {
     if (format == TableFormat::Csv) {
         std::vector<AnyRecord> records;
         Csv::Read(text, CellDelimiter, [&](const Json& row) { records.push_back(codec.Read(row)); });
@@ -18,10 +33,19 @@ std::vector<AnyRecord> TableText::Read(std::string_view text, TableFormat format
     }
     const Json file = Json::Parse(text);
     if (format == TableFormat::JsonList)
-        return ReadRows(file, codec);
+        return TableText::ReadRows(file, codec);
     if (!file["Entries"].IsArray())
         throw JsonError("A table needs an array \"Entries\"");
-    return ReadRows(file["Entries"], codec);
+    return TableText::ReadRows(file["Entries"], codec);
+}
+
+} // namespace
+
+std::vector<AnyRecord> TableText::Read(std::string_view text, TableFormat format, const RecordCodec& codec) {
+    const size_t before = HeapInUse();
+    std::vector<AnyRecord> records = ReadAll(text, format, codec);
+    tableBytes += static_cast<std::ptrdiff_t>(HeapInUse()) - static_cast<std::ptrdiff_t>(before);
+    return records;
 }
 
 std::vector<AnyRecord> TableText::ReadRows(const Json& rows, const RecordCodec& codec) {

@@ -2,8 +2,10 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 #include <SDL.h>
@@ -35,11 +37,13 @@ void SendAlsaComplaintsToTheLog() {
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    // At the packer's rate no clip has to be resampled while the game waits.
+    // At the packer's rate and in its one channel a clip is played from its own bytes: nothing is converted while
+    // the game waits, and no second copy of it is kept. SDL spreads the one channel over the speakers, as the mixer
+    // would have.
     constexpr int Rate = 32000, BufferFrames = 512;
     SendAlsaComplaintsToTheLog();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0) {
+    if (!hasDriver || Mix_OpenAudioDevice(Rate, AUDIO_S16LSB, 1, BufferFrames, nullptr, 0) != 0) {
         Log::Warning("No audio device, so the game is silent: {}", SDL_GetError());
         if (hasDriver)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -56,13 +60,46 @@ AudioDevice::~AudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+Mix_Chunk* AudioDevice::ChunkOf(const AudioClip& clip) {
+    // The packer's header, then the samples.
+    constexpr size_t HeaderSize = 44, FormatOffset = 20, ChannelsOffset = 22, RateOffset = 24, BitsOffset = 34,
+                     DataOffset = 36;
+    const std::string& wav = clip.Wav();
+    const auto number = [&](size_t at, size_t bytes) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < bytes; ++i)
+            value |= uint32_t{static_cast<uint8_t>(wav[at + i])} << (8 * i);
+        return value;
+    };
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (wav.size() > HeaderSize && Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16LSB &&
+        channels == 1 && wav.compare(DataOffset, 4, "data") == 0 && number(FormatOffset, 2) == 1 &&
+        number(ChannelsOffset, 2) == 1 && number(RateOffset, 4) == static_cast<uint32_t>(rate) &&
+        number(BitsOffset, 2) == 16) {
+        const size_t samples = std::min<size_t>(number(DataOffset + 4, 4), wav.size() - HeaderSize) & ~size_t{1};
+        // Read in place: the chunk is kept with its clip.
+        auto* data = reinterpret_cast<Uint8*>(const_cast<char*>(wav.data() + HeaderSize));
+        return Mix_QuickLoad_RAW(data, static_cast<Uint32>(samples));
+    }
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+}
+
 void AudioDevice::Play(int channel, const AudioClipPtr& clip, bool loop, float volume) {
     Mix_Chunk*& chunk = _converted[clip];
     if (!chunk)
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size())), 1);
+        chunk = ChunkOf(*clip);
     SetVolume(channel, volume);
     if (!chunk || Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
         Log::Warning("Cannot play \"{}\": {}", clip->Name(), Mix_GetError());
+}
+
+size_t AudioDevice::ConvertedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [clip, chunk] : _converted)
+        if (chunk && chunk->allocated)
+            bytes += chunk->alen;
+    return bytes;
 }
 
 void AudioDevice::SetVolume(int channel, float volume) {

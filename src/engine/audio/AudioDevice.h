@@ -22,9 +22,13 @@ public:
     void SetVolume(int channel, float volume);
     void Stop(int channel);
     void SetPaused(bool paused);
+    /// What the clips that were played take beyond their own bytes.
+    size_t ConvertedBytes() const;
 
 private:
     AudioDevice() = default;
+    /// Made once a clip is first played, and kept with it.
+    static Mix_Chunk* ChunkOf(const AudioClip& clip);
 
     std::unordered_map<AudioClipPtr, Mix_Chunk*> _converted;
 };

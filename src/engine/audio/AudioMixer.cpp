@@ -97,6 +97,15 @@ void AudioMixer::Sound(int channel) {
     Started.Invoke(*AudioClipPtr(voice.Clip), voice.Volume);
 }
 
+void AudioMixer::CountMemory(std::vector<MemoryByKind::Figure>& figures) const {
+    size_t bytes = 0;
+    for (const auto& [path, clip] : _clips)
+        bytes += clip->Wav().size();
+    figures.push_back({"sounds: clips", bytes});
+    if (_device)
+        figures.push_back({"sounds: converted for the device", _device->ConvertedBytes()});
+}
+
 void AudioMixer::Update() {
     const double now = Time::UnscaledNow();
     for (int channel = 0; channel < AudioDevice::Channels; ++channel) {

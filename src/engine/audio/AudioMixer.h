@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Event.h"
+#include "engine/base/MemoryByKind.h"
 #include "engine/di/Inject.h"
 
 #include <future>
@@ -66,4 +67,7 @@ private:
     std::map<std::string, AudioClipPtr, std::less<>> _clips;
     std::vector<Voice> _voices;
     uint32_t _lastId = 0;
+    MemoryByKind::Source _memory{[this](auto& figures) { CountMemory(figures); }};
+
+    void CountMemory(std::vector<MemoryByKind::Figure>& figures) const;
 };

@@ -1,5 +1,6 @@
 #include "engine/host/Desktop.h"
 
+#include "engine/base/MemoryByKind.h"
 #include "engine/host/Engine.h"
 #include "engine/host/GameWindow.h"
 #include "engine/host/Lifecycle.h"
@@ -17,6 +18,7 @@ int Desktop::Run(const std::string& title, const std::string& dataFolder, std::u
     // and every thread a flush when given back. What a scene leaves free goes back to the system once it is gone
     // (see GpuRenderer::ReleaseUndrawn), and the top of the heap whenever it is free.
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    MemoryByKind::ListenForAsking();
     try {
         application->Prepare(PersistentFolder::Resolve(dataFolder));
         GameWindow window(title);

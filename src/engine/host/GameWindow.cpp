@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animations.h"
 #include "engine/base/Format.h"
+#include "engine/base/MemoryByKind.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
@@ -185,6 +186,8 @@ void GameWindow::Run(Engine& engine) {
         }
         if (!renderer.IsOpening())
             FollowWishes(engine);
+        if (MemoryByKind::IsAsked())
+            MemoryByKind::Print();
 
         // What moves in every frame foretells nothing: it keeps the loop awake only while it changes the screen.
         const double soonest = SoonestChange(engine, unseenSteps < UnseenStepsBorne);

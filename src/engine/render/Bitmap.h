@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/MemoryByKind.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +38,29 @@ struct PixelRect {
         const int left = std::min(X, other.X), top = std::min(Y, other.Y);
         return {left, top, std::max(X + Width, other.X + other.Width) - left,
                 std::max(Y + Height, other.Y + other.Height) - top};
+    }
+};
+
+/// Hands out the pixels of pictures, and counts them among the figures of memory.
+template <typename T>
+struct PictureAllocator {
+    using value_type = T;
+
+    PictureAllocator() = default;
+    template <typename U>
+    PictureAllocator(const PictureAllocator<U>&) {}
+
+    T* allocate(size_t count) {
+        MemoryByKind::CountPictureBytes(static_cast<std::ptrdiff_t>(count * sizeof(T)));
+        return std::allocator<T>().allocate(count);
+    }
+    void deallocate(T* pointer, size_t count) {
+        MemoryByKind::CountPictureBytes(-static_cast<std::ptrdiff_t>(count * sizeof(T)));
+        std::allocator<T>().deallocate(pointer, count);
+    }
+    template <typename U>
+    bool operator==(const PictureAllocator<U>&) const {
+        return true;
     }
 };
 
@@ -78,5 +104,5 @@ public:
 private:
     int _width = 0;
     int _height = 0;
-    std::vector<Pixel> _pixels;
+    std::vector<Pixel, PictureAllocator<Pixel>> _pixels;
 };

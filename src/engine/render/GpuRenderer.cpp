@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 namespace {
 
@@ -22,7 +23,7 @@ SDL_BlendMode PremultipliedBlending() {
 struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
     GpuUpload(const std::shared_ptr<SDL_Renderer>& renderer, std::unordered_set<GpuRenderer::Resident*>& residents,
               Resident resident, const Bitmap& pixels, SDL_TextureAccess access)
-        : Resident(resident),
+        : Resident{resident.Owner, resident.Variant, resident.LastDrawn, 0, resident.LastDrawn},
           Renderer(renderer),
           Residents(residents),
           Handle(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, pixels.Width(), pixels.Height())) {
@@ -30,6 +31,7 @@ struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
             Log::Error("Cannot make a texture of {}x{}: {}", pixels.Width(), pixels.Height(), SDL_GetError());
             return;
         }
+        Bytes = static_cast<size_t>(pixels.Width()) * pixels.Height() * sizeof(Pixel);
         SDL_SetTextureBlendMode(Handle, PremultipliedBlending());
         SDL_SetTextureScaleMode(Handle, SDL_ScaleModeLinear);
         Write(pixels, 0, 0);
@@ -183,7 +185,12 @@ SDL_Texture* GpuRenderer::ScreenPicture() {
 }
 
 void GpuRenderer::Anticipate(const Material& material) {
-    if (material.Source && !material.Source->UploadOf(material.Variant))
+    if (!material.Source)
+        return;
+    // What a frame holds is still wanted, even where it is not drawn again, as under the stage's backdrop.
+    if (const auto& upload = material.Source->UploadOf(material.Variant))
+        dynamic_cast<GpuUpload&>(*upload).LastDrawn = _frame;
+    else
         material.Source->PrepareAhead(material.Variant, *_workers);
 }
 
@@ -256,6 +263,8 @@ void GpuRenderer::Present() {
         _windowShowsScreen = true;
         _shown.clear();
         ++_frame;
+        if (std::chrono::steady_clock::now() - _sweptAt >= SweepEvery)
+            SweepUndrawn();
         return;
     }
     if (_presentsPicture && _screen) {
@@ -264,6 +273,28 @@ void GpuRenderer::Present() {
     }
     SDL_RenderPresent(_renderer.get());
     ++_frame;
+    if (std::chrono::steady_clock::now() - _sweptAt >= SweepEvery)
+        SweepUndrawn();
+}
+
+void GpuRenderer::SweepUndrawn() {
+    std::vector<Resident> undrawn;
+    std::unordered_set<Texture*> resized;
+    for (const Resident* resident : _resident) {
+        if (resident->LastDrawn < _sweptFrame)
+            undrawn.push_back(*resident);
+        if (resident->Made >= _sweptFrame)
+            resized.insert(resident->Owner);
+    }
+    for (const Resident& resident : undrawn)
+        resident.Owner->Release(resident.Variant);
+    for (const Resident* resident : _resident)
+        if (!resized.contains(resident->Owner))
+            resident->Owner->ForgetHalf();
+    _sweptAt = std::chrono::steady_clock::now();
+    _sweptFrame = _frame;
+    if (!undrawn.empty())
+        malloc_trim(0);
 }
 
 void GpuRenderer::ReleaseUndrawn() {
@@ -275,6 +306,28 @@ void GpuRenderer::ReleaseUndrawn() {
         resident.Owner->Release(resident.Variant);
     // Those pictures, and the gone scene around them, leave the heap full of holes; their pages go back.
     malloc_trim(0);
+}
+
+void GpuRenderer::CountMemory(std::vector<MemoryByKind::Figure>& figures) const {
+    if (_screen)
+        figures.push_back({"textures: the screen's picture",
+                           static_cast<size_t>(_screenSize.Width) * _screenSize.Height * sizeof(Pixel)});
+    for (const Resident* resident : _resident) {
+        std::string kind;
+        if (resident->Owner->Kind())
+            kind = fmt::format("textures: {}", resident->Owner->Kind());
+        else if (resident->Owner->IsBlank())
+            kind = "textures: drawn into";
+        else {
+            // By the side of the square that holds as many pixels.
+            constexpr std::array<int, 4> Sides{128, 256, 512, 1024};
+            const auto side = std::ranges::find_if(
+                Sides, [&](int side) { return resident->Bytes <= static_cast<size_t>(side) * side * sizeof(Pixel); });
+            kind = side == Sides.end() ? "textures: pictures over 1024^2"
+                                       : fmt::format("textures: pictures up to {}^2", *side);
+        }
+        figures.push_back({std::move(kind), resident->Bytes});
+    }
 }
 
 SDL_Texture* GpuRenderer::Resolve(Texture& texture, TextureVariant variant) {

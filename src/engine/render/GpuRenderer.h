@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/MemoryByKind.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/PictureWorkers.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
@@ -38,8 +40,16 @@ public:
     void Draw(const Material& material, std::span<const Quad> quads) override;
     void Ready(const Material& material) override;
     Bitmap ReadPixels() override;
+    /// Also frees, now and then, what has not been drawn for a while (see `SweepUndrawn`).
     void Present() override;
     void ReleaseUndrawn() override;
+
+    /// A picture not drawn since the sweep before last, at least this long ago, is given up, to be decoded again if
+    /// it is drawn again: those of a window that is closed, or of a section that is not shown. So is a half-size copy
+    /// that no new size needed meanwhile.
+    static constexpr auto SweepEvery = std::chrono::seconds(10);
+    /// A sweep now, as if the last had been long enough ago. For tests.
+    void SweepUndrawn();
 
     /// The texture behind a variant, uploaded now if need be. Null if the GPU refused it.
     SDL_Texture* Resolve(Texture& texture, TextureVariant variant);
@@ -49,13 +59,22 @@ public:
         Texture* Owner;
         TextureVariant Variant;
         uint64_t LastDrawn;
+        size_t Bytes = 0;
+        /// The frame in which it was uploaded.
+        uint64_t Made = 0;
     };
 
 private:
+    /// The uploads' bytes, by what they are and, for pictures, by size.
+    void CountMemory(std::vector<MemoryByKind::Figure>& figures) const;
+
     std::shared_ptr<SDL_Renderer> _renderer;
     /// Every upload that this renderer made and that is still alive; each removes itself.
     std::unordered_set<Resident*> _resident;
     uint64_t _frame = 0;
+    /// When the last sweep was, and the frame that was then drawn.
+    std::chrono::steady_clock::time_point _sweptAt = std::chrono::steady_clock::now();
+    uint64_t _sweptFrame = 0;
     std::shared_ptr<PictureWorkers> _workers;
     std::vector<int> _indices;
     /// The quads of a batch that reach into a part of the screen or target being drawn.
@@ -68,6 +87,7 @@ private:
     SDL_Texture* ScreenPicture();
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _screen{nullptr, nullptr};
     PixelRect _screenSize;
+    MemoryByKind::Source _memory{[this](auto& figures) { CountMemory(figures); }};
     /// Whether the picture holds the frame last presented.
     bool _pictureShowsScreen = false;
     /// Whether this frame was drawn into the picture, rather than straight to the window.

@@ -48,6 +48,9 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool IsBlank() const { return _blank; }
+    /// What the texture is, for the figures of memory; null for a picture.
+    const char* Kind() const { return _kind; }
+    void SetKind(const char* kind) { _kind = kind; }
 
     /// Replaces a part of a blank texture with premultiplied pixels.
     void Write(Bitmap pixels, int x, int y);
@@ -76,6 +79,8 @@ public:
     /// Forgets what a renderer made of one variant, and the half-size copy once no variant is left. A blank texture
     /// cannot be prepared again, so it keeps its uploads.
     void Release(TextureVariant variant);
+    /// Frees the half-size copy, if any: the next size that it would have given is decoded afresh, to the same pixels.
+    void ForgetHalf() { _half = {}; }
     /// Frees what the renderers made of a blank texture, and so its pixels: it is transparent until it is drawn into
     /// or written again. For a camera's output that nobody shows for a while.
     void Discard();
@@ -109,6 +114,7 @@ private:
     /// Shared with the workers that are preparing it.
     std::shared_ptr<const Loader> _load;
     bool _blank;
+    const char* _kind = nullptr;
     uint64_t _revision = NextRevision();
     /// The parts that the last few revisions changed, oldest first; the first is the texture's making, which changed
     /// all of it.

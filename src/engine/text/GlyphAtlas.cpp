@@ -60,6 +60,7 @@ PixelRect GlyphAtlas::Reserve(int width, int height) {
     if (_pages.empty() || _shelf.Y + height > _pages.back()->Height()) {
         const int next = _pages.empty() ? FirstPageHeight : std::min(_pages.back()->Height() * 2, PageWidth);
         _pages.push_back(Texture::Blank(PageWidth, std::max(next, height)));
+        _pages.back()->SetKind("glyph atlases");
         _rows += _pages.back()->Height();
         _shelf = {};
     }

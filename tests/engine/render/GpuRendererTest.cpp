@@ -1,4 +1,5 @@
 #include "engine/render/GpuRenderer.h"
+#include "engine/base/MemoryByKind.h"
 
 #include <array>
 #include <memory>
@@ -124,6 +125,65 @@ TEST_F(GpuRendererTest, ATargetDrawnInAPartKeepsItsPixelsElsewhere) {
     EXPECT_EQ(drawn.At(5, 10), Red);
     EXPECT_EQ(drawn.At(25, 2), Red);
     EXPECT_EQ(drawn.At(7, 18), Red);
+}
+
+TEST_F(GpuRendererTest, ASweepFreesWhatWasNotDrawnSinceTheLastAndHalvesThatNoNewSizeNeeded) {
+    if (!Renderer)
+        GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
+    int loads = 0;
+    const auto picture = [&](Pixel colour) {
+        return Texture::Lazy(64, 64, [&loads, colour] {
+            ++loads;
+            return Bitmap(64, 64, colour);
+        });
+    };
+    // The backdrop stands for one that a frame holds but does not draw again, as under the stage's backdrop.
+    const auto shown = picture(Red), closed = picture(Blue), drawnSmall = picture(Green), backdrop = picture(Grey);
+    const auto draw = [&](const std::shared_ptr<Texture>& texture, TextureVariant variant) {
+        const Vertex corner{0, 0, {255, 255, 255, 255}, 0, 0};
+        const Quad quad{corner, corner, corner, corner};
+        Renderer->Draw({.Source = texture.get(), .Variant = variant, .Clip = Renderer->Screen()}, std::span(&quad, 1));
+    };
+    const auto bytesOf = [](std::string_view kind) {
+        size_t bytes = 0;
+        for (const MemoryByKind::Figure& figure : MemoryByKind::Take())
+            bytes += figure.Kind.starts_with(kind) ? figure.Bytes : 0;
+        return bytes;
+    };
+    const size_t picturesBefore = bytesOf("textures: pictures");
+
+    Renderer->Begin(nullptr, Grey);
+    draw(shown, {});
+    draw(closed, {});
+    draw(drawnSmall, {2, false});
+    draw(backdrop, {});
+    Renderer->Present();
+    EXPECT_EQ(loads, 4);
+    EXPECT_EQ(bytesOf("textures: pictures") - picturesBefore, 3 * 64 * 64 * 4 + 16 * 16 * 4);
+    Renderer->SweepUndrawn();
+    // All were drawn since the last sweep, and the small one got its size meanwhile, so it keeps its half.
+    EXPECT_TRUE(closed->UploadOf({}));
+
+    Renderer->Begin(nullptr, Grey);
+    draw(shown, {});
+    draw(drawnSmall, {2, false});
+    Renderer->Anticipate({.Source = backdrop.get()});
+    Renderer->Present();
+    const size_t halves = MemoryByKind::PictureBytes();
+    Renderer->SweepUndrawn();
+    EXPECT_TRUE(shown->UploadOf({}));
+    EXPECT_TRUE(backdrop->UploadOf({})) << "held by the frame, so still wanted";
+    EXPECT_FALSE(closed->UploadOf({}));
+    EXPECT_EQ(bytesOf("textures: pictures") - picturesBefore, 2 * 64 * 64 * 4 + 16 * 16 * 4);
+    // The small one's half-size copy is gone, and the next size is decoded again, to the same pixels.
+    EXPECT_EQ(halves - MemoryByKind::PictureBytes(), 32u * 32 * 4);
+    Renderer->Begin(nullptr, Grey);
+    draw(drawnSmall, {3, false});
+    draw(closed, {});
+    Renderer->Present();
+    EXPECT_EQ(loads, 6);
+    EXPECT_EQ(Renderer->ReadPixels().At(0, 0), Grey);
+    EXPECT_EQ(drawnSmall->Prepare({3, false}).At(0, 0), Green);
 }
 
 } // namespace
