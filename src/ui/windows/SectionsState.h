@@ -8,7 +8,8 @@ namespace SectionIndex {
 enum : int { Shop, AltBuilding, MainMechanic, Teams, Playroom };
 }
 
-/// Two complementary shares of the scroll range. It is also the signal of their change.
+/// Two complementary shares of the scroll range between the shop and the building, not of the sections past it: from
+/// the building on, `Spinner` stays at its top of 0.2. It is also the signal of their change.
 struct SectionScrollState {
     double Village = 0;
     double Spinner = 0;
@@ -26,6 +27,9 @@ struct SectionsState {
     SectionScrollState ScrollState;
     /// Runs once, when the scroll has ended.
     std::function<void()> FinishedScrolling;
+
+    /// How much of the section of that index is on screen, from 0 to 1, by the last reported `Position`.
+    double InView(int index) const;
 };
 
 /// A drag or a section's slide begins.

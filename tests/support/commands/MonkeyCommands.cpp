@@ -57,6 +57,23 @@ constexpr std::string_view ServerErrors[] = {
 };
 constexpr double SecondsToHeal = 240;
 
+/// What the development build's debug panel logs as errors on purpose, as its diagnostics.
+constexpr std::string_view DebugPanelLines[] = {
+    "DEBUG :: OnInviteClicked",
+    "The ads mediation is not initialised",
+    "BoardGameEventCache CLEARED",
+    "Time.timeScale=",
+    "is not locked",
+    "No story with key",
+    "Could not create Chapter=",
+    "NO chapter",
+    "No task",
+    "PlayerXP set to",
+    "Show Answer:",
+    "Debug spin set",
+    "Invited ",
+};
+
 // The hub's connections open at "/ws/realtime": a trouble there breaks those that are open, and new ones.
 constexpr std::string_view ServerPaths[] = {"",       "/api/",    "/profiles/",   "/telemetry", "/gifts/",
                                             "/time/", "/config/", "/ws/realtime", "/teams/",    "/friends/",
@@ -84,6 +101,9 @@ public:
     void Play(int64_t frames, int64_t checkpoint) {
         // A start soon after a reminder fell due counts as its tap, and the game's reminders carry no data for one.
         _scenario.Logged().Allow("Got weird notification user data");
+        if (_scenario.Options.Build.IsDevelopment)
+            for (const std::string_view text : DebugPanelLines)
+                _scenario.Logged().Allow(std::string(text));
         try {
             LivenTheWorld();
             int64_t nextCheckpoint = checkpoint;
@@ -532,19 +552,24 @@ private:
         return player.IsOpen() && !player.State().Won;
     }
 
+    /// Home: the play button of a level, on the building or on the main screen. Where the main screen plays a game of
+    /// its own, its button is home as well: the slot machine's spin, a card of the dealer, the board section's roll.
     SceneObject* PlayButton() const {
+        constexpr std::string_view Homes[] = {"PlayLevel", "SpinnerSection/SpinButton", "SpinnerSection/Deal/Back",
+                                              "SpinnerSection/AltFooter/Roll"};
         if (!_scenario.IsLoaded())
             return nullptr;
         const Sight sight(_scenario);
-        for (SceneObject* button : sight.VisibleMatches({"PlayLevel"}))
-            if (sight.WhyUntappable(*button).empty())
-                return button;
+        for (const std::string_view home : Homes)
+            for (SceneObject* button : sight.VisibleMatches({std::string(home)}))
+                if (sight.WhyUntappable(*button).empty())
+                    return button;
         return nullptr;
     }
 
     /// The server is mended and the game in front. Then the monkey looks for the play button, as a player would: by
     /// the back key, the buttons that close things, the tutorial's hand, and waiting. It taps the button, and something
-    /// must open or say why not.
+    /// must open or say why not, or the button must give way, as a spin, a dealt card or a roll makes it.
     void Checkpoint() {
         _scenario.Device().Server().Recover();
         if (!_broken.empty())
@@ -576,9 +601,10 @@ private:
             return;
         const std::vector<UiBlueprintType> windows = _scenario.OpenWindows();
         const std::vector<std::string> readings = Readings();
-        Note("tap the play button");
+        Note("tap the play button " + button->Path());
         Tap(button->WorldRect().Center());
-        for (int frame = 0; _scenario.OpenWindows() == windows && Readings() == readings; ++frame) {
+        for (int frame = 0; _scenario.OpenWindows() == windows && Readings() == readings && PlayButton() == button;
+             ++frame) {
             if (frame > 3 * TestRig::FramesPerSecond)
                 Fail("the tap on the play button was lost: nothing opened, and no message came");
             Run(1);
@@ -595,6 +621,12 @@ private:
             PressKey(Key::Escape);
             return "escape";
         }
+        // The development build's debug panel covers the screen until its own button closes it.
+        if (_scenario.IsOpen(UiBlueprintType::Debug))
+            if (SceneObject* toggle = TappableNamed("ShowHideButton/Toggle")) {
+                Tap(toggle->WorldRect().Center());
+                return "close the debug panel";
+            }
         // The tutorial's hand shows the way.
         if (const auto pointers = Sight(_scenario).VisibleMatches({"AltTutorial/Plain/Pointer"}); !pointers.empty()) {
             Tap(pointers.front()->WorldRect().Center());

@@ -54,12 +54,13 @@ void BoardSceneController::OnSectionScrollDone(const OnSectionScrollDoneSignal&)
     RefreshCoinValues(true);
 }
 
-/// In the board section, the board's objects are off while its section is out of sight.
+/// In the board section, the board's objects are off while its section is out of sight. The sections' scroll shares
+/// stop growing at the building, so how much of the board's own section is on screen comes from the position.
 void BoardSceneController::OnUpdate() {
     if (!_boardSection)
         return;
     BoardSceneDisablerViewData& disabler = *_state.BoardSceneDisabler;
-    const double shown = _sectionsState->ScrollState.Spinner;
+    const double shown = _sectionsState->InView(SectionIndex::MainMechanic);
     if (shown < 0.1 && !disabler.Disabled) {
         disabler.Disabled = true;
         disabler.Dirtied.Invoke();

@@ -1,0 +1,71 @@
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/json/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "events/core/EventSwitch.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "shell/popups/PopupOrchestrator.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Sight.h"
+#include "tests/support/TestServer.h"
+#include "ui/windows/SectionsState.h"
+#include "ui/windows/UiOrchestrator.h"
+
+#include <cmath>
+
+namespace {
+
+/// The "board_game" group, where the board game is the main section, with its event running.
+class BoardSectionTest : public UnstartedGameTest {
+protected:
+    BoardSectionTest() {
+        Options.Overrides = [](Container& project) {
+            project.BindInstance(std::make_shared<EventSwitch>(true));
+            project.BindInstance(std::make_shared<MainMechanicSettings>(MechanicType::BoardGame));
+        };
+        Device().Server().SetGroups({"board_game"});
+        const int64_t now = Device().Server().Now().ToUnixTimestamp();
+        Device().Server().Handout("SpecialEvents") = Json::Array({Json::Object({{"Type", 55},
+                                                                                {"Identifier", 5500},
+                                                                                {"StartedAt", now - 3600},
+                                                                                {"ValidUntil", now + 7 * 24 * 3600},
+                                                                                {"AdditionalData", Json::Object()}})});
+        Start();
+    }
+
+    bool GoTo(int section) {
+        Get<UiOrchestrator>().GoToSection(section);
+        const SectionsState& state = Get<SectionsState>();
+        return RunUntil([&] { return state.PositionIndex == section && std::abs(state.Position - section) < 0.0001f; });
+    }
+
+    bool BoardShows() { return Find("BoardScene/Content").IsActiveInHierarchy(); }
+};
+
+TEST_F(BoardSectionTest, TheBoardShowsInItsOwnSectionAndOverNoOther) {
+    for (const int section : {1, 2, 3, 4, 2, 0, 1}) {
+        ASSERT_TRUE(GoTo(section)) << section;
+        EXPECT_EQ(BoardShows(), section == SectionIndex::MainMechanic) << "in section " << section;
+    }
+
+    // At the building, once the welcome popups are closed, its play button takes a tap.
+    for (int attempt = 0; attempt < 10 && !Get<PopupOrchestrator>().IsClear(); ++attempt) {
+        PressKey(Key::Escape);
+        Seconds(1);
+    }
+    ASSERT_TRUE(Get<PopupOrchestrator>().IsClear());
+    const Sight sight(*this);
+    const std::vector<SceneObject*> buttons = sight.VisibleMatches({"PlayLevel"});
+    ASSERT_FALSE(buttons.empty());
+    EXPECT_EQ(sight.WhyUntappable(*buttons.front()), "");
+
+    // On the way to the board it comes in as soon as a little of its section is on screen, before the slide ends.
+    Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
+    const SectionsState& state = Get<SectionsState>();
+    ASSERT_TRUE(RunUntil([&] { return state.Position > 1.2f; }));
+    Frames(1);
+    EXPECT_LT(state.Position, 1.9f);
+    EXPECT_TRUE(BoardShows()) << "at " << state.Position;
+}
+
+} // namespace
