@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class AttacksServerTest : public testing::Test {
@@ -52,6 +54,35 @@ TEST_F(AttacksServerTest, AReportNamesTheDealtVictimAndDealsTheNext) {
         EXPECT_EQ(Send("PUT", path, Format(R"({{"UserId": "{}", "Loot": 1000}})", victim)).Status, 200) << path;
         EXPECT_NE(VictimId(), victim) << path;
     }
+}
+
+TEST_F(AttacksServerTest, AReportMayNameAShownPersonAFriendOrANeighbourInTheNewsButNoStranger) {
+    // A raid picks one of three characters: the victim or one of the people shown beside it.
+    const std::string shown = Profile()["Victims"]["DisplayUsers"][0]["UserId"].TryString();
+    EXPECT_EQ(Send("PUT", "/api/raid/", Format(R"({{"UserId": "{}", "Loot": 10}})", shown)).Status, 200);
+
+    const Json victims = Profile()["Victims"];
+    std::vector<std::string> known{victims["Attack"]["User"]["UserId"].TryString()};
+    for (const Json& user : victims["DisplayUsers"].Items())
+        known.push_back(user["UserId"].TryString());
+    std::vector<std::string> others;
+    Server.Change([&](server::Backend& backend) {
+        for (const Json& row : backend.Store.Query("SELECT user_id FROM people ORDER BY user_id"))
+            if (std::ranges::find(known, row["user_id"].TryString()) == known.end())
+                others.push_back(row["user_id"].TryString());
+        ASSERT_GE(others.size(), 3u);
+        const std::string me = backend.Store.QueryOne("SELECT user_id FROM players")["user_id"].TryString();
+        backend.Store.Query("INSERT INTO friend_links (from_id, to_id, accepted, since) VALUES (?, ?, 1, 0)",
+                            {others[0], me});
+        backend.Store.Query("INSERT INTO village_news (user_id, actor_id, type, loot, at) VALUES (?, ?, 0, 0, 0)",
+                            {me, others[1]});
+    });
+    const std::string stranger = others[2];
+    const std::string victim = VictimId();
+    EXPECT_EQ(Send("PUT", "/api/attack/", Format(R"({{"UserId": "{}", "Loot": 10}})", stranger)).Status, 409);
+    EXPECT_EQ(VictimId(), victim) << "a refused report changes nothing";
+    for (const std::string& user : {others[0], others[1]})
+        EXPECT_EQ(Send("PUT", "/api/attack/", Format(R"({{"UserId": "{}", "Loot": 10}})", user)).Status, 200) << user;
 }
 
 TEST_F(AttacksServerTest, AChosenVictimMustBeOneOfThePeople) {

@@ -21,6 +21,7 @@
 #include "game/village/UnitHintService.h"
 #include "game/village/popups/LevelupBonusController.h"
 #include "game/village/popups/RestoreUnitsController.h"
+#include "game/village/screen/VillageController.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/signals/VillageSignals.h"
@@ -56,6 +57,8 @@ void UnitUpgradeService::UpgradeSingleUnit(int unitId) {
     _currencies->TryDeposit(CurrencyType::Tickets, 1, context);
     SendUpgradeEvent(unitId, false, level, upgrades->VillageLevel, price->Count, "upgrade");
     AddIncomeCoinsAndReset(unitId);
+    _village->DisablePassiveIncome(unitId);
+    _village->AddPendingTicket(unitId);
     _signal->Fire(IncrementAchievementSignal{AchievementType::Build, 1});
     _hints->ActivateHint(unitId, level);
     BuildEventCheck(1);
@@ -109,6 +112,8 @@ void UnitUpgradeService::RepairOne(int unitId, const PlayerCurrency& price, std:
     _currencies->TryDeposit(CurrencyType::Tickets, 1, context);
     SendUpgradeEvent(unitId, true, upgrades->Units[unitId].Level, upgrades->VillageLevel, price.Count, result);
     AddIncomeCoinsAndReset(unitId);
+    _village->DisablePassiveIncome(unitId);
+    _village->AddPendingTicket(unitId);
     _signal->Fire(IncrementAchievementSignal{AchievementType::Fix, 1});
     _signal->Fire(PressedButtonSignal{"buildStart"});
     upgrades->Units[unitId].Damaged = false;
@@ -159,7 +164,9 @@ bool UnitUpgradeService::UpgradeUnits(const std::vector<UnitID>& input) {
             continue;
         _currencies->TryDeposit(CurrencyType::Tickets, 1, context);
         AddIncomeCoinsAndReset(entry.ID);
+        _village->DisablePassiveIncome(entry.ID);
         _currenciesEvents->AddBuildingToQueue(entry.ID, true);
+        _village->AddPendingTicket(entry.ID);
         _signal->Fire(IncrementAchievementSignal{AchievementType::Build, 1});
         if (!built.empty() && built.back().ID == entry.ID)
             built.back() = entry;
@@ -196,6 +203,7 @@ bool UnitUpgradeService::RepairUnits(const std::vector<UnitID>& input) {
         upgrades->Units[entry.ID].Damaged = false;
         _signal->Fire(UnitRepairedSignal{entry.ID});
         _currenciesEvents->AddBuildingToQueue(entry.ID, true);
+        _village->AddPendingTicket(entry.ID);
         _signal->Fire(IncrementAchievementSignal{AchievementType::Fix, 1});
     }
     _tol->SetTolUnlocking();
@@ -213,6 +221,7 @@ void UnitUpgradeService::IapRepairUnits(const std::vector<UnitID>& input) {
         upgrades->Units[entry.ID].Damaged = false;
         _signal->Fire(UnitRepairedSignal{entry.ID});
         _currenciesEvents->AddBuildingToQueue(entry.ID, true);
+        _village->AddPendingTicket(entry.ID);
         _signal->Fire(IncrementAchievementSignal{AchievementType::Fix, 1});
     }
     _tol->SetTolUnlocking();

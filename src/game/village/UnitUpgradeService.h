@@ -137,4 +137,6 @@ private:
     Inject<UnitHintService> _hints;
     Inject<class LevelupBonusController> _levelUp;
     Inject<class RestoreUnitsController> _restore;
+    /// The village screen holds a built unit's income badge and its ticket until the build animation has played.
+    Inject<class VillageController> _village;
 };

@@ -19,6 +19,10 @@ constexpr const char* AttackTables = R"(
         shielded INTEGER NOT NULL,
         big_shielded INTEGER NOT NULL,
         dealt INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS victim_shown (
+        user_id TEXT NOT NULL,
+        shown_id TEXT NOT NULL,
+        PRIMARY KEY (user_id, shown_id));
     CREATE TABLE IF NOT EXISTS offences (
         id INTEGER PRIMARY KEY,
         user_id TEXT NOT NULL,
@@ -111,6 +115,7 @@ Json Deal(Backend& backend, const Player& player, const std::string& chosen = {}
     }
     if (victim.empty())
         return {};
+    backend.Store.Query("DELETE FROM victim_shown WHERE user_id = ?", {player.UserId});
     Json units = Json::Array();
     const int built = static_cast<int>(dice.Range(int64_t{2}, int64_t{VillageUnits + 1}));
     for (int unit = 0; unit < VillageUnits; ++unit)
@@ -163,8 +168,12 @@ Json VictimRecord(Backend& backend, const Player& player, const Json& row) {
     Json others = Json::Array();
     Random dice = DiceFor(backend, player.UserId);
     for (int shown = 0; shown < DisplayUsers; ++shown)
-        if (const std::string other = RandomPerson(backend, dice, id); !other.empty())
+        if (const std::string other = RandomPerson(backend, dice, id); !other.empty()) {
             others.Add(VictimUser(backend, player, other));
+            // The raid screen shuffles these with the victim, and any of them may be the one picked.
+            backend.Store.Query("INSERT OR IGNORE INTO victim_shown (user_id, shown_id) VALUES (?, ?)",
+                                {player.UserId, other});
+        }
     Json victim = Json::Object({{"User", user},
                                 {"AvailableLoot", 3 * loot * Reducer},
                                 {"Village", village},
@@ -181,19 +190,36 @@ Json VictimsOf(Backend& backend, const Player& player) {
     return row.IsNull() ? Json() : VictimRecord(backend, player, row);
 }
 
-/// The body names the player's own victim and no more than a player can win; then the next victim is dealt.
+/// Whom a player may hit: the dealt victim, the people shown beside it, the player's friends and whoever is in the
+/// player's news.
+bool MayHit(Backend& backend, const Player& player, const std::string& dealt, const std::string& named) {
+    if (named.empty())
+        return false;
+    if (named == dealt || AreFriends(backend, player.UserId, named))
+        return true;
+    if (!backend.Store
+             .QueryOne("SELECT 1 AS yes FROM victim_shown WHERE user_id = ? AND shown_id = ?", {player.UserId, named})
+             .IsNull())
+        return true;
+    return !backend.Store
+                .QueryOne("SELECT 1 AS yes FROM village_news WHERE user_id = ? AND actor_id = ?",
+                          {player.UserId, named})
+                .IsNull();
+}
+
+/// The body names someone the player may hit and no more than a player can win; then the next victim is dealt.
 Answer Report(Backend& backend, const Request& request, const char* kind) {
     const Player player = Players::Require(backend, request);
     const Json body = request.BodyObject();
     const Json row = backend.Store.QueryOne("SELECT victim_id FROM victims WHERE user_id = ?", {player.UserId});
-    const std::string& named = body["UserId"].TryString();
-    if (row.IsNull() || named.empty() || Users::Find(backend, named) != row["victim_id"].TryString())
-        throw Refusal(409, Format("The {} names another victim than the one dealt", kind));
+    const std::string named = Users::Find(backend, body["UserId"].TryString());
+    if (row.IsNull() || !MayHit(backend, player, row["victim_id"].TryString(), named))
+        throw Refusal(409, Format("The {} names nobody the player may hit", kind));
     const int64_t loot = body["Loot"].TryLong(-1);
     if (loot < 0 || loot > MostLoot)
         throw Refusal(400, Format("Loot lies between 0 and {}", MostLoot));
     backend.Store.Query("INSERT INTO offences (user_id, victim_id, kind, loot, at) VALUES (?, ?, ?, ?, ?)",
-                        {player.UserId, row["victim_id"], kind, loot, backend.Now});
+                        {player.UserId, named, kind, loot, backend.Now});
     backend.Store.Query("DELETE FROM offences WHERE user_id = ?1 AND id NOT IN "
                         "(SELECT id FROM offences WHERE user_id = ?1 ORDER BY id DESC LIMIT ?2)",
                         {player.UserId, KeptOffences});

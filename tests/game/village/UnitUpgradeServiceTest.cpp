@@ -10,11 +10,14 @@
 #include "economy/CurrencySignals.h"
 #include "economy/settings/GameSettings.h"
 #include "engine/di/SignalBus.h"
+#include "game/village/screen/VillageController.h"
 #include "net/config/ConfigService.h"
 #include "shell/signals/VillageSignals.h"
 #include "tests/support/GameTest.h"
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -144,6 +147,35 @@ TEST_F(UnitUpgradeServiceTest, ARepairOfAllChargesWhatItShowsAndRepairsOnlyWhatI
     EXPECT_EQ(Balance(CurrencyType::Coins), 0);
     EXPECT_FALSE(Village().AnyDamaged());
     EXPECT_EQ(std::ranges::count(Moves, "+1 Tickets buildingRepair"), 2);
+}
+
+TEST_F(UnitUpgradeServiceTest, EachBuildAndRepairHoldsItsTicketOnTheVillageScreenAndAPaidBuildItsIncome) {
+    struct Case {
+        const char* Name;
+        std::function<void(UnitUpgradeService&)> Act;
+        std::unordered_map<int, int> Tickets;
+        std::vector<int> Paused;
+    };
+    auto& screen = Get<VillageController>();
+    Get<GameSettingsSettings>().RepairCostMultiplier = 1;
+    for (const auto& [name, act, tickets, paused] : std::vector<Case>{
+             {"upgrade", [](auto& units) { units.UpgradeSingleUnit(0); }, {{0, 1}}, {0}},
+             {"repair", [](auto& units) { units.FixSingleUnit(1); }, {{1, 1}}, {1}},
+             {"mass upgrade", [](auto& units) { units.UpgradeUnits({{0, 0}, {0, 1}}); }, {{0, 2}}, {0}},
+             {"mass repair", [](auto& units) { units.RepairUnits({{1, 1}, {2, 1}}); }, {{1, 1}, {2, 1}}, {}},
+             {"bought repair", [](auto& units) { units.IapRepairUnits({{1, 1}, {2, 1}}); }, {{1, 1}, {2, 1}}, {}},
+         }) {
+        SCOPED_TRACE(name);
+        SetVillages({{{10, 10, 10}, {10, 10, 10}, {10, 10, 10}}}, 0, {{0}, {1, true}, {1, true}});
+        SetCoins(1000);
+        screen.RemoveAllPendingTickets();
+        for (int unit = 0; unit < 3; ++unit)
+            screen.EnablePassiveIncome(unit);
+        act(Units());
+        EXPECT_EQ(screen.PendingTickets(), tickets);
+        for (int unit = 0; unit < 3; ++unit)
+            EXPECT_EQ(screen.IncomePaused(unit), std::ranges::count(paused, unit) == 1) << unit;
+    }
 }
 
 TEST_F(UnitUpgradeServiceTest, BoughtVillagesStopAtTheFirstThatCannotBePaid) {

@@ -4,8 +4,12 @@
 #include "data/records/VillageConstData.h"
 #include "economy/settings/GameSettings.h"
 #include "game/village/UnitUpgradeService.h"
+#include "game/village/map/MapController.h"
 #include "game/village/popups/LevelupBonusController.h"
 #include "game/village/popups/VillageCompletedController.h"
+#include "game/village/screen/VillageController.h"
+#include "shell/header/HeaderController.h"
+#include "shell/sidepanel/SidePanelController.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -48,6 +52,28 @@ TEST_F(VillageCompletedTest, MovingOnPassesTheBoughtVillagesAndMultipliesTheBonu
     EXPECT_EQ(Balance(CurrencyType::Energy), lives + 30);
     EXPECT_EQ(Balance(CurrencyType::HardCurrency), gems + 15);
     EXPECT_EQ(Events("village-completed").size(), 1u);
+}
+
+TEST_F(VillageCompletedTest, TheHeaderAndPanelComeBackAndMovingOnResetsTheUnitsAndSwapsTheMapForTheBonus) {
+    Village() = {.VillageLevel = 1, .Units = std::vector<UnitState>(5, {.Level = 2})};
+    auto& orchestrator = Get<UiOrchestrator>();
+    orchestrator.Close<HeaderController>();
+    orchestrator.Close<SidePanelController>();
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::Header) && !IsOpen(UiBlueprintType::SidePanel); }));
+    orchestrator.Open<VillageCompletedController>();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::VillageCompleted); }));
+    orchestrator.Close<VillageCompletedController>();
+    EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::Header) && IsOpen(UiBlueprintType::SidePanel); }));
+
+    orchestrator.Open<MapController>();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::Map); }));
+    auto& screen = Get<VillageController>();
+    screen.ForceHideBuildButton = true;
+    Get<VillageCompletedController>().ProceedToNextVillage();
+    EXPECT_EQ(Village().VillageLevel, 2);
+    EXPECT_FALSE(screen.ForceHideBuildButton) << "the new village's units are drawn afresh";
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::LevelupBonus); }));
+    EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::Map); }));
 }
 
 TEST_F(VillageCompletedTest, TheBonusWithoutLivesStillGoesOnToItsEnd) {

@@ -13,10 +13,14 @@
 #include "events/core/EventService.h"
 #include "events/core/TlEventDescriptor.h"
 #include "game/village/UnitUpgradeService.h"
+#include "game/village/map/MapController.h"
 #include "game/village/popups/LevelupBonusController.h"
+#include "game/village/screen/VillageController.h"
 #include "net/profile/DataLoader.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/events/EventSignals.h"
+#include "shell/header/HeaderController.h"
+#include "shell/sidepanel/SideBadges.h"
 #include "shell/signals/VillageSignals.h"
 #include "social/friends/links/ShareHandler.h"
 #include "social/friends/login/FacebookDataProvider.h"
@@ -55,6 +59,11 @@ void VillageCompletedController::OnOpen() {
         _events->ProgressEvent(type, points, TlEventDescriptor::VillageCompleteEvent, 1);
         _signal->Fire(CheckEventBadgeProgressSignal{type, false});
     }
+}
+
+void VillageCompletedController::OnClose() {
+    _orchestrator->Open<HeaderController>();
+    _badges->StepAside(false);
 }
 
 void VillageCompletedController::GoToNextVillage() {
@@ -104,8 +113,10 @@ Async<> VillageCompletedController::DelayedNextLevelLoading(int level) {
     const auto upgrades = _library->Get<Upgrades>();
     if (!upgrades || VillageIndex(level) != _preload->ClampToReadyLevels(*upgrades).VillageLevel)
         co_return;
+    _village->ResetUnitVisuals();
     co_await NextFrame();
-    _orchestrator->Open<LevelupBonusController>(LevelupBonusController::LevelUpBonusData{
+    // The bonus takes the map's place in one step, so that nothing shows between the two.
+    _orchestrator->OpenAndClose<LevelupBonusController, MapController>(LevelupBonusController::LevelUpBonusData{
         .DelayAnimation = true, .MultiLevelMultiplier = _units->VillageLevelsAdvancedAdditionally + 1});
     _preload->Refresh();
 }

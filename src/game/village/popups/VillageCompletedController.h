@@ -42,6 +42,8 @@ public:
 private:
     void OnWindowBound() override;
     void OnOpen() override;
+    /// The header and the side panel come back as the popup goes.
+    void OnClose() override;
     void GoToNextVillage();
     void ShareOnFacebook();
     void ShareOnDynamicLink();
@@ -61,6 +63,8 @@ private:
     Inject<DataLoader> _dataLoader;
     Inject<LevelupBonusController> _levelUp;
     Inject<UnitUpgradeService> _units;
+    Inject<class VillageController> _village;
+    Inject<class SideBadges> _badges;
 
     bool _nextPressed = false;
     int _achievementLevels = 0;

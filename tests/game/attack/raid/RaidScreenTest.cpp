@@ -5,12 +5,16 @@
 #include "data/configs/DynamicConfig.h"
 #include "data/currency/Currencies.h"
 #include "data/currency/CurrencyType.h"
+#include "data/records/UserData.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/IChapterProgress.h"
 #include "game/attack/RaidService.h"
 #include "game/attack/popups/RaidCongratsController.h"
+#include "server/Backend.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -46,12 +50,20 @@ TEST_F(RaidScreenTest, TheRaidPaysAsItOpensAndTheFirstPickOpensTheCases) {
     ASSERT_EQ(Raid.Shown().RaidCharacters.size(), 3u);
     EXPECT_FALSE(Events("raid-victim").empty());
 
-    // Two quick picks: one counts.
-    const auto picks = Find("Characters").Children();
-    Tap(picks[0]->FindDeep("Select")->ScreenPosition());
-    Frames(2);
+    // Two quick picks: one counts. The first is one of the people shown beside the dealt victim.
+    std::string victim;
+    Device().Server().Change([&](server::Backend& backend) {
+        victim = backend.Store.QueryOne("SELECT victim_id FROM victims")["victim_id"].TryString();
+    });
     const auto& shown = Raid.Shown().RaidCharacters;
-    Tap(picks[2]->FindDeep("Select")->ScreenPosition());
+    const auto other =
+        std::ranges::find_if(shown, [&](const auto& character) { return character.RaidUser.User->UserId() != victim; });
+    ASSERT_NE(other, shown.end());
+    const size_t first = static_cast<size_t>(other - shown.begin());
+    const auto picks = Find("Characters").Children();
+    Tap(picks[first]->FindDeep("Select")->ScreenPosition());
+    Frames(2);
+    Tap(picks[(first + 1) % picks.size()]->FindDeep("Select")->ScreenPosition());
     Frames(2);
     int won = 0;
     for (const auto& character : shown) {
@@ -62,6 +74,21 @@ TEST_F(RaidScreenTest, TheRaidPaysAsItOpensAndTheFirstPickOpensTheCases) {
     EXPECT_EQ(won, 1);
     ASSERT_TRUE(RunUntil([&] { return !Device().Server().Requests("PUT", "/api/raid").empty(); }, 3));
     EXPECT_EQ(Device().Server().Requests("PUT", "/api/raid").size(), 1u);
+    EXPECT_EQ(shown[first].CaseState, RaidCaseState::Won);
+    // The server takes the raid, and the small sync that follows brings the next victim.
+    const auto& exchanges = Device().Server().Exchanges();
+    const auto put = std::ranges::find_if(exchanges, [](const auto& exchange) {
+        return exchange.Request.Method == "PUT" && exchange.Request.Path.starts_with("/api/raid");
+    });
+    ASSERT_NE(put, exchanges.end());
+    EXPECT_EQ(put->Status, 200);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::any_of(Device().Server().Requests("GET", "/profiles"), [](const auto& request) {
+                return request.Header("X-Spinner-RequestType") == "2";
+            });
+        },
+        5));
     EXPECT_EQ(Events("raid").size(), 1u);
 
     Seconds(AltRaidController::TIME_UNTIL_CONGRATS - 0.3f);
