@@ -1,3 +1,4 @@
+#include "game/boardgame/window/BoardGameWindow.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/currency/Currencies.h"
@@ -6,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventSwitch.h"
 #include "game/boardgame/BoardGameEventService.h"
@@ -249,8 +251,6 @@ TEST_F(BoardGameWindowTest, EachChestBubbleClosesOnItsOwnTime) {
 }
 
 } // namespace
-
-#include "engine/ui/Image.h"
 
 namespace {
 
