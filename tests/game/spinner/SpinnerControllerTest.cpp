@@ -167,6 +167,18 @@ TEST_F(SpinnerControllerTest, ASpinThatCannotBePaidChargesNothingDealsNothingAnd
     EXPECT_EQ(Get<SlotSpinResultDealer>().GetNext(), waiting);
 }
 
+TEST_F(SpinnerControllerTest, AnAutomaticSpinThatCannotStartFreesTheLockAndStopsSpinningOnByItself) {
+    Wallet().Energy = 0;
+    OpenIdle();
+    Machine().SetAutoSpinState(true);
+    ASSERT_TRUE(Machine().AutoSpin());
+    Machine().AfterAllIsDone();
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked()) << "the lock waits for a spin that never started";
+    EXPECT_FALSE(Machine().AutoSpin());
+    EXPECT_EQ(Reels(), ReelSpinState::Idle);
+    EXPECT_TRUE(Events("spin").empty());
+}
+
 /// The slot machine while the building event runs.
 class SpinnerBuildingEventTest : public SpinnerFixture {
 protected:

@@ -22,8 +22,8 @@
 #include "events/buildingevent/ToolboxService.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
-#include "game/boardgame/BoardGameEventService.h"
 #include "events/panels/EventPanelStates.h"
+#include "game/boardgame/BoardGameEventService.h"
 #include "game/engagement/ads/AdService.h"
 #include "game/engagement/ads/buttons/AdController.h"
 #include "game/engagement/outof/spins/OutOfSpinsController.h"
@@ -177,7 +177,9 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
     _signals->Fire(AfterSpinCheckDone{AutoSpin()});
     _checkingPopups = false;
     if (HasFocus() && AutoSpin()) {
-        this->Spin();
+        // A spin that could not start leaves nothing to wait for; one already turning keeps the lock.
+        if (!this->Spin() && _state.ReelSpinData.ReelState == ReelSpinState::Idle)
+            return NormalState;
         lockName = "Popup-check-spin";
         return AutospinCondition::Spin;
     }

@@ -226,8 +226,8 @@ void SpinnerController::UpdateEventPanels() {
 void SpinnerController::UpdateTieredSpinnerEventPanelData(bool animate) {
     const std::optional<TlEventType> type = _eventService->CheckIfAnyEventHasProgress();
     const float width = Window ? WindowAs<SpinnerWindow>().EventProgressWidth() : 0;
-    if (EventPanelStates{*_eventService, *_data}.BuildTieredBar(*_state.SpinnerTieredEventData.TieredEventData, type, width,
-                                                          animate))
+    if (EventPanelStates{*_eventService, *_data}.BuildTieredBar(*_state.SpinnerTieredEventData.TieredEventData, type,
+                                                                width, animate))
         _currentTieredEvent = *type;
 }
 
