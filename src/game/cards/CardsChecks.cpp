@@ -59,8 +59,8 @@ AutospinCondition CardsController::CheckPopupsAndTryAutoSpin(bool onlyInSpinner)
     _spinsPaused = false;
     _signals->Fire(AfterSpinCheckDone{AutoSpin()});
     if (HasFocus() && AutoSpin()) {
-        this->Spin(_random->Next(3));
-        return Spin;
+        // A deal that could not be paid has freed the lock and switched auto-deal off.
+        return this->Spin(_random->Next(3)) ? Spin : NormalState;
     }
     return NormalState;
 }

@@ -176,9 +176,9 @@ void CardsController::PressedSpin(const CardItemViewData& card) {
     Spin(card.CardIndex);
 }
 
-void CardsController::Spin(int cardIndex) {
+bool CardsController::Spin(int cardIndex) {
     if (_state.CardDealer.Status != CardDealerStatus::Idle || _spinsPaused)
-        return;
+        return false;
     _mutex->Acquire("", MutexSeconds);
     const int bet = Bet();
     const auto dealt = _playerCurrency->CanWithdraw(PlayerCurrency::Energy(bet)) ? _dealer->GetNext() : std::nullopt;
@@ -188,7 +188,7 @@ void CardsController::Spin(int cardIndex) {
         _autoSpin = false;
         bool withDelay = false;
         CheckForOutOfSpinsPopup(withDelay);
-        return;
+        return false;
     }
     _playerCurrency->TryWithdraw({CurrencyOperationContext::SpinCost(), PlayerCurrency::Energy(bet)});
     const SpinData& spin = *dealt;
@@ -223,6 +223,7 @@ void CardsController::Spin(int cardIndex) {
     }
     _state.CardDealer.Speedup = speed;
     _state.CardDealer.Status = CardDealerStatus::ShowingPrize;
+    return true;
 }
 
 void CardsController::FillCard(CardItemViewData& card, const CardGenerationService::Reward& reward,

@@ -143,7 +143,8 @@ private:
     SpinnerBetChangeNotificationViewData& BetChangeNotice() override { return *_state.CardsBetChangeNotification; }
     void RunChecks() override { CheckPopupsAndTryAutoSpin(false); }
     void BetChanged() override;
-    void Spin(int cardIndex);
+    /// True when the cards were turned up; a refused deal takes nothing and holds no lock.
+    bool Spin(int cardIndex);
     void FillCard(CardItemViewData& card, const CardGenerationService::Reward& reward, std::optional<TlEventType> event,
                   float speed, bool selected) const;
     void AddPrize();

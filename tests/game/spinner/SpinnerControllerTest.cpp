@@ -1,6 +1,7 @@
 #include "game/spinner/controller/SpinnerController.h"
 #include "commerce/megareward/MegaRewardController.h"
 #include "data/GameStats.h"
+#include "data/profile/PyramidData.h"
 #include "data/profile/UnclaimedToolboxCache.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
@@ -10,6 +11,7 @@
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/controller/SpinnerControllerBase.h"
 #include "game/spinner/tokenwheel/TokenRewardData.h"
+#include "net/config/ConfigService.h"
 #include "shell/alerts/AlertService.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/sections/SwipeService.h"
@@ -167,6 +169,18 @@ TEST_F(SpinnerControllerTest, ASpinThatCannotBePaidChargesNothingDealsNothingAnd
     EXPECT_EQ(Get<SlotSpinResultDealer>().GetNext(), waiting);
 }
 
+TEST_F(SpinnerControllerTest, AnAutomaticSpinThatCannotStartFreesTheLockAndStopsSpinningOnByItself) {
+    Wallet().Energy = 0;
+    OpenIdle();
+    Machine().SetAutoSpinState(true);
+    ASSERT_TRUE(Machine().AutoSpin());
+    Machine().AfterAllIsDone();
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked()) << "the lock waits for a spin that never started";
+    EXPECT_FALSE(Machine().AutoSpin());
+    EXPECT_EQ(Reels(), ReelSpinState::Idle);
+    EXPECT_TRUE(Events("spin").empty());
+}
+
 /// The slot machine while the building event runs.
 class SpinnerBuildingEventTest : public SpinnerFixture {
 protected:
@@ -189,7 +203,8 @@ TEST_F(SpinnerBuildingEventTest, AWaitingToolboxOpensInTheChecksAfterASpin) {
 class PlainSpinner final : public SpinnerControllerBase<SpinnerBaseViewData> {
 public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::None; }
-    SpinnerType GetSpinnerType() const override { return SpinnerType::Regular; }
+    SpinnerType GetSpinnerType() const override { return Type; }
+    SpinnerType Type = SpinnerType::Regular;
     void Pause(bool paused) { SpinsPaused = paused; }
     ReelSpinState Reels() const { return BaseState().ReelSpinData.ReelState; }
     int OutOfResource = 0;
@@ -218,6 +233,27 @@ TEST_F(SpinnerControllerTest, ARefusedSpinOfTheBaseKeepsTheDealersSpin) {
     EXPECT_EQ(spinner->Reels(), ReelSpinState::Idle);
     // The test spin is still to be dealt: neither refusal took it.
     EXPECT_EQ(dealer.GetNext(), current);
+}
+
+TEST_F(SpinnerControllerTest, APyramidSpinThatStepsItsMissionIsLeftToTheMissionToFinish) {
+    const auto spinner = Services().Create<PlainSpinner>();
+    spinner->Type = SpinnerType::Pyramid;
+    Get<SlotSpinResultDealer>().SetTest({}, false);
+    PyramidData& quest = *Get<Library>().Get<PyramidData>();
+    quest.MissionId = 1;
+    for (const PyramidMissionType mission : {PyramidMissionType::Spin, PyramidMissionType::Coins}) {
+        PyramidMissionConfig row{.MissionIndex = 1, .MissionTarget = {mission, 10}, .BetValues = {7, 70}};
+        row.Probabilities.Steps = 5;
+        Get<ConfigService>().GetConfig()->Config.PyramidQuestConfig.MissionConfig = {row};
+        quest.MissionProgress = 0;
+        Get<InteractionMutex>().Acquire(PlainSpinner::SpinLock, PlainSpinner::MutexSeconds);
+        spinner->AddPrize();
+        const bool counts = mission == PyramidMissionType::Spin;
+        EXPECT_EQ(quest.MissionProgress, counts ? 1 : 0) << ToString(mission);
+        // A step holds the spin for the mission's display; a coinless spin of a coins mission ends here.
+        EXPECT_EQ(Get<InteractionMutex>().IsLocked(), counts) << ToString(mission);
+        Get<InteractionMutex>().Release();
+    }
 }
 
 } // namespace

@@ -193,21 +193,21 @@ void SpinnerController::PressedSpin() {
     Spin();
 }
 
-void SpinnerController::Spin() {
+bool SpinnerController::Spin() {
     if (_state.ReelSpinData.ReelState != ReelSpinState::Idle || _spinsPaused)
-        return;
+        return false;
     const auto stats = _data->Get<GameStats>();
     const int bet = Bet();
     if (!stats || !_playerCurrency->CanWithdraw(PlayerCurrency::Energy(bet))) {
         StopAutoSpin();
-        return;
+        return false;
     }
     // Nothing is charged for a spin that could not be dealt, and nothing turns.
     const std::optional<SpinData> dealt = _dealer->GetNext();
     if (!dealt) {
         Telemetry("empty-spin", "no spin dealt");
         StopAutoSpin();
-        return;
+        return false;
     }
     _playerCurrency->TryWithdraw({CurrencyOperationContext::SpinCost(), PlayerCurrency::Energy(bet)});
     _attackEventStarted = false;
@@ -230,6 +230,7 @@ void SpinnerController::Spin() {
         stats->RaidStarted = true;
     _state.ReelSpinData = {ReelSpinState::Ready, *dealt, false, speedUp};
     SetState(_state);
+    return true;
 }
 
 void SpinnerController::ReelSpinStateUpdate(const ReelSpinEventData& data) {

@@ -112,7 +112,8 @@ public:
     std::unique_ptr<IAutomationAction> Automate(IAutomationStrategy& strategy) override;
 
     // The spin and its prize.
-    void Spin();
+    /// True when the reels were set turning; a refused spin takes nothing and holds no lock.
+    bool Spin();
     void PressedSpin();
     void ReelSpinStateUpdate(const ReelSpinEventData& data);
     void AfterSpinFinished();

@@ -8,6 +8,7 @@
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
+#include "events/pyramid/PyramidService.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinnerBaseService.h"
@@ -89,10 +90,13 @@ public:
     void AddPrize() {
         SpinnerCoinsEarned coins;
         std::string reward;
-        const bool done = SpinnerBase->AddPrize(GetSpinnerType(), AutoSpin, coins, reward);
+        bool done = SpinnerBase->AddPrize(GetSpinnerType(), AutoSpin, coins, reward);
         CoinsEarned(coins);
         UpdateReward(reward);
-        // The pyramid's mission display would finish its spin itself; no pyramid runs in this game.
+        // A spin that counts for the pyramid's mission is finished by the mission's display, once it has shown the
+        // step.
+        if (!done && GetSpinnerType() == SpinnerType::Pyramid)
+            done = _pyramidService->ProgressMission(0, false);
         if (!done) {
             if (Mutex->IsLocked())
                 Mutex->Release();
@@ -270,6 +274,7 @@ protected:
     Inject<AlertService> Alerts;
     Inject<SpinBetService> Bets;
     Inject<AsyncProcessor> Processor;
+    Inject<PyramidService> _pyramidService;
 
     bool SpinsPaused = false;
     bool SpinDelayInProgress = false;

@@ -177,7 +177,9 @@ AutospinCondition SpinnerController::CheckPopupsAndTryAutoSpin(std::string& lock
     _signals->Fire(AfterSpinCheckDone{AutoSpin()});
     _checkingPopups = false;
     if (HasFocus() && AutoSpin()) {
-        this->Spin();
+        // A spin that could not start leaves nothing to wait for; one already turning keeps the lock.
+        if (!this->Spin() && _state.ReelSpinData.ReelState == ReelSpinState::Idle)
+            return NormalState;
         lockName = "Popup-check-spin";
         return AutospinCondition::Spin;
     }

@@ -88,6 +88,20 @@ TEST_F(CardDealerTest, ADealThatCannotBePaidDealsNothingAndFreesTheLock) {
     EXPECT_FALSE(Get<InteractionMutex>().IsLocked()) << "an unpaid deal kept the lock";
 }
 
+TEST_F(CardDealerTest, AnAutomaticDealThatCannotBePaidFreesTheLockAndStopsDealing) {
+    Wallet().SpinBetIndex = 0;
+    OpenDealt();
+    Wallet().Energy = 0;
+    const int spins = Get<Library>().Get<GameStats>()->TotalSpins;
+    Dealer().SetAutoSpinState(true);
+    ASSERT_TRUE(Dealer().AutoSpin());
+    Dealer().AfterEventAnimationFinished();
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked()) << "the lock waits for a deal that never came";
+    EXPECT_FALSE(Dealer().AutoSpin());
+    EXPECT_EQ(Status(), CardDealerStatus::Idle);
+    EXPECT_EQ(Get<Library>().Get<GameStats>()->TotalSpins, spins);
+}
+
 TEST_F(CardDealerTest, AMixedSpinPaysOnlyItsSmallCoinsAndACoinlessOneEndsAtOnce) {
     Wallet().SpinBetIndex = 0;
     Wallet().Energy = 20;
