@@ -171,6 +171,8 @@ bool DataLoader::SaveInOneWrite(const std::function<void()>& changes) {
 }
 
 DataLoader::SaveOutcome DataLoader::SaveAndUpload() {
+    if (_forgotten)
+        return SaveOutcome::Failed;
     if (_savesHeld) {
         _uploadHeld = true;
         return SaveOutcome::DeviceOnly;
@@ -195,7 +197,7 @@ PlayerDataSaveService::Saved DataLoader::SaveLocal() {
     if (_savesHeld)
         return {.Status = {.Success = true}};
     const auto profile = _profileData->Value();
-    if (!profile)
+    if (!profile || _forgotten)
         return {.Status = {.PlayerSaveUnavailable = true}};
 
     profile->GameStats->LastPlayTime = ServerTime::Now();

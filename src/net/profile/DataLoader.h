@@ -58,6 +58,8 @@ public:
     /// `delta` is the time away, on coming back.
     void OnApplicationPausing(bool pausing, std::optional<TimeSpan> delta);
     void DisableNextSyncOnPause() { SyncOnNextPause = false; }
+    /// The player's saves were deleted on purpose: from now until the game quits, nothing is written back.
+    void ForgetThePlayer() { _forgotten = true; }
     void DisableNextSyncOnResume() { SyncOnNextResume = false; }
 
     // These two take turns. What is asked for meanwhile is dropped, or else waits: one save, then the latest sync.
@@ -182,6 +184,8 @@ private:
     DateTime _nextPeriodicSaveTimeLocal = DateTime::MaxValue();
 
     bool _savesHeld = false;
+
+    bool _forgotten = false;
     /// An upload was asked for while saves were held.
     bool _uploadHeld = false;
 

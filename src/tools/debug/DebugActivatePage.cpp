@@ -139,6 +139,8 @@ void DebugController::OnDataCleared(const ClearDataResponse& answer) {
         return;
     }
     Log::Info("CLEAR DATA SUCCESS :: {}", answer.Message);
+    // The game saves as it quits: it must not write the player back into the emptied folder.
+    _dataLoader->ForgetThePlayer();
     PersistentPathTerminator::Delete(*_files, *_folder, *_preferences);
     _preferences->DeleteAll();
     _lifecycle->Quit();

@@ -279,6 +279,8 @@ TEST_F(DebugActivatePageTest, AWipeInATeamLeavesItDeletesOnlyThePlayerOnTheServe
     EXPECT_FALSE(mine);
     EXPECT_EQ(left, players - 1) << "the world's people stay";
     EXPECT_TRUE(Get<Lifecycle>().IsQuitRequested());
+    // The game closes as it quits, and a closing game saves: the wiped player must stay gone.
+    TheEngine().Close();
     EXPECT_FALSE(Get<IFileSystem>().Exists(Get<PersistentFolder>().PathOf("player_data_current")));
     EXPECT_FALSE(Get<IFileSystem>().Exists(Get<PersistentFolder>().PathOf("player_data_stable")));
 }
