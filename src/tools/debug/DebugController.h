@@ -89,6 +89,7 @@ private:
     void SetPlayerExperience(const std::string& text);
     void SetCounter(int& field, CurrencyType type, const std::string& text);
     void DepositGoods(const DebugMultipleInputViewData& data);
+    void SetSupplies(const DebugMultipleInputViewData& data);
     void DepositVip(const DebugInputButtonViewData& data);
 
     // The profile and progress page: a timed event planted in every later profile answer, and the player's wipe.

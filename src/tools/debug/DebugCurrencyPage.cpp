@@ -2,8 +2,10 @@
 // counted, reported or announced; a few fire one refresh signal of their own.
 #include "commerce/vip/VipExperienceService.h"
 #include "data/Library.h"
+#include "data/ProfileData.h"
 #include "data/currency/Currencies.h"
 #include "data/lifecycle/LifecycleSignals.h"
+#include "data/profile/BuildingEventCache.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/experience/PlayerExperienceData.h"
@@ -14,6 +16,8 @@
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "tools/debug/DebugController.h"
 #include "treeoflife/TolCache.h"
+
+#include <algorithm>
 
 void DebugController::SubscribeCurrencyPage() {
     auto wallet = [this] { return _library->Get<Currencies>(); };
@@ -54,6 +58,7 @@ void DebugController::SubscribeCurrencyPage() {
         SetCounter(wallet()->WildCard, CurrencyType::WildCard, text);
     });
     On("GOODS_CHANGED", &DebugController::DepositGoods);
+    On("SUPPLIES_CHANGED", &DebugController::SetSupplies);
     On("DEPOSIT_VIP", &DebugController::DepositVip);
 }
 
@@ -133,6 +138,30 @@ void DebugController::DepositGoods(const DebugMultipleInputViewData& data) {
     if (!type || !count || *type == 0)
         return;
     _currency->TryDeposit(static_cast<CurrencyType>(*type), *count, CurrencyOperationContext{.Context = "debug"});
+}
+
+void DebugController::SetSupplies(const DebugMultipleInputViewData& data) {
+    const std::optional<int> id = DebugEntryInteger(data.FirstCount);
+    const std::optional<int> amount = DebugEntryInteger(data.SecondCount);
+    const auto profile = _library->Get<ProfileData>();
+    if (!id || !amount || !profile)
+        return;
+    if (!profile->SupplyCacheData)
+        profile->SupplyCacheData = std::make_shared<SupplyCache>();
+    std::vector<SimpleSupply>& supplies = profile->SupplyCacheData->Supplies;
+    auto set = [&](int supply) {
+        const auto held = std::ranges::find(supplies, supply, &SimpleSupply::Id);
+        if (held != supplies.end())
+            held->Amount = *amount;
+        else
+            supplies.push_back({.Id = supply, .Amount = *amount});
+    };
+    // Id 0 stands for every supply there is.
+    if (*id != 0)
+        set(*id);
+    else
+        for (int supply = 1; supply <= 99; ++supply)
+            set(supply);
 }
 
 void DebugController::DepositVip(const DebugInputButtonViewData& data) {

@@ -1,7 +1,9 @@
 #include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/ProfileData.h"
 #include "data/currency/Currencies.h"
+#include "data/profile/BuildingEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/PairtileCache.h"
 #include "economy/CurrencySignals.h"
@@ -186,6 +188,25 @@ TEST_F(DebugCurrencyPageTest, GoodsAndVipGoThroughTheDepositAndRefuseWhatItRefus
     Tap("Debug/VipDeposit/Button");
     Seconds(0.1f);
     EXPECT_EQ(Wallet().Experience, vip + 40);
+}
+
+TEST_F(DebugCurrencyPageTest, SuppliesAreSetOneByOneOrAllTogetherByIdZero) {
+    auto supplies = [&] {
+        const auto& cache = Get<Library>().Get<ProfileData>()->SupplyCacheData;
+        return cache ? cache->Supplies : std::vector<SimpleSupply>{};
+    };
+    std::vector<SimpleSupply> expected = supplies();
+    ASSERT_EQ(std::ranges::count(expected, 7, &SimpleSupply::Id), 0);
+    expected.push_back({.Id = 7, .Amount = 4});
+    Pair("Supplies", "7", "3");
+    Pair("Supplies", "7", "4");
+    Pair("Supplies", "x", "9");
+    EXPECT_EQ(supplies(), expected) << "a new id is added once, and set again in place";
+    Pair("Supplies", "0", "5");
+    const std::vector<SimpleSupply> all = supplies();
+    ASSERT_EQ(all.size(), 99u);
+    for (int id = 1; id <= 99; ++id)
+        EXPECT_EQ(std::ranges::count(all, SimpleSupply{.Id = id, .Amount = 5}), 1) << id;
 }
 
 } // namespace
