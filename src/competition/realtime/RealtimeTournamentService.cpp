@@ -298,7 +298,7 @@ void RealtimeTournamentService::ReleaseStandingsRequests() {
 // Points.
 
 void RealtimeTournamentService::SetUpdatedPoints(int identifier, int64_t points) {
-    if (_build->DevelopmentBuild || _pointRefreshInProgress)
+    if (_build->DevelopmentBuild.value_or(_buildInfo->IsDevelopment) || _pointRefreshInProgress)
         return;
     _pointsGained = 0;
     _pointRefreshInProgress = true;

@@ -46,10 +46,10 @@ struct SpinSettings;
 struct UserDisplayDataResponse;
 struct UserDisplayInfoData;
 
-/// Whether this is a development build, which never reports realtime points. Its default is the build's own; a
-/// test that scores turns it off.
+/// Whether this is a development build, which never reports realtime points. Unset, the running build's own
+/// `BuildInfo` says; a test that scores sets it.
 struct RealtimeTournamentBuild {
-    bool DevelopmentBuild = BuildInfo{}.IsDevelopment;
+    std::optional<bool> DevelopmentBuild;
 };
 
 /// Runs the realtime tournaments, whose standings the server keeps: follows the server's list at every load,
@@ -216,6 +216,7 @@ private:
     Inject<IServer> _server;
     Inject<RealtimeTournamentSettings> _tournamentSettings;
     Inject<RealtimeTournamentBuild> _build;
+    Inject<BuildInfo> _buildInfo;
     Inject<CurrenciesEvents> _currenciesEvents;
     Inject<PlayerCurrencyService> _playerCurrencyService;
     Inject<IChests> _chests;

@@ -2,6 +2,7 @@
 #include "competition/realtime/RealtimeTournamentService.h"
 #include "competition/realtime/window/RealtimeTournamentWindows.h"
 #include "competition/trophies/TrophyService.h"
+#include "core/BuildInfo.h"
 #include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
@@ -155,7 +156,9 @@ TEST_F(RealtimeTournamentTest, TasksUnlockTheTournamentAndEveryTenPointsAreRepor
     EXPECT_GT(active.Rank, 0) << "each report is followed by fresh standings";
 
     const size_t sent = reports.size();
-    Get<RealtimeTournamentBuild>().DevelopmentBuild = true;
+    // The build that the game was started as decides, once no test overrides it.
+    Get<RealtimeTournamentBuild>().DevelopmentBuild.reset();
+    Get<BuildInfo>().IsDevelopment = true;
     for (int task = 0; task < 3; ++task)
         Get<SignalBus>().Fire(TaskCompletedSignal{});
     Seconds(1);
