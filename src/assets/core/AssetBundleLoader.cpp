@@ -85,6 +85,14 @@ bool AssetBundleLoader::IsLoadedPermanent(const ResourceBundleAddress& address) 
     return request && request->Status == LoadingStatus::Permanent;
 }
 
+size_t AssetBundleLoader::HeldBytes() const {
+    size_t bytes = 0;
+    for (const Request& request : _requests)
+        if (request->AssetBundle)
+            bytes += request->AssetBundle->HeldBytes();
+    return bytes;
+}
+
 bool AssetBundleLoader::AnyLoading() const {
     return std::ranges::count(_requests, LoadingStatus::Loading, &BundleResourceRequest::Status) > 0;
 }

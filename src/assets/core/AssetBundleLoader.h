@@ -49,6 +49,8 @@ public:
     bool AnyLoading() const;
     BundleDownloads Downloads() const { return {*_files, *_folder}; }
     const std::vector<Request>& Requests() const { return _requests; }
+    /// What the bundles held open come to (see `Bundle::HeldBytes`).
+    size_t HeldBytes() const;
 
     void Tick() override;
     int GetUnloadableCount(DateTime now) const;

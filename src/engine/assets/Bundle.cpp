@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 namespace {
 
@@ -90,6 +91,23 @@ BundlePtr Bundle::Open(std::string_view bytes, uint32_t crc, Pages pages, const 
     auto bundle = std::make_shared<Bundle>();
     bundle->_assets = AssetsFrom(file.Assets, textures);
     return bundle;
+}
+
+size_t Bundle::HeldBytes() const {
+    std::unordered_set<const Texture*> pictures;
+    size_t bytes = 0;
+    auto count = [&](auto& self, const BundleAsset& asset) -> void {
+        bytes += asset.Name.size() + asset.Text.size();
+        if (asset.Picture && asset.Picture->Source && asset.Picture->Source->IsUploaded() &&
+            pictures.insert(asset.Picture->Source.get()).second)
+            bytes +=
+                static_cast<size_t>(asset.Picture->Source->Width()) * asset.Picture->Source->Height() * sizeof(Pixel);
+        for (const BundleAsset& member : asset.Members)
+            self(self, member);
+    };
+    for (const BundleAsset& asset : _assets)
+        count(count, asset);
+    return bytes;
 }
 
 BundlePtr Bundle::OpenFile(const IFileSystem& files, const std::string& path, uint32_t crc) {

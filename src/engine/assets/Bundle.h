@@ -54,6 +54,9 @@ public:
     const BundleAsset* Find(AssetKind type, std::string_view name) const;
     /// Looks among the bundle's own sprites, then inside its atlases and storages. Null if there is none.
     SpritePtr FindSprite(std::string_view name) const;
+    /// What the bundle's assets hold: their texts, and each of their pictures that a renderer has uploaded, at full
+    /// size (once, however many sprites share it).
+    size_t HeldBytes() const;
 
 private:
     std::vector<BundleAsset> _assets;

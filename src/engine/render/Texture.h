@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <future>
@@ -76,6 +77,10 @@ public:
     /// Starts preparing a variant on a worker, unless that is under way or needs no decoding.
     void PrepareAhead(TextureVariant variant, PictureWorkers& workers);
     std::unique_ptr<Upload>& UploadOf(TextureVariant variant) { return _uploads[Index(variant)]; }
+    /// Whether a renderer holds any variant of it.
+    bool IsUploaded() const {
+        return std::ranges::any_of(_uploads, [](const auto& upload) { return upload != nullptr; });
+    }
     /// Forgets what a renderer made of one variant, and the half-size copy once no variant is left. A blank texture
     /// cannot be prepared again, so it keeps its uploads.
     void Release(TextureVariant variant);

@@ -1,7 +1,9 @@
 #include "tools/debug/DiagnosticMeters.h"
 
+#include "assets/core/AssetBundleLoader.h"
 #include "engine/async/Time.h"
 #include "engine/base/Markup.h"
+#include "engine/base/MemoryByKind.h"
 #include "engine/di/Service.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -52,6 +54,18 @@ void FPSOMeter::Update() {
         return;
     _text->SetText(fmt::format("{}", std::lround(*rate)));
     _text->SetColor(FrameRateAverage::Colour(*rate));
+}
+
+uint64_t MemoryFigures::UploadedTextureBytes() {
+    uint64_t bytes = 0;
+    for (const MemoryByKind::Figure& figure : MemoryByKind::Take())
+        if (figure.Kind.starts_with("textures:"))
+            bytes += figure.Bytes;
+    return bytes;
+}
+
+uint64_t MemoryFigures::OpenBundleBytes() {
+    return AssetBundleLoader::Default ? AssetBundleLoader::Default->HeldBytes() : 0;
 }
 
 std::string MemoryFigures::Megabytes(uint64_t bytes) {

@@ -38,10 +38,15 @@ private:
     Label* _text = nullptr;
 };
 
-/// The bytes that loaded textures and asset bundles hold. The engine fills it in; it reads nothing by itself.
+/// The bytes that loaded textures and asset bundles hold, as the renderer and the bundle loader count them. Read on
+/// the frame's thread, outside drawing.
 struct MemoryFigures {
-    std::function<uint64_t()> TextureBytes = [] { return uint64_t{0}; };
-    std::function<uint64_t()> BundleBytes = [] { return uint64_t{0}; };
+    /// Every uploaded texture: pictures, those drawn into, glyph atlases and the screen's own.
+    std::function<uint64_t()> TextureBytes = &UploadedTextureBytes;
+    std::function<uint64_t()> BundleBytes = &OpenBundleBytes;
+
+    static uint64_t UploadedTextureBytes();
+    static uint64_t OpenBundleBytes();
 
     /// Bytes as megabytes with two decimals: 2'345'678 is "2.35".
     static std::string Megabytes(uint64_t bytes);

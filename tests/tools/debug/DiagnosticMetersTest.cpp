@@ -1,5 +1,7 @@
 #include "tools/debug/DiagnosticMeters.h"
 
+#include "engine/base/MemoryByKind.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +47,16 @@ TEST(DiagnosticMeters, FrameRateIsAveragedOverHalfASecondAndColouredByItsBand) {
 TEST(DiagnosticMeters, MemoryIsShownInMegabytesWithTwoDecimals) {
     EXPECT_EQ(MemoryFigures::Megabytes(2'345'678), "2.35");
     EXPECT_EQ(MemoryFigures::Megabytes(0), "0.00");
+}
+
+TEST(DiagnosticMeters, TheTextureMeterAddsUpEveryKindOfTextureAndNothingElse) {
+    const uint64_t before = MemoryFigures::UploadedTextureBytes();
+    const MemoryByKind::Source counted([](std::vector<MemoryByKind::Figure>& figures) {
+        figures.push_back({"textures: pictures up to 256^2", 1'000});
+        figures.push_back({"sounds: clips", 500});
+        figures.push_back({"textures: glyph atlases", 24});
+    });
+    EXPECT_EQ(MemoryFigures{}.TextureBytes() - before, 1'024u);
 }
 
 TEST(DiagnosticMeters, TheCrashTesterRaisesOnTheFirstFrameThenEverySixtyFirst) {
