@@ -19,7 +19,7 @@ SpinResultType ReelOf(std::string_view piece) {
         if (IsDefined(type))
             return type;
     }
-    Log::Warning("Incorrect spin result type : {}", piece);
+    Log::Error("Incorrect spin result type : {}", piece);
     return SpinResultType::None;
 }
 
@@ -47,7 +47,7 @@ std::optional<SpinData> DebugSpinReading::Read(std::string_view text) {
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
     if (reels.size() == 3 && std::ranges::find(reels, SpinResultType::None) == reels.end()) {
-        Log::Warning("Debug spin set, remember - coin value is set as generic 500k");
+        Log::Error("Debug spin set, remember - coin value is set as generic 500k");
         return SpinData{.Reels = reels, .CoinsEarned = 500'000};
     }
     return Digits(text);

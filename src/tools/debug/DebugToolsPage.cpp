@@ -209,9 +209,10 @@ void DebugController::SubscribeToolsPage() {
     });
     On("SPEED_UP", [] { Time::SetScale(Time::Scale() * 2); });
     On("SPEED_DOWN", [] { Time::SetScale(Time::Scale() * 0.5f); });
+    // Only a side panel on screen is switched off: once it is off, nothing finds it again.
     On("AUTO_SIZE_OFF", [this] {
-        if (SceneObject* panel = FindInScenes(*_world, "SidePanel"))
-            panel->SetActive(!panel->IsActiveSelf());
+        if (SceneObject* panel = FindInScenes(*_world, "SidePanel"); panel && panel->IsActiveInHierarchy())
+            panel->SetActive(false);
     });
     On<bool>("OLD_REEL_SOUND", [this](const bool& on) {
         SoundOld = on;
