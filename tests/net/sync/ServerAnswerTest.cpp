@@ -92,7 +92,7 @@ TEST_F(ServerDataApplierTest, TheFeaturesTakeTheirPartsOfEachAnswer) {
     const size_t reported = Events("shop_overrides").size();
     ASSERT_TRUE(Get<ServerDataApplier>().InitializeFull(FromJson<ProfileDataJson>(answer), true));
 
-    const auto& teams = *Get<Box<ProfileData>>().Value()->TeamCacheData;
+    const auto& teams = *Get<Box<ProfileData>>().Value()->Part<TeamCacheData>();
     EXPECT_EQ(teams.MyTeamData->TeamId, 7);
     ASSERT_THAT(teams.OfflineTeamInvites, testing::SizeIs(1));
     EXPECT_EQ(teams.OfflineTeamInvites[0].Inviter.UserId, "u2");
