@@ -16,8 +16,6 @@ std::map<std::string, DynamicConfig::Figure, std::less<>>& RegisteredFigures() {
 
 } // namespace
 
-JSON_FIELDS(CurrencyAdjustCoef, Chapter, Coef)
-
 void DynamicConfig::Register(std::string_view key, Block block) {
     Registered().insert_or_assign(std::string(key), std::move(block));
 }
@@ -43,8 +41,7 @@ std::any& DynamicConfig::BlockValue(std::string_view key, const std::function<st
 }
 
 void DynamicConfig::Map(JsonMapper& m) {
-    MAP_FIELDS(m, EnableExtensiveLogging, CoinReducerAmount, StartCoins, CoinsCoefIncome, CoinsCoefOffers,
-               CoinsCoefFestival, CoinsCoefTourney, EventUnlockConfig);
+    MAP_FIELDS(m, EnableExtensiveLogging, CoinReducerAmount, StartCoins, EventUnlockConfig);
     for (const auto& [key, block] : Registered())
         block.Map(m, key, BlockValue(key, block.Make));
     if (m.IsReading())

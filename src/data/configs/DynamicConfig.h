@@ -14,13 +14,6 @@
 
 class JsonMapper;
 
-struct CurrencyAdjustCoef {
-    int Chapter = 0;
-    float Coef = 0;
-
-    void Map(JsonMapper& m);
-};
-
 /// The tuning that comes with every full profile answer. `Library::Get<DynamicConfig>()` is null before the first.
 /// The features' own blocks are registered by their keys, and are read and written after the fields below.
 struct DynamicConfig {
@@ -59,10 +52,6 @@ struct DynamicConfig {
     int CoinReducerAmount = DefaultCoinReducerAmount;
     /// From 1 on, the coins of a new profile.
     int64_t StartCoins = 0;
-    std::vector<CurrencyAdjustCoef> CoinsCoefIncome;
-    std::vector<CurrencyAdjustCoef> CoinsCoefOffers;
-    std::vector<CurrencyAdjustCoef> CoinsCoefFestival;
-    std::vector<CurrencyAdjustCoef> CoinsCoefTourney;
     std::vector<ConfigWrapper::EventUnlockConfig> EventUnlockConfig;
 
     void Map(JsonMapper& m);
