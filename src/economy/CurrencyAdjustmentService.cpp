@@ -4,6 +4,7 @@
 #include "core/extensions/RandomExtensions.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
+#include "economy/CoinCoefConfigs.h"
 #include "economy/IChapterProgress.h"
 #include "engine/di/Service.h"
 
@@ -18,9 +19,9 @@ PlayerCurrency WithCoins(const PlayerCurrency& currency, Adjust adjust) {
 
 std::span<const CurrencyAdjustCoef> CoefficientsOf(const DynamicConfig& config, CoinCoefType coefType) {
     switch (coefType) {
-    case CoinCoefType::Income: return config.CoinsCoefIncome;
-    case CoinCoefType::Tournament: return config.CoinsCoefTourney;
-    case CoinCoefType::Festival: return config.CoinsCoefFestival;
+    case CoinCoefType::Income: return config.Get(DynamicConfigKeys::CoinsCoefIncome);
+    case CoinCoefType::Tournament: return config.Get(DynamicConfigKeys::CoinsCoefTourney);
+    case CoinCoefType::Festival: return config.Get(DynamicConfigKeys::CoinsCoefFestival);
     default: return {};
     }
 }
@@ -102,7 +103,7 @@ float CurrencyAdjustmentService::GetCoinsCoefOffers() const {
     if (!config || !latest)
         return 1;
     CurrencyAdjustCoef best{.Chapter = 0, .Coef = 1};
-    for (const CurrencyAdjustCoef& row : config->CoinsCoefOffers)
+    for (const CurrencyAdjustCoef& row : config->Get(DynamicConfigKeys::CoinsCoefOffers))
         if (row.Coef > 0 && row.Chapter > best.Chapter && row.Chapter <= *latest)
             best = row;
     return best.Coef;
@@ -111,10 +112,10 @@ float CurrencyAdjustmentService::GetCoinsCoefOffers() const {
 int64_t CurrencyAdjustmentService::GetAdjustedOfferAmount(int64_t coins) const {
     const auto config = _library->Get<DynamicConfig>();
     const auto latest = LatestUnlockedChapter();
-    if (!config || !latest || config->CoinsCoefOffers.empty())
+    if (!config || !latest || config->Get(DynamicConfigKeys::CoinsCoefOffers).empty())
         return coins;
     float coef = 1;
-    for (const CurrencyAdjustCoef& row : config->CoinsCoefOffers) {
+    for (const CurrencyAdjustCoef& row : config->Get(DynamicConfigKeys::CoinsCoefOffers)) {
         if (row.Coef <= 0)
             continue;
         coef = row.Coef;

@@ -124,4 +124,4 @@ void TolCache::Map(JsonMapper& m) {
         rows.resize(std::max(rows.size(), EnumValues<TolTradeGoodsType>().size()));
 }
 
-REGISTER_PROFILE_PART(10, ProfileParts::Record("TolCache", &ProfileData::TolCache, &TolCache::NewPlayer));
+REGISTER_PROFILE_PART(10, ProfileParts::Record<TolCache>("TolCache", &TolCache::NewPlayer));

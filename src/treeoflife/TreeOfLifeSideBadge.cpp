@@ -35,6 +35,6 @@ void TreeOfLifeSideBadge::OnPressed(const PlayroomBadgeViewData& data) {
         return;
     const auto profile = _profiles->GetProfileData();
     _orchestrator->Open<TreeOfLifeController>();
-    if (profile->TolCache)
-        profile->TolCache->TolSeen = true;
+    if (const auto tol = profile->Part<TolCache>())
+        tol->TolSeen = true;
 }

@@ -32,5 +32,5 @@ void LastSpecialOfferPurchaseData::Map(JsonMapper& m) {
         OrderedItems.emplace_back(item.Type, item.Amount);
 }
 
-REGISTER_PROFILE_PART(360, ProfileParts::Record("LastSpecialOfferPurchase", &ProfileData::LastSpecialOfferPurchaseData,
-                                                &LastSpecialOfferPurchaseData::Initial));
+REGISTER_PROFILE_PART(360, ProfileParts::Record<LastSpecialOfferPurchaseData>("LastSpecialOfferPurchase",
+                                                                              &LastSpecialOfferPurchaseData::Initial));

@@ -14,4 +14,4 @@ void OfferCache::Map(JsonMapper& m) {
     m("Offers", OfferCacheDatas);
 }
 
-REGISTER_PROFILE_PART(270, ProfileParts::Record("TieredOffer", &ProfileData::OfferCache));
+REGISTER_PROFILE_PART(270, ProfileParts::Record<OfferCache>("TieredOffer"));

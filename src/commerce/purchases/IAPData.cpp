@@ -26,4 +26,4 @@ void IAPData::MarkGranted(std::string transactionId) {
         GrantedTransactions.erase(GrantedTransactions.begin());
 }
 
-REGISTER_PROFILE_PART(530, ProfileParts::Record("IAPData", &ProfileData::IAPData));
+REGISTER_PROFILE_PART(530, ProfileParts::Record<IAPData>("IAPData"));

@@ -20,4 +20,4 @@ void VipCache::Map(JsonMapper& m) {
     m("ClaimedVipLevel", ClaimedVipLevel);
 }
 
-REGISTER_PROFILE_PART(420, ProfileParts::Record("VipCache", &ProfileData::VipData));
+REGISTER_PROFILE_PART(420, ProfileParts::Record<VipCache>("VipCache"));

@@ -204,6 +204,6 @@ RUN_AT_STARTUP(AccountSwitchResets::Add([](Library& data) {
         users->Data.clear();
 }));
 
-REGISTER_PROFILE_PART(310, ProfileParts::Record("TournamentCacheData", &ProfileData::TournamentCacheData));
-REGISTER_PROFILE_PART(320, ProfileParts::Record("TournamentHistoryData", &ProfileData::TournamentHistoryData));
-REGISTER_PROFILE_PART(330, ProfileParts::Record("UnclaimedTournaments", &ProfileData::OldTournamentData));
+REGISTER_PROFILE_PART(310, ProfileParts::Record<TournamentCacheData>("TournamentCacheData"));
+REGISTER_PROFILE_PART(320, ProfileParts::Record<TournamentHistoryData>("TournamentHistoryData"));
+REGISTER_PROFILE_PART(330, ProfileParts::Record<OldTournamentData>("UnclaimedTournaments"));

@@ -125,4 +125,4 @@ bool TrophyService::GetTrophySprite(TrophyType type, SpriteSheetAddress& sprite)
     return true;
 }
 
-REGISTER_PROFILE_PART(500, ProfileParts::Record("TrophyData", &ProfileData::TrophyData));
+REGISTER_PROFILE_PART(500, ProfileParts::Record<TrophyData>("TrophyData"));

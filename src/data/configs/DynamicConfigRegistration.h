@@ -21,6 +21,10 @@ void RegisterDynamicConfig(const DynamicConfigKey<T>& key, void (*repair)(T&) = 
 /// `REGISTER_DYNAMIC_CONFIG(DynamicConfigKeys::TokenWheelConfig)`, or with a repair after the key.
 #define REGISTER_DYNAMIC_CONFIG(...) RUN_AT_STARTUP(RegisterDynamicConfig(__VA_ARGS__))
 
+/// `REGISTER_DYNAMIC_CONFIG_FIGURE("TasksCostSum", [](const DynamicConfig& config) { return ...; })`: a figure of the
+/// feature's blocks that the report of every loaded config carries.
+#define REGISTER_DYNAMIC_CONFIG_FIGURE(name, ...) RUN_AT_STARTUP(DynamicConfig::RegisterFigure(name, __VA_ARGS__))
+
 /// Makes each row's `ID` its `OverrideID`, as the server's rows are numbered.
 template <class Row>
 void TakeOverrideIds(std::vector<Row>& rows) {

@@ -30,7 +30,11 @@ struct ProfilePart {
 
 /// The keys of the saved profile. Each record's owner registers its key from its own .cpp:
 ///
-///     REGISTER_PROFILE_PART(530, ProfileParts::Record("IAPData", &ProfileData::IAPData));
+///     REGISTER_PROFILE_PART(70, ProfileParts::Record("GameStats", &ProfileData::GameStats));
+///
+/// A feature keeps its record out of `ProfileData` and files it by type, to be reached by `profile.Part<T>()`:
+///
+///     REGISTER_PROFILE_PART(530, ProfileParts::Record<PurchaseRecord>("Purchases"));
 ///
 /// The place orders the keys in the saved text, lowest first, so that a profile reads and writes as it always has.
 namespace ProfileParts {
@@ -60,12 +64,40 @@ ProfilePart Optional(const char* key, std::shared_ptr<T> ProfileData::* field) {
     return part;
 }
 
+/// A feature's record, filed in the profile under its type: `ProfileParts::Optional<TeamRecord>("Team")`.
+template <class T>
+ProfilePart Optional(const char* key) {
+    ProfilePart part;
+    part.Key = key;
+    part.Type = TypeId::Of<T>();
+    part.Getter = [](const ProfileData& profile) -> AnyRecord { return profile.Part<T>(); };
+    part.Codec = RecordCodec::Of<T>();
+    part.Setter = [](ProfileData& profile, AnyRecord record) {
+        profile.SetPart(std::static_pointer_cast<T>(std::move(record)));
+    };
+    return part;
+}
+
+namespace Detail {
+
+template <class T>
+ProfilePart WithInitial(ProfilePart part, T (*initial)()) {
+    part.InitialValueFactory = [initial]() -> AnyRecord { return std::make_shared<T>(initial ? initial() : T()); };
+    return part;
+}
+
+} // namespace Detail
+
 /// A record that is made by `initial` when its key is missing.
 template <class T>
 ProfilePart Record(const char* key, std::shared_ptr<T> ProfileData::* field, T (*initial)() = nullptr) {
-    ProfilePart part = Optional(key, field);
-    part.InitialValueFactory = [initial]() -> AnyRecord { return std::make_shared<T>(initial ? initial() : T()); };
-    return part;
+    return Detail::WithInitial(Optional(key, field), initial);
+}
+
+/// A feature's record that is made by `initial` when its key is missing: `ProfileParts::Record<TeamRecord>("Team")`.
+template <class T>
+ProfilePart Record(const char* key, T (*initial)() = nullptr) {
+    return Detail::WithInitial(Optional<T>(key), initial);
 }
 
 /// A record that its feature reads from the profile directly.

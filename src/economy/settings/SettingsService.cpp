@@ -8,6 +8,15 @@
 
 REGISTER_SERVICE(SettingsService);
 
+namespace {
+
+SettingsService::RollsTune& RollsTuning() {
+    static SettingsService::RollsTune tune = nullptr;
+    return tune;
+}
+
+} // namespace
+
 SettingsService::Refill SettingsService::GetEnergy() const {
     return {_currencies->MaxEnergy, _currencies->EnergyUpdateIntervalMinutes, _currencies->EnergyUpdateAmount};
 }
@@ -19,14 +28,13 @@ SettingsService::Refill SettingsService::GetRollsSettings() const {
             ? Refill{authored.MaxAltRolls, authored.RollsAltUpdateIntervalMinutes, authored.RollsUpdateAltAmount}
             : Refill{authored.MaxRolls, authored.RollsUpdateIntervalMinutes, authored.RollsUpdateAmount};
 
-    if (const auto dynamic = _library->Get<DynamicConfig>(); dynamic && dynamic->BoardGameConfig) {
-        const BoardGameConfig& board = *dynamic->BoardGameConfig;
-        if (board.RollRefillTime > 0)
-            rolls.IntervalMinutes = board.RollRefillTime;
-        if (board.RollRefillMax > 0)
-            rolls.Max = board.RollRefillMax;
-    }
+    if (const auto dynamic = _library->Get<DynamicConfig>(); dynamic && RollsTuning())
+        RollsTuning()(*dynamic, rolls);
     return rolls;
+}
+
+void SettingsService::TuneRolls(RollsTune tune) {
+    RollsTuning() = tune;
 }
 
 const std::vector<PlayerCurrency>& SettingsService::GetVillageLevelUpBonus() const {

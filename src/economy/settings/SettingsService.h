@@ -6,6 +6,7 @@
 
 class ConfigManifestService;
 class Library;
+struct DynamicConfig;
 struct CurrenciesSettings;
 struct GameSettingsSettings;
 struct PlayerCurrency;
@@ -24,6 +25,9 @@ public:
 
     Refill GetEnergy() const;
     Refill GetRollsSettings() const;
+    /// How the dynamic settings change the rolls' refill. The feature whose block says so files it at startup.
+    using RollsTune = void (*)(const DynamicConfig&, Refill&);
+    static void TuneRolls(RollsTune tune);
     /// What a completed chapter pays.
     const std::vector<PlayerCurrency>& GetVillageLevelUpBonus() const;
 

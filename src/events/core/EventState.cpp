@@ -83,5 +83,5 @@ bool LimitedEventCache::ContainsEvent(TlEventType type, int identifier) const {
     return std::ranges::find(Events, LimitedEvent{type, identifier}) != Events.end();
 }
 
-REGISTER_PROFILE_PART(90, ProfileParts::Record("EventInfos", &ProfileData::States));
-REGISTER_PROFILE_PART(450, ProfileParts::Record("LimitedEventCache", &ProfileData::LimitedEventData));
+REGISTER_PROFILE_PART(90, ProfileParts::Record<EventStates>("EventInfos"));
+REGISTER_PROFILE_PART(450, ProfileParts::Record<LimitedEventCache>("LimitedEventCache"));

@@ -16,9 +16,9 @@ public:
             profile.TradingEventState = std::make_shared<TradingEventState>();
         if (profile.TradingEventState->ChestsClaimed.empty() && _chests)
             profile.TradingEventState->ChestsClaimed.assign(_chests->ChestDatas.size(), {});
-        if (!profile.States)
+        if (!profile.Part<EventStates>())
             return;
-        for (const auto& state : profile.States->Events) {
+        for (const auto& state : profile.Part<EventStates>()->Events) {
             if (state->Type != TlEventType::PiggyBank)
                 state->TempProgress = state->Progress;
         }

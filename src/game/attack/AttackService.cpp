@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/attack/AttackConfigs.h"
 #include "game/attack/AttackRecords.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/animations/AllScreenAnimationsController.h"
@@ -79,16 +80,18 @@ void AttackService::SetSelectedVictim(const UserData* user) {
 
 std::optional<AttackRaidValue> AttackService::GetAttackRaidConfig(int chapterId) const {
     const auto config = _library->Get<DynamicConfig>();
-    if (!config || config->AttackRaidValues.empty())
+    if (!config || config->Get(DynamicConfigKeys::AttackRaidValues).empty())
         return std::nullopt;
-    const auto& rows = config->AttackRaidValues;
+    const auto& rows = config->Get(DynamicConfigKeys::AttackRaidValues);
     const auto row = std::ranges::find(rows, chapterId, &AttackRaidValue::Chapter);
     return row != rows.end() ? *row : rows.back();
 }
 
 float AttackService::GetDoubleAttackMultiplier() const {
     const auto config = _library->Get<DynamicConfig>();
-    return config && config->DoubleAttackCoef >= LeastDoubleAttackCoef ? config->DoubleAttackCoef : DOUBLE_ATTACK_COEFF;
+    return config && config->Get(DynamicConfigKeys::DoubleAttackCoef) >= LeastDoubleAttackCoef
+               ? config->Get(DynamicConfigKeys::DoubleAttackCoef)
+               : DOUBLE_ATTACK_COEFF;
 }
 
 int64_t AttackService::GetAttackLoot(bool shielded, bool doubleAttack, int index) const {

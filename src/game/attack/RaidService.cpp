@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/system/Random.h"
 #include "game/altbuilding/services/ChapterService.h"
+#include "game/attack/AttackConfigs.h"
 #include "game/attack/VictimProvider.h"
 #include "game/attack/raid/AltRaidController.h"
 #include "game/boardgame/scene/BoardSceneController.h"
@@ -62,16 +63,18 @@ bool RaidService::UseRaidConfigs() const {
 
 std::optional<AttackRaidValue> RaidService::GetAttackRaidConfig(int chapterId) const {
     const auto config = _library->Get<DynamicConfig>();
-    if (!config || config->AttackRaidValues.empty())
+    if (!config || config->Get(DynamicConfigKeys::AttackRaidValues).empty())
         return std::nullopt;
-    const auto& rows = config->AttackRaidValues;
+    const auto& rows = config->Get(DynamicConfigKeys::AttackRaidValues);
     const auto row = std::ranges::find(rows, chapterId, &AttackRaidValue::Chapter);
     return row != rows.end() ? *row : rows.back();
 }
 
 float RaidService::GetLargeVictimMultiplier() const {
     const auto config = _library->Get<DynamicConfig>();
-    return config && config->LargeVictimCoef >= LeastLargeVictimCoef ? config->LargeVictimCoef : LARGE_RAID_COEFF;
+    return config && config->Get(DynamicConfigKeys::LargeVictimCoef) >= LeastLargeVictimCoef
+               ? config->Get(DynamicConfigKeys::LargeVictimCoef)
+               : LARGE_RAID_COEFF;
 }
 
 std::optional<AttackRaidValue> RaidService::CurrentConfig() const {

@@ -25,6 +25,7 @@
 #include "events/frenzy/FrenzyService.h"
 #include "game/attack/AttackService.h"
 #include "game/collectibles/map/CollectibleMapController.h"
+#include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/SpinEventData.h"
@@ -129,7 +130,7 @@ bool CardsController::HasFocus() const {
     return Window && IsOpen() && WindowAs<CardsWindow>().IsFocused;
 }
 
-AdButtonView* CardsController::GetAdView() const {
+UIViewBase* CardsController::GetAdView() const {
     return Window ? WindowAs<CardsWindow>().GetAdView() : nullptr;
 }
 

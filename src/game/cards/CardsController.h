@@ -101,7 +101,7 @@ public:
     bool IsDealerIdleState() const { return _state.CardDealer.Status == CardDealerStatus::Idle && !_shouldBlockMutex; }
     bool IsSpinning() const override { return _state.CardDealer.Status != CardDealerStatus::Idle; }
     SpinResultType LastTripleResult() const override { return _lastTripleResult; }
-    AdButtonView* GetAdView() const override;
+    UIViewBase* GetAdView() const override;
     bool EventAnimationInProgress() const override;
     void PrimaryEventRewardCollected() override;
     void LastEventRewardCollected() override;

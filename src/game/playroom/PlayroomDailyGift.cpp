@@ -15,6 +15,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "engine/json/Json.h"
 #include "events/core/EventSettings.h"
+#include "game/playroom/FreeGiftConfigs.h"
 #include "game/playroom/FreeGiftSettings.h"
 #include "game/playroom/PlayroomController.h"
 #include "net/Countdown.h"
@@ -34,8 +35,8 @@ std::shared_ptr<FreeGiftData> SavedGift(const std::shared_ptr<ProfileData>& prof
 
 std::vector<ConfigWrapper::SimpleReward> PlayroomController::DailyRewards() const {
     const auto config = _library->Get<DynamicConfig>();
-    if (config && !config->DailyGiftConfig.DailyGiftRewards.empty())
-        return config->DailyGiftConfig.DailyGiftRewards;
+    if (config && !config->Get(DynamicConfigKeys::DailyGiftConfig).DailyGiftRewards.empty())
+        return config->Get(DynamicConfigKeys::DailyGiftConfig).DailyGiftRewards;
     return _giftSettings->DefaultDailyRewards;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/di/SignalBus.h"
 #include "events/core/EventService.h"
 #include "events/pyramid/PyramidService.h"
+#include "game/boardgame/BoardGameConfigs.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/controller/SpinBetUnlockedInfoController.h"
 #include "net/config/ConfigService.h"
@@ -145,8 +146,8 @@ int SpinBetService::GetOutOfSpinsBetSize() const {
     if (!_boardInSection)
         return _settings->DoesntMeetRequirementBet;
     const auto config = _data->Get<DynamicConfig>();
-    const auto index = config && config->BoardGameConfig
-                           ? BoardGameBetIndex(config->BoardGameConfig->BetSettings.Unlock)
+    const auto index = config && config->Get(DynamicConfigKeys::BoardGameConfig)
+                           ? BoardGameBetIndex(config->Get(DynamicConfigKeys::BoardGameConfig)->BetSettings.Unlock)
                            : std::nullopt;
     return index.value_or(_settings->DoesntMeetRequirementBet);
 }
@@ -155,8 +156,8 @@ int SpinBetService::GetOutOfSpinsSelect() const {
     if (!_boardInSection)
         return _settings->DoesntMeetRequirementSelect;
     const auto config = _data->Get<DynamicConfig>();
-    const auto index = config && config->BoardGameConfig
-                           ? BoardGameBetIndex(config->BoardGameConfig->BetSettings.Select)
+    const auto index = config && config->Get(DynamicConfigKeys::BoardGameConfig)
+                           ? BoardGameBetIndex(config->Get(DynamicConfigKeys::BoardGameConfig)->BetSettings.Select)
                            : std::nullopt;
     return index.value_or(_settings->DoesntMeetRequirementSelectBG);
 }

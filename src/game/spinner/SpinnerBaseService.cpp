@@ -23,6 +23,7 @@
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinEventData.h"
+#include "game/spinner/SpinnerConfigs.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
 #include "net/attribution/SonderTelemetryService.h"
 #include "net/config/ConfigService.h"
@@ -216,10 +217,13 @@ SpinnerType SpinnerBaseService::GetSpinnerType() const {
 
 std::optional<SpinnerDataValue> SpinnerBaseService::GetSpinnerValueConfig(int chapterId) const {
     const auto config = _data->Get<DynamicConfig>();
-    if (!config || config->SpinnerValues.empty())
+    if (!config || config->Get(DynamicConfigKeys::SpinnerValues).empty())
         return std::nullopt;
-    const auto row = std::ranges::find(config->SpinnerValues, chapterId, &SpinnerDataValue::Chapter);
-    return row != config->SpinnerValues.end() ? *row : config->SpinnerValues.back();
+    const auto row =
+        std::ranges::find(config->Get(DynamicConfigKeys::SpinnerValues), chapterId, &SpinnerDataValue::Chapter);
+    return row != config->Get(DynamicConfigKeys::SpinnerValues).end()
+               ? *row
+               : config->Get(DynamicConfigKeys::SpinnerValues).back();
 }
 
 SpinnerCoinsEarned SpinnerBaseService::GetTotalCoinsEarned() const {

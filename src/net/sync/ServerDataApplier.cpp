@@ -176,15 +176,8 @@ void ServerDataApplier::TrySendTelemetryForData(std::string_view backupKey) {
     if (!config)
         return;
 
-    __int128 taskCosts = 0, attackRaidValues = 0, spinnerValues = 0;
-    for (const auto& row : config->AltTaskCosts)
-        taskCosts += row.Cost.Count;
-    for (const auto& row : config->AttackRaidValues)
-        attackRaidValues += __int128{row.RaidMax} + row.AttackShielded + row.AttackVictory + row.RaidMin;
-    for (const auto& row : config->SpinnerValues)
-        spinnerValues += static_cast<int>(int64_t{row.LC1} + row.LC2 + row.LC3 + row.SC1 + row.SC2 + row.SC3);
-    _eventQueue->Enqueue("dynamic-config-loaded",
-                         Json::Object({{"AltTasksCostSum", Saturating::Narrow<int64_t>(taskCosts)},
-                                       {"AttackRaidValuesTotal", Saturating::Narrow<int64_t>(attackRaidValues)},
-                                       {"SpinnerValuesTotal", Saturating::Narrow<int64_t>(spinnerValues)}}));
+    Json figures = Json::Object();
+    for (const auto& [name, figure] : DynamicConfig::Figures())
+        figures.Set(name, figure(*config));
+    _eventQueue->Enqueue("dynamic-config-loaded", std::move(figures));
 }

@@ -5,7 +5,7 @@
 
 #include <any>
 
-class AdButtonView;
+class UIViewBase;
 enum class UiBlueprintType;
 
 /// What the middle section of the main screen can show.
@@ -38,5 +38,6 @@ public:
     virtual void LastEventRewardCollected() {}
     virtual void PrimaryEventRewardCollected() {}
     virtual SpinResultType LastTripleResult() const { return SpinResultType::None; }
-    virtual AdButtonView* GetAdView() const { return nullptr; }
+    /// The button of the mechanic's screen that offers a rewarded video, while the screen shows one.
+    virtual UIViewBase* GetAdView() const { return nullptr; }
 };

@@ -42,7 +42,7 @@ public:
     void LastEventRewardCollected() { Active().LastEventRewardCollected(); }
     void PrimaryEventRewardCollected() { Active().PrimaryEventRewardCollected(); }
     SpinResultType GetLastTripleResult() { return Active().LastTripleResult(); }
-    AdButtonView* GetAdView() { return Active().GetAdView(); }
+    UIViewBase* GetAdView() { return Active().GetAdView(); }
     int GetEnergyValue() const { return 10; }
     /// The slot machine, only while it is the main mechanic: the windows of its out-of-spins flow go on with it.
     ISlotMachine* SlotMachine() {

@@ -14,5 +14,4 @@ void SocialEventData::Map(JsonMapper& m) {
         std::erase(Rewards, PlayerCurrency::Empty());
 }
 
-REGISTER_PROFILE_PART(410,
-                      ProfileParts::Record("SocialEvent", &ProfileData::SocialEventData, &SocialEventData::NewPlayer));
+REGISTER_PROFILE_PART(410, ProfileParts::Record<SocialEventData>("SocialEvent", &SocialEventData::NewPlayer));

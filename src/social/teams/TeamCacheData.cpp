@@ -37,4 +37,4 @@ void TeamCacheData::Map(JsonMapper& m) {
     m("InviteDates", InviteDates);
 }
 
-REGISTER_PROFILE_PART(130, ProfileParts::Record("TeamCacheData", &ProfileData::TeamCacheData));
+REGISTER_PROFILE_PART(130, ProfileParts::Record<TeamCacheData>("TeamCacheData"));

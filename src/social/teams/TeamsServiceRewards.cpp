@@ -12,6 +12,7 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/teams/TeamCacheData.h"
+#include "social/teams/TeamConfigs.h"
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
@@ -50,8 +51,9 @@ bool TeamsService::CanClaimTeamGift(int64_t& secondsLeft) const {
 
 void TeamsService::GetTeamGiftRewards(std::vector<PlayerCurrency>& rewards) const {
     const auto config = _library->Get<DynamicConfig>();
-    const std::vector<PlayerCurrency>& source =
-        config && !config->TeamGiftRewards.empty() ? config->TeamGiftRewards : _settings->TeamFreeGiftRewards;
+    const std::vector<PlayerCurrency>& source = config && !config->Get(DynamicConfigKeys::TeamGiftRewards).empty()
+                                                    ? config->Get(DynamicConfigKeys::TeamGiftRewards)
+                                                    : _settings->TeamFreeGiftRewards;
     rewards.insert(rewards.end(), source.begin(), source.end());
     const bool building = _eventService->IsEventActive(TlEventType::Building);
     for (size_t index = rewards.size(); index-- > 0;) {

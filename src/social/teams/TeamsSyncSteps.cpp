@@ -59,11 +59,12 @@ std::shared_ptr<void> ReadTeamsInfo(const Json& teamsInfo) {
 void TeamsInfoIntoProfile(const SyncContext& sync) {
     const auto& answer = *sync.ReadAs<TeamsInfoAnswer>();
     ProfileData& profile = sync.Profile;
-    if (!profile.TeamCacheData)
-        profile.TeamCacheData = std::make_shared<TeamCacheData>();
-    profile.TeamCacheData->MyTeamData = answer.MyTeamData ? answer.MyTeamData : std::make_shared<TeamsData>();
-    profile.TeamCacheData->OfflineTeamInvites = answer.OfflineTeamInvites;
-    profile.TeamCacheData->TournamentInfos = answer.TeamTournaments;
+    if (!profile.Part<TeamCacheData>())
+        profile.SetPart(std::make_shared<TeamCacheData>());
+    const auto teams = profile.Part<TeamCacheData>();
+    teams->MyTeamData = answer.MyTeamData ? answer.MyTeamData : std::make_shared<TeamsData>();
+    teams->OfflineTeamInvites = answer.OfflineTeamInvites;
+    teams->TournamentInfos = answer.TeamTournaments;
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "events/buildingevent/ToolboxService.h"
+#include "game/engagement/ads/AdConfigs.h"
 #include "game/engagement/outof/spins/OutOfSpinsController.h"
 #include "game/engagement/outof/spins/OutOfSpinsSignals.h"
 #include "game/spinner/reels/ReelSpinView.h"
@@ -252,8 +253,8 @@ void DebugController::FillInformation() {
     const auto me = _library->Get<MeUserData>();
     const auto ads = _library->Get<AdData>();
     int perPeriod = _adSettings->RewardedSettings.LimitedAdsPerPeriod;
-    if (const auto config = _library->Get<DynamicConfig>(); config && config->LimitedAdsConfig)
-        perPeriod = config->LimitedAdsConfig->LimitedAdsPerPeriod;
+    if (const auto config = _library->Get<DynamicConfig>(); config && config->Get(DynamicConfigKeys::LimitedAdsConfig))
+        perPeriod = config->Get(DynamicConfigKeys::LimitedAdsConfig)->LimitedAdsPerPeriod;
     for (const AudienceType type : me ? me->AudienceTypes : std::vector<AudienceType>{}) {
         misc.AudienceTypesText += fmt::format("\n  {0}", ToString(type));
         if (type == AudienceType::LimitedRewarded && ads)

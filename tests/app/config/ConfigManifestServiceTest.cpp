@@ -6,6 +6,7 @@
 #include "data/configs/DynamicConfig.h"
 #include "data/currency/Currencies.h"
 #include "economy/settings/SettingsService.h"
+#include "game/boardgame/BoardGameConfigs.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 
@@ -50,7 +51,7 @@ TEST_F(ConfigManifestServiceTest, EveryGroupThatShipsOrThatTheServerDrawsCanBeAp
 
 TEST_F(ConfigManifestServiceTest, RollsFollowTheGroupAndThenTheServer) {
     DynamicConfig dynamic;
-    dynamic.BoardGameConfig = {.RollRefillTime = -5, .RollRefillMax = 8};
+    dynamic.Get(DynamicConfigKeys::BoardGameConfig) = {.RollRefillTime = -5, .RollRefillMax = 8};
     Get<Library>().GetBox<DynamicConfig>()->SetValue(std::make_shared<DynamicConfig>(dynamic));
     Get<Library>().Get<GameStats>()->TestGroups = {"board_game"};
 

@@ -1,5 +1,6 @@
 #include "data/configs/DynamicConfig.h"
 #include "commerce/trade/TradeData.h"
+#include "game/altbuilding/config/AltDynamicConfigs.h"
 #include "game/playroom/BoardGameIncome.h"
 
 #include "engine/json/JsonMapper.h"
@@ -16,8 +17,8 @@ TEST(DynamicConfig, IsRepairedAfterReading) {
         "EventUnlockConfig": [{"Type": "Bingo", "Spins": 30}]})"));
 
     EXPECT_EQ(config.CoinReducerAmount, 1000);
-    EXPECT_EQ(config.AltTaskCosts.at(0).Cost, PlayerCurrency::BuildToken(1));
-    EXPECT_EQ(config.AltTaskCosts.at(1).Cost, PlayerCurrency::BuildToken(2));
+    EXPECT_EQ(config.Get(DynamicConfigKeys::AltTaskCosts).at(0).Cost, PlayerCurrency::BuildToken(1));
+    EXPECT_EQ(config.Get(DynamicConfigKeys::AltTaskCosts).at(1).Cost, PlayerCurrency::BuildToken(2));
     ASSERT_EQ(config.Get(DynamicConfigKeys::TradeDataConfig).size(), 1u);
     EXPECT_EQ(config.Get(DynamicConfigKeys::TradeDataConfig)[0].ID, 11);
     EXPECT_EQ(config.Get(DynamicConfigKeys::BoardGameIncome).value().ItemPackDatas.at(0).ID, 4);

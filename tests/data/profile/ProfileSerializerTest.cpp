@@ -7,7 +7,11 @@
 #include "data/profile/MeUserData.h"
 #include "data/profile/ProfileParts.h"
 #include "engine/json/JsonMapper.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/DataFixture.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <set>
 
@@ -65,6 +69,24 @@ TEST_F(ProfileSerializerTest, AFullProfileSurvivesByteForByte) {
         json.Set(key, Json::Parse(R"({"Z":[1,2.5,5000000000,null],"A":"\u00e9","Empty":{}})"));
     const std::string text = json.ToText();
     EXPECT_EQ(Resaved(Json::Parse(text)).ToText(), text);
+}
+
+// A player's profile as the game saved it, after some hours of play: every key holds a record. Read and written
+// again, it must come back as it was, whichever part of the game owns each record. Only the device's report is
+// written afresh.
+TEST_F(ProfileSerializerTest, ASavedProfileIsWrittenBackAsItWasSaved) {
+    std::ifstream file(ChildProcess::Sources() / "tests/data/profile/saved-profile.json");
+    ASSERT_TRUE(file) << "the saved profile is missing";
+    std::stringstream text;
+    text << file.rdbuf();
+    Json saved = Json::Parse(text.str());
+    ASSERT_EQ(saved.ToText(), text.str()) << "the saved profile is kept as the game writes it";
+    for (const JsonMember& member : saved.Members())
+        EXPECT_FALSE(member.Value.IsNull()) << member.Key;
+
+    const Json resaved = Resaved(saved);
+    saved.Set("Info", resaved["Info"]);
+    EXPECT_EQ(resaved.ToText(), saved.ToText());
 }
 
 TEST_F(ProfileSerializerTest, WritesItsOwnKeysInOrderAndNoOthers) {

@@ -1,6 +1,7 @@
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "engine/ui/Label.h"
+#include "game/altbuilding/config/AltDynamicConfigs.h"
 #include "game/altbuilding/story/StoryService.h"
 #include "tests/support/GameTest.h"
 
@@ -50,7 +51,7 @@ TEST_F(StoryWindowTest, ASceneEndsAfterItsLastStep) {
 }
 
 TEST_F(StoryWindowTest, WithStoriesSwitchedOffTheirCallbacksStillRun) {
-    Get<Library>().Get<DynamicConfig>()->DisableStory = true;
+    Get<Library>().Get<DynamicConfig>()->Get(DynamicConfigKeys::DisableStory) = true;
     int calls = 0;
     for (int round = 1; round <= 2; ++round) {
         Stories().TryQueueStory({{1, 1}, "leak"}, TriggerType::Pre, true, [&] { ++calls; });

@@ -9,6 +9,7 @@
 #include "economy/IChapterProgress.h"
 #include "economy/kinds/SpinResultType.h"
 #include "game/altbuilding/model/ModelSceneService.h"
+#include "game/attack/AttackConfigs.h"
 #include "game/attack/AttackRecords.h"
 #include "game/attack/RaidService.h"
 #include "game/attack/RaidTables.h"
@@ -27,7 +28,7 @@ protected:
     int Chapter() { return Get<IChapterProgress>().GetLatestUnlockedChapterId().value_or(0); }
     void SetRow(AttackRaidValue row) {
         row.Chapter = Chapter();
-        Config().AttackRaidValues = {row};
+        Config().Get(DynamicConfigKeys::AttackRaidValues) = {row};
     }
     std::tuple<int64_t, int64_t, int64_t> Shots(bool shielded, bool doubleAttack) {
         return {Attacks.GetAttackLoot(shielded, doubleAttack, 0), Attacks.GetAttackLoot(shielded, doubleAttack, 1),
@@ -40,20 +41,20 @@ protected:
 
 TEST_F(AttackLootTest, ADoubleAttackPaysItsCoefficientInTwoShots) {
     SetRow({.AttackVictory = 1000, .AttackShielded = 250});
-    Config().DoubleAttackCoef = 0;
+    Config().Get(DynamicConfigKeys::DoubleAttackCoef) = 0;
     EXPECT_EQ(Shots(false, true), std::tuple(1000, 500, 1500));
     EXPECT_EQ(Shots(false, false), std::tuple(1000, 0, 1000));
     EXPECT_EQ(Shots(true, false), std::tuple(250, 0, 250));
-    Config().DoubleAttackCoef = 0.0009f;
+    Config().Get(DynamicConfigKeys::DoubleAttackCoef) = 0.0009f;
     EXPECT_EQ(Attacks.GetDoubleAttackMultiplier(), 1.5f);
-    Config().DoubleAttackCoef = 0.001f;
+    Config().Get(DynamicConfigKeys::DoubleAttackCoef) = 0.001f;
     EXPECT_EQ(Attacks.GetAttackLoot(false, true, -1), 1);
 
     // Another chapter's rows: the last one counts. No rows: nothing.
-    Config().AttackRaidValues = {{.Chapter = Chapter() + 10, .AttackVictory = 7},
-                                 {.Chapter = Chapter() + 11, .AttackVictory = 9}};
+    Config().Get(DynamicConfigKeys::AttackRaidValues) = {{.Chapter = Chapter() + 10, .AttackVictory = 7},
+                                                         {.Chapter = Chapter() + 11, .AttackVictory = 9}};
     EXPECT_EQ(Attacks.GetAttackLoot(false, false, -1), 9);
-    Config().AttackRaidValues.clear();
+    Config().Get(DynamicConfigKeys::AttackRaidValues).clear();
     EXPECT_EQ(Attacks.GetAttackLoot(false, false, -1), 0);
 }
 
@@ -74,7 +75,7 @@ TEST_F(AttackLootTest, ARaidPaysTheConfiguredLootInStepsOfFive) {
     Get<Library>().Get<GameStats>()->TotalSpins = 100;
     SetRow({.RaidMax = 100, .RaidMin = 100});
     EXPECT_EQ(Raids.GetFinalLoot(), 100);
-    Config().LargeVictimCoef = 0;
+    Config().Get(DynamicConfigKeys::LargeVictimCoef) = 0;
     Raids.SetLargeVictim(true);
     EXPECT_EQ(Raids.GetFinalLoot(), 150);
     EXPECT_EQ(Raids.GetRaidVictimAvailableLoot(), 150);
@@ -82,7 +83,7 @@ TEST_F(AttackLootTest, ARaidPaysTheConfiguredLootInStepsOfFive) {
     // Without the configuration the server's numbers count, reduced; nothing at all is 100.
     Raids.SetNonConfigVictim(true);
     EXPECT_EQ(Raids.GetFinalLoot(), Get<VictimProvider>().GetRaidVictimData().FinalLoot / Config().CoinReducerAmount);
-    Config().AttackRaidValues.clear();
+    Config().Get(DynamicConfigKeys::AttackRaidValues).clear();
     Raids.SetNonConfigVictim(false);
     Get<Library>().Get<Victim>()->Raid->FinalLoot = 0;
     Raids.SetLargeVictim(false);

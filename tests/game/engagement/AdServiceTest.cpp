@@ -8,6 +8,7 @@
 #include "data/profile/MeUserData.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapper.h"
+#include "game/engagement/ads/AdConfigs.h"
 #include "game/engagement/ads/watched/AdWatchedController.h"
 #include "platform/ads/DesktopAdsMediation.h"
 #include "tests/support/GameTest.h"
@@ -126,7 +127,7 @@ TEST_F(AdServiceTest, WhichVideosAreOffered) {
 
     // A limited audience's period of 30 minutes that allows no video blocks them all.
     Audiences({AudienceType::Ads, AudienceType::LimitedRewarded});
-    Config().LimitedAdsConfig = LimitedAdsConfig{30, 0};
+    Config().Get(DynamicConfigKeys::LimitedAdsConfig) = LimitedAdsConfig{30, 0};
     EXPECT_FALSE(Ads().IsAdTypeAvailable(AdType::Spinner));
     EXPECT_EQ(Get<Library>().Get<AdData>()->RewardedPeriodResetTime, ServerTime::Now().AddMinutes(30))
         << "asking rolled the period over";
@@ -136,15 +137,15 @@ TEST_F(AdServiceTest, ServerRewardsReplaceTheDefaults) {
     using testing::ElementsAre;
     EXPECT_THAT(Ads().GetRewards(AdType::Spinner),
                 ElementsAre(PlayerCurrency(CurrencyType::Energy, 10), PlayerCurrency(CurrencyType::Coins, 500)));
-    Config().AdLimitData = AdLimitData{.SlicedAdsRegular = true};
+    Config().Get(DynamicConfigKeys::AdLimitData) = AdLimitData{.SlicedAdsRegular = true};
     EXPECT_THAT(Ads().GetRewards(AdType::Spinner),
                 ElementsAre(PlayerCurrency(CurrencyType::Energy, 5), PlayerCurrency(CurrencyType::Coins, 500)));
-    Config().AdRewards = {{AdType::Spinner, {PlayerCurrency(CurrencyType::Coins, 1000)}}};
+    Config().Get(DynamicConfigKeys::AdRewards) = {{AdType::Spinner, {PlayerCurrency(CurrencyType::Coins, 1000)}}};
     EXPECT_THAT(Ads().GetRewards(AdType::Spinner), ElementsAre(PlayerCurrency(CurrencyType::Coins, 1000)));
 }
 
 TEST_F(AdServiceTest, SlicedAdsShowAPieOfTheVideosLeftAndThenTheTimeToTheReset) {
-    Config().AdLimitData = AdLimitData{.SlicedAdsRegular = true};
+    Config().Get(DynamicConfigKeys::AdLimitData) = AdLimitData{.SlicedAdsRegular = true};
     const auto percentages = [&] {
         std::vector<float> marks;
         for (const AdSliceViewData& slice : Ads().GetSliceData())
@@ -177,7 +178,7 @@ TEST_F(AdServiceTest, TheDailyCountIsResetAtTwoInTheMorningOrAfterTheSlicedCoold
     const DateTime next = DateTime::FromUnixTimestamp(Stats().NextAdsCapRefresh);
     EXPECT_EQ(next, ServerTime::Now().ToUniversalTime().Date().AddDays(1).AddHours(2));
 
-    Config().AdLimitData = AdLimitData{.SlicedAdsRegular = true};
+    Config().Get(DynamicConfigKeys::AdLimitData) = AdLimitData{.SlicedAdsRegular = true};
     Ads().SetLastRefreshData();
     EXPECT_NEAR(Stats().NextAdsCapRefresh - ServerTime::Now().ToUnixTimestamp(), 24 * 3600, 1)
         << "a cooldown of 0 is a day";

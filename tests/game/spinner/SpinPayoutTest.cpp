@@ -11,6 +11,7 @@
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinSequenceService.h"
 #include "game/spinner/SpinnerBaseService.h"
+#include "game/spinner/SpinnerConfigs.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
 #include "game/spinner/generation/SpinRewardProvider.h"
 #include "shell/settings/SpinSettings.h"
@@ -30,7 +31,7 @@ protected:
     /// The server's coins for the chapter that the player has reached.
     void SetSpinnerValues(SpinnerDataValue values) {
         values.Chapter = Get<IChapterProgress>().GetLatestUnlockedChapterId().value_or(0);
-        Config().SpinnerValues = {values};
+        Config().Get(DynamicConfigKeys::SpinnerValues) = {values};
     }
 
     void Deal(SpinData spin) { Get<SlotSpinResultDealer>().SetTest(spin, true); }

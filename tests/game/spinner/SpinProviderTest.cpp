@@ -14,6 +14,7 @@
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/SpinnerBaseService.h"
+#include "game/spinner/SpinnerConfigs.h"
 #include "game/spinner/generation/IconFestSpin.h"
 #include "game/spinner/generation/SpinRewardProvider.h"
 #include "shell/events/EventSignals.h"
@@ -112,7 +113,7 @@ TEST_F(SpinProviderTest, ABetChangeRegeneratesUnlessTheServerLocksHighBetsLate) 
     const auto pending = [&] { return Provider().GetCurrentCalcResult()->NextSpins; };
     std::vector<SpinResult> before = pending();
     Stats().TotalSpins = 70;
-    Get<Library>().Get<DynamicConfig>()->DisableSpinBetChange = true;
+    Get<Library>().Get<DynamicConfig>()->Get(DynamicConfigKeys::DisableSpinBetChange) = true;
     Get<SignalBus>().Fire(SpinBetChanged{.Index = 4});
     EXPECT_EQ(pending(), before);
     EXPECT_EQ(Events("spin-gen-free-step").size(), 1u);

@@ -92,7 +92,7 @@ TEST_F(ServerDataApplierTest, TheFeaturesTakeTheirPartsOfEachAnswer) {
     const size_t reported = Events("shop_overrides").size();
     ASSERT_TRUE(Get<ServerDataApplier>().InitializeFull(FromJson<ProfileDataJson>(answer), true));
 
-    const auto& teams = *Get<Box<ProfileData>>().Value()->TeamCacheData;
+    const auto& teams = *Get<Box<ProfileData>>().Value()->Part<TeamCacheData>();
     EXPECT_EQ(teams.MyTeamData->TeamId, 7);
     ASSERT_THAT(teams.OfflineTeamInvites, testing::SizeIs(1));
     EXPECT_EQ(teams.OfflineTeamInvites[0].Inviter.UserId, "u2");
@@ -131,3 +131,17 @@ TEST_F(MalformedSectionTest, IsReportedAndDoesNotHoldUpLoading) {
 }
 
 } // namespace
+
+// The features' blocks each give their own figure to the report of a loaded config, in the order of their names.
+TEST_F(ServerDataApplierTest, ALoadedConfigIsReportedWithTheFiguresOfItsBlocks) {
+    const Json answer = Json::Parse(R"({"UserId": "u1", "ProfileData": {"SerializedAt": 4000000000},
+        "DynamicConfig": {"AltTaskCosts": [{"Cost": {"Type": 45, "Count": 2}}, {"Cost": {"Type": 45, "Count": 3}}],
+                          "AttackRaidValues": [{"AttackVictory": 1, "AttackShielded": 2, "RaidMax": 3, "RaidMin": 4},
+                                               {"RaidMax": 9223372036854775807, "RaidMin": 1}],
+                          "SpinnerValues": [{"LC1": 1, "SC3": 2}]}})");
+    ASSERT_TRUE(Get<ServerDataApplier>().InitializeFull(FromJson<ProfileDataJson>(answer), true));
+
+    ASSERT_FALSE(Events("dynamic-config-loaded").empty());
+    EXPECT_EQ(Events("dynamic-config-loaded").back().ToText(),
+              R"({"AltTasksCostSum":5,"AttackRaidValuesTotal":9223372036854775807,"SpinnerValuesTotal":3})");
+}

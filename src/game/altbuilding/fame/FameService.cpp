@@ -47,7 +47,7 @@ void FameService::Initialize() {
 Async<> FameService::ReportPeriodically() {
     co_await Delay(5);
     while (true) {
-        if (const auto profile = _library->Get<ProfileData>(); profile && profile->TolCache)
+        if (_library->Get<ProfileData>())
             TrySendFameToServer();
         co_await Delay(FameRefreshSeconds);
     }

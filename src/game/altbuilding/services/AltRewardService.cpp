@@ -5,6 +5,7 @@
 #include "economy/telemetry/EventQueueEvents.h"
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSignals.h"
+#include "game/altbuilding/config/AltDynamicConfigs.h"
 #include "game/altbuilding/services/AltTaskService.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -31,8 +32,8 @@ void AltRewardService::CacheBonusRewards() {
     _bonusRewards.clear();
     for (const auto& row : rows)
         for (PlayerCurrency& reward : _bonusRewards[row->ChapterId].emplace_back(*row).Rewards)
-            if (reward.Type == CurrencyType::Energy && config && config->AltBonusBarSpins > 0)
-                reward.Count = config->AltBonusBarSpins;
+            if (reward.Type == CurrencyType::Energy && config && config->Get(DynamicConfigKeys::AltBonusBarSpins) > 0)
+                reward.Count = config->Get(DynamicConfigKeys::AltBonusBarSpins);
 }
 
 void AltRewardService::OnSubtaskCompleted() {

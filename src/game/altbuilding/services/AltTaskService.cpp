@@ -11,6 +11,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/altbuilding/AltBuildingSettings.h"
 #include "game/altbuilding/AltBuildingSignals.h"
+#include "game/altbuilding/config/AltDynamicConfigs.h"
 #include "game/altbuilding/fame/FameService.h"
 #include "net/attribution/SonderTelemetryService.h"
 #include "net/telemetry/EventQueue.h"
@@ -29,7 +30,7 @@ void AltTaskService::OnLoadCompleted() {
     if (GetAllTasksForDebug().empty())
         _eventQueue->Enqueue("out-of-task-error", "Games started with 0 tasks");
     const auto config = _library->Get<DynamicConfig>();
-    _taskDynamicConfigs = config ? config->AltTaskCosts : std::vector<AltTaskCostConfig>();
+    _taskDynamicConfigs = config ? config->Get(DynamicConfigKeys::AltTaskCosts) : std::vector<AltTaskCostConfig>();
 }
 
 std::shared_ptr<AltTaskData> AltTaskService::GetTask(const TaskAddress& task) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/configs/DynamicConfig.h"
+#include "game/altbuilding/config/AltDynamicConfigs.h"
 #include "game/altbuilding/services/AltTaskCompletion.h"
 #include "game/altbuilding/services/ChapterService.h"
 #include "shell/footer/FooterSources.h"

@@ -1,6 +1,7 @@
 #include "data/Library.h"
 #include "economy/PlayerCurrencyService.h"
 #include "game/altbuilding/AltBuildingSettings.h"
+#include "game/altbuilding/config/AltDynamicConfigs.h"
 #include "game/altbuilding/services/AltTaskService.h"
 
 #include <algorithm>
@@ -250,7 +251,7 @@ bool AltTaskService::CanAffordNextTaskOrGroup() const {
 
 float AltTaskService::GetMultipleTaskCostMultiplier() const {
     const auto config = _library->Get<DynamicConfig>();
-    return config ? static_cast<float>(config->MultipleTaskCost) / 100 + 1 : 1;
+    return config ? static_cast<float>(config->Get(DynamicConfigKeys::MultipleTaskCost)) / 100 + 1 : 1;
 }
 
 int AltTaskService::GetTaskNotificationCount(int chapter) const {

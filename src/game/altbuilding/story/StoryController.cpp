@@ -6,6 +6,7 @@
 #include "data/profile/MeUserData.h"
 #include "engine/base/Log.h"
 #include "engine/text/RichText.h"
+#include "game/altbuilding/config/AltDynamicConfigs.h"
 #include "game/altbuilding/screen/AltBuildingController.h"
 #include "game/altbuilding/services/AltRewardService.h"
 #include "game/altbuilding/services/ChapterService.h"
@@ -88,7 +89,7 @@ void StoryController::Begin() {
         Log::Error("Tried to open StoryController, didn't have dialog");
         return CloseView();
     }
-    if (const auto config = _library->Get<DynamicConfig>(); config && config->DisableStory)
+    if (const auto config = _library->Get<DynamicConfig>(); config && config->Get(DynamicConfigKeys::DisableStory))
         return CloseView();
     _signal->Fire(HideUiSignal{.Hide = true, .Everything = true});
     ShowStep();

@@ -28,6 +28,7 @@
 #include "game/boardgame/BoardGameSignals.h"
 #include "game/boardgame/window/BoardGameWindow.h"
 #include "game/collectibles/chests/ChestSignals.h"
+#include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "game/engagement/ads/buttons/AdController.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinBetSignals.h"
@@ -172,7 +173,7 @@ BadgeOpenType BoardGameController::TryAddPopupFromBadge(UiBlueprintType type, co
     return _service->TryAddPopupFromBadge(type, parameters);
 }
 
-AdButtonView* BoardGameController::GetAdView() const {
+UIViewBase* BoardGameController::GetAdView() const {
     const auto* window = Window ? dynamic_cast<const BoardGameWindow*>(Window.Get()) : nullptr;
     return window ? &window->AdView() : nullptr;
 }

@@ -75,7 +75,7 @@ public:
     bool IsSpinning() const override { return !IsIdleState(); }
     BadgeOpenType TryAddPopupFromBadge(UiBlueprintType type, const std::any& parameters) override;
     SpinResultType LastTripleResult() const override;
-    AdButtonView* GetAdView() const override;
+    UIViewBase* GetAdView() const override;
 
     // The presses of the roll button.
     void RollDice(bool press);

@@ -17,6 +17,7 @@
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
 #include "events/core/TlEventDescriptor.h"
+#include "game/engagement/ads/AdConfigs.h"
 #include "game/engagement/ads/AdService.h"
 #include "game/village/UnitUpgradeService.h"
 #include "net/config/ConfigService.h"
@@ -54,7 +55,7 @@ int AdService::GetAdLimit() const {
         return DefaultRegularAdLimit;
     }
     const auto config = _data->Get<DynamicConfig>();
-    const auto& limits = config ? config->AdLimitData : std::nullopt;
+    const auto& limits = config ? config->Get(DynamicConfigKeys::AdLimitData) : std::nullopt;
     const int regular = limits && limits->RegularCap >= 1 ? limits->RegularCap : DefaultRegularAdLimit;
     const int buyer = limits && limits->BuyerCap >= 1 ? limits->BuyerCap : DefaultBuyerAdLimit;
     return IsUserBuyer() ? buyer : regular;
@@ -70,15 +71,17 @@ bool AdService::LimitReached(std::string_view) const {
 
 int AdService::PeriodMinutes() const {
     const auto config = _data->Get<DynamicConfig>();
-    if (config && config->LimitedAdsConfig && config->LimitedAdsConfig->LimitedAdsPeriodLenghtMinutes >= 1)
-        return config->LimitedAdsConfig->LimitedAdsPeriodLenghtMinutes;
+    if (config && config->Get(DynamicConfigKeys::LimitedAdsConfig) &&
+        config->Get(DynamicConfigKeys::LimitedAdsConfig)->LimitedAdsPeriodLenghtMinutes >= 1)
+        return config->Get(DynamicConfigKeys::LimitedAdsConfig)->LimitedAdsPeriodLenghtMinutes;
     return _settings->RewardedSettings.LimitedAdsPeriodLenghtMinutes;
 }
 
 int AdService::PeriodLimit() const {
     const auto config = _data->Get<DynamicConfig>();
-    if (config && config->LimitedAdsConfig && config->LimitedAdsConfig->LimitedAdsPeriodLenghtMinutes >= 1)
-        return config->LimitedAdsConfig->LimitedAdsPerPeriod;
+    if (config && config->Get(DynamicConfigKeys::LimitedAdsConfig) &&
+        config->Get(DynamicConfigKeys::LimitedAdsConfig)->LimitedAdsPeriodLenghtMinutes >= 1)
+        return config->Get(DynamicConfigKeys::LimitedAdsConfig)->LimitedAdsPerPeriod;
     return _settings->RewardedSettings.LimitedAdsPerPeriod;
 }
 
@@ -226,7 +229,7 @@ void AdService::SetLastRefreshData() {
     DateTime next;
     if (ShouldShowSlicedAds()) {
         const auto config = _data->Get<DynamicConfig>();
-        const auto& limits = config->AdLimitData;
+        const auto& limits = config->Get(DynamicConfigKeys::AdLimitData);
         int cooldown = IsUserBuyer() ? limits->CooldownInMinBuyer : limits->CooldownInMinRegular;
         if (cooldown == 0)
             cooldown = MinutesInDay;
@@ -241,15 +244,17 @@ void AdService::SetLastRefreshData() {
 
 bool AdService::ShouldShowSlicedAds() const {
     const auto config = _data->Get<DynamicConfig>();
-    return config && config->AdLimitData &&
-           (config->AdLimitData->SlicedAdsBuyer || config->AdLimitData->SlicedAdsRegular);
+    return config && config->Get(DynamicConfigKeys::AdLimitData) &&
+           (config->Get(DynamicConfigKeys::AdLimitData)->SlicedAdsBuyer ||
+            config->Get(DynamicConfigKeys::AdLimitData)->SlicedAdsRegular);
 }
 
 bool AdService::AbleToShowSlicedAds() const {
     const auto config = _data->Get<DynamicConfig>();
-    if (!config || !config->AdLimitData)
+    if (!config || !config->Get(DynamicConfigKeys::AdLimitData))
         return false;
-    return IsUserBuyer() ? config->AdLimitData->SlicedAdsBuyer : config->AdLimitData->SlicedAdsRegular;
+    return IsUserBuyer() ? config->Get(DynamicConfigKeys::AdLimitData)->SlicedAdsBuyer
+                         : config->Get(DynamicConfigKeys::AdLimitData)->SlicedAdsRegular;
 }
 
 int AdService::GetSlicedAdLimit() const {
@@ -258,9 +263,9 @@ int AdService::GetSlicedAdLimit() const {
         return DefaultSlicedRegularAdLimit;
     }
     const auto config = _data->Get<DynamicConfig>();
-    if (!config || !config->AdLimitData)
+    if (!config || !config->Get(DynamicConfigKeys::AdLimitData))
         return DefaultSlicedRegularAdLimit;
-    const AdLimitData& limits = *config->AdLimitData;
+    const AdLimitData& limits = *config->Get(DynamicConfigKeys::AdLimitData);
     const int regular = limits.SlicedRegularCap >= 1 ? limits.SlicedRegularCap : DefaultSlicedRegularAdLimit;
     const int buyer = limits.SlicedBuyerCap >= 1 ? limits.SlicedBuyerCap : DefaultSlicedBuyerAdLimit;
     if (!IsUserBuyer())
@@ -374,8 +379,8 @@ std::vector<PlayerCurrency> AdService::GetRewards(std::string_view type) const {
     };
     std::vector<PlayerCurrency> defaults = GetDefaultRewards(type);
     if (const auto config = _data->Get<DynamicConfig>()) {
-        const auto entry = std::ranges::find(config->AdRewards, type, &AdRewards::AdType);
-        if (entry != config->AdRewards.end())
+        const auto entry = std::ranges::find(config->Get(DynamicConfigKeys::AdRewards), type, &AdRewards::AdType);
+        if (entry != config->Get(DynamicConfigKeys::AdRewards).end())
             return adjust(entry->Rewards);
     }
     const auto upgrades = _data->Get<Upgrades>();

@@ -7,4 +7,4 @@ JSON_FIELDS(DailyMissionProgress, MissionType, DifficultyType, PrizeAmount, Priz
             Started, Finished, Spot, Seen, NotificationSeen)
 JSON_FIELDS(DailyMissionsCache, Created, InProgress, NumCompleted)
 
-REGISTER_PROFILE_PART(240, ProfileParts::Record("DailyMissionsCache", &ProfileData::DailyMissionsCache));
+REGISTER_PROFILE_PART(240, ProfileParts::Record<DailyMissionsCache>("DailyMissionsCache"));

@@ -154,7 +154,7 @@ public:
     bool IsPointerDisabled() const override;
     bool IsAutoSpinTipEnabled();
     void ShowBetInfoBubble(bool specialCase) override;
-    AdButtonView* GetAdView() const override;
+    UIViewBase* GetAdView() const override;
     const SpinnerWindowViewData& State() const { return _state; }
 
     // The event panels.

@@ -25,6 +25,7 @@
 #include "game/attack/RaidService.h"
 #include "game/attack/VictimProvider.h"
 #include "game/boardgame/BoardGameEventService.h"
+#include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "game/spinner/SpinBetService.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/controller/SpinnerController.h"
@@ -194,7 +195,7 @@ Async<> SpinnerController::EndSuperBetInfo() {
     _showingSuperBetInfo = false;
 }
 
-AdButtonView* SpinnerController::GetAdView() const {
+UIViewBase* SpinnerController::GetAdView() const {
     return Window ? WindowAs<SpinnerWindow>().GetAdView() : nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "events/core/EventService.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinBetSignals.h"
+#include "game/spinner/SpinnerConfigs.h"
 #include "game/spinner/generation/DynamicSpinState.h"
 #include "game/spinner/generation/SpinGeneratorNew.h"
 #include "game/spinner/generation/SpinRewardProvider.h"
@@ -85,7 +86,9 @@ bool SpinProvider::Recalculate() {
     if (!request)
         return false;
     if (const auto config = _data->Get<DynamicConfig>())
-        _generator->SetMaxBatchSizes(config->MaxBatchPaid, config->MaxBatchFree, config->OffensiveSpinsEnabled);
+        _generator->SetMaxBatchSizes(config->Get(DynamicConfigKeys::MaxBatchPaid),
+                                     config->Get(DynamicConfigKeys::MaxBatchFree),
+                                     config->Get(DynamicConfigKeys::OffensiveSpinsEnabled));
     auto calc = _generator->Generate(request->Request);
     if (!calc)
         return false;
@@ -597,7 +600,7 @@ void SpinProvider::OnSpinBetChanged(const SpinBetChanged& signal) {
     const auto stats = Stats();
     if (stats && stats->TotalSpins >= BetLockSpins && signal.Index > BetLockIndex) {
         const auto config = _data->Get<DynamicConfig>();
-        if (config && config->DisableSpinBetChange)
+        if (config && config->Get(DynamicConfigKeys::DisableSpinBetChange))
             return;
     }
     DiscardAndRecalculate();

@@ -15,6 +15,7 @@
 #include "game/attack/RaidService.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinnerBaseService.h"
+#include "game/spinner/SpinnerConfigs.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
 #include "net/config/ConfigService.h"
 

@@ -10,6 +10,7 @@
 #include "economy/rewards/RewardService.h"
 #include "engine/di/Service.h"
 #include "events/core/EventService.h"
+#include "social/friends/invites/InviteConfigs.h"
 #include "social/friends/invites/InviteRecords.h"
 #include "social/friends/social/SocialService.h"
 #include "ui/localization/Localization.h"
@@ -80,7 +81,7 @@ std::vector<PlayerCurrency>
 InviteFriendsService::GetSuperInviteRewards(bool firstFriend,
                                             const std::shared_ptr<SuperInviteRewardData>& settings) const {
     const auto config = _library->Get<DynamicConfig>();
-    const auto& dynamic = config ? config->InviteRewards : std::nullopt;
+    const auto& dynamic = config ? config->Get(DynamicConfigKeys::InviteRewards) : std::nullopt;
     std::vector<PlayerCurrency> source;
     if (dynamic && !dynamic->FirstFriend.empty() && !dynamic->SecondFriend.empty())
         source = firstFriend ? dynamic->FirstFriend : dynamic->SecondFriend;

@@ -39,4 +39,4 @@ std::vector<PlayerCurrency> InviteRewardData::Default() {
 JSON_FIELDS(InviteFriendsInfo::InvitedFriendInfo, FbId)
 JSON_FIELDS(InviteFriendsInfo, FbId, Reason, Invites)
 
-REGISTER_PROFILE_PART(220, ProfileParts::Record("InviteFriendsReward", &ProfileData::InviteFriendsRewardData));
+REGISTER_PROFILE_PART(220, ProfileParts::Record<InviteFriendsRewardData>("InviteFriendsReward"));

@@ -33,6 +33,7 @@
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsData.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/bingo/BingoConfigs.h"
 #include "social/teams/bingo/BingoSignals.h"
 #include "social/teams/chest/TeamEventService.h"
 #include "social/teams/tournament/TeamTournamentService.h"
@@ -718,10 +719,13 @@ BingoEventService::CallResult BingoEventService::CallWithTokens(int bet) {
 bool BingoEventService::GetBingoRewardConfig(std::optional<int> chapterId, int64_t& coins) const {
     coins = 0;
     const auto config = _library->Get<DynamicConfig>();
-    if (!config || config->BingoRewards.empty())
+    if (!config || config->Get(DynamicConfigKeys::BingoRewards).empty())
         return false;
-    const auto found = std::ranges::find(config->BingoRewards, chapterId.value_or(-1), &BingoEventReward::Chapter);
-    coins = found != config->BingoRewards.end() ? found->Coins : config->BingoRewards.back().Coins;
+    const auto found = std::ranges::find(config->Get(DynamicConfigKeys::BingoRewards), chapterId.value_or(-1),
+                                         &BingoEventReward::Chapter);
+    coins = found != config->Get(DynamicConfigKeys::BingoRewards).end()
+                ? found->Coins
+                : config->Get(DynamicConfigKeys::BingoRewards).back().Coins;
     return true;
 }
 

@@ -23,5 +23,4 @@ EventData TeamEventChestEventData::Deserialize(const Json& json) {
     return record;
 }
 
-REGISTER_PROFILE_PART(100,
-                      ProfileParts::NotInLibrary(ProfileParts::Record("TeamEventCache", &ProfileData::TeamEventCache)));
+REGISTER_PROFILE_PART(100, ProfileParts::NotInLibrary(ProfileParts::Record<TeamEventCache>("TeamEventCache")));

@@ -66,9 +66,9 @@ std::shared_ptr<TeamEventCache> TeamEventService::Cache() const {
     const auto profile = GetProfileData();
     if (!profile)
         return nullptr;
-    if (!profile->TeamEventCache)
-        profile->TeamEventCache = std::make_shared<TeamEventCache>();
-    return profile->TeamEventCache;
+    if (!profile->Part<TeamEventCache>())
+        profile->SetPart(std::make_shared<TeamEventCache>());
+    return profile->Part<TeamEventCache>();
 }
 
 std::shared_ptr<EventData> TeamEventService::FindEvent(int identifier) const {
@@ -154,7 +154,7 @@ bool TeamEventService::TeamEventRequirmentsMet(const TeamEventData& record) cons
         return false;
     if (profile->GameStats->TotalSpins < _eventConfig->GetUnlockSpins(record.Type))
         return false;
-    const auto team = profile->TeamCacheData;
+    const auto team = profile->Part<TeamCacheData>();
     return record.Type == TlEventType::TeamChest && team && team->IsInTeam() && record.CollectedRewardIndex < 1;
 }
 

@@ -8,6 +8,7 @@
 #include "data/records/UserData.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/IChapterProgress.h"
+#include "game/attack/AttackConfigs.h"
 #include "game/attack/RaidService.h"
 #include "game/attack/popups/RaidCongratsController.h"
 #include "server/Backend.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Get<Library>().Get<GameStats>()->TotalSpins = 100;
-        Get<Library>().Get<DynamicConfig>()->AttackRaidValues = {
+        Get<Library>().Get<DynamicConfig>()->Get(DynamicConfigKeys::AttackRaidValues) = {
             {.Chapter = Get<IChapterProgress>().GetLatestUnlockedChapterId().value_or(0),
              .RaidMax = 100,
              .RaidMin = 100}};

@@ -7,6 +7,7 @@
 #include "data/records/Victim.h"
 #include "economy/IChapterProgress.h"
 #include "engine/di/SignalBus.h"
+#include "game/attack/AttackConfigs.h"
 #include "game/attack/popups/AttackCongratsController.h"
 #include "game/attack/slingshot/AttackHolderView.h"
 #include "shell/animations/AllScreenAnimationsController.h"
@@ -26,10 +27,11 @@ protected:
     void Configure() {
         Get<Library>().Get<GameStats>()->TotalSpins = 100;
         auto& config = *Get<Library>().Get<DynamicConfig>();
-        config.AttackRaidValues = {{.Chapter = Get<IChapterProgress>().GetLatestUnlockedChapterId().value_or(0),
-                                    .AttackVictory = 1000,
-                                    .AttackShielded = 300}};
-        config.DoubleAttackCoef = 0;
+        config.Get(DynamicConfigKeys::AttackRaidValues) = {
+            {.Chapter = Get<IChapterProgress>().GetLatestUnlockedChapterId().value_or(0),
+             .AttackVictory = 1000,
+             .AttackShielded = 300}};
+        config.Get(DynamicConfigKeys::DoubleAttackCoef) = 0;
         Device().Server().ForgetRequests();
     }
 

@@ -6,6 +6,7 @@
 #include "data/currency/Currencies.h"
 #include "data/profile/BoardGameEventCache.h"
 #include "economy/PlayerCurrencyService.h"
+#include "game/boardgame/BoardGameConfigs.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "tests/support/GameTest.h"
@@ -99,7 +100,7 @@ TEST_F(BoardGameServiceTest, CoinPacksPayMoreWithEachPackCollectedOnTheBoard) {
 
 TEST_F(BoardGameServiceTest, RollsRefillByTheIntervalUpToTheMaximum) {
     auto& config = *Get<Library>().Get<DynamicConfig>();
-    config.BoardGameConfig = BoardGameConfig{.RollRefillTime = 30, .RollRefillMax = 5};
+    config.Get(DynamicConfigKeys::BoardGameConfig) = BoardGameConfig{.RollRefillTime = 30, .RollRefillMax = 5};
     const DateTime start = ServerTime::Now().AddMinutes(-70);
     Wallet().Rolls = 2;
     Wallet().RollsLastUpdate = start;

@@ -95,9 +95,9 @@ void AdWindow::SetState(const ViewData& state) {
     if (!coinVideoRegularButton)
         coinVideoRegularButton = _tasksController->GetAdView();
     if (!spinVideoRegularButtonMain) {
-        spinVideoRegularButtonMain = _configManifestService->InGroup(BoardGameGroup)
-                                         ? _boardGameController->GetAdView()
-                                         : _mainMechanicService->GetAdView();
+        spinVideoRegularButtonMain = dynamic_cast<AdButtonView*>(_configManifestService->InGroup(BoardGameGroup)
+                                                                     ? _boardGameController->GetAdView()
+                                                                     : _mainMechanicService->GetAdView());
     }
     if (!spinVideoRegularButtonBuild)
         spinVideoRegularButtonBuild = _altBuildingController->GetAdView();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/configs/DynamicConfigKey.h"
+
+#include <cstdint>
+#include <vector>
+
+class JsonMapper;
+
+struct AttackRaidValue {
+    int Chapter = 0;
+    int64_t AttackVictory = 0;
+    int64_t AttackShielded = 0;
+    int64_t RaidMax = 0;
+    int64_t RaidMin = 0;
+
+    void Map(JsonMapper& m);
+};
+
+/// The attacks' and raids' blocks of the dynamic settings.
+namespace DynamicConfigKeys {
+inline constexpr DynamicConfigKey<std::vector<AttackRaidValue>> AttackRaidValues{"AttackRaidValues"};
+inline constexpr DynamicConfigKey<float> LargeVictimCoef{"LargeVictimCoef"};
+inline constexpr DynamicConfigKey<float> DoubleAttackCoef{"DoubleAttackCoef"};
+} // namespace DynamicConfigKeys
