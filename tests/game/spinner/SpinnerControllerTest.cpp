@@ -5,6 +5,8 @@
 #include "data/profile/UnclaimedToolboxCache.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
+#include "economy/signals/SpinSignals.h"
+#include "engine/base/Faults.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "game/spinner/SlotSpinResultDealer.h"
@@ -179,6 +181,35 @@ TEST_F(SpinnerControllerTest, AnAutomaticSpinThatCannotStartFreesTheLockAndStops
     EXPECT_FALSE(Machine().AutoSpin());
     EXPECT_EQ(Reels(), ReelSpinState::Idle);
     EXPECT_TRUE(Events("spin").empty());
+}
+
+TEST_F(SpinnerControllerTest, ASpinCountsTowardsTheAttributionMilestonesAndIsNoTelemetryEventOfItsOwn) {
+    Wallet().Energy = 20;
+    Stats().TotalSpins = 59;
+    Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, Energy, Raid}), true);
+    OpenIdle();
+    Tap("Spinner/SpinButton");
+    ASSERT_TRUE(RunUntil([&] { return !Events("spin").empty(); }, 10));
+    const auto reports = Events("adjust-reporting");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].TryString().starts_with("totalspins_60")) << reports[0].TryString();
+    EXPECT_TRUE(Events("totalspins").empty());
+}
+
+TEST_F(SpinnerControllerTest, AFailingReceiverOfTheSpinLeavesTheChecksFreeAndReportsAnEmptySpin) {
+    Wallet().Energy = 20;
+    Get<SlotSpinResultDealer>().SetTest(Spin({Raid, Raid, Raid}), true);
+    OpenIdle();
+    int faults = 0;
+    const Faults::Scope expected([&](std::string_view) { ++faults; }, Faults::Scope::Exclusive);
+    Get<SignalBus>().Subscribe<SpinExecuted>(this, [] { throw std::runtime_error("a receiver failed"); });
+    Tap("Spinner/SpinButton");
+    EXPECT_FALSE(Machine().IsIdleState()) << "a raid's spin holds the checks until its raid returns";
+    ASSERT_TRUE(RunUntil([&] { return !Events("empty-spin").empty(); }, 10));
+    EXPECT_EQ(Events("empty-spin")[0].TryString(), "current spin empty");
+    EXPECT_TRUE(Machine().IsIdleState());
+    EXPECT_EQ(faults, 1);
+    Get<SignalBus>().Unsubscribe<SpinExecuted>(this);
 }
 
 /// The slot machine while the building event runs.

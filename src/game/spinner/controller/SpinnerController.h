@@ -52,6 +52,7 @@ class RealtimeTournamentService;
 class SettingsService;
 class SlotSpinResultDealer;
 class SocialInfoController;
+class SonderTelemetryService;
 class SpecialOfferService;
 class SpinBetService;
 class SurpriseBalloonController;
@@ -247,6 +248,7 @@ private:
     Inject<ToolboxService> _toolboxes;
     Inject<AltTutorial> _tutorial;
     Inject<FrenzyService> _frenzy;
+    Inject<SonderTelemetryService> _attribution;
 
     SpinnerWindowViewData _state;
     bool _wasLastSpinFestivalAndCoins = false;
