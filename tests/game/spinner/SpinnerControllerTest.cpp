@@ -3,12 +3,15 @@
 #include "data/GameStats.h"
 #include "data/profile/PyramidData.h"
 #include "data/profile/UnclaimedToolboxCache.h"
+#include "data/records/Victim.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
+#include "economy/experience/PlayerExperienceService.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "game/attack/VictimProvider.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/controller/SpinnerControllerBase.h"
@@ -210,6 +213,18 @@ TEST_F(SpinnerControllerTest, AFailingReceiverOfTheSpinLeavesTheChecksFreeAndRep
     EXPECT_TRUE(Machine().IsIdleState());
     EXPECT_EQ(faults, 1);
     Get<SignalBus>().Unsubscribe<SpinExecuted>(this);
+}
+
+TEST_F(SpinnerControllerTest, TheVictimBesideTheReelsShowsTheirPlayerLevel) {
+    OpenIdle();
+    const RaidData& raid = Get<VictimProvider>().GetRaidVictimData();
+    ASSERT_TRUE(raid.User);
+    const PlayerExperienceService::Row third = Get<PlayerExperienceService>().GetExperienceDataByLevel(3);
+    ASSERT_TRUE(third);
+    raid.User->PlayerExperience = third->Experience;
+    Frames(2);
+    EXPECT_EQ(Machine().State().VictimData.PlayerNameData.Level, 3);
+    EXPECT_EQ(Machine().State().VictimData.PlayerNameData.Name, raid.User->GetName());
 }
 
 /// The slot machine while the building event runs.

@@ -183,6 +183,7 @@ private:
     bool HasFocus() const override;
     bool AutoPlayOn() const override { return AutoSpin(); }
     VictimViewData& VictimState() override { return _state.VictimData; }
+    int VictimPlayerLevel(const UserData& victim) const override;
     SpinnerBetChangeNotificationViewData& BetChangeNotice() override { return *_state.SpinBetChangeNotification; }
     void RunChecks() override {
         std::string dropped;
