@@ -505,7 +505,8 @@ SpinResultType CardsController::GetTripleResult() const {
 
 bool CardsController::CanAutomate(IAutomationStrategy&) {
     const auto wallet = _data->Get<Currencies>();
-    return IsOpen() && _sectionsState->ScrollState.Spinner >= 0.99 && wallet && wallet->Energy > Bet();
+    // Only on the dealer's own section, once it has scrolled fully into view.
+    return IsOpen() && _sectionsState->InView(SectionIndex::MainMechanic) >= 0.99 && wallet && wallet->Energy > Bet();
 }
 
 std::unique_ptr<IAutomationAction> CardsController::Automate(IAutomationStrategy&) {

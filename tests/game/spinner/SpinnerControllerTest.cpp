@@ -21,6 +21,7 @@
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/sections/SwipeService.h"
 #include "tests/game/spinner/SpinnerFixture.h"
+#include "ui/automation/IAutomation.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
@@ -225,6 +226,22 @@ TEST_F(SpinnerControllerTest, TheVictimBesideTheReelsShowsTheirPlayerLevel) {
     Frames(2);
     EXPECT_EQ(Machine().State().VictimData.PlayerNameData.Level, 3);
     EXPECT_EQ(Machine().State().VictimData.PlayerNameData.Name, raid.User->GetName());
+}
+
+TEST_F(SpinnerControllerTest, AutomatedPlaySpinsWhileTheMachinesSectionIsInViewAndNotBesideIt) {
+    Wallet().Energy = 20;
+    Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, Energy, Raid}), true);
+    OpenIdle();
+    IAutomationStrategy strategy;
+    ASSERT_TRUE(Machine().CanAutomate(strategy));
+    const auto press = Machine().Automate(strategy);
+    ASSERT_TRUE(press);
+    Async<> pressing = press->Execute();
+    EXPECT_TRUE(RunUntil([&] { return Wallet().Energy < 20; }, 10)) << "the automated press spun nothing";
+
+    Get<UiOrchestrator>().GoToSection(SectionIndex::AltBuilding);
+    ASSERT_TRUE(RunUntil([&] { return Get<SectionsState>().InView(SectionIndex::MainMechanic) < 0.01; }, 5));
+    EXPECT_FALSE(Machine().CanAutomate(strategy));
 }
 
 /// The slot machine while the building event runs.

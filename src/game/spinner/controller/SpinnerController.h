@@ -76,6 +76,7 @@ struct RaidingSignal;
 struct ShowNewBetsAvailableInfoSignal;
 struct SpinAnimationSignal;
 struct SpinSettings;
+struct SectionsState;
 struct SwipeService;
 struct TokenRewardData;
 struct SpinnerBetButtonViewData;
@@ -250,6 +251,7 @@ private:
     Inject<AltTutorial> _tutorial;
     Inject<FrenzyService> _frenzy;
     Inject<SonderTelemetryService> _attribution;
+    Inject<SectionsState> _sectionsState;
 
     SpinnerWindowViewData _state;
     bool _wasLastSpinFestivalAndCoins = false;

@@ -208,8 +208,9 @@ AdButtonView* SpinnerController::GetAdView() const {
 // The development build's automatic player.
 
 bool SpinnerController::CanAutomate(IAutomationStrategy&) {
+    // Only on the machine's own section, once it has scrolled fully into view.
     const auto wallet = _data->Get<Currencies>();
-    return IsOpen() && wallet && wallet->Energy >= Bet();
+    return IsOpen() && _sectionsState->InView(SectionIndex::MainMechanic) >= 0.99 && wallet && wallet->Energy >= Bet();
 }
 
 std::unique_ptr<IAutomationAction> SpinnerController::Automate(IAutomationStrategy&) {

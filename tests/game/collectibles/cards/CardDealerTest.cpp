@@ -13,6 +13,7 @@
 #include "game/spinner/SpinBetService.h"
 #include "shell/signals/OffenseSignals.h"
 #include "tests/game/collectibles/cards/CardFixture.h"
+#include "ui/automation/IAutomation.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
@@ -139,6 +140,26 @@ TEST_F(CardDealerTest, AutoDealDealsAgainWithoutTapsUntilItIsSwitchedOff) {
     const int stopped = stats.TotalSpins;
     Seconds(3);
     EXPECT_EQ(stats.TotalSpins, stopped);
+}
+
+TEST_F(CardDealerTest, AutomatedPlayDealsWhileTheDealersSectionIsInViewAndNotBesideIt) {
+    Wallet().SpinBetIndex = 0;
+    Wallet().Energy = 50;
+    Deal(Spin({SmallCoins, None, None}));
+    OpenDealt();
+    ASSERT_TRUE(RunUntil([&] { return Get<SectionsState>().InView(SectionIndex::MainMechanic) >= 0.99; }, 5));
+    const int spins = Get<Library>().Get<GameStats>()->TotalSpins;
+    IAutomationStrategy strategy;
+    ASSERT_TRUE(Dealer().CanAutomate(strategy));
+    const auto press = Dealer().Automate(strategy);
+    ASSERT_TRUE(press);
+    Async<> pressing = press->Execute();
+    EXPECT_TRUE(RunUntil([&] { return Get<Library>().Get<GameStats>()->TotalSpins > spins; }, 10))
+        << "the automated press dealt nothing";
+
+    Get<UiOrchestrator>().GoToSection(SectionIndex::AltBuilding);
+    ASSERT_TRUE(RunUntil([&] { return Get<SectionsState>().InView(SectionIndex::MainMechanic) < 0.01; }, 5));
+    EXPECT_FALSE(Dealer().CanAutomate(strategy));
 }
 
 TEST_F(CardDealerTest, RunningOutIsCountedEachTimeAndNothingIsDealt) {
