@@ -31,6 +31,7 @@
 #include "game/spinner/SpinnerBaseService.h"
 #include "game/spinner/reels/ReelContentService.h"
 #include "game/tutorial/scripted/Tutorial.h"
+#include "game/village/screen/VillageController.h"
 #include "net/attribution/SonderTelemetryService.h"
 #include "net/config/ConfigService.h"
 #include "net/telemetry/EventQueue.h"
@@ -333,8 +334,8 @@ void CardsController::AfterCustomAnimationDone(const CustomAnimationDoneSignal&)
 }
 
 void CardsController::AfterAttackSplashDone(const SpinAnimationAttackSplashDone&) {
-    // The attack's own screen is shown over another player's village.
-    if (_lastTripleResult == Attack || _lastTripleResult == DoubleAttack)
+    // The attack's music plays while another player's village is shown.
+    if (_villageScreen->IsRemoteVillage())
         _audio->PlayTheme("AttackTheme");
 }
 
