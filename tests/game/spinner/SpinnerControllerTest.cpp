@@ -26,6 +26,7 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WiredWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -242,6 +243,30 @@ TEST_F(SpinnerControllerTest, AutomatedPlaySpinsWhileTheMachinesSectionIsInViewA
     Get<UiOrchestrator>().GoToSection(SectionIndex::AltBuilding);
     ASSERT_TRUE(RunUntil([&] { return Get<SectionsState>().InView(SectionIndex::MainMechanic) < 0.01; }, 5));
     EXPECT_FALSE(Machine().CanAutomate(strategy));
+}
+
+TEST_F(SpinnerControllerTest, TheEndsOfTheVictimsAndTheEventPanelsAnimationsFreeTheLock) {
+    OpenIdle();
+    InteractionMutex& mutex = Get<InteractionMutex>();
+    struct Case {
+        const char* Event;
+        std::function<void()> Animate;
+    };
+    const Case cases[] = {
+        {"VICTIM_CHANGED", [&] { mutex.Acquire("Popup-check-raid-animation", SpinnerController::MutexSeconds); }},
+        // The event's reward was collected: the panel's animation holds the lock until it has played.
+        {"EVENT ANIMATION DONE", [&] { Machine().PrimaryEventRewardCollected(); }},
+        {"EVENT_TIERED_PROGRESS_DONE",
+         [&] { mutex.Acquire("Animate-tiered-progress-bar", SpinnerController::MutexSeconds); }},
+    };
+    for (const Case& row : cases) {
+        row.Animate();
+        ASSERT_TRUE(mutex.IsLocked()) << row.Event;
+        Find("Spinner").GetComponent<AWiredWindow>()->EventDispatcher().Dispatch({{}, "", row.Event});
+        EXPECT_FALSE(mutex.IsLocked()) << row.Event;
+        mutex.Release();
+    }
+    EXPECT_EQ(Machine().State().SpinnerSimpleEventData.SimpleEventData.AnimationState, EventPanelAnimationState::None);
 }
 
 /// The slot machine while the building event runs.
