@@ -32,6 +32,7 @@
 #include "game/spinner/SpinnerBaseService.h"
 #include "game/spinner/reels/ReelContentService.h"
 #include "game/tutorial/scripted/Tutorial.h"
+#include "game/village/screen/VillageController.h"
 #include "net/attribution/SonderTelemetryService.h"
 #include "net/config/ConfigService.h"
 #include "net/telemetry/EventQueue.h"
@@ -334,8 +335,8 @@ void CardsController::AfterCustomAnimationDone(const CustomAnimationDoneSignal&)
 }
 
 void CardsController::AfterAttackSplashDone(const SpinAnimationAttackSplashDone&) {
-    // The attack's own screen is shown over another player's village.
-    if (_lastTripleResult == Attack || _lastTripleResult == DoubleAttack)
+    // The attack's music plays while another player's village is shown.
+    if (_villageScreen->IsRemoteVillage())
         _audio->PlayTheme("AttackTheme");
 }
 
@@ -506,7 +507,8 @@ SpinResultType CardsController::GetTripleResult() const {
 
 bool CardsController::CanAutomate(IAutomationStrategy&) {
     const auto wallet = _data->Get<Currencies>();
-    return IsOpen() && _sectionsState->ScrollState.Spinner >= 0.99 && wallet && wallet->Energy > Bet();
+    // Only on the dealer's own section, once it has scrolled fully into view.
+    return IsOpen() && _sectionsState->InView(SectionIndex::MainMechanic) >= 0.99 && wallet && wallet->Energy > Bet();
 }
 
 std::unique_ptr<IAutomationAction> CardsController::Automate(IAutomationStrategy&) {

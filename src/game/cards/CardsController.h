@@ -52,6 +52,7 @@ class TrophyService;
 class Tutorial;
 class UiOrchestrator;
 class VibrationController;
+class VillageController;
 class VictimProvider;
 class VipExperienceService;
 class AvatarBadgeService;
@@ -207,6 +208,7 @@ private:
     Inject<TeamTournamentService> _teamTournaments;
     Inject<RealtimeTournamentService> _realtimeTournaments;
     Inject<IVillage> _village;
+    Inject<VillageController> _villageScreen;
     Inject<ITreeOfLife> _treeOfLife;
     Inject<TrophyService> _trophies;
     Inject<SectionsState> _sectionsState;

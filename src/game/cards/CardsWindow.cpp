@@ -249,9 +249,9 @@ std::unique_ptr<IAutomationAction> CardsWindow::GetAction(std::string_view targe
         if (SceneObject* card = _cardDealView->Object().FindDeep("Card" + std::to_string(pick.Next(3)) + "/Back"))
             return std::make_unique<PressOnProp>(*card);
     }
+    // The view is the auto-deal button itself.
     if (target == "SPIN_BUTTON_LONG")
-        if (SceneObject* button = _autoDealView->Object().FindDeep("Button"))
-            return std::make_unique<PressOnProp>(*button);
+        return std::make_unique<PressOnProp>(_autoDealView->Object());
     return nullptr;
 }
 

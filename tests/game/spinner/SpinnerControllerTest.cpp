@@ -3,10 +3,15 @@
 #include "data/GameStats.h"
 #include "data/profile/PyramidData.h"
 #include "data/profile/UnclaimedToolboxCache.h"
+#include "data/records/Victim.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
+#include "economy/experience/PlayerExperienceService.h"
+#include "economy/signals/SpinSignals.h"
+#include "engine/base/Faults.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "game/attack/VictimProvider.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/controller/SpinnerControllerBase.h"
@@ -16,10 +21,12 @@
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/sections/SwipeService.h"
 #include "tests/game/spinner/SpinnerFixture.h"
+#include "ui/automation/IAutomation.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WiredWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -179,6 +186,87 @@ TEST_F(SpinnerControllerTest, AnAutomaticSpinThatCannotStartFreesTheLockAndStops
     EXPECT_FALSE(Machine().AutoSpin());
     EXPECT_EQ(Reels(), ReelSpinState::Idle);
     EXPECT_TRUE(Events("spin").empty());
+}
+
+TEST_F(SpinnerControllerTest, ASpinCountsTowardsTheAttributionMilestonesAndIsNoTelemetryEventOfItsOwn) {
+    Wallet().Energy = 20;
+    Stats().TotalSpins = 59;
+    Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, Energy, Raid}), true);
+    OpenIdle();
+    Tap("Spinner/SpinButton");
+    ASSERT_TRUE(RunUntil([&] { return !Events("spin").empty(); }, 10));
+    const auto reports = Events("adjust-reporting");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].TryString().starts_with("totalspins_60")) << reports[0].TryString();
+    EXPECT_TRUE(Events("totalspins").empty());
+}
+
+TEST_F(SpinnerControllerTest, AFailingReceiverOfTheSpinLeavesTheChecksFreeAndReportsAnEmptySpin) {
+    Wallet().Energy = 20;
+    Get<SlotSpinResultDealer>().SetTest(Spin({Raid, Raid, Raid}), true);
+    OpenIdle();
+    int faults = 0;
+    const Faults::Scope expected([&](std::string_view) { ++faults; }, Faults::Scope::Exclusive);
+    Get<SignalBus>().Subscribe<SpinExecuted>(this, [] { throw std::runtime_error("a receiver failed"); });
+    Tap("Spinner/SpinButton");
+    EXPECT_FALSE(Machine().IsIdleState()) << "a raid's spin holds the checks until its raid returns";
+    ASSERT_TRUE(RunUntil([&] { return !Events("empty-spin").empty(); }, 10));
+    EXPECT_EQ(Events("empty-spin")[0].TryString(), "current spin empty");
+    EXPECT_TRUE(Machine().IsIdleState());
+    EXPECT_EQ(faults, 1);
+    Get<SignalBus>().Unsubscribe<SpinExecuted>(this);
+}
+
+TEST_F(SpinnerControllerTest, TheVictimBesideTheReelsShowsTheirPlayerLevel) {
+    OpenIdle();
+    const RaidData& raid = Get<VictimProvider>().GetRaidVictimData();
+    ASSERT_TRUE(raid.User);
+    const PlayerExperienceService::Row third = Get<PlayerExperienceService>().GetExperienceDataByLevel(3);
+    ASSERT_TRUE(third);
+    raid.User->PlayerExperience = third->Experience;
+    Frames(2);
+    EXPECT_EQ(Machine().State().VictimData.PlayerNameData.Level, 3);
+    EXPECT_EQ(Machine().State().VictimData.PlayerNameData.Name, raid.User->GetName());
+}
+
+TEST_F(SpinnerControllerTest, AutomatedPlaySpinsWhileTheMachinesSectionIsInViewAndNotBesideIt) {
+    Wallet().Energy = 20;
+    Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, Energy, Raid}), true);
+    OpenIdle();
+    IAutomationStrategy strategy;
+    ASSERT_TRUE(Machine().CanAutomate(strategy));
+    const auto press = Machine().Automate(strategy);
+    ASSERT_TRUE(press);
+    Async<> pressing = press->Execute();
+    EXPECT_TRUE(RunUntil([&] { return Wallet().Energy < 20; }, 10)) << "the automated press spun nothing";
+
+    Get<UiOrchestrator>().GoToSection(SectionIndex::AltBuilding);
+    ASSERT_TRUE(RunUntil([&] { return Get<SectionsState>().InView(SectionIndex::MainMechanic) < 0.01; }, 5));
+    EXPECT_FALSE(Machine().CanAutomate(strategy));
+}
+
+TEST_F(SpinnerControllerTest, TheEndsOfTheVictimsAndTheEventPanelsAnimationsFreeTheLock) {
+    OpenIdle();
+    InteractionMutex& mutex = Get<InteractionMutex>();
+    struct Case {
+        const char* Event;
+        std::function<void()> Animate;
+    };
+    const Case cases[] = {
+        {"VICTIM_CHANGED", [&] { mutex.Acquire("Popup-check-raid-animation", SpinnerController::MutexSeconds); }},
+        // The event's reward was collected: the panel's animation holds the lock until it has played.
+        {"EVENT ANIMATION DONE", [&] { Machine().PrimaryEventRewardCollected(); }},
+        {"EVENT_TIERED_PROGRESS_DONE",
+         [&] { mutex.Acquire("Animate-tiered-progress-bar", SpinnerController::MutexSeconds); }},
+    };
+    for (const Case& row : cases) {
+        row.Animate();
+        ASSERT_TRUE(mutex.IsLocked()) << row.Event;
+        Find("Spinner").GetComponent<AWiredWindow>()->EventDispatcher().Dispatch({{}, "", row.Event});
+        EXPECT_FALSE(mutex.IsLocked()) << row.Event;
+        mutex.Release();
+    }
+    EXPECT_EQ(Machine().State().SpinnerSimpleEventData.SimpleEventData.AnimationState, EventPanelAnimationState::None);
 }
 
 /// The slot machine while the building event runs.

@@ -250,7 +250,7 @@ void SlotMechanic::UpdateVictim(bool animate) {
     }
     const int bet = Bet();
     shown.User = raid.User;
-    shown.PlayerNameData = {.Name = raid.User->GetName(), .Level = 0};
+    shown.PlayerNameData = {.Name = raid.User->GetName(), .Level = VictimPlayerLevel(*raid.User)};
     shown.Coins = _raids->GetRaidVictimAvailableLoot() * bet;
     shown.Win = bet;
     shown.NewOpponent = animate;

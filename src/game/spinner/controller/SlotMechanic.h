@@ -28,6 +28,7 @@ class SignalBus;
 class SpecialOfferService;
 class SpinBetService;
 class TokenRewardController;
+class UserData;
 class UiOrchestrator;
 class VictimProvider;
 class VipExperienceService;
@@ -131,6 +132,8 @@ protected:
     /// Whether automatic play keeps a badge's popup for later, and answers bets with alerts.
     virtual bool AutoPlayOn() const { return _autoSpin; }
     virtual VictimViewData& VictimState() = 0;
+    /// The level on the victim's name plate; the dealer shows none.
+    virtual int VictimPlayerLevel(const UserData& victim) const { return 0; }
     virtual SpinnerBetChangeNotificationViewData& BetChangeNotice() = 0;
     /// The checks after a spin, as a victim that stayed the same runs them.
     virtual void RunChecks() = 0;

@@ -18,6 +18,7 @@
 #include "economy/settings/SettingsService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
 #include "economy/signals/TutorialSignals.h"
+#include "engine/base/Faults.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapper.h"
@@ -32,6 +33,7 @@
 #include "game/spinner/SpinEventData.h"
 #include "game/spinner/tokenwheel/TokenRewardData.h"
 #include "game/tutorial/AltTutorial.h"
+#include "net/attribution/SonderTelemetryService.h"
 #include "net/config/ConfigService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/animations/AllScreenAnimationsController.h"
@@ -282,9 +284,13 @@ void SpinnerController::AddPrize() {
     const int shields = GetCurrentSpinShieldAmount();
     _currenciesEvents->ScheduleSpinShieldPrize(shields);
 
-    if (spin.Reels.size() == 3)
+    bool receiverFailed = false;
+    if (spin.Reels.size() == 3) {
+        // A receiver that fails is reported as ever, and the spin goes on as one that showed nothing.
+        const Faults::Scope watch([&](std::string_view) { receiverFailed = true; });
         _signals->Fire(SpinExecuted{SpinResult{spin.Reels[0], spin.Reels[1], spin.Reels[2]}, SpinnerType::Regular});
-    if (spin.IsEmpty()) {
+    }
+    if (spin.IsEmpty() || receiverFailed) {
         _shouldBlockMutex = false;
         Telemetry("empty-spin", "current spin empty");
     }
@@ -336,7 +342,7 @@ void SpinnerController::AddPrize() {
     }
     if (stats)
         stats->TotalEnergies += bet;
-    Telemetry("totalspins");
+    _attribution->Log("totalspins");
     const SpinEventData record{
         .Coins = coins, .Energy = energy, .Shields = shields, .Attack = attack, .Raid = raid, .SpinBet = bet};
     _eventQueue->Enqueue("spin", ToJson(record));

@@ -52,6 +52,7 @@ class RealtimeTournamentService;
 class SettingsService;
 class SlotSpinResultDealer;
 class SocialInfoController;
+class SonderTelemetryService;
 class SpecialOfferService;
 class SpinBetService;
 class SurpriseBalloonController;
@@ -75,6 +76,7 @@ struct RaidingSignal;
 struct ShowNewBetsAvailableInfoSignal;
 struct SpinAnimationSignal;
 struct SpinSettings;
+struct SectionsState;
 struct SwipeService;
 struct TokenRewardData;
 struct SpinnerBetButtonViewData;
@@ -182,6 +184,7 @@ private:
     bool HasFocus() const override;
     bool AutoPlayOn() const override { return AutoSpin(); }
     VictimViewData& VictimState() override { return _state.VictimData; }
+    int VictimPlayerLevel(const UserData& victim) const override;
     SpinnerBetChangeNotificationViewData& BetChangeNotice() override { return *_state.SpinBetChangeNotification; }
     void RunChecks() override {
         std::string dropped;
@@ -247,6 +250,8 @@ private:
     Inject<ToolboxService> _toolboxes;
     Inject<AltTutorial> _tutorial;
     Inject<FrenzyService> _frenzy;
+    Inject<SonderTelemetryService> _attribution;
+    Inject<SectionsState> _sectionsState;
 
     SpinnerWindowViewData _state;
     bool _wasLastSpinFestivalAndCoins = false;

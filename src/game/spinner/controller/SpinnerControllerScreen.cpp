@@ -11,7 +11,9 @@
 #include "data/currency/PlayerCurrency.h"
 #include "data/kinds/TlEventTypeExtensions.h"
 #include "data/profile/MeUserData.h"
+#include "data/records/UserData.h"
 #include "data/records/Victim.h"
+#include "economy/experience/PlayerExperienceService.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -88,6 +90,11 @@ void SpinnerController::UpdateRefillTimer() {
     const TimeSpan left =
         wallet && wallet->Energy < _maxSpins ? wallet->TimeTillNextEnergy(_spinsRefillInterval) : TimeSpan();
     _state.TimeTillNextEnergyData.TimeTill = RefillText(left);
+}
+
+int SpinnerController::VictimPlayerLevel(const UserData& victim) const {
+    const PlayerExperienceService::Row row = _experience->GetExperienceData(victim.PlayerExperience);
+    return row ? row->Level : 0;
 }
 
 // Hints.
@@ -202,8 +209,9 @@ UIViewBase* SpinnerController::GetAdView() const {
 // The development build's automatic player.
 
 bool SpinnerController::CanAutomate(IAutomationStrategy&) {
+    // Only on the machine's own section, once it has scrolled fully into view.
     const auto wallet = _data->Get<Currencies>();
-    return IsOpen() && wallet && wallet->Energy >= Bet();
+    return IsOpen() && _sectionsState->InView(SectionIndex::MainMechanic) >= 0.99 && wallet && wallet->Energy >= Bet();
 }
 
 std::unique_ptr<IAutomationAction> SpinnerController::Automate(IAutomationStrategy&) {

@@ -11,12 +11,18 @@
 #include "game/cards/CardsController.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetService.h"
+#include "game/village/screen/VillageController.h"
+#include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/signals/OffenseSignals.h"
 #include "tests/game/collectibles/cards/CardFixture.h"
+#include "ui/audio/AudioController.h"
+#include "ui/automation/IAutomation.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -139,6 +145,42 @@ TEST_F(CardDealerTest, AutoDealDealsAgainWithoutTapsUntilItIsSwitchedOff) {
     const int stopped = stats.TotalSpins;
     Seconds(3);
     EXPECT_EQ(stats.TotalSpins, stopped);
+}
+
+TEST_F(CardDealerTest, AutomatedPlayDealsWhileTheDealersSectionIsInViewAndNotBesideIt) {
+    Wallet().SpinBetIndex = 0;
+    Wallet().Energy = 50;
+    Deal(Spin({SmallCoins, None, None}));
+    OpenDealt();
+    ASSERT_TRUE(RunUntil([&] { return Get<SectionsState>().InView(SectionIndex::MainMechanic) >= 0.99; }, 5));
+    const int spins = Get<Library>().Get<GameStats>()->TotalSpins;
+    IAutomationStrategy strategy;
+    ASSERT_TRUE(Dealer().CanAutomate(strategy));
+    const auto press = Dealer().Automate(strategy);
+    ASSERT_TRUE(press);
+    Async<> pressing = press->Execute();
+    EXPECT_TRUE(RunUntil([&] { return Get<Library>().Get<GameStats>()->TotalSpins > spins; }, 10))
+        << "the automated press dealt nothing";
+
+    Get<UiOrchestrator>().GoToSection(SectionIndex::AltBuilding);
+    ASSERT_TRUE(RunUntil([&] { return Get<SectionsState>().InView(SectionIndex::MainMechanic) < 0.01; }, 5));
+    EXPECT_FALSE(Dealer().CanAutomate(strategy));
+}
+
+TEST_F(CardDealerTest, TheAttackThemeFollowsTheSplashOnlyOverAnotherPlayersVillage) {
+    OpenDealt();
+    std::vector<std::string> themes;
+    Get<AudioController>().OnThemePlay.Add(
+        this, [&](const SoundModel& theme, SoundBehaviourType, float) { themes.push_back(theme.SoundType); });
+    Get<SignalBus>().Fire(SpinAnimationAttackSplashDone{});
+    Frames(2);
+    EXPECT_THAT(themes, testing::Not(testing::Contains("AttackTheme")));
+
+    Get<VillageController>().RemoteVillage = std::make_shared<Upgrades>();
+    Get<SignalBus>().Fire(SpinAnimationAttackSplashDone{});
+    Frames(2);
+    EXPECT_THAT(themes, testing::Contains("AttackTheme"));
+    Get<VillageController>().RemoteVillage = nullptr;
 }
 
 TEST_F(CardDealerTest, RunningOutIsCountedEachTimeAndNothingIsDealt) {
