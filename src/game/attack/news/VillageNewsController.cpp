@@ -8,6 +8,7 @@
 #include "data/records/VillageNewsData.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/settings/GameSettings.h"
+#include "engine/async/Time.h"
 #include "engine/base/Log.h"
 #include "shell/menu/MenuController.h"
 #include "shell/popups/InfoMsngrService.h"
@@ -58,6 +59,7 @@ void VillageNewsController::OnWindowBound() {
 }
 
 void VillageNewsController::OnOpen() {
+    Log::Info("OnOpen on VillageNewsController {}", Time::FrameCount());
     HasShown = true;
     if (const auto cache = _library->Get<LocalCache>())
         cache->ForcedNewsTime = ServerTime::Now();
