@@ -55,6 +55,7 @@ void VillageNewsController::Open(const std::any& parameters) {
 
 void VillageNewsController::OnWindowBound() {
     On("OPEN_USER_INFO", &VillageNewsController::OpenUserInfo);
+    On(VillageTabButton::EventButtonPressed, &VillageNewsController::SwitchTab);
     On("CLOSE", [this] { Dismiss(); });
 }
 
@@ -75,13 +76,23 @@ void VillageNewsController::OnClose() {
     }
 }
 
+void VillageNewsController::SwitchTab(const VillageTabButtonViewData& tab) {
+    if (!tab.Selected && !tab.Locked)
+        _selectedTabType = tab.Type;
+}
+
 void VillageNewsController::BuildState() {
-    VillageNewsWindowViewData state;
-    for (const auto& entry : _library->GetAll<VillageNewsData>())
-        if (entry)
-            state.EventListData.push_back(ItemOf(*entry));
-    state.NewsEmptyTextData.Text = Localize("NoNewsYet");
-    state.NewsEmptyViewData = EmptyViewViewData(!state.EventListData.empty());
+    constexpr float ContentHeight = 1054;
+    VillageNewsWindowViewData state{.NewsEmptyViewData = EmptyViewViewData(true), .ContentSizeY = ContentHeight};
+    // Only the news tab has a list.
+    if (_selectedTabType == VillageTabType::News) {
+        for (const auto& entry : _library->GetAll<VillageNewsData>())
+            if (entry)
+                state.EventListData.push_back(ItemOf(*entry));
+        state.NewsEmptyTextData.Text = Localize("NoNewsYet");
+        state.NewsEmptyViewData = EmptyViewViewData(!state.EventListData.empty());
+    }
+    _shown = state;
     SetState(state);
 }
 
