@@ -104,4 +104,60 @@ TEST_F(AttacksServerTest, ThePeopleHitThePlayerNowAndThen) {
     EXPECT_EQ(news[0]["Loot"].TryLong() > 0, news[0]["Type"].TryInt() == 2);
 }
 
+/// A player whose second village has two units at their second step, one nearly full at its first, and two unbuilt.
+class VillageServerTest : public AttacksServerTest {
+protected:
+    VillageServerTest() {
+        Send("PUT", "/api/profiles/",
+             R"({"SerializedAt": 6, "Upgrades": {"VillageLevel": 1, "Units": [{"Level": 2}, {"Level": 2},
+                 {"Level": 1, "Income": 4400}, {"Level": 0}, {"Level": 0}]}})");
+    }
+    /// The edits that the next full answer hands out, once they are old enough to be handed out at all.
+    Json Edits() {
+        Clock.Advance(TimeSpan::FromSeconds(2));
+        return Profile()["DataEdits"];
+    }
+    /// The sum of the amounts of each unit, or with `count` the number of edits.
+    static std::vector<int64_t> PerUnit(const Json& list, bool count = false) {
+        std::vector<int64_t> units(5);
+        for (const Json& edit : list.Items())
+            units.at(static_cast<size_t>(edit["Index"].TryLong())) += count ? 1 : edit["Amount"].TryLong();
+        return units;
+    }
+};
+
+TEST_F(VillageServerTest, BuiltUnitsGatherTheirStepsRateByTheHourUpToWhatTheyHold) {
+    // In the second village the first two units hold 4600 and 5800 coins at their second step and the third 4800 at
+    // its first, each filled in 8 hours.
+    EXPECT_EQ(PerUnit(Edits()["UnitIncome"]), (std::vector<int64_t>{0, 0, 0, 0, 0}));
+    Clock.Advance(TimeSpan::FromSeconds(3600));
+    Profile();
+    EXPECT_EQ(PerUnit(Edits()["UnitIncome"]), (std::vector<int64_t>{575, 725, 400, 0, 0}))
+        << "the third unit is full but for 400";
+    Clock.Advance(TimeSpan::FromSeconds(4 * 3600));
+    Profile();
+    EXPECT_EQ(PerUnit(Edits()["UnitIncome"]), (std::vector<int64_t>{2875, 3625, 400, 0, 0}));
+    EXPECT_EQ(Edits()["DamagedUnits"].Size(), 0u) << "nobody has attacked yet";
+}
+
+TEST_F(VillageServerTest, AnAttackOfThePeopleDamagesABuiltUnitOnceAndTheAttackerMayBePaidBack) {
+    std::vector<int64_t> damaged;
+    for (int round = 0; round < 12; ++round) {
+        Clock.Advance(TimeSpan::FromSeconds(13 * 3600));
+        Profile();
+        damaged = PerUnit(Edits()["DamagedUnits"], true);
+    }
+    const Json news = Profile()["VillageNews"];
+    const auto attacks = std::ranges::count_if(news.Items(), [](const Json& entry) { return entry["Type"] == 0; });
+    ASSERT_GE(attacks, 1);
+    EXPECT_EQ(std::ranges::count(damaged, 1), std::min<int64_t>(attacks, 3));
+    EXPECT_EQ(damaged[3] + damaged[4], 0) << "an unbuilt unit cannot be damaged";
+    EXPECT_LE(*std::ranges::max_element(damaged), 1) << "a damaged unit is not damaged again";
+
+    const Json attacker = *std::ranges::find_if(news.Items(), [](const Json& entry) { return entry["Type"] == 0; });
+    EXPECT_EQ(
+        Send("PUT", "/api/attack/", Format(R"({{"UserId": "{}", "Loot": 10}})", attacker["UserId"].TryString())).Status,
+        200);
+}
+
 } // namespace

@@ -87,6 +87,14 @@ void VictimProvider::OnVictimDataUpdated(const std::shared_ptr<Victim>& data) {
     UpdateVictimUserRelationship(data->ExtraUsers);
 }
 
+void VictimProvider::OnRequestCompleted(const RequestAddress&, const UpdateVictimRequestResult&) const {
+    Log::Info("Victim Updated");
+}
+
+void VictimProvider::OnRequestError(const RequestError& error) const {
+    Log::Error("Victim Provider:: {}:{}", error.Code, error.Message);
+}
+
 Upgrades VictimProvider::GetVictimVillage(const std::shared_ptr<Upgrades>& village) {
     const auto own = _library->Get<Upgrades>();
     const int ownLevel = own ? own->VillageLevel : 0;

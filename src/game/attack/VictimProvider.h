@@ -50,6 +50,9 @@ public:
     void GetVictim(const std::string& userId, int attackType, int attacksRemaining, IVictimDataUpdated* onUpdated);
     /// A failed request brings nothing, and the cached victim stays.
     void OnVictimDataUpdated(const std::shared_ptr<Victim>& data) override;
+    /// The handlers of a request about a victim that the provider sends for itself.
+    void OnRequestCompleted(const RequestAddress& address, const UpdateVictimRequestResult& victim) const;
+    void OnRequestError(const RequestError& error) const;
 
     void SetAttackVillage(const std::shared_ptr<Upgrades>& village) { CachedAttackVillage = GetVictimVillage(village); }
     /// The village to show for an attacked player: a drawn one near the player's own level, at the given village's

@@ -3,6 +3,7 @@
 #include "server/Feature.h"
 #include "server/Players.h"
 #include "server/Users.h"
+#include "server/features/Villages.h"
 #include "server/world/World.h"
 
 namespace server {
@@ -261,7 +262,9 @@ Json NewsOf(Backend& backend, const Player& player) {
     return list;
 }
 
-/// Now and then one of the world's people attacks or raids each real player.
+/// Now and then one of the world's people attacks or raids each real player. An attack that the player's shield did
+/// not block damages one of their built units, which they repair before building it further; whoever did it is in
+/// the news, for the player's revenge.
 void NewsRound(Backend& backend, const std::string& player) {
     Random dice = DiceFor(backend, player);
     const std::string actor = RandomPerson(backend, dice);
@@ -269,6 +272,8 @@ void NewsRound(Backend& backend, const std::string& player) {
         return;
     const int type = static_cast<int>(dice.Range(int64_t{Attacked}, int64_t{Raided} + 1));
     const int64_t loot = type == Raided ? dice.Range(int64_t{2}, int64_t{20}) * 100 * Reducer : 0;
+    if (type == Attacked)
+        Villages::DamageUnit(backend, player, dice);
     backend.Store.Query("INSERT INTO village_news (user_id, actor_id, type, loot, at) VALUES (?, ?, ?, ?, ?)",
                         {player, actor, type, loot, backend.Now});
     backend.Store.Query("DELETE FROM village_news WHERE user_id = ?1 AND id NOT IN "

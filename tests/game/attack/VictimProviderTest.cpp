@@ -6,8 +6,10 @@
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/attack/AttackRecords.h"
 #include "game/attack/VictimService.h"
+#include "net/requests/Api.h"
 #include "net/requests/IServer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LogWatch.h"
 
 #include <algorithm>
 
@@ -98,6 +100,15 @@ TEST_F(VictimProviderTest, AReportedAttackBringsTheNextVictimWithTheNextSmallSyn
     EXPECT_EQ(status, 200);
     Away(60);
     EXPECT_NE(Cached()->Attack->User->UserId(), before);
+}
+
+TEST_F(VictimProviderTest, TheProvidersOwnRequestsSayHowTheyEnded) {
+    LogWatch log;
+    log.Expect("Victim Provider:: 503:Down for a while");
+    Victims.OnRequestCompleted(Api::VictimSpec, {});
+    Victims.OnRequestError({.Address = Api::VictimSpec, .Code = 503, .Message = "Down for a while"});
+    EXPECT_NE(log.LastLines().find("Victim Updated"), std::string::npos);
+    log.RequireExpectedErrors();
 }
 
 } // namespace

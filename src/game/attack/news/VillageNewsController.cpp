@@ -8,6 +8,7 @@
 #include "data/records/VillageNewsData.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/settings/GameSettings.h"
+#include "engine/async/Time.h"
 #include "engine/base/Log.h"
 #include "shell/menu/MenuController.h"
 #include "shell/popups/InfoMsngrService.h"
@@ -54,10 +55,12 @@ void VillageNewsController::Open(const std::any& parameters) {
 
 void VillageNewsController::OnWindowBound() {
     On("OPEN_USER_INFO", &VillageNewsController::OpenUserInfo);
+    On(VillageTabButton::EventButtonPressed, &VillageNewsController::SwitchTab);
     On("CLOSE", [this] { Dismiss(); });
 }
 
 void VillageNewsController::OnOpen() {
+    Log::Info("OnOpen on VillageNewsController {}", Time::FrameCount());
     HasShown = true;
     if (const auto cache = _library->Get<LocalCache>())
         cache->ForcedNewsTime = ServerTime::Now();
@@ -73,13 +76,23 @@ void VillageNewsController::OnClose() {
     }
 }
 
+void VillageNewsController::SwitchTab(const VillageTabButtonViewData& tab) {
+    if (!tab.Selected && !tab.Locked)
+        _selectedTabType = tab.Type;
+}
+
 void VillageNewsController::BuildState() {
-    VillageNewsWindowViewData state;
-    for (const auto& entry : _library->GetAll<VillageNewsData>())
-        if (entry)
-            state.EventListData.push_back(ItemOf(*entry));
-    state.NewsEmptyTextData.Text = Localize("NoNewsYet");
-    state.NewsEmptyViewData = EmptyViewViewData(!state.EventListData.empty());
+    constexpr float ContentHeight = 1054;
+    VillageNewsWindowViewData state{.NewsEmptyViewData = EmptyViewViewData(true), .ContentSizeY = ContentHeight};
+    // Only the news tab has a list.
+    if (_selectedTabType == VillageTabType::News) {
+        for (const auto& entry : _library->GetAll<VillageNewsData>())
+            if (entry)
+                state.EventListData.push_back(ItemOf(*entry));
+        state.NewsEmptyTextData.Text = Localize("NoNewsYet");
+        state.NewsEmptyViewData = EmptyViewViewData(!state.EventListData.empty());
+    }
+    _shown = state;
     SetState(state);
 }
 

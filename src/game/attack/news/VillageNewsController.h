@@ -38,6 +38,7 @@ public:
 
     /// Whether the forced show has been decided in this popup cycle.
     bool HasShown = false;
+    const VillageNewsWindowViewData& Shown() const { return _shown; }
 
 private:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::VillageNews; }
@@ -48,6 +49,7 @@ private:
     std::shared_ptr<VillageNewsItemViewData> ItemOf(const VillageNewsData& entry) const;
     std::string IconOf(int type) const;
     void OpenUserInfo(const std::shared_ptr<VillageNewsItemViewData>& item);
+    void SwitchTab(const VillageTabButtonViewData& tab);
 
     Inject<CurrencyAdjustmentService> _coins;
     Inject<GameSettingsSettings> _gameSettings;
@@ -59,4 +61,7 @@ private:
     Inject<UserFrames> _frames;
 
     bool _specialClose = false;
+    /// Kept while the game runs.
+    VillageTabType _selectedTabType = VillageTabType::News;
+    VillageNewsWindowViewData _shown;
 };

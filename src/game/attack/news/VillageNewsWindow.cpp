@@ -38,6 +38,9 @@ void VillageNewsItemView::Render() {
 }
 
 void VillageNewsWindow::SetState(const ViewData& state) {
+    // The news are the window's one tab.
+    _newsTab->SetState({.Selected = true, .Type = VillageTabType::News});
+    _content->SetSize({_content->Size().X, state.ContentSizeY});
     _list->Object().SetActive(!state.EventListData.empty());
     _list->SetState(state.EventListData);
     _empty->SetState(state.NewsEmptyViewData);

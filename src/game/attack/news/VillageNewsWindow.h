@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "game/village/views/VillageTabButton.h"
 #include "shell/players/UserFrameView.h"
 #include "ui/lists/UIGroupViewPooled.h"
 #include "ui/views/ObjectUIView.h"
@@ -53,6 +54,8 @@ class VillageNewsWindow final : public WiredWindow<class VillageNewsController, 
     void SetState(const ViewData& state) override;
 
     Child<VillageNewsGroupView> _list;
+    Child<VillageTabButton> _newsTab{"NewsTab"};
+    Child<SceneObject> _content{"Content"};
     Child<EmptyView> _empty{"NewsEmpty"};
     Child<SimpleUiText> _emptyText{"NewsEmptyText"};
 };

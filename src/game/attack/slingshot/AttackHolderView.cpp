@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 REGISTER_COMPONENT(AttackHolderView);
 
@@ -23,8 +24,8 @@ Vec3 Lerp(Vec3 a, Vec3 b, float t) {
     return a + (b - a) * t;
 }
 
-Vec3 WorldOf(Vec2 canvas) {
-    return {canvas.X, canvas.Y, 0};
+Vec3 Flat(Vec2 point) {
+    return {point.X, point.Y, 0};
 }
 
 } // namespace
@@ -39,7 +40,7 @@ void AttackHolderView::OnCreated() {
     _pouchStart = _bombHolder->LocalPosition();
     _defaultScale = _container->Scale();
     _ballerScale = _baller->Scale();
-    _launchStartPosition = {_launchZone->WorldPosition().X, _launchZone->WorldPosition().Y, 0};
+    _launchStartPosition = {LaunchZone().X, LaunchZone().Y, 0};
     _flyAnimationLength = _launcher->FindClipLength(FlyClip).value_or(1.f);
 }
 
@@ -78,7 +79,7 @@ void AttackHolderView::RebuildTargets() {
             _targetPositions.push_back(*marker);
         else if (const SceneObject* decor = group->GetDecorTransform(slot))
             // A room without markers is aimed at the middle of the slot's picture.
-            _targetPositions.push_back({slot, WorldOf(decor->WorldRect().Center())});
+            _targetPositions.push_back({slot, Flat(decor->WorldRect().Center())});
     }
 }
 
@@ -103,7 +104,7 @@ void AttackHolderView::BindTargetButtons() {
 
 void AttackHolderView::OnPointerDown(const PointerEvent& event) {
     _holding = true;
-    _clickStartPosition = WorldOf(event.Position);
+    _clickStartPosition = ToWorld(Flat(event.Position));
     _targetedEffect->SetWorldPosition(_markerStart);
     if (!_launched)
         _targetedEffect->SetActive(true);
@@ -114,20 +115,27 @@ void AttackHolderView::OnDrag(const PointerEvent& event) {
         _aimLine->Object().SetActive(true);
         _isDragging = true;
     }
-    const Vec3 point = WorldOf(event.Position);
-    // Points of the canvas are the screen's world, so the pouch follows the finger one to one.
-    MovePouch(Vec2{point.X - _clickStartPosition.X, point.Y - _clickStartPosition.Y});
+    const Vec3 point = ToWorld(Flat(event.Position));
+    MovePouch(Vec2{point.X - _clickStartPosition.X, point.Y - _clickStartPosition.Y} * PointsPerWorldUnit);
     const Vec3 zone = LaunchZone();
     const Vec3 aim = zone + Vec3{2 * (_clickStartPosition.X - point.X), 4 * (_clickStartPosition.Y - point.Y),
                                  static_cast<float>(_offset)};
     if (!_targetPositions.empty()) {
         std::ranges::sort(_targetPositions, {},
-                          [&](const TargetData& target) { return (target.Position - aim).Length(); });
+                          [&](const TargetData& target) { return (ToWorld(target.Position) - aim).Length(); });
         const TargetData& nearest = _targetPositions.front();
-        _launchEndPosition = {nearest.Position.X, nearest.Position.Y, zone.Z};
+        const Vec3 target = ToWorld(nearest.Position);
+        _launchEndPosition = {target.X, target.Y, zone.Z};
         if (nearest.Slot != _targetSlot) {
             _targetSlot = nearest.Slot;
-            _aimLine->SetPositions(AimingCurve(zone, nearest.Position, _vertexCount));
+            // The line lies in its own object's space.
+            const Affine toLine = _aimLine->Object().LocalToWorld().Inverse();
+            std::vector<Vec3> curve = AimingCurve(zone, target, _vertexCount);
+            for (Vec3& vertex : curve) {
+                const Vec3 canvas = ToCanvas(vertex);
+                vertex = Flat(toLine * Vec2{canvas.X, canvas.Y});
+            }
+            _aimLine->SetPositions(std::move(curve));
         }
         _targetedEffect->SetWorldPosition(nearest.Position);
     } else {
@@ -150,7 +158,16 @@ void AttackHolderView::OnTargetButton(StringHash slot, Vec3 position) {
     if (_launched)
         return;
     _targetSlot = slot;
-    AttackTarget(_launchStartPosition, position);
+    AttackTarget(_launchStartPosition, ToWorld(position));
+}
+
+float AttackHolderView::Stretch(Vec3 dir, const std::array<Vec3, 4>& corners) {
+    const Vec3 span = corners[0] - corners[2];
+    // A path seen edge on says nothing along that axis.
+    const float alongX = span.X != 0 ? dir.X / span.X : -std::numeric_limits<float>::infinity();
+    const float alongY = span.Y != 0 ? dir.Y / span.Y : -std::numeric_limits<float>::infinity();
+    const float k = std::max(alongX, alongY);
+    return std::isfinite(k) && k > 0 ? k : 0;
 }
 
 std::vector<Vec3> AttackHolderView::AimingCurve(Vec3 start, Vec3 end, float vertexCount) {
@@ -171,12 +188,10 @@ void AttackHolderView::AttackTarget(Vec3 start, Vec3 end) {
     container.SetScale({1, 1, 1});
     container.SetRotation({0, 0, -90});
     _baller->SetScale({1, 1, 1});
-    const float distance = dir.Length();
-    if (!State.Shielded && distance > 0) {
+    if (!State.Shielded) {
         container.SetRotation({0, 0, std::atan(dir.X / dir.Y) * -RadiansToDegrees + 270});
-        // The path is the container's width; stretched to the target, with the ball kept at its size.
-        const float path = container.LocalRect().Width();
-        if (const float k = path > 0 ? distance / path : 0; k > 0) {
+        // Stretched to the target, with the ball kept at its size.
+        if (const float k = Stretch(dir, WorldCorners(container)); k > 0) {
             container.SetScale(_defaultScale * k);
             _baller->SetScale(_ballerScale * (1 / k));
         }
@@ -239,5 +254,34 @@ void AttackHolderView::MovePouch(Vec2 pull) const {
 }
 
 Vec3 AttackHolderView::LaunchZone() const {
-    return _launchZone->WorldPosition();
+    return ToWorld(_launchZone->WorldPosition());
+}
+
+Vec2 AttackHolderView::CameraCentre() const {
+    const SceneObject* screen = &Object();
+    while (screen->Parent())
+        screen = screen->Parent();
+    return screen->WorldRect().Center();
+}
+
+Vec3 AttackHolderView::ToWorld(Vec3 canvas) const {
+    const Vec2 centre = CameraCentre();
+    return {(canvas.X - centre.X) / PointsPerWorldUnit, (canvas.Y - centre.Y) / PointsPerWorldUnit,
+            canvas.Z / PointsPerWorldUnit};
+}
+
+Vec3 AttackHolderView::ToCanvas(Vec3 world) const {
+    const Vec2 centre = CameraCentre();
+    return {world.X * PointsPerWorldUnit + centre.X, world.Y * PointsPerWorldUnit + centre.Y,
+            world.Z * PointsPerWorldUnit};
+}
+
+std::array<Vec3, 4> AttackHolderView::WorldCorners(const SceneObject& object) const {
+    const Rect rect = object.LocalRect();
+    const Affine& toCanvas = object.LocalToWorld();
+    std::array<Vec3, 4> corners;
+    const Vec2 local[] = {rect.Min, {rect.Min.X, rect.Max.Y}, rect.Max, {rect.Max.X, rect.Min.Y}};
+    for (size_t corner = 0; corner < corners.size(); ++corner)
+        corners[corner] = ToWorld(Flat(toCanvas * local[corner]));
+    return corners;
 }

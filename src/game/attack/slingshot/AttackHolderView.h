@@ -6,6 +6,7 @@
 #include "game/altbuilding/decor/AltStaticDecorGroupViewNew.h"
 #include "ui/views/UIView.h"
 
+#include <array>
 #include <optional>
 
 class Animator;
@@ -40,6 +41,9 @@ public:
     static constexpr const char* EventLaunched = "CB_LAUNCHED";
     static constexpr const char* FlyClip = "Flyv3_Low";
     static constexpr float LaunchDelay = 0.2f;
+    /// The screen's camera sees this many points of the canvas to a unit of its world, which is centred on the
+    /// screen. Aiming works in that world, and a pull is scaled back into points for the pouch.
+    static constexpr float PointsPerWorldUnit = 70;
 
     void OnPointerDown(const PointerEvent& event) override;
     bool WantsDrag(const PointerEvent& event) const override { return true; }
@@ -53,6 +57,12 @@ public:
     const std::vector<TargetData>& Targets() const { return _targetPositions; }
     /// The aiming curve, from its end back to its start.
     static std::vector<Vec3> AimingCurve(Vec3 start, Vec3 end, float vertexCount);
+    /// How much the flight path stretches to cover `dir`, from its four corners in the world at its set-up scale:
+    /// bottom left, top left, top right and bottom right. 0 when the corners say nothing.
+    static float Stretch(Vec3 dir, const std::array<Vec3, 4>& corners);
+    /// A point of the canvas in the camera's world, and back.
+    Vec3 ToWorld(Vec3 canvas) const;
+    Vec3 ToCanvas(Vec3 world) const;
 
 private:
     void OnCreated() override;
@@ -67,7 +77,10 @@ private:
     void Dispatch(const char* subtype, std::any data) const;
     void ShowAim(bool shown) const;
     void MovePouch(Vec2 pull) const;
+    /// In the camera's world.
     Vec3 LaunchZone() const;
+    std::array<Vec3, 4> WorldCorners(const SceneObject& object) const;
+    Vec2 CameraCentre() const;
 
     Inject<AudioController> _audio;
     Inject<class SignalBus> _signals;

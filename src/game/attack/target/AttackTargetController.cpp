@@ -20,6 +20,26 @@
 #include <algorithm>
 #include <set>
 
+namespace {
+
+/// Lets the window take picks again however the attack's start ends: a start that fails leaves the window open.
+class AttackingFlag {
+public:
+    AttackingFlag(const Owner* owner, bool& flag) : _owner(owner), _flag(flag) { _flag = true; }
+    AttackingFlag(const AttackingFlag&) = delete;
+    AttackingFlag& operator=(const AttackingFlag&) = delete;
+    ~AttackingFlag() {
+        if (_owner.IsAlive())
+            _flag = false;
+    }
+
+private:
+    Lifetime _owner;
+    bool& _flag;
+};
+
+} // namespace
+
 REGISTER_SERVICE(AttackTargetController);
 REGISTER_WINDOW_KIND(
     AttackTarget,
@@ -165,7 +185,7 @@ void AttackTargetController::SetViewData() {
 Async<> AttackTargetController::OnAttackClicked(AttackTargetSimpleViewData row) {
     if (_mutex->IsLocked() || _attacking || !row.UserData)
         co_return;
-    _attacking = true;
+    const AttackingFlag attacking(this, _attacking);
     _attacks->SetSelectedVictim(row.UserData.get());
     _events->Enqueue("attack-victim-pressed",
                      _stateContext == StateContextType::ShowListRevenge ? "revenge" : "friends");
@@ -181,7 +201,7 @@ Async<> AttackTargetController::OnFbImageClicked() {
     // The attack takes the lock as it starts: a second tap would start a second attack.
     if (_attacking || (!_mutexBlocked && _mutex->IsLocked()))
         co_return;
-    _attacking = true;
+    const AttackingFlag attacking(this, _attacking);
     co_await _attacks->StartAttackWhenReady(LastAttack());
     Dismiss();
 }

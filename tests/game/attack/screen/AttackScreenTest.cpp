@@ -15,6 +15,10 @@
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
 
+#include <array>
+#include <cmath>
+#include <tuple>
+
 namespace {
 
 class AttackScreenTest : public GameTest {
@@ -146,6 +150,69 @@ TEST_F(AttackScreenTest, APullBackAimsAtTheNearestTargetAndATapInFlightDoesNothi
     ASSERT_EQ(curve.size(), 13u);
     EXPECT_EQ(curve.front().Y, 1200);
     EXPECT_EQ(curve.back().Y, 0);
+}
+
+TEST_F(AttackScreenTest, TheSlingshotPullsOneToOneStretchesItsPathToTheTargetAndLandsWhereItWasShot) {
+    OpenAttack(false);
+    EXPECT_FLOAT_EQ(Sling().FlyLength(), 0.9f) << "the length of the flight clip";
+    std::vector<TargetData> targets = Sling().Targets();
+    ASSERT_GE(targets.size(), 2u);
+
+    // The pull that aims at the target nearest to four times its height above the launch point.
+    const Vec2 pouch = Find("Pouch").ScreenPosition();
+    const Vec3 start = Find("Pouch").LocalPosition();
+    const Vec2 aim = Find("LaunchZone").ScreenPosition() + Vec2{0, 4 * 150};
+    std::ranges::sort(targets, {}, [&](const TargetData& target) { return (target.Position.XY() - aim).Length(); });
+    const TargetData shot = targets.back(), aimedAfter = targets.front();
+
+    const float ball = std::abs(Find("Launcher/Container/Ball").WorldScale().X);
+    Tap(shot.Position.XY());
+    ASSERT_TRUE(Sling().Launched());
+    // The path ends at the target whatever way it points, and the ball keeps its size.
+    SceneObject& path = Find("Launcher/Container");
+    const Vec2 end = path.LocalToWorld() * Vec2{path.LocalRect().Min.X, 0};
+    EXPECT_LT((end - shot.Position.XY()).Length(), 30) << end.X << " " << end.Y;
+    EXPECT_GT(path.Scale().X, 0.1f);
+    EXPECT_NEAR(std::abs(Find("Launcher/Container/Ball").WorldScale().X), ball, 0.01f);
+
+    // A pull in flight moves the pouch with the finger and aims elsewhere, but the ball lands where it was shot.
+    Press(pouch);
+    MoveTo(pouch + Vec2{0, -75});
+    MoveTo(pouch + Vec2{0, -150});
+    Frames(1);
+    EXPECT_NEAR(Find("Pouch").LocalPosition().Y, start.Y - 150, 0.5f);
+    Release();
+    ASSERT_TRUE(RunUntil([&] { return Events("attack").size() == 1; }, 10));
+    const auto broken = [&](StringHash slot) {
+        for (const auto& decor : Attack().Shown().LocationSection->Location->Decors)
+            if (decor && decor->DecorView.Data.Address.Slot == slot)
+                return decor->DecorView.Data.Broken;
+        return false;
+    };
+    EXPECT_TRUE(broken(shot.Slot));
+    EXPECT_FALSE(broken(aimedAfter.Slot));
+}
+
+TEST_F(AttackScreenTest, AimingWorksInTheCamerasWorldAndThePathStretchesByItsCorners) {
+    OpenAttack(false);
+    // Seventy points of the canvas to a unit of the camera's world.
+    const Vec3 a{300, 500, 0}, b{370, 640, 0};
+    EXPECT_FLOAT_EQ(Sling().ToWorld(b).X - Sling().ToWorld(a).X, 1);
+    EXPECT_FLOAT_EQ(Sling().ToWorld(b).Y - Sling().ToWorld(a).Y, 2);
+    EXPECT_NEAR(Sling().ToCanvas(Sling().ToWorld(b)).Y, 640, 0.01f);
+
+    // A path 1000 long and 10 wide, turned straight up, then seen edge on, then its corners in a heap.
+    using Corners = std::array<Vec3, 4>;
+    const Corners up{{{-5, 1000, 0}, {5, 1000, 0}, {5, 0, 0}, {-5, 0, 0}}};
+    const Corners edgeOn{{{0, 1000, 0}, {0, 1000, 0}, {0, 0, 0}, {0, 0, 0}}};
+    const Corners heap{};
+    const std::tuple<Vec3, Corners, float> cases[] = {{{0, 2000, 0}, up, 2},
+                                                      {{40, 500, 0}, up, 0.5f},
+                                                      {{0, 500, 0}, edgeOn, 0.5f},
+                                                      {{0, 500, 0}, heap, 0},
+                                                      {{0, -500, 0}, up, 0}};
+    for (const auto& [dir, corners, stretch] : cases)
+        EXPECT_FLOAT_EQ(AttackHolderView::Stretch(dir, corners), stretch) << dir.X << " " << dir.Y;
 }
 
 TEST_F(AttackScreenTest, AFlightThatOutlivesItsScreenNeverLands) {

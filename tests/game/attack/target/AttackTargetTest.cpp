@@ -3,8 +3,11 @@
 #include "data/Library.h"
 #include "data/records/Victim.h"
 #include "data/records/VillageNewsData.h"
+#include "engine/base/Faults.h"
+#include "engine/scene/SceneObject.h"
 #include "game/attack/VictimProvider.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LogWatch.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -37,6 +40,26 @@ TEST_F(AttackTargetTest, TwoTapsOnTheProposedTargetStartOneAttack) {
     ASSERT_TRUE(RunUntil([&] { return !Events("attack-loaded").empty(); }, 20));
     Seconds(1);
     EXPECT_EQ(Events("victim-start-loading").size(), 1u);
+}
+
+TEST_F(AttackTargetTest, AStartThatFailsLetsTheWindowStartAnotherOnceTheLockIsGone) {
+    // Without the cover of the loading animation the start throws at its first step.
+    LogWatch log;
+    log.Allow("EnemyLoading");
+    std::vector<std::string> faults;
+    const Faults::Scope failures([&](std::string_view what) { faults.emplace_back(what); }, Faults::Scope::Exclusive);
+    OpenTargets();
+    Find("EnemyLoading").Destroy();
+    Frames(1);
+    Tap("TargetPicture");
+    Frames(2);
+    ASSERT_EQ(faults.size(), 1u);
+    ASSERT_TRUE(IsOpen(UiBlueprintType::AttackTarget)) << "the window stays for another try";
+    ASSERT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 35));
+    Tap("TargetPicture");
+    Frames(2);
+    EXPECT_TRUE(Get<InteractionMutex>().IsLocked()) << "the second press starts the attack again";
+    EXPECT_EQ(faults.size(), 2u);
 }
 
 TEST_F(AttackTargetTest, TheRevengeListHasOneRowForEachPlayerAndLeavesOutTheProposedTarget) {
