@@ -84,17 +84,21 @@ SceneObject& OpenBusyChat(TimedGame& game) {
     rig.Get<TeamHubCalls>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { joined = reply && reply->Success; });
     if (!AwaitInRealTime(rig, [&] { return joined && rig.Get<TeamsService>().GetMyTeamId() == Tamers; }))
         Fail("the player did not join the team");
+    rig.Get<UiOrchestrator>().GoToSection(3);
+    CloseGreetings(game, before);
+    // Joining fetches the team's history from the server, which replaces whatever the cache held; the long chat
+    // goes in once that answer has landed, as if the server had sent it.
     const auto team = rig.Get<TeamsService>().GetMyTeamCache();
     *team->ChatMessages = BusyHistory(*team);
     rig.Get<SignalBus>().Fire<ChatEntriesUpdatedSignals>();
-    rig.Get<UiOrchestrator>().GoToSection(3);
-    CloseGreetings(game, before);
     rig.Tap("TabButtonChat");
     for (int frame = 0; frame < TestRig::FramesPerSecond; ++frame)
         game.Frame();
     SceneObject& list = rig.Find("TabChat/Entries");
     if (!list.IsActiveInHierarchy())
         Fail("the chat is not on screen");
+    if (list.GetComponent<ChatEntryGroup>()->States.size() < Lines * 9 / 10)
+        Fail("the chat does not hold its 10,000 lines");
     return list;
 }
 

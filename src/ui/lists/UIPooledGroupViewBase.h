@@ -54,8 +54,18 @@ public:
     {
         if (std::exchange(_lastNumStates, this->StateCount()) == this->StateCount() && !this->IsMoving())
             return false;
-        for (int index = 0; index < this->StateCount(); ++index)
-            this->States[index]->IsVisibleInViewport = this->IsPartlyVisible(index);
+        // Only records on a view can be in sight, so a long list costs what its pool does: those told so last time
+        // are told otherwise, then those on a view now are asked.
+        for (const T& state : _toldVisible)
+            state->IsVisibleInViewport = false;
+        _toldVisible.clear();
+        const int end = std::min(this->Offset() + this->GetActiveViewCount(), this->StateCount());
+        for (int index = std::max(this->Offset(), 0); index < end; ++index) {
+            if (this->IsPartlyVisible(index)) {
+                this->States[index]->IsVisibleInViewport = true;
+                _toldVisible.push_back(this->States[index]);
+            }
+        }
         return true;
     }
 
@@ -66,6 +76,7 @@ protected:
 
 private:
     int _lastNumStates = 0;
+    std::vector<T> _toldVisible;
 };
 
 /// Shows each new set of records from its start or, with `inverse`, from its end.

@@ -2,6 +2,7 @@
 #include "game/altbuilding/model/AltSingleModelDecorGroupView.h"
 #include "game/altbuilding/model/ModelSceneService.h"
 #include "shell/menu/MenuController.h"
+#include "shell/quit/QuitController.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -27,6 +28,22 @@ TEST_F(RoomFigureTest, HoldsStillBehindTheDimmerAndMovesOnOnceThePopupHasGone) {
     Get<UiOrchestrator>().Close<MenuController>();
     Seconds(1);
     EXPECT_TRUE(camera(CharacterScene::LocationMain)->IsEnabled());
+}
+
+// A popup that brings its own shade, as "Leaving?" does, holds her still as the shared dimmer does.
+TEST_F(RoomFigureTest, HoldsStillUnderAPopupsOwnShade) {
+    Camera& main = Get<ModelSceneService>().Room(CharacterScene::LocationMain)->Object().RequireComponent<Camera>();
+    Seconds(1);
+    ASSERT_TRUE(main.IsEnabled());
+
+    Get<UiOrchestrator>().Open(UiBlueprintType::Quit);
+    Seconds(1);
+    ASSERT_TRUE(IsOpen(UiBlueprintType::Quit));
+    EXPECT_FALSE(main.IsEnabled());
+
+    Get<UiOrchestrator>().Close<QuitController>();
+    Seconds(1);
+    EXPECT_TRUE(main.IsEnabled());
 }
 
 } // namespace

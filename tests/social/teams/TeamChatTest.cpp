@@ -199,4 +199,35 @@ TEST_F(TeamChatTest, AShortcutLeadsToAPleaAboveThatThePlayerCanStillHelp) {
     EXPECT_FALSE(shortcuts.ScrollDownButtonData.Disabled);
 }
 
+TEST_F(TeamChatTest, TheShortcutCountsAgainWhenAPleaAboveFillsAndLeavesTheChat) {
+    Server().PeerRule("Chat", "Seconds", Json::Array({100'000, 100'000}));
+    std::vector<int64_t> pleas;
+    std::vector<std::string> askers;
+    Server().Change([&](server::Backend& backend) {
+        askers = server::World::ScriptedMembers(backend, Tamers, Me);
+        for (int mate = 0; mate < 2; ++mate)
+            pleas.push_back(server::World::Plead(backend, askers.at(mate), 5));
+    });
+    ASSERT_TRUE(RunUntil([&] { return !Entries().empty() && Entries().back()->Id == pleas.back(); }));
+    for (int line = 0; line < 12; ++line)
+        Server().MateSays("Another busy day at the tiles");
+    ASSERT_TRUE(RunUntil([&] { return Entries().back()->Id != pleas.back() && Entries().size() > 13; }));
+    Get<CurrentScreenType>().Type = UiBlueprintType::Teams;
+    Chat().SwitchTab(TeamsTabType::Chat);
+    Seconds(1);
+    const ChatScrollButtonViewData& shortcuts = *Chat().State().TeamChatData->ScrollButtonData;
+    EXPECT_EQ(shortcuts.ScrollDonationsTopText, "2");
+
+    // The older plea fills: it leaves the chat, and the lines after it move up by one.
+    Plea(pleas.front(), askers.at(0), 5, 5);
+    Seconds(1);
+    EXPECT_EQ(shortcuts.ScrollDonationsTopText, "1");
+    EXPECT_EQ(Cache().NumHelpablePleads, 1);
+    Press(TeamsController::EventScrollDonationsTopPressed);
+    Seconds(3);
+    const auto left = *std::ranges::find(Entries(), pleas.back(), &ChatEntryViewData::Id);
+    EXPECT_TRUE(left->IsVisibleInViewport);
+    EXPECT_TRUE(shortcuts.ScrollDonationsTopButton.Disabled);
+}
+
 } // namespace

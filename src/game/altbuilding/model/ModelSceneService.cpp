@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/AmbientMotion.h"
 #include "game/altbuilding/model/PerspectiveCameraSettings.h"
 #include "game/altbuilding/scenes/AltSceneSelector.h"
 #include "game/attack/RaidTables.h"
@@ -41,11 +42,12 @@ void ModelSceneService::AddPicture(CharacterScene scene, SceneObject& picture) {
 }
 
 bool ModelSceneService::IsPictureSeen(CharacterScene scene) {
-    // A section beside the one on show is laid out off the screen.
-    return std::ranges::any_of(_pictures, [scene](const auto& shown) {
+    // A section beside the one on show is laid out off the screen, and a picture under a popup's own shade holds
+    // still as the loops beneath it do.
+    return std::ranges::any_of(_pictures, [this, scene](const auto& shown) {
         const SceneObject* picture = shown.second.Get();
         return shown.first == scene && picture && picture->IsActiveInHierarchy() &&
-               picture->WorldRect().Overlaps(picture->OwningScene().Root().WorldRect());
+               picture->WorldRect().Overlaps(picture->OwningScene().Root().WorldRect()) && !_ambient->IsHeld(*picture);
     });
 }
 

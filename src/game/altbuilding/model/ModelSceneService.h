@@ -20,6 +20,7 @@ public:
     std::shared_ptr<Texture> CharacterTexture(CharacterScene scene);
     /// Puts up the picture of a scene's figure. Her camera films only while one of its pictures is on the screen.
     void AddPicture(CharacterScene scene, SceneObject& picture);
+    /// Whether one of its pictures is on the screen, and not under a shade.
     bool IsPictureSeen(CharacterScene scene);
     /// Null if the scene has no figure of its own.
     AltSingleModelDecorGroupView* Room(CharacterScene scene) const { return _modelSceneController->Room(scene); }
@@ -44,6 +45,7 @@ private:
     Inject<class Library> _library;
     Inject<ModelSceneController> _modelSceneController;
     Inject<SignalBus> _signals;
+    Inject<class AmbientMotion> _ambient;
     ModelSceneViewData _state;
     std::shared_ptr<Texture> _mainTexture, _actorTexture, _raidTexture;
     std::vector<std::pair<CharacterScene, Ref<SceneObject>>> _pictures;

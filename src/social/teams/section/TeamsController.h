@@ -205,6 +205,8 @@ private:
     void ScrollChatTo(int index);
     void RefreshAgeTexts();
     void UpdateDonationShortcuts();
+    /// Keeps `_pleas` in step with the chat: a line appended adds at most itself, any other change reads it again.
+    void FollowPleas(CollectionChange change);
     std::string OnlineCountText() const;
     void UpdateChatOnlineCount();
 
@@ -255,6 +257,12 @@ private:
     /// The nearest pleas above and below the viewport that the player can help, as list indices; -1 for none.
     int _messageIdScrollUp = -1;
     int _messageIdScrollDown = -1;
+    /// The pleas among `_messages`, by their indices there, so that a long chat is not walked for them each frame.
+    std::vector<std::pair<int, ChatEntry>> _pleas;
+    /// The first and last of `_messages` when `_pleas` was last brought up to date.
+    ChatEntry _pleasFrom;
+    ChatEntry _pleasTo;
+    size_t _pleasOf = 0;
     /// The player's lines show at once under ids from -2 down, until the next history replaces them.
     int64_t _placeholderMessageCounter = -1;
     bool _autoDonateActive = false;

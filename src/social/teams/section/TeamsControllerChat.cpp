@@ -54,7 +54,11 @@ std::shared_ptr<ObjectViewData> Shown(bool shown) {
 
 void TeamsController::InitializeChat() {
     _messages = std::make_shared<ObservableCollection<Entry>>();
-    _messages->Changed.Add(this, [this](CollectionChange) { CountUnreadMessagesSoon(); });
+    _messages->Changed.Add(this, [this](CollectionChange change) {
+        FollowPleas(change);
+        CountUnreadMessagesSoon();
+    });
+    FollowPleas(CollectionChange::Reset);
     TeamChatViewData& chat = *_state.TeamChatData;
     chat.BigLoaderViewData->Disabled = true;
     chat.RequestingEnergyLoader->Disabled = true;
@@ -433,8 +437,8 @@ void TeamsController::CountUnreadMessages() {
     if (!cache || !_messages)
         return;
     const auto& items = _messages->Items;
-    cache->NumHelpablePleads = static_cast<int>(std::ranges::count_if(
-        items, [](const Entry& entry) { return entry->Type == ChatEntryType::Request && entry->CanDonate; }));
+    cache->NumHelpablePleads =
+        static_cast<int>(std::ranges::count_if(_pleas, [](const auto& plea) { return plea.second->CanDonate; }));
     if (_currentScreen->Type == UiBlueprintType::Teams && _selectedTabType == TeamsTabType::Chat) {
         cache->NumUnreadMessages = 0;
         if (!items.empty())
@@ -600,29 +604,47 @@ void TeamsController::RefreshAgeTexts() {
     }
 }
 
+void TeamsController::FollowPleas(CollectionChange change) {
+    const auto& items = _messages->Items;
+    const bool appended = change == CollectionChange::Add && _pleasOf > 0 && items.size() > _pleasOf &&
+                          items.front() == _pleasFrom && items[_pleasOf - 1] == _pleasTo;
+    if (!appended) {
+        _pleas.clear();
+        _pleasOf = 0;
+    }
+    for (size_t index = _pleasOf; index < items.size(); ++index)
+        if (items[index]->Type == ChatEntryType::Request)
+            _pleas.emplace_back(static_cast<int>(index), items[index]);
+    _pleasOf = items.size();
+    _pleasFrom = items.empty() ? nullptr : items.front();
+    _pleasTo = items.empty() ? nullptr : items.back();
+}
+
 void TeamsController::UpdateDonationShortcuts() {
     const auto& items = _messages->Items;
     _messageIdScrollUp = _messageIdScrollDown = -1;
-    const auto first = std::ranges::find_if(items, [](const Entry& entry) { return entry->IsVisibleInViewport; });
-    const auto last = std::ranges::find_if(items.rbegin(), items.rend(),
-                                           [](const Entry& entry) { return entry->IsVisibleInViewport; });
-    if (first != items.end() && std::any_of(first, last.base(), [](const Entry& e) { return !e->IsVisibleInViewport; }))
-        return;
-
+    // Only entries on the list's views are ever in view, and those in view must lie together, or the shortcuts stay
+    // as they are; the pleas above and below them are then counted from their own index.
+    const auto [from, to] = static_cast<TeamsWindow&>(*Window).ChatEntriesOnViews();
+    int first = -1;
+    int last = -1;
+    for (int index = std::max(from, 0); index < std::min(to, static_cast<int>(items.size())); ++index) {
+        if (!items[index]->IsVisibleInViewport)
+            continue;
+        if (last != -1 && last != index - 1)
+            return;
+        first = first == -1 ? index : first;
+        last = index;
+    }
     int above = 0;
     int below = 0;
-    bool seenVisible = false;
-    bool pastVisible = false;
-    for (int index = 0; index < static_cast<int>(items.size()); ++index) {
-        const ChatEntryViewData& entry = *items[index];
-        seenVisible = seenVisible || entry.IsVisibleInViewport;
-        pastVisible = pastVisible || (seenVisible && !entry.IsVisibleInViewport);
-        if (entry.Type != ChatEntryType::Request || !entry.CanDonate)
+    for (const auto& [index, plea] : _pleas) {
+        if (!plea->CanDonate)
             continue;
-        if (!seenVisible) {
+        if (first == -1 || index < first) {
             ++above;
             _messageIdScrollUp = index;
-        } else if (pastVisible) {
+        } else if (index > last) {
             ++below;
             if (_messageIdScrollDown == -1)
                 _messageIdScrollDown = index;

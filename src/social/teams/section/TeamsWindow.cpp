@@ -98,3 +98,8 @@ void TeamsWindow::FitBadgesAboveFooter() {
 bool TeamsWindow::UpdateVisibilityInViewport() {
     return teamChatView->EntryGroup->UpdateVisibiltyInViewport();
 }
+
+std::pair<int, int> TeamsWindow::ChatEntriesOnViews() const {
+    const ChatEntryGroup& group = *teamChatView->EntryGroup;
+    return {group.Offset(), group.Offset() + group.GetActiveViewCount()};
+}

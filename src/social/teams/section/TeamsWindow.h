@@ -55,6 +55,8 @@ public:
     void SetState(const ViewData& state) override;
     /// Whether the chat list worked out again which of its entries are in view.
     bool UpdateVisibilityInViewport();
+    /// The chat's entries that lie on the list's views, from the first to one past the last: only those can be in view.
+    std::pair<int, int> ChatEntriesOnViews() const;
 
 private:
     void Update() override;
