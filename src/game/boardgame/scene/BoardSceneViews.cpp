@@ -324,14 +324,12 @@ Async<> DiceView::Roll() {
 }
 
 void DiceView::Render() {
-    // The die's face up for each value; its turn about the vertical is free.
-    static constexpr Vec3 Faces[] = {{-90, 0, 0}, {0, 0, -90}, {180, 0, 0}, {0, 0, 0}, {0, 0, 90}, {90, 0, 0}};
+    // A flat die shows its face up as a picture of the pips; its turn about the vertical is free.
     static constexpr float RandomY[] = {-90, 0, 90, 180};
     const int face = State->DiceValue != 0 ? State->DiceValue : _random->Range(1, 7);
     if (face >= 1 && face <= 6) {
-        // A flat die shows its face as a picture, turned in the board's plane.
-        const Vec3 angles = Faces[face - 1];
-        _diceMesh->SetRotation({0, 0, angles.X + angles.Z + RandomY[_random->Next(4)]});
+        _diceMesh->SetSpriteNamed(Format("boardgame/die_{}", face));
+        _diceMesh->Object().SetRotation({0, 0, RandomY[_random->Next(4)]});
     }
     Object().SetLocalPosition({_random->Range(State->DicePosMin, State->DicePosMax),
                                _random->Range(State->DicePosMin, State->DicePosMax), Object().LocalPosition().Z});

@@ -102,7 +102,8 @@ class DiceView final : public ObjectUIView<DiceViewData> {
     Async<> Roll();
 
     Child<Animator> _animator{""};
-    Child<SceneObject> _diceMesh{"Mesh"};
+    /// The die's face up, a picture of its pips.
+    Child<Image> _diceMesh{"Mesh"};
     Inject<class Random> _random;
     Async<> _roll;
 };

@@ -120,6 +120,14 @@ TEST_F(BoardGameWindowTest, AStraightRollWalksTileByTileAndEndsIdle) {
     }
     EXPECT_EQ(Cache().PlayerCurrentIndex, 5);
     EXPECT_TRUE(IsOpen(UiBlueprintType::BoardGame));
+    // The dice show the faces of the roll.
+    int shown = 0;
+    for (const char* die : {"DiceOneHolder/Die/Mesh", "DiceTwoHolder/Die/Mesh"}) {
+        const std::string& name = Find<Image>(die).GetSprite()->Name;
+        ASSERT_TRUE(name.starts_with("die_")) << name;
+        shown += std::stoi(name.substr(name.size() - 1));
+    }
+    EXPECT_EQ(shown, 5);
 }
 
 TEST_F(BoardGameWindowTest, HoldingRollRollsByItselfUntilTheRollsRunOut) {
