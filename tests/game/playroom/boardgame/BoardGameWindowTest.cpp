@@ -3,6 +3,7 @@
 #include "data/ProfileData.h"
 #include "data/currency/Currencies.h"
 #include "data/profile/BoardGameEventCache.h"
+#include "data/profile/UnclaimedChestCache.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -15,6 +16,7 @@
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "game/boardgame/scene/BoardSceneViews.h"
 #include "game/boardgame/window/BoardGameController.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
@@ -34,8 +36,11 @@ using testing::ElementsAre;
 /// The board game opened from the playroom, with its event running, on the first board.
 class BoardGameWindowTest : public UnstartedGameTest {
 protected:
-    BoardGameWindowTest() {
-        Options.Overrides = [](Container& project) { project.BindInstance(std::make_shared<EventSwitch>(true)); };
+    explicit BoardGameWindowTest(MechanicType mechanic = MechanicType::PlayScreen) {
+        Options.Overrides = [mechanic](Container& project) {
+            project.BindInstance(std::make_shared<EventSwitch>(true));
+            project.BindInstance(std::make_shared<MainMechanicSettings>(mechanic));
+        };
         const int64_t now = Device().Server().Now().ToUnixTimestamp();
         Device().Server().Handout("SpecialEvents") = Json::Array({Json::Object({{"Type", 55},
                                                                                 {"Identifier", 5500},
@@ -197,6 +202,25 @@ TEST_F(BoardGameWindowTest, AutomatedPlayRollsWhileThereAreRollsAndThenCloses) {
     pressing = close->Execute();
     Seconds(1.5f);
     EXPECT_FALSE(IsOpen(UiBlueprintType::BoardGame)) << "without rolls it closes the board";
+}
+
+/// The board opened over the slot machine, which is the main mechanic.
+class BoardGameOverSpinnerTest : public BoardGameWindowTest {
+protected:
+    BoardGameOverSpinnerTest() : BoardGameWindowTest(MechanicType::Spinner) {}
+};
+
+TEST_F(BoardGameOverSpinnerTest, ClosingTheBoardLetsTheMainMechanicCheckItsPopups) {
+    OpenBoard();
+    // A chest won meanwhile waits for the board to close.
+    auto& chests = Get<Library>().Get<UnclaimedChestCache>()->Chests;
+    chests = {ChestType::BRONZE};
+    Seconds(1);
+    EXPECT_EQ(chests.size(), 1u);
+    Send("CLOSE");
+    ASSERT_TRUE(RunUntil([this] { return !IsOpen(UiBlueprintType::BoardGame); }, 5));
+    Seconds(1);
+    EXPECT_TRUE(Get<Library>().Get<UnclaimedChestCache>()->Chests.empty()) << "the chest was not opened";
 }
 
 TEST_F(BoardGameWindowTest, ClosedTheBoardOpensAgain) {
