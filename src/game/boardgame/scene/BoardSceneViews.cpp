@@ -1,6 +1,7 @@
 #include "game/boardgame/scene/BoardSceneViews.h"
 
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
+#include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
 #include "core/time/ServerTime.h"
 #include "data/configs/ConfigManifestService.h"
@@ -28,6 +29,7 @@
 
 REGISTER_COMPONENT(BoardTileType);
 REGISTER_COMPONENT(BoardPieceView);
+REGISTER_COMPONENT(BoardPassingRewardView);
 REGISTER_COMPONENT(PlayerTokenView);
 REGISTER_COMPONENT(DiceView);
 REGISTER_COMPONENT(BoardCardView);
@@ -62,6 +64,14 @@ void BoardTileType::Configure(const Markup& markup) {
     markup.Read("type", Type);
 }
 
+void BoardPieceView::Init(std::shared_ptr<BoardPieceViewData> data, Label* tileRewardText) {
+    _tileRewardText = tileRewardText;
+    const bool largePrize = data->Data.PieceType == BoardTileKind::LargePrize;
+    _tileRewardTextLocation = Object().FindDeep(largePrize ? "Collect/Bubble" : "Collect/Text");
+    _passingRewardView->SetState(_passingReward);
+    SetState(data);
+}
+
 void BoardPieceView::Render() {
     using enum BoardTileItemType;
     _item->SetActive(State->ItemId > 0);
@@ -69,27 +79,47 @@ void BoardPieceView::Render() {
         State->ItemId > 0 && (State->ItemType == LargePrize || (State->ItemType == ItemPack && !State->IsMystery));
     _amount->Object().SetActive(showsAmount);
     _amount->SetText(NumberExtensions::RoundShortForm(State->Amount, 1, ""));
+    _chestTimerObject->SetActive(false);
+    _chestExpired = State->ChestEndTime == DateTime{};
     if (_chestInfo && State->ChestInfoView)
         _chestInfo->SetState(State->ChestInfoView);
     else if (_chestInfo)
         _chestInfo->Object().SetActive(false);
-    if (const BoardItem item{State->ImageId, State->ItemType}; State->ItemId > 0 && _shown != item) {
-        _shown = item;
-        _pictureLoad = ShowPicture(item);
-    }
+    _animator->SetBool("timeChest", State->ItemType == Chest);
+    _animator->SetBool("mysteryBox", State->ItemType == ItemPack && State->IsMystery);
+    _animator->SetBool("collectible",
+                       State->ItemType == Collectible || State->ItemType == Attack || State->ItemType == Raid);
+    _animator->SetBool("itemPack", State->ItemType == ItemPack && !State->IsMystery);
     switch (State->AnimationType) {
         using enum BoardPieceAnimation;
-    case Appear: _animator->SetTrigger("appear"); break;
+    case Appear:
+        _animator->SetTrigger("appear");
+        if (State->ItemType == Chest) {
+            _chestBubble.Cancel();
+            _chestBubble = ShowChestBubble();
+        }
+        break;
     case Collect:
+        if (showsAmount && _tileRewardText && _tileRewardTextLocation) {
+            _tileRewardText->Object().SetActive(true);
+            _tileRewardText->Object().SetParent(*_tileRewardTextLocation, false);
+            _tileRewardText->SetText("+" + NumberExtensions::RoundShortForm(State->Amount, 1, ""));
+        }
         _animator->SetTrigger("collect");
-        _routine = ReportAfterAnimation("COLLECT_DONE");
+        _report = ReportAfterAnimation("COLLECT_DONE");
+        _amount->Object().SetActive(false);
+        _chestTimerObject->SetActive(false);
         break;
     case Disappear:
         _animator->SetTrigger("disappear");
-        _routine = ReportAfterAnimation("DISAPPEAR_DONE");
+        _report = ReportAfterAnimation("DISAPPEAR_DONE");
         break;
     case Landed: _animator->SetTrigger("landed"); break;
     default: break;
+    }
+    if (const BoardItem item{State->ImageId, State->ItemType}; State->ItemId > 0 && _shown != item) {
+        _shown = item;
+        _pictureLoad = ShowPicture(item);
     }
 }
 
@@ -109,32 +139,60 @@ Async<> BoardPieceView::ReportAfterAnimation(std::string event) {
     DispatchFrom(Object(), event, State);
 }
 
-/// A chest goes once its time is up.
+/// Once the chest has shown up: its countdown, and its bubble for a while.
+Async<> BoardPieceView::ShowChestBubble() {
+    co_await NextFrame();
+    co_await Delay(_animator->CurrentState().Length);
+    if (State->ChestEndTime != DateTime{})
+        _chestTimerObject->SetActive(true);
+    if (const auto bubble = State->ChestInfoView) {
+        bubble->Disabled = false;
+        bubble->Dirtied.Invoke();
+        co_await Delay(PopupTime);
+        bubble->Disabled = true;
+        bubble->Dirtied.Invoke();
+    }
+}
+
+/// A chest's countdown turns once a second, and the chest goes once its time has run out.
 void BoardPieceView::Update() {
     ObjectUIView::Update();
-    if (!State || State->ChestEndTime == DateTime{} || State->ChestEndTime == _expiredChest ||
-        ServerTime::Now() < State->ChestEndTime)
+    if (!State || _chestExpired || !_chestTimerObject->IsActiveSelf())
         return;
-    _expiredChest = State->ChestEndTime;
-    DispatchFrom(Object(), "CHEST_EXPIRED", State);
+    const auto second = static_cast<int64_t>(Time::Now());
+    if (second == _lastSecond)
+        return;
+    _lastSecond = second;
+    const TimeSpan remaining = State->ChestEndTime - ServerTime::Now();
+    if (remaining < TimeSpan{}) {
+        _chestExpired = true;
+        DispatchFrom(Object(), "CHEST_EXPIRED", State);
+    }
+    _chestTimerText->SetText(DateTimeExtensions::ToShortTimeString(remaining));
 }
 
 void BoardPieceView::UpdateState() {
-    _passingShow = ShowPassingReward(State->PassingReward);
+    _passingReward->Reward = State->PassingReward;
+    _passingReward->Disabled = false;
+    _passingReward->Dirtied.Invoke();
 }
 
-Async<> BoardPieceView::ShowPassingReward(int64_t reward) {
-    _passing->SetText("+" + NumberExtensions::PrettyString(reward));
-    _passing->Object().SetActive(reward > 0);
-    if (reward <= 0)
-        co_return;
-    co_await Delay(1.2);
-    _passing->Object().SetActive(false);
+void BoardPassingRewardView::Render() {
+    _rewardText->SetText("+" + NumberExtensions::PrettyString(State->Reward));
+    if (State->Reward > 0)
+        _animator->SetTrigger("show");
 }
 
+/// Only the chest's bubble stops: the reports of a collect or a disappearance still arrive, or a roll would wait.
 void BoardPieceView::OnDisable() {
-    _routine.Cancel();
-    _passing->Object().SetActive(false);
+    _chestBubble.Cancel();
+    if (!State)
+        return;
+    _chestTimerObject->SetActive(State->ChestEndTime != DateTime{});
+    if (State->ChestInfoView) {
+        State->ChestInfoView->Disabled = true;
+        State->ChestInfoView->Dirtied.Invoke();
+    }
 }
 
 void PlayerTokenView::OnCreated() {
@@ -355,6 +413,9 @@ void GameBoardView::Send(std::string_view event, std::any data) {
 void GameBoardView::Render() {
     if (State->Level == _currentLevel)
         return;
+    // The shared text may lie on a tile of the board that goes.
+    _tileRewardText->Object().SetParent(Object(), false);
+    _tileRewardText->Object().SetActive(false);
     if (_board)
         _board->Destroy();
     const auto name = _configManifestService->GetBoardGameLevelUri(State->Level);
@@ -394,7 +455,7 @@ bool GameBoardView::BuildBoard(SceneObject& board) {
             return false;
         auto data = std::make_shared<BoardPieceViewData>();
         data->Data = {space->PositionOf(*tile), type->Type};
-        view->Init(data);
+        view->Init(data, _tileRewardText.Get());
         pieces.push_back(std::move(data));
     }
     diceOne->GetComponent<DiceView>()->SetState(State->DiceOneData);

@@ -29,32 +29,52 @@ class BoardChestInfoView final : public ObjectUIView<BoardChestInfoViewData> {
     Child<Label> _text{"Text"};
 };
 
-/// One tile: what lies on it with its amount, its animations, whose ends it reports, and the coins of passing it.
+/// The coins that passing a tile gave: "+1,500", rising when there are any.
+class BoardPassingRewardView final : public ObjectUIView<BoardPassingRewardViewData> {
+    void Render() override;
+
+    Child<Label> _rewardText{"Text"};
+    Child<Animator> _animator{""};
+};
+
+/// One tile: what lies on it with its amount, its animations, whose ends it reports, a chest's countdown and bubble,
+/// and the coins of passing it.
 class BoardPieceView final : public ObjectUIView<BoardPieceViewData> {
 public:
-    void Init(std::shared_ptr<BoardPieceViewData> data) { SetState(data); }
+    /// Seconds that a chest's bubble stays open once the chest has shown up.
+    static constexpr float PopupTime = 7;
+
+    /// The board's one text for collected amounts, which each tile borrows as it is collected.
+    void Init(std::shared_ptr<BoardPieceViewData> data, Label* tileRewardText);
 
 private:
     void Render() override;
     void UpdateState() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override { _chestBubble.Cancel(); }
     Async<> ShowPicture(BoardItem item);
     Async<> ReportAfterAnimation(std::string event);
-    Async<> ShowPassingReward(int64_t reward);
+    Async<> ShowChestBubble();
 
     Child<SceneObject> _item{"Content"};
     Child<Image> _picture{"Content/Sprite"};
     Child<Label> _amount{"Content/Amount"};
-    Child<Label> _passing{"Passing"};
+    Child<SceneObject> _chestTimerObject{"ChestTimer"};
+    Child<Label> _chestTimerText{"ChestTimer/Text"};
+    Child<BoardPassingRewardView> _passingRewardView{"Passing"};
     OptionalChild<BoardChestInfoView> _chestInfo{"ChestInfo"};
     Child<Animator> _animator{""};
+    Label* _tileRewardText = nullptr;
+    SceneObject* _tileRewardTextLocation = nullptr;
+    std::shared_ptr<BoardPassingRewardViewData> _passingReward = std::make_shared<BoardPassingRewardViewData>();
     std::optional<BoardItem> _shown;
-    /// The end of the chest that has been reported expired.
-    DateTime _expiredChest;
-    Async<> _routine;
+    bool _chestExpired = true;
+    int64_t _lastSecond = -1;
+    /// Shows the chest's bubble for a while; cancelled alone when the tile is switched off.
+    Async<> _chestBubble;
+    Async<> _report;
     Async<> _pictureLoad;
-    Async<> _passingShow;
 };
 
 /// The player's token: it walks straight runs of tiles, turns at corners, jumps onto the last tile and faces the
@@ -127,6 +147,8 @@ class GameBoardView final : public ObjectUIView<GameBoardViewData> {
 
     Child<SceneObject> _boardContainer{"BoardContainer"};
     Child<SpaceView> _cameraTexture{"Picture"};
+    /// One text for every tile's collected amount.
+    Child<Label> _tileRewardText{"TileRewardText"};
     Inject<Templates> _templates;
     Inject<ConfigManifestService> _configManifestService;
     Inject<BoardSceneController> _scene;

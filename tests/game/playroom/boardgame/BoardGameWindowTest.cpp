@@ -1,10 +1,12 @@
 #include "game/boardgame/window/BoardGameWindow.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/currency/Currencies.h"
 #include "data/profile/BoardGameEventCache.h"
 #include "data/profile/UnclaimedChestCache.h"
 #include "economy/CurrencySignals.h"
+#include "engine/animation/Animator.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
@@ -249,6 +251,71 @@ TEST_F(BoardGameWindowTest, WhatCannotBeShownEndsTheRollOrTheLoadingAndIsReporte
     EXPECT_FALSE(Controller().State().BoardGameLoadingViewData->Disabled);
     Frames(3);
     EXPECT_TRUE(Controller().State().BoardGameLoadingViewData->Disabled);
+}
+
+TEST_F(BoardGameWindowTest, AChestShowsItsBubbleForAWhileCountsDownEachSecondAndGoesOncePast) {
+    OpenBoard();
+    const std::shared_ptr<BoardPieceViewData> tile = Service().GetBoardPieces()[3];
+    SceneObject& object = *Find("BoardScene/Tiles").Children()[3];
+    tile->ItemId = 1;
+    tile->ImageId = 1;
+    tile->ItemType = BoardTileItemType::Chest;
+    tile->ChestEndTime = ServerTime::Now().AddSeconds(4);
+    tile->ChestInfoView = std::make_shared<BoardChestInfoViewData>();
+    tile->AnimationType = BoardPieceAnimation::Appear;
+    tile->Dirtied.Invoke();
+    Seconds(1);
+    EXPECT_TRUE(object.FindDeep("ChestTimer")->IsActiveInHierarchy());
+    EXPECT_FALSE(tile->ChestInfoView->Disabled);
+    EXPECT_TRUE(object.GetComponentInChildren<Animator>()->GetBool("timeChest"));
+    const std::string shown = object.FindDeep("ChestTimer/Text")->GetComponent<Label>()->Text();
+    EXPECT_THAT(shown, testing::MatchesRegex("00:00:0[0-4]"));
+    Seconds(2);
+    EXPECT_NE(object.FindDeep("ChestTimer/Text")->GetComponent<Label>()->Text(), shown) << "it turns each second";
+    EXPECT_NE(tile->ChestEndTime, DateTime{}) << "not yet";
+    Seconds(3);
+    EXPECT_EQ(tile->ChestEndTime, DateTime{}) << "its time is past";
+    EXPECT_EQ(tile->ItemId, 0) << "it disappeared";
+    Seconds(2);
+    EXPECT_FALSE(tile->ChestInfoView && !tile->ChestInfoView->Disabled) << "the bubble closes after seven seconds";
+}
+
+TEST_F(BoardGameWindowTest, ATileShowsWhatPassingGaveAndACollectedPackItsAmount) {
+    OpenBoard();
+    const BoardPieces& tiles = Service().GetBoardPieces();
+    SceneObject& passed = *Find("BoardScene/Tiles").Children()[2];
+    for (const auto& [reward, text] : {std::pair{1500, "+1,500"}, std::pair{0, "+0"}}) {
+        tiles[2]->PassingReward = reward;
+        tiles[2]->UpdateState.Invoke();
+        Frames(2);
+        EXPECT_TRUE(passed.FindDeep("Passing")->IsActiveInHierarchy());
+        EXPECT_EQ(passed.FindDeep("Passing/Text")->GetComponent<Label>()->Text(), text);
+        EXPECT_EQ(passed.FindDeep("Passing")->GetComponent<Animator>()->CurrentState().Name == "show", reward > 0);
+        Seconds(1.5f);
+    }
+    // A pack of coins lends the board's one text to its tile for the amount; a mystery box shows none.
+    for (const bool mystery : {false, true}) {
+        const std::shared_ptr<BoardPieceViewData> tile = tiles[mystery ? 6 : 5];
+        tile->ItemId = 1;
+        tile->ImageId = 1;
+        tile->ItemType = BoardTileItemType::ItemPack;
+        tile->IsMystery = mystery;
+        tile->Amount = 2500;
+        tile->Dirtied.Invoke();
+        Frames(2);
+        SceneObject& object = *Find("BoardScene/Tiles").Children()[mystery ? 6 : 5];
+        EXPECT_EQ(object.FindDeep("Content/Amount")->IsActiveInHierarchy(), !mystery);
+        EXPECT_EQ(object.GetComponentInChildren<Animator>()->GetBool("mysteryBox"), mystery);
+        EXPECT_EQ(object.GetComponentInChildren<Animator>()->GetBool("itemPack"), !mystery);
+        tile->AnimationType = BoardPieceAnimation::Collect;
+        tile->Dirtied.Invoke();
+        Frames(2);
+        const SceneObject* text = object.FindDeep("Collect/Text/TileRewardText");
+        EXPECT_EQ(text != nullptr, !mystery);
+        if (text)
+            EXPECT_EQ(text->GetComponent<Label>()->Text(), "+2.5k");
+        Seconds(2);
+    }
 }
 
 TEST_F(BoardGameWindowTest, EachChestBubbleClosesOnItsOwnTime) {
