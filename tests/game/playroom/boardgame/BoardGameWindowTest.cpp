@@ -341,6 +341,12 @@ TEST_F(BoardGameWindowTest, EachChestBubbleClosesOnItsOwnTime) {
     EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
     listener.ClickedAt(tiles[3]->Data.Position + Vec3{BoardSceneClickListener::ToleranceX, 0, 0});
     EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
+    listener.ClickedAt(tiles[3]->Data.Position - Vec3{0, BoardSceneClickListener::ToleranceBelow, 0});
+    listener.ClickedAt(tiles[3]->Data.Position + Vec3{0, BoardSceneClickListener::ToleranceAbove, 0});
+    EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
+    listener.ClickedAt(tiles[3]->Data.Position - Vec3{0, 0.1f, 0});
+    EXPECT_FALSE(tiles[3]->ChestInfoView->Disabled) << "just above its lower edge";
+    listener.ClickedAt(tiles[3]->Data.Position);
     // Closing one bubble by hand leaves the other's timer running.
     listener.ClickedAt(tiles[3]->Data.Position);
     listener.ClickedAt(tiles[9]->Data.Position);
