@@ -181,6 +181,15 @@ void BoardPassingRewardView::Render() {
     _rewardText->SetText("+" + NumberExtensions::PrettyString(State->Reward));
     if (State->Reward > 0)
         _animator->SetTrigger("show");
+    _hide.Cancel();
+    _hide = HideLater();
+}
+
+/// The text goes once it has risen, or after as long when there was nothing to show.
+Async<> BoardPassingRewardView::HideLater() {
+    co_await Delay(_animator->FindClipLength("show").value_or(1.2f));
+    State->Disabled = true;
+    State->Dirtied.Invoke();
 }
 
 /// Only the chest's bubble stops: the reports of a collect or a disappearance still arrive, or a roll would wait.

@@ -32,9 +32,11 @@ class BoardChestInfoView final : public ObjectUIView<BoardChestInfoViewData> {
 /// The coins that passing a tile gave: "+1,500", rising when there are any.
 class BoardPassingRewardView final : public ObjectUIView<BoardPassingRewardViewData> {
     void Render() override;
+    Async<> HideLater();
 
     Child<Label> _rewardText{"Text"};
     Child<Animator> _animator{""};
+    Async<> _hide;
 };
 
 /// One tile: what lies on it with its amount, its animations, whose ends it reports, a chest's countdown and bubble,

@@ -206,6 +206,17 @@ TEST_F(BoardGameWindowTest, AutomatedPlayRollsWhileThereAreRollsAndThenCloses) {
     EXPECT_FALSE(IsOpen(UiBlueprintType::BoardGame)) << "without rolls it closes the board";
 }
 
+TEST_F(BoardGameWindowTest, TheMapShowsEachBoardsPictureAndAFadedOneUntilItIsReached) {
+    OpenBoard();
+    Get<UiOrchestrator>().Open(UiBlueprintType::BoardGameMap);
+    Seconds(1);
+    std::vector<std::string> pictures;
+    for (const Image* image : Find("BoardGameMap").GetComponentsInChildren<Image>())
+        if (image->Object().Name() == "Picture" && image->IsActiveAndEnabled() && image->GetSprite())
+            pictures.push_back(image->GetSprite()->Name);
+    EXPECT_THAT(pictures, ElementsAre("board_map_1", "board_map_locked_2", "board_map_locked_3"));
+}
+
 /// The board opened over the slot machine, which is the main mechanic.
 class BoardGameOverSpinnerTest : public BoardGameWindowTest {
 protected:
