@@ -3,8 +3,10 @@
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
+#include "core/extensions/StringExtensions.h"
 #include "core/time/ServerTime.h"
 #include "data/configs/ConfigManifestService.h"
+#include "economy/rewards/CurrencyIconView.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Sprites.h"
 #include "engine/async/Time.h"
@@ -36,6 +38,7 @@ REGISTER_COMPONENT(BoardCardView);
 REGISTER_COMPONENT(GameBoardView);
 REGISTER_COMPONENT(BoardSceneDisabler);
 REGISTER_COMPONENT(BoardChestInfoView);
+REGISTER_COMPONENT(BoardChestRewardView);
 REGISTER_COMPONENT(BoardSceneClickListener);
 REGISTER_COMPONENT(BoardSceneWindow);
 
@@ -462,6 +465,9 @@ bool GameBoardView::BuildBoard(SceneObject& board) {
         auto* view = tile->GetComponent<BoardPieceView>();
         if (!type || !view)
             return false;
+        if (SceneObject* bubble = tile->FindDeep("ChestInfo"))
+            if (auto* info = bubble->GetComponent<BoardChestInfoView>())
+                info->SetCamera(camera);
         auto data = std::make_shared<BoardPieceViewData>();
         data->Data = {space->PositionOf(*tile), type->Type};
         view->Init(data, _tileRewardText.Get());
@@ -481,15 +487,80 @@ void GameBoardView::OnDisable() {
         _cameraTexture->SetCamera(_cameraTexture->Camera());
 }
 
+void BoardChestRewardView::Render() {
+    _icon->Show(IconAsset::SpecialOfferMain(State.Currency.Type));
+    const int64_t amount = State.Currency.Count;
+    if (State.Currency.IsChest() || State.Currency.IsToolbox())
+        _amount->SetText(amount >= 2 ? std::to_string(amount) : "");
+    else
+        _amount->SetText(NumberExtensions::CalculateReward(amount, true));
+}
+
 void BoardChestInfoView::Render() {
-    std::string text;
-    const Localization& texts = Localization::Instance();
-    for (const BoardChestRewardViewData& reward : State->Rewards)
-        if (!reward.Disabled)
-            text += (text.empty() ? "" : "<br>") + texts.GetLocalizedText(reward.Currency);
-    if (State->BetValue > 1)
-        text += Format("<br>x{}", State->BetValue);
-    _text->SetText(text);
+    _atEdge = false;
+    auto entries = _rewards->Children();
+    const int count = std::min(static_cast<int>(State->Rewards.size()), static_cast<int>(entries.size()));
+    for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
+        auto* view = entries[index]->GetComponent<BoardChestRewardView>();
+        if (index >= count) {
+            entries[index]->SetActive(false);
+            continue;
+        }
+        const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * (ItemWidth + Spacing);
+        entries[index]->SetLocalPosition({x, 0, entries[index]->LocalPosition().Z});
+        view->SetState(State->Rewards[index]);
+    }
+    _widen.Cancel();
+    _widen = Widen(count);
+    _multiplier->SetText(
+        State->BetValue >= 2 ? Format("{0} X{1}", StringExtensions::ToUpper(Localize("Coins")), State->BetValue) : "");
+}
+
+/// A frame later, once the rewards stand: the background as wide as they are.
+Async<> BoardChestInfoView::Widen(int count) {
+    co_await NextFrame();
+    const float width =
+        ItemWidth * static_cast<float>(count) + Spacing * static_cast<float>(std::max(count - 1, 0)) + PaddingSides;
+    _background->Object().SetSize({width, _background->Object().Size().Y});
+}
+
+bool BoardChestInfoView::CornersInView(bool right) const {
+    if (!_camera)
+        return true;
+    const Space* space = Space::Of(_background->Object());
+    if (!space)
+        return true;
+    const Vec3 middle = space->PositionOf(_background->Object());
+    const Vec2 half = _background->Object().Size() / 2;
+    for (const float y : {-half.Y, half.Y}) {
+        const auto point = _camera->ViewportPoint(middle + Vec3{right ? half.X : -half.X, y, 0});
+        if (!point || point->X <= 0 || point->X >= 1 || point->Y <= 0 || point->Y >= 1)
+            return false;
+    }
+    return true;
+}
+
+void BoardChestInfoView::SetCamera(PerspectiveCamera* camera) {
+    _camera = camera ? Ref<PerspectiveCamera>(*camera) : Ref<PerspectiveCamera>();
+}
+
+void BoardChestInfoView::Update() {
+    ObjectUIView::Update();
+    if (!State || _atEdge)
+        return;
+    const InfoOffsetType offset = !CornersInView(true)    ? InfoOffsetType::Right
+                                  : !CornersInView(false) ? InfoOffsetType::Left
+                                                          : InfoOffsetType::None;
+    if (offset == _offset)
+        return;
+    _offset = offset;
+    const Vec3 at = _background->Object().LocalPosition();
+    const float x = offset == InfoOffsetType::Right ? -EdgeShift : offset == InfoOffsetType::Left ? EdgeShift : 0;
+    _background->Object().SetLocalPosition({x, at.Y, at.Z});
+    _rewards->SetLocalPosition({x, _rewards->LocalPosition().Y, _rewards->LocalPosition().Z});
+    _multiplier->Object().SetLocalPosition(
+        {x, _multiplier->Object().LocalPosition().Y, _multiplier->Object().LocalPosition().Z});
+    _atEdge = offset != InfoOffsetType::None;
 }
 
 void BoardSceneClickListener::OnPointerClick(const PointerEvent& event) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/base/Enum.h"
 #include "engine/input/PointerHandlers.h"
 #include "game/boardgame/BoardGameTypes.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "ui/views/ObjectUIView.h"
+#include "ui/views/UIView.h"
 
 #include <map>
 
 class Animator;
+class CurrencyIconView;
+class PerspectiveCamera;
 class BoardGameEventService;
 class Image;
 class Label;
@@ -23,10 +27,42 @@ private:
     void Configure(const Markup& markup) override;
 };
 
-/// The bubble over a chest, with what the chest pays.
-class BoardChestInfoView final : public ObjectUIView<BoardChestInfoViewData> {
+/// One reward in a chest's bubble: its icon, and its amount in short.
+class BoardChestRewardView final : public UIView<BoardChestRewardViewData> {
     void Render() override;
-    Child<Label> _text{"Text"};
+
+    Child<CurrencyIconView> _icon{"Icon"};
+    Child<Label> _amount{"Amount"};
+};
+
+/// Which way a chest's bubble leans to stay on screen.
+NAMED_ENUM(InfoOffsetType, None = 0, Left, Right);
+
+/// The bubble over a chest, with what the chest pays and the bet that multiplies its coins. It leans inward once it
+/// would reach past an edge of the board's picture.
+class BoardChestInfoView final : public ObjectUIView<BoardChestInfoViewData> {
+public:
+    static constexpr float ItemWidth = 0.46f;
+    static constexpr float Spacing = 0.06f;
+    static constexpr float PaddingSides = 0.3f;
+    static constexpr float EdgeShift = 0.9f;
+
+    void SetCamera(PerspectiveCamera* camera);
+
+private:
+    void Render() override;
+    void Update() override;
+    Async<> Widen(int count);
+    bool CornersInView(bool right) const;
+
+    Child<Image> _background{"Background"};
+    Child<SceneObject> _rewards{"Rewards"};
+    Child<Label> _multiplier{"Multiplier"};
+    Ref<PerspectiveCamera> _camera;
+    InfoOffsetType _offset = InfoOffsetType::None;
+    /// Set once it leans, until the next draw.
+    bool _atEdge = false;
+    Async<> _widen;
 };
 
 /// The coins that passing a tile gave: "+1,500", rising when there are any.

@@ -273,11 +273,25 @@ TEST_F(BoardGameWindowTest, AChestShowsItsBubbleForAWhileCountsDownEachSecondAnd
     tile->ItemType = BoardTileItemType::Chest;
     tile->ChestEndTime = ServerTime::Now().AddSeconds(4);
     tile->ChestInfoView = std::make_shared<BoardChestInfoViewData>();
+    tile->ChestInfoView->Rewards = {{.Currency = PlayerCurrency::Coins(25'000)},
+                                    {.Currency = {CurrencyType::ChestBronze, 1}},
+                                    {.Currency = {CurrencyType::ChestGold, 3}}};
+    tile->ChestInfoView->BetValue = 2;
     tile->AnimationType = BoardPieceAnimation::Appear;
     tile->Dirtied.Invoke();
     Seconds(1);
     EXPECT_TRUE(object.FindDeep("ChestTimer")->IsActiveInHierarchy());
     EXPECT_FALSE(tile->ChestInfoView->Disabled);
+    // The bubble: each reward in short, a chest's count only from two on, and the bet that multiplies the coins.
+    std::vector<std::string> amounts;
+    for (const SceneObject* entry : object.FindDeep("ChestInfo/Rewards")->Children())
+        if (entry->IsActiveSelf())
+            amounts.push_back(entry->Find("Amount")->GetComponent<Label>()->Text());
+    EXPECT_THAT(amounts, ElementsAre("25k", "", "3"));
+    EXPECT_EQ(object.FindDeep("ChestInfo/Multiplier")->GetComponent<Label>()->Text(), "COINS X2");
+    EXPECT_NEAR(object.FindDeep("ChestInfo/Background")->Size().X,
+                3 * BoardChestInfoView::ItemWidth + 2 * BoardChestInfoView::Spacing + BoardChestInfoView::PaddingSides,
+                1e-4f);
     EXPECT_TRUE(object.GetComponentInChildren<Animator>()->GetBool("timeChest"));
     const std::string shown = object.FindDeep("ChestTimer/Text")->GetComponent<Label>()->Text();
     EXPECT_THAT(shown, testing::MatchesRegex("00:00:0[0-4]"));
