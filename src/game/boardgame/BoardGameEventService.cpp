@@ -408,8 +408,12 @@ void BoardGameEventService::ResetEventData(const EventData& eventData) {
     const auto profile = _profile->GetProfileData();
     if (!profile || !profile->BoardGameEventData || profile->BoardGameEventData->Identifier == eventData.Identifier)
         return;
+    const bool played = profile->BoardGameEventData->Identifier != 0;
     profile->BoardGameEventData = std::make_shared<BoardGameEventCache>();
     profile->BoardGameEventData->Identifier = eventData.Identifier;
-    // Every player meets this once, with the first occurrence: it is worth a note, not an error.
-    Log::Warning("Board game data reset");
+    // The progress of another occurrence is lost; the empty progress of a player who never played is not.
+    if (played)
+        Log::Error("Board game data reset");
+    else
+        Log::Info("Board game data reset");
 }

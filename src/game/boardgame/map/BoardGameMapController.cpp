@@ -105,7 +105,8 @@ void BoardGameMapItemView::Render() {
         return;
     _boardName->SetText(State.BoardName);
     _lock->SetActive(State.Locked);
-    _picture->SetGrey(State.Locked);
+    _pictureLoad.Cancel();
+    _pictureLoad = ShowPicture({State.BoardLevel, State.Locked});
     _path->SetActive(!State.Locked && !State.LastBoard);
     _pathFill->SetFillAmount(State.PathLocked ? 0.f : 1.f);
     _progress->SetActive(!State.ProgressDisabled);
@@ -115,6 +116,15 @@ void BoardGameMapItemView::Render() {
 
 void BoardGameMapItemView::OnDisable() {
     _animation.Cancel();
+}
+
+/// Each board has its picture on the map, and a faded one until it is reached.
+Async<> BoardGameMapItemView::ShowPicture(BoardMapAsset key) {
+    const auto name = BoardMapTranslator::Instance().Translate(key);
+    if (!name)
+        co_return;
+    if (SpritePtr sprite = co_await CataloguedSpriteAtlasRefHolder::LoadSprite({BoardItemBundle, name->Value()}))
+        _picture->SetSprite(std::move(sprite));
 }
 
 /// The path fills without a word; the unlock and the last board's notice end in "BOARD DONE".

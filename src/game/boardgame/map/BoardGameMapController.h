@@ -83,6 +83,7 @@ class BoardGameMapItemView final : public UIView<BoardGameMapItemViewData> {
     void Render() override;
     void OnDisable() override;
     Async<> PlayAnimation(std::string trigger);
+    Async<> ShowPicture(BoardMapAsset key);
 
     Child<SceneObject> _boardItemPanel{"Board"};
     Child<SceneObject> _comingSoonPanel{"ComingSoon"};
@@ -96,6 +97,7 @@ class BoardGameMapItemView final : public UIView<BoardGameMapItemViewData> {
     Child<Label> _percent{"Board/Progress/Bar/Track/Value"};
     Child<Animator> _animator{""};
     Async<> _animation;
+    Async<> _pictureLoad;
 };
 
 class BoardGameMapGroupView final : public UIGroupView<BoardGameMapItemViewData> {};

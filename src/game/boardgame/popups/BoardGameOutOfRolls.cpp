@@ -28,7 +28,7 @@ void BoardGameOutOfRollsController::OnOpen() {
 bool BoardGameOutOfRollsController::SetAsSpecialOfferView() {
     if (!_openedOffer)
         return false;
-    auto view = _offerView.Build(*_openedOffer, {.OutOfTitleKey = "BoardGameOutOfRollsTitle", .ThemeVisuals = false});
+    auto view = _offerView.Build(*_openedOffer, {.OutOfTitleKey = "BingoOOTTitle", .ThemeVisuals = false});
     if (!view)
         return false;
     _state.OfferData = std::move(*view);

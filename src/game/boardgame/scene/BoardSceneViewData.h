@@ -66,6 +66,13 @@ struct BoardSceneWindowViewData {
     bool operator==(const BoardSceneWindowViewData&) const = default;
 };
 
+/// The coins that passing a tile gave, rising over it.
+struct BoardPassingRewardViewData {
+    bool Disabled = true;
+    Event<> Dirtied;
+    int64_t Reward = 0;
+};
+
 /// One reward in a chest's bubble.
 struct BoardChestRewardViewData {
     PlayerCurrency Currency;

@@ -1,9 +1,12 @@
 #include "game/boardgame/scene/BoardSceneViews.h"
 
 #include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
+#include "core/extensions/DateTimeExtensions.h"
 #include "core/extensions/NumberExtensions.h"
+#include "core/extensions/StringExtensions.h"
 #include "core/time/ServerTime.h"
 #include "data/configs/ConfigManifestService.h"
+#include "economy/rewards/CurrencyIconView.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Sprites.h"
 #include "engine/async/Time.h"
@@ -28,12 +31,14 @@
 
 REGISTER_COMPONENT(BoardTileType);
 REGISTER_COMPONENT(BoardPieceView);
+REGISTER_COMPONENT(BoardPassingRewardView);
 REGISTER_COMPONENT(PlayerTokenView);
 REGISTER_COMPONENT(DiceView);
 REGISTER_COMPONENT(BoardCardView);
 REGISTER_COMPONENT(GameBoardView);
 REGISTER_COMPONENT(BoardSceneDisabler);
 REGISTER_COMPONENT(BoardChestInfoView);
+REGISTER_COMPONENT(BoardChestRewardView);
 REGISTER_COMPONENT(BoardSceneClickListener);
 REGISTER_COMPONENT(BoardSceneWindow);
 
@@ -62,6 +67,14 @@ void BoardTileType::Configure(const Markup& markup) {
     markup.Read("type", Type);
 }
 
+void BoardPieceView::Init(std::shared_ptr<BoardPieceViewData> data, Label* tileRewardText) {
+    _tileRewardText = tileRewardText;
+    const bool largePrize = data->Data.PieceType == BoardTileKind::LargePrize;
+    _tileRewardTextLocation = Object().FindDeep(largePrize ? "Collect/Bubble" : "Collect/Text");
+    _passingRewardView->SetState(_passingReward);
+    SetState(data);
+}
+
 void BoardPieceView::Render() {
     using enum BoardTileItemType;
     _item->SetActive(State->ItemId > 0);
@@ -69,27 +82,47 @@ void BoardPieceView::Render() {
         State->ItemId > 0 && (State->ItemType == LargePrize || (State->ItemType == ItemPack && !State->IsMystery));
     _amount->Object().SetActive(showsAmount);
     _amount->SetText(NumberExtensions::RoundShortForm(State->Amount, 1, ""));
+    _chestTimerObject->SetActive(false);
+    _chestExpired = State->ChestEndTime == DateTime{};
     if (_chestInfo && State->ChestInfoView)
         _chestInfo->SetState(State->ChestInfoView);
     else if (_chestInfo)
         _chestInfo->Object().SetActive(false);
-    if (const BoardItem item{State->ImageId, State->ItemType}; State->ItemId > 0 && _shown != item) {
-        _shown = item;
-        _pictureLoad = ShowPicture(item);
-    }
+    _animator->SetBool("timeChest", State->ItemType == Chest);
+    _animator->SetBool("mysteryBox", State->ItemType == ItemPack && State->IsMystery);
+    _animator->SetBool("collectible",
+                       State->ItemType == Collectible || State->ItemType == Attack || State->ItemType == Raid);
+    _animator->SetBool("itemPack", State->ItemType == ItemPack && !State->IsMystery);
     switch (State->AnimationType) {
         using enum BoardPieceAnimation;
-    case Appear: _animator->SetTrigger("appear"); break;
+    case Appear:
+        _animator->SetTrigger("appear");
+        if (State->ItemType == Chest) {
+            _chestBubble.Cancel();
+            _chestBubble = ShowChestBubble();
+        }
+        break;
     case Collect:
+        if (showsAmount && _tileRewardText && _tileRewardTextLocation) {
+            _tileRewardText->Object().SetActive(true);
+            _tileRewardText->Object().SetParent(*_tileRewardTextLocation, false);
+            _tileRewardText->SetText("+" + NumberExtensions::RoundShortForm(State->Amount, 1, ""));
+        }
         _animator->SetTrigger("collect");
-        _routine = ReportAfterAnimation("COLLECT_DONE");
+        _report = ReportAfterAnimation("COLLECT_DONE");
+        _amount->Object().SetActive(false);
+        _chestTimerObject->SetActive(false);
         break;
     case Disappear:
         _animator->SetTrigger("disappear");
-        _routine = ReportAfterAnimation("DISAPPEAR_DONE");
+        _report = ReportAfterAnimation("DISAPPEAR_DONE");
         break;
     case Landed: _animator->SetTrigger("landed"); break;
     default: break;
+    }
+    if (const BoardItem item{State->ImageId, State->ItemType}; State->ItemId > 0 && _shown != item) {
+        _shown = item;
+        _pictureLoad = ShowPicture(item);
     }
 }
 
@@ -109,32 +142,69 @@ Async<> BoardPieceView::ReportAfterAnimation(std::string event) {
     DispatchFrom(Object(), event, State);
 }
 
-/// A chest goes once its time is up.
+/// Once the chest has shown up: its countdown, and its bubble for a while.
+Async<> BoardPieceView::ShowChestBubble() {
+    co_await NextFrame();
+    co_await Delay(_animator->CurrentState().Length);
+    if (State->ChestEndTime != DateTime{})
+        _chestTimerObject->SetActive(true);
+    if (const auto bubble = State->ChestInfoView) {
+        bubble->Disabled = false;
+        bubble->Dirtied.Invoke();
+        co_await Delay(PopupTime);
+        bubble->Disabled = true;
+        bubble->Dirtied.Invoke();
+    }
+}
+
+/// A chest's countdown turns once a second, and the chest goes once its time has run out.
 void BoardPieceView::Update() {
     ObjectUIView::Update();
-    if (!State || State->ChestEndTime == DateTime{} || State->ChestEndTime == _expiredChest ||
-        ServerTime::Now() < State->ChestEndTime)
+    if (!State || _chestExpired || !_chestTimerObject->IsActiveSelf())
         return;
-    _expiredChest = State->ChestEndTime;
-    DispatchFrom(Object(), "CHEST_EXPIRED", State);
+    const auto second = static_cast<int64_t>(Time::Now());
+    if (second == _lastSecond)
+        return;
+    _lastSecond = second;
+    const TimeSpan remaining = State->ChestEndTime - ServerTime::Now();
+    if (remaining < TimeSpan{}) {
+        _chestExpired = true;
+        DispatchFrom(Object(), "CHEST_EXPIRED", State);
+    }
+    _chestTimerText->SetText(DateTimeExtensions::ToShortTimeString(remaining));
 }
 
 void BoardPieceView::UpdateState() {
-    _passingShow = ShowPassingReward(State->PassingReward);
+    _passingReward->Reward = State->PassingReward;
+    _passingReward->Disabled = false;
+    _passingReward->Dirtied.Invoke();
 }
 
-Async<> BoardPieceView::ShowPassingReward(int64_t reward) {
-    _passing->SetText("+" + NumberExtensions::PrettyString(reward));
-    _passing->Object().SetActive(reward > 0);
-    if (reward <= 0)
-        co_return;
-    co_await Delay(1.2);
-    _passing->Object().SetActive(false);
+void BoardPassingRewardView::Render() {
+    _rewardText->SetText("+" + NumberExtensions::PrettyString(State->Reward));
+    if (State->Reward > 0)
+        _animator->SetTrigger("show");
+    _hide.Cancel();
+    _hide = HideLater();
 }
 
+/// The text goes once it has risen, or after as long when there was nothing to show.
+Async<> BoardPassingRewardView::HideLater() {
+    co_await Delay(_animator->FindClipLength("show").value_or(1.2f));
+    State->Disabled = true;
+    State->Dirtied.Invoke();
+}
+
+/// Only the chest's bubble stops: the reports of a collect or a disappearance still arrive, or a roll would wait.
 void BoardPieceView::OnDisable() {
-    _routine.Cancel();
-    _passing->Object().SetActive(false);
+    _chestBubble.Cancel();
+    if (!State)
+        return;
+    _chestTimerObject->SetActive(State->ChestEndTime != DateTime{});
+    if (State->ChestInfoView) {
+        State->ChestInfoView->Disabled = true;
+        State->ChestInfoView->Dirtied.Invoke();
+    }
 }
 
 void PlayerTokenView::OnCreated() {
@@ -324,14 +394,12 @@ Async<> DiceView::Roll() {
 }
 
 void DiceView::Render() {
-    // The die's face up for each value; its turn about the vertical is free.
-    static constexpr Vec3 Faces[] = {{-90, 0, 0}, {0, 0, -90}, {180, 0, 0}, {0, 0, 0}, {0, 0, 90}, {90, 0, 0}};
+    // A flat die shows its face up as a picture of the pips; its turn about the vertical is free.
     static constexpr float RandomY[] = {-90, 0, 90, 180};
     const int face = State->DiceValue != 0 ? State->DiceValue : _random->Range(1, 7);
     if (face >= 1 && face <= 6) {
-        // A flat die shows its face as a picture, turned in the board's plane.
-        const Vec3 angles = Faces[face - 1];
-        _diceMesh->SetRotation({0, 0, angles.X + angles.Z + RandomY[_random->Next(4)]});
+        _diceMesh->SetSpriteNamed(Format("boardgame/die_{}", face));
+        _diceMesh->Object().SetRotation({0, 0, RandomY[_random->Next(4)]});
     }
     Object().SetLocalPosition({_random->Range(State->DicePosMin, State->DicePosMax),
                                _random->Range(State->DicePosMin, State->DicePosMax), Object().LocalPosition().Z});
@@ -357,6 +425,9 @@ void GameBoardView::Send(std::string_view event, std::any data) {
 void GameBoardView::Render() {
     if (State->Level == _currentLevel)
         return;
+    // The shared text may lie on a tile of the board that goes.
+    _tileRewardText->Object().SetParent(Object(), false);
+    _tileRewardText->Object().SetActive(false);
     if (_board)
         _board->Destroy();
     const auto name = _configManifestService->GetBoardGameLevelUri(State->Level);
@@ -394,9 +465,12 @@ bool GameBoardView::BuildBoard(SceneObject& board) {
         auto* view = tile->GetComponent<BoardPieceView>();
         if (!type || !view)
             return false;
+        if (SceneObject* bubble = tile->FindDeep("ChestInfo"))
+            if (auto* info = bubble->GetComponent<BoardChestInfoView>())
+                info->SetCamera(camera);
         auto data = std::make_shared<BoardPieceViewData>();
         data->Data = {space->PositionOf(*tile), type->Type};
-        view->Init(data);
+        view->Init(data, _tileRewardText.Get());
         pieces.push_back(std::move(data));
     }
     diceOne->GetComponent<DiceView>()->SetState(State->DiceOneData);
@@ -413,15 +487,80 @@ void GameBoardView::OnDisable() {
         _cameraTexture->SetCamera(_cameraTexture->Camera());
 }
 
+void BoardChestRewardView::Render() {
+    _icon->Show(IconAsset::SpecialOfferMain(State.Currency.Type));
+    const int64_t amount = State.Currency.Count;
+    if (State.Currency.IsChest() || State.Currency.IsToolbox())
+        _amount->SetText(amount >= 2 ? std::to_string(amount) : "");
+    else
+        _amount->SetText(NumberExtensions::CalculateReward(amount, true));
+}
+
 void BoardChestInfoView::Render() {
-    std::string text;
-    const Localization& texts = Localization::Instance();
-    for (const BoardChestRewardViewData& reward : State->Rewards)
-        if (!reward.Disabled)
-            text += (text.empty() ? "" : "<br>") + texts.GetLocalizedText(reward.Currency);
-    if (State->BetValue > 1)
-        text += Format("<br>x{}", State->BetValue);
-    _text->SetText(text);
+    _atEdge = false;
+    auto entries = _rewards->Children();
+    const int count = std::min(static_cast<int>(State->Rewards.size()), static_cast<int>(entries.size()));
+    for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
+        auto* view = entries[index]->GetComponent<BoardChestRewardView>();
+        if (index >= count) {
+            entries[index]->SetActive(false);
+            continue;
+        }
+        const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * (ItemWidth + Spacing);
+        entries[index]->SetLocalPosition({x, 0, entries[index]->LocalPosition().Z});
+        view->SetState(State->Rewards[index]);
+    }
+    _widen.Cancel();
+    _widen = Widen(count);
+    _multiplier->SetText(
+        State->BetValue >= 2 ? Format("{0} X{1}", StringExtensions::ToUpper(Localize("Coins")), State->BetValue) : "");
+}
+
+/// A frame later, once the rewards stand: the background as wide as they are.
+Async<> BoardChestInfoView::Widen(int count) {
+    co_await NextFrame();
+    const float width =
+        ItemWidth * static_cast<float>(count) + Spacing * static_cast<float>(std::max(count - 1, 0)) + PaddingSides;
+    _background->Object().SetSize({width, _background->Object().Size().Y});
+}
+
+bool BoardChestInfoView::CornersInView(bool right) const {
+    if (!_camera)
+        return true;
+    const Space* space = Space::Of(_background->Object());
+    if (!space)
+        return true;
+    const Vec3 middle = space->PositionOf(_background->Object());
+    const Vec2 half = _background->Object().Size() / 2;
+    for (const float y : {-half.Y, half.Y}) {
+        const auto point = _camera->ViewportPoint(middle + Vec3{right ? half.X : -half.X, y, 0});
+        if (!point || point->X <= 0 || point->X >= 1 || point->Y <= 0 || point->Y >= 1)
+            return false;
+    }
+    return true;
+}
+
+void BoardChestInfoView::SetCamera(PerspectiveCamera* camera) {
+    _camera = camera ? Ref<PerspectiveCamera>(*camera) : Ref<PerspectiveCamera>();
+}
+
+void BoardChestInfoView::Update() {
+    ObjectUIView::Update();
+    if (!State || _atEdge)
+        return;
+    const InfoOffsetType offset = !CornersInView(true)    ? InfoOffsetType::Right
+                                  : !CornersInView(false) ? InfoOffsetType::Left
+                                                          : InfoOffsetType::None;
+    if (offset == _offset)
+        return;
+    _offset = offset;
+    const Vec3 at = _background->Object().LocalPosition();
+    const float x = offset == InfoOffsetType::Right ? -EdgeShift : offset == InfoOffsetType::Left ? EdgeShift : 0;
+    _background->Object().SetLocalPosition({x, at.Y, at.Z});
+    _rewards->SetLocalPosition({x, _rewards->LocalPosition().Y, _rewards->LocalPosition().Z});
+    _multiplier->Object().SetLocalPosition(
+        {x, _multiplier->Object().LocalPosition().Y, _multiplier->Object().LocalPosition().Z});
+    _atEdge = offset != InfoOffsetType::None;
 }
 
 void BoardSceneClickListener::OnPointerClick(const PointerEvent& event) {

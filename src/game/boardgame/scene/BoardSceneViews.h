@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/base/Enum.h"
 #include "engine/input/PointerHandlers.h"
 #include "game/boardgame/BoardGameTypes.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "ui/views/ObjectUIView.h"
+#include "ui/views/UIView.h"
 
 #include <map>
 
 class Animator;
+class CurrencyIconView;
+class PerspectiveCamera;
 class BoardGameEventService;
 class Image;
 class Label;
@@ -23,38 +27,92 @@ private:
     void Configure(const Markup& markup) override;
 };
 
-/// The bubble over a chest, with what the chest pays.
-class BoardChestInfoView final : public ObjectUIView<BoardChestInfoViewData> {
+/// One reward in a chest's bubble: its icon, and its amount in short.
+class BoardChestRewardView final : public UIView<BoardChestRewardViewData> {
     void Render() override;
-    Child<Label> _text{"Text"};
+
+    Child<CurrencyIconView> _icon{"Icon"};
+    Child<Label> _amount{"Amount"};
 };
 
-/// One tile: what lies on it with its amount, its animations, whose ends it reports, and the coins of passing it.
+/// Which way a chest's bubble leans to stay on screen.
+NAMED_ENUM(InfoOffsetType, None = 0, Left, Right);
+
+/// The bubble over a chest, with what the chest pays and the bet that multiplies its coins. It leans inward once it
+/// would reach past an edge of the board's picture.
+class BoardChestInfoView final : public ObjectUIView<BoardChestInfoViewData> {
+public:
+    static constexpr float ItemWidth = 0.46f;
+    static constexpr float Spacing = 0.06f;
+    static constexpr float PaddingSides = 0.3f;
+    static constexpr float EdgeShift = 0.9f;
+
+    void SetCamera(PerspectiveCamera* camera);
+
+private:
+    void Render() override;
+    void Update() override;
+    Async<> Widen(int count);
+    bool CornersInView(bool right) const;
+
+    Child<Image> _background{"Background"};
+    Child<SceneObject> _rewards{"Rewards"};
+    Child<Label> _multiplier{"Multiplier"};
+    Ref<PerspectiveCamera> _camera;
+    InfoOffsetType _offset = InfoOffsetType::None;
+    /// Set once it leans, until the next draw.
+    bool _atEdge = false;
+    Async<> _widen;
+};
+
+/// The coins that passing a tile gave: "+1,500", rising when there are any.
+class BoardPassingRewardView final : public ObjectUIView<BoardPassingRewardViewData> {
+    void Render() override;
+    Async<> HideLater();
+
+    Child<Label> _rewardText{"Text"};
+    Child<Animator> _animator{""};
+    Async<> _hide;
+};
+
+/// One tile: what lies on it with its amount, its animations, whose ends it reports, a chest's countdown and bubble,
+/// and the coins of passing it.
 class BoardPieceView final : public ObjectUIView<BoardPieceViewData> {
 public:
-    void Init(std::shared_ptr<BoardPieceViewData> data) { SetState(data); }
+    /// Seconds that a chest's bubble stays open once the chest has shown up.
+    static constexpr float PopupTime = 7;
+
+    /// The board's one text for collected amounts, which each tile borrows as it is collected.
+    void Init(std::shared_ptr<BoardPieceViewData> data, Label* tileRewardText);
 
 private:
     void Render() override;
     void UpdateState() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override { _chestBubble.Cancel(); }
     Async<> ShowPicture(BoardItem item);
     Async<> ReportAfterAnimation(std::string event);
-    Async<> ShowPassingReward(int64_t reward);
+    Async<> ShowChestBubble();
 
     Child<SceneObject> _item{"Content"};
     Child<Image> _picture{"Content/Sprite"};
     Child<Label> _amount{"Content/Amount"};
-    Child<Label> _passing{"Passing"};
+    Child<SceneObject> _chestTimerObject{"ChestTimer"};
+    Child<Label> _chestTimerText{"ChestTimer/Text"};
+    Child<BoardPassingRewardView> _passingRewardView{"Passing"};
     OptionalChild<BoardChestInfoView> _chestInfo{"ChestInfo"};
     Child<Animator> _animator{""};
+    Label* _tileRewardText = nullptr;
+    SceneObject* _tileRewardTextLocation = nullptr;
+    std::shared_ptr<BoardPassingRewardViewData> _passingReward = std::make_shared<BoardPassingRewardViewData>();
     std::optional<BoardItem> _shown;
-    /// The end of the chest that has been reported expired.
-    DateTime _expiredChest;
-    Async<> _routine;
+    bool _chestExpired = true;
+    int64_t _lastSecond = -1;
+    /// Shows the chest's bubble for a while; cancelled alone when the tile is switched off.
+    Async<> _chestBubble;
+    Async<> _report;
     Async<> _pictureLoad;
-    Async<> _passingShow;
 };
 
 /// The player's token: it walks straight runs of tiles, turns at corners, jumps onto the last tile and faces the
@@ -102,7 +160,8 @@ class DiceView final : public ObjectUIView<DiceViewData> {
     Async<> Roll();
 
     Child<Animator> _animator{""};
-    Child<SceneObject> _diceMesh{"Mesh"};
+    /// The die's face up, a picture of its pips.
+    Child<Image> _diceMesh{"Mesh"};
     Inject<class Random> _random;
     Async<> _roll;
 };
@@ -126,6 +185,8 @@ class GameBoardView final : public ObjectUIView<GameBoardViewData> {
 
     Child<SceneObject> _boardContainer{"BoardContainer"};
     Child<SpaceView> _cameraTexture{"Picture"};
+    /// One text for every tile's collected amount.
+    Child<Label> _tileRewardText{"TileRewardText"};
     Inject<Templates> _templates;
     Inject<ConfigManifestService> _configManifestService;
     Inject<BoardSceneController> _scene;
@@ -138,9 +199,10 @@ class GameBoardView final : public ObjectUIView<GameBoardViewData> {
 class BoardSceneClickListener final : public Component, public IPointerClickHandler {
 public:
     static constexpr float PopupTime = 3.5f;
-    /// Around a chest's tile, in the board's units: to either side, below it, and above it where its bubble rises.
+    /// Around a chest's tile, in the board's units (a tile is one apart): to either side, a little below it, and
+    /// well above it, where its bubble rises.
     static constexpr float ToleranceX = 0.5f;
-    static constexpr float ToleranceBelow = 0.5f;
+    static constexpr float ToleranceBelow = 0.125f;
     static constexpr float ToleranceAbove = 0.95f;
 
     void OnPointerClick(const PointerEvent& event) override;

@@ -36,6 +36,7 @@
 #include "net/signals/VictimSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/invites/InviteFriendsService.h"
 #include "ui/automation/IAutomation.h"
 #include "ui/localization/Localization.h"
@@ -130,6 +131,8 @@ void BoardGameController::OnClose() {
     _signal->Unsubscribe<ClaimControllerClosedSignal>(this);
     _signal->Unsubscribe<OfferExpiredSignal>(this);
     _signal->Unsubscribe<PurchaseExecutedSignal>(this);
+    // Back on the main screen, whatever waited for the board opens, and the main mechanic may go on by itself.
+    _mainMechanic->CheckPopupsAndTryAutoSpin();
 }
 
 void BoardGameController::SetUpData() {

@@ -206,6 +206,7 @@ private:
     Inject<class AdController> _adController;
     Inject<EventService> _eventService;
     Inject<EventSideBadges> _sideBadges;
+    Inject<class MainMechanicService> _mainMechanic;
 
     int _maxRolls = 0;
     int _rollsRefillInterval = 0;

@@ -1,9 +1,12 @@
 #include "game/boardgame/window/BoardGameWindow.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
 #include "data/currency/Currencies.h"
 #include "data/profile/BoardGameEventCache.h"
+#include "data/profile/UnclaimedChestCache.h"
 #include "economy/CurrencySignals.h"
+#include "engine/animation/Animator.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
@@ -15,6 +18,7 @@
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "game/boardgame/scene/BoardSceneViews.h"
 #include "game/boardgame/window/BoardGameController.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
@@ -34,8 +38,11 @@ using testing::ElementsAre;
 /// The board game opened from the playroom, with its event running, on the first board.
 class BoardGameWindowTest : public UnstartedGameTest {
 protected:
-    BoardGameWindowTest() {
-        Options.Overrides = [](Container& project) { project.BindInstance(std::make_shared<EventSwitch>(true)); };
+    explicit BoardGameWindowTest(MechanicType mechanic = MechanicType::PlayScreen) {
+        Options.Overrides = [mechanic](Container& project) {
+            project.BindInstance(std::make_shared<EventSwitch>(true));
+            project.BindInstance(std::make_shared<MainMechanicSettings>(mechanic));
+        };
         const int64_t now = Device().Server().Now().ToUnixTimestamp();
         Device().Server().Handout("SpecialEvents") = Json::Array({Json::Object({{"Type", 55},
                                                                                 {"Identifier", 5500},
@@ -120,6 +127,14 @@ TEST_F(BoardGameWindowTest, AStraightRollWalksTileByTileAndEndsIdle) {
     }
     EXPECT_EQ(Cache().PlayerCurrentIndex, 5);
     EXPECT_TRUE(IsOpen(UiBlueprintType::BoardGame));
+    // The dice show the faces of the roll.
+    int shown = 0;
+    for (const char* die : {"DiceOneHolder/Die/Mesh", "DiceTwoHolder/Die/Mesh"}) {
+        const std::string& name = Find<Image>(die).GetSprite()->Name;
+        ASSERT_TRUE(name.starts_with("die_")) << name;
+        shown += std::stoi(name.substr(name.size() - 1));
+    }
+    EXPECT_EQ(shown, 5);
 }
 
 TEST_F(BoardGameWindowTest, HoldingRollRollsByItselfUntilTheRollsRunOut) {
@@ -191,6 +206,36 @@ TEST_F(BoardGameWindowTest, AutomatedPlayRollsWhileThereAreRollsAndThenCloses) {
     EXPECT_FALSE(IsOpen(UiBlueprintType::BoardGame)) << "without rolls it closes the board";
 }
 
+TEST_F(BoardGameWindowTest, TheMapShowsEachBoardsPictureAndAFadedOneUntilItIsReached) {
+    OpenBoard();
+    Get<UiOrchestrator>().Open(UiBlueprintType::BoardGameMap);
+    Seconds(1);
+    std::vector<std::string> pictures;
+    for (const Image* image : Find("BoardGameMap").GetComponentsInChildren<Image>())
+        if (image->Object().Name() == "Picture" && image->IsActiveAndEnabled() && image->GetSprite())
+            pictures.push_back(image->GetSprite()->Name);
+    EXPECT_THAT(pictures, ElementsAre("board_map_1", "board_map_locked_2", "board_map_locked_3"));
+}
+
+/// The board opened over the slot machine, which is the main mechanic.
+class BoardGameOverSpinnerTest : public BoardGameWindowTest {
+protected:
+    BoardGameOverSpinnerTest() : BoardGameWindowTest(MechanicType::Spinner) {}
+};
+
+TEST_F(BoardGameOverSpinnerTest, ClosingTheBoardLetsTheMainMechanicCheckItsPopups) {
+    OpenBoard();
+    // A chest won meanwhile waits for the board to close.
+    auto& chests = Get<Library>().Get<UnclaimedChestCache>()->Chests;
+    chests = {ChestType::BRONZE};
+    Seconds(1);
+    EXPECT_EQ(chests.size(), 1u);
+    Send("CLOSE");
+    ASSERT_TRUE(RunUntil([this] { return !IsOpen(UiBlueprintType::BoardGame); }, 5));
+    Seconds(1);
+    EXPECT_TRUE(Get<Library>().Get<UnclaimedChestCache>()->Chests.empty()) << "the chest was not opened";
+}
+
 TEST_F(BoardGameWindowTest, ClosedTheBoardOpensAgain) {
     // A window that never reported its close would leave the popup queue waiting for good.
     OpenBoard();
@@ -219,6 +264,85 @@ TEST_F(BoardGameWindowTest, WhatCannotBeShownEndsTheRollOrTheLoadingAndIsReporte
     EXPECT_TRUE(Controller().State().BoardGameLoadingViewData->Disabled);
 }
 
+TEST_F(BoardGameWindowTest, AChestShowsItsBubbleForAWhileCountsDownEachSecondAndGoesOncePast) {
+    OpenBoard();
+    const std::shared_ptr<BoardPieceViewData> tile = Service().GetBoardPieces()[3];
+    SceneObject& object = *Find("BoardScene/Tiles").Children()[3];
+    tile->ItemId = 1;
+    tile->ImageId = 1;
+    tile->ItemType = BoardTileItemType::Chest;
+    tile->ChestEndTime = ServerTime::Now().AddSeconds(4);
+    tile->ChestInfoView = std::make_shared<BoardChestInfoViewData>();
+    tile->ChestInfoView->Rewards = {{.Currency = PlayerCurrency::Coins(25'000)},
+                                    {.Currency = {CurrencyType::ChestBronze, 1}},
+                                    {.Currency = {CurrencyType::ChestGold, 3}}};
+    tile->ChestInfoView->BetValue = 2;
+    tile->AnimationType = BoardPieceAnimation::Appear;
+    tile->Dirtied.Invoke();
+    Seconds(1);
+    EXPECT_TRUE(object.FindDeep("ChestTimer")->IsActiveInHierarchy());
+    EXPECT_FALSE(tile->ChestInfoView->Disabled);
+    // The bubble: each reward in short, a chest's count only from two on, and the bet that multiplies the coins.
+    std::vector<std::string> amounts;
+    for (const SceneObject* entry : object.FindDeep("ChestInfo/Rewards")->Children())
+        if (entry->IsActiveSelf())
+            amounts.push_back(entry->Find("Amount")->GetComponent<Label>()->Text());
+    EXPECT_THAT(amounts, ElementsAre("25k", "", "3"));
+    EXPECT_EQ(object.FindDeep("ChestInfo/Multiplier")->GetComponent<Label>()->Text(), "COINS X2");
+    EXPECT_NEAR(object.FindDeep("ChestInfo/Background")->Size().X,
+                3 * BoardChestInfoView::ItemWidth + 2 * BoardChestInfoView::Spacing + BoardChestInfoView::PaddingSides,
+                1e-4f);
+    EXPECT_TRUE(object.GetComponentInChildren<Animator>()->GetBool("timeChest"));
+    const std::string shown = object.FindDeep("ChestTimer/Text")->GetComponent<Label>()->Text();
+    EXPECT_THAT(shown, testing::MatchesRegex("00:00:0[0-4]"));
+    Seconds(2);
+    EXPECT_NE(object.FindDeep("ChestTimer/Text")->GetComponent<Label>()->Text(), shown) << "it turns each second";
+    EXPECT_NE(tile->ChestEndTime, DateTime{}) << "not yet";
+    Seconds(3);
+    EXPECT_EQ(tile->ChestEndTime, DateTime{}) << "its time is past";
+    EXPECT_EQ(tile->ItemId, 0) << "it disappeared";
+    Seconds(2);
+    EXPECT_FALSE(tile->ChestInfoView && !tile->ChestInfoView->Disabled) << "the bubble closes after seven seconds";
+}
+
+TEST_F(BoardGameWindowTest, ATileShowsWhatPassingGaveAndACollectedPackItsAmount) {
+    OpenBoard();
+    const BoardPieces& tiles = Service().GetBoardPieces();
+    SceneObject& passed = *Find("BoardScene/Tiles").Children()[2];
+    for (const auto& [reward, text] : {std::pair{1500, "+1,500"}, std::pair{0, "+0"}}) {
+        tiles[2]->PassingReward = reward;
+        tiles[2]->UpdateState.Invoke();
+        Frames(2);
+        EXPECT_TRUE(passed.FindDeep("Passing")->IsActiveInHierarchy());
+        EXPECT_EQ(passed.FindDeep("Passing/Text")->GetComponent<Label>()->Text(), text);
+        EXPECT_EQ(passed.FindDeep("Passing")->GetComponent<Animator>()->CurrentState().Name == "show", reward > 0);
+        Seconds(1.5f);
+    }
+    // A pack of coins lends the board's one text to its tile for the amount; a mystery box shows none.
+    for (const bool mystery : {false, true}) {
+        const std::shared_ptr<BoardPieceViewData> tile = tiles[mystery ? 6 : 5];
+        tile->ItemId = 1;
+        tile->ImageId = 1;
+        tile->ItemType = BoardTileItemType::ItemPack;
+        tile->IsMystery = mystery;
+        tile->Amount = 2500;
+        tile->Dirtied.Invoke();
+        Frames(2);
+        SceneObject& object = *Find("BoardScene/Tiles").Children()[mystery ? 6 : 5];
+        EXPECT_EQ(object.FindDeep("Content/Amount")->IsActiveInHierarchy(), !mystery);
+        EXPECT_EQ(object.GetComponentInChildren<Animator>()->GetBool("mysteryBox"), mystery);
+        EXPECT_EQ(object.GetComponentInChildren<Animator>()->GetBool("itemPack"), !mystery);
+        tile->AnimationType = BoardPieceAnimation::Collect;
+        tile->Dirtied.Invoke();
+        Frames(2);
+        const SceneObject* text = object.FindDeep("Collect/Text/TileRewardText");
+        EXPECT_EQ(text != nullptr, !mystery);
+        if (text)
+            EXPECT_EQ(text->GetComponent<Label>()->Text(), "+2.5k");
+        Seconds(2);
+    }
+}
+
 TEST_F(BoardGameWindowTest, EachChestBubbleClosesOnItsOwnTime) {
     OpenBoard();
     const BoardPieces& tiles = Service().GetBoardPieces();
@@ -242,6 +366,12 @@ TEST_F(BoardGameWindowTest, EachChestBubbleClosesOnItsOwnTime) {
     EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
     listener.ClickedAt(tiles[3]->Data.Position + Vec3{BoardSceneClickListener::ToleranceX, 0, 0});
     EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
+    listener.ClickedAt(tiles[3]->Data.Position - Vec3{0, BoardSceneClickListener::ToleranceBelow, 0});
+    listener.ClickedAt(tiles[3]->Data.Position + Vec3{0, BoardSceneClickListener::ToleranceAbove, 0});
+    EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
+    listener.ClickedAt(tiles[3]->Data.Position - Vec3{0, 0.1f, 0});
+    EXPECT_FALSE(tiles[3]->ChestInfoView->Disabled) << "just above its lower edge";
+    listener.ClickedAt(tiles[3]->Data.Position);
     // Closing one bubble by hand leaves the other's timer running.
     listener.ClickedAt(tiles[3]->Data.Position);
     listener.ClickedAt(tiles[9]->Data.Position);
