@@ -9,6 +9,7 @@
 #include "events/buildingevent/map/BuildingEventMapController.h"
 #include "events/buildingevent/shed/BuildingEventShedController.h"
 #include "events/buildingevent/toolbox/ToolboxControllers.h"
+#include "shell/signals/ClaimSignals.h"
 #include "tests/buildingevent/BuildingEventFixture.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -204,8 +205,14 @@ TEST_F(BuildingEventWindowsTest, AWonToolboxShowsShutAndOpensOnItsClaim) {
     pictures.front()->Object().SetActive(false);
     EXPECT_TRUE(pictures.front()->PreviousAsset().has_value());
     pictures.front()->Object().SetActive(true);
+    std::vector<UiBlueprintType> closed;
+    Get<SignalBus>().Subscribe<ClaimControllerClosedSignal>(
+        this, [&](const ClaimControllerClosedSignal& signal) { closed.push_back(signal.Type); });
     Tap("ToolboxClaim/Claim");
+    Seconds(1.5f);
+    EXPECT_TRUE(closed.empty()) << "the claim animation plays first";
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::ToolboxClaim); }, 5));
+    EXPECT_THAT(closed, ElementsAre(UiBlueprintType::ToolboxClaim)) << "whoever waits on the claim hears of it";
     for (const auto& picture : pictures)
         EXPECT_TRUE(!picture || !picture->PreviousAsset().has_value());
 }
