@@ -11,6 +11,7 @@
 #include "events/buildingevent/toolbox/ToolboxControllers.h"
 #include "shell/signals/ClaimSignals.h"
 #include "tests/buildingevent/BuildingEventFixture.h"
+#include "ui/anim/UnitBuild.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +100,37 @@ TEST_F(BuildingEventWindowsTest, TheFirstBuildingSpendsTheStartingSuppliesAndIts
     Frames(2);
     EXPECT_EQ(Owned(1), 0);
     EXPECT_THAT(Events("building-event-upgrade"), SizeIs(1));
+}
+
+TEST_F(BuildingEventWindowsTest, ABuildCutOffByItsWindowGoingAwayStillFinishes) {
+    Begin();
+    Tap("BuildingEventMap/Locations/Location1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventLocation); }, 3));
+    auto& window = Find<BuildingEventLocationWindow>("BuildingEventLocation");
+    ASSERT_TRUE(RunUntil([&] { return !window.ShowsLoading(); }, 5));
+    Get<UiOrchestrator>().Open<BuildingEventBuildingInfoController>(Row(1, 1));
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
+    Tap("BuildingEventBuildingInfo/Create/Active");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
+    ASSERT_TRUE(Get<BuildingEventLocationController>().BuildingInProgress());
+    Frames(5);
+    window.Object().SetActive(false);
+    Seconds(3);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventReward));
+    window.Object().SetActive(true);
+    EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventReward); }, 2))
+        << "the build ends as its window comes back, and the reward follows";
+    EXPECT_FALSE(Get<BuildingEventLocationController>().BuildingInProgress());
+
+    // The next build takes the freed effect again.
+    Tap("BuildingEventReward/Collect");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventReward); }, 3));
+    Get<UiOrchestrator>().Open<BuildingEventBuildingInfoController>(Row(1, 2));
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
+    Tap("BuildingEventBuildingInfo/Create/Active");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventReward); }, 5));
+    EXPECT_THAT(window.Object().FindDeep("Build")->GetComponentsInChildren<UnitBuild>(), SizeIs(2))
+        << "the template and one effect";
 }
 
 TEST_F(BuildingEventWindowsTest, TheFreeToolboxComesOncePerDayOfTheServersClock) {
