@@ -133,6 +133,62 @@ TEST_F(BuildingEventWindowsTest, ABuildCutOffByItsWindowGoingAwayStillFinishes) 
         << "the template and one effect";
 }
 
+TEST_F(BuildingEventWindowsTest, AGrandOrLocationRewardTappedTwicePaysOnce) {
+    Begin();
+    for (auto& saved : Cache().LocationDatas)
+        for (auto& building : saved.BuildingStatuses)
+            building.UpgradedLevel = 1;
+    auto countPaid = [&](std::string_view what) {
+        return std::ranges::count_if(Paid, [&](const std::string& paid) { return paid.find(what) != paid.npos; });
+    };
+
+    Tap("BuildingEventMap/Locations/Location1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventLocation); }, 3));
+    auto& location = Find<BuildingEventLocationWindow>("BuildingEventLocation");
+    ASSERT_TRUE(RunUntil([&] { return !location.ShowsLoading(); }, 5));
+    ASSERT_TRUE(Get<BuildingEventLocationController>().State().GrandRewardData.Collectable);
+    location.EventDispatcher().Dispatch({std::any(), "", "COLLECT_GRAND_REWARD"});
+    location.EventDispatcher().Dispatch({std::any(), "", "COLLECT_GRAND_REWARD"});
+    const auto once = countPaid("location_1");
+    EXPECT_GT(once, 0);
+    std::vector<PlayerCurrency> rewards;
+    Building().TryGetLocationReward({1}, rewards);
+    EXPECT_EQ(once, static_cast<long>(rewards.size())) << "each reward of the location once";
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventReward); }, 3));
+    Tap("BuildingEventReward/Collect");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventReward); }, 3));
+    Tap("BuildingEventLocation/Close");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventMap); }, 3));
+    Seconds(0.5f);
+
+    ASSERT_TRUE(Get<BuildingEventMapController>().State().GrandRewardData.Collectable);
+    auto& map = Find<BuildingEventMapWindow>("BuildingEventMap");
+    map.EventDispatcher().Dispatch({std::any(), "", "COLLECT_GRAND_REWARD"});
+    map.EventDispatcher().Dispatch({std::any(), "", "COLLECT_GRAND_REWARD"});
+    rewards.clear();
+    Building().GetGrandRewards(rewards, 0);
+    EXPECT_EQ(countPaid("grand_reward"), static_cast<long>(rewards.size()));
+    EXPECT_EQ(Cache().RewardCollectedTimes, 1);
+    EXPECT_EQ(Cache().CurrentLevel, 1);
+}
+
+TEST_F(BuildingEventWindowsTest, AGoalOfNothingAndALocationWithoutBuildingsShowEmptyBars) {
+    Begin();
+    Get<BuildingEventSettings>().ToolboxRewardRequirements = {{0}};
+    Cache().LocationDatas.front().BuildingStatuses.clear();
+    Tap("BuildingEventMap/Locations/Location1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventLocation); }, 3));
+    Seconds(0.5f);
+    EXPECT_EQ(Get<BuildingEventLocationController>().State().GrandRewardData.ProgressAmount, 0.0f);
+    EXPECT_FALSE(Get<BuildingEventLocationController>().State().GrandRewardData.Collectable);
+    Tap("BuildingEventLocation/Close");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventMap); }, 3));
+    Seconds(0.5f);
+    const SpecialRewardPanelViewData& panel = Get<BuildingEventMapController>().State().SpecialRewardPanel;
+    EXPECT_EQ(panel.ProgressAmount, 0.0f);
+    EXPECT_EQ(panel.ProgressText, "0/0");
+}
+
 TEST_F(BuildingEventWindowsTest, TheFreeToolboxComesOncePerDayOfTheServersClock) {
     Begin();
     const DateTime now = ServerTime::Now();
