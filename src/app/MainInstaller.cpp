@@ -272,7 +272,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.Bind<BoardGameEventService>();
     container.Bind<SupplyService>();
     container.Bind<BuildingEventService>();
-    container.Bind<ToolboxService>().SelfOnly();
+    container.Bind<ToolboxService>();
     container.Bind<BingoEventService>();
     container.Bind<PyramidSpinProvider>().SelfOnly();
     container.Bind<PyramidSpinGenerator>();

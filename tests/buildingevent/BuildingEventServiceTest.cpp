@@ -1,10 +1,15 @@
 #include "assets/game/AnonymousResourceLoader.h"
 #include "assets/holders/KilnObjectStorageReferenceHolder.h"
 #include "data/GameStats.h"
+#include "data/currency/Currencies.h"
 #include "engine/di/SignalBus.h"
 #include "events/core/EventConfigService.h"
 #include "events/core/EventData.h"
+#include "events/core/EventSettings.h"
+#include "game/spinner/controller/SpinnerController.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "tests/buildingevent/BuildingEventFixture.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>
 
@@ -115,6 +120,37 @@ TEST_F(BuildingEventServiceTest, RewardsComeFromTheEventsDataOrElseTheTableAndRo
     rewards.clear();
     Building().TryGetLocationReward({2}, rewards);
     EXPECT_THAT(rewards, ElementsAre(PlayerCurrency::Rolls(100)));
+}
+
+TEST_F(BuildingEventServiceTest, ABadgeRewardShowsTheBadgesOwnPicture) {
+    StartEvent();
+    EXPECT_EQ(Building().GetRewardEntry(PlayerCurrency::AvatarBadge(5), false).Icon,
+              (SpriteSheetAddress{"badges", "crown"}));
+    const SpriteSheetAddress unknown = Building().GetRewardEntry(PlayerCurrency::AvatarBadge(99), false).Icon;
+    EXPECT_EQ(unknown, Get<EventSettings>().ConvertRewardToAdress(CurrencyType::AvatarBadge))
+        << "a badge nobody knows keeps the reward's own icon";
+}
+
+TEST_F(BuildingEventServiceTest, ThePointerAtTheBadgeWaitsForTheSpinButtonsOwn) {
+    auto before = Options.Overrides;
+    Options.Overrides = [before](Container& project) {
+        before(project);
+        project.BindInstance(std::make_shared<MainMechanicSettings>(MechanicType::Spinner));
+    };
+    StartEvent();
+    Get<UiOrchestrator>().Open<SpinnerController>();
+    Seconds(1);
+    Cache().TutorialShown = false;
+    Cache().UnlockShown = true;
+    auto wallet = Get<Library>().Get<Currencies>();
+    Get<Library>().Get<GameStats>()->TotalSpins = 100;
+    wallet->Tickets = 30;
+    wallet->Energy = 0;
+    Frames(2);
+    EXPECT_TRUE(Building().HaveBuildEventPointer()) << "no energy to spin: the spin button points nowhere";
+    wallet->Energy = 100000;
+    Frames(2);
+    EXPECT_FALSE(Building().HaveBuildEventPointer()) << "the spin button's pointer goes first";
 }
 
 TEST_F(BuildingEventServiceTest, TheEventConfigurationOffersTheEventByItsOwnSpins) {

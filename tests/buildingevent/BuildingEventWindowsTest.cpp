@@ -9,7 +9,9 @@
 #include "events/buildingevent/map/BuildingEventMapController.h"
 #include "events/buildingevent/shed/BuildingEventShedController.h"
 #include "events/buildingevent/toolbox/ToolboxControllers.h"
+#include "shell/signals/ClaimSignals.h"
 #include "tests/buildingevent/BuildingEventFixture.h"
+#include "ui/anim/UnitBuild.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>
@@ -98,6 +100,93 @@ TEST_F(BuildingEventWindowsTest, TheFirstBuildingSpendsTheStartingSuppliesAndIts
     Frames(2);
     EXPECT_EQ(Owned(1), 0);
     EXPECT_THAT(Events("building-event-upgrade"), SizeIs(1));
+}
+
+TEST_F(BuildingEventWindowsTest, ABuildCutOffByItsWindowGoingAwayStillFinishes) {
+    Begin();
+    Tap("BuildingEventMap/Locations/Location1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventLocation); }, 3));
+    auto& window = Find<BuildingEventLocationWindow>("BuildingEventLocation");
+    ASSERT_TRUE(RunUntil([&] { return !window.ShowsLoading(); }, 5));
+    Get<UiOrchestrator>().Open<BuildingEventBuildingInfoController>(Row(1, 1));
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
+    Tap("BuildingEventBuildingInfo/Create/Active");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
+    ASSERT_TRUE(Get<BuildingEventLocationController>().BuildingInProgress());
+    Frames(5);
+    window.Object().SetActive(false);
+    Seconds(3);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventReward));
+    window.Object().SetActive(true);
+    EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventReward); }, 2))
+        << "the build ends as its window comes back, and the reward follows";
+    EXPECT_FALSE(Get<BuildingEventLocationController>().BuildingInProgress());
+
+    // The next build takes the freed effect again.
+    Tap("BuildingEventReward/Collect");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventReward); }, 3));
+    Get<UiOrchestrator>().Open<BuildingEventBuildingInfoController>(Row(1, 2));
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
+    Tap("BuildingEventBuildingInfo/Create/Active");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventReward); }, 5));
+    EXPECT_THAT(window.Object().FindDeep("Build")->GetComponentsInChildren<UnitBuild>(), SizeIs(2))
+        << "the template and one effect";
+}
+
+TEST_F(BuildingEventWindowsTest, AGrandOrLocationRewardTappedTwicePaysOnce) {
+    Begin();
+    for (auto& saved : Cache().LocationDatas)
+        for (auto& building : saved.BuildingStatuses)
+            building.UpgradedLevel = 1;
+    auto countPaid = [&](std::string_view what) {
+        return std::ranges::count_if(Paid, [&](const std::string& paid) { return paid.find(what) != paid.npos; });
+    };
+
+    Tap("BuildingEventMap/Locations/Location1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventLocation); }, 3));
+    auto& location = Find<BuildingEventLocationWindow>("BuildingEventLocation");
+    ASSERT_TRUE(RunUntil([&] { return !location.ShowsLoading(); }, 5));
+    ASSERT_TRUE(Get<BuildingEventLocationController>().State().GrandRewardData.Collectable);
+    location.EventDispatcher().Dispatch({std::any(), "", "COLLECT_GRAND_REWARD"});
+    location.EventDispatcher().Dispatch({std::any(), "", "COLLECT_GRAND_REWARD"});
+    const auto once = countPaid("location_1");
+    EXPECT_GT(once, 0);
+    std::vector<PlayerCurrency> rewards;
+    Building().TryGetLocationReward({1}, rewards);
+    EXPECT_EQ(once, static_cast<long>(rewards.size())) << "each reward of the location once";
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventReward); }, 3));
+    Tap("BuildingEventReward/Collect");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventReward); }, 3));
+    Tap("BuildingEventLocation/Close");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventMap); }, 3));
+    Seconds(0.5f);
+
+    ASSERT_TRUE(Get<BuildingEventMapController>().State().GrandRewardData.Collectable);
+    auto& map = Find<BuildingEventMapWindow>("BuildingEventMap");
+    map.EventDispatcher().Dispatch({std::any(), "", "COLLECT_GRAND_REWARD"});
+    map.EventDispatcher().Dispatch({std::any(), "", "COLLECT_GRAND_REWARD"});
+    rewards.clear();
+    Building().GetGrandRewards(rewards, 0);
+    EXPECT_EQ(countPaid("grand_reward"), static_cast<long>(rewards.size()));
+    EXPECT_EQ(Cache().RewardCollectedTimes, 1);
+    EXPECT_EQ(Cache().CurrentLevel, 1);
+}
+
+TEST_F(BuildingEventWindowsTest, AGoalOfNothingAndALocationWithoutBuildingsShowEmptyBars) {
+    Begin();
+    Get<BuildingEventSettings>().ToolboxRewardRequirements = {{0}};
+    Cache().LocationDatas.front().BuildingStatuses.clear();
+    Tap("BuildingEventMap/Locations/Location1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventLocation); }, 3));
+    Seconds(0.5f);
+    EXPECT_EQ(Get<BuildingEventLocationController>().State().GrandRewardData.ProgressAmount, 0.0f);
+    EXPECT_FALSE(Get<BuildingEventLocationController>().State().GrandRewardData.Collectable);
+    Tap("BuildingEventLocation/Close");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventMap); }, 3));
+    Seconds(0.5f);
+    const SpecialRewardPanelViewData& panel = Get<BuildingEventMapController>().State().SpecialRewardPanel;
+    EXPECT_EQ(panel.ProgressAmount, 0.0f);
+    EXPECT_EQ(panel.ProgressText, "0/0");
 }
 
 TEST_F(BuildingEventWindowsTest, TheFreeToolboxComesOncePerDayOfTheServersClock) {
@@ -204,8 +293,14 @@ TEST_F(BuildingEventWindowsTest, AWonToolboxShowsShutAndOpensOnItsClaim) {
     pictures.front()->Object().SetActive(false);
     EXPECT_TRUE(pictures.front()->PreviousAsset().has_value());
     pictures.front()->Object().SetActive(true);
+    std::vector<UiBlueprintType> closed;
+    Get<SignalBus>().Subscribe<ClaimControllerClosedSignal>(
+        this, [&](const ClaimControllerClosedSignal& signal) { closed.push_back(signal.Type); });
     Tap("ToolboxClaim/Claim");
+    Seconds(1.5f);
+    EXPECT_TRUE(closed.empty()) << "the claim animation plays first";
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::ToolboxClaim); }, 5));
+    EXPECT_THAT(closed, ElementsAre(UiBlueprintType::ToolboxClaim)) << "whoever waits on the claim hears of it";
     for (const auto& picture : pictures)
         EXPECT_TRUE(!picture || !picture->PreviousAsset().has_value());
 }

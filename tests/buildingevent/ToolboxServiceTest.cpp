@@ -1,3 +1,4 @@
+#include "engine/di/SignalBus.h"
 #include "tests/buildingevent/BuildingEventFixture.h"
 
 #include <gmock/gmock.h>
@@ -103,7 +104,31 @@ TEST_F(UnclaimedToolboxTest, AWaitingToolboxOpensOnceAndOneThatGivesNothingStays
     EXPECT_FALSE(IsOpen(UiBlueprintType::ToolboxClaim)) << "nothing to draw: the window closes at once";
     ASSERT_THAT(Waiting(), SizeIs(2)) << "and the toolbox waits again";
     EXPECT_EQ(Waiting().front().Type, ToolboxType::Special);
-    EXPECT_FALSE(Toolboxes().ShowUnclaimedToolboxes()) << "not offered again in this run";
+    EXPECT_FALSE(Toolboxes().ShowUnclaimedToolboxes()) << "not offered again while nothing changes";
+
+    Get<SignalBus>().Fire<BuildingEventStatusChangedSignal>();
+    EXPECT_TRUE(Toolboxes().ShowUnclaimedToolboxes()) << "the event's state changed: it is offered again";
+    Frames(10);
+    EXPECT_FALSE(Toolboxes().ShowUnclaimedToolboxes());
+    Get<SignalBus>().Fire<BuildingEventDataReset>();
+    EXPECT_TRUE(Toolboxes().ShowUnclaimedToolboxes()) << "and after a new occurrence";
+}
+
+TEST_F(UnclaimedToolboxTest, AWaitingToolboxThatGaveOnlyAPremiumSupplyHasPaid) {
+    // Nothing to draw, but the premium counter gives supply 1 with every toolbox.
+    std::string rows;
+    for (int supply = 1; supply <= 4; ++supply)
+        rows += Format(R"({}{{"SupplyId": {}, "LocationAt": 1, "Weight0": 0, "Weight1": 0, "Weight2": 0, "Weight3": 0,
+                          "Special0": {}, "Special1": {}, "Special2": {}, "Special3": {}}})",
+                       supply == 1 ? "" : ",", supply, int{supply == 1}, int{supply == 1}, int{supply == 1},
+                       int{supply == 1});
+    StartEvent(Format(R"({{"SupplyDistribution": [{}]}})", rows));
+    const int before = Owned(1);
+    Waiting() = {{ToolboxType::Basic, 1}};
+    ASSERT_TRUE(Toolboxes().ShowUnclaimedToolboxes());
+    Frames(10);
+    EXPECT_EQ(Owned(1), before + 1);
+    EXPECT_TRUE(Waiting().empty()) << "the toolbox paid and is not offered again";
 }
 
 } // namespace

@@ -22,7 +22,9 @@
 #include "events/core/EventSettings.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
+#include "shell/mechanic/ISlotMachine.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/players/IAvatarBadgePictures.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/CurrentScreenType.h"
@@ -138,7 +140,10 @@ bool BuildingEventService::HaveBuildEventPointer() const {
     const BuildingEventCache* cache = Cache();
     if (!cache || cache->TutorialShown || !cache->UnlockShown)
         return false;
-    return IsBuildEventUnlocked() && CanShowBuildingEventHype() && !_mainMechanic->AutoSpin() && _popups->IsClear();
+    // The spin button's own pointer goes first.
+    const ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
+    return IsBuildEventUnlocked() && CanShowBuildingEventHype() && (!slotMachine || slotMachine->IsPointerDisabled()) &&
+           !_mainMechanic->AutoSpin() && _popups->IsClear();
 }
 
 bool BuildingEventService::TryShowBuildingEventUnlocked() {
@@ -344,8 +349,13 @@ float BuildingEventService::GetGrandPrizeProgress() const {
 EventSimpleRewardEntryViewData BuildingEventService::GetRewardEntry(const PlayerCurrency& currency,
                                                                     bool fullItemNames) const {
     const Localization& texts = Localization::Instance();
-    return {.Value = fullItemNames ? texts.GetLocalizedText(currency) : texts.GetShortestLocalizedAmount(currency),
-            .Icon = _eventSettings->ConvertRewardToAdress(currency.Type)};
+    EventSimpleRewardEntryViewData entry{.Value = fullItemNames ? texts.GetLocalizedText(currency)
+                                                                : texts.GetShortestLocalizedAmount(currency),
+                                         .Icon = _eventSettings->ConvertRewardToAdress(currency.Type)};
+    if (SpriteSheetAddress badge;
+        currency.Type == CurrencyType::AvatarBadge && _badges->TryGetAvatarBadgePicture(currency.ID, badge))
+        entry.Icon = badge;
+    return entry;
 }
 
 // Locations and buildings.

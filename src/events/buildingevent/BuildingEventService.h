@@ -18,6 +18,7 @@ class AlertService;
 class ConfigManifestService;
 class CurrencyAdjustmentService;
 class EventConfigService;
+class IAvatarBadgePictures;
 class EventQueue;
 class EventService;
 class Library;
@@ -156,6 +157,7 @@ private:
     Inject<CurrentScreenType> _currentScreen;
     Inject<MainMechanicService> _mainMechanic;
     Inject<PopupOrchestrator> _popups;
+    Inject<IAvatarBadgePictures> _badges;
     Inject<class Random> _random;
 };
 

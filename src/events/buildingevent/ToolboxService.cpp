@@ -61,6 +61,12 @@ int SubtractiveRandom::Next(int min, int max) {
 
 // Toolboxes.
 
+void ToolboxService::Initialize() {
+    // What changes the event's state may let a toolbox that gave nothing give something now.
+    _signal->Subscribe<BuildingEventStatusChangedSignal>(this, [this](const auto&) { _holdUnclaimed = false; });
+    _signal->Subscribe<BuildingEventDataReset>(this, [this](const auto&) { _holdUnclaimed = false; });
+}
+
 int ToolboxService::SuppliesPerToolbox(ToolboxType type) {
     switch (type) {
     case ToolboxType::Basic: return 4;

@@ -40,12 +40,14 @@ struct UnclaimedToolbox {
 /// Turns toolboxes into supplies. A toolbox draws a fixed number of supplies from weighted chances that follow how
 /// far the player has come in the current location, and a premium counter adds a rare supply every so many
 /// toolboxes. It also keeps the toolboxes won elsewhere until they are opened, and opens the toolbox windows.
-class ToolboxService {
+class ToolboxService : public Owner, public IInitializable {
 public:
     static constexpr int DEFAULT_SUPPLY_WEIGHT = 5;
     static constexpr int DEFAULT_PREMIUM_SUPPLY_WEIGHT = 0;
 
     static int SuppliesPerToolbox(ToolboxType type);
+
+    void Initialize() override;
 
     /// Opens the toolboxes; the drawn supplies, without the premium ones, are added to `allClaimedSupplies` too.
     /// False only without the event's saved progress.
@@ -54,8 +56,8 @@ public:
     void ClaimToolBox(ToolboxType type, int amount, bool found);
     /// Opens the first toolbox that waits, while the event runs.
     bool ShowUnclaimedToolboxes();
-    /// A waiting toolbox that gave nothing goes back to the head of the list, and waits for the next start or
-    /// occurrence, so that the popups do not offer it again and again.
+    /// A waiting toolbox that gave nothing goes back to the head of the list, and waits until the event's state
+    /// changes (a build, a draw, new supplies, a new occurrence), so that the popups do not offer it again and again.
     void ReturnUnclaimed(const ToolboxData& toolbox);
     void GiveSupplies(const std::vector<SimpleSupply>& supplies);
     bool GetAllPossibleSupplies(std::vector<int>* supplyIds, const SupplyLocationData& data, bool allPremium) const;

@@ -1,4 +1,4 @@
-#include "game/village/unit/UnitBuild.h"
+#include "ui/anim/UnitBuild.h"
 #include "engine/scene/SceneObject.h"
 #include "game/village/unit/VillageBuildView.h"
 #include "tests/support/EngineTest.h"

@@ -34,21 +34,9 @@ REGISTER_COMPONENT(BuildingEventLocationWindow);
 REGISTER_COMPONENT(BuildingEventUnitAnimationView);
 
 void BuildingEventUnitAnimationView::Render() {
-    for (const BuildingEventBuildRequest& request : State.Requests)
+    for (const BuildAnimationRequest& request : State.Requests)
         if (request.UnitIndex != -1)
-            _playing = Play(request);
-}
-
-Async<> BuildingEventUnitAnimationView::Play(BuildingEventBuildRequest request) {
-    _effect->SetAnchoredPosition(request.Position);
-    if (request.Size.X > 0 && request.Size.Y > 0)
-        _effect->SetSize(request.Size);
-    _effect->SetActive(true);
-    _animator->SetTrigger("Build");
-    co_await Delay(_animator->FindClipLength("Build").value_or(1.0f));
-    _effect->SetActive(false);
-    if (IUIWindow* window = FindWindow())
-        window->EventDispatcher().Dispatch({std::any(request.UnitIndex), "", EventBuildFinished});
+            UnitBuild::Claim(_units, *_template, Object(), request.UnitIndex).StartAnimation(request);
 }
 
 void BuildingEventLocationController::Open(const std::any& parameters) {
@@ -84,7 +72,6 @@ void BuildingEventLocationController::OnWindowBound() {
     });
     On("BUILDING CLICKED", &BuildingEventLocationController::OnBuildingClicked);
     On("COLLECT_GRAND_REWARD", &BuildingEventLocationController::CollectLocationReward);
-    On<int>(BuildingEventUnitAnimationView::EventBuildFinished, [this](const int& unit) { AnimationFinished(unit); });
     if (std::exchange(_subscribed, true))
         return;
     _signal->Subscribe<BuildingEventBuildingUpgradedSignal>(this, &BuildingEventLocationController::OnBuildingUpgraded);
@@ -234,7 +221,10 @@ void BuildingEventLocationController::OnBuildingUpgraded(const BuildingEventBuil
     _settings->GetBuildingSettings(key.Location, key.ID, _service->Theme(), settings);
     _state.BuildData.Requests.push_back({.UnitIndex = key.ID,
                                          .Position = settings.BuildingPosition.MainPosition,
-                                         .Size = settings.BuildingPosition.MainSize});
+                                         .Size = settings.BuildingPosition.MainSize,
+                                         .Pivot = {0.5f, 0.5f},
+                                         .Scale = {0, 0},
+                                         .Listener = static_cast<IBuildAnimationFinished*>(this)});
     SetState(_state);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/async/Async.h"
 #include "engine/system/DateTime.h"
 #include "events/buildingevent/views/BuildingEventViews.h"
+#include "ui/anim/UnitBuild.h"
 #include "ui/widgets/ButtonViews.h"
 #include "ui/windows/WiredController.h"
 
@@ -20,39 +21,22 @@ class Library;
 class PlayerCurrencyService;
 class UiOrchestrator;
 
-/// A build to play over a building where its picture lies.
-struct BuildingEventBuildRequest {
-    int UnitIndex = -1;
-    Vec2 Position;
-    Vec2 Size;
-    Vec2 Pivot{0.5f, 0.5f};
-    Vec2 Scale;
-
-    bool operator==(const BuildingEventBuildRequest&) const = default;
-};
-
 struct BuildingEventUnitAnimationViewData {
     bool Disabled = false;
     /// Raised for every build, so that the same building builds again.
     int Index = 0;
-    std::vector<BuildingEventBuildRequest> Requests;
+    std::vector<BuildAnimationRequest> Requests;
 
     bool operator==(const BuildingEventUnitAnimationViewData&) const = default;
 };
 
-/// Plays the construction over a building that was just built, then tells the window ("BUILD FINISHED").
+/// Plays the construction over each building that was just built, one pooled effect per building, copied from its
+/// part "BuildTemplate"; each effect tells the request's listener when it has ended, also when it was cut off.
 class BuildingEventUnitAnimationView final : public UIView<BuildingEventUnitAnimationViewData> {
-public:
-    static constexpr const char* EventBuildFinished = "BUILD FINISHED";
-
-private:
     void Render() override;
-    void OnDisable() override { _playing.Cancel(); }
-    Async<> Play(BuildingEventBuildRequest request);
 
-    Child<SceneObject> _effect{"Effect"};
-    Child<class Animator> _animator{"Effect"};
-    Async<> _playing;
+    Child<UnitBuild> _template{"BuildTemplate"};
+    std::vector<Ref<UnitBuild>> _units;
 };
 
 struct BuildingEventLocationWindowViewData {
@@ -74,11 +58,12 @@ struct BuildingEventLocationWindowViewData {
 /// One location: its buildings on its backdrop, each with its reward and what it can do, the location's reward with
 /// its progress, the daily free toolbox and the ways to the shed, the deals and the rules. A building that was just
 /// built plays its construction here before its reward shows.
-class BuildingEventLocationController final : public WiredController<BuildingEventLocationWindowViewData> {
+class BuildingEventLocationController final : public WiredController<BuildingEventLocationWindowViewData>,
+                                              public IBuildAnimationFinished {
 public:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::BuildingEventLocation; }
     void Open(const std::any& parameters) override;
-    void AnimationFinished(int unitIndex);
+    void AnimationFinished(int unitIndex) override;
     const BuildingEventLocationWindowViewData& State() const { return _state; }
     bool BuildingInProgress() const { return _buildingInProgress; }
 

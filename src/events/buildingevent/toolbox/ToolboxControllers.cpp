@@ -5,6 +5,7 @@
 #include "data/Library.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
+#include "engine/di/SignalBus.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "events/buildingevent/ToolboxService.h"
 #include "net/profile/DataLoader.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/signals/ClaimSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
@@ -98,9 +100,10 @@ void ToolboxClaimController::OnOpen() {
     if (!_toolboxData)
         return _orchestrator->Close<ToolboxClaimController>();
     std::vector<SimpleSupply> drawn;
+    const int stocked = StockedSupplies();
     const bool claimed = _toolboxes->ClaimToolboxSupplies(_toolboxData->Type, _toolboxData->Amount, &drawn);
-    // A waiting toolbox that gave nothing is not lost with the window.
-    if (_fromWaitingList && (!claimed || drawn.empty()))
+    // A waiting toolbox that gave nothing is not lost with the window; one that gave only a premium supply has paid.
+    if (_fromWaitingList && (!claimed || StockedSupplies() == stocked))
         _toolboxes->ReturnUnclaimed(*_toolboxData);
     if (claimed)
         _dataLoader->SaveGameAndFireSignal();
@@ -118,6 +121,14 @@ void ToolboxClaimController::OnOpen() {
     _state.ToolboxAnimationData.AnimType = ToolboxAnimType::Open;
     ++_state.ToolboxAnimationData.Version;
     SetState(_state);
+}
+
+int ToolboxClaimController::StockedSupplies() const {
+    int all = 0;
+    if (const SupplyCache* stock = _service->Supplies())
+        for (const SimpleSupply& supply : stock->Supplies)
+            all += supply.Amount;
+    return all;
 }
 
 void ToolboxClaimController::SetAllViewDatas() {
@@ -164,6 +175,8 @@ void ToolboxClaimController::Claim() {
 }
 
 void ToolboxClaimController::CloseLater() {
+    // Whoever waits on the claim hears of it even when the window went some other way meanwhile.
+    _signal->Fire(ClaimControllerClosedSignal{UiBlueprintType::ToolboxClaim});
     if (IsOpen())
         _orchestrator->Close<ToolboxClaimController>();
 }

@@ -10,6 +10,7 @@ class BuildingEventService;
 class DataLoader;
 class Library;
 class MainMechanicService;
+class SignalBus;
 class SpriteSheetResourceLoader;
 class ToolboxService;
 class UiOrchestrator;
@@ -119,6 +120,7 @@ private:
     void OnOpen() override;
     void OnClose() override;
     void SetAllViewDatas();
+    int StockedSupplies() const;
     void Claim();
     void CloseLater();
 
@@ -130,6 +132,7 @@ private:
     Inject<AsyncProcessor> _async;
     Inject<MainMechanicService> _mainMechanic;
     Inject<DataLoader> _dataLoader;
+    Inject<SignalBus> _signal;
 
     std::optional<ToolboxData> _toolboxData;
     bool _fromWaitingList = false;

@@ -1,5 +1,7 @@
 #include "events/buildingevent/views/BuildingEventViews.h"
 
+#include "assets/game/SpriteSheetResourceLoader.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
@@ -165,11 +167,15 @@ void SpecialRewardItem::Render() {
 }
 
 void SupplyRarityView::Render() {
-    const std::string name = State.RarityIcon.Path + "/" + State.RarityIcon.SpriteName;
+    // The star is in the game's own sheets; one that is not there leaves the picture that there was.
+    SpritePtr sprite;
+    if (!State.RarityIcon.SpriteName.empty())
+        if (const auto loaded = _sprites->GetOrLoadSync(State.RarityIcon))
+            sprite = loaded->Sprite;
     int index = 0;
     for (Image* star : Object().GetComponentsInChildren<Image>()) {
-        if (!State.RarityIcon.SpriteName.empty())
-            star->SetSpriteNamed(name);
+        if (sprite)
+            star->SetSprite(sprite);
         star->Object().SetActive(index++ < State.NumToShow);
     }
 }

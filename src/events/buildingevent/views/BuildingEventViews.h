@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class SpriteSheetResourceLoader;
 class Animator;
 class EventSimpleRewardGroup;
 class Image;
@@ -340,4 +341,6 @@ struct SupplyRarityViewData {
 /// One star for a common supply, five for a legendary one.
 class SupplyRarityView final : public UIView<SupplyRarityViewData> {
     void Render() override;
+
+    Inject<SpriteSheetResourceLoader> _sprites;
 };

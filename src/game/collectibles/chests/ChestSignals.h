@@ -1,11 +1,6 @@
 #pragma once
 
-#include "ui/windows/UiBlueprintType.h"
+#include "shell/signals/ClaimSignals.h"
 
 /// The claim window of a chest has been dismissed.
 struct ChestClaimCompletedSignal {};
-
-/// A claim window has closed: a chest's, or a toolbox's.
-struct ClaimControllerClosedSignal {
-    UiBlueprintType Type = UiBlueprintType::None;
-};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/village/unit/UnitBuild.h"
+#include "ui/anim/UnitBuild.h"
 #include "ui/views/UIView.h"
 
 #include <vector>

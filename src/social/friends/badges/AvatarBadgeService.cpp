@@ -10,7 +10,7 @@
 #include <algorithm>
 
 REGISTER_SERVICE(AvatarBadgeSettings);
-REGISTER_SERVICE(AvatarBadgeService);
+REGISTER_SERVICE(AvatarBadgeService, IAvatarBadgePictures);
 
 AvatarBadgeSettings::AvatarBadgeSettings() {
     using enum AvatarBadgePurchaseType;
@@ -38,6 +38,14 @@ bool AvatarBadgeService::GetAvatarBadgeInfoByID(int id, AvatarBadgeInfo& info) c
     if (found == _settings->Avatars.end())
         return false;
     info = found->second;
+    return true;
+}
+
+bool AvatarBadgeService::TryGetAvatarBadgePicture(int id, SpriteSheetAddress& picture) const {
+    AvatarBadgeInfo info;
+    if (!GetAvatarBadgeInfoByID(id, info))
+        return false;
+    picture = info.AvatarBadgePath;
     return true;
 }
 

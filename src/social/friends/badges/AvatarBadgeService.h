@@ -4,6 +4,7 @@
 #include "engine/base/Enum.h"
 #include "engine/di/Inject.h"
 #include "engine/render/Sprite.h"
+#include "shell/players/IAvatarBadgePictures.h"
 
 #include <unordered_map>
 #include <vector>
@@ -47,9 +48,10 @@ struct AvatarBadgeSettings {
 };
 
 /// Answers which badge a player wears, and the tier rules of the badge shop.
-class AvatarBadgeService final {
+class AvatarBadgeService final : public IAvatarBadgePictures {
 public:
     bool GetAvatarBadgeInfoByID(int id, AvatarBadgeInfo& info) const;
+    bool TryGetAvatarBadgePicture(int id, SpriteSheetAddress& picture) const override;
     SpriteSheetAddress GetDefaultBadgePath() const;
     bool GetDefaultBadgeSprite(SpritePtr& sprite) const;
     /// A tier opens once the player owns a Premium badge of the tier below it; tier 1 is always open.

@@ -5,6 +5,8 @@
 #include "engine/scene/Child.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 class AnimationHost;
 class ScaleToAspect;
 
@@ -34,6 +36,11 @@ public:
     int Id = -1;
 
     void StartAnimation(const BuildAnimationRequest& request);
+
+    /// The effect that plays for `unitIndex` from a screen's pool: the one that already plays for that unit, a free
+    /// one, or a new copy of `source` under `parent`, which joins the pool. It comes activated.
+    static UnitBuild& Claim(std::vector<Ref<UnitBuild>>& pool, const UnitBuild& source, SceneObject& parent,
+                            int unitIndex);
 
 private:
     void OnEnable() override;
