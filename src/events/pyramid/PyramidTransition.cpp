@@ -5,7 +5,6 @@
 #include "data/kinds/TlEventType.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"
-#include "events/pyramid/PyramidController.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -14,6 +13,8 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
+
+class PyramidController;
 
 REGISTER_SERVICE(PyramidTransition);
 

@@ -114,7 +114,7 @@ Async<> PyramidReelsView::Turn(PyramidReelsViewData spin) {
                                                SpinResultType::Spade,   SpinResultType::Mummy,
                                                SpinResultType::Cleo,    SpinResultType::BonusWheel};
     const SpinResultType stops[] = {spin.Result.First, spin.Result.Second, spin.Result.Third};
-    UIViewExtensions::Send(*this, EventReelState, ReelSpinState::Spinning, "");
+    UIViewExtensions::Send(*this, EventReelState, ReelSpinEventData{ReelSpinState::Spinning}, "");
     double elapsed = 0, nextSymbol = 0;
     int step = 0;
     size_t stopped = 0;
@@ -132,7 +132,7 @@ Async<> PyramidReelsView::Turn(PyramidReelsViewData spin) {
                 _reels[reel]->SetSpriteNamed(PyramidSymbolSprite(Cycle[(step + reel * 2) % std::size(Cycle)]));
         }
     }
-    UIViewExtensions::Send(*this, EventReelState, ReelSpinState::Idle, "");
+    UIViewExtensions::Send(*this, EventReelState, ReelSpinEventData{ReelSpinState::Idle}, "");
 }
 
 // The bonus wheel

@@ -86,8 +86,8 @@ struct PyramidReelsViewData {
     bool operator==(const PyramidReelsViewData&) const = default;
 };
 
-/// The reels tumble through the symbols and stop from left to right; then it sends "REEL STATE UPDATE" with
-/// `ReelSpinState::Idle`.
+/// The reels tumble through the symbols and stop from left to right; they send "REEL STATE UPDATE" with Spinning as
+/// they start and Idle once the last has stopped.
 ///
 ///     images "Reel0", "Reel1", "Reel2"
 class PyramidReelsView final : public UIView<PyramidReelsViewData> {
