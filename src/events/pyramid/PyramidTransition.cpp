@@ -79,9 +79,10 @@ bool PyramidTransition::PlaysAnimation(const SpinResult& reels) {
 void PyramidTransition::OnPyramidSpin(const PyramidSpinExecuted& spin) {
     if (spin.Type != SpinnerType::Pyramid)
         return;
+    std::vector<SpinResultType> reels{spin.Result.First, spin.Result.Second, spin.Result.Third};
     if (IsJackpot(spin.Result))
-        return _animations->PlayMachineWin(CustomAnimationType::PyramidJackpot, 3);
+        return _animations->PlayMachineWin(CustomAnimationType::PyramidJackpot, 3, std::move(reels));
     if (PlaysAnimation(spin.Result))
-        return _animations->PlayMachineWin(CustomAnimationType::PyramidRegular, 1);
+        return _animations->PlayMachineWin(CustomAnimationType::PyramidRegular, 1, std::move(reels));
     _animations->ResetMachineWins();
 }

@@ -6,6 +6,7 @@
 #include "engine/di/SignalBus.h"
 #include "events/pyramid/PyramidService.h"
 #include "events/pyramid/PyramidTransition.h"
+#include "events/pyramid/PyramidViews.h"
 #include "game/spinner/pyramid/PyramidController.h"
 #include "game/spinner/window/SpinBetViews.h"
 #include "tests/events/EventFixture.h"
@@ -50,6 +51,26 @@ TEST(PyramidTransitionRules, TheWinsThatTheFullScreenAnimationPlaysFor) {
     for (const auto& c : cases) {
         EXPECT_EQ(PyramidTransition::IsJackpot(c.Reels), c.Jackpot) << ToString(c.Reels.First);
         EXPECT_EQ(PyramidTransition::PlaysAnimation(c.Reels), c.Plays) << ToString(c.Reels.Third);
+    }
+}
+
+TEST(PyramidSpinAnimationRules, TheBurstShowsTheSymbolsOfTriplesMummiesAndDiamondHeartSpade) {
+    using enum SpinResultType;
+    using Reels = std::vector<SpinResultType>;
+    const struct {
+        Reels Spin;
+        std::vector<bool> Shown;
+    } cases[] = {
+        {{Spade, Spade, Spade}, {true, true, true}},        {{Cleo, Cleo, Cleo}, {true, true, true}},
+        {{Mummy, Mummy, Mummy}, {true, true, true}},        {{Heart, Mummy, Diamond}, {false, true, false}},
+        {{Mummy, Cleo, Mummy}, {true, false, true}},        {{Spade, Diamond, Heart}, {true, true, true}},
+        {{Diamond, Diamond, Heart}, {false, false, false}}, {{Cleo, Cleo, Heart}, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        std::vector<bool> shown;
+        for (size_t reel = 0; reel < c.Spin.size(); ++reel)
+            shown.push_back(PyramidSpinAnimationView::ShowsIcon(c.Spin, reel));
+        EXPECT_EQ(shown, c.Shown) << ToString(c.Spin[0]) << ToString(c.Spin[1]) << ToString(c.Spin[2]);
     }
 }
 
