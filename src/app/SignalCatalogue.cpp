@@ -137,8 +137,9 @@ using BuildingEventSignalList =
     SignalList<struct BuildingEventStatusChangedSignal, struct BuildingEventBuildingUpgradedSignal,
                struct ToolboxClaimedSignal, struct BuildingEventDataReset, struct SpecialRewardRefreshedSignal>;
 
-using TimedEventSignalList = SignalList<struct PyramidSpinExecuted, struct BonusWheelChange, struct BingoNumbersEarned,
-                                        struct BingoNumbersClaimed, struct BingoCallSignal>;
+using TimedEventSignalList = SignalList<struct PyramidSpinExecuted, struct BonusWheelChange,
+                                        struct PyramidMissionClaimed, struct BingoCollectionMessageSent,
+                                        struct BingoNumbersEarned, struct BingoNumbersClaimed, struct BingoCallSignal>;
 
 using CompetitionSignalList =
     SignalList<struct TournamentProgressedSignal, struct AnimateTournamentRankSignal,

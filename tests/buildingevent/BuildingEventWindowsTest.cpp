@@ -9,9 +9,10 @@
 #include "events/buildingevent/map/BuildingEventMapController.h"
 #include "events/buildingevent/shed/BuildingEventShedController.h"
 #include "events/buildingevent/toolbox/ToolboxControllers.h"
-#include "shell/signals/ClaimSignals.h"
 #include "tests/buildingevent/BuildingEventFixture.h"
 #include "ui/anim/UnitBuild.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>

@@ -7,6 +7,11 @@
 /// Where the reels of a spinner are: at rest, ready to go, or turning.
 NAMED_ENUM(ReelSpinState, Idle = 0, Ready, Spinning);
 
+/// What the reels of a spinner's screen report as they start and stop ("REEL STATE UPDATE").
+struct ReelSpinEventData {
+    ReelSpinState ReelState = ReelSpinState::Idle;
+};
+
 /// A spin has started, and its cost is paid.
 struct SpinSignal {
     SpinnerType Type = SpinnerType::Regular;

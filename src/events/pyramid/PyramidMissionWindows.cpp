@@ -5,8 +5,8 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "events/pyramid/PyramidController.h"
 #include "events/pyramid/PyramidService.h"
+#include "events/pyramid/PyramidViews.h"
 #include "net/telemetry/EventQueue.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
@@ -83,7 +83,7 @@ void PyramidMissionRewardController::Claim() {
     // The button may be pressed again while the window leaves: a mission is claimed only while it is complete.
     if (_pyramid->IsMissionComplete()) {
         _pyramid->ClaimMissionAndSetNext();
-        _machine->SetNewMission();
+        _signals->Fire(PyramidMissionClaimed{});
     }
     Dismiss();
 }

@@ -14,7 +14,7 @@
 class Image;
 class Label;
 class Library;
-class PyramidController;
+class SignalBus;
 class PyramidService;
 
 /// A mission's reward, as its box on the mission board carries it.
@@ -62,7 +62,7 @@ private:
     void Claim();
 
     Inject<PyramidService> _pyramid;
-    Inject<PyramidController> _machine;
+    Inject<SignalBus> _signals;
     PyramidMissionRewardViewData _state;
 };
 

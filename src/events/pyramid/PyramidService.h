@@ -25,6 +25,9 @@ class UiOrchestrator;
 struct PyramidData;
 struct PyramidSettings;
 
+/// A mission's reward was claimed: the machine shows the next mission's box.
+struct PyramidMissionClaimed {};
+
 /// The rules of the pyramid quest: its missions, their bets and progress, and the claim of each mission's reward.
 /// The player's place is the profile's `PyramidData`.
 /// It offers the event panel among the bonuses between levels, first of them.

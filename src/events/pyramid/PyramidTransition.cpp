@@ -5,7 +5,6 @@
 #include "data/kinds/TlEventType.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"
-#include "events/pyramid/PyramidController.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -14,6 +13,8 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
+
+class PyramidController;
 
 REGISTER_SERVICE(PyramidTransition);
 
@@ -78,9 +79,10 @@ bool PyramidTransition::PlaysAnimation(const SpinResult& reels) {
 void PyramidTransition::OnPyramidSpin(const PyramidSpinExecuted& spin) {
     if (spin.Type != SpinnerType::Pyramid)
         return;
+    std::vector<SpinResultType> reels{spin.Result.First, spin.Result.Second, spin.Result.Third};
     if (IsJackpot(spin.Result))
-        return _animations->PlayMachineWin(CustomAnimationType::PyramidJackpot, 3);
+        return _animations->PlayMachineWin(CustomAnimationType::PyramidJackpot, 3, std::move(reels));
     if (PlaysAnimation(spin.Result))
-        return _animations->PlayMachineWin(CustomAnimationType::PyramidRegular, 1);
+        return _animations->PlayMachineWin(CustomAnimationType::PyramidRegular, 1, std::move(reels));
     _animations->ResetMachineWins();
 }

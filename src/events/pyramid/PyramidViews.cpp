@@ -1,8 +1,10 @@
 #include "events/pyramid/PyramidViews.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/events/UIViewExtensions.h"
@@ -14,6 +16,7 @@ REGISTER_COMPONENT(PyramidPrizeButtonView);
 REGISTER_COMPONENT(PyramidMissionProgressView);
 REGISTER_COMPONENT(PyramidReelsView);
 REGISTER_COMPONENT(PyramidWheelView);
+REGISTER_COMPONENT(PyramidSpinAnimationView);
 
 std::string PyramidSymbolSprite(SpinResultType type) {
     switch (type) {
@@ -114,7 +117,7 @@ Async<> PyramidReelsView::Turn(PyramidReelsViewData spin) {
                                                SpinResultType::Spade,   SpinResultType::Mummy,
                                                SpinResultType::Cleo,    SpinResultType::BonusWheel};
     const SpinResultType stops[] = {spin.Result.First, spin.Result.Second, spin.Result.Third};
-    UIViewExtensions::Send(*this, EventReelState, ReelSpinState::Spinning, "");
+    UIViewExtensions::Send(*this, EventReelState, ReelSpinEventData{ReelSpinState::Spinning}, "");
     double elapsed = 0, nextSymbol = 0;
     int step = 0;
     size_t stopped = 0;
@@ -132,7 +135,7 @@ Async<> PyramidReelsView::Turn(PyramidReelsViewData spin) {
                 _reels[reel]->SetSpriteNamed(PyramidSymbolSprite(Cycle[(step + reel * 2) % std::size(Cycle)]));
         }
     }
-    UIViewExtensions::Send(*this, EventReelState, ReelSpinState::Idle, "");
+    UIViewExtensions::Send(*this, EventReelState, ReelSpinEventData{ReelSpinState::Idle}, "");
 }
 
 // The bonus wheel
@@ -157,4 +160,50 @@ Async<> PyramidWheelView::Turn(float angle) {
     }
     _wheel->SetRotation({0, 0, angle});
     UIViewExtensions::Send(*this, EventWheelState, Done, "");
+}
+
+// The burst of a win
+
+namespace {
+
+bool AllEqual(const std::vector<SpinResultType>& reels) {
+    return !reels.empty() && std::ranges::all_of(reels, [&reels](SpinResultType type) { return type == reels[0]; });
+}
+
+bool ShowsSymbol(const std::vector<SpinResultType>& reels, SpinResultType type) {
+    return std::ranges::find(reels, type) != reels.end();
+}
+
+} // namespace
+
+bool PyramidSpinAnimationView::ShowsIcons(const std::vector<SpinResultType>& reels) {
+    using enum SpinResultType;
+    const bool diamondHeartSpade =
+        reels.size() == 3 && ShowsSymbol(reels, Diamond) && ShowsSymbol(reels, Heart) && ShowsSymbol(reels, Spade);
+    return AllEqual(reels) || ShowsSymbol(reels, Mummy) || diamondHeartSpade;
+}
+
+bool PyramidSpinAnimationView::ShowsIcon(const std::vector<SpinResultType>& reels, size_t reel) {
+    if (!ShowsIcons(reels) || reel >= reels.size())
+        return false;
+    const bool mummyOnly = ShowsSymbol(reels, SpinResultType::Mummy) && !AllEqual(reels);
+    return !mummyOnly || reels[reel] == SpinResultType::Mummy;
+}
+
+void PyramidSpinAnimationView::Render() {
+    GenericSpinAnimationView::Render();
+    const std::vector<SpinResultType>& reels = State->CurrentSpinData;
+    if (reels.empty())
+        return;
+    _previous = reels;
+    if (reels.size() != _slots.size()) {
+        Log::Error("Reel count not matching slot icon count [{} : {}]", reels.size(), _slots.size());
+        return;
+    }
+    for (size_t reel = 0; reel < _slots.size(); ++reel) {
+        const bool shown = ShowsIcon(reels, reel);
+        if (shown)
+            _slots[reel]->SetSpriteNamed(PyramidSymbolSprite(reels[reel]));
+        _slots[reel]->Object().SetActive(shown);
+    }
 }

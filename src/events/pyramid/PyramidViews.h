@@ -4,6 +4,7 @@
 #include "economy/signals/SpinSignals.h"
 #include "engine/async/Async.h"
 #include "engine/scene/Child.h"
+#include "shell/animations/AllScreenAnimationViews.h"
 #include "ui/views/UIView.h"
 
 #include <array>
@@ -86,8 +87,8 @@ struct PyramidReelsViewData {
     bool operator==(const PyramidReelsViewData&) const = default;
 };
 
-/// The reels tumble through the symbols and stop from left to right; then it sends "REEL STATE UPDATE" with
-/// `ReelSpinState::Idle`.
+/// The reels tumble through the symbols and stop from left to right; they send "REEL STATE UPDATE" with Spinning as
+/// they start and Idle once the last has stopped.
 ///
 ///     images "Reel0", "Reel1", "Reel2"
 class PyramidReelsView final : public UIView<PyramidReelsViewData> {
@@ -133,4 +134,21 @@ private:
                                          Child<Label>("Sector3"), Child<Label>("Sector4"), Child<Label>("Sector5"),
                                          Child<Label>("Sector6"), Child<Label>("Sector7")};
     Async<> _turning;
+};
+
+/// The full-screen burst of a pyramid win: over the burst, the symbols of the spin that won. Only a triple, a Mummy or
+/// Diamond-Heart-Spade shows them, and a Mummy without a triple shows only its Mummies.
+///
+///     images "Slot0", "Slot1", "Slot2"
+class PyramidSpinAnimationView final : public GenericSpinAnimationView {
+public:
+    /// Whether the burst shows the spin's symbols, and which of them.
+    static bool ShowsIcons(const std::vector<SpinResultType>& reels);
+    static bool ShowsIcon(const std::vector<SpinResultType>& reels, size_t reel);
+
+private:
+    void Render() override;
+
+    std::array<Child<Image>, 3> _slots{Child<Image>("Slot0"), Child<Image>("Slot1"), Child<Image>("Slot2")};
+    std::vector<SpinResultType> _previous;
 };

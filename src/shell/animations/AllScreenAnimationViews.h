@@ -1,10 +1,13 @@
 #pragma once
 
 #include "assets/game/ObjectStorageAddress.h"
+#include "economy/kinds/SpinResultType.h"
 #include "ui/anim/AnimationSignals.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIView.h"
 #include "ui/widgets/TouchViews.h"
+
+#include <vector>
 
 class Animator;
 class Label;
@@ -49,12 +52,16 @@ protected:
 
 struct GenericSpinAnimationViewData : AllScreenAnimationViewData {
     std::string Amount;
+    /// The reels of the spin that a machine's win shows; empty for the other bursts.
+    std::vector<SpinResultType> CurrentSpinData;
 };
 
 /// A burst with an amount. Its part "MechanicOnly" shows only over the main mechanic's screen.
 class GenericSpinAnimationView : public AllScreenAnimationView<GenericSpinAnimationViewData> {
+protected:
     void Render() override;
 
+private:
     Inject<MainMechanicService> _mainMechanic;
     Child<Label> _amount{"Amount"};
     OptionalChild<SceneObject> _mechanicObjects{"MechanicOnly"};

@@ -66,13 +66,15 @@ void AllScreenAnimationsController::Uncover() {
     _async->DelayToNextFrame(this, [this] { _covering = false; });
 }
 
-void AllScreenAnimationsController::PlayMachineWin(CustomAnimationType type, int clip, std::string amount) {
+void AllScreenAnimationsController::PlayMachineWin(CustomAnimationType type, int clip,
+                                                   std::vector<SpinResultType> reels, std::string amount) {
     GenericSpinAnimationViewData& burst = type == CustomAnimationType::PyramidJackpot  ? *_state.JackpotData
                                           : type == CustomAnimationType::PyramidBigWin ? *_state.BigWinData
                                                                                        : *_state.WinData;
     burst.AnimationType = type;
     burst.AnimationIndex = clip;
     burst.Amount = std::move(amount);
+    burst.CurrentSpinData = std::move(reels);
     burst.Show(AnimatorState::Play);
     _signal->Fire(SpinAnimationSignal{true});
 }

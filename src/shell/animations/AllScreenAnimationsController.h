@@ -5,6 +5,7 @@
 #include "ui/windows/WiredController.h"
 
 #include <functional>
+#include <vector>
 
 class AsyncProcessor;
 class AudioController;
@@ -48,8 +49,9 @@ public:
     void Uncover();
     bool IsCovering() const { return _covering; }
     /// A win of the machine that took the main mechanic's place: `PyramidRegular`, `PyramidBigWin` or
-    /// `PyramidJackpot`, with its clip; the spin's animation then counts as begun. Its end ends the spin's animation.
-    void PlayMachineWin(CustomAnimationType type, int clip, std::string amount = {});
+    /// `PyramidJackpot`, with its clip and the reels of the spin; the spin's animation then counts as begun. Its end
+    /// ends the spin's animation.
+    void PlayMachineWin(CustomAnimationType type, int clip, std::vector<SpinResultType> reels, std::string amount = {});
     /// Stops every such win.
     void ResetMachineWins();
 

@@ -8,6 +8,11 @@ struct ScreenChangedSignal {
     bool OnClose = false;
 };
 
+/// A claim window has closed: a chest's, or a toolbox's.
+struct ClaimControllerClosedSignal {
+    UiBlueprintType Type{};
+};
+
 /// The popup queue has closed a popup.
 struct ScreenClosedSignal {
     UiBlueprintType Type{};

@@ -4,9 +4,12 @@
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/kinds/SpinnerType.h"
 #include "engine/di/SignalBus.h"
-#include "events/pyramid/PyramidController.h"
 #include "events/pyramid/PyramidService.h"
 #include "events/pyramid/PyramidTransition.h"
+#include "events/pyramid/PyramidViews.h"
+#include "game/spinner/pyramid/PyramidController.h"
+#include "game/spinner/window/SpinBetViews.h"
+#include "tests/events/EventFixture.h"
 #include "tests/support/GameTest.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -51,6 +54,26 @@ TEST(PyramidTransitionRules, TheWinsThatTheFullScreenAnimationPlaysFor) {
     }
 }
 
+TEST(PyramidSpinAnimationRules, TheBurstShowsTheSymbolsOfTriplesMummiesAndDiamondHeartSpade) {
+    using enum SpinResultType;
+    using Reels = std::vector<SpinResultType>;
+    const struct {
+        Reels Spin;
+        std::vector<bool> Shown;
+    } cases[] = {
+        {{Spade, Spade, Spade}, {true, true, true}},        {{Cleo, Cleo, Cleo}, {true, true, true}},
+        {{Mummy, Mummy, Mummy}, {true, true, true}},        {{Heart, Mummy, Diamond}, {false, true, false}},
+        {{Mummy, Cleo, Mummy}, {true, false, true}},        {{Spade, Diamond, Heart}, {true, true, true}},
+        {{Diamond, Diamond, Heart}, {false, false, false}}, {{Cleo, Cleo, Heart}, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        std::vector<bool> shown;
+        for (size_t reel = 0; reel < c.Spin.size(); ++reel)
+            shown.push_back(PyramidSpinAnimationView::ShowsIcon(c.Spin, reel));
+        EXPECT_EQ(shown, c.Shown) << ToString(c.Spin[0]) << ToString(c.Spin[1]) << ToString(c.Spin[2]);
+    }
+}
+
 TEST_F(PyramidMachineTest, ThePyramidTakesTheMainScreensPlaceBehindTheCurtainAndGivesItBack) {
     std::vector<SpinnerType> switched;
     Owner listener;
@@ -89,11 +112,53 @@ TEST_F(PyramidMachineTest, ASpinCostsTheBetAndPaysWhatTheServerDealtOnceItsAnima
 
     // The reels, the animation of a win, the bonus wheel and the mission's bar have all had their time.
     Frames(900);
-    const PyramidPrizeSpin& spin = Machine().CurrentSpin();
+    const PyramidPrizeSpin spin = Machine().CurrentSpin();
     const bool wheel = spin.Result.GetCount(SpinResultType::BonusWheel) == 3;
     const int64_t paid = wheel ? spin.CoinsEarned : Get<CurrencyAdjustmentService>().ReduceCoinAmount(spin.CoinsEarned);
     EXPECT_EQ(wallet.Coins, before - bet + (spin.CoinsEarned >= 1 ? paid : 0));
-    EXPECT_EQ(Machine().State().ReelSpinData.State, ReelSpinState::Idle);
+    EXPECT_EQ(Machine().State().ReelSpinData.ReelState, ReelSpinState::Idle);
+}
+
+/// The machine while the pyramid's event runs, so that it does not leave after a spin.
+class PyramidLiveMachineTest : public EventFixture {
+protected:
+    PyramidLiveMachineTest() {
+        StartWith({Running(static_cast<int>(TlEventType::Pyramid), 3100)});
+        Get<Library>().Get<PyramidData>()->MissionId = 1;
+        Get<Library>().Get<PyramidData>()->FreeReceived = true;
+    }
+};
+
+TEST_F(PyramidLiveMachineTest, TheBetStepsMoveTheBetAndAutomaticSpinningGoesOnUntilItIsSwitchedOff) {
+    Get<PyramidTransition>().TogglePyramid();
+    for (int frame = 0; frame < 600 && Get<PyramidTransition>().InProgress(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(IsOpen(UiBlueprintType::PyramidEvent));
+    Give(CurrencyType::Coins, 100'000'000);
+    PyramidService& pyramid = Get<PyramidService>();
+    const auto quest = [this]() -> PyramidData& { return *Get<Library>().Get<PyramidData>(); };
+    ASSERT_GT(pyramid.GetHighestBetIndex(), 0);
+    const int start = pyramid.GetBetIndex();
+    const auto step = [](SpinnerBetButtonType type) {
+        return SpinnerBetButtonViewData{.Clickable = true, .ButtonType = type};
+    };
+    Get<PyramidController>().SpinBetUpdate(step(SpinnerBetButtonType::PlusButton));
+    EXPECT_EQ(pyramid.GetBetIndex(), start + 1);
+    Get<PyramidController>().SpinBetUpdate(step(SpinnerBetButtonType::MinusButton));
+    EXPECT_EQ(pyramid.GetBetIndex(), start);
+
+    // What a hold of the spin button sends.
+    Get<PyramidController>().AutoSpinEnabled();
+    EXPECT_TRUE(Get<PyramidController>().IsAutoSpin());
+    for (int frame = 0; frame < 3000 && quest().SpinIndex < 3; ++frame)
+        Frames(1);
+    EXPECT_GE(quest().SpinIndex, 3) << "spins follow each other without a press";
+    Get<PyramidController>().AutoSpinDisabled();
+    EXPECT_FALSE(Get<PyramidController>().IsAutoSpin());
+    Frames(900);
+    const int stopped = quest().SpinIndex;
+    Frames(600);
+    EXPECT_EQ(quest().SpinIndex, stopped);
 }
 
 } // namespace

@@ -68,16 +68,16 @@ TEST_F(TradingEventTest, AChestIsTradedForTheExactPriceAndStaysTradedAfterAResta
     EXPECT_EQ(Trading().GetExchangedAmount(), 0);
     EXPECT_EQ(Trading().GetConsumedPieceAmount(common), 0);
     EXPECT_EQ(Trading().GetChestStatus(bronze), Status::Traded);
-    // The chest may have drawn copies of its own; the traded ones are gone all the same.
-    EXPECT_LE(Album().GetUnplacedCopies(common.MapId, common.PieceId), commonsBefore);
-    EXPECT_LE(Album().GetUnplacedCopies(rare.MapId, rare.PieceId), raresBefore);
+    // Six commons and two rares were traded.
+    EXPECT_EQ(Album().GetUnplacedCopies(common.MapId, common.PieceId), commonsBefore - 6);
+    EXPECT_EQ(Album().GetUnplacedCopies(rare.MapId, rare.PieceId), raresBefore - 2);
 
     // The claim went into the chest's own save.
     Restart();
     EXPECT_TRUE(Get<TradingEventHelper>().CheckIfChestClaimed(ChestType::BRONZE));
     EXPECT_FALSE(Get<TradingEventHelper>().CheckIfChestClaimed(ChestType::SILVER));
-    const int commonsAfter = Get<ISpareCards>().GetUnplacedCopies(common.MapId, common.PieceId);
-    EXPECT_LE(commonsAfter, commonsBefore);
+    EXPECT_EQ(Get<ISpareCards>().GetUnplacedCopies(common.MapId, common.PieceId), commonsBefore - 6);
+    EXPECT_EQ(Get<ISpareCards>().GetUnplacedCopies(rare.MapId, rare.PieceId), raresBefore - 2);
 }
 
 TEST_F(TradingEventTest, BrokenClaimListsTradeNothingAndANewEventResetsThem) {

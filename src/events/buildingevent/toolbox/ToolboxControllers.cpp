@@ -14,8 +14,9 @@
 #include "events/buildingevent/ToolboxService.h"
 #include "net/profile/DataLoader.h"
 #include "shell/mechanic/MainMechanicService.h"
-#include "shell/signals/ClaimSignals.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 

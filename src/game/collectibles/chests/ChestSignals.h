@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/signals/ClaimSignals.h"
+#include "ui/windows/ScreenSignals.h"
+#include "ui/windows/UiBlueprintType.h"
 
 /// The claim window of a chest has been dismissed.
 struct ChestClaimCompletedSignal {};

@@ -29,11 +29,6 @@ struct ReelSpinViewData {
     bool operator==(const ReelSpinViewData&) const = default;
 };
 
-/// The data of "REEL STATE UPDATE".
-struct ReelSpinEventData {
-    ReelSpinState ReelState = ReelSpinState::Idle;
-};
-
 /// The three reels. A state of Ready turns them onto its spin; they report Spinning as they start, and Idle when the
 /// last has stopped.
 class ReelSpinView : public UIView<ReelSpinViewData> {

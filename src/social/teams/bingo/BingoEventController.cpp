@@ -17,6 +17,7 @@
 #include "engine/json/Json.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
+#include "net/attribution/SonderTelemetryService.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/browser/IBrowser.h"
 #include "social/friends/invites/InviteFriendsSearchController.h"
@@ -28,7 +29,6 @@
 #include "social/teams/TeamsService.h"
 #include "social/teams/bingo/BingoEventInfoController.h"
 #include "social/teams/bingo/BingoLeaderboarController.h"
-#include "social/teams/bingo/BingoOutOfTokensController.h"
 #include "social/teams/bingo/BingoPayoutController.h"
 #include "social/teams/bingo/BingoSignals.h"
 #include "social/teams/dm/DmSignals.h"
@@ -37,6 +37,7 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/IPopupQueue.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/ScreenSignals.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiBlueprintData.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -95,6 +96,13 @@ void BingoEventController::OnWindowBound() {
             SetLeaderState();
     });
     _signal->Subscribe<UpdateDefaultTeamTokenBetSignal>(this, [this] { SetDefaultBetIndex(); });
+    // Automatic calling, stopped by a full card, goes on once its reward's claim window has closed.
+    _signal->Subscribe<ClaimControllerClosedSignal>(this, [this](const ClaimControllerClosedSignal& signal) {
+        if ((signal.Type == UiBlueprintType::ToolboxClaim || signal.Type == UiBlueprintType::ChestClaim) &&
+            _autoCallWasOnBeforeBoardComplete)
+            SwitchAutocall(true);
+    });
+    _signal->Subscribe<BingoCollectionMessageSent>(this, [this] { HideTrade(); });
 
     auto& game = *_state.GameData;
     game.BoardCompletedAnimation->Disabled = true;
@@ -189,9 +197,12 @@ void BingoEventController::SetBoardVisual() {
     const auto cache = _bingo->Cache();
     BingoBoardVisual visual;
     std::vector<BingoItem> group;
-    // A group of fewer than five items cannot give its cards: only a newer game knows this event.
+    // A group of fewer than five items cannot give its cards, and a game longer than the spare numbers can fill is
+    // cut short: only a newer game knows this event.
+    const BingoEventAddOnData* addOn = _bingo->AddOn();
     if (!cache || !_settings->GetBoardVisual(cache->BoardVisualId, visual) ||
-        !_settings->GetItemGroupById(cache->ItemGroupId, group) || group.size() < 5)
+        !_settings->GetItemGroupById(cache->ItemGroupId, group) || group.size() < 5 ||
+        (addOn && addOn->MaxWin > BingoEventService::MAX_WIN_LIMIT))
         return SetNeedsUpdate();
     _state.GameData->BoardVisualData->BoardAddress = visual.Address;
     _state.GameData->BoardVisualData->Dirtied.Invoke();
@@ -273,7 +284,7 @@ void BingoEventController::CallButtonClicked(bool force) {
     const auto result = _bingo->CallWithTokens(bet);
     const int count = static_cast<int>(result.Hits.size() + result.Misses.size());
     if (count < 1) {
-        _orchestrator->Open<BingoOutOfTokensController>();
+        _orchestrator->Open(UiBlueprintType::BingoOutOfTokens);
         _maxTokensThisSession = 0;
         SetTokenAmount();
         return;
@@ -291,6 +302,7 @@ void BingoEventController::CallButtonClicked(bool force) {
                                                                   {"Valid", !result.Hits.empty()}}));
     }
     SetTokenAmount();
+    _attribution->Log("teamchips");
 }
 
 void BingoEventController::CallANumber(int count, bool winningNumbersOnly, bool top5) {
@@ -417,8 +429,7 @@ void BingoEventController::SwitchAutocall(bool on) {
     _state.GameData->Dirtied.Invoke();
     if (on) {
         _autoCallChipsAmount = 0;
-        if (!was)
-            _events->Enqueue("bingo-event-auto-call-started");
+        _events->Enqueue("bingo-event-auto-call-started");
         _autoCallWasOnBeforeBoardComplete = false;
         _currentAnimationSpeed = AutoCallAnimationCoef;
         if (!_autocallRoutine.IsRunning())
@@ -452,7 +463,7 @@ Async<> BingoEventController::AutoCallRoutine() {
             CallButtonClicked(true);
         co_await NextFrame();
     }
-    _orchestrator->Open<BingoOutOfTokensController>();
+    _orchestrator->Open(UiBlueprintType::BingoOutOfTokens);
     SwitchAutocall(false);
 }
 

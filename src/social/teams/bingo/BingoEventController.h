@@ -15,6 +15,7 @@ class EventService;
 class IBrowser;
 class InteractionMutex;
 class ListRandom;
+class SonderTelemetryService;
 class IPopupQueue;
 class Library;
 class PlayerCurrencyService;
@@ -138,6 +139,7 @@ private:
     Inject<UserFrames> _userFrames;
     Inject<IBrowser> _browser;
     Inject<ListRandom> _listRandom;
+    Inject<SonderTelemetryService> _attribution;
 
     BingoEventWindowViewData _state;
     int _betIndex = 0;

@@ -2,7 +2,9 @@
 
 #include "core/extensions/NumberExtensions.h"
 #include "core/time/ServerTime.h"
+#include "data/Library.h"
 #include "data/profile/BingoEventCache.h"
+#include "data/profile/BuildingEventCache.h"
 #include "data/records/BingoEventRecords.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -44,7 +46,9 @@ bool BingoEventController::AnyPanelShown() const {
 void BingoEventController::PreparePanels() {
     auto& reward = *_state.ToolboxClaimMicropopupData;
     reward.CoinsReward = NumberExtensions::PrettyString(_bingo->CollectionCoins(), 1000);
-    reward.Subtitle = Localize("BingoCollectionCompletedSubTitleTheme0");
+    const auto building = _library->Get<BuildingEventCache>();
+    reward.Subtitle =
+        Localize("BingoCollectionCompletedSubTitleTheme" + std::to_string(building ? building->Theme : 0));
     if (!TrySetEarnedOfflineView())
         TrySetEarnedOnlineView();
 }
@@ -175,6 +179,7 @@ void BingoEventController::CompleteClaimPressed() {
     SetMetagameState(!fullSet && !_bingo->IgnoreAnim() ? item.ID : -1);
     SetState(_state);
     _state.MetagameData->Dirtied.Invoke();
+    _state.MetagameData->PlayAnim = false;
     if (_autoCallWasOnBeforeBoardComplete && !fullSet)
         SwitchAutocall(true);
 }

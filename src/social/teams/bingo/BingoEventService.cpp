@@ -18,10 +18,12 @@
 #include "economy/IChests.h"
 #include "economy/PlayerCurrencyService.h"
 #include "economy/signals/IncrementAchievementSignal.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
+#include "engine/json/JsonMapper.h"
 #include "engine/system/Random.h"
 #include "events/buildingevent/ToolboxService.h"
 #include "events/core/EventService.h"
@@ -199,9 +201,7 @@ void BingoEventService::ResetCache(bool softReset, bool semiHardReset) {
 }
 
 void BingoEventService::ValidateBingoEventCache() {
-    // Without any bingo listed there is nothing for the new team's progress to be checked against.
-    if (!State())
-        return;
+    // The new team's progress is asked for even before any bingo is listed: the sync brings the list.
     _validating = true;
     TryRefreshProfileDataAndCheckEvent();
 }
@@ -746,10 +746,10 @@ int64_t BingoEventService::ClaimFullItemSet() {
     _currency->TryDeposit(CurrencyType::Coins, coins, CurrencyOperationContext::BingoToolbox());
     if (_events->IsEventActive(TlEventType::Building)) {
         _toolboxes->ClaimToolBox(ToolboxType::Basic, 1, false);
-        _eventQueue->Enqueue("bingo-event-toolbox-collected",
-                             Json::Object({{"EventIdentifier", cache->EventIdentifier},
-                                           {"CompletedCollections", cache->CompletedCollections},
-                                           {"Coins", coins}}));
+        const EventQueueEvents::BingoCollectionComplete record{.EventId = cache->EventIdentifier,
+                                                               .CollectionCollected = cache->CompletedCollections,
+                                                               .CoinsCollected = coins};
+        _eventQueue->Enqueue("bingo-event-toolbox-collected", Json(ToJson(record).ToText()));
     } else {
         _chests->AddUnclaimedChest(CurrencyOperationContext::BingoChest(), ChestType::GOLD);
         _chests->ShowUnclaimedChests();
@@ -759,6 +759,6 @@ int64_t BingoEventService::ClaimFullItemSet() {
     const std::string message = cache->CompletedCollections > 1 ? Localize("BingoCollectionCompletionMessageWithTimes",
                                                                            name, cache->CompletedCollections)
                                                                 : Localize("BingoCollectionCompletionMessage", name);
-    _teams->SendChatMessage(message, [](bool, int64_t) {});
+    _teams->SendChatMessage(message, [this](bool, int64_t) { _signal->Fire<BingoCollectionMessageSent>(); });
     return coins;
 }

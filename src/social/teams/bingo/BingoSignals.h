@@ -6,3 +6,5 @@ struct BingoNumbersEarned {};
 struct BingoNumbersClaimed {};
 /// The player called numbers with their own team tokens.
 struct BingoCallSignal {};
+/// The chat has answered the message that the player completed a set.
+struct BingoCollectionMessageSent {};

@@ -4,8 +4,8 @@
 #include "data/Library.h"
 #include "data/profile/PyramidData.h"
 #include "engine/ui/Label.h"
-#include "events/pyramid/PyramidController.h"
 #include "game/engagement/outof/OutOfControllerHelper.h"
+#include "game/spinner/pyramid/PyramidController.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/WindowKinds.h"
 

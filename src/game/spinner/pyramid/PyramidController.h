@@ -2,26 +2,22 @@
 
 #include "events/pyramid/PyramidPrizes.h"
 #include "events/pyramid/PyramidViews.h"
-#include "ui/windows/WiredController.h"
+#include "game/spinner/controller/SpinnerControllerBase.h"
 
 #include <string>
 #include <vector>
 
-class AlertService;
-class EventQueue;
 class EventService;
 class IChests;
 class ToolboxService;
-class InteractionMutex;
 class Label;
 class Library;
 class PlayerCurrencyService;
-class PyramidService;
 class PyramidSpinProvider;
 class PyramidTransition;
-class SignalBus;
+class SpinBetGroupView;
+class SpinnerButtonView;
 class UiOrchestrator;
-struct BonusWheelChange;
 struct CustomAnimationDoneSignal;
 struct ShowNewBetsAvailableInfoSignal;
 struct SpinAnimationSignal;
@@ -44,30 +40,22 @@ struct PyramidBetBubbleViewData {
     bool operator==(const PyramidBetBubbleViewData&) const = default;
 };
 
-struct PyramidWindowViewData {
+struct PyramidWindowViewData : SpinnerBaseViewData {
     std::string Coins;
     std::string Timer;
-    std::string Reward;
     PyramidPrizeButtonViewData MissionInfoData;
     PyramidMissionProgressViewData ProgressData;
-    PyramidReelsViewData ReelSpinData;
+    PyramidReelsViewData Reels;
     PyramidWheelViewData BonusWheelData;
     PyramidBetBubbleViewData SpinBetAvailableBubble;
-    std::string BetTitle;
-    std::string MaxBetTitle;
-    bool CanLowerBet = false;
-    bool CanRaiseBet = false;
-    bool CanSpin = false;
     bool AutoSpinEnabled = true;
     bool HelpEnabled = false;
-
-    bool operator==(const PyramidWindowViewData&) const = default;
 };
 
 /// The pyramid machine's screen, in the main mechanic's place.
 ///
-///     views "Reels", "Wheel", "Prize", "Progress"; labels "Coins", "Timer", "Reward", "BetTitle", "MaxBet",
-///     "BubbleTitle"; objects "Bubble", "AutoSpinHint", "Minus", "Plus"
+///     views "Reels", "Wheel", "Prize", "Progress", "Bets", "SpinButton"; labels "Coins", "Timer", "Reward",
+///     "BubbleTitle"; objects "Bubble", "AutoSpinHint"
 class PyramidWindow final : public WiredWindow<class PyramidController, PyramidWindowViewData> {
     void SetState(const ViewData& state) override;
 
@@ -75,91 +63,82 @@ class PyramidWindow final : public WiredWindow<class PyramidController, PyramidW
     Child<PyramidWheelView> _wheel{"Wheel"};
     Child<PyramidPrizeButtonView> _prize{"Prize"};
     Child<PyramidMissionProgressView> _progress{"Progress"};
+    Child<SpinBetGroupView> _bets{"Bets"};
+    Child<SpinnerButtonView> _spinButton{"SpinButton"};
     Child<Label> _coins{"Coins"};
     Child<Label> _timer{"Timer"};
     Child<Label> _reward{"Reward"};
-    Child<Label> _betTitle{"BetTitle"};
-    Child<Label> _maxBet{"MaxBet"};
     Child<Label> _bubbleTitle{"BubbleTitle"};
     Child<SceneObject> _bubble{"Bubble"};
     Child<SceneObject> _autoSpinHint{"AutoSpinHint"};
-    Child<SceneObject> _minus{"Minus"};
-    Child<SceneObject> _plus{"Plus"};
 };
 
-/// The pyramid machine: each spin costs the mission's bet in coins and deals the next result that the server made
-/// for the mission. A win pays after its full-screen animation, three wheels turn the bonus wheel, every spin feeds
-/// the mission, and between spins the quest's windows come first.
-class PyramidController final : public WiredController<PyramidWindowViewData> {
+/// The pyramid machine: the spinner's screen, paid in coins at the mission's bet, dealing the results that the server
+/// made for the mission. A win pays after its full-screen animation, three wheels turn the bonus wheel, every spin
+/// feeds the mission, and between spins the quest's windows come first.
+class PyramidController final : public SpinnerControllerBase<PyramidWindowViewData> {
 public:
-    static constexpr const char* SpinLock = "Spin-base-do-spin";
     static constexpr const char* WheelLock = "Pyramid-bonus-wheel-animation";
     static constexpr const char* NewMissionLock = "Pyramid-new-mission";
     static constexpr float LockSeconds = 30;
-    static constexpr double AutoSpinDelay = .3;
 
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::PyramidEvent; }
-    const PyramidWindowViewData& State() const { return _state; }
-    bool AutoSpin() const { return _autoSpin; }
-    bool SpinsPaused() const { return _spinsPaused; }
-    const PyramidPrizeSpin& CurrentSpin() const { return _spin; }
+    SpinnerType GetSpinnerType() const override { return SpinnerType::Pyramid; }
+    const PyramidWindowViewData& State() const { return _view; }
+    bool IsAutoSpin() const { return AutoSpin; }
+    bool AreSpinsPaused() const { return SpinsPaused; }
+    /// The spin that the reels last turned to.
+    PyramidPrizeSpin CurrentSpin() const;
 
     /// The reward window has claimed the mission: the next one's box arrives.
     void SetNewMission();
-    void PressedSpin();
-    void SetAutoSpin(bool on);
+    void OnUpdate() override;
 
 private:
-    enum class Waiting { Nothing, Reels, Animation, Wheel, Progress };
+    enum class Waiting { Nothing, Animation, Wheel, Progress };
 
     void OnWindowBound() override;
     void UnbindWindow() override;
     void OnOpen() override;
-    void OnClose() override;
-    void OnUpdate() override;
 
-    void Spin();
-    Async<> AwaitSpin();
-    void DoSpin(const PyramidPrizeSpin& spin);
-    void OnReelState(ReelSpinState state);
-    void AfterSpinFinished();
+    bool CanGivePrize() override { return true; }
+    bool CanSpinnerAutoSpin() override { return true; }
+    bool CheckIfSpinnerCantSpin() override { return CheckForOutOfCoinsPopup(); }
+    bool CheckIfSpinnerCantContinueSpin() override;
+    void RanOutOfSpinningResource() override { CheckForOutOfCoinsPopup(); }
+    void SetState(const SpinnerBaseViewData& state) override;
+    void CoinsEarned(const SpinnerCoinsEarned& coins) override;
+    void SpinSuccessful() override;
+    void InitializeSpinner() override;
+    void UninitializeSpinner() override;
+    void AfterSpinBetUpdated(int currentIndex, int changedIndex) override;
+    std::string GetBetPanelTitle() override;
+    std::string GetBetPanelBaseTitle(int currentIndex, int maxIndex) override;
+
     void OnSpinAnimation(const SpinAnimationSignal& signal);
     void Continue(PyramidPrizes::Outcome outcome);
     void StartBonusWheel();
     void OnWheelState(int state);
-    void AfterAllIsDone();
-    Async<> DelayedSpin();
     bool CheckPopupsAndTryAutoSpin(bool baseCheck);
     bool CheckForOutOfCoinsPopup();
     bool CheckIfEventOver();
-    bool CanPay() const;
     void CheckIfShouldShowBetBubble();
     void ShowBetInfoBubble();
-    void ChangeBet(int step);
     void SetMissionViews();
     void OnNewMissionSet();
+    void Show();
     bool Locked() const;
 
-    Inject<PyramidService> _pyramid;
     Inject<PyramidSpinProvider> _provider;
     Inject<PyramidPrizes> _prizes;
     Inject<PyramidTransition> _transition;
     Inject<PlayerCurrencyService> _currency;
     Inject<EventService> _eventService;
-    Inject<InteractionMutex> _mutex;
     Inject<UiOrchestrator> _orchestrator;
-    Inject<AlertService> _alerts;
     Inject<IChests> _chests;
     Inject<ToolboxService> _toolboxes;
     Inject<Library> _library;
 
-    PyramidWindowViewData _state;
-    PyramidPrizeSpin _spin;
-    bool _hasSpin = false;
-    bool _autoSpin = false;
-    bool _spinsPaused = false;
-    bool _awaitingDeal = false;
+    PyramidWindowViewData _view;
     Waiting _waiting = Waiting::Nothing;
-    Async<> _awaiting;
-    Async<> _delayed;
 };
