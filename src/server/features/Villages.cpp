@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* VillageTables = R"(
     CREATE TABLE IF NOT EXISTS village_income (
-        user_id TEXT PRIMARY KEY,
+        user_id TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
         at INTEGER NOT NULL))";
 
 /// The income is counted out once an hour, for the time since the last count.

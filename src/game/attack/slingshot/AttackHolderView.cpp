@@ -188,7 +188,8 @@ void AttackHolderView::AttackTarget(Vec3 start, Vec3 end) {
     container.SetScale({1, 1, 1});
     container.SetRotation({0, 0, -90});
     _baller->SetScale({1, 1, 1});
-    if (!State.Shielded) {
+    // A target on the launch point itself has no direction to turn to.
+    if (!State.Shielded && (dir.X != 0 || dir.Y != 0)) {
         container.SetRotation({0, 0, std::atan(dir.X / dir.Y) * -RadiansToDegrees + 270});
         // Stretched to the target, with the ball kept at its size.
         if (const float k = Stretch(dir, WorldCorners(container)); k > 0) {
