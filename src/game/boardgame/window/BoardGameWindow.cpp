@@ -34,6 +34,7 @@ REGISTER_COMPONENT(BoardProgressItemGroup);
 REGISTER_COMPONENT(BoardProgressView);
 REGISTER_COMPONENT(BoardProgressPanelView);
 REGISTER_COMPONENT(BoardGameCardRewardView);
+REGISTER_COMPONENT(BoardGameCardCurrencyView);
 REGISTER_COMPONENT(BoardGameRewardPreviewView);
 REGISTER_COMPONENT(RollBetButtonView);
 REGISTER_COMPONENT(BoardRollBetView);
@@ -190,8 +191,14 @@ void BoardProgressPanelView::Render() {
     _progressView->SetState(State->ProgressData);
 }
 
+void BoardGameCardCurrencyView::Render() {
+    for (SceneObject* entry : Object().Children())
+        entry->SetActive(State.Jackpot ? entry->Name() == "Jackpot" : entry->Name() == ToString(State.Type));
+}
+
 void BoardGameCardRewardView::Render() {
     _rewards->SetState(State->RewardsData);
+    _animCurrency->SetState(State->WonPrize);
     _collectButton->SetState(State->CollectButtonData);
     _story->SetText(State->Story);
     const auto length = [this](std::string_view clip) {

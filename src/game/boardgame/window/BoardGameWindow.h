@@ -100,6 +100,13 @@ class BoardProgressPanelView final : public ObjectUIView<BoardProgressPanelViewD
 };
 
 /// The card that a card tile pays; it says how long its appearing and its leaving play.
+/// The picture of what a card won: the currency's, or the jackpot's when it won several.
+/// `<Object view="BoardGameCardCurrencyView"><Image id="Coins"/>...<Image id="Jackpot"/></Object>`: each child is
+/// named after its currency.
+class BoardGameCardCurrencyView final : public UIView<BoardGameCardCurrencyViewData> {
+    void Render() override;
+};
+
 class BoardGameCardRewardView final : public ObjectUIView<BoardGameCardRewardViewData> {
     static constexpr float MinAnimationLength = 0.5f;
 
@@ -107,6 +114,7 @@ class BoardGameCardRewardView final : public ObjectUIView<BoardGameCardRewardVie
     Async<> Report(std::string event, float seconds);
 
     Child<EventPanelCustomRewardGroup> _rewards{"Rewards"};
+    Child<BoardGameCardCurrencyView> _animCurrency{"WonPrize"};
     Child<Label> _story{"Story"};
     Child<SimpleUiButton> _collectButton{"Collect"};
     Child<Animator> _animator{""};
