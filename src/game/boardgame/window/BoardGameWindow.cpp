@@ -16,6 +16,7 @@
 #include "events/core/rewards/EventRewardRows.h"
 #include "game/boardgame/BoardTranslators.h"
 #include "game/engagement/ads/buttons/AdButtonViews.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/localization/Localization.h"
 #include "ui/views/ViewContracts.h"
@@ -383,6 +384,8 @@ void BoardGameVictimView::Render() {
     if (State->UserId == _userId)
         return;
     _userId = State->UserId;
+    if (State->UserFrameData)
+        _frame->SetState(State->UserFrameData);
     _username->SetText(State->Name);
     _level->SetText(Format("{}", State->Level));
 }

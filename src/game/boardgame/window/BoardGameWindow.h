@@ -3,6 +3,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "game/boardgame/window/BoardGameController.h"
 #include "game/spinner/views/SpinnerEventPanelViews.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
@@ -180,8 +181,10 @@ class BoardGameVictimView final : public ObjectUIView<BoardGameVictimViewData> {
     void Render() override;
 
     Child<Label> _coinsText{"Coins"};
+    Child<UserFrameView> _frame{"Frame"};
     Child<Label> _username{"Name"};
-    Child<Label> _level{"Level"};
+    /// Beside the frame, whose plate shows the VIP level.
+    Child<Label> _level{"Rank/Level"};
     std::string _userId;
 };
 

@@ -164,6 +164,9 @@ TEST_F(BoardGameWindowTest, HoldingRollRollsByItselfUntilTheRollsRunOut) {
     EXPECT_EQ(Rolls(), 0);
     EXPECT_FALSE(Controller().AutoSpin());
     EXPECT_EQ(Cache().TotalOutOfRollsTimes, 1);
+    // Once out of rolls, the place of the offer of rolls is shown, whether an offer is running or not.
+    EXPECT_FALSE(Controller().State().DisableOutOfRoll->Disabled);
+    EXPECT_EQ(Controller().State().AutoRollDisplayData->RollAmount, "<color=#FFFF00>0/6</color>");
     EXPECT_EQ(Cache().TotalRolls, 4);
     ASSERT_FALSE(prizes.empty()) << "no roll landed on a card";
     EXPECT_EQ(prizes.front(), "Coins");
