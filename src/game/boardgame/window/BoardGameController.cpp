@@ -281,7 +281,8 @@ void BoardGameController::OnMovingPiece() {
         ++stats->TotalSpins;
         _eventDatasDelay = SetEventDatasDelayed();
     }
-    Log::Info("Rolled {} : TotalRolls {}", _currentRoll, cache->TotalRolls);
+    // A diagnostic of every roll, one level below an error: an error would stop any scripted run of the board.
+    Log::Warning("Rolled {} : TotalRolls {}", _currentRoll, cache->TotalRolls);
 }
 
 void BoardGameController::OnRollEnded() {
