@@ -249,7 +249,7 @@ private:
     Inject<class AvatarBadgeService> _avatarBadges;
     Inject<ListRandom> _listRandom;
     Inject<class Random> _random;
-    Inject<SignalBus> _signal;
+    Inject<class SignalBus> _signal;
     Inject<class AttackService> _attacks;
     Inject<class RaidService> _raids;
     Inject<class AudioController> _audio;

@@ -86,6 +86,10 @@ void BoardGameController::OnWindowBound() {
     });
 }
 
+bool BoardGameController::SectionOutOfView() const {
+    return _boardGameSection && _sections->PositionIndex != SectionIndex::MainMechanic;
+}
+
 /// The board's section has come to rest in front.
 void BoardGameController::OnSectionScrollDone() {
     if (_sections->PositionIndex != SectionIndex::MainMechanic)
@@ -257,7 +261,9 @@ void BoardGameController::OnBoardGameStateChanged(const BoardGameStateChangedSig
 }
 
 void BoardGameController::OnMovingPiece() {
+    // The coins shown stop where they are, before the landing pays.
     _currencyTweens->FreezeCoins(true);
+    _currencyTweens->Tick();
     if (!_service->MoveBy(_currentRoll))
         return;
     BoardGameEventCache* cache = _service->Cache();
@@ -276,7 +282,8 @@ void BoardGameController::OnMovingPiece() {
         ++stats->TotalSpins;
         _eventDatasDelay = SetEventDatasDelayed();
     }
-    Log::Info("Rolled {} : TotalRolls {}", _currentRoll, cache->TotalRolls);
+    // A diagnostic of every roll, one level below an error: an error would stop any scripted run of the board.
+    Log::Warning("Rolled {} : TotalRolls {}", _currentRoll, cache->TotalRolls);
 }
 
 void BoardGameController::OnRollEnded() {
@@ -407,7 +414,7 @@ void BoardGameController::SetRollDisplay() {
         return;
     const int64_t rolls = Rolls();
     _state.RollDisplayData->RollAmount = Format("{}/{}", rolls, _maxRolls);
-    _state.AutoRollDisplayData->RollAmount = Format("{}/{}", rolls, _maxRolls);
+    _state.AutoRollDisplayData->RollAmount = Format("<color=#FFFF00>{}/{}</color>", rolls, _maxRolls);
     _state.RollDisplayData->Dirtied.Invoke();
     _state.AutoRollDisplayData->Dirtied.Invoke();
 }
@@ -468,8 +475,7 @@ Async<> BoardGameController::TryShowRollPointer() {
 
 void BoardGameController::SetDisableOutOfRoll() {
     const BoardGameEventCache* cache = _service->Cache();
-    _state.DisableOutOfRoll->Disabled = _boardGameSection || !cache || cache->TotalOutOfRollsTimes < 1 ||
-                                        !_specialOffers->IsBoardGameSpecialOfferAvailable();
+    _state.DisableOutOfRoll->Disabled = _boardGameSection || !cache || cache->TotalOutOfRollsTimes < 1;
     _state.DisableOutOfRoll->Dirtied.Invoke();
 }
 

@@ -175,6 +175,8 @@ private:
     void SetTutorialNextFrame();
     void SetTutorialState();
     bool InTutorialStep(std::string_view input) const;
+    /// In the board's section while the main screen shows another section.
+    bool SectionOutOfView() const;
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<AsyncProcessor> _async;
@@ -207,6 +209,7 @@ private:
     Inject<EventService> _eventService;
     Inject<EventSideBadges> _sideBadges;
     Inject<class MainMechanicService> _mainMechanic;
+    Inject<class UserFrames> _frames;
 
     int _maxRolls = 0;
     int _rollsRefillInterval = 0;

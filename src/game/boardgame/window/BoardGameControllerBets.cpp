@@ -16,7 +16,9 @@
 #include "game/spinner/SpinBetSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertService.h"
+#include "shell/players/UserFrameView.h"
 #include "shell/settings/SpinSettings.h"
+#include "social/friends/views/UserFrames.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 
@@ -93,6 +95,7 @@ void BoardGameController::SetVictim() {
     victim.Disabled = false;
     victim.Coins = _raids->GetRaidVictimAvailableLoot() * _bets->GetBetValue(SpinnerType::Regular);
     if (raid.User) {
+        victim.UserFrameData = _frames->Of(raid.User);
         victim.UserId = raid.User->UserId();
         victim.Name = raid.User->Name();
         const auto level = _experience->GetExperienceData(raid.User->PlayerExperience);

@@ -88,6 +88,8 @@ void BoardGameController::OnCollectCardPressed() {
 }
 
 void BoardGameController::UpdateLevelProgressView() {
+    if (SectionOutOfView())
+        return;
     BoardProgressPanelViewData& panel = *_state.LevelProgressData;
     panel.Items.clear();
     for (const BoardProgressItem& order : _service->GetCurrentProgressItems(4))
@@ -228,6 +230,8 @@ void BoardGameController::SetTutorialNextFrame() {
 }
 
 void BoardGameController::SetTutorialState() {
+    if (SectionOutOfView())
+        return;
     // In the board's section the window's own footer stays hidden behind the section's.
     const bool noFooter = InTutorialStep("NoBGFooter");
     _state.DisableFooter->Disabled = _boardGameSection || noFooter;
@@ -238,8 +242,12 @@ void BoardGameController::SetTutorialState() {
     _state.BoardGameRewardPreviewViewData->Disabled = _boardGameSection || noProgress;
     if (InTutorialStep("ForceShow") && !_stories->StoryInProgress())
         _stories->TryShowStory("BoardGameIntro", DialogType::Custom);
+    if (_boardGameSection)
+        _state.VictimData->Disabled = InTutorialStep("NoVictim");
     SetRollPointer();
     _state.DisableFooter->Dirtied.Invoke();
     _state.LevelProgressData->Dirtied.Invoke();
     _state.BoardGameRewardPreviewViewData->Dirtied.Invoke();
+    if (_boardGameSection)
+        _state.VictimData->Dirtied.Invoke();
 }

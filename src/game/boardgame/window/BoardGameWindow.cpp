@@ -16,6 +16,7 @@
 #include "events/core/rewards/EventRewardRows.h"
 #include "game/boardgame/BoardTranslators.h"
 #include "game/engagement/ads/buttons/AdButtonViews.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/localization/Localization.h"
 #include "ui/views/ViewContracts.h"
@@ -34,6 +35,7 @@ REGISTER_COMPONENT(BoardProgressItemGroup);
 REGISTER_COMPONENT(BoardProgressView);
 REGISTER_COMPONENT(BoardProgressPanelView);
 REGISTER_COMPONENT(BoardGameCardRewardView);
+REGISTER_COMPONENT(BoardGameCardCurrencyView);
 REGISTER_COMPONENT(BoardGameRewardPreviewView);
 REGISTER_COMPONENT(RollBetButtonView);
 REGISTER_COMPONENT(BoardRollBetView);
@@ -190,8 +192,14 @@ void BoardProgressPanelView::Render() {
     _progressView->SetState(State->ProgressData);
 }
 
+void BoardGameCardCurrencyView::Render() {
+    for (SceneObject* entry : Object().Children())
+        entry->SetActive(State.Jackpot ? entry->Name() == "Jackpot" : entry->Name() == ToString(State.Type));
+}
+
 void BoardGameCardRewardView::Render() {
     _rewards->SetState(State->RewardsData);
+    _animCurrency->SetState(State->WonPrize);
     _collectButton->SetState(State->CollectButtonData);
     _story->SetText(State->Story);
     const auto length = [this](std::string_view clip) {
@@ -376,6 +384,8 @@ void BoardGameVictimView::Render() {
     if (State->UserId == _userId)
         return;
     _userId = State->UserId;
+    if (State->UserFrameData)
+        _frame->SetState(State->UserFrameData);
     _username->SetText(State->Name);
     _level->SetText(Format("{}", State->Level));
 }

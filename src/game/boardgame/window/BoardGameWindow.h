@@ -3,6 +3,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "game/boardgame/window/BoardGameController.h"
 #include "game/spinner/views/SpinnerEventPanelViews.h"
+#include "shell/players/UserFrameView.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
@@ -100,6 +101,13 @@ class BoardProgressPanelView final : public ObjectUIView<BoardProgressPanelViewD
 };
 
 /// The card that a card tile pays; it says how long its appearing and its leaving play.
+/// The picture of what a card won: the currency's, or the jackpot's when it won several.
+/// `<Object view="BoardGameCardCurrencyView"><Image id="Coins"/>...<Image id="Jackpot"/></Object>`: each child is
+/// named after its currency.
+class BoardGameCardCurrencyView final : public UIView<BoardGameCardCurrencyViewData> {
+    void Render() override;
+};
+
 class BoardGameCardRewardView final : public ObjectUIView<BoardGameCardRewardViewData> {
     static constexpr float MinAnimationLength = 0.5f;
 
@@ -107,6 +115,7 @@ class BoardGameCardRewardView final : public ObjectUIView<BoardGameCardRewardVie
     Async<> Report(std::string event, float seconds);
 
     Child<EventPanelCustomRewardGroup> _rewards{"Rewards"};
+    Child<BoardGameCardCurrencyView> _animCurrency{"WonPrize"};
     Child<Label> _story{"Story"};
     Child<SimpleUiButton> _collectButton{"Collect"};
     Child<Animator> _animator{""};
@@ -172,8 +181,10 @@ class BoardGameVictimView final : public ObjectUIView<BoardGameVictimViewData> {
     void Render() override;
 
     Child<Label> _coinsText{"Coins"};
+    Child<UserFrameView> _frame{"Frame"};
     Child<Label> _username{"Name"};
-    Child<Label> _level{"Level"};
+    /// Beside the frame, whose plate shows the VIP level.
+    Child<Label> _level{"Rank/Level"};
     std::string _userId;
 };
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+struct UserFrameViewData;
+
 NAMED_ENUM(BoardGameRollTextState, None = 0, Max = 1, LessThanMax = 2, AutoRoll = 3, Min = 4);
 NAMED_ENUM(CardRewardAnimType, None = 0, Appear = 1, Disappear = 2);
 NAMED_ENUM(ProgressItemAnim, None = 0, Enter = 1, Move = 2, Add = 3, AddAndExit = 4);
@@ -147,6 +149,8 @@ struct RollBetInfoBubbleViewData {
 
 /// The player whom a raid would rob, with the loot at the current bet.
 struct BoardGameVictimViewData {
+    /// The victim's picture with their VIP frame and avatar badge.
+    std::shared_ptr<UserFrameViewData> UserFrameData;
     std::string UserId;
     std::string Name;
     int Level = 0;

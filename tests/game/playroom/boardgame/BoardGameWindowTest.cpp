@@ -146,12 +146,17 @@ TEST_F(BoardGameWindowTest, HoldingRollRollsByItselfUntilTheRollsRunOut) {
     Release();
     EXPECT_TRUE(Controller().AutoSpin());
     bool toasted = false;
+    std::vector<std::string> prizes;
     ASSERT_TRUE(RunUntil(
         [&] {
-            // A card tile waits for its reward to be collected, by the popup's button.
+            // A card tile waits for its reward to be collected, by the popup's button; the popup shows what it won.
             if (const SceneObject& collect = Find("BoardGame/Card/Collect");
-                collect.IsActiveInHierarchy() && Service().CurrentBoardState() == BoardGameState::Reward)
+                collect.IsActiveInHierarchy() && Service().CurrentBoardState() == BoardGameState::Reward) {
+                for (const SceneObject* prize : Find("BoardGame/Card/WonPrize").Children())
+                    if (prize->IsActiveSelf())
+                        prizes.push_back(prize->Name());
                 Tap(collect.WorldRect().Center());
+            }
             toasted |= Toasted("You are out of rolls");
             return toasted && Idle();
         },
@@ -159,7 +164,12 @@ TEST_F(BoardGameWindowTest, HoldingRollRollsByItselfUntilTheRollsRunOut) {
     EXPECT_EQ(Rolls(), 0);
     EXPECT_FALSE(Controller().AutoSpin());
     EXPECT_EQ(Cache().TotalOutOfRollsTimes, 1);
+    // Once out of rolls, the place of the offer of rolls is shown, whether an offer is running or not.
+    EXPECT_FALSE(Controller().State().DisableOutOfRoll->Disabled);
+    EXPECT_EQ(Controller().State().AutoRollDisplayData->RollAmount, "<color=#FFFF00>0/6</color>");
     EXPECT_EQ(Cache().TotalRolls, 4);
+    ASSERT_FALSE(prizes.empty()) << "no roll landed on a card";
+    EXPECT_EQ(prizes.front(), "Coins");
 }
 
 TEST_F(BoardGameWindowTest, TheLastOrderFilledPaysTheBoardOnceAndMovesOnToTheNext) {

@@ -1,9 +1,13 @@
+#include "data/records/UserData.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "events/core/EventSwitch.h"
+#include "game/boardgame/window/BoardGameController.h"
+#include "game/boardgame/window/BoardGameWindowViewData.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "shell/players/UserFrameView.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Sight.h"
@@ -66,6 +70,17 @@ TEST_F(BoardSectionTest, TheBoardShowsInItsOwnSectionAndOverNoOther) {
     Frames(1);
     EXPECT_LT(state.Position, 1.9f);
     EXPECT_TRUE(BoardShows()) << "at " << state.Position;
+}
+
+TEST_F(BoardSectionTest, TheRaidVictimShowsInTheFrameOfAPlayer) {
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    Seconds(1);
+    const BoardGameVictimViewData& victim = *Get<BoardGameController>().State().VictimData;
+    EXPECT_FALSE(victim.Disabled);
+    ASSERT_TRUE(victim.UserFrameData);
+    ASSERT_TRUE(victim.UserFrameData->User);
+    EXPECT_EQ(victim.UserFrameData->User->UserId(), victim.UserId);
+    EXPECT_FALSE(victim.Name.empty());
 }
 
 } // namespace
