@@ -31,8 +31,8 @@ public:
     /// then by the distance of those ahead of the camera. The root's own placement does not count.
     void AddSpace(const SceneObject& root, const Mat4& view);
     /// From now on what lies under a mask that leaves none of it within this rectangle of world space is not added,
-    /// nor is anything below it: it can neither show there nor be touched. A section beside the one on show costs
-    /// nothing so.
+    /// nor is anything below it, a canvas there that sorts itself too: none of it can show there or be touched. A
+    /// section beside the one on show costs nothing so.
     void SetSight(const Rect& sight) { _sight = sight; }
     /// Back to front.
     std::span<const Entry> Sorted();
