@@ -36,7 +36,7 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
             _onObject.push_back(drawable);
         }
     }
-    if (state.Hidden)
+    if (state.Hidden || (_sight && state.Clip != DrawState::Unclipped && !state.Clip.Overlaps(*_sight)))
         return;
 
     // In a space every object is placed by its matrix in the space. A board lies across the depth that the cameras

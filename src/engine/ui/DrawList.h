@@ -3,6 +3,7 @@
 #include "engine/base/Math3D.h"
 #include "engine/ui/Drawable.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     /// space to the camera's that `view` leads to. They are sorted by the depth of their centres in the space, and
     /// then by the distance of those ahead of the camera. The root's own placement does not count.
     void AddSpace(const SceneObject& root, const Mat4& view);
+    /// From now on what lies under a mask that leaves none of it within this rectangle of world space is not added,
+    /// nor is anything below it, a canvas there that sorts itself too: none of it can show there or be touched. A
+    /// section beside the one on show costs nothing so.
+    void SetSight(const Rect& sight) { _sight = sight; }
     /// Back to front.
     std::span<const Entry> Sorted();
     /// The enabled cameras that were met. What lies below a camera is not added.
@@ -45,5 +50,6 @@ private:
     std::vector<Space*> _spaces;
     std::vector<Mat4> _placements;
     Mat4 _view;
+    std::optional<Rect> _sight;
     std::vector<Drawable*> _onObject;
 };

@@ -117,6 +117,7 @@ void Stage::Film(PerspectiveCamera& camera, bool readyOnly) {
 
 void Stage::CollectScenes() {
     _lists.front().Clear();
+    _lists.front().SetSight({{}, CanvasSize});
     for (const auto& scene : _world.Scenes())
         _lists.front().Add(scene->Root());
 }

@@ -809,3 +809,26 @@ TEST_F(StageTest, APictureWrittenInAPartIsDrawnAgainOnlyWhereItShowsThatPartAndL
     EXPECT_LT(parts.front().Width, 160);
     EXPECT_TRUE(std::ranges::equal(counter.ReadPixels().Pixels(), stage.Screenshot().Pixels()));
 }
+
+TEST_F(StageTest, WhatAMaskOutOfSightHoldsIsNotListedAtAll) {
+    SceneObject& top = Show(R"(<Object>
+        <RectMask id="Beside" size="200" pos="1080 0"><Image id="Hidden" size="40"/></RectMask>
+        <RectMask id="Shown" size="200"><Image id="Seen" size="40"/></RectMask>
+        <Image id="Free" pos="1080 0" size="40"/>
+    </Object>)");
+    const auto listed = [&] {
+        DrawList list;
+        list.SetSight({{}, CanvasSize});
+        list.Add(top);
+        Trace names;
+        for (const DrawList::Entry& entry : list.Sorted())
+            names.push_back(entry.Drawn->Object().Name());
+        return names;
+    };
+    EXPECT_EQ(listed(), (Trace{"Seen", "Free"})) << "an unmasked picture is listed wherever it lies";
+
+    // Half in sight, as while the sections scroll.
+    top.Find("Beside")->SetAnchoredPosition({500, 0});
+    EXPECT_EQ(listed(), (Trace{"Hidden", "Seen", "Free"}));
+    EXPECT_EQ(Hits({500, 0}), Trace{"Hidden"});
+}
