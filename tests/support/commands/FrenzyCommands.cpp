@@ -14,16 +14,32 @@
 
 // The slot machine as the frenzies hear it: it has no screen in this round, so its spins are made here.
 
+namespace {
+
+/// The main mechanic that the next start binds. The container resolves the first of several bindings, so a later
+/// `main-mechanic` changes this one rather than binding another.
+struct ChosenMechanic {
+    std::shared_ptr<MechanicType> Mechanic;
+};
+
+} // namespace
+
 SCENARIO_COMMAND("main-mechanic MECHANIC") {
     const auto mechanic = ParseEnum<MechanicType>(line.Text(0));
     if (!mechanic)
         Fail("there is no main mechanic {}", line.Text(0));
+    ChosenMechanic& chosen = scenario.State<ChosenMechanic>();
+    if (chosen.Mechanic) {
+        *chosen.Mechanic = *mechanic;
+        return;
+    }
+    chosen.Mechanic = std::make_shared<MechanicType>(*mechanic);
     // After `timed-events`, whose switch stays.
     auto before = scenario.Options.Overrides;
-    scenario.Options.Overrides = [before, mechanic = *mechanic](Container& project) {
+    scenario.Options.Overrides = [before, chosen = chosen.Mechanic](Container& project) {
         if (before)
             before(project);
-        project.BindInstance(std::make_shared<MainMechanicSettings>(mechanic));
+        project.BindInstance(std::make_shared<MainMechanicSettings>(*chosen));
     };
 }
 
