@@ -98,6 +98,7 @@ void BuildingEventSupplyUiView::OnDisable() {
 void BuildingEventLocationView::Render() {
     Place(Object(), State.LocationPosition.MainPosition, State.LocationPosition.MainSize);
     _rewards->SetState(State.LocationRewards);
+    _store->SetState(State.KilnStoreViewData);
     _name->SetText(State.LocationName);
     _done->SetActive(State.Completed);
     _lock->SetActive(State.Locked);
@@ -130,6 +131,7 @@ void BuildingEventBuildingView::Render() {
 
 void EventGrandRewardView::Render() {
     _rewards->SetState(State.Rewards);
+    _store->SetState(State.KilnStoreViewData);
     _title->Object().SetActive(!State.LastLevelCompleted);
     _completed->SetActive(State.LastLevelCompleted);
     _title->SetText(State.Title);
@@ -149,7 +151,12 @@ void EventFreeRewardView::Render() {
     }
 }
 
+void BuildingEventHeaderView::Render() {
+    _store->SetState(State.KilnStoreViewData);
+}
+
 void SpecialRewardPanelView::Render() {
+    _store->SetState(State.KilnStoreViewData);
     _inProgress->SetActive(!State.Completed && !State.Finished);
     _completed->SetActive(State.Completed);
     _done->SetActive(State.Finished);
