@@ -236,6 +236,7 @@ void BuildingEventSupplyInfoController::OnCustomButton(const SupplyInfoCustomBut
 }
 
 void BuildingEventSupplyInfoWindow::SetState(const ViewData& state) {
+    _store->SetState(state.KilnStoreViewData);
     _supply->SetState(state.SupplyData);
     _buildings->SetState(state.RowEntries);
     _previous->SetState(state.PreviousButtonData);

@@ -231,4 +231,5 @@ class BuildingEventSupplyInfoWindow final
     Child<SimpleUiButton> _previous{"Supply/Previous"};
     Child<SimpleUiButton> _next{"Supply/Next"};
     Child<SupplyInfoCustomButtonView> _deals{"Deals"};
+    Child<KilnStoreView> _store{"Store"};
 };
