@@ -102,6 +102,13 @@ void BuildingEventLocationView::Render() {
     _name->SetText(State.LocationName);
     _done->SetActive(State.Completed);
     _lock->SetActive(State.Locked);
+    _topLocked->SetActive(State.Locked);
+    _rewardLocked->SetActive(State.Locked);
+    _topUnlocked->SetActive(!State.Locked);
+    const BuildingEventLocationPosition& at = State.LocationPosition;
+    Place(_iconStore->Object(), at.IconPosition, at.IconSize);
+    _rewards->Object().SetAnchoredPosition(at.RewardPosition);
+    _lock->SetAnchoredPosition(at.LockPosition);
     _iconStore->SetState(State.IconStoreViewData);
     _icon->SetGrey(State.Locked);
     _notification->SetActive(State.HasNotification);
@@ -116,6 +123,8 @@ void BuildingEventBuildingView::OnSettingState(const ViewData& oldState, const V
 void BuildingEventBuildingView::Render() {
     Place(Object(), State.BuildingPosition.MainPosition, State.BuildingPosition.MainSize);
     Object().SetSiblingIndex(State.BuildingPosition.OrderInLayer);
+    Place(_icon->Object(), State.BuildingPosition.IconPosition, State.BuildingPosition.IconSize);
+    _rewards->Object().SetAnchoredPosition(State.RewardPosition.Position);
     _rewards->SetState(State.LocationRewards);
     _notification->SetState(State.NotificationData);
     // Once a building has told of something, it keeps bouncing.
@@ -134,6 +143,7 @@ void EventGrandRewardView::Render() {
     _store->SetState(State.KilnStoreViewData);
     _title->Object().SetActive(!State.LastLevelCompleted);
     _completed->SetActive(State.LastLevelCompleted);
+    _overlay->SetActive(State.LastLevelCompleted);
     _title->SetText(State.Title);
     _progress->SetText(State.ProgressTitle);
     _fill->SetFillAmount(State.ProgressAmount);

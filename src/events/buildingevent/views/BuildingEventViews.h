@@ -194,6 +194,9 @@ class BuildingEventLocationView final : public UIView<BuildingEventLocationViewD
     Child<SceneObject> _rays{"Rays"};
     Child<SceneObject> _pointer{"Pointer"};
     Child<EventSimpleRewardGroup> _rewards{"Rewards"};
+    Child<SceneObject> _topUnlocked{"TopUnlocked"};
+    Child<SceneObject> _topLocked{"TopLocked"};
+    Child<SceneObject> _rewardLocked{"RewardLocked"};
 };
 
 class BuildingEventLocationGroup final : public UIGroupView<BuildingEventLocationViewData> {};
@@ -259,6 +262,7 @@ class EventGrandRewardView final : public UIView<EventGrandRewardViewData> {
     Child<SceneObject> _collect{"Collect"};
     Child<SimpleUiText> _timer{"Timer"};
     Child<KilnStoreView> _store{"Store"};
+    Child<SceneObject> _overlay{"Overlay"};
 };
 
 struct EventFreeRewardViewData {
