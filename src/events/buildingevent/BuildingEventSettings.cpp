@@ -21,7 +21,7 @@ BuildingEventThemeSettings Theme(int theme) {
                                                                  .MainSize = {600, 240},
                                                                  .IconPosition = {-160, 0},
                                                                  .IconSize = {200, 200},
-                                                                 .RewardPosition = {110, -70},
+                                                                 .RewardPosition = {110, -50},
                                                                  .LockPosition = {-160, 0}}};
         for (int building = 1; building <= BuildingsPerLocation; ++building) {
             const float column = (building - 1) % 2 == 0 ? -230.0f : 230.0f;
@@ -29,10 +29,10 @@ BuildingEventThemeSettings Theme(int theme) {
             entry.BuildingSettings.push_back({.BuildingId = building,
                                               .BuildingPosition = {.MainPosition = {column, row},
                                                                    .MainSize = {420, 410},
-                                                                   .IconPosition = {0, 40},
-                                                                   .IconSize = {260, 260},
+                                                                   .IconPosition = {0, 50},
+                                                                   .IconSize = {230, 230},
                                                                    .OrderInLayer = building},
-                                              .RewardPosition = {{0, -170}}});
+                                              .RewardPosition = {{0, -84}}});
         }
         settings.LocationSettings.push_back(std::move(entry));
     }

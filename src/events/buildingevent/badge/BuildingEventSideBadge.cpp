@@ -28,6 +28,7 @@ void BuildingEventBadgeView::Render() {
     _notification->SetActive(State.ShowNotification);
     _toolbox->SetActive(State.ToolboxNotification);
     _pointer->SetActive(!State.PointerData.Disabled);
+    _store->SetState(State.KilnStoreViewData);
     _lastSecond = -1;
     Update();
 }

@@ -39,6 +39,7 @@ private:
     Child<SceneObject> _notification{"Notification"};
     Child<SceneObject> _toolbox{"Toolbox"};
     Child<SceneObject> _pointer{"Pointer"};
+    Child<KilnStoreView> _store{"Store"};
     int64_t _lastSecond = -1;
 };
 

@@ -195,6 +195,7 @@ void BuildingInfoSupplyRowItem::OnSettingState(const ViewData& oldState, const V
 }
 
 void BuildingEventBuildingInfoWindow::SetState(const ViewData& state) {
+    _store->SetState(state.KilnStoreViewData);
     _building->SetState(state.BuildingData);
     _supplies->SetState(state.RowEntries);
     _create->SetState(state.BuildingCreateViewData);

@@ -149,4 +149,5 @@ class BuildingEventBuildingInfoWindow final
     Child<SimpleUiButton> _previous{"Building/Previous"};
     Child<SimpleUiButton> _next{"Building/Next"};
     Child<EmptyView> _locked{"Locked"};
+    Child<KilnStoreView> _store{"Store"};
 };

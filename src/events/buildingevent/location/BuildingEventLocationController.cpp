@@ -267,6 +267,7 @@ void BuildingEventLocationWindow::SetState(const ViewData& state) {
     _deals->SetState(state.DealsButtonData);
     _info->SetState(state.InfoButtonData);
     _build->SetState(state.BuildData);
+    _header->SetState(state.HeaderData);
     if (!CanShowLoading || AssetsLoaded(state.LocationID, state.Theme)) {
         CanShowLoading = false;
         CurrentLocation = {};

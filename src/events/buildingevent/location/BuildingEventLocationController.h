@@ -140,4 +140,5 @@ private:
     Child<SimpleUiButton> _deals{"Buttons/Deals"};
     Child<SimpleUiButton> _info{"Buttons/Info"};
     Child<BuildingEventUnitAnimationView> _build{"Village/Build"};
+    Child<BuildingEventHeaderView> _header{"Header"};
 };

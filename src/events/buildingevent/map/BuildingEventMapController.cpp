@@ -274,4 +274,5 @@ void BuildingEventMapWindow::SetState(const ViewData& state) {
     _deals->SetState(state.DealsButtonData);
     _info->SetState(state.InfoButtonData);
     _specialReward->SetState(state.SpecialRewardPanel);
+    _header->SetState(state.HeaderData);
 }

@@ -90,4 +90,5 @@ class BuildingEventMapWindow final : public WiredWindow<BuildingEventMapControll
     Child<SimpleUiButton> _deals{"Buttons/Deals"};
     Child<SimpleUiButton> _info{"Buttons/Info"};
     Child<SpecialRewardPanelView> _specialReward{"SpecialReward"};
+    Child<BuildingEventHeaderView> _header{"Header"};
 };

@@ -125,6 +125,7 @@ void BuildingEventRewardView::Render() {
 
 void BuildingEventRewardWindow::SetState(const ViewData& state) {
     _reward->SetState(state.RewardData);
+    _store->SetState(state.KilnStoreViewData);
 }
 
 // The introduction.
@@ -178,7 +179,12 @@ void BuildingEventInfoController::Refresh() {
     SetState(_state);
 }
 
+void BuildingEventHypeWindow::SetState(const ViewData& state) {
+    _store->SetState(state.KilnStoreViewData);
+}
+
 void BuildingEventInfoWindow::SetState(const ViewData& state) {
+    _store->SetState(state.KilnStoreViewData);
     _first->SetState(state.FirstScreenData);
     _second->SetState(state.SecondScreenData);
     _previous->SetState(state.PreviousButtonData);
@@ -209,5 +215,6 @@ void BuildingEventUnlockedController::OnClose() {
 }
 
 void BuildingEventUnlockedWindow::SetState(const ViewData& state) {
+    _store->SetState(state.KilnStoreViewData);
     _subtitle->SetState(state.Subtitle);
 }

@@ -84,6 +84,7 @@ class BuildingEventRewardWindow final
     void SetState(const ViewData& state) override;
 
     Child<BuildingEventRewardView> _reward{"Reward"};
+    Child<KilnStoreView> _store{"Store"};
 };
 
 struct BuildingEventHypeViewData {
@@ -104,7 +105,11 @@ private:
     Inject<BuildingEventService> _service;
 };
 
-class BuildingEventHypeWindow final : public WiredWindow<BuildingEventHypeController, BuildingEventHypeViewData> {};
+class BuildingEventHypeWindow final : public WiredWindow<BuildingEventHypeController, BuildingEventHypeViewData> {
+    void SetState(const ViewData& state) override;
+
+    Child<KilnStoreView> _store{"Store"};
+};
 
 struct BuildingEventInfoViewData {
     EmptyViewViewData FirstScreenData{false};
@@ -149,6 +154,7 @@ class BuildingEventInfoWindow final : public WiredWindow<BuildingEventInfoContro
     Child<SimpleUiButton> _next{"Pages/Next"};
     Child<SimpleUiText> _title{"Title"};
     Child<SimpleUiText> _description{"First/Description"};
+    Child<KilnStoreView> _store{"Store"};
 };
 
 struct BuildingEventUnlockedViewData {
@@ -177,4 +183,5 @@ class BuildingEventUnlockedWindow final
     void SetState(const ViewData& state) override;
 
     Child<SimpleUiText> _subtitle{"Subtitle"};
+    Child<KilnStoreView> _store{"Store"};
 };

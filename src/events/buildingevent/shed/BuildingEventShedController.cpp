@@ -39,12 +39,17 @@ void SupplyInfoCustomButtonView::Render() {
 
 void ShedSupplyItem::OnSettingState(const ViewData& oldState, const ViewData& newState) {
     _picture->SetState(newState.SupplyData);
+    _store->SetState(newState.KilnStoreViewData);
 }
 
 void ShedSupplyItem::Render() {
     _amount->SetText(State.Amount);
     _rarity->SetState(State.RarityData);
     _lock->SetActive(!State.Unlocked);
+    _pictureImage->SetGrey(!State.Unlocked);
+    _unlockedPanel->SetActive(State.Unlocked);
+    _lockedPanel->SetActive(!State.Unlocked);
+    _visuals->SetActive(!State.IsEmpty);
 }
 
 void ShedSupplyRowItem::OnSettingState(const ViewData& oldState, const ViewData& newState) {
@@ -53,11 +58,14 @@ void ShedSupplyRowItem::OnSettingState(const ViewData& oldState, const ViewData&
 
 void ShedSupplyRowItem::Render() {
     _titlePanel->SetActive(State.IsTitle);
+    _supplies->Object().SetActive(!State.IsTitle);
     if (!State.IsTitle)
         return;
     _title->SetText(State.Title);
     _condition->SetText(State.UnlockString);
     _condition->Object().SetActive(!State.Unlocked);
+    _regularOnly->SetActive(!State.Premium);
+    _premiumOnly->SetActive(State.Premium);
 }
 
 void BuildingEventShedController::OnWindowBound() {
@@ -236,6 +244,7 @@ void BuildingEventSupplyInfoController::OnCustomButton(const SupplyInfoCustomBut
 }
 
 void BuildingEventSupplyInfoWindow::SetState(const ViewData& state) {
+    _store->SetState(state.KilnStoreViewData);
     _supply->SetState(state.SupplyData);
     _buildings->SetState(state.RowEntries);
     _previous->SetState(state.PreviousButtonData);

@@ -33,8 +33,13 @@ private:
     void Render() override;
     Child<Label> _amount{"Amount"};
     Child<BuildingEventSupplyUiView> _picture{"Picture"};
+    Child<Image> _pictureImage{"Picture"};
     Child<SupplyRarityView> _rarity{"Rarity"};
     Child<SceneObject> _lock{"Lock"};
+    Child<SceneObject> _unlockedPanel{"Unlocked"};
+    Child<SceneObject> _lockedPanel{"Locked"};
+    Child<SceneObject> _visuals{"Visuals"};
+    Child<KilnStoreView> _store{"Store"};
 };
 
 class ShedSupplyItemGroup final : public UIGroupView<ShedSupplyItemViewData> {};
@@ -58,6 +63,8 @@ class ShedSupplyRowItem final : public UIView<ShedSupplyRowItemViewData> {
     Child<SceneObject> _titlePanel{"TitlePanel"};
     Child<Label> _title{"TitlePanel/Title"};
     Child<Label> _condition{"TitlePanel/Condition"};
+    Child<SceneObject> _regularOnly{"TitlePanel/RegularOnly"};
+    Child<SceneObject> _premiumOnly{"TitlePanel/PremiumOnly"};
     Child<ShedSupplyItemGroup> _supplies{"Supplies"};
 };
 
@@ -231,4 +238,5 @@ class BuildingEventSupplyInfoWindow final
     Child<SimpleUiButton> _previous{"Supply/Previous"};
     Child<SimpleUiButton> _next{"Supply/Next"};
     Child<SupplyInfoCustomButtonView> _deals{"Deals"};
+    Child<KilnStoreView> _store{"Store"};
 };

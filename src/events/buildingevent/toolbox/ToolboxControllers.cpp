@@ -14,6 +14,7 @@
 #include "events/buildingevent/ToolboxService.h"
 #include "net/profile/DataLoader.h"
 #include "shell/mechanic/MainMechanicService.h"
+#include "ui/automation/AutomationActions.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiBlueprintType.h"
@@ -52,6 +53,8 @@ void ToolboxVisualView::Render() {
         _closed->SetSpriteNamed(State.ClosedSprite);
     if (!State.OpenSprite.empty())
         _open->SetSpriteNamed(State.OpenSprite);
+    if (!State.BotSprite.empty())
+        _bottom->SetSpriteNamed(State.BotSprite);
 }
 
 void ToolboxAnimationView::Render() {
@@ -77,6 +80,7 @@ void BuildingEventBuildingAvailableView::OnSettingState(const ViewData& oldState
     if (!newState.IsSet)
         return;
     _building->SetState(newState.BuildingData);
+    _store->SetState(newState.KilnStoreViewData);
     _newBanner->SetActive(newState.ShowNewBanner);
     _oldBanner->SetActive(newState.ShowOldBanner);
 }
@@ -194,6 +198,10 @@ void ToolboxClaimWindow::Close() {
             item->Unload(*this);
 }
 
+std::unique_ptr<IAutomationAction> ToolboxClaimWindow::GetAction(std::string_view target) {
+    return std::make_unique<PressOnProp>(_claim->Object());
+}
+
 void ToolboxClaimWindow::SetState(const ViewData& state) {
     _visuals->SetState(state.ToolboxVisuals);
     _animation->SetState(state.ToolboxAnimationData);
@@ -201,6 +209,7 @@ void ToolboxClaimWindow::SetState(const ViewData& state) {
     _claim->SetState(state.ClaimButtonData);
     _more->SetState(state.MoreSupplyData);
     _available->SetState(state.StuffAvailableData);
+    _store->SetState(state.KilnStoreViewData);
 }
 
 // The teaser.

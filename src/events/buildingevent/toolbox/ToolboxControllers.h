@@ -26,11 +26,12 @@ struct ToolboxVisualViewData {
     bool operator==(const ToolboxVisualViewData&) const = default;
 };
 
-/// The toolbox's pictures, shut and open.
+/// The toolbox's pictures, shut and open, over what it stands on.
 class ToolboxVisualView final : public UIView<ToolboxVisualViewData> {
     void Render() override;
     Child<Image> _closed{"Closed"};
     Child<Image> _open{"Open"};
+    Child<Image> _bottom{"Bottom"};
 };
 
 struct ToolboxAnimationViewData {
@@ -84,6 +85,7 @@ class BuildingEventBuildingAvailableView final : public UIView<BuildingEventBuil
     Child<BuildingInfoView> _building{"Building"};
     Child<SceneObject> _newBanner{"New"};
     Child<SceneObject> _oldBanner{"Again"};
+    Child<KilnStoreView> _store{"Store"};
 };
 
 struct ToolboxClaimViewData {
@@ -116,7 +118,10 @@ public:
     const ToolboxClaimViewData& State() const { return _state; }
 
 private:
-    void OnWindowBound() override { On(ClaimEvent, &ToolboxClaimController::Claim); }
+    void OnWindowBound() override {
+        AutomateThroughWindow();
+        On(ClaimEvent, &ToolboxClaimController::Claim);
+    }
     void OnOpen() override;
     void OnClose() override;
     void SetAllViewDatas();
@@ -144,6 +149,8 @@ private:
 class ToolboxClaimWindow final : public WiredWindow<ToolboxClaimController, ToolboxClaimViewData> {
 public:
     void Close() override;
+    /// The claim button.
+    std::unique_ptr<IAutomationAction> GetAction(std::string_view target) override;
 
 private:
     void SetState(const ViewData& state) override;
@@ -154,6 +161,7 @@ private:
     Child<SimpleUiButton> _claim{"Claim"};
     Child<SimpleUiText> _more{"More"};
     Child<BuildingEventBuildingAvailableView> _available{"Available"};
+    Child<KilnStoreView> _store{"Store"};
 };
 
 struct ToolboxFoundViewData {

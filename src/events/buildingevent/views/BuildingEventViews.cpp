@@ -98,9 +98,17 @@ void BuildingEventSupplyUiView::OnDisable() {
 void BuildingEventLocationView::Render() {
     Place(Object(), State.LocationPosition.MainPosition, State.LocationPosition.MainSize);
     _rewards->SetState(State.LocationRewards);
+    _store->SetState(State.KilnStoreViewData);
     _name->SetText(State.LocationName);
     _done->SetActive(State.Completed);
     _lock->SetActive(State.Locked);
+    _topLocked->SetActive(State.Locked);
+    _rewardLocked->SetActive(State.Locked);
+    _topUnlocked->SetActive(!State.Locked);
+    const BuildingEventLocationPosition& at = State.LocationPosition;
+    Place(_iconStore->Object(), at.IconPosition, at.IconSize);
+    _rewards->Object().SetAnchoredPosition(at.RewardPosition);
+    _lock->SetAnchoredPosition(at.LockPosition);
     _iconStore->SetState(State.IconStoreViewData);
     _icon->SetGrey(State.Locked);
     _notification->SetActive(State.HasNotification);
@@ -115,6 +123,8 @@ void BuildingEventBuildingView::OnSettingState(const ViewData& oldState, const V
 void BuildingEventBuildingView::Render() {
     Place(Object(), State.BuildingPosition.MainPosition, State.BuildingPosition.MainSize);
     Object().SetSiblingIndex(State.BuildingPosition.OrderInLayer);
+    Place(_icon->Object(), State.BuildingPosition.IconPosition, State.BuildingPosition.IconSize);
+    _rewards->Object().SetAnchoredPosition(State.RewardPosition.Position);
     _rewards->SetState(State.LocationRewards);
     _notification->SetState(State.NotificationData);
     // Once a building has told of something, it keeps bouncing.
@@ -130,8 +140,10 @@ void BuildingEventBuildingView::Render() {
 
 void EventGrandRewardView::Render() {
     _rewards->SetState(State.Rewards);
+    _store->SetState(State.KilnStoreViewData);
     _title->Object().SetActive(!State.LastLevelCompleted);
     _completed->SetActive(State.LastLevelCompleted);
+    _overlay->SetActive(State.LastLevelCompleted);
     _title->SetText(State.Title);
     _progress->SetText(State.ProgressTitle);
     _fill->SetFillAmount(State.ProgressAmount);
@@ -149,7 +161,12 @@ void EventFreeRewardView::Render() {
     }
 }
 
+void BuildingEventHeaderView::Render() {
+    _store->SetState(State.KilnStoreViewData);
+}
+
 void SpecialRewardPanelView::Render() {
+    _store->SetState(State.KilnStoreViewData);
     _inProgress->SetActive(!State.Completed && !State.Finished);
     _completed->SetActive(State.Completed);
     _done->SetActive(State.Finished);

@@ -187,12 +187,16 @@ class BuildingEventLocationView final : public UIView<BuildingEventLocationViewD
     Child<Label> _name{"Name"};
     Child<Image> _icon{"Icon"};
     Child<KilnStoreView> _iconStore{"IconStore"};
+    Child<KilnStoreView> _store{"Store"};
     Child<SceneObject> _lock{"Lock"};
     Child<SceneObject> _done{"Done"};
     Child<SceneObject> _notification{"Notification"};
     Child<SceneObject> _rays{"Rays"};
     Child<SceneObject> _pointer{"Pointer"};
     Child<EventSimpleRewardGroup> _rewards{"Rewards"};
+    Child<SceneObject> _topUnlocked{"TopUnlocked"};
+    Child<SceneObject> _topLocked{"TopLocked"};
+    Child<SceneObject> _rewardLocked{"RewardLocked"};
 };
 
 class BuildingEventLocationGroup final : public UIGroupView<BuildingEventLocationViewData> {};
@@ -257,6 +261,8 @@ class EventGrandRewardView final : public UIView<EventGrandRewardViewData> {
     Child<Label> _progress{"Progress/Bar/Track/Value"};
     Child<SceneObject> _collect{"Collect"};
     Child<SimpleUiText> _timer{"Timer"};
+    Child<KilnStoreView> _store{"Store"};
+    Child<SceneObject> _overlay{"Overlay"};
 };
 
 struct EventFreeRewardViewData {
@@ -301,6 +307,7 @@ class SpecialRewardPanelView final : public UIView<SpecialRewardPanelViewData> {
     Child<Label> _progress{"InProgress/Bar/Track/Value"};
     Child<Label> _goal{"Goal"};
     Child<Label> _timeLeft{"TimeLeft"};
+    Child<KilnStoreView> _store{"Store"};
 };
 
 struct SpecialRewardItemViewData : ObjectViewData {
@@ -324,8 +331,11 @@ struct BuildingEventHeaderViewData {
     bool operator==(const BuildingEventHeaderViewData&) const = default;
 };
 
+/// The event's own picture over a window.
 class BuildingEventHeaderView final : public UIView<BuildingEventHeaderViewData> {
-    void Render() override {}
+    void Render() override;
+
+    Child<KilnStoreView> _store{"Store"};
 };
 
 // Supplies.
