@@ -7,6 +7,7 @@
 #include "data/kinds/ChestType.h"
 #include "data/profile/Upgrades.h"
 #include "economy/CurrenciesEvents.h"
+#include "economy/CurrencyAdjustmentService.h"
 #include "engine/di/Service.h"
 #include "engine/system/Random.h"
 #include "events/core/EventAddOns.h"
@@ -148,6 +149,8 @@ SpinnerCoinsEarned CardGenerationService::CoinsEarned(const SpinData& spin) cons
     const auto upgrades = _data->Get<Upgrades>();
     const auto row = _data->Get<SpinRewardConstData>(upgrades ? upgrades->VillageLevel : -1, true);
     int64_t coins = row ? int64_t{EntryFor(row->LCs, spin.LargeCoins())} + EntryFor(row->SCs, spin.SmallCoins()) : 0;
+    // The table's coins are written scaled up, as for the slot machine, whose spins pay the same rows.
+    coins = _currencyAdjustment->ReduceCoinAmount(coins);
     coins = Saturating::Multiply(coins, _currenciesEvents->GetSpinBetValue(SpinnerType::Regular));
     const auto multipliers = _config->GetMultiplierConfig();
     if (multipliers && multipliers->SpinnerCoins > 0)

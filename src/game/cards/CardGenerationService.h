@@ -9,6 +9,7 @@
 
 class ConfigService;
 class CurrenciesEvents;
+class CurrencyAdjustmentService;
 class EventService;
 class Library;
 class Random;
@@ -58,6 +59,7 @@ private:
     Inject<SlotSpinResultDealer> _dealer;
     Inject<Library> _data;
     Inject<CurrenciesEvents> _currenciesEvents;
+    Inject<CurrencyAdjustmentService> _currencyAdjustment;
     Inject<ConfigService> _config;
     Inject<Random> _random;
 };

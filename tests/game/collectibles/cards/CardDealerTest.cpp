@@ -54,7 +54,7 @@ protected:
 TEST_F(CardDealerTest, ATappedCardCostsTheBetAndPaysItsCoinsThenTheDealerWaitsAgain) {
     Wallet().SpinBetIndex = 2;
     ASSERT_EQ(Get<CurrenciesEvents>().GetSpinBetValue(SpinnerType::Regular), 3);
-    Row().SCs = {100, 250, 600};
+    Row().SCs = {100'000, 250'000, 600'000};
     Wallet().Energy = 20;
     Deal(Spin({SmallCoins, Attack, Raid}));
     OpenDealt();
@@ -111,8 +111,8 @@ TEST_F(CardDealerTest, AnAutomaticDealThatCannotBePaidFreesTheLockAndStopsDealin
 TEST_F(CardDealerTest, AMixedSpinPaysOnlyItsSmallCoinsAndACoinlessOneEndsAtOnce) {
     Wallet().SpinBetIndex = 0;
     Wallet().Energy = 20;
-    Row().SCs = {10, 20, 30};
-    Row().LCs = {1000, 2000, 3000};
+    Row().SCs = {10'000, 20'000, 30'000};
+    Row().LCs = {1'000'000, 2'000'000, 3'000'000};
     Deal(Spin({SmallCoins, LargeCoins, SmallCoins}));
     OpenDealt();
     const int bet = Get<CurrenciesEvents>().GetSpinBetValue(SpinnerType::Regular);

@@ -32,8 +32,9 @@ protected:
 TEST_F(CardGenerationTest, ACoinCardPaysTheRowAtTheBetAndShowsItsCount) {
     SetBet(3);
     ASSERT_EQ(Get<CurrenciesEvents>().GetSpinBetValue(SpinnerType::Regular), 3);
-    Row().SCs = {100, 250, 600};
-    Row().LCs = {1000, 2000};
+    // The rows are written in thousandths of a coin, as the slot machine's.
+    Row().SCs = {100'000, 250'000, 600'000};
+    Row().LCs = {1'000'000, 2'000'000};
 
     const Reward one = Cards().GetReward(Spin({SmallCoins, None, Attack}), SmallCoins, false);
     EXPECT_EQ(one, Reward(SmallCoins, {300, 0, 300}, "300", ReelItemType::SmallCoin1));
