@@ -50,3 +50,23 @@ struct PyramidMissionConfig {
     bool IsValid() const;
     void Map(JsonMapper& m);
 };
+
+/// A mission of the pyramid as a row of named columns ("ID" is also the mission's id): its reward and its whole
+/// configuration. The eight "Bonus_x" weights follow the wheel's order, and the "Bet_N" columns come in the order of
+/// their numbers. A row is only read; writing one gives nothing.
+struct PyramidRewardData {
+    /// The weights' columns, in the wheel's order.
+    static constexpr const char* BonusColumns[] = {"Bonus_x20", "Bonus_x3", "Bonus_x25", "Bonus_x5",
+                                                   "Bonus_x10", "Bonus_x2", "Bonus_x50", "Bonus_x15"};
+    static constexpr int DefaultSteps = 5;
+
+    int ID = 0;
+    int64_t Coins = 0;
+    int Energy = 0;
+    int Chest = 0;
+    int64_t Shield = 0;
+    int64_t GoldenPieces = 0;
+    PyramidMissionConfig Mission;
+
+    void Map(JsonMapper& m);
+};

@@ -6,4 +6,6 @@ public:
     virtual ~IEventShop() = default;
     /// Scrolls the shop's deals to the packs of gems.
     virtual void FocusOnGemPacks() = 0;
+    /// Scrolls the shop's deals to the special offers.
+    virtual void FocusOnSpecialOffers() = 0;
 };

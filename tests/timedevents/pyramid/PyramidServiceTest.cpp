@@ -1,5 +1,6 @@
 #include "events/pyramid/PyramidService.h"
 #include "data/Library.h"
+#include "data/configs/PyramidMissionConfig.h"
 #include "data/currency/Currencies.h"
 #include "data/profile/PyramidData.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -11,6 +12,42 @@
 #include "tests/support/GameTest.h"
 
 namespace {
+
+TEST(PyramidRewardRows, ARowOfNamedColumnsGivesTheRewardAndAWholeMission) {
+    // Cells come as text, as a table's rows give them; the bets' columns are out of order.
+    const auto row = FromJson<PyramidRewardData>(Json::Parse(R"({
+        "ID": "3", "Coins": "250000", "Energy": "12", "Chest": "2", "Shield": "30", "GoldenPieces": "1",
+        "MissionType": "BonusWheel", "MissionNumerical": "5000000000",
+        "Empty": "0.4", "Mummy3": "0.01", "Cleo3": "0.02", "Mummy2": "0.03", "Mummy1": "0.04", "Spades3": "0.05",
+        "Hearts3": "0.06", "Diamonds3": "0.07", "BonusWheel": "0.08", "DiamondHeartSpade": "0.09",
+        "Bonus_x20": "1", "Bonus_x3": "2", "Bonus_x25": "3", "Bonus_x5": "4", "Bonus_x10": "5", "Bonus_x2": "6",
+        "Bonus_x50": "7", "Bonus_x15": "8",
+        "Bet_10": "3000000000", "Bet_2": "200", "Bet_1": "100"})"));
+    EXPECT_EQ(row.ID, 3);
+    EXPECT_EQ(row.Coins, 250'000);
+    EXPECT_EQ(row.Energy, 12);
+    EXPECT_EQ(row.Chest, 2);
+    EXPECT_EQ(row.Shield, 30);
+    EXPECT_EQ(row.GoldenPieces, 1);
+    const PyramidMissionConfig& mission = row.Mission;
+    EXPECT_EQ(mission.ID, 3);
+    EXPECT_EQ(mission.MissionIndex, 3);
+    EXPECT_EQ(mission.MissionTarget.MissionType, PyramidMissionType::BonusWheel);
+    EXPECT_EQ(mission.MissionTarget.NumericValue, 5'000'000'000) << "beyond 32 bits";
+    EXPECT_EQ(mission.Probabilities.Steps, PyramidRewardData::DefaultSteps);
+    EXPECT_DOUBLE_EQ(mission.Probabilities.Empty, 0.4);
+    EXPECT_DOUBLE_EQ(mission.Probabilities.Cleo3, 0.02);
+    EXPECT_DOUBLE_EQ(mission.Probabilities.DiamondHeartSpade, 0.09);
+    EXPECT_EQ(mission.Probabilities.Bonus, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(mission.BetValues, (std::vector<int64_t>{100, 200, 3'000'000'000})) << "in the order of their numbers";
+    EXPECT_TRUE(mission.IsValid());
+
+    const auto sparse = FromJson<PyramidRewardData>(Json::Parse(R"({"ID": 4, "MissionType": "Spin", "Steps": 2})"));
+    EXPECT_EQ(sparse.Mission.Probabilities.Steps, 2);
+    EXPECT_EQ(sparse.Mission.Probabilities.Bonus, std::vector<double>(8, 0.0));
+    EXPECT_TRUE(sparse.Mission.BetValues.empty());
+    EXPECT_FALSE(sparse.Mission.IsValid()) << "no bet, no target";
+}
 
 class PyramidServiceTest : public GameTest {
 protected:

@@ -30,6 +30,9 @@ public:
     void FocusOnGemPacks() override {
         FocusOn(ShopGroupItem::HardCurrency, ShopFocusType::autoFocus, ShopTabType::Deals, 0);
     }
+    void FocusOnSpecialOffers() override {
+        FocusOn(ShopGroupItem::SpecialOffer, ShopFocusType::autoFocus, ShopTabType::Deals, 0);
+    }
     /// The first group that has rows.
     void FocusOnFirst(ShopFocusType type);
     void OnFocusOnCommerceTarget(const FocusOnCommerceTarget& request);

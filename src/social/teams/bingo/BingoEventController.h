@@ -16,6 +16,8 @@ class IBrowser;
 class InteractionMutex;
 class ListRandom;
 class SonderTelemetryService;
+class IEventShop;
+class AsyncProcessor;
 class IPopupQueue;
 class Library;
 class PlayerCurrencyService;
@@ -140,6 +142,8 @@ private:
     Inject<IBrowser> _browser;
     Inject<ListRandom> _listRandom;
     Inject<SonderTelemetryService> _attribution;
+    Inject<IEventShop> _shop;
+    Inject<AsyncProcessor> _async;
 
     BingoEventWindowViewData _state;
     int _betIndex = 0;

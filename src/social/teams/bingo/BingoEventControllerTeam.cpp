@@ -1,5 +1,6 @@
 #include "social/teams/bingo/BingoEventController.h"
 
+#include "core/threading/AsyncProcessor.h"
 #include "data/Library.h"
 #include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
@@ -9,6 +10,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/system/Random.h"
+#include "events/info/IEventShop.h"
 #include "platform/browser/IBrowser.h"
 #include "social/friends/invites/InviteFriendsSearchController.h"
 #include "social/friends/profile/UserInfoController.h"
@@ -129,8 +131,12 @@ void BingoEventController::OpenInfo(int page) {
 }
 
 void BingoEventController::GoToShop() {
-    if (!_mutex->IsLocked())
-        _orchestrator->GoToSection(0, SectionChangeType::Click, UiBlueprintType::None);
+    if (_mutex->IsLocked())
+        return;
+    _orchestrator->GoToSection(0, SectionChangeType::Click, UiBlueprintType::None);
+    // Once now, and once the section has moved, so that the page built for it keeps the offers in view.
+    _shop->FocusOnSpecialOffers();
+    _async->DelayToNextFrame(this, [this] { _shop->FocusOnSpecialOffers(); });
 }
 
 void BingoEventController::GoToTeamMembers() {

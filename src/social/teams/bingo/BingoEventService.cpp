@@ -201,7 +201,9 @@ void BingoEventService::ResetCache(bool softReset, bool semiHardReset) {
 }
 
 void BingoEventService::ValidateBingoEventCache() {
-    // The new team's progress is asked for even before any bingo is listed: the sync brings the list.
+    // Without any bingo listed there is nothing for the new team's progress to be checked against.
+    if (!State())
+        return;
     _validating = true;
     TryRefreshProfileDataAndCheckEvent();
 }

@@ -45,6 +45,8 @@ void BingoEventWindow::SetState(const ViewData& state) {
     _membersButton->SetState(state.MembersButtonData);
     _myTeamInfoButton->SetState(state.MyTeamInfoButtonData);
     _leaderboardButton->SetState(state.LeaderboardButtonData);
+    if (_findFriendsButton)
+        _findFriendsButton->SetState(state.FindFriendsButton);
     _myTeamName->SetText(state.MyTeamName);
     _badgeImage->SetState({state.BadgeId});
 }

@@ -97,6 +97,7 @@ class BingoEventWindow final : public WiredWindow<class BingoEventController, Bi
     Child<SimpleUiButton> _membersButton{"MembersButton"};
     Child<SimpleUiButton> _myTeamInfoButton{"MyTeamInfo"};
     Child<SimpleUiButton> _leaderboardButton{"LeaderboardButton"};
+    OptionalChild<SimpleUiButton> _findFriendsButton{"FindFriendsButton"};
     Child<Label> _myTeamName{"TeamName"};
     Child<TeamBadgeView> _badgeImage{"TeamBadge"};
 };
