@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/configs/ConfigWrapper.h"
 #include "data/configs/DynamicConfigKey.h"
+#include "data/configs/TournamentConfigs.h"
 
 #include <vector>
 
