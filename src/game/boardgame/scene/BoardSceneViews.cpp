@@ -455,8 +455,10 @@ bool GameBoardView::BuildBoard(SceneObject& board) {
     auto* diceTwo = board.Find("DiceHolders/DiceTwoHolder/Die");
     auto* cards = board.Find("Cards") ? board.Find("Cards")->GetComponent<BoardCardView>() : nullptr;
     auto* token = board.Find("Token") ? board.Find("Token")->GetComponent<PlayerTokenView>() : nullptr;
+    if (!tiles || !camera || !diceOne || !diceTwo || !cards || !token)
+        return false;
     const Space* space = Space::Of(*tiles) ? Space::Of(*tiles) : board.GetComponent<Space>();
-    if (!tiles || !camera || !diceOne || !diceTwo || !cards || !token || !space)
+    if (!space)
         return false;
     _cameraTexture->SetCamera(camera);
     BoardPieces pieces;

@@ -141,8 +141,22 @@ TEST_F(BoardGameWindowTest, HoldingRollRollsByItselfUntilTheRollsRunOut) {
     OpenBoard();
     Give(CurrencyType::Rolls, 4 - Rolls());
     const Vec2 roll = Find("BoardGame/Roll").WorldRect().Center();
+    // Held for less than the hold's 0.85 s, the press is one roll and no more.
     Press(roll);
-    Seconds(1);
+    Seconds(0.75f);
+    Release();
+    EXPECT_FALSE(Controller().AutoSpin());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (const SceneObject& collect = Find("BoardGame/Card/Collect");
+                collect.IsActiveInHierarchy() && Service().CurrentBoardState() == BoardGameState::Reward)
+                Tap(collect.WorldRect().Center());
+            return Idle();
+        },
+        20));
+    ASSERT_EQ(Rolls(), 3);
+    Press(roll);
+    Seconds(0.9f);
     Release();
     EXPECT_TRUE(Controller().AutoSpin());
     bool toasted = false;
