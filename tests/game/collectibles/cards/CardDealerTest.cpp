@@ -234,6 +234,20 @@ TEST_F(CardDealerTest, TheEndOfAnAttackEndsItsDealOnceAndEveryRaidEndEndsOne) {
     EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
 }
 
+TEST_F(CardDealerTest, ARaidTripleOpensTheRaidAndTheDealEndsWithTheRaid) {
+    Wallet().SpinBetIndex = 0;
+    Wallet().Energy = 20;
+    Deal(Spin({Raid, Raid, Raid}));
+    OpenDealt();
+    TapCard(0);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AltRaid); }, 20)) << "the raid never started";
+    EXPECT_TRUE(Dealer().State().VictimData.Disabled);
+    EXPECT_FALSE(Dealer().IsDealerIdleState()) << "the deal ended before the raid";
+    Get<SignalBus>().Fire(RaidingSignal{false});
+    ASSERT_TRUE(RunUntil([&] { return Dealer().IsDealerIdleState() && !Get<InteractionMutex>().IsLocked(); }, 5))
+        << "the dealer froze after the raid";
+}
+
 TEST_F(CardDealerTest, ARaidThatFoundANewVictimHoldsTheDealerUntilThePanelHasChangedToThem) {
     OpenDealt();
     const auto victim = Get<Library>().Get<Victim>();
