@@ -24,6 +24,7 @@
 #include "events/core/EventService.h"
 #include "events/frenzy/FrenzyService.h"
 #include "game/attack/AttackService.h"
+#include "game/attack/RaidService.h"
 #include "game/collectibles/map/CollectibleMapController.h"
 #include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "game/spinner/SlotSpinResultDealer.h"
@@ -368,6 +369,7 @@ void CardsController::CheckIfAttackOrRaid() {
         _audio->PlayTheme("RaidTheme");
         _state.VictimData.Disabled = true;
         _victimChangeFreezed = true;
+        _raids->StartRaid(_lastTripleResult == DoubleRaid);
         return;
     default: return CheckForAdditionalEventAnimation();
     }

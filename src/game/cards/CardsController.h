@@ -188,6 +188,7 @@ private:
     Inject<AchievementService> _achievements;
     Inject<AudioController> _audio;
     Inject<AttackService> _attacks;
+    Inject<RaidService> _raids;
     Inject<TournamentService> _tournaments;
     Inject<IChests> _chests;
     Inject<ToolboxService> _toolboxes;

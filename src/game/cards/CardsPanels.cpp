@@ -102,8 +102,9 @@ void CardsController::CheckIfEventCondition() {
         events.clear();
         _eventService->GetEventsOfDescriptorType(TlEventDescriptor::ProgressEvent, events);
         for (const TlEventType type : events) {
-            int points = bet;
-            _eventService->ProgressEvent(type, points, TlEventDescriptor::Undescribed, bet);
+            // A deal counts one point, whatever its bet.
+            int points = 0;
+            _eventService->ProgressEvent(type, points, TlEventDescriptor::Undescribed, 0);
         }
         events.clear();
         _eventService->GetEventsOfDescriptorType(TlEventDescriptor::PlayroomEvent, events);

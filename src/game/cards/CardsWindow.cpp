@@ -245,8 +245,7 @@ Vec2 CardsWindow::GetCoinSpawnPosition() const {
 
 std::unique_ptr<IAutomationAction> CardsWindow::GetAction(std::string_view target) {
     if (target == "SPIN_BUTTON_SHORT") {
-        static Random pick;
-        if (SceneObject* card = _cardDealView->Object().FindDeep("Card" + std::to_string(pick.Next(3)) + "/Back"))
+        if (SceneObject* card = _cardDealView->Object().FindDeep("Card" + std::to_string(_random->Next(3)) + "/Back"))
             return std::make_unique<PressOnProp>(*card);
     }
     // The view is the auto-deal button itself.

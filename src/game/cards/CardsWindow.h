@@ -265,6 +265,8 @@ private:
 
     ViewData _shown;
     Inject<class Templates> _templates;
+    /// Which card automated play taps.
+    Inject<class Random> _random;
     Child<SceneObject> _eventSlot{"EventSlot"};
     Ref<SpinnerSimpleEventPanelView> _eventPanel;
     Child<SpinnerEnergyView> _cardsView{"EnergyPanel"};

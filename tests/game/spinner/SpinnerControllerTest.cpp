@@ -116,6 +116,23 @@ TEST_F(SpinnerControllerTest, AHoldSpinsOnByItselfUntilATapAndAPressBegunDuringA
     EXPECT_FALSE(Machine().AutoSpin());
 }
 
+TEST_F(SpinnerControllerTest, TheEndsOfTheTutorialAndOfAnEventAnimationPayAndCloseTheSpin) {
+    Wallet().SpinBetIndex = 0;
+    Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, None, None}), true);
+    OpenIdle();
+    Get<SlotSpinResultDealer>().GetNext();
+    const int64_t coins = Wallet().Coins;
+    Get<InteractionMutex>().Acquire("", 30);
+    Machine().AfterTutorialFinished();
+    EXPECT_GT(Wallet().Coins, coins) << "the spin that waited for the tutorial was not paid";
+    ASSERT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 5));
+
+    Get<InteractionMutex>().Acquire("", 30);
+    Machine().AfterEventAnimationFinished();
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+    EXPECT_TRUE(Machine().IsIdleState());
+}
+
 TEST_F(SpinnerControllerTest, ARefillTimerShowsItsWholeHours) {
     OpenIdle();
     const std::string spinsIn = Localize("SpinsIn");

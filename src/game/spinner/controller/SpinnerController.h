@@ -120,6 +120,8 @@ public:
     void ReelSpinStateUpdate(const ReelSpinEventData& data);
     void AfterSpinFinished();
     void AddPrize();
+    /// The tutorial's end pays the spin that waited for it.
+    void AfterTutorialFinished() { AddPrize(); }
     int GetCurrentSpinShieldAmount() const;
     SpinResultType GetTripleResult() const;
     void CheckIfAttackOrRaid();
@@ -129,6 +131,7 @@ public:
     void AfterAttackFinished();
     void SetRaiding(bool raiding);
     void AfterAllIsDone();
+    void AfterEventAnimationFinished() { AfterAllIsDone(); }
     bool IsSpinning() const override { return _state.ReelSpinData.ReelState == ReelSpinState::Spinning; }
     bool IsScreenValid() const override { return _state.ReelSpinData.ReelState == ReelSpinState::Idle; }
 

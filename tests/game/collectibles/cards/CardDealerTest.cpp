@@ -8,6 +8,7 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
+#include "events/core/EventService.h"
 #include "game/cards/CardsController.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetService.h"
@@ -30,6 +31,7 @@ using enum SpinResultType;
 
 class CardDealerTest : public CardFixture {
 protected:
+    using CardFixture::CardFixture;
     CardsController& Dealer() { return Get<CardsController>(); }
     CardDealerStatus Status() { return Dealer().State().CardDealer.Status; }
 
@@ -234,6 +236,20 @@ TEST_F(CardDealerTest, TheEndOfAnAttackEndsItsDealOnceAndEveryRaidEndEndsOne) {
     EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
 }
 
+TEST_F(CardDealerTest, ARaidTripleOpensTheRaidAndTheDealEndsWithTheRaid) {
+    Wallet().SpinBetIndex = 0;
+    Wallet().Energy = 20;
+    Deal(Spin({Raid, Raid, Raid}));
+    OpenDealt();
+    TapCard(0);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AltRaid); }, 20)) << "the raid never started";
+    EXPECT_TRUE(Dealer().State().VictimData.Disabled);
+    EXPECT_FALSE(Dealer().IsDealerIdleState()) << "the deal ended before the raid";
+    Get<SignalBus>().Fire(RaidingSignal{false});
+    ASSERT_TRUE(RunUntil([&] { return Dealer().IsDealerIdleState() && !Get<InteractionMutex>().IsLocked(); }, 5))
+        << "the dealer froze after the raid";
+}
+
 TEST_F(CardDealerTest, ARaidThatFoundANewVictimHoldsTheDealerUntilThePanelHasChangedToThem) {
     OpenDealt();
     const auto victim = Get<Library>().Get<Victim>();
@@ -320,6 +336,24 @@ TEST_F(CardDealerTest, TheEnergyCounterAndItsRefillSayHowMuchAndWhenMore) {
     Frames(1);
     EXPECT_EQ(Dealer().State().TimeTillNextEnergyData.TimeTill,
               Format("{} {} 1:05:09", refill.Amount, Localize("SpinsIn")));
+}
+
+/// A small-coin event running: each deal with small coins moves it on.
+class CardDealerEventTest : public CardDealerTest {
+protected:
+    CardDealerEventTest() : CardDealerTest(true, {TlEventType::SmallCoin}) {}
+};
+
+TEST_F(CardDealerEventTest, AProgressEventMovesOnByOnePointWhateverTheBet) {
+    Get<Library>().Get<GameStats>()->TotalSpins = 1000; // past every event's unlock
+    ASSERT_TRUE(Get<EventService>().GetEventState(TlEventType::SmallCoin));
+    ASSERT_TRUE(Get<EventService>().IsEventActive(TlEventType::SmallCoin));
+    Wallet().SpinBetIndex = 2;
+    OpenDealt();
+    const int before = Get<EventService>().GetEventState(TlEventType::SmallCoin)->Progress;
+    // The end of a raid moves the events on as a deal does.
+    Get<SignalBus>().Fire(RaidingSignal{false});
+    EXPECT_EQ(Get<EventService>().GetEventState(TlEventType::SmallCoin)->Progress, before + 1);
 }
 
 } // namespace
