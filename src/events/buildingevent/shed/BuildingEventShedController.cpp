@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "events/buildingevent/BuildingEventService.h"
 #include "events/buildingevent/BuildingEventSettings.h"
 #include "events/buildingevent/ToolboxService.h"
@@ -31,8 +32,8 @@ REGISTER_COMPONENT(SupplyInfoLocationRowGroup);
 REGISTER_COMPONENT(SupplyInfoCustomButtonView);
 
 void SupplyInfoCustomButtonView::Render() {
-    if (_icon)
-        _icon->SetGrey(!State.Active);
+    _active->SetActive(State.Active);
+    _inactive->SetActive(!State.Active);
 }
 
 // The shed.
@@ -247,7 +248,11 @@ void BuildingEventSupplyInfoWindow::SetState(const ViewData& state) {
     _store->SetState(state.KilnStoreViewData);
     _supply->SetState(state.SupplyData);
     _buildings->SetState(state.RowEntries);
+    // Each supply's list starts at its top.
+    _scroll->SetVerticalNormalizedPosition(1);
     _previous->SetState(state.PreviousButtonData);
     _next->SetState(state.NextButtonData);
+    _info->SetState(state.InfoButtonData);
     _deals->SetState(state.DealButtonData);
+    _gift->SetState(state.GiftButtonData);
 }
