@@ -307,6 +307,31 @@ TEST_F(BuildingEventWindowsTest, TheSupplyInfoShowsItsButtonsPanelsAndEachSupply
     EXPECT_FLOAT_EQ(scroll.NormalizedPosition().Y, 1);
 }
 
+TEST_F(BuildingEventWindowsTest, TheBuildingInfoTakesItsInfoTapAndStepsToTheTopOfEachBuildingsSupplies) {
+    Begin();
+    Tap("BuildingEventMap/Locations/Location1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventLocation); }, 3));
+    auto& location = Find<BuildingEventLocationWindow>("BuildingEventLocation");
+    ASSERT_TRUE(RunUntil([&] { return !location.ShowsLoading(); }, 5));
+    Tap("BuildingEventLocation/Village/Buildings/Building1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
+    Seconds(0.5f);
+    auto& info = Get<BuildingEventBuildingInfoController>();
+    const auto first = info.State().BuildingData;
+    Tap("BuildingEventBuildingInfo/BuildingInfo");
+    Frames(3);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::BuildingEventBuildingInfo));
+    EXPECT_EQ(info.State().BuildingData, first);
+
+    // Its supplies start at the top of their list for each building.
+    auto& scroll = *Find("BuildingEventBuildingInfo").FindDeep("Scroll")->GetComponent<ScrollView>();
+    scroll.SetVerticalNormalizedPosition(0);
+    Tap("BuildingEventBuildingInfo/Next");
+    Frames(3);
+    EXPECT_NE(info.State().BuildingData, first);
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().Y, 1);
+}
+
 TEST_F(BuildingEventWindowsTest, AWonToolboxShowsShutAndOpensOnItsClaim) {
     Begin();
     Get<UiOrchestrator>().Open<ToolboxFoundController>(ToolboxData{.Type = ToolboxType::Special, .Amount = 2});
