@@ -1,3 +1,4 @@
+#include "commerce/shop/window/ShopGroupItem.h"
 #include "core/time/ServerTime.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
@@ -10,6 +11,7 @@
 #include "events/buildingevent/map/BuildingEventMapController.h"
 #include "events/buildingevent/shed/BuildingEventShedController.h"
 #include "events/buildingevent/toolbox/ToolboxControllers.h"
+#include "shell/shop/IToolboxShopTab.h"
 #include "shell/signals/ClaimSignals.h"
 #include "tests/buildingevent/BuildingEventFixture.h"
 #include "ui/anim/UnitBuild.h"
@@ -330,6 +332,20 @@ TEST_F(BuildingEventWindowsTest, TheBuildingInfoTakesItsInfoTapAndStepsToTheTopO
     Frames(3);
     EXPECT_NE(info.State().BuildingData, first);
     EXPECT_FLOAT_EQ(scroll.NormalizedPosition().Y, 1);
+}
+
+TEST_F(BuildingEventWindowsTest, TheDealsButtonPutsTheShopInPlaceOfTheSupplyInfoAndTheShedStaysShut) {
+    Begin();
+    const std::any tab = Get<IToolboxShopTab>().RegularToolboxTab();
+    ASSERT_NE(std::any_cast<ShopTabType>(&tab), nullptr);
+    Get<UiOrchestrator>().Open<BuildingEventSupplyInfoController>(SupplyInfoData{.SupplyId = -1, .OpenShed = true});
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventSupplyInfo); }, 3));
+    Seconds(0.5f);
+    Tap("BuildingEventSupplyInfo/Deals/Active");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::PopupShop); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventSupplyInfo); }, 3));
+    Seconds(0.5f);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventShed));
 }
 
 TEST_F(BuildingEventWindowsTest, AWonToolboxShowsShutAndOpensOnItsClaim) {

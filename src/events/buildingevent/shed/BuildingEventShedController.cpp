@@ -10,6 +10,7 @@
 #include "events/buildingevent/BuildingEventService.h"
 #include "events/buildingevent/BuildingEventSettings.h"
 #include "events/buildingevent/ToolboxService.h"
+#include "shell/shop/IToolboxShopTab.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
@@ -240,8 +241,8 @@ void BuildingEventSupplyInfoController::OnCustomButton(const SupplyInfoCustomBut
         return;
     // The shop opens in place of this window, and the shed does not come back after it.
     _supplyInfoData.OpenShed = false;
-    _orchestrator->Close<BuildingEventSupplyInfoController>();
-    _orchestrator->Open(UiBlueprintType::PopupShop);
+    _orchestrator->OpenAndClose(UiBlueprintType::PopupShop, TypeId::Of<BuildingEventSupplyInfoController>(),
+                                _toolboxShop->RegularToolboxTab());
 }
 
 void BuildingEventSupplyInfoWindow::SetState(const ViewData& state) {

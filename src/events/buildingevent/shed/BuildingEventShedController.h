@@ -222,6 +222,7 @@ private:
 
     Inject<BuildingEventService> _service;
     Inject<ToolboxService> _toolboxes;
+    Inject<class IToolboxShopTab> _toolboxShop;
     Inject<BuildingEventSettings> _settings;
     Inject<Library> _library;
     Inject<UiOrchestrator> _orchestrator;
