@@ -1,14 +1,17 @@
+#include "commerce/shop/window/ShopGroupItem.h"
 #include "core/time/ServerTime.h"
 #include "economy/CurrencySignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/layout/LayoutQueue.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "events/buildingevent/info/BuildingEventBuildingInfoController.h"
 #include "events/buildingevent/location/BuildingEventLocationController.h"
 #include "events/buildingevent/map/BuildingEventMapController.h"
 #include "events/buildingevent/shed/BuildingEventShedController.h"
 #include "events/buildingevent/toolbox/ToolboxControllers.h"
+#include "shell/shop/IToolboxShopTab.h"
 #include "tests/buildingevent/BuildingEventFixture.h"
 #include "ui/anim/UnitBuild.h"
 #include "ui/windows/ScreenSignals.h"
@@ -266,6 +269,84 @@ TEST_F(BuildingEventWindowsTest, ATappedSupplyOpensItsInfoAndTheShedComesBackAft
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventShed); }, 3));
     EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventSupplyInfo); }, 3));
     EXPECT_TRUE(Get<BuildingEventShedController>().State().BasicButtonData.Selected);
+}
+
+TEST_F(BuildingEventWindowsTest, TheSupplyInfoShowsItsButtonsPanelsAndEachSupplyStartsAtTheTopOfItsList) {
+    Begin();
+    Get<UiOrchestrator>().Open<BuildingEventSupplyInfoController>(SupplyInfoData{});
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventSupplyInfo); }, 3));
+    Seconds(0.5f);
+    SceneObject& window = Find("BuildingEventSupplyInfo");
+    auto shown = [&](const char* path) { return window.FindDeep(path)->IsActiveInHierarchy(); };
+    EXPECT_TRUE(shown("Deals/Active"));
+    EXPECT_FALSE(shown("Deals/Inactive"));
+    EXPECT_FALSE(shown("Gift/Active"));
+    EXPECT_TRUE(shown("Gift/Inactive"));
+
+    // The gift and the info buttons leave the window as it is.
+    const int first = Get<BuildingEventSupplyInfoController>().SelectedSupply();
+    Tap("BuildingEventSupplyInfo/Gift/Inactive");
+    Tap("BuildingEventSupplyInfo/SupplyInfo");
+    Frames(3);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::BuildingEventSupplyInfo));
+    EXPECT_EQ(Get<BuildingEventSupplyInfoController>().SelectedSupply(), first);
+
+    // A supply that many building levels need makes a list taller than the window.
+    auto& info = Get<BuildingEventSupplyInfoController>();
+    for (int step = 0; step < 10 && info.State().RowEntries.size() < 2; ++step) {
+        Tap("BuildingEventSupplyInfo/Next");
+        Frames(3);
+    }
+    ASSERT_GE(info.State().RowEntries.size(), 2u);
+    const int tall = info.SelectedSupply();
+    auto& scroll = *window.FindDeep("Scroll")->GetComponent<ScrollView>();
+    scroll.SetVerticalNormalizedPosition(0);
+    ASSERT_FLOAT_EQ(scroll.NormalizedPosition().Y, 0);
+    Tap("BuildingEventSupplyInfo/Next");
+    Frames(3);
+    Tap("BuildingEventSupplyInfo/Previous");
+    Frames(3);
+    EXPECT_EQ(info.SelectedSupply(), tall);
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().Y, 1);
+}
+
+TEST_F(BuildingEventWindowsTest, TheBuildingInfoTakesItsInfoTapAndStepsToTheTopOfEachBuildingsSupplies) {
+    Begin();
+    Tap("BuildingEventMap/Locations/Location1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventLocation); }, 3));
+    auto& location = Find<BuildingEventLocationWindow>("BuildingEventLocation");
+    ASSERT_TRUE(RunUntil([&] { return !location.ShowsLoading(); }, 5));
+    Tap("BuildingEventLocation/Village/Buildings/Building1");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventBuildingInfo); }, 3));
+    Seconds(0.5f);
+    auto& info = Get<BuildingEventBuildingInfoController>();
+    const auto first = info.State().BuildingData;
+    Tap("BuildingEventBuildingInfo/BuildingInfo");
+    Frames(3);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::BuildingEventBuildingInfo));
+    EXPECT_EQ(info.State().BuildingData, first);
+
+    // Its supplies start at the top of their list for each building.
+    auto& scroll = *Find("BuildingEventBuildingInfo").FindDeep("Scroll")->GetComponent<ScrollView>();
+    scroll.SetVerticalNormalizedPosition(0);
+    Tap("BuildingEventBuildingInfo/Next");
+    Frames(3);
+    EXPECT_NE(info.State().BuildingData, first);
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().Y, 1);
+}
+
+TEST_F(BuildingEventWindowsTest, TheDealsButtonPutsTheShopInPlaceOfTheSupplyInfoAndTheShedStaysShut) {
+    Begin();
+    const std::any tab = Get<IToolboxShopTab>().RegularToolboxTab();
+    ASSERT_NE(std::any_cast<ShopTabType>(&tab), nullptr);
+    Get<UiOrchestrator>().Open<BuildingEventSupplyInfoController>(SupplyInfoData{.SupplyId = -1, .OpenShed = true});
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BuildingEventSupplyInfo); }, 3));
+    Seconds(0.5f);
+    Tap("BuildingEventSupplyInfo/Deals/Active");
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::PopupShop); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::BuildingEventSupplyInfo); }, 3));
+    Seconds(0.5f);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::BuildingEventShed));
 }
 
 TEST_F(BuildingEventWindowsTest, AWonToolboxShowsShutAndOpensOnItsClaim) {

@@ -1,5 +1,7 @@
 #include "commerce/trade/TradeShopService.h"
 
+#include "commerce/shop/window/ShopGroupItem.h"
+
 #include "commerce/trade/TradeShopSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/time/ServerTime.h"
@@ -14,7 +16,7 @@
 
 #include <algorithm>
 
-REGISTER_SERVICE(TradeShopService, ITradeShopStock);
+REGISTER_SERVICE(TradeShopService, ITradeShopStock, IToolboxShopTab);
 
 const std::vector<TradeItemData>* TradeShopService::Rows(TradeShopType type) const {
     const auto config = _library->Get<DynamicConfig>();
@@ -51,6 +53,15 @@ std::optional<TradeItemData> TradeShopService::GetSpecificBucksItem(int id) cons
 
 void TradeShopService::GetAllCurrencyPurchases(std::vector<TradeCurrency>& tradeCurrencies) const {
     AppendAll(Rows(TradeShopType::Regular), tradeCurrencies);
+}
+
+std::any TradeShopService::RegularToolboxTab() const {
+    std::vector<TradeCurrency> rows;
+    GetAllCurrencyPurchases(rows);
+    const auto toolbox = std::ranges::find(rows, CurrencyType::ToolBoxRegular,
+                                           [](const TradeCurrency& row) { return row.Purchase.Type; });
+    const bool inStock = toolbox != rows.end() && GetAvailableStock(toolbox->ID, TradeShopType::Regular) >= 1;
+    return inStock ? ShopTabType::Shop : ShopTabType::Deals;
 }
 
 void TradeShopService::GetAllBucksPurchases(std::vector<TradeCurrency>& tradeCurrencies) const {

@@ -5,6 +5,7 @@
 #include "engine/di/Inject.h"
 #include "engine/system/TimeSpan.h"
 #include "shell/footer/FooterSources.h"
+#include "shell/shop/IToolboxShopTab.h"
 #include "social/friends/badges/AvatarBadgeService.h"
 
 #include <optional>
@@ -16,8 +17,9 @@ class SignalBus;
 struct GameSettingsSettings;
 
 /// The trade shop's rows, with the player's purchases counted against their weekly stock, and the badge shop's.
-class TradeShopService final : public ITradeShopStock {
+class TradeShopService final : public ITradeShopStock, public IToolboxShopTab {
 public:
+    std::any RegularToolboxTab() const override;
     std::optional<TradeItemData> GetSpecificTradeItem(int id) const;
     std::optional<TradeItemData> GetSpecificBucksItem(int id) const;
     /// Append one entry per row, in the configuration's order.

@@ -1,4 +1,5 @@
 #include "commerce/shop/ShopService.h"
+#include "commerce/shop/window/ShopGroupItem.h"
 #include "commerce/trade/TradeShopService.h"
 #include "commerce/trade/TradeShopSignals.h"
 #include "core/extensions/DateTimeExtensions.h"
@@ -71,6 +72,21 @@ TEST_F(TradeShopTest, StockCountsThisWeeksPurchasesAndNeverGoesBelowZero) {
         EXPECT_EQ(Trade().GetAvailableStock(item, TradeShopType::Regular), expected) << item;
     }
     EXPECT_EQ(Trade().GetAvailableStock(9, TradeShopType::Bucks), -1);
+}
+
+TEST_F(TradeShopTest, ThePlayerShortOfToolboxesIsSentToTheShopTabOnlyWhileTheFirstToolboxRowHasStock) {
+    auto tab = [&] { return std::any_cast<ShopTabType>(Trade().RegularToolboxTab()); };
+    EXPECT_EQ(tab(), ShopTabType::Deals) << "no row sells a toolbox";
+    Config()
+        .Get(DynamicConfigKeys::TradeItemsConfig)
+        .push_back({4, 1, PlayerCurrency::ToolBoxRegular(1), PlayerCurrency::Coins(1000)});
+    Config()
+        .Get(DynamicConfigKeys::TradeItemsConfig)
+        .push_back({5, 5, PlayerCurrency::ToolBoxRegular(1), PlayerCurrency::Coins(1000)});
+    Stats().TradeShopPurchasedStock = {};
+    EXPECT_EQ(tab(), ShopTabType::Shop);
+    Stats().TradeShopPurchasedStock = {4};
+    EXPECT_EQ(tab(), ShopTabType::Deals) << "the first toolbox row is sold out, whatever the later ones hold";
 }
 
 TEST_F(TradeShopTest, ASecondBuyFromAPageThatWasNotRebuiltFindsTheStockGone) {

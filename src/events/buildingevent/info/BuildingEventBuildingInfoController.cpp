@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "events/buildingevent/BuildingEventService.h"
 #include "events/buildingevent/BuildingEventSettings.h"
 #include "events/buildingevent/shed/BuildingEventShedController.h"
@@ -198,8 +199,11 @@ void BuildingEventBuildingInfoWindow::SetState(const ViewData& state) {
     _store->SetState(state.KilnStoreViewData);
     _building->SetState(state.BuildingData);
     _supplies->SetState(state.RowEntries);
+    // Each building's supplies start at the top of their list.
+    _scroll->SetVerticalNormalizedPosition(1);
     _create->SetState(state.BuildingCreateViewData);
     _previous->SetState(state.PreviousButtonData);
     _next->SetState(state.NextButtonData);
+    _info->SetState(state.InfoButtonData);
     _locked->SetState(state.LockedData);
 }

@@ -10,6 +10,7 @@ class EventQueue;
 class IConditionalTutorial;
 class Library;
 class PlayerCurrencyService;
+class ScrollView;
 class SonderTelemetryService;
 class UiOrchestrator;
 
@@ -144,10 +145,12 @@ class BuildingEventBuildingInfoWindow final
     void SetState(const ViewData& state) override;
 
     Child<BuildingInfoView> _building{"Building"};
-    Child<BuildingInfoSupplyRowItemGroup> _supplies{"Supplies"};
+    Child<BuildingInfoSupplyRowItemGroup> _supplies{"Scroll/Content/Supplies"};
+    Child<ScrollView> _scroll{"Scroll"};
     Child<BuildingInfoCreateView> _create{"Create"};
     Child<SimpleUiButton> _previous{"Building/Previous"};
     Child<SimpleUiButton> _next{"Building/Next"};
+    Child<SimpleUiButton> _info{"BuildingInfo"};
     Child<EmptyView> _locked{"Locked"};
     Child<KilnStoreView> _store{"Store"};
 };

@@ -6,9 +6,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "events/buildingevent/BuildingEventService.h"
 #include "events/buildingevent/BuildingEventSettings.h"
 #include "events/buildingevent/ToolboxService.h"
+#include "shell/shop/IToolboxShopTab.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
@@ -31,8 +33,8 @@ REGISTER_COMPONENT(SupplyInfoLocationRowGroup);
 REGISTER_COMPONENT(SupplyInfoCustomButtonView);
 
 void SupplyInfoCustomButtonView::Render() {
-    if (_icon)
-        _icon->SetGrey(!State.Active);
+    _active->SetActive(State.Active);
+    _inactive->SetActive(!State.Active);
 }
 
 // The shed.
@@ -239,15 +241,19 @@ void BuildingEventSupplyInfoController::OnCustomButton(const SupplyInfoCustomBut
         return;
     // The shop opens in place of this window, and the shed does not come back after it.
     _supplyInfoData.OpenShed = false;
-    _orchestrator->Close<BuildingEventSupplyInfoController>();
-    _orchestrator->Open(UiBlueprintType::PopupShop);
+    _orchestrator->OpenAndClose(UiBlueprintType::PopupShop, TypeId::Of<BuildingEventSupplyInfoController>(),
+                                _toolboxShop->RegularToolboxTab());
 }
 
 void BuildingEventSupplyInfoWindow::SetState(const ViewData& state) {
     _store->SetState(state.KilnStoreViewData);
     _supply->SetState(state.SupplyData);
     _buildings->SetState(state.RowEntries);
+    // Each supply's list starts at its top.
+    _scroll->SetVerticalNormalizedPosition(1);
     _previous->SetState(state.PreviousButtonData);
     _next->SetState(state.NextButtonData);
+    _info->SetState(state.InfoButtonData);
     _deals->SetState(state.DealButtonData);
+    _gift->SetState(state.GiftButtonData);
 }

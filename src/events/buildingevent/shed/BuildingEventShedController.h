@@ -7,6 +7,7 @@
 
 class BuildingEventService;
 class Library;
+class ScrollView;
 class ToolboxService;
 class UiOrchestrator;
 
@@ -178,7 +179,8 @@ public:
 
 private:
     void Render() override;
-    OptionalChild<Image> _icon{"Icon"};
+    Child<SceneObject> _active{"Active"};
+    Child<SceneObject> _inactive{"Inactive"};
 };
 
 struct BuildingEventSupplyInfoViewData {
@@ -220,6 +222,7 @@ private:
 
     Inject<BuildingEventService> _service;
     Inject<ToolboxService> _toolboxes;
+    Inject<class IToolboxShopTab> _toolboxShop;
     Inject<BuildingEventSettings> _settings;
     Inject<Library> _library;
     Inject<UiOrchestrator> _orchestrator;
@@ -234,9 +237,12 @@ class BuildingEventSupplyInfoWindow final
     void SetState(const ViewData& state) override;
 
     Child<SupplyInfoView> _supply{"Supply/Info"};
-    Child<SupplyInfoLocationRowGroup> _buildings{"Buildings"};
+    Child<SupplyInfoLocationRowGroup> _buildings{"Scroll/Content/Buildings"};
+    Child<ScrollView> _scroll{"Scroll"};
     Child<SimpleUiButton> _previous{"Supply/Previous"};
     Child<SimpleUiButton> _next{"Supply/Next"};
+    Child<SimpleUiButton> _info{"SupplyInfo"};
     Child<SupplyInfoCustomButtonView> _deals{"Deals"};
+    Child<SupplyInfoCustomButtonView> _gift{"Gift"};
     Child<KilnStoreView> _store{"Store"};
 };
