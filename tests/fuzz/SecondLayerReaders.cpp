@@ -1,4 +1,5 @@
 #include "assets/game/UnitPosition.h"
+#include "commerce/trade/TradeData.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/configs/PyramidMissionConfig.h"
 #include "data/pipelines/RecordCodec.h"
@@ -110,6 +111,8 @@ const std::vector<Table>& Tables() {
         Of<TieredRewardData>(JsonList, "A travel tier reads back as written"),
         Of<PelicanPostConditionData>(Csv, "A frenzy condition reads back as written"),
         Of<PelicanPostItemData>(Csv, "A frenzy item reads back as written"),
+        Of<TradeData>(Csv, "A trade reads back as written"),
+        Of<TeamEventRewardData>(JsonList, "A team event's reward reads back as written"),
     };
     return tables;
 }
