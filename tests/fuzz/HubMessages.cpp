@@ -3,6 +3,7 @@
 #include "engine/net/HubConnection.h"
 #include "engine/net/HubProtocol.h"
 #include "engine/net/IHubTransport.h"
+#include "net/hub/HubPushRegistry.h"
 #include "net/hub/HubPushes.h"
 #include "net/hub/HubRecordForms.h"
 #include "net/hub/HubReplies.h"
@@ -24,6 +25,9 @@ void ReadBack(const Json& argument, std::string_view promise) {
 }
 
 void ReadEveryRecord(const Json& argument) {
+    // Every push that a feature hears, through the reader that it registered.
+    for (const HubPushRegistry::Push& push : HubPushRegistry::All())
+        (void)push.Read(argument);
     ReadBack<ChatUpdatedRequest>(argument, "A chat line reads back as written");
     ReadBack<PleadUpdatedRequest>(argument, "A plea reads back as written");
     ReadBack<TeamInviteReceivedRequest>(argument, "A team invite reads back as written");
