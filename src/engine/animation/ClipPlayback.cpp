@@ -175,8 +175,30 @@ void ClipPlayback::Pose() {
         if (channel.Target)
             Write(channel, isBlending && !jumps ? LerpUnclamped(channel.From, value, weight) : value);
     }
+    if (run == _run && Graphic::AnimationListeners() > 0)
+        TellGraphics();
     if (!isBlending && run == _run)
         std::erase_if(_channels, [](const Channel& channel) { return !channel.Track; });
+}
+
+void ClipPlayback::TellGraphics() {
+    // Each object once, however many of its properties the clip wrote.
+    std::vector<SceneObject*> told;
+    for (const Channel& channel : _channels) {
+        SceneObject* target = channel.Target.Get();
+        if (!target || std::ranges::find(told, target) != told.end())
+            continue;
+        told.push_back(target);
+        // Kept as references: a graphic's notice may remove components of its object.
+        std::vector<Ref<Graphic>> graphics;
+        for (const auto& component : target->Components())
+            if (Drawable* drawable = component->AsDrawable())
+                if (Graphic* graphic = drawable->AsGraphic())
+                    graphics.emplace_back(graphic);
+        for (const Ref<Graphic>& graphic : graphics)
+            if (Graphic* alive = graphic.Get())
+                alive->OnDidApplyAnimationProperties();
+    }
 }
 
 void ClipPlayback::Write(Channel& channel, float value) {

@@ -67,6 +67,8 @@ private:
     void Drive(SceneObject& target, const AnimationClip::Track& track);
     void Pose();
     void Write(Channel& channel, float value);
+    /// Tells the graphics of the objects that the clip drives that it wrote to them.
+    void TellGraphics();
     void ReportCues();
     /// A loop is there for looks, and holds still under a shade; what ends, somebody may be waiting for.
     bool IsHeldStill() const;

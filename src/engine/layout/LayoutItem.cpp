@@ -113,4 +113,5 @@ void LayoutItem::Place(Vec2 corner, Vec2 size) {
     object.SetSizeDelta(size);
     object.SetAnchoredPosition(corner + size * object.Pivot());
     _placedSize = object.SizeDelta();
+    DrivenPropertiesReapplied.Invoke(object);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -38,6 +39,10 @@ public:
     float AtLeastMinimum(int axis, float length) const { return std::max(length, _minSize[axis]); }
     /// `corner` is its bottom left one, measured from the parent's top left with y up.
     void Place(Vec2 corner, Vec2 size);
+
+    /// Whenever any group places a child again, with the child's object. For diagnostics; nothing is spent on it
+    /// while nobody listens.
+    static inline Event<SceneObject&> DrivenPropertiesReapplied;
 
 private:
     void Adopt();

@@ -3,6 +3,8 @@
 #include "engine/base/Markup.h"
 #include "engine/scene/SceneObject.h"
 
+#include <utility>
+
 void Graphic::Configure(const Markup& markup) {
     markup.Read("color", _color);
     markup.Read("raycast", _raycastTarget);
@@ -10,4 +12,14 @@ void Graphic::Configure(const Markup& markup) {
 
 Rect Graphic::PaintBounds() {
     return Object().LocalRect();
+}
+
+Graphic::~Graphic() {
+    if (_hearsAnimations)
+        --_animationListeners;
+}
+
+void Graphic::HearAnimations() {
+    if (!std::exchange(_hearsAnimations, true))
+        ++_animationListeners;
 }

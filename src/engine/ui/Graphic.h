@@ -29,14 +29,30 @@ public:
 
     Graphic* AsGraphic() final { return this; }
 
+    /// Everything about the graphic may look otherwise: the engine calls it when the graphic is enabled and when its
+    /// picture is replaced.
+    virtual void SetAllDirty() {}
+    /// An animation wrote values to the graphic's object in this frame. The engine calls it only while some graphic
+    /// has asked for it with `HearAnimations`, so that animations cost nothing more when none has.
+    virtual void OnDidApplyAnimationProperties() {}
+    /// How many graphics have asked to hear of animations.
+    static int AnimationListeners() { return _animationListeners; }
+
     Event<> PreferredSizeChanged;
 
 protected:
     explicit Graphic(bool raycastTarget = false) : _raycastTarget(raycastTarget) {}
+    ~Graphic() override;
 
     void Configure(const Markup& markup) override;
+    void OnEnable() override { SetAllDirty(); }
+    /// From now on `OnDidApplyAnimationProperties` is called.
+    void HearAnimations();
 
 private:
+    static inline int _animationListeners = 0;
+
     Color _color;
     bool _raycastTarget;
+    bool _hearsAnimations = false;
 };

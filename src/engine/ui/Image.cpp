@@ -65,6 +65,7 @@ void Image::SetSprite(SpritePtr sprite) {
     if (_sprite == sprite)
         return;
     _sprite = std::move(sprite);
+    SetAllDirty();
     PreferredSizeChanged.Invoke();
 }
 

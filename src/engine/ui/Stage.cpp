@@ -126,6 +126,9 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
     DrawList& list = _lists[_nesting];
     Painter& painter = _painters[_nesting];
     painter.Clear();
+    const bool watched = _repaintWatchers > 0 && !target;
+    if (watched)
+        _paintedFrom.clear();
     const std::span<const DrawList::Entry> entries = list.Sorted();
     // What lies under the last graphic that covers the whole view is not drawn, only made ready: a loading screen
     // hides the scene that it loads.
@@ -174,10 +177,16 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
     const Pixel clear = Premultiplied(background);
     const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
     std::vector<PixelRect>& changed = _changed;
-    if (_skipUnchanged)
+    if (_skipUnchanged) {
         Changes(target, painter, clear, view.Viewport, changed);
-    else
+    } else {
+        // Compared only for a watcher, which then pays for it.
+        if (watched)
+            Changes(target, painter, clear, view.Viewport, _watchedChanges);
         changed.assign(1, all);
+    }
+    if (watched)
+        FindRepainted(painter, _comparedWhole);
     const bool skipped = changed.empty();
     if (!skipped) {
         // A target, which keeps its pixels, is drawn again only where it changed; a screen that keeps its last frame
@@ -322,6 +331,7 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
     const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : _renderer.Screen();
     const bool sameGround = last.Known && (!target || last.Revision == target->Revision()) &&
                             last.Background == background && last.Viewport == viewport;
+    _comparedWhole = !sameGround;
     if (sameGround) {
         // Shapes are paired in order: those before the first that differs with their own, those after it with the
         // ones as far from the end, so that a shape that comes or goes (a caret that blinks, a toast) changes only
@@ -467,6 +477,34 @@ bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel back
     return true;
 }
 
+void Stage::FindRepainted(const Painter& painter, bool whole) {
+    _repainted.clear();
+    const std::span<const Painter::Batch> batches = painter.Batches().subspan(painter.HiddenBatches());
+    const size_t first = batches.empty() ? painter.Quads().size() : batches.front().First;
+    const auto add = [&](const Ref<Graphic>& graphic) {
+        if (std::ranges::find(_repainted, graphic) == _repainted.end())
+            _repainted.push_back(graphic);
+    };
+    if (whole) {
+        // All of the frame is new: every graphic that drew something from the cover up.
+        for (size_t at = 0; at < _paintedFrom.size(); ++at) {
+            const size_t end = at + 1 < _paintedFrom.size() ? _paintedFrom[at + 1].second : painter.Quads().size();
+            if (end > std::max(_paintedFrom[at].second, first))
+                add(_paintedFrom[at].first);
+        }
+        return;
+    }
+    // A shape belongs to the last graphic that began drawing at or before it.
+    for (const auto& [at, area] : _changes) {
+        const size_t shape = first + at;
+        if (shape >= painter.Quads().size())
+            continue;
+        const auto after = std::ranges::upper_bound(_paintedFrom, shape, {}, &std::pair<Ref<Graphic>, size_t>::second);
+        if (after != _paintedFrom.begin())
+            add(std::prev(after)->first);
+    }
+}
+
 void Stage::SubmitShapes(const Painter& painter, size_t from, size_t to) {
     const std::span<const Painter::Batch> batches = painter.Batches().subspan(painter.HiddenBatches());
     if (batches.empty())
@@ -502,6 +540,8 @@ void Stage::Paint(const DrawList::Entry& entry, const View& view) {
     if (!toPixels.Bounds(entry.Drawn->PaintBounds()).Overlaps(RectOf(clip)))
         return;
     Painter& painter = _painters[_nesting];
+    if (_repaintWatchers > 0 && _nesting == 0)
+        _paintedFrom.emplace_back(entry.Drawn, painter.Quads().size());
     painter.Place(toPixels, view.PixelsPerUnit, entry.State.Opacity, clip, entry.State.Grey);
     entry.Drawn->Paint(painter);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Owner.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/DrawList.h"
 
@@ -37,6 +38,12 @@ public:
     void Invalidate() { _lastDrawn.clear(); }
     /// Whether the last `Draw` drew the screen, which then wants presenting.
     bool DrewScreen() const { return _drewScreen; }
+
+    /// While any watcher is on, each frame drawn tells which graphics on the screen look otherwise than in the frame
+    /// before, for diagnostics; nothing is spent on it while none is.
+    void WatchRepaints(bool watch) { _repaintWatchers += watch ? 1 : -1; }
+    /// Those of the last frame drawn while watched; a gone graphic is null.
+    const std::vector<Ref<Graphic>>& Repainted() const { return _repainted; }
 
     /// The raycast targets under a point, front to back. Masks, groups and hidden canvases are honoured.
     std::vector<Graphic*> Raycast(Vec2 point);
@@ -96,6 +103,8 @@ private:
     /// Makes ready the list and painter of the next level of cameras within cameras, for a camera's output.
     void Nest(const Texture& output);
     void DrawCollected(const View& view, Texture* target, Color background, bool readyOnly = false);
+    /// Which graphics drew the shapes that `Changes` found changed on the screen.
+    void FindRepainted(const Painter& painter, bool whole);
     static bool Covers(const DrawList::Entry& entry, const View& view);
     void Paint(const DrawList::Entry& entry, const View& view);
     void PaintInPerspective(const DrawList::Entry& entry, const View& view);
@@ -124,4 +133,11 @@ private:
     std::vector<PixelRect> _changedBeneath;
     /// False in a frame in which a scene is gone: then all is drawn, so that the renderer keeps what it still shows.
     bool _backdropsAllowed = true;
+    /// While watched: each graphic painted on the screen with its first shape, and those whose shapes changed.
+    int _repaintWatchers = 0;
+    /// Whether `Changes` had nothing to compare with, and took the whole frame as changed.
+    bool _comparedWhole = false;
+    std::vector<std::pair<Ref<Graphic>, size_t>> _paintedFrom;
+    std::vector<Ref<Graphic>> _repainted;
+    std::vector<PixelRect> _watchedChanges;
 };

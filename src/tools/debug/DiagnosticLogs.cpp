@@ -3,24 +3,62 @@
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutGroup.h"
+#include "engine/layout/LayoutItem.h"
 #include "engine/layout/LayoutQueue.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Stage.h"
+
+#include <utility>
 
 REGISTER_COMPONENT(TestCanvasRebuild);
 REGISTER_COMPONENT(TestGraphicLayout);
+REGISTER_COMPONENT(TestRectTransform);
 REGISTER_COMPONENT(TestTextRenderer);
+
+void TestCanvasRebuild::Start() {
+    _stage->WatchRepaints(true);
+    _watching = true;
+}
 
 void TestCanvasRebuild::Update() {
     Log::Info("FRAME START {0}", Time::FrameCount());
     for (const Ref<LayoutGroup>& group : _layouts->Waiting())
         if (group)
             Log::Info("Layout rebuild queue {}", group->Object().Name());
+    for (const Ref<Graphic>& graphic : _stage->Repainted())
+        if (graphic)
+            Log::Info("Graphic rebuild queue {}", graphic->Object().Name());
+}
+
+void TestCanvasRebuild::OnDestroy() {
+    if (std::exchange(_watching, false))
+        _stage->WatchRepaints(false);
 }
 
 void TestGraphicLayout::OnResized() {
     Graphic::OnResized();
     Log::Info("OnRectTransformDimensionsChange");
+}
+
+void TestGraphicLayout::SetAllDirty() {
+    Graphic::SetAllDirty();
+    Log::Info("SetAllDirty");
+}
+
+void TestGraphicLayout::OnDidApplyAnimationProperties() {
+    Graphic::OnDidApplyAnimationProperties();
+    Log::Info("OnDidApplyAnimationProperties");
+}
+
+void TestRectTransform::Start() {
+    // The log has no context of its own: the line names the object.
+    LayoutItem::DrivenPropertiesReapplied.Add(
+        this, [](SceneObject& placed) { Log::Info("REAPPLIED DRIVEN PROPERTIES {}", placed.Name()); });
+}
+
+void TestRectTransform::OnDestroy() {
+    LayoutItem::DrivenPropertiesReapplied.Remove(this);
 }
 
 void TestTextRenderer::Update() {
