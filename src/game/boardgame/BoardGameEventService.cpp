@@ -411,9 +411,10 @@ void BoardGameEventService::ResetEventData(const EventData& eventData) {
     const bool played = profile->BoardGameEventData->Identifier != 0;
     profile->BoardGameEventData = std::make_shared<BoardGameEventCache>();
     profile->BoardGameEventData->Identifier = eventData.Identifier;
-    // The progress of another occurrence is lost; the empty progress of a player who never played is not.
+    // A new occurrence of the event starts afresh: dropping the progress of the one before is the event's course,
+    // not a fault, so it is no error here; the empty progress of a player who never played is worth no warning.
     if (played)
-        Log::Error("Board game data reset");
+        Log::Warning("Board game data reset");
     else
         Log::Info("Board game data reset");
 }
