@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     ScenarioOptions options;
     options.FailureFolder = std::filesystem::path(Resources::DefaultFolder()).parent_path() / "failures";
 
-    CLI::App program("Plays a scenario without a screen, on a virtual clock.");
+    CLI::App program("Plays a scenario on a virtual clock, without a screen or in a window.");
     program.add_option("file", file, "The scenario");
     program.add_option("--preview", preview, "Instead, open this template in a window");
     program.add_option("--shots", options.ShotFolder, "Draw the shots, into this folder")->envname("PAIRTILE_SHOTS");
@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(90, 4320))
         ->envname("PAIRTILE_SHOT_WIDTH");
     program.add_flag("-v,--verbose", options.Verbose, "Print every command and log line");
+    program.add_flag(
+        "--window", options.InWindow,
+        "Play in a real window at the pace of real time, tapping and typing through the display (xdotool)");
     const auto listCommands = [] {
         for (const std::string& usage : Scenario::Usages())
             fmt::print("{}\n", usage);

@@ -69,7 +69,10 @@ std::vector<std::string> Scenario::Usages() {
 }
 
 Scenario::Scenario(ScenarioOptions options)
-    : GameRig(options.ScreenWidth), _options(std::move(options)), _log(_options.Verbose) {}
+    : GameRig(options.ScreenWidth), _options(std::move(options)), _log(_options.Verbose) {
+    if (_options.InWindow)
+        OpenWindow();
+}
 
 Scenario::~Scenario() {
     EndLifetime();

@@ -17,6 +17,8 @@ struct ScenarioOptions {
     int ScreenWidth = 540;
     /// Prints every command and log line.
     bool Verbose = false;
+    /// Plays in a real window, the taps and keys through the display (see `TestRig::OpenWindow`).
+    bool InWindow = false;
 };
 
 /// Plays one scenario file. tests/README.md describes the language.

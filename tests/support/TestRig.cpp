@@ -1,20 +1,52 @@
 #include "tests/support/TestRig.h"
 
 #include "engine/base/Format.h"
+#include "engine/host/GameWindow.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/layout/LayoutQueue.h"
+#include "engine/render/IRenderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Stage.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/ThreadTime.h"
 
 #include <cmath>
+#include <thread>
 
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 int FramesIn(float seconds) {
     return static_cast<int>(std::ceil(seconds * TestRig::FramesPerSecond - 0.001f));
+}
+
+std::string Words(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words)
+        line += (line.empty() ? "" : " ") + word;
+    return line;
+}
+
+/// The names that xdotool gives the keys that the game knows.
+std::string KeyName(Key key) {
+    switch (key) {
+    case Key::Escape: return "Escape";
+    case Key::Enter: return "Return";
+    case Key::Backspace: return "BackSpace";
+    case Key::Delete: return "Delete";
+    case Key::Left: return "Left";
+    case Key::Right: return "Right";
+    case Key::Up: return "Up";
+    case Key::Down: return "Down";
+    case Key::Home: return "Home";
+    case Key::End: return "End";
+    case Key::F5: return "F5";
+    default: Fail("the display has no key {}", ToString(key));
+    }
 }
 
 } // namespace
@@ -24,13 +56,35 @@ TestRig::TestRig(int screenWidth) {
     Reboot();
 }
 
-TestRig::~TestRig() = default;
+TestRig::~TestRig() {
+    _engine.reset();
+}
 
 void TestRig::Reboot() {
     _engine.reset();
+    if (_window)
+        _device.Renderer = _window->CreateRenderer();
     _engine = std::make_unique<Engine>(_device.NextOptions());
+    if (_window) {
+        _device.Renderer.reset();
+        GameWindow::Adopt(*_engine);
+    }
     _scene = _engine->Get<World>().AddScene("TestRig", _engine->Services());
     _scene->CreateContainer();
+}
+
+void TestRig::OpenWindow() {
+    if (_window)
+        return;
+    _engine.reset();
+    // The engine that drew nothing yet gives its place, and its seed, to one that draws in the window: the same
+    // scenario draws the same numbers with a screen and without.
+    --_device.Seed;
+    _window = std::make_unique<GameWindow>("Pairtile");
+    // Away from the window, where its moves are heard by nobody: the first move into it is always heard.
+    ChildProcess({"xdotool", "mousemove", "0", "0"}).Wait(5);
+    _pointer = {0, 0};
+    Reboot();
 }
 
 Scene& TestRig::CurrentScene() const {
@@ -66,6 +120,23 @@ void TestRig::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         _device.Clock().Advance(FrameLength);
         _device.Server().PumpHub();
+        if (_window) {
+            // The frame waits for the real time that it shows, as the window's own loop does. While the GPU opens on
+            // a thread of its own, the display is asked nothing.
+            const IRenderer& renderer = _engine->Get<IRenderer>();
+            if (!renderer.IsOpening())
+                _window->Deliver(*_engine);
+            if (_engine->Get<Lifecycle>().HasFocus()) {
+                _engine->Step(1.0f / FramesPerSecond);
+                _engine->Draw();
+                if (_engine->Get<Stage>().DrewScreen())
+                    _engine->Get<IRenderer>().Present();
+            }
+            std::this_thread::sleep_until(_nextFrame);
+            _nextFrame = std::max(_nextFrame, SteadyClock::now() - std::chrono::milliseconds(100)) +
+                         std::chrono::microseconds(1'000'000 / FramesPerSecond);
+            continue;
+        }
         if (!_engine->Get<Lifecycle>().HasFocus())
             continue;
         if (!FrameWatch) {
@@ -95,16 +166,24 @@ bool TestRig::RunUntil(const std::function<bool()>& condition, float timeout) {
 }
 
 void TestRig::Press(Vec2 point) {
+    if (_window) {
+        PointTo(point);
+        return ThroughDisplay({"mousedown", "1"}, [this] { return _window->HeardSoFar().Presses; });
+    }
     Get<Input>().Press(point);
     Frames();
 }
 
 void TestRig::MoveTo(Vec2 point) {
-    Get<Input>().Move(point);
-    Frames();
+    if (!_window)
+        Get<Input>().Move(point);
+    if (!_window || !PointTo(point))
+        Frames();
 }
 
 void TestRig::Release() {
+    if (_window)
+        return ThroughDisplay({"mouseup", "1"}, [this] { return _window->HeardSoFar().Releases; });
     Get<Input>().Release(Get<Input>().PointerPosition());
     Frames();
 }
@@ -129,16 +208,53 @@ void TestRig::Drag(Vec2 from, Vec2 to, float seconds, float rest) {
 }
 
 void TestRig::Wheel(Vec2 point, float notches) {
+    if (_window) {
+        // The display's wheel turns by whole notches.
+        PointTo(point);
+        const int clicks = std::max(static_cast<int>(std::lround(std::abs(notches))), 1);
+        return ThroughDisplay(
+            {"click", "--repeat", std::to_string(clicks), "--delay", "1", notches > 0 ? "4" : "5"},
+            [this] { return _window->HeardSoFar().Wheels; }, clicks);
+    }
     Get<Input>().TurnWheel(point, {0, notches});
     Frames();
 }
 
 void TestRig::Type(std::string text) {
+    if (_window)
+        return ThroughDisplay(
+            {"type", "--delay", "1", "--", text}, [this] { return _window->HeardSoFar().TypedBytes; }, text.size());
     Get<Input>().Type(std::move(text));
     Frames();
 }
 
 void TestRig::PressKey(Key key) {
+    if (_window)
+        return ThroughDisplay({"key", KeyName(key)}, [this] { return _window->HeardSoFar().Keys; });
     Get<Input>().PressKey(key);
     Frames();
+}
+
+bool TestRig::PointTo(Vec2 point) {
+    const std::pair<int, int> pixel = _window->OnDisplay(point);
+    if (pixel == _pointer)
+        return false;
+    _pointer = pixel;
+    ThroughDisplay({"mousemove", std::to_string(pixel.first), std::to_string(pixel.second)},
+                   [this] { return _window->HeardSoFar().Moves; });
+    return true;
+}
+
+void TestRig::ThroughDisplay(std::vector<std::string> arguments, const std::function<size_t()>& heard, size_t count) {
+    constexpr auto Patience = std::chrono::seconds(5);
+    const size_t before = heard();
+    arguments.insert(arguments.begin(), "xdotool");
+    ChildProcess xdotool(arguments);
+    if (xdotool.Wait(5) != 0)
+        Fail("{} failed: {}", Words(arguments), xdotool.Output());
+    for (const auto sent = SteadyClock::now(); heard() < before + count;) {
+        if (SteadyClock::now() - sent > Patience)
+            Fail("the window did not hear {}", Words(arguments));
+        Frames();
+    }
 }

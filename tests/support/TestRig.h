@@ -5,11 +5,16 @@
 #include "engine/scene/SceneObject.h"
 #include "tests/support/TestDevice.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+class GameWindow;
 class Scene;
 
 /// A headless engine on a test device, and a player's hands. Unit tests and scenarios both stand on it.
@@ -25,6 +30,11 @@ public:
     Engine& TheEngine() const { return *_engine; }
     /// Ends the engine without warning, as a crash would, and makes a fresh one on the same device.
     void Reboot();
+    /// From now on the engines show their frames in a real window on the display, at most `FramesPerSecond` of them
+    /// in a second of real time, while the clock stays the device's; and the hands below act through the display, so
+    /// that what they do reaches the game as a player's input does. Throws where there is no display.
+    void OpenWindow();
+    bool HasWindow() const { return _window != nullptr; }
 
     /// The container of the test's own scene, a child of the engine's. Bind here what its components inject.
     Container& Services() const;
@@ -75,7 +85,17 @@ protected:
     void ShutDown() { _engine.reset(); }
 
 private:
+    /// Puts the display's pointer on a point of the canvas, and runs frames until the window has heard it move. False
+    /// if it was there already.
+    bool PointTo(Vec2 point);
+    /// Runs `xdotool` with these arguments, then frames until the window has heard `count` more of that kind.
+    void ThroughDisplay(std::vector<std::string> arguments, const std::function<size_t()>& heard, size_t count = 1);
+
     TestDevice _device;
+    /// Outlives every engine that draws in it.
+    std::unique_ptr<GameWindow> _window;
+    std::optional<std::pair<int, int>> _pointer;
+    std::chrono::steady_clock::time_point _nextFrame;
     std::unique_ptr<Engine> _engine;
     Ref<Scene> _scene;
 };

@@ -131,10 +131,7 @@ std::unique_ptr<IRenderer> GameWindow::CreateRenderer() {
 void GameWindow::Run(Engine& engine) {
     const Lifecycle& lifecycle = engine.Get<Lifecycle>();
     Stage& stage = engine.Get<Stage>();
-    stage.SkipUnchangedFrames(true);
-    // On the real clock the loops that are there for looks step at most this often: a frame that none of them moved
-    // in, and nothing else changed in, is not drawn.
-    engine.Get<Animations>().SetLoopSteps(DecorativeStepRate);
+    Adopt(engine);
     auto previous = FrameClock::now();
     auto lastChange = previous;
     auto lastDraw = previous - std::chrono::seconds(1);
@@ -210,12 +207,38 @@ void GameWindow::Run(Engine& engine) {
     engine.Close();
 }
 
+void GameWindow::Adopt(Engine& engine) {
+    engine.Get<Stage>().SkipUnchangedFrames(true);
+    // On the real clock the loops that are there for looks step at most this often: a frame that none of them moved
+    // in, and nothing else changed in, is not drawn.
+    engine.Get<Animations>().SetLoopSteps(DecorativeStepRate);
+}
+
+void GameWindow::Deliver(Engine& engine) {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        Handle(event, engine);
+}
+
+std::pair<int, int> GameWindow::OnDisplay(Vec2 canvas) const {
+    PixelRect window;
+    SDL_GetWindowSize(_window, &window.Width, &window.Height);
+    const PixelRect letterbox = Stage::Letterbox(window);
+    SDL_Point origin{};
+    SDL_GetWindowPosition(_window, &origin.x, &origin.y);
+    const Vec2 share{canvas.X / CanvasSize.X, canvas.Y / CanvasSize.Y};
+    return {origin.x + letterbox.X + static_cast<int>(std::floor(share.X * letterbox.Width)),
+            origin.y + letterbox.Y + static_cast<int>(std::floor((1 - share.Y) * letterbox.Height))};
+}
+
 void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
     switch (event.type) {
     case SDL_QUIT: engine.Get<Lifecycle>().Quit(); break;
     case SDL_APP_LOWMEMORY: engine.Get<Lifecycle>().LowMemory.Invoke(); break;
     case SDL_KEYDOWN: HandleKey(event.key, engine.Get<Input>()); break;
-    case SDL_TEXTINPUT: engine.Get<Input>().Type(event.text.text); break;
+    case SDL_TEXTINPUT:
+        _heard.TypedBytes += std::string_view(event.text.text).size();
+        engine.Get<Input>().Type(event.text.text);
+        break;
     case SDL_WINDOWEVENT: {
         const int change = event.window.event;
         if (change == SDL_WINDOWEVENT_MINIMIZED)
@@ -236,12 +259,16 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
 // SDL reports the first finger on a touch screen as the mouse.
 void GameWindow::HandlePointer(const SDL_Event& event, Input& input) {
     if (event.type == SDL_MOUSEMOTION) {
+        ++_heard.Moves;
         input.Move(ToCanvas(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        ++_heard.Presses;
         input.Press(ToCanvas(event.button.x, event.button.y));
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+        ++_heard.Releases;
         input.Release(ToCanvas(event.button.x, event.button.y));
     } else if (event.type == SDL_MOUSEWHEEL) {
+        ++_heard.Wheels;
         input.TurnWheel(ToCanvas(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
     }
 }
@@ -254,8 +281,10 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& event, Input& input) {
     }
     // A held Escape must not close one window after another.
     const Key key = KeyOf(event.keysym.sym);
-    if (key != Key::None && !(event.repeat && key == Key::Escape))
+    if (key != Key::None && !(event.repeat && key == Key::Escape)) {
+        ++_heard.Keys;
         input.PressKey(key);
+    }
 }
 
 void GameWindow::FollowWishes(Engine& engine) {

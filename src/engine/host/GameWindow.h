@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 class Engine;
 class IRenderer;
@@ -26,6 +27,25 @@ public:
     /// The main loop. Returns when the window is closed or the game quits.
     void Run(Engine& engine);
 
+    /// For a caller that runs frames of its own, as a test that plays in the window does. `Adopt` sets the engine to
+    /// draw as the main loop has it draw; `Deliver` hands it what the window has heard since the last call, as the
+    /// main loop does before each frame.
+    static void Adopt(Engine& engine);
+    void Deliver(Engine& engine);
+    /// Where a point of the canvas lies on the display, in its pixels: x, then y.
+    std::pair<int, int> OnDisplay(Vec2 canvas) const;
+    /// How much of each kind of input the window has handed on so far: a caller that makes input through the display
+    /// waits for it to arrive.
+    struct Heard {
+        int Presses = 0;
+        int Releases = 0;
+        int Moves = 0;
+        int Wheels = 0;
+        int Keys = 0;
+        size_t TypedBytes = 0;
+    };
+    const Heard& HeardSoFar() const { return _heard; }
+
 private:
     void Handle(const SDL_Event& event, Engine& engine);
     void HandlePointer(const SDL_Event& event, Input& input);
@@ -35,4 +55,5 @@ private:
 
     SDL_Window* _window = nullptr;
     bool _verticalSync = false;
+    Heard _heard;
 };
