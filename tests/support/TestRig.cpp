@@ -56,9 +56,7 @@ TestRig::TestRig(int screenWidth) {
     Reboot();
 }
 
-TestRig::~TestRig() {
-    _engine.reset();
-}
+TestRig::~TestRig() = default;
 
 void TestRig::Reboot() {
     _engine.reset();
