@@ -14,6 +14,7 @@
 #include "shell/shop/IToolboxShopTab.h"
 #include "tests/buildingevent/BuildingEventFixture.h"
 #include "ui/anim/UnitBuild.h"
+#include "ui/assetviews/KilnStoreView.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiBlueprintType.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -29,8 +30,8 @@ using testing::SizeIs;
 
 class BuildingEventWindowsTest : public BuildingEventFixture {
 protected:
-    void Begin() {
-        StartEvent();
+    void Begin(std::string_view addOn = "{}") {
+        StartEvent(addOn);
         Get<SignalBus>().Subscribe<DepositedCurrency>(this, [this](const DepositedCurrency& deposit) {
             Paid.push_back(deposit.Operation.Context.Context + "/" + deposit.Operation.Context.SubContext);
         });
@@ -191,6 +192,15 @@ TEST_F(BuildingEventWindowsTest, AGoalOfNothingAndALocationWithoutBuildingsShowE
     const SpecialRewardPanelViewData& panel = Get<BuildingEventMapController>().State().SpecialRewardPanel;
     EXPECT_EQ(panel.ProgressAmount, 0.0f);
     EXPECT_EQ(panel.ProgressText, "0/0");
+}
+
+TEST_F(BuildingEventWindowsTest, TheMapWearsThePictureOfItsTheme) {
+    Begin(R"({"Theme":1})");
+    ASSERT_EQ(Cache().Theme, 1);
+    EXPECT_EQ(Find<KilnStoreView>("BuildingEventMap/Field/Store").State, BuildingEventPictures::Event(1));
+    EXPECT_EQ(Find<KilnStoreView>("BuildingEventMap/Header/Store").State, BuildingEventPictures::Event(1));
+    EXPECT_EQ(BuildingEventPictures::Event(1).Address,
+              (ObjectStorageAddress{ObjectStorageType::Event, 44, 1, 0, 0, 0}));
 }
 
 TEST_F(BuildingEventWindowsTest, TheFreeToolboxComesOncePerDayOfTheServersClock) {

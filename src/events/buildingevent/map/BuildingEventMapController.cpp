@@ -275,4 +275,5 @@ void BuildingEventMapWindow::SetState(const ViewData& state) {
     _info->SetState(state.InfoButtonData);
     _specialReward->SetState(state.SpecialRewardPanel);
     _header->SetState(state.HeaderData);
+    _store->SetState(state.KilnStoreViewData);
 }

@@ -91,4 +91,5 @@ class BuildingEventMapWindow final : public WiredWindow<BuildingEventMapControll
     Child<SimpleUiButton> _info{"Buttons/Info"};
     Child<SpecialRewardPanelView> _specialReward{"SpecialReward"};
     Child<BuildingEventHeaderView> _header{"Header"};
+    Child<KilnStoreView> _store{"Field/Store"};
 };
