@@ -70,17 +70,28 @@ class BoardGameLoadingView final : public ObjectUIView<BoardGameLoadingViewData>
 };
 
 /// An order: the collectible it asks for and how many are in. Its add, exit and move say when they have played.
+/// Until the collectible's picture is in, or when it has none, the loading prop stands in for it.
 class BoardProgressItemView final : public UIView<BoardProgressItemViewData> {
+public:
+    /// Shows the amount as it will be once the item being collected is in.
+    void UpdateOrderAmount();
+
+private:
     void Render() override;
     void OnDisable() override { _animation.Cancel(); }
     Async<> Animate(ProgressItemAnim anim);
-    Async<> ShowPicture(int collectibleId);
+    void GiveBackPicture();
+    Async<> ShowPicture(std::string name);
     void Report(bool done);
 
     Child<Image> _icon{"Icon"};
+    Child<Image> _addIcon{"AddIcon"};
     Child<Label> _amount{"Amount"};
+    Child<SceneObject> _loadingProp{"Loading"};
     Child<Animator> _animator{""};
+    /// The collectible whose picture was asked for last; it stays after a change to none.
     int _currentCollectibleId = 0;
+    bool _holdsPicture = false;
     Async<> _animation;
     Async<> _loading;
 };

@@ -428,4 +428,35 @@ TEST_F(BoardProgressViewTest, TheBarRunsFromATenthToNineTenthsAndABoardWithoutOr
     }
 }
 
+TEST_F(BoardProgressViewTest, AnOrderShowsItsPictureOnceInAndTheLoadingPropWhileItHasNone) {
+    Build(R"(<Object id="Order" view="BoardProgressItemView">
+               <Add type="Animator"><State name="Idle" trigger="Idle"/></Add>
+               <Object id="Loading"/><Image id="Icon" active="false"/><Image id="AddIcon" active="false"/>
+               <Label id="Amount"/>
+             </Object>)");
+    auto& order = Find<BoardProgressItemView>("Order");
+    const auto shown = [this](std::string_view path) { return Find(path).IsActiveInHierarchy(); };
+    order.SetState({.Id = 1, .CollectibleId = 3, .Amount = 2, .RequiredAmount = 5});
+    ASSERT_TRUE(RunUntil([&] { return shown("Order/Icon"); }));
+    EXPECT_TRUE(shown("Order/AddIcon"));
+    EXPECT_FALSE(shown("Order/Loading"));
+    EXPECT_EQ(Find<Image>("Order/AddIcon").GetSprite(), Find<Image>("Order/Icon").GetSprite());
+    EXPECT_EQ(Find<Label>("Order/Amount").Text(), "2/5");
+    order.UpdateOrderAmount();
+    EXPECT_EQ(Find<Label>("Order/Amount").Text(), "3/5") << "the one being collected counts";
+
+    // An order without a collectible gives its picture back; one whose picture cannot be had keeps the prop.
+    int amount = 0;
+    for (const int collectible : {0, 0, 404}) {
+        order.SetState({.Id = 1, .CollectibleId = collectible, .Amount = amount++, .RequiredAmount = 5});
+        Seconds(0.5f);
+        EXPECT_FALSE(shown("Order/Icon")) << collectible;
+        EXPECT_FALSE(shown("Order/AddIcon")) << collectible;
+        EXPECT_TRUE(shown("Order/Loading")) << collectible;
+        EXPECT_EQ(Find<Image>("Order/Icon").GetSprite(), nullptr) << collectible;
+    }
+    order.SetState({.Id = 1, .CollectibleId = 3, .Amount = 1, .RequiredAmount = 5});
+    EXPECT_TRUE(RunUntil([&] { return shown("Order/Icon") && !shown("Order/Loading"); })) << "back to the first";
+}
+
 } // namespace
