@@ -13,11 +13,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/widgets/Button.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "game/boardgame/BoardTranslators.h"
 #include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "shell/players/UserFrameView.h"
 #include "ui/automation/AutomationActions.h"
+#include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/views/ViewContracts.h"
 #include "ui/windows/SectionsState.h"
@@ -396,6 +398,10 @@ void RollBetInfoBubble::Finish() {
 void RollBetInfoBubble::OnDisable() {
     _hide.Cancel();
     Finish();
+}
+
+void BoardGameVictimView::OnCreated() {
+    _button->Clicked.Add(this, [this] { UIViewExtensions::Send(*this, OnVictimClicked, State); });
 }
 
 void BoardGameVictimView::Render() {

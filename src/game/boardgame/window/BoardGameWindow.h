@@ -10,6 +10,7 @@
 #include "ui/widgets/PlaceholderViews.h"
 
 class AdButtonView;
+class Button;
 class Animator;
 class CanvasGroup;
 class EventPanelCustomRewardGroup;
@@ -187,9 +188,17 @@ private:
     Async<> _hide;
 };
 
-/// Whom a raid would rob from the board's section, and for how much at the current bet.
+/// Whom a raid would rob from the board's section, and for how much at the current bet. A tap on it sends
+/// "VICTIM_CLICKED" with its record.
 class BoardGameVictimView final : public ObjectUIView<BoardGameVictimViewData> {
+public:
+    static constexpr const char* OnVictimClicked = "VICTIM_CLICKED";
+
+private:
+    void OnCreated() override;
     void Render() override;
+
+    Child<Button> _button{""};
 
     Child<Label> _coinsText{"Coins"};
     Child<UserFrameView> _frame{"Frame"};
