@@ -10,6 +10,7 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -23,6 +24,7 @@
 #include "ui/localization/Localization.h"
 #include "ui/views/ViewContracts.h"
 #include "ui/windows/SectionsState.h"
+#include "ui/windows/SortingOrder.h"
 
 #include <cmath>
 
@@ -269,6 +271,7 @@ void BoardGameWindow::SetState(const ViewData& state) {
     _specialOfferButton->SetState(state.SpecialOfferButtonViewData);
     _altFooter->SetState(state.AltFooter);
     _victimView->SetState(state.VictimData);
+    _boardCanvas->SetSortingOrder(state.BoardGameGroup ? SortingOrder::Badges : SortingOrder::PopupBackground);
     if (!state.BoardGameGroup)
         return;
     _altRollPointer->SetState(state.RollPointerData);

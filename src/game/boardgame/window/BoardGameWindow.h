@@ -12,6 +12,7 @@
 class AdButtonView;
 class Button;
 class Animator;
+class Canvas;
 class CanvasGroup;
 class EventPanelCustomRewardGroup;
 class EventSimpleRewardGroup;
@@ -255,6 +256,9 @@ private:
     Child<SceneObject> _rollButton{"Footer/Roll"};
     Child<SceneObject> _altRollButton{"AltFooter/Roll"};
     Child<SceneObject> _collectButton{"Card/Collect"};
+    /// In the board's section the window sorts with the side panel's badges; opened from the playroom, it covers the
+    /// main screen up to the dimmer.
+    Child<Canvas> _boardCanvas{"Content"};
 
     // The event panels are made only once an event shows progress, which the shipped game never does.
     Child<SceneObject> _simpleEventSlot{"SimpleEventSlot"};

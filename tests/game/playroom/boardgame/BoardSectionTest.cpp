@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "events/core/EventSwitch.h"
 #include "game/boardgame/window/BoardGameController.h"
 #include "game/boardgame/window/BoardGameWindowViewData.h"
@@ -14,6 +15,7 @@
 #include "tests/support/TestServer.h"
 #include "ui/events/EventDispatcherExtensions.h"
 #include "ui/windows/SectionsState.h"
+#include "ui/windows/SortingOrder.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WiredWindow.h"
 
@@ -96,6 +98,12 @@ TEST_F(BoardSectionTest, TheRaidVictimShowsInTheFrameOfAPlayer) {
         Get<BoardGameController>().GetWindow()->EventDispatcher(), this, {"VICTIM_CLICKED", UIEventType::Click},
         [&](const std::shared_ptr<BoardGameVictimViewData>& data) { tapped.push_back(data->UserId); });
     ClosePopups();
+    // The board lies with the section, its controls with the side panel's badges, under the header.
+    const int scene = Find("BoardScene").RequireComponent<Canvas>().SortingOrder();
+    const int controls = Find("BoardGame/Content").RequireComponent<Canvas>().SortingOrder();
+    EXPECT_LT(scene, controls);
+    EXPECT_EQ(controls, SortingOrder::Badges);
+    EXPECT_LT(controls, SortingOrder::Header);
     SceneObject& view = Find("BoardGame/Content/Victim");
     EXPECT_EQ(Sight(*this).WhyUntappable(view), "");
     Tap("BoardGame/Content/Victim");
