@@ -4,6 +4,8 @@
 //   that, the frame that builds the main scene;
 // - a frame of the largest level with cards in flight: within 1.5 times a bare SDL loop that draws the same quads,
 //   and under 1 ms of the game's own work at the 99th percentile;
+// - a frame of the board game's own window while the dice roll and the token walks: within 1.5 times a bare SDL loop
+//   that draws the same quads;
 // - opening any window or level: no frame over 16 ms of the game's own work;
 // - an idle frame of the main screen: no allocation by the engine, under 20 in all;
 // - all 150 levels played headless: under 2 minutes, and the heap after level 150 within 10% of that after level 20;
@@ -14,12 +16,17 @@
 #include "bench/GameBenchParts.h"
 #include "data/profile/PairtileCache.h"
 #include "engine/base/Format.h"
+#include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/json/Json.h"
 #include "engine/render/GpuRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/system/TimeSpan.h"
+#include "events/core/EventSwitch.h"
+#include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/window/BoardGameController.h"
 #include "game/match/PairtileService.h"
 #include "game/match/PairtileViewService.h"
 #include "game/match/board/Pairtile.h"
@@ -138,6 +145,67 @@ void LargestLevelAgainstBareLoop(benchmark::State& state) {
             }
         });
         const double ratio = Percentile(ours, 0.5) / Percentile(bare, 0.5);
+        state.counters["game_ms"] = Percentile(ours, 0.5);
+        state.counters["bare_ms"] = Percentile(bare, 0.5);
+        state.counters["ratio"] = ratio;
+        state.SetLabel(Verdict(ratio <= 1.5, "within 1.5 times the bare loop"));
+    }
+}
+
+/// The board game opened from the playroom, with its event running, rolled again and again; the frames in which the
+/// board moves are held against the bare loop.
+void BoardGameAgainstBareLoop(benchmark::State& state) {
+    BenchWindow window;
+    if (!window.Gpu()) {
+        state.SkipWithError("This needs a window with OpenGL; try xvfb-run.");
+        for (auto _ : state) {
+        }
+    }
+    for (auto _ : state) {
+        if (!window.Gpu())
+            break;
+        const auto recorder = std::make_shared<FrameRecorder>(window.Gpu().get());
+        TimedGame game(recorder, [](GameRig& rig) {
+            rig.Options.Overrides = [](Container& project) {
+                project.BindInstance(std::make_shared<EventSwitch>(true));
+            };
+            const int64_t now = rig.Device().Server().Now().ToUnixTimestamp();
+            rig.Device().Server().Handout("SpecialEvents") =
+                Json::Array({Json::Object({{"Type", 55},
+                                           {"Identifier", 5500},
+                                           {"StartedAt", now - 3600},
+                                           {"ValidUntil", now + 7 * 24 * 3600},
+                                           {"AdditionalData", Json::Object()}})});
+        });
+        BenchWindow::DrawAsTheWindowDoes(game);
+        GameRig& rig = game.Rig();
+        rig.Get<UiOrchestrator>().Open(UiBlueprintType::BoardScene);
+        rig.Get<UiOrchestrator>().Open(UiBlueprintType::BoardGame);
+        if (!AwaitInRealTime(rig, [&] {
+                return rig.Get<BoardGameController>().IsOpen() &&
+                       !rig.Find("BoardGame/Content/Loading").IsActiveInHierarchy();
+            }))
+            Fail("the board did not load");
+        rig.Seconds(1);
+        auto& service = rig.Get<BoardGameEventService>();
+        std::vector<double> ours, bare;
+        for (int round = 0; std::ssize(ours) < MeasuredFrames && round < 20; ++round) {
+            rig.Get<BoardGameController>().RollDice(true);
+            for (int frame = 0;
+                 frame < 20 * TestRig::FramesPerSecond && service.CurrentBoardState() != BoardGameState::None &&
+                 std::ssize(ours) < MeasuredFrames;
+                 ++frame)
+                if (const auto frames = window.PresentBesideBare(game, game.Frame(), *recorder)) {
+                    ours.push_back(frames->first);
+                    bare.push_back(frames->second);
+                }
+            // The popups of a filled order or a card are let be; what is timed is the board at play.
+            rig.Seconds(2);
+        }
+        if (ours.empty())
+            Fail("the board never moved");
+        const double ratio = Percentile(ours, 0.5) / Percentile(bare, 0.5);
+        state.counters["frames"] = static_cast<double>(ours.size());
         state.counters["game_ms"] = Percentile(ours, 0.5);
         state.counters["bare_ms"] = Percentile(bare, 0.5);
         state.counters["ratio"] = ratio;
@@ -354,6 +422,7 @@ BENCHMARK(StartToMainScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(MainSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LargestLevelAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LargestLevelGameWork)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BoardGameAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(OpeningWindowsAndLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(IdleMainScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AllLevelsHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -179,8 +179,10 @@ std::optional<std::pair<double, double>> BenchWindow::PresentBesideBare(TimedGam
     return std::pair{frame, bare};
 }
 
-TimedGame::TimedGame(std::shared_ptr<IRenderer> renderer) {
+TimedGame::TimedGame(std::shared_ptr<IRenderer> renderer, const std::function<void(GameRig&)>& prepare) {
     _rig.Device().Renderer = std::move(renderer);
+    if (prepare)
+        prepare(_rig);
     _rig.Reboot();
     _rig.Launch();
     if (!AwaitInRealTime(_rig, [this] { return _rig.IsLoaded(); }))

@@ -94,7 +94,8 @@ bool AwaitInRealTime(TestRig& rig, const std::function<bool()>& condition);
 /// The whole game on a virtual clock, on its main screen, drawing through the renderer.
 class TimedGame {
 public:
-    explicit TimedGame(std::shared_ptr<IRenderer> renderer);
+    /// `prepare` may set the game's options and the server's handouts before the game starts.
+    explicit TimedGame(std::shared_ptr<IRenderer> renderer, const std::function<void(GameRig&)>& prepare = {});
 
     GameRig& Rig() { return _rig; }
     /// One frame, stepped and drawn but not presented, in milliseconds.

@@ -89,6 +89,8 @@ std::optional<int> AltBoardTranslator::DoReverseTranslate(const StringHash& name
 }
 
 std::optional<StringHash> OrderItemTranslator::DoTranslate(const int& key) const {
+    if (key <= 0)
+        return std::nullopt;
     return Format("board_item_ui_{}", key);
 }
 

@@ -2,9 +2,15 @@
 
 /// Places in the main scene's drawing order, for a canvas that leaves its own. MainSceneNew.xml lists the layers.
 namespace SortingOrder {
+/// The main screen's sections, under everything else.
+inline constexpr int Sections = 0;
+/// The side panel's badges, with the footer.
+inline constexpr int Badges = 100;
 inline constexpr int Footer = 100;
 inline constexpr int Header = 200;
 inline constexpr int UnderDimmer = 399;
+/// The dimmer's own place, over the header and under the popups.
+inline constexpr int PopupBackground = 400;
 /// Lit, but covered by a popup and by the dimmer of a sub-popup.
 inline constexpr int OverDimmer = 450;
 inline constexpr int Popups = 500;

@@ -50,39 +50,53 @@ void BoardGameMapController::UpdateState(bool animated) {
 
     const std::vector<BoardProgressData> boards = _service->GetAllLevelProgressData();
     const int count = static_cast<int>(boards.size());
-    _state.MapData.clear();
     for (int index = 0; index < count; ++index) {
         const BoardProgressData& board = boards[index];
         const int from = fromLevel ? _animationParameters->FromLevel : board.Level;
-        BoardGameMapItemViewData entry{
-            .BoardName = Format("{}. {}", board.ID, Localize(Format("BoardLevel{}", board.ID))),
-            .Locked = fromLevel ? index > level : index > level - 1,
-            .LastBoard = index == count - 1,
-            .PathLocked = index >= level - 1,
-            .BoardLevel = board.Level,
-            .CurrentBoard = !fromLevel && board.Level == level,
-        };
-        if (animated)
-            entry.AnimationIndex = index == from - 1 ? BoardMapAnimation::Path
-                                   : index == from   ? BoardMapAnimation::Unlock
-                                                     : BoardMapAnimation::None;
+        BoardGameMapItemViewData& entry = Entry(index, boards.size());
+        entry.BoardName = Format("{}. {}", board.ID, Localize(Format("BoardLevel{}", board.ID)));
+        entry.Locked = fromLevel ? index > level : index > level - 1;
+        entry.LastBoard = index == count - 1;
+        entry.PathLocked = index >= level - 1;
+        entry.BoardLevel = board.Level;
+        entry.CurrentBoard = !fromLevel && board.Level == level;
+        entry.AnimationIndex = !animated           ? BoardMapAnimation::None
+                               : index == from - 1 ? BoardMapAnimation::Path
+                               : index == from     ? BoardMapAnimation::Unlock
+                                                   : BoardMapAnimation::None;
         entry.ProgressDisabled = !entry.CurrentBoard;
         entry.Progress = progress;
         entry.Percent = percent;
-        _state.MapData.push_back(std::move(entry));
     }
-    _state.MapData.push_back(
-        {.BoardName = Localize("BoardMapComingSoon"),
-         .AnimationIndex = animated && count == level ? BoardMapAnimation::Last : BoardMapAnimation::None,
-         .ComingSoon = true});
+    BoardGameMapItemViewData& comingSoon = Entry(count, boards.size());
+    comingSoon.BoardName = Localize("BoardMapComingSoon");
+    comingSoon.AnimationIndex = animated && count == level ? BoardMapAnimation::Last : BoardMapAnimation::None;
+    comingSoon.ComingSoon = true;
     _state.FocusIndex = level;
     _state.Animating = PlayingUpgradeAnimation();
     SetState(_state);
+    for (const auto& entry : _state.MapData)
+        entry->Dirtied.Invoke();
 }
 
-void BoardGameMapController::OnBoardPressed(const BoardGameMapItemViewData& board) {
-    if (!board.Locked)
+BoardGameMapItemViewData& BoardGameMapController::Entry(size_t index, size_t boards) {
+    auto& entries = _state.MapData;
+    const bool comingSoon = index == boards;
+    if (comingSoon && entries.size() > boards + 1)
+        entries.resize(boards + 1);
+    // A board added to the tables since the last opening goes before the notice of more boards, and a board that
+    // left them gives its place to the notice.
+    if (index < entries.size() && entries[index]->ComingSoon != comingSoon)
+        entries[index] = std::make_shared<BoardGameMapItemViewData>();
+    while (entries.size() <= index)
+        entries.push_back(std::make_shared<BoardGameMapItemViewData>());
+    return *entries[index];
+}
+
+void BoardGameMapController::OnBoardPressed(const std::shared_ptr<BoardGameMapItemViewData>& entry) {
+    if (!entry || !entry->Locked)
         return;
+    const BoardGameMapItemViewData& board = *entry;
     const std::string name = board.BoardName.size() > 4 ? board.BoardName.substr(3) : board.BoardName;
     _alerts->ShowAlert(Localize("BoardGameCompletePrevious", name), AlertType::Error);
 }
@@ -96,22 +110,22 @@ void BoardGameMapController::OnBoardDone() {
 }
 
 void BoardGameMapItemView::Render() {
-    _comingSoonPanel->SetActive(State.ComingSoon);
-    _boardItemPanel->SetActive(!State.ComingSoon);
+    _comingSoonPanel->SetActive(State->ComingSoon);
+    _boardItemPanel->SetActive(!State->ComingSoon);
     static constexpr const char* Triggers[] = {"", "Path", "Level", "Last", "OverLast"};
-    if (State.AnimationIndex != BoardMapAnimation::None)
-        _animation = PlayAnimation(Triggers[static_cast<int>(State.AnimationIndex)]);
-    if (State.ComingSoon)
+    if (State->AnimationIndex != BoardMapAnimation::None)
+        _animation = PlayAnimation(Triggers[static_cast<int>(State->AnimationIndex)]);
+    if (State->ComingSoon)
         return;
-    _boardName->SetText(State.BoardName);
-    _lock->SetActive(State.Locked);
+    _boardName->SetText(State->BoardName);
+    _lock->SetActive(State->Locked);
     _pictureLoad.Cancel();
-    _pictureLoad = ShowPicture({State.BoardLevel, State.Locked});
-    _path->SetActive(!State.Locked && !State.LastBoard);
-    _pathFill->SetFillAmount(State.PathLocked ? 0.f : 1.f);
-    _progress->SetActive(!State.ProgressDisabled);
-    _progressFill->SetFillAmount(State.Progress);
-    _percent->SetText(State.Percent);
+    _pictureLoad = ShowPicture({State->BoardLevel, State->Locked});
+    _path->SetActive(!State->Locked && !State->LastBoard);
+    _pathFill->SetFillAmount(State->PathLocked ? 0.f : 1.f);
+    _progress->SetActive(!State->ProgressDisabled);
+    _progressFill->SetFillAmount(State->Progress);
+    _percent->SetText(State->Percent);
 }
 
 void BoardGameMapItemView::OnDisable() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "game/boardgame/BoardGameTypes.h"
 #include "game/boardgame/popups/BoardGamePopupArguments.h"
+#include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
 #include "ui/views/UIView.h"
 #include "ui/windows/WiredController.h"
@@ -24,7 +26,8 @@ class UiOrchestrator;
 
 NAMED_ENUM(BoardMapAnimation, None = 0, Path = 1, Unlock = 2, Last = 3, OverLast = 4);
 
-/// One board on the map, or the notice of more boards at its end.
+/// One board on the map, or the notice of more boards at its end. Made once, with the map's first opening, and
+/// updated in place on each later one.
 struct BoardGameMapItemViewData {
     std::string BoardName;
     bool Locked = false;
@@ -39,12 +42,14 @@ struct BoardGameMapItemViewData {
     std::string Percent;
     bool ProgressDisabled = true;
     bool Disabled = false;
+    Event<> Dirtied;
 
-    bool operator==(const BoardGameMapItemViewData&) const = default;
+    /// The same board.
+    bool operator==(const BoardGameMapItemViewData& other) const { return BoardLevel == other.BoardLevel; }
 };
 
 struct BoardGameMapWindowViewData {
-    std::vector<BoardGameMapItemViewData> MapData;
+    std::vector<std::shared_ptr<BoardGameMapItemViewData>> MapData;
     int FocusIndex = 0;
     /// While the map plays a board's unlock, it takes no taps and cannot be closed.
     bool Animating = false;
@@ -67,7 +72,9 @@ private:
     void OnClose() override { _animationParameters = nullptr; }
     void UpdateState(bool animated);
     void OnBoardDone();
-    void OnBoardPressed(const BoardGameMapItemViewData& board);
+    void OnBoardPressed(const std::shared_ptr<BoardGameMapItemViewData>& board);
+    /// The entry at an index, made when the map has none there yet; the notice of more boards stays last.
+    BoardGameMapItemViewData& Entry(size_t index, size_t boards);
 
     Inject<BoardGameEventService> _service;
     Inject<InteractionMutex> _mutex;
@@ -79,7 +86,7 @@ private:
 };
 
 /// A board's entry: its picture, name, lock, path to the next and progress; its animations end in "BOARD DONE".
-class BoardGameMapItemView final : public UIView<BoardGameMapItemViewData> {
+class BoardGameMapItemView final : public ObjectUIView<BoardGameMapItemViewData> {
     void Render() override;
     void OnDisable() override;
     Async<> PlayAnimation(std::string trigger);
@@ -100,7 +107,7 @@ class BoardGameMapItemView final : public UIView<BoardGameMapItemViewData> {
     Async<> _pictureLoad;
 };
 
-class BoardGameMapGroupView final : public UIGroupView<BoardGameMapItemViewData> {};
+class BoardGameMapGroupView final : public UIGroupView<std::shared_ptr<BoardGameMapItemViewData>> {};
 
 class BoardGameMapWindow final : public WiredWindow<BoardGameMapController, BoardGameMapWindowViewData> {
     void SetState(const ViewData& state) override;

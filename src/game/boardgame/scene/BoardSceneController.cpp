@@ -33,6 +33,7 @@ void BoardSceneController::OnWindowBound() {
     // A board that cannot be built must not leave the loading cover up.
     On("BOARD_LOAD_FAILED", [this] { _signal->Fire(BoardLoadStateChanged{false}); });
     _boardSection = _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
+    _state.BoardSection = _boardSection;
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, &BoardSceneController::OnSectionScrollDone);
 }
 

@@ -62,6 +62,8 @@ struct BoardSceneDisablerViewData {
 struct BoardSceneWindowViewData {
     std::shared_ptr<GameBoardViewData> GameBoardData = std::make_shared<GameBoardViewData>();
     std::shared_ptr<BoardSceneDisablerViewData> BoardSceneDisabler = std::make_shared<BoardSceneDisablerViewData>();
+    /// In the board's section the board lies with the section, under the side panel and the board's controls.
+    bool BoardSection = false;
 
     bool operator==(const BoardSceneWindowViewData&) const = default;
 };

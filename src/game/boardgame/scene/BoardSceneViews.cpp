@@ -19,11 +19,13 @@
 #include "engine/space/Space.h"
 #include "engine/space/SpaceView.h"
 #include "engine/system/Random.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/BoardTranslators.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/SortingOrder.h"
 #include "ui/windows/WiredWindow.h"
 
 #include <cmath>
@@ -604,6 +606,9 @@ void BoardSceneDisabler::Render() {
 }
 
 void BoardSceneWindow::SetState(const ViewData& state) {
+    if (!std::exchange(_orderKept, true))
+        _windowOrder = _canvas->SortingOrder();
+    _canvas->SetSortingOrder(state.BoardSection ? SortingOrder::Sections + 50 : _windowOrder);
     _disabler->SetState(state.BoardSceneDisabler);
     _gameBoardView->SetState(state.GameBoardData);
 }

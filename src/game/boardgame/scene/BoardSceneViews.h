@@ -10,6 +10,7 @@
 #include <map>
 
 class Animator;
+class Canvas;
 class CurrencyIconView;
 class PerspectiveCamera;
 class BoardGameEventService;
@@ -229,4 +230,7 @@ class BoardSceneWindow final : public WiredWindow<BoardSceneController, BoardSce
 
     Child<GameBoardView> _gameBoardView{"Board"};
     Child<BoardSceneDisabler> _disabler{"Content"};
+    Child<Canvas> _canvas{""};
+    int _windowOrder = 0;
+    bool _orderKept = false;
 };

@@ -10,17 +10,21 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/widgets/Button.h"
 #include "events/core/rewards/EventRewardRows.h"
 #include "game/boardgame/BoardTranslators.h"
 #include "game/engagement/ads/buttons/AdButtonViews.h"
 #include "shell/players/UserFrameView.h"
 #include "ui/automation/AutomationActions.h"
+#include "ui/events/UIViewExtensions.h"
 #include "ui/localization/Localization.h"
 #include "ui/views/ViewContracts.h"
 #include "ui/windows/SectionsState.h"
+#include "ui/windows/SortingOrder.h"
 
 #include <cmath>
 
@@ -139,20 +143,41 @@ void BoardGameOrdersDisplayView::Render() {
 void BoardProgressItemView::Render() {
     _amount->SetText(Format("{}/{}", State.Amount, State.RequiredAmount));
     if (State.CollectibleId != _currentCollectibleId) {
-        _currentCollectibleId = State.CollectibleId;
-        _loading = ShowPicture(State.CollectibleId);
+        GiveBackPicture();
+        if (const auto name = OrderItemTranslator::Instance().Translate(State.CollectibleId)) {
+            _currentCollectibleId = State.CollectibleId;
+            _holdsPicture = true;
+            _loading = ShowPicture(std::string(name->Value()));
+        }
     }
     _animation = Animate(State.AnimType);
 }
 
-Async<> BoardProgressItemView::ShowPicture(int collectibleId) {
-    const auto name = OrderItemTranslator::Instance().Translate(collectibleId);
-    SpritePtr sprite = collectibleId > 0 && name
-                           ? co_await CataloguedSpriteAtlasRefHolder::LoadSprite({BoardItemBundle, name->Value()})
-                           : nullptr;
-    _icon->Object().SetActive(sprite != nullptr);
-    if (sprite)
-        _icon->SetSprite(std::move(sprite));
+void BoardProgressItemView::UpdateOrderAmount() {
+    _amount->SetText(Format("{}/{}", State.Amount + 1, State.RequiredAmount));
+}
+
+/// The pictures go and the loading prop stands in, once for the picture held, however often the item renders.
+void BoardProgressItemView::GiveBackPicture() {
+    if (!std::exchange(_holdsPicture, false))
+        return;
+    _loading.Cancel();
+    for (Image* picture : {&*_icon, &*_addIcon}) {
+        picture->Object().SetActive(false);
+        picture->SetSprite(nullptr);
+    }
+    _loadingProp->SetActive(true);
+}
+
+Async<> BoardProgressItemView::ShowPicture(std::string name) {
+    SpritePtr sprite = co_await CataloguedSpriteAtlasRefHolder::LoadSprite({BoardItemBundle, name});
+    if (!sprite)
+        co_return;
+    for (Image* picture : {&*_icon, &*_addIcon}) {
+        picture->SetSprite(sprite);
+        picture->Object().SetActive(true);
+    }
+    _loadingProp->SetActive(false);
 }
 
 /// An added item reports when it is the one that counts; a moving one always, once the exit before it has played.
@@ -246,6 +271,7 @@ void BoardGameWindow::SetState(const ViewData& state) {
     _specialOfferButton->SetState(state.SpecialOfferButtonViewData);
     _altFooter->SetState(state.AltFooter);
     _victimView->SetState(state.VictimData);
+    _boardCanvas->SetSortingOrder(state.BoardGameGroup ? SortingOrder::Badges : SortingOrder::PopupBackground);
     if (!state.BoardGameGroup)
         return;
     _altRollPointer->SetState(state.RollPointerData);
@@ -375,6 +401,10 @@ void RollBetInfoBubble::Finish() {
 void RollBetInfoBubble::OnDisable() {
     _hide.Cancel();
     Finish();
+}
+
+void BoardGameVictimView::OnCreated() {
+    _button->Clicked.Add(this, [this] { UIViewExtensions::Send(*this, OnVictimClicked, State); });
 }
 
 void BoardGameVictimView::Render() {

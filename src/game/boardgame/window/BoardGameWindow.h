@@ -10,7 +10,9 @@
 #include "ui/widgets/PlaceholderViews.h"
 
 class AdButtonView;
+class Button;
 class Animator;
+class Canvas;
 class CanvasGroup;
 class EventPanelCustomRewardGroup;
 class EventSimpleRewardGroup;
@@ -70,17 +72,28 @@ class BoardGameLoadingView final : public ObjectUIView<BoardGameLoadingViewData>
 };
 
 /// An order: the collectible it asks for and how many are in. Its add, exit and move say when they have played.
+/// Until the collectible's picture is in, or when it has none, the loading prop stands in for it.
 class BoardProgressItemView final : public UIView<BoardProgressItemViewData> {
+public:
+    /// Shows the amount as it will be once the item being collected is in.
+    void UpdateOrderAmount();
+
+private:
     void Render() override;
     void OnDisable() override { _animation.Cancel(); }
     Async<> Animate(ProgressItemAnim anim);
-    Async<> ShowPicture(int collectibleId);
+    void GiveBackPicture();
+    Async<> ShowPicture(std::string name);
     void Report(bool done);
 
     Child<Image> _icon{"Icon"};
+    Child<Image> _addIcon{"AddIcon"};
     Child<Label> _amount{"Amount"};
+    Child<SceneObject> _loadingProp{"Loading"};
     Child<Animator> _animator{""};
+    /// The collectible whose picture was asked for last; it stays after a change to none.
     int _currentCollectibleId = 0;
+    bool _holdsPicture = false;
     Async<> _animation;
     Async<> _loading;
 };
@@ -176,9 +189,17 @@ private:
     Async<> _hide;
 };
 
-/// Whom a raid would rob from the board's section, and for how much at the current bet.
+/// Whom a raid would rob from the board's section, and for how much at the current bet. A tap on it sends
+/// "VICTIM_CLICKED" with its record.
 class BoardGameVictimView final : public ObjectUIView<BoardGameVictimViewData> {
+public:
+    static constexpr const char* OnVictimClicked = "VICTIM_CLICKED";
+
+private:
+    void OnCreated() override;
     void Render() override;
+
+    Child<Button> _button{""};
 
     Child<Label> _coinsText{"Coins"};
     Child<UserFrameView> _frame{"Frame"};
@@ -235,6 +256,9 @@ private:
     Child<SceneObject> _rollButton{"Footer/Roll"};
     Child<SceneObject> _altRollButton{"AltFooter/Roll"};
     Child<SceneObject> _collectButton{"Card/Collect"};
+    /// In the board's section the window sorts with the side panel's badges; opened from the playroom, it covers the
+    /// main screen up to the dimmer.
+    Child<Canvas> _boardCanvas{"Content"};
 
     // The event panels are made only once an event shows progress, which the shipped game never does.
     Child<SceneObject> _simpleEventSlot{"SimpleEventSlot"};

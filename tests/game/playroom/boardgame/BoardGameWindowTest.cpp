@@ -10,11 +10,13 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventSwitch.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/BoardGameSignals.h"
+#include "game/boardgame/map/BoardGameMapController.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "game/boardgame/scene/BoardSceneViews.h"
 #include "game/boardgame/window/BoardGameController.h"
@@ -23,6 +25,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "ui/automation/IAutomation.h"
+#include "ui/windows/SortingOrder.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WiredWindow.h"
 
@@ -241,6 +244,33 @@ TEST_F(BoardGameWindowTest, TheMapShowsEachBoardsPictureAndAFadedOneUntilItIsRea
     EXPECT_THAT(pictures, ElementsAre("board_map_1", "board_map_locked_2", "board_map_locked_3"));
 }
 
+TEST_F(BoardGameWindowTest, TheMapKeepsItsEntriesAndRedrawsThemOnEachOpening) {
+    OpenBoard();
+    auto& map = Get<BoardGameMapController>();
+    Get<UiOrchestrator>().Open(UiBlueprintType::BoardGameMap);
+    Seconds(1);
+    const auto first = map.State().MapData;
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_TRUE(first.back()->ComingSoon);
+    EXPECT_TRUE(first[1]->Locked);
+    Find("BoardGameMap").GetComponent<AWiredWindow>()->EventDispatcher().Dispatch({{}, "Click", "CLOSE"});
+    ASSERT_TRUE(RunUntil([this] { return !IsOpen(UiBlueprintType::BoardGameMap); }));
+
+    // The second board reached: the same entries, the second now open and current, and the views show it.
+    Cache().Level = 2;
+    Get<UiOrchestrator>().Open(UiBlueprintType::BoardGameMap);
+    Seconds(1);
+    EXPECT_EQ(map.State().MapData, first);
+    EXPECT_FALSE(first[1]->Locked);
+    EXPECT_TRUE(first[1]->CurrentBoard);
+    EXPECT_TRUE(first[3]->ComingSoon) << "the notice stays last";
+    std::vector<bool> locks;
+    for (const BoardGameMapItemView* entry : Find("BoardGameMap").GetComponentsInChildren<BoardGameMapItemView>())
+        if (entry->State && !entry->State->ComingSoon)
+            locks.push_back(entry->Object().FindDeep("Lock")->IsActiveInHierarchy());
+    EXPECT_THAT(locks, ElementsAre(false, false, true));
+}
+
 /// The board opened over the slot machine, which is the main mechanic.
 class BoardGameOverSpinnerTest : public BoardGameWindowTest {
 protected:
@@ -271,6 +301,12 @@ TEST_F(BoardGameWindowTest, ClosedTheBoardOpensAgain) {
     Get<UiOrchestrator>().Open(UiBlueprintType::BoardGame);
     Seconds(1);
     EXPECT_TRUE(IsOpen(UiBlueprintType::BoardGame));
+    // Opened from the playroom the board covers the main screen, its header too, up to the dimmer.
+    const int scene = Find("BoardScene").RequireComponent<Canvas>().SortingOrder();
+    const int controls = Find("BoardGame/Content").RequireComponent<Canvas>().SortingOrder();
+    EXPECT_GT(scene, SortingOrder::Header);
+    EXPECT_LT(scene, controls);
+    EXPECT_EQ(controls, SortingOrder::PopupBackground);
 }
 
 TEST_F(BoardGameWindowTest, WhatCannotBeShownEndsTheRollOrTheLoadingAndIsReported) {
@@ -426,6 +462,37 @@ TEST_F(BoardProgressViewTest, TheBarRunsFromATenthToNineTenthsAndABoardWithoutOr
         EXPECT_FLOAT_EQ(Find<Image>("Bar/Fill").FillAmount(), row.Fill) << row.Text;
         EXPECT_EQ(Find<Label>("Bar/Value").Text(), row.Text);
     }
+}
+
+TEST_F(BoardProgressViewTest, AnOrderShowsItsPictureOnceInAndTheLoadingPropWhileItHasNone) {
+    Build(R"(<Object id="Order" view="BoardProgressItemView">
+               <Add type="Animator"><State name="Idle" trigger="Idle"/></Add>
+               <Object id="Loading"/><Image id="Icon" active="false"/><Image id="AddIcon" active="false"/>
+               <Label id="Amount"/>
+             </Object>)");
+    auto& order = Find<BoardProgressItemView>("Order");
+    const auto shown = [this](std::string_view path) { return Find(path).IsActiveInHierarchy(); };
+    order.SetState({.Id = 1, .CollectibleId = 3, .Amount = 2, .RequiredAmount = 5});
+    ASSERT_TRUE(RunUntil([&] { return shown("Order/Icon"); }));
+    EXPECT_TRUE(shown("Order/AddIcon"));
+    EXPECT_FALSE(shown("Order/Loading"));
+    EXPECT_EQ(Find<Image>("Order/AddIcon").GetSprite(), Find<Image>("Order/Icon").GetSprite());
+    EXPECT_EQ(Find<Label>("Order/Amount").Text(), "2/5");
+    order.UpdateOrderAmount();
+    EXPECT_EQ(Find<Label>("Order/Amount").Text(), "3/5") << "the one being collected counts";
+
+    // An order without a collectible gives its picture back; one whose picture cannot be had keeps the prop.
+    int amount = 0;
+    for (const int collectible : {0, 0, 404}) {
+        order.SetState({.Id = 1, .CollectibleId = collectible, .Amount = amount++, .RequiredAmount = 5});
+        Seconds(0.5f);
+        EXPECT_FALSE(shown("Order/Icon")) << collectible;
+        EXPECT_FALSE(shown("Order/AddIcon")) << collectible;
+        EXPECT_TRUE(shown("Order/Loading")) << collectible;
+        EXPECT_EQ(Find<Image>("Order/Icon").GetSprite(), nullptr) << collectible;
+    }
+    order.SetState({.Id = 1, .CollectibleId = 3, .Amount = 1, .RequiredAmount = 5});
+    EXPECT_TRUE(RunUntil([&] { return shown("Order/Icon") && !shown("Order/Loading"); })) << "back to the first";
 }
 
 } // namespace

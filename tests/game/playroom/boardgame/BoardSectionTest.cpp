@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "events/core/EventSwitch.h"
 #include "game/boardgame/window/BoardGameController.h"
 #include "game/boardgame/window/BoardGameWindowViewData.h"
@@ -12,8 +13,13 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
+#include "ui/events/EventDispatcherExtensions.h"
 #include "ui/windows/SectionsState.h"
+#include "ui/windows/SortingOrder.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WiredWindow.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -43,6 +49,14 @@ protected:
         return RunUntil([&] { return state.PositionIndex == section && std::abs(state.Position - section) < 0.0001f; });
     }
 
+    void ClosePopups() {
+        for (int attempt = 0; attempt < 10 && !Get<PopupOrchestrator>().IsClear(); ++attempt) {
+            PressKey(Key::Escape);
+            Seconds(1);
+        }
+        ASSERT_TRUE(Get<PopupOrchestrator>().IsClear());
+    }
+
     bool BoardShows() { return Find("BoardScene/Content").IsActiveInHierarchy(); }
 };
 
@@ -53,11 +67,7 @@ TEST_F(BoardSectionTest, TheBoardShowsInItsOwnSectionAndOverNoOther) {
     }
 
     // At the building, once the welcome popups are closed, its play button takes a tap.
-    for (int attempt = 0; attempt < 10 && !Get<PopupOrchestrator>().IsClear(); ++attempt) {
-        PressKey(Key::Escape);
-        Seconds(1);
-    }
-    ASSERT_TRUE(Get<PopupOrchestrator>().IsClear());
+    ClosePopups();
     const Sight sight(*this);
     const std::vector<SceneObject*> buttons = sight.VisibleMatches({"PlayLevel"});
     ASSERT_FALSE(buttons.empty());
@@ -81,6 +91,24 @@ TEST_F(BoardSectionTest, TheRaidVictimShowsInTheFrameOfAPlayer) {
     ASSERT_TRUE(victim.UserFrameData->User);
     EXPECT_EQ(victim.UserFrameData->User->UserId(), victim.UserId);
     EXPECT_FALSE(victim.Name.empty());
+
+    // A tap on the victim tells the window whom it was.
+    std::vector<std::string> tapped;
+    EventDispatcherExtensions::Subscribe<std::shared_ptr<BoardGameVictimViewData>>(
+        Get<BoardGameController>().GetWindow()->EventDispatcher(), this, {"VICTIM_CLICKED", UIEventType::Click},
+        [&](const std::shared_ptr<BoardGameVictimViewData>& data) { tapped.push_back(data->UserId); });
+    ClosePopups();
+    // The board lies with the section, its controls with the side panel's badges, under the header.
+    const int scene = Find("BoardScene").RequireComponent<Canvas>().SortingOrder();
+    const int controls = Find("BoardGame/Content").RequireComponent<Canvas>().SortingOrder();
+    EXPECT_LT(scene, controls);
+    EXPECT_EQ(controls, SortingOrder::Badges);
+    EXPECT_LT(controls, SortingOrder::Header);
+    SceneObject& view = Find("BoardGame/Content/Victim");
+    EXPECT_EQ(Sight(*this).WhyUntappable(view), "");
+    Tap("BoardGame/Content/Victim");
+    Frames(2);
+    EXPECT_THAT(tapped, testing::ElementsAre(victim.UserId));
 }
 
 } // namespace
