@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <malloc.h>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -75,8 +78,40 @@ std::unique_ptr<GpuRenderer> GpuRenderer::Create(SDL_Window* window, bool waitFo
     std::shared_ptr<SDL_Renderer> renderer(created, SDL_DestroyRenderer);
     if (SDL_SetRenderDrawBlendMode(created, PremultipliedBlending()) != 0)
         return nullptr;
-    return std::make_unique<GpuRenderer>(std::move(renderer),
-                                         workers ? std::move(workers) : std::make_shared<PictureWorkers>());
+    auto made = std::make_unique<GpuRenderer>(std::move(renderer),
+                                              workers ? std::move(workers) : std::make_shared<PictureWorkers>());
+    if (const char* folder = SDL_getenv("PAIRTILE_RECORD_FRAMES"); folder && *folder)
+        made->_recordTo = folder;
+    return made;
+}
+
+void GpuRenderer::Record() {
+    // Only while the folder is there: a recording starts as it is made, and ends as it is moved away.
+    std::error_code error;
+    if (!std::filesystem::is_directory(_recordTo, error)) {
+        _recordingSince.reset();
+        return;
+    }
+    // The window's buffer, as it is about to be shown: all of it, whatever part of it this frame drew.
+    const PixelRect screen = Screen();
+    std::vector<Pixel> pixels(static_cast<size_t>(screen.Width) * screen.Height);
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), screen.Width * 4) != 0)
+        return Log::Warning("Cannot record a frame: {}", SDL_GetError());
+    const auto now = std::chrono::steady_clock::now();
+    if (!_recordingSince)
+        _recordingSince = now;
+    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - *_recordingSince).count();
+    const std::string path = fmt::format("{}/{:07}-{}x{}.rgba", _recordTo, since, screen.Width, screen.Height);
+    // Written aside, so that the recording keeps up with the frames.
+    std::erase_if(_recordings, [](const std::future<void>& written) {
+        return written.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    _recordings.push_back(std::async(std::launch::async, [path, pixels = std::move(pixels)] {
+        if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+            std::fwrite(pixels.data(), sizeof(Pixel), pixels.size(), file);
+            std::fclose(file);
+        }
+    }));
 }
 
 bool GpuRenderer::PresentsParts() {
@@ -255,6 +290,8 @@ void GpuRenderer::Present() {
     if (PresentsParts()) {
         // Only what was drawn goes to the window, and the buffer that it was drawn in keeps the frame.
         SDL_RenderFlush(_renderer.get());
+        if (!_recordTo.empty())
+            Record();
         const int height = Screen().Height;
         void* display = _partial.Display();
         const unsigned long drawable = _partial.Drawable();
@@ -262,6 +299,7 @@ void GpuRenderer::Present() {
             _partial.Copy(display, drawable, area.X, height - area.Y - area.Height, area.Width, area.Height);
         _windowShowsScreen = true;
         _shown.clear();
+        TrimAfterUploads();
         ++_frame;
         if (std::chrono::steady_clock::now() - _sweptAt >= SweepEvery)
             SweepUndrawn();
@@ -271,10 +309,23 @@ void GpuRenderer::Present() {
         SDL_RenderCopy(_renderer.get(), _screen.get(), nullptr, nullptr);
         _pictureShowsScreen = true;
     }
+    if (!_recordTo.empty())
+        Record();
     SDL_RenderPresent(_renderer.get());
+    TrimAfterUploads();
     ++_frame;
     if (std::chrono::steady_clock::now() - _sweptAt >= SweepEvery)
         SweepUndrawn();
+}
+
+void GpuRenderer::TrimAfterUploads() {
+    // The decoded pixels of an upload are freed once it is made, but the heap keeps their pages unless asked: once a
+    // run of uploads has ended, as the first screen or a window is up, they go back.
+    constexpr size_t Enough = 1 << 20;
+    if (!std::exchange(_uploadedThisFrame, false) && _uploadedUntrimmed >= Enough) {
+        malloc_trim(0);
+        _uploadedUntrimmed = 0;
+    }
 }
 
 void GpuRenderer::SweepUndrawn() {
@@ -293,8 +344,10 @@ void GpuRenderer::SweepUndrawn() {
             resident->Owner->ForgetHalf();
     _sweptAt = std::chrono::steady_clock::now();
     _sweptFrame = _frame;
-    if (!undrawn.empty())
+    if (!undrawn.empty()) {
         malloc_trim(0);
+        _uploadedUntrimmed = 0;
+    }
 }
 
 void GpuRenderer::ReleaseUndrawn() {
@@ -306,6 +359,7 @@ void GpuRenderer::ReleaseUndrawn() {
         resident.Owner->Release(resident.Variant);
     // Those pictures, and the gone scene around them, leave the heap full of holes; their pages go back.
     malloc_trim(0);
+    _uploadedUntrimmed = 0;
 }
 
 void GpuRenderer::CountMemory(std::vector<MemoryByKind::Figure>& figures) const {
@@ -336,6 +390,8 @@ SDL_Texture* GpuRenderer::Resolve(Texture& texture, TextureVariant variant) {
         const auto access = texture.IsBlank() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
         upload = std::make_unique<GpuUpload>(_renderer, _resident, Resident{&texture, variant, _frame},
                                              texture.Prepare(variant), access);
+        _uploadedUntrimmed += dynamic_cast<GpuUpload&>(*upload).Bytes;
+        _uploadedThisFrame = true;
     }
     auto& uploaded = dynamic_cast<GpuUpload&>(*upload);
     uploaded.LastDrawn = _frame;

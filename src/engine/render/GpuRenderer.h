@@ -6,7 +6,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -110,4 +113,18 @@ private:
     bool _windowShowsScreen = false;
     /// What of the screen this frame has drawn, and so what is to be shown.
     std::vector<PixelRect> _shown;
+
+    /// Gives the heap's free pages back once the uploads of a run of frames are done.
+    void TrimAfterUploads();
+    size_t _uploadedUntrimmed = 0;
+    bool _uploadedThisFrame = false;
+
+    /// Where each frame presented is kept, as the window shows it, while the folder that the environment's
+    /// `PAIRTILE_RECORD_FRAMES` names is there (`bench/window/record`): raw RGBA, named by the milliseconds since the
+    /// first frame of the recording and by its size.
+    void Record();
+    std::string _recordTo;
+    std::optional<std::chrono::steady_clock::time_point> _recordingSince;
+    /// The frames being written; the renderer waits for them as it closes.
+    std::vector<std::future<void>> _recordings;
 };

@@ -100,6 +100,10 @@ void Painter::Use(const Sprite* sprite, Vec2 shownSize, bool grey) {
                                      std::abs(shown.Y) / static_cast<float>(sprite->Region.Height));
         _shownTargets.emplace_back(sprite->Source.get(), share);
         Use(*sprite->Source, sprite->Region);
+        // Only its top left part may be filled.
+        const float filled = sprite->Source->FilledShare();
+        _uvOrigin = _uvOrigin * filled;
+        _uvExtent = _uvExtent * filled;
     } else
         Use(*sprite->Source, sprite->Region, {LevelFor(*sprite, shownSize * _scale * _detail), grey || _grey});
 }

@@ -65,6 +65,10 @@ public:
     /// current one, and all of the texture when that is too long ago to tell.
     PixelRect ChangedSince(uint64_t revision) const;
     PixelRect Bounds() const { return {0, 0, _width, _height}; }
+    /// A camera that films a blank texture with fewer pixels than it has fills only its top left part, this share of
+    /// each side, and what shows the texture shows that part. 1 for any other texture.
+    float FilledShare() const { return _filledShare; }
+    void SetFilledShare(float share) { _filledShare = std::clamp(share, 0.001f, 1.f); }
 
     // For renderers.
     struct Patch {
@@ -119,6 +123,7 @@ private:
     /// Shared with the workers that are preparing it.
     std::shared_ptr<const Loader> _load;
     bool _blank;
+    float _filledShare = 1;
     const char* _kind = nullptr;
     uint64_t _revision = NextRevision();
     /// The parts that the last few revisions changed, oldest first; the first is the texture's making, which changed

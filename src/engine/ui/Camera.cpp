@@ -30,8 +30,8 @@ const std::shared_ptr<Texture>& Camera::Output() {
     return _output;
 }
 
-Affine Camera::Projection() {
-    const Vec2 pixels{static_cast<float>(Output()->Width()), static_cast<float>(Output()->Height())};
+Affine Camera::Projection(float filled) {
+    const Vec2 pixels = Vec2{static_cast<float>(Output()->Width()), static_cast<float>(Output()->Height())} * filled;
     const float scale = pixels.Y / ViewSize().Y * _zoom;
     return Affine{{scale, 0}, {0, -scale}, pixels / 2} * Affine{.Origin = -(Object().LocalRect().Center() + _offset)};
 }

@@ -23,8 +23,8 @@ public:
     Vec2 Offset() const { return _offset; }
     void SetOffset(Vec2 offset) { _offset = offset; }
 
-    /// From the object's own space to the pixels of the output.
-    Affine Projection();
+    /// From the object's own space to the pixels of the output, or of its top left part, `filled` of each side.
+    Affine Projection(float filled = 1);
 
     Camera* AsCamera() override { return this; }
 

@@ -45,6 +45,9 @@ PixelRect Stage::Letterbox(PixelRect screen) {
 
 void Stage::Draw() {
     _fonts.Atlas().Trim();
+    for (const auto& [output, share] : _refilled)
+        output->SetFilledShare(share);
+    _refilled.clear();
     CollectScenes();
     // Once a scene is gone, the pictures that only it drew are freed: this frame draws all that it shows.
     const auto& scenes = _world.Scenes();
@@ -79,19 +82,38 @@ void Stage::Nest(const Texture& output) {
         _painters.emplace_back();
     }
     _lists[_nesting].Clear();
-    // Shown smaller than its size, the output needs less detailed pictures than it could hold.
-    _painters[_nesting].SetDetail(std::min(_painters[_nesting - 1].ShownShare(output), 1.f));
+    // Shown smaller than its size, the output needs less detailed pictures than it could hold, unless it is filmed
+    // with fewer pixels to begin with.
+    const float shown = _painters[_nesting - 1].ShownShare(output) / output.FilledShare();
+    _painters[_nesting].SetDetail(std::min(shown, 1.f));
+}
+
+float Stage::FilmedShare(float shown) {
+    // A step that the share passes now and then, as the screen's size changes or a window zooms in, costs one
+    // picture drawn whole.
+    constexpr float Steps = 8;
+    return std::min(std::ceil(std::min(shown, 1.f) * Steps - 0.01f) / Steps, 1.f);
 }
 
 void Stage::Film(Camera& camera, bool readyOnly) {
     Texture& output = *camera.Output();
+    // In a window a camera shown smaller than its output films only as many pixels as it is shown with, rounded up,
+    // into the top left part of its output. From the next frame on, so that the shapes that show it, painted
+    // before it is filmed, show the part that it fills.
+    if (_skipUnchanged && !readyOnly && _nesting == 0) {
+        const float wanted = FilmedShare(_painters[_nesting].ShownShare(output));
+        if (wanted != output.FilledShare())
+            _refilled.emplace_back(camera.Output(), wanted);
+    }
     Nest(output);
     for (const SceneObject* child : camera.Object().Children())
         _lists[_nesting].Add(*child);
-    const Affine projection = camera.Projection();
+    const float filled = output.FilledShare();
+    const Affine projection = camera.Projection(filled);
+    const auto side = [&](int pixels) { return static_cast<int>(std::ceil(static_cast<float>(pixels) * filled)); };
     const View view{projection * camera.Object().LocalToWorld().Inverse(),
                     projection.AxisX.X,
-                    {0, 0, output.Width(), output.Height()}};
+                    {0, 0, side(output.Width()), side(output.Height())}};
     Faults::Guard([&] { DrawCollected(view, &output, camera.Background(), readyOnly); });
     --_nesting;
 }

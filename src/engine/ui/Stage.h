@@ -32,7 +32,8 @@ public:
     void Film(PerspectiveCamera& camera) { Film(camera, false); }
 
     /// From now on a target whose frame would look as the one last drawn there is not drawn again: it keeps its
-    /// pixels. For a window, where a screen on which nothing moves then costs next to nothing.
+    /// pixels. For a window, where a screen on which nothing moves then costs next to nothing; there a camera shown
+    /// smaller than its output also films no more pixels than it is shown with.
     void SkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
     /// The next frame is drawn in full, as when the window lost its pixels.
     void Invalidate() { _lastDrawn.clear(); }
@@ -102,6 +103,8 @@ private:
     void Film(PerspectiveCamera& camera, bool readyOnly);
     /// Makes ready the list and painter of the next level of cameras within cameras, for a camera's output.
     void Nest(const Texture& output);
+    /// The share of each side of its output with which a camera shown at `shown` of its size is filmed in a window.
+    static float FilmedShare(float shown);
     void DrawCollected(const View& view, Texture* target, Color background, bool readyOnly = false);
     /// Which graphics drew the shapes that `Changes` found changed on the screen.
     void FindRepainted(const Painter& painter, bool whole);
@@ -119,6 +122,8 @@ private:
     /// The scenes of the last frame drawn.
     std::vector<const Scene*> _drawnScenes;
     bool _skipUnchanged = false;
+    /// The cameras' outputs that are to be filmed with another share of their pixels from the next frame on.
+    std::vector<std::pair<std::shared_ptr<Texture>, float>> _refilled;
     bool _drewScreen = false;
     std::unordered_map<const Texture*, Drawn> _lastDrawn;
     /// What `Changes` gathers, kept so that a frame allocates nothing.

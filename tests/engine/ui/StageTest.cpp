@@ -248,6 +248,54 @@ TEST_F(StageTest, ACameraShownSmallerDrawsItsPicturesLessDetailed) {
     EXPECT_EQ(recorder.Levels, (std::vector{1, 0, 0}));
 }
 
+TEST_F(StageTest, InAWindowACameraShownSmallerFilmsOnlyThePixelsItIsShownWithAndLooksTheSame) {
+    struct Recorder final : SoftwareRenderer {
+        Recorder() : SoftwareRenderer(540, 960) {}
+        void Draw(const Material& material, std::span<const Quad> quads) override {
+            if (material.Source == Watched)
+                Levels.push_back(material.Variant.Level);
+            SoftwareRenderer::Draw(material, quads);
+        }
+        const Texture* Watched = nullptr;
+        std::vector<int> Levels;
+    } window, whole;
+    Stage inWindow{TheWorld, window, Typefaces}, drawnWhole{TheWorld, whole, Typefaces};
+    inWindow.SkipUnchangedFrames(true);
+    // The output has 200 pixels a side and appears with 100 on a screen of half the canvas; the model covers a
+    // fifth of it with 64 texels.
+    SceneObject& lens = Show(R"(<Camera size="200" background="#0000ff" with="Image">
+        <Image id="Model" size="40"/>
+    </Camera>)");
+    const auto model = Texture::Lazy(64, 64, [] { return Bitmap(64, 64, Red); });
+    window.Watched = whole.Watched = model.get();
+    lens.Find("Model")->RequireComponent<Image>().SetTexture(model);
+    Frames(1);
+    Texture& output = *lens.RequireComponent<Camera>().Output();
+    const auto look = [&](Stage& stage, SoftwareRenderer& renderer) {
+        stage.Draw();
+        stage.Draw();
+        return renderer.ReadPixels();
+    };
+    const Bitmap shown = look(inWindow, window);
+    EXPECT_FLOAT_EQ(output.FilledShare(), 0.5f);
+    // Filmed with all of its pixels, it looks the same: the model in the middle, the background around it.
+    output.SetFilledShare(1);
+    const Bitmap filmedWhole = look(drawnWhole, whole);
+    // Its pictures are as detailed either way.
+    EXPECT_EQ(window.Levels.back(), whole.Levels.back());
+    for (const Vec2 at : {Vec2{0, 0}, Vec2{15, -15}, Vec2{60, 60}, Vec2{-90, 90}, Vec2{90, -90}, Vec2{300, 0}})
+        EXPECT_EQ(PixelAt(shown, at), PixelAt(filmedWhole, at)) << at.X << " " << at.Y;
+    EXPECT_EQ(PixelAt(shown, {}), Red);
+    // Shown at its size again, it is filmed with all of its pixels from the next frame on.
+    lens.SetUniformScale(2);
+    look(inWindow, window);
+    output.SetFilledShare(0.5f);
+    const Bitmap large = look(inWindow, window);
+    EXPECT_FLOAT_EQ(output.FilledShare(), 1.f);
+    EXPECT_EQ(PixelAt(large, {}), Red);
+    EXPECT_EQ(PixelAt(large, Vec2{150, 150}), PixelAt(filmedWhole, Vec2{60, 60}));
+}
+
 TEST_F(StageTest, ACameraIsFilmedOnlyWhileItsPictureIsOnScreen) {
     struct Counter final : SoftwareRenderer {
         Counter() : SoftwareRenderer(540, 960) {}
