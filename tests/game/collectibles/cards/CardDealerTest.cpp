@@ -356,4 +356,31 @@ TEST_F(CardDealerEventTest, AProgressEventMovesOnByOnePointWhateverTheBet) {
     EXPECT_EQ(Get<EventService>().GetEventState(TlEventType::SmallCoin)->Progress, before + 1);
 }
 
+TEST_F(CardDealerEventTest, AnOrdinaryDealOfSmallCoinsMovesTheSmallCoinEventOn) {
+    Get<Library>().Get<GameStats>()->TotalSpins = 140; // the event's unlock
+    ASSERT_TRUE(Get<EventService>().IsEventActive(TlEventType::SmallCoin));
+    Wallet().SpinBetIndex = 2;
+    Wallet().Energy = 20;
+    Row().SCs = {100'000, 250'000, 600'000};
+    Deal(Spin({SmallCoins, None, None}));
+    OpenDealt();
+    ASSERT_TRUE(RunUntil([&] { return Get<UiOrchestrator>().IsScreenClear(); }, 3));
+    const int before = Get<EventService>().GetEventState(TlEventType::SmallCoin)->Progress;
+    TapCard(0);
+    ASSERT_EQ(Status(), CardDealerStatus::ShowingPrize);
+    ASSERT_TRUE(
+        RunUntil([&] { return Status() == CardDealerStatus::Idle && !Get<InteractionMutex>().IsLocked(); }, 10));
+    EXPECT_EQ(Get<EventService>().GetEventState(TlEventType::SmallCoin)->Progress, before + 1);
+
+    // Below its unlock the event is not running for the player, and a deal leaves it alone.
+    Get<Library>().Get<GameStats>()->TotalSpins = 10;
+    EXPECT_FALSE(Get<EventService>().IsEventActive(TlEventType::SmallCoin));
+    Deal(Spin({SmallCoins, None, None}));
+    TapCard(1);
+    ASSERT_EQ(Status(), CardDealerStatus::ShowingPrize);
+    ASSERT_TRUE(
+        RunUntil([&] { return Status() == CardDealerStatus::Idle && !Get<InteractionMutex>().IsLocked(); }, 10));
+    EXPECT_EQ(Get<EventService>().GetEventState(TlEventType::SmallCoin)->Progress, before + 1);
+}
+
 } // namespace
