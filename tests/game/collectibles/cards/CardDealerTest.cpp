@@ -96,6 +96,27 @@ TEST_F(CardDealerTest, ADealThatCannotBePaidDealsNothingAndFreesTheLock) {
     EXPECT_FALSE(Get<InteractionMutex>().IsLocked()) << "an unpaid deal kept the lock";
 }
 
+TEST_F(CardDealerTest, AFailedDealChargesNothingTurnsNoCardAndFreesTheLock) {
+    Wallet().SpinBetIndex = 0;
+    Wallet().Energy = 20;
+    OpenDealt();
+    WatchWallet();
+    const int spins = Get<Library>().Get<GameStats>()->TotalSpins;
+    Deal(Spin({SmallCoins, None, None}));
+    Get<SlotSpinResultDealer>().SetTestFailure();
+    TapCard(2);
+    EXPECT_EQ(Status(), CardDealerStatus::Idle);
+    EXPECT_TRUE(Changes.empty()) << "energy was taken for a deal that never came";
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+    EXPECT_EQ(Get<Library>().Get<GameStats>()->TotalSpins, spins);
+    for (const CardItemViewData& card : Dealer().State().CardDealer.Cards)
+        EXPECT_EQ(card.Status, CardStatus::PlacedDown);
+
+    TapCard(2);
+    EXPECT_EQ(Status(), CardDealerStatus::ShowingPrize) << "the deal after a failed one did not come";
+    EXPECT_EQ(Wallet().Energy, 19);
+}
+
 TEST_F(CardDealerTest, AnAutomaticDealThatCannotBePaidFreesTheLockAndStopsDealing) {
     Wallet().SpinBetIndex = 0;
     OpenDealt();
