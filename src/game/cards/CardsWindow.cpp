@@ -1,8 +1,10 @@
 #include "game/cards/CardsWindow.h"
 
 #include "data/configs/ConfigManifestService.h"
+#include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
+#include "engine/base/Markup.h"
 #include "engine/scene/Templates.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 REGISTER_COMPONENT(CardItemView);
 REGISTER_COMPONENT(CardDealView);
@@ -46,22 +49,30 @@ void CardItemView::DoSetUp(IUIWindow& window) {
 }
 
 void CardItemView::OnSettingState(const ViewData& oldState, const ViewData& newState) {
-    if (oldState.Status == CardStatus::PlacedDown && newState.Status == CardStatus::PlacedUp)
-        _flipping = Flip();
-    else if (newState.Status == CardStatus::PlacedDown)
+    _animator->SetBool("Selected", newState.Selected);
+    if (oldState.Status == CardStatus::PlacedDown && newState.Status == CardStatus::PlacedUp) {
+        _animator->SetTrigger("Flip");
+        _flipping = Flip(newState.Selected);
+    } else if (newState.Status == CardStatus::PlacedDown) {
+        if (oldState.Status == CardStatus::PlacedUp)
+            _animator->SetTrigger("Idle");
         _turned = false;
+    }
 }
 
-Async<> CardItemView::Flip() {
+Async<> CardItemView::Flip(bool selected) {
+    // The tapped card reports as the tapped one even when the table is taken away before its turn is over, or its
+    // prize would never be paid.
     _turned = false;
     co_await Delay(FlipDownSeconds / Speed(State.Speedup));
     _turned = true;
     SetDirty();
     co_await Delay(FlipUpSeconds / Speed(State.Speedup));
-    UIViewExtensions::Send(*this, EventAnimDone, State.Selected);
+    UIViewExtensions::Send(*this, EventAnimDone, selected);
 }
 
 void CardItemView::Render() {
+    _animator->SetSpeed(Speed(State.Speedup));
     if (SceneObject* outline = _outline.Get())
         outline->SetActive(State.Selected);
     const bool up = State.Status == CardStatus::PlacedUp && _turned;
@@ -107,10 +118,13 @@ void CardDealView::OnSettingState(const ViewData& oldState, const ViewData& newS
     if (oldState.Status == newState.Status && _shown)
         return;
     _shown = true;
-    if (newState.Status == CardDealerStatus::Dealing)
+    if (newState.Status == CardDealerStatus::Dealing) {
+        _animator->SetTrigger("Draw");
         _reporting = ReportAfter(DealSeconds / Speed(newState.Speedup), CardDealerStatus::Idle);
-    else if (newState.Status == CardDealerStatus::Removing)
+    } else if (newState.Status == CardDealerStatus::Removing) {
+        _animator->SetTrigger("Remove");
         _reporting = ReportAfter(RemoveSeconds / Speed(newState.Speedup), CardDealerStatus::DoneRemoving);
+    }
 }
 
 Async<> CardDealView::ReportAfter(float seconds, CardDealerStatus status) {
@@ -119,26 +133,33 @@ Async<> CardDealView::ReportAfter(float seconds, CardDealerStatus status) {
 }
 
 Async<> CardDealView::ShakeLater() {
+    // A nudge, while the player has a deal to make.
     co_await Delay(IdleSecondsToShake);
-    // A nudge to the right and back, while the player has a deal to make.
-    const Vec3 rest = Object().LocalPosition();
-    for (const float offset : {12.0f, -12.0f, 8.0f, 0.0f}) {
-        Object().SetLocalPosition(rest + Vec3{offset, 0, 0});
-        co_await Delay(ShakeSeconds / 4);
-    }
+    _animator->SetTrigger("Shake");
+}
+
+void CardDealView::StopShake() {
+    _animator->ResetTrigger("Shake");
+    // Only a shake that plays has anything to stop; a trigger left waiting would cut the next one short.
+    if (_animator->CurrentState().IsName("Shake"))
+        _animator->SetTrigger("StopShake");
 }
 
 void CardDealView::Render() {
+    _animator->SetSpeed(Speed(State.Speedup));
     for (size_t card = 0; card < _cards.size(); ++card)
         _cards[card]->SetState(State.Cards[card]);
     // A new state cancels a shake that has not begun; a status report that is under way still comes.
     _shake = {};
+    if (State.Status != CardDealerStatus::Dealing && State.Status != CardDealerStatus::Removing)
+        StopShake();
     if (State.Status == CardDealerStatus::Idle && !State.NoShake && IdleSecondsToShake > 0)
         _shake = ShakeLater();
 }
 
 void CardDealView::OnDisable() {
     _shake = {};
+    StopShake();
     UIView::OnDisable();
 }
 
@@ -199,17 +220,54 @@ void CompanionView::Render() {
 
 // The bet label.
 
+void CardsWinView::Configure(const Markup& markup) {
+    UIView::Configure(markup);
+    markup.Read("just-update", _justUpdate);
+}
+
 void CardsWinView::OnEnable() {
     _plainUpdate = true;
+    _animator->StateEntered.Add(this, &CardsWinView::OnStateEntered);
     UIView::OnEnable();
 }
 
+void CardsWinView::OnDisable() {
+    _animator->StateEntered.Remove(this);
+    UIView::OnDisable();
+}
+
+void CardsWinView::OnStateEntered(const AnimatorStateInfo&) {
+    _text->SetText(Localize("WinX", State.Win));
+}
+
 void CardsWinView::Render() {
-    // No label for a bet of one: there is nothing to multiply.
-    _plainUpdate = false;
-    _label->SetActive(State.Win > 1);
-    _oldValue = State.Win;
+    // Before the first bet there is nothing to show, and the first bet is still shown without an animation.
+    if (State.Win < 1)
+        return _label->SetActive(false);
+    _label->SetActive(true);
+    if (_justUpdate) {
+        _oldValue = State.Win;
+        _text->SetText(Localize("WinX", _oldValue));
+        _animator->SetTrigger("SimpleChange");
+        return;
+    }
+    if (std::exchange(_plainUpdate, false)) {
+        // No label for a bet of one: there is nothing to multiply.
+        _animator->SetBool("CloseOnly", State.Win < 2);
+        _label->SetActive(State.Win > 1);
+        _oldValue = State.Win;
+    } else {
+        if (_animator->GetBool("CloseOnly")) {
+            _oldValue = State.Win;
+            _animator->SetTrigger("Open");
+        } else {
+            _animator->SetTrigger("Switch");
+        }
+        _animator->SetBool("CloseOnly", State.Win < 2);
+    }
+    // During a switch the old value stays until the animator has entered its next state.
     _text->SetText(Localize("WinX", _oldValue));
+    _oldValue = State.Win;
 }
 
 // The table art.

@@ -20,6 +20,9 @@
 #include <string>
 
 class AdButtonView;
+class Animator;
+struct AnimatorStateInfo;
+class Markup;
 class Button;
 class Image;
 class Label;
@@ -43,7 +46,8 @@ struct CardItemViewData {
 };
 
 /// A card: face down it takes taps and sends "CARD_PRESSED"; turned up it shows its prize, and when the turn is over
-/// it sends "CARD_ITEM_ANIM_DONE" with whether it is the card that was tapped.
+/// it sends "CARD_ITEM_ANIM_DONE" with whether it is the card that was tapped. Its animator plays the turn ("Flip",
+/// with the flag "Selected") and lays it down again ("Idle"); the view's own waits are the turn's two halves.
 class CardItemView : public UIView<CardItemViewData>, public UIReelItemLoader::Listener {
 public:
     static constexpr const char* EventCardPressed = "CARD_PRESSED";
@@ -59,7 +63,7 @@ private:
     void DoSetUp(IUIWindow& window) override;
     void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
     void Render() override;
-    Async<> Flip();
+    Async<> Flip(bool selected);
     void OnRetrieved(const ReelItemAsset& value, const ReelItem& key, CacheResult result) override;
     void OnDestroy() override;
     void ShowPicture(const ReelItem& key);
@@ -72,6 +76,7 @@ private:
     OptionalChild<SceneObject> _outline{"Outline"};
     Child<Image> _prize{"Prize"};
     Child<Label> _reward{"Reward"};
+    Child<Animator> _animator;
     Async<> _flipping;
     bool _turned = false;
 };
@@ -87,14 +92,14 @@ struct CardDealViewData {
 };
 
 /// The table of three cards. It deals them face down and reports Idle, takes them away when told to Remove and
-/// reports DoneRemoving, and nudges the deck when the player has waited a while with a deal to make.
+/// reports DoneRemoving, and nudges the deck when the player has waited a while with a deal to make. Its animator
+/// plays "Draw", "Remove", "Shake" and "StopShake"; the reports wait for the lengths below, which the clips share.
 class CardDealView : public UIView<CardDealViewData> {
 public:
     static constexpr const char* EventStatusChanged = "CARD_STATUS_CHANGED";
     static constexpr float DealSeconds = 0.5f;
     static constexpr float RemoveSeconds = 0.4f;
     static constexpr float IdleSecondsToShake = 4.0f;
-    static constexpr float ShakeSeconds = 0.6f;
 
 private:
     void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
@@ -102,9 +107,11 @@ private:
     void OnDisable() override;
     Async<> ReportAfter(float seconds, CardDealerStatus status);
     Async<> ShakeLater();
+    void StopShake();
 
     std::array<Child<CardItemView>, 3> _cards{Child<CardItemView>{"Card0"}, Child<CardItemView>{"Card1"},
                                               Child<CardItemView>{"Card2"}};
+    Child<Animator> _animator;
     Async<> _reporting;
     Async<> _shake;
     bool _shown = false;
@@ -178,19 +185,25 @@ class CompanionView : public UIView<CompanionViewData> {
 };
 
 struct CardsWinViewData {
-    /// The bet multiplier.
-    int Win = 1;
+    /// The bet multiplier. The controller always sets it, so that even x1 is a state of its own.
+    int Win = 0;
 
     bool operator==(const CardsWinViewData&) const = default;
 };
 
-/// The bet label: hidden at x1, shown for a higher bet.
+/// The bet label: hidden at x1, it opens for a higher bet and switches between higher ones, writing the new value
+/// once its animator has moved on. With `just-update` it only changes its text, with a small nudge.
 class CardsWinView : public UIView<CardsWinViewData> {
+    void Configure(const Markup& markup) override;
     void OnEnable() override;
+    void OnDisable() override;
     void Render() override;
+    void OnStateEntered(const AnimatorStateInfo& state);
 
     Child<SceneObject> _label{"Label"};
     Child<Label> _text{"Win"};
+    Child<Animator> _animator;
+    bool _justUpdate = false;
     bool _plainUpdate = true;
     int _oldValue = 1;
 };

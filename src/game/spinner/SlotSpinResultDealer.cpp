@@ -16,6 +16,7 @@
 #include "shell/signals/OffenseSignals.h"
 
 #include <algorithm>
+#include <utility>
 
 REGISTER_SERVICE(SlotSpinResultDealer, ICurrentSpin);
 REGISTER_SERVICE(SlotSpinResultDealerSettings);
@@ -45,6 +46,8 @@ void SlotSpinResultDealer::Initialize() {
 }
 
 std::optional<SpinData> SlotSpinResultDealer::GetNext() {
+    if (std::exchange(_failNext, false))
+        return std::nullopt;
     const SpinnerType type = _spinnerBase->GetSpinnerType();
     if (_test || _infiniteTest) {
         _test = false;

@@ -62,6 +62,8 @@ public:
     void SetCurrentSpin(const SpinData& spin);
     /// Deals this spin next, or with `infinite` every time until another is set.
     void SetTest(const SpinData& spin, bool infinite);
+    /// The next deal gives nothing, as when no spin can be made; the one after goes on as before.
+    void SetTestFailure() { _failNext = true; }
 
     bool IsTutorialSpinList() const;
     int GetSpinIndex() const;
@@ -110,5 +112,6 @@ private:
     std::map<SpinnerType, SpinData> _currentSpins{{SpinnerType::Regular, {}}, {SpinnerType::Pyramid, {}}};
     bool _test = false;
     bool _infiniteTest = false;
+    bool _failNext = false;
     SpinData _testSpin;
 };

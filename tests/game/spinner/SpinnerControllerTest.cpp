@@ -193,6 +193,32 @@ TEST_F(SpinnerControllerTest, ASpinThatCannotBePaidChargesNothingDealsNothingAnd
     EXPECT_EQ(Get<SlotSpinResultDealer>().GetNext(), waiting);
 }
 
+TEST_F(SpinnerControllerTest, AFailedDealChargesNothingTurnsNothingAndTheNextSpinGoesOn) {
+    Wallet().Energy = 20;
+    OpenIdle();
+    WatchWallet();
+    SlotSpinResultDealer& dealer = Get<SlotSpinResultDealer>();
+    const SpinData waiting = Spin({SmallCoins, Energy, Raid});
+    dealer.SetTest(waiting, false);
+    dealer.SetTestFailure();
+    Machine().SetAutoSpinState(true);
+    ASSERT_TRUE(Machine().AutoSpin());
+    Machine().AfterAllIsDone();
+    Frames(5);
+    EXPECT_TRUE(Withdrawals.empty()) << "energy was taken for a spin that was never dealt";
+    EXPECT_EQ(Reels(), ReelSpinState::Idle);
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+    EXPECT_FALSE(Machine().AutoSpin()) << "spinning on by itself went on after a failed deal";
+    ASSERT_EQ(Events("empty-spin").size(), 1u);
+    EXPECT_EQ(Events("empty-spin")[0].TryString(), "no spin dealt");
+    EXPECT_EQ(Stats().TotalSpins, 0);
+
+    Tap("Spinner/SpinButton");
+    EXPECT_NE(Reels(), ReelSpinState::Idle) << "the spin after a failed deal did not start";
+    EXPECT_EQ(Machine().State().ReelSpinData.CurrentSpin, waiting);
+    ASSERT_EQ(Withdrawals.size(), 1u);
+}
+
 TEST_F(SpinnerControllerTest, AnAutomaticSpinThatCannotStartFreesTheLockAndStopsSpinningOnByItself) {
     Wallet().Energy = 0;
     OpenIdle();
@@ -311,6 +337,8 @@ public:
     SpinnerType GetSpinnerType() const override { return Type; }
     SpinnerType Type = SpinnerType::Regular;
     void Pause(bool paused) { SpinsPaused = paused; }
+    /// What closing its window does.
+    void Closed() { OnClose(); }
     ReelSpinState Reels() const { return BaseState().ReelSpinData.ReelState; }
     int OutOfResource = 0;
 
@@ -338,6 +366,30 @@ TEST_F(SpinnerControllerTest, ARefusedSpinOfTheBaseKeepsTheDealersSpin) {
     EXPECT_EQ(spinner->Reels(), ReelSpinState::Idle);
     // The test spin is still to be dealt: neither refusal took it.
     EXPECT_EQ(dealer.GetNext(), current);
+}
+
+TEST_F(SpinnerControllerTest, ASpinThatWaitsForItsDealStartsWhenItComesAndNotAfterTheScreenHasClosed) {
+    SlotSpinResultDealer& dealer = Get<SlotSpinResultDealer>();
+    const SpinData next = Spin({LargeCoins, SmallCoins, None});
+    Wallet().Energy = 20;
+    for (const bool close : {false, true}) {
+        const auto spinner = Services().Create<PlainSpinner>();
+        dealer.SetTest(next, false);
+        dealer.SetTestFailure();
+        const int64_t energy = Wallet().Energy;
+        spinner->Spin();
+        EXPECT_TRUE(spinner->IsAwaitingSpinLoading());
+        EXPECT_EQ(Wallet().Energy, energy) << "charged before the deal came";
+        if (close)
+            spinner->Closed();
+        Frames(3);
+        EXPECT_FALSE(spinner->IsAwaitingSpinLoading());
+        EXPECT_EQ(spinner->Reels(), close ? ReelSpinState::Idle : ReelSpinState::Ready) << close;
+        EXPECT_EQ(Wallet().Energy, close ? energy : energy - 1) << close;
+        if (close)
+            EXPECT_EQ(dealer.GetNext(), next) << "the closed screen took the deal";
+        Get<InteractionMutex>().Release();
+    }
 }
 
 TEST_F(SpinnerControllerTest, APyramidSpinThatStepsItsMissionIsLeftToTheMissionToFinish) {

@@ -26,6 +26,9 @@ TEST_F(SpinnerSideViewsTest, TheBetBadgeOpensAboveOneAndSwitchesAfterItsAnimatio
     badge.SetState({1});
     Seconds(0.5f);
     EXPECT_FALSE(badge.Object().Find("Badge")->IsActiveSelf()) << "hidden at x1";
+    badge.SetState({1});
+    Seconds(0.5f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Hidden")) << "x1 again opened the badge";
 
     badge.SetState({3});
     Frames(2);

@@ -36,3 +36,10 @@ SCENARIO_COMMAND("cards-energy AMOUNT") {
         Fail("there is no wallet");
     wallet->Energy = line.Integer(0);
 }
+
+SCENARIO_COMMAND("cards-bet INDEX") {
+    const auto wallet = scenario.Get<Library>().Get<Currencies>();
+    if (!wallet)
+        Fail("there is no wallet");
+    wallet->SpinBetIndex = static_cast<int>(line.Integer(0));
+}

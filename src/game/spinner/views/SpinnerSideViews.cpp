@@ -37,6 +37,9 @@ void SpinningWinView::OnStateEntered(const AnimatorStateInfo& state) {
 }
 
 void SpinningWinView::Render() {
+    // Before the first bet there is nothing to show, and the first bet is still shown without an animation.
+    if (State.Win < 1)
+        return _badge->SetActive(false);
     _badge->SetActive(true);
     if (std::exchange(_updateWithoutAnim, false)) {
         _animator->SetBool("CloseOnly", State.Win < 2);

@@ -15,8 +15,8 @@ struct AnimatorStateInfo;
 // friend's panel.
 
 struct SpinningWinViewData {
-    /// The bet multiplier.
-    int Win = 1;
+    /// The bet multiplier. The controller always sets it, so that even x1 is a state of its own.
+    int Win = 0;
 
     bool operator==(const SpinningWinViewData&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
 #include "economy/settings/SettingsService.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
@@ -12,6 +13,7 @@
 #include "game/cards/CardsController.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetService.h"
+#include "game/tutorial/scripted/Tutorial.h"
 #include "game/village/screen/VillageController.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/signals/OffenseSignals.h"
@@ -96,6 +98,27 @@ TEST_F(CardDealerTest, ADealThatCannotBePaidDealsNothingAndFreesTheLock) {
     EXPECT_FALSE(Get<InteractionMutex>().IsLocked()) << "an unpaid deal kept the lock";
 }
 
+TEST_F(CardDealerTest, AFailedDealChargesNothingTurnsNoCardAndFreesTheLock) {
+    Wallet().SpinBetIndex = 0;
+    Wallet().Energy = 20;
+    OpenDealt();
+    WatchWallet();
+    const int spins = Get<Library>().Get<GameStats>()->TotalSpins;
+    Deal(Spin({SmallCoins, None, None}));
+    Get<SlotSpinResultDealer>().SetTestFailure();
+    TapCard(2);
+    EXPECT_EQ(Status(), CardDealerStatus::Idle);
+    EXPECT_TRUE(Changes.empty()) << "energy was taken for a deal that never came";
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+    EXPECT_EQ(Get<Library>().Get<GameStats>()->TotalSpins, spins);
+    for (const CardItemViewData& card : Dealer().State().CardDealer.Cards)
+        EXPECT_EQ(card.Status, CardStatus::PlacedDown);
+
+    TapCard(2);
+    EXPECT_EQ(Status(), CardDealerStatus::ShowingPrize) << "the deal after a failed one did not come";
+    EXPECT_EQ(Wallet().Energy, 19);
+}
+
 TEST_F(CardDealerTest, AnAutomaticDealThatCannotBePaidFreesTheLockAndStopsDealing) {
     Wallet().SpinBetIndex = 0;
     OpenDealt();
@@ -108,6 +131,23 @@ TEST_F(CardDealerTest, AnAutomaticDealThatCannotBePaidFreesTheLockAndStopsDealin
     EXPECT_FALSE(Dealer().AutoSpin());
     EXPECT_EQ(Status(), CardDealerStatus::Idle);
     EXPECT_EQ(Get<Library>().Get<GameStats>()->TotalSpins, spins);
+}
+
+TEST_F(CardDealerTest, ATableTakenAwayBeforeTheTappedCardHasTurnedStillPaysItsPrize) {
+    Wallet().SpinBetIndex = 0;
+    Wallet().Energy = 20;
+    Row().SCs = {10'000, 20'000, 30'000};
+    Deal(Spin({SmallCoins, None, None}));
+    OpenDealt();
+    const int64_t coins = Wallet().Coins;
+    TapCard(1);
+    // A popup that closes just then runs the checks after a deal, which take the cards away.
+    Dealer().CheckPopupsAndTryAutoSpin(false);
+    EXPECT_EQ(Status(), CardDealerStatus::Removing);
+    ASSERT_TRUE(RunUntil([&] { return Status() == CardDealerStatus::Idle && !Get<InteractionMutex>().IsLocked(); }, 5));
+    Seconds(0.5f);
+    EXPECT_EQ(Wallet().Coins, coins + 10) << "the tapped card's prize was lost";
+    EXPECT_EQ(Wallet().Energy, 19);
 }
 
 TEST_F(CardDealerTest, AMixedSpinPaysOnlyItsSmallCoinsAndACoinlessOneEndsAtOnce) {
@@ -315,6 +355,79 @@ TEST_F(CardDealerTest, TheBetPanelAnnouncesChangesAndALockedPlusShowsTheNewBetsB
         << "the notice stayed";
 }
 
+TEST_F(CardDealerTest, TheDeckAndTheCardsPlayTheirClipsForAsLongAsTheirReportsWait) {
+    Wallet().SpinBetIndex = 0;
+    Wallet().Energy = 20;
+    Deal(Spin({SmallCoins, None, None}));
+    OpenDealt();
+    const Animator& deck = Find<Animator>("Cards/Deal");
+    const Animator& tapped = Find<Animator>("Cards/Deal/Card1");
+    const Animator& other = Find<Animator>("Cards/Deal/Card2");
+    EXPECT_EQ(deck.FindClipLength("Draw"), CardDealView::DealSeconds);
+    EXPECT_EQ(deck.FindClipLength("Remove"), CardDealView::RemoveSeconds);
+    for (const char* flip : {"Flip", "FlipSelected"})
+        EXPECT_EQ(tapped.FindClipLength(flip), CardItemView::FlipDownSeconds + CardItemView::FlipUpSeconds) << flip;
+
+    TapCard(1);
+    Frames(2);
+    EXPECT_TRUE(tapped.CurrentState().IsName("FlipSelected")) << tapped.CurrentState().Name;
+    EXPECT_TRUE(other.CurrentState().IsName("Flip")) << other.CurrentState().Name;
+    ASSERT_TRUE(RunUntil([&] { return deck.CurrentState().IsName("Remove"); }, 5));
+    EXPECT_EQ(Status(), CardDealerStatus::Removing) << "the table goes while the dealer waits for it";
+    ASSERT_TRUE(RunUntil([&] { return deck.CurrentState().IsName("Draw"); }, 2));
+    EXPECT_EQ(Status(), CardDealerStatus::Dealing);
+    EXPECT_TRUE(RunUntil([&] { return tapped.CurrentState().IsName("Down"); }, 0.2f)) << "the cards come face down";
+    ASSERT_TRUE(RunUntil([&] { return Status() == CardDealerStatus::Idle; }, 2));
+    EXPECT_FALSE(deck.CurrentState().IsName("Draw")) << "the deal's report came before its clip was over";
+
+    // A deal left waiting nudges the deck of a player still in the tutorial; a tap stops the nudge.
+    Get<Tutorial>().Active = true;
+    ASSERT_TRUE(RunUntil([&] { return !Dealer().State().CardDealer.NoShake; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return deck.CurrentState().IsName("Shake"); }, CardDealView::IdleSecondsToShake + 1));
+    TapCard(0);
+    Frames(2);
+    EXPECT_FALSE(deck.CurrentState().IsName("Shake"));
+}
+
+TEST_F(CardDealerTest, TheBetLabelOpensAboveOneSwitchesBetweenHigherBetsAndClosesAtOne) {
+    Wallet().SpinBetIndex = 0;
+    OpenDealt();
+    Frames(2);
+    const Animator& label = Find<Animator>("Cards/WinBet");
+    const Label& text = Find<Label>("Cards/WinBet/Win");
+    const auto bet = [&](int index) { return Localize("WinX", Get<CurrenciesEvents>().GetSpinBetValue(index)); };
+    EXPECT_FALSE(Find("Cards/WinBet/Label").IsActiveInHierarchy());
+    Wallet().SpinBetIndex = 2;
+    Frames(2);
+    EXPECT_TRUE(label.CurrentState().IsName("Open")) << label.CurrentState().Name;
+    EXPECT_EQ(text.Text(), bet(2));
+    Seconds(0.5f);
+    Wallet().SpinBetIndex = 3;
+    Frames(2);
+    EXPECT_TRUE(label.CurrentState().IsName("Switch")) << label.CurrentState().Name;
+    EXPECT_EQ(text.Text(), bet(3));
+    Seconds(0.5f);
+    Wallet().SpinBetIndex = 0;
+    ASSERT_TRUE(RunUntil([&] { return label.CurrentState().IsName("Close"); }, 1)) << "the label stayed at x1";
+    Seconds(0.5f);
+    EXPECT_TRUE(label.CurrentState().IsName("Hidden")) << label.CurrentState().Name;
+
+    // A label that only follows the bet changes its text at once, with a nudge, and is there at x1 as well.
+    Build(R"(<Object view="CardsWinView" with="Animator" machine="CardsWinLabel" just-update="true">
+               <Object id="Label"><Number id="Win" literal=""/></Object>
+             </Object>)");
+    auto& plain = *Root().GetComponentsInChildren<CardsWinView>().back();
+    const Animator& nudged = plain.Object().RequireComponent<Animator>();
+    for (const int win : {1, 5}) {
+        plain.SetState({win});
+        Frames(2);
+        EXPECT_TRUE(nudged.CurrentState().IsName("SimpleChange")) << win;
+        EXPECT_EQ(plain.Object().FindDeep("Win")->RequireComponent<Label>().Text(), Localize("WinX", win));
+        EXPECT_TRUE(plain.Object().Find("Label")->IsActiveInHierarchy()) << win;
+        Seconds(0.5f);
+    }
+}
+
 TEST_F(CardDealerTest, TheEnergyCounterAndItsRefillSayHowMuchAndWhenMore) {
     OpenDealt();
     const SettingsService::Refill refill = Get<SettingsService>().GetEnergy();
@@ -353,6 +466,33 @@ TEST_F(CardDealerEventTest, AProgressEventMovesOnByOnePointWhateverTheBet) {
     const int before = Get<EventService>().GetEventState(TlEventType::SmallCoin)->Progress;
     // The end of a raid moves the events on as a deal does.
     Get<SignalBus>().Fire(RaidingSignal{false});
+    EXPECT_EQ(Get<EventService>().GetEventState(TlEventType::SmallCoin)->Progress, before + 1);
+}
+
+TEST_F(CardDealerEventTest, AnOrdinaryDealOfSmallCoinsMovesTheSmallCoinEventOn) {
+    Get<Library>().Get<GameStats>()->TotalSpins = 140; // the event's unlock
+    ASSERT_TRUE(Get<EventService>().IsEventActive(TlEventType::SmallCoin));
+    Wallet().SpinBetIndex = 2;
+    Wallet().Energy = 20;
+    Row().SCs = {100'000, 250'000, 600'000};
+    Deal(Spin({SmallCoins, None, None}));
+    OpenDealt();
+    ASSERT_TRUE(RunUntil([&] { return Get<UiOrchestrator>().IsScreenClear(); }, 3));
+    const int before = Get<EventService>().GetEventState(TlEventType::SmallCoin)->Progress;
+    TapCard(0);
+    ASSERT_EQ(Status(), CardDealerStatus::ShowingPrize);
+    ASSERT_TRUE(
+        RunUntil([&] { return Status() == CardDealerStatus::Idle && !Get<InteractionMutex>().IsLocked(); }, 10));
+    EXPECT_EQ(Get<EventService>().GetEventState(TlEventType::SmallCoin)->Progress, before + 1);
+
+    // Below its unlock the event is not running for the player, and a deal leaves it alone.
+    Get<Library>().Get<GameStats>()->TotalSpins = 10;
+    EXPECT_FALSE(Get<EventService>().IsEventActive(TlEventType::SmallCoin));
+    Deal(Spin({SmallCoins, None, None}));
+    TapCard(1);
+    ASSERT_EQ(Status(), CardDealerStatus::ShowingPrize);
+    ASSERT_TRUE(
+        RunUntil([&] { return Status() == CardDealerStatus::Idle && !Get<InteractionMutex>().IsLocked(); }, 10));
     EXPECT_EQ(Get<EventService>().GetEventState(TlEventType::SmallCoin)->Progress, before + 1);
 }
 
