@@ -1,4 +1,5 @@
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
@@ -28,8 +29,12 @@ protected:
 
     TeamChatTest() {
         bool answered = false;
+        int loads = 0;
+        const auto loaded = Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
         Get<TeamHubCalls>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { answered = reply && reply->Success; });
         EXPECT_TRUE(RunUntil([&] { return answered && Get<TeamsService>().GetMyTeamId() == Tamers; }));
+        EXPECT_TRUE(RunUntil([&] { return loads > 0; })) << "the sync that joining asks for";
+        Get<SignalBus>().Unsubscribe<LoadCompletedSignal>(loaded);
         Me = Get<Library>().Get<MeUserData>()->UserId();
     }
 
@@ -47,6 +52,16 @@ protected:
             if (Sight::Reading(*label).find(text) != std::string::npos)
                 return true;
         return false;
+    }
+    /// Status lines count their ids apart from the pleas' ids.
+    std::shared_ptr<ChatEntryViewData> PleaEntry(int64_t id) {
+        const auto found = std::ranges::find_if(
+            Entries(), [&](const auto& entry) { return entry->Id == id && entry->Type == ChatEntryType::Request; });
+        return found == Entries().end() ? nullptr : *found;
+    }
+    bool LastIsPlea(int64_t id) { return !Entries().empty() && Entries().back() == PleaEntry(id); }
+    size_t Count(std::string_view text) {
+        return std::ranges::count_if(Entries(), [&](const auto& entry) { return entry->Message == text; });
     }
     bool Shows(std::string_view text) {
         return std::ranges::any_of(Entries(), [&](const auto& entry) { return entry->Message == text; });
@@ -160,7 +175,7 @@ TEST_F(TeamChatTest, HelpingAMatesPleaShowsItsLoaderUntilTheHubAnswers) {
     Server().Change([&](server::Backend& backend) {
         plea = server::World::Plead(backend, server::World::ScriptedMembers(backend, Tamers, Me).at(0), 5);
     });
-    ASSERT_TRUE(RunUntil([&] { return !Entries().empty() && Entries().back()->Id == plea; }));
+    ASSERT_TRUE(RunUntil([&] { return LastIsPlea(plea); }));
     const auto entry = Entries().back();
     ASSERT_TRUE(entry->CanDonate);
     Press(ChatEntryView::EventDonateEnergyPressed, entry);
@@ -176,10 +191,10 @@ TEST_F(TeamChatTest, AShortcutLeadsToAPleaAboveThatThePlayerCanStillHelp) {
     Server().Change([&](server::Backend& backend) {
         plea = server::World::Plead(backend, server::World::ScriptedMembers(backend, Tamers, Me).at(0), 5);
     });
-    ASSERT_TRUE(RunUntil([&] { return !Entries().empty() && Entries().back()->Id == plea; }));
+    ASSERT_TRUE(RunUntil([&] { return LastIsPlea(plea); }));
     for (int line = 0; line < 12; ++line)
         Server().MateSays("Another busy day at the tiles");
-    ASSERT_TRUE(RunUntil([&] { return Entries().back()->Id != plea && Entries().size() > 12; }));
+    ASSERT_TRUE(RunUntil([&] { return Count("Another busy day at the tiles") == 12; }));
     Get<CurrentScreenType>().Type = UiBlueprintType::Teams;
     Chat().SwitchTab(TeamsTabType::Chat);
     Seconds(1);
@@ -189,7 +204,8 @@ TEST_F(TeamChatTest, AShortcutLeadsToAPleaAboveThatThePlayerCanStillHelp) {
     EXPECT_EQ(shortcuts.ScrollDonationsTopText, "1");
     EXPECT_TRUE(shortcuts.ScrollDonationsBottomButton.Disabled);
     EXPECT_TRUE(shortcuts.ScrollDownButtonData.Disabled) << "the newest line is in sight";
-    const auto entry = *std::ranges::find(Entries(), plea, &ChatEntryViewData::Id);
+    const auto entry = PleaEntry(plea);
+    ASSERT_TRUE(entry);
     EXPECT_FALSE(entry->IsVisibleInViewport);
 
     Press(TeamsController::EventScrollDonationsTopPressed);
@@ -208,10 +224,10 @@ TEST_F(TeamChatTest, TheShortcutCountsAgainWhenAPleaAboveFillsAndLeavesTheChat) 
         for (int mate = 0; mate < 2; ++mate)
             pleas.push_back(server::World::Plead(backend, askers.at(mate), 5));
     });
-    ASSERT_TRUE(RunUntil([&] { return !Entries().empty() && Entries().back()->Id == pleas.back(); }));
+    ASSERT_TRUE(RunUntil([&] { return LastIsPlea(pleas.back()); }));
     for (int line = 0; line < 12; ++line)
         Server().MateSays("Another busy day at the tiles");
-    ASSERT_TRUE(RunUntil([&] { return Entries().back()->Id != pleas.back() && Entries().size() > 13; }));
+    ASSERT_TRUE(RunUntil([&] { return Count("Another busy day at the tiles") == 12; }));
     Get<CurrentScreenType>().Type = UiBlueprintType::Teams;
     Chat().SwitchTab(TeamsTabType::Chat);
     Seconds(1);
@@ -225,7 +241,8 @@ TEST_F(TeamChatTest, TheShortcutCountsAgainWhenAPleaAboveFillsAndLeavesTheChat) 
     EXPECT_EQ(Cache().NumHelpablePleads, 1);
     Press(TeamsController::EventScrollDonationsTopPressed);
     Seconds(3);
-    const auto left = *std::ranges::find(Entries(), pleas.back(), &ChatEntryViewData::Id);
+    const auto left = PleaEntry(pleas.back());
+    ASSERT_TRUE(left);
     EXPECT_TRUE(left->IsVisibleInViewport);
     EXPECT_TRUE(shortcuts.ScrollDonationsTopButton.Disabled);
 }
