@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
+#include "net/profile/DataLoader.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/TelemetrySignals.h"
 #include "server/Backend.h"
@@ -97,6 +98,31 @@ TEST_F(TeamChatTest, ALineShowsAtOnceUnderItsOwnNegativeIdAndOnlyOnce) {
     Frames(2);
     EXPECT_TRUE(Alerted("Write a little more first."));
     ASSERT_TRUE(RunUntil([&] { return Server().HubCalls("SendChat").size() == 2; }));
+}
+
+TEST_F(TeamChatTest, AMatesLineOutlivesASyncReadBeforeItAndShowsOnceAfterANewerOne) {
+    int loads = 0;
+    Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
+    const auto sync = [&](bool late) {
+        const int before = loads;
+        const size_t asked = Server().Requests("GET", "/profiles/").size();
+        if (late)
+            Server().Delay(2, "/profiles/");
+        Get<DataLoader>().SaveAndSyncGame();
+        EXPECT_TRUE(RunUntil([&] { return Server().Requests("GET", "/profiles/").size() > asked; }));
+        if (late) {
+            // The server has read the team's history; the line comes before its answer.
+            Server().MateSays("Just in time");
+            EXPECT_TRUE(RunUntil([&] { return Shows("Just in time"); }));
+            EXPECT_EQ(loads, before);
+        }
+        EXPECT_TRUE(RunUntil([&] { return loads > before; }));
+        Server().Recover();
+    };
+    sync(true);
+    EXPECT_EQ(Count("Just in time"), 1u) << "kept over the older history";
+    sync(false);
+    EXPECT_EQ(Count("Just in time"), 1u) << "the newer history holds it, and it shows once";
 }
 
 TEST_F(TeamChatTest, WhatThePlayerWritesReachesNeitherTelemetryNorTheLog) {
