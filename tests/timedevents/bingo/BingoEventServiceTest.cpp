@@ -121,6 +121,7 @@ TEST_F(BingoServiceTest, TheFirstCardsGiveTheWholeSetWhichPaysCoinsAChestAMilest
     EXPECT_THAT(Device().Server().HubCalls("SendChat").back().ToText(),
                 testing::HasSubstr("has completed the collection"));
     EXPECT_TRUE(IsOpen(UiBlueprintType::ChestClaim)) << "the gold chest opens";
+    EXPECT_TRUE(Events("bingo-event-toolbox-collected").empty()) << "no building event runs, so no toolbox";
     EXPECT_EQ(Cache().CompletedCollections, 1);
     EXPECT_EQ(Bingo().GetItemCountById(104), 1) << "the spare stays";
     EXPECT_EQ(Bingo().GetItemCountById(101), 0);
