@@ -1,8 +1,10 @@
 #include "data/Library.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
+#include "net/profile/DataLoader.h"
 #include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/TelemetrySignals.h"
 #include "server/Backend.h"
@@ -28,8 +30,12 @@ protected:
 
     TeamChatTest() {
         bool answered = false;
+        int loads = 0;
+        const auto loaded = Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
         Get<TeamHubCalls>().JoinTeam({.TeamId = Tamers}, [&](auto reply) { answered = reply && reply->Success; });
         EXPECT_TRUE(RunUntil([&] { return answered && Get<TeamsService>().GetMyTeamId() == Tamers; }));
+        EXPECT_TRUE(RunUntil([&] { return loads > 0; })) << "the sync that joining asks for";
+        Get<SignalBus>().Unsubscribe<LoadCompletedSignal>(loaded);
         Me = Get<Library>().Get<MeUserData>()->UserId();
     }
 
@@ -47,6 +53,16 @@ protected:
             if (Sight::Reading(*label).find(text) != std::string::npos)
                 return true;
         return false;
+    }
+    /// Status lines count their ids apart from the pleas' ids.
+    std::shared_ptr<ChatEntryViewData> PleaEntry(int64_t id) {
+        const auto found = std::ranges::find_if(
+            Entries(), [&](const auto& entry) { return entry->Id == id && entry->Type == ChatEntryType::Request; });
+        return found == Entries().end() ? nullptr : *found;
+    }
+    bool LastIsPlea(int64_t id) { return !Entries().empty() && Entries().back() == PleaEntry(id); }
+    size_t Count(std::string_view text) {
+        return std::ranges::count_if(Entries(), [&](const auto& entry) { return entry->Message == text; });
     }
     bool Shows(std::string_view text) {
         return std::ranges::any_of(Entries(), [&](const auto& entry) { return entry->Message == text; });
@@ -82,6 +98,31 @@ TEST_F(TeamChatTest, ALineShowsAtOnceUnderItsOwnNegativeIdAndOnlyOnce) {
     Frames(2);
     EXPECT_TRUE(Alerted("Write a little more first."));
     ASSERT_TRUE(RunUntil([&] { return Server().HubCalls("SendChat").size() == 2; }));
+}
+
+TEST_F(TeamChatTest, AMatesLineOutlivesASyncReadBeforeItAndShowsOnceAfterANewerOne) {
+    int loads = 0;
+    Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
+    const auto sync = [&](bool late) {
+        const int before = loads;
+        const size_t asked = Server().Requests("GET", "/profiles/").size();
+        if (late)
+            Server().Delay(2, "/profiles/");
+        Get<DataLoader>().SaveAndSyncGame();
+        EXPECT_TRUE(RunUntil([&] { return Server().Requests("GET", "/profiles/").size() > asked; }));
+        if (late) {
+            // The server has read the team's history; the line comes before its answer.
+            Server().MateSays("Just in time");
+            EXPECT_TRUE(RunUntil([&] { return Shows("Just in time"); }));
+            EXPECT_EQ(loads, before);
+        }
+        EXPECT_TRUE(RunUntil([&] { return loads > before; }));
+        Server().Recover();
+    };
+    sync(true);
+    EXPECT_EQ(Count("Just in time"), 1u) << "kept over the older history";
+    sync(false);
+    EXPECT_EQ(Count("Just in time"), 1u) << "the newer history holds it, and it shows once";
 }
 
 TEST_F(TeamChatTest, WhatThePlayerWritesReachesNeitherTelemetryNorTheLog) {
@@ -160,7 +201,7 @@ TEST_F(TeamChatTest, HelpingAMatesPleaShowsItsLoaderUntilTheHubAnswers) {
     Server().Change([&](server::Backend& backend) {
         plea = server::World::Plead(backend, server::World::ScriptedMembers(backend, Tamers, Me).at(0), 5);
     });
-    ASSERT_TRUE(RunUntil([&] { return !Entries().empty() && Entries().back()->Id == plea; }));
+    ASSERT_TRUE(RunUntil([&] { return LastIsPlea(plea); }));
     const auto entry = Entries().back();
     ASSERT_TRUE(entry->CanDonate);
     Press(ChatEntryView::EventDonateEnergyPressed, entry);
@@ -176,10 +217,10 @@ TEST_F(TeamChatTest, AShortcutLeadsToAPleaAboveThatThePlayerCanStillHelp) {
     Server().Change([&](server::Backend& backend) {
         plea = server::World::Plead(backend, server::World::ScriptedMembers(backend, Tamers, Me).at(0), 5);
     });
-    ASSERT_TRUE(RunUntil([&] { return !Entries().empty() && Entries().back()->Id == plea; }));
+    ASSERT_TRUE(RunUntil([&] { return LastIsPlea(plea); }));
     for (int line = 0; line < 12; ++line)
         Server().MateSays("Another busy day at the tiles");
-    ASSERT_TRUE(RunUntil([&] { return Entries().back()->Id != plea && Entries().size() > 12; }));
+    ASSERT_TRUE(RunUntil([&] { return Count("Another busy day at the tiles") == 12; }));
     Get<CurrentScreenType>().Type = UiBlueprintType::Teams;
     Chat().SwitchTab(TeamsTabType::Chat);
     Seconds(1);
@@ -189,7 +230,8 @@ TEST_F(TeamChatTest, AShortcutLeadsToAPleaAboveThatThePlayerCanStillHelp) {
     EXPECT_EQ(shortcuts.ScrollDonationsTopText, "1");
     EXPECT_TRUE(shortcuts.ScrollDonationsBottomButton.Disabled);
     EXPECT_TRUE(shortcuts.ScrollDownButtonData.Disabled) << "the newest line is in sight";
-    const auto entry = *std::ranges::find(Entries(), plea, &ChatEntryViewData::Id);
+    const auto entry = PleaEntry(plea);
+    ASSERT_TRUE(entry);
     EXPECT_FALSE(entry->IsVisibleInViewport);
 
     Press(TeamsController::EventScrollDonationsTopPressed);
@@ -208,10 +250,10 @@ TEST_F(TeamChatTest, TheShortcutCountsAgainWhenAPleaAboveFillsAndLeavesTheChat) 
         for (int mate = 0; mate < 2; ++mate)
             pleas.push_back(server::World::Plead(backend, askers.at(mate), 5));
     });
-    ASSERT_TRUE(RunUntil([&] { return !Entries().empty() && Entries().back()->Id == pleas.back(); }));
+    ASSERT_TRUE(RunUntil([&] { return LastIsPlea(pleas.back()); }));
     for (int line = 0; line < 12; ++line)
         Server().MateSays("Another busy day at the tiles");
-    ASSERT_TRUE(RunUntil([&] { return Entries().back()->Id != pleas.back() && Entries().size() > 13; }));
+    ASSERT_TRUE(RunUntil([&] { return Count("Another busy day at the tiles") == 12; }));
     Get<CurrentScreenType>().Type = UiBlueprintType::Teams;
     Chat().SwitchTab(TeamsTabType::Chat);
     Seconds(1);
@@ -225,7 +267,8 @@ TEST_F(TeamChatTest, TheShortcutCountsAgainWhenAPleaAboveFillsAndLeavesTheChat) 
     EXPECT_EQ(Cache().NumHelpablePleads, 1);
     Press(TeamsController::EventScrollDonationsTopPressed);
     Seconds(3);
-    const auto left = *std::ranges::find(Entries(), pleas.back(), &ChatEntryViewData::Id);
+    const auto left = PleaEntry(pleas.back());
+    ASSERT_TRUE(left);
     EXPECT_TRUE(left->IsVisibleInViewport);
     EXPECT_TRUE(shortcuts.ScrollDonationsTopButton.Disabled);
 }

@@ -1,5 +1,6 @@
 #include "social/teams/bingo/BingoEventService.h"
 
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/BingoEventRecords.h"
@@ -120,6 +121,7 @@ TEST_F(BingoServiceTest, TheFirstCardsGiveTheWholeSetWhichPaysCoinsAChestAMilest
     EXPECT_THAT(Device().Server().HubCalls("SendChat").back().ToText(),
                 testing::HasSubstr("has completed the collection"));
     EXPECT_TRUE(IsOpen(UiBlueprintType::ChestClaim)) << "the gold chest opens";
+    EXPECT_TRUE(Events("bingo-event-toolbox-collected").empty()) << "no building event runs, so no toolbox";
     EXPECT_EQ(Cache().CompletedCollections, 1);
     EXPECT_EQ(Bingo().GetItemCountById(104), 1) << "the spare stays";
     EXPECT_EQ(Bingo().GetItemCountById(101), 0);
@@ -209,6 +211,25 @@ TEST_F(BingoServiceTest, AnEndedEventsItemsJoinTheLeftoversThatStillWait) {
     EXPECT_EQ(cache.PayoutItemGroupId, 1);
     EXPECT_THAT(cache.Items, testing::IsEmpty());
     EXPECT_EQ(cache.EventIdentifier, 900) << "the cache follows the running event";
+}
+
+/// No bingo is listed at all.
+class BingoUnlistedTest : public EventFixture {};
+
+TEST_F(BingoUnlistedTest, JoiningATeamSyncsTheGameAndItsLoadSettlesAnEndedBingosCache) {
+    StartWith({});
+    BingoEventCache& cache = *Get<BingoEventService>().Cache();
+    cache.Items = {{101, 2}, {102, 0}};
+    cache.EventIdentifier = 800;
+    int loads = 0;
+    Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
+    const size_t synced = Device().Server().Requests("GET", "/profiles/").size();
+    Get<TeamHubCalls>().JoinTeam({.TeamId = 101}, {});
+    ASSERT_TRUE(RunUntil([&] { return Get<TeamsService>().HasTeam() && loads > 0; }));
+    EXPECT_GT(Device().Server().Requests("GET", "/profiles/").size(), synced);
+    EXPECT_THAT(cache.PayoutItems, testing::ElementsAre(SimpleBingoItem(101, 2)));
+    EXPECT_THAT(cache.Items, testing::IsEmpty());
+    EXPECT_EQ(cache.EventIdentifier, 0);
 }
 
 TEST_F(BingoServiceTest, LeftoversArePaidOnceAndItemsOfAnUnknownCollectionArePaidToo) {

@@ -7,9 +7,12 @@
 #include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
+#include "events/pyramid/PyramidMissionWindows.h"
 #include "events/pyramid/PyramidPrizes.h"
 #include "net/config/ConfigService.h"
 #include "tests/support/GameTest.h"
+#include "ui/events/UIEventDispatcher.h"
+#include "ui/windows/UiOrchestrator.h"
 
 namespace {
 
@@ -112,6 +115,33 @@ TEST_F(PyramidServiceTest, TheGamesTableBoundsTheMissionsAndABadServerRowIsIgnor
     EXPECT_EQ(Pyramid().GetMissionConfig(1)->BetValues.front(), 100) << "the game's own row";
     EXPECT_EQ(Pyramid().GetLowestBetValue(), 100);
     EXPECT_EQ(Pyramid().GetHighestBetIndex(), 3);
+}
+
+TEST_F(PyramidServiceTest, TheRewardWindowsClaimPaysOnlyACompleteMissionAndOnlyOnce) {
+    const auto press = [&] {
+        if (auto* window = Root().GetComponentInChildren<PyramidMissionRewardWindow>())
+            window->EventDispatcher().Dispatch({{}, "", "CLAIM PRIZE"});
+    };
+    const auto open = [&] {
+        Get<UiOrchestrator>().Open<PyramidMissionRewardController>();
+        Seconds(1);
+        ASSERT_TRUE(IsOpen(UiBlueprintType::PyramidMissionReward));
+    };
+    Quest().MissionProgress = 0;
+    open();
+    press();
+    Seconds(1);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::PyramidMissionReward)) << "the window goes all the same";
+    EXPECT_EQ(Quest().MissionId, 1) << "an unfinished mission is not claimed";
+    EXPECT_TRUE(Events("pyramid_mission_claimed").empty());
+
+    Quest().MissionProgress = 999'999'999;
+    open();
+    press();
+    press();
+    Seconds(1);
+    EXPECT_EQ(Quest().MissionId, 2);
+    EXPECT_EQ(Events("pyramid_mission_claimed").size(), 1u) << "a second press while it leaves pays nothing";
 }
 
 TEST_F(PyramidServiceTest, AClaimPaysAdvancesAndTellsOfHigherBets) {

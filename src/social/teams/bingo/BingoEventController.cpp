@@ -4,10 +4,12 @@
 #include "core/extensions/NumberExtensions.h"
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
+#include "data/ProfileData.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/BingoEventRecords.h"
+#include "data/repositories/Box.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
@@ -20,6 +22,7 @@
 #include "net/attribution/SonderTelemetryService.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/browser/IBrowser.h"
+#include "shell/history/PopupHistoryService.h"
 #include "social/friends/invites/InviteFriendsSearchController.h"
 #include "social/friends/profile/UserInfoController.h"
 #include "social/friends/views/UserFrames.h"
@@ -31,6 +34,8 @@
 #include "social/teams/bingo/BingoLeaderboarController.h"
 #include "social/teams/bingo/BingoPayoutController.h"
 #include "social/teams/bingo/BingoSignals.h"
+#include "social/teams/chest/TeamChestHypeController.h"
+#include "social/teams/chest/TeamEventService.h"
 #include "social/teams/dm/DmSignals.h"
 #include "social/teams/myteam/MyTeamInfoController.h"
 #include "social/teams/section/TeamsController.h"
@@ -539,6 +544,16 @@ void BingoEventController::OnSectionScrollDone() {
     SwitchAutocall(false);
     if (const auto cache = _bingo->Cache(); cache && !cache->PayoutItems.empty())
         _orchestrator->Open<BingoPayoutController>();
+    TryShowTeamChestHype();
+}
+
+void BingoEventController::TryShowTeamChestHype() {
+    TeamEventData* chest = nullptr;
+    if (!_profile->Value() || !_teamEvents->IsActive(TlEventType::TeamChest, chest))
+        return;
+    // Once for each chest: the entry is made as it shows.
+    if (_popupHistory->GetNewlyCreated(PopupHistoryTarget::TeamChestHype(chest->Identifier)).second)
+        _orchestrator->Open<TeamChestHypeController>();
 }
 
 void BingoEventController::OnTabChanged(const TeamsTabChangedSignal& signal) {

@@ -21,11 +21,16 @@ class AsyncProcessor;
 class IPopupQueue;
 class Library;
 class PlayerCurrencyService;
+class PopupHistoryService;
+class TeamEventService;
 class TeamsController;
 class TeamsService;
 class UiOrchestrator;
 class UserFrames;
 struct ApplicationPausingSignal;
+struct ProfileData;
+template <class T>
+class Box;
 struct BingoEventSettings;
 struct SectionsState;
 struct TeamsTabChangedSignal;
@@ -85,6 +90,8 @@ private:
     void OnPausing(const ApplicationPausingSignal& signal);
     void OnSectionScrollBegin();
     void OnSectionScrollDone();
+    /// A running team chest is announced once, as the player arrives at the teams section.
+    void TryShowTeamChestHype();
     void OnTabChanged(const TeamsTabChangedSignal& signal);
     bool OnTeamsSection() const;
 
@@ -144,6 +151,9 @@ private:
     Inject<SonderTelemetryService> _attribution;
     Inject<IEventShop> _shop;
     Inject<AsyncProcessor> _async;
+    Inject<TeamEventService> _teamEvents;
+    Inject<PopupHistoryService> _popupHistory;
+    Inject<Box<ProfileData>> _profile;
 
     BingoEventWindowViewData _state;
     int _betIndex = 0;

@@ -201,9 +201,7 @@ void BingoEventService::ResetCache(bool softReset, bool semiHardReset) {
 }
 
 void BingoEventService::ValidateBingoEventCache() {
-    // Without any bingo listed there is nothing for the new team's progress to be checked against.
-    if (!State())
-        return;
+    // Asked for even before any bingo is listed: the sync brings the list, and its load settles the cache.
     _validating = true;
     TryRefreshProfileDataAndCheckEvent();
 }

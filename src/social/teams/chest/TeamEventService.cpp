@@ -51,6 +51,7 @@ int64_t NowSeconds() {
 void TeamEventService::Initialize() {
     _signal->Subscribe<LoadCompletedSignal>(this, &TeamEventService::ValidateTeamEvents);
     _signal->Subscribe<TeamEventUpdatedRequestSignal>(this, &TeamEventService::OnTeamEventUpdatedRequest);
+    _signal->Subscribe<TeamEventsDataUpdatedSignal>(this, [this] { KeepHeardPoints(); });
     _teamEventRewardDatas.clear();
     for (const auto& row : _library->GetAll<TeamEventRewardData>())
         _teamEventRewardDatas.push_back(*row);
@@ -144,6 +145,41 @@ void TeamEventService::ValidateTeamEvents() {
         if (!hasTeam && record.Activated)
             record.Terminated = true;
     }
+    KeepHeardPoints();
+}
+
+void TeamEventService::KeepHeardPoints() {
+    if (_heardPoints.empty())
+        return;
+    if (!_teamsService->HasTeam() || _teamsService->GetMyTeamId() != _heardTeam) {
+        _heardPoints.clear();
+        _heardTeamPoints.clear();
+        return;
+    }
+    bool changed = false;
+    for (const auto& event : _eventDatas) {
+        const auto heard = _heardPoints.find(event->Identifier);
+        if (event->Type != TlEventType::TeamChest || heard == _heardPoints.end())
+            continue;
+        const auto* progress = event->EventProgressData.As<TeamChestEventProgressData>();
+        TeamChestEventProgressData kept = progress ? *progress : TeamChestEventProgressData{};
+        bool raised = false;
+        for (const auto& [user, points] : heard->second)
+            if (int& listed = kept.Contributors[user]; listed < points) {
+                listed = points;
+                raised = true;
+            }
+        if (const int team = _heardTeamPoints[event->Identifier]; kept.CurrentPoints < team) {
+            kept.CurrentPoints = team;
+            raised = true;
+        }
+        if (!raised)
+            continue;
+        event->EventProgressData = EventAddOn::Of(std::move(kept));
+        changed = true;
+    }
+    if (changed)
+        _signal->Fire(AfterTeamEventUpdatedSignal{TlEventType::TeamChest});
 }
 
 // Activity.
@@ -293,11 +329,22 @@ void TeamEventService::OnTeamEventUpdatedRequest(const TeamEventUpdatedRequestSi
     TeamChestEventProgressData updated = *progress;
     updated.Contributors[update.UserId] = static_cast<int>(update.UserPoints);
     updated.CurrentPoints = static_cast<int>(update.TeamPoints);
+    if (const int64_t team = _teamsService->GetMyTeamId(); team != _heardTeam) {
+        _heardPoints.clear();
+        _heardTeamPoints.clear();
+        _heardTeam = team;
+    }
+    int& heard = _heardPoints[record->Identifier][update.UserId];
+    heard = std::max(heard, static_cast<int>(update.UserPoints));
+    int& heardTeam = _heardTeamPoints[record->Identifier];
+    heardTeam = std::max(heardTeam, static_cast<int>(update.TeamPoints));
     event->EventProgressData = EventAddOn::Of(std::move(updated));
     _signal->Fire(AfterTeamEventUpdatedSignal{TlEventType::TeamChest});
 }
 
 void TeamEventService::ClearContributors() {
+    _heardPoints.clear();
+    _heardTeamPoints.clear();
     const int64_t now = NowSeconds();
     for (const auto& event : _eventDatas) {
         const auto* progress = event->EventProgressData.As<TeamChestEventProgressData>();

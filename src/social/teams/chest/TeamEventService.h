@@ -11,7 +11,9 @@
 #include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/chest/TeamEventRecords.h"
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ConfigManifestService;
@@ -93,6 +95,8 @@ public:
 
 private:
     void OnTeamEventUpdatedRequest(const TeamEventUpdatedRequestSignal& signal);
+    /// Puts back what the hub told since, where a reload brought older points.
+    void KeepHeardPoints();
     std::shared_ptr<ProfileData> GetProfileData() const;
     std::shared_ptr<TeamEventCache> Cache() const;
     bool GetTeamEventData(int identifier, TeamEventData*& record) const;
@@ -121,4 +125,9 @@ private:
     std::vector<TeamEventRewardData> _teamEventRewardDatas;
     /// The library's events as of the last validation, which outlive a small sync's new list. Pushes update them.
     std::vector<std::shared_ptr<EventData>> _eventDatas;
+    /// The points that the hub's pushes told, by chest and user, for the team `_heardTeam`. A reload that the server
+    /// answered before a push arrived brings older points, and a member's points in a chest never go down.
+    std::map<int, std::map<std::string, int>> _heardPoints;
+    std::map<int, int> _heardTeamPoints;
+    int64_t _heardTeam = 0;
 };

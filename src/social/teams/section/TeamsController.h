@@ -57,6 +57,8 @@ struct UserJoinedTeamSignal;
 class TeamsController final : public WiredController<TeamsWindowViewData>, public IInitializable {
 public:
     static constexpr const char* EventChatButtonPressed = "OPEN_CHAT_POPUP";
+    /// The pushed lines kept for a rebuild from an older history: a chat's worth.
+    static constexpr size_t MaxPushedLines = 50;
     static constexpr const char* EventScrollDownButtonPressed = "SCROLL_DOWN_PRESSED";
     static constexpr const char* EventScrollDonationsBottomPressed = "SCROLL_DONATE_BOTTOM_PRESSED";
     static constexpr const char* EventScrollDonationsTopPressed = "SCROLL_DONATE_TOP_PRESSED";
@@ -169,6 +171,8 @@ private:
     using ChatEntry = std::shared_ptr<ChatEntryViewData>;
     void BindChat();
     void RebuildChat();
+    /// Adds to a rebuilt chat the pushed lines that its history is too old to hold.
+    void KeepPushedLines(const std::vector<ChatMessageEntry>& history, std::vector<ChatEntry>& kept);
     void TryAutoDonate(const ChatMessageEntry& record, const ChatEntryViewData& plea);
     std::string MyChatUserId() const;
     std::shared_ptr<UserFrameViewData> FrameOf(const std::shared_ptr<UserData>& user, bool mine,
@@ -253,6 +257,10 @@ private:
     // The chat.
     /// Oldest first: the entries on screen.
     std::shared_ptr<ObservableCollection<ChatEntry>> _messages;
+    /// The mates' lines that the hub brought, for the team `_pushedTeam`. A history that the server read before a
+    /// line arrived lacks it, and the rebuild keeps it; a history newer than the line holds it already.
+    std::vector<ChatUpdatedRequest> _pushedLines;
+    int64_t _pushedTeam = 0;
     DateTime _lastTimeUpdatedMessageTime;
     /// The nearest pleas above and below the viewport that the player can help, as list indices; -1 for none.
     int _messageIdScrollUp = -1;

@@ -249,6 +249,7 @@ void TeamsController::RebuildChat() {
             kept.push_back(TranslateMessage(record.Id, record.Time, HistoryAuthor(record), record.Message));
         }
     }
+    KeepPushedLines(history, kept);
     std::ranges::stable_sort(kept, {}, [](const Entry& entry) { return entry->TimeStamp; });
     _messages->Items = std::move(kept);
     _messages->Changed.Invoke(CollectionChange::Reset);
@@ -262,6 +263,23 @@ void TeamsController::RebuildChat() {
     OnUpdateChat();
     UpdateChatRequestEnergyData();
     _state.TeamChatData->Dirtied.Invoke();
+}
+
+void TeamsController::KeepPushedLines(const std::vector<ChatMessageEntry>& history, std::vector<Entry>& kept) {
+    const auto cache = _library->Get<TeamCacheData>();
+    if (!cache || !cache->MyTeamData || cache->MyTeamData->TeamId != _pushedTeam) {
+        _pushedLines.clear();
+        return;
+    }
+    // The server numbers the lines as they come, so a history holds every line up to its newest.
+    int64_t newest = 0;
+    for (const ChatMessageEntry& record : history)
+        if (record.Type == ChatMessageType::Message)
+            newest = std::max(newest, record.Id);
+    std::erase_if(_pushedLines, [&](const ChatUpdatedRequest& line) { return line.Id <= newest; });
+    for (const ChatUpdatedRequest& line : _pushedLines)
+        kept.push_back(
+            TranslateMessage(line.Id, line.Time, _teamsService->GetUserDataById(line.UserId, false), line.Message));
 }
 
 void TeamsController::TryAutoDonate(const ChatMessageEntry& record, const ChatEntryViewData& plea) {
@@ -288,6 +306,15 @@ void TeamsController::OnChatMessagePushed(const OnChatMessageUpdateSignal& signa
     // The player's own line shows already, as the copy made when it was sent.
     if (signal.ChatData.UserId == MyChatUserId())
         return;
+    if (!signal.ChatData.Deleted) {
+        if (const int64_t team = _teamsService->GetMyTeamId(); team != _pushedTeam) {
+            _pushedLines.clear();
+            _pushedTeam = team;
+        }
+        _pushedLines.push_back(signal.ChatData);
+        if (_pushedLines.size() > MaxPushedLines)
+            _pushedLines.erase(_pushedLines.begin());
+    }
     AddChatMessage(signal.ChatData, false);
 }
 
