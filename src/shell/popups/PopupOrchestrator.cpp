@@ -64,11 +64,27 @@ void PopupOrchestrator::Open(ShowData next, bool subPopup) {
     _audioController->PlayPopupSound(next.Type(), false);
     _audioController->TuneDownThemeSound();
     if (SceneObject* window = next.Controller->TryGetTransform())
-        window->SetAsLastSibling();
+        BringForward(*window);
     next.Open();
     if (!_blueprintData->WithoutBackground.contains(CurrentPopup()))
         ShowBackground(true);
     _signal->Fire(ScreenChangedSignal{next.Type()});
+}
+
+// A claimed chest waits for its tap over the window that it was claimed from, which often opens a moment later: the
+// claim closes that window, and the queue brings the next up once it has gone.
+void PopupOrchestrator::BringForward(SceneObject& window) const {
+    window.SetAsLastSibling();
+    const SceneObject* parent = window.Parent();
+    if (!parent)
+        return;
+    for (const SceneObject* sibling : parent->Children())
+        if (sibling != &window && sibling->IsActiveSelf() &&
+            std::ranges::any_of(_blueprintData->ChestClaims,
+                                [sibling](UiBlueprintType claim) { return sibling->Name() == ToString(claim); })) {
+            window.SetSiblingIndex(sibling->SiblingIndex());
+            return;
+        }
 }
 
 void PopupOrchestrator::Close(IWiredController& controller, bool delayOpen) {

@@ -70,6 +70,8 @@ private:
     void SortList();
     void OpenNext();
     void Open(ShowData next, bool subPopup);
+    /// Draws the window over the others beside it, but beneath an open chest claim.
+    void BringForward(SceneObject& window) const;
     void OnScreenChanged(const ScreenChangedSignal& signal);
     /// Gives the sub-popup slot back to the last covered sub-popup, if nothing is shown or closing above it.
     void Uncover();

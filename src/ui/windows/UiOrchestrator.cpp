@@ -122,6 +122,10 @@ void UiOrchestrator::OpenController(IWiredController* controller, std::any param
 
     if (GoesThroughQueue(type))
         return _popupOrchestrator->AddPopup({controller, std::move(parameters)});
+    // A claimed chest is shown over the popups until it is tapped away, even where an earlier claim left its window
+    // beneath them.
+    if (SceneObject* made = controller->TryGetTransform(); made && _blueprintData->ChestClaims.contains(type))
+        made->SetAsLastSibling();
     controller->Open(parameters);
     if (!_blueprintData->UndefinedBlueprints.contains(type))
         AnnounceScreen(type);

@@ -10,6 +10,8 @@
 #include "economy/PlayerCurrencyService.h"
 #include "economy/rewards/TournamentReward.h"
 #include "engine/di/SignalBus.h"
+#include "engine/input/InputRouter.h"
+#include "engine/scene/SceneObject.h"
 #include "game/collectibles/chests/ChestSignals.h"
 #include "game/collectibles/chests/claim/ChestClaimController.h"
 #include "game/collectibles/popups/PuzzlePopupControllers.h"
@@ -190,6 +192,40 @@ TEST_F(ChestServiceTest, TheClaimWindowMergesLikeRewardsAndReportsThemAll) {
     ASSERT_EQ(reported.size(), 1u);
     const Json items = Json::Parse(reported[0].TryString())["Items"];
     EXPECT_EQ(items.Size(), 6u);
+}
+
+TEST_F(ChestServiceTest, AClaimedChestStaysOverThePopupsUntilItIsTappedAway) {
+    auto& windows = Get<UiOrchestrator>();
+    const auto openClaim = [&] {
+        windows.Open<ChestClaimController>(std::vector{ChestRewardItem{.Amount = 500, .Text = "Coins"}});
+    };
+    // A tap on the menu's entries reaches the claim, and only the claim closes.
+    const auto tapAway = [&] {
+        Seconds(0.5f);
+        ASSERT_TRUE(IsOpen(UiBlueprintType::ChestClaim));
+        ASSERT_TRUE(IsOpen(UiBlueprintType::MenuWindow));
+        const Vec2 entry = Find("MenuWindow/SettingsEntry").WorldRect().Center();
+        const SceneObject* hit = Get<InputRouter>().ObjectAt(entry);
+        EXPECT_TRUE(hit && hit->IsInside(Find("ChestClaim"))) << (hit ? hit->Path() : "nothing") << " takes the tap";
+        Tap(entry);
+        Seconds(0.5f);
+        EXPECT_FALSE(IsOpen(UiBlueprintType::ChestClaim));
+        EXPECT_TRUE(IsOpen(UiBlueprintType::MenuWindow));
+        EXPECT_FALSE(IsOpen(UiBlueprintType::Settings));
+    };
+
+    // The window that the chest was claimed from gives way to another, which the queue opens a moment later.
+    openClaim();
+    windows.Open(UiBlueprintType::MenuWindow);
+    tapAway();
+
+    // A popup that opened after the first claim lies over its window, which the next claim brings up again.
+    windows.CloseController(windows.FindController(UiBlueprintType::MenuWindow));
+    Seconds(0.5f);
+    windows.Open(UiBlueprintType::MenuWindow);
+    Seconds(0.5f);
+    openClaim();
+    tapAway();
 }
 
 TEST_F(ChestServiceTest, AGiftOfPiecesShowsOnlyThePiecesThatItsNumbersName) {
