@@ -9,6 +9,9 @@
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/json/JsonMapper.h"
+#include "net/profile/DataLoader.h"
+#include "server/Backend.h"
+#include "server/world/World.h"
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsData.h"
 #include "social/teams/TeamsService.h"
@@ -16,6 +19,7 @@
 #include "social/teams/bingo/BingoPayoutController.h"
 #include "social/teams/bingo/BingoRecords.h"
 #include "tests/events/EventFixture.h"
+#include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>
@@ -211,6 +215,65 @@ TEST_F(BingoServiceTest, AnEndedEventsItemsJoinTheLeftoversThatStillWait) {
     EXPECT_EQ(cache.PayoutItemGroupId, 1);
     EXPECT_THAT(cache.Items, testing::IsEmpty());
     EXPECT_EQ(cache.EventIdentifier, 900) << "the cache follows the running event";
+}
+
+TEST_F(BingoServiceTest, ASyncAnsweredAfterThePushesKeepsTheirPointsAndOneAnsweredBeforeTakesThemAfter) {
+    Bingo().TryGenerateGameAndPlayableSequence(false);
+    int loads = 0;
+    Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
+    std::string mate;
+    Device().Server().Change([&](server::Backend& backend) {
+        mate = server::World::ScriptedMembers(backend, 101, Get<Library>().Get<MeUserData>()->UserId()).at(0);
+    });
+    // The mate's points reach the game by the hub.
+    const auto score = [&](int64_t points) {
+        Device().Server().Change(
+            [&](server::Backend& backend) { server::World::Score(backend, 101, 900, mate, points); });
+    };
+    const auto heard = [&] {
+        const BingoEventProgressData* progress = Bingo().Progress();
+        if (!progress)
+            return -1;
+        const auto found = progress->Contributors.find(mate);
+        return found == progress->Contributors.end() ? 0 : found->second;
+    };
+    // Asks for a sync, which the server reads at once and, when late, answers two seconds on.
+    const auto ask = [&](bool late) {
+        const size_t asked = Device().Server().Requests("GET", "/profiles/").size();
+        if (late)
+            Device().Server().Delay(2, "/profiles/");
+        Get<DataLoader>().SaveAndSyncGame();
+        EXPECT_TRUE(RunUntil([&] { return Device().Server().Requests("GET", "/profiles/").size() > asked; }));
+        return loads;
+    };
+    const auto landed = [&](int before) {
+        EXPECT_TRUE(RunUntil([&] { return loads > before; }));
+        Device().Server().Recover();
+    };
+    BingoEventCache& cache = Cache();
+    ASSERT_EQ(cache.NumbersEarnedOnline, 0);
+
+    // The pushes come first, and then the answer that was read before them: 8 points make two numbers, once.
+    int before = ask(true);
+    score(8);
+    ASSERT_TRUE(RunUntil([&] { return heard() == 8; }));
+    EXPECT_EQ(cache.NumbersEarnedOnline, 2);
+    EXPECT_EQ(loads, before) << "the answer is still on its way";
+    landed(before);
+    EXPECT_EQ(heard(), 8);
+    EXPECT_EQ(cache.CurrentPoints, 8);
+    EXPECT_EQ(Bingo().Progress()->PointsAtStartup, 8);
+
+    // The answer comes first, and then the pushes: the mate's 4 new points make one more number.
+    landed(ask(false));
+    EXPECT_EQ(cache.NumbersEarnedOffline, 0) << "the points were heard online already";
+    score(4);
+    ASSERT_TRUE(RunUntil([&] { return heard() == 12; }));
+    EXPECT_EQ(cache.NumbersEarnedOnline, 3);
+    EXPECT_EQ(cache.CurrentPoints, 12);
+    landed(ask(false));
+    EXPECT_EQ(cache.NumbersEarnedOffline, 0);
+    EXPECT_EQ(Bingo().Progress()->PointsAtStartup, 12);
 }
 
 /// No bingo is listed at all.

@@ -30,6 +30,7 @@
 #include "events/core/EventState.h"
 #include "net/hub/ConnectionService.h"
 #include "net/profile/DataLoader.h"
+#include "net/signals/TeamHubSignals.h"
 #include "net/telemetry/EventQueue.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamSignals.h"
@@ -73,6 +74,11 @@ void BingoEventService::Initialize() {
     _signal->Subscribe<LoggedInGameSignal>(this, [this] { StartupHandleOfflineFlow(); });
     _signal->Subscribe<UserJoinedTeamSignal>(this, [this] { ValidateBingoEventCache(); });
     _signal->Subscribe<LoadCompletedSignal>(this, [this] { LoadComplete(); });
+    _signal->Subscribe<TeamEventUpdatedRequestSignal>(this, [this](const TeamEventUpdatedRequestSignal& signal) {
+        const TeamEventUpdatedRequest& update = signal.Request;
+        if (const auto state = State(); state && state->Identifier == update.EventId && _teams->HasTeam())
+            _heard.Hear(_teams->GetMyTeamId(), update.EventId, update.UserId, update.UserPoints, update.TeamPoints);
+    });
     _signal->Subscribe<TeamsTabChangedSignal>(
         this, [this](const TeamsTabChangedSignal& signal) { _selectedTab = signal.ChangedTo; });
     _batchRoutine = BatchRoutine();
@@ -217,6 +223,7 @@ void BingoEventService::TryRefreshProfileDataAndCheckEvent() {
 
 void BingoEventService::LoadComplete() {
     _loaded = true;
+    KeepHeardPoints();
     if (std::exchange(_validating, false))
         TryReset();
 }
@@ -343,7 +350,17 @@ void BingoEventService::UpdateEventMilestone() {
         _teams->UpdateEventMilestone(state->Identifier);
 }
 
+void BingoEventService::KeepHeardPoints() {
+    const auto state = State();
+    BingoEventProgressData* progress = Progress();
+    if (state && progress)
+        _heard.Keep(_teams->HasTeam() ? _teams->GetMyTeamId() : 0, state->Identifier, progress->Contributors,
+                    progress->PointsAtStartup);
+}
+
 void BingoEventService::StartupHandleOfflineFlow() {
+    // Called after each reload of the team's events: a sync answered before the hub's last pushes brings older points.
+    KeepHeardPoints();
     const BingoEventProgressData* progress = Progress();
     const auto cache = Cache();
     if (!progress || !cache)

@@ -5,6 +5,7 @@
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
 #include "engine/system/DateTime.h"
+#include "social/teams/HeardTeamPoints.h"
 #include "social/teams/bingo/BingoRecords.h"
 #include "social/teams/section/TeamsTabType.h"
 
@@ -148,6 +149,8 @@ public:
 private:
     Async<> BatchRoutine();
     void RepairCache();
+    /// Puts back what the hub told since, where a reload brought older points.
+    void KeepHeardPoints();
     std::shared_ptr<EventState> State() const;
     std::vector<std::shared_ptr<UserData>> OtherMembers() const;
     std::shared_ptr<UserData> RandomOther();
@@ -182,5 +185,7 @@ private:
     DateTime _lastTimeProfileFetched;
     int _timesProfileTriedFetching = 0;
     TeamsTabType _selectedTab = TeamsTabType::None;
+    /// What the hub's pushes told of the team's bingo points, put back over a reload's older figures.
+    HeardTeamPoints _heard;
     Async<> _batchRoutine;
 };

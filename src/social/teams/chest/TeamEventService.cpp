@@ -149,32 +149,17 @@ void TeamEventService::ValidateTeamEvents() {
 }
 
 void TeamEventService::KeepHeardPoints() {
-    if (_heardPoints.empty())
-        return;
-    if (!_teamsService->HasTeam() || _teamsService->GetMyTeamId() != _heardTeam) {
-        _heardPoints.clear();
-        _heardTeamPoints.clear();
-        return;
-    }
+    const int64_t team = _teamsService->HasTeam() ? _teamsService->GetMyTeamId() : 0;
     bool changed = false;
     for (const auto& event : _eventDatas) {
-        const auto heard = _heardPoints.find(event->Identifier);
-        if (event->Type != TlEventType::TeamChest || heard == _heardPoints.end())
+        if (event->Type != TlEventType::TeamChest || !_heard.Heard(event->Identifier))
             continue;
         const auto* progress = event->EventProgressData.As<TeamChestEventProgressData>();
         TeamChestEventProgressData kept = progress ? *progress : TeamChestEventProgressData{};
-        bool raised = false;
-        for (const auto& [user, points] : heard->second)
-            if (int& listed = kept.Contributors[user]; listed < points) {
-                listed = points;
-                raised = true;
-            }
-        if (const int team = _heardTeamPoints[event->Identifier]; kept.CurrentPoints < team) {
-            kept.CurrentPoints = team;
-            raised = true;
-        }
-        if (!raised)
+        int64_t teamPoints = kept.CurrentPoints;
+        if (!_heard.Keep(team, event->Identifier, kept.Contributors, teamPoints))
             continue;
+        kept.CurrentPoints = static_cast<int>(teamPoints);
         event->EventProgressData = EventAddOn::Of(std::move(kept));
         changed = true;
     }
@@ -329,22 +314,13 @@ void TeamEventService::OnTeamEventUpdatedRequest(const TeamEventUpdatedRequestSi
     TeamChestEventProgressData updated = *progress;
     updated.Contributors[update.UserId] = static_cast<int>(update.UserPoints);
     updated.CurrentPoints = static_cast<int>(update.TeamPoints);
-    if (const int64_t team = _teamsService->GetMyTeamId(); team != _heardTeam) {
-        _heardPoints.clear();
-        _heardTeamPoints.clear();
-        _heardTeam = team;
-    }
-    int& heard = _heardPoints[record->Identifier][update.UserId];
-    heard = std::max(heard, static_cast<int>(update.UserPoints));
-    int& heardTeam = _heardTeamPoints[record->Identifier];
-    heardTeam = std::max(heardTeam, static_cast<int>(update.TeamPoints));
+    _heard.Hear(_teamsService->GetMyTeamId(), record->Identifier, update.UserId, update.UserPoints, update.TeamPoints);
     event->EventProgressData = EventAddOn::Of(std::move(updated));
     _signal->Fire(AfterTeamEventUpdatedSignal{TlEventType::TeamChest});
 }
 
 void TeamEventService::ClearContributors() {
-    _heardPoints.clear();
-    _heardTeamPoints.clear();
+    _heard.Clear();
     const int64_t now = NowSeconds();
     for (const auto& event : _eventDatas) {
         const auto* progress = event->EventProgressData.As<TeamChestEventProgressData>();

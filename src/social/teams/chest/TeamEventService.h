@@ -8,10 +8,10 @@
 #include "engine/di/Roles.h"
 #include "engine/system/DateTime.h"
 #include "shell/history/HistorySources.h"
+#include "social/teams/HeardTeamPoints.h"
 #include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/chest/TeamEventRecords.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,9 +125,6 @@ private:
     std::vector<TeamEventRewardData> _teamEventRewardDatas;
     /// The library's events as of the last validation, which outlive a small sync's new list. Pushes update them.
     std::vector<std::shared_ptr<EventData>> _eventDatas;
-    /// The points that the hub's pushes told, by chest and user, for the team `_heardTeam`. A reload that the server
-    /// answered before a push arrived brings older points, and a member's points in a chest never go down.
-    std::map<int, std::map<std::string, int>> _heardPoints;
-    std::map<int, int> _heardTeamPoints;
-    int64_t _heardTeam = 0;
+    /// What the hub's pushes told of the chests' points, put back over a reload's older figures.
+    HeardTeamPoints _heard;
 };
