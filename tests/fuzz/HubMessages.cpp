@@ -120,7 +120,7 @@ void FuzzHubConnection(std::string_view input) {
         std::exchange(carrier.Listener, nullptr)->Closed("");
 }
 
-FUZZ_READER(FuzzHubRecords);
-FUZZ_READER(FuzzHubConnection);
+FUZZ_READER("hub-records", FuzzHubRecords);
+FUZZ_READER("hub-connection", FuzzHubConnection);
 
 } // namespace
