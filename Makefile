@@ -32,7 +32,8 @@ fuzz: setup
 	cmake --preset fuzz
 	cmake --build build/fuzz -j $(JOBS) --target pairtile-fuzz
 	mkdir -p build/fuzz/corpus
-	PAIRTILE_FUZZ_AIM='$(AIM)' build/fuzz/pairtile-fuzz -max_total_time=600 -timeout=10 -artifact_prefix=build/fuzz/ \
+	PAIRTILE_FUZZ_AIM='$(AIM)' build/fuzz/pairtile-fuzz -max_total_time=600 -timeout=10 -len_control=100 \
+		-artifact_prefix=build/fuzz/ \
 		$(ARGS) build/fuzz/corpus tests/fuzz/seeds
 
 # Deals the levels anew from authoring/levels/source.
