@@ -59,6 +59,10 @@ const std::vector<RecordReader>& RecordReaders() {
             Reply<TeamTournamentUpdatedRequest>("TeamTournamentUpdated", "A team tournament reads back as written"));
         all.push_back(Reply<DmUpdatedRequest>("DmUpdated", "A direct message reads back as written"));
         all.push_back(Reply<PingRequest>("Ping", "A ping reads back as written"));
+        all.push_back(Reply<TeamUpdatedRequest>("TeamUpdated", "A team's change reads back as written"));
+        all.push_back(Reply<TeamDeletedRequest>("TeamDeleted", "A team's end reads back as written"));
+        all.push_back(Reply<TeamInviteRemovedRequest>("TeamInviteRemoved", "A withdrawn invite reads back as written"));
+        all.push_back(Reply<StatsUpdatedRequest>("StatsUpdated", "A member's stats read back as written"));
         all.push_back(Reply<SimpleServerResponseObject>("Envelope", "An envelope reads back as written"));
         all.push_back(
             Reply<TypedServerResponseObject<DonateResponse>>("Donate", "A donation's reply reads back as written"));
@@ -69,6 +73,10 @@ const std::vector<RecordReader>& RecordReaders() {
                                                                            "A new team's reply reads back as written"));
         all.push_back(
             Reply<TypedServerResponseObject<JoinTeamResponse>>("JoinTeam", "A join's reply reads back as written"));
+        all.push_back(Reply<TypedServerResponseObject<InviteToTeamResponse>>(
+            "InviteToTeam", "An invite's reply reads back as written"));
+        all.push_back(Reply<TypedServerResponseObject<SendDmResponse>>(
+            "SendDm", "A direct message's reply reads back as written"));
         all.push_back(Reply<TypedServerResponseObject<SendTeamDmResponse>>(
             "SendTeamDm", "A team message's reply reads back as written"));
         return all;
