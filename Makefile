@@ -26,13 +26,15 @@ bench: release
 	bench/window/cpu build/release/pairtile build/release/pairtile-play
 	bench/window/memory build/release/pairtile build/release/pairtile-play
 
-# Feeds random input to the readers in tests/fuzz for ten minutes; ARGS=-max_total_time=60 shortens that.
+# Feeds random input to the readers in tests/fuzz for ten minutes; ARGS=-max_total_time=60 shortens that, and AIM=NAME
+# feeds only the readers whose names begin with NAME (see tests/README.md).
 fuzz: setup
 	cmake --preset fuzz
 	cmake --build build/fuzz -j $(JOBS) --target pairtile-fuzz
 	mkdir -p build/fuzz/corpus
-	build/fuzz/pairtile-fuzz -max_total_time=600 -timeout=10 -artifact_prefix=build/fuzz/ $(ARGS) \
-		build/fuzz/corpus tests/fuzz/seeds
+	PAIRTILE_FUZZ_AIM='$(AIM)' build/fuzz/pairtile-fuzz -max_total_time=600 -timeout=10 -len_control=100 \
+		-artifact_prefix=build/fuzz/ \
+		$(ARGS) build/fuzz/corpus tests/fuzz/seeds
 
 # Deals the levels anew from authoring/levels/source.
 levels: setup

@@ -10,6 +10,9 @@
 #include "net/hub/SimpleServerResponseObject.h"
 #include "tests/fuzz/Fuzz.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 /// A record as the game reads it from the hub, which must read back as it is written.
@@ -24,30 +27,71 @@ void ReadBack(const Json& argument, std::string_view promise) {
         (void)HubRecords::Read<Record>(argument).ToString();
 }
 
-void ReadEveryRecord(const Json& argument) {
-    // Every push that a feature hears, through the reader that it registered.
-    for (const HubPushRegistry::Push& push : HubPushRegistry::All())
-        (void)push.Read(argument);
-    ReadBack<ChatUpdatedRequest>(argument, "A chat line reads back as written");
-    ReadBack<PleadUpdatedRequest>(argument, "A plea reads back as written");
-    ReadBack<TeamInviteReceivedRequest>(argument, "A team invite reads back as written");
-    ReadBack<UserStatusChangedRequest>(argument, "A status reads back as written");
-    ReadBack<TeamEventUpdatedRequest>(argument, "A team event reads back as written");
-    ReadBack<EventMilestoneReachedRequest>(argument, "A milestone reads back as written");
-    ReadBack<TeamTournamentUpdatedRequest>(argument, "A team tournament reads back as written");
-    ReadBack<DmUpdatedRequest>(argument, "A direct message reads back as written");
-    ReadBack<PingRequest>(argument, "A ping reads back as written");
-    ReadBack<SimpleServerResponseObject>(argument, "An envelope reads back as written");
-    ReadBack<TypedServerResponseObject<DonateResponse>>(argument, "A donation's reply reads back as written");
-    ReadBack<TypedServerResponseObject<SendChatResponse>>(argument, "A chat's reply reads back as written");
-    ReadBack<TypedServerResponseObject<PleadResponse>>(argument, "A plea's reply reads back as written");
-    ReadBack<TypedServerResponseObject<CreateTeamResponse>>(argument, "A new team's reply reads back as written");
-    ReadBack<TypedServerResponseObject<JoinTeamResponse>>(argument, "A join's reply reads back as written");
-    ReadBack<TypedServerResponseObject<SendTeamDmResponse>>(argument, "A team message's reply reads back as written");
+/// Each way the game reads a record from the hub: each push that a feature hears, through the reader that it
+/// registered, and each reply, which must read back as it was written.
+struct RecordReader {
+    std::string Name;
+    std::function<void(const Json& argument)> Read;
+};
+
+template <class Record>
+RecordReader Reply(std::string name, std::string_view promise) {
+    return {"hub-reply/" + name, [promise](const Json& argument) { ReadBack<Record>(argument, promise); }};
 }
 
-/// The messages one by one, as the hub sends them: each push's argument and each reply's result.
-void FuzzHubRecords(std::string_view input) {
+const std::vector<RecordReader>& RecordReaders() {
+    static const std::vector<RecordReader> readers = [] {
+        std::vector<RecordReader> all;
+        for (const HubPushRegistry::Push& push : HubPushRegistry::All()) {
+            std::string name = "hub-push/" + push.Method;
+            while (std::ranges::any_of(all, [&](const RecordReader& reader) { return reader.Name == name; }))
+                name += "+";
+            all.push_back({name, [read = push.Read](const Json& argument) { (void)read(argument); }});
+        }
+        all.push_back(Reply<ChatUpdatedRequest>("ChatUpdated", "A chat line reads back as written"));
+        all.push_back(Reply<PleadUpdatedRequest>("PleadUpdated", "A plea reads back as written"));
+        all.push_back(Reply<TeamInviteReceivedRequest>("TeamInviteReceived", "A team invite reads back as written"));
+        all.push_back(Reply<UserStatusChangedRequest>("UserStatusChanged", "A status reads back as written"));
+        all.push_back(Reply<TeamEventUpdatedRequest>("TeamEventUpdated", "A team event reads back as written"));
+        all.push_back(
+            Reply<EventMilestoneReachedRequest>("EventMilestoneReached", "A milestone reads back as written"));
+        all.push_back(
+            Reply<TeamTournamentUpdatedRequest>("TeamTournamentUpdated", "A team tournament reads back as written"));
+        all.push_back(Reply<DmUpdatedRequest>("DmUpdated", "A direct message reads back as written"));
+        all.push_back(Reply<PingRequest>("Ping", "A ping reads back as written"));
+        all.push_back(Reply<TeamUpdatedRequest>("TeamUpdated", "A team's change reads back as written"));
+        all.push_back(Reply<TeamDeletedRequest>("TeamDeleted", "A team's end reads back as written"));
+        all.push_back(Reply<TeamInviteRemovedRequest>("TeamInviteRemoved", "A withdrawn invite reads back as written"));
+        all.push_back(Reply<StatsUpdatedRequest>("StatsUpdated", "A member's stats read back as written"));
+        all.push_back(Reply<SimpleServerResponseObject>("Envelope", "An envelope reads back as written"));
+        all.push_back(
+            Reply<TypedServerResponseObject<DonateResponse>>("Donate", "A donation's reply reads back as written"));
+        all.push_back(
+            Reply<TypedServerResponseObject<SendChatResponse>>("SendChat", "A chat's reply reads back as written"));
+        all.push_back(Reply<TypedServerResponseObject<PleadResponse>>("Plead", "A plea's reply reads back as written"));
+        all.push_back(Reply<TypedServerResponseObject<CreateTeamResponse>>("CreateTeam",
+                                                                           "A new team's reply reads back as written"));
+        all.push_back(
+            Reply<TypedServerResponseObject<JoinTeamResponse>>("JoinTeam", "A join's reply reads back as written"));
+        all.push_back(Reply<TypedServerResponseObject<InviteToTeamResponse>>(
+            "InviteToTeam", "An invite's reply reads back as written"));
+        all.push_back(Reply<TypedServerResponseObject<SendDmResponse>>(
+            "SendDm", "A direct message's reply reads back as written"));
+        all.push_back(Reply<TypedServerResponseObject<SendTeamDmResponse>>(
+            "SendTeamDm", "A team message's reply reads back as written"));
+        return all;
+    }();
+    return readers;
+}
+
+void ReadEveryRecord(const Json& argument) {
+    for (const RecordReader& reader : RecordReaders())
+        reader.Read(argument);
+}
+
+/// The messages one by one, as the hub sends them, through one of the game's readers: each push's argument and each
+/// reply's result.
+void ReadHubRecords(const RecordReader& reader, std::string_view input) {
     std::string buffer(input);
     for (const std::string& record : HubProtocol::TakeRecords(buffer)) {
         const std::optional<Json> message = Json::TryParse(record);
@@ -58,9 +102,16 @@ void FuzzHubRecords(std::string_view input) {
         const Json code = HubProtocol::CodeKeys(*message);
         FuzzCheck(HubProtocol::CodeKeys(HubProtocol::WireKeys(code)) == code, "Keys travel and come back");
         const Json& arguments = (*message)["arguments"];
-        ReadEveryRecord(arguments.IsArray() && arguments.Size() > 0 ? arguments[0] : *message);
-        ReadEveryRecord((*message)["result"]);
+        reader.Read(arguments.IsArray() && arguments.Size() > 0 ? arguments[0] : *message);
+        reader.Read((*message)["result"]);
     }
+}
+
+std::vector<FuzzTarget> HubRecordReaders() {
+    std::vector<FuzzTarget> targets;
+    for (const RecordReader& reader : RecordReaders())
+        targets.push_back({reader.Name, [&reader](std::string_view input) { ReadHubRecords(reader, input); }});
+    return targets;
 }
 
 /// Holds the listener that the connection gives it, and closes as a carrier does: the news comes afterwards.
@@ -120,7 +171,7 @@ void FuzzHubConnection(std::string_view input) {
         std::exchange(carrier.Listener, nullptr)->Closed("");
 }
 
-FUZZ_READER(FuzzHubRecords);
-FUZZ_READER(FuzzHubConnection);
+FUZZ_READERS(HubRecordReaders);
+FUZZ_READER("hub-connection", FuzzHubConnection);
 
 } // namespace

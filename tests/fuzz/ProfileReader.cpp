@@ -14,6 +14,6 @@ void FuzzProfile(std::string_view input) {
     FuzzCheck(LoadAndSave(saved) == saved, "A profile reads back as written");
 }
 
-FUZZ_READER(FuzzProfile);
+FUZZ_READER("profile", FuzzProfile);
 
 } // namespace

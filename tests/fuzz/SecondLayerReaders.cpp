@@ -61,74 +61,77 @@ void RowReadsBack(const RecordCodec& codec, const Json& json, std::string_view p
 }
 
 struct Table {
+    std::string_view Name;
     RecordCodec Codec;
     TableFormat Format;
     std::string_view Promise;
 };
 
 template <class Row>
-Table Of(TableFormat format, std::string_view promise) {
-    return {RecordCodec::Of<Row>(), format, promise};
+Table Of(std::string_view name, TableFormat format, std::string_view promise) {
+    return {name, RecordCodec::Of<Row>(), format, promise};
 }
 
 /// The second layer's shipped tables, in the form that each is shipped in.
 const std::vector<Table>& Tables() {
     using enum TableFormat;
     static const std::vector<Table> tables = {
-        Of<SpinListData>(JsonList, "A spin list reads back as written"),
-        Of<SpinRewardConstData>(Csv, "A spin reward reads back as written"),
-        Of<IconFestSpin>(Csv, "An icon festival spin reads back as written"),
-        Of<TokenRewardData>(Csv, "A token reward reads back as written"),
-        Of<TokenWheelData>(JsonList, "A token wheel reads back as written"),
-        Of<ReelAnimationContainer>(EngineJson, "The reels' animations read back as written"),
-        Of<SpinnerAnimationData>(EngineJson, "The machine's animations read back as written"),
-        Of<DailySpinRewards>(Csv, "A daily spin reward reads back as written"),
-        Of<DailySpinNoSeenRewards>(Csv, "A daily spin not seen reads back as written"),
-        Of<DailySpinSequence>(Csv, "A daily spin sequence reads back as written"),
-        Of<WheelOfFortuneResult>(Csv, "A wheel result reads back as written"),
-        Of<VillageConstData>(JsonList, "A village's costs read back as written"),
-        Of<MapConstData>(Csv, "A village's map row reads back as written"),
-        Of<UnitPosition>(JsonList, "A unit's position reads back as written"),
-        Of<AttackRewardData>(Csv, "An attack reward reads back as written"),
-        Of<LocalAttackLoot>(Csv, "An attack's loot reads back as written"),
-        Of<RaidLootCaps>(Csv, "A raid's caps read back as written"),
-        Of<RandomPlayerData>(Csv, "A random player reads back as written"),
-        Of<RaidCharacterPositions>(JsonList, "A raid's places read back as written"),
-        Of<BoardGameSpinData>(Csv, "A board game spin reads back as written"),
-        Of<BoardProgressData>(JsonList, "A board's requirements read back as written"),
-        Of<ItemCoinPackCoeffData>(Csv, "A coin pack factor reads back as written"),
-        Of<BoardGameCardData>(Csv, "A board game card reads back as written"),
-        Of<BoardGamePackData>(Csv, "A board game pack reads back as written"),
-        Of<BoardGameCardStoryData>(JsonList, "A card's story reads back as written"),
-        Of<SupplyData>(Csv, "A supply reads back as written"),
-        Of<SupplyDistributionData>(Csv, "A supply's distribution reads back as written"),
-        Of<BuildingEventLocationData>(Csv, "A building event's location reads back as written"),
-        Of<BuildingEventBuildingData>(Csv, "A building event's building reads back as written"),
-        Of<BuildEventData>(Csv, "A building event's reward reads back as written"),
-        Of<EventStageData>(EngineJson, "An event's stages read back as written"),
-        Of<PyramidMissionConfig>(EngineJson, "A pyramid mission reads back as written"),
-        Of<TravelEventData>(JsonList, "A travel event reads back as written"),
-        Of<TieredRewardData>(JsonList, "A travel tier reads back as written"),
-        Of<PelicanPostConditionData>(Csv, "A frenzy condition reads back as written"),
-        Of<PelicanPostItemData>(Csv, "A frenzy item reads back as written"),
-        Of<TradeData>(Csv, "A trade reads back as written"),
-        Of<TeamEventRewardData>(JsonList, "A team event's reward reads back as written"),
+        Of<SpinListData>("SpinListData", JsonList, "A spin list reads back as written"),
+        Of<SpinRewardConstData>("SpinRewardConstData", Csv, "A spin reward reads back as written"),
+        Of<IconFestSpin>("IconFestSpin", Csv, "An icon festival spin reads back as written"),
+        Of<TokenRewardData>("TokenRewardData", Csv, "A token reward reads back as written"),
+        Of<TokenWheelData>("TokenWheelData", JsonList, "A token wheel reads back as written"),
+        Of<ReelAnimationContainer>("ReelAnimationContainer", EngineJson, "The reels' animations read back as written"),
+        Of<SpinnerAnimationData>("SpinnerAnimationData", EngineJson, "The machine's animations read back as written"),
+        Of<DailySpinRewards>("DailySpinRewards", Csv, "A daily spin reward reads back as written"),
+        Of<DailySpinNoSeenRewards>("DailySpinNoSeenRewards", Csv, "A daily spin not seen reads back as written"),
+        Of<DailySpinSequence>("DailySpinSequence", Csv, "A daily spin sequence reads back as written"),
+        Of<WheelOfFortuneResult>("WheelOfFortuneResult", Csv, "A wheel result reads back as written"),
+        Of<VillageConstData>("VillageConstData", JsonList, "A village's costs read back as written"),
+        Of<MapConstData>("MapConstData", Csv, "A village's map row reads back as written"),
+        Of<UnitPosition>("UnitPosition", JsonList, "A unit's position reads back as written"),
+        Of<AttackRewardData>("AttackRewardData", Csv, "An attack reward reads back as written"),
+        Of<LocalAttackLoot>("LocalAttackLoot", Csv, "An attack's loot reads back as written"),
+        Of<RaidLootCaps>("RaidLootCaps", Csv, "A raid's caps read back as written"),
+        Of<RandomPlayerData>("RandomPlayerData", Csv, "A random player reads back as written"),
+        Of<RaidCharacterPositions>("RaidCharacterPositions", JsonList, "A raid's places read back as written"),
+        Of<BoardGameSpinData>("BoardGameSpinData", Csv, "A board game spin reads back as written"),
+        Of<BoardProgressData>("BoardProgressData", JsonList, "A board's requirements read back as written"),
+        Of<ItemCoinPackCoeffData>("ItemCoinPackCoeffData", Csv, "A coin pack factor reads back as written"),
+        Of<BoardGameCardData>("BoardGameCardData", Csv, "A board game card reads back as written"),
+        Of<BoardGamePackData>("BoardGamePackData", Csv, "A board game pack reads back as written"),
+        Of<BoardGameCardStoryData>("BoardGameCardStoryData", JsonList, "A card's story reads back as written"),
+        Of<SupplyData>("SupplyData", Csv, "A supply reads back as written"),
+        Of<SupplyDistributionData>("SupplyDistributionData", Csv, "A supply's distribution reads back as written"),
+        Of<BuildingEventLocationData>("BuildingEventLocationData", Csv,
+                                      "A building event's location reads back as written"),
+        Of<BuildingEventBuildingData>("BuildingEventBuildingData", Csv,
+                                      "A building event's building reads back as written"),
+        Of<BuildEventData>("BuildEventData", Csv, "A building event's reward reads back as written"),
+        Of<EventStageData>("EventStageData", EngineJson, "An event's stages read back as written"),
+        Of<PyramidMissionConfig>("PyramidMissionConfig", EngineJson, "A pyramid mission reads back as written"),
+        Of<TravelEventData>("TravelEventData", JsonList, "A travel event reads back as written"),
+        Of<TieredRewardData>("TieredRewardData", JsonList, "A travel tier reads back as written"),
+        Of<PelicanPostConditionData>("PelicanPostConditionData", Csv, "A frenzy condition reads back as written"),
+        Of<PelicanPostItemData>("PelicanPostItemData", Csv, "A frenzy item reads back as written"),
+        Of<TradeData>("TradeData", Csv, "A trade reads back as written"),
+        Of<TeamEventRewardData>("TeamEventRewardData", JsonList, "A team event's reward reads back as written"),
     };
     return tables;
 }
 
-/// Each table reads the input as it reads its shipped file; each row it keeps reads back as written.
-void FuzzSecondLayerTables(std::string_view input) {
-    for (const Table& table : Tables()) {
-        std::vector<AnyRecord> rows;
-        try {
-            rows = TableText::Read(input, table.Format, table.Codec);
-        } catch (const std::runtime_error&) {
-            continue;
-        }
-        for (const AnyRecord& row : rows)
-            RowReadsBack(table.Codec, table.Codec.Write(row.get()), table.Promise);
-    }
+/// The table reads the input as it reads its shipped file; each row it keeps reads back as written.
+void ReadTable(const Table& table, std::string_view input) {
+    for (const AnyRecord& row : TableText::Read(input, table.Format, table.Codec))
+        RowReadsBack(table.Codec, table.Codec.Write(row.get()), table.Promise);
+}
+
+std::vector<FuzzTarget> TableReaders() {
+    std::vector<FuzzTarget> readers;
+    for (const Table& table : Tables())
+        readers.push_back(
+            {"table/" + std::string(table.Name), [&table](std::string_view input) { ReadTable(table, input); }});
+    return readers;
 }
 
 /// An answer read as the request reads it; one with a written form reads back as written.
@@ -180,9 +183,9 @@ void FuzzDebugEntries(std::string_view input) {
     ParseDouble(Trim(input));
 }
 
-FUZZ_READER(FuzzSecondLayerTables);
-FUZZ_READER(FuzzSecondLayerAnswers);
-FUZZ_READER(FuzzVillageBundle);
-FUZZ_READER(FuzzDebugEntries);
+FUZZ_READERS(TableReaders);
+FUZZ_READER("answers", FuzzSecondLayerAnswers);
+FUZZ_READER("village-bundle", FuzzVillageBundle);
+FUZZ_READER("debug-entries", FuzzDebugEntries);
 
 } // namespace

@@ -36,12 +36,16 @@ public:
         InATeam();
     }
 
-    /// An input may have taken the player out of their team.
+    /// An input may have taken the player out of their team: each one finds them in a team.
     void InATeam() {
-        _server.Change([&](server::Backend& backend) {
-            if (server::World::TeamOf(backend, UserId) == 0)
-                server::World::Join(backend, server::World::TeamOf(backend, Mate()), UserId);
-        });
+        try {
+            _server.Change([&](server::Backend& backend) {
+                if (server::World::TeamOf(backend, UserId) == 0)
+                    server::World::Join(backend, server::World::TeamOf(backend, Mate()), UserId);
+            });
+        } catch (const std::runtime_error& error) {
+            throw std::logic_error(Format("The fuzzed player cannot be put in a team: {}", error.what()));
+        }
     }
 
     server::Answer Handle(std::string method, std::string path, std::string body) {
@@ -84,9 +88,18 @@ private:
     server::GameServer _server{server::Database::InMemory, _clock, 1};
 };
 
+/// A server that cannot be set up is the harness's fault, not a refusal of the input: it ends the run.
+std::unique_ptr<Fixture> SetUp() {
+    try {
+        return std::make_unique<Fixture>();
+    } catch (const std::runtime_error& error) {
+        throw std::logic_error(Format("The server for the fuzzed requests cannot be set up: {}", error.what()));
+    }
+}
+
 Fixture& TheFixture() {
-    static Fixture fixture;
-    return fixture;
+    static const std::unique_ptr<Fixture> fixture = SetUp();
+    return *fixture;
 }
 
 /// The paths that a route with a final "*" is asked at: the input's first line after it.
@@ -97,53 +110,62 @@ std::string PathOf(std::string_view route, std::string_view input) {
            std::string(input.substr(0, input.find('\n')).substr(0, 200));
 }
 
-/// Every endpoint takes the input as its body: it answers, or refuses with a status and a reason, but never fails.
-void FuzzEndpoints(std::string_view input) {
+/// An endpoint takes the input as its body: it answers, or refuses with a status and a reason, but never fails.
+void FuzzEndpoint(const server::Feature::Route& route, std::string_view input) {
     Fixture& fixture = TheFixture();
-    for (const server::Feature& feature : server::Feature::All()) {
-        for (const server::Feature::Route& route : feature.Routes) {
-            // The player's own profile stays, so that the others find the player.
-            if (route.Path == "/api/profiles/" && route.Method == "PUT")
-                continue;
-            const server::Answer answer =
-                fixture.Handle(std::string(route.Method), PathOf(route.Path, input), std::string(input));
-            FuzzCheck(answer.Status != 500, "An endpoint refuses what it cannot take, and says why");
-            if (answer.Status >= 400)
-                FuzzCheck(!answer.Body.empty(), "A refusal says why");
-        }
-    }
+    fixture.InATeam();
+    const server::Answer answer =
+        fixture.Handle(std::string(route.Method), PathOf(route.Path, input), std::string(input));
+    FuzzCheck(answer.Status != 500, "An endpoint refuses what it cannot take, and says why");
+    if (answer.Status >= 400)
+        FuzzCheck(!answer.Body.empty(), "A refusal says why");
 }
 
-/// Every method of the hub takes the input as its argument, and the input goes on the hub as it is: each call is
-/// answered, with a result or a reason, and none fails inside.
-void FuzzHubMethods(std::string_view input) {
+/// A method of the hub takes the input as its argument: the call is answered, with a result or a reason, and does
+/// not fail inside.
+void FuzzHubMethod(const server::HubMethod& method, std::string_view input) {
     Fixture& fixture = TheFixture();
     const std::optional<Json> parsed = Json::TryParse(input);
     const Json argument = parsed ? *parsed : Json(std::string(input));
     fixture.InATeam();
     const std::shared_ptr<Peer> peer = fixture.Connect();
-    int id = 0;
-    for (const server::Feature& feature : server::Feature::All()) {
-        for (const server::HubMethod& method : feature.HubMethods) {
-            // Leaving would take the player out of the team that the other methods need.
-            if (method.Name == "LeaveTeam" || method.Name == "DeleteTeam")
-                continue;
-            const std::string invocation = std::to_string(++id);
-            fixture.Receive(*peer, HubProtocol::Invocation(method.Name, argument, invocation));
-            FuzzCheck(peer->Heard.find(Format(R"("invocationId":"{}")", invocation)) != std::string::npos,
-                      "Every call is answered");
-            FuzzCheck(peer->Heard.find("An unexpected error occurred") == std::string::npos,
-                      "A method refuses what it cannot take, and says why");
-            peer->Heard.clear();
-        }
-    }
-    fixture.Receive(*peer, input);
-    FuzzCheck(peer->Heard.find("An unexpected error occurred") == std::string::npos,
-              "The hub refuses what it cannot take, and says why");
+    fixture.Receive(*peer, HubProtocol::Invocation(method.Name, argument, "1"));
     fixture.Close(*peer);
+    FuzzCheck(peer->Heard.find(R"("invocationId":"1")") != std::string::npos, "Every call is answered");
+    FuzzCheck(peer->Heard.find("An unexpected error occurred") == std::string::npos,
+              "A method refuses what it cannot take, and says why");
 }
 
-FUZZ_READER(FuzzEndpoints);
-FUZZ_READER(FuzzHubMethods);
+/// The input goes on the hub as it is.
+void FuzzHubStream(std::string_view input) {
+    Fixture& fixture = TheFixture();
+    fixture.InATeam();
+    const std::shared_ptr<Peer> peer = fixture.Connect();
+    fixture.Receive(*peer, input);
+    fixture.Close(*peer);
+    FuzzCheck(peer->Heard.find("An unexpected error occurred") == std::string::npos,
+              "The hub refuses what it cannot take, and says why");
+}
+
+/// One reader for each route of the server and each method of its hub.
+std::vector<FuzzTarget> ServerReaders() {
+    std::vector<FuzzTarget> readers;
+    for (const server::Feature& feature : server::Feature::All()) {
+        for (const server::Feature::Route& route : feature.Routes) {
+            // The player's own profile stays, so that the others find the player.
+            if (route.Path == "/api/profiles/" && route.Method == "PUT")
+                continue;
+            readers.push_back({Format("server/{} {}", route.Method, route.Path),
+                               [&route](std::string_view input) { FuzzEndpoint(route, input); }});
+        }
+        for (const server::HubMethod& method : feature.HubMethods)
+            readers.push_back({Format("server-hub/{}", method.Name),
+                               [&method](std::string_view input) { FuzzHubMethod(method, input); }});
+    }
+    readers.push_back({"server-hub/stream", FuzzHubStream});
+    return readers;
+}
+
+FUZZ_READERS(ServerReaders);
 
 } // namespace

@@ -16,6 +16,6 @@ void FuzzTeamAnswers(std::string_view input) {
               "A team cache reads back as written");
 }
 
-FUZZ_READER(FuzzTeamAnswers);
+FUZZ_READER("team-answers", FuzzTeamAnswers);
 
 } // namespace

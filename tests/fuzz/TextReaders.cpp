@@ -54,8 +54,8 @@ void FuzzPattern(std::string_view input) {
     CompositeFormat(input, 1, "two");
 }
 
-FUZZ_READER(FuzzJson);
-FUZZ_READER(FuzzCsv);
-FUZZ_READER(FuzzPattern);
+FUZZ_READER("json", FuzzJson);
+FUZZ_READER("csv", FuzzCsv);
+FUZZ_READER("pattern", FuzzPattern);
 
 } // namespace
