@@ -1,6 +1,7 @@
 #include "commerce/shop/window/ShopGroupItem.h"
 #include "core/time/ServerTime.h"
 #include "economy/CurrencySignals.h"
+#include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/layout/LayoutQueue.h"
 #include "engine/scene/SceneObject.h"
@@ -26,6 +27,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 class BuildingEventWindowsTest : public BuildingEventFixture {
@@ -202,6 +204,24 @@ TEST_F(BuildingEventWindowsTest, TheMapWearsThePictureOfItsTheme) {
     EXPECT_EQ(BuildingEventPictures::Event(1).Address,
               (ObjectStorageAddress{ObjectStorageType::Event, 44, 1, 0, 0, 0}));
 }
+
+class BuildingEventUnknownThemeTest : public BuildingEventWindowsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BuildingEventUnknownThemeTest, AThemeTheGameLacksWearsTheFirstTheme) {
+    Begin(Format(R"({{"Theme":{}}})", GetParam()));
+    EXPECT_EQ(Cache().Theme, 0);
+    EXPECT_EQ(Find<KilnStoreView>("BuildingEventMap/Header/Store").State, BuildingEventPictures::Event(0));
+    const auto& locations = Get<BuildingEventMapController>().State().LocationData;
+    ASSERT_THAT(locations, SizeIs(3));
+    for (size_t i = 0; i < locations.size(); ++i) {
+        EXPECT_THAT(locations[i].LocationName, Not(HasSubstr("Theme")));
+        EXPECT_FALSE(locations[i].LocationName.empty());
+        if (i > 0)
+            EXPECT_NE(locations[i].LocationPosition.MainPosition, locations[0].LocationPosition.MainPosition);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, BuildingEventUnknownThemeTest, testing::Values(2, -1));
 
 TEST_F(BuildingEventWindowsTest, TheFreeToolboxComesOncePerDayOfTheServersClock) {
     Begin();

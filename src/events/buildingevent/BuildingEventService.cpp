@@ -11,6 +11,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "economy/RewardTarget.h"
 #include "economy/rewards/RewardService.h"
+#include "engine/base/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
 #include "engine/system/Random.h"
@@ -607,8 +608,15 @@ void BuildingEventService::ResetEventData(const EventData& eventData) {
     cache->TutorialShown = false;
     cache->SpecialRewardRefreshTime = 0;
     cache->DefaultSupplies = false;
-    if (const BuildingEventAddOnData* addOn = AddOn())
+    if (const BuildingEventAddOnData* addOn = AddOn()) {
         cache->Theme = addOn->Theme;
+        // A theme the game has no art or names for would show bare text keys and a map without places.
+        if (!_settings->IsThemeAvailable(cache->Theme)) {
+            Log::Warning("The building event {} asks for theme {}, which the game lacks; it wears theme 0",
+                         eventData.Identifier, cache->Theme);
+            cache->Theme = 0;
+        }
+    }
     ValidateSpecialReward();
     cache->LocationDatas.clear();
     for (const auto& location : LocationConfig()) {

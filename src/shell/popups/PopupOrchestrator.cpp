@@ -66,7 +66,9 @@ void PopupOrchestrator::Open(ShowData next, bool subPopup) {
     if (SceneObject* window = next.Controller->TryGetTransform())
         BringForward(*window);
     next.Open();
-    if (!_blueprintData->WithoutBackground.contains(CurrentPopup()))
+    // A popup that would not open has cleared itself, and left the background to what is still up.
+    const bool opened = (subPopup ? CurrentSubPopup() : CurrentPopup()) == next.Type();
+    if (opened && !_blueprintData->WithoutBackground.contains(CurrentPopup()))
         ShowBackground(true);
     _signal->Fire(ScreenChangedSignal{next.Type()});
 }

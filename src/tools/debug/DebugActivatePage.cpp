@@ -118,10 +118,14 @@ void DebugController::ClearData() {
     _dataLoader->DisableNextSyncOnPause();
     _dataLoader->DisableNextSyncOnResume();
     std::shared_ptr<TeamCacheData> team;
-    if (_teams->GetTeamCache(team) && team->IsInTeam() && _teams->HasTeam())
-        _teamCalls->LeaveTeam([this](const std::optional<SimpleServerResponseObject>&) { DisconnectAndDelete(); });
-    else
-        DisconnectAndDelete();
+    if (!_teams->GetTeamCache(team) || !team->IsInTeam() || !_teams->HasTeam())
+        return DisconnectAndDelete();
+    // Without the hub the leave would wait for it with the saves off, and play until then would be lost.
+    if (!_connection->HasConnection()) {
+        Log::Warning("CLEAR DATA FAILED :: the team cannot be left while the hub is not connected");
+        return ResumeSaving();
+    }
+    _teamCalls->LeaveTeam([this](const std::optional<SimpleServerResponseObject>&) { DisconnectAndDelete(); });
 }
 
 void DebugController::DisconnectAndDelete() {

@@ -314,6 +314,29 @@ TEST_F(DebugActivatePageTest, AFailedWipeKeepsThePlayerAndTheSavesGoOn) {
     EXPECT_FALSE(Get<Lifecycle>().IsQuitRequested());
 }
 
+TEST_F(DebugActivatePageTest, AWipeInATeamWithTheHubDownFailsAtOnceAndKeepsThePlayer) {
+    TestServer& server = Device().Server();
+    server.JoinTeam("Tile Tamers");
+    Restart();
+    Seconds(3);
+    Toggle();
+    Tap("Debug/NextPage");
+    server.Disconnect("/ws/realtime");
+    ASSERT_TRUE(RunUntil([&] { return !Get<ConnectionService>().HasConnection(); }));
+    server.ForgetRequests();
+
+    Tap("Debug/ClearData");
+    Seconds(3);
+    EXPECT_TRUE(Get<ConnectionService>().Queue().empty()) << "no leave waits for the hub";
+    EXPECT_TRUE(Get<DataLoader>().SyncPeriodically);
+    EXPECT_TRUE(Get<DataLoader>().SyncOnNextPause);
+    EXPECT_TRUE(server.Requests("PUT", "/delete-profile").empty());
+    server.Recover();
+    Seconds(10);
+    EXPECT_TRUE(server.HubCalls("LeaveTeam").empty()) << "the player stays in the team";
+    EXPECT_FALSE(Get<Lifecycle>().IsQuitRequested());
+}
+
 } // namespace
 
 namespace {

@@ -11,6 +11,7 @@
 #include "game/engagement/outof/others/OutOfShieldsController.h"
 #include "game/engagement/outof/spins/OutOfSpinsWindow.h"
 #include "game/engagement/outof/spinsoffer/OutOfSpinsOfferController.h"
+#include "shell/popups/PopupOrchestrator.h"
 #include "tests/commerce/shop/ShopFixture.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -166,6 +167,26 @@ TEST_F(OutOfPopupsTest, OutOfWantedTokensNeverOpensAndAWrongParameterClosesTheOt
     Open(UiBlueprintType::OutOfShields, GameAction::Shield::OpenUI());
     EXPECT_TRUE(IsOpen(UiBlueprintType::OutOfShields));
     EXPECT_EQ(Shown<OutOfItemView>(UiBlueprintType::OutOfShields).size(), 3u);
+}
+
+TEST_F(OutOfPopupsTest, OutOfSpinsOpensOnlyWithARowThatShowsWhatItSellsAndForWhat) {
+    StartWith({});
+    // Full lives lack 50 of a spin, which no exchange covers and no pack of the shop holds.
+    Get<UiOrchestrator>().Open(UiBlueprintType::OutOfSpins, GameAction::Spinner::Spin());
+    Frames(1);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::OutOfSpins)) << "not even for a moment";
+    Seconds(1);
+    EXPECT_FALSE(Get<PopupOrchestrator>().HasAnyPopupUp());
+    EXPECT_FALSE(Get<PopupOrchestrator>().IsDimmed());
+
+    Give(CurrencyType::Energy, 73 - Balance(CurrencyType::Energy));
+    Open(UiBlueprintType::OutOfSpins, GameAction::Spinner::Spin());
+    ASSERT_TRUE(IsOpen(UiBlueprintType::OutOfSpins));
+    const auto rows = Shown<OutOfSpinsRegularView>(UiBlueprintType::OutOfSpins);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].RewardData.RewardText, Localization::Instance().GetLocalizedText({CurrencyType::Energy, 2}));
+    EXPECT_EQ(rows[0].PriceGroupViewState.Currency.Type, CurrencyType::HardCurrency);
+    EXPECT_GT(rows[0].PriceGroupViewState.Currency.Count, 0);
 }
 
 TEST_F(OutOfPopupsTest, TheWaitReadsMinutesAndTwoDigitSeconds) {

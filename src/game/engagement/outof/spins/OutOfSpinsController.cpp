@@ -20,7 +20,17 @@ void OutOfSpinsController::Open(const std::any& parameters) {
     if (!action)
         return ClosePopup();
     GameAction = *action;
+    // With nothing that covers the missing lives the popup would open on an empty row only to close again.
+    if (!HasSomethingToOffer())
+        return ClosePopup();
     WiredController::Open(parameters);
+}
+
+bool OutOfSpinsController::HasSomethingToOffer() const {
+    if (const auto [offer, show] = _specialOfferService->CheckIfHaveOutOfPopupOffer(); show && offer)
+        return true;
+    std::vector<OutOfItemViewData> rows;
+    return _outOfControllerHelper->GetOfferItems(GameAction, 2, rows) && !rows.empty();
 }
 
 void OutOfSpinsController::OnWindowBound() {
@@ -71,8 +81,11 @@ void OutOfSpinsController::SetAsRegularView() {
     _state.OfferData.Disabled = true;
     _state.RegularData.Disabled = false;
     std::vector<OutOfItemViewData> rows;
-    if (!_outOfControllerHelper->GetOfferItems(GameAction, 2, rows) || rows.empty())
+    if (!_outOfControllerHelper->GetOfferItems(GameAction, 2, rows) || rows.empty()) {
+        // The row goes while the popup closes, so that it never shows without a reward or a price.
+        _state.RegularData.Disabled = true;
         return ClosePopup();
+    }
     const OutOfItemViewData& first = rows.front();
     _state.RegularData.Target = first.Target;
     _state.RegularData.RewardData = first.RewardData;
