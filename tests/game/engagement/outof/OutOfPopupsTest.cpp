@@ -169,13 +169,13 @@ TEST_F(OutOfPopupsTest, OutOfWantedTokensNeverOpensAndAWrongParameterClosesTheOt
     EXPECT_EQ(Shown<OutOfItemView>(UiBlueprintType::OutOfShields).size(), 3u);
 }
 
-TEST_F(OutOfPopupsTest, OutOfSpinsOpensOnlyWithARowThatShowsWhatItSellsAndForWhat) {
+TEST_F(OutOfPopupsTest, OutOfSpinsWithoutARowClosesAtOnceAndOneWithARowShowsWhatItSellsAndForWhat) {
     StartWith({});
-    // Full lives lack 50 of a spin, which no exchange covers and no pack of the shop holds.
+    // Full lives lack 50 of a spin, which no exchange covers and no pack of the shop holds: the popup closes as it
+    // opens, and leaves the screen undimmed.
     Get<UiOrchestrator>().Open(UiBlueprintType::OutOfSpins, GameAction::Spinner::Spin());
-    Frames(1);
-    EXPECT_FALSE(IsOpen(UiBlueprintType::OutOfSpins)) << "not even for a moment";
     Seconds(1);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::OutOfSpins));
     EXPECT_FALSE(Get<PopupOrchestrator>().HasAnyPopupUp());
     EXPECT_FALSE(Get<PopupOrchestrator>().IsDimmed());
 

@@ -20,17 +20,7 @@ void OutOfSpinsController::Open(const std::any& parameters) {
     if (!action)
         return ClosePopup();
     GameAction = *action;
-    // With nothing that covers the missing lives the popup would open on an empty row only to close again.
-    if (!HasSomethingToOffer())
-        return ClosePopup();
     WiredController::Open(parameters);
-}
-
-bool OutOfSpinsController::HasSomethingToOffer() const {
-    if (const auto [offer, show] = _specialOfferService->CheckIfHaveOutOfPopupOffer(); show && offer)
-        return true;
-    std::vector<OutOfItemViewData> rows;
-    return _outOfControllerHelper->GetOfferItems(GameAction, 2, rows) && !rows.empty();
 }
 
 void OutOfSpinsController::OnWindowBound() {

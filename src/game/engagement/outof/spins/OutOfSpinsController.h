@@ -28,7 +28,6 @@ private:
     void OnOpen() override;
     void OnClose() override;
     void InitState();
-    bool HasSomethingToOffer() const;
     void SetAsRegularView();
     void SetAsSpecialOfferView(const SpecialOfferData& offer);
     void BuySpins(const OutOfSpinsRegularViewData& regular);
