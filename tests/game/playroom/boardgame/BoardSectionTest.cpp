@@ -1,4 +1,5 @@
 #include "data/records/UserData.h"
+#include "engine/base/Math.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
@@ -80,6 +81,20 @@ TEST_F(BoardSectionTest, TheBoardShowsInItsOwnSectionAndOverNoOther) {
     Frames(1);
     EXPECT_LT(state.Position, 1.9f);
     EXPECT_TRUE(BoardShows()) << "at " << state.Position;
+}
+
+TEST_F(BoardSectionTest, TheSidePanelsBadgesLeaveTheBoardsCloseButtonClear) {
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    Seconds(1);
+    const Rect close = Find("BoardGame/Close").WorldRect();
+    int badges = 0;
+    for (const SceneObject* badge : Find("PanelRightTop").Children()) {
+        if (!badge->IsActiveInHierarchy())
+            continue;
+        ++badges;
+        EXPECT_FALSE(badge->WorldRect().Overlaps(close)) << badge->Name();
+    }
+    EXPECT_GT(badges, 0);
 }
 
 TEST_F(BoardSectionTest, TheRaidVictimShowsInTheFrameOfAPlayer) {
