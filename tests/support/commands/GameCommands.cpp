@@ -15,9 +15,12 @@ E MemberNamed(const std::string& name) {
     return *member;
 }
 
-/// What was paid since `watch-deposits`, by context and currency: the sum and the number of payments.
+/// What was paid since `watch-deposits`, by context and currency: the sum and the number of payments. `Refined`
+/// holds the same by the context and its refinement, as "build_event_building/building_1".
 struct Deposits {
-    std::map<std::pair<std::string, CurrencyType>, std::pair<int64_t, int>> Paid;
+    using Sums = std::map<std::pair<std::string, CurrencyType>, std::pair<int64_t, int>>;
+    Sums Paid;
+    Sums Refined;
 };
 
 } // namespace
@@ -83,19 +86,26 @@ SCENARIO_COMMAND("expect-currency CURRENCY AMOUNT") {
 SCENARIO_COMMAND("watch-deposits") {
     Deposits& deposits = scenario.State<Deposits>();
     deposits.Paid.clear();
+    deposits.Refined.clear();
     // Watching again starts the count afresh, and must not count each payment once more.
     scenario.Get<SignalBus>().Unsubscribe<DepositedCurrency>(&scenario);
     scenario.Get<SignalBus>().Subscribe<DepositedCurrency>(&scenario, [&deposits](const DepositedCurrency& deposit) {
-        auto& [sum, count] = deposits.Paid[{deposit.Operation.Context.Context, deposit.Operation.Currency.Type}];
-        sum += deposit.Operation.Currency.Count;
-        ++count;
+        const auto& context = deposit.Operation.Context;
+        const CurrencyType type = deposit.Operation.Currency.Type;
+        for (auto* sums : {&deposits.Paid[{context.Context, type}],
+                           &deposits.Refined[{context.Context + "/" + context.SubContext, type}]}) {
+            sums->first += deposit.Operation.Currency.Count;
+            ++sums->second;
+        }
     });
 }
 
 SCENARIO_COMMAND("expect-deposits CONTEXT CURRENCY AMOUNT COUNT") {
-    const auto found = scenario.State<Deposits>().Paid.find({line.Text(0), MemberNamed<CurrencyType>(line.Text(1))});
-    const auto [sum, count] =
-        found == scenario.State<Deposits>().Paid.end() ? std::pair<int64_t, int>{} : found->second;
+    // A context with a slash names its refinement too.
+    const Deposits::Sums& sums = line.Text(0).find('/') == std::string::npos ? scenario.State<Deposits>().Paid
+                                                                             : scenario.State<Deposits>().Refined;
+    const auto found = sums.find({line.Text(0), MemberNamed<CurrencyType>(line.Text(1))});
+    const auto [sum, count] = found == sums.end() ? std::pair<int64_t, int>{} : found->second;
     if (sum != line.Integer(2) || count != line.Integer(3))
         Fail("{} was paid in {} payment(s)", sum, count);
 }
@@ -123,7 +133,7 @@ SCENARIO_COMMAND("expect-no-event NAME") {
 
 SCENARIO_REPORT("Deposits since watch-deposits") {
     std::string paid;
-    for (const auto& [key, sum] : scenario.State<Deposits>().Paid)
+    for (const auto& [key, sum] : scenario.State<Deposits>().Refined)
         paid += Format("{} {} {} in {}; ", key.first, ToString(key.second), sum.first, sum.second);
     return paid.empty() ? "none" : paid;
 }
