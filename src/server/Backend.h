@@ -7,6 +7,7 @@
 #include "server/Hub.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -17,6 +18,9 @@ struct Backend {
     Resources Files;
     Handouts Data{Files};
     Random Dice;
+    /// What the dice were seeded with, when the server was made with a seed (the tests' worlds); a player's server has
+    /// none. Features that roll dice of their own seed them from it then, so that they deal alike whatever the moment.
+    std::optional<uint64_t> Seed;
     /// In Unix seconds. It stands still during a request, and is the time that the answer carries.
     int64_t Now = 0;
     /// Who is connected to the realtime hub, and what reaches them.

@@ -68,7 +68,10 @@ size_t GameServer::LargestBody() {
 
 GameServer::GameServer(const std::string& databaseFile, const IClock& clock, std::optional<uint64_t> seed)
     : _clock(clock),
-      _backend{.Store = Database(databaseFile), .Files = Resources(), .Dice = seed ? Random(*seed) : Random()} {
+      _backend{.Store = Database(databaseFile),
+               .Files = Resources(),
+               .Dice = seed ? Random(*seed) : Random(),
+               .Seed = seed} {
     for (const Feature& feature : Feature::All())
         _backend.Store.Execute(feature.Tables);
     Database::Transaction transaction(_backend.Store);

@@ -26,9 +26,26 @@ constexpr std::array<const char*, 10> Outcomes{"Mummy3",     "Cleo3",   "Mummy2"
                                                "Spades3",    "Hearts3", "Diamonds3", "DiamondHeartSpade",
                                                "BonusWheel", "Empty"};
 
-/// Dice of the pyramid's own, seeded by the player, the moment and the request, so that the world's draws stay.
-Random DiceFor(const Backend& backend, std::string_view player, int64_t request) {
-    uint64_t seed = 0x9e3779b97f4a7c15ull ^ static_cast<uint64_t>(backend.Now) ^ (static_cast<uint64_t>(request) << 17);
+/// How many batches each player was dealt, counted only by a seeded server.
+constexpr const char* PyramidTables = R"(
+    CREATE TABLE IF NOT EXISTS pyramid_batches (
+        user_id TEXT PRIMARY KEY,
+        made INTEGER NOT NULL);)";
+
+/// Dice of the pyramid's own, so that the world's draws stay: seeded by the player, the moment and the request, or on
+/// a seeded server by its seed and the player's batches so far, which do not hang on when a request happens to come.
+Random DiceFor(Backend& backend, std::string_view player, int64_t request) {
+    uint64_t seed = 0x9e3779b97f4a7c15ull;
+    if (backend.Seed) {
+        backend.Store.Query(R"(INSERT INTO pyramid_batches (user_id, made) VALUES (?, 1)
+            ON CONFLICT (user_id) DO UPDATE SET made = made + 1)",
+                            {std::string(player)});
+        const int64_t made =
+            backend.Store.QueryOne("SELECT made FROM pyramid_batches WHERE user_id = ?", {std::string(player)})["made"]
+                .TryLong();
+        seed ^= *backend.Seed ^ (static_cast<uint64_t>(made) << 17);
+    } else
+        seed ^= static_cast<uint64_t>(backend.Now) ^ (static_cast<uint64_t>(request) << 17);
     for (const char letter : player)
         seed = (seed ^ static_cast<unsigned char>(letter)) * 1099511628211ull;
     return Random(seed);
@@ -156,6 +173,6 @@ Answer PyramidSpins(Backend& backend, const Request& request) {
 
 } // namespace
 
-REGISTER_SERVER_FEATURE(.Routes = {{"PUT", "/api/spins/get_pyra_spins/", PyramidSpins}});
+REGISTER_SERVER_FEATURE(.Tables = PyramidTables, .Routes = {{"PUT", "/api/spins/get_pyra_spins/", PyramidSpins}});
 
 } // namespace server

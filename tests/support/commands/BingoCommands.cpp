@@ -1,7 +1,10 @@
 #include "data/Library.h"
 #include "data/profile/BingoEventCache.h"
+#include "engine/base/Format.h"
 #include "social/teams/bingo/BingoRecords.h"
 #include "tests/support/Scenario.h"
+
+#include <algorithm>
 
 // The team bingo.
 
@@ -23,4 +26,21 @@ SCENARIO_COMMAND("bingo-full-set") {
     cache->Items.clear();
     for (const BingoItem& item : group)
         cache->Items.emplace_back(item.ID, 1);
+}
+
+SCENARIO_COMMAND("expect-bingo-items COUNT ...") {
+    const auto cache = scenario.Get<Library>().Get<BingoEventCache>();
+    std::vector<BingoItem> group;
+    if (!cache || !scenario.Get<BingoEventSettings>().GetItemGroupById(cache->ItemGroupId, group))
+        Fail("the player has no bingo card");
+    std::string held;
+    bool same = group.size() == line.Count();
+    for (size_t index = 0; index < group.size(); ++index) {
+        const auto item = std::ranges::find(cache->Items, group[index].ID, &SimpleBingoItem::Id);
+        const int count = item == cache->Items.end() ? 0 : item->Amount;
+        held += Format("{}{}", index ? " " : "", count);
+        same = same && count == line.Integer(index);
+    }
+    if (!same)
+        Fail("the player holds {}", held);
 }

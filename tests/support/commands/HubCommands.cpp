@@ -52,3 +52,13 @@ SCENARIO_COMMAND("expect-hub-calls METHOD COUNT") {
         std::cmp_not_equal(calls, line.Integer(1)))
         Fail("the game called it {} times", calls);
 }
+
+SCENARIO_COMMAND("expect-hub-sum METHOD FIELD TEXT TOTAL") {
+    const std::string me = Me(scenario);
+    int64_t sum = 0;
+    for (const Json& call : scenario.Device().Server().HubCalls(line.Text(0)))
+        if (call["user"].TryString() == me && call["arguments"].ToText().find(line.Text(2)) != std::string::npos)
+            sum += call["arguments"][0][line.Text(1)].TryLong();
+    if (sum != line.Integer(3))
+        Fail("the game's calls add up to {}", sum);
+}
