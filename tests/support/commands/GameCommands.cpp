@@ -15,9 +15,11 @@ E MemberNamed(const std::string& name) {
     return *member;
 }
 
-/// What was paid since `watch-deposits`, by context and currency: the sum and the number of payments.
+/// What was paid since `watch-deposits`, by context and currency: the sum and the number of payments; and what was
+/// charged, in the same way.
 struct Deposits {
     std::map<std::pair<std::string, CurrencyType>, std::pair<int64_t, int>> Paid;
+    std::map<std::pair<std::string, CurrencyType>, std::pair<int64_t, int>> Charged;
 };
 
 } // namespace
@@ -83,11 +85,20 @@ SCENARIO_COMMAND("expect-currency CURRENCY AMOUNT") {
 SCENARIO_COMMAND("watch-deposits") {
     Deposits& deposits = scenario.State<Deposits>();
     deposits.Paid.clear();
+    deposits.Charged.clear();
     // Watching again starts the count afresh, and must not count each payment once more.
     scenario.Get<SignalBus>().Unsubscribe<DepositedCurrency>(&scenario);
+    scenario.Get<SignalBus>().Unsubscribe<CurrencyChanged>(&scenario);
     scenario.Get<SignalBus>().Subscribe<DepositedCurrency>(&scenario, [&deposits](const DepositedCurrency& deposit) {
         auto& [sum, count] = deposits.Paid[{deposit.Operation.Context.Context, deposit.Operation.Currency.Type}];
         sum += deposit.Operation.Currency.Count;
+        ++count;
+    });
+    scenario.Get<SignalBus>().Subscribe<CurrencyChanged>(&scenario, [&deposits](const CurrencyChanged& change) {
+        if (change.OperationType != CurrencyChanged::Type::Withdraw)
+            return;
+        auto& [sum, count] = deposits.Charged[{change.Operation.Context.Context, change.Operation.Currency.Type}];
+        sum += change.Operation.Currency.Count;
         ++count;
     });
 }
@@ -98,6 +109,14 @@ SCENARIO_COMMAND("expect-deposits CONTEXT CURRENCY AMOUNT COUNT") {
         found == scenario.State<Deposits>().Paid.end() ? std::pair<int64_t, int>{} : found->second;
     if (sum != line.Integer(2) || count != line.Integer(3))
         Fail("{} was paid in {} payment(s)", sum, count);
+}
+
+SCENARIO_COMMAND("expect-charges CONTEXT CURRENCY AMOUNT COUNT") {
+    const auto found = scenario.State<Deposits>().Charged.find({line.Text(0), MemberNamed<CurrencyType>(line.Text(1))});
+    const auto [sum, count] =
+        found == scenario.State<Deposits>().Charged.end() ? std::pair<int64_t, int>{} : found->second;
+    if (sum != line.Integer(2) || count != line.Integer(3))
+        Fail("{} was charged in {} charge(s)", sum, count);
 }
 
 SCENARIO_COMMAND("give CURRENCY AMOUNT") {

@@ -52,3 +52,10 @@ SCENARIO_COMMAND("expect-hub-calls METHOD COUNT") {
         std::cmp_not_equal(calls, line.Integer(1)))
         Fail("the game called it {} times", calls);
 }
+
+SCENARIO_COMMAND("expect-hub-closed") {
+    if (scenario.Get<ConnectionService>().HasConnection())
+        Fail("the game is still connected to the hub");
+    if (const int open = scenario.Device().Server().OpenHubConnections(); open != 0)
+        Fail("the hub still holds {} connection(s)", open);
+}
