@@ -45,8 +45,18 @@ size_t TelemetryBatches::RecoverUnsent() {
     return unsent.size();
 }
 
+void TelemetryBatches::ForgetThePlayer() {
+    _forgotten = true;
+    _queue.clear();
+    _inFlight.clear();
+    TryEventsFile([this] {
+        if (_files->Exists(LocalStoragePath()))
+            _files->Delete(LocalStoragePath());
+    });
+}
+
 void TelemetryBatches::Send() {
-    if (!_inFlight.empty() || _queue.empty())
+    if (_forgotten || !_inFlight.empty() || _queue.empty())
         return;
     _inFlight = std::exchange(_queue, {});
     TryEventsFile([this] { _files->Write(LocalStoragePath(), EventsFile().Serialize(_inFlight)); });
@@ -76,11 +86,15 @@ Json TelemetryBatches::GameEventData() const {
 }
 
 void TelemetryBatches::OnRequestCompleted() {
+    if (_forgotten)
+        return;
     _inFlight.clear();
     TryEventsFile([this] { _files->Delete(LocalStoragePath()); });
 }
 
 void TelemetryBatches::OnRequestError(const RequestError& error) {
+    if (_forgotten)
+        return;
     const std::vector<TelemetryGameEvent> failed = std::exchange(_inFlight, {});
     Log::Error("Failed to send some events: {} {}", error.Code, error.Message);
     Log::Error("Requeuing {} requests", failed.size());

@@ -17,10 +17,16 @@ public:
     /// A larger batch that fails is not tried again in this run.
     static constexpr size_t LargestRequeuedBatch = 200;
 
-    void Add(TelemetryGameEvent event) { _queue.push_back(std::move(event)); }
+    void Add(TelemetryGameEvent event) {
+        if (!_forgotten)
+            _queue.push_back(std::move(event));
+    }
     /// Queues the batch that an earlier run left behind, and returns its size.
     size_t RecoverUnsent();
     void Send();
+    /// The player was deleted on purpose: what waits is dropped, and from now until the game quits nothing is sent
+    /// or kept for a later run, which would send it as another player's.
+    void ForgetThePlayer();
 
 private:
     std::string LocalStoragePath() const;
@@ -37,4 +43,5 @@ private:
     std::vector<TelemetryGameEvent> _queue;
     /// Empty while no batch is in flight.
     std::vector<TelemetryGameEvent> _inFlight;
+    bool _forgotten = false;
 };

@@ -17,6 +17,7 @@
 #include "net/profile/DataLoader.h"
 #include "net/requests/IServer.h"
 #include "net/requests/RequestModifier.h"
+#include "net/telemetry/TelemetryBatches.h"
 #include "social/teams/TeamCacheData.h"
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
@@ -145,6 +146,7 @@ void DebugController::OnDataCleared(const ClearDataResponse& answer) {
     Log::Info("CLEAR DATA SUCCESS :: {}", answer.Message);
     // The game saves as it quits: it must not write the player back into the emptied folder.
     _dataLoader->ForgetThePlayer();
+    _telemetry->ForgetThePlayer();
     PersistentPathTerminator::Delete(*_files, *_folder, *_preferences);
     _preferences->DeleteAll();
     _lifecycle->Quit();

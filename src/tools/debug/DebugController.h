@@ -18,6 +18,7 @@ struct ClearDataResponse;
 class ConnectionService;
 enum class CurrencyType : int;
 class DataLoader;
+class TelemetryBatches;
 class EventService;
 class IFileSystem;
 class IServer;
@@ -136,6 +137,7 @@ private:
     Inject<RequestModifier> _requests;
     Inject<EventService> _events;
     Inject<DataLoader> _dataLoader;
+    Inject<TelemetryBatches> _telemetry;
     Inject<TeamsService> _teams;
     Inject<TeamHubCalls> _teamCalls;
     Inject<ConnectionService> _connection;

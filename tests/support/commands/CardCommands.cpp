@@ -2,6 +2,7 @@
 #include "data/currency/Currencies.h"
 #include "data/profile/Upgrades.h"
 #include "engine/base/Parse.h"
+#include "game/cards/CardsController.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
 #include "tests/support/Scenario.h"
@@ -42,4 +43,12 @@ SCENARIO_COMMAND("cards-bet INDEX") {
     if (!wallet)
         Fail("there is no wallet");
     wallet->SpinBetIndex = static_cast<int>(line.Integer(0));
+}
+
+SCENARIO_COMMAND("expect-card-dealer STATUS") {
+    const auto wanted = ParseEnum<CardDealerStatus>(line.Text(0));
+    if (!wanted)
+        Fail("{} is no state of the card dealer", line.Text(0));
+    if (const CardDealerStatus status = scenario.Get<CardsController>().State().CardDealer.Status; status != *wanted)
+        Fail("the card dealer is {}", ToString(status));
 }

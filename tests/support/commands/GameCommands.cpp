@@ -16,11 +16,13 @@ E MemberNamed(const std::string& name) {
 }
 
 /// What was paid since `watch-deposits`, by context and currency: the sum and the number of payments. `Refined`
-/// holds the same by the context and its refinement, as "build_event_building/building_1".
+/// holds the same by the context and its refinement, as "build_event_building/building_1"; `Charged`, what was
+/// charged, in the same way as `Paid`.
 struct Deposits {
     using Sums = std::map<std::pair<std::string, CurrencyType>, std::pair<int64_t, int>>;
     Sums Paid;
     Sums Refined;
+    Sums Charged;
 };
 
 } // namespace
@@ -87,8 +89,10 @@ SCENARIO_COMMAND("watch-deposits") {
     Deposits& deposits = scenario.State<Deposits>();
     deposits.Paid.clear();
     deposits.Refined.clear();
+    deposits.Charged.clear();
     // Watching again starts the count afresh, and must not count each payment once more.
     scenario.Get<SignalBus>().Unsubscribe<DepositedCurrency>(&scenario);
+    scenario.Get<SignalBus>().Unsubscribe<CurrencyChanged>(&scenario);
     scenario.Get<SignalBus>().Subscribe<DepositedCurrency>(&scenario, [&deposits](const DepositedCurrency& deposit) {
         const auto& context = deposit.Operation.Context;
         const CurrencyType type = deposit.Operation.Currency.Type;
@@ -97,6 +101,13 @@ SCENARIO_COMMAND("watch-deposits") {
             sums->first += deposit.Operation.Currency.Count;
             ++sums->second;
         }
+    });
+    scenario.Get<SignalBus>().Subscribe<CurrencyChanged>(&scenario, [&deposits](const CurrencyChanged& change) {
+        if (change.OperationType != CurrencyChanged::Type::Withdraw)
+            return;
+        auto& [sum, count] = deposits.Charged[{change.Operation.Context.Context, change.Operation.Currency.Type}];
+        sum += change.Operation.Currency.Count;
+        ++count;
     });
 }
 
@@ -108,6 +119,14 @@ SCENARIO_COMMAND("expect-deposits CONTEXT CURRENCY AMOUNT COUNT") {
     const auto [sum, count] = found == sums.end() ? std::pair<int64_t, int>{} : found->second;
     if (sum != line.Integer(2) || count != line.Integer(3))
         Fail("{} was paid in {} payment(s)", sum, count);
+}
+
+SCENARIO_COMMAND("expect-charges CONTEXT CURRENCY AMOUNT COUNT") {
+    const auto found = scenario.State<Deposits>().Charged.find({line.Text(0), MemberNamed<CurrencyType>(line.Text(1))});
+    const auto [sum, count] =
+        found == scenario.State<Deposits>().Charged.end() ? std::pair<int64_t, int>{} : found->second;
+    if (sum != line.Integer(2) || count != line.Integer(3))
+        Fail("{} was charged in {} charge(s)", sum, count);
 }
 
 SCENARIO_COMMAND("give CURRENCY AMOUNT") {

@@ -64,6 +64,16 @@ SCENARIO_COMMAND("wait-unlocked [SECONDS]") {
                    line.Count() > 0 ? line.Decimal(0) : HandPatience);
 }
 
+SCENARIO_COMMAND("expect-locked") {
+    if (!scenario.Get<InteractionMutex>().IsLocked())
+        Fail("nothing holds the interface");
+}
+
+SCENARIO_COMMAND("expect-unlocked") {
+    if (scenario.Get<InteractionMutex>().IsLocked())
+        Fail("the interface is held");
+}
+
 SCENARIO_COMMAND("tap TARGET") {
     const Vec2 point = AimAt(scenario, line.At(0));
     Sight(scenario).CheckLabels();

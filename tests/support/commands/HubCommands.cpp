@@ -62,3 +62,10 @@ SCENARIO_COMMAND("expect-hub-sum METHOD FIELD TEXT TOTAL") {
     if (sum != line.Integer(3))
         Fail("the game's calls add up to {}", sum);
 }
+
+SCENARIO_COMMAND("expect-hub-closed") {
+    if (scenario.Get<ConnectionService>().HasConnection())
+        Fail("the game is still connected to the hub");
+    if (const int open = scenario.Device().Server().OpenHubConnections(); open != 0)
+        Fail("the hub still holds {} connection(s)", open);
+}

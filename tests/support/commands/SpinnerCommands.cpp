@@ -4,6 +4,7 @@
 #include "engine/base/Parse.h"
 #include "events/panels/SpinnerGridRewardEntry.h"
 #include "game/spinner/SlotSpinResultDealer.h"
+#include "game/spinner/controller/SpinnerController.h"
 #include "game/spinner/reels/ReelSpinView.h"
 #include "game/spinner/reels/SpinnerVisuals.h"
 #include "game/spinner/tokenwheel/TokenRewardWindows.h"
@@ -102,4 +103,31 @@ SCENARIO_COMMAND("spinner-next-spin SYMBOL SYMBOL SYMBOL") {
         spin.Reels.push_back(*symbol);
     }
     scenario.Get<SlotSpinResultDealer>().SetTest(spin, true);
+}
+
+namespace {
+
+ReelSpinState ReelStateNamed(const std::string& name) {
+    const auto state = ParseEnum<ReelSpinState>(name);
+    if (!state)
+        Fail("{} is no state of the reels", name);
+    return *state;
+}
+
+ReelSpinState MachineReels(Scenario& scenario) {
+    return scenario.Get<SpinnerController>().State().ReelSpinData.ReelState;
+}
+
+} // namespace
+
+SCENARIO_COMMAND("wait-reels STATE [SECONDS]") {
+    const ReelSpinState wanted = ReelStateNamed(line.Text(0));
+    scenario.Await([&] { return MachineReels(scenario) == wanted; },
+                   Format("the slot machine's reels stay {}", ToString(MachineReels(scenario))),
+                   line.Decimal(1, Scenario::DefaultTimeout));
+}
+
+SCENARIO_COMMAND("expect-reels STATE") {
+    if (const ReelSpinState state = MachineReels(scenario); state != ReelStateNamed(line.Text(0)))
+        Fail("the slot machine's reels are {}", ToString(state));
 }

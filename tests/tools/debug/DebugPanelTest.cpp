@@ -304,6 +304,8 @@ TEST_F(DebugActivatePageTest, AWipeInATeamLeavesItDeletesOnlyThePlayerOnTheServe
     TheEngine().Close();
     EXPECT_FALSE(Get<IFileSystem>().Exists(Get<PersistentFolder>().PathOf("player_data_current")));
     EXPECT_FALSE(Get<IFileSystem>().Exists(Get<PersistentFolder>().PathOf("player_data_stable")));
+    EXPECT_FALSE(Get<IFileSystem>().Exists(Get<PersistentFolder>().PathOf("events.json")))
+        << "the telemetry of the quit would be sent as the next player's";
 }
 
 TEST_F(DebugActivatePageTest, AFailedWipeKeepsThePlayerAndTheSavesGoOn) {
