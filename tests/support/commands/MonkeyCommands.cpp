@@ -92,6 +92,18 @@ constexpr std::string_view Sayings[] = {
     "blinds that roll down just as one is about to win, and the magnet that always comes too late"};
 constexpr int ServerStatuses[] = {400, 401, 404, 423, 429, 500, 502, 503, 504};
 
+/// One look at the screen between two frames: its many questions read one collection of the scenes.
+class Look {
+public:
+    explicit Look(const Scenario& scenario) : _stage(scenario.Get<Stage>()) { _stage.HoldQuestions(true); }
+    ~Look() { _stage.HoldQuestions(false); }
+    Look(const Look&) = delete;
+    Look& operator=(const Look&) = delete;
+
+private:
+    Stage& _stage;
+};
+
 /// A player who does whatever comes to mind: taps, drags, keys, minimising, the device's clock, and the server
 /// breaking under them. At each checkpoint it must find its way back to the play button, as a player would.
 class Monkey {
@@ -533,6 +545,7 @@ private:
     /// The objects on screen that a tap on their middle would work.
     std::vector<SceneObject*> Tappables() const {
         _scenario.Get<LayoutQueue>().Flush();
+        const Look look(_scenario);
         const Sight sight(_scenario);
         std::vector<SceneObject*> found;
         for (Graphic* graphic : _scenario.Get<Stage>().VisibleGraphics()) {
@@ -559,6 +572,7 @@ private:
                                               "SpinnerSection/AltFooter/Roll"};
         if (!_scenario.IsLoaded())
             return nullptr;
+        const Look look(_scenario);
         const Sight sight(_scenario);
         for (const std::string_view home : Homes)
             for (SceneObject* button : sight.VisibleMatches({std::string(home)}))
@@ -662,6 +676,7 @@ private:
     }
 
     SceneObject* TappableNamed(std::string_view path) const {
+        const Look look(_scenario);
         const Sight sight(_scenario);
         for (SceneObject* match : sight.VisibleMatches({std::string(path)}))
             if (sight.WhyUntappable(*match).empty())
@@ -672,6 +687,7 @@ private:
     /// What the player sees written on the screen, without the figures, which clocks change by themselves.
     std::vector<std::string> Readings() const {
         std::vector<std::string> readings;
+        const Look look(_scenario);
         for (const Label* label : Sight(_scenario).VisibleLabels()) {
             std::string reading = Sight::Reading(*label);
             std::erase_if(reading, [](char c) { return c >= '0' && c <= '9'; });
