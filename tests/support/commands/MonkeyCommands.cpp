@@ -1,5 +1,7 @@
 #include "data/Library.h"
+#include "data/currency/CurrencyType.h"
 #include "data/profile/MeUserData.h"
+#include "economy/PlayerCurrencyService.h"
 #include "engine/base/Faults.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
@@ -583,7 +585,8 @@ private:
 
     /// The server is mended and the game in front. Then the monkey looks for the play button, as a player would: by
     /// the back key, the buttons that close things, the tutorial's hand, and waiting. It taps the button, and something
-    /// must open or say why not, or the button must give way, as a spin, a dealt card or a roll makes it.
+    /// must open or say why not, or the button must give way, as a spin or a dealt card makes it, or the wallet must
+    /// change, as a roll of the board, which leaves its button as it was, spends a roll.
     void Checkpoint() {
         _scenario.Device().Server().Recover();
         if (!_broken.empty())
@@ -615,12 +618,14 @@ private:
             return;
         const std::vector<UiBlueprintType> windows = _scenario.OpenWindows();
         const std::vector<std::string> readings = Readings();
+        const std::vector<int64_t> wallet = Wallet();
         Note("tap the play button " + button->Path());
         Tap(button->WorldRect().Center());
-        for (int frame = 0; _scenario.OpenWindows() == windows && Readings() == readings && PlayButton() == button;
+        for (int frame = 0; _scenario.OpenWindows() == windows && Readings() == readings && PlayButton() == button &&
+                            Wallet() == wallet;
              ++frame) {
             if (frame > 3 * TestRig::FramesPerSecond)
-                Fail("the tap on the play button was lost: nothing opened, and no message came");
+                Fail("the tap on the play button was lost: nothing opened, nothing was spent, and no message came");
             Run(1);
         }
     }
@@ -682,6 +687,18 @@ private:
             if (sight.WhyUntappable(*match).empty())
                 return match;
         return nullptr;
+    }
+
+    /// What the player holds, but for the minutes of unlimited lives, which the clock changes by itself.
+    std::vector<int64_t> Wallet() const {
+        std::vector<int64_t> counts;
+        if (!_scenario.IsLoaded())
+            return counts;
+        const PlayerCurrencyService& currencies = _scenario.Get<PlayerCurrencyService>();
+        for (const CurrencyType type : CurrencyTypes::Values)
+            if (type != CurrencyType::ShieldMinutes)
+                counts.push_back(currencies.GetCount(type));
+        return counts;
     }
 
     /// What the player sees written on the screen, without the figures, which clocks change by themselves.
