@@ -16,9 +16,11 @@ namespace {
 
 /// Each name of the path may lie at any depth below the one before.
 bool AnswersToPath(const SceneObject& object, std::string_view path) {
-    auto names = Split(path, '/');
-    if (object.Name() != names.back())
+    // Most objects fail on their own name, which is told before the path is split.
+    if (const size_t slash = path.rfind('/');
+        object.Name() != path.substr(slash == std::string_view::npos ? 0 : slash + 1))
         return false;
+    auto names = Split(path, '/');
     for (const SceneObject* above = &object; above && !names.empty(); above = above->Parent())
         if (above->Name() == names.back())
             names.pop_back();

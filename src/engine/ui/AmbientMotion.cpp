@@ -52,14 +52,19 @@ bool AmbientMotion::IsHeld(const SceneObject& object) {
         FindShown();
     if (_shown.empty())
         return false;
+    if (const auto known = _answered.find(&object); known != _answered.end())
+        return known->second;
     PlaceOf(object, _asked);
-    return !_asked.IsFilmed &&
-           std::ranges::any_of(_shown, [this](const Place& shade) { return IsDrawnOver(shade, _asked); });
+    const bool held = !_asked.IsFilmed &&
+                      std::ranges::any_of(_shown, [this](const Place& shade) { return IsDrawnOver(shade, _asked); });
+    _answered.emplace(&object, held);
+    return held;
 }
 
 void AmbientMotion::FindShown() {
     _frame = Time::FrameCount();
     _shown.clear();
+    _answered.clear();
     for (const Ref<const Graphic>& known : _shades) {
         const Graphic* shade = known.Get();
         if (!shade || !shade->IsEnabled() || !shade->Object().IsActiveInHierarchy() || shade->Alpha() <= 0)
@@ -71,12 +76,13 @@ void AmbientMotion::FindShown() {
     }
 }
 
-void AmbientMotion::PlaceOf(const SceneObject& object, Place& place) const {
+void AmbientMotion::PlaceOf(const SceneObject& object, Place& place) {
     place.State = {};
     place.Path.clear();
     place.IsFilmed = false;
     // From the top of the scene down, as the drawing list inherits it.
-    std::vector<const SceneObject*> line;
+    std::vector<const SceneObject*>& line = _line;
+    line.clear();
     for (const SceneObject* at = &object; at; at = at->Parent())
         line.push_back(at);
     const auto& scenes = _world->Scenes();
@@ -88,7 +94,7 @@ void AmbientMotion::PlaceOf(const SceneObject& object, Place& place) const {
         if (i + 1 < line.size())
             place.Path.push_back(at.SiblingIndex());
         for (const auto& component : at.Components()) {
-            if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
+            if (const Drawable* drawable = component->AsDrawable()) {
                 drawable->Affect(place.State);
                 if (i > 0 && dynamic_cast<const Camera*>(drawable))
                     place.IsFilmed = true;

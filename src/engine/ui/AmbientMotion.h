@@ -4,6 +4,7 @@
 #include "engine/di/Inject.h"
 #include "engine/ui/Drawable.h"
 
+#include <unordered_map>
 #include <vector>
 
 class Graphic;
@@ -32,7 +33,7 @@ private:
         bool IsFilmed = false;
     };
 
-    void PlaceOf(const SceneObject& object, Place& place) const;
+    void PlaceOf(const SceneObject& object, Place& place);
     /// Whether `over` is drawn over `under`, and is not its own object or one below it.
     static bool IsDrawnOver(const Place& over, const Place& under);
     void FindShown();
@@ -42,5 +43,8 @@ private:
     /// The places of the shades shown in the frame `_frame`.
     std::vector<Place> _shown;
     int64_t _frame = -1;
+    /// What was answered in that frame: the clips of one object ask for it again and again.
+    std::unordered_map<const SceneObject*, bool> _answered;
     Place _asked;
+    std::vector<const SceneObject*> _line;
 };

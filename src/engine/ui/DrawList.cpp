@@ -10,6 +10,7 @@
 
 void DrawList::Clear() {
     _entries.clear();
+    _sorted = false;
     _cameras.clear();
     _spaces.clear();
     _placements.clear();
@@ -58,6 +59,7 @@ void DrawList::Visit(const SceneObject& object, DrawState state, const Mat4* out
                 _placements.push_back(_view * placed);
             }
             _entries.push_back({graphic, state, depth, _entries.size(), outer ? _placements.size() - 1 : 0, distance});
+            _sorted = false;
         } else if (Camera* camera = drawable->AsCamera()) {
             isFilmed = true;
             if (camera->IsEnabled())
@@ -77,7 +79,8 @@ std::span<const DrawList::Entry> DrawList::Sorted() {
     const auto key = [](const Entry& entry) {
         return std::tuple(entry.State.Layer, entry.State.Order, -entry.Depth, -entry.Distance, entry.Sequence);
     };
-    if (!std::ranges::is_sorted(_entries, {}, key))
+    if (!_sorted && !std::ranges::is_sorted(_entries, {}, key))
         std::ranges::sort(_entries, {}, key);
+    _sorted = true;
     return _entries;
 }

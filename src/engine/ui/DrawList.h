@@ -46,6 +46,8 @@ private:
     void Visit(const SceneObject& object, DrawState state, const Mat4* outer);
 
     std::vector<Entry> _entries;
+    /// Whether the entries are in order since the last one was added: a list asked again need not be checked.
+    bool _sorted = false;
     std::vector<Camera*> _cameras;
     std::vector<Space*> _spaces;
     std::vector<Mat4> _placements;

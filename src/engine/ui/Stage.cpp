@@ -1,5 +1,6 @@
 #include "engine/ui/Stage.h"
 
+#include "engine/async/Time.h"
 #include "engine/base/Faults.h"
 #include "engine/scene/World.h"
 #include "engine/space/PerspectiveCamera.h"
@@ -49,6 +50,7 @@ void Stage::Draw() {
         output->SetFilledShare(share);
     _refilled.clear();
     CollectScenes();
+    _questionsFrame = -1;
     // Once a scene is gone, the pictures that only it drew are freed: this frame draws all that it shows.
     const auto& scenes = _world.Scenes();
     const bool sceneGone = std::ranges::any_of(_drawnScenes, [&](const Scene* drawn) {
@@ -588,8 +590,21 @@ void Stage::PaintInPerspective(const DrawList::Entry& entry, const View& view) {
     entry.Drawn->Paint(painter);
 }
 
-std::vector<Graphic*> Stage::Raycast(Vec2 point) {
+void Stage::HoldQuestions(bool hold) {
+    _questionHolds += hold ? 1 : -1;
+    if (_questionHolds == 0)
+        _questionsFrame = -1;
+}
+
+void Stage::CollectForQuestions() {
+    if (_questionHolds > 0 && _questionsFrame == Time::FrameCount())
+        return;
     CollectScenes();
+    _questionsFrame = _questionHolds > 0 ? Time::FrameCount() : -1;
+}
+
+std::vector<Graphic*> Stage::Raycast(Vec2 point) {
+    CollectForQuestions();
     std::vector<Graphic*> hits;
     for (const DrawList::Entry& entry : _lists.front().Sorted()) {
         const bool reachable = entry.State.BlocksRaycasts && entry.State.Clip.Contains(point);
@@ -601,7 +616,7 @@ std::vector<Graphic*> Stage::Raycast(Vec2 point) {
 }
 
 std::vector<Graphic*> Stage::VisibleGraphics() {
-    CollectScenes();
+    CollectForQuestions();
     std::vector<Graphic*> visible;
     for (const DrawList::Entry& entry : _lists.front().Sorted()) {
         const Rect bounds = entry.Drawn->Object().LocalToWorld().Bounds(entry.Drawn->PaintBounds());

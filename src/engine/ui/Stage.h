@@ -46,6 +46,11 @@ public:
     /// Those of the last frame drawn while watched; a gone graphic is null.
     const std::vector<Ref<Graphic>>& Repainted() const { return _repainted; }
 
+    /// While any hold is on, `Raycast` and `VisibleGraphics` answer from the scenes as they were collected for the
+    /// first of them in this frame, rather than collecting them anew for each: for a look at the screen that asks
+    /// many questions between two frames, while nothing changes. A frame stepped or drawn since collects anew.
+    void HoldQuestions(bool hold);
+
     /// The raycast targets under a point, front to back. Masks, groups and hidden canvases are honoured.
     std::vector<Graphic*> Raycast(Vec2 point);
     /// The graphics that are not hidden, transparent, masked away or off the screen, back to front.
@@ -89,6 +94,8 @@ private:
     };
 
     void CollectScenes();
+    /// Collects the scenes for a question, unless a hold keeps those of this frame.
+    void CollectForQuestions();
     /// What of the target would look otherwise than when it was last drawn: nothing, parts that do not overlap, or
     /// all of it. Then remembers what will be drawn.
     void Changes(Texture* target, const Painter& painter, Pixel background, const PixelRect& viewport,
@@ -119,6 +126,9 @@ private:
     std::deque<DrawList> _lists{1};
     std::deque<Painter> _painters{1};
     size_t _nesting = 0;
+    int _questionHolds = 0;
+    /// The frame whose scenes the screen's list holds for the questions under a hold; -1 for none.
+    int64_t _questionsFrame = -1;
     /// The scenes of the last frame drawn.
     std::vector<const Scene*> _drawnScenes;
     bool _skipUnchanged = false;

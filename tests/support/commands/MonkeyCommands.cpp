@@ -1,5 +1,7 @@
 #include "data/Library.h"
+#include "data/currency/CurrencyType.h"
 #include "data/profile/MeUserData.h"
+#include "economy/PlayerCurrencyService.h"
 #include "engine/base/Faults.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
@@ -91,6 +93,18 @@ constexpr std::string_view Sayings[] = {
     "A long line about the tiles of today, which goes on and on and on about the level with the birds in it and the "
     "blinds that roll down just as one is about to win, and the magnet that always comes too late"};
 constexpr int ServerStatuses[] = {400, 401, 404, 423, 429, 500, 502, 503, 504};
+
+/// One look at the screen between two frames: its many questions read one collection of the scenes.
+class Look {
+public:
+    explicit Look(const Scenario& scenario) : _stage(scenario.Get<Stage>()) { _stage.HoldQuestions(true); }
+    ~Look() { _stage.HoldQuestions(false); }
+    Look(const Look&) = delete;
+    Look& operator=(const Look&) = delete;
+
+private:
+    Stage& _stage;
+};
 
 /// A player who does whatever comes to mind: taps, drags, keys, minimising, the device's clock, and the server
 /// breaking under them. At each checkpoint it must find its way back to the play button, as a player would.
@@ -533,6 +547,7 @@ private:
     /// The objects on screen that a tap on their middle would work.
     std::vector<SceneObject*> Tappables() const {
         _scenario.Get<LayoutQueue>().Flush();
+        const Look look(_scenario);
         const Sight sight(_scenario);
         std::vector<SceneObject*> found;
         for (Graphic* graphic : _scenario.Get<Stage>().VisibleGraphics()) {
@@ -559,6 +574,7 @@ private:
                                               "SpinnerSection/AltFooter/Roll"};
         if (!_scenario.IsLoaded())
             return nullptr;
+        const Look look(_scenario);
         const Sight sight(_scenario);
         for (const std::string_view home : Homes)
             for (SceneObject* button : sight.VisibleMatches({std::string(home)}))
@@ -569,7 +585,8 @@ private:
 
     /// The server is mended and the game in front. Then the monkey looks for the play button, as a player would: by
     /// the back key, the buttons that close things, the tutorial's hand, and waiting. It taps the button, and something
-    /// must open or say why not, or the button must give way, as a spin, a dealt card or a roll makes it.
+    /// must open or say why not, or the button must give way, as a spin or a dealt card makes it, or the wallet must
+    /// change, as a roll of the board, which leaves its button as it was, spends a roll.
     void Checkpoint() {
         _scenario.Device().Server().Recover();
         if (!_broken.empty())
@@ -601,12 +618,14 @@ private:
             return;
         const std::vector<UiBlueprintType> windows = _scenario.OpenWindows();
         const std::vector<std::string> readings = Readings();
+        const std::vector<int64_t> wallet = Wallet();
         Note("tap the play button " + button->Path());
         Tap(button->WorldRect().Center());
-        for (int frame = 0; _scenario.OpenWindows() == windows && Readings() == readings && PlayButton() == button;
+        for (int frame = 0; _scenario.OpenWindows() == windows && Readings() == readings && PlayButton() == button &&
+                            Wallet() == wallet;
              ++frame) {
             if (frame > 3 * TestRig::FramesPerSecond)
-                Fail("the tap on the play button was lost: nothing opened, and no message came");
+                Fail("the tap on the play button was lost: nothing opened, nothing was spent, and no message came");
             Run(1);
         }
     }
@@ -662,6 +681,7 @@ private:
     }
 
     SceneObject* TappableNamed(std::string_view path) const {
+        const Look look(_scenario);
         const Sight sight(_scenario);
         for (SceneObject* match : sight.VisibleMatches({std::string(path)}))
             if (sight.WhyUntappable(*match).empty())
@@ -669,9 +689,22 @@ private:
         return nullptr;
     }
 
+    /// What the player holds, but for the minutes of unlimited lives, which the clock changes by itself.
+    std::vector<int64_t> Wallet() const {
+        std::vector<int64_t> counts;
+        if (!_scenario.IsLoaded())
+            return counts;
+        const PlayerCurrencyService& currencies = _scenario.Get<PlayerCurrencyService>();
+        for (const CurrencyType type : CurrencyTypes::Values)
+            if (type != CurrencyType::ShieldMinutes)
+                counts.push_back(currencies.GetCount(type));
+        return counts;
+    }
+
     /// What the player sees written on the screen, without the figures, which clocks change by themselves.
     std::vector<std::string> Readings() const {
         std::vector<std::string> readings;
+        const Look look(_scenario);
         for (const Label* label : Sight(_scenario).VisibleLabels()) {
             std::string reading = Sight::Reading(*label);
             std::erase_if(reading, [](char c) { return c >= '0' && c <= '9'; });
