@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -39,8 +40,9 @@ void SendAlsaComplaintsToTheLog() {
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     // At the packer's rate and in its one channel a clip is played from its own bytes: nothing is converted while
     // the game waits, and no second copy of it is kept. SDL spreads the one channel over the speakers, as the mixer
-    // would have.
-    constexpr int Rate = 32000, BufferFrames = 512;
+    // would have. A buffer lasts 32 ms: a tap's sound follows it closely enough, and the theme that plays under every
+    // screen wakes the device's thread half as often as a shorter one would.
+    constexpr int Rate = 32000, BufferFrames = 1024;
     SendAlsaComplaintsToTheLog();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver || Mix_OpenAudioDevice(Rate, AUDIO_S16LSB, 1, BufferFrames, nullptr, 0) != 0) {
@@ -50,10 +52,19 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
         return nullptr;
     }
     Mix_AllocateChannels(Channels);
-    return std::unique_ptr<AudioDevice>(new AudioDevice);
+    auto device = std::unique_ptr<AudioDevice>(new AudioDevice);
+    // The mixer does not say which device it opened: the one that plays. The first numbers are those of the
+    // devices of old.
+    constexpr SDL_AudioDeviceID FirstOpened = 2, Last = 64;
+    for (SDL_AudioDeviceID id = FirstOpened; id <= Last && !device->_id; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+            device->_id = id;
+    return device;
 }
 
 AudioDevice::~AudioDevice() {
+    // Its thread is waited for as it closes.
+    Wake();
     for (const auto& [clip, chunk] : _converted)
         Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -85,7 +96,22 @@ Mix_Chunk* AudioDevice::ChunkOf(const AudioClip& clip) {
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 }
 
+void AudioDevice::RestWhileSilent() {
+    // The device's thread takes this lock for each buffer that it fills, and waits for it meanwhile. What it last
+    // filled still sounds out.
+    if (!_resting && _id && Mix_Playing(-1) == 0) {
+        SDL_LockAudioDevice(_id);
+        _resting = true;
+    }
+}
+
+void AudioDevice::Wake() {
+    if (std::exchange(_resting, false))
+        SDL_UnlockAudioDevice(_id);
+}
+
 void AudioDevice::Play(int channel, const AudioClipPtr& clip, bool loop, float volume) {
+    Wake();
     Mix_Chunk*& chunk = _converted[clip];
     if (!chunk)
         chunk = ChunkOf(*clip);

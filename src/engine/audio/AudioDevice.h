@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -22,6 +23,10 @@ public:
     void SetVolume(int channel, float volume);
     void Stop(int channel);
     void SetPaused(bool paused);
+    /// While nothing sounds, the device's thread is held still, rather than woken for each buffer of silence; the
+    /// next clip played lets it go again.
+    void RestWhileSilent();
+    bool IsResting() const { return _resting; }
     /// What the clips that were played take beyond their own bytes.
     size_t ConvertedBytes() const;
 
@@ -29,6 +34,11 @@ private:
     AudioDevice() = default;
     /// Made once a clip is first played, and kept with it.
     static Mix_Chunk* ChunkOf(const AudioClip& clip);
+    void Wake();
+
+    /// The device that the mixer opened, which is held while resting.
+    uint32_t _id = 0;
+    bool _resting = false;
 
     std::unordered_map<AudioClipPtr, Mix_Chunk*> _converted;
 };

@@ -7,6 +7,7 @@
 #include "engine/system/Resources.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <SDL.h>
 
@@ -32,6 +33,12 @@ void AudioMixer::OpenDevice() {
 
 AudioDevice* AudioMixer::Device() {
     if (_opening.valid())
+        _device = _opening.get();
+    return _device.get();
+}
+
+AudioDevice* AudioMixer::OpenedDevice() {
+    if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         _device = _opening.get();
     return _device.get();
 }
@@ -119,4 +126,7 @@ void AudioMixer::Update() {
         else if (!voice.Loop && now >= voice.Start + voice.Clip->Length())
             voice = {}; // The device lags a little, and is left to finish.
     }
+    // Without waiting for the device to open.
+    if (AudioDevice* device = OpenedDevice())
+        device->RestWhileSilent();
 }

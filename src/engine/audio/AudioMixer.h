@@ -59,6 +59,8 @@ private:
     void Sound(int channel);
     void Update();
     AudioDevice* Device();
+    /// The device if it has opened by now, else null.
+    AudioDevice* OpenedDevice();
 
     Inject<Resources> _resources;
     Inject<World> _world;

@@ -1,10 +1,12 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,4 +57,38 @@ TEST(AudioDeviceTest, PlaysThePackersClipsFromTheirOwnBytesAndConvertsOthers) {
     EXPECT_EQ(device->ConvertedBytes(), converted);
     device->Stop(0);
     device->Stop(1);
+}
+
+TEST(AudioDeviceTest, HoldsItsThreadStillWhileNothingSounds) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    const std::unique_ptr<AudioDevice> device = AudioDevice::Open();
+    if (!device)
+        GTEST_SKIP() << "No audio device here: " << SDL_GetError();
+    // Counts the buffers that the device's thread fills.
+    static std::atomic<int> filled;
+    Mix_SetPostMix([](void*, Uint8*, int) { ++filled; }, nullptr);
+    const auto buffersIn = [](int milliseconds) {
+        const int before = filled;
+        SDL_Delay(milliseconds);
+        return filled - before;
+    };
+    EXPECT_GT(buffersIn(100), 0);
+
+    device->RestWhileSilent();
+    EXPECT_TRUE(device->IsResting());
+    EXPECT_EQ(buffersIn(100), 0);
+
+    // A clip wakes it, and while it sounds the device does not rest.
+    const auto clip = std::make_shared<const AudioClip>("clip", Wav(32000, 1, 32000));
+    device->Play(0, clip, false, 1);
+    EXPECT_FALSE(device->IsResting());
+    device->RestWhileSilent();
+    EXPECT_FALSE(device->IsResting());
+    EXPECT_GT(buffersIn(100), 0);
+
+    // Once it is over the device rests again, and closes while resting.
+    device->Stop(0);
+    device->RestWhileSilent();
+    EXPECT_TRUE(device->IsResting());
+    Mix_SetPostMix(nullptr, nullptr);
 }
