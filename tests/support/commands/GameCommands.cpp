@@ -15,10 +15,20 @@ E MemberNamed(const std::string& name) {
     return *member;
 }
 
-/// What was paid since `watch-deposits`, by context and currency: the sum and the number of payments.
+/// What was paid since `watch-deposits`, by context and currency: the sum and the number of payments; and what was
+/// taken so.
 struct Deposits {
     std::map<std::pair<std::string, CurrencyType>, std::pair<int64_t, int>> Paid;
+    std::map<std::pair<std::string, CurrencyType>, std::pair<int64_t, int>> Taken;
 };
+
+void ExpectMoved(const std::map<std::pair<std::string, CurrencyType>, std::pair<int64_t, int>>& moves,
+                 const ScenarioLine& line, const char* verb) {
+    const auto found = moves.find({line.Text(0), MemberNamed<CurrencyType>(line.Text(1))});
+    const auto [sum, count] = found == moves.end() ? std::pair<int64_t, int>{} : found->second;
+    if (sum != line.Integer(2) || count != line.Integer(3))
+        Fail("{} was {} in {} operation(s)", sum, verb, count);
+}
 
 } // namespace
 
@@ -83,6 +93,7 @@ SCENARIO_COMMAND("expect-currency CURRENCY AMOUNT") {
 SCENARIO_COMMAND("watch-deposits") {
     Deposits& deposits = scenario.State<Deposits>();
     deposits.Paid.clear();
+    deposits.Taken.clear();
     // Watching again starts the count afresh, and must not count each payment once more.
     scenario.Get<SignalBus>().Unsubscribe<DepositedCurrency>(&scenario);
     scenario.Get<SignalBus>().Subscribe<DepositedCurrency>(&scenario, [&deposits](const DepositedCurrency& deposit) {
@@ -90,18 +101,33 @@ SCENARIO_COMMAND("watch-deposits") {
         sum += deposit.Operation.Currency.Count;
         ++count;
     });
+    scenario.Get<SignalBus>().Unsubscribe<CurrencyChanged>(&scenario);
+    scenario.Get<SignalBus>().Subscribe<CurrencyChanged>(&scenario, [&deposits](const CurrencyChanged& change) {
+        if (change.OperationType != CurrencyChanged::Type::Withdraw)
+            return;
+        auto& [sum, count] = deposits.Taken[{change.Operation.Context.Context, change.Operation.Currency.Type}];
+        sum += change.Operation.Currency.Count;
+        ++count;
+    });
 }
 
 SCENARIO_COMMAND("expect-deposits CONTEXT CURRENCY AMOUNT COUNT") {
-    const auto found = scenario.State<Deposits>().Paid.find({line.Text(0), MemberNamed<CurrencyType>(line.Text(1))});
-    const auto [sum, count] =
-        found == scenario.State<Deposits>().Paid.end() ? std::pair<int64_t, int>{} : found->second;
-    if (sum != line.Integer(2) || count != line.Integer(3))
-        Fail("{} was paid in {} payment(s)", sum, count);
+    ExpectMoved(scenario.State<Deposits>().Paid, line, "paid");
+}
+
+SCENARIO_COMMAND("expect-withdrawals CONTEXT CURRENCY AMOUNT COUNT") {
+    ExpectMoved(scenario.State<Deposits>().Taken, line, "taken");
 }
 
 SCENARIO_COMMAND("give CURRENCY AMOUNT") {
     scenario.Give(MemberNamed<CurrencyType>(line.Text(0)), line.Integer(1));
+}
+
+SCENARIO_COMMAND("set-currency CURRENCY AMOUNT") {
+    // Gives or takes the difference, as `give` does.
+    const CurrencyType type = MemberNamed<CurrencyType>(line.Text(0));
+    if (const int64_t difference = line.Integer(1) - scenario.Balance(type))
+        scenario.Give(type, difference);
 }
 
 SCENARIO_COMMAND("expect-event NAME [TEXT]") {
