@@ -25,6 +25,13 @@ struct Deposits {
     Sums Charged;
 };
 
+void ExpectMoved(const Deposits::Sums& moves, const ScenarioLine& line, const char* verb) {
+    const auto found = moves.find({line.Text(0), MemberNamed<CurrencyType>(line.Text(1))});
+    const auto [sum, count] = found == moves.end() ? std::pair<int64_t, int>{} : found->second;
+    if (sum != line.Integer(2) || count != line.Integer(3))
+        Fail("{} was {} in {} operation(s)", sum, verb, count);
+}
+
 } // namespace
 
 SCENARIO_COMMAND("start [WHO]") {
@@ -113,24 +120,23 @@ SCENARIO_COMMAND("watch-deposits") {
 
 SCENARIO_COMMAND("expect-deposits CONTEXT CURRENCY AMOUNT COUNT") {
     // A context with a slash names its refinement too.
-    const Deposits::Sums& sums = line.Text(0).find('/') == std::string::npos ? scenario.State<Deposits>().Paid
-                                                                             : scenario.State<Deposits>().Refined;
-    const auto found = sums.find({line.Text(0), MemberNamed<CurrencyType>(line.Text(1))});
-    const auto [sum, count] = found == sums.end() ? std::pair<int64_t, int>{} : found->second;
-    if (sum != line.Integer(2) || count != line.Integer(3))
-        Fail("{} was paid in {} payment(s)", sum, count);
+    const Deposits& deposits = scenario.State<Deposits>();
+    ExpectMoved(line.Text(0).find('/') == std::string::npos ? deposits.Paid : deposits.Refined, line, "paid");
 }
 
 SCENARIO_COMMAND("expect-charges CONTEXT CURRENCY AMOUNT COUNT") {
-    const auto found = scenario.State<Deposits>().Charged.find({line.Text(0), MemberNamed<CurrencyType>(line.Text(1))});
-    const auto [sum, count] =
-        found == scenario.State<Deposits>().Charged.end() ? std::pair<int64_t, int>{} : found->second;
-    if (sum != line.Integer(2) || count != line.Integer(3))
-        Fail("{} was charged in {} charge(s)", sum, count);
+    ExpectMoved(scenario.State<Deposits>().Charged, line, "charged");
 }
 
 SCENARIO_COMMAND("give CURRENCY AMOUNT") {
     scenario.Give(MemberNamed<CurrencyType>(line.Text(0)), line.Integer(1));
+}
+
+SCENARIO_COMMAND("set-currency CURRENCY AMOUNT") {
+    // Gives or takes the difference, as `give` does.
+    const CurrencyType type = MemberNamed<CurrencyType>(line.Text(0));
+    if (const int64_t difference = line.Integer(1) - scenario.Balance(type))
+        scenario.Give(type, difference);
 }
 
 SCENARIO_COMMAND("expect-event NAME [TEXT]") {

@@ -1,5 +1,6 @@
 #include "data/Library.h"
 #include "data/profile/Upgrades.h"
+#include "data/records/VillageConstData.h"
 #include "data/settings/GameSettingsSettings.h"
 #include "game/village/map/MapController.h"
 #include "game/village/popups/VillageCompletedController.h"
@@ -44,4 +45,25 @@ SCENARIO_COMMAND("open-village-map TO") {
     UiOrchestrator* orchestrator = &scenario.Get<UiOrchestrator>();
     animation->AnimationDone = [orchestrator] { orchestrator->Close<MapController>(); };
     scenario.Get<UiOrchestrator>().Open<MapController>(animation);
+}
+
+SCENARIO_COMMAND("village-costs VILLAGE UNIT COST ...") {
+    // What each step of the unit costs in that row of the village table, before the server's coefficient.
+    const auto row = scenario.Get<Library>().Get<VillageConstData>(static_cast<int>(line.Integer(0)), false);
+    const int64_t unit = line.Integer(1);
+    if (!row || unit < 0 || unit >= std::ssize(row->Units))
+        Fail("the village table has no unit {} in row {}", unit, line.Integer(0));
+    std::vector<int64_t>& costs = row->Units[static_cast<size_t>(unit)].Costs;
+    costs.clear();
+    for (size_t index = 2; index < line.Count(); ++index)
+        costs.push_back(line.Integer(index));
+}
+
+SCENARIO_COMMAND("expect-unit INDEX LEVEL") {
+    const Upgrades& village = *scenario.Get<Library>().Get<Upgrades>();
+    const int64_t index = line.Integer(0);
+    if (index < 0 || index >= std::ssize(village.Units))
+        Fail("the village has {} units", village.Units.size());
+    if (const int level = village.Units[static_cast<size_t>(index)].Level; level != line.Integer(1))
+        Fail("the unit is at level {}", level);
 }

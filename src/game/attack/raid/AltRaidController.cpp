@@ -72,7 +72,11 @@ void AltRaidController::EarlyOpen() {
 void AltRaidController::Open(const std::any& parameters) {
     if (const auto* big = std::any_cast<bool>(&parameters); big && *big)
         Log::Error("Big Raid Is not supported, Something is wrong with spin list");
+    // The screen's own canvas keeps its object active while it is closed, so the next raid does not enable it again.
+    const bool kept = Window && Window->Object().IsActiveSelf() && !IsOpen();
     WiredController::Open(parameters);
+    if (kept)
+        OnOpen();
 }
 
 void AltRaidController::OnWindowBound() {

@@ -71,7 +71,12 @@ void AltAttackController::Open(const std::any& parameters) {
     const auto stats = _library->Get<GameStats>();
     _currentAttackIndex = stats ? stats->TotalAttacks : 0;
     _attackData = _bigAttack ? _cachedAttackVictim->Big : _cachedAttackVictim->Small;
+    // The screen's own canvas keeps its object active while it is closed, so the next attack does not enable it
+    // again, and would show the last one's end.
+    const bool kept = Window && Window->Object().IsActiveSelf() && !IsOpen();
     WiredController::Open(parameters);
+    if (kept)
+        OnOpen();
 }
 
 void AltAttackController::OnWindowBound() {

@@ -4,6 +4,7 @@
 #include "data/records/Victim.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
+#include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
@@ -76,6 +77,8 @@ void AttackedView::Render() {
         _coins->SetText("+" + NumberExtensions::PrettyString(State.LootAmount, 1000));
         _animator->SetTrigger(Format("CannonballLanded{}", State.PlayAnimationNumber + 1));
     }
+    // The blast and its smoke stand over the decoration that the ball broke.
+    _unit->Object().SetLocalPosition({State.Position.X, State.Position.Y, 0});
     _unit->Object().SetActive(true);
     _unit->StartAnimation({.UnitIndex = 0,
                            .Position = State.Position,
@@ -86,8 +89,14 @@ void AttackedView::Render() {
 }
 
 void AttackedView::AnimationFinished(int) {
-    // The smoke stays over the broken decoration.
-    _unit->Object().SetActive(true);
+    // The effect puts itself away as it ends, but the smoke stays over the broken decoration until the next shot.
+    _smoke = StartRoutine(ShowSmokeAgain());
+}
+
+Async<> AttackedView::ShowSmokeAgain() {
+    co_await NextFrame();
+    if (!State.Disabled)
+        _unit->Object().SetActive(true);
 }
 
 void AttackedView::LootAmountPlayed(int index) const {

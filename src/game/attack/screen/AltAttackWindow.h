@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Async.h"
 #include "engine/base/Math.h"
 #include "game/altbuilding/scenes/AltSceneViews.h"
 #include "game/attack/slingshot/AttackHolderView.h"
@@ -100,8 +101,10 @@ public:
 private:
     void OnCreated() override;
     void Render() override;
+    Async<> ShowSmokeAgain();
 
     Child<UnitBuild> _unit{"Explosion"};
+    Async<> _smoke;
     Child<Label> _coins{"Coins"};
     Child<Animator> _animator;
 };

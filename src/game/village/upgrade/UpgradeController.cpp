@@ -374,6 +374,8 @@ void VillageMassAction::DoSetUp(IUIWindow& window) {
 void VillageMassAction::Render() {
     _additional->SetText(State.ButtonTitle);
     _village->SetText(State.FinishVillageText);
+    // The choices of how many villages to build say it on their buttons alone, which then stand in the middle.
+    _village->Object().SetActive(!State.FinishVillageText.empty());
     _currency->SetText(NumberExtensions::PrettyString(State.Cost.Count, 1000));
 }
 

@@ -14,6 +14,7 @@
 #include "server/Backend.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
 
@@ -23,6 +24,10 @@ class RaidScreenTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        Configure();
+    }
+
+    void Configure() {
         Get<Library>().Get<GameStats>()->TotalSpins = 100;
         Get<Library>().Get<DynamicConfig>()->Get(DynamicConfigKeys::AttackRaidValues) = {
             {.Chapter = Get<IChapterProgress>().GetLatestUnlockedChapterId().value_or(0),
@@ -105,6 +110,28 @@ TEST_F(RaidScreenTest, TheRaidPaysAsItOpensAndTheFirstPickOpensTheCases) {
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::RaidCongrats); }, 5));
     EXPECT_EQ(Balance(CurrencyType::Coins), before + 500) << "paid once, on opening";
     EXPECT_FALSE(Get<Library>().Get<GameStats>()->RaidStarted);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RaidScreenTest, ASecondRaidPaysAndDealsAfreshOnTheScreenThatTheFirstLeft) {
+    StartRaid();
+    Tap(Find("Characters").Children().front()->FindDeep("Select")->ScreenPosition());
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::RaidCongrats); }, 5));
+    Tap("Claim");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::RaidCongrats); }, 5));
+    // As the board game's group closes it; its canvas keeps the screen's object for the next raid.
+    Get<UiOrchestrator>().Close<AltRaidController>();
+    Seconds(1);
+
+    const int64_t before = Balance(CurrencyType::Coins);
+    StartRaid();
+    EXPECT_EQ(Balance(CurrencyType::Coins), before + 500);
+    ASSERT_EQ(Raid.Shown().RaidCharacters.size(), 3u);
+    for (const auto& character : Raid.Shown().RaidCharacters)
+        EXPECT_EQ(character.CaseState, RaidCaseState::Closed);
 }
 
 } // namespace

@@ -240,3 +240,32 @@ TEST_F(AttackScreenTest, InTheBoardGamesGroupTheSplashOpensASmallAttackInPlaceOf
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AttackScreenTest, TheBlastStaysOverTheBrokenDecorationAndTheNextAttackStartsAfresh) {
+    OpenAttack(false);
+    const Vec2 target = FirstTarget();
+    Shoot();
+    ASSERT_TRUE(RunUntil([&] { return !Attack().Shown().AttackedData.Disabled; }, 3));
+    Seconds(0.5f);
+    const SceneObject& blast = Find("Attacked/Explosion");
+    EXPECT_TRUE(blast.IsActiveInHierarchy()) << "the smoke stays until the screen ends";
+    EXPECT_LT((blast.ScreenPosition() - target).Length(), 150) << "over the decoration, not the middle";
+
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AttackCongrats); }, 5));
+    Tap("Claim");
+    ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::AlAttackWindow); }, 5));
+    Seconds(1);
+
+    // Its canvas kept the screen's object, which the second attack must show as new all the same.
+    OpenAttack(true);
+    EXPECT_TRUE(Attack().BigAttack());
+    EXPECT_FALSE(Attack().Shown().HeaderData.Disabled);
+    EXPECT_FALSE(Attack().Shown().SlingData.Disabled);
+    EXPECT_TRUE(Attack().Shown().AttackedData.Disabled);
+    EXPECT_EQ(Attack().Shown().IndexGroupData.size(), 2u);
+    EXPECT_TRUE(Find("Bomb").IsActiveInHierarchy());
+}
+
+} // namespace
