@@ -1,6 +1,9 @@
 #include "engine/base/Format.h"
 #include "events/pyramid/PyramidSpinProvider.h"
+#include "game/spinner/pyramid/PyramidController.h"
 #include "tests/support/Scenario.h"
+
+#include <cmath>
 
 // The pyramid machine.
 
@@ -15,4 +18,10 @@ SCENARIO_COMMAND("expect-pyramid-batches SPINS ...") {
     }
     if (!same)
         Fail("the machine holds batches of {}", held.empty() ? "nothing" : held);
+}
+
+SCENARIO_COMMAND("expect-pyramid-wheel ANGLE") {
+    const float angle = scenario.Get<PyramidController>().State().BonusWheelData.WheelAngle;
+    if (std::abs(angle - static_cast<float>(line.Decimal(0))) > 0.01f)
+        Fail("the bonus wheel turns to {} degrees", angle);
 }
