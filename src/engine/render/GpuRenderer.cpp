@@ -301,8 +301,7 @@ void GpuRenderer::Present() {
         _shown.clear();
         TrimAfterUploads();
         ++_frame;
-        if (std::chrono::steady_clock::now() - _sweptAt >= SweepEvery)
-            SweepUndrawn();
+        SweepWhenDue();
         return;
     }
     if (_presentsPicture && _screen) {
@@ -314,8 +313,15 @@ void GpuRenderer::Present() {
     SDL_RenderPresent(_renderer.get());
     TrimAfterUploads();
     ++_frame;
-    if (std::chrono::steady_clock::now() - _sweptAt >= SweepEvery)
+    SweepWhenDue();
+}
+
+void GpuRenderer::SweepWhenDue() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - _sweptAt >= SweepEvery)
         SweepUndrawn();
+    else if (now - _halvesSweptAt >= HalvesKeptFor)
+        SweepHalves();
 }
 
 void GpuRenderer::TrimAfterUploads() {
@@ -330,24 +336,40 @@ void GpuRenderer::TrimAfterUploads() {
 
 void GpuRenderer::SweepUndrawn() {
     std::vector<Resident> undrawn;
-    std::unordered_set<Texture*> resized;
-    for (const Resident* resident : _resident) {
+    for (const Resident* resident : _resident)
         if (resident->LastDrawn < _sweptFrame)
             undrawn.push_back(*resident);
-        if (resident->Made >= _sweptFrame)
-            resized.insert(resident->Owner);
-    }
     for (const Resident& resident : undrawn)
         resident.Owner->Release(resident.Variant);
-    for (const Resident* resident : _resident)
-        if (!resized.contains(resident->Owner))
-            resident->Owner->ForgetHalf();
     _sweptAt = std::chrono::steady_clock::now();
     _sweptFrame = _frame;
-    if (!undrawn.empty()) {
+    if (!ForgetHalves() && !undrawn.empty()) {
         malloc_trim(0);
         _uploadedUntrimmed = 0;
     }
+}
+
+void GpuRenderer::SweepHalves() {
+    ForgetHalves();
+}
+
+bool GpuRenderer::ForgetHalves() {
+    std::unordered_set<Texture*> resized;
+    for (const Resident* resident : _resident)
+        if (resident->Made >= _halvesSweptFrame)
+            resized.insert(resident->Owner);
+    const size_t kept = MemoryByKind::PictureBytes();
+    for (const Resident* resident : _resident)
+        if (!resized.contains(resident->Owner))
+            resident->Owner->ForgetHalf();
+    const bool forgot = MemoryByKind::PictureBytes() < kept;
+    _halvesSweptAt = std::chrono::steady_clock::now();
+    _halvesSweptFrame = _frame;
+    if (forgot) {
+        malloc_trim(0);
+        _uploadedUntrimmed = 0;
+    }
+    return forgot;
 }
 
 void GpuRenderer::ReleaseUndrawn() {

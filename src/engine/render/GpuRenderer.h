@@ -51,8 +51,13 @@ public:
     /// it is drawn again: those of a window that is closed, or of a section that is not shown. So is a half-size copy
     /// that no new size needed meanwhile.
     static constexpr auto SweepEvery = std::chrono::seconds(10);
+    /// A half-size copy is kept while new sizes of its picture are asked for (a window that zooms in), and given up
+    /// once none was for this long: the first screen does not hold on to those of its pictures until the first sweep.
+    static constexpr auto HalvesKeptFor = std::chrono::seconds(2);
     /// A sweep now, as if the last had been long enough ago. For tests.
     void SweepUndrawn();
+    /// Only the half-size copies' sweep now. For tests.
+    void SweepHalves();
 
     /// The texture behind a variant, uploaded now if need be. Null if the GPU refused it.
     SDL_Texture* Resolve(Texture& texture, TextureVariant variant);
@@ -70,6 +75,10 @@ public:
 private:
     /// The uploads' bytes, by what they are and, for pictures, by size.
     void CountMemory(std::vector<MemoryByKind::Figure>& figures) const;
+    void SweepWhenDue();
+    /// Forgets the half-size copies of the pictures that no new size was uploaded for since the last time; true if
+    /// any was.
+    bool ForgetHalves();
 
     std::shared_ptr<SDL_Renderer> _renderer;
     /// Every upload that this renderer made and that is still alive; each removes itself.
@@ -78,6 +87,8 @@ private:
     /// When the last sweep was, and the frame that was then drawn.
     std::chrono::steady_clock::time_point _sweptAt = std::chrono::steady_clock::now();
     uint64_t _sweptFrame = 0;
+    std::chrono::steady_clock::time_point _halvesSweptAt = _sweptAt;
+    uint64_t _halvesSweptFrame = 0;
     std::shared_ptr<PictureWorkers> _workers;
     std::vector<int> _indices;
     /// The quads of a batch that reach into a part of the screen or target being drawn.

@@ -186,4 +186,34 @@ TEST_F(GpuRendererTest, ASweepFreesWhatWasNotDrawnSinceTheLastAndHalvesThatNoNew
     EXPECT_EQ(drawnSmall->Prepare({3, false}).At(0, 0), Green);
 }
 
+TEST_F(GpuRendererTest, HalvesThatNoNewSizeNeededGoSoonerThanPicturesNotDrawn) {
+    if (!Renderer)
+        GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
+    int loads = 0;
+    const auto small = Texture::Lazy(64, 64, [&loads] {
+        ++loads;
+        return Bitmap(64, 64, Green);
+    });
+    const auto draw = [&](TextureVariant variant) {
+        Renderer->Begin(nullptr, Grey);
+        const Vertex corner{0, 0, {255, 255, 255, 255}, 0, 0};
+        const Quad quad{corner, corner, corner, corner};
+        Renderer->Draw({.Source = small.get(), .Variant = variant, .Clip = Renderer->Screen()}, std::span(&quad, 1));
+        Renderer->Present();
+    };
+    draw({2, false});
+    const size_t withHalf = MemoryByKind::PictureBytes();
+    // Its size is new since the last look, so its half stays: a zoom may ask for the next one.
+    Renderer->SweepHalves();
+    EXPECT_EQ(MemoryByKind::PictureBytes(), withHalf);
+    draw({2, false});
+    Renderer->SweepHalves();
+    EXPECT_EQ(withHalf - MemoryByKind::PictureBytes(), 32u * 32 * 4);
+    EXPECT_TRUE(small->UploadOf({2, false})) << "drawn still, so kept";
+    // Another size is decoded again, to the same pixels.
+    draw({3, false});
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(small->Prepare({3, false}).At(0, 0), Green);
+}
+
 } // namespace
