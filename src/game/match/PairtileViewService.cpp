@@ -126,8 +126,11 @@ void PairtileViewService::OnRestart() {
 }
 
 void PairtileViewService::OnExitHome() {
+    // Leaving before the first move costs nothing, at the next start neither.
     if (_playerDidFirstMove)
         TryRemoveLife();
+    else if (const auto cache = _data->Get<PairtileCache>())
+        cache->LifeAtStake = false;
     _signal->Fire<PairtileClosedSignal>();
 }
 

@@ -99,6 +99,14 @@ TEST_F(PairtileServiceTest, ALifeGoesForARestartForLeavingAfterAMoveAndForQuitti
     EXPECT_EQ(Wallet().Energy, 2);
 }
 
+TEST_F(PairtileServiceTest, LeavingBeforeTheFirstMoveCostsNoLifeAtTheNextStartEither) {
+    ASSERT_TRUE(LaunchLevel(7));
+    Get<SignalBus>().Fire<ExitPopup::Home>();
+    Restart();
+    EXPECT_EQ(Wallet().Energy, 5);
+    EXPECT_FALSE(Cache().LifeAtStake);
+}
+
 TEST_F(PairtileServiceTest, ALaunchThatFailsStakesNothing) {
     Cache().LifeAtStake = false;
     const auto steering = Get<Library>().GetComponentRepository<MatchLevelDiffData, LevelId>();

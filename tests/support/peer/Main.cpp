@@ -1,8 +1,10 @@
 // The whole game without a screen, on the real clock, over the real network and the real hub, steered line by line
 // through its standard input. Two of them against one pairtile-server are two players (tests/net/hub/TwoPlayersTest).
 //
-//     pairtile-peer --server http://127.0.0.1:8642 --data-dir FOLDER
+//     pairtile-peer --server http://127.0.0.1:8642 --data-dir FOLDER [--timed-events] [--main-mechanic MECHANIC]
 //
+// --timed-events and --main-mechanic bind the switches that the shipped game keeps off, as a scenario's
+// `timed-events on` and `main-mechanic` do; the server's groups are the server's to give.
 // It says "ready USER_ID" once its hub connection is up, and then takes:
 //     chat TEXT        sends a chat line, and says "sent OK ID"
 //     plead AMOUNT     asks the team for lives, and says "pleaded OK ID"
@@ -37,6 +39,15 @@
 //                      opened the claim window, which pays, and it says "claim-tournament none" if no claim waits,
 //                      and "claim-tournament behind KIND" while a popup in front holds it back
 //     collect          taps the claim window's Collect, and says "collected true", or "collected false" if it is shut
+//     give TYPE COUNT  puts so many of a currency into the wallet (or takes them, below 0), and says "given OK"
+//     open KIND [N]    opens a window of that UiBlueprintType, with a number for its parameter, and says "opened KIND"
+//     section INDEX    moves to the main screen's section, and says "section INDEX"
+//     tap PATH         presses and releases the pointer on the middle of the first shown object of an open window
+//                      that the path finds, and says "tapped PATH true", or "tapped PATH false" if none shows
+//     drag PATH DX DY SECONDS  presses there, moves by so much over so long and lets go, and says "dragged PATH OK"
+//     shows PATH       says "shows PATH true" while an open window shows such an object
+//     skip-tutorial    moves the player past the first levels and the tutorial, as a scenario's `start` does, saves,
+//                      and says "skipped"; the next start plays on from there
 //     save             saves the profile now
 //     quit             closes the game
 // Unasked it says "push METHOD ..." for each push heard, "joined TEAM_ID" when the player's team is in, "deposit
@@ -53,9 +64,12 @@
 #include "competition/trophies/TrophyService.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/ProfileData.h"
 #include "data/SyncSignals.h"
 #include "data/currency/CurrencyType.h"
+#include "data/profile/AltPlayerData.h"
 #include "data/profile/MeUserData.h"
+#include "data/profile/PairtileCache.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/base/Format.h"
@@ -63,14 +77,18 @@
 #include "engine/base/Parse.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Stage.h"
 #include "engine/widgets/Button.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
+#include "events/core/EventSwitch.h"
 #include "events/core/ShopEventAddOns.h"
 #include "game/collectibles/chests/ChestService.h"
+#include "game/match/PairtileService.h"
+#include "game/tutorial/TutorialRows.h"
 #include "net/hub/ConnectionService.h"
 #include "net/profile/DataLoader.h"
 #include "net/requests/Api.h"
@@ -79,6 +97,7 @@
 #include "net/signals/TeamHubSignals.h"
 #include "net/signals/UserStatusChangedReceivedSignal.h"
 #include "platform/billing/TestStore.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "social/friends/gifts/GiftsController.h"
 #include "social/friends/gifts/GiftsService.h"
@@ -93,7 +112,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <deque>
+#include <functional>
+#include <optional>
 #include <poll.h>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -146,6 +169,12 @@ public:
         if (!_ready && hub.HasConnection()) {
             _ready = true;
             Say("ready " + scene->Resolve<Library>().Get<MeUserData>()->UserId());
+        }
+        if (!_hand.empty()) {
+            // One move of the pointer a frame, as a hand would make them; commands wait behind it.
+            _hand.front()();
+            _hand.pop_front();
+            return true;
         }
         for (const std::string& line : NewLines()) {
             if (!Run(*scene, scene->Resolve<TeamHubCalls>(), line))
@@ -316,6 +345,52 @@ private:
             BuyPiggyBank(scene);
         } else if (command.starts_with("tournament") || command == "claim-tournament" || command == "collect") {
             Tournament(scene, command, argument);
+        } else if (command == "give") {
+            const auto type = ParseEnum<CurrencyType>(argument.substr(0, argument.find(' ')));
+            const int64_t amount = ParseLong(argument.substr(argument.find(' ') + 1)).value_or(0);
+            auto& currencies = scene.Resolve<PlayerCurrencyService>();
+            const CurrencyOperation operation{{"test"}, {type.value_or(CurrencyType::None), std::abs(amount)}};
+            const bool given =
+                type && (amount < 0 ? currencies.TryWithdraw(operation) : currencies.TryDeposit(operation));
+            scene.Resolve<DataLoader>().Save(false);
+            Say(Format("given {}", given));
+        } else if (command == "open") {
+            const std::string kind = argument.substr(0, argument.find(' '));
+            std::any parameters;
+            if (argument.find(' ') != std::string::npos)
+                parameters = static_cast<int>(ParseLong(argument.substr(argument.find(' ') + 1)).value_or(0));
+            if (const auto type = ParseEnum<UiBlueprintType>(kind)) {
+                scene.Resolve<UiOrchestrator>().Open(*type, std::move(parameters));
+                Say("opened " + kind);
+            } else {
+                Say("unknown " + line);
+            }
+        } else if (command == "section") {
+            scene.Resolve<UiOrchestrator>().GoToSection(static_cast<int>(ParseLong(argument).value_or(0)));
+            Say("section " + argument);
+        } else if (command == "tap" || command == "shows") {
+            const SceneObject* found = Shown(scene, argument);
+            if (command == "tap" && found) {
+                const Vec2 at = found->WorldRect().Center();
+                auto& input = _engine.Get<Input>();
+                input.Press(at);
+                _hand.push_back([&input, at] { input.Release(at); });
+            }
+            Say(Format("{} {} {}", command == "tap" ? "tapped" : "shows", argument, found != nullptr));
+        } else if (command == "drag") {
+            Drag(scene, argument);
+        } else if (command == "skip-tutorial") {
+            const Library& library = scene.Resolve<Library>();
+            if (const auto progress = library.Get<PairtileCache>(); progress && progress->Level == 1)
+                progress->Level = scene.Resolve<PairtileService>().INTRO_LEVELS + 1;
+            if (const auto profile = library.Get<ProfileData>(); profile && profile->AltBuildingData) {
+                AltTutorialCache& tutorial = profile->AltBuildingData->Tutorial;
+                tutorial = {.Completed = true};
+                for (const auto& conditional : library.GetAll<TutorialConditional, std::string>())
+                    tutorial.ConditionalTutorialsDone.push_back(conditional->Name);
+            }
+            scene.Resolve<DataLoader>().Save(false);
+            Say("skipped");
         } else if (command == "save") {
             scene.Resolve<DataLoader>().Save(false);
         } else if (command == "quit") {
@@ -324,6 +399,42 @@ private:
             Say("unknown " + line);
         }
         return true;
+    }
+
+    /// The first object of an open window, the topmost window first, that the path finds and that is shown.
+    static const SceneObject* Shown(Container& scene, const std::string& path) {
+        const SceneObject* found = nullptr;
+        for (const auto& controller : scene.ResolveAll<IWiredController>()) {
+            const SceneObject* window = controller->IsOpen() ? controller->TryGetTransform() : nullptr;
+            const SceneObject* object = window ? window->FindDeep(path) : nullptr;
+            if (object && object->IsActiveInHierarchy())
+                found = object;
+        }
+        return found;
+    }
+
+    void Drag(Container& scene, const std::string& argument) {
+        std::istringstream words(argument);
+        std::string path;
+        float dx = 0, dy = 0, seconds = 0.3f;
+        words >> path >> dx >> dy >> seconds;
+        const SceneObject* found = Shown(scene, path);
+        if (!found)
+            return Say(Format("dragged {} false", path));
+        const Vec2 from = found->WorldRect().Center();
+        auto& input = _engine.Get<Input>();
+        input.Press(from);
+        const int steps = std::max(static_cast<int>(seconds * 60), 1);
+        for (int step = 1; step <= steps; ++step) {
+            const float part = static_cast<float>(step) / static_cast<float>(steps);
+            _hand.push_back([&input, at = Vec2{from.X + dx * part, from.Y + dy * part}] { input.Move(at); });
+        }
+        for (int rest = 0; rest < 24; ++rest)
+            _hand.push_back([] {});
+        _hand.push_back([&input, at = Vec2{from.X + dx, from.Y + dy}, path] {
+            input.Release(at);
+            Say(Format("dragged {} true", path));
+        });
     }
 
     /// The classic tournament's commands.
@@ -420,6 +531,8 @@ private:
     bool _heard = false;
     bool _ready = false;
     bool _claimOpen = false;
+    /// The pointer's moves still to make, one a frame.
+    std::deque<std::function<void()>> _hand;
     std::optional<bool> _hubUp;
     std::optional<bool> _networkUp;
 };
@@ -432,6 +545,10 @@ int main(int argc, char** argv) {
     CLI::App program("The game without a screen, steered through its standard input.");
     program.add_option("--server", server, "The pairtile-server to play on")->required();
     program.add_option("--data-dir", folder, "Where the game keeps the player")->required();
+    bool timedEvents = false;
+    std::string mechanic;
+    program.add_flag("--timed-events", timedEvents, "Runs the timed events that the server hands out");
+    program.add_option("--main-mechanic", mechanic, "Plays this main mechanic, such as Spinner or BoardGame");
     CLI11_PARSE(program, argc, argv);
 
     Log::SetSink([](LogLevel level, std::string_view line) {
@@ -440,9 +557,21 @@ int main(int argc, char** argv) {
         else if (constexpr std::string_view Saved = "The stable copy of "; line.starts_with(Saved))
             Say(Format("saved {}", line.substr(Saved.size(), line.find(' ', Saved.size()) - Saved.size())));
     });
+    std::optional<MechanicType> chosen;
+    if (!mechanic.empty() && !(chosen = ParseEnum<MechanicType>(mechanic))) {
+        Say("log error there is no main mechanic " + mechanic);
+        return 2;
+    }
     try {
         Engine engine({.DataFolder = folder, .KeyFolder = folder + "/../keys"});
-        engine.Start(std::make_unique<Game>(GameOptions{.ServerUrl = server}));
+        GameOptions options{.ServerUrl = server};
+        options.Overrides = [timedEvents, chosen](Container& project) {
+            if (timedEvents)
+                project.BindInstance(std::make_shared<EventSwitch>(true));
+            if (chosen)
+                project.BindInstance(std::make_shared<MainMechanicSettings>(*chosen));
+        };
+        engine.Start(std::make_unique<Game>(std::move(options)));
         Peer peer(engine);
         constexpr auto FrameLength = std::chrono::microseconds(1'000'000 / 60);
         for (auto next = std::chrono::steady_clock::now(); peer.Step(); next += FrameLength) {
