@@ -37,6 +37,25 @@ TEST_F(StageTest, DrawsAndHitsByLayerThenOrderThenHierarchy) {
     EXPECT_EQ(PixelAt({}), Black);
 }
 
+TEST_F(StageTest, AHoldAnswersFromTheScenesOfItsFrameUntilAFrameIsSteppedOrItEnds) {
+    SceneObject& top = Show(R"(<Canvas><Image id="Back" size="100"/><Image id="Front" size="100"/></Canvas>)");
+    SceneObject& front = *top.Find("Front");
+    front.SetActive(false);
+    EXPECT_EQ(Hits({}), Trace{"Back"}) << "unheld, each question collects the scenes";
+
+    TheStage.HoldQuestions(true);
+    EXPECT_EQ(Hits({}), Trace{"Back"});
+    front.SetActive(true);
+    EXPECT_EQ(Hits({}), Trace{"Back"}) << "held, the frame's collection stands";
+    EXPECT_EQ(TheStage.VisibleGraphics().size(), 2u) << "the backdrop and the back";
+    Frames(1);
+    EXPECT_EQ(Hits({}), (Trace{"Front", "Back"})) << "a stepped frame collects anew";
+
+    front.SetActive(false);
+    TheStage.HoldQuestions(false);
+    EXPECT_EQ(Hits({}), Trace{"Back"}) << "an ended hold forgets its collection";
+}
+
 TEST_F(StageTest, DrawsFarLayersFirstWhenAskedTo) {
     Show(R"(<Canvas by-depth="true">
         <Image z="-1" size="100" color="#ff0000"/><Image z="4" size="100" color="#00ff00"/>

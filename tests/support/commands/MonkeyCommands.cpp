@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutQueue.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Stage.h"
+#include "game/boardgame/BoardGameEventService.h"
 #include "game/match/board/CardData.h"
 #include "game/match/board/Pairtile.h"
 #include "game/match/rules/PairtileState.h"
@@ -115,6 +116,8 @@ public:
     void Play(int64_t frames, int64_t checkpoint) {
         // A start soon after a reminder fell due counts as its tap, and the game's reminders carry no data for one.
         _scenario.Logged().Allow("Got weird notification user data");
+        // The board's planned rolls include some that bring no item, and a landing there is logged as an error.
+        _scenario.Logged().Allow("Will Land on Blank");
         if (_scenario.Options.Build.IsDevelopment)
             for (const std::string_view text : DebugPanelLines)
                 _scenario.Logged().Allow(std::string(text));
@@ -612,17 +615,22 @@ private:
             _scenario.Logged().RejectOtherErrors();
         }
 
-        // A tap on it must not be lost, unless a window is still on its way out.
+        // A tap on it must not be lost, unless a window is still on its way out, or the board's token: a tap on the
+        // roll then does nothing, but stop the rolls that go on by themselves.
         Run(TestRig::FramesPerSecond);
-        if (!(button = PlayButton()))
+        for (int frame = 0; (button = PlayButton()) && IsBoardMoving(*button) && frame < 20 * TestRig::FramesPerSecond;
+             ++frame)
+            Run(1);
+        if (!button)
             return;
         const std::vector<UiBlueprintType> windows = _scenario.OpenWindows();
         const std::vector<std::string> readings = Readings();
         const std::vector<int64_t> wallet = Wallet();
+        const std::pair<bool, BoardGameState> board = BoardRolls(*button);
         Note("tap the play button " + button->Path());
         Tap(button->WorldRect().Center());
         for (int frame = 0; _scenario.OpenWindows() == windows && Readings() == readings && PlayButton() == button &&
-                            Wallet() == wallet;
+                            Wallet() == wallet && BoardRolls(*button) == board;
              ++frame) {
             if (frame > 3 * TestRig::FramesPerSecond)
                 Fail("the tap on the play button was lost: nothing opened, nothing was spent, and no message came");
@@ -687,6 +695,20 @@ private:
             if (sight.WhyUntappable(*match).empty())
                 return match;
         return nullptr;
+    }
+
+    /// Whether the board's roll button is home, and rolls by itself, and its state.
+    std::pair<bool, BoardGameState> BoardRolls(const SceneObject& button) const {
+        if (button.Name() != "Roll")
+            return {false, BoardGameState::None};
+        const BoardGameEventService& board = _scenario.Get<BoardGameEventService>();
+        return {board.IsAutoSpinning(), board.CurrentBoardState()};
+    }
+
+    /// A roll under way that goes on from no hold.
+    bool IsBoardMoving(const SceneObject& button) const {
+        const auto [automatic, state] = BoardRolls(button);
+        return !automatic && state != BoardGameState::None;
     }
 
     /// What the player holds, but for the minutes of unlimited lives, which the clock changes by itself.
