@@ -53,7 +53,7 @@ public:
     static constexpr auto SweepEvery = std::chrono::seconds(10);
     /// A half-size copy is kept while new sizes of its picture are asked for (a window that zooms in), and given up
     /// once none was for this long: the first screen does not hold on to those of its pictures until the first sweep.
-    static constexpr auto HalvesKeptFor = std::chrono::seconds(2);
+    static constexpr auto HalvesKeptFor = std::chrono::seconds(1);
     /// A sweep now, as if the last had been long enough ago. For tests.
     void SweepUndrawn();
     /// Only the half-size copies' sweep now. For tests.
