@@ -7,6 +7,7 @@
 #include "economy/settings/SettingsService.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
+#include "engine/base/Math.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventService.h"
@@ -54,6 +55,19 @@ protected:
             this, [this](const CurrencyChanged& change) { Changes.push_back(change.Operation); });
     }
 };
+
+TEST_F(CardDealerTest, TheTableItsCardsAndItsBadgesStandBetweenTheSidePanelsColumns) {
+    OpenDealt();
+    // However many badges a column holds, it keeps to its own strip at the screen's edge.
+    std::vector<Rect> strips;
+    for (const char* column : {"PanelLeftTop", "PanelLeftBot", "PanelRightTop"}) {
+        const Rect rect = Find(std::string("SidePanels/SidePanel/") + column).WorldRect();
+        strips.push_back({{rect.Min.X, -1e6f}, {rect.Max.X, 1e6f}});
+    }
+    for (const char* part : {"Cards/TableArt", "Cards/Deal", "Cards/Companion", "Cards/WinBet"})
+        for (const Rect& strip : strips)
+            EXPECT_FALSE(Find(part).WorldRect().Overlaps(strip)) << part;
+}
 
 TEST_F(CardDealerTest, ATappedCardCostsTheBetAndPaysItsCoinsThenTheDealerWaitsAgain) {
     Wallet().SpinBetIndex = 2;
