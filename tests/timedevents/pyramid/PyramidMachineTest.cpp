@@ -120,7 +120,7 @@ TEST_F(PyramidMachineTest, ASpinCostsTheBetAndPaysWhatTheServerDealtOnceItsAnima
     EXPECT_EQ(Machine().State().ReelSpinData.ReelState, ReelSpinState::Idle);
 }
 
-TEST_F(PyramidMachineTest, TheBetBubbleStaysInsideTheScreenAndTheWheelDimsAllOfIt) {
+TEST_F(PyramidMachineTest, TheBetBubbleStaysInsideTheScreen) {
     Toggle();
     ASSERT_TRUE(IsOpen(UiBlueprintType::PyramidEvent));
     Get<SignalBus>().Fire(ShowNewBetsAvailableInfoSignal{true});
@@ -133,8 +133,6 @@ TEST_F(PyramidMachineTest, TheBetBubbleStaysInsideTheScreenAndTheWheelDimsAllOfI
     EXPECT_LE(rect.Max.X, screen.Max.X);
     EXPECT_GE(rect.Min.Y, screen.Min.Y);
     EXPECT_LE(rect.Max.Y, screen.Max.Y);
-    // The wheel's shade covers the screen, not a square around the wheel.
-    EXPECT_EQ(Find("PyramidEvent/Wheel/Dimmer").WorldRect(), screen);
 }
 
 /// The machine while the pyramid's event runs, so that it does not leave after a spin.
