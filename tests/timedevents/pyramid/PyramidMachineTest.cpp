@@ -3,6 +3,7 @@
 #include "data/profile/PyramidData.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/kinds/SpinnerType.h"
+#include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"
 #include "events/pyramid/PyramidService.h"
 #include "events/pyramid/PyramidTransition.h"
@@ -117,6 +118,21 @@ TEST_F(PyramidMachineTest, ASpinCostsTheBetAndPaysWhatTheServerDealtOnceItsAnima
     const int64_t paid = wheel ? spin.CoinsEarned : Get<CurrencyAdjustmentService>().ReduceCoinAmount(spin.CoinsEarned);
     EXPECT_EQ(wallet.Coins, before - bet + (spin.CoinsEarned >= 1 ? paid : 0));
     EXPECT_EQ(Machine().State().ReelSpinData.ReelState, ReelSpinState::Idle);
+}
+
+TEST_F(PyramidMachineTest, TheBetBubbleStaysInsideTheScreen) {
+    Toggle();
+    ASSERT_TRUE(IsOpen(UiBlueprintType::PyramidEvent));
+    Get<SignalBus>().Fire(ShowNewBetsAvailableInfoSignal{true});
+    Frames(2);
+    const Rect screen = Find("PyramidEvent").WorldRect();
+    SceneObject& bubble = Find("PyramidEvent/Bubble");
+    ASSERT_TRUE(bubble.IsActiveInHierarchy());
+    const Rect rect = bubble.WorldRect();
+    EXPECT_GE(rect.Min.X, screen.Min.X);
+    EXPECT_LE(rect.Max.X, screen.Max.X);
+    EXPECT_GE(rect.Min.Y, screen.Min.Y);
+    EXPECT_LE(rect.Max.Y, screen.Max.Y);
 }
 
 /// The machine while the pyramid's event runs, so that it does not leave after a spin.

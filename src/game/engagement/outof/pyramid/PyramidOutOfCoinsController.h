@@ -18,11 +18,11 @@ struct PyramidOutOfCoinsViewData {
     std::string Title;
 };
 
-///     label "Title", object "Subtitle", an `OutOfItemViewGroup` "Rows"
+///     the ribbon's label "Ribbon/Title", object "Subtitle", an `OutOfItemViewGroup` "Rows"
 class PyramidOutOfCoinsWindow final : public WiredWindow<class PyramidOutOfCoinsController, PyramidOutOfCoinsViewData> {
     void SetState(const ViewData& state) override;
 
-    Child<Label> _title{"Title"};
+    Child<Label> _title{"Ribbon/Title"};
     Child<SceneObject> _subtitle{"Subtitle"};
     Child<OutOfItemViewGroup> _rows{"Rows"};
 };
