@@ -1,5 +1,5 @@
 // The whole game against its budget, each figure beside a floor measured in the same run:
-// - from the process's start to the main screen, for a returning player with a team and 100 friends: within 3 times a
+// - from the process's start to the main screen, for a returning player with a team and 100 friends: within 2 times a
 //   bare SDL program's first frame, and at most 100 MB more memory than that program; and, as the largest part of
 //   that, the frame that builds the main scene;
 // - a frame of the largest level with cards in flight: within 1.5 times a bare SDL loop that draws the same quads,
@@ -376,7 +376,7 @@ void StartToMainScreen(benchmark::State& state) {
         state.counters["bare_mb"] = Percentile(bareMb, 0.5);
         state.counters["game_mb"] = Percentile(gameMb, 0.5);
         state.counters["above_bare_mb"] = aboveBare;
-        state.SetLabel(Verdict(ratio <= 3, "within 3 times the bare first frame") + ", " +
+        state.SetLabel(Verdict(ratio <= 2, "within 2 times the bare first frame") + ", " +
                        Verdict(aboveBare < 100, "under 100 MB above it"));
     }
 }

@@ -5,7 +5,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 namespace {
@@ -87,7 +89,7 @@ struct BundleReader {
 
 private:
     void SumUpTo(const char* end) {
-        Summed = uint32_t(crc32_z(Summed, reinterpret_cast<const Bytef*>(SummedTo), size_t(end - SummedTo)));
+        Summed = libdeflate_crc32(Summed, SummedTo, size_t(end - SummedTo));
         SummedTo = end;
     }
 };
@@ -151,7 +153,8 @@ void CheckPages(const std::vector<BundleFile::Page>& pages) {
 } // namespace
 
 uint32_t BundleFile::Checksum(std::string_view bytes) {
-    return uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    // The same CRC-32 as zlib's, several times as fast: every page opened is summed once more when it is inflated.
+    return libdeflate_crc32(0, bytes.data(), bytes.size());
 }
 
 BundleFile::Page BundleFile::Page::Pack(uint32_t width, uint32_t height, std::span<const uint8_t> pixels) {
@@ -164,10 +167,15 @@ BundleFile::Page BundleFile::Page::Pack(uint32_t width, uint32_t height, std::sp
 }
 
 void BundleFile::Page::UnpackInto(std::span<std::byte> pixels) const {
-    uLongf size = pixels.size();
-    const int status = uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size,
-                                  reinterpret_cast<const Bytef*>(Packed.data()), Packed.size());
-    if (status != Z_OK || size != pixels.size())
+    // A zlib stream, inflated whole into its place: its own checksum is still checked, and the page must fill the
+    // pixels exactly.
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+    if (!inflater)
+        Fail("cannot inflate a page");
+    const libdeflate_result result =
+        libdeflate_zlib_decompress(inflater.get(), Packed.data(), Packed.size(), pixels.data(), pixels.size(), nullptr);
+    if (result != LIBDEFLATE_SUCCESS)
         Fail("a page of the bundle is damaged");
 }
 

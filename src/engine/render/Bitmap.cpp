@@ -3,11 +3,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 uint8_t ScaleByAlpha(int channel, int alpha) {
     return static_cast<uint8_t>((channel * alpha + 127) / 255);
+}
+
+/// The rounded mean of each channel, (sum + 2) / 4, worked out for two channels at a time: each has sixteen bits of
+/// room in the word, which four of them at most 255 and the rounding never fill.
+Pixel MeanOfFour(Pixel a, Pixel b, Pixel c, Pixel d) {
+    constexpr uint64_t Lanes = 0x0000'00FF'0000'00FF;
+    const auto spread = [](Pixel pixel) {
+        uint32_t word = 0;
+        std::memcpy(&word, &pixel, sizeof word);
+        // Red and blue in the low lanes of the two halves, green and alpha in the high ones.
+        return (uint64_t(word) & 0x00FF'00FF) | (uint64_t(word & 0xFF00'FF00) << 24);
+    };
+    const uint64_t sum = spread(a) + spread(b) + spread(c) + spread(d) + 0x0000'0002'0000'0002 * 0x1'0001;
+    const uint64_t mean = (sum >> 2) & (Lanes | Lanes << 16);
+    const uint32_t word = uint32_t(mean & 0x00FF'00FF) | uint32_t((mean >> 24) & 0xFF00'FF00);
+    Pixel pixel;
+    std::memcpy(&pixel, &word, sizeof word);
+    return pixel;
 }
 
 bool IsDeepInside(const Bitmap& bitmap, int x, int y) {
@@ -107,11 +126,7 @@ Bitmap Bitmap::Halved() const {
                 into[x] = a;
                 continue;
             }
-            const auto mean = [](int one, int two, int three, int four) {
-                return static_cast<uint8_t>((one + two + three + four + 2) / 4);
-            };
-            into[x] = {mean(a.R, b.R, c.R, d.R), mean(a.G, b.G, c.G, d.G), mean(a.B, b.B, c.B, d.B),
-                       mean(a.A, b.A, c.A, d.A)};
+            into[x] = MeanOfFour(a, b, c, d);
         }
     }
     return half;
