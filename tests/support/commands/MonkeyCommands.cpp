@@ -1,4 +1,5 @@
 #include "data/Library.h"
+#include "data/currency/Currencies.h"
 #include "data/profile/MeUserData.h"
 #include "engine/base/Faults.h"
 #include "engine/host/Lifecycle.h"
@@ -601,9 +602,12 @@ private:
             return;
         const std::vector<UiBlueprintType> windows = _scenario.OpenWindows();
         const std::vector<std::string> readings = Readings();
+        const int rolls = Rolls();
         Note("tap the play button " + button->Path());
         Tap(button->WorldRect().Center());
-        for (int frame = 0; _scenario.OpenWindows() == windows && Readings() == readings && PlayButton() == button;
+        // A roll of the board may change nothing on screen but numbers and the dice: the rolls that it spent tell.
+        for (int frame = 0;
+             _scenario.OpenWindows() == windows && Readings() == readings && PlayButton() == button && Rolls() == rolls;
              ++frame) {
             if (frame > 3 * TestRig::FramesPerSecond)
                 Fail("the tap on the play button was lost: nothing opened, and no message came");
@@ -670,6 +674,12 @@ private:
     }
 
     /// What the player sees written on the screen, without the figures, which clocks change by themselves.
+    /// The board game's rolls in hand, which each roll spends.
+    int Rolls() const {
+        const auto wallet = _scenario.IsLoaded() ? _scenario.Get<Library>().Get<Currencies>() : nullptr;
+        return wallet ? wallet->Rolls : -1;
+    }
+
     std::vector<std::string> Readings() const {
         std::vector<std::string> readings;
         for (const Label* label : Sight(_scenario).VisibleLabels()) {
