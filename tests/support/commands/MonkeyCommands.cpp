@@ -116,8 +116,6 @@ public:
     void Play(int64_t frames, int64_t checkpoint) {
         // A start soon after a reminder fell due counts as its tap, and the game's reminders carry no data for one.
         _scenario.Logged().Allow("Got weird notification user data");
-        // The board's planned rolls include some that bring no item, and a landing there is logged as an error.
-        _scenario.Logged().Allow("Will Land on Blank");
         if (_scenario.Options.Build.IsDevelopment)
             for (const std::string_view text : DebugPanelLines)
                 _scenario.Logged().Allow(std::string(text));

@@ -22,6 +22,7 @@
 #include "game/boardgame/window/BoardGameController.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
+#include "tests/game/playroom/boardgame/RollLandings.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "ui/automation/IAutomation.h"
@@ -307,6 +308,19 @@ TEST_F(BoardGameWindowTest, ClosedTheBoardOpensAgain) {
     EXPECT_GT(scene, SortingOrder::Header);
     EXPECT_LT(scene, controls);
     EXPECT_EQ(controls, SortingOrder::PopupBackground);
+}
+
+TEST_F(BoardGameWindowTest, EveryShippedRollLandsOnATileThatHoldsItsItem) {
+    OpenBoard();
+    for (int level = 1; Service().GetLevelProgressConfig(level); ++level) {
+        Service().SetLocation(level);
+        Get<BoardSceneController>().SetUpBoard(level);
+        ASSERT_TRUE(RunUntil([&] {
+            const auto loaded = Events("board-game-loaded");
+            return !loaded.empty() && loaded.back()["MapLoaded"].TryInt() == level;
+        })) << level;
+        EXPECT_THAT(RollsThatLandOnNothing(Service(), level), testing::IsEmpty());
+    }
 }
 
 TEST_F(BoardGameWindowTest, WhatCannotBeShownEndsTheRollOrTheLoadingAndIsReported) {

@@ -6,11 +6,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "events/core/EventSwitch.h"
+#include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/scene/BoardSceneController.h"
 #include "game/boardgame/window/BoardGameController.h"
 #include "game/boardgame/window/BoardGameWindowViewData.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/players/UserFrameView.h"
 #include "shell/popups/PopupOrchestrator.h"
+#include "tests/game/playroom/boardgame/RollLandings.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
@@ -95,6 +98,21 @@ TEST_F(BoardSectionTest, TheSidePanelsBadgesLeaveTheBoardsCloseButtonClear) {
         EXPECT_FALSE(badge->WorldRect().Overlaps(close)) << badge->Name();
     }
     EXPECT_GT(badges, 0);
+}
+
+TEST_F(BoardSectionTest, EveryShippedRollOfTheGroupsBoardsLandsOnATileThatHoldsItsItem) {
+    // The last board starts its rolls over once they are used up, so its token must be home again by then.
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    BoardGameEventService& service = Get<BoardGameEventService>();
+    for (int level = 1; service.GetLevelProgressConfig(level); ++level) {
+        service.SetLocation(level);
+        Get<BoardSceneController>().SetUpBoard(level);
+        ASSERT_TRUE(RunUntil([&] {
+            const auto loaded = Events("board-game-loaded");
+            return !loaded.empty() && loaded.back()["MapLoaded"].TryInt() == level;
+        })) << level;
+        EXPECT_THAT(RollsThatLandOnNothing(service, level), testing::IsEmpty());
+    }
 }
 
 TEST_F(BoardSectionTest, TheRaidVictimShowsInTheFrameOfAPlayer) {
