@@ -161,3 +161,47 @@ TEST_F(VillageServerTest, AnAttackOfThePeopleDamagesABuiltUnitOnceAndTheAttacker
 }
 
 } // namespace
+
+namespace {
+
+/// A world's server made with the tests' seed, with one player on it, whose clock may run ahead of another's.
+class SeededAttacks {
+public:
+    explicit SeededAttacks(int64_t late) {
+        Clock.Advance(TimeSpan::FromSeconds(late));
+        Send("/api/profiles/", R"({"SerializedAt": 5})");
+    }
+
+    Json Victims() {
+        Clock.Advance(TimeSpan::FromSeconds(3));
+        return Json::Parse(Server.Handle({"GET", "/api/profiles/", {{"x-spinner-mpid", "phone"}}, {}}).Body)["Victims"];
+    }
+    int Send(std::string path, std::string body) {
+        return Server.Handle({"PUT", std::move(path), {{"x-spinner-mpid", "phone"}}, std::move(body)}).Status;
+    }
+
+private:
+    VirtualClock Clock;
+    server::GameServer Server{server::Database::InMemory, Clock, 1};
+};
+
+TEST(AttacksSeededServer, ASeededServerDealsTheSameVictimsWhateverTheMomentOfTheRequests) {
+    SeededAttacks early(0);
+    SeededAttacks late(41);
+    const Json first = early.Victims();
+    ASSERT_TRUE(first["Attack"]["User"].IsObject());
+    EXPECT_EQ(late.Victims().ToText(), first.ToText()) << "the victim, its village and the people beside it";
+    EXPECT_EQ(early.Victims().ToText(), first.ToText()) << "they stay while the player has not hit them";
+
+    for (const char* path : {"/api/attack/", "/api/raid/"}) {
+        const std::string victim = early.Victims()["Attack"]["User"]["UserId"].TryString();
+        const std::string body = Format(R"({{"UserId": "{}", "Loot": 1000}})", victim);
+        ASSERT_EQ(early.Send(path, body), 200) << path;
+        ASSERT_EQ(late.Send(path, body), 200) << path;
+        const Json next = early.Victims();
+        EXPECT_NE(next["Attack"]["User"]["UserId"].TryString(), victim) << path;
+        EXPECT_EQ(late.Victims().ToText(), next.ToText()) << path << ": the next victim is dealt alike";
+    }
+}
+
+} // namespace

@@ -41,7 +41,12 @@ constexpr const char* AttackTables = R"(
     CREATE INDEX IF NOT EXISTS village_news_of ON village_news (user_id, at);
     CREATE TABLE IF NOT EXISTS news_rounds (
         user_id TEXT PRIMARY KEY,
-        due INTEGER NOT NULL))";
+        due INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS attack_draws (
+        user_id TEXT NOT NULL,
+        kind INTEGER NOT NULL,
+        made INTEGER NOT NULL,
+        PRIMARY KEY (user_id, kind)))";
 
 /// Coins as the server counts them: the game divides them by its coin reducer, 1000.
 constexpr int64_t Reducer = 1000;
@@ -62,11 +67,29 @@ Json Person(Backend& backend, const std::string& userId) {
     return backend.Store.QueryOne("SELECT rowid AS n, * FROM people WHERE user_id = ?", {userId});
 }
 
-/// Drawn with the server's dice, so that a seeded world deals the same people.
-/// The attacks draw from dice of their own, seeded by the player and the moment, so that the world's own draws stay as
-/// they were.
-Random DiceFor(const Backend& backend, std::string_view player) {
-    uint64_t seed = 1469598103934665603ull ^ static_cast<uint64_t>(backend.Now);
+/// What the dice are drawn for; a seeded server counts the deals and the news rounds apart.
+enum class Draw : uint64_t { Deal = 1, Shown = 2, News = 7, NewsDue = 4 };
+
+/// The attacks draw from dice of their own, so that the world's own draws stay as they were: seeded by the player and
+/// the moment, or on a seeded server by its seed, the player and how many deals or news rounds the player had, which
+/// do not hang on when a request happens to come. `next` counts a new deal or round; the people shown beside a victim
+/// and the time of the next round are drawn from the count as it stands, so they stay for that deal.
+Random DiceFor(Backend& backend, std::string_view player, Draw draw, bool next = false) {
+    uint64_t seed = 1469598103934665603ull;
+    if (backend.Seed) {
+        const Draw counted = draw == Draw::NewsDue ? Draw::News : draw == Draw::Shown ? Draw::Deal : draw;
+        const std::string id(player);
+        const auto kind = static_cast<int64_t>(counted);
+        if (next)
+            backend.Store.Query(R"(INSERT INTO attack_draws (user_id, kind, made) VALUES (?, ?, 1)
+                ON CONFLICT (user_id, kind) DO UPDATE SET made = made + 1)",
+                                {id, kind});
+        const int64_t made =
+            backend.Store.QueryOne("SELECT made FROM attack_draws WHERE user_id = ? AND kind = ?", {id, kind})["made"]
+                .TryLong(0);
+        seed ^= *backend.Seed ^ (static_cast<uint64_t>(made) << 17) ^ (static_cast<uint64_t>(draw) << 47);
+    } else
+        seed ^= static_cast<uint64_t>(backend.Now);
     for (const char letter : player)
         seed = (seed ^ static_cast<unsigned char>(letter)) * 1099511628211ull;
     return Random(seed);
@@ -108,7 +131,7 @@ Json VictimUser(Backend& backend, const Player& player, const std::string& userI
 
 /// Draws a scripted person and how their village and shield stand.
 Json Deal(Backend& backend, const Player& player, const std::string& chosen = {}) {
-    Random dice = DiceFor(backend, player.UserId);
+    Random dice = DiceFor(backend, player.UserId, Draw::Deal, true);
     std::string victim = chosen;
     if (victim.empty()) {
         const Json last = backend.Store.QueryOne("SELECT victim_id FROM victims WHERE user_id = ?", {player.UserId});
@@ -167,7 +190,7 @@ Json VictimRecord(Backend& backend, const Player& player, const Json& row) {
                                 {"Attack", small},
                                 {"BigAttack", big}});
     Json others = Json::Array();
-    Random dice = DiceFor(backend, player.UserId);
+    Random dice = DiceFor(backend, player.UserId, Draw::Shown);
     for (int shown = 0; shown < DisplayUsers; ++shown)
         if (const std::string other = RandomPerson(backend, dice, id); !other.empty()) {
             others.Add(VictimUser(backend, player, other));
@@ -266,7 +289,7 @@ Json NewsOf(Backend& backend, const Player& player) {
 /// not block damages one of their built units, which they repair before building it further; whoever did it is in
 /// the news, for the player's revenge.
 void NewsRound(Backend& backend, const std::string& player) {
-    Random dice = DiceFor(backend, player);
+    Random dice = DiceFor(backend, player, Draw::News, true);
     const std::string actor = RandomPerson(backend, dice);
     if (actor.empty())
         return;
@@ -290,7 +313,8 @@ void NewsRounds(Backend& backend) {
         NewsRound(backend, player);
         backend.Store.Query(
             "UPDATE news_rounds SET due = ? WHERE user_id = ?",
-            {backend.Now + DiceFor(backend, player).Range(NewsRoundSeconds / 2, NewsRoundSeconds * 2), player});
+            {backend.Now + DiceFor(backend, player, Draw::NewsDue).Range(NewsRoundSeconds / 2, NewsRoundSeconds * 2),
+             player});
     }
 }
 
