@@ -85,7 +85,8 @@ std::optional<std::string> ChildProcess::ReadLine(double seconds) {
     }
 }
 
-std::optional<std::string> ChildProcess::WaitFor(std::string_view start, double seconds) {
+std::optional<std::string> ChildProcess::WaitFor(std::string_view start, double seconds,
+                                                 const std::function<void(const std::string&)>& each) {
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (Clock::now() < deadline) {
@@ -93,6 +94,8 @@ std::optional<std::string> ChildProcess::WaitFor(std::string_view start, double 
         std::optional<std::string> line = ReadLine(left);
         if (!line)
             return std::nullopt;
+        if (each)
+            each(*line);
         if (line->starts_with(start))
             return line;
     }

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,10 @@ public:
 
     /// The next line, or nothing if none comes within that many seconds of real time.
     std::optional<std::string> ReadLine(double seconds);
-    /// Reads until a line begins with `start`, and gives that line.
-    std::optional<std::string> WaitFor(std::string_view start, double seconds);
+    /// Reads until a line begins with `start`, and gives that line; `each` hears every line read on the way, that one
+    /// too.
+    std::optional<std::string> WaitFor(std::string_view start, double seconds,
+                                       const std::function<void(const std::string&)>& each = {});
     void WriteLine(std::string_view line);
     /// Sends the signal, and waits for the end. The exit status, or 128 and the signal.
     int Stop(int signal = SIGKILL);

@@ -98,17 +98,7 @@ public:
     }
 
     std::optional<std::string> Await(std::string_view start, double seconds) {
-        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-        while (Clock::now() < end) {
-            const double left = std::chrono::duration<double>(end - Clock::now()).count();
-            const std::optional<std::string> line = _process->ReadLine(std::max(left, 0.01));
-            if (!line)
-                continue;
-            Note(*line);
-            if (line->starts_with(start))
-                return line;
-        }
-        return std::nullopt;
+        return _process->WaitFor(start, seconds, [this](const std::string& line) { Note(line); });
     }
 
     void Listen(double seconds) {
