@@ -47,12 +47,19 @@ function(add_folders target)
     add_dependencies(${target} precompiled)
 endfunction()
 
-# Services, components and scenario commands register themselves, so libraries are linked whole.
+# Services, components and scenario commands register themselves, so libraries are linked whole. Under the
+# sanitizers a layer is a shared library: four programs that each held a copy of it took gigabytes of disk.
 function(add_layer name)
     add_library(${name}_objects OBJECT src/Precompiled.h)
     set_target_properties(${name}_objects PROPERTIES LINKER_LANGUAGE CXX)
     add_folders(${name}_objects ${ARGN})
-    add_library(${name} INTERFACE)
-    target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects>)
-    target_link_libraries(${name} INTERFACE ${name}_objects)
+    if(PAIRTILE_CHECKED)
+        add_library(${name} SHARED)
+        set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX OUTPUT_NAME pairtile-${name})
+        target_link_libraries(${name} PUBLIC ${name}_objects)
+    else()
+        add_library(${name} INTERFACE)
+        target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects>)
+        target_link_libraries(${name} INTERFACE ${name}_objects)
+    endif()
 endfunction()

@@ -6,12 +6,13 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 # Everything that the precompiled header must agree on with the files that use it.
-set(language_flags -std=c++20 -pthread -fPIE -ffp-contract=off -DFMT_SHARED)
+set(language_flags -std=c++20 -pthread -ffp-contract=off -DFMT_SHARED)
 if(PAIRTILE_CHECKED)
+    # The layers are shared libraries here (see add_layer), so their code is position-independent.
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
-    list(APPEND language_flags ${sanitizers} -D_GLIBCXX_ASSERTIONS -gline-tables-only -fno-omit-frame-pointer)
+    list(APPEND language_flags -fPIC ${sanitizers} -D_GLIBCXX_ASSERTIONS -gline-tables-only -fno-omit-frame-pointer)
 else()
-    list(APPEND language_flags -O2 -DNDEBUG)
+    list(APPEND language_flags -fPIE -O2 -DNDEBUG)
 endif()
 if(PAIRTILE_DEVELOPMENT)
     list(APPEND language_flags -DPAIRTILE_DEVELOPMENT)
