@@ -1,5 +1,6 @@
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/profile/BoardGameEventCache.h"
 #include "engine/async/Time.h"
 #include "engine/base/Format.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,50 @@ SCENARIO_COMMAND("board-rolls TOTAL ITEM ID ...") {
         row->ItemType = *item;
         row->ItemId = static_cast<int>(line.Integer(i + 2));
     }
+}
+
+// Before the board loads: the current board is the model of that name in Blueprints/BoardGame, as the
+// configuration would name it for the player's board; the other boards keep theirs.
+SCENARIO_COMMAND("board-model NAME") {
+    ConfigManifestService& manifest = scenario.Get<ConfigManifestService>();
+    manifest.BoardLevelNames = [shipped = manifest.BoardLevelNames, board = BoardCache(scenario).Level,
+                                name = line.Text(0)](int level, bool alt) -> std::optional<StringHash> {
+        if (level == board)
+            return StringHash(name);
+        return shipped ? shipped(level, alt) : std::nullopt;
+    };
+}
+
+// How many tiles the open board has.
+SCENARIO_COMMAND("expect-board-tiles COUNT") {
+    if (const size_t count = scenario.Get<BoardGameEventService>().GetBoardPieces().size();
+        count != static_cast<size_t>(line.Integer(0)))
+        Fail("the board has {} tiles", count);
+}
+
+// What lies on a tile of the open board (its id, the home is 1), as the scene shows it: `None`, or an item and its id.
+SCENARIO_COMMAND("expect-board-tile TILE ITEM [ID]") {
+    const BoardPieces& tiles = scenario.Get<BoardGameEventService>().GetBoardPieces();
+    const auto id = line.Integer(0);
+    if (id < 1 || id > static_cast<int64_t>(tiles.size()))
+        Fail("the board has no tile {}", id);
+    const auto item = ParseEnum<BoardTileItemType>(line.Text(1));
+    if (!item)
+        Fail("there is no item {}", line.Text(1));
+    const BoardPieceViewData& tile = *tiles[static_cast<size_t>(id - 1)];
+    const bool empty = tile.ItemId <= 0 || tile.ItemType == BoardTileItemType::None;
+    const bool holds = *item == BoardTileItemType::None
+                           ? empty
+                           : !empty && tile.ItemType == *item && (line.Count() < 3 || tile.ItemId == line.Integer(2));
+    if (!holds)
+        Fail("tile {} holds {}", id,
+             empty ? std::string("nothing") : Format("{} {}", ToString(tile.ItemType), tile.ItemId));
+}
+
+// The tile where the token stands (its id, the home is 1).
+SCENARIO_COMMAND("expect-board-token TILE") {
+    if (const int tile = BoardCache(scenario).PlayerCurrentIndex + 1; tile != line.Integer(0))
+        Fail("the token stands on tile {}", tile);
 }
 
 // Where the open board's layout puts the items of its next rolls, by tile id (the home is 1).

@@ -111,7 +111,7 @@ void BoardPieceView::Render() {
             _tileRewardText->SetText("+" + NumberExtensions::RoundShortForm(State->Amount, 1, ""));
         }
         _animator->SetTrigger("collect");
-        _report = ReportAfterAnimation("COLLECT_DONE");
+        _report = ReportCollected();
         _amount->Object().SetActive(false);
         _chestTimerObject->SetActive(false);
         break;
@@ -142,6 +142,15 @@ Async<> BoardPieceView::ReportAfterAnimation(std::string event) {
     co_await NextFrame();
     co_await Delay(_animator->CurrentState().Length);
     DispatchFrom(Object(), event, State);
+}
+
+/// The collected amount has faded out with the animation; it stays hidden when the next item comes to this tile.
+Async<> BoardPieceView::ReportCollected() {
+    co_await NextFrame();
+    co_await Delay(_animator->CurrentState().Length);
+    if (_tileRewardText && _tileRewardText->Object().Parent() == _tileRewardTextLocation)
+        _tileRewardText->Object().SetActive(false);
+    DispatchFrom(Object(), "COLLECT_DONE", State);
 }
 
 /// Once the chest has shown up: its countdown, and its bubble for a while.

@@ -94,6 +94,7 @@ private:
     void OnDestroy() override { _chestBubble.Cancel(); }
     Async<> ShowPicture(BoardItem item);
     Async<> ReportAfterAnimation(std::string event);
+    Async<> ReportCollected();
     Async<> ShowChestBubble();
 
     Child<SceneObject> _item{"Content"};

@@ -414,6 +414,14 @@ TEST_F(BoardGameWindowTest, ATileShowsWhatPassingGaveAndACollectedPackItsAmount)
         if (text)
             EXPECT_EQ(text->GetComponent<Label>()->Text(), "+2.5k");
         Seconds(2);
+        // Once the pack has gone its amount stays gone, also when the next item comes to the tile.
+        if (text) {
+            EXPECT_FALSE(text->IsActiveInHierarchy());
+            tile->AnimationType = BoardPieceAnimation::Appear;
+            tile->Dirtied.Invoke();
+            Seconds(1);
+            EXPECT_FALSE(text->IsActiveInHierarchy());
+        }
     }
 }
 
