@@ -9,7 +9,6 @@
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/json/JsonMapper.h"
-#include "net/profile/DataLoader.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
 #include "social/teams/TeamHubCalls.h"
