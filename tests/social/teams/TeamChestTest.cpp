@@ -2,12 +2,10 @@
 
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
-#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/MeUserData.h"
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/di/SignalBus.h"
-#include "net/profile/DataLoader.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
 #include "social/teams/TeamEventsLoader.h"
@@ -16,6 +14,7 @@
 #include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/chest/TeamChestEventController.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LateSync.h"
 #include "tests/support/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -119,35 +118,21 @@ TEST_F(TeamChestTest, TheTenPointsAreReadFromTheChestClaimedAndAChestWithoutTarg
 
 TEST_F(TeamChestTest, ASyncAnsweredAfterThePushesKeepsTheirPointsAndOneAnsweredBeforeTakesThemAfter) {
     const int chest = Running();
-    int loads = 0;
-    Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
+    LateSync sync(*this);
     Seconds(3); // the sync that joining asks for
-    // Asks for a sync, which the server reads at once and, when late, answers two seconds on.
-    const auto ask = [&](bool late) {
-        const size_t asked = Device().Server().Requests("GET", "/profiles/").size();
-        if (late)
-            Device().Server().Delay(2, "/profiles/");
-        Get<DataLoader>().SaveAndSyncGame();
-        EXPECT_TRUE(RunUntil([&] { return Device().Server().Requests("GET", "/profiles/").size() > asked; }));
-        return loads;
-    };
-    const auto landed = [&](int before) {
-        EXPECT_TRUE(RunUntil([&] { return loads > before; }));
-        Device().Server().Recover();
-    };
 
     // The pushes come first, and then the answer that was read before them.
-    int before = ask(true);
+    const int before = sync.Ask(true);
     MatesScore(190);
     Chest().ProgressTeamEvent(TlEventType::TeamChest, 7);
     ASSERT_TRUE(RunUntil([&] { return Chest().GetEventProgress(chest) == 197; }));
-    EXPECT_EQ(loads, before) << "the answer is still on its way";
-    landed(before);
+    EXPECT_EQ(sync.Loads(), before) << "the answer is still on its way";
+    sync.Landed(before);
     EXPECT_EQ(Chest().GetEventProgress(chest), 197);
     EXPECT_EQ(Chest().GetContributionNeededToUnlockTeamChest(chest), 3);
 
     // The answer comes first, and then the pushes.
-    landed(ask(false));
+    sync.Landed(sync.Ask(false));
     MatesScore(3);
     Chest().ProgressTeamEvent(TlEventType::TeamChest, 3);
     ASSERT_TRUE(RunUntil([&] { return Chest().CanClaimTeamEvent(chest); }));

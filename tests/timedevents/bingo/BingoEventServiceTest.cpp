@@ -9,7 +9,6 @@
 #include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/json/JsonMapper.h"
-#include "net/profile/DataLoader.h"
 #include "server/Backend.h"
 #include "server/world/World.h"
 #include "social/teams/TeamHubCalls.h"
@@ -19,6 +18,7 @@
 #include "social/teams/bingo/BingoPayoutController.h"
 #include "social/teams/bingo/BingoRecords.h"
 #include "tests/events/EventFixture.h"
+#include "tests/support/LateSync.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -219,8 +219,7 @@ TEST_F(BingoServiceTest, AnEndedEventsItemsJoinTheLeftoversThatStillWait) {
 
 TEST_F(BingoServiceTest, ASyncAnsweredAfterThePushesKeepsTheirPointsAndOneAnsweredBeforeTakesThemAfter) {
     Bingo().TryGenerateGameAndPlayableSequence(false);
-    int loads = 0;
-    Get<SignalBus>().Subscribe<LoadCompletedSignal>(this, [&] { ++loads; });
+    LateSync sync(*this);
     std::string mate;
     Device().Server().Change([&](server::Backend& backend) {
         mate = server::World::ScriptedMembers(backend, 101, Get<Library>().Get<MeUserData>()->UserId()).at(0);
@@ -237,41 +236,28 @@ TEST_F(BingoServiceTest, ASyncAnsweredAfterThePushesKeepsTheirPointsAndOneAnswer
         const auto found = progress->Contributors.find(mate);
         return found == progress->Contributors.end() ? 0 : found->second;
     };
-    // Asks for a sync, which the server reads at once and, when late, answers two seconds on.
-    const auto ask = [&](bool late) {
-        const size_t asked = Device().Server().Requests("GET", "/profiles/").size();
-        if (late)
-            Device().Server().Delay(2, "/profiles/");
-        Get<DataLoader>().SaveAndSyncGame();
-        EXPECT_TRUE(RunUntil([&] { return Device().Server().Requests("GET", "/profiles/").size() > asked; }));
-        return loads;
-    };
-    const auto landed = [&](int before) {
-        EXPECT_TRUE(RunUntil([&] { return loads > before; }));
-        Device().Server().Recover();
-    };
     BingoEventCache& cache = Cache();
     ASSERT_EQ(cache.NumbersEarnedOnline, 0);
 
     // The pushes come first, and then the answer that was read before them: 8 points make two numbers, once.
-    int before = ask(true);
+    const int before = sync.Ask(true);
     score(8);
     ASSERT_TRUE(RunUntil([&] { return heard() == 8; }));
     EXPECT_EQ(cache.NumbersEarnedOnline, 2);
-    EXPECT_EQ(loads, before) << "the answer is still on its way";
-    landed(before);
+    EXPECT_EQ(sync.Loads(), before) << "the answer is still on its way";
+    sync.Landed(before);
     EXPECT_EQ(heard(), 8);
     EXPECT_EQ(cache.CurrentPoints, 8);
     EXPECT_EQ(Bingo().Progress()->PointsAtStartup, 8);
 
     // The answer comes first, and then the pushes: the mate's 4 new points make one more number.
-    landed(ask(false));
+    sync.Landed(sync.Ask(false));
     EXPECT_EQ(cache.NumbersEarnedOffline, 0) << "the points were heard online already";
     score(4);
     ASSERT_TRUE(RunUntil([&] { return heard() == 12; }));
     EXPECT_EQ(cache.NumbersEarnedOnline, 3);
     EXPECT_EQ(cache.CurrentPoints, 12);
-    landed(ask(false));
+    sync.Landed(sync.Ask(false));
     EXPECT_EQ(cache.NumbersEarnedOffline, 0);
     EXPECT_EQ(Bingo().Progress()->PointsAtStartup, 12);
 }

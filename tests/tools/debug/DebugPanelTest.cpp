@@ -15,6 +15,7 @@
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
 #include "events/core/EventService.h"
+#include "events/core/EventState.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/engagement/dailyspin/DailySpinHelper.h"
 #include "game/spinner/SlotSpinResultDealer.h"
@@ -24,6 +25,7 @@
 #include "net/requests/RequestModifier.h"
 #include "server/Backend.h"
 #include "server/Database.h"
+#include "shell/events/EventSignals.h"
 #include "social/teams/dm/DebugInputButtonView.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
@@ -266,10 +268,22 @@ TEST_F(DebugActivatePageTest, AnInjectedEventRidesInEveryProfileAnswerAndTheSame
     Inject("6", "0", "ten");
     EXPECT_EQ(Planted().size(), 2u);
 
+    // Only the new row is planted, and once its sync has loaded every saved event state goes, each announced.
+    const size_t saved = Get<Library>().Get<EventStates>()->Events.size();
+    ASSERT_GT(saved, 0u) << "the earlier injections were taken in";
+    std::vector<TlEventType> ended;
+    Get<SignalBus>().Subscribe<EventChangedSignal>(this, [&](const EventChangedSignal& signal) {
+        if (!signal.EventOn)
+            ended.push_back(signal.Type);
+    });
     Inject("6", "0", "10", true);
     rows = Planted();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["AdditionalData"]["Datas"].Size(), 10u) << "the sunny days' ten rows";
+    EXPECT_GE(ended.size(), saved);
+    // What the event service takes in again comes from the planted row alone.
+    for (const auto& state : Get<Library>().Get<EventStates>()->Events)
+        EXPECT_EQ(state->Type, TlEventType(6));
 }
 
 TEST_F(DebugActivatePageTest, AWipeInATeamLeavesItDeletesOnlyThePlayerOnTheServerAndTheDeviceThenQuits) {
