@@ -13,8 +13,8 @@
 #include "social/teams/TeamsService.h"
 #include "social/teams/chest/TeamChestBadgeView.h"
 #include "social/teams/chest/TeamChestEventController.h"
+#include "tests/net/sync/LateSync.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/LateSync.h"
 #include "tests/support/TestServer.h"
 
 #include <gmock/gmock.h>

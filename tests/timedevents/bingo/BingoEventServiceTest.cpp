@@ -18,7 +18,7 @@
 #include "social/teams/bingo/BingoPayoutController.h"
 #include "social/teams/bingo/BingoRecords.h"
 #include "tests/events/EventFixture.h"
-#include "tests/support/LateSync.h"
+#include "tests/net/sync/LateSync.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
 

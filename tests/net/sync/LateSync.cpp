@@ -1,4 +1,4 @@
-#include "tests/support/LateSync.h"
+#include "tests/net/sync/LateSync.h"
 
 #include "data/lifecycle/LifecycleSignals.h"
 #include "engine/di/SignalBus.h"
