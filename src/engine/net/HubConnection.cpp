@@ -18,6 +18,8 @@ struct PendingCall {
     std::atomic<bool> Done = false;
     Json Result;
     std::string Error;
+    /// Ended by this side's own close, not by the hub.
+    bool Cut = false;
 };
 
 struct UrlParts {
@@ -137,20 +139,28 @@ public:
     void Closed(std::string error) override {
         std::function<void(const std::string&)> handler;
         std::map<std::string, std::shared_ptr<PendingCall>, std::less<>> calls;
+        bool cut = false;
         {
             const std::lock_guard lock(_lock);
             if (_phase == Phase::Shaking && _startError.empty())
                 _startError = error.empty() ? "The hub connection ended during its handshake" : error;
             if (_phase == Phase::Connected || _phase == Phase::Stopping)
                 handler = _closedHandler;
+            // Stopping: the client asked for the end, and a call still waiting is cut short rather than failed.
+            cut = _phase == Phase::Stopping && _closeError.empty();
             if (!_closeError.empty())
                 error = _closeError;
             _phase = Phase::Ended;
             calls = std::exchange(_calls, {});
             _socket.reset();
         }
-        for (auto& [id, call] : calls)
-            Finish(*call, {}, error.empty() ? "The hub connection ended" : error);
+        for (auto& [id, call] : calls) {
+            call->Cut = cut;
+            Finish(*call, {},
+                   cut             ? "The hub connection was closed before the reply came"
+                   : error.empty() ? "The hub connection ended"
+                                   : error);
+        }
         if (handler)
             handler(error);
     }
@@ -273,6 +283,8 @@ Async<> AwaitEnd(std::shared_ptr<HubConnection::Core> core) {
 Async<Json> Call(std::shared_ptr<HubConnection::Core> core, std::string method, Json argument) {
     const std::shared_ptr<PendingCall> call = core->Call(method, argument);
     co_await WaitUntil([call] { return call->Done.load(std::memory_order_acquire); });
+    if (call->Cut)
+        throw HubCallCut(call->Error);
     if (!call->Error.empty())
         throw HubError(call->Error);
     co_return std::move(call->Result);

@@ -21,6 +21,12 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// A call that its own side's close of the connection ended before the reply came: the hub did nothing wrong.
+class HubCallCut : public HubError {
+public:
+    using HubError::HubError;
+};
+
 /// A client of a realtime hub that speaks the hub protocol's JSON form. Pushes and the end of the connection are
 /// heard on the carrier's own thread; starting, stopping and calls are awaited on the main thread.
 ///
@@ -63,7 +69,7 @@ public:
     /// Ends the connection, and waits until it has.
     Async<> Dispose();
     /// Calls a method of the hub with one argument, and gives its reply. Throws `HubError` if the call fails, or
-    /// the connection is not open or ends first.
+    /// the connection is not open or ends first; `HubCallCut` when `Dispose` ended it first.
     Async<Json> Invoke(std::string method, Json argument);
 
     /// The headers that a hub at that address receives: the options' own, and the cookies for it.

@@ -110,8 +110,11 @@ private:
     void RegisterPushHandlers(HubConnection& connection);
     void Dequeue();
 
-    /// The reply's envelope, or nothing when the call failed, which it logs.
-    Async<std::optional<Json>> Invoke(const char* method, Json request, bool logsTrace);
+    /// What became of a call: its envelope, or nothing when it failed or was cut short.
+    struct Outcome;
+
+    /// Logs a failure as an error, and a call cut short as news.
+    Async<Outcome> Invoke(const char* method, Json request, bool logsTrace);
     Async<> Answer(const char* method, Json request, HubCallOptions options, JsonCallback callback);
 
     Inject<SignalBus> _signals;

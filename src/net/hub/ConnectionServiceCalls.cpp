@@ -10,7 +10,13 @@
 // The calls of the hub. Each tests the connection first; a failure is logged here and reaches the callback as its
 // failure value, never as an exception.
 
-Async<std::optional<Json>> ConnectionService::Invoke(const char* method, Json request, bool logsTrace) {
+struct ConnectionService::Outcome {
+    std::optional<Json> Envelope;
+    /// The game's own close of the connection ended the call: no failure of the hub's, and nothing to show.
+    bool Cut = false;
+};
+
+Async<ConnectionService::Outcome> ConnectionService::Invoke(const char* method, Json request, bool logsTrace) {
     const std::shared_ptr<HubConnection> connection = _connection;
     std::string error;
     try {
@@ -18,8 +24,12 @@ Async<std::optional<Json>> ConnectionService::Invoke(const char* method, Json re
             throw HubError("There is no hub connection");
         Json reply = co_await connection->Invoke(method, std::move(request));
         if (reply.IsObject())
-            co_return std::move(reply);
+            co_return Outcome{.Envelope = std::move(reply)};
         error = Format("The hub's reply to {} is no envelope", method);
+    } catch (const HubCallCut& cut) {
+        // Sent away, or a new name: the game ended the connection under the call itself.
+        Log::Info("{} goes unanswered: {}", method, cut.what());
+        co_return Outcome{.Cut = true};
     } catch (const std::exception& failure) {
         error = failure.what();
     }
@@ -27,7 +37,7 @@ Async<std::optional<Json>> ConnectionService::Invoke(const char* method, Json re
         Log::Error("{}\nat ConnectionService, calling {}", error, method);
     else
         Log::Error("{}", error);
-    co_return std::nullopt;
+    co_return Outcome{};
 }
 
 void ConnectionService::Call(const char* method, Json arguments, HubCallOptions options, JsonCallback callback) {
@@ -40,10 +50,10 @@ void ConnectionService::Call(const char* method, Json arguments, HubCallOptions 
 }
 
 Async<> ConnectionService::Answer(const char* method, Json request, HubCallOptions options, JsonCallback callback) {
-    std::optional<Json> reply = co_await Invoke(method, std::move(request), options.LogsTrace);
-    const bool failed = !reply;
+    Outcome outcome = co_await Invoke(method, std::move(request), options.LogsTrace);
+    const bool failed = !outcome.Envelope && !outcome.Cut;
     if (callback)
-        callback(std::move(reply));
+        callback(std::move(outcome.Envelope));
     if (failed && options.OnFailure == HubFailureShows::Alert)
         _alerts->CallFailed();
 }

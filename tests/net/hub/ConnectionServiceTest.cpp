@@ -313,6 +313,61 @@ TEST_F(ConnectionServiceTest, AFailedCallAnswersNothingAndShowsAnAlertAfterItsCa
     EXPECT_EQ(alerts(), 1u);
 }
 
+TEST_F(ConnectionServiceTest, ACallThatTheGamesOwnCloseCutsShortFailsQuietlyAndOneThatTheHubDropsIsAnError) {
+    std::vector<std::string> answers;
+    const auto plead = [&] {
+        Calls().RequestEnergy({.TargetAmount = 5},
+                              [&](bool ok, int64_t id) { answers.push_back(Format("Plead {} {}", ok, id)); });
+    };
+    const auto alerts = [&] { return Events("server_error_alert").size(); };
+    const auto stalledPlea = [&] {
+        Server().DropAnswers("/ws/realtime");
+        plead();
+        Frames(2);
+        EXPECT_TRUE(answers.empty());
+    };
+
+    // Sent away while a plea waits for its answer: the game ends the connection itself, and that is no fault.
+    stalledPlea();
+    {
+        const LogWatch log;
+        Get<SignalBus>().Fire(ApplicationPausingSignal{.Pausing = true});
+        Frames(2);
+        EXPECT_NO_THROW(log.RejectOtherErrors()) << log.LastLines();
+        EXPECT_THAT(log.LastLines(), HasSubstr("Plead"));
+    }
+    EXPECT_THAT(answers, ElementsAre("Plead false 0"));
+    EXPECT_EQ(alerts(), 0u);
+    Server().Recover();
+    Get<SignalBus>().Fire(ApplicationPausingSignal{.Pausing = false});
+    ASSERT_TRUE(RunUntil([&] { return Hub().HasConnection(); }));
+
+    // A new name rebuilds the connection under a waiting call the same way.
+    answers.clear();
+    stalledPlea();
+    {
+        const LogWatch log;
+        Hub().Reconnect();
+        Server().Recover();
+        Frames(2);
+        EXPECT_NO_THROW(log.RejectOtherErrors()) << log.LastLines();
+    }
+    EXPECT_THAT(answers, ElementsAre("Plead false 0"));
+    EXPECT_EQ(alerts(), 0u);
+    ASSERT_TRUE(RunUntil([&] { return Hub().HasConnection(); }));
+
+    // The hub dropping the connection under it is a failure: logged as an error, and shown.
+    answers.clear();
+    stalledPlea();
+    LogWatch log;
+    log.Expect("The hub connection was lost");
+    Server().Disconnect("/ws/realtime");
+    Frames(2);
+    EXPECT_NO_THROW(log.RequireExpectedErrors());
+    EXPECT_THAT(answers, ElementsAre("Plead false 0"));
+    EXPECT_EQ(alerts(), 1u);
+}
+
 TEST_F(ConnectionServiceTest, ARefusalQueuedOnTheServerAnswersTheNextCallOfItsMethodAloneAndChangesNothing) {
     std::vector<std::string> answers;
     const auto plead = [&] {

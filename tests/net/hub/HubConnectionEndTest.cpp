@@ -66,4 +66,42 @@ TEST_F(HubConnectionEndTest, OnceItsDisposalBeginsItIsNoLongerConnectedAndHandsO
     EXPECT_THAT(heard, testing::ElementsAre("before"));
 }
 
+TEST_F(HubConnectionEndTest, ACallThatItsOwnDisposalEndsIsCutShortAndOneThatTheHubEndsFails) {
+    const auto connect = [&](HubConnection& connection) {
+        const Async<> start = connection.Start();
+        Transport.Listener->Received(HubProtocol::HandshakeResponse(""));
+        Frames();
+        ASSERT_EQ(connection.State(), HubConnectionState::Connected);
+    };
+    const auto thrown = [&](const Async<Json>& call) -> std::string {
+        try {
+            call.Result();
+        } catch (const HubCallCut& cut) {
+            return std::string("cut: ") + cut.what();
+        } catch (const HubError& error) {
+            return std::string("failed: ") + error.what();
+        }
+        return "answered";
+    };
+
+    connect(Connection);
+    const Async<Json> waiting = Connection.Invoke("Plead", Json::Object());
+    const Async<> disposal = Connection.Dispose();
+    Transport.Listener->Closed("");
+    Frames();
+    ASSERT_TRUE(waiting.IsDone() && disposal.IsDone());
+    EXPECT_EQ(thrown(waiting), "cut: The hub connection was closed before the reply came");
+
+    // The hub's end, clean or broken, is a failure of the call.
+    for (const std::string error : {"", "The hub connection was lost: Connection reset by peer"}) {
+        HubConnection other{Transport, {.Url = "http://hub.invalid/ws/realtime"}};
+        connect(other);
+        const Async<Json> call = other.Invoke("Plead", Json::Object());
+        Transport.Listener->Closed(error);
+        Frames();
+        ASSERT_TRUE(call.IsDone());
+        EXPECT_EQ(thrown(call), "failed: " + (error.empty() ? std::string("The hub connection ended") : error));
+    }
+}
+
 } // namespace

@@ -57,6 +57,8 @@ constexpr std::string_view ServerErrors[] = {
     "The teams request was answered with",
     // A refused login opens a window of no listed kind, which the orchestrator reports each time.
     "ConnectionDropped is not a section",
+    // A hub call under way when the hub's connection breaks fails with it.
+    "The hub connection was lost",
 };
 constexpr double SecondsToHeal = 240;
 

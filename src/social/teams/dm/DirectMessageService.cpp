@@ -205,6 +205,8 @@ Async<> DirectMessageService::Send(const char* method, Json request, SendCallbac
         sent = envelope.Success;
         if (!sent)
             Log::Info("{} was refused: {} | Code: {}", method, envelope.Message, envelope.Code);
+    } catch (const HubCallCut& cut) {
+        Log::Info("{} goes unanswered: {}", method, cut.what());
     } catch (const std::exception& failure) {
         Log::Error("{}\nat DirectMessageService, calling {}", failure.what(), method);
     }
