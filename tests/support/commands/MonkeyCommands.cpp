@@ -53,6 +53,9 @@ constexpr std::string_view ServerErrors[] = {
     "HTTP 503 | 503",
     "HTTP 504 | 504",
     "Timeout was reached | 0",
+    // A call to the hub that was under way when its connection broke, or when the game was sent away for longer than
+    // the hub waits.
+    "The hub connection ended",
     "The server did not give the friend list",
     // The teams' requests read a failed status as an answer that cannot be read.
     "The teams request was answered with",
@@ -76,6 +79,9 @@ constexpr std::string_view DebugPanelLines[] = {
     "Show Answer:",
     "Debug spin set",
     "Invited ",
+    // The panel's "Clear building" empties the building's chapters, and the task service repairs them on its next
+    // look, saying so as it does for a save that lost them.
+    "Something was wrong with AltPlayerData Chapter Data",
 };
 
 // The hub's connections open at "/ws/realtime": a trouble there breaks those that are open, and new ones.
