@@ -254,7 +254,7 @@ bool ReadJson(const Json& json, T& value) {
         if (auto mapper = JsonMapper::Reading(json); json.IsObject())
             value.Map(mapper);
         return json.IsObject();
-    } else if constexpr (Pointer<T> || Optional<T>) {
+    } else if constexpr (JsonDetail::Pointer<T> || Optional<T>) {
         return ReadHeld<std::remove_cvref_t<decltype(*value)>>(json, value);
     } else if constexpr (Dictionary<T>) {
         return ReadDictionary(json, value);
@@ -280,7 +280,7 @@ Json ToJson(const T& value) {
         return object;
     } else if constexpr (std::is_convertible_v<T, Json>) {
         return value;
-    } else if constexpr (Pointer<T> || Optional<T>) {
+    } else if constexpr (JsonDetail::Pointer<T> || Optional<T>) {
         return value ? ToJson(*value) : Json();
     } else if constexpr (Dictionary<T>) {
         Json object = Json::Object();

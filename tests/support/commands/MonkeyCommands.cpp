@@ -14,6 +14,7 @@
 #include "game/match/board/CardData.h"
 #include "game/match/board/Pairtile.h"
 #include "game/match/rules/PairtileState.h"
+#include "net/requests/Server.h"
 #include "server/Backend.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
@@ -52,6 +53,9 @@ constexpr std::string_view ServerErrors[] = {
     "HTTP 503 | 503",
     "HTTP 504 | 504",
     "Timeout was reached | 0",
+    // A call to the hub that was under way when its connection broke, or when the game was sent away for longer than
+    // the hub waits.
+    "The hub connection ended",
     "The server did not give the friend list",
     // The teams' requests read a failed status as an answer that cannot be read.
     "The teams request was answered with",
@@ -77,6 +81,9 @@ constexpr std::string_view DebugPanelLines[] = {
     "Show Answer:",
     "Debug spin set",
     "Invited ",
+    // The panel's "Clear building" empties the building's chapters, and the task service repairs them on its next
+    // look, saying so as it does for a save that lost them.
+    "Something was wrong with AltPlayerData Chapter Data",
 };
 
 // The hub's connections open at "/ws/realtime": a trouble there breaks those that are open, and new ones.
@@ -96,6 +103,9 @@ constexpr std::string_view Sayings[] = {
     "A long line about the tiles of today, which goes on and on and on about the level with the birds in it and the "
     "blinds that roll down just as one is about to win, and the magnet that always comes too late"};
 constexpr int ServerStatuses[] = {400, 401, 404, 423, 429, 500, 502, 503, 504};
+
+/// The development build's button that opens and closes its debug panel.
+constexpr std::string_view DebugToggle = "ShowHideButton/Toggle";
 
 /// One look at the screen between two frames: its many questions read one collection of the scenes.
 class Look {
@@ -222,6 +232,9 @@ private:
             _scenario.Quit();
             Start();
         }
+        // The debug panel's outage fails every answer, as a broken server would, until the panel lifts it.
+        if (IsOutage())
+            TolerateServerErrors();
         if (_broken.empty() && _toleratesServer && Now() > _healthySince) {
             for (const std::string_view text : ServerErrors)
                 _scenario.Logged().Disallow(text);
@@ -237,8 +250,12 @@ private:
     }
 
     // What a player does.
-    void TapSomething() {
-        const std::vector<SceneObject*> targets = Tappables();
+    /// On the way back, the debug panel's own button is left alone: it opens the panel, which covers the screen.
+    void TapSomething(bool onTheWayBack = false) {
+        std::vector<SceneObject*> targets = Tappables();
+        if (onTheWayBack)
+            if (const SceneObject* toggle = TappableNamed(DebugToggle))
+                std::erase(targets, toggle);
         if (targets.empty())
             return TapAnywhere();
         SceneObject& target = *Pick(targets);
@@ -592,7 +609,7 @@ private:
     /// change, as a roll of the board, which leaves its button as it was, spends a roll.
     void Checkpoint() {
         _scenario.Device().Server().Recover();
-        if (!_broken.empty())
+        if (!_broken.empty() || IsOutage())
             TolerateServerErrors();
         _broken.clear();
         if (!_scenario.Get<Lifecycle>().HasFocus())
@@ -648,9 +665,12 @@ private:
             PressKey(Key::Escape);
             return "escape";
         }
+        // The debug panel's outage holds the game in maintenance until the panel's button lifts it again.
+        if (IsOutage())
+            return LiftOutage();
         // The development build's debug panel covers the screen until its own button closes it.
         if (_scenario.IsOpen(UiBlueprintType::Debug))
-            if (SceneObject* toggle = TappableNamed("ShowHideButton/Toggle")) {
+            if (SceneObject* toggle = TappableNamed(DebugToggle)) {
                 Tap(toggle->WorldRect().Center());
                 return "close the debug panel";
             }
@@ -681,11 +701,35 @@ private:
             return "tap a card";
         }
         if (attempt % 2 == 0) {
-            TapSomething();
+            TapSomething(true);
             return "tap something";
         }
         Run(TestRig::FramesPerSecond);
         return "wait";
+    }
+
+    /// The development build's outage: every answer fails while the debug panel's "Outage" is on.
+    bool IsOutage() const { return _scenario.IsLoaded() && _scenario.Get<Server>().Brake; }
+
+    /// By the panel: open it, turn to the page of the outage, and tap it. The pages do not wrap round, and the story's
+    /// comes after the outage's.
+    std::string LiftOutage() {
+        SceneObject* button = nullptr;
+        if (!_scenario.IsOpen(UiBlueprintType::Debug))
+            button = TappableNamed(DebugToggle);
+        else if (!(button = TappableNamed("Debug/BrakeRequests"))) {
+            const bool pastIt = [&] {
+                const Look look(_scenario);
+                return Sight(_scenario).Sees({std::string("Debug/ScenovaPage")});
+            }();
+            button = TappableNamed(pastIt ? "Debug/PrevPage" : "Debug/NextPage");
+        }
+        if (!button) {
+            Run(TestRig::FramesPerSecond);
+            return "wait for the debug panel";
+        }
+        Tap(button->WorldRect().Center());
+        return "tap " + button->Path() + ", as the outage is on";
     }
 
     SceneObject* TappableNamed(std::string_view path) const {

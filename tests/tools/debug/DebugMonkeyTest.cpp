@@ -1,0 +1,50 @@
+#include "tests/support/Scenario.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+SCENARIO_COMMAND("test-cover") {
+    scenario.Build("<Dimmer id='Cover'/>");
+}
+
+namespace {
+
+std::string OutcomeOfScenario(const std::string& script) {
+    Scenario scenario;
+    const auto file = scenario.Device().Folder() / "monkey.scenario";
+    std::ofstream(file) << script;
+    return scenario.Play(file).value_or("passed");
+}
+
+/// A development build whose panel has put every answer out of reach, and was left on its last page: the next load
+/// meets maintenance.
+constexpr std::string_view Outage = R"(development-build on
+start
+tap ShowHideButton/Toggle
+wait-window Debug
+tap Debug/NextPage
+tap Debug/NextPage
+tap Debug/BrakeRequests
+tap Debug/NextPage
+expect-visible Debug/ScenovaPage
+tap ShowHideButton/Toggle
+wait-no-window Debug
+allow-error "Failed response from server"
+allow-error "Failed to send some events"
+allow-error "Requeuing"
+away 60
+wait-window MaintenanceRequired
+)";
+
+} // namespace
+
+TEST(DebugMonkey, LiftsThePanelsOutageByItsButtonsAndStillMeetsADeadEnd) {
+    // Its way back opens the panel, turns back to the outage and lifts it, closes the panel, and waits out the
+    // maintenance window; no action comes before that checkpoint.
+    EXPECT_EQ(OutcomeOfScenario(std::string(Outage) + "monkey 1 0\nexpect-no-window MaintenanceRequired\n"), "passed");
+    // A cover that nothing lifts is a dead end, and the panel's button, which the monkey leaves alone on its way
+    // back, hides none.
+    EXPECT_THAT(OutcomeOfScenario("development-build on\nstart\ntest-cover\nmonkey 1 0\n"),
+                testing::HasSubstr("a dead end: the play button cannot be reached"));
+}
