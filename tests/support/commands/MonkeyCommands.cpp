@@ -53,9 +53,6 @@ constexpr std::string_view ServerErrors[] = {
     "HTTP 503 | 503",
     "HTTP 504 | 504",
     "Timeout was reached | 0",
-    // A call to the hub that was under way when its connection broke, or when the game was sent away for longer than
-    // the hub waits.
-    "The hub connection ended",
     "The server did not give the friend list",
     // The teams' requests read a failed status as an answer that cannot be read.
     "The teams request was answered with",
