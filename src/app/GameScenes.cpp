@@ -16,6 +16,10 @@ Scene& GameScenes::LoadLoadingScene(Container& project) {
     return scene;
 }
 
+void GameScenes::PrepareMainScene(Container& project) {
+    project.Resolve<Templates>().Load(Main);
+}
+
 Scene& GameScenes::LoadMainScene(Container& project) {
     Scene& scene = project.Resolve<World>().AddScene(Main, project);
     Container& services = scene.CreateContainer();
@@ -33,6 +37,7 @@ Scene& GameScenes::LoadMainScene(Container& project) {
 /// What the loading screen opens when it is done.
 class MainSceneOpener final : public IMainSceneOpener {
 public:
+    void PrepareMainScene(Container& project) override { GameScenes::PrepareMainScene(project); }
     void OpenMainScene(Container& project) override { GameScenes::LoadMainScene(project); }
 };
 

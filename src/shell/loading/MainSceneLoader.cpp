@@ -44,6 +44,16 @@ Async<> ResolveInAppPurchases(IStartupPurchases* store) {
     store->ResolvePendingTransactions();
 }
 
+/// In the frame after the loading screen's first, while the server answers; a failure waits for the scene's opening.
+Async<> PrepareMainScene(IMainSceneOpener* opener, Container* project) {
+    co_await NextFrame();
+    try {
+        opener->PrepareMainScene(*project);
+    } catch (const std::exception&) {
+        // Opening the scene meets it again, and stops the game with it.
+    }
+}
+
 /// The last step, which outlives the loading scene.
 Async<> ReportLoadingFinished(Container* project, LoadingTimer timer) {
     co_await NextFrame();
@@ -102,6 +112,8 @@ Async<> MainSceneLoader::Load() {
     _device->DrawRate = WaitingDrawRate;
 
     BeginPhase("SERVER", 0.1f);
+    Container& project = Object().OwningScene().Services();
+    _routineRunner->StartRoutine(PrepareMainScene(_mainScene.Get(), &project));
     co_await LoadServerData();
     ApplyAbTestSettings();
 
@@ -115,7 +127,6 @@ Async<> MainSceneLoader::Load() {
     // The frames that follow draw the main scene, hidden, so that its pictures are ready when it shows.
     _device->DrawRate = 0;
     Scene& loadingScene = Object().OwningScene();
-    Container& project = loadingScene.Services();
     _mainScene->OpenMainScene(project);
     co_await DelayFrames(2);
 
