@@ -88,6 +88,8 @@ void BoardGameEventService::OpenSection() {
 }
 
 BoardGameEventCache* BoardGameEventService::Cache() const {
+    if (_retiredCache)
+        return _retiredCache.get();
     const auto profile = _profile->GetProfileData();
     return profile && profile->BoardGameEventData ? profile->BoardGameEventData.get() : nullptr;
 }
@@ -239,10 +241,19 @@ void BoardGameEventService::SetCurrentBoardState(BoardGameState state) {
     if (state == _currentBoardState)
         return;
     _currentBoardState = state;
+    // The roll that a new occurrence of the event came in has ended: the board starts afresh before the next.
+    if (state == BoardGameState::None && _retiredCache) {
+        _retiredCache.reset();
+        StartBoardAfresh();
+    }
     _signal->Fire(BoardGameStateChangedSignal{state});
 }
 
 void BoardGameEventService::AfterAllDone() {
+    // While the dice roll nothing of the roll has happened yet, and its own end follows: a popup of another feature
+    // that closes now must not end the phase, or the next roll could start before this one has moved the token.
+    if (_currentBoardState == BoardGameState::RollingDice)
+        return;
     _tournaments->TrySetTournamentJustFinished();
     if (AfterAllDonePopups())
         return;
@@ -409,6 +420,10 @@ void BoardGameEventService::ResetEventData(const EventData& eventData) {
     if (!profile || !profile->BoardGameEventData || profile->BoardGameEventData->Identifier == eventData.Identifier)
         return;
     const bool played = profile->BoardGameEventData->Identifier != 0;
+    // The token of a roll in progress walks by the number drawn from the old progress, to the tile that the old
+    // progress gave it; the saved progress is the new one from now on all the same.
+    if (_currentBoardState != BoardGameState::None && !_retiredCache)
+        _retiredCache = profile->BoardGameEventData;
     profile->BoardGameEventData = std::make_shared<BoardGameEventCache>();
     profile->BoardGameEventData->Identifier = eventData.Identifier;
     // A new occurrence of the event starts afresh: dropping the progress of the one before is the event's course,
@@ -417,4 +432,22 @@ void BoardGameEventService::ResetEventData(const EventData& eventData) {
         Log::Warning("Board game data reset");
     else
         Log::Info("Board game data reset");
+    if (!_retiredCache)
+        StartBoardAfresh();
+}
+
+/// A loaded board shows the fresh progress, at once or when it opens again: its token at home, and on its tiles the
+/// items of the rolls to come, so that no roll walks from a tile that the progress no longer knows, or lands where an
+/// earlier roll emptied the tile.
+void BoardGameEventService::StartBoardAfresh() {
+    const BoardGameEventCache* cache = Cache();
+    if (!cache || _boardPieceViews.empty())
+        return;
+    const bool sameBoard = _boardSceneController->State().GameBoardData->Level == cache->Level;
+    // Another board loads, and lays out its items as it is handed over.
+    SetUpBoard(cache->Level);
+    if (!sameBoard)
+        return;
+    CalculateBoardItems();
+    _boardSceneController->RefreshBoard();
 }

@@ -127,7 +127,8 @@ public:
 
     SpinResultType GetLastResult() const;
 
-    /// A new occurrence of the board game's event starts its progress afresh.
+    /// A new occurrence of the board game's event starts its progress afresh, and the loaded board with it. A roll
+    /// in progress still ends on the progress that it was drawn from.
     void ResetEventData(const EventData& eventData);
     /// The debug panel's jump: the board as if `rollIndex` rolls had been made on it.
     void SetTotalRolls(int totalRoll, int rollIndex);
@@ -196,6 +197,7 @@ private:
     };
 
     void OpenSection();
+    void StartBoardAfresh();
     void GenerateAndClaimPassingRewards(int moves);
     void SetPassingReward(BoardPieceViewData& tile);
     void ApplicationPausing(const ApplicationPausingSignal& signal);
@@ -268,4 +270,6 @@ private:
     bool _canCheckPendingUpdate = false;
     BoardPieces _boardPieceViews;
     std::vector<BoardItemPlacementData> _boardItemPlacementData;
+    /// The progress that a new occurrence replaced while a roll was in progress, until that roll has ended.
+    std::shared_ptr<BoardGameEventCache> _retiredCache;
 };

@@ -24,6 +24,7 @@
 #include "shell/popups/PopupOrchestrator.h"
 #include "tests/game/playroom/boardgame/RollLandings.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/TestServer.h"
 #include "ui/automation/IAutomation.h"
 #include "ui/windows/SortingOrder.h"
@@ -308,6 +309,41 @@ TEST_F(BoardGameWindowTest, ClosedTheBoardOpensAgain) {
     EXPECT_GT(scene, SortingOrder::Header);
     EXPECT_LT(scene, controls);
     EXPECT_EQ(controls, SortingOrder::PopupBackground);
+}
+
+TEST_F(BoardGameWindowTest, ANewOccurrenceOfTheEventShowsTheBoardAfreshWhenItOpensAgain) {
+    OpenBoard();
+    Controller().RollDice(true);
+    ASSERT_TRUE(RunUntil([this] { return Idle(); }, 20));
+    const int landed = Cache().PlayerCurrentIndex;
+    ASSERT_GT(landed, 0);
+    ASSERT_EQ(Service().GetBoardPieces()[landed]->ItemId, 0) << "the roll took the tile's item";
+    Send("CLOSE");
+    Seconds(1);
+
+    const int64_t now = Device().Server().Now().ToUnixTimestamp();
+    Device().Server().Handout("SpecialEvents") = Json::Array({Json::Object({{"Type", 55},
+                                                                            {"Identifier", 5501},
+                                                                            {"StartedAt", now - 60},
+                                                                            {"ValidUntil", now + 28 * 24 * 3600},
+                                                                            {"AdditionalData", Json::Object()}})});
+    Away(400);
+    ASSERT_EQ(Cache().Identifier, 5501);
+    Get<UiOrchestrator>().Open(UiBlueprintType::BoardScene);
+    Get<UiOrchestrator>().Open(UiBlueprintType::BoardGame);
+    Seconds(1);
+    // The token is home, and the item of the first roll waits on its tile again.
+    const BoardPieces& tiles = Service().GetBoardPieces();
+    const PlayerTokenViewData& token = *Get<BoardSceneController>().State().GameBoardData->PlayerTokenViewData;
+    EXPECT_FALSE(token.Animate);
+    EXPECT_EQ(token.Start, tiles[0]->Data.Position);
+    EXPECT_NE(tiles[landed]->ItemId, 0);
+    LogWatch log;
+    Controller().RollDice(true);
+    ASSERT_TRUE(RunUntil([this] { return Idle(); }, 20));
+    EXPECT_EQ(Cache().PlayerCurrentIndex, landed);
+    EXPECT_EQ(Cache().TotalRolls, 1);
+    log.RejectOtherErrors();
 }
 
 TEST_F(BoardGameWindowTest, EveryShippedRollLandsOnATileThatHoldsItsItem) {

@@ -1,3 +1,4 @@
+#include "data/profile/BoardGameEventCache.h"
 #include "data/records/UserData.h"
 #include "engine/base/Math.h"
 #include "engine/di/Container.h"
@@ -113,6 +114,25 @@ TEST_F(BoardSectionTest, EveryShippedRollOfTheGroupsBoardsLandsOnATileThatHoldsI
         })) << level;
         EXPECT_THAT(RollsThatLandOnNothing(service, level), testing::IsEmpty());
     }
+}
+
+TEST_F(BoardSectionTest, AWindowThatClosesWhileTheDiceRollLeavesTheRollToEndByItself) {
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    ClosePopups();
+    BoardGameEventService& service = Get<BoardGameEventService>();
+    BoardGameController& controller = Get<BoardGameController>();
+    const BoardGameEventCache& cache = *service.Cache();
+    ASSERT_EQ(cache.RollIndex, 0);
+    controller.RollDice(true);
+    ASSERT_EQ(service.CurrentBoardState(), BoardGameState::RollingDice);
+    // What another feature's window asks of the main mechanic as it closes; and a second press on the button.
+    Get<MainMechanicService>().CheckPopupsAndTryAutoSpin();
+    EXPECT_EQ(service.CurrentBoardState(), BoardGameState::RollingDice);
+    controller.RollDice(true);
+    ASSERT_TRUE(RunUntil([&] { return service.CurrentBoardState() == BoardGameState::None; }, 20));
+    EXPECT_EQ(cache.RollIndex, 1);
+    EXPECT_EQ(cache.TotalRolls, 1);
+    EXPECT_EQ(cache.PlayerCurrentIndex, service.GetSpecificBoardRollData(1).front().Roll);
 }
 
 TEST_F(BoardSectionTest, TheRaidVictimShowsInTheFrameOfAPlayer) {
