@@ -181,6 +181,8 @@ public:
         return 0;
     }
     int64_t LastSaved() const { return _lastSaved; }
+    /// The saves that have finished in this test.
+    int64_t Saves() const { return _saves; }
 
     /// From now on, the gains heard, by currency, and whether a save finished after the last of them.
     void Mark() {
@@ -408,7 +410,13 @@ protected:
             return "not shown";
         }
         const double moment = Moment(move.Seconds);
-        game.Listen(moment);
+        // The claim is made as the touch ends, a frame after the tap: a save that finishes a moment later holds it.
+        const double settled = std::min(moment, 0.25);
+        game.Listen(settled);
+        const int64_t saves = game.Saves();
+        game.Listen(moment - settled);
+        const bool claimSaved = move.Bingo && moment > settled && game.Saves() > saves;
+        const int64_t claimedBefore = move.Bingo && claimSaved ? Cards(game).first : -1;
         if (server) {
             // The game goes on without its server, and on it again once it is back, and then saves.
             EXPECT_NO_FATAL_FAILURE(RestartServer(game));
@@ -436,6 +444,8 @@ protected:
                 EXPECT_FALSE(waitingAfter) << "the claimed card waits for its claim again";
             if (claimed >= 0)
                 EXPECT_EQ(claimed, cards + 1) << "the claim, made while the server was away, was not kept";
+            if (claimedBefore == cards + 1)
+                EXPECT_EQ(cardsAfter, claimedBefore) << "the claim, saved before the kill, was lost";
             if (claimed >= 0)
                 EXPECT_EQ(cardsAfter, claimed) << "the claim that the game had saved was lost";
         }
@@ -544,7 +554,8 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
          .Minimum = 100,
          .Refill = 500,
          .Action = "tap Completed/Collect",
-         .Seconds = 6,
+         // Before or after the next save.
+         .Seconds = 25,
          .Costs = {"TeamToken"},
          .Bingo = true},
     };
