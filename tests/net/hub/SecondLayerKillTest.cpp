@@ -235,8 +235,8 @@ struct Move {
     std::string Groups;
     /// Once, at the first start in the groups: what the player does before the first move, such as joining a team.
     std::vector<std::string> Setup;
-    /// Before each move: the commands that bring its screen in front; "await PATH" waits until it shows, and
-    /// "until PATH COMMAND" repeats the command, a tap, until it does.
+    /// Before each move: the commands that bring its screen in front; "await PATH" waits until it shows,
+    /// "until PATH COMMAND" repeats the command, a tap, until it does, and "dismiss PATH" taps it if it shows.
     std::vector<std::string> Arrive;
     /// The currency whose count must reach the minimum before the move, and the amount given when it does not.
     std::string Fuel;
@@ -354,10 +354,16 @@ protected:
                 for (int tries = 0;
                      tries < 30 && game.Ask("shows " + words.at(1), "shows ") != Format("shows {} true", words.at(1));
                      ++tries) {
-                    game.Tell(action);
+                    TapThrough(game, action);
                     game.Listen(1.5);
                 }
                 continue;
+            } else if (command.starts_with("dismiss ")) {
+                if (game.Ask("shows " + command.substr(8), "shows ") != Format("shows {} true", command.substr(8)))
+                    continue;
+                TapThrough(game, "tap " + command.substr(8));
+            } else if (command.starts_with("tap ")) {
+                TapThrough(game, command);
             } else {
                 game.Tell(command);
             }
@@ -548,7 +554,8 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
          .Switches = {"--timed-events"},
          // The teams open to a player of thirty tickets.
          .Setup = {"give Tickets 30", "join-team Tile Tamers"},
-         .Arrive = {"section 3", "close-popups", "await Game/Call", "tap \"x10\"",
+         // A sixth card completes the set, whose reward is collected before the next card.
+         .Arrive = {"section 3", "close-popups", "dismiss SetReward/Collect", "await Game/Call", "tap \"x10\"",
                     "until Game/ClaimPrize tap Game/Call", "tap Game/ClaimPrize", "await Completed/Collect"},
          .Fuel = "TeamToken",
          .Minimum = 100,
