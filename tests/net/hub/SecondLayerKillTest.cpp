@@ -22,14 +22,23 @@
 #include <string>
 #include <vector>
 
-// A whole game (pairtile-peer) on its own pairtile-server, moved past the tutorial and put in the server's groups where
-// the second layer runs, killed with SIGKILL at a random moment of what that layer pays: an attack's payout, the
-// slingshot dragged as a hand drags it, and a step of the village built, its button tapped. Every next start must
-// load without an error and keep what its last finished save held, and pay nothing twice: the wallet after the start
-// holds what the move paid once at most, and all of it when a save had finished after the payment.
+// A whole game (pairtile-peer) on its own pairtile-server, moved past the tutorial and put in the server's groups and
+// switches where the second layer runs, killed with SIGKILL at a random moment of what that layer pays: an attack's
+// payout, the slingshot dragged as a hand drags it; a step of the village built, its button tapped; a spin of the slot
+// machine; a roll of the board game; and the claim of a full card of the team bingo, played to its end by taps. Every
+// next start must load without an error and keep what its last finished save held, and pay nothing twice: the wallet
+// after the start holds what the move paid once at most, and all of it when a save had finished after the payment; a
+// bingo card is claimed once, or still waits for its claim. Now and then the server is killed instead, in the middle
+// of a move, and started again on its port: the game must come back to it, and the next start of the game must find
+// the same.
 //
-// PAIRTILE_SECOND_LAYER_KILLS gives the number of kills (a few by default), and PAIRTILE_KILL_SEED repeats a run:
-// scripts/kill-test --second-layer runs the long form on the optimised build.
+// The server lists its shipped timed events and a team bingo beside them, from a table of its own: the test runs the
+// server program from a folder whose data holds that table, the rest being the shipped data.
+//
+// PAIRTILE_SECOND_LAYER_KILLS and PAIRTILE_SECOND_LAYER_SERVER_KILLS give the numbers of kills (two of the game by
+// default, and none of the server; the first kills of the game take each move in turn, in a random order),
+// PAIRTILE_SECOND_LAYER_MOVES keeps to the moves that it names, parted by commas, and PAIRTILE_KILL_SEED repeats a
+// run: scripts/kill-test --second-layer runs the long form on the optimised build.
 
 namespace second_layer_kills {
 namespace {
@@ -71,6 +80,20 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+/// What a game may log while its server is away or was just killed.
+constexpr std::string_view ServerAway[] = {
+    "Failed response from server",
+    "Stop Retrying",
+    "Failed to send some events",
+    "Requeuing",
+    "Server error in",
+    "Server Error code",
+    "PLAYER_SAVE_ERROR",
+    "The teams request was answered with",
+    "Failed to deserialize",
+    "The server did not give the friend list",
+};
+
 /// One game, started and killed again and again on one data folder.
 class Game {
 public:
@@ -92,10 +115,31 @@ public:
         while (const std::optional<std::string> line = _process->ReadLine(0.05))
             Note(*line);
         std::istringstream lines(_process->Output());
-        for (std::string line; std::getline(lines, line);)
-            EXPECT_FALSE(line.starts_with("log error")) << "the game logged: " << line;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("log error"))
+                continue;
+            const bool allowed = ServerWasAway && std::ranges::any_of(ServerAway, [&](std::string_view text) {
+                                     return line.find(text) != std::string::npos;
+                                 });
+            EXPECT_TRUE(allowed) << "the game logged: " << line;
+        }
+        ServerWasAway = false;
         _process.reset();
     }
+
+    /// The server has just been killed: the hub is down, whether or not the game has said so yet.
+    void LoseHub() {
+        _hubUp = false;
+        ServerWasAway = true;
+    }
+    /// Waits up to so long for its hub connection to be up again.
+    bool AwaitHub(double seconds) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (!_hubUp && Clock::now() < end)
+            Await("\n", 0.1);
+        return _hubUp;
+    }
+    bool Running() const { return _process != nullptr; }
 
     std::optional<std::string> Await(std::string_view start, double seconds) {
         return _process->WaitFor(start, seconds, [this](const std::string& line) { Note(line); });
@@ -137,6 +181,8 @@ public:
         return 0;
     }
     int64_t LastSaved() const { return _lastSaved; }
+    /// The saves that have finished in this test.
+    int64_t Saves() const { return _saves; }
 
     /// From now on, the gains heard, by currency, and whether a save finished after the last of them.
     void Mark() {
@@ -146,6 +192,8 @@ public:
     Wallet Gains;
     bool SavedAfterGains = true;
     std::string Id;
+    /// The server was away during this run of the game.
+    bool ServerWasAway = false;
 
     std::string Tail() const {
         const std::string& output = _process->Output();
@@ -159,6 +207,8 @@ private:
             ++_saves;
             SavedAfterGains = true;
         }
+        if (line == "hub up" || line == "hub down")
+            _hubUp = line == "hub up";
         // "deposit CONTEXT TYPE COUNT"; what the test itself gives is no gain of a move.
         std::istringstream words(line);
         std::string said, context, type;
@@ -174,6 +224,7 @@ private:
     std::unique_ptr<ChildProcess> _process;
     int64_t _lastSaved = 0;
     int64_t _saves = 0;
+    bool _hubUp = false;
 };
 
 /// A move of the second layer: how a start gets to it, what sets it up, the tap that makes it, what it costs.
@@ -182,7 +233,10 @@ struct Move {
     std::vector<std::string> Switches;
     /// The server's groups of the player, as its database holds them.
     std::string Groups;
-    /// Before each move: the commands that bring its screen in front; "await PATH" waits until it shows.
+    /// Once, at the first start in the groups: what the player does before the first move, such as joining a team.
+    std::vector<std::string> Setup;
+    /// Before each move: the commands that bring its screen in front; "await PATH" waits until it shows,
+    /// "until PATH COMMAND" repeats the command, a tap, until it does, and "dismiss PATH" taps it if it shows.
     std::vector<std::string> Arrive;
     /// The currency whose count must reach the minimum before the move, and the amount given when it does not.
     std::string Fuel;
@@ -193,16 +247,67 @@ struct Move {
     double Seconds = 3;
     /// What the move costs: a gain in it is no gain, and a loss in it no fault.
     std::vector<std::string> Costs;
+    /// The move claims a full card of the team bingo, which gives an item rather than money.
+    bool Bingo = false;
 };
+
+/// The bingo's cards claimed, and whether the card in play waits for its claim.
+std::pair<int64_t, bool> Cards(Game& game) {
+    const std::vector<std::string> words = Words(game.Ask("bingo", "bingo "));
+    return {words.size() > 2 ? ParseLong(words[1]).value_or(-1) : -1, words.size() > 2 && words[2] == "true"};
+}
 
 class SecondLayerKillTest : public testing::Test {
 protected:
+    /// The server program, run from a folder of its own whose data is the shipped data but for the timed events,
+    /// which list a team bingo beside the shipped ones. The program finds its data beside itself.
+    void PrepareServer() {
+        namespace fs = std::filesystem;
+        const fs::path folder = _folder / "server-program";
+        const fs::path shipped = ChildProcess::Programs() / "data";
+        fs::create_directories(folder / "data" / "server");
+        fs::copy_file(ChildProcess::Programs() / "pairtile-server", _serverProgram);
+        // The layers' libraries of the sanitizers' build, beside the program.
+        for (const auto& entry : fs::directory_iterator(ChildProcess::Programs()))
+            if (entry.path().extension() == ".so")
+                fs::create_symlink(entry.path(), folder / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "server")
+                fs::create_symlink(entry.path(), folder / "data" / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(shipped / "server"))
+            if (entry.path().filename() != "SpecialEvents.json")
+                fs::create_symlink(entry.path(), folder / "data" / "server" / entry.path().filename());
+        std::ifstream in(shipped / "server" / "SpecialEvents.json");
+        Json events = Json::Parse(std::string((std::istreambuf_iterator<char>(in)), {}));
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        // A short game: the card's 24 numbers and one more, so that a few calls of ten fill it.
+        events.Add(Json::Object({{"Type", 45},
+                                 {"Identifier", 4500},
+                                 {"StartedAt", now - 3600},
+                                 {"ValidUntil", now + 7 * 24 * 3600},
+                                 {"AdditionalData", Json::Object({{"MinWin", 24}, {"MaxWin", 24}})}}));
+        std::ofstream(folder / "data" / "server" / "SpecialEvents.json") << events.ToText();
+    }
+
     void StartServer() {
-        _server.emplace(std::vector<std::string>{ChildProcess::Programs() / "pairtile-server", "--database", _database,
-                                                 "--port", "0"});
+        if (!std::filesystem::exists(_serverProgram))
+            ASSERT_NO_FATAL_FAILURE(PrepareServer());
+        _server.emplace(std::vector<std::string>{_serverProgram, "--database", _database, "--port", _port});
         const std::optional<std::string> listening = _server->WaitFor("Listening on ", 30);
         ASSERT_TRUE(listening) << "the server did not start:\n" << _server->Output();
         _url = listening->substr(std::string_view("Listening on ").size());
+        _port = _url.substr(_url.rfind(':') + 1);
+    }
+
+    /// Kills the server and starts it again on its port, and waits until the game is back on its hub.
+    void RestartServer(Game& game) {
+        _server->Stop(SIGKILL);
+        for (auto& [name, other] : _games)
+            other->LoseHub();
+        ASSERT_NO_FATAL_FAILURE(StartServer());
+        EXPECT_TRUE(game.AwaitHub(60)) << "the game did not come back to the hub:\n" << game.Tail();
     }
 
     /// Starts the game of the move. The first start moves the player past the tutorial, and puts them in the move's
@@ -217,6 +322,23 @@ protected:
                 server::Database(_database).Query("UPDATE players SET ab_groups = ? WHERE user_id = ?",
                                                   {move.Groups, game.Id});
             ASSERT_NO_FATAL_FAILURE(game.Start(_url));
+            for (const std::string& command : move.Setup)
+                RunSetup(game, command);
+            game.Save();
+        }
+    }
+
+    /// "join-team NAME" joins the world's team of that name.
+    void RunSetup(Game& game, const std::string& command) {
+        if (command.starts_with("join-team ")) {
+            const Json team =
+                server::Database(_database).QueryOne("SELECT team_id FROM teams WHERE name = ?", {command.substr(10)});
+            game.Tell(Format("join {}", team["team_id"].TryLong()));
+            EXPECT_TRUE(game.Await("joined ", 30)) << "the game did not join " << command.substr(10) << ":\n"
+                                                   << game.Tail();
+        } else {
+            game.Tell(command);
+            game.Listen(1);
         }
     }
 
@@ -224,12 +346,42 @@ protected:
     static void Arrive(Game& game, const Move& move) {
         game.Ask("close-popups", "closed");
         for (const std::string& command : move.Arrive) {
-            if (command.starts_with("await "))
+            if (command.starts_with("await ")) {
                 AwaitShown(game, command.substr(6));
-            else
+            } else if (command.starts_with("until ")) {
+                const std::vector<std::string> words = Words(command);
+                const std::string action = command.substr(command.find(' ', 6) + 1);
+                for (int tries = 0;
+                     tries < 30 && game.Ask("shows " + words.at(1), "shows ") != Format("shows {} true", words.at(1));
+                     ++tries) {
+                    TapThrough(game, action);
+                    game.Listen(1.5);
+                }
+                continue;
+            } else if (command.starts_with("dismiss ")) {
+                if (game.Ask("shows " + command.substr(8), "shows ") != Format("shows {} true", command.substr(8)))
+                    continue;
+                TapThrough(game, "tap " + command.substr(8));
+            } else if (command.starts_with("tap ")) {
+                TapThrough(game, command);
+            } else {
                 game.Tell(command);
+            }
             game.Listen(1.5);
         }
+    }
+
+    /// Taps, and closes what came in front of the target and taps again, for a while. The reply to the last tap.
+    static std::string TapThrough(Game& game, const std::string& command) {
+        std::string reply;
+        for (int tries = 0; tries < 10; ++tries) {
+            reply = game.Ask(command, "tapped ");
+            if (!reply.starts_with(Format("tapped {} covered", Words(command).at(1))))
+                break;
+            game.Ask("close-over " + Words(command).at(1), "closed");
+            game.Listen(1);
+        }
+        return reply;
     }
 
     /// The window may still be opening.
@@ -240,31 +392,69 @@ protected:
 
     double Moment(double seconds) { return std::uniform_real_distribution(0.0, seconds)(_random); }
 
-    /// Makes the move, kills the game at a random moment of it, starts it again and checks what it kept and paid.
-    /// Says whether the move was kept, or that its button did not show.
-    std::string KillDuring(Game& game, const Move& move) {
+    /// Makes the move, kills the game, or the server, at a random moment of it, starts it again and checks what it
+    /// kept and paid. Says whether the move was kept, or that its button did not show.
+    std::string KillDuring(Game& game, const Move& move, bool server) {
         if (!move.Fuel.empty() && game.Money()[move.Fuel] < move.Minimum) {
             game.Ask(Format("give {} {}", move.Fuel, move.Refill), "given ");
         }
-        game.Save();
-        const Wallet before = game.Money();
         Arrive(game, move);
         const std::string target = Words(move.Action).at(1);
         AwaitShown(game, target);
-        game.Mark();
-        const std::string done = Words(move.Action).at(0) == "drag" ? "dragged " : "tapped ";
-        if (game.Ask(move.Action, done) != done + target + " true")
+        game.Save();
+        const Wallet before = game.Money();
+        const auto [cards, waiting] = move.Bingo ? Cards(game) : std::pair<int64_t, bool>{0, false};
+        if (move.Bingo && !waiting) {
+            std::cout << "second layer kill test: the bingo's card is not full:\n" << game.Tail() << std::endl;
             return "not shown";
+        }
+        game.Mark();
+        const bool drag = Words(move.Action).at(0) == "drag";
+        if (const std::string reply = drag ? game.Ask(move.Action, "dragged ") : TapThrough(game, move.Action);
+            reply != Format("{} {} true", drag ? "dragged" : "tapped", target)) {
+            std::cout << Format("second layer kill test: {}: {}", move.Name, reply) << std::endl;
+            return "not shown";
+        }
         const double moment = Moment(move.Seconds);
-        game.Listen(moment);
+        // The claim is made as the touch ends, a frame after the tap: a save that finishes a moment later holds it.
+        const double settled = std::min(moment, 0.25);
+        game.Listen(settled);
+        const int64_t saves = game.Saves();
+        game.Listen(moment - settled);
+        const bool claimSaved = move.Bingo && moment > settled && game.Saves() > saves;
+        const int64_t claimedBefore = move.Bingo && claimSaved ? Cards(game).first : -1;
+        if (server) {
+            // The game goes on without its server, and on it again once it is back, and then saves.
+            EXPECT_NO_FATAL_FAILURE(RestartServer(game));
+            game.Listen(3);
+            game.Save();
+        }
         const Wallet heard = game.Gains;
         const bool kept = game.SavedAfterGains && !heard.empty();
         const int64_t saved = game.LastSaved();
+        const int64_t claimed = server && move.Bingo ? Cards(game).first : -1;
         game.Kill();
         EXPECT_GE(game.LoadableTime(), saved) << "the next start would load an older save";
         game.Mark();
         EXPECT_NO_FATAL_FAILURE(Start(game, move));
         game.Listen(2);
+        bool cardClaimed = false;
+        if (move.Bingo) {
+            const auto [cardsAfter, waitingAfter] = Cards(game);
+            cardClaimed = cardsAfter > cards;
+            EXPECT_TRUE(cardsAfter == cards || cardsAfter == cards + 1)
+                << "one claim gave " << cardsAfter - cards << " cards' items";
+            if (cardsAfter == cards)
+                EXPECT_TRUE(waitingAfter) << "a claim that was undone left no full card to claim";
+            else
+                EXPECT_FALSE(waitingAfter) << "the claimed card waits for its claim again";
+            if (claimed >= 0)
+                EXPECT_EQ(claimed, cards + 1) << "the claim, made while the server was away, was not kept";
+            if (claimedBefore == cards + 1)
+                EXPECT_EQ(cardsAfter, claimedBefore) << "the claim, saved before the kill, was lost";
+            if (claimed >= 0)
+                EXPECT_EQ(cardsAfter, claimed) << "the claim that the game had saved was lost";
+        }
         const Wallet after = game.Money();
         const Wallet again = game.Gains;
         const auto isCost = [&](const std::string& type) { return std::ranges::count(move.Costs, type) > 0; };
@@ -299,19 +489,26 @@ protected:
             if (by != 0)
                 change += Format(" {}{:+}", type, by);
         }
-        std::cout << Format("second layer kill test: {} killed after {:.2f}s,{} paid {}, the wallet{}", move.Name,
-                            moment, kept ? " saved and" : "", heard.empty() ? "nothing" : Describe(heard),
-                            change.empty() ? " kept" : change)
+        std::cout << Format("second layer kill test: {}{} killed after {:.2f}s,{} paid {}, the wallet{}{}", move.Name,
+                            server ? ", the server" : "", moment, kept ? " saved and" : "",
+                            heard.empty() ? "nothing" : Describe(heard), change.empty() ? " kept" : change,
+                            !move.Bingo   ? ""
+                            : cardClaimed ? ", the card claimed"
+                                          : ", the card still to claim")
                   << std::endl;
-        return changed ? "kept" : "undone";
+        return changed || cardClaimed ? "kept" : "undone";
     }
 
     TempFolder _folder;
     std::string _database = _folder / "server/pairtile.db";
+    std::string _serverProgram = _folder / "server-program/pairtile-server";
+    std::string _port = "0";
     std::optional<ChildProcess> _server;
     std::string _url;
     std::mt19937 _random;
     std::set<std::string> _started;
+    /// A game of each move, on a folder of its own, which runs from its first move to the end.
+    std::map<std::string, std::unique_ptr<Game>> _games;
 };
 
 TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSavedAndPaysNothingTwice) {
@@ -319,7 +516,7 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
     const int seed = Setting("PAIRTILE_KILL_SEED", static_cast<int>(std::random_device()() % 100000));
     _random.seed(seed);
     std::cout << "second layer kill test: seed " << seed << std::endl;
-    const std::vector<Move> moves{
+    std::vector<Move> moves{
         {.Name = "attack payout",
          .Groups = R"(["board_game"])",
          .Arrive = {"open AttackTarget", "await TargetPicture", "tap TargetPicture", "await Pouch"},
@@ -334,30 +531,90 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
          // The game saves every twenty seconds or so, and the kill falls before or after.
          .Seconds = 25,
          .Costs = {"Coins"}},
+        {.Name = "spin",
+         .Switches = {"--main-mechanic", "Spinner"},
+         .Arrive = {"open Spinner", "section 2", "await SpinButton"},
+         .Fuel = "Energy",
+         .Minimum = 10,
+         .Refill = 100,
+         .Action = "tap SpinButton",
+         .Seconds = 8,
+         .Costs = {"Energy"}},
+        {.Name = "board roll",
+         .Switches = {"--timed-events"},
+         // As the playroom's room opens it.
+         .Arrive = {"open BoardScene", "open BoardGame", "await Roll"},
+         .Fuel = "Rolls",
+         .Minimum = 2,
+         .Refill = 20,
+         .Action = "tap Roll",
+         .Seconds = 10,
+         .Costs = {"Rolls"}},
+        {.Name = "bingo claim",
+         .Switches = {"--timed-events"},
+         // The teams open to a player of thirty tickets.
+         .Setup = {"give Tickets 30", "join-team Tile Tamers"},
+         // A sixth card completes the set, whose reward is collected before the next card.
+         .Arrive = {"section 3", "close-popups", "dismiss SetReward/Collect", "await Game/Call", "tap \"x10\"",
+                    "until Game/ClaimPrize tap Game/Call", "tap Game/ClaimPrize", "await Completed/Collect"},
+         .Fuel = "TeamToken",
+         .Minimum = 100,
+         .Refill = 500,
+         .Action = "tap Completed/Collect",
+         // Before or after the next save.
+         .Seconds = 25,
+         .Costs = {"TeamToken"},
+         .Bingo = true},
     };
+    // The server is killed in the middle of these.
+    std::vector<std::string> serverMoves{"attack payout", "village upgrade", "bingo claim"};
+    // PAIRTILE_SECOND_LAYER_MOVES, names parted by commas, keeps to those moves.
+    if (const char* only = std::getenv("PAIRTILE_SECOND_LAYER_MOVES")) {
+        const std::string names = Format(",{},", only);
+        std::erase_if(moves,
+                      [&](const Move& move) { return names.find(Format(",{},", move.Name)) == std::string::npos; });
+        std::erase_if(serverMoves,
+                      [&](const std::string& name) { return names.find(Format(",{},", name)) == std::string::npos; });
+        ASSERT_FALSE(moves.empty()) << "no move is named " << only;
+    }
+    const int serverKills = serverMoves.empty() ? 0 : Setting("PAIRTILE_SECOND_LAYER_SERVER_KILLS", 0);
     ASSERT_NO_FATAL_FAILURE(StartServer());
     std::map<std::string, int> made;
-    // A game of each move, on a folder of its own, which runs from its first move to the end.
-    std::map<std::string, std::unique_ptr<Game>> games;
-    for (int kill = 0; kill < kills;) {
-        const Move& move = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(_random)];
-        std::unique_ptr<Game>& game = games[move.Name];
+    // Each move once first, in a random order, and then at random.
+    std::vector<size_t> order(moves.size());
+    for (size_t index = 0; index < order.size(); ++index)
+        order[index] = index;
+    std::ranges::shuffle(order, _random);
+    for (int kill = 0, serverKill = 0, turn = 0; kill < kills || serverKill < serverKills; ++turn) {
+        const bool server =
+            serverKill < serverKills &&
+            (kill >= kills || std::uniform_int_distribution(0, kills + serverKills)(_random) < serverKills);
+        const Move& move =
+            server ? *std::ranges::find(
+                         moves, serverMoves[std::uniform_int_distribution<size_t>(0, serverMoves.size() - 1)(_random)],
+                         &Move::Name)
+            : std::cmp_less(kill, order.size())
+                ? moves[order[kill]]
+                : moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(_random)];
+        std::unique_ptr<Game>& game = _games[move.Name];
         if (!game) {
-            game = std::make_unique<Game>(_folder / Format("game-{}", kill), move.Switches);
+            game = std::make_unique<Game>(_folder / Format("game-{}", turn), move.Switches);
             ASSERT_NO_FATAL_FAILURE(Start(*game, move));
         }
-        const std::string done = KillDuring(*game, move);
-        ++made[Format("{} ({})", move.Name, done)];
+        const std::string done = KillDuring(*game, move, server);
+        ++made[Format("{}{} ({})", server ? "server during " : "", move.Name, done)];
         // A move whose button did not show was no kill; too many of them end the run.
-        kill += done != "not shown";
-        if (HasFailure() || made[Format("{} (not shown)", move.Name)] > 20)
+        if (done != "not shown")
+            ++(server ? serverKill : kill);
+        if (HasFailure() || made[Format("{}{} (not shown)", server ? "server during " : "", move.Name)] > 20)
             break;
     }
-    for (auto& [name, game] : games)
+    for (auto& [name, game] : _games)
         game->Kill();
     std::string summary;
     for (const auto& [what, count] : made)
-        summary += Format(" {} {},", count, what);
+        if (count > 0)
+            summary += Format(" {} {},", count, what);
     std::cout << "second layer kill test:" << summary << " done" << std::endl;
 }
 

@@ -22,6 +22,7 @@
 //     sees TEXT        says "sees OK": whether a label on screen holds the text
 //     windows          says "windows" and the open windows' kinds
 //     close-popups     closes the popups in front, as their close buttons do, and says "closed" and their kinds
+//     close-over PATH  closes the popups in front of the window that shows the path, and says "closed" and their kinds
 //     sync             loads the profile from the server, and says "synced"
 //     send-gift ID TYPE       sends a friend a gift of that GiftType, as the gifts window does, and says "queued"
 //     claim-gift ID TYPE      claims the friend's gift, as the gifts window does, and says "claimed true" or "false"
@@ -43,9 +44,13 @@
 //     open KIND [N]    opens a window of that UiBlueprintType, with a number for its parameter, and says "opened KIND"
 //     section INDEX    moves to the main screen's section, and says "section INDEX"
 //     tap PATH         presses and releases the pointer on the middle of the first shown object of an open window
-//                      that the path finds, and says "tapped PATH true", or "tapped PATH false" if none shows
+//                      that the path finds, and says "tapped PATH true", or "tapped PATH false" if none shows, or
+//                      "tapped PATH covered BY" without a touch if BY in front would take it; a PATH in quotes
+//                      is a label's whole text
 //     drag PATH DX DY SECONDS  presses there, moves by so much over so long and lets go, and says "dragged PATH OK"
 //     shows PATH       says "shows PATH true" while an open window shows such an object
+//     bingo            says "bingo CARDS FINISHED": the team bingo's cards claimed, as the items that they gave and the
+//                      full sets that these made, and whether the card in play is full and waits for its claim
 //     skip-tutorial    moves the player past the first levels and the tutorial, as a scenario's `start` does, saves,
 //                      and says "skipped"; the next start plays on from there
 //     save             saves the profile now
@@ -68,6 +73,7 @@
 #include "data/SyncSignals.h"
 #include "data/currency/CurrencyType.h"
 #include "data/profile/AltPlayerData.h"
+#include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/PairtileCache.h"
 #include "economy/CurrencySignals.h"
@@ -78,6 +84,8 @@
 #include "engine/di/SignalBus.h"
 #include "engine/host/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRouter.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Stage.h"
@@ -105,6 +113,8 @@
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamSignals.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/bingo/BingoEventService.h"
+#include "social/teams/bingo/BingoRecords.h"
 #include "social/teams/section/TeamsController.h"
 #include "ui/windows/IWiredController.h"
 #include "ui/windows/UiBlueprintType.h"
@@ -310,6 +320,20 @@ private:
                 scene.Resolve<UiOrchestrator>().CloseController(popups.TopController());
             }
             Say(closed);
+        } else if (command == "close-over") {
+            // The popups in front of the window that shows the path, as their close buttons close them.
+            std::string closed = "closed";
+            auto& popups = scene.Resolve<PopupOrchestrator>();
+            for (int left = 10; left > 0 && popups.TopController(); --left) {
+                IWiredController* top = popups.TopController();
+                const SceneObject* window = top->IsOpen() ? top->TryGetTransform() : nullptr;
+                const SceneObject* found = Shown(scene, argument);
+                if (window && found && found->IsInside(*window))
+                    break;
+                closed += " " + ToString(top->BlueprintType());
+                scene.Resolve<UiOrchestrator>().CloseController(top);
+            }
+            Say(closed);
         } else if (command == "sync") {
             scene.Resolve<DataLoader>().Sync(SyncType::Full, true);
         } else if (command == "send-gift" || command == "claim-gift") {
@@ -370,15 +394,35 @@ private:
             Say("section " + argument);
         } else if (command == "tap" || command == "shows") {
             const SceneObject* found = Shown(scene, argument);
-            if (command == "tap" && found) {
+            if (command == "shows") {
+                Say(Format("shows {} {}", argument, found != nullptr));
+            } else if (!found) {
+                Say(Format("tapped {} false", argument));
+            } else if (const SceneObject* obstacle = Obstacle(*found, found->WorldRect().Center())) {
+                // Something in front, such as a popup that has just opened, would take the touch.
+                Say(Format("tapped {} covered {}", argument, obstacle->Path()));
+            } else {
                 const Vec2 at = found->WorldRect().Center();
                 auto& input = _engine.Get<Input>();
                 input.Press(at);
                 _hand.push_back([&input, at] { input.Release(at); });
+                Say(Format("tapped {} true", argument));
             }
-            Say(Format("{} {} {}", command == "tap" ? "tapped" : "shows", argument, found != nullptr));
         } else if (command == "drag") {
             Drag(scene, argument);
+        } else if (command == "bingo") {
+            // Each claimed card gives an item, and each full set takes one item of every kind of its collection.
+            const auto cache = scene.Resolve<Library>().Get<BingoEventCache>();
+            const auto& settings = scene.Resolve<BingoEventSettings>();
+            std::vector<BingoItem> group;
+            int64_t cards = -1;
+            if (cache && settings.GetItemGroupById(cache->ItemGroupId, group)) {
+                cards = static_cast<int64_t>(group.size()) * cache->CompletedCollections;
+                for (const SimpleBingoItem& item : cache->Items)
+                    if (settings.GetItemGroupId(item.Id) == cache->ItemGroupId)
+                        cards += item.Amount;
+            }
+            Say(Format("bingo {} {}", cards, scene.Resolve<BingoEventService>().IsGameFinished()));
         } else if (command == "skip-tutorial") {
             const Library& library = scene.Resolve<Library>();
             if (const auto progress = library.Get<PairtileCache>(); progress && progress->Level == 1)
@@ -402,15 +446,43 @@ private:
     }
 
     /// The first object of an open window, the topmost window first, that the path finds and that is shown.
+    /// A path in quotes is the whole text of a label.
     static const SceneObject* Shown(Container& scene, const std::string& path) {
+        const bool text = path.size() > 1 && path.starts_with('"') && path.ends_with('"');
         const SceneObject* found = nullptr;
         for (const auto& controller : scene.ResolveAll<IWiredController>()) {
             const SceneObject* window = controller->IsOpen() ? controller->TryGetTransform() : nullptr;
-            const SceneObject* object = window ? window->FindDeep(path) : nullptr;
+            const SceneObject* object = window && !text ? window->FindDeep(path) : nullptr;
+            if (window && text)
+                for (const Label* label : window->GetComponentsInChildren<Label>())
+                    if (label->Text() == path.substr(1, path.size() - 2) && label->Object().IsActiveInHierarchy())
+                        object = &label->Object();
             if (object && object->IsActiveInHierarchy())
                 found = object;
         }
         return found;
+    }
+
+    /// What would take a touch there instead of the object, as the scenarios' taps judge it: the object or what is
+    /// inside it takes it, or the receiver of its taps, or a backdrop of its own where it receives none. Null if the
+    /// touch reaches it.
+    const SceneObject* Obstacle(const SceneObject& object, Vec2 at) const {
+        const auto receiver = [](SceneObject* start) {
+            SceneObject* clicked = Pointer::FindReceiver<IPointerClickHandler>(start);
+            return clicked ? clicked : Pointer::FindReceiver<IPointerDownHandler>(start);
+        };
+        const auto isBackdrop = [&object](const SceneObject& backdrop) {
+            for (const SceneObject* branch = &object; branch; branch = branch->Parent())
+                if (branch->Parent() && branch->Parent() == backdrop.Parent())
+                    return backdrop.SiblingIndex() <= branch->SiblingIndex();
+            return false;
+        };
+        SceneObject* hit = _engine.Get<InputRouter>().ObjectAt(at);
+        if (!hit)
+            return &object;
+        SceneObject* meant = receiver(const_cast<SceneObject*>(&object));
+        const bool reaches = hit->IsInside(object) || (meant ? receiver(hit) == meant : isBackdrop(*hit));
+        return reaches ? nullptr : hit;
     }
 
     void Drag(Container& scene, const std::string& argument) {
