@@ -426,10 +426,10 @@ void BoardGameEventService::ResetEventData(const EventData& eventData) {
         _retiredCache = profile->BoardGameEventData;
     profile->BoardGameEventData = std::make_shared<BoardGameEventCache>();
     profile->BoardGameEventData->Identifier = eventData.Identifier;
-    // A new occurrence of the event starts afresh: dropping the progress of the one before is the event's course,
-    // not a fault, so it is no error here; the empty progress of a player who never played is worth no warning.
+    // The progress of another occurrence is lost, which is logged as an error; the empty progress of a player who
+    // never played is worth no more than a line of information.
     if (played)
-        Log::Warning("Board game data reset");
+        Log::Error("Board game data reset");
     else
         Log::Info("Board game data reset");
     if (!_retiredCache)

@@ -83,6 +83,10 @@ constexpr std::string_view DebugPanelLines[] = {
     "Something was wrong with AltPlayerData Chapter Data",
 };
 
+/// What the game logs as an error in the course of play: a new occurrence of the board game's event, which comes
+/// round while the monkey moves the clock, drops the progress of the one before.
+constexpr std::string_view CourseLines[] = {"Board game data reset"};
+
 // The hub's connections open at "/ws/realtime": a trouble there breaks those that are open, and new ones.
 constexpr std::string_view ServerPaths[] = {"",       "/api/",    "/profiles/",   "/telemetry", "/gifts/",
                                             "/time/", "/config/", "/ws/realtime", "/teams/",    "/friends/",
@@ -125,6 +129,8 @@ public:
     void Play(int64_t frames, int64_t checkpoint) {
         // A start soon after a reminder fell due counts as its tap, and the game's reminders carry no data for one.
         _scenario.Logged().Allow("Got weird notification user data");
+        for (const std::string_view text : CourseLines)
+            _scenario.Logged().Allow(std::string(text));
         if (_scenario.Options.Build.IsDevelopment)
             for (const std::string_view text : DebugPanelLines)
                 _scenario.Logged().Allow(std::string(text));
