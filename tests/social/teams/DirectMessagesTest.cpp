@@ -7,6 +7,7 @@
 #include "data/profile/BuildingEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/UserData.h"
+#include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "engine/layout/LayoutQueue.h"
 #include "engine/ui/Label.h"
@@ -140,6 +141,19 @@ TEST_F(DirectMessagesTest, AMessagePushedWhileTheHistoryIsClosedCountsOnceAndSta
     Restart();
     EXPECT_THAT(Get<DirectMessageHistoryController>().Messages(), testing::SizeIs(2)) << "from the profile's rooms";
     EXPECT_EQ(Get<DirectMessageService>().UnreadMessageCount, 1) << "the last visit is saved";
+}
+
+TEST_F(DirectMessagesTest, MessagesThatArriveWhileTheHistoryIsOpenFillItPastItsViews) {
+    OpenWindow(UiBlueprintType::DirectMessageHistory,
+               [&] { Get<UiOrchestrator>().Open<DirectMessageHistoryController>(); });
+    // More entries than the list has views, so that the oldest has none while the newest is in sight.
+    for (int message = 1; message <= 16; ++message) {
+        Server().MateWrites(Format("Message {}", message));
+        ASSERT_TRUE(RunUntil([&] { return History().Messages().size() == static_cast<size_t>(message); }));
+        Frames(2);
+    }
+    EXPECT_TRUE(IsOpen(UiBlueprintType::DirectMessageHistory));
+    EXPECT_EQ(Messages().UnreadMessageCount, 0) << "seen as they came";
 }
 
 TEST_F(DirectMessagesTest, ARefusedGiftAlertsAndKeepsTheSupplyWhileASentOneTakesItAndWaitsADay) {

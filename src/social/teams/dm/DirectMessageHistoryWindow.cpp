@@ -72,8 +72,12 @@ void DirectMessageHistoryGroup::OnElementsAdded(CollectionChange change) {
     const int last = StateCount() - 1;
     if (last < 0)
         return;
-    const bool allInSight = IsPartlyVisible(0) && IsPartlyVisible(last);
-    if (change == CollectionChange::Reset || allInSight || std::abs(DistanceTo(last, Direction::EndStart)) < 0.01f)
+    // The list follows while its last element view stands at the viewport's end; the last entry itself may have no
+    // view of its own once there are more entries than views.
+    const int lastView = Offset() + GetActiveViewCount() - 1;
+    const bool fewerThanViews = StateCount() < static_cast<int>(Views().size());
+    if (change == CollectionChange::Reset || fewerThanViews ||
+        (lastView >= 0 && std::abs(DistanceTo(lastView, Direction::EndStart)) < 0.01f))
         Focus(last);
 }
 
