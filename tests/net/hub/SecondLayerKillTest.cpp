@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "server/Database.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ServerAway.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -80,15 +81,8 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-/// What a game may log while its server is away or was just killed.
+/// Beside `ServerAwayLines`: What a game may log while its server is away or was just killed.
 constexpr std::string_view ServerAway[] = {
-    "Failed response from server",
-    "Stop Retrying",
-    "Failed to send some events",
-    "Requeuing",
-    "Server error in",
-    "Server Error code",
-    "PLAYER_SAVE_ERROR",
     "The teams request was answered with",
     "Failed to deserialize",
     "The server did not give the friend list",
@@ -118,9 +112,9 @@ public:
         for (std::string line; std::getline(lines, line);) {
             if (!line.starts_with("log error"))
                 continue;
-            const bool allowed = ServerWasAway && std::ranges::any_of(ServerAway, [&](std::string_view text) {
-                                     return line.find(text) != std::string::npos;
-                                 });
+            const auto mentions = [&](std::string_view text) { return line.find(text) != std::string::npos; };
+            const bool allowed = ServerWasAway && (std::ranges::any_of(ServerAwayLines, mentions) ||
+                                                   std::ranges::any_of(ServerAway, mentions));
             EXPECT_TRUE(allowed) << "the game logged: " << line;
         }
         ServerWasAway = false;

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "server/Database.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ServerAway.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -93,15 +94,8 @@ std::string Describe(const std::map<std::string, int64_t>& counts) {
     return text.empty() ? "nothing" : text;
 }
 
-/// What a start may log while its server is away or was just killed.
+/// Beside `ServerAwayLines`: What a start may log while its server is away or was just killed.
 constexpr std::string_view ServerAway[] = {
-    "Failed response from server",
-    "Stop Retrying",
-    "Failed to send some events",
-    "Requeuing",
-    "Server error in",
-    "Server Error code",
-    "PLAYER_SAVE_ERROR",
     "The teams request was answered with",
     "Failed to deserialize",
     "The server did not give the friend list",
@@ -210,9 +204,9 @@ private:
         for (std::string line; std::getline(lines, line);) {
             if (!line.starts_with("log error"))
                 continue;
-            const bool allowed = ServerWasAway && std::ranges::any_of(ServerAway, [&](std::string_view text) {
-                                     return line.find(text) != std::string::npos;
-                                 });
+            const auto mentions = [&](std::string_view text) { return line.find(text) != std::string::npos; };
+            const bool allowed = ServerWasAway && (std::ranges::any_of(ServerAwayLines, mentions) ||
+                                                   std::ranges::any_of(ServerAway, mentions));
             EXPECT_TRUE(allowed) << Name << " logged: " << line;
         }
         ServerWasAway = false;

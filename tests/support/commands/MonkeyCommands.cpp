@@ -21,6 +21,7 @@
 #include "tests/support/BoardPlayer.h"
 #include "tests/support/LevelSolutions.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/ServerAway.h"
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
 
@@ -30,17 +31,10 @@
 
 namespace {
 
-/// What a broken server makes the game log. The monkey tolerates these while it has broken the server, and for a
-/// while after, as the game sends failed requests again.
+/// Beside `ServerAwayLines`, what a broken server makes the game log. The monkey tolerates these while it has broken
+/// the server, and for a while after, as the game sends failed requests again.
 constexpr std::string_view ServerErrors[] = {
-    "Failed response from server",
-    "Stop Retrying",
-    "Failed to send some events",
-    "Requeuing",
-    "Server error in",
-    "Server Error code",
     "Trace:",
-    "PLAYER_SAVE_ERROR",
     // A profile window whose player could not be fetched says so, and names the status.
     "Could not connect to server",
     "HTTP 400 | 400",
@@ -240,6 +234,8 @@ private:
         if (IsOutage())
             TolerateServerErrors();
         if (_broken.empty() && _toleratesServer && Now() > _healthySince) {
+            for (const std::string_view text : ServerAwayLines)
+                _scenario.Logged().Disallow(text);
             for (const std::string_view text : ServerErrors)
                 _scenario.Logged().Disallow(text);
             _toleratesServer = false;
@@ -412,8 +408,10 @@ private:
     /// away time out.
     void TolerateServerErrors() {
         if (!std::exchange(_toleratesServer, true))
-            for (const std::string_view text : ServerErrors)
+            for (const std::string_view text : ServerAwayLines)
                 _scenario.Logged().Allow(std::string(text));
+        for (const std::string_view text : ServerErrors)
+            _scenario.Logged().Allow(std::string(text));
         _healthySince = std::max(_healthySince, Now() + TimeSpan::FromSeconds(SecondsToHeal));
     }
 
