@@ -419,15 +419,16 @@ void BoardGameEventService::ResetEventData(const EventData& eventData) {
     const auto profile = _profile->GetProfileData();
     if (!profile || !profile->BoardGameEventData || profile->BoardGameEventData->Identifier == eventData.Identifier)
         return;
-    const bool played = profile->BoardGameEventData->Identifier != 0;
+    // Progress that holds rolls of another occurrence: a player whose board was never rolled loses nothing.
+    const bool played = profile->BoardGameEventData->Identifier != 0 && profile->BoardGameEventData->TotalRolls > 0;
     // The token of a roll in progress walks by the number drawn from the old progress, to the tile that the old
     // progress gave it; the saved progress is the new one from now on all the same.
     if (_currentBoardState != BoardGameState::None && !_retiredCache)
         _retiredCache = profile->BoardGameEventData;
     profile->BoardGameEventData = std::make_shared<BoardGameEventCache>();
     profile->BoardGameEventData->Identifier = eventData.Identifier;
-    // The progress of another occurrence is lost, which is logged as an error; the empty progress of a player who
-    // never played is worth no more than a line of information.
+    // The progress of another occurrence is lost, which is logged as an error; the untouched progress of a player who
+    // never rolled is worth no more than a line of information.
     if (played)
         Log::Error("Board game data reset");
     else
