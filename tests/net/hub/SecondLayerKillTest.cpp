@@ -81,13 +81,6 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-/// Beside `ServerAwayLines`: What a game may log while its server is away or was just killed.
-constexpr std::string_view ServerAway[] = {
-    "The teams request was answered with",
-    "Failed to deserialize",
-    "The server did not give the friend list",
-};
-
 /// One game, started and killed again and again on one data folder.
 class Game {
 public:
@@ -108,15 +101,8 @@ public:
         _process->Stop(SIGKILL);
         while (const std::optional<std::string> line = _process->ReadLine(0.05))
             Note(*line);
-        std::istringstream lines(_process->Output());
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.starts_with("log error"))
-                continue;
-            const auto mentions = [&](std::string_view text) { return line.find(text) != std::string::npos; };
-            const bool allowed = ServerWasAway && (std::ranges::any_of(ServerAwayLines, mentions) ||
-                                                   std::ranges::any_of(ServerAway, mentions));
-            EXPECT_TRUE(allowed) << "the game logged: " << line;
-        }
+        for (const std::string& line : UnallowedErrors(_process->Output(), ServerWasAway))
+            ADD_FAILURE() << "the game logged: " << line;
         ServerWasAway = false;
         _process.reset();
     }

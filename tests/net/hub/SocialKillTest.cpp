@@ -94,13 +94,6 @@ std::string Describe(const std::map<std::string, int64_t>& counts) {
     return text.empty() ? "nothing" : text;
 }
 
-/// Beside `ServerAwayLines`: What a start may log while its server is away or was just killed.
-constexpr std::string_view ServerAway[] = {
-    "The teams request was answered with",
-    "Failed to deserialize",
-    "The server did not give the friend list",
-};
-
 /// One game, started and killed again and again on its own data folder.
 class Player {
 public:
@@ -200,15 +193,8 @@ private:
     }
 
     void CheckLog() {
-        std::istringstream lines(_process->Output());
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.starts_with("log error"))
-                continue;
-            const auto mentions = [&](std::string_view text) { return line.find(text) != std::string::npos; };
-            const bool allowed = ServerWasAway && (std::ranges::any_of(ServerAwayLines, mentions) ||
-                                                   std::ranges::any_of(ServerAway, mentions));
-            EXPECT_TRUE(allowed) << Name << " logged: " << line;
-        }
+        for (const std::string& line : UnallowedErrors(_process->Output(), ServerWasAway))
+            ADD_FAILURE() << Name << " logged: " << line;
         ServerWasAway = false;
     }
 
