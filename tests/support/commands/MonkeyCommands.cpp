@@ -71,6 +71,8 @@ constexpr std::string_view DebugPanelLines[] = {
     "PlayerXP set to",
     "Show Answer:",
     "Debug spin set",
+    // The spin entry's reading of text that names no result.
+    "Incorrect spin result type",
     "Invited ",
     // The panel's "Clear building" empties the building's chapters, and the task service repairs them on its next
     // look, saying so as it does for a save that lost them.
