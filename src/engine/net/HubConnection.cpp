@@ -66,6 +66,14 @@ public:
         _closedHandler = std::move(handler);
     }
 
+    /// Drops the owner's handlers, and returns once none of them runs any more.
+    void Silence() {
+        const std::lock_guard hearing(_hearing);
+        const std::lock_guard lock(_lock);
+        _handlers.clear();
+        _closedHandler = {};
+    }
+
     Phase Current() const {
         const std::lock_guard lock(_lock);
         return _phase;
@@ -137,6 +145,7 @@ public:
     }
 
     void Closed(std::string error) override {
+        const std::lock_guard hearing(_hearing);
         std::function<void(const std::string&)> handler;
         std::map<std::string, std::shared_ptr<PendingCall>, std::less<>> calls;
         bool cut = false;
@@ -204,6 +213,7 @@ private:
     }
 
     void Dispatch(const Json& message) {
+        const std::lock_guard hearing(_hearing);
         std::function<void(const Json&)> handler;
         {
             const std::lock_guard lock(_lock);
@@ -253,6 +263,9 @@ private:
     }
 
     mutable std::mutex _lock;
+    /// Held while a handler runs, which `_lock` is not, so that `Silence` can wait for it. A handler may silence its
+    /// own connection.
+    std::recursive_mutex _hearing;
     Phase _phase = Phase::Idle;
     std::shared_ptr<IHubSocket> _socket;
     std::string _buffer;
@@ -272,8 +285,10 @@ using Phase = HubConnection::Core::Phase;
 Async<> StartWith(std::shared_ptr<HubConnection::Core> core, IHubTransport* transport, HubSocketRequest request) {
     core->Begin(*transport, std::move(request), core);
     co_await WaitUntil([core] { return core->Current() != Phase::Shaking; });
-    if (core->Current() != Phase::Connected)
-        throw HubError(core->StartError());
+    if (core->Current() != Phase::Connected) {
+        const std::string error = core->StartError();
+        throw HubError(error.empty() ? "The hub connection ended as it opened" : error);
+    }
 }
 
 Async<> AwaitEnd(std::shared_ptr<HubConnection::Core> core) {
@@ -296,7 +311,11 @@ HubConnection::HubConnection(IHubTransport& transport, Options options)
     : _transport(transport), _options(std::move(options)), _core(std::make_shared<Core>()) {}
 
 HubConnection::~HubConnection() {
-    _core->SetClosedHandler({});
+    Silence();
+}
+
+void HubConnection::Silence() {
+    _core->Silence();
     _core->Stop();
 }
 

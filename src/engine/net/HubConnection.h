@@ -68,6 +68,10 @@ public:
     Async<> Start();
     /// Ends the connection, and waits until it has.
     Async<> Dispose();
+    /// Ends the connection without waiting, and hands nothing more to its handlers: once this returns, none of them
+    /// runs on any thread, even if the handshake's answer or a push is still on its way. For an owner that goes while
+    /// the connection may live on.
+    void Silence();
     /// Calls a method of the hub with one argument, and gives its reply. Throws `HubError` if the call fails, or
     /// the connection is not open or ends first; `HubCallCut` when `Dispose` ended it first.
     Async<Json> Invoke(std::string method, Json argument);

@@ -51,6 +51,9 @@ ConnectionService::ConnectionService() = default;
 
 ConnectionService::~ConnectionService() {
     _alive->store(false);
+    // A start still waiting for its handshake holds the connection past this service and the queue its pushes go to.
+    if (_connection)
+        _connection->Silence();
 }
 
 int64_t ConnectionService::BingoCollections() const {

@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 // The client's connection on its own, over a socket that the test works by hand: it closes only when told to.
 
 namespace {
@@ -31,6 +35,14 @@ public:
     std::shared_ptr<IHubSocketListener> Listener;
     HandSocket* Socket = nullptr;
 };
+
+Async<> StartCatching(HubConnection& connection, std::string& error) {
+    try {
+        co_await connection.Start();
+    } catch (const HubError& failure) {
+        error = failure.what();
+    }
+}
 
 class HubConnectionEndTest : public EngineTest {
 protected:
@@ -102,6 +114,44 @@ TEST_F(HubConnectionEndTest, ACallThatItsOwnDisposalEndsIsCutShortAndOneThatTheH
         ASSERT_TRUE(call.IsDone());
         EXPECT_EQ(thrown(call), "failed: " + (error.empty() ? std::string("The hub connection ended") : error));
     }
+}
+
+TEST_F(HubConnectionEndTest, ASilencedConnectionHandsNothingOnEvenWhenItsHandshakeComesLateAndWaitsForAHandler) {
+    // The owner goes while the start still waits: what the hub sends afterwards reaches none of its handlers.
+    std::vector<std::string> heard;
+    Connection.On("ChatUpdated", [&](const Json& chat) { heard.push_back(chat["message"].TryString()); });
+    Connection.SetClosedHandler([&](const std::string&) { heard.push_back("closed"); });
+    std::string startError;
+    const Async<> start = StartCatching(Connection, startError);
+    Connection.Silence();
+    EXPECT_TRUE(Transport.Socket->CloseAsked);
+    Transport.Listener->Received(HubProtocol::HandshakeResponse(""));
+    Push("ChatUpdated", Json::Object({{"message", "late"}}));
+    Transport.Listener->Closed("");
+    Frames();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_TRUE(start.IsDone());
+    EXPECT_EQ(startError, "The hub connection ended as it opened");
+
+    // A handler already running on the carrier's thread is waited for.
+    HubConnection other{Transport, {.Url = "http://hub.invalid/ws/realtime"}};
+    std::atomic<bool> entered = false;
+    std::atomic<bool> finished = false;
+    other.On("ChatUpdated", [&](const Json&) {
+        entered = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        finished = true;
+    });
+    const Async<> otherStart = other.Start();
+    Transport.Listener->Received(HubProtocol::HandshakeResponse(""));
+    Frames();
+    ASSERT_EQ(other.State(), HubConnectionState::Connected);
+    std::thread carrier([&] { Push("ChatUpdated", Json::Object({{"message", "slow"}})); });
+    while (!entered)
+        std::this_thread::yield();
+    other.Silence();
+    EXPECT_TRUE(finished);
+    carrier.join();
 }
 
 } // namespace

@@ -52,8 +52,9 @@ constexpr std::string_view ServerErrors[] = {
     "The teams request was answered with",
     // A refused login opens a window of no listed kind, which the orchestrator reports each time.
     "ConnectionDropped is not a section",
-    // A hub call under way when the hub's connection breaks fails with it.
+    // A hub call under way when the hub's connection breaks fails with it, and one made while it is down fails so.
     "The hub connection was lost",
+    "The hub connection is not open",
 };
 constexpr double SecondsToHeal = 240;
 
@@ -73,6 +74,8 @@ constexpr std::string_view DebugPanelLines[] = {
     "Debug spin set",
     // The spin entry's reading of text that names no result.
     "Incorrect spin result type",
+    // A task row left on screen when the panel clears the building's chapters under it.
+    "Something is wrong with subtask",
     "Invited ",
     // The panel's "Clear building" empties the building's chapters, and the task service repairs them on its next
     // look, saying so as it does for a save that lost them.
@@ -265,7 +268,8 @@ private:
         Tap(target.WorldRect().Center());
     }
 
-    void TapCard() {
+    /// On the way back, a board that a window covers, one that the back key does not close, has that window tapped.
+    void TapCard(bool onTheWayBack = false) {
         if (!IsBoardOpen())
             return TapSomething();
         BoardPlayer player(_scenario);
@@ -291,7 +295,7 @@ private:
             const auto cards = player.Board().GetCards(TileLocation::Board);
             if (!cards.empty())
                 Note("no card takes a tap, as " + player.WhyUntappable(cards.front()->Address));
-            return TapAnywhere();
+            return onTheWayBack ? TapSomething(true) : TapAnywhere();
         }
         const TileAddress address = Pick(free);
         Note("tap the card " + address.ToString());
@@ -701,7 +705,7 @@ private:
             }
         }
         if (IsBoardOpen()) {
-            TapCard();
+            TapCard(true);
             return "tap a card";
         }
         if (attempt % 2 == 0) {
