@@ -46,7 +46,3 @@ JSON_FIELDS(TournamentOpponentResponse, Success, Message, Result)
 JSON_FIELDS(TournamentPointRequest, TournamentId, Points)
 JSON_FIELDS(TournamentStatisticsResult, TournamentId, ParticipantCount, CallerRank)
 JSON_FIELDS(TournamentStatisticsResponse, Success, Message, Result)
-
-JSON_FIELDS(RealtimeTournamentStart, Identifier, StartedAt, ValidUntil, Theme)
-JSON_FIELDS(RealtimeTournamentRemoved, Identifier, StartedAt, ValidUntil, AfterBadge, Theme, Claimed, Reason)
-JSON_FIELDS(RealtimeTournamentPosition, Identifier, Rank, Points)

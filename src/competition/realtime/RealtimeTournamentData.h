@@ -217,37 +217,6 @@ struct TournamentStatisticsResponse {
     void Map(JsonMapper& m);
 };
 
-// Telemetry.
-
-struct RealtimeTournamentStart {
-    int64_t Identifier = 0;
-    int64_t StartedAt = 0;
-    int64_t ValidUntil = 0;
-    TournamentThemeType Theme = TournamentThemeType::Regular;
-
-    void Map(JsonMapper& m);
-};
-
-struct RealtimeTournamentRemoved {
-    int64_t Identifier = 0;
-    int64_t StartedAt = 0;
-    int64_t ValidUntil = 0;
-    int64_t AfterBadge = 0;
-    TournamentThemeType Theme = TournamentThemeType::Regular;
-    bool Claimed = false;
-    std::string Reason;
-
-    void Map(JsonMapper& m);
-};
-
-struct RealtimeTournamentPosition {
-    int64_t Identifier = 0;
-    int64_t Rank = 0;
-    int64_t Points = 0;
-
-    void Map(JsonMapper& m);
-};
-
 // Signals.
 
 /// The standings or display data of a realtime tournament changed.

@@ -11,6 +11,7 @@
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/records/UserDisplayInfoData.h"
 #include "data/signals/BuildingSignals.h"
+#include "economy/telemetry/EventQueueEvents.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
@@ -118,9 +119,9 @@ void RealtimeTournamentService::TakeServerTournaments(TournamentCacheData& cache
                                              .Theme = info.Theme,
                                              .UnlockPoints = info.UnlockPoints,
                                              .LastKnownTier = RealtimeTournamentTiers::None});
-        _eventQueue->Enqueue(
-            "rtt-started",
-            ToJson(RealtimeTournamentStart{info.Identifier, info.StartedAt, info.ValidUntil, info.Theme}).ToText());
+        _eventQueue->Enqueue("rtt-started", ToJson(EventQueueEvents::RealtimeTournamentStart{
+                                                       info.Identifier, info.StartedAt, info.ValidUntil, info.Theme})
+                                                .ToText());
     }
 }
 
@@ -135,13 +136,13 @@ void RealtimeTournamentService::RemoveEndedTournaments(std::vector<RealtimeTourn
         if (!tooLong && !lockedExpired && !claimedExpired)
             continue;
         const auto truth = [](bool value) { return value ? "True" : "False"; };
-        _eventQueue->Enqueue(
-            "rtt-removed",
-            ToJson(RealtimeTournamentRemoved{state.Identifier, state.StartedAt, state.ValidUntil,
-                                             state.AfterClaimBadgeTime, state.Theme, state.Claimed,
-                                             Format("Too long not claimed:{},Locked/Expired:{},Claimed/Expired:{}",
-                                                    truth(tooLong), truth(lockedExpired), truth(claimedExpired))})
-                .ToText());
+        _eventQueue->Enqueue("rtt-removed",
+                             ToJson(EventQueueEvents::RealtimeTournamentRemoved{
+                                        state.Identifier, state.StartedAt, state.ValidUntil, state.AfterClaimBadgeTime,
+                                        state.Theme, state.Claimed,
+                                        Format("Too long not claimed:{},Locked/Expired:{},Claimed/Expired:{}",
+                                               truth(tooLong), truth(lockedExpired), truth(claimedExpired))})
+                                 .ToText());
         saved.erase(saved.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
@@ -444,8 +445,8 @@ std::string RealtimeTournamentService::GetTournamentTimeLeftFormated(const Realt
 void RealtimeTournamentService::TrySendTelemetry(const RealtimeTournamentData& tournament) {
     if (!tournament.Unlocked || tournament.Claimed || tournament.Rank == _lastRankForTelemetry)
         return;
-    _eventQueue->Enqueue(
-        "rtt-position",
-        ToJson(RealtimeTournamentPosition{tournament.Identifier, tournament.Rank, tournament.Points}).ToText());
+    _eventQueue->Enqueue("rtt-position", ToJson(EventQueueEvents::RealtimeTournamentPosition{
+                                                    tournament.Identifier, tournament.Rank, tournament.Points})
+                                             .ToText());
     _lastRankForTelemetry = tournament.Rank;
 }

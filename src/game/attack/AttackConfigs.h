@@ -3,9 +3,11 @@
 #include "data/configs/DynamicConfigKey.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class JsonMapper;
+class Library;
 
 struct AttackRaidValue {
     int Chapter = 0;
@@ -23,3 +25,7 @@ inline constexpr DynamicConfigKey<std::vector<AttackRaidValue>> AttackRaidValues
 inline constexpr DynamicConfigKey<float> LargeVictimCoef{"LargeVictimCoef"};
 inline constexpr DynamicConfigKey<float> DoubleAttackCoef{"DoubleAttackCoef"};
 } // namespace DynamicConfigKeys
+
+/// The chapter's row of the attacks' and raids' values, or the last row when none is the chapter's; nothing while the
+/// settings have no rows.
+std::optional<AttackRaidValue> AttackRaidValueFor(const Library& library, int chapterId);

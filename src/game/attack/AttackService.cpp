@@ -78,15 +78,6 @@ void AttackService::SetSelectedVictim(const UserData* user) {
     target->TargetId = victim ? victim->TargetId : 0;
 }
 
-std::optional<AttackRaidValue> AttackService::GetAttackRaidConfig(int chapterId) const {
-    const auto config = _library->Get<DynamicConfig>();
-    if (!config || config->Get(DynamicConfigKeys::AttackRaidValues).empty())
-        return std::nullopt;
-    const auto& rows = config->Get(DynamicConfigKeys::AttackRaidValues);
-    const auto row = std::ranges::find(rows, chapterId, &AttackRaidValue::Chapter);
-    return row != rows.end() ? *row : rows.back();
-}
-
 float AttackService::GetDoubleAttackMultiplier() const {
     const auto config = _library->Get<DynamicConfig>();
     return config && config->Get(DynamicConfigKeys::DoubleAttackCoef) >= LeastDoubleAttackCoef
@@ -96,7 +87,7 @@ float AttackService::GetDoubleAttackMultiplier() const {
 
 int64_t AttackService::GetAttackLoot(bool shielded, bool doubleAttack, int index) const {
     const std::optional<int> chapter = _chapters->GetLatestUnlockedChapterId();
-    const std::optional<AttackRaidValue> row = chapter ? GetAttackRaidConfig(*chapter) : std::nullopt;
+    const std::optional<AttackRaidValue> row = chapter ? AttackRaidValueFor(*_library, *chapter) : std::nullopt;
     if (!row)
         return 0;
     const int64_t base = shielded ? row->AttackShielded : row->AttackVictory;

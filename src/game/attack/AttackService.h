@@ -34,8 +34,6 @@ public:
 
     /// What shot 0 or 1 brings by the chapter's configured values, or with -1 the whole attack.
     int64_t GetAttackLoot(bool shielded, bool doubleAttack, int index) const;
-    /// The chapter's row, or the last row when none is the chapter's.
-    std::optional<AttackRaidValue> GetAttackRaidConfig(int chapterId) const;
     float GetDoubleAttackMultiplier() const;
     /// The loot of the player's n-th attack by the local table: a third, the rest, or the whole with -1.
     int64_t GetAttackLootLocal(int attackIndex, int index) const;

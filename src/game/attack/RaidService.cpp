@@ -61,15 +61,6 @@ bool RaidService::UseRaidConfigs() const {
     return !_raidingNonConfigVictim && stats->TotalSpins >= spins;
 }
 
-std::optional<AttackRaidValue> RaidService::GetAttackRaidConfig(int chapterId) const {
-    const auto config = _library->Get<DynamicConfig>();
-    if (!config || config->Get(DynamicConfigKeys::AttackRaidValues).empty())
-        return std::nullopt;
-    const auto& rows = config->Get(DynamicConfigKeys::AttackRaidValues);
-    const auto row = std::ranges::find(rows, chapterId, &AttackRaidValue::Chapter);
-    return row != rows.end() ? *row : rows.back();
-}
-
 float RaidService::GetLargeVictimMultiplier() const {
     const auto config = _library->Get<DynamicConfig>();
     return config && config->Get(DynamicConfigKeys::LargeVictimCoef) >= LeastLargeVictimCoef
@@ -81,7 +72,7 @@ std::optional<AttackRaidValue> RaidService::CurrentConfig() const {
     if (!UseRaidConfigs())
         return std::nullopt;
     const std::optional<int> chapter = _chapters->GetLatestUnlockedChapterId();
-    return chapter ? GetAttackRaidConfig(*chapter) : std::nullopt;
+    return chapter ? AttackRaidValueFor(*_library, *chapter) : std::nullopt;
 }
 
 int64_t RaidService::RaidPartLoot(int64_t loot) const {

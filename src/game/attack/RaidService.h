@@ -63,7 +63,6 @@ public:
     int64_t GetRandomLootForRewardSize(RewardSize size, int64_t maxLoot, int bet);
 
     bool UseRaidConfigs() const;
-    std::optional<AttackRaidValue> GetAttackRaidConfig(int chapterId) const;
     float GetLargeVictimMultiplier() const;
 
 private:

@@ -14,6 +14,7 @@
 #include "events/core/EventService.h"
 #include "events/core/TlEventDescriptor.h"
 #include "game/spinner/SlotSpinResultDealer.h"
+#include "game/spinner/SpinnerBaseService.h"
 #include "game/spinner/generation/SpinRewardConstData.h"
 #include "game/spinner/reels/ReelContentService.h"
 #include "net/config/ConfigService.h"
@@ -89,18 +90,7 @@ CardGenerationService::Reward CardGenerationService::GetReward(const SpinData& s
 
 std::string CardGenerationService::FestivalText() {
     const auto festival = _events->TryFetchFirstEventOfDescriptor(TlEventDescriptor::FestivalEvent);
-    if (!festival)
-        return {};
-    switch (*festival) {
-    case TlEventType::SunnyDays: return Localize("Sun");
-    case TlEventType::MusicNights:
-    case TlEventType::NewbieFestival: return Localize("Guitar");
-    case TlEventType::SportEvent: return Localize("Ball");
-    case TlEventType::MotorEvent: return Localize("Wheel");
-    case TlEventType::NewYears: return Localize("Fireworks");
-    case TlEventType::Christmas: return Localize("Ornaments");
-    default: return {};
-    }
+    return festival ? SpinnerBaseService::FestivalRewardText(*festival) : std::string();
 }
 
 std::string CardGenerationService::ChestText() const {

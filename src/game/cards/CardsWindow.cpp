@@ -251,23 +251,7 @@ void CardsWinView::Render() {
         _animator->SetTrigger("SimpleChange");
         return;
     }
-    if (std::exchange(_plainUpdate, false)) {
-        // No label for a bet of one: there is nothing to multiply.
-        _animator->SetBool("CloseOnly", State.Win < 2);
-        _label->SetActive(State.Win > 1);
-        _oldValue = State.Win;
-    } else {
-        if (_animator->GetBool("CloseOnly")) {
-            _oldValue = State.Win;
-            _animator->SetTrigger("Open");
-        } else {
-            _animator->SetTrigger("Switch");
-        }
-        _animator->SetBool("CloseOnly", State.Win < 2);
-    }
-    // During a switch the old value stays until the animator has entered its next state.
-    _text->SetText(Localize("WinX", _oldValue));
-    _oldValue = State.Win;
+    MoveBetBadge(*_animator, *_label, *_text, State.Win, _oldValue, std::exchange(_plainUpdate, false));
 }
 
 // The table art.

@@ -140,20 +140,8 @@ private:
     Child<SceneObject> _locked{"Locked"};
 };
 
-struct CardsCompanionViewData {
-    bool Disabled = false;
-    bool HintActive = false;
-    std::string HintText;
-    bool Activated = false;
-    int SpinIndex = 0;
-    /// Per cent: 150 adds half.
-    int Multiplier = 100;
-
-    bool operator==(const CardsCompanionViewData&) const = default;
-};
-
 /// The companion's badge: its bonus while on duty, and its hint once a deal.
-class CardsCompanionView : public UIView<CardsCompanionViewData> {
+class CardsCompanionView : public UIView<SpinnerCompanionViewData> {
     void Render() override;
 
     Child<Label> _state{"State"};
@@ -247,7 +235,7 @@ struct CardsWindowViewData {
     EventPanelRewardPanelViewData EventRewardData;
     EventPanelAddOnInfoViewData AddOnInfoData{.Disabled = true};
     TimeTillNextEnergyViewData TimeTillNextEnergyData{.Disabled = true};
-    CardsCompanionViewData CompanionData;
+    SpinnerCompanionViewData CompanionData;
     CardsVisualHolderViewData Visuals;
     std::shared_ptr<SpinnerBetChangeNotificationViewData> CardsBetChangeNotification =
         std::make_shared<SpinnerBetChangeNotificationViewData>();

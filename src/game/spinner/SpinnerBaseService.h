@@ -61,6 +61,9 @@ public:
     /// What the regular spinner's current spin is worth, without paying it.
     SpinnerCoinsEarned GetTotalCoinsEarned() const;
 
+    /// What a triple of festival symbols brings in that festival.
+    static std::string FestivalRewardText(TlEventType festival);
+
 private:
     bool AddPyramidPrize(std::string& reward);
     bool AddRegularPrize(SpinnerCoinsEarned& coinsEarned, std::string& reward);
@@ -69,8 +72,6 @@ private:
     /// Rounded after the server's multiplier, when it sets one.
     static int64_t Multiplied(int64_t amount, double multiplier);
     double SpinnerCoinsMultiplier() const;
-    /// What a triple of festival symbols brings in that festival.
-    static std::string FestivalRewardText(TlEventType festival);
 
     Inject<PlayerCurrencyService> _playerCurrency;
     Inject<CurrenciesEvents> _currenciesEvents;

@@ -70,8 +70,8 @@ void UnitUpgradeService::UpgradeSingleUnit(int unitId) {
 }
 
 void UnitUpgradeService::FixSingleUnit(int unitId) {
-    const auto upgrades = _library->Get<Upgrades>();
-    if (!upgrades || unitId < 0 || unitId >= std::ssize(upgrades->Units) || !upgrades->Units[unitId].Damaged)
+    const auto upgrades = WithDamagedUnit(unitId);
+    if (!upgrades)
         return;
     const auto price = GetRepairCost(unitId);
     if (!price)
@@ -90,8 +90,8 @@ void UnitUpgradeService::FixSingleUnit(int unitId) {
 }
 
 void UnitUpgradeService::RewardedFixSingleUnit(int unitId) {
-    const auto upgrades = _library->Get<Upgrades>();
-    if (!upgrades || unitId < 0 || unitId >= std::ssize(upgrades->Units) || !upgrades->Units[unitId].Damaged)
+    const auto upgrades = WithDamagedUnit(unitId);
+    if (!upgrades)
         return;
     const auto price = GetAdRepairCost(unitId);
     if (!price || !_currencies->CanWithdraw(*price))
@@ -118,6 +118,22 @@ void UnitUpgradeService::RepairOne(int unitId, const PlayerCurrency& price, std:
     _signal->Fire(PressedButtonSignal{"buildStart"});
     upgrades->Units[unitId].Damaged = false;
     _signal->Fire(UnitRepairedSignal{unitId});
+}
+
+std::shared_ptr<Upgrades> UnitUpgradeService::WithDamagedUnit(int unitId) const {
+    auto upgrades = _library->Get<Upgrades>();
+    if (!upgrades || unitId < 0 || unitId >= std::ssize(upgrades->Units) || !upgrades->Units[unitId].Damaged)
+        return nullptr;
+    return upgrades;
+}
+
+void UnitUpgradeService::MarkRepaired(Upgrades& upgrades, int unitId) {
+    _currencies->TryDeposit(CurrencyType::Tickets, 1, CurrencyOperationContext::BuildingRepair(unitId));
+    upgrades.Units[unitId].Damaged = false;
+    _signal->Fire(UnitRepairedSignal{unitId});
+    _currenciesEvents->AddBuildingToQueue(unitId, true);
+    _village->AddPendingTicket(unitId);
+    _signal->Fire(IncrementAchievementSignal{AchievementType::Fix, 1});
 }
 
 void UnitUpgradeService::OutOfCoins() {
@@ -199,12 +215,7 @@ bool UnitUpgradeService::RepairUnits(const std::vector<UnitID>& input) {
         // Only what is paid for is repaired.
         if (!price || !_currencies->TryWithdraw({context, *price}))
             continue;
-        _currencies->TryDeposit(CurrencyType::Tickets, 1, context);
-        upgrades->Units[entry.ID].Damaged = false;
-        _signal->Fire(UnitRepairedSignal{entry.ID});
-        _currenciesEvents->AddBuildingToQueue(entry.ID, true);
-        _village->AddPendingTicket(entry.ID);
-        _signal->Fire(IncrementAchievementSignal{AchievementType::Fix, 1});
+        MarkRepaired(*upgrades, entry.ID);
     }
     _tol->SetTolUnlocking();
     return true;
@@ -217,12 +228,7 @@ void UnitUpgradeService::IapRepairUnits(const std::vector<UnitID>& input) {
     for (const UnitID& entry : input) {
         if (entry.ID < 0 || entry.ID >= std::ssize(upgrades->Units))
             continue;
-        _currencies->TryDeposit(CurrencyType::Tickets, 1, CurrencyOperationContext::BuildingRepair(entry.ID));
-        upgrades->Units[entry.ID].Damaged = false;
-        _signal->Fire(UnitRepairedSignal{entry.ID});
-        _currenciesEvents->AddBuildingToQueue(entry.ID, true);
-        _village->AddPendingTicket(entry.ID);
-        _signal->Fire(IncrementAchievementSignal{AchievementType::Fix, 1});
+        MarkRepaired(*upgrades, entry.ID);
     }
     _tol->SetTolUnlocking();
 }

@@ -6,6 +6,7 @@
 #include "shell/village/IVillage.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,10 @@ private:
     int CyclicIndex(int villageLevel) const;
     void OutOfCoins();
     void RepairOne(int unitId, const PlayerCurrency& price, std::string_view result, bool coins);
+    /// The upgrades, while the unit is one of them and damaged.
+    std::shared_ptr<Upgrades> WithDamagedUnit(int unitId) const;
+    /// A unit of a batch repair, once paid: its ticket, its state, and what follows a repair.
+    void MarkRepaired(Upgrades& upgrades, int unitId);
 
     Inject<Library> _library;
     Inject<CommerceService> _commerce;

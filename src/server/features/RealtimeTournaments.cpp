@@ -170,21 +170,38 @@ Answer NotRunning() {
     return Answer::Of(Json::Object({{"Success", false}, {"Message", "That realtime tournament is not running"}}));
 }
 
+/// The standings of the run that a call names, once the caller's points in it are recorded; `Place` is the caller's,
+/// from 0.
+struct Placed {
+    Run Tournament;
+    std::vector<Standing> All;
+    size_t Place = 0;
+};
+
+std::optional<Placed> PlaceCaller(Backend& backend, const Player& player, const Json& body) {
+    const std::optional<Run> run = RunById(backend, body["TournamentId"].TryLong());
+    if (!run)
+        return std::nullopt;
+    EnsureParticipants(backend, *run);
+    RecordPoints(backend, *run, player.UserId, body["Points"].TryLong());
+    std::vector<Standing> all = Ranking(backend, *run, player.UserId);
+    const auto mine = std::ranges::find(all, player.UserId, &Standing::UserId);
+    const auto place = static_cast<size_t>(mine - all.begin());
+    return Placed{*run, std::move(all), place};
+}
+
 Answer GetState(Backend& backend, const Request& request) {
     const Player player = Players::Require(backend, request);
     const Json body = request.BodyObject();
-    const std::optional<Run> run = RunById(backend, body["TournamentId"].TryLong());
-    if (!run)
+    const std::optional<Placed> placed = PlaceCaller(backend, player, body);
+    if (!placed)
         return NotRunning();
-    EnsureParticipants(backend, *run);
-    RecordPoints(backend, *run, player.UserId, body["Points"].TryLong());
-    const std::vector<Standing> all = Ranking(backend, *run, player.UserId);
+    const std::vector<Standing>& all = placed->All;
     const size_t topCount = static_cast<size_t>(std::clamp<int64_t>(body["TopCount"].TryLong(25), 1, 100));
     const size_t neighbours = static_cast<size_t>(std::clamp<int64_t>(body["NeighbourCount"].TryLong(24), 0, 100));
-    const auto mine = std::ranges::find(all, player.UserId, &Standing::UserId);
-    const size_t place = static_cast<size_t>(mine - all.begin());
+    const size_t place = placed->Place;
     const size_t from = place > neighbours / 2 ? place - neighbours / 2 : 0;
-    return Answer::Success(Json::Object({{"TournamentId", run->Id},
+    return Answer::Success(Json::Object({{"TournamentId", placed->Tournament.Id},
                                          {"ParticipantCount", static_cast<int64_t>(all.size())},
                                          {"CallerRank", static_cast<int64_t>(place + 1)},
                                          {"Tiers", Tiers(Settings(backend), all, topCount)},
@@ -194,17 +211,12 @@ Answer GetState(Backend& backend, const Request& request) {
 
 Answer SetPoints(Backend& backend, const Request& request) {
     const Player player = Players::Require(backend, request);
-    const Json body = request.BodyObject();
-    const std::optional<Run> run = RunById(backend, body["TournamentId"].TryLong());
-    if (!run)
+    const std::optional<Placed> placed = PlaceCaller(backend, player, request.BodyObject());
+    if (!placed)
         return NotRunning();
-    EnsureParticipants(backend, *run);
-    RecordPoints(backend, *run, player.UserId, body["Points"].TryLong());
-    const std::vector<Standing> all = Ranking(backend, *run, player.UserId);
-    const auto mine = std::ranges::find(all, player.UserId, &Standing::UserId);
-    return Answer::Success(Json::Object({{"TournamentId", run->Id},
-                                         {"ParticipantCount", static_cast<int64_t>(all.size())},
-                                         {"CallerRank", static_cast<int64_t>(mine - all.begin() + 1)}}));
+    return Answer::Success(Json::Object({{"TournamentId", placed->Tournament.Id},
+                                         {"ParticipantCount", static_cast<int64_t>(placed->All.size())},
+                                         {"CallerRank", static_cast<int64_t>(placed->Place + 1)}}));
 }
 
 /// The runs on now, each with its reward tables.

@@ -7,6 +7,12 @@
 #include "ui/views/WindowElements.h"
 #include "ui/windows/WiredController.h"
 
+void DispatchToWindow(const SceneObject& from, std::string_view subtype, std::any data) {
+    for (const SceneObject* object = &from; object; object = object->Parent())
+        if (auto* window = object->GetComponent<AWiredWindow>())
+            return window->EventDispatcher().Dispatch({std::move(data), "Click", std::string(subtype)});
+}
+
 void AWiredWindow::Bind(WiredControllerBase& controller) {
     _controller = controller;
     Active = Object().IsActiveSelf();

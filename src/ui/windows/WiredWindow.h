@@ -2,6 +2,9 @@
 
 #include "ui/windows/BaseWindowSimple.h"
 
+#include <any>
+#include <string_view>
+
 class Animator;
 class Templates;
 class WiredControllerBase;
@@ -54,6 +57,9 @@ private:
     Async<> _routine;
     bool _updateEnabled = true;
 };
+
+/// Sends a window event from a view, as its buttons would: to the nearest wired window at or above `from`.
+void DispatchToWindow(const SceneObject& from, std::string_view subtype, std::any data);
 
 /// The state of a window that has none.
 struct EmptyViewData {

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/widgets/Button.h"
 #include "social/friends/views/UserFrames.h"
+#include "ui/windows/WiredWindow.h"
 
 #include <algorithm>
 
@@ -20,9 +21,7 @@ void SmallLeaderboardEntry::OnCreated() {
             if (!State)
                 return;
             State->ScreenPosition = _name->Object().WorldRect().Center() + _infoPanelPosition;
-            for (const SceneObject* object = &Object(); object; object = object->Parent())
-                if (auto* window = object->GetComponent<AWiredWindow>())
-                    return window->EventDispatcher().Dispatch({State, "Click", EventClicked});
+            DispatchToWindow(Object(), EventClicked, State);
         });
 }
 

@@ -11,6 +11,7 @@
 #include "game/altbuilding/decor/DecorViewGroupLoader.h"
 #include "ui/automation/AutomationActions.h"
 #include "ui/localization/Localization.h"
+#include "ui/windows/WiredWindow.h"
 
 #include <cmath>
 
@@ -23,23 +24,13 @@ REGISTER_COMPONENT(AttackShakeView);
 REGISTER_COMPONENT(AttackShieldInfoAnimation);
 REGISTER_COMPONENT(AltAttackWindow);
 
-namespace {
-
-void DispatchTo(const SceneObject& from, std::string_view subtype, std::any data) {
-    for (const SceneObject* object = &from; object; object = object->Parent())
-        if (auto* window = object->GetComponent<AWiredWindow>())
-            return window->EventDispatcher().Dispatch({std::move(data), "Click", std::string(subtype)});
-}
-
-} // namespace
-
 void AttackHeaderView::OnCreated() {
     if (auto* button = _info->GetComponent<Button>())
         button->Clicked.Add(this, [this] {
             ViewData state = State;
             const Vec2 name = _name->Object().WorldRect().Center();
             state.ScreenPosition = name + _infoPanelOffset;
-            DispatchTo(Object(), EventOpenInfo, state);
+            DispatchToWindow(Object(), EventOpenInfo, state);
         });
 }
 
@@ -100,7 +91,7 @@ Async<> AttackedView::ShowSmokeAgain() {
 }
 
 void AttackedView::LootAmountPlayed(int index) const {
-    DispatchTo(Object(), EventLootAmountPlayed, index);
+    DispatchToWindow(Object(), EventLootAmountPlayed, index);
 }
 
 void AttackShakeView::Render() {

@@ -235,9 +235,7 @@ void AttackHolderView::Reset() {
 }
 
 void AttackHolderView::Dispatch(const char* subtype, std::any data) const {
-    for (const SceneObject* object = &Object(); object; object = object->Parent())
-        if (auto* window = object->GetComponent<AWiredWindow>())
-            return window->EventDispatcher().Dispatch({std::move(data), "Click", subtype});
+    DispatchToWindow(Object(), subtype, std::move(data));
 }
 
 void AttackHolderView::ShowAim(bool shown) const {

@@ -13,22 +13,11 @@ REGISTER_COMPONENT(AttackTargetWantedGroupView);
 REGISTER_COMPONENT(VictimEntryView);
 REGISTER_COMPONENT(VictimEntryViewGroup);
 
-namespace {
-
-template <class State>
-void SendFrom(const SceneObject& from, const char* subtype, const State& state) {
-    for (const SceneObject* object = &from; object; object = object->Parent())
-        if (auto* window = object->GetComponent<AWiredWindow>())
-            return window->EventDispatcher().Dispatch({state, "Click", subtype});
-}
-
-} // namespace
-
 void AttackTargetWantedView::OnCreated() {
     if (auto* button = Object().GetComponent<Button>())
         button->Clicked.Add(this, [this] {
             if (State)
-                SendFrom(Object(), EventAttack, State);
+                DispatchToWindow(Object(), EventAttack, State);
         });
 }
 
@@ -51,7 +40,7 @@ void VictimEntryView::OnCreated() {
     if (auto* button = Object().GetComponent<Button>())
         button->Clicked.Add(this, [this] {
             if (State)
-                SendFrom(Object(), EventChoose, State);
+                DispatchToWindow(Object(), EventChoose, State);
         });
 }
 

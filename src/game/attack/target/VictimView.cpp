@@ -52,7 +52,5 @@ void VictimView::Render() {
 }
 
 void VictimView::Send(const char* subtype) const {
-    for (const SceneObject* object = &Object(); object; object = object->Parent())
-        if (auto* window = object->GetComponent<AWiredWindow>())
-            return window->EventDispatcher().Dispatch({State, "Click", subtype});
+    DispatchToWindow(Object(), subtype, State);
 }

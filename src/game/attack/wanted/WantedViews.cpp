@@ -34,9 +34,7 @@ void VillageWantedItemView::OnCreated() {
             if (!State)
                 return;
             State->ScreenPosition = _name->Object().WorldRect().Center() + _infoPanelOffset;
-            for (const SceneObject* object = &Object(); object; object = object->Parent())
-                if (auto* window = object->GetComponent<AWiredWindow>())
-                    return window->EventDispatcher().Dispatch({State, "Click", EventBackground});
+            DispatchToWindow(Object(), EventBackground, State);
         });
 }
 

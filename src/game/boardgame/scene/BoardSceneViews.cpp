@@ -46,13 +46,6 @@ REGISTER_COMPONENT(BoardSceneWindow);
 
 namespace {
 
-/// Sends a window event from a view of the scene, as its buttons would.
-void DispatchFrom(const SceneObject& from, std::string_view subtype, std::any data) {
-    for (const SceneObject* object = &from; object; object = object->Parent())
-        if (auto* window = object->GetComponent<AWiredWindow>())
-            return window->EventDispatcher().Dispatch({std::move(data), "Click", std::string(subtype)});
-}
-
 /// From point a to point b of the board's plane, in degrees from 0 to 360.
 float Heading(Vec3 from, Vec3 to) {
     const float degrees = std::atan2(to.X - from.X, to.Y - from.Y) * 180.f / std::numbers::pi_v<float>;
@@ -141,7 +134,7 @@ Async<> BoardPieceView::ShowPicture(BoardItem item) {
 Async<> BoardPieceView::ReportAfterAnimation(std::string event) {
     co_await NextFrame();
     co_await Delay(_animator->CurrentState().Length);
-    DispatchFrom(Object(), event, State);
+    DispatchToWindow(Object(), event, State);
 }
 
 /// The collected amount has faded out with the animation; it stays hidden when the next item comes to this tile.
@@ -150,7 +143,7 @@ Async<> BoardPieceView::ReportCollected() {
     co_await Delay(_animator->CurrentState().Length);
     if (_tileRewardText && _tileRewardText->Object().Parent() == _tileRewardTextLocation)
         _tileRewardText->Object().SetActive(false);
-    DispatchFrom(Object(), "COLLECT_DONE", State);
+    DispatchToWindow(Object(), "COLLECT_DONE", State);
 }
 
 /// Once the chest has shown up: its countdown, and its bubble for a while.
@@ -180,7 +173,7 @@ void BoardPieceView::Update() {
     const TimeSpan remaining = State->ChestEndTime - ServerTime::Now();
     if (remaining < TimeSpan{}) {
         _chestExpired = true;
-        DispatchFrom(Object(), "CHEST_EXPIRED", State);
+        DispatchToWindow(Object(), "CHEST_EXPIRED", State);
     }
     _chestTimerText->SetText(DateTimeExtensions::ToShortTimeString(remaining));
 }
@@ -229,7 +222,7 @@ void PlayerTokenView::OnCreated() {
 }
 
 void PlayerTokenView::Send(std::string_view event, std::any data) {
-    DispatchFrom(Object(), event, std::move(data));
+    DispatchToWindow(Object(), event, std::move(data));
 }
 
 float PlayerTokenView::Facing() const {
@@ -401,7 +394,7 @@ Async<> DiceView::Roll() {
     if (!State->TriggerDispatch)
         co_return;
     co_await NextFrame();
-    DispatchFrom(Object(), "RollAnimationStarted", _animator->CurrentState().Length);
+    DispatchToWindow(Object(), "RollAnimationStarted", _animator->CurrentState().Length);
 }
 
 void DiceView::Render() {
@@ -426,11 +419,11 @@ void BoardCardView::Render() {
 Async<> BoardCardView::Report() {
     co_await NextFrame();
     co_await Delay(_animator->CurrentState().Length);
-    DispatchFrom(Object(), "CARD_ANIM_DONE", State);
+    DispatchToWindow(Object(), "CARD_ANIM_DONE", State);
 }
 
 void GameBoardView::Send(std::string_view event, std::any data) {
-    DispatchFrom(Object(), event, std::move(data));
+    DispatchToWindow(Object(), event, std::move(data));
 }
 
 void GameBoardView::Render() {

@@ -25,6 +25,7 @@
 #include "ui/views/ViewContracts.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/SortingOrder.h"
+#include "ui/windows/WiredWindow.h"
 
 #include <cmath>
 
@@ -45,16 +46,6 @@ REGISTER_COMPONENT(RollBetButtonView);
 REGISTER_COMPONENT(BoardRollBetView);
 REGISTER_COMPONENT(RollBetInfoBubble);
 REGISTER_COMPONENT(BoardGameVictimView);
-
-namespace {
-
-void DispatchTo(const SceneObject& from, std::string_view subtype, std::any data) {
-    for (const SceneObject* object = &from; object; object = object->Parent())
-        if (auto* window = object->GetComponent<AWiredWindow>())
-            return window->EventDispatcher().Dispatch({std::move(data), "Click", std::string(subtype)});
-}
-
-} // namespace
 
 void BoardGameRollButtonView::OnCreated() {
     _signals->Subscribe<OnSectionScrollBeginSignal>(this, &BoardGameRollButtonView::OnScrollBegin);
@@ -86,7 +77,7 @@ void BoardGameRollButtonView::Update() {
 }
 
 void BoardGameRollButtonView::Dispatch(const char* subtype) {
-    DispatchTo(Object(), subtype, std::any());
+    DispatchToWindow(Object(), subtype, std::any());
 }
 
 void BoardGameRollButtonView::OnScrollBegin(const OnSectionScrollBeginSignal&) {
@@ -204,7 +195,7 @@ Async<> BoardProgressItemView::Animate(ProgressItemAnim anim) {
 }
 
 void BoardProgressItemView::Report(bool done) {
-    DispatchTo(Object(), "PROGRESS_ITEM_ANIM_DONE", done);
+    DispatchToWindow(Object(), "PROGRESS_ITEM_ANIM_DONE", done);
 }
 
 void BoardProgressView::Render() {
@@ -245,7 +236,7 @@ void BoardGameCardRewardView::Render() {
 
 Async<> BoardGameCardRewardView::Report(std::string event, float seconds) {
     co_await NextFrame();
-    DispatchTo(Object(), event, seconds);
+    DispatchToWindow(Object(), event, seconds);
 }
 
 void BoardGameRewardPreviewView::Render() {

@@ -41,21 +41,27 @@ void SpinningWinView::Render() {
     if (State.Win < 1)
         return _badge->SetActive(false);
     _badge->SetActive(true);
-    if (std::exchange(_updateWithoutAnim, false)) {
-        _animator->SetBool("CloseOnly", State.Win < 2);
-        _badge->SetActive(State.Win > 1);
-        _oldValue = State.Win;
+    MoveBetBadge(*_animator, *_badge, *_text, State.Win, _oldValue, std::exchange(_updateWithoutAnim, false));
+}
+
+void MoveBetBadge(Animator& animator, SceneObject& badge, Label& text, int win, int& shown, bool plain) {
+    if (plain) {
+        // No badge for a bet of one: there is nothing to multiply.
+        animator.SetBool("CloseOnly", win < 2);
+        badge.SetActive(win > 1);
+        shown = win;
     } else {
-        if (_animator->GetBool("CloseOnly")) {
-            _oldValue = State.Win;
-            _animator->SetTrigger("Open");
+        if (animator.GetBool("CloseOnly")) {
+            shown = win;
+            animator.SetTrigger("Open");
         } else {
-            _animator->SetTrigger("Switch");
+            animator.SetTrigger("Switch");
         }
-        _animator->SetBool("CloseOnly", State.Win < 2);
+        animator.SetBool("CloseOnly", win < 2);
     }
-    _text->SetText(Localize("WinX", _oldValue));
-    _oldValue = State.Win;
+    // During a switch the old value stays until the animator has entered its next state.
+    text.SetText(Localize("WinX", shown));
+    shown = win;
 }
 
 void SpinnerRewardView::Render() {

@@ -9,6 +9,7 @@ class AsyncProcessor;
 class Image;
 class KilnTextWithFakeShadow;
 class Label;
+class SceneObject;
 struct AnimatorStateInfo;
 
 // The small views around a spinner: the bet badge, the reward label, the companion, the energy and its refill, and a
@@ -35,6 +36,11 @@ class SpinningWinView : public UIView<SpinningWinViewData> {
     int _oldValue = 1;
     bool _updateWithoutAnim = false;
 };
+
+/// Moves a bet's badge to `win`: at once when `plain` (shown only above x1), else by the animator, opening it from
+/// closed or switching it. The text shows `shown`, the old value, until the animator enters its next state; `shown`
+/// then holds `win`.
+void MoveBetBadge(Animator& animator, SceneObject& badge, Label& text, int win, int& shown, bool plain);
 
 struct SpinnerRewardViewData {
     bool Disabled = false;

@@ -4,6 +4,23 @@ REGISTER_SERVICE(BackgroundLoader);
 REGISTER_SERVICE(UnitedUnitLoader);
 REGISTER_SERVICE(UnitedBackgroundLoader);
 
+namespace {
+
+/// Adds the listener to its key's group and, when the group already holds the value, answers it at once: then there
+/// is nothing left to load.
+template <class TListener>
+bool AnsweredByGroup(const AssetCache::Group& group, TListener* listener) {
+    group->Lend(listener);
+    group->TryAdd(listener);
+    if (!group->IsLoadedAndSuccess())
+        return false;
+    if (listener)
+        ListenerEntry(listener).Tell(group->Response.Value, group->Key, CacheResult::GetSuccess());
+    return true;
+}
+
+} // namespace
+
 BackgroundLoader::BackgroundLoader() {
     Instance = this;
     ResourceTimeout = TimeSpan::FromSeconds(5);
@@ -46,14 +63,8 @@ std::optional<VillageUnitStaticImage> UnitedUnitLoader::LoadedStatic(const Villa
 }
 
 void UnitedUnitLoader::Load(const VillageUnit& unit, QueuePriority priority, Listener* listener) {
-    const Group group = GetOrCreate(AssetKey::Of(unit));
-    group->Lend(listener);
-    group->TryAdd(listener);
-    if (group->IsLoadedAndSuccess()) {
-        if (listener)
-            ListenerEntry(listener).Tell(group->Response.Value, group->Key, CacheResult::GetSuccess());
+    if (AnsweredByGroup(GetOrCreate(AssetKey::Of(unit)), listener))
         return;
-    }
     if (const auto dynamic = LoadedDynamic(unit))
         return OnRetrieved(*dynamic, unit.ID.VillageID, CacheResult::GetSuccess());
     if (const auto high = LoadedStatic(unit, AssetQuality::High))
@@ -194,14 +205,8 @@ bool UnitedBackgroundLoader::RequestAsync(const BackgroundID& id, QueuePriority 
 }
 
 void UnitedBackgroundLoader::Load(const BackgroundID& id, QueuePriority priority, Listener* listener) {
-    const Group group = GetOrCreate(AssetKey::Of(id));
-    group->Lend(listener);
-    group->TryAdd(listener);
-    if (group->IsLoadedAndSuccess()) {
-        if (listener)
-            ListenerEntry(listener).Tell(group->Response.Value, group->Key, CacheResult::GetSuccess());
+    if (AnsweredByGroup(GetOrCreate(AssetKey::Of(id)), listener))
         return;
-    }
     const BackgroundAsset high{id, AssetQuality::High};
     const BackgroundAsset low{id, AssetQuality::Low};
     for (const BackgroundAsset& asset : {high, low})
