@@ -9,6 +9,7 @@
 #include "data/Library.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"
+#include "economy/signals/TutorialSignals.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -88,6 +89,9 @@ void BuildingEventLocationController::BackToMap() {
 void BuildingEventLocationController::OnOpen() {
     if (!_locationData)
         return BackToMap();
+    _signal->Unsubscribe<AltTutorialStepCompletedManually>(this);
+    _signal->Subscribe<AltTutorialStepCompletedManually>(
+        this, [this] { _async->DelayToNextFrame({this, &BuildingEventLocationController::UpdatePointer}); });
     if (auto* window = dynamic_cast<BuildingEventLocationWindow*>(Window.Get()))
         window->SetCanShowLoadingAnimation(true);
     std::shared_ptr<EventState> state;
@@ -95,6 +99,10 @@ void BuildingEventLocationController::OnOpen() {
         EventEndsIn = state->EndsIn;
     _state.HeaderData.KilnStoreViewData = BuildingEventPictures::Event(_service->Theme());
     SetAllViewDatas();
+}
+
+void BuildingEventLocationController::OnClose() {
+    _signal->Unsubscribe<AltTutorialStepCompletedManually>(this);
 }
 
 void BuildingEventLocationController::SetAllViewDatas() {

@@ -70,6 +70,7 @@ public:
 private:
     void OnWindowBound() override;
     void OnOpen() override;
+    void OnClose() override;
     void OnUpdate() override;
 
     void SetAllViewDatas();

@@ -201,8 +201,9 @@ class GameBoardView final : public ObjectUIView<GameBoardViewData> {
 class BoardSceneClickListener final : public Component, public IPointerClickHandler {
 public:
     static constexpr float PopupTime = 3.5f;
-    /// Around a chest's tile, in the board's units (a tile is one apart): to either side, a little below it, and
-    /// well above it, where its bubble rises.
+    /// Around a chest's tile, in the board's units, where tiles stand one apart: half a tile to either side (the
+    /// tile's own width, so that a tap finds one chest), an eighth below it, and almost one above, where its bubble
+    /// rises.
     static constexpr float ToleranceX = 0.5f;
     static constexpr float ToleranceBelow = 0.125f;
     static constexpr float ToleranceAbove = 0.95f;

@@ -254,7 +254,10 @@ void BoardGameController::OnBoardGameStateChanged(const BoardGameStateChangedSig
         using enum BoardGameState;
     case RollingDice: SetRollPointer(); break;
     case MovingPiece: OnMovingPiece(); break;
-    case None: OnRollEnded(); break;
+    case None:
+        if (!OnRollEnded())
+            return;
+        break;
     default: break;
     }
     UpdateRollBetView();
@@ -286,14 +289,14 @@ void BoardGameController::OnMovingPiece() {
     Log::Warning("Rolled {} : TotalRolls {}", _currentRoll, cache->TotalRolls);
 }
 
-void BoardGameController::OnRollEnded() {
+bool BoardGameController::OnRollEnded() {
     _currencyTweens->FreezeCoins(false);
     const int64_t rolls = Rolls();
     if (_boardGameSection && _mutex->IsLocked())
         _mutex->Release();
     if (TryCompleteCurrentBoard()) {
         CommonActions();
-        return;
+        return false;
     }
     _bets->SetToNextAffordableBet();
     if (_service->CheckForOutOfRolls()) {
@@ -306,11 +309,12 @@ void BoardGameController::OnRollEnded() {
     if (!TryOutOfRollFlow()) {
         if (_afterDoneAction == AfterDoneAction::Map) {
             _afterDoneAction = AfterDoneAction::None;
-            return;
+            return false;
         }
         if (_afterDoneAction == AfterDoneAction::SpecialOffer) {
             CommonActions();
-            return OnPressedSpecialOffer();
+            OnPressedSpecialOffer();
+            return false;
         }
     }
     _afterDoneAction = AfterDoneAction::None;
@@ -320,6 +324,7 @@ void BoardGameController::OnRollEnded() {
         _autoRollEnabled = false;
     SetRollDisplay();
     SetRollPointer();
+    return true;
 }
 
 bool BoardGameController::TryOutOfRollFlow() {

@@ -134,7 +134,8 @@ private:
     void OnCurrencyChanged(const CurrencyChanged& change);
     void OnBoardGameStateChanged(const BoardGameStateChangedSignal& signal);
     void OnMovingPiece();
-    void OnRollEnded();
+    /// False when the roll's end has stopped short: a board completed, or a map or offer waited for the board.
+    bool OnRollEnded();
     void OnBoardLoadStateChanged(const BoardLoadStateChanged& signal);
     void OnSectionScrollDone();
     void ShowBetInfoBubble(const ShowNewBetsAvailableInfoSignal& signal);

@@ -23,6 +23,7 @@ void BoardGameController::OnUpdate() {
     if (!_boardGameSection || !Window)
         return;
     UpdateSimpleSpinnerEventPanel();
+    // Only the event panels change from frame to frame: handing over the whole state would lay out every view anew.
     WindowAs<BoardGameWindow>().SetEventPanels(_state);
     _state.SpinnerSimpleEventData.SimpleEventData.Reinitialize = false;
 }

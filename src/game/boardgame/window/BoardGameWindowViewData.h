@@ -180,7 +180,8 @@ struct BoardGameWindowViewData {
     /// The offer of rolls beside the roll button, once the rolls have run out.
     SpecialOfferButtonViewData SpecialOfferButtonViewData;
     std::shared_ptr<ObjectViewData> DisableOutOfRoll = std::make_shared<ObjectViewData>();
-    /// The section's footer, above the main screen's, with the bet panel.
+    /// The section's footer, above the main screen's, with the bet panel. The main footer is hidden whenever this one
+    /// shows, so the window gives both the same roll records.
     std::shared_ptr<ObjectViewData> AltFooter = Hidden();
     std::shared_ptr<BoardRollBetViewData> RollBetView = std::make_shared<BoardRollBetViewData>();
     std::shared_ptr<RollBetInfoBubbleViewData> RollBetInfoBubble = std::make_shared<RollBetInfoBubbleViewData>();

@@ -142,25 +142,28 @@ void VillageController::UpdateUnitViews(bool animationEnabled) {
     if (!record)
         return;
     FillSlots();
+    for (int index = 0; index < std::ssize(record->Units) && index < std::ssize(_state.UnitData); ++index)
+        UpdateUnitView(*record, index, animationEnabled);
+}
+
+void VillageController::UpdateUnitView(const Upgrades& record, int index, bool animationEnabled) {
     const bool remote = IsRemoteVillage();
-    for (int index = 0; index < std::ssize(record->Units) && index < std::ssize(_state.UnitData); ++index) {
-        VillageUnitViewData& slot = *_state.UnitData[index];
-        UnitInfo info = UnitInfoExtensions::GetUnitInfo(*record, index, remote);
-        if (const auto position = _library->Get<UnitPosition, VillageUnitID>(info.ID)) {
-            slot.Disabled = false;
-            slot.Position = *position;
-            slot.Info = info;
-            slot.AdsRepair = _ads->IsAdRepairAvailable(index);
-            slot.JustFinished = _allowTicketAnim && index == _lastBuiltIndex;
-            slot.AnimationEnabled = animationEnabled;
-            slot.OwnVillage = !remote;
-        } else {
-            info.ID.Upgrade = -1;
-            slot.Info = info;
-            slot.Disabled = true;
-        }
-        slot.Dirtied.Invoke();
+    VillageUnitViewData& slot = *_state.UnitData[index];
+    UnitInfo info = UnitInfoExtensions::GetUnitInfo(record, index, remote);
+    if (const auto position = _library->Get<UnitPosition, VillageUnitID>(info.ID)) {
+        slot.Disabled = false;
+        slot.Position = *position;
+        slot.Info = info;
+        slot.AdsRepair = _ads->IsAdRepairAvailable(index);
+        slot.JustFinished = _allowTicketAnim && index == _lastBuiltIndex;
+        slot.AnimationEnabled = animationEnabled;
+        slot.OwnVillage = !remote;
+    } else {
+        info.ID.Upgrade = -1;
+        slot.Info = info;
+        slot.Disabled = true;
     }
+    slot.Dirtied.Invoke();
 }
 
 void VillageController::UpdateIncomeView() {
@@ -258,13 +261,8 @@ void VillageController::OnUnitUpgraded(const UnitUpgradedSignal& signal) {
         return;
     _lastUpgradeFixUnitIndex = _lastBuiltIndex = signal.UnitIndex;
     _allowTicketAnim = true;
-    if (const std::optional<Upgrades> record = ShownRecord(); record && signal.UnitIndex < std::ssize(record->Units)) {
-        VillageUnitViewData& slot = *_state.UnitData[signal.UnitIndex];
-        slot.Info = UnitInfoExtensions::GetUnitInfo(*record, signal.UnitIndex, IsRemoteVillage());
-        slot.AnimationEnabled = true;
-        slot.JustFinished = true;
-        slot.Dirtied.Invoke();
-    }
+    if (const std::optional<Upgrades> record = ShownRecord(); record && signal.UnitIndex < std::ssize(record->Units))
+        UpdateUnitView(*record, signal.UnitIndex, true);
     VillageHasCompleted = IncomeStopped = IsAllUnitsUpgraded();
     if (!VillageHasCompleted && _eventService->IsEventActive(TlEventType::Build))
         _eventService->ShowEvent();
@@ -512,6 +510,8 @@ void VillageReparentingView::Reparent() {
     SceneObject* window = _village->TryGetTransform();
     if (!window)
         return;
+    if (auto* village = dynamic_cast<VillageWindow*>(_village->GetWindow()))
+        village->EnableUpdate(true);
     const bool rest = State.ResetParent;
     for (Animator* animator : window->GetComponentsInChildren<Animator>())
         animator->SetEnabled(!rest);

@@ -109,6 +109,8 @@ public:
 
     void UpdateState();
     void UpdateUnitViews(bool animationEnabled);
+    /// One slot from the shown record: placed where its level stands, or hidden when that level has no place.
+    void UpdateUnitView(const Upgrades& record, int index, bool animationEnabled);
     void UpdateIncomeView();
     bool IsRemoteVillage() const { return RemoteVillage != nullptr; }
     void ResetUnitVisuals();
