@@ -4,6 +4,8 @@
 #include "ui/events/UIEventDispatcher.h"
 #include "ui/views/ViewContracts.h"
 
+#include <vector>
+
 class IAutomationAction;
 
 /// The root of a window: its event channel, and whether it is shown.
@@ -12,6 +14,13 @@ class IAutomationAction;
 /// `OnDisable`. A popup must therefore have none.
 class BaseWindowSimple : public Component, public IUIWindow {
 public:
+    BaseWindowSimple();
+    ~BaseWindowSimple() override;
+
+    /// Every window that exists, of every world, so that one is found by its name without walking the scene. A window
+    /// is made inside the call that attaches it to its object, so each of these has one.
+    static const std::vector<BaseWindowSimple*>& All();
+
     UIEventDispatcher& EventDispatcher() override { return _eventDispatcher; }
     bool IsActive() const { return Active; }
     void SetActive(bool state);

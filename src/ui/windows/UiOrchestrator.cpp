@@ -29,7 +29,7 @@ REGISTER_SWEPT_CACHE(UiOrchestrator, 90);
 
 namespace {
 
-BaseWindowSimple* FindWindowBelow(const SceneObject& root, std::string_view name) {
+BaseWindowSimple* WalkForWindow(const SceneObject& root, std::string_view name) {
     for (std::vector<const SceneObject*> stack{&root}; !stack.empty();) {
         const SceneObject* node = stack.back();
         stack.pop_back();
@@ -43,6 +43,22 @@ BaseWindowSimple* FindWindowBelow(const SceneObject& root, std::string_view name
             return match;
     }
     return nullptr;
+}
+
+/// The window of that name below `root`. The windows are few beside the objects of a scene, so they are asked
+/// first; only two of one name below `root` need the walk, which finds the one nearest the top.
+BaseWindowSimple* FindWindowBelow(const SceneObject& root, std::string_view name) {
+    BaseWindowSimple* found = nullptr;
+    for (const BaseWindowSimple* window : BaseWindowSimple::All()) {
+        const SceneObject& object = window->Object();
+        if (object.Name() != name || &object == &root || !object.IsInside(root))
+            continue;
+        BaseWindowSimple* first = object.GetComponent<BaseWindowSimple>();
+        if (found && first != found)
+            return WalkForWindow(root, name);
+        found = first;
+    }
+    return found;
 }
 
 } // namespace
