@@ -139,6 +139,7 @@ ClipPtr AnimationClip::Read(const Markup& markup, Animations& library) {
         const ClipPtr base = library.Clip(*name, &markup);
         UseClip(*clip, *base, markup);
         clip->Loop = base->Loop;
+        clip->Steps = base->Steps;
     }
     for (const Markup& element : markup.Children)
         if (element.Tag != "Go" || markup.Tag != "State")
@@ -147,6 +148,7 @@ ClipPtr AnimationClip::Read(const Markup& markup, Animations& library) {
 
     markup.Read("length", clip->Length);
     markup.Read("loop", clip->Loop);
+    markup.Read("steps", clip->Steps);
     if (clip->Loop && clip->Length <= 0)
         markup.Fail("loops, but has no length");
     markup.RejectUnread();

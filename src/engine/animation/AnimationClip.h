@@ -31,6 +31,9 @@ struct AnimationClip {
     std::string Name;
     float Length = 0;
     bool Loop = false;
+    /// A loop that is small on the screen may step less often than the loops do (`Animations::LoopSteps`): at most
+    /// this many times a second. 0 keeps the loops' own rate.
+    float Steps = 0;
     std::vector<Track> Tracks;
     /// In order of time.
     std::vector<Cue> Cues;

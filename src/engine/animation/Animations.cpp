@@ -85,16 +85,18 @@ void Animations::Wake(IMover& mover) {
         _isWoken = true;
 }
 
-int64_t Animations::LoopBeat() const {
-    return _loopSteps > 0 ? static_cast<int64_t>(std::floor(Time::Now() * _loopSteps)) : 0;
+int64_t Animations::LoopBeat(double own) const {
+    const double steps = LoopSteps(own);
+    return steps > 0 ? static_cast<int64_t>(std::floor(Time::Now() * steps)) : 0;
 }
 
-double Animations::NextBeatIn() const {
-    if (_loopSteps <= 0)
+double Animations::NextBeatIn(double own) const {
+    const double steps = LoopSteps(own);
+    if (steps <= 0)
         return 0;
     if (Time::Scale() <= 0)
         return -1;
-    const double next = static_cast<double>(LoopBeat() + 1) / _loopSteps;
+    const double next = static_cast<double>(LoopBeat(own) + 1) / steps;
     return std::max(next - Time::Now(), 0.0) / Time::Scale();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Markup.h"
 #include "engine/di/Inject.h"
 
+#include <algorithm>
 #include <map>
 
 class Resources;
@@ -48,14 +49,18 @@ public:
     /// most; the frames between leave them as they are, and so draw nothing of them. 0 steps them every frame, as the
     /// scenarios' virtual clock does, whose pictures then show each frame's pose.
     void SetLoopSteps(double perSecond) { _loopSteps = perSecond; }
-    double LoopSteps() const { return _loopSteps; }
+    /// A loop of its own rate (`AnimationClip::Steps`, 0 for none) steps at the lower of the two, and still every
+    /// frame where the loops do.
+    double LoopSteps(double own = 0) const {
+        return _loopSteps > 0 && own > 0 ? std::min(own, _loopSteps) : _loopSteps;
+    }
     /// The loops step together, on the beats of the game clock, so that a window that waits between the frames
     /// which change something wakes once for all of them. Counts up from the clock's start; 0 while the loops step
-    /// every frame.
-    int64_t LoopBeat() const;
+    /// every frame. A slower loop's beats fall on those of the loops when its rate divides theirs.
+    int64_t LoopBeat(double own = 0) const;
     /// In how many real seconds the next beat comes; 0 when the loops step every frame, negative while the game
     /// clock stands still.
-    double NextBeatIn() const;
+    double NextBeatIn(double own = 0) const;
     /// In how many real seconds what moves next changes what is drawn, as the movers told after this frame's step:
     /// 0 in the next frame, negative when nothing moves by itself.
     double NextChangeIn() const;

@@ -114,13 +114,14 @@ double ClipPlayback::NextChangeIn() const {
         return 0;
     if (_speed <= 0 || IsHeldStill())
         return -1;
-    const double beat = _animations->NextBeatIn();
+    const double own = _clip->Steps;
+    const double beat = _animations->NextBeatIn(own);
     const double scale = Time::Scale();
     if (beat <= 0 || scale <= 0)
         return beat;
     // The first of the coming beats, within a second, at which the pose differs from the one shown: a twinkle that
     // rests between its flashes wakes nobody meanwhile.
-    const double steps = _animations->LoopSteps();
+    const double steps = _animations->LoopSteps(own);
     const auto changesAt = [&](double seconds) {
         const auto time = static_cast<float>(std::fmod(_time + seconds * _speed * scale, _clip->Length));
         return std::ranges::any_of(_channels, [&](const Channel& channel) {
@@ -155,9 +156,10 @@ void ClipPlayback::Pose() {
     const float weight = isBlending ? ApplyEase(Ease::Smooth, static_cast<float>(_time) / _blend) : 1;
     // A loop is there for looks: it may take its steps less often than the frames come, which then draw nothing of it.
     // It takes them on the loops' beat, with the time it has reached then, and from the pose that it begins with.
+    const double own = _clip ? _clip->Steps : 0;
     if (_animations->LoopSteps() <= 0) {
         _beatTime = _time;
-    } else if (const int64_t beat = _animations->LoopBeat(); beat != _beat || _run != _beatRun) {
+    } else if (const int64_t beat = _animations->LoopBeat(own); beat != _beat || _run != _beatRun) {
         _beat = beat;
         _beatRun = _run;
         _beatTime = _time;

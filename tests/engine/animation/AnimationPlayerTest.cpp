@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 class AnimationPlayerTest : public EngineTest {
 protected:
     AnimationPlayer& Player = Build(R"(<Object><Image id="Face"/><Object id="Glow" active="false"/>
@@ -89,6 +91,48 @@ TEST_F(AnimationPlayerTest, ALoopTakesItsStepsNoMoreOftenThanAskedAndWhatEndsMov
     // The steps keep up with the clock: after a second it has turned as far as a clip stepped every frame.
     Seconds(1);
     EXPECT_NEAR(loop.Rotation().Z, -30 * (1 + 8 / 60.f), 1);
+}
+
+TEST_F(AnimationPlayerTest, ALoopOfItsOwnRateStepsOnEveryOtherBeatAndWakesNobodyBetween) {
+    Animations& animations = Get<Animations>();
+    animations.SetLoopSteps(30);
+    auto& slow = Build(R"(<Image><Add type="AnimationPlayer">
+        <Clip name="Slow" loop="true" length="1" steps="15"><Track property="rotation" keys="0:0, 1:-360"/></Clip>
+      </Add></Image>)");
+    slow.RequireComponent<AnimationPlayer>().Play("Slow");
+    auto& fast = Build(R"(<Image with="AnimationPlayer" play="Spin"/>)");
+    Frames();
+    // Frames come 60 times a second: the loops turn at every other one, the slower one at every fourth, and it says
+    // so when asked what comes next.
+    int slowTurns = 0, fastTurns = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+        const float before[] = {slow.Rotation().Z, fast.Rotation().Z};
+        Frames();
+        slowTurns += slow.Rotation().Z != before[0];
+        fastTurns += fast.Rotation().Z != before[1];
+    }
+    EXPECT_EQ(slowTurns, 4);
+    EXPECT_EQ(fastTurns, 8);
+    // Alone, it wakes nobody before its own next step.
+    fast.SetActive(false);
+    Frames();
+    const double due = animations.NextChangeIn();
+    ASSERT_GT(due, 0);
+    ASSERT_LE(due, 1 / 15.0 + 1e-6);
+    const float held = slow.Rotation().Z;
+    for (long frame = std::lround(due * 60); frame > 1; --frame)
+        Frames();
+    EXPECT_EQ(slow.Rotation().Z, held);
+    Frames();
+    EXPECT_NE(slow.Rotation().Z, held);
+    // It keeps up with the clock; it is never faster than the loops, and steps every frame where they do.
+    Seconds(1);
+    const float turned = std::fmod(-slow.Rotation().Z + 720, 360.f);
+    const float expected = std::fmod(360 * (animations.LoopBeat(15) / 15.0), 360.0);
+    EXPECT_NEAR(turned, expected, 24);
+    EXPECT_EQ(animations.LoopSteps(60), 30);
+    animations.SetLoopSteps(0);
+    EXPECT_EQ(animations.LoopSteps(15), 0);
 }
 
 TEST_F(AnimationPlayerTest, LoopsStepTogetherOnTheBeatThatTheyForetellAndWhatEndsMovesEveryFrame) {
