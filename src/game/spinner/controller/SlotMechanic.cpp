@@ -83,7 +83,7 @@ bool SlotMechanic::CheckForAdditionalPopups() {
 
 bool SlotMechanic::CheckForRaidVictimAnimation(const char* lockName) {
     if (std::exchange(_shouldCheckForVictim, false) && IsNewRaidVictim()) {
-        // Without a wallet the panel stays as it is, frozen on the victim it showed.
+        // Without a wallet there is nothing to show yet: the panel is left as it is.
         if (!_data->Get<Currencies>())
             return false;
         _mutex->Acquire(lockName, MutexSeconds);
