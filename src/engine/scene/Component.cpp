@@ -42,8 +42,11 @@ void Component::Refresh() {
     const bool live = _enabled && _object->IsActiveInHierarchy();
     if (std::exchange(_live, live) == live)
         return;
+    World& world = _object->OwningScene().OwningWorld();
     if (live && _hooks != 0 && !std::exchange(_listed, true))
-        _object->OwningScene().OwningWorld()._running.emplace_back(this);
+        world._running.emplace_back(this);
+    if (live && !_started)
+        world._startsDue = true;
     Faults::Guard([&] { live ? OnEnable() : OnDisable(); });
 }
 

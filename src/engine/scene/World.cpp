@@ -71,6 +71,9 @@ void World::Step(float realSeconds) {
 }
 
 void World::RunStarts() {
+    // What a start brings to life is started in this same pass if it comes later in the list, else in the next.
+    if (!std::exchange(_startsDue, false))
+        return;
     for (size_t i = 0; i < _running.size(); ++i)
         if (Component* component = _running[i].Get(); component && component->_live && !component->_started) {
             component->_started = true;

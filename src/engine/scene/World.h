@@ -75,6 +75,8 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     /// The components that may want a per-frame hook, in the order in which they were enabled.
     std::vector<Ref<Component>> _running;
+    /// Whether a component has come alive that has not started yet: most frames start none, and need not look.
+    bool _startsDue = false;
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<Ref<SceneObject>> _doomedObjects;
 };

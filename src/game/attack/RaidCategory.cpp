@@ -5,6 +5,8 @@
 #include "engine/base/Parse.h"
 #include "engine/json/JsonFields.h"
 
+// Loot stops at the ends of its field rather than wrapping round, and a division by 0 leaves it as it was: a
+// victim record from the server must not turn a raid's pay negative or stop the game.
 int64_t RaidMultiplier::Apply(int64_t loot) const {
     switch (Type) {
     case '-': return Saturating::Subtract(loot, Value);
@@ -43,12 +45,17 @@ RaidMultiplier RaidMultiplier::FromString(std::string_view text) {
 
 namespace {
 
-std::vector<RaidMultiplier> ReadMultipliers(const Json& json) {
-    std::vector<RaidMultiplier> multipliers;
+/// False when a step's operand is not a whole number: such a block is malformed and is not read.
+bool ReadMultipliers(const Json& json, std::vector<RaidMultiplier>& multipliers) {
+    multipliers.clear();
     if (json.IsArray())
-        for (const Json& item : json.Items())
-            multipliers.push_back(RaidMultiplier::FromString(item.TryString()));
-    return multipliers;
+        for (const Json& item : json.Items()) {
+            const std::string& text = item.TryString();
+            if (text.size() > 2 && !ParseLong(std::string_view(text).substr(2)))
+                return false;
+            multipliers.push_back(RaidMultiplier::FromString(text));
+        }
+    return true;
 }
 
 } // namespace
@@ -56,10 +63,13 @@ std::vector<RaidMultiplier> ReadMultipliers(const Json& json) {
 bool RaidCategory::ReadJson(const Json& json) {
     if (!json.IsObject())
         return false;
+    std::vector<RaidMultiplier> multipliers;
+    std::vector<RaidMultiplier> flat;
+    if (!ReadMultipliers(json["Multipliers"], multipliers) || !ReadMultipliers(json["Alternatives"], flat))
+        return false;
     BaseLoot = json["BaseLoot"].TryLong();
-    Multipliers = ReadMultipliers(json["Multipliers"]);
+    Multipliers = std::move(multipliers);
     Alternatives.clear();
-    const std::vector<RaidMultiplier> flat = ReadMultipliers(json["Alternatives"]);
     for (size_t i = 0; i < flat.size(); i += 2)
         Alternatives.emplace_back(flat.begin() + static_cast<ptrdiff_t>(i),
                                   flat.begin() + static_cast<ptrdiff_t>(std::min(i + 2, flat.size())));

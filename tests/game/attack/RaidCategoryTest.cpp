@@ -36,6 +36,13 @@ TEST(RaidCategoryTest, AlternativesAreReadInPairsAndWrittenFlat) {
     EXPECT_EQ(category.Alternatives[1], std::vector<RaidMultiplier>{RaidMultiplier::FromString("+ 5")});
     EXPECT_EQ(ToJson(category)["Alternatives"].Size(), 3u);
     EXPECT_FALSE(ToJson(RaidResultData{.WantedMarkerId = "m"}).Has("WantedMarkerId"));
+
+    // An operand that is not a number makes the block unreadable, rather than a step of 0 that empties the loot.
+    for (const char* block : {R"({"BaseLoot": 7, "Multipliers": ["x 2", "x two"]})",
+                              R"({"BaseLoot": 7, "Alternatives": ["- 1", "+ 5e"]})"}) {
+        RaidCategory read;
+        EXPECT_FALSE(read.ReadJson(Json::Parse(block))) << block;
+    }
 }
 
 TEST(RaidCategoryTest, ARaidWithoutItsBlockOrWithADivisorOf0BringsNothingAndNeverFails) {

@@ -34,7 +34,7 @@ class Templates;
 class PlayScreenWindow final : public WiredWindow<class PlayScreenController, PlayScreenViewData>, public IIsFocused {
 public:
     /// The length of the tiered event bar, along which its rewards stand; 0 until the bar is first shown.
-    float EventProgressWidth() const { return EventProgressTransform ? EventProgressTransform->Size().X : 0; }
+    float EventProgressWidth() const { return _eventPanels.ProgressWidth(); }
     /// Only the event panels, which follow their events every frame; the rest of the screen changes by its signals.
     void SetEventPanels(const ViewData& state);
 
@@ -47,18 +47,11 @@ private:
     Child<SimpleUiButton> _tasksButton{"OpenTasks"};
     Child<BubbleNotificationView> _tasksBadge{"TasksBadge"};
     Child<EmptyObjectView> _comingSoonPanel{"ComingSoon"};
-    /// Makes a panel from its template the first time that it is to show.
-    template <class TView>
-    void SetPanelState(Ref<TView>& view, const typename TView::ViewData& state, bool shown, std::string_view path,
-                       SceneObject& slot);
 
     // The event panels are made only once an event shows progress, which the shipped game never does.
     Child<SceneObject> _simpleEventSlot{"SimpleEventSlot"};
     Child<SceneObject> _tieredEventSlot{"TieredEventSlot"};
     Child<SceneObject> _festivalExtraRewardsSlot{"FestivalExtraRewardsSlot"};
-    Ref<SpinnerSimpleEventPanelView> _simpleEventPanel;
-    Ref<SpinnerTieredEventPanelView> _tieredEventPanel;
-    Ref<FestivalExtraRewardPanelView> _festivalExtraRewards;
-    Ref<SceneObject> EventProgressTransform;
+    MechanicEventPanels _eventPanels;
     Inject<Templates> _templates;
 };

@@ -347,14 +347,8 @@ void BoardRollBetView::Update() {
     ObjectUIView::Update();
     if (!_canAnimate)
         return;
-    const auto second = static_cast<int64_t>(std::floor(Time::Now()));
-    if (second == _lastSecond)
-        return;
-    _lastSecond = second;
-    if (const DateTime now = ServerTime::Now(); _lastAnimated.AddSeconds(_timeout) < now) {
-        _lastAnimated = now;
+    if (_nudge.Due(_timeout))
         _animator->SetTrigger("Animate");
-    }
 }
 
 void RollBetInfoBubble::Render() {

@@ -3,6 +3,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "game/boardgame/window/BoardGameController.h"
 #include "game/spinner/views/SpinnerEventPanelViews.h"
+#include "game/spinner/window/SpinBetViews.h"
 #include "shell/players/UserFrameView.h"
 #include "ui/views/ObjectUIView.h"
 #include "ui/views/UIGroupView.h"
@@ -163,9 +164,8 @@ class BoardRollBetView final : public ObjectUIView<BoardRollBetViewData> {
     Child<SceneObject> _superBetInfo{"Super"};
     Child<SceneObject> _maxBetSelected{"Max"};
     Child<Animator> _animator{""};
-    DateTime _lastAnimated = DateTime::MinValue();
+    BetPanelNudge _nudge;
     bool _canAnimate = false;
-    int64_t _lastSecond = -1;
     int _timeout = 20;
     float _showAnimationLength = 0;
     Async<> _showWait;

@@ -82,7 +82,10 @@ bool SlotMechanic::CheckForAdditionalPopups() {
 }
 
 bool SlotMechanic::CheckForRaidVictimAnimation(const char* lockName) {
-    if (std::exchange(_shouldCheckForVictim, false) && IsNewRaidVictim() && _data->Get<Currencies>()) {
+    if (std::exchange(_shouldCheckForVictim, false) && IsNewRaidVictim()) {
+        // Without a wallet there is nothing to show yet: the panel is left as it is.
+        if (!_data->Get<Currencies>())
+            return false;
         _mutex->Acquire(lockName, MutexSeconds);
         UpdateVictim(true);
         return true;

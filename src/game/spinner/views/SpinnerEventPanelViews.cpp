@@ -1,5 +1,8 @@
 #include "game/spinner/views/SpinnerEventPanelViews.h"
 
+#include "engine/scene/Templates.h"
+#include "events/festival/FestivalViews.h"
+
 REGISTER_COMPONENT(SpinnerSimpleEventPanelView);
 REGISTER_COMPONENT(SpinnerTieredEventPanelView);
 
@@ -22,4 +25,30 @@ void SpinnerTieredEventPanelView::SetState(const ViewData& state) {
             _progress->SetState(state.TieredEventData);
     }
     State = state;
+}
+
+void MechanicEventPanels::SetState(const SpinnerSimpleEventPanelViewData& simple,
+                                   const SpinnerTieredEventPanelViewData& tiered,
+                                   const FestivalExtraRewardPanelViewData& festival, const Slots& slots,
+                                   Templates& templates, const std::function<void()>& bind) {
+    SetPanelState(_simple, simple, simple.Active, "pieces/SimpleEventPanel", slots.Simple, templates, bind);
+    SetPanelState(_tiered, tiered, tiered.Active, "pieces/TieredEventPanel", slots.Tiered, templates, bind);
+    SetPanelState(_festival, festival, !festival.Disabled, "pieces/FestivalExtraRewards", slots.Festival, templates,
+                  bind);
+}
+
+template <class TView>
+void MechanicEventPanels::SetPanelState(Ref<TView>& view, const typename TView::ViewData& state, bool shown,
+                                        std::string_view path, SceneObject& slot, Templates& templates,
+                                        const std::function<void()>& bind) {
+    if (!view) {
+        if (!shown)
+            return;
+        SceneObject& panel = templates.Instantiate(path, slot);
+        view = panel.RequireComponent<TView>();
+        if (SceneObject* progress = panel.FindDeep("EventProgress"))
+            _progress = progress;
+        bind();
+    }
+    view->SetState(state);
 }

@@ -90,6 +90,18 @@ void SpinBetGroupView::Render() {
     Show(_superBetInfo, State.SuperBetPanel);
 }
 
+bool BetPanelNudge::Due(int timeoutSeconds) {
+    const auto second = static_cast<int64_t>(std::floor(Time::Now()));
+    if (second == _lastSecond)
+        return false;
+    _lastSecond = second;
+    const DateTime now = ServerTime::Now();
+    if (_lastAnimated.AddSeconds(timeoutSeconds) >= now)
+        return false;
+    _lastAnimated = now;
+    return true;
+}
+
 Async<> SpinBetGroupView::WaitForShow() {
     _showWait.Cancel();
     co_await Delay(_showAnimationLenght);
@@ -100,13 +112,8 @@ void SpinBetGroupView::Update() {
     UIView::Update();
     if (!_canAnimate)
         return;
-    const auto second = static_cast<int64_t>(std::floor(Time::Now()));
-    if (second == _lastSecond)
+    if (!_nudge.Due(_timeout))
         return;
-    _lastSecond = second;
-    if (_lastAnimated + TimeSpan::FromSeconds(_timeout) >= ServerTime::Now())
-        return;
-    _lastAnimated = ServerTime::Now();
     if (_animator)
         _animator->SetTrigger(AnimateTrigger);
 }

@@ -20,6 +20,17 @@ struct OnSectionScrollDoneSignal;
 
 // The bet panel that the spinners share, and the notices that announce bets.
 
+/// When an idle bet panel draws the eye again: looked at once a second of play, and due every `timeoutSeconds` of the
+/// game clock.
+class BetPanelNudge {
+public:
+    bool Due(int timeoutSeconds);
+
+private:
+    int64_t _lastSecond = -1;
+    DateTime _lastAnimated;
+};
+
 NAMED_ENUM(SpinnerBetButtonType, BetButton = 0, PlusButton = 1, MinusButton = 2);
 
 /// One bet button: a level of the bet, or the plus or minus step.
@@ -109,9 +120,8 @@ private:
     OptionalChild<SceneObject> _background{"BetHint"};
     OptionalChild<Animator> _animator;
     Inject<SignalBus> _signals;
-    DateTime _lastAnimated;
+    BetPanelNudge _nudge;
     bool _canAnimate = false;
-    int64_t _lastSecond = -1;
     int _timeout = 20;
     float _showAnimationLenght = 0.5f;
     Async<> _showWait;

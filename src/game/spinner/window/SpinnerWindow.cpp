@@ -173,21 +173,6 @@ void SpinButtonPointer::Render() {
 
 // The window.
 
-template <class TView>
-void SpinnerWindow::SetPanelState(Ref<TView>& view, const typename TView::ViewData& state, bool shown,
-                                  std::string_view path, SceneObject& slot) {
-    if (!view) {
-        if (!shown)
-            return;
-        SceneObject& panel = _templates->Instantiate(path, slot);
-        view = panel.RequireComponent<TView>();
-        if (SceneObject* progress = panel.FindDeep("EventProgress"))
-            _eventProgress = progress;
-        InitializeChildren();
-    }
-    view->SetState(state);
-}
-
 void SpinnerWindow::SetState(const ViewData& state) {
     _spinnerView->SetState(state.SpinnerData);
     _reelSpin->SetState(state.ReelSpinData);
@@ -207,12 +192,9 @@ void SpinnerWindow::SetState(const ViewData& state) {
     if (_selectedBadge)
         _selectedBadge->SetState(state.SelectedBadge);
     _autoSpinTipView->SetState(state.AutoSpinTipViewData);
-    SetPanelState(_simpleEventPanel, state.SpinnerSimpleEventData, state.SpinnerSimpleEventData.Active,
-                  "pieces/SimpleEventPanel", *_simpleEventSlot);
-    SetPanelState(_tieredEventPanel, state.SpinnerTieredEventData, state.SpinnerTieredEventData.Active,
-                  "pieces/TieredEventPanel", *_tieredEventSlot);
-    SetPanelState(_festivalExtraRewards, state.FestivalExtraRewardData, !state.FestivalExtraRewardData.Disabled,
-                  "pieces/FestivalExtraRewards", *_festivalExtraRewardsSlot);
+    _eventPanels.SetState(state.SpinnerSimpleEventData, state.SpinnerTieredEventData, state.FestivalExtraRewardData,
+                          {*_simpleEventSlot, *_tieredEventSlot, *_festivalExtraRewardsSlot}, *_templates,
+                          [this] { InitializeChildren(); });
 }
 
 std::unique_ptr<IAutomationAction> SpinnerWindow::GetAction(std::string_view target) {

@@ -178,15 +178,12 @@ struct SpinnerWindowViewData {
 class SpinnerWindow final : public WiredWindow<SpinnerController, SpinnerWindowViewData>, public IIsFocused {
 public:
     /// The length of the tiered event bar, along which its rewards stand; 0 until the bar is first shown.
-    float EventProgressWidth() const { return _eventProgress ? _eventProgress->Size().X : 0; }
+    float EventProgressWidth() const { return _eventPanels.ProgressWidth(); }
     AdButtonView* GetAdView() const { return _adButton.Get(); }
     std::unique_ptr<IAutomationAction> GetAction(std::string_view target) override;
 
 private:
     void SetState(const ViewData& state) override;
-    template <class TView>
-    void SetPanelState(Ref<TView>& view, const typename TView::ViewData& state, bool shown, std::string_view path,
-                       SceneObject& slot);
 
     Child<SpinnerView> _spinnerView{"Spins"};
     Child<ReelSpinView> _reelSpin;
@@ -208,9 +205,6 @@ private:
     Child<SceneObject> _simpleEventSlot{"SimpleEventSlot"};
     Child<SceneObject> _tieredEventSlot{"TieredEventSlot"};
     Child<SceneObject> _festivalExtraRewardsSlot{"FestivalExtraRewardsSlot"};
-    Ref<SpinnerSimpleEventPanelView> _simpleEventPanel;
-    Ref<SpinnerTieredEventPanelView> _tieredEventPanel;
-    Ref<FestivalExtraRewardPanelView> _festivalExtraRewards;
-    Ref<SceneObject> _eventProgress;
+    MechanicEventPanels _eventPanels;
     Inject<Templates> _templates;
 };
