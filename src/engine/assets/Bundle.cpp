@@ -12,7 +12,8 @@ namespace {
 using PageTextures = std::vector<std::shared_ptr<Texture>>;
 
 Bitmap Inflated(const BundleFile::Page& page) {
-    Bitmap bitmap(int(page.Width), int(page.Height));
+    // The page fills its pixels exactly, or fails.
+    Bitmap bitmap = Bitmap::Unfilled(int(page.Width), int(page.Height));
     page.UnpackInto(std::as_writable_bytes(bitmap.Pixels()));
     return bitmap;
 }

@@ -58,6 +58,14 @@ void StampDisc(Bitmap& bitmap, int centreX, int centreY, float reach) {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<size_t>(_width) * _height, fill) {}
 
+Bitmap Bitmap::Unfilled(int width, int height) {
+    Bitmap bitmap;
+    bitmap._width = std::max(width, 0);
+    bitmap._height = std::max(height, 0);
+    bitmap._pixels.resize(static_cast<size_t>(bitmap._width) * bitmap._height);
+    return bitmap;
+}
+
 void Bitmap::Fill(Pixel colour) {
     std::ranges::fill(_pixels, colour);
 }
@@ -113,7 +121,7 @@ void Bitmap::Desaturate() {
 }
 
 Bitmap Bitmap::Halved() const {
-    Bitmap half((_width + 1) / 2, (_height + 1) / 2);
+    Bitmap half = Unfilled((_width + 1) / 2, (_height + 1) / 2);
     for (int y = 0; y < half._height; ++y) {
         const Pixel* above = &At(0, 2 * y);
         const Pixel* below = &At(0, std::min(2 * y + 1, _height - 1));

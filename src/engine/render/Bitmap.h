@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct Pixel {
@@ -58,6 +59,13 @@ struct PictureAllocator {
         MemoryByKind::CountPictureBytes(-static_cast<std::ptrdiff_t>(count * sizeof(T)));
         std::allocator<T>().deallocate(pointer, count);
     }
+    /// Pixels made without a colour are left as they are: whoever asks for them so writes every one.
+    template <typename U>
+    void construct(U*) {}
+    template <typename U, typename... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
     template <typename U>
     bool operator==(const PictureAllocator<U>&) const {
         return true;
@@ -69,6 +77,8 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
+    /// Pixels that the caller writes, every one of them, before anything reads them.
+    static Bitmap Unfilled(int width, int height);
 
     /// Reads the bytes of a PNG, JPEG, WebP or SVG file. Nothing when they are no picture.
     static std::optional<Bitmap> Decode(std::string_view bytes);

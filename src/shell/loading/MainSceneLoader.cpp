@@ -54,7 +54,7 @@ Async<> PrepareMainScene(IMainSceneOpener* opener, Container* project) {
     }
 }
 
-/// The last step, which outlives the loading scene.
+/// The last steps, which outlive the loading scene.
 Async<> ReportLoadingFinished(Container* project, LoadingTimer timer) {
     co_await NextFrame();
     timer.Done(project->Resolve<IClock>().UtcNow());
@@ -70,6 +70,8 @@ Async<> ReportLoadingFinished(Container* project, LoadingTimer timer) {
     if (std::exchange(stats->AttackStarted, false))
         events.Enqueue("attack-failed");
     project->Resolve<AssetBundlePreloadService>().LoadingFinished();
+    // Once the main screen has shown: resolving saves the profile, which its first frame need not wait for.
+    co_await ResolveInAppPurchases(&project->Resolve<IStartupPurchases>());
 }
 
 } // namespace
@@ -130,7 +132,6 @@ Async<> MainSceneLoader::Load() {
     _mainScene->OpenMainScene(project);
     co_await DelayFrames(2);
 
-    _routineRunner->StartRoutine(ResolveInAppPurchases(&project.Resolve<IStartupPurchases>()));
     BeginPhase("SCENE_SETACTIVE", 0.9f);
     _signal->Fire<MainSceneReadySignal>();
     _progressBar->SetFillAmount(1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -53,6 +54,22 @@ TEST(BitmapTest, FourWhitePixelsStayWhiteAndTheRoundingGoesUpFromAHalf) {
     full.At(1, 1) = {2, 0, 0, 255};
     // (2 + 2) / 4, (2 + 2) / 4, (2 + 2) / 4 and (264 + 2) / 4.
     EXPECT_EQ(full.Halved().At(0, 0), (Pixel{1, 1, 1, 66}));
+}
+
+TEST(BitmapTest, ABitmapMadeWithoutAColourIsClearEvenWhereAPictureLayBefore) {
+    // The same block of the heap again, written all over first.
+    for (int round = 0; round < 3; ++round) {
+        {
+            Bitmap written = Bitmap::Unfilled(300, 200);
+            for (Pixel& pixel : written.Pixels())
+                pixel = {9, 8, 7, 6};
+        }
+        const Bitmap clear(300, 200);
+        ASSERT_TRUE(std::ranges::all_of(clear.Pixels(), [](const Pixel& pixel) { return pixel == Pixel{}; }));
+        const Bitmap filled(300, 200, {1, 2, 3, 4});
+        ASSERT_TRUE(
+            std::ranges::all_of(filled.Pixels(), [](const Pixel& pixel) { return pixel == Pixel{1, 2, 3, 4}; }));
+    }
 }
 
 } // namespace
