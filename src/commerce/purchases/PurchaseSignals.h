@@ -1,7 +1,6 @@
 #pragma once
 
 #include "commerce/purchases/StorePurchase.h"
-#include "economy/CurrencySignals.h"
 #include "shell/records/IapSourceReason.h"
 
 /// Asks for a store purchase.
@@ -65,3 +64,5 @@ struct PurchaseErrorSignal {
 struct PurchaseConsumeErrorSignal {
     std::string Error;
 };
+
+struct PurchaseSuccessClosed {};

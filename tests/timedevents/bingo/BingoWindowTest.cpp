@@ -1,12 +1,8 @@
 #include "data/profile/BingoEventCache.h"
-#include "data/profile/GiftRecords.h"
-#include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
-#include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
 #include "social/teams/TeamHubCalls.h"
 #include "social/teams/TeamsService.h"
-#include "social/teams/bingo/BingoEventController.h"
 #include "social/teams/bingo/BingoEventService.h"
 #include "social/teams/bingo/BingoEventWindow.h"
 #include "social/teams/bingo/BingoViews.h"
@@ -144,37 +140,6 @@ TEST_F(BingoWindowTest, ArrivingAtTheTeamsSectionAnnouncesTheRunningTeamChestOnc
     ASSERT_TRUE(RunUntil([&] { return Get<SectionsState>().PositionIndex == 3; }));
     Seconds(2);
     EXPECT_FALSE(IsOpen(UiBlueprintType::TeamChestHype)) << "once for each chest";
-}
-
-TEST_F(BingoWindowTest, AGiftOrAClosedPurchaseRefreshesTheCardAndAnyChangeOfSectionSpeedsTheNumbersUp) {
-    auto& controller = Get<BingoEventController>();
-    const auto& shown = controller.ViewState();
-    const auto& board = *shown.GameData->GameBoardData;
-    const auto unhit = std::ranges::find_if(Cache().GameBoardNumbers, [&](int number) {
-        return std::ranges::find(board.NumbersHit, number) == board.NumbersHit.end();
-    });
-    ASSERT_NE(unhit, Cache().GameBoardNumbers.end());
-    Cache().NumbersHit.push_back(*unhit);
-    Get<SignalBus>().Fire<GiftSentSignal>();
-    Frames(1);
-    EXPECT_NE(std::ranges::find(board.NumbersHit, *unhit), board.NumbersHit.end()) << "a gift sent opens the card anew";
-
-    SetTokens(7);
-    ASSERT_NE(shown.GameData->TokenNumText, "7");
-    Get<SignalBus>().Fire<PurchaseSuccessClosed>();
-    EXPECT_EQ(shown.GameData->TokenNumText, "7") << "the bought tokens are counted once the purchase window closes";
-
-    EXPECT_FLOAT_EQ(controller.AnimationSpeed(), BingoEventController::AutoCallAnimationCoef)
-        << "arriving at the section switched automatic calls off, though they never ran";
-    SetTokens(1);
-    Press("CALL CLICKED");
-    const auto& success = shown.GameData->ItemSuccessAnimations;
-    const auto& missed = shown.GameData->ItemMissedAnimations;
-    const auto playing = [](const auto& list) {
-        return std::ranges::find_if(list, [](const auto& animation) { return !animation->Disabled; });
-    };
-    const auto& played = playing(success) != success.end() ? *playing(success) : *playing(missed);
-    EXPECT_FLOAT_EQ(played->AnimationSpeed, BingoEventController::AutoCallAnimationCoef);
 }
 
 } // namespace

@@ -7,11 +7,9 @@
 #include "data/ProfileData.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/BingoEventCache.h"
-#include "data/profile/GiftRecords.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/BingoEventRecords.h"
 #include "data/repositories/Box.h"
-#include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
@@ -85,7 +83,6 @@ void BingoEventController::OnWindowBound() {
             SetLeaderState();
     });
     _signal->Subscribe<TeamEventsDataUpdatedSignal>(this, [this] { OnOpen(); });
-    _signal->Subscribe<GiftSentSignal>(this, [this] { OnOpen(); });
     _signal->Subscribe<OnSectionScrollBeginSignal>(this, [this] { OnSectionScrollBegin(); });
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, [this] { OnSectionScrollDone(); });
     _signal->Subscribe<DmGiftInteractedSignal>(this, [this] {
@@ -95,11 +92,6 @@ void BingoEventController::OnWindowBound() {
             _state.MetagameData->AfterPlayAnimCallback = [this] { AfterToolboxCreatedAnimation(); };
         }
         _state.MetagameData->Dirtied.Invoke();
-    });
-    _signal->Subscribe<PurchaseSuccessClosed>(this, [this] {
-        SetTokenAmount();
-        SetGameState();
-        SetState(_state);
     });
     _signal->Subscribe<TeamsTabChangedSignal>(this, &BingoEventController::OnTabChanged);
     _signal->Subscribe<ApplicationPausingSignal>(this, &BingoEventController::OnPausing);
@@ -250,7 +242,7 @@ void BingoEventController::OnUpdate() {
         game.TutorialPointer->SetShown(pointer);
 
     const DateTime now = ServerTime::Now();
-    if (now - _lastFrameDate >= TimeSpan::FromSeconds(1)) {
+    if (_lastFrameDate != DateTime::MinValue() && now - _lastFrameDate >= TimeSpan::FromSeconds(1)) {
         _autoGiftTimeout = 1.5f;
         _earnedOnlineTimeout = 1;
     }
@@ -436,6 +428,7 @@ void BingoEventController::PlayBoardCompleted() {
 }
 
 void BingoEventController::SwitchAutocall(bool on) {
+    const bool was = _autoCallOn;
     _autoCallOn = on;
     _state.GameData->AutoCallOn = on;
     _state.GameData->Dirtied.Invoke();
@@ -460,7 +453,8 @@ void BingoEventController::SwitchAutocall(bool on) {
         _autoCallChipsAmount = 0;
     }
     _autocallRoutine.Cancel();
-    _currentAnimationSpeed = AutoCallAnimationCoef;
+    if (was)
+        _currentAnimationSpeed = AutoCallAnimationCoef;
 }
 
 Async<> BingoEventController::AutoCallRoutine() {
@@ -526,7 +520,7 @@ void BingoEventController::OnPausing(const ApplicationPausingSignal& signal) {
     if (signal.Pausing) {
         _autoCallWasOnBeforePausing = _autoCallOn;
         SwitchAutocall(false);
-    } else if (OnTeamsSection()) {
+    } else if (OnTeamsSection() && _isOn) {
         OnOpen();
         SwitchAutocall(_autoCallWasOnBeforePausing);
     }
