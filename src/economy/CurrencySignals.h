@@ -47,3 +47,6 @@ struct UnlimitedLifeUpdateSignal {};
 struct FameAmountChangedSignal {
     bool LevelChanged = false;
 };
+
+/// The window that confirms a store purchase has closed: what it bought is in the wallet.
+struct PurchaseSuccessClosed {};

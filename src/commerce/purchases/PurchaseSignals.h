@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/purchases/StorePurchase.h"
+#include "economy/CurrencySignals.h"
 #include "shell/records/IapSourceReason.h"
 
 /// Asks for a store purchase.
@@ -64,5 +65,3 @@ struct PurchaseErrorSignal {
 struct PurchaseConsumeErrorSignal {
     std::string Error;
 };
-
-struct PurchaseSuccessClosed {};

@@ -1,8 +1,15 @@
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/BingoEventCache.h"
+#include "data/profile/GiftRecords.h"
+#include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
+#include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
 #include "social/teams/TeamHubCalls.h"
+#include "social/teams/TeamSignals.h"
+#include "social/teams/TeamsData.h"
 #include "social/teams/TeamsService.h"
+#include "social/teams/bingo/BingoEventController.h"
 #include "social/teams/bingo/BingoEventService.h"
 #include "social/teams/bingo/BingoEventWindow.h"
 #include "social/teams/bingo/BingoViews.h"
@@ -48,6 +55,14 @@ protected:
         Press("CALL CLICKED");
         EXPECT_TRUE(RunUntil([&] { return !Get<InteractionMutex>().IsLocked(); }, 8));
         Frames(2);
+    }
+    /// A number of the card that the board does not show as hit.
+    int UnhitNumber() {
+        const auto& hit = Get<BingoEventController>().ViewState().GameData->GameBoardData->NumbersHit;
+        const auto found = std::ranges::find_if(
+            Cache().GameBoardNumbers, [&](int number) { return std::ranges::find(hit, number) == hit.end(); });
+        EXPECT_NE(found, Cache().GameBoardNumbers.end());
+        return found == Cache().GameBoardNumbers.end() ? 0 : *found;
     }
     void Bet(int index) {
         auto button = std::make_shared<StateButtonViewData>();
@@ -140,6 +155,36 @@ TEST_F(BingoWindowTest, ArrivingAtTheTeamsSectionAnnouncesTheRunningTeamChestOnc
     ASSERT_TRUE(RunUntil([&] { return Get<SectionsState>().PositionIndex == 3; }));
     Seconds(2);
     EXPECT_FALSE(IsOpen(UiBlueprintType::TeamChestHype)) << "once for each chest";
+}
+
+TEST_F(BingoWindowTest, AGiftSentOrAClosedPurchaseRefreshesTheCard) {
+    const auto& shown = Get<BingoEventController>().ViewState();
+    const auto& board = *shown.GameData->GameBoardData;
+    const int unhit = UnhitNumber();
+    Cache().NumbersHit.push_back(unhit);
+    Get<SignalBus>().Fire<GiftSentSignal>();
+    Frames(1);
+    EXPECT_THAT(board.NumbersHit, testing::Contains(unhit)) << "a gift sent opens the card anew";
+
+    SetTokens(7);
+    ASSERT_NE(shown.GameData->TokenNumText, "7");
+    Get<SignalBus>().Fire<PurchaseSuccessClosed>();
+    EXPECT_EQ(shown.GameData->TokenNumText, "7") << "the bought tokens are counted once the purchase window closes";
+}
+
+TEST_F(BingoWindowTest, AResumeOnTheTeamsSectionOpensTheCardEvenWhenItWasNotShown) {
+    const auto& board = *Get<BingoEventController>().ViewState().GameData->GameBoardData;
+    auto& members = *Get<TeamsService>().GetMyTeamCache()->Members;
+    const auto kept = members;
+    members.clear();
+    Get<SignalBus>().Fire<TeamEventsDataUpdatedSignal>(); // an opening that stops before the card
+    members = kept;
+    const int unhit = UnhitNumber();
+    Cache().NumbersHit.push_back(unhit);
+    Get<SignalBus>().Fire(ApplicationPausingSignal{.Pausing = true});
+    Get<SignalBus>().Fire(ApplicationPausingSignal{.Pausing = false});
+    Frames(1);
+    EXPECT_THAT(board.NumbersHit, testing::Contains(unhit));
 }
 
 } // namespace

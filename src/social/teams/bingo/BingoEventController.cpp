@@ -7,9 +7,11 @@
 #include "data/ProfileData.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/BingoEventCache.h"
+#include "data/profile/GiftRecords.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/BingoEventRecords.h"
 #include "data/repositories/Box.h"
+#include "economy/CurrencySignals.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
@@ -83,6 +85,7 @@ void BingoEventController::OnWindowBound() {
             SetLeaderState();
     });
     _signal->Subscribe<TeamEventsDataUpdatedSignal>(this, [this] { OnOpen(); });
+    _signal->Subscribe<GiftSentSignal>(this, [this] { OnOpen(); });
     _signal->Subscribe<OnSectionScrollBeginSignal>(this, [this] { OnSectionScrollBegin(); });
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, [this] { OnSectionScrollDone(); });
     _signal->Subscribe<DmGiftInteractedSignal>(this, [this] {
@@ -92,6 +95,11 @@ void BingoEventController::OnWindowBound() {
             _state.MetagameData->AfterPlayAnimCallback = [this] { AfterToolboxCreatedAnimation(); };
         }
         _state.MetagameData->Dirtied.Invoke();
+    });
+    _signal->Subscribe<PurchaseSuccessClosed>(this, [this] {
+        SetTokenAmount();
+        SetGameState();
+        SetState(_state);
     });
     _signal->Subscribe<TeamsTabChangedSignal>(this, &BingoEventController::OnTabChanged);
     _signal->Subscribe<ApplicationPausingSignal>(this, &BingoEventController::OnPausing);
@@ -242,7 +250,7 @@ void BingoEventController::OnUpdate() {
         game.TutorialPointer->SetShown(pointer);
 
     const DateTime now = ServerTime::Now();
-    if (_lastFrameDate != DateTime::MinValue() && now - _lastFrameDate >= TimeSpan::FromSeconds(1)) {
+    if (now - _lastFrameDate >= TimeSpan::FromSeconds(1)) {
         _autoGiftTimeout = 1.5f;
         _earnedOnlineTimeout = 1;
     }
@@ -520,7 +528,7 @@ void BingoEventController::OnPausing(const ApplicationPausingSignal& signal) {
     if (signal.Pausing) {
         _autoCallWasOnBeforePausing = _autoCallOn;
         SwitchAutocall(false);
-    } else if (OnTeamsSection() && _isOn) {
+    } else if (OnTeamsSection()) {
         OnOpen();
         SwitchAutocall(_autoCallWasOnBeforePausing);
     }

@@ -61,6 +61,8 @@ public:
 
     bool AutoCallOn() const { return _autoCallOn; }
     int BetIndex() const { return _betIndex; }
+    float AnimationSpeed() const { return _currentAnimationSpeed; }
+    const BingoEventWindowViewData& ViewState() const { return _state; }
 
 private:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::None; }
