@@ -22,8 +22,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <any>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -185,6 +188,21 @@ TEST_F(BingoWindowTest, AResumeOnTheTeamsSectionOpensTheCardEvenWhenItWasNotShow
     Get<SignalBus>().Fire(ApplicationPausingSignal{.Pausing = false});
     Frames(1);
     EXPECT_THAT(board.NumbersHit, testing::Contains(unhit));
+}
+
+TEST_F(BingoWindowTest, ArrivingAtTheTeamsSectionSpeedsTheNumbersUpThoughAutomaticCallsNeverRan) {
+    auto& controller = Get<BingoEventController>();
+    EXPECT_FALSE(controller.AutoCallOn());
+    EXPECT_FLOAT_EQ(controller.AnimationSpeed(), BingoEventController::AutoCallAnimationCoef);
+    SetTokens(1);
+    Press("CALL CLICKED");
+    const auto& game = *controller.ViewState().GameData;
+    const auto shown = [](const auto& animation) { return !animation->Disabled; };
+    std::vector<std::shared_ptr<BingoEventAnimationViewData>> flying;
+    std::ranges::copy_if(game.ItemSuccessAnimations, std::back_inserter(flying), shown);
+    std::ranges::copy_if(game.ItemMissedAnimations, std::back_inserter(flying), shown);
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_FLOAT_EQ(flying[0]->AnimationSpeed, BingoEventController::AutoCallAnimationCoef);
 }
 
 } // namespace

@@ -436,7 +436,6 @@ void BingoEventController::PlayBoardCompleted() {
 }
 
 void BingoEventController::SwitchAutocall(bool on) {
-    const bool was = _autoCallOn;
     _autoCallOn = on;
     _state.GameData->AutoCallOn = on;
     _state.GameData->Dirtied.Invoke();
@@ -461,8 +460,8 @@ void BingoEventController::SwitchAutocall(bool on) {
         _autoCallChipsAmount = 0;
     }
     _autocallRoutine.Cancel();
-    if (was)
-        _currentAnimationSpeed = AutoCallAnimationCoef;
+    // From the first switch of automatic calls, either way, the numbers fly at the quicker pace.
+    _currentAnimationSpeed = AutoCallAnimationCoef;
 }
 
 Async<> BingoEventController::AutoCallRoutine() {
