@@ -119,6 +119,12 @@ double ClipPlayback::NextChangeIn() const {
     const double scale = Time::Scale();
     if (beat <= 0 || scale <= 0)
         return beat;
+    // Out of sight it wakes nobody but for its events.
+    const bool unseen = std::ranges::all_of(_channels, [this](const Channel& channel) {
+        return !channel.Target || _ambient->IsOutOfSight(*channel.Target);
+    });
+    if (unseen && _clip->Cues.empty())
+        return -1;
     // The first of the coming beats, within a second, at which the pose differs from the one shown: a twinkle that
     // rests between its flashes wakes nobody meanwhile.
     const double steps = _animations->LoopSteps(own);
@@ -134,14 +140,15 @@ double ClipPlayback::NextChangeIn() const {
         });
     };
     double change = beat;
-    for (int ahead = 1; ahead < static_cast<int>(steps) && !changesAt(change); ++ahead)
+    for (int ahead = 1; !unseen && ahead < static_cast<int>(steps) && !changesAt(change); ++ahead)
         change = beat + ahead / steps;
     if (_clip->Cues.empty())
         return change;
     // An event is reported when the loop passes it, which may be between the beats.
     const size_t lap = _cuesPassed / _clip->Cues.size();
     const double cue = _clip->Cues[_cuesPassed % _clip->Cues.size()].Time + static_cast<double>(lap) * _clip->Length;
-    return std::min(change, std::max(cue - _time, 0.0) / (_speed * scale));
+    const double atCue = std::max(cue - _time, 0.0) / (_speed * scale);
+    return unseen ? atCue : std::min(change, atCue);
 }
 
 bool ClipPlayback::IsHeldStill() const {

@@ -134,7 +134,11 @@ bool ParticleSystem::Step(float seconds) {
 double ParticleSystem::NextChangeIn() const {
     if (!Settings.Loop)
         return 0;
-    return _ambient->IsHeld(Object()) ? -1 : _animations->NextBeatIn();
+    // Out of sight, or held, it wakes nobody: it takes its steps when something else is drawn.
+    if (_ambient->IsHeld(Object()))
+        return -1;
+    const double beat = _animations->NextBeatIn();
+    return beat > 0 && _ambient->IsOutOfSight(Object()) ? -1 : beat;
 }
 
 void ParticleSystem::Move(float seconds) {

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/World.h"
+#include "engine/ui/AmbientMotion.h"
 #include "engine/ui/Stage.h"
 
 #include <algorithm>
@@ -209,6 +210,7 @@ void GameWindow::Run(Engine& engine) {
 
 void GameWindow::Adopt(Engine& engine) {
     engine.Get<Stage>().SkipUnchangedFrames(true);
+    engine.Get<AmbientMotion>().FollowSight(engine.Get<Stage>());
     // On the real clock the loops that are there for looks step at most this often: a frame that none of them moved
     // in, and nothing else changed in, is not drawn.
     engine.Get<Animations>().SetLoopSteps(DecorativeStepRate);

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Stage.h"
 
 #include <algorithm>
 #include <tuple>
@@ -59,6 +60,28 @@ bool AmbientMotion::IsHeld(const SceneObject& object) {
                       std::ranges::any_of(_shown, [this](const Place& shade) { return IsDrawnOver(shade, _asked); });
     _answered.emplace(&object, held);
     return held;
+}
+
+bool AmbientMotion::IsOutOfSight(const SceneObject& object) {
+    if (!_sight || _sight->SightFrame() < 0)
+        return false;
+    const int64_t frame = _sight->SightFrame();
+    if (std::exchange(_sightAnswered, frame) != frame)
+        _unseen.clear();
+    if (const auto known = _unseen.find(&object); known != _unseen.end())
+        return known->second;
+    const auto seen = [frame](const SceneObject& at, const auto& self) -> bool {
+        if (!at.IsActiveInHierarchy())
+            return false;
+        for (const auto& component : at.Components())
+            if (const Graphic* graphic = component->AsDrawable() ? component->AsDrawable()->AsGraphic() : nullptr;
+                graphic && graphic->SeenIn() == frame)
+                return true;
+        return std::ranges::any_of(at.Children(), [&](const SceneObject* child) { return self(*child, self); });
+    };
+    const bool unseen = !seen(object, seen);
+    _unseen.emplace(&object, unseen);
+    return unseen;
 }
 
 void AmbientMotion::FindShown() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class Graphic;
+class Stage;
 class World;
 
 /// Knows what shades the screen. The motion that is only there for looks (a looping clip, a looping emitter) holds
@@ -23,6 +24,14 @@ public:
     /// Whether a shade is shown over the object now. Neither a shade's own object nor one above it is held, nor
     /// what a camera films: where that shows is up to the camera's picture.
     bool IsHeld(const SceneObject& object);
+
+    /// From now on `IsOutOfSight` answers from what this stage's drawings of the screen meet. For a window, where a
+    /// loop that nobody can see then wakes nobody: it is posed when something else is drawn, where its time has come
+    /// to, so it looks the same once it comes into sight.
+    void FollowSight(const Stage& stage) { _sight = &stage; }
+    /// Whether the last drawing of the screen met no graphic on the object or below it within sight: it lay beside
+    /// the screen, behind a mask, under a cover, or in a picture nobody films. Never while no stage is followed.
+    bool IsOutOfSight(const SceneObject& object);
 
 private:
     /// Where an object comes in the drawing order: its canvases' sorting, and its place in the scenes' trees.
@@ -47,4 +56,8 @@ private:
     std::unordered_map<const SceneObject*, bool> _answered;
     Place _asked;
     std::vector<const SceneObject*> _line;
+    const Stage* _sight = nullptr;
+    /// The frame whose drawing `_unseen` answered from, and what it answered.
+    int64_t _sightAnswered = -1;
+    std::unordered_map<const SceneObject*, bool> _unseen;
 };

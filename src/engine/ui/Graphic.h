@@ -28,6 +28,10 @@ public:
     virtual bool IsOpaque() const { return false; }
 
     Graphic* AsGraphic() final { return this; }
+    /// The last frame in which a drawing of the screen met it within sight, though perhaps wholly transparent
+    /// there; -1 if none has.
+    int64_t SeenIn() const { return _seenIn; }
+    void MarkSeen(int64_t frame) { _seenIn = frame; }
 
     /// Everything about the graphic may look otherwise: the engine calls it when the graphic is enabled and when its
     /// picture is replaced.
@@ -55,4 +59,5 @@ private:
     Color _color;
     bool _raycastTarget;
     bool _hearsAnimations = false;
+    int64_t _seenIn = -1;
 };

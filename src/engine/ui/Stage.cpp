@@ -45,6 +45,7 @@ PixelRect Stage::Letterbox(PixelRect screen) {
 }
 
 void Stage::Draw() {
+    _sightFrame = Time::FrameCount();
     _fonts.Atlas().Trim();
     for (const auto& [output, share] : _refilled)
         output->SetFilledShare(share);
@@ -162,8 +163,7 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
     for (size_t at = 0; at < entries.size(); ++at) {
         if (at == covered)
             painter.Cover();
-        if (!IsTransparent(entries[at]))
-            Faults::Guard([&] { Paint(entries[at], view); });
+        Faults::Guard([&] { Paint(entries[at], view, IsTransparent(entries[at]), at < covered); });
     }
     // A camera is filmed only while its picture is shown here: one whose picture was scrolled or hidden away keeps
     // its last picture, and costs nothing.
@@ -554,14 +554,22 @@ bool Stage::Covers(const DrawList::Entry& entry, const View& view) {
            (entry.State.Clip == DrawState::Unclipped || Encloses(view.ToPixels.Bounds(entry.State.Clip), viewport));
 }
 
-void Stage::Paint(const DrawList::Entry& entry, const View& view) {
+void Stage::Paint(const DrawList::Entry& entry, const View& view, bool transparent, bool covered) {
     if (view.Perspective)
-        return PaintInPerspective(entry, view);
+        return PaintInPerspective(entry, view, transparent, covered);
+    if (transparent && (covered || entry.State.Clip.IsEmpty()))
+        return;
     PixelRect clip = view.Viewport;
     if (entry.State.Clip != DrawState::Unclipped)
         clip = NearestPixels(view.ToPixels.Bounds(entry.State.Clip).Intersection(RectOf(clip)));
     const Affine toPixels = view.ToPixels * entry.Drawn->Object().LocalToWorld();
-    if (!toPixels.Bounds(entry.Drawn->PaintBounds()).Overlaps(RectOf(clip)))
+    // What shows nothing is not asked for its bounds, which may cost a text's shaping: its rectangle tells.
+    const Rect bounds = transparent ? entry.Drawn->Object().LocalRect() : entry.Drawn->PaintBounds();
+    if (!toPixels.Bounds(bounds).Overlaps(RectOf(clip)))
+        return;
+    if (!covered)
+        entry.Drawn->MarkSeen(_sightFrame);
+    if (transparent)
         return;
     Painter& painter = _painters[_nesting];
     if (_repaintWatchers > 0 && _nesting == 0)
@@ -570,8 +578,8 @@ void Stage::Paint(const DrawList::Entry& entry, const View& view) {
     entry.Drawn->Paint(painter);
 }
 
-void Stage::PaintInPerspective(const DrawList::Entry& entry, const View& view) {
-    if (entry.Distance > view.Far)
+void Stage::PaintInPerspective(const DrawList::Entry& entry, const View& view, bool transparent, bool covered) {
+    if (entry.Distance > view.Far || (transparent && (covered || entry.State.Clip.IsEmpty())))
         return;
     const Projective toPixels = (*view.Perspective * _lists[_nesting].Placement(entry)).PlaneMap();
     // What lies wholly ahead of the camera and beside its picture is not drawn; what reaches behind it is left to
@@ -585,6 +593,10 @@ void Stage::PaintInPerspective(const DrawList::Entry& entry, const View& view) {
         if (!shown.Overlaps(RectOf(view.Viewport)))
             return;
     }
+    if (!covered)
+        entry.Drawn->MarkSeen(_sightFrame);
+    if (transparent)
+        return;
     Painter& painter = _painters[_nesting];
     painter.Place(toPixels, view.Near, entry.State.Opacity, view.Viewport, entry.State.Grey);
     entry.Drawn->Paint(painter);

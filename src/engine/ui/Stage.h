@@ -39,6 +39,9 @@ public:
     void Invalidate() { _lastDrawn.clear(); }
     /// Whether the last `Draw` drew the screen, which then wants presenting.
     bool DrewScreen() const { return _drewScreen; }
+    /// The frame of the last `Draw`: the graphics that it met within sight, on the screen or in a picture that a
+    /// camera filmed for it, were marked seen in it (`Graphic::SeenIn`); -1 before the first.
+    int64_t SightFrame() const { return _sightFrame; }
 
     /// While any watcher is on, each frame drawn tells which graphics on the screen look otherwise than in the frame
     /// before, for diagnostics; nothing is spent on it while none is.
@@ -116,8 +119,10 @@ private:
     /// Which graphics drew the shapes that `Changes` found changed on the screen.
     void FindRepainted(const Painter& painter, bool whole);
     static bool Covers(const DrawList::Entry& entry, const View& view);
-    void Paint(const DrawList::Entry& entry, const View& view);
-    void PaintInPerspective(const DrawList::Entry& entry, const View& view);
+    /// Paints what lies within sight of the view, and marks it seen unless a cover hides it; a transparent graphic
+    /// is only marked.
+    void Paint(const DrawList::Entry& entry, const View& view, bool transparent, bool covered);
+    void PaintInPerspective(const DrawList::Entry& entry, const View& view, bool transparent, bool covered);
 
     World& _world;
     IRenderer& _renderer;
@@ -135,6 +140,7 @@ private:
     /// The cameras' outputs that are to be filmed with another share of their pixels from the next frame on.
     std::vector<std::pair<std::shared_ptr<Texture>, float>> _refilled;
     bool _drewScreen = false;
+    int64_t _sightFrame = -1;
     std::unordered_map<const Texture*, Drawn> _lastDrawn;
     /// What `Changes` gathers, kept so that a frame allocates nothing.
     std::vector<uint64_t> _revisions;

@@ -1,6 +1,8 @@
+#include "engine/ui/AmbientMotion.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Stage.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -87,6 +89,44 @@ TEST_F(AmbientMotionTest, AShadeOnAMovingObjectMovesWithIt) {
     const float turn = Turn("Moving");
     Seconds(0.5f);
     EXPECT_NE(Turn("Moving"), turn);
+}
+
+TEST_F(AmbientMotionTest, ALoopOutOfSightWakesNobodyAndShowsWhereItsTimeHasComeToOnceSeen) {
+    // As in a window, where the loops step on a beat, and the stage tells what its drawings met.
+    Animations& animations = Get<Animations>();
+    animations.SetLoopSteps(30);
+    Get<AmbientMotion>().FollowSight(Get<Stage>());
+    Screen.SetActive(false);
+    auto& seen = Build(R"(<Image size="100" with="AnimationPlayer" play="Spin"/>)");
+    auto& beside = Build(R"(<Image pos="3000 0" size="100" with="AnimationPlayer" play="Spin"/>)");
+    const auto drawn = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Frames();
+            TheEngine().Draw();
+        }
+    };
+    drawn(2);
+    ASSERT_GT(animations.NextChangeIn(), 0);
+    // Beside the screen loops wake nobody, and they still turn in the frames that come for something else.
+    seen.SetAnchoredPosition({-3000, 0});
+    drawn(2);
+    EXPECT_LT(animations.NextChangeIn(), 0);
+    const float before = beside.Rotation().Z;
+    drawn(6);
+    EXPECT_NE(beside.Rotation().Z, before);
+    // Brought into sight one wakes the window for its next step again, as far on as the other: neither was held.
+    seen.SetAnchoredPosition({});
+    drawn(2);
+    const double due = animations.NextChangeIn();
+    EXPECT_GT(due, 0);
+    EXPECT_LE(due, 1 / 30.0 + 1e-6);
+    EXPECT_EQ(beside.Rotation().Z, seen.Rotation().Z);
+    // Nor does a transparent one in sight count as out of it: a fade that begins unseen still wakes the window.
+    seen.RequireComponent<Image>().SetAlpha(0);
+    beside.SetActive(false);
+    drawn(2);
+    EXPECT_GT(animations.NextChangeIn(), 0);
+    animations.SetLoopSteps(0);
 }
 
 } // namespace
