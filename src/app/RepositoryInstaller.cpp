@@ -54,7 +54,7 @@
 #include "game/altbuilding/story/StoryCharacterVisuals.h"
 #include "game/altbuilding/story/StoryData.h"
 #include "game/attack/AttackRecords.h"
-#include "game/attack/RaidCategory.h"
+#include "game/attack/RaidRecords.h"
 #include "game/attack/RaidTables.h"
 #include "game/boardgame/BoardGameRecords.h"
 #include "game/collectibles/chests/Chest.h"

@@ -25,7 +25,7 @@
 #include "events/pyramid/PyramidSpins.h"
 #include "game/altbuilding/fame/FameData.h"
 #include "game/attack/AttackRecords.h"
-#include "game/attack/RaidCategory.h"
+#include "game/attack/RaidRecords.h"
 #include "game/attack/RaidTables.h"
 #include "game/attack/UpdateVictimRequest.h"
 #include "game/attack/overrides/VictimOverrideData.h"

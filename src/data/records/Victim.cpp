@@ -1,6 +1,6 @@
 #include "data/records/Victim.h"
 
-#include "core/Saturating.h"
+#include "data/records/RaidCategory.h"
 #include "engine/base/Parse.h"
 #include "engine/json/JsonMapper.h"
 
@@ -16,16 +16,6 @@ std::shared_ptr<T> ReadHeld(const Json& json, std::string_view key) {
     auto record = std::make_shared<T>();
     record->ReadJson(*value);
     return record;
-}
-
-int64_t ApplyStep(int64_t loot, char sign, int64_t value) {
-    switch (sign) {
-    case '-': return Saturating::Subtract(loot, value);
-    case '/':
-    case ':': return value == 0 ? 0 : (loot == INT64_MIN && value == -1 ? INT64_MAX : loot / value);
-    case 'x': return Saturating::Multiply(loot, value);
-    default: return Saturating::Add(loot, value);
-    }
 }
 
 } // namespace
@@ -94,17 +84,8 @@ Json AttackData::ToJson() const {
 }
 
 int64_t RaidData::ComputeFinalLoot(const Json& raid) {
-    if (!raid.IsObject())
-        return 0;
-    int64_t loot = raid["BaseLoot"].TryLong();
-    if (const Json* steps = raid.Find("Multipliers"); steps && steps->IsArray())
-        for (const Json& step : steps->Items()) {
-            // An operator, one separator and the operand: "x 3". Anything shorter adds nothing.
-            const std::string& text = step.TryString();
-            if (text.size() > 2)
-                loot = ApplyStep(loot, text[0], ParseLong(std::string_view(text).substr(2)).value_or(0));
-        }
-    return loot;
+    RaidCategory category;
+    return category.ReadJson(raid) ? category.ApplyAll(category.BaseLoot) : 0;
 }
 
 bool RaidData::ReadJson(const Json& json) {

@@ -68,8 +68,8 @@ struct RaidData {
     std::shared_ptr<VictimUser> User;
     int64_t FinalLoot = 0;
 
-    /// The block's base loot with its steps applied in order: '-' subtracts, '/' or ':' divides (by 0 gives 0), 'x'
-    /// multiplies and any other sign adds. Without a block the raid brings nothing.
+    /// The block's base loot with its steps applied in order (`RaidCategory`). Without a block, or with one that is
+    /// malformed and so not read, the raid brings nothing.
     static int64_t ComputeFinalLoot(const Json& raid);
 
     bool ReadJson(const Json& json);

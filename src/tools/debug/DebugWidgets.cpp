@@ -40,30 +40,26 @@ void DebugSpinnerView::OnCreated() {
     });
 }
 
-void DebugUnitLevelView::OnCreated() {
+void DebugVillageNumberView::OnCreated() {
     _prepareSpinButton->Clicked.Add(this, [this] {
-        if (const std::optional<int> level = DebugEntryInteger(_input->Text()))
-            DebugVillage::SetUnitLevels(*_data, *_villageController, *level);
+        if (const std::optional<int> number = DebugEntryInteger(_input->Text()))
+            Set(*_data, *_villageController, *number);
     });
 }
 
-void DebugUnitLevelView::OnEnable() {
+void DebugVillageNumberView::OnEnable() {
     const auto upgrades = _data->Get<Upgrades>();
+    _input->SetTextWithoutNotify(std::to_string(Current(upgrades.get())));
+}
+
+int64_t DebugUnitLevelView::Current(const Upgrades* upgrades) const {
     int64_t sum = 0;
     for (const UnitState& unit : upgrades ? upgrades->Units : std::vector<UnitState>{})
         sum += unit.Level;
     const size_t count = upgrades ? upgrades->Units.size() : 0;
-    _input->SetTextWithoutNotify(std::to_string(count ? sum / static_cast<int64_t>(count) : 0));
+    return count ? sum / static_cast<int64_t>(count) : 0;
 }
 
-void DebugVillageLevelView::OnCreated() {
-    _prepareSpinButton->Clicked.Add(this, [this] {
-        if (const std::optional<int> level = DebugEntryInteger(_input->Text()))
-            DebugVillage::SetVillageLevel(*_data, *_villageController, *level);
-    });
-}
-
-void DebugVillageLevelView::OnEnable() {
-    const auto upgrades = _data->Get<Upgrades>();
-    _input->SetTextWithoutNotify(std::to_string(upgrades ? upgrades->VillageLevel : 0));
+int64_t DebugVillageLevelView::Current(const Upgrades* upgrades) const {
+    return upgrades ? upgrades->VillageLevel : 0;
 }

@@ -8,6 +8,7 @@ class ButtonDelegate;
 class Library;
 class SlotSpinResultDealer;
 class TextInput;
+struct Upgrades;
 class VillageController;
 
 /// What the village's cheats change in the saved village.
@@ -32,10 +33,17 @@ class DebugSpinnerView final : public UIView<DebugWidgetViewData> {
     Inject<SlotSpinResultDealer> _dealer;
 };
 
-/// Shows the units' average level, and sets every unit to the typed one.
-class DebugUnitLevelView final : public UIView<DebugWidgetViewData> {
-    void OnCreated() override;
-    void OnEnable() override;
+/// A field and its button over one number of the saved village: the field shows the number when the view shows,
+/// and a tap sets the typed one.
+class DebugVillageNumberView : public UIView<DebugWidgetViewData> {
+protected:
+    /// What the field starts from; `upgrades` is null while nothing is saved.
+    virtual int64_t Current(const Upgrades* upgrades) const = 0;
+    virtual void Set(Library& data, VillageController& village, int number) const = 0;
+
+private:
+    void OnCreated() final;
+    void OnEnable() final;
     void Render() override {}
 
     Child<ButtonDelegate> _prepareSpinButton{"Button"};
@@ -44,14 +52,18 @@ class DebugUnitLevelView final : public UIView<DebugWidgetViewData> {
     Inject<VillageController> _villageController;
 };
 
-/// Shows the village's level, and sets the typed one.
-class DebugVillageLevelView final : public UIView<DebugWidgetViewData> {
-    void OnCreated() override;
-    void OnEnable() override;
-    void Render() override {}
+/// Shows the units' average level, and sets every unit to the typed one.
+class DebugUnitLevelView final : public DebugVillageNumberView {
+    int64_t Current(const Upgrades* upgrades) const override;
+    void Set(Library& data, VillageController& village, int level) const override {
+        DebugVillage::SetUnitLevels(data, village, level);
+    }
+};
 
-    Child<ButtonDelegate> _prepareSpinButton{"Button"};
-    Child<TextInput> _input{"Input"};
-    Inject<Library> _data;
-    Inject<VillageController> _villageController;
+/// Shows the village's level, and sets the typed one.
+class DebugVillageLevelView final : public DebugVillageNumberView {
+    int64_t Current(const Upgrades* upgrades) const override;
+    void Set(Library& data, VillageController& village, int level) const override {
+        DebugVillage::SetVillageLevel(data, village, level);
+    }
 };

@@ -1,12 +1,12 @@
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
+#include "data/records/RaidCategory.h"
 #include "data/records/SpinSequenceIdHolder.h"
 #include "economy/CurrencySignals.h"
 #include "economy/IChapterProgress.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"
-#include "game/attack/RaidCategory.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinSequenceService.h"
@@ -97,7 +97,8 @@ TEST_F(SpinPayoutTest, CoinsPerEnergyGrowWithTheVillageLevel) {
 TEST_F(SpinPayoutTest, ARaidsLootKeepsTheRoundingOfItsMultipliers) {
     EXPECT_EQ(Rewards().GetBaseLoot({10, {{'x', 3}, {'+', 5}}}), 10);
     EXPECT_EQ(Rewards().GetBaseLoot({10, {{'/', 3}}}), 9);
-    EXPECT_EQ(Rewards().GetBaseLoot({10, {{':', 0}}}), 10);
+    // A division by 0 empties the loot, as in the victim's raid, and nothing undoes it.
+    EXPECT_EQ(Rewards().GetBaseLoot({10, {{':', 0}}}), 0);
     EXPECT_EQ(Rewards().GetTotalFullFinalRaidLoot({10, {{'x', 3}, {'-', 4}}}), 26);
     EXPECT_EQ(SpinRewardProvider::LootWithBetMultipliers(7), 7);
 }

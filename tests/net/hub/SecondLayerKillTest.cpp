@@ -26,7 +26,8 @@
 // A whole game (pairtile-peer) on its own pairtile-server, moved past the tutorial and put in the server's groups and
 // switches where the second layer runs, killed with SIGKILL at a random moment of what that layer pays: an attack's
 // payout, the slingshot dragged as a hand drags it; a step of the village built, its button tapped; a spin of the slot
-// machine; a roll of the board game; and the claim of a full card of the team bingo, played to its end by taps. Every
+// machine; a roll of the board game; and the claim of a full card of the team bingo, played to its end by taps, in a
+// game of its own and in one run on past its first full set, whose kills fall in the claims after the sixth. Every
 // next start must load without an error and keep what its last finished save held, and pay nothing twice: the wallet
 // after the start holds what the move paid once at most, and all of it when a save had finished after the payment; a
 // bingo card is claimed once, or still waits for its claim. Now and then the server is killed instead, in the middle
@@ -167,9 +168,12 @@ public:
     /// From now on, the gains heard, by currency, and whether a save finished after the last of them.
     void Mark() {
         Gains.clear();
+        Opened.clear();
         SavedAfterGains = true;
     }
     Wallet Gains;
+    /// What the chests opened since the mark held.
+    Wallet Opened;
     bool SavedAfterGains = true;
     std::string Id;
     /// The server was away during this run of the game.
@@ -189,12 +193,15 @@ private:
         }
         if (line == "hub up" || line == "hub down")
             _hubUp = line == "hub up";
-        // "deposit CONTEXT TYPE COUNT"; what the test itself gives is no gain of a move.
+        // "deposit CONTEXT TYPE COUNT"; what the test itself gives is no gain of a move, and the shield's minutes are
+        // a clock that the wallet leaves out. A chest that a move pays waits in its queue, out of the wallet, and
+        // pays what it holds when it is opened, then or after a start.
         std::istringstream words(line);
         std::string said, context, type;
         int64_t count = 0;
-        if (words >> said >> context >> type >> count && said == "deposit" && context != "test") {
-            Gains[type] += count;
+        if (words >> said >> context >> type >> count && said == "deposit" && context != "test" &&
+            type != "ShieldMinutes") {
+            (context == "open_chest" ? Opened : Gains)[type] += count;
             SavedAfterGains = false;
         }
     }
@@ -229,6 +236,9 @@ struct Move {
     std::vector<std::string> Costs;
     /// The move claims a full card of the team bingo, which gives an item rather than money.
     bool Bingo = false;
+    /// Made so many times at the first start, with no kill, so that the kills fall in a run past them. A short run,
+    /// of fewer kills than moves, leaves such a move out unless PAIRTILE_SECOND_LAYER_MOVES names it.
+    int Rehearse = 0;
 };
 
 /// The bingo's cards claimed, and whether the card in play waits for its claim.
@@ -304,8 +314,24 @@ protected:
             ASSERT_NO_FATAL_FAILURE(game.Start(_url));
             for (const std::string& command : move.Setup)
                 RunSetup(game, command);
+            for (int made = 0; made < move.Rehearse; ++made) {
+                Refuel(game, move);
+                Arrive(game, move);
+                AwaitShown(game, Words(move.Action).at(1));
+                EXPECT_EQ(TapThrough(game, move.Action), Format("tapped {} true", Words(move.Action).at(1)))
+                    << move.Name << " could not be made before the kills:\n"
+                    << game.Tail();
+                game.Listen(2);
+            }
+            if (move.Bingo && move.Rehearse > 0)
+                EXPECT_EQ(Cards(game).first, move.Rehearse) << "the cards claimed before the kills";
             game.Save();
         }
+    }
+
+    static void Refuel(Game& game, const Move& move) {
+        if (!move.Fuel.empty() && game.Money()[move.Fuel] < move.Minimum)
+            game.Ask(Format("give {} {}", move.Fuel, move.Refill), "given ");
     }
 
     /// "join-team NAME" joins the world's team of that name.
@@ -375,9 +401,7 @@ protected:
     /// Makes the move, kills the game, or the server, at a random moment of it, starts it again and checks what it
     /// kept and paid. Says whether the move was kept, or that its button did not show.
     std::string KillDuring(Game& game, const Move& move, bool server) {
-        if (!move.Fuel.empty() && game.Money()[move.Fuel] < move.Minimum) {
-            game.Ask(Format("give {} {}", move.Fuel, move.Refill), "given ");
-        }
+        Refuel(game, move);
         Arrive(game, move);
         const std::string target = Words(move.Action).at(1);
         AwaitShown(game, target);
@@ -385,7 +409,9 @@ protected:
         const Wallet before = game.Money();
         const auto [cards, waiting] = move.Bingo ? Cards(game) : std::pair<int64_t, bool>{0, false};
         if (move.Bingo && !waiting) {
-            std::cout << "second layer kill test: the bingo's card is not full:\n" << game.Tail() << std::endl;
+            std::cout << "second layer kill test: the bingo's card is not full, " << game.Ask("windows", "windows")
+                      << ":\n"
+                      << game.Tail() << std::endl;
             return "not shown";
         }
         game.Mark();
@@ -410,6 +436,7 @@ protected:
             game.Save();
         }
         const Wallet heard = game.Gains;
+        const Wallet opened = game.Opened;
         const bool kept = game.SavedAfterGains && !heard.empty();
         const int64_t saved = game.LastSaved();
         const int64_t claimed = server && move.Bingo ? Cards(game).first : -1;
@@ -437,29 +464,37 @@ protected:
         }
         const Wallet after = game.Money();
         const Wallet again = game.Gains;
+        const Wallet reopened = game.Opened;
         const auto isCost = [&](const std::string& type) { return std::ranges::count(move.Costs, type) > 0; };
         std::set<std::string> types;
-        for (const Wallet* wallet : {&before, &after, &heard, &again})
+        for (const Wallet* wallet : {&before, &after, &heard, &again, &opened, &reopened})
             for (const auto& [type, count] : *wallet)
                 types.insert(type);
         bool changed = false;
+        const auto of = [](const Wallet& wallet, const std::string& type) {
+            return wallet.contains(type) ? wallet.at(type) : 0;
+        };
         for (const std::string& type : types) {
             // Lives refill on their own, across a restart too; they tell nothing unless the move pays them.
-            if (type == "Energy" && !heard.contains(type) && !again.contains(type))
+            if (type == "Energy" && !heard.contains(type) && !again.contains(type) && !opened.contains(type) &&
+                !reopened.contains(type))
+                continue;
+            // Chests and toolboxes wait in queues of their own, out of the wallet.
+            if (type.starts_with("Chest") || type.starts_with("ToolBox"))
                 continue;
             const int64_t gained = after.contains(type) ? after.at(type) : 0;
             const int64_t had = before.contains(type) ? before.at(type) : 0;
             const int64_t paid = heard.contains(type) ? heard.at(type) : 0;
             const int64_t repaid = again.contains(type) ? again.at(type) : 0;
             changed |= gained != had;
-            // What the move paid counts once: before the kill, or again after it, never both.
-            EXPECT_LE(gained - had, std::max(paid, repaid))
+            // What the move paid counts once: before the kill, or again after it, never both; so does a chest it paid.
+            EXPECT_LE(gained - had, std::max(paid, repaid) + std::max(of(opened, type), of(reopened, type)))
                 << move.Name << " paid " << type << " twice: " << had << " became " << gained << ", the move paid "
                 << paid << " and after the start " << repaid;
             if (!isCost(type)) {
                 EXPECT_GE(gained, had) << move.Name << " lost " << type;
                 if (kept)
-                    EXPECT_GE(gained - had, paid) << move.Name << " lost the saved gain of " << type;
+                    EXPECT_GE(gained - had, paid + of(opened, type)) << move.Name << " lost the saved gain of " << type;
             }
         }
         std::string change;
@@ -523,7 +558,9 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
         {.Name = "board roll",
          .Switches = {"--timed-events"},
          // As the playroom's room opens it.
-         .Arrive = {"open BoardScene", "open BoardGame", "await Roll"},
+         // A chest or a toolbox that a roll won opens in front of the board, and is claimed as a hand claims it.
+         .Arrive = {"open BoardScene", "open BoardGame", "dismiss \"Tap anywhere to continue\"", "dismiss Claim",
+                    "await Roll"},
          .Fuel = "Rolls",
          .Minimum = 2,
          .Refill = 20,
@@ -534,8 +571,10 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
          .Switches = {"--timed-events"},
          // The teams open to a player of thirty tickets.
          .Setup = {"give Tickets 30", "join-team Tile Tamers"},
-         // A sixth card completes the set, whose reward is collected before the next card.
-         .Arrive = {"section 3", "close-popups", "dismiss SetReward/Collect", "await Game/Call", "tap \"x10\"",
+         // A sixth card completes the set, whose reward is collected before the next card: its coins, and the
+         // toolbox and the chest that it opens, each claimed as a hand claims them.
+         .Arrive = {"section 3", "close-popups", "dismiss SetReward/Collect", "dismiss Claim",
+                    "dismiss \"Tap anywhere to continue\"", "dismiss Claim", "await Game/Call", "tap \"x10\"",
                     "until Game/ClaimPrize tap Game/Call", "tap Game/ClaimPrize", "await Completed/Collect"},
          .Fuel = "TeamToken",
          .Minimum = 100,
@@ -546,8 +585,13 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
          .Costs = {"TeamToken"},
          .Bingo = true},
     };
+    // One bingo game run on past its first full set: every kill falls in a claim after the sixth, whose items the
+    // game deals from the set it turned in.
+    moves.push_back(moves.back());
+    moves.back().Name = "bingo claim past six";
+    moves.back().Rehearse = 6;
     // The server is killed in the middle of these.
-    std::vector<std::string> serverMoves{"attack payout", "village upgrade", "bingo claim"};
+    std::vector<std::string> serverMoves{"attack payout", "village upgrade", "spin", "board roll", "bingo claim"};
     // PAIRTILE_SECOND_LAYER_MOVES, names parted by commas, keeps to those moves.
     if (const char* only = std::getenv("PAIRTILE_SECOND_LAYER_MOVES")) {
         const std::string names = Format(",{},", only);
@@ -556,6 +600,8 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
         std::erase_if(serverMoves,
                       [&](const std::string& name) { return names.find(Format(",{},", name)) == std::string::npos; });
         ASSERT_FALSE(moves.empty()) << "no move is named " << only;
+    } else if (std::cmp_less(kills, moves.size())) {
+        std::erase_if(moves, [](const Move& move) { return move.Rehearse > 0; });
     }
     const int serverKills = serverMoves.empty() ? 0 : Setting("PAIRTILE_SECOND_LAYER_SERVER_KILLS", 0);
     ASSERT_NO_FATAL_FAILURE(StartServer());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/profile/Upgrades.h"
-#include "game/attack/RaidCategory.h"
+#include "data/records/RaidCategory.h"
 
 #include <optional>
 #include <string>

@@ -21,7 +21,7 @@
 #include "engine/system/Random.h"
 #include "game/altbuilding/model/ModelSceneService.h"
 #include "game/altbuilding/services/ChapterService.h"
-#include "game/attack/RaidCategory.h"
+#include "game/attack/RaidRecords.h"
 #include "game/attack/VictimProvider.h"
 #include "game/attack/popups/RaidCongratsController.h"
 #include "game/boardgame/scene/BoardSceneController.h"

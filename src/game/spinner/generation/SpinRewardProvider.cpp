@@ -6,12 +6,13 @@
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/profile/Upgrades.h"
+#include "data/records/RaidCategory.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/IChapterProgress.h"
 #include "economy/records/SpinResultExtensions.h"
 #include "engine/di/Service.h"
-#include "game/attack/RaidCategory.h"
+#include "game/attack/RaidRecords.h"
 #include "game/attack/RaidService.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinnerBaseService.h"
@@ -35,12 +36,6 @@ int64_t SmallPart(int64_t count, const SpinRewardSettings& settings) {
 
 int64_t LargePart(int64_t count, const SpinRewardSettings& settings) {
     return count == 1 ? settings.L1 : count == 2 ? settings.L2 : count == 3 ? settings.L3 : 0;
-}
-
-int64_t ApplyAll(const RaidCategory& raid, int64_t loot) {
-    for (const RaidMultiplier& multiplier : raid.Multipliers)
-        loot = multiplier.Apply(loot);
-    return loot;
 }
 
 int64_t ReverseAll(const RaidCategory& raid, int64_t loot) {
@@ -141,19 +136,19 @@ int64_t SpinRewardProvider::GetCoinsPerEnergy(std::string_view listType, int64_t
 
 int64_t SpinRewardProvider::GetBaseLoot(const RaidCategory& raidTarget) const {
     const int64_t loot = RoundToLong(static_cast<float>(raidTarget.BaseLoot));
-    return ReverseAll(raidTarget, ApplyAll(raidTarget, loot));
+    return ReverseAll(raidTarget, raidTarget.ApplyAll(loot));
 }
 
 int64_t SpinRewardProvider::GetAdjustedBaseLoot(const RaidCategory& raidTarget) const {
     const int64_t base = GetBaseLoot(raidTarget);
     const auto caps = _data->GetById<RaidLootCaps>(_currenciesEvents->GetSpinBetValue(SpinnerType::Regular));
-    if (!caps || ApplyAll(raidTarget, base) <= caps->Max)
+    if (!caps || raidTarget.ApplyAll(base) <= caps->Max)
         return base;
     return ReverseAll(raidTarget, _random->Range(caps->Min, caps->Max));
 }
 
 int64_t SpinRewardProvider::GetTotalFullFinalRaidLoot(const RaidCategory& raidTarget) const {
-    return LootWithBetMultipliers(ApplyAll(raidTarget, GetAdjustedBaseLoot(raidTarget)));
+    return LootWithBetMultipliers(raidTarget.ApplyAll(GetAdjustedBaseLoot(raidTarget)));
 }
 
 int64_t SpinRewardProvider::LootWithBetMultipliers(int64_t loot) {

@@ -131,15 +131,8 @@ void TeamsSocialInfoController::Accept() {
     if (_waitForResponse)
         return;
     if (_openingReason == OpeningReason::InviteToYourTeam) {
-        const TeamMemberData* applicant = FirstApplicant();
-        if (!applicant)
-            return Dismiss();
-        Wait();
-        _connection->ConfirmTeamJoin({.UserId = applicant->UserData->UserId()},
-                                     WeakCallback<bool>(this, [this, wait = _wait](bool success) {
-                                         if (wait == _wait)
-                                             OnConfirmed(success);
-                                     }));
+        if (!AnswerApplicant(true))
+            return;
     } else {
         const int64_t teamId = _invite.Team.TeamId;
         if (_teams->HasTeam())
@@ -158,14 +151,39 @@ void TeamsSocialInfoController::JoinInvitedTeam(int64_t teamId) {
     _teamsController->JoinTeam(teamId);
 }
 
-void TeamsSocialInfoController::OnConfirmed(bool success) {
+bool TeamsSocialInfoController::AnswerApplicant(bool accept) {
+    const TeamMemberData* applicant = FirstApplicant();
+    if (!applicant) {
+        Dismiss();
+        return false;
+    }
+    Wait();
+    auto answered = WeakCallback<bool>(this, [this, accept, wait = _wait](bool success) {
+        if (wait == _wait)
+            OnAnswered(accept && success);
+    });
+    const std::string userId = applicant->UserData->UserId();
+    if (accept)
+        _connection->ConfirmTeamJoin({.UserId = userId}, std::move(answered));
+    else
+        _connection->DeleteTeamJoin({.TeamId = _teams->GetMyTeamId(), .UserId = userId}, std::move(answered));
+    return true;
+}
+
+void TeamsSocialInfoController::OnAnswered(bool joined) {
     if (!_waitForResponse)
         return;
     _waitForResponse = false;
-    // A refused confirmation leaves the request where it was, and congratulates nobody.
-    if (!success)
+    // A refused confirmation leaves the request where it was, and congratulates nobody; a refusal closes whatever
+    // the deletion says.
+    if (!joined)
         return Dismiss();
     ShowCongratulation();
+}
+
+void TeamsSocialInfoController::ForgetInvite() {
+    std::erase_if(_teams->ReceivedInvites,
+                  [&](const TeamInviteReceivedRequest& invite) { return invite.Id == _invite.Id; });
 }
 
 void TeamsSocialInfoController::OnJoined(const OnJoinedTeam& signal) {
@@ -175,8 +193,7 @@ void TeamsSocialInfoController::OnJoined(const OnJoinedTeam& signal) {
     ++_wait;
     if (!signal.Success)
         return Dismiss();
-    std::erase_if(_teams->ReceivedInvites,
-                  [&](const TeamInviteReceivedRequest& invite) { return invite.Id == _invite.Id; });
+    ForgetInvite();
     ShowCongratulation();
 }
 
@@ -191,23 +208,12 @@ void TeamsSocialInfoController::Reject() {
     if (_waitForResponse)
         return;
     if (_openingReason == OpeningReason::InviteToYourTeam) {
-        const TeamMemberData* applicant = FirstApplicant();
-        if (!applicant)
-            return Dismiss();
-        Wait();
-        // Closed whatever the deletion says.
-        _connection->DeleteTeamJoin({.TeamId = _teams->GetMyTeamId(), .UserId = applicant->UserData->UserId()},
-                                    WeakCallback<bool>(this, [this, wait = _wait](bool) {
-                                        if (wait != _wait || !_waitForResponse)
-                                            return;
-                                        _waitForResponse = false;
-                                        Dismiss();
-                                    }));
+        if (!AnswerApplicant(false))
+            return;
     } else {
         // Gone here at once, whatever the server answers.
         _teams->RejectInvite(_invite);
-        std::erase_if(_teams->ReceivedInvites,
-                      [&](const TeamInviteReceivedRequest& invite) { return invite.Id == _invite.Id; });
+        ForgetInvite();
         Dismiss();
     }
     ShowLoader();

@@ -48,7 +48,11 @@ private:
 
     void Accept();
     void Reject();
-    void OnConfirmed(bool success);
+    /// Confirms or refuses the first applicant, and waits for the server; false, and closed, when nobody applies.
+    bool AnswerApplicant(bool accept);
+    void OnAnswered(bool joined);
+    /// Drops the invitation shown from those received.
+    void ForgetInvite();
     void OnJoined(const OnJoinedTeam& signal);
     void JoinInvitedTeam(int64_t teamId);
     /// The first member of the cached team who asks to join; null when none does.

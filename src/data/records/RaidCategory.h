@@ -6,7 +6,6 @@
 #include <vector>
 
 class Json;
-class JsonMapper;
 
 /// One step from a raid's base loot to what it pays: '-' subtracts, '/' or ':' divides, 'x' multiplies, and any
 /// other sign adds.
@@ -14,6 +13,8 @@ struct RaidMultiplier {
     char Type = '+';
     int64_t Value = 0;
 
+    /// Loot stops at the ends of its field rather than wrapping round, and a division by 0 gives 0: a victim record
+    /// from the server must not turn a raid's pay negative or stop the game.
     int64_t Apply(int64_t loot) const;
     /// Undoes `Apply`. Dividing by 0 gives back the loot unchanged.
     int64_t ReverseApply(int64_t loot) const;
@@ -28,36 +29,18 @@ struct RaidMultiplier {
     bool operator==(const RaidMultiplier&) const = default;
 };
 
-/// What a raid on a victim can bring before the bet.
+/// What a raid on a victim can bring before the bet: the block "Raid" of a victim's raid, and what the spinner prices.
 struct RaidCategory {
     int64_t BaseLoot = 0;
     std::vector<RaidMultiplier> Multipliers;
     /// Carried in the format, in pairs; nothing reads them.
     std::vector<std::vector<RaidMultiplier>> Alternatives;
 
-    /// "Multipliers" is an array of strings and "Alternatives" one flat array.
+    /// `loot` with every step applied in order.
+    int64_t ApplyAll(int64_t loot) const;
+
+    /// "Multipliers" is an array of strings and "Alternatives" one flat array. A step whose operand is not a whole
+    /// number makes the block malformed: it is not read, and the answer is false.
     bool ReadJson(const Json& json);
     Json ToJson() const;
-};
-
-/// What a raid took, as it is reported to the server.
-struct RaidResultData {
-    int64_t Loot = 0;
-    std::string TargetId;
-    std::string FbName;
-    std::string FbId;
-    std::string UserId;
-    /// Not sent.
-    std::string WantedMarkerId;
-
-    void Map(JsonMapper& m);
-};
-
-/// The bounds of a raid's loot at one bet value, which is the `ID`.
-struct RaidLootCaps {
-    int ID = 0;
-    int Min = 0;
-    int Max = 0;
-
-    void Map(JsonMapper& m);
 };

@@ -1,17 +1,22 @@
-#include "game/attack/RaidCategory.h"
+#include "data/records/RaidCategory.h"
 
 #include "core/Saturating.h"
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
-#include "engine/json/JsonFields.h"
+#include "engine/json/Json.h"
 
-// Loot stops at the ends of its field rather than wrapping round, and a division by 0 leaves it as it was: a
-// victim record from the server must not turn a raid's pay negative or stop the game.
+#include <algorithm>
+#include <limits>
+
 int64_t RaidMultiplier::Apply(int64_t loot) const {
     switch (Type) {
     case '-': return Saturating::Subtract(loot, Value);
     case '/':
-    case ':': return Value == 0 ? loot : loot / Value;
+    case ':':
+        if (Value == 0)
+            return 0;
+        return loot == std::numeric_limits<int64_t>::min() && Value == -1 ? std::numeric_limits<int64_t>::max()
+                                                                          : loot / Value;
     case 'x': return Saturating::Multiply(loot, Value);
     default: return Saturating::Add(loot, Value);
     }
@@ -22,12 +27,14 @@ int64_t RaidMultiplier::ReverseApply(int64_t loot) const {
     case '-': return Saturating::Add(loot, Value);
     case '/':
     case ':': return Saturating::Multiply(loot, Value == 0 ? 1 : Value);
-    case 'x': return Value == 0 ? loot : loot / Value;
+    case 'x':
+        if (Value == 0)
+            return loot;
+        return loot == std::numeric_limits<int64_t>::min() && Value == -1 ? std::numeric_limits<int64_t>::max()
+                                                                          : loot / Value;
     default: return Saturating::Subtract(loot, Value);
     }
 }
-
-JSON_FIELDS(RaidLootCaps, ID, Min, Max)
 
 bool RaidMultiplier::ValidateMultiplierData() const {
     return std::string_view("+-/:x").find(Type) != std::string_view::npos && Value > 0;
@@ -43,9 +50,15 @@ RaidMultiplier RaidMultiplier::FromString(std::string_view text) {
     return {.Type = text[0], .Value = ParseLong(text.substr(2)).value_or(0)};
 }
 
+int64_t RaidCategory::ApplyAll(int64_t loot) const {
+    for (const RaidMultiplier& multiplier : Multipliers)
+        loot = multiplier.Apply(loot);
+    return loot;
+}
+
 namespace {
 
-/// False when a step's operand is not a whole number: such a block is malformed and is not read.
+/// False when a step's operand is not a whole number.
 bool ReadMultipliers(const Json& json, std::vector<RaidMultiplier>& multipliers) {
     multipliers.clear();
     if (json.IsArray())
@@ -85,12 +98,4 @@ Json RaidCategory::ToJson() const {
         for (const RaidMultiplier& multiplier : group)
             alternatives.Add(multiplier.ToString());
     return Json::Object({{"BaseLoot", BaseLoot}, {"Multipliers", multipliers}, {"Alternatives", alternatives}});
-}
-
-void RaidResultData::Map(JsonMapper& m) {
-    m("Loot", Loot);
-    m("Target", TargetId);
-    m("FbName", FbName);
-    m("FbId", FbId);
-    m("UserId", UserId);
 }
