@@ -95,16 +95,23 @@ PlayerDataSaveService::Saved PlayerDataSaveService::ForceSaveProfile(const Playe
 }
 
 FileSaveError PlayerDataSaveService::SaveStable(const std::string& json, const Json& tree, const ProfileData& profile) {
-    _written.reset();
-    const FileSaveError error = SaveFileOperations::SaveTextFileNoCompression(*_files, _folder->PathOf(DataPathStable),
-                                                                              _folder->PathOf(DataPathStableTmp), json);
-    if (error != FileSaveError::None)
-        return error;
+    const std::string stable = _folder->PathOf(DataPathStable);
+    const std::string twin = _folder->PathOf(DataPathStableTmp);
+    // A forced save of the profile that the last save wrote, as after a server's answer that changed nothing, finds
+    // these very bytes in place and no twin that a load would take instead: writing them again would change nothing.
+    const bool inPlace = _written && _written->Text == json && !_files->Exists(twin) && _files->TryRead(stable) == json;
+    if (!inPlace) {
+        _written.reset();
+        if (const FileSaveError error = SaveFileOperations::SaveTextFileNoCompression(*_files, stable, twin, json);
+            error != FileSaveError::None)
+            return error;
+    }
     // A test that kills the game holds what the next start loads against this.
     Log::Info("The stable copy of {} is saved", profile.DataTimestamp.ToUnixTimestamp());
-    if (PlayerData checked = RecordsOf(tree, _keysRead); checked.ProfileData)
-        _written = Written{json, std::move(checked)};
-    return error;
+    if (!inPlace)
+        if (PlayerData checked = RecordsOf(tree, _keysRead); checked.ProfileData)
+            _written = Written{json, std::move(checked)};
+    return FileSaveError::None;
 }
 
 PlayerDataSaveService::Loaded PlayerDataSaveService::LoadPlayerData() {

@@ -146,6 +146,26 @@ TEST_F(PlayerDataSaveServiceTest, TheChecksSeeWhatTheStableCopyHoldsNowNotWhatTh
     EXPECT_EQ(Saves().CheckAgainstStable(Player).Status.ToString(), "TOTAL_SPINS_DECREASE-WAS_12_NOW_4, ");
 }
 
+TEST_F(PlayerDataSaveServiceTest, AForcedSaveOfWhatTheStableCopyHoldsWritesNothingElseItWrites) {
+    ASSERT_TRUE(Save(1));
+    Files->DiskFull = true;
+    EXPECT_TRUE(Save(1, true));
+    EXPECT_EQ(Save(2, true).ToString(), "STABLE_SAVE_ERROR: FailedToWriteToTemp");
+    EXPECT_EQ(Save(1, true).ToString(), "STABLE_SAVE_ERROR: FailedToWriteToTemp");
+
+    // Bytes that are no longer in place, or a twin that the next load would take instead, are written over.
+    Files->DiskFull = false;
+    ASSERT_TRUE(Save(1, true));
+    const std::string written = Files->Read(PathOf("player_data_stable"));
+    Files->Write(PathOf("player_data_stable"), R"({"Version":14,"Currencies":{"Coins":3}})");
+    EXPECT_TRUE(Save(1, true));
+    EXPECT_EQ(LoadedCoins(), 1);
+    Files->Write(PathOf("player_data_stable_tmp"), R"({"Version":14,"Currencies":{"Coins":3}})");
+    EXPECT_TRUE(Save(1, true));
+    EXPECT_FALSE(Files->Exists(PathOf("player_data_stable_tmp")));
+    EXPECT_EQ(Files->Read(PathOf("player_data_stable")), written);
+}
+
 TEST_F(PlayerDataSaveServiceTest, AReserveIsWholeOrAbsent) {
     const std::string path = PathOf("reserve");
     Files->DiskFull = true;
