@@ -11,4 +11,5 @@ public:
     void Validate(const ProfileData& old, const ProfileData& now, std::vector<ValidationError>& errors) const override {
         RequireNoDecrease(old.GameStats->TotalSpins, now.GameStats ? now.GameStats->TotalSpins : 0, errors);
     }
+    std::vector<std::string_view> KeysRead() const override { return {"GameStats"}; }
 };

@@ -134,10 +134,12 @@ void ServerDataApplier::ValidateSpecificTestGroups(std::string_view testGroup, s
 /// The profile in play, unless it has lost progress since the stable copy was written.
 std::shared_ptr<ProfileData> ServerDataApplier::LocalCandidate() {
     const PlayerData inPlay{_profileData->Value()};
-    const PlayerData stable = _playerDataSaveService->LoadPlayerData().PlayerData;
-    if (inPlay.ProfileData && (!stable.ProfileData || _playerDataSaveService->Validate(stable, inPlay)))
-        return inPlay.ProfileData;
-    return stable.ProfileData;
+    if (inPlay.ProfileData) {
+        const auto [loaded, status] = _playerDataSaveService->CheckAgainstStable(inPlay);
+        if (!loaded || status)
+            return inPlay.ProfileData;
+    }
+    return _playerDataSaveService->LoadPlayerData().PlayerData.ProfileData;
 }
 
 std::shared_ptr<ProfileData> ServerDataApplier::ChooseProfile(const Json& serverCopy) {

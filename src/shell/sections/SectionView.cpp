@@ -2,6 +2,7 @@
 
 #include "engine/base/Markup.h"
 #include "engine/di/SignalBus.h"
+#include "engine/scene/ComponentSearch.h"
 #include "ui/windows/IIsFocused.h"
 #include "ui/windows/SectionsState.h"
 
@@ -14,7 +15,7 @@ void SectionView::Configure(const Markup& markup) {
 }
 
 void SectionView::Render() {
-    for (IIsFocused* window : Object().GetComponentsInChildren<IIsFocused>())
+    for (IIsFocused* window : ComponentsBelow<IIsFocused>(Object()))
         window->IsFocused = State.FocusedIndex == _position;
 
     const bool active = (State.CurrentPos & 1 << _position) != 0 || State.GoingToSection;

@@ -4,6 +4,7 @@
 #include "data/currency/Currencies.h"
 #include "data/profile/Upgrades.h"
 #include "data/saving/PersistentPathTerminator.h"
+#include "engine/json/Json.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
 #include "tests/support/DataFixture.h"
@@ -110,6 +111,59 @@ TEST_F(PlayerDataSaveServiceTest, LostProgressNeverReachesTheStableCopy) {
     EXPECT_EQ(save(13, 3, {{0}}), "VALIDATION_ERROR: UPGRADE_LEVEL_DECREASE-UNIT_COUNT_MISMATCH_WAS_2_NOW_1, ");
     EXPECT_EQ(LoadedCoins(), 12);
     EXPECT_EQ(save(13, 4, {}), "Success");
+}
+
+TEST_F(PlayerDataSaveServiceTest, TheChecksSeeWhatTheStableCopyHoldsNowNotWhatTheGameWroteLast) {
+    const auto spins = [&](int count) {
+        Player.ProfileData->GameStats->TotalSpins = count;
+        return Save(count).ToString();
+    };
+    EXPECT_EQ(spins(10), "Success");
+    const std::string written = Files->Read(PathOf("player_data_stable"));
+    const auto withSpins = [&](int count) {
+        Json profile = Json::Parse(written);
+        Json stats = profile["GameStats"];
+        stats.Set("TotalSpins", count);
+        profile.Set("GameStats", std::move(stats));
+        return profile.ToText();
+    };
+
+    // Another copy put in its place, or a twin left by a save cut short, is what the next save is checked against.
+    Files->Write(PathOf("player_data_stable"), withSpins(20));
+    EXPECT_EQ(spins(15), "VALIDATION_ERROR: TOTAL_SPINS_DECREASE-WAS_20_NOW_15, ");
+    Files->Write(PathOf("player_data_stable"), withSpins(5));
+    EXPECT_EQ(spins(8), "Success");
+    Files->Write(PathOf("player_data_stable_tmp"), withSpins(30));
+    EXPECT_EQ(spins(9), "VALIDATION_ERROR: TOTAL_SPINS_DECREASE-WAS_30_NOW_9, ");
+    Files->Delete(PathOf("player_data_stable"));
+    EXPECT_TRUE(Save(9).PrevNotFound);
+
+    EXPECT_EQ(spins(12), "Success");
+    ASSERT_TRUE(Saves().SetStableCopyAside());
+    EXPECT_TRUE(Save(1).PrevNotFound);
+    EXPECT_EQ(Saves().CheckAgainstStable(Player).Status.ToString(), "");
+    Player.ProfileData->GameStats->TotalSpins = 4;
+    EXPECT_EQ(Saves().CheckAgainstStable(Player).Status.ToString(), "TOTAL_SPINS_DECREASE-WAS_12_NOW_4, ");
+}
+
+TEST_F(PlayerDataSaveServiceTest, AForcedSaveOfWhatTheStableCopyHoldsWritesNothingElseItWrites) {
+    ASSERT_TRUE(Save(1));
+    Files->DiskFull = true;
+    EXPECT_TRUE(Save(1, true));
+    EXPECT_EQ(Save(2, true).ToString(), "STABLE_SAVE_ERROR: FailedToWriteToTemp");
+    EXPECT_EQ(Save(1, true).ToString(), "STABLE_SAVE_ERROR: FailedToWriteToTemp");
+
+    // Bytes that are no longer in place, or a twin that the next load would take instead, are written over.
+    Files->DiskFull = false;
+    ASSERT_TRUE(Save(1, true));
+    const std::string written = Files->Read(PathOf("player_data_stable"));
+    Files->Write(PathOf("player_data_stable"), R"({"Version":14,"Currencies":{"Coins":3}})");
+    EXPECT_TRUE(Save(1, true));
+    EXPECT_EQ(LoadedCoins(), 1);
+    Files->Write(PathOf("player_data_stable_tmp"), R"({"Version":14,"Currencies":{"Coins":3}})");
+    EXPECT_TRUE(Save(1, true));
+    EXPECT_FALSE(Files->Exists(PathOf("player_data_stable_tmp")));
+    EXPECT_EQ(Files->Read(PathOf("player_data_stable")), written);
 }
 
 TEST_F(PlayerDataSaveServiceTest, AReserveIsWholeOrAbsent) {

@@ -1,4 +1,5 @@
 #include "engine/base/Event.h"
+#include "engine/scene/ComponentSearch.h"
 #include "tests/engine/scene/WorldFixture.h"
 
 namespace {
@@ -23,7 +24,44 @@ private:
     Inject<std::vector<std::string>> _trace;
 };
 
+class Marked {
+public:
+    virtual ~Marked() = default;
+};
+class Plain : public Component {};
+class MarkedPlain final : public Plain, public Marked {};
+class MarkedOnly final : public Component, public Marked {};
+
 using SceneTest = WorldFixture;
+
+TEST_F(SceneTest, ASearchBelowFindsWhatTheSearchOfAllComponentsFindsInItsOrder) {
+    const auto both = [](const SceneObject& object) {
+        return std::pair{ComponentsBelow<Marked>(object), object.GetComponentsInChildren<Marked>()};
+    };
+    SceneObject& top = Root.CreateChild("Top");
+    EXPECT_TRUE(ComponentsBelow<Marked>(top).empty());
+
+    // Each type is asked once: a type first met as no match stays none, and one first met as a match stays one.
+    top.AddComponent<Plain>();
+    SceneObject& left = top.CreateChild("Left");
+    left.AddComponent<MarkedOnly>();
+    left.CreateChild("Deep").AddComponent<MarkedPlain>();
+    SceneObject& right = top.CreateChild("Right");
+    right.SetActive(false);
+    right.AddComponent<MarkedPlain>();
+    right.AddComponent<Plain>();
+    top.AddComponent<MarkedOnly>();
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto [below, all] = both(top);
+        ASSERT_EQ(below.size(), 4u);
+        EXPECT_EQ(below, all);
+    }
+    EXPECT_EQ(ComponentsBelow<Plain>(top), top.GetComponentsInChildren<Plain>());
+    EXPECT_EQ(ComponentsBelow<Plain>(top).size(), 4u);
+    const auto [fromLeft, allOfLeft] = both(left);
+    EXPECT_EQ(fromLeft, allOfLeft);
+    EXPECT_EQ(fromLeft.size(), 2u);
+}
 
 TEST_F(SceneTest, HooksFollowActivationAndDestructionWaitsForTheEndOfTheFrame) {
     SceneObject& parent = Root.CreateChild("Parent");

@@ -1,6 +1,7 @@
 #include "social/teams/section/TeamsSectionViews.h"
 
 #include "engine/base/Markup.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "ui/events/ButtonDelegate.h"
@@ -27,7 +28,7 @@ void TeamTabCanvasView::SetState(const TeamTabCanvasViewData& state) {
 
 void TeamTabCanvasView::Render() {
     const bool enabled = (_tabType == TeamsTabType::BingoEvent && State.BingoActive) || _tabType == State.Selected;
-    for (Canvas* canvas : Object().GetComponentsInChildren<Canvas>()) {
+    for (Canvas* canvas : ComponentsBelow<Canvas>(Object())) {
         canvas->SetEnabled(enabled);
         SceneObject& object = canvas->Object();
         if (object.Name() == "TabBingoEvent" && !object.Children().empty())

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/base/Markup.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/events/ButtonDelegate.h"
@@ -54,7 +55,7 @@ void TeamsParticleClearView::Render() {
     State->Clear = false;
     if (!clear)
         return;
-    for (ParticleSystem* particles : Object().GetComponentsInChildren<ParticleSystem>())
+    for (ParticleSystem* particles : ComponentsBelow<ParticleSystem>(Object()))
         particles->Clear();
 }
 
