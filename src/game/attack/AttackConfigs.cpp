@@ -10,7 +10,7 @@
 
 JSON_FIELDS(AttackRaidValue, Chapter, AttackVictory, AttackShielded, RaidMax, RaidMin)
 
-std::optional<AttackRaidValue> AttackRaidValueFor(const Library& library, int chapterId) {
+std::optional<AttackRaidValue> GetAttackRaidConfig(const Library& library, int chapterId) {
     const auto config = library.Get<DynamicConfig>();
     if (!config || config->Get(DynamicConfigKeys::AttackRaidValues).empty())
         return std::nullopt;

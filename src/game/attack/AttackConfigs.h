@@ -28,4 +28,4 @@ inline constexpr DynamicConfigKey<float> DoubleAttackCoef{"DoubleAttackCoef"};
 
 /// The chapter's row of the attacks' and raids' values, or the last row when none is the chapter's; nothing while the
 /// settings have no rows.
-std::optional<AttackRaidValue> AttackRaidValueFor(const Library& library, int chapterId);
+std::optional<AttackRaidValue> GetAttackRaidConfig(const Library& library, int chapterId);

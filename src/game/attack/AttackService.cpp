@@ -87,7 +87,7 @@ float AttackService::GetDoubleAttackMultiplier() const {
 
 int64_t AttackService::GetAttackLoot(bool shielded, bool doubleAttack, int index) const {
     const std::optional<int> chapter = _chapters->GetLatestUnlockedChapterId();
-    const std::optional<AttackRaidValue> row = chapter ? AttackRaidValueFor(*_library, *chapter) : std::nullopt;
+    const std::optional<AttackRaidValue> row = chapter ? GetAttackRaidConfig(*_library, *chapter) : std::nullopt;
     if (!row)
         return 0;
     const int64_t base = shielded ? row->AttackShielded : row->AttackVictory;

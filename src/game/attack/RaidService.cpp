@@ -72,7 +72,7 @@ std::optional<AttackRaidValue> RaidService::CurrentConfig() const {
     if (!UseRaidConfigs())
         return std::nullopt;
     const std::optional<int> chapter = _chapters->GetLatestUnlockedChapterId();
-    return chapter ? AttackRaidValueFor(*_library, *chapter) : std::nullopt;
+    return chapter ? GetAttackRaidConfig(*_library, *chapter) : std::nullopt;
 }
 
 int64_t RaidService::RaidPartLoot(int64_t loot) const {

@@ -47,7 +47,7 @@ void MechanicEventPanels::SetPanelState(Ref<TView>& view, const typename TView::
         SceneObject& panel = templates.Instantiate(path, slot);
         view = panel.RequireComponent<TView>();
         if (SceneObject* progress = panel.FindDeep("EventProgress"))
-            _progress = progress;
+            EventProgressTransform = progress;
         bind();
     }
     view->SetState(state);

@@ -53,7 +53,10 @@ public:
                   const FestivalExtraRewardPanelViewData& festival, const Slots& slots, Templates& templates,
                   const std::function<void()>& bind);
     /// The length of the tiered event bar, along which its rewards stand; 0 until the bar is first shown.
-    float ProgressWidth() const { return _progress ? _progress->Size().X : 0; }
+    float ProgressWidth() const { return EventProgressTransform ? EventProgressTransform->Size().X : 0; }
+
+    /// The rectangle whose width is the length of the tiered event bar.
+    Ref<SceneObject> EventProgressTransform;
 
 private:
     template <class TView>
@@ -63,5 +66,4 @@ private:
     Ref<SpinnerSimpleEventPanelView> _simple;
     Ref<SpinnerTieredEventPanelView> _tiered;
     Ref<FestivalExtraRewardPanelView> _festival;
-    Ref<SceneObject> _progress;
 };
