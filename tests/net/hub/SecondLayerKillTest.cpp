@@ -629,10 +629,13 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
         }
         const std::string done = KillDuring(*game, move, server);
         ++made[Format("{}{} ({})", server ? "server during " : "", move.Name, done)];
-        // A move whose button did not show was no kill; too many of them end the run.
+        // A move whose button did not show was no kill; too many of them fail the run, which would else pass
+        // having killed nothing there.
         if (done != "not shown")
             ++(server ? serverKill : kill);
-        if (HasFailure() || made[Format("{}{} (not shown)", server ? "server during " : "", move.Name)] > 20)
+        if (made[Format("{}{} (not shown)", server ? "server during " : "", move.Name)] > 20)
+            ADD_FAILURE() << (server ? "server during " : "") << move.Name << ": its window did not show 20 times";
+        if (HasFailure())
             break;
     }
     for (auto& [name, game] : _games)
