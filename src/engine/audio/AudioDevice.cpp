@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include <SDL.h>
@@ -63,18 +64,22 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
 }
 
 AudioDevice::~AudioDevice() {
-    // Its thread is waited for as it closes.
+    // Its thread is waited for as it closes. The streams end with their channels.
     Wake();
+    Mix_HaltChannel(-1);
     for (const auto& [clip, chunk] : _converted)
         Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* AudioDevice::ChunkOf(const AudioClip& clip) {
+namespace {
+
+/// The bytes of samples that the clip's header declares, when they are in the device's own format (the packer's) and
+/// so can be played as they are; else none.
+std::optional<uint64_t> SamplesAsTheDevicePlays(const AudioClip& clip) {
     // The packer's header, then the samples.
-    constexpr size_t HeaderSize = 44, FormatOffset = 20, ChannelsOffset = 22, RateOffset = 24, BitsOffset = 34,
-                     DataOffset = 36;
+    constexpr size_t FormatOffset = 20, ChannelsOffset = 22, RateOffset = 24, BitsOffset = 34, DataOffset = 36;
     const std::string& wav = clip.Wav();
     const auto number = [&](size_t at, size_t bytes) {
         uint32_t value = 0;
@@ -84,14 +89,24 @@ Mix_Chunk* AudioDevice::ChunkOf(const AudioClip& clip) {
     };
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (wav.size() > HeaderSize && Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16LSB &&
+    if (wav.size() >= AudioClip::HeaderSize && Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16LSB &&
         channels == 1 && wav.compare(DataOffset, 4, "data") == 0 && number(FormatOffset, 2) == 1 &&
         number(ChannelsOffset, 2) == 1 && number(RateOffset, 4) == static_cast<uint32_t>(rate) &&
-        number(BitsOffset, 2) == 16) {
-        const size_t samples = std::min<size_t>(number(DataOffset + 4, 4), wav.size() - HeaderSize) & ~size_t{1};
+        number(BitsOffset, 2) == 16)
+        return std::min<uint64_t>(number(DataOffset + 4, 4), clip.SampleBytes()) & ~uint64_t{1};
+    return std::nullopt;
+}
+
+} // namespace
+
+Mix_Chunk* AudioDevice::ChunkOf(const AudioClip& clip) {
+    if (clip.IsStreamed())
+        return Mix_LoadWAV_RW(SDL_RWFromFile(clip.Path().c_str(), "rb"), 1);
+    const std::string& wav = clip.Wav();
+    if (const auto samples = SamplesAsTheDevicePlays(clip)) {
         // Read in place: the chunk is kept with its clip.
-        auto* data = reinterpret_cast<Uint8*>(const_cast<char*>(wav.data() + HeaderSize));
-        return Mix_QuickLoad_RAW(data, static_cast<Uint32>(samples));
+        auto* data = reinterpret_cast<Uint8*>(const_cast<char*>(wav.data() + AudioClip::HeaderSize));
+        return Mix_QuickLoad_RAW(data, static_cast<Uint32>(*samples));
     }
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 }
@@ -110,8 +125,80 @@ void AudioDevice::Wake() {
         SDL_UnlockAudioDevice(_id);
 }
 
+namespace {
+
+/// A streamed clip as it plays on a channel: the device's thread reads it from its file into the channel's buffers.
+struct Stream {
+    SDL_RWops* File = nullptr;
+    Sint64 At = 0, End = 0;
+    bool Loop = false;
+};
+
+void ReadStream(int, void* buffer, int bytes, void* playing) {
+    auto& stream = *static_cast<Stream*>(playing);
+    auto* out = static_cast<Uint8*>(buffer);
+    while (bytes > 0) {
+        if (stream.At >= stream.End && stream.Loop && SDL_RWseek(stream.File, AudioClip::HeaderSize, RW_SEEK_SET) >= 0)
+            stream.At = AudioClip::HeaderSize;
+        const auto wanted = static_cast<size_t>(std::min<Sint64>(bytes, stream.End - stream.At));
+        const size_t read = wanted > 0 ? SDL_RWread(stream.File, out, 1, wanted) : 0;
+        if (read == 0)
+            break;
+        out += read, bytes -= static_cast<int>(read), stream.At += static_cast<Sint64>(read);
+    }
+    // Past its end, or where the file could not be read: silence, until the mixer stops the voice.
+    std::fill_n(out, std::max(bytes, 0), Uint8{0});
+}
+
+void EndStream(int, void* playing) {
+    auto* stream = static_cast<Stream*>(playing);
+    SDL_RWclose(stream->File);
+    delete stream;
+}
+
+/// What a streamed clip's channel plays, over and over, for the stream to fill in.
+constexpr size_t SilenceBytes = 4096;
+
+Mix_Chunk* Silence() {
+    static Uint8 samples[SilenceBytes] = {};
+    static Mix_Chunk* const chunk = Mix_QuickLoad_RAW(samples, sizeof samples);
+    return chunk;
+}
+
+} // namespace
+
+void AudioDevice::PlayStreamed(int channel, const AudioClip& clip, uint64_t samples, bool loop) {
+    SDL_RWops* file = SDL_RWFromFile(clip.Path().c_str(), "rb");
+    if (!file || SDL_RWseek(file, AudioClip::HeaderSize, RW_SEEK_SET) < 0) {
+        if (file)
+            SDL_RWclose(file);
+        return Log::Warning("Cannot play \"{}\": {}", clip.Name(), SDL_GetError());
+    }
+    auto* stream = new Stream{file, AudioClip::HeaderSize, static_cast<Sint64>(AudioClip::HeaderSize + samples), loop};
+    // Played and given its stream at once, so that the device's thread fills no buffer of the channel in between.
+    if (_id)
+        SDL_LockAudioDevice(_id);
+    // Once more than its samples last, unless it loops: then the channel ends, and its stream with it.
+    const int repeats = loop ? -1 : static_cast<int>((samples + SilenceBytes - 1) / SilenceBytes) - 1;
+    const bool playing = Silence() && Mix_PlayChannel(channel, Silence(), std::max(repeats, loop ? -1 : 0)) >= 0;
+    const bool streaming = playing && Mix_RegisterEffect(channel, &ReadStream, &EndStream, stream) != 0;
+    if (playing && !streaming)
+        Mix_HaltChannel(channel);
+    if (_id)
+        SDL_UnlockAudioDevice(_id);
+    if (!streaming) {
+        Log::Warning("Cannot play \"{}\": {}", clip.Name(), Mix_GetError());
+        EndStream(channel, stream);
+    }
+}
+
 void AudioDevice::Play(int channel, const AudioClipPtr& clip, bool loop, float volume) {
     Wake();
+    // A theme in another format than the device's is converted whole, as a short clip would be.
+    if (const auto samples = clip->IsStreamed() ? SamplesAsTheDevicePlays(*clip) : std::nullopt) {
+        SetVolume(channel, volume);
+        return PlayStreamed(channel, *clip, *samples, loop);
+    }
     Mix_Chunk*& chunk = _converted[clip];
     if (!chunk)
         chunk = ChunkOf(*clip);

@@ -34,6 +34,8 @@ private:
     AudioDevice() = default;
     /// Made once a clip is first played, and kept with it.
     static Mix_Chunk* ChunkOf(const AudioClip& clip);
+    /// Reads the clip's `samples` bytes from its file while the channel plays them.
+    void PlayStreamed(int channel, const AudioClip& clip, uint64_t samples, bool loop);
     void Wake();
 
     /// The device that the mixer opened, which is held while resting.

@@ -4,10 +4,13 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/di/Service.h"
 #include "engine/scene/World.h"
+#include "engine/system/IFileSystem.h"
 #include "engine/system/Resources.h"
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 
 #include <SDL.h>
 
@@ -51,6 +54,15 @@ void AudioMixer::SetPaused(bool paused) {
 AudioClipPtr AudioMixer::Load(std::string_view path) {
     if (const auto loaded = _clips.find(path); loaded != _clips.end())
         return loaded->second;
+    // A theme, which loops under the screens for as long as they last, is read from its file as it plays rather than
+    // kept in memory. Effects, a few seconds at most, are kept whole.
+    constexpr uint64_t StreamedFrom = 256 << 10;
+    const std::optional<std::string> file = _resources->Locate(path);
+    std::error_code unknown;
+    const uint64_t size = file ? std::filesystem::file_size(*file, unknown) : 0;
+    if (file && !unknown && size >= StreamedFrom)
+        return _clips[std::string(path)] = AudioClip::Streamed(
+                   std::string(path), *file, Resources::Files().ReadRange(*file, 0, AudioClip::HeaderSize), size);
     auto wav = _resources->TryLoad(path);
     if (!wav)
         return nullptr;

@@ -1,9 +1,13 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -91,4 +95,62 @@ TEST(AudioDeviceTest, HoldsItsThreadStillWhileNothingSounds) {
     device->RestWhileSilent();
     EXPECT_TRUE(device->IsResting());
     Mix_SetPostMix(nullptr, nullptr);
+}
+
+TEST(AudioDeviceTest, PlaysAStreamedClipFromItsFileSampleForSampleAndLoopsIt) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    const std::unique_ptr<AudioDevice> device = AudioDevice::Open();
+    if (!device)
+        GTEST_SKIP() << "No audio device here: " << SDL_GetError();
+    // A ramp of 3000 samples, a little under a tenth of a second, so that a loop comes round within the test.
+    const std::string wav = Wav(32000, 1, 3000);
+    const std::string path = ::testing::TempDir() + "streamed.wav";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << wav;
+    }
+    const AudioClipPtr clip = AudioClip::Streamed("streamed", path, wav.substr(0, AudioClip::HeaderSize), wav.size());
+    EXPECT_TRUE(clip->IsStreamed());
+    EXPECT_NEAR(clip->Length(), 3000.0f / 32000, 1e-6f);
+
+    // What the device mixes, at full volume and with no other channel, is the file's samples as they are.
+    static std::mutex lock;
+    static std::vector<int16_t> heard;
+    Mix_SetPostMix(
+        [](void*, Uint8* buffer, int bytes) {
+            const std::scoped_lock held(lock);
+            const auto* samples = reinterpret_cast<const int16_t*>(buffer);
+            heard.insert(heard.end(), samples, samples + bytes / 2);
+        },
+        nullptr);
+    device->Play(0, clip, true, 1);
+    SDL_Delay(300);
+    device->Stop(0);
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_EQ(device->ConvertedBytes(), 0u);
+
+    // The ramp rises by 16 a sample from 0 to 47984 (read as signed), and comes round again.
+    const std::scoped_lock held(lock);
+    const auto first = std::ranges::find(heard, int16_t{16});
+    ASSERT_NE(first, heard.end());
+    const size_t from = static_cast<size_t>(first - heard.begin()) - 1;
+    ASSERT_GE(heard.size(), from + 2 * 3000);
+    for (size_t i = 0; i < 2 * 3000; ++i)
+        ASSERT_EQ(heard[from + i], static_cast<int16_t>((i % 3000) * 16)) << "at sample " << i;
+
+    // Played once, its channel ends with it, and the device may rest again.
+    device->Play(0, clip, false, 1);
+    SDL_Delay(300);
+    device->RestWhileSilent();
+    EXPECT_TRUE(device->IsResting());
+
+    // A streamed clip in another format is converted whole, as any other.
+    const std::string other = Wav(22050, 1, 22050);
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << other;
+    }
+    device->Play(1, AudioClip::Streamed("other", path, other.substr(0, AudioClip::HeaderSize), other.size()), false, 1);
+    EXPECT_GE(device->ConvertedBytes(), 32000u * 2 * 9 / 10);
+    device->Stop(1);
 }

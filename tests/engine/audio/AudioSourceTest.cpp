@@ -52,7 +52,13 @@ TEST_F(AudioSourceTest, EverySoundIsSoftAndFreeOfClicks) {
     const auto paths = Get<Resources>().List("sounds", ".wav");
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {
-        const std::string& wav = Mixer.Load(path)->Wav();
+        const std::string wav = Get<Resources>().Load(path);
+        // The themes are read from their files as they play; the effects are kept whole. Either way the clip lasts
+        // as long as its samples, at the packer's 32,000 samples of two bytes a second.
+        const AudioClipPtr clip = Mixer.Load(path);
+        EXPECT_EQ(clip->IsStreamed(), path.find("Theme") != std::string::npos) << path;
+        EXPECT_EQ(clip->Wav().size(), clip->IsStreamed() ? 44 : wav.size()) << path;
+        EXPECT_FLOAT_EQ(clip->Length(), static_cast<float>(wav.size() - 44) / 64000) << path;
         std::vector<int16_t> samples((wav.size() - 44) / 2);
         std::memcpy(samples.data(), wav.data() + 44, samples.size() * 2);
         int peak = 0, steepest = 0, previous = samples.front();
