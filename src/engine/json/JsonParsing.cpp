@@ -5,6 +5,7 @@
 #include "engine/base/Utf8.h"
 
 #include <algorithm>
+#include <deque>
 #include <span>
 #include <unordered_map>
 
@@ -37,7 +38,7 @@ public:
     /// A repeated key's later value wins, at the place of its first.
     bool Key(const char* text, unsigned length, bool) {
         Level& level = _open.back();
-        const std::string_view key(text, length);
+        const std::string_view key = AsWritten({text, length});
         const std::span<const std::string_view> seen(_keys.data() + level.FirstKey, _keys.size() - level.FirstKey);
         size_t position = 0;
         if (seen.size() < SearchedKeys) {
@@ -57,6 +58,17 @@ public:
     }
 
 private:
+    /// The key as it will be written: what is no UTF-8 in it stands for U+FFFD, as it does in any text written. Two
+    /// keys that differ only there are one key, here as in the text written, which reads back as it was.
+    std::string_view AsWritten(std::string_view key) {
+        if (std::ranges::all_of(key, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+            return key;
+        std::string written;
+        for (std::string_view rest = key; !rest.empty();)
+            Utf8::Append(written, Utf8::Take(rest));
+        return written == key ? key : _writtenKeys.emplace_back(std::move(written));
+    }
+
     /// Up to this many members, a key is looked for among them; beyond, in a map of their positions.
     static constexpr size_t SearchedKeys = 16;
 
@@ -101,6 +113,8 @@ private:
     std::vector<Level> _open;
     /// The keys of the open objects, in the text parsed in place, innermost last.
     std::vector<std::string_view> _keys;
+    /// The keys that are written otherwise than they were read, which `_keys` points into.
+    std::deque<std::string> _writtenKeys;
     Json _result;
     const char* _refusal = nullptr;
 };

@@ -80,3 +80,13 @@ TEST(Json, ARepeatedKeyOfALargeObjectKeepsItsFirstPlaceAndTakesTheLaterValue) {
     expected.back() = '}';
     EXPECT_EQ(Json::Parse(text).ToText(), expected);
 }
+
+TEST(Json, KeysThatDifferOnlyInBytesThatAreNoUtf8AreOneKeyAsTheyWillBeWritten) {
+    // Both are written "a\uFFFD", so they are one key when read, and the text written reads back as it is.
+    const Json json = Json::Parse("{\"a\xFF\":1,\"b\":2,\"a\x8A\":3,\"\xC3(\":4}");
+    const std::string written = json.ToText();
+    EXPECT_EQ(written, R"({"a\uFFFD":3,"b":2,"\uFFFD(":4})");
+    EXPECT_EQ(Json::Parse(written).ToText(), written);
+    // Valid UTF-8 is kept as it is.
+    EXPECT_EQ(Json::Parse("{\"\xC3\xA9\":1}").Find("\xC3\xA9")->TryInt(), 1);
+}
