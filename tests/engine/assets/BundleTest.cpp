@@ -7,8 +7,12 @@
 #include "tests/support/TempFolder.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -122,6 +126,48 @@ TEST(BundleTest, ABackgroundLoadLeavesTheCallerFree) {
     file.set_value(SmallBundle().Write());
     EXPECT_TRUE(load.Result().Opened);
     EXPECT_TRUE(load.IsDone());
+}
+
+TEST(BundleTest, ManyBackgroundLoadsShareAFewThreadsAndOneDroppedWaitsForWhatItWasGiven) {
+    const std::string bytes = SmallBundle().Write();
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    {
+        const BundleDecoder decoder;
+        std::vector<BundleLoad> loads;
+        for (int load = 0; load < 64; ++load)
+            loads.push_back(decoder.Start(
+                [&] {
+                    {
+                        const std::scoped_lock lock(mutex);
+                        threads.insert(std::this_thread::get_id());
+                    }
+                    // Long enough that a thread for each load would have them all at once.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    return bytes;
+                },
+                0));
+        for (const BundleLoad& load : loads)
+            EXPECT_TRUE(load.Result().Opened);
+    }
+    EXPECT_LE(threads.size(), 8u);
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
+
+    // The read uses what lives only as long as the load: dropping the load must wait for it.
+    std::atomic<bool> read = false;
+    {
+        auto given = std::make_unique<std::string>(bytes);
+        {
+            const BundleLoad dropped = BundleDecoder().Start(
+                [&read, text = given.get()] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    read = true;
+                    return *text;
+                },
+                0);
+        }
+        EXPECT_TRUE(read);
+    }
 }
 
 TEST(BundleTest, TheTextureGoesWithItsLastSprite) {
