@@ -1,7 +1,10 @@
 #include "bench/Allocations.h"
+#include "bench/GameBenchParts.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <new>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +41,12 @@ void operator delete(void* memory, size_t) noexcept {
 }
 
 int main(int argc, char** argv) {
+    // The start row's player, kept: scripts/record-start-order starts the game on it.
+    if (argc == 3 && std::string_view(argv[1]) == "--returning-player") {
+        const gamebench::ReturningPlayer player;
+        std::filesystem::copy(player.Folder(), argv[2], std::filesystem::copy_options::recursive);
+        return 0;
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
