@@ -35,6 +35,9 @@ Json ReadColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
+/// More than the server's own statements, so that a tool's passing ones cannot crowd them out for long.
+constexpr size_t KeptStatements = 512;
+
 } // namespace
 
 Database::Database(const std::string& file) : _file(file), _connection(nullptr, sqlite3_close) {
@@ -55,10 +58,32 @@ Database::Database(const std::string& file) : _file(file), _connection(nullptr, 
         Check(SQLITE_READONLY);
 }
 
-std::vector<Json> Database::Query(const char* statement, std::initializer_list<Json> parameters) {
+sqlite3_stmt* Database::Prepared(const char* statement, Statement& oneOff) {
+    if (const auto kept = _prepared.find(statement); kept != _prepared.end()) {
+        sqlite3_stmt* prepared = kept->second.get();
+        sqlite3_reset(prepared);
+        sqlite3_clear_bindings(prepared);
+        return prepared;
+    }
+    const bool room = _prepared.size() < KeptStatements;
     sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(_connection.get(), statement, -1, &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(prepared, sqlite3_finalize);
+    const int result =
+        sqlite3_prepare_v3(_connection.get(), statement, -1, room ? SQLITE_PREPARE_PERSISTENT : 0, &prepared, nullptr);
+    Statement owned(prepared, sqlite3_finalize);
+    Check(result);
+    // A text without a statement compiles to nothing, and fails as it runs.
+    if (!room || !prepared)
+        oneOff = std::move(owned);
+    else
+        _prepared.emplace(statement, std::move(owned));
+    return prepared;
+}
+
+std::vector<Json> Database::Query(const char* statement, std::initializer_list<Json> parameters) {
+    Statement oneOff(nullptr, sqlite3_finalize);
+    sqlite3_stmt* prepared = Prepared(statement, oneOff);
+    // However it ends, it holds no read of the database once it has returned.
+    const Statement reset(prepared, sqlite3_reset);
     for (int index = 1; const Json& parameter : parameters)
         Check(BindParameter(prepared, index++, parameter));
 

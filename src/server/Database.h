@@ -7,9 +7,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -62,10 +64,17 @@ public:
     };
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    /// The statement compiled, reset and without parameters: the one kept for its text, or else `oneOff`.
+    sqlite3_stmt* Prepared(const char* statement, Statement& oneOff);
     void Check(int result) const;
 
     std::string _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    /// Compiling a statement costs more than running most of them: each text is compiled once, while there is room.
+    /// Finalised before the connection closes.
+    std::unordered_map<std::string, Statement> _prepared;
 };
 
 } // namespace server

@@ -55,6 +55,28 @@ TEST(Database, AFailureNamesTheFileAndTheRemedy) {
     }
 }
 
+/// Each text is compiled once and kept: a kept statement runs afresh each time, whatever its last run left behind.
+TEST(Database, AStatementRunAgainTakesItsNewParametersAndTheTableAsItIsNow) {
+    server::Database store(server::Database::InMemory);
+    store.Execute("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)");
+    for (const char* text : {"first", "second", "third"})
+        store.Query("INSERT INTO notes (text) VALUES (?)", {text});
+    const auto textOf = [&](int id) { return store.QueryOne("SELECT * FROM notes WHERE id = ?", {id}); };
+    EXPECT_EQ(textOf(2)["text"], "second");
+    EXPECT_EQ(textOf(3)["text"], "third");
+    EXPECT_TRUE(textOf(4).IsNull());
+    EXPECT_THROW(store.Query("SELECT * FROM notes WHERE id = ?", {1, 2}), std::runtime_error);
+    EXPECT_EQ(textOf(1)["text"], "first");
+    // The parameter of the last run is not left bound.
+    EXPECT_EQ(store.Query("SELECT * FROM notes WHERE text IS ?", {"first"}).size(), 1u);
+    EXPECT_EQ(store.Query("SELECT * FROM notes WHERE text IS ?").size(), 0u);
+
+    store.Execute("ALTER TABLE notes ADD COLUMN mood TEXT DEFAULT 'calm'");
+    EXPECT_EQ(textOf(1)["mood"], "calm");
+    EXPECT_THROW(store.Query(""), std::runtime_error);
+    EXPECT_THROW(store.Query(""), std::runtime_error);
+}
+
 /// SQLite answers a database that may grow no further as it answers a full disk.
 TEST(Database, AFullDiskIsNamedInTheLogAndTheAnswerAndChangesNothing) {
     const TempFolder folder;
