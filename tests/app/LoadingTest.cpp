@@ -62,6 +62,26 @@ TEST_F(LoadingTest, AReturningPlayerHearsTheSignalsInOrderAndIsToldOfInterrupted
     EXPECT_EQ(Get<Library>().Get<GameStats>()->Sessions, 2);
 }
 
+TEST_F(LoadingTest, AQuickStartShowsTheMainScreenFirstAndASlowOneTheLoadingScreenInAMoment) {
+    Launch();
+    Frames();
+    EXPECT_TRUE(Get<Lifecycle>().HidesFrames);
+    FinishLoading();
+    EXPECT_FALSE(Get<Lifecycle>().HidesFrames);
+
+    Quit();
+    Device().Server().Delay(2, "/profiles/");
+    Launch();
+    const size_t loaded = Events("game-loaded").size();
+    Frames();
+    EXPECT_TRUE(Get<Lifecycle>().HidesFrames);
+    Seconds(0.6f);
+    EXPECT_FALSE(Get<Lifecycle>().HidesFrames);
+    EXPECT_EQ(Events("game-loaded").size(), loaded);
+    FinishLoading();
+    EXPECT_EQ(Events("game-loaded").size(), loaded + 1);
+}
+
 TEST_F(LoadingTest, MinimisingWhileItLoadsIsNoPause) {
     Device().Server().Delay(1, "/profiles/");
     Launch();
@@ -139,6 +159,7 @@ TEST_F(LoadingTest, ABrokenTemplateStopsTheGameAndNamesItself) {
     EXPECT_THAT(Get<Lifecycle>().Failure().value_or(""), testing::HasSubstr(R"(Shop.xml:1: <Image>: pos="zero")"));
     EXPECT_EQ(Events("loading-error").size(), 1u);
     EXPECT_TRUE(Events("LoadingFinished").empty());
+    EXPECT_FALSE(Get<Lifecycle>().HidesFrames);
     log.RequireExpectedErrors();
     log.RejectOtherErrors();
 }

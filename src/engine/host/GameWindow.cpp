@@ -159,8 +159,15 @@ void GameWindow::Run(Engine& engine) {
         const auto now = FrameClock::now();
         engine.Step(std::min(std::chrono::duration<float>(now - previous).count(), LongestFrame));
         previous = now;
-        const bool draws =
+        const bool due =
             lifecycle.DrawRate <= 0 || now - lastDraw >= std::chrono::microseconds(1'000'000 / lifecycle.DrawRate);
+        // A frame that is not to be seen still readies its pictures for those that will be, as while the GPU opens.
+        const bool hidden = lifecycle.HidesFrames && !renderer.IsOpening();
+        if (due && hidden) {
+            stage.Anticipate();
+            lastDraw = now;
+        }
+        const bool draws = due && !hidden;
         if (draws) {
             engine.Draw();
             lastDraw = now;
@@ -179,7 +186,7 @@ void GameWindow::Run(Engine& engine) {
             else if (!foreseen)
                 lastChange = now;
             resting = resting && foreseen;
-        } else if (opening) {
+        } else if (opening || hidden) {
             lastChange = now;
         }
         if (!renderer.IsOpening())

@@ -23,6 +23,10 @@ public:
     /// Frames drawn per second at most, while the frames between them only step; 0 draws every frame. A loading
     /// screen that waits for work which moves on a step at a time need not wait for the display at each step.
     int DrawRate = 0;
+    /// While set, the frames only step and the window keeps what it shows: nothing is drawn, but for what readies the
+    /// pictures of the frames to come while the GPU opens. A loading screen that is gone in a moment need not be
+    /// shown at all, and its first drawing, which uploads its pictures, would only hold up the screen after it.
+    bool HidesFrames = false;
     /// Off until the game asks, so that the frames of its loading screen do not wait for the display.
     bool VerticalSync = false;
     bool ScreenMaySleep = true;

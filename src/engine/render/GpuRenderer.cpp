@@ -82,7 +82,51 @@ std::unique_ptr<GpuRenderer> GpuRenderer::Create(SDL_Window* window, bool waitFo
                                               workers ? std::move(workers) : std::make_shared<PictureWorkers>());
     if (const char* folder = SDL_getenv("PAIRTILE_RECORD_FRAMES"); folder && *folder)
         made->_recordTo = folder;
+    made->CompileAhead();
     return made;
+}
+
+void GpuRenderer::CompileAhead() {
+    // A software driver compiles the code for each kind of draw (the target's format, the picture's, the blending) as
+    // it first meets it, which would be in the first frame. Triangles that cover no pixel, of each kind that the
+    // frames draw, into the window and into a picture, meet them all here, on the thread that opens the GPU, where
+    // nothing waits for them.
+    static constexpr std::array<SDL_Vertex, 3> Nothing{};
+    SDL_Renderer* renderer = _renderer.get();
+    const auto make = [renderer](int side, SDL_TextureAccess access) {
+        SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, side, side);
+        if (made) {
+            SDL_SetTextureBlendMode(made, PremultipliedBlending());
+            SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+        }
+        return made;
+    };
+    // A picture whose sides are powers of two is drawn by code of its own.
+    const std::array pictures{make(8, SDL_TEXTUREACCESS_STATIC), make(6, SDL_TEXTUREACCESS_STATIC)};
+    SDL_Texture* target = make(8, SDL_TEXTUREACCESS_TARGET);
+    const auto draw = [renderer](SDL_Texture* picture) {
+        SDL_RenderGeometry(renderer, picture, Nothing.data(), Nothing.size(), nullptr, 0);
+    };
+    for (SDL_Texture* into : {target, static_cast<SDL_Texture*>(nullptr)}) {
+        SDL_SetRenderTarget(renderer, into);
+        for (SDL_Texture* picture : pictures)
+            if (picture)
+                draw(picture);
+        draw(nullptr);
+        // The parts of a frame are cleared without blending.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        draw(nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlending());
+    }
+    // And the picture of the screen is copied to the window as it is.
+    if (target) {
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+        draw(target);
+    }
+    SDL_RenderFlush(renderer);
+    for (SDL_Texture* made : {pictures[0], pictures[1], target})
+        if (made)
+            SDL_DestroyTexture(made);
 }
 
 void GpuRenderer::Record() {
@@ -335,6 +379,8 @@ void GpuRenderer::TrimAfterUploads() {
 }
 
 void GpuRenderer::SweepUndrawn() {
+    // What no frame has asked for since the last sweep, and none drew, was prepared ahead for nothing.
+    Texture::ForgetAheadBefore(std::exchange(_aheadAtSweep, Texture::AheadRound()));
     std::vector<Resident> undrawn;
     for (const Resident* resident : _resident)
         if (resident->LastDrawn < _sweptFrame)

@@ -73,6 +73,8 @@ public:
     };
 
 private:
+    /// Has the driver compile, ahead of the first frames, the code that draws each kind of quad that they draw.
+    void CompileAhead();
     /// The uploads' bytes, by what they are and, for pictures, by size.
     void CountMemory(std::vector<MemoryByKind::Figure>& figures) const;
     void SweepWhenDue();
@@ -128,6 +130,8 @@ private:
     /// Gives the heap's free pages back once the uploads of a run of frames are done.
     void TrimAfterUploads();
     size_t _uploadedUntrimmed = 0;
+    /// `Texture::AheadRound` at the last sweep.
+    uint64_t _aheadAtSweep = 0;
     bool _uploadedThisFrame = false;
 
     /// Where each frame presented is kept, as the window shows it, while the folder that the environment's

@@ -5,12 +5,44 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_set>
+
+namespace {
+
+/// The textures that hold pixels prepared ahead, which no frame has taken yet; only the frame's thread touches them.
+std::unordered_set<Texture*> Anticipated;
+uint64_t Round = 0;
+
+} // namespace
 
 Texture::Texture(int width, int height, Loader load)
     : _width(std::max(width, 1)),
       _height(std::max(height, 1)),
       _load(load ? std::make_shared<const Loader>(std::move(load)) : nullptr),
       _blank(!_load) {}
+
+Texture::~Texture() {
+    Anticipated.erase(this);
+}
+
+uint64_t Texture::AheadRound() {
+    return Round;
+}
+
+void Texture::NextAheadRound() {
+    ++Round;
+}
+
+void Texture::ForgetAheadBefore(uint64_t round) {
+    std::erase_if(Anticipated, [round](Texture* texture) {
+        if (texture->_aheadAt >= round)
+            return false;
+        // A worker that is still on one drops its pixels as it ends.
+        texture->_ahead = {};
+        texture->_lowest.reset();
+        return true;
+    });
+}
 
 std::shared_ptr<Texture> Texture::Lazy(int width, int height, Loader load) {
     return std::make_shared<Texture>(width, height, std::move(load));
@@ -102,6 +134,8 @@ Texture::Prepared Texture::Make(const Loader* load, TextureVariant variant, cons
 
 void Texture::PrepareAhead(TextureVariant variant, PictureWorkers& workers) {
     Ahead& ahead = _ahead[Index(variant)];
+    // Still wanted, even while it is being made.
+    _aheadAt = Round;
     if (_blank || !_load || ahead.valid() || (variant.Level > 0 && !_half.IsEmpty()))
         return;
     std::packaged_task<std::shared_ptr<Prepared>()> task;
@@ -131,6 +165,7 @@ void Texture::PrepareAhead(TextureVariant variant, PictureWorkers& workers) {
     ahead = task.get_future().share();
     if (!variant.Grey && !_lowest)
         _lowest = Lowest{variant, ahead};
+    Anticipated.insert(this);
     auto job = std::make_shared<decltype(task)>(std::move(task));
     workers.Post([job] { (*job)(); });
 }
@@ -139,6 +174,8 @@ Bitmap Texture::Prepare(TextureVariant variant) {
     if (_blank)
         return {_width, _height};
     const Ahead ahead = std::exchange(_ahead[Index(variant)], {});
+    if (ahead.valid() && std::ranges::none_of(_ahead, [](const Ahead& other) { return other.valid(); }))
+        Anticipated.erase(this);
     // Variants made from it copy its pixels until they are all made, so it gives them up only when none is.
     bool shared = false;
     if (_lowest && _lowest->Variant == variant) {

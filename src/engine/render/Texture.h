@@ -45,6 +45,9 @@ public:
     static std::shared_ptr<Texture> Blank(int width, int height);
 
     Texture(int width, int height, Loader load);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -80,6 +83,13 @@ public:
     Bitmap Prepare(TextureVariant variant);
     /// Starts preparing a variant on a worker, unless that is under way or needs no decoding.
     void PrepareAhead(TextureVariant variant, PictureWorkers& workers);
+    /// Counts the frames in which pictures are asked for ahead: a frame begins the next round.
+    static uint64_t AheadRound();
+    static void NextAheadRound();
+    /// Drops the pixels prepared ahead of every texture that was last asked for them before the `round` and has not
+    /// drawn them since: those of pictures that frames anticipated and none then drew, such as a loading screen's that
+    /// is gone before it is shown. One that is drawn after all is decoded again. On the frame's thread.
+    static void ForgetAheadBefore(uint64_t round);
     std::unique_ptr<Upload>& UploadOf(TextureVariant variant) { return _uploads[Index(variant)]; }
     /// Whether a renderer holds any variant of it.
     bool IsUploaded() const {
@@ -142,4 +152,6 @@ private:
     std::array<std::unique_ptr<Upload>, TextureVariant::LevelCount * 2> _uploads;
     std::array<Ahead, TextureVariant::LevelCount * 2> _ahead;
     std::optional<Lowest> _lowest;
+    /// The `AheadRound` in which a variant was last asked for ahead.
+    uint64_t _aheadAt = 0;
 };

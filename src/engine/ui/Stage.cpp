@@ -46,6 +46,7 @@ PixelRect Stage::Letterbox(PixelRect screen) {
 
 void Stage::Draw() {
     _sightFrame = Time::FrameCount();
+    Texture::NextAheadRound();
     _fonts.Atlas().Trim();
     for (const auto& [output, share] : _refilled)
         output->SetFilledShare(share);
@@ -67,10 +68,18 @@ void Stage::Draw() {
     for (const auto& scene : scenes)
         _drawnScenes.push_back(scene.get());
     if (sceneGone) {
+        // The pixels decoded ahead for what this frame did not draw go, as the renderer lets go of its uploads.
+        Texture::ForgetAheadBefore(Texture::AheadRound() + 1);
         _renderer.ReleaseUndrawn();
         // The cameras that were not drawn again may have lost their pictures with it, and gone cameras are forgotten.
         std::erase_if(_lastDrawn, [](const auto& entry) { return entry.first != nullptr; });
     }
+}
+
+void Stage::Anticipate() {
+    _anticipating = true;
+    Draw();
+    _anticipating = false;
 }
 
 Bitmap Stage::Screenshot() {
@@ -184,9 +193,9 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
         for (size_t at = 0; at < space->Cameras().size(); ++at)
             if (PerspectiveCamera* camera = space->Cameras()[at].Get(); shown(camera))
                 Film(*camera, readyOnly || painter.ShowsOnlyHidden(*camera->Output()));
-    // Before the renderer is open the pictures of every camera are asked for, and nothing is drawn; the next frame is
-    // drawn whole.
-    if (_renderer.IsOpening()) {
+    // Before the renderer is open, and in a frame only anticipated, the pictures of every camera are asked for, and
+    // nothing is drawn; the next frame is drawn whole.
+    if (_renderer.IsOpening() || _anticipating) {
         if (!target)
             _drewScreen = false;
         painter.Clear();

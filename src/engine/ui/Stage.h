@@ -25,6 +25,9 @@ public:
 
     /// Draws the cameras and the screen; presenting is left to the caller. A headless game need not call it.
     void Draw();
+    /// Goes through a frame as `Draw` does, but draws nothing: its pictures are only made ready to be drawn, as
+    /// while the GPU opens. For frames that are not to be seen, before those that are.
+    void Anticipate();
     /// Draws, and returns the screen.
     Bitmap Screenshot();
     /// Brings one camera's picture up to date now, even if it is disabled or inactive.
@@ -137,6 +140,7 @@ private:
     /// The scenes of the last frame drawn.
     std::vector<const Scene*> _drawnScenes;
     bool _skipUnchanged = false;
+    bool _anticipating = false;
     /// The cameras' outputs that are to be filmed with another share of their pixels from the next frame on.
     std::vector<std::pair<std::shared_ptr<Texture>, float>> _refilled;
     bool _drewScreen = false;

@@ -20,6 +20,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/host/Lifecycle.h"
+#include "engine/render/IRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/system/IClock.h"
 #include "engine/ui/Image.h"
@@ -56,6 +57,9 @@ Async<> PrepareMainScene(IMainSceneOpener* opener, Container* project) {
 
 /// The last steps, which outlive the loading scene.
 Async<> ReportLoadingFinished(Container* project, LoadingTimer timer) {
+    // The main screen is up once a frame has drawn it, and a GPU that is still opening draws nothing.
+    for (const IRenderer& renderer = project->Resolve<IRenderer>(); renderer.IsOpening();)
+        co_await NextFrame();
     co_await NextFrame();
     timer.Done(project->Resolve<IClock>().UtcNow());
     const std::string times = timer.LostFocus ? "WAS_MINIMIZED" : timer.ToString();
@@ -97,6 +101,7 @@ void MainSceneLoader::Awake() {
 void MainSceneLoader::OnDestroy() {
     // However the loading ended.
     _device->DrawRate = 0;
+    _device->HidesFrames = false;
 }
 
 Async<> MainSceneLoader::StartLoading() {
@@ -112,6 +117,9 @@ Async<> MainSceneLoader::Load() {
     TimerTimeout(60);
     // The server's answer and the loads move on a frame at a time: not every one of those frames is drawn.
     _device->DrawRate = WaitingDrawRate;
+    // A quick start shows the main screen as its first picture, a slower one the loading screen in a moment.
+    _device->HidesFrames = true;
+    ShowAfter(UnshownFor);
 
     BeginPhase("SERVER", 0.1f);
     Container& project = Object().OwningScene().Services();
@@ -126,7 +134,7 @@ Async<> MainSceneLoader::Load() {
     co_await PreloadResources();
 
     BeginPhase("SCENE_LOAD", 0.6f);
-    // The frames that follow draw the main scene, hidden, so that its pictures are ready when it shows.
+    // The frames that follow make the main scene's pictures ready behind the loading screen, where it shows.
     _device->DrawRate = 0;
     Scene& loadingScene = Object().OwningScene();
     _mainScene->OpenMainScene(project);
@@ -134,12 +142,14 @@ Async<> MainSceneLoader::Load() {
 
     BeginPhase("SCENE_SETACTIVE", 0.9f);
     _signal->Fire<MainSceneReadySignal>();
+    _device->HidesFrames = false;
     _progressBar->SetFillAmount(1);
     loadingScene.OwningWorld().UnloadScene(loadingScene);
     _routineRunner->StartRoutine(ReportLoadingFinished(&project, _timer));
 }
 
 void MainSceneLoader::FailLoading(const std::exception_ptr& error) {
+    _device->HidesFrames = false;
     const std::string what = Faults::Describe(error);
     Log::Error("The game cannot load: {}", what);
     _eventQueue->Enqueue("loading-error", StringExtensions::TruncateLongString(what, 1000));
@@ -157,6 +167,11 @@ void MainSceneLoader::ReserveDiskSpace() {
             SaveFileOperations::TryReserveMemory(*_files, SaveFileOperations::ReservePath(*_folder), ReserveBytes);
         !result)
         _eventQueue->Enqueue("memory-reserve-failed", result.Message);
+}
+
+Async<> MainSceneLoader::ShowAfter(double seconds) {
+    co_await Delay(seconds);
+    _device->HidesFrames = false;
 }
 
 /// Only reports: the loading goes on.

@@ -41,6 +41,8 @@ public:
 private:
     /// While the loading screen waits for the server and the first loads.
     static constexpr int WaitingDrawRate = 30;
+    /// How long a start may take before it shows the loading screen.
+    static constexpr double UnshownFor = 0.5;
     void Awake() override;
     void Start() override { StartLoading(); }
     void OnDestroy() override;
@@ -52,6 +54,7 @@ private:
     void BeginPhase(std::string name, float progress);
     void ReserveDiskSpace();
     Async<> TimerTimeout(double seconds);
+    Async<> ShowAfter(double seconds);
     Async<> LoadServerData();
     void ShowSlowNetwork();
     void ApplyAbTestSettings();

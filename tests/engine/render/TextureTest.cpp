@@ -171,3 +171,33 @@ TEST(TextureTest, TellsWhereItChangedSinceARevisionWhileThatIsRecent) {
     EXPECT_EQ(texture->ChangedSince(before), texture->Bounds());
     EXPECT_EQ(texture->ChangedSince(late), (PixelRect{18, 0, 2, 1}));
 }
+
+TEST(TextureTest, PixelsPreparedAheadAndNotAskedForSinceARoundAreDropped) {
+    CountedLoads loads;
+    const std::shared_ptr<Texture> early = loads.Make();
+    const std::shared_ptr<Texture> again = loads.Make();
+    const std::shared_ptr<Texture> late = loads.Make();
+    {
+        PictureWorkers workers(2);
+        early->PrepareAhead({}, workers);
+        again->PrepareAhead({}, workers);
+        Texture::NextAheadRound();
+        // Asked for again in the new round, as a picture under a backdrop is in every frame: still wanted.
+        again->PrepareAhead({}, workers);
+        late->PrepareAhead({1, false}, workers);
+        late->PrepareAhead({2, false}, workers);
+        // One that is gone meanwhile is forgotten with it.
+        loads.Make()->PrepareAhead({}, workers);
+        Texture::ForgetAheadBefore(Texture::AheadRound());
+    }
+    ASSERT_EQ(loads.Count, 4);
+
+    // The early picture is decoded again when it is drawn after all; the others take what was made for them.
+    CountedLoads direct;
+    ExpectSame(early->Prepare({}), direct.Make()->Prepare({}));
+    EXPECT_EQ(loads.Count, 5);
+    ExpectSame(again->Prepare({}), direct.Make()->Prepare({}));
+    ExpectSame(late->Prepare({2, false}), direct.Make()->Prepare({2, false}));
+    ExpectSame(late->Prepare({1, false}), direct.Make()->Prepare({1, false}));
+    EXPECT_EQ(loads.Count, 5);
+}

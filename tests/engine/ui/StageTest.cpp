@@ -188,22 +188,25 @@ TEST_F(StageTest, AsksForEveryPictureOfTheFrameBeforeDrawingAny) {
     EXPECT_EQ(PixelAt(shot, {0, 0}), Red);
 }
 
+/// Tells which pictures a frame asked for, and how many times it began to draw.
+struct Opening final : SoftwareRenderer {
+    Opening() : SoftwareRenderer(540, 960) {}
+    bool IsOpening() const override { return IsStillOpening; }
+    void Anticipate(const Material& material) override {
+        if (material.Source)
+            Asked.insert(material.Source);
+    }
+    void Begin(Texture* target, Pixel background) override {
+        ++Begun;
+        SoftwareRenderer::Begin(target, background);
+    }
+    bool IsStillOpening = true;
+    std::set<const Texture*> Asked;
+    int Begun = 0;
+};
+
 TEST_F(StageTest, DrawsNothingWhileTheRendererOpensAndTheWholeScreenOnceItIsOpen) {
-    struct Opening final : SoftwareRenderer {
-        Opening() : SoftwareRenderer(540, 960) {}
-        bool IsOpening() const override { return IsStillOpening; }
-        void Anticipate(const Material& material) override {
-            if (material.Source)
-                Asked.insert(material.Source);
-        }
-        void Begin(Texture* target, Pixel background) override {
-            ++Begun;
-            SoftwareRenderer::Begin(target, background);
-        }
-        bool IsStillOpening = true;
-        std::set<const Texture*> Asked;
-        int Begun = 0;
-    } renderer;
+    Opening renderer;
     Stage stage{TheWorld, renderer, Typefaces};
     stage.SkipUnchangedFrames(true);
     SceneObject& lens = Show(R"(<Camera size="200" background="#0000ff" with="Image">
@@ -233,6 +236,25 @@ TEST_F(StageTest, DrawsNothingWhileTheRendererOpensAndTheWholeScreenOnceItIsOpen
     EXPECT_EQ(PixelAt(shot, {0, 0}), Red);
     stage.Draw();
     EXPECT_FALSE(stage.DrewScreen());
+}
+
+TEST_F(StageTest, AFrameOnlyAnticipatedAsksForItsPicturesAndTheNextIsDrawnWhole) {
+    Opening renderer;
+    renderer.IsStillOpening = false;
+    Stage stage{TheWorld, renderer, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    const auto shown = Texture::Lazy(4, 4, [] { return Bitmap(4, 4, Green); });
+    Show(R"(<Image size="40" pos="0 300"/>)").RequireComponent<Image>().SetTexture(shown);
+    Frames(1);
+
+    stage.Anticipate();
+    EXPECT_FALSE(stage.DrewScreen());
+    EXPECT_EQ(renderer.Begun, 0);
+    EXPECT_TRUE(renderer.Asked.contains(shown.get()));
+
+    stage.Draw();
+    EXPECT_TRUE(stage.DrewScreen());
+    EXPECT_EQ(PixelAt(renderer.ReadPixels(), {0, 300}), Green);
 }
 
 TEST_F(StageTest, ACameraShownSmallerDrawsItsPicturesLessDetailed) {
