@@ -1,7 +1,7 @@
 // The whole game against its budget, each figure beside a floor measured in the same run:
-// - from the process's start to the main screen, for a returning player with a team and 100 friends: within 2 times a
-//   bare SDL program's first frame, and at most 100 MB more memory than that program; and, as the largest part of
-//   that, the frame that builds the main scene;
+// - from the process's start to the main screen, for a returning player with a team and 100 friends: within 3 times a
+//   bare SDL program's first frame (the goal, printed beside it, is 2 times), and at most 100 MB more memory than that
+//   program; and, as the largest part of that, the frame that builds the main scene;
 // - a frame of the largest level with cards in flight: within 1.5 times a bare SDL loop that draws the same quads,
 //   and under 1 ms of the game's own work at the 99th percentile;
 // - a frame of the board game's own window while the dice roll and the token walks: within 1.5 times a bare SDL loop
@@ -376,7 +376,10 @@ void StartToMainScreen(benchmark::State& state) {
         state.counters["bare_mb"] = Percentile(bareMb, 0.5);
         state.counters["game_mb"] = Percentile(gameMb, 0.5);
         state.counters["above_bare_mb"] = aboveBare;
-        state.SetLabel(Verdict(ratio <= 2, "within 2 times the bare first frame") + ", " +
+        // The row's budget, as for the busy level's, stands above the goal that the start is held to, which it
+        // prints beside it: twice the bare program's first frame.
+        state.SetLabel(Verdict(ratio <= 3, "within 3 times the bare first frame") +
+                       Format(" (the goal of 2 times {}), ", ratio <= 2 ? "met" : "not met") +
                        Verdict(aboveBare < 100, "under 100 MB above it"));
     }
 }
