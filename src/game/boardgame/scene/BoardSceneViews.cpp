@@ -230,14 +230,17 @@ float PlayerTokenView::Facing() const {
 }
 
 void PlayerTokenView::Render() {
+    // One move at a time: a routine left running would go on along the path that the next move has refilled.
+    _move.Cancel();
+    _turn.Cancel();
     if (State->Animate) {
         _move = MoveAlong();
         return;
     }
-    _move.Cancel();
     _lastPosition = State->Start + MovementOffset;
     Object().SetLocalPosition(_lastPosition);
     _facing = 180;
+    _idle.Cancel();
     _idle = IdleLoop();
 }
 
