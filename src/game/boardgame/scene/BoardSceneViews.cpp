@@ -361,9 +361,10 @@ Async<> PlayerTokenView::MoveAlong() {
     }
     Send("PLAYER_LANDED_ON_TILE");
     if (State->IsBoardGroup && State->AutorollEnabled) {
-        Send("PLAYER_MOVEMENT_DONE");
+        // The next roll may start its move from inside this report, so the turn and the idle start first for it to end.
         _turn = Turn(180, _jumpAnimationLength);
         _idle = IdleLoop();
+        Send("PLAYER_MOVEMENT_DONE");
         co_return;
     }
     co_await Delay(_recoverAnimationLength);

@@ -217,6 +217,32 @@ TEST_F(BoardGameWindowTest, TheLastOrderFilledPaysTheBoardOnceAndMovesOnToTheNex
 
 namespace {
 
+TEST_F(BoardGameWindowTest, AMoveStartedWhileTheLastWaitsToJumpReplacesIt) {
+    OpenBoard();
+    int done = 0;
+    Find("BoardScene")
+        .RequireComponent<AWiredWindow>()
+        .EventDispatcher()
+        .AddListener(this, [&](const UIEventArgs& event) { done += event.EventSubtype == "PLAYER_MOVEMENT_DONE"; });
+    const BoardPieces& tiles = Service().GetBoardPieces();
+    const PlayerTokenViewData& path = *Get<BoardSceneController>().State().GameBoardData->PlayerTokenViewData;
+    const SceneObject& token = Find("BoardScene").GetComponentsInChildren<PlayerTokenView>().at(0)->Object();
+    const auto at = [&](int tile) { return tiles[tile]->Data.Position + PlayerTokenView::MovementOffset; };
+
+    // The first move walks to the tile before its last and waits there for its jump.
+    Get<BoardSceneController>().MoveBy(0, 3);
+    ASSERT_TRUE(RunUntil([&] { return path.Positions.size() == 1 && token.LocalPosition() == at(2); }, 10));
+    Frames(3);
+    ASSERT_EQ(token.LocalPosition(), at(2)) << "already jumping";
+
+    Get<BoardSceneController>().MoveBy(3, 2);
+    ASSERT_TRUE(RunUntil([&] { return done > 0; }, 15));
+    Seconds(3);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(path.Positions.empty());
+    EXPECT_EQ(token.LocalPosition(), at(5));
+}
+
 TEST_F(BoardGameWindowTest, AutomatedPlayRollsWhileThereAreRollsAndThenCloses) {
     OpenBoard();
     Give(CurrencyType::Rolls, 1 - Rolls());
