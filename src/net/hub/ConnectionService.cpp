@@ -56,10 +56,6 @@ ConnectionService::~ConnectionService() {
         _connection->Silence();
 }
 
-int64_t ConnectionService::BingoCollections() const {
-    return HubFigures::Read(HubFigure::BingoCollections, *_data);
-}
-
 bool ConnectionService::HasConnection() const {
     return _connection && _connection->State() == HubConnectionState::Connected;
 }
@@ -75,8 +71,9 @@ HttpHeaders ConnectionService::IdentityHeaders() const {
                         {"X-Spinner-FbId", me ? me->FbId : ""},
                         {"X-Spinner-UrlEncodedName", me ? UriEscaped(me->GetName()) : ""},
                         {"X-Spinner-Tickets", std::to_string(wallet.Tickets)},
-                        {"X-Spinner-BingoCollections", std::to_string(BingoCollections())},
                         {"X-Spinner-Experience", std::to_string(wallet.Experience)}};
+    // What the features show of the player, each in its own header.
+    HubFigures::AddHeaders(headers, *_data);
     // The protocol's handshake has no room for it. Another account's connection goes without: it would prove nothing.
     if (const std::string& secret = _secret->Value(); !secret.empty() && !other.Override)
         headers.Set(DeviceSecret::Header, secret);

@@ -85,8 +85,8 @@ public:
     /// is in, after which a failure is logged and shown as `options` say. `HubCall` is the typed form.
     void Call(const char* method, Json arguments, HubCallOptions options, JsonCallback callback);
 
-    /// The player's tickets, experience, avatar and bingo collections, for the players who see them. Its reply is
-    /// not read.
+    /// The player's tickets, experience and avatar, and the figures that the features show of the player
+    /// (`HubFigures`), for the players who see them. Its reply is not read.
     void UpdateStats();
     void Pong(PongRequest data);
 
@@ -98,10 +98,9 @@ public:
     const std::vector<QueuedCall>& Queue() const { return _requestQueue; }
 
 private:
-    /// The seven of the player's identity, and the device's secret.
+    /// The six of the player's identity, a header for each figure that a feature shows of the player (`HubFigures`),
+    /// and the device's secret.
     HttpHeaders IdentityHeaders() const;
-    /// As the features read it from their saved records, 0 without one.
-    int64_t BingoCollections() const;
     Async<> Connect(std::shared_ptr<HubConnection> connection);
     Async<> DisconnectAndThen(std::function<void()> then);
     /// On the connection's thread, when it ends: it only logs, for the checks of `Tick` reconnect.

@@ -2,8 +2,10 @@
 #include "data/profile/MeUserData.h"
 #include "engine/base/Log.h"
 #include "engine/net/HubConnection.h"
+#include "engine/net/HubProtocol.h"
 #include "net/hub/ConnectionService.h"
 #include "net/hub/HubCall.h"
+#include "net/hub/HubFigures.h"
 #include "net/hub/IHubAlerts.h"
 #include "net/hub/IHubWallet.h"
 
@@ -63,13 +65,12 @@ void ConnectionService::UpdateStats() {
         return;
     const auto me = _data->Get<MeUserData>();
     const HubWalletFigures wallet = _wallet->Counted();
-    Call("UpdateStats",
-         HubWire(UpdateStatsRequest{.Tickets = wallet.Tickets,
-                                    .Experience = wallet.Experience,
-                                    .PlayerExperience = wallet.PlayerExperience,
-                                    .AvatarId = me ? me->AvatarBadgeId : 0,
-                                    .BingoCollections = BingoCollections()}),
-         {.LogsTrace = true}, {});
+    Json stats = ToJson(UpdateStatsRequest{.Tickets = wallet.Tickets,
+                                           .Experience = wallet.Experience,
+                                           .PlayerExperience = wallet.PlayerExperience,
+                                           .AvatarId = me ? me->AvatarBadgeId : 0});
+    HubFigures::AddStats(stats, *_data);
+    Call("UpdateStats", HubProtocol::WireKeys(stats), {.LogsTrace = true}, {});
 }
 
 void ConnectionService::Pong(PongRequest data) {

@@ -1,28 +1,37 @@
 #include "net/hub/HubFigures.h"
 
+#include "engine/json/Json.h"
+#include "engine/net/Http.h"
+
 #include <utility>
-#include <vector>
 
 namespace HubFigures {
 
 namespace {
 
-std::vector<std::pair<HubFigure, Reader>>& Readers() {
-    static std::vector<std::pair<HubFigure, Reader>> readers;
-    return readers;
+std::vector<HubFigure>& Figures() {
+    static std::vector<HubFigure> figures;
+    return figures;
 }
 
 } // namespace
 
-void Add(HubFigure figure, Reader read) {
-    Readers().emplace_back(figure, read);
+void Add(HubFigure figure) {
+    Figures().push_back(std::move(figure));
 }
 
-int64_t Read(HubFigure figure, Library& data) {
-    for (const auto& [each, read] : Readers())
-        if (each == figure)
-            return read(data);
-    return 0;
+const std::vector<HubFigure>& All() {
+    return Figures();
+}
+
+void AddHeaders(HttpHeaders& headers, Library& data, std::span<const HubFigure> figures) {
+    for (const HubFigure& figure : figures)
+        headers.Set(figure.Header, std::to_string(figure.Read(data)));
+}
+
+void AddStats(Json& stats, Library& data, std::span<const HubFigure> figures) {
+    for (const HubFigure& figure : figures)
+        stats.Set(figure.Stat, figure.Read(data));
 }
 
 } // namespace HubFigures

@@ -133,14 +133,13 @@ struct UpdateTournamentProgressRequest {
     HUB_RECORD(UpdateTournamentProgressRequest, TournamentId, DeltaPoints, EnergyUsed);
 };
 
-/// The player's figures, which their team mates see.
+/// The player's figures, which their team mates see. Those that the features keep (`HubFigures`) follow these.
 struct UpdateStatsRequest {
     int64_t Tickets = 0;
     int64_t Experience = 0;
     int64_t PlayerExperience = 0;
     int AvatarId = 0;
-    int64_t BingoCollections = 0;
-    HUB_RECORD(UpdateStatsRequest, Tickets, Experience, PlayerExperience, AvatarId, BingoCollections);
+    HUB_RECORD(UpdateStatsRequest, Tickets, Experience, PlayerExperience, AvatarId);
 };
 
 struct PongRequest {

@@ -90,7 +90,7 @@ TEST_F(ConnectionServiceTest, TheMainSceneConnectsWithThePlayersIdentityAndAPush
     for (const auto& [name, value] : upgrade.Headers)
         names.push_back(name);
     EXPECT_THAT(names, ElementsAre("X-Spinner-UserId", "X-Spinner-MpId-2", "X-Spinner-FbId", "X-Spinner-UrlEncodedName",
-                                   "X-Spinner-Tickets", "X-Spinner-BingoCollections", "X-Spinner-Experience",
+                                   "X-Spinner-Tickets", "X-Spinner-Experience", "X-Spinner-BingoCollections",
                                    "X-Spinner-Secret"));
     EXPECT_EQ(upgrade.Header("X-Spinner-Secret"), Get<DeviceSecret>().Value());
     EXPECT_FALSE(Get<DeviceSecret>().Value().empty());
@@ -104,6 +104,16 @@ TEST_F(ConnectionServiceTest, TheMainSceneConnectsWithThePlayersIdentityAndAPush
     EXPECT_EQ(renamed.Header("X-Spinner-UrlEncodedName"), "Ann%20Ch%C3%A9rie%20100%25");
     EXPECT_EQ(renamed.Header("X-Spinner-BingoCollections"), "4");
     ASSERT_TRUE(RunUntil([&] { return Hub().HasConnection(); }));
+    // The stats carry the features' figures too, after the wallet's and the avatar.
+    const size_t sent = Server().HubCalls("UpdateStats").size();
+    Hub().UpdateStats();
+    ASSERT_TRUE(RunUntil([&] { return Server().HubCalls("UpdateStats").size() == sent + 1; }));
+    const Json stats = Server().HubCalls("UpdateStats").back()["arguments"][0];
+    std::vector<std::string> keys;
+    for (const JsonMember& member : stats.Members())
+        keys.push_back(member.Key);
+    EXPECT_THAT(keys, ElementsAre("tickets", "experience", "playerExperience", "avatarId", "bingoCollections"));
+    EXPECT_EQ(stats["bingoCollections"], 4);
 
     const auto mate = Mate();
     MateSays(*mate, "First");

@@ -3,7 +3,9 @@
 #include "data/profile/BingoEventCache.h"
 #include "net/hub/HubFigures.h"
 
-REGISTER_HUB_FIGURE(HubFigure::BingoCollections, [](Library& data) -> int64_t {
-    const auto bingo = data.Get<BingoEventCache>();
-    return bingo ? bingo->CompletedCollections : 0;
-});
+REGISTER_HUB_FIGURE({.Header = "X-Spinner-BingoCollections",
+                     .Stat = "BingoCollections",
+                     .Read = [](Library& data) -> int64_t {
+                         const auto bingo = data.Get<BingoEventCache>();
+                         return bingo ? bingo->CompletedCollections : 0;
+                     }});
