@@ -1,5 +1,6 @@
 #include "game/spinner/controller/SpinnerController.h"
 #include "commerce/megareward/MegaRewardController.h"
+#include "commerce/piggybank/PiggyBankSignals.h"
 #include "data/GameStats.h"
 #include "data/profile/PyramidData.h"
 #include "data/profile/UnclaimedToolboxCache.h"
@@ -328,6 +329,50 @@ TEST_F(SpinnerBuildingEventTest, AWaitingToolboxOpensInTheChecksAfterASpin) {
     EXPECT_EQ(machine.CheckPopupsAndTryAutoSpin(lock, true), AutospinCondition::NormalState);
     EXPECT_THAT(machine.PopupsChecked(), testing::Contains(SpinnerController::TOOLBOX_CLAIM));
     EXPECT_TRUE(Get<Library>().Get<UnclaimedToolboxCache>()->Toolboxes.empty()) << "the toolbox was not offered";
+}
+
+/// The slot machine while a festival runs.
+class SpinnerFestivalTest : public SpinnerFixture {
+protected:
+    SpinnerFestivalTest() : SpinnerFixture(true) {
+        Send({{static_cast<int>(TlEventType::SunnyDays), R"({"Datas": [{"ID": 1, "MinPoints": 50}]})"}});
+        Start();
+    }
+};
+
+TEST_F(SpinnerFestivalTest, TheNextSpinThatAFestivalsPrizeStartsIsPaidOnceWhenItsOwnReelsStop) {
+    SpinnerController& machine = Get<SpinnerController>();
+    Wallet().Energy = 3;
+    Get<UiOrchestrator>().Open<SpinnerController>();
+    Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
+    ASSERT_TRUE(RunUntil([&] { return machine.IsOpen() && Get<SectionsState>().PositionIndex == 2; }, 5));
+    Frames(30);
+    SlotSpinResultDealer& dealer = Get<SlotSpinResultDealer>();
+    dealer.SetTest(Spin({Festival, SmallCoins, SmallCoins}), false);
+    // The festival's coins are counted: the spin that its prize starts next is an energy triple, and the last.
+    int prizes = 0;
+    Get<SignalBus>().Subscribe<ProgressPiggyBankSignal>(this, [&](const ProgressPiggyBankSignal& prize) {
+        if (prize.Spins == 0)
+            return;
+        if (++prizes == 1)
+            dealer.SetTest(Spin({Energy, Energy, Energy}), false);
+        else
+            machine.SetAutoSpinState(false);
+    });
+    std::vector<ReelSpinState> paidWhile;
+    Get<SignalBus>().Subscribe<CurrencyChanged>(this, [&](const CurrencyChanged& change) {
+        if (change.Operation.Currency.Type == CurrencyType::Energy &&
+            change.OperationType == CurrencyChanged::Type::Deposit)
+            paidWhile.push_back(machine.State().ReelSpinData.ReelState);
+    });
+    machine.SetAutoSpinState(true);
+    machine.AfterAllIsDone();
+    ASSERT_TRUE(RunUntil([&] { return prizes == 2 && !Get<InteractionMutex>().IsLocked(); }, 20));
+    Seconds(3);
+    EXPECT_EQ(Events("spin").size(), 2u);
+    EXPECT_EQ(paidWhile, std::vector{ReelSpinState::Idle}) << "the energy triple was paid while its reels turned";
+    Get<SignalBus>().Unsubscribe<ProgressPiggyBankSignal>(this);
+    Get<SignalBus>().Unsubscribe<CurrencyChanged>(this);
 }
 
 /// A spinner's screen as small as the base allows, for its spin road.

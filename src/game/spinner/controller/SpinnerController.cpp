@@ -363,7 +363,9 @@ SpinResultType SpinnerController::GetTripleResult() const {
 }
 
 void SpinnerController::AfterAllScreenAnimationFinished(const SpinAnimationSignal& signal) {
-    if (!signal.Started)
+    // A festival's prize closes its spin before its animation ends, and spinning on by itself may already have set
+    // the next spin turning: that animation's end is not the new spin's, whose prize waits for its own reels.
+    if (!signal.Started && _state.ReelSpinData.ReelState == ReelSpinState::Idle)
         CheckIfAttackOrRaid();
 }
 
