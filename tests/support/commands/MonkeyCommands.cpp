@@ -230,11 +230,7 @@ private:
         if (_scenario.IsLoaded())
             for (const UiBlueprintType window : _scenario.OpenWindows())
                 _windowsSeen.insert(window);
-        if (_scenario.Get<Lifecycle>().IsQuitRequested()) {
-            Note("the game quit, and is started again");
-            _scenario.Quit();
-            Start();
-        }
+        StartAgainIfQuit();
         // The debug panel's outage fails every answer, as a broken server would, until the panel lifts it.
         if (IsOutage())
             TolerateServerErrors();
@@ -252,6 +248,15 @@ private:
     void Start() {
         _scenario.Launch();
         Run(1);
+    }
+
+    /// A game that asked to quit runs no more frames, as the window ends the run after that frame.
+    void StartAgainIfQuit() {
+        if (!_scenario.Get<Lifecycle>().IsQuitRequested())
+            return;
+        Note("the game quit, and is started again");
+        _scenario.Quit();
+        Start();
     }
 
     // What a player does.
@@ -638,6 +643,8 @@ private:
             Note("on the way back: " + step);
             Run(TestRig::FramesPerSecond / 2);
             _scenario.Logged().RejectOtherErrors();
+            // As the debug panel's clearing of the player does once the server has answered.
+            StartAgainIfQuit();
         }
 
         // A tap on it must not be lost, unless a window is still on its way out, or the board's token: a tap on the

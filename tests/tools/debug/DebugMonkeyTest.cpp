@@ -1,3 +1,4 @@
+#include "engine/host/Lifecycle.h"
 #include "tests/support/Scenario.h"
 
 #include <fstream>
@@ -6,6 +7,11 @@
 
 SCENARIO_COMMAND("test-cover") {
     scenario.Build("<Dimmer id='Cover'/>");
+}
+
+/// As the debug panel's clearing of the player does, once the server has answered, before the game has stopped.
+SCENARIO_COMMAND("test-ask-to-quit") {
+    scenario.Get<Lifecycle>().Quit();
 }
 
 namespace {
@@ -47,4 +53,9 @@ TEST(DebugMonkey, LiftsThePanelsOutageByItsButtonsAndStillMeetsADeadEnd) {
     // back, hides none.
     EXPECT_THAT(OutcomeOfScenario("development-build on\nstart\ntest-cover\nmonkey 1 0\n"),
                 testing::HasSubstr("a dead end: the play button cannot be reached"));
+}
+
+TEST(DebugMonkey, StartsAgainAGameThatAskedToQuitOnTheWayBack) {
+    // The run of a game that asked to quit ends after that frame, and what it left on screen with it.
+    EXPECT_EQ(OutcomeOfScenario("development-build on\nstart\ntest-cover\ntest-ask-to-quit\nmonkey 1 0\n"), "passed");
 }
