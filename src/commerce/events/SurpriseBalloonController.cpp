@@ -10,6 +10,7 @@
 #include "events/core/ShopEventAddOns.h"
 #include "net/Countdown.h"
 #include "net/telemetry/EventQueue.h"
+#include "shell/mechanic/ISlotMachine.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -152,7 +153,7 @@ void SurpriseBalloonController::AnimateBalloon(BalloonAnimType type) {
 
 void SurpriseBalloonController::OnClose() {
     _popupOpen = false;
-    ISlotMachine* slotMachine = _mainMechanicService->SlotMachine();
+    ISlotMachine* slotMachine = _slotMachine.Get();
     if (!_checkPopups) {
         if (slotMachine)
             slotMachine->ResetOutOfSpinFlow(false);

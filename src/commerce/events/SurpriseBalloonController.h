@@ -43,6 +43,7 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<MainMechanicService> _mainMechanicService;
+    InjectOptional<class ISlotMachine> _slotMachine;
     Inject<EventService> _eventService;
     Inject<CommerceService> _commerceService;
     Inject<PlayerCurrencyService> _playerCurrencyService;

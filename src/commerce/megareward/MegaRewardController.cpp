@@ -7,7 +7,7 @@
 #include "data/profile/MeUserData.h"
 #include "engine/base/Format.h"
 #include "shell/history/PopupHistoryService.h"
-#include "shell/mechanic/MainMechanicService.h"
+#include "shell/mechanic/ISlotMachine.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "ui/events/ButtonDelegate.h"
 #include "ui/events/UIViewExtensions.h"
@@ -85,6 +85,6 @@ void MegaRewardController::OnOpen() {
 
 void MegaRewardController::OnClose() {
     _facebook->FbLoginDone.Remove(_loginDone);
-    if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine())
+    if (ISlotMachine* slotMachine = _slotMachine.Get())
         slotMachine->TryShowOutOfSpinsFlow(false);
 }

@@ -60,6 +60,6 @@ private:
     Inject<PopupHistoryService> _history;
     Inject<ConfigManifestService> _config;
     Inject<UiOrchestrator> _orchestrator;
-    Inject<class MainMechanicService> _mainMechanic;
+    InjectOptional<class ISlotMachine> _slotMachine;
     ListenerId _loginDone{};
 };

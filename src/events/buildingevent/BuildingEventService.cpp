@@ -142,7 +142,7 @@ bool BuildingEventService::HaveBuildEventPointer() const {
     if (!cache || cache->TutorialShown || !cache->UnlockShown)
         return false;
     // The spin button's own pointer goes first.
-    const ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
+    const ISlotMachine* slotMachine = _slotMachine.Get();
     return IsBuildEventUnlocked() && CanShowBuildingEventHype() && (!slotMachine || slotMachine->IsPointerDisabled()) &&
            !_mainMechanic->AutoSpin() && _popups->IsClear();
 }

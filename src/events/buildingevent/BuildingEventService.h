@@ -156,6 +156,7 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<CurrentScreenType> _currentScreen;
     Inject<MainMechanicService> _mainMechanic;
+    InjectOptional<class ISlotMachine> _slotMachine;
     Inject<PopupOrchestrator> _popups;
     Inject<IAvatarBadgePictures> _badges;
     Inject<class Random> _random;

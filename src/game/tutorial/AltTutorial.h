@@ -174,6 +174,7 @@ private:
     Inject<SectionController> _sections;
     Inject<CurrentScreenType> _currentScreen;
     Inject<MainMechanicService> _mainMechanic;
+    InjectOptional<class ISlotMachine> _slotMachine;
     Inject<PlayerCurrencyService> _currency;
     Inject<CurrenciesEvents> _currenciesEvents;
     Inject<SpinBetService> _bets;

@@ -16,6 +16,7 @@
 #include "game/tutorial/TutorialStep.h"
 #include "platform/login/IFacebookLogin.h"
 #include "shell/events/IEventQueries.h"
+#include "shell/mechanic/ISlotMachine.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "shell/sections/SectionController.h"
@@ -72,7 +73,7 @@ bool AltTutorial::IsConditionalInvisible() const {
         _buildingEvent->HaveBuildEventPointer())
         return true;
     // The spin button's own pointer goes first.
-    const ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
+    const ISlotMachine* slotMachine = _slotMachine.Get();
     return TryGetCustomTarget("IsPointerValid", AltTutorialType::Conditional) &&
            (_mainMechanic->AutoSpin() || (slotMachine && !slotMachine->IsPointerDisabled()));
 }
@@ -129,7 +130,7 @@ bool AltTutorial::CustomScreenHolds(const TutorialCustomTarget& custom) const {
     if (key == "TeamsUnlocked")
         return _teams->IsTeamsUnlocked();
     if (key == "SpinnerValid") {
-        const ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
+        const ISlotMachine* slotMachine = _slotMachine.Get();
         return slotMachine && slotMachine->IsScreenValid();
     }
     if (key == "BoardGameValid")

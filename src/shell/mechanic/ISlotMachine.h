@@ -6,8 +6,9 @@
 
 /// The slot machine as the windows around it reach it: the out-of-spins flow that their closing drives, its automatic
 /// spinning, its after-spin checks and its pointer. The slot machine's controller answers it
-/// (`REGISTER_SERVICE(Foo, ISlotMachine)`); `MainMechanicService::SlotMachine` gives it only while the slot machine
-/// is the main mechanic.
+/// (`REGISTER_SERVICE(Foo, ISlotMachine)`), and those windows hold it themselves (`InjectOptional<ISlotMachine>`), so
+/// they reach it whatever the main mechanic is, even when its own screen never opened. What goes through
+/// `MainMechanicService` reaches it only while it is the main mechanic.
 class ISlotMachine {
 public:
     virtual ~ISlotMachine() = default;

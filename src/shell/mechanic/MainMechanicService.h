@@ -2,7 +2,6 @@
 
 #include "engine/di/Inject.h"
 #include "shell/mechanic/IMainMechanic.h"
-#include "shell/mechanic/ISlotMachine.h"
 
 class UiOrchestrator;
 struct CurrentScreenType;
@@ -44,10 +43,6 @@ public:
     SpinResultType GetLastTripleResult() { return Active().LastTripleResult(); }
     UIViewBase* GetAdView() { return Active().GetAdView(); }
     int GetEnergyValue() const { return 10; }
-    /// The slot machine, only while it is the main mechanic: the windows of its out-of-spins flow go on with it.
-    ISlotMachine* SlotMachine() {
-        return GetMechanic() == MechanicType::Spinner && _slotMachines.size() > 0 ? _slotMachines[0] : nullptr;
-    }
 
     /// Leaves that controller's window for the main mechanic.
     template <class TController>
@@ -72,6 +67,5 @@ private:
     Inject<UiOrchestrator> _orchestrator;
     Inject<CurrentScreenType> _currentScreen;
     InjectAll<IMainMechanic> _mechanics;
-    InjectAll<ISlotMachine> _slotMachines;
     IMainMechanic _playScreen;
 };

@@ -9,7 +9,7 @@
 #include "engine/async/Wait.h"
 #include "engine/ui/Label.h"
 #include "net/Countdown.h"
-#include "shell/mechanic/MainMechanicService.h"
+#include "shell/mechanic/ISlotMachine.h"
 #include "shell/popups/InfoMsngrService.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/WindowKinds.h"
@@ -99,7 +99,8 @@ void MysteryBoxClaimController::OnClose() {
         return _data.Callback();
     _currencyTweens->FreezeCoins(false);
     _currencyTweens->FreezeDisplayValue(CurrencyType::HardCurrency, false);
-    _mainMechanic->SetFreezeSpinState(false);
+    if (ISlotMachine* slotMachine = _slotMachine.Get())
+        slotMachine->SetFreezeSpinState(false);
     _infoMessenger->CheckAdditionalPopups();
 }
 

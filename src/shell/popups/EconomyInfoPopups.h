@@ -61,7 +61,7 @@ private:
 
     Inject<CurrencyTweens> _currencyTweens;
     Inject<InfoMsngrService> _infoMessenger;
-    Inject<MainMechanicService> _mainMechanic;
+    InjectOptional<class ISlotMachine> _slotMachine;
 
     MysteryBoxClaimData _data;
     MysteryBoxClaimViewData _state;

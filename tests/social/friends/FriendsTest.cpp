@@ -190,6 +190,10 @@ TEST_F(FriendsTest, TheSuperInviteWindowGivesWayToTheListAtTwoFriends) {
     EXPECT_FALSE(invites.ShowBonus());
     Tap("InviteFriendsBonus/Close");
     Seconds(1);
+    // Its closing runs the slot machine's checks, which owe the bonus of the two friends first.
+    ASSERT_TRUE(IsOpen(UiBlueprintType::InvitesAcceptedBonus));
+    Get<UiOrchestrator>().CloseController(Get<UiOrchestrator>().FindController(UiBlueprintType::InvitesAcceptedBonus));
+    Seconds(1);
     invites.OpenController(UiBlueprintType::None);
     Seconds(1);
     EXPECT_TRUE(IsOpen(UiBlueprintType::InviteFriends));

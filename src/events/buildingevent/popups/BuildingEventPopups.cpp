@@ -205,9 +205,9 @@ void BuildingEventUnlockedController::OnOpen() {
 }
 
 void BuildingEventUnlockedController::OnClose() {
-    // On the slot machine the window is one of those after running out of spins, which go on with the next one; the
-    // board game's players go on with its checks.
-    ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
+    // The window is one of those after running out of spins, which go on with the next one on the slot machine
+    // whatever the main mechanic is; the board game's players go on with its checks.
+    ISlotMachine* slotMachine = _slotMachine.Get();
     if (slotMachine && !_service->PlaysBoardGame())
         slotMachine->TryShowOutOfSpinsFlow(false);
     else

@@ -176,6 +176,7 @@ private:
 
     Inject<BuildingEventService> _service;
     Inject<MainMechanicService> _mainMechanic;
+    InjectOptional<class ISlotMachine> _slotMachine;
 };
 
 class BuildingEventUnlockedWindow final

@@ -88,7 +88,8 @@ struct OnAutoSpinStateUpdateSignal {};
 
 /// The regular slot machine's screen: it pays and deals a spin, turns the reels, pays the prize when they stop, hands
 /// attack and raid triples to their flows, and between two spins shows at most one waiting popup before it spins on
-/// by itself or rests. The shipped game never chooses the slot machine, so only its token rewards are read at start.
+/// by itself or rests. The shipped game never chooses the slot machine, so only its token rewards are read at start;
+/// the windows of its out-of-spins flow still run its checks when they close, without its screen.
 class SpinnerController final : public WiredController<SpinnerWindowViewData>,
                                 public IInitializable,
                                 public SlotMechanic,

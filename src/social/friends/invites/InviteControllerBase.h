@@ -5,7 +5,7 @@
 #include "data/profile/MeUserData.h"
 #include "net/telemetry/EventQueue.h"
 #include "platform/share/IMessengerShare.h"
-#include "shell/mechanic/MainMechanicService.h"
+#include "shell/mechanic/ISlotMachine.h"
 #include "social/friends/invites/InviteWindows.h"
 #include "social/friends/links/ShareHandler.h"
 #include "social/friends/login/FacebookDataProvider.h"
@@ -106,7 +106,7 @@ protected:
     }
 
     void OnClose() override {
-        ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
+        ISlotMachine* slotMachine = _slotMachine.Get();
         if (!slotMachine)
             return;
         if (_checkPopups)
@@ -128,7 +128,7 @@ protected:
     Inject<SearchPanelComponent> _search;
     Inject<Library> _library;
     Inject<UiOrchestrator> _orchestrator;
-    Inject<MainMechanicService> _mainMechanic;
+    InjectOptional<ISlotMachine> _slotMachine;
     InviteFriendsControllerData _opener;
     bool _checkPopups = false;
     TState _state;

@@ -13,6 +13,7 @@
 #include "events/buildingevent/BuildingEventService.h"
 #include "events/core/EventSettings.h"
 #include "shell/history/PopupHistoryService.h"
+#include "shell/mechanic/ISlotMachine.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/friends/profile/UserInfoController.h"
 #include "social/friends/views/UserFrames.h"
@@ -211,7 +212,7 @@ void TeamsHypeController::OnOpen() {
 }
 
 void TeamsHypeController::OnClose() {
-    ISlotMachine* slotMachine = _mainMechanic->SlotMachine();
+    ISlotMachine* slotMachine = _slotMachine.Get();
     if (_teamUp) {
         _orchestrator->GoToSection(3);
         if (slotMachine)

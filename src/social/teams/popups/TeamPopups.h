@@ -221,7 +221,7 @@ private:
     Inject<InteractionMutex> _mutex;
     Inject<EventSettings> _eventSettings;
     Inject<UiOrchestrator> _orchestrator;
-    Inject<MainMechanicService> _mainMechanic;
+    InjectOptional<class ISlotMachine> _slotMachine;
 
     bool _teamUp = false;
     TeamsHypeViewData _state;

@@ -235,6 +235,7 @@ private:
     Inject<TeamTournamentService> _service;
     Inject<TeamsService> _teams;
     Inject<MainMechanicService> _mainMechanic;
+    InjectOptional<class ISlotMachine> _slotMachine;
     Inject<TeamTournamentSettings> _settings;
 
     std::optional<TeamTournamentData> _tournament;
@@ -275,7 +276,7 @@ private:
 
     Inject<UiOrchestrator> _orchestrator;
     Inject<TeamTournamentService> _service;
-    Inject<MainMechanicService> _mainMechanic;
+    InjectOptional<class ISlotMachine> _slotMachine;
 
     std::optional<TeamTournamentData> _tournament;
     bool _checkPopups = false;

@@ -6,6 +6,7 @@
 #include "economy/rewards/TournamentRewardRows.h"
 #include "engine/ui/Image.h"
 #include "net/Countdown.h"
+#include "shell/mechanic/ISlotMachine.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "social/teams/TeamsService.h"
 #include "social/teams/tournament/TeamTournamentControllers.h"
@@ -184,7 +185,7 @@ void TeamTournamentHypeController::OnUpdate() {
 void TeamTournamentHypeController::OkPressed() {
     if (!_teams->HasTeam()) {
         _checkPopups = false;
-        if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine())
+        if (ISlotMachine* slotMachine = _slotMachine.Get())
             slotMachine->SetAutoSpinState(false);
         _orchestrator->GoToSection(TeamsSectionIndex, SectionChangeType::Other, UiBlueprintType::TeamTournamentHype);
     }
@@ -234,14 +235,14 @@ void TeamTournamentLockedController::OnUpdate() {
 
 void TeamTournamentLockedController::MoveToTeams() {
     _checkPopups = false;
-    if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine())
+    if (ISlotMachine* slotMachine = _slotMachine.Get())
         slotMachine->SetAutoSpinState(false);
     _orchestrator->GoToSection(TeamsSectionIndex, SectionChangeType::Other, UiBlueprintType::TeamTournamentLocked);
     Dismiss();
 }
 
 void TeamTournamentLockedController::OnClose() {
-    if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine(); slotMachine && _checkPopups) {
+    if (ISlotMachine* slotMachine = _slotMachine.Get(); slotMachine && _checkPopups) {
         std::string dropped;
         slotMachine->CheckPopupsAndTryAutoSpin(dropped, false);
     }

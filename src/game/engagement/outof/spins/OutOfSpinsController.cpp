@@ -8,7 +8,7 @@
 #include "data/currency/Currencies.h"
 #include "game/engagement/outof/OutOfControllerHelper.h"
 #include "net/telemetry/EventQueue.h"
-#include "shell/mechanic/MainMechanicService.h"
+#include "shell/mechanic/ISlotMachine.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
@@ -116,7 +116,7 @@ void OutOfSpinsController::ClosePopup() {
 }
 
 void OutOfSpinsController::OnClose() {
-    if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine(); slotMachine && _closeAndCheckPopups)
+    if (ISlotMachine* slotMachine = _slotMachine.Get(); slotMachine && _closeAndCheckPopups)
         slotMachine->TryShowOutOfSpinsFlow(true);
 }
 

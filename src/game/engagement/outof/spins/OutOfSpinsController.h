@@ -35,7 +35,7 @@ private:
     void ClosePopup();
 
     Inject<UiOrchestrator> _orchestrator;
-    Inject<class MainMechanicService> _mainMechanic;
+    InjectOptional<class ISlotMachine> _slotMachine;
     Inject<Library> _data;
     Inject<CurrenciesSettings> _settings;
     Inject<InAppPurchaseService> _inAppPurchaseService;

@@ -2,7 +2,7 @@
 
 #include "commerce/offers/OfferAutomation.h"
 #include "commerce/purchases/PurchaseSignals.h"
-#include "shell/mechanic/MainMechanicService.h"
+#include "shell/mechanic/ISlotMachine.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
@@ -100,7 +100,7 @@ void OutOfSpinsOfferController::ClosePopup() {
 
 void OutOfSpinsOfferController::OnClose() {
     _whileOpen.reset();
-    if (ISlotMachine* slotMachine = _mainMechanic->SlotMachine(); slotMachine && _closeAndCheckPopups)
+    if (ISlotMachine* slotMachine = _slotMachine.Get(); slotMachine && _closeAndCheckPopups)
         slotMachine->TryShowOutOfSpinsFlow(_fromOutOfSpins);
 }
 

@@ -28,7 +28,7 @@ private:
 
     Inject<SpecialOfferService> _specialOfferService;
     Inject<UiOrchestrator> _orchestrator;
-    Inject<class MainMechanicService> _mainMechanic;
+    InjectOptional<class ISlotMachine> _slotMachine;
     OutOfOffer _offerView;
 
     SpecialOfferService::Offers _activeOffers;
