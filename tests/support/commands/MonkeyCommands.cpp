@@ -707,8 +707,10 @@ private:
         }
         for (const std::string_view way : Ways) {
             if (SceneObject* button = TappableNamed(way)) {
+                // The tap runs frames, which may end the button.
+                const std::string path = button->Path();
                 Tap(button->WorldRect().Center());
-                return "tap " + button->Path();
+                return "tap " + path;
             }
         }
         if (IsBoardOpen()) {
@@ -743,8 +745,9 @@ private:
             Run(TestRig::FramesPerSecond);
             return "wait for the debug panel";
         }
+        const std::string path = button->Path();
         Tap(button->WorldRect().Center());
-        return "tap " + button->Path() + ", as the outage is on";
+        return "tap " + path + ", as the outage is on";
     }
 
     SceneObject* TappableNamed(std::string_view path) const {
