@@ -65,6 +65,10 @@ void AltBuildingController::OnExistingDecorationPressed(const AltDecorButtonView
     case DecorButtonState::Available: return TryStartTask(button.Address);
     case DecorButtonState::Next: return _orchestrator->Open<BeatLevelsHypeController>();
     case DecorButtonState::Built:
+        // Only accept or cancel gives the lock back, and both are on this section: a tap that lands as the sections
+        // slide away to another one reopens nothing, or the chooser would hold the screen from off it.
+        if (_sectionsState->PositionIndex != SectionIndex::AltBuilding)
+            return;
         if (OpenDecorSelection(button.Address)) {
             _signal->Fire(HideUiSignal{.Hide = true});
             _mutex->Acquire("Existing-Decoration-Pressed", UntilAnswered);
