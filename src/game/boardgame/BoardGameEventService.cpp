@@ -69,6 +69,7 @@ void BoardGameEventService::Initialize() {
     _signal->Subscribe<ApplicationPausingSignal>(this, &BoardGameEventService::ApplicationPausing);
     _signal->Subscribe<EventChangedSignal>(this, &BoardGameEventService::OnEventChanged);
     _signal->Subscribe<ChapterCompletedSignal>(this, &BoardGameEventService::OnChapterCompleted);
+    _signal->Subscribe<InitializeFullSignal>(this, [this] { OnProgressReplaced(); });
     if (!_boardGameSection)
         return;
     _signal->Subscribe<OffenseTypeChangedSignal>(this, &BoardGameEventService::OnOffenseTypeChanged);
@@ -191,6 +192,22 @@ void BoardGameEventService::SetPassingReward(BoardPieceViewData& tile) {
     tile.PassingReward = _passingRewards.front();
     tile.UpdateState.Invoke();
     _passingRewards.erase(_passingRewards.begin());
+}
+
+/// A full answer from the server can put another copy of the progress in place of the one that the board was laid
+/// out from, such as the server's older copy: the board then shows that progress, as it does for a new occurrence, or
+/// after the roll in progress, which ends on the progress it started from.
+void BoardGameEventService::OnProgressReplaced() {
+    const auto profile = _profile->GetProfileData();
+    const auto progress = profile ? profile->BoardGameEventData : nullptr;
+    if (!progress || !_laidOutCache || progress == _laidOutCache || _boardPieceViews.empty())
+        return;
+    if (_currentBoardState != BoardGameState::None) {
+        if (!_retiredCache)
+            _retiredCache = _laidOutCache;
+        return;
+    }
+    StartBoardAfresh();
 }
 
 void BoardGameEventService::ApplicationPausing(const ApplicationPausingSignal& signal) {

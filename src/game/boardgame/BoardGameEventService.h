@@ -198,6 +198,7 @@ private:
 
     void OpenSection();
     void StartBoardAfresh();
+    void OnProgressReplaced();
     void GenerateAndClaimPassingRewards(int moves);
     void SetPassingReward(BoardPieceViewData& tile);
     void ApplicationPausing(const ApplicationPausingSignal& signal);
@@ -272,4 +273,6 @@ private:
     std::vector<BoardItemPlacementData> _boardItemPlacementData;
     /// The progress that a new occurrence replaced while a roll was in progress, until that roll has ended.
     std::shared_ptr<BoardGameEventCache> _retiredCache;
+    /// The saved progress from which the board's items were last laid out.
+    std::shared_ptr<BoardGameEventCache> _laidOutCache;
 };

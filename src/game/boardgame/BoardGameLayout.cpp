@@ -31,6 +31,9 @@ void BoardGameEventService::CalculateBoardItems() {
     if (!cache || _boardPieceViews.empty())
         return;
     _boardItemPlacementData.clear();
+    if (!_retiredCache)
+        if (const auto profile = _profile->GetProfileData())
+            _laidOutCache = profile->BoardGameEventData;
     const std::vector<BoardGameSpinData> rolls = GetSpecificBoardRollData(cache->Level);
     const int tiles = static_cast<int>(_boardPieceViews.size());
     const int64_t now = ServerTime::Now().ToUnixTimestamp();

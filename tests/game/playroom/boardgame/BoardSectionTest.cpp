@@ -1,7 +1,11 @@
+#include "data/ProfileData.h"
+#include "data/ProfileDataService.h"
+#include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/BoardGameEventCache.h"
 #include "data/records/UserData.h"
 #include "engine/base/Math.h"
 #include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/scene/SceneObject.h"
@@ -133,6 +137,28 @@ TEST_F(BoardSectionTest, AWindowThatClosesWhileTheDiceRollLeavesTheRollToEndByIt
     EXPECT_EQ(cache.RollIndex, 1);
     EXPECT_EQ(cache.TotalRolls, 1);
     EXPECT_EQ(cache.PlayerCurrentIndex, service.GetSpecificBoardRollData(1).front().Roll);
+}
+
+TEST_F(BoardSectionTest, AnOlderCopyOfTheProgressFromTheServerLaysTheBoardOutAgain) {
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    ClosePopups();
+    BoardGameEventService& service = Get<BoardGameEventService>();
+    ProfileData& profile = *Get<ProfileDataService>().GetProfileData();
+    const BoardGameEventCache before = *profile.BoardGameEventData;
+    const int landing = service.GetSpecificBoardRollData(1).front().Roll;
+    ASSERT_GT(service.GetBoardPieces()[landing]->ItemId, 0);
+    Get<BoardGameController>().RollDice(true);
+    ASSERT_TRUE(RunUntil([&] { return service.CurrentBoardState() == BoardGameState::None; }, 20));
+    ASSERT_EQ(service.GetBoardPieces()[landing]->ItemId, 0) << "the landing did not empty its tile";
+
+    // A full answer puts the server's copy from before the roll in place: the same roll comes again.
+    profile.BoardGameEventData = std::make_shared<BoardGameEventCache>(before);
+    Get<SignalBus>().Fire(InitializeFullSignal{});
+    EXPECT_GT(service.GetBoardPieces()[landing]->ItemId, 0);
+    Get<BoardGameController>().RollDice(true);
+    ASSERT_TRUE(RunUntil([&] { return service.CurrentBoardState() == BoardGameState::None; }, 20));
+    EXPECT_EQ(service.Cache()->PlayerCurrentIndex, landing);
+    EXPECT_EQ(service.Cache()->TotalRolls, 1);
 }
 
 TEST_F(BoardSectionTest, TheRaidVictimShowsInTheFrameOfAPlayer) {
