@@ -203,6 +203,24 @@ TEST_F(BingoServiceTest, ABusyTeamShortensTheGame) {
     EXPECT_EQ(Bingo().CurrentAdvisableGameLengthDelta(), -20);
 }
 
+TEST_F(BingoServiceTest, ABusyTeamShortensAGameUnderWayByTheCallsItAsks) {
+    Bingo().TryGenerateGameAndPlayableSequence(true);
+    SetTokens(30);
+    Bingo().CallWithTokens(30);
+    const BingoEventCache& cache = Cache();
+    ASSERT_GT(cache.NumNumbersHit, 0);
+    ASSERT_EQ(cache.NumNumbersHit + cache.NumPlayed, 30);
+    Bingo().UpdateLatestPoints(1000);
+    Bingo().UpdateLatestPoints(1020);
+    Bingo().TryGenerateGameAndPlayableSequence(false);
+    EXPECT_EQ(cache.PlayableSequence.size(), 71u - 2 - 30) << "the game has two calls fewer than it was to have";
+    EXPECT_THAT(cache.GameBoardNumbers, testing::Contains(cache.PlayableSequence.back()));
+    SetTokens(100);
+    Bingo().CallWithTokens(100);
+    EXPECT_TRUE(Bingo().IsGameFinished());
+    EXPECT_EQ(cache.NumNumbersHit + cache.NumPlayed, 69);
+}
+
 TEST_F(BingoServiceTest, AnEndedEventsItemsJoinTheLeftoversThatStillWait) {
     BingoEventCache& cache = Cache();
     cache.PayoutItems = {{101, 1}};

@@ -304,7 +304,9 @@ bool BingoEventService::TryGenerateGameAndPlayableSequence(bool force) {
     }
     _listRandom->Shuffle(spareA);
     _listRandom->Shuffle(spareB);
-    const int length = cache->OriginalGameLength + delta - cache->NumPlayed;
+    // What is left of the game: its length less every call made so far, the misses and the hits alike. Counting the
+    // misses alone would lengthen a game that a busy team shortens by as many calls as the card has been hit.
+    const int length = cache->OriginalGameLength + delta - cache->NumPlayed - cache->NumNumbersHit;
     while (std::cmp_less(cache->PlayableSequence.size(), length) && !(spareA.empty() && spareB.empty()))
         InsertSpareNumber(spareA, spareB);
     cache->GeneratedDeltaLength = delta;
