@@ -1,6 +1,9 @@
 #include "data/Library.h"
 #include "data/profile/BingoEventCache.h"
+#include "data/profile/MeUserData.h"
+#include "data/records/BingoEventRecords.h"
 #include "engine/base/Format.h"
+#include "social/teams/bingo/BingoEventService.h"
 #include "social/teams/bingo/BingoRecords.h"
 #include "tests/support/Scenario.h"
 
@@ -43,4 +46,20 @@ SCENARIO_COMMAND("expect-bingo-items COUNT ...") {
     }
     if (!same)
         Fail("the player holds {}", held);
+}
+
+SCENARIO_COMMAND("wait-mates-numbers [SECONDS]") {
+    // The numbers that a mate's points give land one by one, several seconds apart, and the last only after the
+    // intervals of them all: a fixed wait would race the slowest of them.
+    const std::string me = scenario.Get<Library>().Get<MeUserData>()->UserId();
+    scenario.Await(
+        [&] {
+            const auto cache = scenario.Get<Library>().Get<BingoEventCache>();
+            const BingoEventProgressData* progress = scenario.Get<BingoEventService>().Progress();
+            const bool heard = progress && std::ranges::any_of(progress->Contributors, [&](const auto& contributor) {
+                                   return contributor.first != me && contributor.second > 0;
+                               });
+            return heard && cache && cache->NumbersEarnedOnline == 0 && cache->NumbersEarnedOffline == 0;
+        },
+        "the numbers of the mates' points", line.Decimal(0, Scenario::DefaultTimeout));
 }
