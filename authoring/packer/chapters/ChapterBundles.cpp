@@ -98,14 +98,15 @@ std::string Placement(Box box, Box canvas) {
     return Format(R"({} size="{} {}")", Position(box.Centre(), canvas), box.Width, box.Height);
 }
 
-/// Things drop in and shrink away. What covers much of the room, or stays when it is cleaned, only shimmers.
+/// Things drop in and shrink away. What covers much of the room, or stays when it is cleaned, only shimmers. A built
+/// thing reopens its chooser, even of a single look, whose press previews it.
 std::string ClipsOf(const Layer& slot) {
     const bool stays = slot.Type == TaskType::Clean && !slot.Options[0].empty();
     const bool isSurface = slot.Place.Width >= RoomCanvas.Width * .9f;
     const char* kind = stays || (isSurface && slot.Type != TaskType::Clean) ? "surface" : "thing";
-    if (slot.Type == TaskType::Customize)
-        return Format("{0}_customize {0}_preview", kind);
-    return Format("{}_{}", kind, slot.Type == TaskType::Build ? "build" : "clean");
+    if (slot.Type == TaskType::Customize || slot.Type == TaskType::Build)
+        return Format("{0}_{1} {0}_preview", kind, slot.Type == TaskType::Build ? "build" : "customize");
+    return Format("{}_clean", kind);
 }
 
 std::string SlotObject(const Layer& slot) {
