@@ -10,9 +10,10 @@ class DimmerTest : public GameTest {};
 // again; it twinkles on once the popup has gone.
 TEST_F(DimmerTest, TheSparklesBehindAPopupHoldStillUntilItHasGone) {
     const auto sparkle = [&] { return Find("Footer/Bar").FindDeep("SpinBadge")->Children().front()->Scale().X; };
+    // A sparkle twinkles once in six seconds: seven seconds of frames see it move if it moves at all.
     const auto twinkles = [&] {
         const float from = sparkle();
-        for (int frame = 0; frame < 240; ++frame) {
+        for (int frame = 0; frame < 7 * FramesPerSecond; ++frame) {
             Frames();
             if (sparkle() != from)
                 return true;
