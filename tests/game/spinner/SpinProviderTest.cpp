@@ -112,6 +112,10 @@ TEST_F(SpinProviderTest, ABetChangeRegeneratesUnlessTheServerLocksHighBetsLate) 
     ASSERT_TRUE(Provider().GetNext());
     const auto pending = [&] { return Provider().GetCurrentCalcResult()->NextSpins; };
     std::vector<SpinResult> before = pending();
+    // The pyramid's bet is none of the slot machine's.
+    Get<SignalBus>().Fire(SpinBetChanged{.Index = 2, .Type = SpinnerType::Pyramid});
+    EXPECT_EQ(pending(), before);
+    EXPECT_EQ(Events("spin-gen-free-step").size(), 1u);
     Stats().TotalSpins = 70;
     Get<Library>().Get<DynamicConfig>()->Get(DynamicConfigKeys::DisableSpinBetChange) = true;
     Get<SignalBus>().Fire(SpinBetChanged{.Index = 4});

@@ -597,6 +597,10 @@ void SpinProvider::OnEnergyPurchased(const EnergyPurchasedSignal&) {
 }
 
 void SpinProvider::OnSpinBetChanged(const SpinBetChanged& signal) {
+    // The pyramid's bet changes are announced for its own queue; the slot machine's results were priced for a bet
+    // that has not changed.
+    if (signal.Type != SpinnerType::Regular)
+        return;
     const auto stats = Stats();
     if (stats && stats->TotalSpins >= BetLockSpins && signal.Index > BetLockIndex) {
         const auto config = _data->Get<DynamicConfig>();
