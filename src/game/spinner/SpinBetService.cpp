@@ -451,8 +451,10 @@ void SpinBetService::CheckForBetUnlocking() {
 }
 
 bool SpinBetService::OpenBetUnlockedInfo() {
-    // The popup belongs to the slot machine's screen; the other mechanics take their bets without it.
-    if (_mainMechanic->GetMechanic() != MechanicType::Spinner)
+    // The popup tells of the bets of the slot machine and the card dealer, which share them; the other mechanics take
+    // their bets without it.
+    const MechanicType mechanic = _mainMechanic->GetMechanic();
+    if (mechanic != MechanicType::Spinner && mechanic != MechanicType::Cards)
         return false;
     _orchestrator->Open<SpinBetUnlockedInfoController>();
     return true;

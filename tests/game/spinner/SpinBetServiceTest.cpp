@@ -2,9 +2,11 @@
 #include "data/currency/Currencies.h"
 #include "engine/di/SignalBus.h"
 #include "game/spinner/SpinBetSignals.h"
+#include "game/spinner/controller/SpinBetUnlockedInfoController.h"
 #include "shell/settings/SpinSettings.h"
 #include "tests/game/spinner/SpinnerFixture.h"
 #include "ui/windows/SectionsState.h"
+#include "ui/windows/UiOrchestrator.h"
 
 namespace {
 
@@ -102,6 +104,21 @@ TEST_F(SpinBetServiceTest, TheFirstHigherBetIsSetWhenItIsTheOnlyOne) {
     BetChanges.clear();
     EXPECT_FALSE(Bets().TryToShowBetUnlock());
     EXPECT_TRUE(BetChanges.empty());
+}
+
+TEST_F(SpinBetServiceTest, TheUnlockIsAnnouncedByTheSlotMachineAndTheCardDealerAndSilentlyTakenElsewhere) {
+    for (const auto& [mechanic, announced] : {std::pair{MechanicType::Spinner, true}, {MechanicType::Cards, true},
+                                              {MechanicType::PlayScreen, false}, {MechanicType::BoardGame, false}}) {
+        Get<MainMechanicSettings>().ActiveType = mechanic;
+        Set(25, 2);
+        Stats().UnlockedBetIndex = 0;
+        EXPECT_EQ(Bets().TryToShowBetUnlock(), announced) << static_cast<int>(mechanic);
+        EXPECT_EQ(Wallet().SpinBetIndex, 1) << static_cast<int>(mechanic);
+        EXPECT_EQ(IsOpen(UiBlueprintType::SpinBetUnlockedInfo), announced) << static_cast<int>(mechanic);
+        if (announced)
+            Get<UiOrchestrator>().Close<SpinBetUnlockedInfoController>();
+        Frames(30);
+    }
 }
 
 TEST_F(SpinBetServiceTest, TheFifthBetIsAnnouncedFromOneHundredAndFiftyEnergyWithTheShippedTables) {
