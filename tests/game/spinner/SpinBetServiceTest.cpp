@@ -107,8 +107,10 @@ TEST_F(SpinBetServiceTest, TheFirstHigherBetIsSetWhenItIsTheOnlyOne) {
 }
 
 TEST_F(SpinBetServiceTest, TheUnlockIsAnnouncedByTheSlotMachineAndTheCardDealerAndSilentlyTakenElsewhere) {
-    for (const auto& [mechanic, announced] : {std::pair{MechanicType::Spinner, true}, {MechanicType::Cards, true},
-                                              {MechanicType::PlayScreen, false}, {MechanicType::BoardGame, false}}) {
+    for (const auto& [mechanic, announced] : {std::pair{MechanicType::Spinner, true},
+                                              {MechanicType::Cards, true},
+                                              {MechanicType::PlayScreen, false},
+                                              {MechanicType::BoardGame, false}}) {
         Get<MainMechanicSettings>().ActiveType = mechanic;
         Set(25, 2);
         Stats().UnlockedBetIndex = 0;
