@@ -1,5 +1,6 @@
 #include "events/pyramid/PyramidService.h"
 
+#include "assets/game/KilnObjectLoader.h"
 #include "data/Library.h"
 #include "data/profile/PyramidData.h"
 #include "data/profile/Upgrades.h"
@@ -170,6 +171,9 @@ std::optional<std::vector<PlayerCurrency>> PyramidService::GetPyramidReward(int 
 
 bool PyramidService::TryShowPyramidPanel(bool villageRecentlyFinished) {
     if (!_events->IsEventActive(TlEventType::Pyramid))
+        return false;
+    // The quest's windows and the curtain into the pyramid draw on the event's art: the panel waits until it is here.
+    if (!_objects->IsLoadedAndSuccess(ObjectStorageAddress::EventMain(TlEventType::Pyramid)))
         return false;
     std::vector<PyramidMissionConfig> missions;
     GetMissions(missions);

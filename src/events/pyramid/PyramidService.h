@@ -15,6 +15,7 @@
 class ConfigService;
 class EventQueue;
 class EventService;
+class KilnObjectLoader;
 class Library;
 class PlayerCurrencyService;
 class PopupHistoryService;
@@ -55,7 +56,8 @@ public:
     std::optional<std::vector<PlayerCurrency>> GetPyramidReward(int missionId) const;
     const PyramidSpinRewards& GetRewardMultipliers() const { return _rewards; }
     const std::vector<int>& GetBonusWheelMultipliers() const { return _rewards.BonusRewards; }
-    /// Opens the event panel when it is due; `villageRecentlyFinished` says a village was just completed.
+    /// Opens the event panel when it is due, and its art is at hand; `villageRecentlyFinished` says a village was just
+    /// completed.
     bool TryShowPyramidPanel(bool villageRecentlyFinished);
 
     // The pyramid's bets, all of the current mission.
@@ -81,6 +83,7 @@ private:
     Inject<PlayerCurrencyService> _currency;
     Inject<EventQueue> _telemetry;
     Inject<EventService> _events;
+    Inject<KilnObjectLoader> _objects;
     Inject<PopupHistoryService> _popupHistory;
     Inject<UiOrchestrator> _orchestrator;
     Inject<PyramidSpinProvider> _provider;

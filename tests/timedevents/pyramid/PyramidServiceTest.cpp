@@ -1,7 +1,9 @@
 #include "events/pyramid/PyramidService.h"
+#include "assets/game/KilnObjectLoader.h"
 #include "data/Library.h"
 #include "data/configs/PyramidMissionConfig.h"
 #include "data/currency/Currencies.h"
+#include "data/kinds/TlEventType.h"
 #include "data/profile/PyramidData.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/signals/SpinSignals.h"
@@ -9,9 +11,12 @@
 #include "engine/json/JsonMapper.h"
 #include "events/pyramid/PyramidMissionWindows.h"
 #include "events/pyramid/PyramidPrizes.h"
+#include "events/pyramid/PyramidSideBadge.h"
 #include "net/config/ConfigService.h"
+#include "tests/events/EventFixture.h"
 #include "tests/support/GameTest.h"
 #include "ui/events/UIEventDispatcher.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {
@@ -218,6 +223,46 @@ TEST_F(PyramidServiceTest, EveryJackpotSpinOfAStreakFromTheThirdOnIsTold) {
     EXPECT_EQ(told.back().Items().size(), 4u);
     prizes.TryAddPrizes({SpinResult::Hearts(), 0, 10});
     EXPECT_TRUE(prizes.JackpotStreak().empty());
+}
+
+/// The quest while its event runs.
+class PyramidEventTest : public EventFixture {
+protected:
+    PyramidEventTest() {
+        StartWith({Running(static_cast<int>(TlEventType::Pyramid), 3100)});
+        Get<Library>().Get<PyramidData>()->MissionId = 1;
+    }
+
+    KilnObjectLoader& Objects() { return Get<KilnObjectLoader>(); }
+    static ObjectStorageAddress Art() { return ObjectStorageAddress::EventMain(TlEventType::Pyramid); }
+};
+
+TEST_F(PyramidEventTest, ThePanelWaitsForTheEventsArt) {
+    // The building screen's bonus boxes hold the art from the start. Once they let it go, it unloads.
+    for (const ListenerGroupDebug& group : Objects().GetAllListeners())
+        if (group.KeyString == Art().ToString())
+            for (int64_t held = group.RefCount; held > 0; --held)
+                Objects().ReturnReference(Art());
+    ASSERT_TRUE(RunUntil([this] { return !Objects().IsLoaderCreated(Art()); }, 30));
+    EXPECT_FALSE(Get<PyramidService>().TryShowPyramidPanel(false));
+    Seconds(1);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::PyramidEventPanel));
+
+    Objects().Load(Art(), QueuePriority::High);
+    ASSERT_TRUE(RunUntil([this] { return Objects().IsLoadedAndSuccess(Art()).has_value(); }));
+    EXPECT_TRUE(Get<PyramidService>().TryShowPyramidPanel(false));
+    Seconds(1);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::PyramidEventPanel));
+}
+
+TEST_F(PyramidEventTest, TheBadgeShowsBesideTheMainScreenWhileAMissionIsLeft) {
+    Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
+    Seconds(2);
+    EXPECT_TRUE(Find("PyramidBadge").IsActiveInHierarchy());
+    Get<Library>().Get<PyramidData>()->MissionId = 99;
+    Get<PyramidSideBadge>().Update();
+    Seconds(1);
+    EXPECT_FALSE(Find("PyramidBadge").IsActiveInHierarchy()) << "the quest is over";
 }
 
 } // namespace
