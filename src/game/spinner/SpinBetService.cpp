@@ -451,11 +451,8 @@ void SpinBetService::CheckForBetUnlocking() {
 }
 
 bool SpinBetService::OpenBetUnlockedInfo() {
-    // The popup tells of the bets of the slot machine and the card dealer, which share them; the other mechanics take
-    // their bets without it.
-    const MechanicType mechanic = _mainMechanic->GetMechanic();
-    if (mechanic != MechanicType::Spinner && mechanic != MechanicType::Cards)
-        return false;
+    // Whichever the main mechanic: the bets are one, and the popup's close takes the bet and hands back to the
+    // mechanic (or to the board game's turn in its group). An announcement held back here would be used up unseen.
     _orchestrator->Open<SpinBetUnlockedInfoController>();
     return true;
 }

@@ -96,7 +96,7 @@ TEST_F(SpinBetServiceTest, AnUnlockIsRecordedOnceAndWithinTheBets) {
 TEST_F(SpinBetServiceTest, TheFirstHigherBetIsSetWhenItIsTheOnlyOne) {
     Set(25, 2);
     Stats().UnlockedBetIndex = 0;
-    // The slot machine's popup announces it.
+    // The popup announces it.
     EXPECT_TRUE(Bets().TryToShowBetUnlock());
     EXPECT_EQ(Wallet().SpinBetIndex, 1);
     EXPECT_EQ(Stats().UnlockedBetIndex, 1);
@@ -106,19 +106,18 @@ TEST_F(SpinBetServiceTest, TheFirstHigherBetIsSetWhenItIsTheOnlyOne) {
     EXPECT_TRUE(BetChanges.empty());
 }
 
-TEST_F(SpinBetServiceTest, TheUnlockIsAnnouncedByTheSlotMachineAndTheCardDealerAndSilentlyTakenElsewhere) {
-    for (const auto& [mechanic, announced] : {std::pair{MechanicType::Spinner, true},
-                                              {MechanicType::Cards, true},
-                                              {MechanicType::PlayScreen, false},
-                                              {MechanicType::BoardGame, false}}) {
+TEST_F(SpinBetServiceTest, TheUnlockIsAnnouncedWhicheverTheMainMechanic) {
+    for (const MechanicType mechanic :
+         {MechanicType::Spinner, MechanicType::Cards, MechanicType::PlayScreen, MechanicType::BoardGame}) {
         Get<MainMechanicSettings>().ActiveType = mechanic;
-        Set(25, 2);
+        // No spins, as under the play screen, which makes none: an offer bought opens the first bet.
+        Set(0, 2);
+        Stats().TotalSpecialOfferPurchases = 1;
         Stats().UnlockedBetIndex = 0;
-        EXPECT_EQ(Bets().TryToShowBetUnlock(), announced) << static_cast<int>(mechanic);
+        EXPECT_TRUE(Bets().TryToShowBetUnlock()) << static_cast<int>(mechanic);
         EXPECT_EQ(Wallet().SpinBetIndex, 1) << static_cast<int>(mechanic);
-        EXPECT_EQ(IsOpen(UiBlueprintType::SpinBetUnlockedInfo), announced) << static_cast<int>(mechanic);
-        if (announced)
-            Get<UiOrchestrator>().Close<SpinBetUnlockedInfoController>();
+        EXPECT_TRUE(IsOpen(UiBlueprintType::SpinBetUnlockedInfo)) << static_cast<int>(mechanic);
+        Get<UiOrchestrator>().Close<SpinBetUnlockedInfoController>();
         Frames(30);
     }
 }
@@ -142,13 +141,28 @@ TEST_F(SpinBetServiceTest, TheFirstAutomaticSelectionIsSilentAndLaterOnesAreAnno
     EXPECT_EQ(BetChanges, std::vector{3});
     EXPECT_EQ(Bets().OverrideBetIndexValue, 3);
 
-    // Once a check is asked for again, a higher rule opens the slot machine's popup.
+    // Once a check is asked for again, a higher rule opens the popup.
     Wallet().Energy = 900;
     EXPECT_FALSE(Bets().TryShowBetAutoSelect());
     Bets().CheckForBetAutoSelect();
     EXPECT_TRUE(Bets().TryShowBetAutoSelect());
     EXPECT_EQ(Bets().OverrideBetIndexValue, 4);
     EXPECT_EQ(Wallet().SpinBetIndex, 3);
+}
+
+TEST_F(SpinBetServiceTest, AnAutomaticSelectionUnderThePlayScreenIsAnnouncedAndTakenWhenThePopupCloses) {
+    Get<MainMechanicSettings>().ActiveType = MechanicType::PlayScreen;
+    Set(100, 300, 1);
+    EXPECT_FALSE(Bets().TryShowBetAutoSelect());
+    EXPECT_EQ(Wallet().SpinBetIndex, 3);
+    Set(150, 900, 3);
+    Bets().CheckForBetAutoSelect();
+    EXPECT_TRUE(Bets().TryShowBetAutoSelect());
+    EXPECT_TRUE(IsOpen(UiBlueprintType::SpinBetUnlockedInfo));
+    Get<UiOrchestrator>().Close<SpinBetUnlockedInfoController>();
+    Frames(30);
+    EXPECT_EQ(Wallet().SpinBetIndex, 4);
+    EXPECT_EQ(BetChanges.back(), 4);
 }
 
 TEST_F(SpinBetServiceTest, AFirstOfferPurchaseJumpsTheBetAtTheNextCheck) {
