@@ -19,7 +19,9 @@ void PyramidSideBadge::Initialize() {
     _badges->Add(
         {.Name = "pyramid",
          .Order = 65,
-         .Places = {{SideColumn::LeftTop, 15, [this](SideBadgeColumn& column) { column.Add("PyramidBadge", _slot); }}},
+         // In the right column, under the playroom's badges and over the newbie offer's; it goes with that column
+         // while the pyramid machine is on screen, where a tap on it would do nothing.
+         .Places = {{SideColumn::Right, 65, [this](SideBadgeColumn& column) { column.Add("PyramidBadge", _slot); }}},
          .Refresh = [this] { Update(); }});
     _eventBadges->SetOpener(TlEventType::Pyramid, [this] { Open(); });
 }

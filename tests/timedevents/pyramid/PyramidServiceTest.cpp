@@ -13,6 +13,7 @@
 #include "events/pyramid/PyramidPrizes.h"
 #include "events/pyramid/PyramidSideBadge.h"
 #include "net/config/ConfigService.h"
+#include "shell/sidepanel/SidePanelTransformationController.h"
 #include "tests/events/EventFixture.h"
 #include "tests/support/GameTest.h"
 #include "ui/events/UIEventDispatcher.h"
@@ -258,7 +259,18 @@ TEST_F(PyramidEventTest, ThePanelWaitsForTheEventsArt) {
 TEST_F(PyramidEventTest, TheBadgeShowsBesideTheMainScreenWhileAMissionIsLeft) {
     Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
     Seconds(2);
-    EXPECT_TRUE(Find("PyramidBadge").IsActiveInHierarchy());
+    const SceneObject& badge = Find("PyramidBadge");
+    EXPECT_TRUE(badge.IsActiveInHierarchy());
+    // In the right column, which makes way while the pyramid machine is on screen.
+    ASSERT_TRUE(badge.Parent());
+    EXPECT_EQ(badge.Parent()->Name(), "PanelRightTop");
+    Get<SidePanelTransformationController>().SetPyramidBadges(true);
+    Seconds(0.1f);
+    EXPECT_FALSE(badge.IsActiveInHierarchy());
+    Get<SidePanelTransformationController>().SetPyramidBadges(false);
+    Seconds(0.1f);
+    EXPECT_TRUE(badge.IsActiveInHierarchy());
+
     Get<Library>().Get<PyramidData>()->MissionId = 99;
     Get<PyramidSideBadge>().Update();
     Seconds(1);
