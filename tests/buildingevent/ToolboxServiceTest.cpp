@@ -6,6 +6,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 class ToolboxServiceTest : public BuildingEventFixture {};
@@ -112,6 +113,34 @@ TEST_F(UnclaimedToolboxTest, AWaitingToolboxOpensOnceAndOneThatGivesNothingStays
     EXPECT_FALSE(Toolboxes().ShowUnclaimedToolboxes());
     Get<SignalBus>().Fire<BuildingEventDataReset>();
     EXPECT_TRUE(Toolboxes().ShowUnclaimedToolboxes()) << "and after a new occurrence";
+}
+
+TEST_F(UnclaimedToolboxTest, AWaitingToolboxCountsAndIsReportedOnceWhenItFinallyGives) {
+    // Nothing to draw until three buildings stand, where the weights fall back to the default.
+    std::string rows;
+    for (int supply = 1; supply <= 4; ++supply)
+        rows += Format(R"({}{{"SupplyId": {}, "LocationAt": 1, "Weight0": 0, "Weight1": 0, "Weight2": 0}})",
+                       supply == 1 ? "" : ",", supply);
+    StartEvent(Format(R"({{"SupplyDistribution": [{}]}})", rows));
+    Waiting() = {{ToolboxType::Special, 2}};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Get<SignalBus>().Fire<BuildingEventStatusChangedSignal>();
+        ASSERT_TRUE(Toolboxes().ShowUnclaimedToolboxes());
+        Frames(10);
+        ASSERT_THAT(Waiting(), SizeIs(1));
+    }
+    EXPECT_EQ(Cache().ToolboxAmount, 0) << "the premium counter does not count a toolbox that went back";
+    EXPECT_THAT(Events("building-event-toolbox-redeemed"), IsEmpty());
+
+    for (int building = 1; building <= 3; ++building)
+        Build(1, building);
+    Get<SignalBus>().Fire<BuildingEventStatusChangedSignal>();
+    ASSERT_TRUE(Toolboxes().ShowUnclaimedToolboxes());
+    Frames(10);
+    EXPECT_TRUE(IsOpen(UiBlueprintType::ToolboxClaim));
+    EXPECT_TRUE(Waiting().empty());
+    EXPECT_EQ(Cache().ToolboxAmount, 2);
+    EXPECT_THAT(Events("building-event-toolbox-redeemed"), SizeIs(2));
 }
 
 TEST_F(UnclaimedToolboxTest, AWaitingToolboxThatGaveOnlyAPremiumSupplyHasPaid) {

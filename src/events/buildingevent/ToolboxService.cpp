@@ -87,11 +87,27 @@ void AddOne(std::vector<SimpleSupply>& supplies, int id, int amount = 1) {
 } // namespace
 
 bool ToolboxService::ClaimToolboxSupplies(ToolboxType type, int amount, std::vector<SimpleSupply>* allClaimedSupplies) {
+    return Claim(type, amount, allClaimedSupplies, false).has_value();
+}
+
+bool ToolboxService::ClaimWaitingToolboxSupplies(const ToolboxData& toolbox,
+                                                 std::vector<SimpleSupply>* allClaimedSupplies) {
+    if (Claim(toolbox.Type, toolbox.Amount, allClaimedSupplies, true).value_or(false))
+        return true;
+    ReturnUnclaimed(toolbox);
+    return false;
+}
+
+std::optional<bool> ToolboxService::Claim(ToolboxType type, int amount, std::vector<SimpleSupply>* allClaimedSupplies,
+                                          bool untilGiven) {
     BuildingEventCache* cache = _buildingEvent->Cache();
     if (!cache)
-        return false;
+        return std::nullopt;
     const int64_t milliseconds = ServerTime::DeviceNow().Ticks() / TimeSpan::TicksPerMillisecond % 1000;
     _randomizer.emplace(SeedOverride.value_or(static_cast<int>(milliseconds)));
+    const int counted = cache->ToolboxAmount;
+    bool gave = false;
+    std::vector<std::vector<SimpleSupply>> opened;
     for (int toolbox = 0; toolbox < amount; ++toolbox) {
         ++cache->ToolboxAmount;
         std::vector<SimpleSupply> reserved;
@@ -112,12 +128,27 @@ bool ToolboxService::ClaimToolboxSupplies(ToolboxType type, int amount, std::vec
                     AddOne(*allClaimedSupplies, id);
             }
         GiveSupplies(supplies);
-        _signal->Fire<ToolboxClaimedSignal>();
-        _signal->Fire<BuildingEventStatusChangedSignal>();
-        _eventQueue->Enqueue("building-event-toolbox-redeemed",
-                             Json::Object({{"supplies-redeemed", SupplyListToString(supplies)}}));
+        gave = gave || !supplies.empty();
+        if (untilGiven)
+            opened.push_back(std::move(supplies));
+        else
+            Redeemed(supplies);
     }
-    return true;
+    if (untilGiven && !gave) {
+        // Nothing was drawn, so the premium counter gave nothing either: the toolboxes go back as they came.
+        cache->ToolboxAmount = counted;
+        return false;
+    }
+    for (const std::vector<SimpleSupply>& supplies : opened)
+        Redeemed(supplies);
+    return gave;
+}
+
+void ToolboxService::Redeemed(const std::vector<SimpleSupply>& supplies) {
+    _signal->Fire<ToolboxClaimedSignal>();
+    _signal->Fire<BuildingEventStatusChangedSignal>();
+    _eventQueue->Enqueue("building-event-toolbox-redeemed",
+                         Json::Object({{"supplies-redeemed", SupplyListToString(supplies)}}));
 }
 
 void ToolboxService::ClaimToolBox(ToolboxType type, int amount, bool found) {

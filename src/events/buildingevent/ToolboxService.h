@@ -52,13 +52,14 @@ public:
     /// Opens the toolboxes; the drawn supplies, without the premium ones, are added to `allClaimedSupplies` too.
     /// False only without the event's saved progress.
     bool ClaimToolboxSupplies(ToolboxType type, int amount, std::vector<SimpleSupply>* allClaimedSupplies = nullptr);
+    /// The same for toolboxes taken off the waiting list. When they give nothing they go back onto it and leave no
+    /// trace, neither on the premium counter nor in the telemetry, so that each counts and is reported once, when it
+    /// gives. True when they gave.
+    bool ClaimWaitingToolboxSupplies(const ToolboxData& toolbox, std::vector<SimpleSupply>* allClaimedSupplies);
     /// Opens the toolbox's window: the teaser when `found`, else the claim.
     void ClaimToolBox(ToolboxType type, int amount, bool found);
     /// Opens the first toolbox that waits, while the event runs.
     bool ShowUnclaimedToolboxes();
-    /// A waiting toolbox that gave nothing goes back to the head of the list, and waits until the event's state
-    /// changes (a build, a draw, new supplies, a new occurrence), so that the popups do not offer it again and again.
-    void ReturnUnclaimed(const ToolboxData& toolbox);
     void GiveSupplies(const std::vector<SimpleSupply>& supplies);
     bool GetAllPossibleSupplies(std::vector<int>* supplyIds, const SupplyLocationData& data, bool allPremium) const;
     bool GetSupplyLocationData(std::vector<SimpleSupply>& usedSupplies, SupplyLocationData& data) const;
@@ -81,6 +82,15 @@ public:
     std::optional<int> SeedOverride;
 
 private:
+    /// Nothing without the event's saved progress; else whether the stock got anything. `untilGiven` undoes the
+    /// premium counter and sends nothing when it got nothing.
+    std::optional<bool> Claim(ToolboxType type, int amount, std::vector<SimpleSupply>* allClaimedSupplies,
+                              bool untilGiven);
+    /// A toolbox's signals and telemetry.
+    void Redeemed(const std::vector<SimpleSupply>& supplies);
+    /// A waiting toolbox that gave nothing goes back to the head of the list, and waits until the event's state
+    /// changes (a build, a draw, new supplies, a new occurrence), so that the popups do not offer it again and again.
+    void ReturnUnclaimed(const ToolboxData& toolbox);
     int DistributionValue(int id, const SupplyLocationData& data, bool isPremium, bool special) const;
 
     std::optional<SubtractiveRandom> _randomizer;

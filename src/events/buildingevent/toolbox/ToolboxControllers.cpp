@@ -105,12 +105,13 @@ void ToolboxClaimController::OnOpen() {
     if (!_toolboxData)
         return _orchestrator->Close<ToolboxClaimController>();
     std::vector<SimpleSupply> drawn;
-    const int stocked = StockedSupplies();
-    const bool claimed = _toolboxes->ClaimToolboxSupplies(_toolboxData->Type, _toolboxData->Amount, &drawn);
-    // A waiting toolbox that gave nothing is not lost with the window; one that gave only a premium supply has paid.
-    if (_fromWaitingList && (!claimed || StockedSupplies() == stocked))
-        _toolboxes->ReturnUnclaimed(*_toolboxData);
-    if (claimed)
+    // A waiting toolbox that gave nothing is not lost with the window, and is counted once it gives; one that gave
+    // only a premium supply has paid.
+    const bool claimed = _fromWaitingList
+                             ? _toolboxes->ClaimWaitingToolboxSupplies(*_toolboxData, &drawn)
+                             : _toolboxes->ClaimToolboxSupplies(_toolboxData->Type, _toolboxData->Amount, &drawn);
+    // The waiting list changed either way, and a save since the toolbox was taken off it may lack it.
+    if (claimed || _fromWaitingList)
         _dataLoader->SaveGameAndFireSignal();
     if (!claimed || drawn.empty())
         return _orchestrator->Close<ToolboxClaimController>();
@@ -126,14 +127,6 @@ void ToolboxClaimController::OnOpen() {
     _state.ToolboxAnimationData.AnimType = ToolboxAnimType::Open;
     ++_state.ToolboxAnimationData.Version;
     SetState(_state);
-}
-
-int ToolboxClaimController::StockedSupplies() const {
-    int all = 0;
-    if (const SupplyCache* stock = _service->Supplies())
-        for (const SimpleSupply& supply : stock->Supplies)
-            all += supply.Amount;
-    return all;
 }
 
 void ToolboxClaimController::SetAllViewDatas() {

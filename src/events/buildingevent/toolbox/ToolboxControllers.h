@@ -125,7 +125,6 @@ private:
     void OnOpen() override;
     void OnClose() override;
     void SetAllViewDatas();
-    int StockedSupplies() const;
     void Claim();
     void CloseLater();
 
