@@ -43,7 +43,7 @@ void BuildingEventBadgeView::Update() {
 
 void BuildingEventSideBadge::Initialize() {
     Register("building event", 35,
-             {{SideColumn::LeftTop, 65, [this](SideBadgeColumn& column) { column.Add("BuildingEventBadge", _slot); }}},
+             {{SideColumn::LeftBottom, 10, [this](SideBadgeColumn& column) { column.Add("BuildingEventBadge", _slot); }}},
              BuildingEventBadgeView::EventButtonPressed, [this] { OnPressed(); });
     UpdateOn<BuildingEventStatusChangedSignal, BuildingEventDataReset, EventChangedSignal>();
     _signal->Subscribe<EventProgressedSignal>(this, [this](const EventProgressedSignal& signal) {
