@@ -46,7 +46,8 @@ void FooterBackgroundView::Render() {
 
 void FooterHighlight::Render() {
     const bool raised = State->Highlight == FooterHighlightType::BoardGameSection;
-    _highlightCanvas->SetSortingOrder(raised ? SortingOrder::UnderDimmer : SortingOrder::Footer + 2);
+    // Raised over the board's section and the header, but a level, which opens over that section, still covers it.
+    _highlightCanvas->SetSortingOrder(raised ? SortingOrder::UnderLevel : SortingOrder::Footer + 2);
 }
 
 void FooterNotificationBubble::Configure(const Markup& markup) {

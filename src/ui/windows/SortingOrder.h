@@ -8,6 +8,10 @@ inline constexpr int Sections = 0;
 inline constexpr int Badges = 100;
 inline constexpr int Footer = 100;
 inline constexpr int Header = 200;
+/// The tile-matching level covers the main screen, its header and its footer.
+inline constexpr int Level = 300;
+/// The top of the main screen: over its header, and still under a level.
+inline constexpr int UnderLevel = Level - 1;
 inline constexpr int UnderDimmer = 399;
 /// The dimmer's own place, over the header and under the popups.
 inline constexpr int PopupBackground = 400;
