@@ -42,9 +42,10 @@ void BuildingEventBadgeView::Update() {
 }
 
 void BuildingEventSideBadge::Initialize() {
-    Register("building event", 35,
-             {{SideColumn::LeftBottom, 10, [this](SideBadgeColumn& column) { column.Add("BuildingEventBadge", _slot); }}},
-             BuildingEventBadgeView::EventButtonPressed, [this] { OnPressed(); });
+    Register(
+        "building event", 35,
+        {{SideColumn::LeftBottom, 10, [this](SideBadgeColumn& column) { column.Add("BuildingEventBadge", _slot); }}},
+        BuildingEventBadgeView::EventButtonPressed, [this] { OnPressed(); });
     UpdateOn<BuildingEventStatusChangedSignal, BuildingEventDataReset, EventChangedSignal>();
     _signal->Subscribe<EventProgressedSignal>(this, [this](const EventProgressedSignal& signal) {
         if (signal.State && signal.State->Type == TlEventType::Building)
