@@ -67,12 +67,17 @@ void HeaderController::SubscribeToScreens() {
     _signal->Subscribe<SpinnerSwitched>(
         this, [this](const SpinnerSwitched& signal) { SetWindowOpen(signal.SpinnerType == SpinnerType::Regular); });
     _signal->Subscribe<ScreenChangedSignal>(this, [this](const ScreenChangedSignal& screen) {
-        if (_blueprintData->HeaderHighlighting.contains(screen.Type))
+        if (screen.Type == UiBlueprintType::Pairtile && screen.OnClose)
+            RenderHighlights();
+        else if (_blueprintData->HeaderHighlighting.contains(screen.Type))
             RenderHighlights();
     });
     _signal->Subscribe<OnSectionScrollDoneSignal>(this, &HeaderController::RenderHighlights);
     _signal->Subscribe<SetHudVisibilitySignal>(this, [this](const SetHudVisibilitySignal& signal) {
         SetVisible(signal.State.Shows(SetHudVisibilitySignal::Header) && CanBeVisible());
+        // The level's board tells when it is dealt; the level announces no screen of its own.
+        if (IsUnderLevel())
+            LowerHighlights();
     });
     _signal->Subscribe<SectionScrollState>(this, [this] { SetVisible(CanBeVisible()); });
 }
@@ -210,6 +215,17 @@ void HeaderController::RenderHighlights() {
     RenderBuildTokens();
 }
 
+void HeaderController::LowerHighlights() {
+    _headerState.CoinsData->OverrideSorting = false;
+    _headerState.CoinsData->Dirtied.Invoke();
+    _headerState.BuildTokenData->Highlight = false;
+    _headerState.BuildTokenData->Dirtied.Invoke();
+}
+
+bool HeaderController::IsUnderLevel() const {
+    return _orchestrator->IsControllerOpen(UiBlueprintType::Pairtile);
+}
+
 bool HeaderController::InBoardGameGroup() const {
     return _configManifestService->InGroup(ConfigManifestService::BOARD_GAME);
 }
@@ -220,6 +236,8 @@ bool HeaderController::IsBoardGameUncovered(UiBlueprintType front) const {
 
 bool HeaderController::HighlightCoins() const {
     using enum UiBlueprintType;
+    if (IsUnderLevel())
+        return false;
     const UiBlueprintType popup = _popupOrchestrator->CurrentPopup();
     return popup == ChestInfo || popup == DailySpin || popup == OutOfCoins ||
            IsBoardGameUncovered(InBoardGameGroup() ? _currentScreenType->Type : popup);
@@ -233,6 +251,8 @@ CoinOverrideLayer HeaderController::HighlightLayer() const {
 }
 
 bool HeaderController::HighlightBuildTokens() const {
+    if (IsUnderLevel())
+        return false;
     return _popupOrchestrator->CurrentPopup() == UiBlueprintType::Tasks ||
            (InBoardGameGroup() && IsBoardGameUncovered(_currentScreenType->Type));
 }

@@ -43,6 +43,9 @@ private:
     void RenderTrophyNotification();
     void RenderUserData();
     void RenderHighlights();
+    /// Puts the highlighted counters back into the header, which a tile-matching level covers whole, popups and all.
+    void LowerHighlights();
+    bool IsUnderLevel() const;
 
     bool InBoardGameGroup() const;
     bool IsBoardGameUncovered(UiBlueprintType front) const;
