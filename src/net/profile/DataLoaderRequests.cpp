@@ -33,8 +33,12 @@ using ProfileDataPutRequest = UploadRequest<ServerProfilePutData>;
 
 void DataLoader::OnInjected() {
     _server->LoginForbidden.Add(this, &DataLoader::LoginForbidden);
-    _server->MaintenanceMet.Add(
-        this, [this](DateTime end) { SetMaintenanceStatus(MaintenanceType::ServerMaintenance, end); });
+    _server->MaintenanceMet.Add(this, [this](DateTime end) {
+        SetMaintenanceStatus(MaintenanceType::ServerMaintenance, end);
+        // Only a full answer closes the maintenance window. Whichever profile request met the maintenance, a sync or
+        // another's, such as the look-up of a login's account, the full load asks again until the server is back.
+        RetryFullLoad();
+    });
 }
 
 void DataLoader::LoadFromServer(SyncType type) {

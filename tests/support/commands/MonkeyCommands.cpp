@@ -2,6 +2,7 @@
 #include "data/currency/CurrencyType.h"
 #include "data/profile/MeUserData.h"
 #include "economy/PlayerCurrencyService.h"
+#include "engine/async/Time.h"
 #include "engine/base/Faults.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/input/Input.h"
@@ -682,7 +683,11 @@ private:
         }
         // The debug panel's outage holds the game in maintenance until the panel's button lifts it again.
         if (IsOutage())
-            return LiftOutage();
+            return UseTool("Debug/BrakeRequests", "as the outage is on");
+        // A game that the panel slowed down opens and closes its windows so slowly that the monkey's steps back meet
+        // them on their way, and the panel's buttons bring the speed back.
+        if (IsSpeedChanged())
+            return UseTool(Time::Scale() < 1 ? "Debug/SpeedUp" : "Debug/SpeedDown", "as the game's speed is changed");
         // The development build's debug panel covers the screen until its own button closes it.
         if (_scenario.IsOpen(UiBlueprintType::Debug))
             if (SceneObject* toggle = TappableNamed(DebugToggle)) {
@@ -728,13 +733,18 @@ private:
     /// The development build's outage: every answer fails while the debug panel's "Outage" is on.
     bool IsOutage() const { return _scenario.IsLoaded() && _scenario.Get<Server>().Brake; }
 
-    /// By the panel: open it, turn to the page of the outage, and tap it. The pages do not wrap round, and the story's
-    /// comes after the outage's.
-    std::string LiftOutage() {
+    /// The development build's speed, which the debug panel doubles and halves.
+    bool IsSpeedChanged() const {
+        return _scenario.IsLoaded() && _scenario.Options.Build.IsDevelopment && Time::Scale() != 1;
+    }
+
+    /// A button of the panel's tools page: open the panel, turn to that page, and tap it. The pages do not wrap round,
+    /// and the story's comes after the tools'.
+    std::string UseTool(std::string_view tool, std::string_view reason) {
         SceneObject* button = nullptr;
         if (!_scenario.IsOpen(UiBlueprintType::Debug))
             button = TappableNamed(DebugToggle);
-        else if (!(button = TappableNamed("Debug/BrakeRequests"))) {
+        else if (!(button = TappableNamed(tool))) {
             const bool pastIt = [&] {
                 const Look look(_scenario);
                 return Sight(_scenario).Sees({std::string("Debug/ScenovaPage")});
@@ -747,7 +757,7 @@ private:
         }
         const std::string path = button->Path();
         Tap(button->WorldRect().Center());
-        return "tap " + path + ", as the outage is on";
+        return Format("tap {}, {}", path, reason);
     }
 
     SceneObject* TappableNamed(std::string_view path) const {

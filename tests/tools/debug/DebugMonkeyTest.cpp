@@ -1,3 +1,4 @@
+#include "engine/async/Time.h"
 #include "engine/host/Lifecycle.h"
 #include "tests/support/Scenario.h"
 
@@ -12,6 +13,11 @@ SCENARIO_COMMAND("test-cover") {
 /// As the debug panel's clearing of the player does, once the server has answered, before the game has stopped.
 SCENARIO_COMMAND("test-ask-to-quit") {
     scenario.Get<Lifecycle>().Quit();
+}
+
+SCENARIO_COMMAND("test-expect-normal-speed") {
+    if (Time::Scale() != 1)
+        Fail("The game runs at {} times its speed", Time::Scale());
 }
 
 namespace {
@@ -43,6 +49,24 @@ away 60
 wait-window MaintenanceRequired
 )";
 
+/// A level under way in a game that the panel slowed down to an eighth of its speed: the back key's quit window is
+/// still on its way in when the next step comes, and its buttons with it.
+constexpr std::string_view SlowBoard = R"(development-build on
+start
+tap PlayLevel
+tap Start
+expect-board
+tap ShowHideButton/Toggle
+wait-window Debug
+tap Debug/NextPage
+tap Debug/NextPage
+tap Debug/SpeedDown
+tap Debug/SpeedDown
+tap Debug/SpeedDown
+tap ShowHideButton/Toggle
+wait-no-window Debug
+)";
+
 } // namespace
 
 TEST(DebugMonkey, LiftsThePanelsOutageByItsButtonsAndStillMeetsADeadEnd) {
@@ -53,6 +77,12 @@ TEST(DebugMonkey, LiftsThePanelsOutageByItsButtonsAndStillMeetsADeadEnd) {
     // back, hides none.
     EXPECT_THAT(OutcomeOfScenario("development-build on\nstart\ntest-cover\nmonkey 1 0\n"),
                 testing::HasSubstr("a dead end: the play button cannot be reached"));
+}
+
+TEST(DebugMonkey, BringsBackTheSpeedThatThePanelChangedOnTheWayBack) {
+    // It opens the panel, turns to its tools, speeds the game up to its own pace, closes the panel and plays the
+    // level out.
+    EXPECT_EQ(OutcomeOfScenario(std::string(SlowBoard) + "monkey 1 0\ntest-expect-normal-speed\n"), "passed");
 }
 
 TEST(DebugMonkey, StartsAgainAGameThatAskedToQuitOnTheWayBack) {
