@@ -1,10 +1,17 @@
+#include "competition/achievements/AchievementService.h"
 #include "core/time/ServerTime.h"
+#include "data/Library.h"
+#include "data/ProfileData.h"
+#include "data/ProfileDataService.h"
+#include "data/profile/DailySpinRecords.h"
+#include "data/profile/FreeGiftData.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/altbuilding/AltBuildingSignals.h"
+#include "game/collectibles/CollectiblesService.h"
 #include "shell/SetHudVisibilitySignal.h"
 #include "shell/header/CounterViews.h"
 #include "shell/header/HeaderController.h"
@@ -98,6 +105,34 @@ TEST_F(HudTest, FooterAndMenuIgnoreTapsWhileTheInterfaceIsLocked) {
     Tap("Menu");
     EXPECT_EQ(Get<SectionsState>().PositionIndex, SectionIndex::MainMechanic);
     EXPECT_TRUE(Get<UiOrchestrator>().IsScreenClear());
+}
+
+TEST_F(HudTest, ThePlayroomsBadgeAddsUpWhatWaitsThereAndOnlyADailyGiftOrSpinOrFullRollsStopIt) {
+    const auto badge = [&] {
+        const SceneObject& shown = Part("PlayroomBadge");
+        return shown.IsActiveInHierarchy() ? shown.GetComponentInChildren<Label>()->Text() : std::string("hidden");
+    };
+    FreeGiftData& gift = *Get<ProfileDataService>().GetProfileData()->FreeGiftData;
+    gift.DailyCollectTime = ServerTime::Now();
+    Get<Library>().Get<DailySpinInfo>()->NextSpin = ServerTime::Now().AddDays(1);
+    Get<AchievementService>().DebugSetAchievements(AchievementType::SendGifts, 5);
+    Give(CurrencyType::Tickets, 100);
+    Seconds(0.1f);
+    const std::string stages = badge();
+    ASSERT_NE(stages, "hidden");
+    ASSERT_NE(stages, "!");
+    // The unseen pieces of the album join the stages to claim.
+    Get<CollectiblesService>().UpdateCache(0, 0, 1);
+    Get<CollectiblesService>().UpdateCache(0, 1, 1);
+    Give(CurrencyType::Tickets, 1);
+    Seconds(0.1f);
+    EXPECT_EQ(badge(), std::to_string(std::stoi(stages) + 2));
+
+    // The gift that is ready again calls for a look, with no figure.
+    gift.DailyCollectTime = DateTime::MinValue();
+    Give(CurrencyType::Tickets, 1);
+    Seconds(0.1f);
+    EXPECT_EQ(badge(), "!");
 }
 
 TEST_F(HudTest, TheSidePanelsColumnsFollowTheSectionThePyramidAndTheHiddenInterface) {

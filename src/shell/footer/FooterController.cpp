@@ -364,31 +364,32 @@ void FooterController::UpdatePlayroomNotifications() {
 }
 
 FooterController::PlayroomNotification FooterController::GetPlayroomNotification() const {
+    const int64_t tickets = _currency->GetCount(CurrencyType::Tickets);
     const auto gift = _data->Get<FreeGiftData>();
-    const bool showGift = _currency->GetCount(CurrencyType::Tickets) >= _gameSettings->UnlockDailyGift && gift &&
-                          gift->IsDailyReady(ServerTime::Now());
     const auto stats = _data->Get<GameStats>();
-    const bool showCheck = stats && _missions->HasCheckToShow(stats->TotalSpins);
-    if (DailySpinAvailable())
-        return {.Has = true};
-    if (showGift || showCheck)
-        return {.Has = true, .ShowGift = showGift, .ShowCheck = showCheck};
-    if (_boardGame->RollsAtMaximum())
-        return {.Has = true};
-    if (_currency->GetCount(CurrencyType::Tickets) >= _gameSettings->UnlockPuzzleTickets)
-        if (const int unseen = _collectibles->UnseenPuzzlePieces(); unseen > 0)
-            return {.Count = unseen, .Has = true};
-    PlayroomNotification news;
-    if (_currency->GetCount(CurrencyType::Tickets) >= _tol->GetTreeOfLifeTicketCount())
+    PlayroomNotification news{.ShowGift = tickets >= _gameSettings->UnlockDailyGift && gift &&
+                                          gift->IsDailyReady(ServerTime::Now()),
+                              .ShowCheck = stats && _missions->HasCheckToShow(stats->TotalSpins)};
+    // A daily spin, a gift or a full stock of rolls calls for a look, with no figure on the badge.
+    if (DailySpinAvailable() || news.ShowGift || _boardGame->RollsAtMaximum()) {
+        news.Has = true;
+        return news;
+    }
+    if (tickets >= _gameSettings->UnlockPuzzleTickets)
+        if (const int unseen = _collectibles->UnseenPuzzlePieces(); unseen > 0) {
+            news.Count += unseen;
+            news.Has = true;
+        }
+    if (tickets >= _tol->GetTreeOfLifeTicketCount())
         if (const int claimable = _tol->ClaimableResourcesCount(); claimable >= 1) {
             news.Count += _tol->WasSeen() ? claimable : 0;
             news.Has = true;
         }
-    news.Has = news.Has || !_seenTradeShop;
     if (const int achievements = _achievements->UnclaimedAchievements(); achievements >= 1) {
         news.Count += achievements;
         news.Has = true;
     }
+    news.Has = news.Has || !_seenTradeShop;
     return news;
 }
 
