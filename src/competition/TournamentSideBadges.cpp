@@ -32,11 +32,11 @@ void TournamentSideBadges::Initialize() {
     _badges->Add({.Name = "tournaments",
                   .Order = 40,
                   .Places = {{SideColumn::Right, 10,
-                              [this](SideBadgeColumn& column) { column.Add("TournamentBadge", _tournament); }},
-                             {SideColumn::Right, 20,
                               [this](SideBadgeColumn& column) { column.Add("RealtimeTournamentBadge", _realtime); }},
+                             {SideColumn::Right, 20,
+                              [this](SideBadgeColumn& column) { column.Add("EndedRealtimeTournamentBadge", _ended); }},
                              {SideColumn::Right, 30,
-                              [this](SideBadgeColumn& column) { column.Add("EndedRealtimeTournamentBadge", _ended); }}},
+                              [this](SideBadgeColumn& column) { column.Add("TournamentBadge", _tournament); }}},
                   .Refresh =
                       [this] {
                           UpdateTournamentBadge();

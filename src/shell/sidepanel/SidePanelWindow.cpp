@@ -35,7 +35,8 @@ float SidePanelWindow::PartWidth(std::string_view path) const {
 
 void SidePanelWindow::Update() {
     WiredWindow::Update();
-    for (const Column* column : {&_leftTop, &_leftBot, &_right, &_buildingEvents})
+    // The building section's badges keep the places they were made in.
+    for (const Column* column : {&_leftTop, &_leftBot, &_right})
         if (std::ranges::any_of(column->Views, &IOrderView::NeedReorder))
             ReorderGroup(*column);
 }
