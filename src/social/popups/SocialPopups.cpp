@@ -51,6 +51,7 @@ void SocialPopups::AddResets() {
 bool SocialPopups::TrySocialEvent() {
     const auto event = _library->Get<SocialEventData>();
     if (event->EventCompleteTime >= ServerTime::Now()) {
+        // Claimed today: the whole date, as a claim on this day of an earlier month does not count.
         if (event->EventDailyClaimTime.Date() == ServerTime::Now().Date())
             return false;
         _orchestrator->Open<SocialEventInfoController>();
