@@ -58,7 +58,10 @@ void BoardGameSideBadge::Initialize() {
         {.Name = "board game",
          .Order = 60,
          .Places = {{SideColumn::LeftBottom, 20,
-                     [this](SideBadgeColumn& column) { column.Add("BoardGameBadge", _slot); }},
+                     [this](SideBadgeColumn& column) {
+                         // The bot may ask for the board by its event type; the badge is there to press once made.
+                         column.PressWith({"BoardGame", "55"}, column.Add("BoardGameBadge", _slot), true);
+                     }},
                     {SideColumn::LeftTop, 110,
                      [this](SideBadgeColumn& column) { column.Add("OutOfRollsBadge", _outOfRolls); }}},
          .Refresh = [this] { Update(); },

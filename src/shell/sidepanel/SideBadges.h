@@ -24,29 +24,52 @@ void FillBadge(const BadgeSlot<TViewData>& slot, Fill fill) {
 /// The side panel's four columns.
 enum class SideColumn { LeftTop, LeftBottom, Right, BuildSection };
 
+/// A badge that the bot of a development build may ask the panel to press, by one of its names.
+struct SideBadgePress {
+    std::vector<std::string> Names;
+    /// The badge's object, or null while there is none to press.
+    std::function<SceneObject*()> Target;
+};
+
 /// A column as a badge adds its views to it; those that show keep the order in which they were added.
 struct SideBadgeColumn {
     SceneObject& Parent;
     IUIWindow& Window;
     std::vector<std::shared_ptr<IOrderView>>& Views;
+    std::vector<SideBadgePress>& Presses;
 
     /// One view of a template of Blueprints/Windows/SidePanels.
     template <class TViewData>
-    void Add(std::string_view name, const BadgeSlot<TViewData>& slot) {
+    std::shared_ptr<PathSpawnableRefreshableView<TViewData>> Add(std::string_view name,
+                                                                 const BadgeSlot<TViewData>& slot) {
         const auto view = std::make_shared<PathSpawnableRefreshableView<TViewData>>(
             "Blueprints/Windows/SidePanels/" + std::string(name), Parent, Window);
         view->SetState(slot);
         Views.push_back(view);
+        return view;
     }
 
     /// A view for each slot, which picks its template from its data.
     template <class TSpawnableView>
-    void AddEach(const auto& slots) {
+    std::vector<std::shared_ptr<TSpawnableView>> AddEach(const auto& slots) {
+        std::vector<std::shared_ptr<TSpawnableView>> added;
         for (const auto& slot : slots) {
             const auto view = std::make_shared<TSpawnableView>(Parent, Window);
             view->SetState(slot);
             Views.push_back(view);
+            added.push_back(view);
         }
+        return added;
+    }
+
+    /// Makes `view` the badge that the bot presses when it asks by one of `names`: its object once it has one, and
+    /// while its slot is hidden only where `evenHidden`.
+    template <class TView>
+    void PressWith(std::vector<std::string> names, const std::shared_ptr<TView>& view, bool evenHidden = false) {
+        Presses.push_back({std::move(names), [view = std::weak_ptr(view), evenHidden]() -> SceneObject* {
+                               const auto shown = view.lock();
+                               return shown && (evenHidden || !shown->Disabled()) ? shown->Spawned() : nullptr;
+                           }});
     }
 };
 

@@ -3,7 +3,6 @@
 #include "shell/sidepanel/SidePanelController.h"
 #include "ui/automation/AutomationActions.h"
 
-#include <array>
 #include <utility>
 
 REGISTER_COMPONENT(SidePanelWindow);
@@ -21,7 +20,7 @@ SidePanelWindow::Column& SidePanelWindow::ColumnOf(SideColumn column) {
 void SidePanelWindow::SetState(const ViewData& state) {
     for (const SideBadgePlace& place : state.Places) {
         Column& column = ColumnOf(place.Column);
-        SideBadgeColumn host{*column.Parent, *this, column.Views};
+        SideBadgeColumn host{*column.Parent, *this, column.Views, _presses};
         place.Make(host);
     }
     if (state.RightColumnShift != Vec2{})
@@ -49,19 +48,11 @@ void SidePanelWindow::ReorderGroup(const Column& column) {
 }
 
 std::unique_ptr<IAutomationAction> SidePanelWindow::GetAction(std::string_view target) {
-    // The badge templates' roots, by the offer types and the board game's event type that name them.
-    constexpr std::array<std::pair<std::array<std::string_view, 2>, std::string_view>, 4> Badges{{
-        {{"Simple", "1"}, "SpecialOfferBadge"},
-        {{"Tiered", "2"}, "TieredBadge"},
-        {{"Newbie", "3"}, "NewbieOfferBadge"},
-        {{"BoardGame", "55"}, "BoardGameBadge"},
-    }};
-    for (const auto& [names, id] : Badges) {
-        if (std::ranges::find(names, target) == names.end())
+    // Each name belongs to one badge, the first of its kind, even while another of the kind shows.
+    for (const SideBadgePress& press : _presses) {
+        if (std::ranges::find(press.Names, target) == press.Names.end())
             continue;
-        // Only the first badge of its kind counts, even while another of the kind shows.
-        SceneObject* badge = Object().FindDeep(id);
-        if (badge && badge->IsActiveInHierarchy())
+        if (SceneObject* badge = press.Target())
             return std::make_unique<PressOnProp>(*badge);
         break;
     }

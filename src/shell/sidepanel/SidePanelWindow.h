@@ -19,8 +19,9 @@ class SidePanelWindow final : public WiredWindow<SidePanelController, SidePanelV
 public:
     /// The width of a part of a badge, by its path under the badges, or 0 while none shows.
     float PartWidth(std::string_view path) const;
-    /// For the bot: a press on the first badge of an offer type ("Simple", "Tiered", "Newbie", or their numbers), or
-    /// on the board game's ("BoardGame" or 55), while it shows; otherwise an idle action.
+    /// For the bot: a press on the badge that a feature named for `target` (the first slot of an offer type, "Simple",
+    /// "Tiered", "Newbie" or their numbers, while that slot is not hidden; the board game's, "BoardGame" or 55) once
+    /// its object has been made; otherwise an idle action.
     std::unique_ptr<IAutomationAction> GetAction(std::string_view target) override;
 
 private:
@@ -39,4 +40,5 @@ private:
     Column _leftBot{Child<SceneObject>("PanelLeftBot")};
     Column _right{Child<SceneObject>("PanelRightTop")};
     Column _buildingEvents{Child<SceneObject>("PanelBuildSection")};
+    std::vector<SideBadgePress> _presses;
 };

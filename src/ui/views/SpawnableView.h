@@ -59,6 +59,10 @@ public:
     }
 
     bool Active() const override { return View && !State->Disabled; }
+    /// The object that it made, shown or not, or null while it has made none.
+    SceneObject* Spawned() const { return View ? &View->Object() : nullptr; }
+    /// Whether its slot is hidden; a view without data counts as hidden.
+    bool Disabled() const { return !State || State->Disabled; }
     bool NeedReorder() const override { return _needReorder; }
     void SetOrder(int order) override {
         if (View)

@@ -1,3 +1,4 @@
+#include "commerce/offers/badges/OfferSideBadges.h"
 #include "commerce/vip/VipRecords.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -113,21 +114,39 @@ namespace {
 
 class SidePanelAutomationTest : public GameTest {};
 
-TEST_F(SidePanelAutomationTest, TheBotPressesTheFirstBadgeOfAKindOnlyWhileItShows) {
+TEST_F(SidePanelAutomationTest, TheBotPressesTheFirstSlotOfAnOfferKindOnlyWhileThatSlotIsNotHidden) {
     BaseWindowSimple* window = Get<SidePanelController>().GetWindow();
     ASSERT_NE(window, nullptr);
     const auto press = [&](std::string_view target) {
         return dynamic_cast<PressOnProp*>(window->GetAction(target).get()) != nullptr;
     };
+    const OfferBadgeSlots& slots = Get<OfferSideBadges>().Slots();
     EXPECT_FALSE(press("Simple"));
-    SceneObject& badge = window->Object().CreateChild("SpecialOfferBadge");
-    ASSERT_TRUE(badge.IsActiveInHierarchy());
+    slots.Offers[1]->SetShown(true);
+    EXPECT_FALSE(press("Simple")) << "the second offer's badge stands in for no first";
+    slots.Offers[0]->SetShown(true);
     EXPECT_TRUE(press("Simple"));
     EXPECT_TRUE(press("1"));
+    window->Object().SetActive(false);
+    EXPECT_TRUE(press("Simple")) << "the badge is there to press while the panel is out of sight";
+    window->Object().SetActive(true);
+    slots.Offers[0]->SetShown(false);
+    EXPECT_FALSE(press("Simple")) << "a hidden first slot leaves the bot idle";
+
+    for (const auto& slot : {slots.TieredOffers[0], slots.TieredOffers[1]})
+        slot->ViewData.Theme.BadgeBlueprint = "TieredBadge";
+    slots.TieredOffers[0]->SetShown(false);
+    slots.TieredOffers[1]->SetShown(true);
     EXPECT_FALSE(press("Tiered"));
+    slots.TieredOffers[0]->SetShown(true);
+    EXPECT_TRUE(press("Tiered"));
+    EXPECT_TRUE(press("2"));
+    slots.NewbieOfferData->SetShown(false);
+    EXPECT_FALSE(press("Newbie"));
+    slots.NewbieOfferData->SetShown(true);
+    EXPECT_TRUE(press("3"));
     EXPECT_FALSE(press("Unknown"));
-    badge.SetActive(false);
-    EXPECT_FALSE(press("Simple")) << "a hidden first badge leaves the bot idle";
+    EXPECT_FALSE(press(""));
 }
 
 } // namespace

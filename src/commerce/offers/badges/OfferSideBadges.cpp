@@ -11,12 +11,19 @@ void OfferSideBadges::Initialize() {
          .Order = 110,
          .Places = {{SideColumn::LeftTop, 50,
                      [this](SideBadgeColumn& column) {
-                         column.AddEach<TieredSpecialOfferSpawnableView>(_slots.TieredOffers);
+                         const auto views = column.AddEach<TieredSpecialOfferSpawnableView>(_slots.TieredOffers);
+                         column.PressWith({"Tiered", "2"}, views.front());
                      }},
                     {SideColumn::LeftTop, 90,
-                     [this](SideBadgeColumn& column) { column.AddEach<SpecialOfferSpawnableView>(_slots.Offers); }},
+                     [this](SideBadgeColumn& column) {
+                         const auto views = column.AddEach<SpecialOfferSpawnableView>(_slots.Offers);
+                         column.PressWith({"Simple", "1"}, views.front());
+                     }},
                     slot(SideColumn::LeftTop, 100, "OutOfSpinsOfferBadge", _slots.OutOfSpinsOfferData),
-                    slot(SideColumn::Right, 70, "NewbieOfferBadge", _slots.NewbieOfferData)},
+                    {SideColumn::Right, 70,
+                     [this](SideBadgeColumn& column) {
+                         column.PressWith({"Newbie", "3"}, column.Add("NewbieOfferBadge", _slots.NewbieOfferData));
+                     }}},
          .Refresh = [this] { _offers.Refresh(); },
          .Bind = [this](UIEventDispatcher& events) { _offers.Bind(_slots, events); }});
 }

@@ -10,6 +10,8 @@ class OfferSideBadges final : public Owner, public IInitializable {
 public:
     void Initialize() override;
 
+    const OfferBadgeSlots& Slots() const { return _slots; }
+
 private:
     Inject<SideBadges> _badges;
 
