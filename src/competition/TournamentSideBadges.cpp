@@ -36,7 +36,9 @@ void TournamentSideBadges::Initialize() {
                              {SideColumn::Right, 20,
                               [this](SideBadgeColumn& column) { column.Add("EndedRealtimeTournamentBadge", _ended); }},
                              {SideColumn::Right, 30,
-                              [this](SideBadgeColumn& column) { column.Add("TournamentBadge", _tournament); }}},
+                              [this](SideBadgeColumn& column) {
+                                  column.AddEach<TournamentSpawnableView>(std::array{_tournament});
+                              }}},
                   .Refresh =
                       [this] {
                           UpdateTournamentBadge();

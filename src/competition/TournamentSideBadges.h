@@ -26,6 +26,26 @@ struct RealtimeTournamentSettings;
 struct TournamentIncreaseAnimation;
 struct TournamentSettings;
 
+/// The classic tournament's badge, in the look of the first tournament that it shows: a coin tournament's or the
+/// classic one. It keeps that object for the tournaments that follow.
+class TournamentSpawnableView final : public BaseSpawnableRefreshableView<TournamentBadgeViewData> {
+public:
+    using BaseSpawnableRefreshableView::BaseSpawnableRefreshableView;
+
+    /// The badge's template for a kind of tournament; there is one for every kind.
+    static bool GetBlueprintPath(TournamentType type, std::string& path) {
+        path = type == TournamentType::Coin ? "Blueprints/Windows/SidePanels/TournamentCoin"
+                                            : "Blueprints/Windows/SidePanels/TournamentBadge";
+        return true;
+    }
+
+private:
+    Template GetResource(const TournamentBadgeViewData& badge) override {
+        std::string path;
+        return GetBlueprintPath(badge.TournamentType, path) ? LoadTemplate(path) : Template{};
+    }
+};
+
 /// The side panel's tournament badges: the classic tournament's, the realtime tournament's and that of a realtime
 /// tournament that has ended. Both running kinds share the bonus bubble, one at a time.
 class TournamentSideBadges final : public Owner, public IInitializable {

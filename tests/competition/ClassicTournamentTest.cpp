@@ -1,3 +1,4 @@
+#include "competition/TournamentSideBadges.h"
 #include "competition/tournament/TournamentAdjuster.h"
 #include "competition/tournament/TournamentConfigService.h"
 #include "competition/tournament/TournamentService.h"
@@ -11,11 +12,14 @@
 #include "engine/di/SignalBus.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
+#include "engine/ui/Image.h"
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "net/profile/DataLoader.h"
 #include "shell/history/PopupHistoryService.h"
+#include "shell/sidepanel/SidePanelController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "ui/windows/BaseWindowSimple.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -553,6 +557,38 @@ TEST_F(ClassicTournamentTest, TrophiesOfOneKindShareAnEntryAndStayNewUntilSeen) 
     Seconds(0.1f);
     EXPECT_FALSE(Find("ProfileDot").IsActiveInHierarchy());
     EXPECT_EQ(trophies.GetAllTrophyVisuals().front().Type, TrophyType::Top1);
+}
+
+} // namespace
+
+namespace {
+
+class TournamentBadgeLookTest : public GameTest {};
+
+TEST_F(TournamentBadgeLookTest, TheFirstTournamentShownPicksTheBadgeAndLaterOnesKeepIt) {
+    BaseWindowSimple* window = Get<SidePanelController>().GetWindow();
+    ASSERT_NE(window, nullptr);
+    const auto trophyOf = [](SceneObject* badge) {
+        return badge->FindDeep("Trophy")->GetComponent<Image>()->GetSprite()->Name;
+    };
+    for (const auto& [first, later, sprite] : {std::tuple{TournamentType::Coin, TournamentType::Default, "coin"},
+                                               std::tuple{TournamentType::Default, TournamentType::Coin, "trophy"}}) {
+        SCOPED_TRACE(ToString(first));
+        BadgeSlot<TournamentBadgeViewData> slot;
+        TournamentSpawnableView view(window->Object().CreateChild("Column"), *window);
+        view.SetState(slot);
+        slot->ViewData.TournamentType = first;
+        slot->SetShown(true);
+        SceneObject* badge = view.Spawned();
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(trophyOf(badge), sprite);
+        EXPECT_NE(badge->FindDeep("BonusBar/BarRect"), nullptr) << "the coin look keeps the classic badge's parts";
+
+        slot->ViewData.TournamentType = later;
+        slot->SetShown(true);
+        EXPECT_EQ(view.Spawned(), badge) << "the badge is never made again";
+        EXPECT_EQ(trophyOf(badge), sprite);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "competition/tournament/TournamentConfigService.h"
 #include "competition/tournament/TournamentService.h"
+#include "competition/tournament/TournamentSettings.h"
 #include "competition/tournament/window/TournamentIncreaseAnimation.h"
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
@@ -187,6 +188,13 @@ SCENARIO_COMMAND("close-tournament-windows") {
             return;
         run({"wait 1"});
     }
+}
+
+/// Makes every classic tournament a coin tournament, which the game's own settings never do; before the badge first
+/// shows, as between "launch" and "wait-loaded", it takes the coin tournament's look.
+SCENARIO_COMMAND("coin-tournaments") {
+    for (TournamentSettingsModule& module : scenario.Get<TournamentSettings>().Settings)
+        module.DataSettings.TournamentType = TournamentType::Coin;
 }
 
 /// Plays the points-increase overlay toward the classic badge, which the game itself never does. With "keys" the
