@@ -161,8 +161,10 @@ void PyramidService::ClaimMissionAndSetNext() {
     data->CoinsSpent = 0;
     _provider->Reset();
     ValidateBet();
+    // Announced as the bet service announces the pyramid's bets, always as the special case: open spinners and the
+    // board show their bubble of higher bets for it.
     if (GetHighestBetValue() > highestBefore)
-        _signals->Fire(ShowNewBetsAvailableInfoSignal{});
+        _signals->Fire(ShowNewBetsAvailableInfoSignal{.SpecialCase = true});
 }
 
 std::optional<std::vector<PlayerCurrency>> PyramidService::GetPyramidReward(int missionId) const {

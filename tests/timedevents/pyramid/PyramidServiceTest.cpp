@@ -151,8 +151,9 @@ TEST_F(PyramidServiceTest, TheRewardWindowsClaimPaysOnlyACompleteMissionAndOnlyO
 }
 
 TEST_F(PyramidServiceTest, AClaimPaysAdvancesAndTellsOfHigherBets) {
-    int shown = 0;
-    Get<SignalBus>().Subscribe<ShowNewBetsAvailableInfoSignal>(this, [&] { ++shown; });
+    std::vector<bool> shown;
+    Get<SignalBus>().Subscribe<ShowNewBetsAvailableInfoSignal>(
+        this, [&](const ShowNewBetsAvailableInfoSignal& signal) { shown.push_back(signal.SpecialCase); });
     const int64_t coins = Get<Library>().Get<Currencies>()->Coins;
     Quest().MissionProgress = 999'999'999;
     Quest().SpinBetIndex = 3;
@@ -165,12 +166,12 @@ TEST_F(PyramidServiceTest, AClaimPaysAdvancesAndTellsOfHigherBets) {
     EXPECT_EQ(Quest().MissionProgress, 0);
     EXPECT_EQ(Get<Library>().Get<Currencies>()->Coins, coins + reward->front().Count);
     EXPECT_EQ(Events("pyramid_mission_claimed").size(), 1u);
-    EXPECT_EQ(shown, 0) << "mission 2 bets no higher than mission 1";
+    EXPECT_TRUE(shown.empty()) << "mission 2 bets no higher than mission 1";
 
     // Mission 4 allows twice the bets of mission 3.
     Quest().MissionId = 3;
     Pyramid().ClaimMissionAndSetNext();
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown, std::vector{true}) << "announced as the bet service announces the pyramid's bets";
 
     // A mission with fewer bets lowers the chosen one.
     ServerMissions({Mission(1, PyramidMissionType::Spin, 3), Mission(2, PyramidMissionType::Spin, 3),
