@@ -2,6 +2,7 @@
 
 #include "assets/game/UnitPosition.h"
 #include "assets/holders/AssetBundlePreloadService.h"
+#include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/configs/ConfigManifestService.h"
 #include "data/currency/Currencies.h"
@@ -159,7 +160,8 @@ void HeaderController::UpdateUnlimitedLife() {
     const auto wallet = _data->Get<Currencies>();
     EnergyHeaderViewData& lives = *_headerState.EnergyData;
     lives.Unlimited = wallet && wallet->UnlimitedLivesActive();
-    lives.UnlimitedLivesExpire = wallet ? wallet->UnlimitedLivesExpire : DateTime();
+    // Without a wallet the lives have just run out, by the device's clock.
+    lives.UnlimitedLivesExpire = wallet ? wallet->UnlimitedLivesExpire : ServerTime::DeviceNow();
     lives.Dirtied.Invoke();
 }
 
