@@ -5,6 +5,7 @@
 #include "data/ProfileDataService.h"
 #include "data/profile/DailySpinRecords.h"
 #include "data/profile/FreeGiftData.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Templates.h"
@@ -13,11 +14,13 @@
 #include "game/altbuilding/AltBuildingSignals.h"
 #include "game/collectibles/CollectiblesService.h"
 #include "shell/SetHudVisibilitySignal.h"
+#include "shell/footer/FooterViews.h"
 #include "shell/header/CounterViews.h"
 #include "shell/header/HeaderController.h"
 #include "shell/sidepanel/LockedPanelView.h"
 #include "shell/sidepanel/SidePanelTransformationController.h"
 #include "shell/signals/OffenseSignals.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 #include "ui/anim/CoinAnimationSignals.h"
 #include "ui/windows/InteractionMutex.h"
@@ -208,6 +211,42 @@ TEST_F(HudTest, TheLivesCountdownCutsOffItsFractionOfASecondAndShowsHoursOnlyFro
         Frames(1);
         EXPECT_EQ(Part("Lives").FindDeep("Value")->GetComponent<Label>()->Text(), c.Shown) << c.Shown;
     }
+}
+
+} // namespace
+
+namespace {
+
+class FooterBubbleTest : public EngineTest {};
+
+TEST_F(FooterBubbleTest, TheAnimatorWakesForEachOpenAndCloseAndSleepsOnlyOnceTheCloseIsOver) {
+    SceneObject& object = Build(R"(<Object view="FooterNotificationBubble" duration="1">
+        <Add type="Animator">
+          <State name="Idle"/>
+          <State name="Open" trigger="Open"><Track property="scale" keys="0:0, 0.2:1"/><Event at="0.2" name="AnimationDone"/></State>
+          <State name="Close" trigger="Close"><Track property="scale" keys="0:1, 0.2:0"/><Event at="0.2" name="AnimationDone"/></State>
+        </Add>
+      </Object>)");
+    auto& bubble = object.RequireComponent<FooterNotificationBubble>();
+    auto& animator = object.RequireComponent<Animator>();
+    animator.SetEnabled(false);
+
+    bubble.SetState({.ShowBubble = true});
+    EXPECT_TRUE(animator.IsEnabled());
+    Seconds(0.5f);
+    EXPECT_TRUE(animator.IsInState("Open"));
+    EXPECT_TRUE(animator.IsEnabled()) << "the end of the opening leaves it running";
+    Seconds(1);
+    EXPECT_TRUE(animator.IsInState("Close")) << "the bubble closes by itself after its duration";
+    EXPECT_FALSE(animator.IsEnabled());
+
+    bubble.SetState({.ShowBubble = true});
+    Frames();
+    bubble.SetState({.ShowBubble = false});
+    EXPECT_TRUE(animator.IsEnabled());
+    Seconds(0.5f);
+    EXPECT_TRUE(animator.IsInState("Close"));
+    EXPECT_FALSE(animator.IsEnabled());
 }
 
 } // namespace

@@ -54,6 +54,14 @@ void FooterNotificationBubble::Configure(const Markup& markup) {
     markup.Read("duration", _animationDuration);
 }
 
+void FooterNotificationBubble::OnCreated() {
+    // The animator rests between bubbles: it wakes for each opening and closing, and sleeps once a close is over.
+    _animator->OnEvent("AnimationDone", this, [this] {
+        if (!_showing.IsRunning())
+            _animator->SetEnabled(false);
+    });
+}
+
 void FooterNotificationBubble::SetState(const ViewData& state) {
     UIView::SetState(state);
     if (state.Reset) {
@@ -63,6 +71,7 @@ void FooterNotificationBubble::SetState(const ViewData& state) {
     if (state.ShowBubble == _showing.IsRunning())
         return;
     if (state.ShowBubble) {
+        _animator->SetEnabled(true);
         _animator->SetTrigger("Open");
         _showing = HideLater();
     } else {
@@ -78,6 +87,7 @@ Async<> FooterNotificationBubble::HideLater() {
 }
 
 void FooterNotificationBubble::Hide() {
+    _animator->SetEnabled(true);
     _animator->SetTrigger("Close");
     UIViewExtensions::Send(*this, "MINIGAME_BUBBLE_HIDDEN", State);
 }

@@ -91,13 +91,15 @@ struct FooterNotificationBubbleViewData {
     bool operator==(const FooterNotificationBubbleViewData&) const = default;
 };
 
-/// A bubble that stays for `duration` seconds, and then sends "MINIGAME_BUBBLE_HIDDEN".
+/// A bubble that stays for `duration` seconds, and then sends "MINIGAME_BUBBLE_HIDDEN". Its animator runs from each
+/// "Open" or "Close" until the close clip's "AnimationDone".
 class FooterNotificationBubble final : public UIView<FooterNotificationBubbleViewData> {
 public:
     void SetState(const ViewData& state) override;
 
 private:
     void Configure(const Markup& markup) override;
+    void OnCreated() override;
     void Render() override {}
     Async<> HideLater();
     void Hide();
