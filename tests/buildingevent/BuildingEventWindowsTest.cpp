@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "events/buildingevent/BuildingEventSettings.h"
 #include "events/buildingevent/info/BuildingEventBuildingInfoController.h"
 #include "events/buildingevent/location/BuildingEventLocationController.h"
 #include "events/buildingevent/map/BuildingEventMapController.h"
@@ -415,6 +416,18 @@ TEST_F(BuildingEventWindowsTest, AWonToolboxShowsShutAndOpensOnItsClaim) {
     EXPECT_THAT(closed, ElementsAre(UiBlueprintType::ToolboxClaim)) << "whoever waits on the claim hears of it";
     for (const auto& picture : pictures)
         EXPECT_TRUE(!picture || !picture->PreviousAsset().has_value());
+}
+
+TEST_F(BuildingEventWindowsTest, AToolboxPictureThatIsNotThereLeavesTheClaimWindowsOwn) {
+    Begin();
+    ToolboxAnimVisuals& visuals = Get<BuildingEventSettings>().ToolboxSettings.BasicToolbox;
+    visuals.ClosedPath.SpriteName = "no_such_toolbox";
+    Get<UiOrchestrator>().Open<ToolboxClaimController>(ToolboxData{.Type = ToolboxType::Basic, .Amount = 1});
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::ToolboxClaim); }, 3));
+    const ToolboxVisualViewData& pictures = Get<ToolboxClaimController>().State().ToolboxVisuals;
+    EXPECT_EQ(pictures.ClosedSprite, "");
+    EXPECT_NE(pictures.OpenSprite, "");
+    EXPECT_NE(pictures.BotSprite, "");
 }
 
 } // namespace

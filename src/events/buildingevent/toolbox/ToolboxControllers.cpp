@@ -42,8 +42,13 @@ std::string SpriteName(const SpriteSheetAddress& address) {
     return address.SpriteName.empty() ? "" : address.Path + "/" + address.SpriteName;
 }
 
-ToolboxVisualViewData Pictures(const ToolboxAnimVisuals& visuals) {
-    return {SpriteName(visuals.ClosedPath), SpriteName(visuals.OpenPath), SpriteName(visuals.BotPath)};
+/// The pictures that the loader holds; an empty name keeps the one shown before.
+ToolboxVisualViewData Pictures(const ToolboxAnimVisuals& visuals, SpriteSheetResourceLoader& sprites) {
+    const auto held = [&](const SpriteSheetAddress& address) {
+        const auto sprite = sprites.GetOrLoadSync(address);
+        return sprite && sprite->Sprite ? SpriteName(address) : std::string();
+    };
+    return {held(visuals.ClosedPath), held(visuals.OpenPath), held(visuals.BotPath)};
 }
 
 } // namespace
@@ -131,7 +136,7 @@ void ToolboxClaimController::OnOpen() {
 
 void ToolboxClaimController::SetAllViewDatas() {
     const int theme = _service->Theme();
-    _state.ToolboxVisuals = Pictures(_settings->GetToolboxSettings(_toolboxData->Type));
+    _state.ToolboxVisuals = Pictures(_settings->GetToolboxSettings(_toolboxData->Type), *_sprites);
     _state.ToolboxAnimationData.AnimType = ToolboxAnimType::None;
     _state.SupplyData.clear();
     int more = 0;

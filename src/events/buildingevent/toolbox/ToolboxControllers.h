@@ -133,6 +133,7 @@ private:
     Inject<BuildingEventSettings> _settings;
     Inject<Library> _library;
     Inject<UiOrchestrator> _orchestrator;
+    Inject<SpriteSheetResourceLoader> _sprites;
     Inject<AsyncProcessor> _async;
     Inject<MainMechanicService> _mainMechanic;
     Inject<DataLoader> _dataLoader;
