@@ -30,7 +30,7 @@ class SidePanelScrollView final : public UIView<SidePanelScrollViewData> {
     OptionalChild<SceneObject> _panelRightTop{"../PanelRightTop"};
     OptionalChild<SceneObject> _panelRightBot{"../PanelRightBot"};
     OptionalChild<SceneObject> _panelLeftTop{"../PanelLeftTop"};
-    OptionalChild<SceneObject> _panelLeftBot{"../PanelLeftBot"};
+    OptionalChild<SceneObject> _panelLeftBot{"../PanelLeftTop/PanelLeftBot"};
     OptionalChild<SceneObject> _panelBuildSection{"../PanelBuildSection"};
     Child<SceneObject> _buildLeftPosition{"BuildLeftPosition"};
     Child<SceneObject> _leftPanelBoardGamePos{"LeftPanelBoardGamePos"};

@@ -37,7 +37,7 @@ private:
     static void ReorderGroup(const Column& column);
 
     Column _leftTop{Child<SceneObject>("PanelLeftTop")};
-    Column _leftBot{Child<SceneObject>("PanelLeftBot")};
+    Column _leftBot{Child<SceneObject>("PanelLeftTop/PanelLeftBot")};
     Column _right{Child<SceneObject>("PanelRightTop")};
     Column _buildingEvents{Child<SceneObject>("PanelBuildSection")};
     std::vector<SideBadgePress> _presses;

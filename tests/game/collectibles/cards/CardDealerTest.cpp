@@ -60,7 +60,7 @@ TEST_F(CardDealerTest, TheTableItsCardsAndItsBadgesStandBetweenTheSidePanelsColu
     OpenDealt();
     // However many badges a column holds, it keeps to its own strip at the screen's edge.
     std::vector<Rect> strips;
-    for (const char* column : {"PanelLeftTop", "PanelLeftBot", "PanelRightTop"}) {
+    for (const char* column : {"PanelLeftTop", "PanelLeftTop/PanelLeftBot", "PanelRightTop"}) {
         const Rect rect = Find(std::string("SidePanels/SidePanel/") + column).WorldRect();
         strips.push_back({{rect.Min.X, -1e6f}, {rect.Max.X, 1e6f}});
     }
