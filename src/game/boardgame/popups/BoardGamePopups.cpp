@@ -129,6 +129,11 @@ void BoardLargePrizeController::CloseAndGoOn() {
         info->Callback();
 }
 
+void BoardLargePrizeController::OnClose() {
+    if (const auto info = std::exchange(_info, nullptr); info && info->Callback)
+        info->Callback();
+}
+
 void BoardLargePrizeWindow::SetState(const ViewData& state) {
     _amountText->SetText(state.Amount);
 }

@@ -133,6 +133,8 @@ public:
 private:
     void OnWindowBound() override { On("CLOSE", &BoardLargePrizeController::CloseAndGoOn); }
     void OnOpen() override;
+    /// Closed another way, as by a tap on the dimmer, the roll that won the prize must still end.
+    void OnClose() override;
     void CloseAndGoOn();
 
     Inject<UiOrchestrator> _orchestrator;

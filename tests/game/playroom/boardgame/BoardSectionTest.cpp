@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "events/core/EventSwitch.h"
 #include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/popups/BoardGamePopups.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "game/boardgame/window/BoardGameController.h"
 #include "game/boardgame/window/BoardGameWindowViewData.h"
@@ -30,7 +31,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -137,6 +142,48 @@ TEST_F(BoardSectionTest, AWindowThatClosesWhileTheDiceRollLeavesTheRollToEndByIt
     EXPECT_EQ(cache.RollIndex, 1);
     EXPECT_EQ(cache.TotalRolls, 1);
     EXPECT_EQ(cache.PlayerCurrentIndex, service.GetSpecificBoardRollData(1).front().Roll);
+}
+
+/// The large prize's popup ends the roll however it goes: by its button, or closed by the popup queue as a tap on
+/// the dimmer beside it closes it.
+TEST_F(BoardSectionTest, TheLargePrizesPopupEndsTheRollHoweverItCloses) {
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    ClosePopups();
+    BoardGameEventService& service = Get<BoardGameEventService>();
+    BoardGameController& controller = Get<BoardGameController>();
+    BoardLargePrizeController& prize = Get<BoardLargePrizeController>();
+    const BoardPieces& tiles = service.GetBoardPieces();
+    const auto found = std::ranges::find_if(
+        tiles, [](const auto& tile) { return tile->ItemType == BoardTileItemType::LargePrize && tile->ItemId > 0; });
+    ASSERT_NE(found, tiles.end()) << "the board holds no large prize";
+    const int count = static_cast<int>(tiles.size());
+    const int prizeTile = static_cast<int>(found - tiles.begin());
+
+    const std::pair<std::string_view, std::function<void()>> closings[] = {
+        {"its button",
+         [&] {
+             Find("BoardLargePrize").GetComponent<AWiredWindow>()->EventDispatcher().Dispatch({{}, "Click", "CLOSE"});
+         }},
+        {"the queue", [&] { Get<PopupOrchestrator>().CloseCurrent(false); }},
+    };
+    for (const auto& [how, close] : closings) {
+        SCOPED_TRACE(how);
+        service.Cache()->PlayerCurrentIndex = (prizeTile - 2 + count) % count;
+        service.FakeRoll = 2;
+        const int rolled = service.Cache()->TotalRolls;
+        controller.RollDice(true);
+        ASSERT_TRUE(RunUntil([&] { return prize.IsOpen(); }, 20));
+        ASSERT_EQ(service.CurrentBoardState(), BoardGameState::MovingPiece);
+        close();
+        ASSERT_TRUE(
+            RunUntil([&] { return service.CurrentBoardState() == BoardGameState::None && !prize.IsOpen(); }, 5));
+        EXPECT_EQ(service.Cache()->TotalRolls, rolled + 1);
+        EXPECT_EQ(service.Cache()->PlayerCurrentIndex, prizeTile);
+        ClosePopups();
+    }
+    // And the board rolls again.
+    controller.RollDice(true);
+    EXPECT_EQ(service.CurrentBoardState(), BoardGameState::RollingDice);
 }
 
 TEST_F(BoardSectionTest, AnOlderCopyOfTheProgressFromTheServerLaysTheBoardOutAgain) {
