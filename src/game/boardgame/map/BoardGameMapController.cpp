@@ -104,9 +104,22 @@ void BoardGameMapController::OnBoardPressed(const std::shared_ptr<BoardGameMapIt
 void BoardGameMapController::OnBoardDone() {
     if (_mutex->IsLocked())
         _mutex->Release();
-    if (const auto parameters = _animationParameters; parameters && parameters->OnAnimationDone)
-        parameters->OnAnimationDone();
+    GoOn();
     _async->DelayToNextFrame(this, &BoardGameMapController::Dismiss);
+}
+
+void BoardGameMapController::OnClose() {
+    if (!_animationParameters)
+        return;
+    if (_mutex->IsLocked())
+        _mutex->Release();
+    GoOn();
+}
+
+void BoardGameMapController::GoOn() {
+    // Once for each animated opening, whichever of its end and its closing comes first.
+    if (const auto parameters = std::exchange(_animationParameters, nullptr); parameters && parameters->OnAnimationDone)
+        parameters->OnAnimationDone();
 }
 
 void BoardGameMapItemView::Render() {

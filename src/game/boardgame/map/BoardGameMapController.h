@@ -69,9 +69,11 @@ public:
 private:
     void OnWindowBound() override;
     void OnOpen() override { UpdateState(PlayingUpgradeAnimation()); }
-    void OnClose() override { _animationParameters = nullptr; }
+    /// Closed before its animation ended, as by a tap on the dimmer, the map still moves the board on.
+    void OnClose() override;
     void UpdateState(bool animated);
     void OnBoardDone();
+    void GoOn();
     void OnBoardPressed(const std::shared_ptr<BoardGameMapItemViewData>& board);
     /// The entry at an index, made when the map has none there yet; the notice of more boards stays last.
     BoardGameMapItemViewData& Entry(size_t index, size_t boards);

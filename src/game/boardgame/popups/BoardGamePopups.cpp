@@ -64,7 +64,12 @@ void BoardGameRewardController::OnOpen() {
 
 void BoardGameRewardController::CloseAndGoOn() {
     Dismiss();
-    if (const auto done = _rewardParameters.OnDone)
+    GoOn();
+}
+
+void BoardGameRewardController::GoOn() {
+    // Once only: the closing that follows the button's comes here again.
+    if (const auto done = std::exchange(_rewardParameters.OnDone, nullptr))
         done();
 }
 
@@ -125,11 +130,10 @@ void BoardLargePrizeController::OnOpen() {
 
 void BoardLargePrizeController::CloseAndGoOn() {
     Dismiss();
-    if (const auto info = std::exchange(_info, nullptr); info && info->Callback)
-        info->Callback();
+    GoOn();
 }
 
-void BoardLargePrizeController::OnClose() {
+void BoardLargePrizeController::GoOn() {
     if (const auto info = std::exchange(_info, nullptr); info && info->Callback)
         info->Callback();
 }

@@ -40,7 +40,10 @@ public:
 private:
     void OnWindowBound() override { On("CLOSE", &BoardGameRewardController::CloseAndGoOn); }
     void OnOpen() override;
+    /// Closed another way, as by a tap on the dimmer, the board must still move on to the map or the last notice.
+    void OnClose() override { GoOn(); }
     void CloseAndGoOn();
+    void GoOn();
 
     Inject<BoardGameEventService> _service;
     Inject<UiOrchestrator> _orchestrator;
@@ -134,8 +137,9 @@ private:
     void OnWindowBound() override { On("CLOSE", &BoardLargePrizeController::CloseAndGoOn); }
     void OnOpen() override;
     /// Closed another way, as by a tap on the dimmer, the roll that won the prize must still end.
-    void OnClose() override;
+    void OnClose() override { GoOn(); }
     void CloseAndGoOn();
+    void GoOn();
 
     Inject<UiOrchestrator> _orchestrator;
     std::shared_ptr<BoardLargePrizeInfo> _info;

@@ -213,6 +213,43 @@ TEST_F(BoardGameWindowTest, TheLastOrderFilledPaysTheBoardOnceAndMovesOnToTheNex
     EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
 }
 
+/// The completed board's windows move it on however they close: the reward's or the map's closed by the popup
+/// queue, as a tap on the dimmer beside it closes it, before its button or its animation could.
+class BoardCompletionClosedTest : public BoardGameWindowTest, public testing::WithParamInterface<UiBlueprintType> {};
+
+TEST_P(BoardCompletionClosedTest, TheBoardStillMovesOnToTheNext) {
+    for (const int collectible : {2, 2, 3, 3, 4, 1})
+        Service().GiveCollectible(collectible, false);
+    OpenBoard();
+    Controller().RollDice(true);
+    ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameReward); }, 20));
+    Seconds(1);
+    if (GetParam() == UiBlueprintType::BoardGameReward) {
+        Get<PopupOrchestrator>().CloseCurrent(false);
+    } else {
+        Tap("BoardGameReward/Collect");
+        ASSERT_TRUE(RunUntil([this] { return IsOpen(UiBlueprintType::BoardGameMap); }));
+        Frames(2);
+        Get<PopupOrchestrator>().CloseCurrent(false);
+    }
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            return Idle() && !IsOpen(UiBlueprintType::BoardGameReward) && !IsOpen(UiBlueprintType::BoardGameMap);
+        },
+        30));
+    EXPECT_EQ(Cache().Level, 2);
+    ASSERT_TRUE(RunUntil([this] { return Events("board-game-loaded").size() == 2; }, 20));
+    EXPECT_EQ(Events("board-game-loaded").back()["MapLoaded"].AsInt(), 2);
+    EXPECT_EQ(Deposits["board_game_progress_reward"], 2);
+    // And the next board rolls.
+    Controller().RollDice(true);
+    EXPECT_EQ(Service().CurrentBoardState(), BoardGameState::RollingDice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BoardCompletionClosedTest,
+                         testing::Values(UiBlueprintType::BoardGameReward, UiBlueprintType::BoardGameMap),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
+
 } // namespace
 
 namespace {
