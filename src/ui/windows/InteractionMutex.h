@@ -13,6 +13,8 @@ class EventQueue;
 class InteractionMutex : public Owner {
 public:
     bool IsLocked() const { return !_lockedFrom.empty(); }
+    /// The names of those that hold the lock, the first taker first.
+    const std::vector<std::string>& LockedFrom() const { return _lockedFrom; }
     /// When the lock is taken already, only the name is noted. `onMutexRelease` runs only after the fallback.
     void Acquire(std::string lockedFrom, float waitTill, std::function<void()> onMutexRelease = {});
     void Release();

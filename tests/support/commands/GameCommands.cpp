@@ -2,6 +2,7 @@
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
 #include "tests/support/Scenario.h"
+#include "ui/windows/InteractionMutex.h"
 
 #include <map>
 
@@ -161,6 +162,13 @@ SCENARIO_REPORT("Deposits since watch-deposits") {
     for (const auto& [key, sum] : scenario.State<Deposits>().Refined)
         paid += Format("{} {} {} in {}; ", key.first, ToString(key.second), sum.first, sum.second);
     return paid.empty() ? "none" : paid;
+}
+
+SCENARIO_REPORT("Taps held back by") {
+    std::string holders;
+    for (const std::string& holder : scenario.Get<InteractionMutex>().LockedFrom())
+        holders += holder + " ";
+    return holders.empty() ? "nothing" : holders;
 }
 
 SCENARIO_REPORT("Open windows") {

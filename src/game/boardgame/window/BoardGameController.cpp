@@ -90,12 +90,27 @@ bool BoardGameController::SectionOutOfView() const {
     return _boardGameSection && _sections->PositionIndex != SectionIndex::MainMechanic;
 }
 
-/// The board's section has come to rest in front.
+/// A section has come to rest in front: the board's, or another.
 void BoardGameController::OnSectionScrollDone() {
+    HoldTapsWhileRollingInSight();
     if (_sections->PositionIndex != SectionIndex::MainMechanic)
         return;
     SetUpData();
     SetVictim();
+}
+
+/// A roll holds the taps back while its board is in front. Out of sight the board's token waits for its return, and
+/// meanwhile the section in front, as the building's play button, takes taps; back in sight the roll holds them again.
+void BoardGameController::HoldTapsWhileRollingInSight() {
+    if (!_boardGameSection)
+        return;
+    const bool heldByTheBoard = _mutex->IsLocked() && _mutex->LockedFrom().front() == "BoardGame";
+    if (SectionOutOfView()) {
+        if (heldByTheBoard)
+            _mutex->Release();
+    } else if (_service->CurrentBoardState() != BoardGameState::None && !_mutex->IsLocked()) {
+        _mutex->Acquire("BoardGame", 30);
+    }
 }
 
 /// Outside its section the window hears these only while it is open.

@@ -138,6 +138,7 @@ private:
     bool OnRollEnded();
     void OnBoardLoadStateChanged(const BoardLoadStateChanged& signal);
     void OnSectionScrollDone();
+    void HoldTapsWhileRollingInSight();
     void ShowBetInfoBubble(const ShowNewBetsAvailableInfoSignal& signal);
     bool TryOutOfRollFlow();
     /// In the section, the popups after running out of rolls open one after another.

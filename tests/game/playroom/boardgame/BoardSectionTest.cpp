@@ -24,6 +24,7 @@
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
 #include "ui/events/EventDispatcherExtensions.h"
+#include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/SortingOrder.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -142,6 +143,29 @@ TEST_F(BoardSectionTest, AWindowThatClosesWhileTheDiceRollLeavesTheRollToEndByIt
     EXPECT_EQ(cache.RollIndex, 1);
     EXPECT_EQ(cache.TotalRolls, 1);
     EXPECT_EQ(cache.PlayerCurrentIndex, service.GetSpecificBoardRollData(1).front().Roll);
+}
+
+/// A player who rolls and goes to the building before the dice have stopped: out of sight the roll waits for the
+/// board, the building's play button takes the next tap, and back at the board the roll ends.
+TEST_F(BoardSectionTest, ARollLeftBehindHoldsBackNoOtherSectionAndEndsOnTheWayBack) {
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    ClosePopups();
+    BoardGameEventService& service = Get<BoardGameEventService>();
+    const InteractionMutex& mutex = Get<InteractionMutex>();
+    Get<BoardGameController>().RollDice(true);
+    EXPECT_TRUE(mutex.IsLocked());
+    Frames(2);
+    ASSERT_TRUE(GoTo(SectionIndex::AltBuilding));
+    ASSERT_FALSE(BoardShows());
+    Seconds(3);
+    ASSERT_NE(service.CurrentBoardState(), BoardGameState::None) << "the roll ended out of sight";
+    EXPECT_FALSE(mutex.IsLocked());
+
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    EXPECT_TRUE(mutex.IsLocked()) << "the board's own buttons wait for the roll again";
+    ASSERT_TRUE(RunUntil([&] { return service.CurrentBoardState() == BoardGameState::None; }, 10));
+    EXPECT_FALSE(mutex.IsLocked());
+    EXPECT_EQ(service.Cache()->TotalRolls, 1);
 }
 
 /// The large prize's popup ends the roll however it goes: by its button, or closed by the popup queue as a tap on
