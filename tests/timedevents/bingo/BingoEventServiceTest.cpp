@@ -7,6 +7,7 @@
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"
+#include "economy/CurrencyTweens.h"
 #include "economy/PlayerCurrencyService.h"
 #include "engine/json/JsonMapper.h"
 #include "server/Backend.h"
@@ -329,6 +330,8 @@ TEST_F(BingoServiceTest, LeftoversArePaidOnceAndItemsOfAnUnknownCollectionArePai
     EXPECT_THAT(Cache().PayoutItems, testing::IsEmpty());
     Get<UiOrchestrator>().Close<BingoPayoutController>();
     Seconds(1);
+    EXPECT_FALSE(Get<CurrencyTweens>().GetOrCreateDisplayValue(CurrencyType::Coins).DisplayFrozen.Value())
+        << "closed without its button, the header's coins follow the wallet again";
     open();
     EXPECT_EQ(payouts().second, 1) << "once";
 

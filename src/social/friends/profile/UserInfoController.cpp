@@ -31,6 +31,8 @@
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
+#include <utility>
+
 REGISTER_SERVICE(UserInfoController);
 REGISTER_WINDOW_KIND(UserInfo, {.SubPopup = true});
 
@@ -112,6 +114,7 @@ void UserInfoController::OnOpen() {
         SetFrame(_lastUserData, false);
         Push();
     }
+    _slingHidden = true;
     _signal->Fire(HideSlingSignal{true});
     if (!_subscribed) {
         _signal->Subscribe<UserPictureChangedSignal>(this, &UserInfoController::OnOwnRecordChanged);
@@ -122,6 +125,8 @@ void UserInfoController::OnOpen() {
 }
 
 void UserInfoController::OnClose() {
+    // However it closes, as by a tap beside it or the back key, an attack behind it gets its sling back.
+    ShowSling();
     if (_myInfo) {
         _trophies->TrophiesSeen();
         _infoMessenger->CheckAdditionalPopups();
@@ -259,7 +264,12 @@ void UserInfoController::ClosePopup() {
     _lastUserData.reset();
     _lastTeamMemberEntry = nullptr;
     Dismiss();
-    _signal->Fire(HideSlingSignal{false});
+    ShowSling();
+}
+
+void UserInfoController::ShowSling() {
+    if (std::exchange(_slingHidden, false))
+        _signal->Fire(HideSlingSignal{false});
 }
 
 void UserInfoController::AddFriend() {

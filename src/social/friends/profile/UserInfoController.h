@@ -52,6 +52,8 @@ private:
     void SetTrophies(const std::vector<Trophy>& won);
     void Push();
     void ClosePopup();
+    /// An attack's sling, hidden by the opening, shows again once.
+    void ShowSling();
 
     void AddFriend();
     void SendInvite();
@@ -89,6 +91,7 @@ private:
     bool _imageLoading = false;
     bool _myInfo = false;
     bool _subscribed = false;
+    bool _slingHidden = false;
     UserInfoWindowViewData _state;
     const UserInfoWindowViewData _emptyState = [] {
         UserInfoWindowViewData empty;

@@ -103,3 +103,8 @@ void BingoPayoutController::Collect() {
     _signal->Fire(StartCoinAnimationSignal{.UnitIndex = -1, .SortingOrder = 1500});
     Dismiss();
 }
+
+void BingoPayoutController::OnClose() {
+    // Closed by a tap beside it or the back key, the header's coins show the payment without their flight.
+    _tweens->FreezeCoins(false);
+}

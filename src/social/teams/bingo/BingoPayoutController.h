@@ -36,6 +36,7 @@ private:
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::BingoPayout; }
     void OnWindowBound() override;
     void OnOpen() override;
+    void OnClose() override;
     bool SetViewData();
     void CalculateRewardAmount(int64_t total);
     void CollectReward();

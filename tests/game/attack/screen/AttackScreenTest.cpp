@@ -4,20 +4,29 @@
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/currency/CurrencyType.h"
+#include "data/profile/MeUserData.h"
 #include "data/records/Victim.h"
 #include "economy/IChapterProgress.h"
 #include "engine/di/SignalBus.h"
 #include "game/attack/AttackConfigs.h"
 #include "game/attack/popups/AttackCongratsController.h"
 #include "game/attack/slingshot/AttackHolderView.h"
+#include "server/Backend.h"
 #include "shell/animations/AllScreenAnimationsController.h"
+#include "shell/popups/PopupOrchestrator.h"
+#include "social/friends/provider/TlFriendProvider.h"
+#include "social/friends/social/SocialService.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WiredWindow.h"
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -100,6 +109,42 @@ TEST_F(AttackScreenTest, ASmallAttackPaysAMomentAfterItsBallHasLanded) {
 } // namespace
 
 namespace {
+
+/// The attacked player's profile, opened from the name plate, hides the sling; however it closes, the sling comes
+/// back and shoots.
+TEST_F(AttackScreenTest, TheProfileOverTheAttackGivesTheSlingBackHoweverItCloses) {
+    OpenAttack(false);
+    // The name plate opens the profile of a friend only.
+    ASSERT_TRUE(Attack().Shown().HeaderData.User);
+    const std::string victim = Attack().Shown().HeaderData.User->UserId();
+    const std::string player = Get<Library>().Get<MeUserData>()->UserId();
+    Device().Server().Change([&](server::Backend& backend) {
+        backend.Store.Query("INSERT OR REPLACE INTO friend_links (from_id, to_id, accepted, since) VALUES (?, ?, 1, ?)",
+                            {victim, player, backend.Now});
+    });
+    Get<TlFriendProvider>().UpdateFriendsListFromServer();
+    Seconds(1);
+    ASSERT_TRUE(Get<SocialService>().IsAFriendOfMine(victim));
+    const std::pair<std::string_view, std::function<void()>> closings[] = {
+        {"its button",
+         [&] { Find("UserInfo").GetComponent<AWiredWindow>()->EventDispatcher().Dispatch({{}, "Click", "CLOSE"}); }},
+        {"a tap beside it", [&] { Get<PopupOrchestrator>().CloseCurrent(false); }},
+        {"the back key", [&] { PressKey(Key::Escape); }},
+    };
+    for (const auto& [how, close] : closings) {
+        SCOPED_TRACE(how);
+        Find("AlAttackWindow")
+            .GetComponent<AWiredWindow>()
+            ->EventDispatcher()
+            .Dispatch({std::any(Attack().Shown().HeaderData), "Click", AttackHeaderView::EventOpenInfo});
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::UserInfo); }, 3));
+        EXPECT_TRUE(Attack().Shown().SlingData.Disabled);
+        close();
+        ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::UserInfo); }, 3));
+        EXPECT_FALSE(Attack().Shown().SlingData.Disabled);
+    }
+    Shoot();
+}
 
 TEST_F(AttackScreenTest, ADoubleAttackCountsEachShotAndPaysTheWhole) {
     OpenAttack(true);
