@@ -7,11 +7,11 @@
 #include "server/Secrets.h"
 
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include <deque>
+#include <optional>
 
 namespace server {
 namespace {
@@ -43,6 +43,21 @@ void ForgetIdleDevices(HubRoom& room, SteadyClock::time_point now) {
                   [&](const auto& entry) { return entry.second.Open == 0 && now - entry.second.Counted >= refill; });
 }
 
+/// The address that the cap of one address counts a connection against, if any: the loopback's own, where the game's
+/// own player and its tests connect, is held by the caps of each device and of all alone.
+std::optional<asio::ip::address> CappedAddress(const beast::tcp_stream& stream) {
+    ErrorCode error;
+    asio::ip::address address = stream.socket().remote_endpoint(error).address();
+    if (error)
+        return std::nullopt;
+    // A listener on IPv6 meets IPv4 callers under addresses of this form.
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    if (address == asio::ip::address_v4::loopback() || address == asio::ip::address_v6::loopback())
+        return std::nullopt;
+    return address;
+}
+
 /// One hub connection over a WebSocket, on the room's thread: its pending operations and its turns with the server
 /// keep it, and the hub holds it weakly. Its messages reach the server one at a time, each in a turn of its own, as
 /// fast as its device's rate allows, and only while its outbox keeps up.
@@ -64,6 +79,15 @@ public:
         if (place->second.Open >= limits.ConnectionsPerDevice)
             return Refuse(Answer::Failure(
                 429, Format("This device has {} hub connections open already", limits.ConnectionsPerDevice)));
+        const std::optional<asio::ip::address> address = CappedAddress(_socket.next_layer());
+        if (address) {
+            const auto found = _room.Addresses.find(*address);
+            if (found != _room.Addresses.end() && found->second >= limits.ConnectionsPerAddress)
+                return Refuse(Answer::Failure(
+                    429, Format("This address has {} hub connections open already", limits.ConnectionsPerAddress)));
+            _address = _room.Addresses.try_emplace(*address, 0).first;
+            ++(*_address)->second;
+        }
         _device = &place->second;
         ++_device->Open;
         ++_room.Open;
@@ -131,7 +155,8 @@ private:
     void Accept() {
         const HubLimits& limits = _room.Limits;
         _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        _socket.read_message_max(limits.MessageBytes);
+        // Hub messages are limited each, and a WebSocket message may carry any number of them.
+        _socket.read_message_max(0);
         _deadline.expires_after(limits.Handshake);
         _deadline.async_wait([weak = weak_from_this()](ErrorCode error) {
             if (const auto self = weak.lock(); self && !error && !self->_shaken)
@@ -146,16 +171,20 @@ private:
         });
     }
 
+    /// Reads what arrives, whatever WebSocket messages and frames carry it, up to the most that the beginning of a
+    /// message in the inbox may still grow by: the inbox never holds more than one message's limit.
     void ReadNext() {
         _reading = true;
-        _socket.async_read(_buffer, [self = shared_from_this()](ErrorCode error, size_t) {
-            self->_reading = false;
-            if (error)
-                return self->Ended();
-            self->_inbox += beast::buffers_to_string(self->_buffer.data());
-            self->_buffer.consume(self->_buffer.size());
-            self->Pace();
-        });
+        const size_t had = _inbox.size();
+        _inbox.resize(_room.Limits.MessageBytes);
+        _socket.async_read_some(asio::buffer(_inbox.data() + had, _inbox.size() - had),
+                                [self = shared_from_this(), had](ErrorCode error, size_t bytes) {
+                                    self->_reading = false;
+                                    self->_inbox.resize(had + bytes);
+                                    if (error)
+                                        return self->Ended();
+                                    self->Pace();
+                                });
     }
 
     /// Hands the next whole message to the server, or reads more, when the rate and the outbox allow.
@@ -164,7 +193,8 @@ private:
             return;
         const size_t end = _inbox.find(HubProtocol::RecordSeparator);
         if (end == std::string::npos) {
-            if (_inbox.size() > _room.Limits.MessageBytes)
+            // A message, with its separator, takes the limit at most.
+            if (_inbox.size() >= _room.Limits.MessageBytes)
                 return Ended();
             return ReadNext();
         }
@@ -265,13 +295,16 @@ private:
             return;
         --std::exchange(_device, nullptr)->Open;
         --_room.Open;
+        if (_address && --(*_address)->second == 0)
+            _room.Addresses.erase(*_address);
+        _address.reset();
     }
 
     websocket::stream<beast::tcp_stream> _socket;
     HubRoom& _room;
     HubRoom::Device* _device = nullptr;
+    std::optional<std::map<asio::ip::address, size_t>::iterator> _address;
     Upgrade _upgrade;
-    beast::flat_buffer _buffer;
     /// What has arrived and the server has yet to take: whole messages, and the beginning of one.
     std::string _inbox;
     asio::steady_timer _ping{_socket.get_executor()};

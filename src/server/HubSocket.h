@@ -3,6 +3,7 @@
 // Only the two files that speak Beast include this.
 #include "server/HubLimits.h"
 
+#include <boost/asio/ip/address.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -32,6 +33,8 @@ struct HubRoom {
     std::function<void(std::function<void()>)> Turn;
     size_t Open = 0;
     std::map<std::string, Device> Devices;
+    /// The connections open from each address that the cap of one address holds, while it has any.
+    std::map<boost::asio::ip::address, size_t> Addresses;
 };
 
 /// Whether a request asks for the realtime hub's WebSocket.

@@ -1,10 +1,12 @@
 // Drives the server's realtime hub with the official client, as a peer that shares none of our code.
 //
-//     node conformance.js URL SECRETS [IDS]
+//     node conformance.js URL SECRETS [IDS [RATE]]
 //
 // URL is the server's; its database holds ann and bob in one team, and carol in none. Each player's device id is
 // their name followed by "-device", SECRETS is a JSON object of each one's device secret by name, and IDS one of
-// each one's user id by name, which is the name itself where it is missing. When the script
+// each one's user id by name, which is the name itself where it is missing. RATE is the hub's rate of each device,
+// {"calls": C, "perSecond": R, "burst": B}: a burst of C calls then completes in (C - B) / R seconds, give or take
+// a few. When the script
 // prints "restart", the one who started it restarts the server on the same port and answers "restarted". The last
 // line counts the cases.
 "use strict";
@@ -12,9 +14,10 @@
 const signalR = require("@microsoft/signalr");
 const readline = require("readline");
 
-const [url, secretsText, idsText] = process.argv.slice(2);
+const [url, secretsText, idsText, rateText] = process.argv.slice(2);
 const secrets = JSON.parse(secretsText);
 const ids = idsText ? JSON.parse(idsText) : {};
+const rate = rateText ? JSON.parse(rateText) : { calls: 1000, perSecond: 10, burst: 20 };
 const idOf = (user) => ids[user] || user;
 const lines = readline.createInterface({ input: process.stdin });
 const said = [];
@@ -128,6 +131,33 @@ async function main() {
         if (!failed)
             throw new Error("the call succeeded");
         expectEqual(ann.state, signalR.HubConnectionState.Connected, "the state");
+    });
+    await check("a burst of calls is answered in order at the hub's rate, and the connection stays", async () => {
+        // The client writes what it has queued as one WebSocket message; the hub reads the rest as the rate allows.
+        const before = ann.connectionId;
+        let reconnected = false;
+        ann.onreconnecting(() => (reconnected = true));
+        const order = [];
+        const began = Date.now();
+        const calls = [];
+        for (let call = 0; call < rate.calls; call++) {
+            calls.push(ann.invoke("SendChat", { message: `Burst ${call}`, details: "", type: 0 }).then((reply) => {
+                order.push(call);
+                return reply;
+            }));
+        }
+        const least = (rate.calls - rate.burst) / rate.perSecond;
+        const replies = await within(least + 30, Promise.all(calls), "burst's answers");
+        const seconds = (Date.now() - began) / 1000;
+        expectEqual(replies.filter((reply) => !reply.success).length, 0, "the calls that failed");
+        const ids = replies.map((reply) => reply.result.messageId);
+        expectEqual(ids.every((id, index) => index === 0 || id > ids[index - 1]), true, "whether the lines are in order");
+        expectEqual(order.every((call, index) => call === index), true, "whether the answers came in order");
+        if (seconds < least - 1)
+            throw new Error(`the burst took ${seconds} s, faster than the rate's ${least} s`);
+        expectEqual([reconnected, ann.connectionId, ann.state], [false, before, signalR.HubConnectionState.Connected],
+                    "the connection");
+        console.log(`burst: ${rate.calls} calls in ${seconds.toFixed(1)} s`);
     });
     await check("the connections survive a restart of the server", async () => {
         const back = [ann, bob].map((hub) => new Promise((resolve) => hub.onreconnected(resolve)));

@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 // The realtime hub's carrier against clients of raw bytes on the loopback: what each connection, each device and all
 // of them may take, and what one attacker costs the others.
@@ -20,6 +23,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using HubAttack::IdentityOf;
+
+/// The ids of the calls that were answered, in the order that the answers came.
+std::vector<std::string> AnsweredIds(std::string_view heard) {
+    constexpr std::string_view Key = "\"invocationId\":\"";
+    std::vector<std::string> ids;
+    for (size_t at = heard.find(Key); at != std::string::npos; at = heard.find(Key, at)) {
+        at += Key.size();
+        ids.emplace_back(heard.substr(at, heard.find('"', at) - at));
+    }
+    return ids;
+}
 
 class HubUnderAttackTest : public testing::Test {
 protected:
@@ -131,31 +145,38 @@ TEST_F(HubUnderAttackTest, NothingIsSaidBeforeTheHandshakeAndAConnectionWithoutO
     EXPECT_FALSE(shaken->Ended());
 }
 
-TEST_F(HubUnderAttackTest, AMessageLongerThanTheLimitEndsTheConnectionBeforeItIsBuffered) {
+TEST_F(HubUnderAttackTest, AHubMessageLongerThanTheLimitEndsItsConnectionHoweverItArrives) {
     Start();
     const size_t limit = server::HubLimits().MessageBytes;
+    // Three of them, and no separator.
     const std::string part(limit / 2, ' ');
     struct Case {
         const char* Name;
         std::function<void(RawHubClient&)> Send;
     };
     const Case cases[] = {
-        {"announced in its head",
+        {"in a frame that announces more",
          [&](RawHubClient& client) {
              client.SendHead(15 * 1024 * 1024);
-             client.SendBytes(part);
+             for (int piece = 0; piece < 3; ++piece)
+                 client.SendBytes(part);
          }},
-        {"in frames that are each within it",
+        {"in frames of one WebSocket message",
          [&](RawHubClient& client) {
              for (int frame = 0; frame < 3; ++frame) {
-                 if (client.SendHead(part.size(), false, frame == 0))
+                 if (client.SendHead(part.size(), frame == 2, frame == 0))
                      client.SendBytes(part);
              }
          }},
-        {"a hub message over WebSocket messages",
+        {"over WebSocket messages",
          [&](RawHubClient& client) {
              for (int message = 0; message < 3; ++message)
                  client.Send(part);
+         }},
+        {"after whole ones in the same WebSocket message",
+         [&](RawHubClient& client) {
+             client.Send(HubProtocol::Invocation("SendChat", Json::Object({{"message", "Hello"}}), "1") + part + part +
+                         part);
          }},
     };
     for (const Case& each : cases) {
@@ -164,14 +185,98 @@ TEST_F(HubUnderAttackTest, AMessageLongerThanTheLimitEndsTheConnectionBeforeItIs
         client->Read(2);
         EXPECT_TRUE(client->Ended()) << each.Name;
     }
-    // One within the limit is taken: the hub answers its call.
-    const auto client = Shaken("sleeper");
-    const std::string call = HubProtocol::Invocation(
-        "SendChat", Json::Object({{"message", "Hello"}, {"details", std::string(limit - 200, 'd')}}), "1");
-    ASSERT_LE(call.size(), limit);
-    client->Send(call);
-    EXPECT_NE(client->Read(1).find("\"invocationId\":\"1\""), std::string::npos);
-    EXPECT_FALSE(client->Ended());
+
+    // One of the limit's length, with its separator, is taken: the hub answers its call. A byte more is not.
+    for (const size_t length : {limit, limit + 1}) {
+        const auto client = Shaken("sleeper");
+        const auto call = [](size_t details) {
+            return HubProtocol::Invocation(
+                "SendChat", Json::Object({{"message", "Hello"}, {"details", std::string(details, 'd')}}), "1");
+        };
+        const std::string sent = call(length - call(0).size());
+        ASSERT_EQ(sent.size(), length);
+        client->Send(sent);
+        const std::string heard = client->Read(1);
+        EXPECT_EQ(AnsweredIds(heard), length == limit ? std::vector<std::string>{"1"} : std::vector<std::string>{})
+            << length;
+        EXPECT_EQ(client->Ended(), length > limit) << length;
+    }
+}
+
+TEST_F(HubUnderAttackTest, AWebSocketMessageCarriesAnyNumberOfHubMessagesEachWithinTheLimit) {
+    // The rate is not what is held here.
+    Start({.MessagesPerSecond = 5000, .MessageBurst = 5000});
+    constexpr int Calls = 1000;
+    std::string calls;
+    std::vector<std::string> ids;
+    for (int call = 0; call < Calls; ++call) {
+        ids.push_back(Format("{}", call));
+        calls += HubProtocol::Invocation("SendChat", Json::Object({{"message", Format("Line {}", call)}}), ids.back());
+    }
+    ASSERT_GT(calls.size(), 2 * server::HubLimits().MessageBytes);
+    // Cut anywhere, through the middle of a hub message too.
+    constexpr size_t Piece = 1000;
+    struct Case {
+        const char* Name;
+        std::function<void(RawHubClient&)> Send;
+    };
+    const Case cases[] = {
+        {"in one frame", [&](RawHubClient& client) { client.Send(calls); }},
+        {"in frames of one WebSocket message",
+         [&](RawHubClient& client) {
+             for (size_t at = 0; at < calls.size(); at += Piece) {
+                 const std::string_view piece = std::string_view(calls).substr(at, Piece);
+                 if (client.SendHead(piece.size(), at + Piece >= calls.size(), at == 0))
+                     client.SendBytes(piece);
+             }
+         }},
+        {"over WebSocket messages",
+         [&](RawHubClient& client) {
+             for (size_t at = 0; at < calls.size(); at += Piece)
+                 client.Send(std::string_view(calls).substr(at, Piece));
+         }},
+    };
+    for (const Case& each : cases) {
+        const auto client = Shaken("reader");
+        each.Send(*client);
+        std::string heard;
+        for (const auto began = Clock::now();
+             AnsweredIds(heard).size() < Calls && !client->Ended() && Clock::now() - began < std::chrono::seconds(20);)
+            heard += client->Read(0.1);
+        EXPECT_EQ(AnsweredIds(heard), ids) << each.Name;
+        EXPECT_FALSE(client->Ended()) << each.Name;
+    }
+}
+
+TEST_F(HubUnderAttackTest, AnAddressHasSoManyConnectionsWhateverItsDevicesButTheLoopbacksOwnHasNoSuchCap) {
+    Start();
+    const server::HubLimits limits;
+    ASSERT_GT(Scale.Unfinished, limits.ConnectionsPerAddress);
+    const auto connect = [&](size_t device, const char* from) {
+        return std::make_unique<RawHubClient>(Local->Port(), IdentityOf(Secrets, Format("hoarder{}", device)), 0, from);
+    };
+    // One caller's new devices, each with one connection.
+    std::vector<std::unique_ptr<RawHubClient>> caller;
+    for (size_t device = 0; device < Scale.Unfinished; ++device) {
+        auto client = connect(device, "127.0.0.2");
+        EXPECT_EQ(client->Status(), device < limits.ConnectionsPerAddress ? 101 : 429) << device;
+        if (client->Status() == 101)
+            caller.push_back(std::move(client));
+    }
+    // Another address is let in, and so are as many of the loopback's own as the device's cap allows.
+    EXPECT_EQ(connect(Scale.Unfinished - 1, "127.0.0.3")->Status(), 101);
+    std::vector<std::unique_ptr<RawHubClient>> own;
+    for (size_t device = 0; device < Scale.Unfinished; ++device) {
+        own.push_back(connect(device, nullptr));
+        EXPECT_EQ(own.back()->Status(), 101) << device;
+    }
+
+    // A connection that ends makes room for its address, once the server has seen it go.
+    caller.erase(caller.begin());
+    int status = 0;
+    for (const auto began = Clock::now(); status != 101 && Clock::now() - began < std::chrono::seconds(5);)
+        status = connect(Scale.Unfinished - 1, "127.0.0.2")->Status();
+    EXPECT_EQ(status, 101);
 }
 
 TEST(HubUnderAttack, AReaderThatStopsIsEndedOnceItFallsBehind) {

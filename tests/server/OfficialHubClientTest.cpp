@@ -1,5 +1,6 @@
 #include "engine/system/SystemClock.h"
 #include "server/GameServer.h"
+#include "server/HubLimits.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HubPlayers.h"
 #include "tests/support/TempFolder.h"
@@ -48,10 +49,16 @@ protected:
 TEST_F(OfficialHubClientTest, PassesEveryCase) {
     const std::string url = StartServer();
     ASSERT_FALSE(url.empty());
+    // A burst that the hub's rate of each device takes well over a minute to answer.
+    const server::HubLimits limits;
+    constexpr int BurstCalls = 1000;
+    const Json rate =
+        Json::Object({{"calls", BurstCalls}, {"perSecond", limits.MessagesPerSecond}, {"burst", limits.MessageBurst}});
     ChildProcess client({"node", ChildProcess::Sources() / "tests/hub-conformance/conformance.js", url,
-                         Secrets.ToText(), Ids.ToText()});
+                         Secrets.ToText(), Ids.ToText(), rate.ToText()});
     std::optional<std::string> last;
-    while (const std::optional<std::string> line = client.ReadLine(90)) {
+    const double longest = BurstCalls / limits.MessagesPerSecond + 90;
+    while (const std::optional<std::string> line = client.ReadLine(longest)) {
         last = line;
         if (*line == "restart") {
             Server.reset();
@@ -62,7 +69,7 @@ TEST_F(OfficialHubClientTest, PassesEveryCase) {
             break;
     }
     EXPECT_EQ(client.Wait(30), 0) << client.Output();
-    EXPECT_EQ(last, "8 passed, 0 failed") << client.Output();
+    EXPECT_EQ(last, "9 passed, 0 failed") << client.Output();
 }
 
 } // namespace

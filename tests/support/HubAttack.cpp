@@ -24,10 +24,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int ConnectTo(uint16_t port, int receiveBuffer = 0) {
+int ConnectTo(uint16_t port, int receiveBuffer = 0, const char* from = nullptr) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
     if (receiveBuffer > 0)
         setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in source{AF_INET, 0, {}};
+    if (from != nullptr && (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+                            bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)) {
+        close(connection);
+        return -1;
+    }
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(connection);
@@ -91,8 +97,8 @@ void MoreDescriptors() {
 
 } // namespace
 
-RawHubClient::RawHubClient(uint16_t port, const Headers& headers, int receiveBuffer)
-    : _socket(ConnectTo(port, receiveBuffer)) {
+RawHubClient::RawHubClient(uint16_t port, const Headers& headers, int receiveBuffer, const char* from)
+    : _socket(ConnectTo(port, receiveBuffer, from)) {
     if (_socket < 0)
         return;
     std::string request =

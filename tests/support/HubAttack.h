@@ -15,8 +15,8 @@ public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
 
     /// Connects and asks for the hub's WebSocket. A receive buffer of some bytes keeps what the kernel holds for a
-    /// reader that stops small.
-    RawHubClient(uint16_t port, const Headers& headers, int receiveBuffer = 0);
+    /// reader that stops small. It connects from 127.0.0.1, or from another address of the loopback.
+    RawHubClient(uint16_t port, const Headers& headers, int receiveBuffer = 0, const char* from = nullptr);
     ~RawHubClient();
     RawHubClient(const RawHubClient&) = delete;
     RawHubClient& operator=(const RawHubClient&) = delete;
