@@ -45,8 +45,11 @@ constexpr size_t FestivalClaimsPerPlayer = 100;
 
 /// The content of a direct message: the game writes a text of 200 characters, or one gift, in its JSON form.
 constexpr size_t DirectMessageBytes = 1 * KiB;
-/// The newest that each player has sent or received.
-constexpr size_t DirectMessagesPerPlayer = 50;
+/// Each conversation keeps its newest lines.
+constexpr size_t DirectMessagesPerRoom = 50;
+/// Each player keeps the newest that they sent, and those that scripted players sent them: room for five messages to a
+/// whole team beside the player's own conversations.
+constexpr size_t DirectMessagesPerPlayer = 250;
 
 /// A player's name and a team's, in characters. The game's longest is "Player" and a user id.
 constexpr size_t NameCharacters = 64;
