@@ -133,18 +133,42 @@ Json AccountRecord(const Json& row) {
     return Json::Object({{"FbId", row["fb_id"]}, {"FirstName", row["first_name"]}, {"LastName", row["last_name"]}});
 }
 
-/// The accounts that the login offers: the listed ones and those made at a login, in the order they were made.
+/// The accounts that the login offers: the listed ones and those made at a login, in the order they were made. One that
+/// a device holds the secret of is "Claimed", and opens only on that device.
 Answer Accounts(Backend& backend, const Request&) {
     EnsureNetwork(backend);
     Json accounts = Json::Array();
-    for (const Json& row : backend.Store.Query(
-             "SELECT * FROM network_accounts WHERE kind <> ? ORDER BY CAST(fb_id AS INTEGER)", {Kind::Person}))
-        accounts.Add(AccountRecord(row));
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT a.*, s.fb_id IS NOT NULL AS claimed FROM network_accounts a
+            LEFT JOIN network_secrets s ON s.fb_id = a.fb_id WHERE a.kind <> ? ORDER BY CAST(a.fb_id AS INTEGER))",
+                                               {Kind::Person})) {
+        Json account = AccountRecord(row);
+        account.Set("Claimed", row["claimed"].TryLong() != 0);
+        accounts.Add(std::move(account));
+    }
     return Answer::Of(Json::Object({{"Accounts", std::move(accounts)}}));
 }
 
-/// {"FbId"} logs in to that account; {"New": true} makes one, a friend of the first listed account. The answer
-/// carries the token, which nothing stores.
+/// The device that made an account, or first logged in to one of the listed, holds its secret; only the secret's
+/// fingerprint is kept.
+bool HasSecret(Backend& backend, const std::string& id) {
+    return !backend.Store.QueryOne("SELECT 1 FROM network_secrets WHERE fb_id = ?", {id}).IsNull();
+}
+
+/// The request holds what the account's own device holds: its secret, or a token of its login.
+bool HoldsAccount(Backend& backend, const Request& request, const std::string& id, const std::string& secret) {
+    if (!secret.empty() && secret.size() <= 128 &&
+        !backend.Store
+             .QueryOne("SELECT 1 FROM network_secrets WHERE fb_id = ? AND fingerprint = ?",
+                       {id, Secrets::Fingerprint(secret)})
+             .IsNull())
+        return true;
+    return NetworkIdOfToken(backend, TokenOf(request)) == id;
+}
+
+/// {"FbId", "Secret"} logs in to that account; {"New": true} makes one, a friend of the first listed account. An
+/// account that has a secret opens only with it, or with a token of its login. The answer carries the token, and, to
+/// the device that makes the account or logs in to a listed one first, its secret: nothing stores either.
 Answer LogIn(Backend& backend, const Request& request) {
     EnsureNetwork(backend);
     const Json body = request.BodyObject();
@@ -168,14 +192,23 @@ Answer LogIn(Backend& backend, const Request& request) {
         if (row.IsNull())
             throw Refusal(404, "No such account");
         id = row["fb_id"].TryString();
+        if (HasSecret(backend, id) && !HoldsAccount(backend, request, id, body["Secret"].TryString()))
+            throw Refusal(403, "That account is another device's");
+    }
+    Json answer =
+        Json::Object({{"user_id", id},
+                      {"granted", Json::Array({"email", "user_friends", "gaming_user_picture", "gaming_profile"})}});
+    if (!HasSecret(backend, id)) {
+        const std::string secret = Secrets::Make();
+        backend.Store.Query("INSERT INTO network_secrets (fb_id, fingerprint) VALUES (?, ?)",
+                            {id, Secrets::Fingerprint(secret)});
+        answer.Set("account_secret", secret);
     }
     const std::string token = Secrets::Make();
     backend.Store.Query("INSERT INTO network_tokens (fingerprint, fb_id, issued_at) VALUES (?, ?, ?)",
                         {Secrets::Fingerprint(token), id, backend.Now});
-    return Answer::Of(
-        Json::Object({{"access_token", token},
-                      {"user_id", id},
-                      {"granted", Json::Array({"email", "user_friends", "gaming_user_picture", "gaming_profile"})}}));
+    answer.Set("access_token", token);
+    return Answer::Of(answer);
 }
 
 Answer LogOut(Backend& backend, const Request& request) {
@@ -415,6 +448,9 @@ constexpr const char* IdentityTables = R"(
         a TEXT NOT NULL,
         b TEXT NOT NULL,
         PRIMARY KEY (a, b));
+    CREATE TABLE IF NOT EXISTS network_secrets (
+        fb_id TEXT PRIMARY KEY,
+        fingerprint TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS network_tokens (
         fingerprint TEXT PRIMARY KEY,
         fb_id TEXT NOT NULL,
