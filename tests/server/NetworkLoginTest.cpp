@@ -182,6 +182,34 @@ TEST_F(NetworkLoginTest, AnAccountOpensOnlyWithWhatItsOwnDeviceHolds) {
     EXPECT_EQ(Server.Current().Store.QueryOne("SELECT count(*) AS n FROM network_secrets")["n"].TryLong(), 2);
 }
 
+TEST_F(NetworkLoginTest, EachCallerMakesLinksAccountsAndPostsOnlyAtItsPace) {
+    Device ann = Player("ann");
+    LogIn(ann, "Ann");
+    const auto put = [&](const std::string& path, const std::string& body, const std::string& address) {
+        return Server.Handle({"PUT", path, {{"Authorization", "Bearer " + ann.Token}}, body, address}).Status;
+    };
+    struct Case {
+        const char* Path;
+        const char* Body;
+        int64_t Count;
+        int64_t Seconds;
+        /// Whether the caller is the account, whatever its address.
+        bool ByAccount;
+    };
+    for (const Case& test :
+         {Case{"/api/links/short/", R"({"Link": "http://127.0.0.1/s/x"})", server::Limits::ShortLinksPerMinute, 60,
+               false},
+          Case{"/api/identity/login/", R"({"New": true})", server::Limits::MadeAccountsPerHour, 3600, false},
+          Case{"/api/identity/feed/", R"({"Link": "l"})", server::Limits::PostsPerMinute, 60, true}}) {
+        for (int64_t call = 0; call < test.Count; ++call)
+            ASSERT_EQ(put(test.Path, test.Body, "10.0.0.1"), 200) << test.Path;
+        EXPECT_EQ(put(test.Path, test.Body, "10.0.0.1"), 429) << test.Path;
+        EXPECT_EQ(put(test.Path, test.Body, "10.0.0.2"), test.ByAccount ? 429 : 200) << test.Path;
+        Clock.Advance(TimeSpan::FromSeconds(test.Seconds));
+        EXPECT_EQ(put(test.Path, test.Body, "10.0.0.1"), 200) << test.Path << " once the window has passed";
+    }
+}
+
 TEST_F(NetworkLoginTest, TheUploadBefriendsOnlyTheLoginsFriendsThere) {
     Device ann = Player("ann");
     Device ben = Player("ben");
