@@ -1,5 +1,6 @@
 #include "engine/system/VirtualClock.h"
 #include "server/GameServer.h"
+#include "server/Limits.h"
 #include "server/Players.h"
 #include "server/features/Identity.h"
 
