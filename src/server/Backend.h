@@ -5,6 +5,7 @@
 #include "server/Database.h"
 #include "server/Handouts.h"
 #include "server/Hub.h"
+#include "server/Paces.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,8 @@ struct Backend {
     int64_t Now = 0;
     /// Who is connected to the realtime hub, and what reaches them.
     Hub Realtime;
+    /// How often each caller has called the routes that anonymous callers may.
+    Paces Pace;
     /// A secret for the request's device, which its answer carries.
     std::string IssuedSecret;
 };

@@ -32,8 +32,12 @@ constexpr std::chrono::seconds SilenceLimit(30);
 constexpr std::chrono::milliseconds AcceptRetryDelay(100);
 constexpr std::chrono::seconds ClockStep(1);
 
-Request ToRequest(http::request<http::string_body> message) {
-    Request request{std::string(message.method_string()), std::string(message.target()), {}, std::move(message.body())};
+Request ToRequest(http::request<http::string_body> message, std::string address) {
+    Request request{std::string(message.method_string()),
+                    std::string(message.target()),
+                    {},
+                    std::move(message.body()),
+                    std::move(address)};
     for (const auto& field : message)
         request.Headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
     return request;
@@ -204,7 +208,10 @@ private:
             if (AsksForHub(_parser->get()))
                 return ServeHub(std::move(_stream), _parser->release(), _hubs);
             const bool keepAlive = _parser->keep_alive();
-            return Hand({.Asked = ToRequest(_parser->release()), .KeepAlive = keepAlive});
+            ErrorCode ignored;
+            return Hand({.Asked = ToRequest(_parser->release(),
+                                            _stream.socket().remote_endpoint(ignored).address().to_string()),
+                         .KeepAlive = keepAlive});
         }
         ReadSome();
     }

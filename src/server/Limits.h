@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 /// How much the server takes and keeps. Each limit stands well above what the game sends, and anything larger is
 /// refused with a message that names the limit. Texts are stored as JSON, so bytes are those of that form.
@@ -45,8 +46,40 @@ constexpr size_t FestivalClaimsPerPlayer = 100;
 
 /// The content of a direct message: the game writes a text of 200 characters, or one gift, in its JSON form.
 constexpr size_t DirectMessageBytes = 1 * KiB;
-/// The newest that each player has sent or received.
-constexpr size_t DirectMessagesPerPlayer = 50;
+/// Each conversation keeps its newest lines.
+constexpr size_t DirectMessagesPerRoom = 50;
+/// Each player keeps the newest that they sent, and those that scripted players sent them: room for five messages to a
+/// whole team beside the player's own conversations.
+constexpr size_t DirectMessagesPerPlayer = 250;
+
+/// The desktop's social network and the links of invitations, which callers without a player reach too. Each
+/// caller, known by their address, makes so many a minute or an hour; more are refused with 429.
+///
+/// Short links, of a link of 1 KiB: the newest are kept in all.
+constexpr size_t ShortLinks = 2'000;
+constexpr size_t ShortLinkBytes = 1 * KiB + 128;
+constexpr int64_t ShortLinksPerMinute = 20;
+/// Accounts that the network's login makes: past so many, the oldest that no player has linked goes, with all of it.
+constexpr size_t MadeAccounts = 1'000;
+constexpr int64_t MadeAccountsPerHour = 10;
+/// An account's row, its friendship with the first listed account and its secret's fingerprint.
+constexpr size_t AccountBytes = 512;
+/// Each account's newest logins; an older token ends. The accounts of "Network.json" are a few.
+constexpr size_t TokensPerAccount = 5;
+constexpr size_t ListedAccounts = 64;
+constexpr size_t TokenBytes = 192;
+/// Feed posts and app requests: each account's newest, and the newest in all. An account posts 10 a minute.
+constexpr size_t PostBytes = 4 * KiB;
+constexpr size_t PostsPerAccount = 50;
+constexpr size_t KeptPosts = 1'000;
+constexpr int64_t PostsPerMinute = 10;
+/// What the network can fill, in stored text, whoever calls.
+constexpr size_t NetworkBytes = ShortLinks * ShortLinkBytes + MadeAccounts * AccountBytes +
+                                (MadeAccounts + ListedAccounts) * TokensPerAccount * TokenBytes +
+                                KeptPosts * (PostBytes + 128);
+/// Each player's newest invite links opened (the one that counted stays too), and friends reported invited.
+constexpr size_t LinkAcceptsPerPlayer = 20;
+constexpr size_t InvitesPerPlayer = 500;
 
 /// A player's name and a team's, in characters. The game's longest is "Player" and a user id.
 constexpr size_t NameCharacters = 64;
@@ -65,19 +98,21 @@ constexpr size_t TeamBytes =
     TeamLines * (4 * (ChatCharacters + ChatDetailsCharacters) + 128) + 2 * TeamLines * 128 + 50 * 10 * 192 + 2 * KiB;
 
 /// What one player can fill, in stored text: the profile, support messages, purchases, festival claims, direct
-/// messages and the rows of its name.
+/// messages, invite links opened and invitations reported, and the rows of its name.
 constexpr size_t PlayerBytes = ProfileBytes + SupportMessagesPerPlayer * SupportFormBytes +
                                PurchasesPerPlayer * PurchaseReportBytes + FestivalClaimsPerPlayer * 128 +
-                               DirectMessagesPerPlayer * (DirectMessageBytes + 128) + 2 * KiB;
+                               DirectMessagesPerPlayer * (DirectMessageBytes + 128) + (LinkAcceptsPerPlayer + 1) * 128 +
+                               InvitesPerPlayer * 192 + 2 * KiB;
 
 /// The database file and the log beside it, for so many players: their own texts, the events that are kept, the
-/// rows of the devices, the support messages of devices without a player, and the teams. SQLite adds its pages and
-/// indexes, and keeps a log of up to 4 MiB after each checkpoint, which the largest transaction may outgrow for a
-/// moment.
+/// rows of the devices, the support messages of devices without a player, the teams and the network. SQLite adds its
+/// pages and indexes, and keeps a log of up to 4 MiB after each checkpoint, which the largest transaction may outgrow
+/// for a moment.
 constexpr size_t DatabaseBytes(size_t players) {
     const size_t events = std::min(KeptEvents, (players + 1) * EventsPerPlayer);
     const size_t texts = players * PlayerBytes + events * EventBytes + SupportMessagesPerPlayer * SupportFormBytes +
-                         (players + DevicesWithoutPlayer) * DeviceBytes + (players + WorldTeams) * TeamBytes;
+                         (players + DevicesWithoutPlayer) * DeviceBytes + (players + WorldTeams) * TeamBytes +
+                         NetworkBytes;
     return texts / 4 * 5 + 8 * 1024 * KiB;
 }
 

@@ -18,6 +18,9 @@ struct Request {
     std::string Path;
     HeaderList Headers;
     std::string Body;
+    /// Where it came from, as the listener saw it; empty for a request that no network carried. Each address is one
+    /// caller to the routes that take anonymous callers.
+    std::string Address;
 
     /// Empty when it is missing. The name's letter case does not count.
     std::string Header(std::string_view name) const;

@@ -1,9 +1,11 @@
 #include "engine/system/VirtualClock.h"
 #include "server/GameServer.h"
+#include "server/Limits.h"
 #include "server/Players.h"
 #include "server/features/Identity.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace {
 
@@ -16,6 +18,8 @@ protected:
         std::string UserId;
         std::string Token;
         std::string FbId;
+        /// The secrets of the accounts that the device made or first logged in to, by network id.
+        std::map<std::string, std::string> Held;
     };
 
     server::Answer Raw(const Device& device, std::string method, std::string path, std::string body = "{}",
@@ -48,17 +52,33 @@ protected:
                           {"Currencies", Json::Object({{"Coins", coins}})}});
         return Call(device, "PUT", "/api/profiles/", profile.ToText());
     }
-    void LogIn(Device& device, const std::string& firstName) {
+    /// The network id of the account of that first name.
+    std::string AccountNamed(const Device& device, const std::string& firstName) {
         const Json accounts = Call(device, "GET", "/api/identity/accounts/");
         for (const Json& account : accounts["Accounts"].Items())
-            if (account["FirstName"].TryString() == firstName) {
-                const Json login =
-                    Call(device, "PUT", "/api/identity/login/", Json::Object({{"FbId", account["FbId"]}}).ToText());
-                device.Token = login["access_token"].TryString();
-                device.FbId = login["user_id"].TryString();
-                return;
-            }
-        FAIL() << "no account " << firstName;
+            if (account["FirstName"].TryString() == firstName)
+                return account["FbId"].TryString();
+        ADD_FAILURE() << "no account " << firstName;
+        return {};
+    }
+    /// With the account's secret when the device holds it.
+    server::Answer TryLogIn(Device& device, const Json& body) {
+        const server::Answer answer = Raw(device, "PUT", "/api/identity/login/", body.ToText());
+        if (answer.Status == 200) {
+            const Json login = Json::Parse(answer.Body);
+            device.Token = login["access_token"].TryString();
+            device.FbId = login["user_id"].TryString();
+            if (login.Has("account_secret"))
+                device.Held[device.FbId] = login["account_secret"].TryString();
+        }
+        return answer;
+    }
+    void LogIn(Device& device, const std::string& firstName) {
+        const std::string id = AccountNamed(device, firstName);
+        Json body = Json::Object({{"FbId", id}});
+        if (device.Held.contains(id))
+            body.Set("Secret", device.Held[id]);
+        EXPECT_EQ(TryLogIn(device, body).Status, 200) << firstName;
     }
     server::Answer LookUp(const Device& device, const std::string& fbId) {
         return Raw(device, "GET", "/api/profiles/", "",
@@ -109,6 +129,8 @@ TEST_F(NetworkLoginTest, AnAccountIsHandedOutOnlyToItsLogin_AndTheSwitchMovesThe
     EXPECT_FALSE(none.Has("ProfileData")) << "nobody has linked Ben";
     EXPECT_EQ(Raw(phone, "PUT", "/api/identity/switch/").Status, 404);
 
+    // Ann's own secret opens her account on her new phone.
+    phone.Held = ann.Held;
     LogIn(phone, "Ann");
     const Json found = Json::Parse(LookUp(phone, ann.FbId).Body);
     EXPECT_EQ(found["UserId"].TryString(), ann.UserId);
@@ -117,6 +139,76 @@ TEST_F(NetworkLoginTest, AnAccountIsHandedOutOnlyToItsLogin_AndTheSwitchMovesThe
     EXPECT_EQ(Call(phone, "PUT", "/api/identity/switch/")["Result"]["UserId"].TryString(), ann.UserId);
     phone.UserId = ann.UserId;
     EXPECT_EQ(Upload(phone, 600)["UserId"].TryString(), ann.UserId) << "the phone now plays Ann's account";
+}
+
+TEST_F(NetworkLoginTest, AnAccountOpensOnlyWithWhatItsOwnDeviceHolds) {
+    Device ann = Player("ann", 500);
+    LogIn(ann, "Ann");
+    Upload(ann, 500);
+    Device made = Player("made");
+    ASSERT_EQ(TryLogIn(made, Json::Object({{"New", true}})).Status, 200);
+    ASSERT_EQ(made.Held.size(), 1u) << "the device that makes an account gets its secret";
+    ASSERT_EQ(ann.Held.size(), 1u) << "and so does the first to log in to a listed one";
+    EXPECT_EQ(ann.Held.begin()->second.size(), 64u);
+
+    // Another device, with nothing or with the wrong secret, opens neither, nor switches to Ann's player.
+    Device thief = Player("thief", 1);
+    for (const auto& [id, secret] : {std::pair(ann.FbId, std::string()),
+                                     {ann.FbId, made.Held.begin()->second},
+                                     {made.FbId, std::string("x")},
+                                     {made.FbId, std::string(200, 'a')}}) {
+        Json body = Json::Object({{"FbId", id}});
+        if (!secret.empty())
+            body.Set("Secret", secret);
+        EXPECT_EQ(TryLogIn(thief, body).Status, 403) << id;
+    }
+    EXPECT_EQ(Raw(thief, "PUT", "/api/identity/switch/").Status, 401);
+    EXPECT_EQ(Upload(ann, 500)["UserId"].TryString(), ann.UserId) << "Ann's device keeps her player";
+
+    // The login window hears which accounts are held; the account's own token opens it again, and its secret does.
+    const Json accounts = Call(thief, "GET", "/api/identity/accounts/");
+    for (const Json& account : accounts["Accounts"].Items())
+        EXPECT_EQ(account["Claimed"].TryBool(), account["FbId"] == ann.FbId || account["FbId"] == made.FbId)
+            << account.ToText();
+    EXPECT_EQ(TryLogIn(ann, Json::Object({{"FbId", ann.FbId}})).Status, 200) << "with the token of its login";
+    ann.Token.clear();
+    EXPECT_EQ(TryLogIn(ann, Json::Object({{"FbId", ann.FbId}, {"Secret", ann.Held[ann.FbId]}})).Status, 200);
+    EXPECT_FALSE(Json::Parse(TryLogIn(ann, Json::Object({{"FbId", ann.FbId}})).Body).Has("account_secret"))
+        << "a secret is handed out once";
+
+    // The server keeps only the secrets' fingerprints.
+    for (const Json& row : Server.Current().Store.Query("SELECT * FROM network_secrets"))
+        for (const Device* device : {&ann, &made})
+            EXPECT_THAT(row.ToText(), testing::Not(testing::HasSubstr(device->Held.begin()->second)));
+    EXPECT_EQ(Server.Current().Store.QueryOne("SELECT count(*) AS n FROM network_secrets")["n"].TryLong(), 2);
+}
+
+TEST_F(NetworkLoginTest, EachCallerMakesLinksAccountsAndPostsOnlyAtItsPace) {
+    Device ann = Player("ann");
+    LogIn(ann, "Ann");
+    const auto put = [&](const std::string& path, const std::string& body, const std::string& address) {
+        return Server.Handle({"PUT", path, {{"Authorization", "Bearer " + ann.Token}}, body, address}).Status;
+    };
+    struct Case {
+        const char* Path;
+        const char* Body;
+        int64_t Count;
+        int64_t Seconds;
+        /// Whether the caller is the account, whatever its address.
+        bool ByAccount;
+    };
+    for (const Case& test :
+         {Case{"/api/links/short/", R"({"Link": "http://127.0.0.1/s/x"})", server::Limits::ShortLinksPerMinute, 60,
+               false},
+          Case{"/api/identity/login/", R"({"New": true})", server::Limits::MadeAccountsPerHour, 3600, false},
+          Case{"/api/identity/feed/", R"({"Link": "l"})", server::Limits::PostsPerMinute, 60, true}}) {
+        for (int64_t call = 0; call < test.Count; ++call)
+            ASSERT_EQ(put(test.Path, test.Body, "10.0.0.1"), 200) << test.Path;
+        EXPECT_EQ(put(test.Path, test.Body, "10.0.0.1"), 429) << test.Path;
+        EXPECT_EQ(put(test.Path, test.Body, "10.0.0.2"), test.ByAccount ? 429 : 200) << test.Path;
+        Clock.Advance(TimeSpan::FromSeconds(test.Seconds));
+        EXPECT_EQ(put(test.Path, test.Body, "10.0.0.1"), 200) << test.Path << " once the window has passed";
+    }
 }
 
 TEST_F(NetworkLoginTest, TheUploadBefriendsOnlyTheLoginsFriendsThere) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/system/VirtualClock.h"
+#include "server/GameServer.h"
 #include "server/Limits.h"
 #include "tests/support/TempFolder.h"
 
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -252,6 +254,73 @@ TEST(ServerUnderAttack, ItsDatabaseStaysWithinTheBoundForItsPlayers) {
         ASSERT_EQ(send("/api/telemetry/", "player", batch), 200);
         ASSERT_EQ(send("/api/telemetry/", Format("stranger {}", events), batch), 200);
     }
+    // Callers without a player, each from an address of its own, fill the network's tables and the short links;
+    // the player fills the invite links opened and the invitations reported.
+    int callers = 0;
+    const auto from = [&](const std::string& path, const std::string& body, const std::string& token = {}) {
+        server::HeaderList headers;
+        if (!token.empty())
+            headers.emplace_back("Authorization", "Bearer " + token);
+        return server.Handle(
+            {"PUT", path, std::move(headers), body, Format("10.1.{}.{}", callers / 250, callers % 250)});
+    };
+    const std::string link = Json::Object({{"Link", std::string(1'000, 'l')}}).ToText();
+    for (size_t made = 0; made < Limits::ShortLinks + 50; ++made, ++callers)
+        ASSERT_EQ(from("/api/links/short/", link).Status, 200);
+    std::vector<std::pair<std::string, std::string>> accounts;
+    for (size_t made = 0; made < Limits::MadeAccounts + 50; ++made, ++callers) {
+        const server::Answer answer = from("/api/identity/login/", R"({"New": true})");
+        ASSERT_EQ(answer.Status, 200);
+        const Json login = Json::Parse(answer.Body);
+        accounts.emplace_back(login["user_id"].TryString(), login["account_secret"].TryString());
+    }
+    accounts.erase(accounts.begin(), accounts.begin() + 50);
+    const std::string post = Json::Object({{"Description", std::string(Limits::PostBytes - 100, 'p')}}).ToText();
+    std::string token;
+    for (size_t index = 0; index < accounts.size(); ++index) {
+        const auto& [id, secret] = accounts[index];
+        for (size_t login = 0; login <= Limits::TokensPerAccount; ++login, ++callers) {
+            const server::Answer answer =
+                from("/api/identity/login/", Json::Object({{"FbId", id}, {"Secret", secret}}).ToText());
+            ASSERT_EQ(answer.Status, 200) << answer.Body;
+            token = Json::Parse(answer.Body)["access_token"].TryString();
+        }
+        if (index * Limits::PostsPerAccount < 2 * Limits::KeptPosts)
+            for (size_t posted = 0; posted < Limits::PostsPerAccount; ++posted) {
+                if (posted % Limits::PostsPerMinute == 0)
+                    clock.Advance(TimeSpan::FromSeconds(60));
+                ASSERT_EQ(from("/api/identity/feed/", post, token).Status, 200);
+            }
+    }
+    EXPECT_EQ(from("/api/identity/feed/", post + std::string(100, ' '), token).Status, 413);
+    const auto asPlayer = [&](const char* path, const std::string& body) {
+        return server.Handle({"PUT", path, {{"X-Spinner-MpId", "player"}, {"Authorization", "Bearer " + token}}, body})
+            .Status;
+    };
+    for (int round = 0; round < 3; ++round) {
+        Json invites = Json::Array();
+        for (int index = 0; index < 200; ++index)
+            invites.Add(Json::Object({{"FbId", Format("{}{:063}", round, index)}}));
+        ASSERT_EQ(asPlayer("/api/friends/facebook/invite/",
+                           Json::Object({{"Reason", 0}, {"Invites", std::move(invites)}}).ToText()),
+                  200);
+    }
+    const std::string accept =
+        Json::Object({{"Link", "http://127.0.0.1/s/" + std::string(900, 'x')}, {"NewUser", true}}).ToText();
+    for (size_t opened = 0; opened < Limits::LinkAcceptsPerPlayer + 10; ++opened)
+        ASSERT_EQ(asPlayer("/api/firebase/accept/", accept), 200);
+    for (const auto& [table, most] :
+         {std::pair("short_links", Limits::ShortLinks),
+          {"network_posts", Limits::KeptPosts},
+          {"network_invites", Limits::InvitesPerPlayer},
+          {"link_accepts", Limits::LinkAcceptsPerPlayer + 1},
+          {"network_tokens", (Limits::MadeAccounts + Limits::ListedAccounts) * Limits::TokensPerAccount}})
+        EXPECT_LE(server.Current().Store.QueryOne(Format("SELECT count(*) AS n FROM {}", table).c_str())["n"].TryLong(),
+                  static_cast<int64_t>(most))
+            << table;
+    EXPECT_EQ(
+        server.Current().Store.QueryOne("SELECT count(*) AS n FROM network_accounts WHERE kind = 3")["n"].TryLong(),
+        static_cast<int64_t>(Limits::MadeAccounts));
     // And what the server takes no longer.
     const std::string huge(4 * 1024 * Limits::KiB - Limits::KiB, 'h');
     const std::string hugeEvent = R"({"Events":[{"Data":")" + huge + R"("}]})";
@@ -264,6 +333,10 @@ TEST(ServerUnderAttack, ItsDatabaseStaysWithinTheBoundForItsPlayers) {
     std::error_code noLog;
     const size_t bytes = std::filesystem::file_size(file) + std::filesystem::file_size(file + "-wal", noLog);
     EXPECT_LE(bytes, Limits::DatabaseBytes(1));
+    std::fputs(Format("The database holds {} bytes, of {} for one player and {} for {}\n", bytes,
+                      Limits::DatabaseBytes(1), Limits::DatabaseBytes(Limits::Players), Limits::Players)
+                   .c_str(),
+               stdout);
 }
 
 } // namespace

@@ -181,6 +181,49 @@ TEST_F(TeamHubTest, RolesDecideWhoRemovesWhomAndAnOwnerWhoLeavesHandsTheTeamOn) 
     EXPECT_EQ(TeamOf(admin), 0);
 }
 
+TEST_F(TeamHubTest, AnOwnerWhoDeletesTheirProfileHandsTheTeamOnAndTheLastOneClosesIt) {
+    const auto wipe = [&](const Player& player) {
+        const std::string segment = Backend().Data.Get("Service")["HiddenSegment"].TryString();
+        EXPECT_EQ(Put(player, "/api/" + segment + "/delete-profile/", Json::Object()).Status, 200);
+    };
+    // Who joins after the owner, in order, and who of them becomes an admin; the heir is an index into them.
+    struct Case {
+        std::vector<std::string> Members;
+        int Admin;
+        int Heir;
+    };
+    for (const Case& test : {Case{{"m1", "m2"}, -1, 0}, Case{{"m1", "a2"}, 1, 1}, Case{{}, -1, -1}}) {
+        const std::string tag = Format("{}", test.Members.size()) + (test.Admin < 0 ? "" : "a");
+        const Player owner = Join("owner" + tag);
+        const int64_t team =
+            Call(owner, "CreateTeam", Json::Object({{"Name", "Paint " + tag}, {"JoinType", 2}}))["result"]["teamId"]
+                .TryLong();
+        std::vector<Player> members;
+        for (const std::string& name : test.Members) {
+            members.push_back(Join(name + tag));
+            Seconds(1);
+            Call(members.back(), "JoinTeam", Json::Object({{"TeamId", team}}));
+        }
+        if (test.Admin >= 0)
+            Call(owner, "GrantAdminRights", Json::Object({{"MemberUserId", members[test.Admin].UserId}}));
+        wipe(owner);
+        if (test.Heir < 0) {
+            EXPECT_TRUE(Backend().Store.QueryOne("SELECT 1 FROM teams WHERE team_id = ?", {team}).IsNull())
+                << "a team with no member is closed";
+            continue;
+        }
+        const Player& heir = members[test.Heir];
+        EXPECT_EQ(server::World::RoleIn(Backend(), team, heir.UserId), Role::Owner) << tag;
+        EXPECT_EQ(heir.Hub->PushesOf("UserStatusChanged").back()["event"], 12) << tag;
+        EXPECT_EQ(Code(heir, "EditTeam", Json::Object({{"Name", "Paint " + tag + " b"}, {"JoinType", 1}})), 1) << tag;
+        for (const Player& member : members)
+            if (&member != &heir)
+                EXPECT_EQ(Code(member, "LeaveTeam"), 1) << tag;
+        EXPECT_EQ(Code(heir, "LeaveTeam"), 1732) << tag;
+        EXPECT_EQ(Code(heir, "DeleteTeam"), 1) << tag;
+    }
+}
+
 TEST_F(TeamHubTest, PleasReachTheirSenderAndDonationsKeepToTheDaysAllowanceButNotForOnesOwnPlea) {
     Player ann = Join("ann"), bob = Join("bob");
     for (const Player* player : {&ann, &bob})
@@ -544,6 +587,45 @@ TEST_F(TeamHubTest, DirectMessagesReachTheirReceiverAndTheirRoomsAndTheTeamsMess
 }
 
 } // namespace
+
+TEST_F(TeamHubTest, AStrangersFloodOfDirectMessagesPushesOutOnlyTheStrangersOwnLines) {
+    const Player victim = Join("victim"), mate = Join("mate"), stranger = Join("stranger");
+    std::vector<Player> others;
+    for (int index = 0; index < 5; ++index)
+        others.push_back(Join(Format("other{}", index)));
+    const auto send = [&](const Player& from, const Player& to, int number) {
+        const std::string content = Format(R"({{"DmType":1,"Message":{{"Message":"{}"}},"Gift":[]}})", number);
+        ASSERT_TRUE(
+            Call(from, "SendDm", Json::Object({{"ToUserId", to.UserId}, {"Content", content}}))["success"].TryBool());
+    };
+    const auto room = [&](const Player& of, const Player& with) {
+        const Json rooms = Json::Parse(Put(of, "/api/dms/logs/", Json::Object({{"UserId", of.UserId}})).Body);
+        for (const Json& found : rooms["Result"].Items())
+            if (found["Members"][1] == with.UserId)
+                return found["History"];
+        return Json::Array();
+    };
+    send(victim, mate, 0);
+    send(mate, victim, 1);
+    for (int number = 0; number < 60; ++number)
+        send(stranger, victim, number);
+    EXPECT_EQ(room(victim, mate).Size(), 2u) << "the mate's conversation keeps its lines";
+    const Json flood = room(victim, stranger);
+    ASSERT_EQ(flood.Size(), server::Limits::DirectMessagesPerRoom);
+    EXPECT_THAT(flood[0]["Content"].TryString(), testing::HasSubstr("\"10\"")) << "the oldest went";
+
+    // What a stranger sends in all is bounded by their own oldest lines.
+    for (size_t number = 0; number < server::Limits::DirectMessagesPerPlayer; ++number)
+        send(stranger, others[number % others.size()], static_cast<int>(number));
+    const int64_t kept =
+        Backend()
+            .Store.QueryOne("SELECT count(*) AS n FROM direct_messages WHERE from_id = ?", {stranger.UserId})["n"]
+            .TryLong();
+    EXPECT_EQ(kept, static_cast<int64_t>(server::Limits::DirectMessagesPerPlayer));
+    EXPECT_EQ(room(victim, stranger).Size(), 0u);
+    EXPECT_EQ(room(victim, mate).Size(), 2u);
+    EXPECT_EQ(room(mate, victim).Size(), 2u);
+}
 
 TEST_F(TeamHubTest, ScriptedPlayersInviteALonerAskToJoinALeadersTeamAndTakeUpAnInvitation) {
     Server.Change([](server::Backend& backend) {

@@ -66,9 +66,12 @@ Async<> LoopbackFacebookLogin::AskForAccount(std::function<void(const FacebookLo
         done({.Error = answer.Succeeded() ? "The network's answer is unreadable" : answer.Error()});
         co_return;
     }
+    // An account that another device holds opens only there.
+    const Json held = HeldAccounts();
     Prompt prompt{.Type = Prompt::Kind::LogIn};
     for (const Json& account : (*list)["Accounts"].Items())
-        prompt.Accounts.push_back({account["FbId"].TryString(), NameOf(account)});
+        if (!account["Claimed"].TryBool() || held.Has(account["FbId"].TryString()))
+            prompt.Accounts.push_back({account["FbId"].TryString(), NameOf(account)});
     _loginDone = std::move(done);
     _prompt = std::move(prompt);
     PromptChanged.Invoke();
@@ -78,7 +81,10 @@ void LoopbackFacebookLogin::PickAccount(std::string fbId) {
     if (!_prompt || _prompt->Type != Prompt::Kind::LogIn)
         return;
     ClosePrompt();
-    LogInAs(Json::Object({{"FbId", std::move(fbId)}}), std::exchange(_loginDone, {}));
+    Json body = Json::Object({{"FbId", fbId}});
+    if (const std::string secret = HeldAccounts()[fbId].TryString(); !secret.empty())
+        body.Set("Secret", secret);
+    LogInAs(std::move(body), std::exchange(_loginDone, {}));
 }
 
 void LoopbackFacebookLogin::PickNewAccount() {
@@ -90,12 +96,22 @@ void LoopbackFacebookLogin::PickNewAccount() {
 
 Async<> LoopbackFacebookLogin::LogInAs(Json body, std::function<void(const FacebookLoginResult&)> done) {
     const HttpResponse answer = co_await Send("PUT", "/api/identity/login/", body.ToText());
-    const std::optional<Json> login = answer.Succeeded() ? Json::TryParse(answer.Body) : std::nullopt;
+    std::optional<Json> login = answer.Succeeded() ? Json::TryParse(answer.Body) : std::nullopt;
     if (!login || (*login)["access_token"].TryString().empty()) {
         done({.Error = answer.Succeeded() ? "The network's answer is unreadable" : answer.Error()});
         co_return;
     }
     FacebookAccessToken token{(*login)["user_id"].TryString(), (*login)["access_token"].TryString()};
+    if (const std::string secret = (*login)["account_secret"].TryString(); !secret.empty()) {
+        login->Remove("account_secret");
+        Json held = HeldAccounts();
+        held.Set(token.UserId, secret);
+        try {
+            _secrets->Write(AccountsFile, held.ToText());
+        } catch (const FileError&) {
+            Log::Warning("The network account's secret could not be saved");
+        }
+    }
     try {
         _secrets->Write(TokenFile, Json::Object({{"UserId", token.UserId}, {"Token", token.TokenString}}).ToText());
     } catch (const FileError&) {
@@ -103,7 +119,13 @@ Async<> LoopbackFacebookLogin::LogInAs(Json body, std::function<void(const Faceb
         Log::Warning("The network login could not be saved");
     }
     _token = std::move(token);
-    done({.RawResult = answer.Body});
+    done({.RawResult = login->ToText()});
+}
+
+Json LoopbackFacebookLogin::HeldAccounts() {
+    const std::optional<std::string> stored = _secrets->Read(AccountsFile);
+    std::optional<Json> held = stored ? Json::TryParse(*stored) : std::nullopt;
+    return held && held->IsObject() ? std::move(*held) : Json::Object();
 }
 
 void LoopbackFacebookLogin::Confirm() {

@@ -11,8 +11,9 @@ class IHttpTransport;
 class ISecretStore;
 
 /// The desktop's social network: the identity provider that the local server runs on loopback. Its login asks the
-/// player in a sheet of its own (`LoopbackLoginDialog`), which offers the network's accounts and a new one; its token
-/// lies sealed in the data folder, so that the login outlasts a restart. A test makes the next call fail with
+/// player in a sheet of its own (`LoopbackLoginDialog`), which offers the network's accounts that this device may open
+/// and a new one; its token and the secrets of its accounts lie sealed in the data folder, so that the login outlasts a
+/// restart. A test makes the next call fail with
 /// `FailNext`.
 class LoopbackFacebookLogin final : public Owner, public IFacebookLogin {
 public:
@@ -32,6 +33,9 @@ public:
     };
 
     static constexpr const char* TokenFile = "Device/network";
+    /// The secrets of the accounts that this device made, or first logged in to, by network id. Another device opens
+    /// none of them.
+    static constexpr const char* AccountsFile = "Device/network-accounts";
 
     void OnInjected();
 
@@ -72,6 +76,8 @@ private:
     /// To the identity provider, with the token when there is one.
     Async<HttpResponse> Send(std::string method, std::string path, std::string body = {});
     bool TakeFailure(std::string& error);
+    /// What `AccountsFile` holds: an empty object when there is none.
+    Json HeldAccounts();
     void ClosePrompt();
 
     Inject<IHttpTransport> _transport;

@@ -31,12 +31,22 @@ std::string RequireContent(const Json& request) {
     return content;
 }
 
-/// Each player keeps only the newest messages they are part of.
-void Trim(Backend& backend, const std::string& userId) {
+/// Each conversation keeps its own newest lines, and each player the newest that they answer for: those they sent, and
+/// the scripted players' lines to them, which only their own messages and gifts bring. So a stranger's flood pushes
+/// out only the stranger's own older lines.
+void Trim(Backend& backend, const std::string& from, const std::string& to) {
     backend.Store.Query(R"(
         DELETE FROM direct_messages WHERE id IN (
-            SELECT id FROM direct_messages WHERE from_id = ?1 OR to_id = ?1 ORDER BY id DESC LIMIT -1 OFFSET ?2))",
-                        {userId, static_cast<int64_t>(Limits::DirectMessagesPerPlayer)});
+            SELECT id FROM direct_messages WHERE (from_id = ?1 AND to_id = ?2) OR (from_id = ?2 AND to_id = ?1)
+            ORDER BY id DESC LIMIT -1 OFFSET ?3))",
+                        {from, to, static_cast<int64_t>(Limits::DirectMessagesPerRoom)});
+    const std::string& owner = World::IsScripted(backend, from) ? to : from;
+    backend.Store.Query(R"(
+        DELETE FROM direct_messages WHERE id IN (
+            SELECT id FROM direct_messages
+            WHERE from_id = ?1 OR (to_id = ?1 AND from_id IN (SELECT user_id FROM people))
+            ORDER BY id DESC LIMIT -1 OFFSET ?2))",
+                        {owner, static_cast<int64_t>(Limits::DirectMessagesPerPlayer)});
 }
 
 } // namespace
@@ -46,8 +56,7 @@ int64_t DirectMessages::Deliver(Backend& backend, const std::string& from, const
     backend.Store.Query("INSERT INTO direct_messages (from_id, to_id, time, content) VALUES (?, ?, ?, ?)",
                         {from, to, backend.Now, content});
     const int64_t id = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
-    Trim(backend, from);
-    Trim(backend, to);
+    Trim(backend, from, to);
     backend.Realtime.SendToPlayer(
         to, "DmUpdated",
         Json::Object(

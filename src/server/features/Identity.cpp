@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/UrlCoding.h"
 #include "server/Feature.h"
+#include "server/Limits.h"
 #include "server/Secrets.h"
 #include "server/Users.h"
 #include "server/world/World.h"
@@ -29,6 +30,35 @@ bool IsSafeId(std::string_view id) {
     return !id.empty() && id.size() <= MaxIdLength &&
            id.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_") ==
                std::string_view::npos;
+}
+
+/// Counts one more of what the caller does, or refuses it with 429 once their window is used up.
+void Pace(Backend& backend, std::string_view what, const std::string& caller, int64_t count, int64_t seconds) {
+    if (!backend.Pace.Take(what, caller, backend.Now, count, seconds))
+        throw Refusal(429, Format("Too many {}: wait a while", what));
+}
+
+/// An account made at a login that goes, with its friendships, logins, secret and posts.
+void DropAccount(Backend& backend, const std::string& id) {
+    for (const char* sql :
+         {"DELETE FROM network_friends WHERE a = ?1 OR b = ?1", "DELETE FROM network_tokens WHERE fb_id = ?1",
+          "DELETE FROM network_secrets WHERE fb_id = ?1", "DELETE FROM network_posts WHERE fb_id = ?1",
+          "DELETE FROM network_accounts WHERE fb_id = ?1"})
+        backend.Store.Query(sql, {id});
+}
+
+/// Past `Limits::MadeAccounts`, the oldest made at a login that no player has linked go.
+void TrimMadeAccounts(Backend& backend) {
+    const int64_t made =
+        backend.Store.QueryOne("SELECT count(*) AS n FROM network_accounts WHERE kind = 3")["n"].TryLong();
+    if (std::cmp_less_equal(made, Limits::MadeAccounts))
+        return;
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT fb_id FROM network_accounts a WHERE kind = 3 AND NOT EXISTS (
+                SELECT 1 FROM players p WHERE json_extract(p.profile, '$.UserData.FbId') = a.fb_id)
+            ORDER BY CAST(fb_id AS INTEGER) LIMIT ?)",
+                                               {made - static_cast<int64_t>(Limits::MadeAccounts)}))
+        DropAccount(backend, row["fb_id"].TryString());
 }
 
 Json Network(Backend& backend) {
@@ -133,23 +163,48 @@ Json AccountRecord(const Json& row) {
     return Json::Object({{"FbId", row["fb_id"]}, {"FirstName", row["first_name"]}, {"LastName", row["last_name"]}});
 }
 
-/// The accounts that the login offers: the listed ones and those made at a login, in the order they were made.
+/// The accounts that the login offers: the listed ones and those made at a login, in the order they were made. One that
+/// a device holds the secret of is "Claimed", and opens only on that device.
 Answer Accounts(Backend& backend, const Request&) {
     EnsureNetwork(backend);
     Json accounts = Json::Array();
-    for (const Json& row : backend.Store.Query(
-             "SELECT * FROM network_accounts WHERE kind <> ? ORDER BY CAST(fb_id AS INTEGER)", {Kind::Person}))
-        accounts.Add(AccountRecord(row));
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT a.*, s.fb_id IS NOT NULL AS claimed FROM network_accounts a
+            LEFT JOIN network_secrets s ON s.fb_id = a.fb_id WHERE a.kind <> ? ORDER BY CAST(a.fb_id AS INTEGER))",
+                                               {Kind::Person})) {
+        Json account = AccountRecord(row);
+        account.Set("Claimed", row["claimed"].TryLong() != 0);
+        accounts.Add(std::move(account));
+    }
     return Answer::Of(Json::Object({{"Accounts", std::move(accounts)}}));
 }
 
-/// {"FbId"} logs in to that account; {"New": true} makes one, a friend of the first listed account. The answer
-/// carries the token, which nothing stores.
+/// The device that made an account, or first logged in to one of the listed, holds its secret; only the secret's
+/// fingerprint is kept.
+bool HasSecret(Backend& backend, const std::string& id) {
+    return !backend.Store.QueryOne("SELECT 1 FROM network_secrets WHERE fb_id = ?", {id}).IsNull();
+}
+
+/// The request holds what the account's own device holds: its secret, or a token of its login.
+bool HoldsAccount(Backend& backend, const Request& request, const std::string& id, const std::string& secret) {
+    if (!secret.empty() && secret.size() <= 128 &&
+        !backend.Store
+             .QueryOne("SELECT 1 FROM network_secrets WHERE fb_id = ? AND fingerprint = ?",
+                       {id, Secrets::Fingerprint(secret)})
+             .IsNull())
+        return true;
+    return NetworkIdOfToken(backend, TokenOf(request)) == id;
+}
+
+/// {"FbId", "Secret"} logs in to that account; {"New": true} makes one, a friend of the first listed account. An
+/// account that has a secret opens only with it, or with a token of its login. The answer carries the token, and, to
+/// the device that makes the account or logs in to a listed one first, its secret: nothing stores either.
 Answer LogIn(Backend& backend, const Request& request) {
     EnsureNetwork(backend);
     const Json body = request.BodyObject();
     std::string id;
     if (body["New"].TryBool()) {
+        Pace(backend, "new accounts", request.Address, Limits::MadeAccountsPerHour, 3600);
         const Json names = Network(backend)["NewNames"];
         const int64_t made =
             backend.Store
@@ -162,20 +217,35 @@ Answer LogIn(Backend& backend, const Request& request) {
                 "SELECT fb_id FROM network_accounts WHERE kind = ? ORDER BY CAST(fb_id AS INTEGER)", {Kind::Listed});
             !first.IsNull())
             Befriend(backend, id, first["fb_id"].TryString());
+        TrimMadeAccounts(backend);
     } else {
         const Json row = backend.Store.QueryOne("SELECT fb_id FROM network_accounts WHERE fb_id = ? AND kind <> ?",
                                                 {body["FbId"].TryString(), Kind::Person});
         if (row.IsNull())
             throw Refusal(404, "No such account");
         id = row["fb_id"].TryString();
+        if (HasSecret(backend, id) && !HoldsAccount(backend, request, id, body["Secret"].TryString()))
+            throw Refusal(403, "That account is another device's");
+    }
+    Json answer =
+        Json::Object({{"user_id", id},
+                      {"granted", Json::Array({"email", "user_friends", "gaming_user_picture", "gaming_profile"})}});
+    if (!HasSecret(backend, id)) {
+        const std::string secret = Secrets::Make();
+        backend.Store.Query("INSERT INTO network_secrets (fb_id, fingerprint) VALUES (?, ?)",
+                            {id, Secrets::Fingerprint(secret)});
+        answer.Set("account_secret", secret);
     }
     const std::string token = Secrets::Make();
     backend.Store.Query("INSERT INTO network_tokens (fingerprint, fb_id, issued_at) VALUES (?, ?, ?)",
                         {Secrets::Fingerprint(token), id, backend.Now});
-    return Answer::Of(
-        Json::Object({{"access_token", token},
-                      {"user_id", id},
-                      {"granted", Json::Array({"email", "user_friends", "gaming_user_picture", "gaming_profile"})}}));
+    // The account's older logins end.
+    backend.Store.Query(R"(
+        DELETE FROM network_tokens WHERE fb_id = ?1 AND rowid NOT IN (
+            SELECT rowid FROM network_tokens WHERE fb_id = ?1 ORDER BY issued_at DESC, rowid DESC LIMIT ?2))",
+                        {id, static_cast<int64_t>(Limits::TokensPerAccount)});
+    answer.Set("access_token", token);
+    return Answer::Of(answer);
 }
 
 Answer LogOut(Backend& backend, const Request& request) {
@@ -239,6 +309,22 @@ Answer Graph(Backend& backend, const Request& request) {
     throw Refusal(404, "No such edge");
 }
 
+/// Keeps an app request or a feed post: each account's newest, and the newest in all.
+int64_t Post(Backend& backend, const std::string& account, const char* kind, const Json& body) {
+    Pace(backend, "posts", account, Limits::PostsPerMinute, 60);
+    backend.Store.Query("INSERT INTO network_posts (fb_id, kind, body, at) VALUES (?, ?, ?, ?)",
+                        {account, kind, body, backend.Now});
+    const int64_t id = backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"].TryLong();
+    backend.Store.Query(R"(
+        DELETE FROM network_posts WHERE fb_id = ?1 AND id <= (
+            SELECT id FROM network_posts WHERE fb_id = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2))",
+                        {account, static_cast<int64_t>(Limits::PostsPerAccount)});
+    backend.Store.Query(
+        "DELETE FROM network_posts WHERE id <= (SELECT id FROM network_posts ORDER BY id DESC LIMIT 1 OFFSET ?)",
+        {static_cast<int64_t>(Limits::KeptPosts)});
+    return id;
+}
+
 /// The dialog's request to some of the account's friends there; others are left out.
 Answer AppRequest(Backend& backend, const Request& request) {
     const std::string me = RequireLogin(backend, request);
@@ -251,17 +337,12 @@ Answer AppRequest(Backend& backend, const Request& request) {
                  .IsNull())
             sent.Add(to.TryString());
     }
-    backend.Store.Query("INSERT INTO network_posts (fb_id, kind, body, at) VALUES (?, 'request', ?, ?)",
-                        {me, body, backend.Now});
-    return Answer::Of(Json::Object(
-        {{"request", backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"]}, {"to", std::move(sent)}}));
+    return Answer::Of(Json::Object({{"request", Post(backend, me, "request", body)}, {"to", std::move(sent)}}));
 }
 
 Answer FeedPost(Backend& backend, const Request& request) {
     const std::string me = RequireLogin(backend, request);
-    backend.Store.Query("INSERT INTO network_posts (fb_id, kind, body, at) VALUES (?, 'feed', ?, ?)",
-                        {me, request.BodyObject(), backend.Now});
-    return Answer::Of(Json::Object({{"post_id", backend.Store.QueryOne("SELECT last_insert_rowid() AS id")["id"]}}));
+    return Answer::Of(Json::Object({{"post_id", Post(backend, me, "feed", request.BodyObject())}}));
 }
 
 /// A player's uploaded picture on the content host.
@@ -320,9 +401,14 @@ Answer ReportInvites(Backend& backend, const Request& request) {
     const std::string me = RequireLogin(backend, request);
     const Json body = request.BodyObject();
     for (const Json& invite : body["Invites"].Items())
-        backend.Store.Query(R"(
-            INSERT OR IGNORE INTO network_invites (user_id, fb_id, invited, reason, at) VALUES (?, ?, ?, ?, ?))",
-                            {player.UserId, me, invite["FbId"].TryString(), body["Reason"].TryLong(), backend.Now});
+        if (IsSafeId(invite["FbId"].TryString()))
+            backend.Store.Query(R"(
+                INSERT OR IGNORE INTO network_invites (user_id, fb_id, invited, reason, at) VALUES (?, ?, ?, ?, ?))",
+                                {player.UserId, me, invite["FbId"].TryString(), body["Reason"].TryLong(), backend.Now});
+    backend.Store.Query(R"(
+        DELETE FROM network_invites WHERE user_id = ?1 AND rowid NOT IN (
+            SELECT rowid FROM network_invites WHERE user_id = ?1 ORDER BY at DESC, rowid DESC LIMIT ?2))",
+                        {player.UserId, static_cast<int64_t>(Limits::InvitesPerPlayer)});
     return Answer::Success({});
 }
 
@@ -351,8 +437,12 @@ Answer MakeShortLink(Backend& backend, const Request& request) {
     const std::string& link = body["Link"].TryString();
     if (link.empty() || link.size() > MaxLinkLength)
         throw Refusal(400, "A link is required");
+    Pace(backend, "short links", request.Address, Limits::ShortLinksPerMinute, 60);
     const std::string code = Secrets::Make().substr(0, 10);
     backend.Store.Query("INSERT INTO short_links (code, link, made_at) VALUES (?, ?, ?)", {code, link, backend.Now});
+    backend.Store.Query(
+        "DELETE FROM short_links WHERE rowid <= (SELECT rowid FROM short_links ORDER BY rowid DESC LIMIT 1 OFFSET ?)",
+        {static_cast<int64_t>(Limits::ShortLinks)});
     return Answer::Of(Json::Object({{"ShortLink", code}}));
 }
 
@@ -386,6 +476,11 @@ Answer AcceptLink(Backend& backend, const Request& request) {
     backend.Store.Query(R"(
         INSERT INTO link_accepts (user_id, inviter, new_user, reason, counted, at) VALUES (?, ?, ?, ?, ?, ?))",
                         {player.UserId, inviter, newUser, body["InvReason"].TryLong(), counted, backend.Now});
+    // The player's newest, and the one that counted.
+    backend.Store.Query(R"(
+        DELETE FROM link_accepts WHERE user_id = ?1 AND counted = 0 AND id NOT IN (
+            SELECT id FROM link_accepts WHERE user_id = ?1 ORDER BY id DESC LIMIT ?2))",
+                        {player.UserId, static_cast<int64_t>(Limits::LinkAcceptsPerPlayer)});
     if (counted)
         MakeFriends(backend, inviter, player.UserId);
     if (inviter.empty())
@@ -415,6 +510,9 @@ constexpr const char* IdentityTables = R"(
         a TEXT NOT NULL,
         b TEXT NOT NULL,
         PRIMARY KEY (a, b));
+    CREATE TABLE IF NOT EXISTS network_secrets (
+        fb_id TEXT PRIMARY KEY,
+        fingerprint TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS network_tokens (
         fingerprint TEXT PRIMARY KEY,
         fb_id TEXT NOT NULL,
@@ -443,7 +541,11 @@ constexpr const char* IdentityTables = R"(
         new_user INTEGER NOT NULL,
         reason INTEGER NOT NULL,
         counted INTEGER NOT NULL,
-        at INTEGER NOT NULL))";
+        at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS network_friends_back ON network_friends (b);
+    CREATE INDEX IF NOT EXISTS network_tokens_of_account ON network_tokens (fb_id);
+    CREATE INDEX IF NOT EXISTS network_posts_of_account ON network_posts (fb_id, id);
+    CREATE INDEX IF NOT EXISTS link_accepts_of_player ON link_accepts (user_id))";
 
 } // namespace
 
@@ -466,8 +568,8 @@ REGISTER_SERVER_FEATURE(.Tables = IdentityTables,
                         .Routes = {{"GET", "/api/identity/accounts/", Accounts},
                                    {"PUT", "/api/identity/login/", LogIn},
                                    {"PUT", "/api/identity/logout/", LogOut},
-                                   {"PUT", "/api/identity/apprequests/", AppRequest},
-                                   {"PUT", "/api/identity/feed/", FeedPost},
+                                   {"PUT", "/api/identity/apprequests/", AppRequest, Limits::PostBytes},
+                                   {"PUT", "/api/identity/feed/", FeedPost, Limits::PostBytes},
                                    {"GET", "/graph/v9.0/*", Graph},
                                    {"GET", "/userpics/*", UserPicture},
                                    {"PUT", "/api/friends/facebook/upload/", UploadFriends, 256 * 1024},

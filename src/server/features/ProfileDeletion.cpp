@@ -1,5 +1,6 @@
 #include "server/Feature.h"
 #include "server/Players.h"
+#include "server/world/World.h"
 
 #include <string>
 
@@ -15,6 +16,8 @@ Answer DeleteProfile(Backend& backend, const Request& request) {
         throw Refusal(404, "No such endpoint");
     const Player player = Players::Require(backend, request);
     const Json device = backend.Store.QueryOne("SELECT device_id FROM players WHERE user_id = ?", {player.UserId});
+    // Leaving first hands the team on, or closes it, as a member who leaves would.
+    World::Leave(backend, player.UserId);
     // The names come from the server's own schema, never from the request.
     for (const Json& table : backend.Store.Query("SELECT name FROM sqlite_master WHERE type = 'table'")) {
         const std::string name = table["name"].TryString();

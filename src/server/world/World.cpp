@@ -328,7 +328,6 @@ void World::Leave(Backend& backend, const std::string& userId, bool banned) {
     const int64_t team = TeamOf(backend, userId);
     if (team == 0)
         return;
-    const Role role = RoleIn(backend, team, userId);
     // Told while still a member, so that the one who leaves hears it too.
     Tell(backend, team, userId, StatusChange::LeftTeam);
     if (banned)
@@ -336,17 +335,25 @@ void World::Leave(Backend& backend, const std::string& userId, bool banned) {
                             {static_cast<int>(Role::Banned), userId, team});
     else
         backend.Store.Query("DELETE FROM team_members WHERE user_id = ? AND team_id = ?", {userId, team});
-    if (MemberCount(backend, team) == 0) {
-        backend.Store.Query("DELETE FROM teams WHERE team_id = ?", {team});
+    HandOn(backend, team);
+}
+
+void World::HandOn(Backend& backend, int64_t teamId) {
+    if (MemberCount(backend, teamId) == 0) {
+        backend.Store.Query("DELETE FROM teams WHERE team_id = ?", {teamId});
         return;
     }
-    if (role != Role::Owner)
+    if (!backend.Store
+             .QueryOne("SELECT 1 FROM team_members WHERE team_id = ? AND role = ?",
+                       {teamId, static_cast<int>(Role::Owner)})
+             .IsNull())
         return;
+    // The eldest admin, else the eldest member.
     const Json heir = backend.Store.QueryOne(R"(
         SELECT user_id FROM team_members WHERE team_id = ? AND role IN (2, 3)
         ORDER BY role DESC, joined_at, user_id LIMIT 1)",
-                                             {team});
-    SetRole(backend, team, heir["user_id"].TryString(), Role::Owner, StatusChange::OwnerRightsGranted);
+                                             {teamId});
+    SetRole(backend, teamId, heir["user_id"].TryString(), Role::Owner, StatusChange::OwnerRightsGranted);
 }
 
 void World::SetRole(Backend& backend, int64_t teamId, const std::string& userId, Role role, StatusChange change) {

@@ -66,6 +66,9 @@ void Join(Backend& backend, int64_t teamId, const std::string& userId, Role role
 /// that bars them from joining again. An owner who leaves hands the team to an admin, else to the longest member; the
 /// last member's leaving ends the team.
 void Leave(Backend& backend, const std::string& userId, bool banned = false);
+/// A team without an owner passes to its eldest admin, else to its eldest member, who is told; one without a member is
+/// closed.
+void HandOn(Backend& backend, int64_t teamId);
 /// Gives a member another role, and tells the team by the change.
 void SetRole(Backend& backend, int64_t teamId, const std::string& userId, Role role, StatusChange change);
 /// Keeps the change in the team's log, and pushes it to the team's real members but `except`.

@@ -110,6 +110,30 @@ TEST_F(LoginTest, TheTokenGoesNeitherIntoTelemetryNorIntoTheDataFolderInTheClear
     EXPECT_EQ(Me().FbFirstName, "Ann");
 }
 
+TEST_F(LoginTest, TheSheetOffersOnlyTheAccountsThatThisDeviceMayOpen_AndKeepsTheirSecretsSealed) {
+    LogIn(*this, "Ann");
+    Get<FacebookDataProvider>().FbLogout();
+    Device().Server().Change([](server::Backend& backend) {
+        backend.Store.Query("INSERT INTO network_secrets (fb_id, fingerprint) SELECT fb_id, 'elsewhere' FROM "
+                            "network_accounts WHERE first_name = 'Ben'");
+    });
+    auto& network = Get<LoopbackFacebookLogin>();
+    Get<FacebookDataProvider>().FbConnect(UiBlueprintType::None);
+    ASSERT_TRUE(RunUntil([&] { return network.OpenPrompt().has_value(); }));
+    std::vector<std::string> names;
+    for (const auto& account : network.OpenPrompt()->Accounts)
+        names.push_back(account.Name.substr(0, account.Name.find(' ')));
+    EXPECT_THAT(names, testing::IsSupersetOf({"Ann", "Cara"}));
+    EXPECT_THAT(names, Not(testing::Contains("Ben"))) << "another device holds Ben's account";
+    network.Cancel();
+    LogIn(*this, "Ann");
+    EXPECT_TRUE(network.IsLoggedIn()) << "Ann's account opens again on the device that holds it";
+    const std::string held =
+        Get<IFileSystem>().Read(Get<PersistentFolder>().PathOf(LoopbackFacebookLogin::AccountsFile));
+    EXPECT_THAT(held, testing::StartsWith("sealed"));
+    EXPECT_THAT(held, Not(HasSubstr(network.CurrentAccessToken()->UserId)));
+}
+
 TEST_F(LoginTest, ALogoutForgetsTheNetworksFriends) {
     LogIn(*this, "Ann");
     auto& provider = Get<FacebookDataProvider>();
