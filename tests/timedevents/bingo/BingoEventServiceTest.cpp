@@ -4,6 +4,7 @@
 #include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/BingoEventRecords.h"
+#include "data/records/UserData.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"
