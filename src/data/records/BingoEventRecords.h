@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/collections/OrderedMap.h"
+
 #include <cstdint>
-#include <map>
 #include <string>
 
 class Json;
@@ -29,8 +30,8 @@ struct BingoEventAddOnData {
 /// How far the player's team has come in the running bingo event.
 struct BingoEventProgressData {
     int64_t PointsAtStartup = 0;
-    /// Points by user id.
-    std::map<std::string, int> Contributors;
+    /// Points by user id, in the order of the server's list: a tie for the lead or in the top five goes by it.
+    OrderedMap<std::string, int> Contributors;
 
     /// From the whole server record.
     static BingoEventProgressData ParseEventProgressData(const Json& record);

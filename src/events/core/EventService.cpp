@@ -185,7 +185,8 @@ void EventService::ValidateEventData() {
         if ((boardGame && !KeptInBoardGameSetup(state->Type)) || isTeamEvent(state->Type))
             continue;
         if (const EventData* record = firstOf(state->Type)) {
-            if (record->ValidUntil != state->EndsIn)
+            // A record of another identifier is a new occurrence even when it ends when the last one did.
+            if (record->ValidUntil != state->EndsIn || record->Identifier != state->Identifier)
                 StartOver(*state, *record, chapter);
         } else {
             state->EndsIn = ServerTime::Now() - TimeSpan::FromSeconds(30);

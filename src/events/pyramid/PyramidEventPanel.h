@@ -23,12 +23,12 @@ struct PyramidEventPanelViewData {
 
 /// The pyramid event's panel: the time left, and the switch into the pyramid once the quest is open.
 ///
-///     labels "Timer" and "SubTitle", objects "Active", "Inactive" and "Restriction"
+///     labels "Timer" and "Inactive/Text", objects "Active", "Inactive" and "Restriction"
 class PyramidEventPanelWindow final : public WiredWindow<class PyramidEventPanelController, PyramidEventPanelViewData> {
     void SetState(const ViewData& state) override;
 
     Child<Label> _timer{"Timer"};
-    Child<Label> _subtitle{"SubTitle"};
+    Child<Label> _subtitle{"Inactive/Text"};
     Child<SceneObject> _active{"Active"};
     Child<SceneObject> _inactive{"Inactive"};
     Child<SceneObject> _restriction{"Restriction"};

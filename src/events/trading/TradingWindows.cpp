@@ -68,6 +68,9 @@ void TradingEventChestView::Render() {
     _exchangedPanel->SetActive(State.Exchanged);
     _infoBubble->Object().SetActive(!State.InfoBubble.Disabled);
     _infoBubble->SetText(State.InfoBubble.InfoText);
+    const bool tooDear = !State.Exchanged && !State.InfoBubble.Disabled;
+    _exchange->SetActive(!State.Exchanged && !tooDear);
+    _short->SetActive(tooDear);
 }
 
 void TradingEventWindow::SetState(const ViewData& state) {

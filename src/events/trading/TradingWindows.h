@@ -126,6 +126,8 @@ class TradingEventChestView final : public UIView<TradingEventChestViewData> {
     Child<Label> _title{"Title"};
     Child<SceneObject> _exchangedPanel{"Exchanged"};
     Child<Label> _infoBubble{"Info"};
+    Child<SceneObject> _exchange{"Exchange"};
+    Child<SceneObject> _short{"Short"};
 };
 
 class TradingEventChestGroup final : public UIGroupView<TradingEventChestViewData> {};

@@ -16,6 +16,16 @@ void HeardTeamPoints::Hear(int64_t teamId, int64_t eventId, const std::string& u
 
 bool HeardTeamPoints::Keep(int64_t teamId, int64_t eventId, std::map<std::string, int>& contributors,
                            int64_t& teamPoints) {
+    return KeepIn(teamId, eventId, contributors, teamPoints);
+}
+
+bool HeardTeamPoints::Keep(int64_t teamId, int64_t eventId, OrderedMap<std::string, int>& contributors,
+                           int64_t& teamPoints) {
+    return KeepIn(teamId, eventId, contributors, teamPoints);
+}
+
+template <class Contributors>
+bool HeardTeamPoints::KeepIn(int64_t teamId, int64_t eventId, Contributors& contributors, int64_t& teamPoints) {
     if (teamId == 0 || teamId != _team) {
         _events.clear();
         return false;

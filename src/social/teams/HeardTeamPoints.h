@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/OrderedMap.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,10 +16,14 @@ public:
     /// Raises a reloaded event's figures to what was heard of it; true when any was raised. Nothing is kept, and all
     /// is forgotten, once the player's team (0 for none) is no longer the one heard.
     bool Keep(int64_t teamId, int64_t eventId, std::map<std::string, int>& contributors, int64_t& teamPoints);
+    bool Keep(int64_t teamId, int64_t eventId, OrderedMap<std::string, int>& contributors, int64_t& teamPoints);
     bool Heard(int64_t eventId) const { return _events.contains(eventId); }
     void Clear() { _events.clear(); }
 
 private:
+    template <class Contributors>
+    bool KeepIn(int64_t teamId, int64_t eventId, Contributors& contributors, int64_t& teamPoints);
+
     struct Event {
         std::map<std::string, int> Members;
         int64_t Team = 0;

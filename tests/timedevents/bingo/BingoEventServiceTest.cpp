@@ -4,6 +4,7 @@
 #include "data/profile/BingoEventCache.h"
 #include "data/profile/MeUserData.h"
 #include "data/records/BingoEventRecords.h"
+#include "data/records/UserData.h"
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/CurrencySignals.h"
@@ -416,6 +417,59 @@ TEST(BingoLeaderboard, MoreCallsComeFirstAndThePlayerLeadsATie) {
     EXPECT_GT(compare.Compare(&five, &mine), 0);
     EXPECT_EQ(compare.Compare(&five, &five), 0);
     EXPECT_LT(compare.Compare(nullptr, &five), 0) << "an empty row sorts first";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BingoServiceTest, AfterARestartThePlayersOwnPointsAreThoseTheServerRecords) {
+    const std::string me = Get<Library>().Get<MeUserData>()->UserId();
+    Device().Server().Change([&](server::Backend& backend) { server::World::Score(backend, 101, 900, me, 64); });
+    Cache().MyEventPoints = 50;
+    Restart();
+    Seconds(5);
+    EXPECT_EQ(Get<BingoEventService>().Cache()->MyEventPoints, 64);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BingoServiceTest, TheLeaderAndTheTopFiveKeepTheOrderOfTheServersList) {
+    std::vector<std::string> mates;
+    Device().Server().Change([&](server::Backend& backend) {
+        mates = server::World::ScriptedMembers(backend, 101, Get<Library>().Get<MeUserData>()->UserId());
+    });
+    ASSERT_GE(mates.size(), 3u);
+    std::ranges::sort(mates);
+    const std::string a = mates[0], b = mates[1], c = mates[2];
+    const auto ids = [](const std::vector<std::shared_ptr<UserData>>& users) {
+        std::vector<std::string> listed;
+        for (const auto& user : users)
+            listed.push_back(user->UserId());
+        return listed;
+    };
+    struct Case {
+        std::vector<std::pair<std::string, int>> Listed;
+        std::string Leader;
+        std::vector<std::string> Top;
+    };
+    // Of two tied for the lead the later in the list leads; the top five keep the list's order among equals.
+    for (const Case& test :
+         {Case{{{c, 10}, {a, 10}, {b, 5}}, a, {c, a, b}}, Case{{{a, 10}, {c, 10}, {b, 5}}, c, {a, c, b}},
+          Case{{{b, 3}, {c, 7}, {a, 3}}, c, {c, b, a}}}) {
+        Json contributors = Json::Array();
+        for (const auto& [id, points] : test.Listed)
+            contributors.Add(Json::Object({{"UserId", id}, {"Points", points}}));
+        *Bingo().Progress() = BingoEventProgressData::ParseEventProgressData(
+            Json::Object({{"CurrentPoints", 25}, {"Contributors", std::move(contributors)}}));
+        Cache().MyEventPoints = 0;
+        EXPECT_EQ(ids(Bingo().GetBingoTop5()), test.Top);
+        const auto leader = Bingo().GetLeader();
+        ASSERT_TRUE(leader.User);
+        EXPECT_EQ(leader.User->UserId(), test.Leader);
+    }
 }
 
 } // namespace

@@ -279,3 +279,25 @@ TEST_F(PyramidEventTest, TheBadgeShowsBesideTheMainScreenWhileAMissionIsLeft) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PyramidEventTest, ANewPyramidListedAloneStartsTheQuestAfresh) {
+    PyramidData& quest = *Get<Library>().Get<PyramidData>();
+    quest.FreeReceived = true;
+    quest.SpinBetIndex = 2;
+    quest.HasShownOffer = true;
+    quest.MissionId = 3;
+    quest.MissionProgress = 40;
+    Send({Running(static_cast<int>(TlEventType::Pyramid), 3101)});
+    Away(400); // a full sync
+    const PyramidData& started = *Get<Library>().Get<PyramidData>();
+    EXPECT_FALSE(started.FreeReceived);
+    EXPECT_EQ(started.SpinBetIndex, 0);
+    EXPECT_FALSE(started.HasShownOffer);
+    EXPECT_EQ(started.MissionId, 1);
+    EXPECT_EQ(started.MissionProgress, 0);
+    EXPECT_EQ(State(TlEventType::Pyramid)->Identifier, 3101);
+}
+
+} // namespace

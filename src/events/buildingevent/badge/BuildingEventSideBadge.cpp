@@ -27,6 +27,7 @@ void BuildingEventBadgeView::DoSetUp(IUIWindow& window) {
 void BuildingEventBadgeView::Render() {
     _notification->SetActive(State.ShowNotification);
     _toolbox->SetActive(State.ToolboxNotification);
+    _lock->SetActive(State.Locked);
     _pointer->SetActive(!State.PointerData.Disabled);
     _store->SetState(State.KilnStoreViewData);
     _lastSecond = -1;
@@ -70,10 +71,16 @@ bool BuildingEventSideBadge::Fill(BuildingEventBadgeViewData& data) {
     for (const BuildingEventLocationData& location : _service->LocationConfig())
         buildable = buildable ||
                     (!_service->CheckIfLocationLocked(location) && _service->CheckIfLocationHasNotifications(location));
+    ToolboxRewardRequirements special;
+    const bool specialDone = _service->TryGetNextSpecialReward(special) &&
+                             _service->CheckIfSpecialRewardRequirementCompleted(special.GoalAmount);
+    // While the stars that open the event are missing, nothing waits inside it: the badge shows its lock instead.
+    const bool unlocked = _service->IsBuildEventUnlocked();
     data = {.TimeEnd = state->EndsIn,
             .PointerData = EmptyViewViewData(!_service->HaveBuildEventPointer()),
-            .ShowNotification = buildable,
-            .ToolboxNotification = _service->IsFreeRewardClaimable(),
+            .ShowNotification = buildable && unlocked,
+            .ToolboxNotification = unlocked && (specialDone || _service->IsFreeRewardClaimable()),
+            .Locked = !unlocked,
             .KilnStoreViewData = BuildingEventPictures::Event(_service->Theme())};
     return true;
 }

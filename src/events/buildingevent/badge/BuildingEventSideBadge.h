@@ -18,6 +18,8 @@ struct BuildingEventBadgeViewData {
     EmptyViewViewData PointerData{true};
     bool ShowNotification = false;
     bool ToolboxNotification = false;
+    /// The player lacks the stars that open the event; a tap says how many it asks.
+    bool Locked = false;
     KilnStoreViewData KilnStoreViewData;
 
     bool operator==(const BuildingEventBadgeViewData&) const = default;
@@ -38,6 +40,7 @@ private:
     Child<Label> _timer{"Timer"};
     Child<SceneObject> _notification{"Notification"};
     Child<SceneObject> _toolbox{"Toolbox"};
+    Child<SceneObject> _lock{"Lock"};
     Child<SceneObject> _pointer{"Pointer"};
     Child<KilnStoreView> _store{"Store"};
     int64_t _lastSecond = -1;

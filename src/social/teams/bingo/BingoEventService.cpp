@@ -530,20 +530,24 @@ BingoItem BingoEventService::GetBingoItemById(int id) const {
 
 BingoEventService::LeaderData BingoEventService::GetLeader() const {
     const auto cache = Cache();
-    const int64_t mine = cache ? cache->MyEventPoints : 0;
+    int64_t mine = cache ? cache->MyEventPoints : 0;
     const auto me = _library->Get<MeUserData>();
-    const LeaderData myself{me, mine, true};
     BingoEventProgressData* progress = Progress();
     if (!progress || progress->Contributors.empty())
-        return myself;
+        return {me, mine, true};
     const std::string myId = MyUserId();
-    progress->Contributors[myId] = static_cast<int>(mine);
+    // The server's figure for the player's own calls stands over a smaller one kept on this device, as after a
+    // restart; a smaller one only means that the server has not heard the last calls yet.
+    if (int& listed = progress->Contributors[myId]; cache && listed > mine)
+        cache->MyEventPoints = mine = listed;
+    else
+        listed = static_cast<int>(mine);
     auto leader = progress->Contributors.begin();
     for (auto entry = progress->Contributors.begin(); entry != progress->Contributors.end(); ++entry)
         if (entry->second >= leader->second)
             leader = entry;
     if (leader->first == myId)
-        return myself;
+        return {me, mine, true};
     return {_teams->GetUserDataById(leader->first, true), leader->second, false};
 }
 
