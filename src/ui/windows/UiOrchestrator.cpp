@@ -256,6 +256,11 @@ bool UiOrchestrator::GoBack() {
         return true;
     }
     const UiBlueprintType section = _blueprintData->CurrentActiveSection;
+    // A popup that the back key leaves open keeps it so while it stands open outside the queue, as the level does,
+    // which opens at once over whatever is in front: the sections behind it neither move nor ask to quit.
+    if (std::ranges::any_of(_blueprintData->NonBackClosable,
+                            [&](UiBlueprintType type) { return type != section && IsControllerOpen(type); }))
+        return true;
     if (_blueprintData->SectionsKeepingBackKey.contains(section))
         return true;
 

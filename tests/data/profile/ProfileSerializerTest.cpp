@@ -6,6 +6,8 @@
 #include "data/profile/GiftRecords.h"
 #include "data/profile/MeUserData.h"
 #include "data/profile/ProfileParts.h"
+#include "data/profile/Upgrades.h"
+#include "engine/base/Format.h"
 #include "engine/json/JsonMapper.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DataFixture.h"
@@ -14,6 +16,8 @@
 #include <sstream>
 
 #include <set>
+#include <tuple>
+#include <vector>
 
 using ProfileSerializerTest = DataFixture;
 
@@ -153,4 +157,34 @@ TEST_F(ProfileSerializerTest, ChaptersSurviveUnevenColumnsAndRepeatedIds) {
     EXPECT_EQ(AltTaskExtensionMethods::GetByKey(tasks, {{1, 3}, ""}), tasks.at(1));
     EXPECT_TRUE(data->Chapters.GetByKey(2)->Tasks.empty());
     EXPECT_EQ(data->Chapters.GetByKey(2)->ClaimedBonusRewards, (std::vector{0, 2}));
+}
+
+TEST_F(ProfileSerializerTest, AUnitsLastUpdateReadsAsSecondsAfter1970OrAsNoDate) {
+    const DateTime none = DateTime::MinValue();
+    const DateTime epoch = DateTime::FromUnixTimestamp(0);
+    const std::vector<std::tuple<const char*, DateTime>> cases = {
+        {"1767000000", DateTime::FromUnixTimestamp(1767000000)},
+        {"\"1767000000\"", DateTime::FromUnixTimestamp(1767000000)},
+        {"0", epoch},
+        {"\"soon\"", epoch},
+        {"\"\"", epoch},
+        {"-5", none},
+        {"\"-5\"", none},
+        {"-62135596800", none},
+        {"12.5", none},
+        {"true", none},
+        {"[]", none},
+        {"null", none},
+    };
+    for (const auto& [value, expected] : cases) {
+        const auto profile = LoadProfile(
+            Format(R"({{"Version":14,"Upgrades":{{"Units":[{{"Level":1,"LastUpdated":{}}},{{"Level":2}}]}}}})", value));
+        const auto& units = profile->Upgrades->Units;
+        ASSERT_EQ(units.size(), 2u) << value;
+        EXPECT_EQ(units[0].LastUpdated, expected) << value;
+        EXPECT_EQ(units[1].LastUpdated, none) << value;
+        const Json saved = ProfileSerializer::Serialize(*profile)["Upgrades"]["Units"];
+        EXPECT_EQ(saved[0]["LastUpdated"].TryLong(1), expected.ToUnixTimestamp()) << value;
+        EXPECT_EQ(saved[1]["LastUpdated"].TryLong(1), -62135596800) << value;
+    }
 }

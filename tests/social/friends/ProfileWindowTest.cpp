@@ -127,13 +127,13 @@ TEST_F(ProfileWindowTest, AFriendRequestIsSaidToBeSentOnlyWhenTheServerTookIt) {
     Press("AddFriend");
     EXPECT_TRUE(Profile().Shown().AddFriendButtonData.Disabled);
     Seconds(30);
-    EXPECT_THAT(Alerts, testing::Not(testing::Contains("Friend request sent!")));
+    EXPECT_THAT(Alerts, testing::Not(testing::Contains("Invitation sent!")));
     EXPECT_FALSE(Profile().Shown().AddFriendButtonData.Disabled) << "it can be asked again";
 
     Server().Recover();
     Press("AddFriend");
     Seconds(2);
-    EXPECT_THAT(Alerts, testing::Contains("Friend request sent!"));
+    EXPECT_THAT(Alerts, testing::Contains("Invitation sent!"));
     EXPECT_EQ(Known(otto)->Relationship, UserRelationshipStatus::RequestSent);
 }
 

@@ -21,6 +21,7 @@
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
 #include "ui/dialogs/SimpleConfirmDialogController.h"
+#include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
 #include <gmock/gmock.h>
@@ -489,7 +490,8 @@ TEST_F(TeamMembersTest, AMembersProfileOpensFromTheirEntryAndHandsItToThePanelAn
     Press<UserInfoController>("SendInvite");
     EXPECT_TRUE(profile.Shown().BigLoading);
     ASSERT_TRUE(RunUntil([&] { return !profile.IsOpen(); }));
-    EXPECT_TRUE(Alerted("Invitation sent!"));
+    // The words of a friend request, which are sent from the same window.
+    EXPECT_TRUE(Alerted(Localize("InviteSent")));
     EXPECT_FALSE(Server()
                      .Backend()
                      .Store.QueryOne("SELECT 1 FROM team_invites WHERE team_id = ? AND user_id = ?", {team, stranger})

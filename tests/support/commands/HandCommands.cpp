@@ -80,6 +80,14 @@ SCENARIO_COMMAND("tap TARGET") {
     scenario.Tap(point);
 }
 
+/// Two taps on one spot a tenth of a second apart, as a double click gives them.
+SCENARIO_COMMAND("double-tap TARGET") {
+    const Vec2 point = AimAt(scenario, line.At(0));
+    scenario.Tap(point);
+    scenario.Seconds(0.1f);
+    scenario.Tap(point);
+}
+
 SCENARIO_COMMAND("tap-over TARGET") {
     scenario.Tap(MiddleOf(scenario, line.At(0)));
 }

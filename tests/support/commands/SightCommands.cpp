@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/Sight.h"
@@ -37,6 +38,21 @@ SCENARIO_COMMAND("wait-text TEXT [SECONDS]") {
 SCENARIO_COMMAND("expect-visible TARGET") {
     if (!Sight(scenario).Sees(line.At(0)))
         Fail("{} is not visible", line.Text(0));
+}
+
+SCENARIO_COMMAND("expect-on-screen TARGET") {
+    const auto seen = Sight(scenario).VisibleMatches(line.At(0));
+    if (seen.empty())
+        Fail("{} is not visible", line.Text(0));
+    const SceneObject* screen = seen.front();
+    for (const SceneObject* up = screen; up; up = up->Parent())
+        if (up->GetComponent<Canvas>())
+            screen = up;
+    const Rect area = screen->WorldRect();
+    const Rect rect = seen.front()->WorldRect();
+    if (rect.Intersection(area) != rect)
+        Fail("{} reaches out of the screen: it spans {} to {}, the screen {} to {}", seen.front()->Path(), rect.Min.Y,
+             rect.Max.Y, area.Min.Y, area.Max.Y);
 }
 
 SCENARIO_COMMAND("expect-hidden TARGET") {

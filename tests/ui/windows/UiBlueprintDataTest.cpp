@@ -1,9 +1,14 @@
 #include "ui/windows/UiBlueprintData.h"
+#include "tests/support/ChildProcess.h"
 #include "ui/windows/WindowKinds.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -185,6 +190,91 @@ TEST(UiBlueprintDataTest, KindsRankAsTheyRegisteredWhateverTheOrderOfRegistratio
     EXPECT_EQ(data.WithoutBackground, std::set{BuildingEventMap});
     EXPECT_EQ(data.UndefinedBlueprints, std::set{Header});
     EXPECT_TRUE(data.NonBackClosable.empty());
+}
+
+} // namespace
+
+namespace {
+
+/// What Escape does to a window of a kind, in the words of the README's paragraph on it.
+struct EscapeRow {
+    const char* Words;
+    std::string_view Does;
+    std::set<UiBlueprintType> Kinds;
+};
+
+// clang-format off
+const std::vector<EscapeRow> EscapeTable = {
+    {"in a level", "stays", {Pairtile}},
+    {"while a purchase is under way", "holds", {PurchaseTouchBlocker}},
+    {"rewards waiting to be taken", "stays", {AttackCongrats, RaidCongrats, LevelupBonus, MegaReward, EventReward,
+        TokenReward, ChestClaim, ChestFound, PuzzleClaim, TolShowRewards, BonusBarReward, PyramidFreeCoins,
+        PyramidMissionReward, PyramidOver, TournamentClaim, RealtimeTournamentClaim, TeamTournamentClaim, VipLevelUp,
+        PlayerExperienceLevelUp, ToolboxFound, ToolboxClaim, TeamChestClaim, TokenWheelReward, MysteryBoxClaim,
+        BoardChestClaim, BoardLargePrize, ChapterCompleted, VillageCompleted}},
+    {"the wheels", "stays", {DailySpin, WheelOfFortune, TokenWheel, PurchaseMultiplier}},
+    {"the player's own tournaments", "stays", {Tournament, TournamentSelect, RealtimeTournament}},
+    {"the album", "stays", {CollectibleMap}},
+    {"the village's map and repairs", "stays", {Map, RestoreUnits}},
+    {"an attack's choice of target", "stays", {AttackTarget}},
+    {"chapters", "stays", {Chapters}},
+    {"the character choice", "stays", {ChapterCharacterSelector}},
+    {"the To do list", "stays", {Tasks}},
+    {"a story", "stays", {Story}},
+    {"the offers for what ran out", "stays", {OutOfCoins, OutOfSpins, OutOfTokens, OutOfGems, OutOfSpinsOffer,
+        TolOutOfTornado, TolOutOfSpeedIncrease}},
+    {"the event windows", "stays", {AirplanesEvent, PelicanPost, SpecialGiftEvent, SurpriseBalloonEvent,
+        TieredTravelEvent, BoardGame, BoardGameMap}},
+    {"log-in", "stays", {LogIn}},
+    {"account choice", "stays", {SelectAccount}},
+    {"invitations", "stays", {InviteFriends, InviteFriendsBonus}},
+    {"rate us", "stays", {RateUs}},
+    {"the newsletter", "stays", {Newsletter}},
+    {"the gem exchange", "stays", {GemMigration}},
+    {"a lost connection", "stays", {FailedToConnect}},
+    {"the maintenance notice stays", "stays", {MaintenanceRequired}},
+    {"The team's chest and tournament close like any other window", "closes", {TeamChestEvent, TeamTournament}},
+};
+// clang-format on
+
+std::string EscapeParagraph() {
+    std::ifstream file(ChildProcess::Sources() / "README.md");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string readme = text.str();
+    const size_t start = readme.find("Escape goes back.");
+    std::string paragraph = start == std::string::npos ? "" : readme.substr(start, readme.find("\n\n", start) - start);
+    std::ranges::replace(paragraph, '\n', ' ');
+    return paragraph;
+}
+
+/// What the back key does to a window of this kind, as the orchestrator reads the kinds.
+std::string_view EscapeDoes(const UiBlueprintData& data, UiBlueprintType kind) {
+    if (data.BackKeyHolders.contains(kind))
+        return "holds";
+    if (data.BackClosesBeforePopups.contains(kind))
+        return "closes first";
+    if (data.SectionsKeepingBackKey.contains(kind))
+        return "keeps it as a section";
+    if (data.NonBackClosable.contains(kind))
+        return "stays";
+    return "closes";
+}
+
+TEST(UiBlueprintDataTest, EscapeDoesToEveryWindowWhatTheReadmeSays) {
+    const UiBlueprintData data;
+    const std::string paragraph = EscapeParagraph();
+    std::map<UiBlueprintType, std::string_view> expected = {
+        {Consent, "closes first"}, {AltRaid, "keeps it as a section"}, {AlAttackWindow, "keeps it as a section"}};
+    for (const EscapeRow& row : EscapeTable) {
+        EXPECT_THAT(paragraph, HasSubstr(row.Words));
+        for (const UiBlueprintType kind : row.Kinds)
+            EXPECT_TRUE(expected.emplace(kind, row.Does).second) << ToString(kind) << " stands in two rows";
+    }
+    for (const RegisteredWindowKind& kind : WindowKinds::All()) {
+        const auto row = expected.find(kind.Type);
+        EXPECT_EQ(EscapeDoes(data, kind.Type), row == expected.end() ? "closes" : row->second) << ToString(kind.Type);
+    }
 }
 
 } // namespace

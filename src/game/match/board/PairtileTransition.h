@@ -5,7 +5,8 @@
 class Animator;
 class AudioController;
 
-/// The cover behind which a level begins and ends. It takes every touch while it is active.
+/// The cover behind which a level begins and ends. It takes every touch while it comes and covers, and while it draws
+/// back only those on what it still covers.
 class PairtileTransition : public Component {
 public:
     PairtileTransition();
@@ -16,6 +17,7 @@ public:
 
 private:
     Async<> Run(std::string_view trigger);
+    void TakeTouches(bool takes);
 
     Child<Animator> _animator;
     Inject<AudioController> _audioController;

@@ -4,6 +4,7 @@
 #include "data/profile/FriendConnection.h"
 #include "economy/CurrencyOperationContext.h"
 #include "economy/PlayerCurrencyService.h"
+#include "engine/async/Wait.h"
 #include "engine/ui/Label.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/mechanic/MainMechanicService.h"
@@ -61,6 +62,7 @@ void InvitesAcceptedBonusController::OnWindowBound() {
 
 void InvitesAcceptedBonusController::OnOpen() {
     HasShown = true;
+    _showingNext = {};
     _hasCollected = false;
     _forFriend = _openType == OpenType::SecondFriend ? 1 : 0;
     _multi = _openType == OpenType::BothFriends;
@@ -83,7 +85,14 @@ void InvitesAcceptedBonusController::ShowBonus(int forFriend) {
     SetState(_state);
 }
 
+Async<> InvitesAcceptedBonusController::ShowNext() {
+    co_await Delay(SecondsToSeeTheNext);
+}
+
 void InvitesAcceptedBonusController::Collect() {
+    // The second press of a double click lands as the next bonus comes up, before the player has seen it.
+    if (_showingNext.IsRunning())
+        return;
     if (!_hasCollected) {
         const auto reward = _library->Get<InviteFriendsRewardData>();
         (_forFriend == 1 ? reward->SecondBonusRewardClaimed : reward->FirstBonusRewardClaimed) = true;
@@ -95,6 +104,7 @@ void InvitesAcceptedBonusController::Collect() {
     if (_multi) {
         _multi = false;
         ShowBonus(++_forFriend);
+        _showingNext = ShowNext();
         return;
     }
     _hasCollected = true;

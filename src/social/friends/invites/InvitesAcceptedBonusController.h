@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/rewards/TournamentRewardItem.h"
+#include "engine/async/Async.h"
 #include "ui/windows/WiredController.h"
 
 class InviteFriendsService;
@@ -61,6 +62,10 @@ private:
     void ShowBonus(int forFriend);
     std::vector<PlayerCurrency> RewardsOf(int forFriend) const;
     void Collect();
+    /// Runs while the next bonus comes up, and the collect button waits.
+    Async<> ShowNext();
+
+    static constexpr double SecondsToSeeTheNext = 0.6;
 
     Inject<InviteFriendsService> _invites;
     Inject<Library> _library;
@@ -71,5 +76,6 @@ private:
     int _forFriend = 0;
     bool _multi = false;
     bool _hasCollected = false;
+    Async<> _showingNext;
     InvitesAcceptedBonusWindowViewData _state;
 };

@@ -296,7 +296,7 @@ void UserInfoController::SendInvite() {
         Push();
         if (!success)
             return;
-        Alert(Localize("TeamInviteSent"), false);
+        Alert(Localize("InviteSent"), false);
         ClosePopup();
     }));
 }

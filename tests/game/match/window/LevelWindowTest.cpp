@@ -1,11 +1,14 @@
 #include "data/Library.h"
 #include "data/profile/PairtileCache.h"
+#include "engine/input/InputRouter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/widgets/Button.h"
 #include "game/match/board/Pairtile.h"
+#include "game/match/board/PairtileTransition.h"
 #include "game/match/home/HomeWindow.h"
 #include "game/match/panels/PairtileBackgroundView.h"
+#include "game/match/panels/PairtileExitView.h"
 #include "game/match/panels/PairtileLoseView.h"
 #include "game/match/panels/PairtileWin.h"
 #include "game/match/rules/PairtileState.h"
@@ -60,6 +63,26 @@ TEST_F(LevelWindowTest, ACreditThatLandsLateDoesNotReopenAFinishedTarget) {
     Play(8);
     EXPECT_EQ(slot.TargetText->Text(), std::to_string(entry.TargetCount.Count));
     EXPECT_FALSE(slot.CheckMark->IsActiveSelf());
+}
+
+TEST_F(LevelWindowTest, TheGearAnswersFromTheFrameInWhichTheCoverLeavesIt) {
+    Player.SetLevel(8);
+    Player.Launch();
+    Pairtile& board = Player.Board();
+    const SceneObject& cover = board.Transition->Object();
+    const SceneObject& upper = *cover.FindDeep("Upper");
+    const Vec2 gear = board.CloseButton->Object().WorldRect().Center();
+    const auto covered = [&] { return cover.IsActiveInHierarchy() && upper.WorldRect().Contains(gear); };
+    ASSERT_TRUE(RunUntil(covered));
+    // Frame by frame as the cover draws back and the cards are dealt, the gear takes the tap once nothing lies over it.
+    for (int frame = 0; frame < 60; ++frame) {
+        const SceneObject* hit = Get<InputRouter>().ObjectAt(gear);
+        EXPECT_EQ(hit && hit->IsInside(board.CloseButton->Object()), !covered())
+            << "frame " << frame << ": " << (hit ? hit->Path() : "nothing");
+        Frames();
+    }
+    Tap(gear);
+    EXPECT_TRUE(board.ExitView->Object().IsActiveInHierarchy());
 }
 
 TEST_F(LevelWindowTest, TheWinButtonActsOnce) {
