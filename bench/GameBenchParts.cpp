@@ -78,16 +78,20 @@ std::filesystem::path SourceFolder() {
 
 void FrameRecorder::Begin(Texture* target, Pixel background) {
     _onScreen = !target;
-    if (_onScreen)
+    if (_onScreen) {
         Calls.clear();
+        Parts.assign(1, Screen());
+    }
     if (_real)
         _real->Begin(target, background);
 }
 
 void FrameRecorder::BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) {
     _onScreen = !target;
-    if (_onScreen)
+    if (_onScreen) {
         Calls.clear();
+        Parts.assign(areas.begin(), areas.end());
+    }
     if (_real)
         _real->BeginPart(target, background, areas);
 }
@@ -109,38 +113,88 @@ void FrameRecorder::Draw(const Material& material, std::span<const Quad> quads) 
         _real->Draw(material, quads);
 }
 
-double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded) {
+namespace {
+
+/// What a bare GL program on X calls to copy a part of the window's buffer to the window, where the driver offers it.
+struct CopyPart {
+    using GetDisplay = void* (*)();
+    using GetDrawable = unsigned long (*)();
+    using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    GetDisplay Display = nullptr;
+    GetDrawable Drawable = nullptr;
+    Copy Part = nullptr;
+
+    CopyPart() {
+        Display = reinterpret_cast<GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        Drawable = reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        Part = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    }
+    explicit operator bool() const { return Display && Drawable && Part && Display(); }
+};
+
+} // namespace
+
+double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded, bool inParts) {
     struct Call {
         SDL_Texture* Source;
         PixelRect Clip;
-        const SDL_Vertex* Vertices;
-        int Count;
+        std::span<const Quad> Quads;
     };
     static std::vector<Call> calls;
     static std::vector<int> indices;
+    static std::vector<Quad> reaching;
+    static const CopyPart copy;
     calls.clear();
     for (const auto& [material, quads] : recorded.Calls) {
         SDL_Texture* source = material.Source ? uploader.Resolve(*material.Source, material.Variant) : nullptr;
-        calls.push_back(
-            {source, material.Clip, reinterpret_cast<const SDL_Vertex*>(quads.data()), static_cast<int>(quads.size())});
+        calls.push_back({source, material.Clip, quads});
         for (int first = static_cast<int>(indices.size()) / 6 * 4; first < static_cast<int>(quads.size()) * 4;
              first += 4)
             indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
+    PixelRect screen;
+    SDL_GetRendererOutputSize(sdl, &screen.Width, &screen.Height);
+    const bool parts = inParts && copy && !recorded.Parts.empty();
+    const std::vector<PixelRect> areas = parts ? recorded.Parts : std::vector<PixelRect>{screen};
 
     const auto start = SteadyClock::now();
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_RenderClear(sdl);
-    PixelRect clip{};
-    for (const Call& call : calls) {
-        if (call.Clip != clip) {
-            clip = call.Clip;
-            const SDL_Rect rect{clip.X, clip.Y, clip.Width, clip.Height};
-            SDL_RenderSetClipRect(sdl, &rect);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    for (const PixelRect& area : areas) {
+        const SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
+        SDL_RenderSetClipRect(sdl, &rect);
+        SDL_RenderFillRect(sdl, &rect);
+        for (const Call& call : calls) {
+            const PixelRect within = call.Clip.Intersection(area);
+            if (within.IsEmpty())
+                continue;
+            // Only the quads that reach into the part, as a program that knows where it draws would pass on.
+            reaching.clear();
+            for (const Quad& quad : call.Quads) {
+                const auto [left, right] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
+                const auto [top, bottom] = std::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
+                if (right > within.X && left < within.X + within.Width && bottom > within.Y &&
+                    top < within.Y + within.Height)
+                    reaching.push_back(quad);
+            }
+            if (reaching.empty())
+                continue;
+            const SDL_Rect clip{within.X, within.Y, within.Width, within.Height};
+            SDL_RenderSetClipRect(sdl, &clip);
+            SDL_RenderGeometry(sdl, call.Source, reinterpret_cast<const SDL_Vertex*>(reaching.data()),
+                               static_cast<int>(reaching.size()) * 4, indices.data(),
+                               static_cast<int>(reaching.size()) * 6);
         }
-        SDL_RenderGeometry(sdl, call.Source, call.Vertices, call.Count * 4, indices.data(), call.Count * 6);
     }
-    SDL_RenderPresent(sdl);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    if (parts) {
+        SDL_RenderFlush(sdl);
+        for (const PixelRect& area : areas)
+            copy.Part(copy.Display(), copy.Drawable(), area.X, screen.Height - area.Y - area.Height, area.Width,
+                      area.Height);
+    } else {
+        SDL_RenderPresent(sdl);
+    }
     return MillisecondsSince(start);
 }
 
@@ -168,14 +222,15 @@ void BenchWindow::DrawAsTheWindowDoes(TimedGame& game) {
 }
 
 std::optional<std::pair<double, double>> BenchWindow::PresentBesideBare(TimedGame& game, double gameMilliseconds,
-                                                                        const FrameRecorder& recorded) {
+                                                                        const FrameRecorder& recorded,
+                                                                        bool bareInParts) {
     if (!game.Rig().TheEngine().Get<Stage>().DrewScreen())
         return std::nullopt;
     const auto start = SteadyClock::now();
     _gpu->Present();
     const double frame = gameMilliseconds + MillisecondsSince(start);
-    // The bare loop draws on the window's own buffer, and leaves the screen's picture as the game drew it.
-    const double bare = TimeBareFrame(Sdl(), *_gpu, recorded);
+    // The bare loop draws on the window's own buffer the same quads, and leaves it as the game drew it.
+    const double bare = TimeBareFrame(Sdl(), *_gpu, recorded, bareInParts);
     return std::pair{frame, bare};
 }
 
@@ -426,7 +481,7 @@ double ResidentMegabytesOf(pid_t process) {
 
 } // namespace
 
-ProcessFigures StartProcess(const std::vector<std::string>& command, std::string_view ready) {
+ProcessFigures StartProcess(const std::vector<std::string>& command, std::string_view ready, bool askMemory) {
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0)
         Fail("no pipe");
@@ -451,7 +506,10 @@ ProcessFigures StartProcess(const std::vector<std::string>& command, std::string
     ProcessFigures figures;
     std::string output;
     bool isReady = false;
-    while (!isReady && MillisecondsSince(start) < 60'000) {
+    bool asked = false, answered = false;
+    while ((!isReady || (askMemory && !answered)) && MillisecondsSince(start) < 60'000) {
+        if (isReady && askMemory && !asked)
+            asked = kill(process, SIGUSR1) == 0;
         pollfd wait{pipeEnds[0], POLLIN, 0};
         if (poll(&wait, 1, 100) <= 0)
             continue;
@@ -465,6 +523,17 @@ ProcessFigures StartProcess(const std::vector<std::string>& command, std::string
             if (end == std::string::npos)
                 break;
             const std::string_view text(output.data() + line, end - line);
+            // `MEMORY uploaded WIDTHxHEIGHT|BYTES`: as many textures of that size as the bytes hold.
+            if (constexpr std::string_view Uploaded = "MEMORY uploaded "; asked && text.starts_with(Uploaded)) {
+                int width = 0, height = 0;
+                size_t bytes = 0;
+                if (std::sscanf(std::string(text.substr(Uploaded.size())).c_str(), "%dx%d|%zu", &width, &height,
+                                &bytes) == 3 &&
+                    width > 0 && height > 0)
+                    for (size_t count = bytes / (static_cast<size_t>(width) * height * 4); count > 0; --count)
+                        figures.Textures.push_back(Format("{} {}", width, height));
+            }
+            answered |= asked && text.starts_with("MEMORY_END");
             if (const size_t at = text.find(ready); at != std::string_view::npos && !isReady) {
                 figures.Milliseconds = MillisecondsSince(start);
                 isReady = true;
