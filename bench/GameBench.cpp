@@ -205,7 +205,7 @@ void BoardGameAgainstBareLoop(benchmark::State& state) {
             Fail("the board did not load");
         rig.Seconds(1);
         auto& service = rig.Get<BoardGameEventService>();
-        std::vector<double> ours, bare;
+        std::vector<double> ours, bare, work;
         for (int round = 0; std::ssize(ours) < MeasuredFrames && round < 20; ++round) {
             rig.Get<BoardGameController>().RollDice(true);
             for (int frame = 0;
@@ -215,6 +215,7 @@ void BoardGameAgainstBareLoop(benchmark::State& state) {
                 if (const auto frames = window.PresentBesideBare(game, game.Frame(), *recorder)) {
                     ours.push_back(frames->first);
                     bare.push_back(frames->second);
+                    work.push_back(game.CpuMilliseconds());
                 }
             // The popups of a filled order or a card are let be; what is timed is the board at play.
             rig.Seconds(2);
@@ -224,6 +225,8 @@ void BoardGameAgainstBareLoop(benchmark::State& state) {
         const double ratio = Percentile(ours, 0.5) / Percentile(bare, 0.5);
         state.counters["frames"] = static_cast<double>(ours.size());
         state.counters["game_ms"] = Percentile(ours, 0.5);
+        // Of which the game's own work before it draws and presents: stepping, the scene's list, what changed.
+        state.counters["game_work_ms"] = Percentile(work, 0.5);
         state.counters["bare_ms"] = Percentile(bare, 0.5);
         state.counters["ratio"] = ratio;
         state.SetLabel(Verdict(ratio <= 1.5, "within 1.5 times the bare loop"));

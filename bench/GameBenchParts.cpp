@@ -43,6 +43,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <time.h>
+#include <tuple>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -76,22 +77,26 @@ std::filesystem::path SourceFolder() {
     return ProgramFolder().parent_path().parent_path();
 }
 
-void FrameRecorder::Begin(Texture* target, Pixel background) {
+void FrameRecorder::Aim(Texture* target, std::span<const PixelRect> parts) {
     _onScreen = !target;
     if (_onScreen) {
         Calls.clear();
-        Parts.assign(1, Screen());
+        Parts.assign(parts.begin(), parts.end());
+        Passes = std::exchange(_coming, {});
+    } else {
+        _coming.push_back({target, {parts.begin(), parts.end()}, {}});
     }
+}
+
+void FrameRecorder::Begin(Texture* target, Pixel background) {
+    const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
+    Aim(target, std::span(&all, 1));
     if (_real)
         _real->Begin(target, background);
 }
 
 void FrameRecorder::BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) {
-    _onScreen = !target;
-    if (_onScreen) {
-        Calls.clear();
-        Parts.assign(areas.begin(), areas.end());
-    }
+    Aim(target, areas);
     if (_real)
         _real->BeginPart(target, background, areas);
 }
@@ -109,6 +114,8 @@ void FrameRecorder::Ready(const Material& material) {
 void FrameRecorder::Draw(const Material& material, std::span<const Quad> quads) {
     if (_onScreen)
         Calls.emplace_back(material, quads);
+    else if (!_coming.empty())
+        _coming.back().Calls.emplace_back(material, std::vector<Quad>(quads.begin(), quads.end()));
     if (_real)
         _real->Draw(material, quads);
 }
@@ -134,41 +141,29 @@ struct CopyPart {
 
 } // namespace
 
-double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded, bool inParts) {
-    struct Call {
-        SDL_Texture* Source;
-        PixelRect Clip;
-        std::span<const Quad> Quads;
-    };
-    static std::vector<Call> calls;
+namespace {
+
+struct BareCall {
+    SDL_Texture* Source;
+    PixelRect Clip;
+    std::span<const Quad> Quads;
+};
+
+/// Clears each part and draws there the quads of the calls that reach into it, as a program that knows where it
+/// draws would pass them on.
+void DrawBareParts(SDL_Renderer* sdl, std::span<const BareCall> calls, std::span<const PixelRect> areas) {
     static std::vector<int> indices;
     static std::vector<Quad> reaching;
-    static const CopyPart copy;
-    calls.clear();
-    for (const auto& [material, quads] : recorded.Calls) {
-        SDL_Texture* source = material.Source ? uploader.Resolve(*material.Source, material.Variant) : nullptr;
-        calls.push_back({source, material.Clip, quads});
-        for (int first = static_cast<int>(indices.size()) / 6 * 4; first < static_cast<int>(quads.size()) * 4;
-             first += 4)
-            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    PixelRect screen;
-    SDL_GetRendererOutputSize(sdl, &screen.Width, &screen.Height);
-    const bool parts = inParts && copy && !recorded.Parts.empty();
-    const std::vector<PixelRect> areas = parts ? recorded.Parts : std::vector<PixelRect>{screen};
-
-    const auto start = SteadyClock::now();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     for (const PixelRect& area : areas) {
         const SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
         SDL_RenderSetClipRect(sdl, &rect);
         SDL_RenderFillRect(sdl, &rect);
-        for (const Call& call : calls) {
+        for (const BareCall& call : calls) {
             const PixelRect within = call.Clip.Intersection(area);
             if (within.IsEmpty())
                 continue;
-            // Only the quads that reach into the part, as a program that knows where it draws would pass on.
             reaching.clear();
             for (const Quad& quad : call.Quads) {
                 const auto [left, right] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
@@ -179,6 +174,9 @@ double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecord
             }
             if (reaching.empty())
                 continue;
+            for (int first = static_cast<int>(indices.size()) / 6 * 4; first < static_cast<int>(reaching.size()) * 4;
+                 first += 4)
+                indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
             const SDL_Rect clip{within.X, within.Y, within.Width, within.Height};
             SDL_RenderSetClipRect(sdl, &clip);
             SDL_RenderGeometry(sdl, call.Source, reinterpret_cast<const SDL_Vertex*>(reaching.data()),
@@ -187,6 +185,51 @@ double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecord
         }
     }
     SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+/// The bare loop's own target of the size of one of the game's.
+SDL_Texture* BareTarget(SDL_Renderer* sdl, const Texture& like) {
+    static std::map<std::tuple<SDL_Renderer*, int, int>, SDL_Texture*> made;
+    SDL_Texture*& target = made[{sdl, like.Width(), like.Height()}];
+    if (!target) {
+        target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, like.Width(), like.Height());
+        if (target)
+            SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    }
+    return target;
+}
+
+} // namespace
+
+double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded, bool inParts) {
+    static const CopyPart copy;
+    const auto source = [&](const Material& material) {
+        return material.Source ? uploader.Resolve(*material.Source, material.Variant) : nullptr;
+    };
+    // The targets that the frame drew into first, each into one of the bare loop's own, then the screen.
+    std::vector<std::pair<SDL_Texture*, std::vector<BareCall>>> passes;
+    for (const FrameRecorder::Pass& pass : recorded.Passes) {
+        auto& [target, calls] = passes.emplace_back(BareTarget(sdl, *pass.Target), std::vector<BareCall>{});
+        for (const auto& [material, quads] : pass.Calls)
+            calls.push_back({source(material), material.Clip, quads});
+    }
+    std::vector<BareCall> calls;
+    for (const auto& [material, quads] : recorded.Calls)
+        calls.push_back({source(material), material.Clip, quads});
+    PixelRect screen;
+    SDL_GetRendererOutputSize(sdl, &screen.Width, &screen.Height);
+    const bool parts = inParts && copy && !recorded.Parts.empty();
+    const std::vector<PixelRect> areas = parts ? recorded.Parts : std::vector<PixelRect>{screen};
+
+    const auto start = SteadyClock::now();
+    for (size_t at = 0; at < passes.size(); ++at) {
+        if (!passes[at].first)
+            continue;
+        SDL_SetRenderTarget(sdl, passes[at].first);
+        DrawBareParts(sdl, passes[at].second, recorded.Passes[at].Parts);
+    }
+    SDL_SetRenderTarget(sdl, nullptr);
+    DrawBareParts(sdl, calls, areas);
     if (parts) {
         SDL_RenderFlush(sdl);
         for (const PixelRect& area : areas)

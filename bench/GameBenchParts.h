@@ -55,9 +55,22 @@ public:
     /// Where the last frame drew on the screen: its parts, or the whole screen.
     std::vector<PixelRect> Parts;
 
+    /// What the last frame drew into a target before the screen (a camera's picture, a backdrop): where, and with
+    /// which quads, kept as they were.
+    struct Pass {
+        Texture* Target = nullptr;
+        std::vector<PixelRect> Parts;
+        std::vector<std::pair<Material, std::vector<Quad>>> Calls;
+    };
+    std::vector<Pass> Passes;
+
 private:
+    void Aim(Texture* target, std::span<const PixelRect> parts);
+
     IRenderer* _real;
     bool _onScreen = true;
+    /// The passes of the frame being drawn, until its screen begins.
+    std::vector<Pass> _coming;
 };
 
 /// Draws the recorder's last frame with SDL alone, and presents it: with `inParts`, only within the parts that the
