@@ -9,6 +9,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <chrono>
+#include <type_traits>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -143,10 +144,15 @@ void CompareWithBareLoop(benchmark::State& state, SDL_Window* window, GpuRendere
     const auto recorder = std::make_shared<RecordingRenderer>(&gpu);
     BusyScreen screen(recorder);
     BareLoop bare(SDL_GetRenderer(window), gpu, *recorder);
+    // Each presents what it drew, the whole window: the engine through its renderer, which was asked to draw all of
+    // it, and the bare loop as a bare SDL program does.
     const auto milliseconds = [&](auto& loop) {
         const auto start = std::chrono::steady_clock::now();
         loop.Frame();
-        gpu.Present();
+        if constexpr (std::is_same_v<std::decay_t<decltype(loop)>, BareLoop>)
+            SDL_RenderPresent(SDL_GetRenderer(window));
+        else
+            gpu.Present();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     // The driver compiles its shaders on the first frame that it presents.

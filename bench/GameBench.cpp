@@ -1,9 +1,11 @@
 // The whole game against its budget, each figure beside a floor measured in the same run:
 // - from the process's start to the main screen, for a returning player with a team and 100 friends: within 3 times a
-//   bare SDL program's first frame (the goal, printed beside it, is 2 times), and at most 100 MB more memory than that
-//   program; and, as the largest part of that, the frame that builds the main scene;
-// - a frame of the largest level with cards in flight: within 1.5 times a bare SDL loop that draws the same quads,
-//   and under 1 ms of the game's own work at the 99th percentile;
+//   bare SDL program's first frame (the goal, printed beside it, is 2 times), in a window of the game's size, which
+//   uploads the textures that the game's main screen uploaded and draws them once, and at most 100 MB more memory
+//   than that program; and, as the largest part of that, the frame that builds the main scene;
+// - a frame of the largest level with cards in flight: within 1.5 times a bare SDL loop that draws the same quads
+//   where the game draws them and presents those parts, and under 1 ms of the game's own work at the 99th
+//   percentile; and, on its own, beside a bare loop that draws and presents the whole window;
 // - a frame of the board game's own window while the dice roll and the token walks: within 1.5 times a bare SDL loop
 //   that draws the same quads;
 // - opening any window or level: no frame over 16 ms of the game's own work;
@@ -40,6 +42,7 @@
 #include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
+#include <fstream>
 #include <thread>
 
 #include <SDL.h>
@@ -124,7 +127,10 @@ void LargestLevelGameWork(benchmark::State& state) {
     }
 }
 
-void LargestLevelAgainstBareLoop(benchmark::State& state) {
+/// The largest level's frames beside a bare loop that draws the same quads: with `sameDamage`, only where the game
+/// drew them, and copied to the window there as the game's are; else the whole window, which shows what the game
+/// gains by drawing only what changed.
+void LargestLevelBesideBareLoop(benchmark::State& state, bool sameDamage) {
     BenchWindow window;
     if (!window.Gpu()) {
         state.SkipWithError("This needs a window with OpenGL; try xvfb-run.");
@@ -139,7 +145,7 @@ void LargestLevelAgainstBareLoop(benchmark::State& state) {
         BenchWindow::DrawAsTheWindowDoes(game);
         std::vector<double> ours, bare;
         PlayLargestLevel(game, [&](double milliseconds) {
-            if (const auto frames = window.PresentBesideBare(game, milliseconds, *recorder)) {
+            if (const auto frames = window.PresentBesideBare(game, milliseconds, *recorder, sameDamage)) {
                 ours.push_back(frames->first);
                 bare.push_back(frames->second);
             }
@@ -148,8 +154,19 @@ void LargestLevelAgainstBareLoop(benchmark::State& state) {
         state.counters["game_ms"] = Percentile(ours, 0.5);
         state.counters["bare_ms"] = Percentile(bare, 0.5);
         state.counters["ratio"] = ratio;
-        state.SetLabel(Verdict(ratio <= 1.5, "within 1.5 times the bare loop"));
+        state.SetLabel(sameDamage ? Verdict(ratio <= 1.5, "within 1.5 times the bare loop that draws where it does")
+                                  : Format("{:.2f} times a bare loop that draws the whole window: what drawing only "
+                                           "what changed gains",
+                                           ratio));
     }
+}
+
+void LargestLevelAgainstBareLoop(benchmark::State& state) {
+    LargestLevelBesideBareLoop(state, true);
+}
+
+void LargestLevelAgainstWholeWindowLoop(benchmark::State& state) {
+    LargestLevelBesideBareLoop(state, false);
 }
 
 /// The board game opened from the playroom, with its event running, rolled again and again; the frames in which the
@@ -188,7 +205,7 @@ void BoardGameAgainstBareLoop(benchmark::State& state) {
             Fail("the board did not load");
         rig.Seconds(1);
         auto& service = rig.Get<BoardGameEventService>();
-        std::vector<double> ours, bare;
+        std::vector<double> ours, bare, work;
         for (int round = 0; std::ssize(ours) < MeasuredFrames && round < 20; ++round) {
             rig.Get<BoardGameController>().RollDice(true);
             for (int frame = 0;
@@ -198,6 +215,7 @@ void BoardGameAgainstBareLoop(benchmark::State& state) {
                 if (const auto frames = window.PresentBesideBare(game, game.Frame(), *recorder)) {
                     ours.push_back(frames->first);
                     bare.push_back(frames->second);
+                    work.push_back(game.CpuMilliseconds());
                 }
             // The popups of a filled order or a card are let be; what is timed is the board at play.
             rig.Seconds(2);
@@ -207,6 +225,8 @@ void BoardGameAgainstBareLoop(benchmark::State& state) {
         const double ratio = Percentile(ours, 0.5) / Percentile(bare, 0.5);
         state.counters["frames"] = static_cast<double>(ours.size());
         state.counters["game_ms"] = Percentile(ours, 0.5);
+        // Of which the game's own work before it draws and presents: stepping, the scene's list, what changed.
+        state.counters["game_work_ms"] = Percentile(work, 0.5);
         state.counters["bare_ms"] = Percentile(bare, 0.5);
         state.counters["ratio"] = ratio;
         state.SetLabel(Verdict(ratio <= 1.5, "within 1.5 times the bare loop"));
@@ -357,10 +377,21 @@ void StartToMainScreen(benchmark::State& state) {
         return;
     }
     const ReturningPlayer player;
+    // The bare program uploads the textures that the game's main screen uploaded, of the same sizes.
+    const std::string textures = std::filesystem::path(player.Folder()).parent_path() / "textures.txt";
+    {
+        const ProcessFigures first = StartProcess(
+            {ProgramFolder() / "pairtile", "--data-dir", player.Folder(), "--verbose"}, "GAME_LOADED: [SERVER", true);
+        std::ofstream file(textures);
+        for (const std::string& size : first.Textures)
+            file << size << "\n";
+        state.counters["textures"] = static_cast<double>(first.Textures.size());
+    }
     for (auto _ : state) {
         std::vector<double> bareMs, gameMs, bareMb, gameMb;
         for (int run = 0; run < 5; ++run) {
-            const ProcessFigures bare = StartProcess({ProgramFolder() / "pairtile-bare-window"}, "FIRST_FRAME");
+            const ProcessFigures bare =
+                StartProcess({ProgramFolder() / "pairtile-bare-window", "--textures", textures}, "FIRST_FRAME");
             const ProcessFigures game = StartProcess(
                 {ProgramFolder() / "pairtile", "--data-dir", player.Folder(), "--verbose"}, "GAME_LOADED: [SERVER");
             bareMs.push_back(bare.Milliseconds);
@@ -424,6 +455,7 @@ void MainSceneFrame(benchmark::State& state) {
 BENCHMARK(StartToMainScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(MainSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LargestLevelAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LargestLevelAgainstWholeWindowLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LargestLevelGameWork)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BoardGameAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(OpeningWindowsAndLevels)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -43,6 +43,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <time.h>
+#include <tuple>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -76,18 +77,26 @@ std::filesystem::path SourceFolder() {
     return ProgramFolder().parent_path().parent_path();
 }
 
-void FrameRecorder::Begin(Texture* target, Pixel background) {
+void FrameRecorder::Aim(Texture* target, std::span<const PixelRect> parts) {
     _onScreen = !target;
-    if (_onScreen)
+    if (_onScreen) {
         Calls.clear();
+        Parts.assign(parts.begin(), parts.end());
+        Passes = std::exchange(_coming, {});
+    } else {
+        _coming.push_back({target, {parts.begin(), parts.end()}, {}});
+    }
+}
+
+void FrameRecorder::Begin(Texture* target, Pixel background) {
+    const PixelRect all = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
+    Aim(target, std::span(&all, 1));
     if (_real)
         _real->Begin(target, background);
 }
 
 void FrameRecorder::BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) {
-    _onScreen = !target;
-    if (_onScreen)
-        Calls.clear();
+    Aim(target, areas);
     if (_real)
         _real->BeginPart(target, background, areas);
 }
@@ -105,42 +114,130 @@ void FrameRecorder::Ready(const Material& material) {
 void FrameRecorder::Draw(const Material& material, std::span<const Quad> quads) {
     if (_onScreen)
         Calls.emplace_back(material, quads);
+    else if (!_coming.empty())
+        _coming.back().Calls.emplace_back(material, std::vector<Quad>(quads.begin(), quads.end()));
     if (_real)
         _real->Draw(material, quads);
 }
 
-double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded) {
-    struct Call {
-        SDL_Texture* Source;
-        PixelRect Clip;
-        const SDL_Vertex* Vertices;
-        int Count;
-    };
-    static std::vector<Call> calls;
-    static std::vector<int> indices;
-    calls.clear();
-    for (const auto& [material, quads] : recorded.Calls) {
-        SDL_Texture* source = material.Source ? uploader.Resolve(*material.Source, material.Variant) : nullptr;
-        calls.push_back(
-            {source, material.Clip, reinterpret_cast<const SDL_Vertex*>(quads.data()), static_cast<int>(quads.size())});
-        for (int first = static_cast<int>(indices.size()) / 6 * 4; first < static_cast<int>(quads.size()) * 4;
-             first += 4)
-            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+namespace {
+
+/// What a bare GL program on X calls to copy a part of the window's buffer to the window, where the driver offers it.
+struct CopyPart {
+    using GetDisplay = void* (*)();
+    using GetDrawable = unsigned long (*)();
+    using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    GetDisplay Display = nullptr;
+    GetDrawable Drawable = nullptr;
+    Copy Part = nullptr;
+
+    CopyPart() {
+        Display = reinterpret_cast<GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        Drawable = reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        Part = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     }
+    explicit operator bool() const { return Display && Drawable && Part && Display(); }
+};
+
+} // namespace
+
+namespace {
+
+struct BareCall {
+    SDL_Texture* Source;
+    PixelRect Clip;
+    std::span<const Quad> Quads;
+};
+
+/// Clears each part and draws there the quads of the calls that reach into it, as a program that knows where it
+/// draws would pass them on.
+void DrawBareParts(SDL_Renderer* sdl, std::span<const BareCall> calls, std::span<const PixelRect> areas) {
+    static std::vector<int> indices;
+    static std::vector<Quad> reaching;
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    for (const PixelRect& area : areas) {
+        const SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
+        SDL_RenderSetClipRect(sdl, &rect);
+        SDL_RenderFillRect(sdl, &rect);
+        for (const BareCall& call : calls) {
+            const PixelRect within = call.Clip.Intersection(area);
+            if (within.IsEmpty())
+                continue;
+            reaching.clear();
+            for (const Quad& quad : call.Quads) {
+                const auto [left, right] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
+                const auto [top, bottom] = std::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
+                if (right > within.X && left < within.X + within.Width && bottom > within.Y &&
+                    top < within.Y + within.Height)
+                    reaching.push_back(quad);
+            }
+            if (reaching.empty())
+                continue;
+            for (int first = static_cast<int>(indices.size()) / 6 * 4; first < static_cast<int>(reaching.size()) * 4;
+                 first += 4)
+                indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            const SDL_Rect clip{within.X, within.Y, within.Width, within.Height};
+            SDL_RenderSetClipRect(sdl, &clip);
+            SDL_RenderGeometry(sdl, call.Source, reinterpret_cast<const SDL_Vertex*>(reaching.data()),
+                               static_cast<int>(reaching.size()) * 4, indices.data(),
+                               static_cast<int>(reaching.size()) * 6);
+        }
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+/// The bare loop's own target of the size of one of the game's.
+SDL_Texture* BareTarget(SDL_Renderer* sdl, const Texture& like) {
+    static std::map<std::tuple<SDL_Renderer*, int, int>, SDL_Texture*> made;
+    SDL_Texture*& target = made[{sdl, like.Width(), like.Height()}];
+    if (!target) {
+        target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, like.Width(), like.Height());
+        if (target)
+            SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    }
+    return target;
+}
+
+} // namespace
+
+double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded, bool inParts) {
+    static const CopyPart copy;
+    const auto source = [&](const Material& material) {
+        return material.Source ? uploader.Resolve(*material.Source, material.Variant) : nullptr;
+    };
+    // The targets that the frame drew into first, each into one of the bare loop's own, then the screen.
+    std::vector<std::pair<SDL_Texture*, std::vector<BareCall>>> passes;
+    for (const FrameRecorder::Pass& pass : recorded.Passes) {
+        auto& [target, calls] = passes.emplace_back(BareTarget(sdl, *pass.Target), std::vector<BareCall>{});
+        for (const auto& [material, quads] : pass.Calls)
+            calls.push_back({source(material), material.Clip, quads});
+    }
+    std::vector<BareCall> calls;
+    for (const auto& [material, quads] : recorded.Calls)
+        calls.push_back({source(material), material.Clip, quads});
+    PixelRect screen;
+    SDL_GetRendererOutputSize(sdl, &screen.Width, &screen.Height);
+    const bool parts = inParts && copy && !recorded.Parts.empty();
+    const std::vector<PixelRect> areas = parts ? recorded.Parts : std::vector<PixelRect>{screen};
 
     const auto start = SteadyClock::now();
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_RenderClear(sdl);
-    PixelRect clip{};
-    for (const Call& call : calls) {
-        if (call.Clip != clip) {
-            clip = call.Clip;
-            const SDL_Rect rect{clip.X, clip.Y, clip.Width, clip.Height};
-            SDL_RenderSetClipRect(sdl, &rect);
-        }
-        SDL_RenderGeometry(sdl, call.Source, call.Vertices, call.Count * 4, indices.data(), call.Count * 6);
+    for (size_t at = 0; at < passes.size(); ++at) {
+        if (!passes[at].first)
+            continue;
+        SDL_SetRenderTarget(sdl, passes[at].first);
+        DrawBareParts(sdl, passes[at].second, recorded.Passes[at].Parts);
     }
-    SDL_RenderPresent(sdl);
+    SDL_SetRenderTarget(sdl, nullptr);
+    DrawBareParts(sdl, calls, areas);
+    if (parts) {
+        SDL_RenderFlush(sdl);
+        for (const PixelRect& area : areas)
+            copy.Part(copy.Display(), copy.Drawable(), area.X, screen.Height - area.Y - area.Height, area.Width,
+                      area.Height);
+    } else {
+        SDL_RenderPresent(sdl);
+    }
     return MillisecondsSince(start);
 }
 
@@ -168,14 +265,15 @@ void BenchWindow::DrawAsTheWindowDoes(TimedGame& game) {
 }
 
 std::optional<std::pair<double, double>> BenchWindow::PresentBesideBare(TimedGame& game, double gameMilliseconds,
-                                                                        const FrameRecorder& recorded) {
+                                                                        const FrameRecorder& recorded,
+                                                                        bool bareInParts) {
     if (!game.Rig().TheEngine().Get<Stage>().DrewScreen())
         return std::nullopt;
     const auto start = SteadyClock::now();
     _gpu->Present();
     const double frame = gameMilliseconds + MillisecondsSince(start);
-    // The bare loop draws on the window's own buffer, and leaves the screen's picture as the game drew it.
-    const double bare = TimeBareFrame(Sdl(), *_gpu, recorded);
+    // The bare loop draws on the window's own buffer the same quads, and leaves it as the game drew it.
+    const double bare = TimeBareFrame(Sdl(), *_gpu, recorded, bareInParts);
     return std::pair{frame, bare};
 }
 
@@ -426,7 +524,7 @@ double ResidentMegabytesOf(pid_t process) {
 
 } // namespace
 
-ProcessFigures StartProcess(const std::vector<std::string>& command, std::string_view ready) {
+ProcessFigures StartProcess(const std::vector<std::string>& command, std::string_view ready, bool askMemory) {
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0)
         Fail("no pipe");
@@ -451,7 +549,10 @@ ProcessFigures StartProcess(const std::vector<std::string>& command, std::string
     ProcessFigures figures;
     std::string output;
     bool isReady = false;
-    while (!isReady && MillisecondsSince(start) < 60'000) {
+    bool asked = false, answered = false;
+    while ((!isReady || (askMemory && !answered)) && MillisecondsSince(start) < 60'000) {
+        if (isReady && askMemory && !asked)
+            asked = kill(process, SIGUSR1) == 0;
         pollfd wait{pipeEnds[0], POLLIN, 0};
         if (poll(&wait, 1, 100) <= 0)
             continue;
@@ -465,6 +566,17 @@ ProcessFigures StartProcess(const std::vector<std::string>& command, std::string
             if (end == std::string::npos)
                 break;
             const std::string_view text(output.data() + line, end - line);
+            // `MEMORY uploaded WIDTHxHEIGHT|BYTES`: as many textures of that size as the bytes hold.
+            if (constexpr std::string_view Uploaded = "MEMORY uploaded "; asked && text.starts_with(Uploaded)) {
+                int width = 0, height = 0;
+                size_t bytes = 0;
+                if (std::sscanf(std::string(text.substr(Uploaded.size())).c_str(), "%dx%d|%zu", &width, &height,
+                                &bytes) == 3 &&
+                    width > 0 && height > 0)
+                    for (size_t count = bytes / (static_cast<size_t>(width) * height * 4); count > 0; --count)
+                        figures.Textures.push_back(Format("{} {}", width, height));
+            }
+            answered |= asked && text.starts_with("MEMORY_END");
             if (const size_t at = text.find(ready); at != std::string_view::npos && !isReady) {
                 figures.Milliseconds = MillisecondsSince(start);
                 isReady = true;

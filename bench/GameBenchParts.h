@@ -52,14 +52,31 @@ public:
 
     /// Those of the screen; whatever went to other targets is left out.
     std::vector<std::pair<Material, std::span<const Quad>>> Calls;
+    /// Where the last frame drew on the screen: its parts, or the whole screen.
+    std::vector<PixelRect> Parts;
+
+    /// What the last frame drew into a target before the screen (a camera's picture, a backdrop): where, and with
+    /// which quads, kept as they were.
+    struct Pass {
+        Texture* Target = nullptr;
+        std::vector<PixelRect> Parts;
+        std::vector<std::pair<Material, std::vector<Quad>>> Calls;
+    };
+    std::vector<Pass> Passes;
 
 private:
+    void Aim(Texture* target, std::span<const PixelRect> parts);
+
     IRenderer* _real;
     bool _onScreen = true;
+    /// The passes of the frame being drawn, until its screen begins.
+    std::vector<Pass> _coming;
 };
 
-/// Draws the recorder's last frame with SDL alone, and presents it.
-double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded);
+/// Draws the recorder's last frame with SDL alone, and presents it: with `inParts`, only within the parts that the
+/// game drew, each cleared and drawn with the quads that reach into it and copied to the window, as the game does;
+/// else the whole window, cleared, drawn and presented. Milliseconds.
+double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded, bool inParts);
 
 /// A window of the bench's screen with the game's own renderer, for the rows that are held against a bare SDL loop.
 class TimedGame;
@@ -77,11 +94,11 @@ public:
     /// Draws the game as its window does: a frame in which nothing changed is not drawn again, and one in which
     /// something did only where it did.
     static void DrawAsTheWindowDoes(TimedGame& game);
-    /// Presents the frame that the game drew, and draws and presents the same quads with SDL alone: milliseconds of
-    /// the game's frame, with `gameMilliseconds` of its own before the present, and of the bare one. Nothing if the
-    /// game drew nothing.
+    /// Presents the frame that the game drew, and draws and presents the same quads with SDL alone, where the game
+    /// drew (`bareInParts`) or in the whole window: milliseconds of the game's frame, with `gameMilliseconds` of its
+    /// own before the present, and of the bare one. Nothing if the game drew nothing.
     std::optional<std::pair<double, double>> PresentBesideBare(TimedGame& game, double gameMilliseconds,
-                                                               const FrameRecorder& recorded);
+                                                               const FrameRecorder& recorded, bool bareInParts = true);
 
 private:
     SDL_Window* _window = nullptr;
@@ -157,11 +174,14 @@ public:
 struct ProcessFigures {
     double Milliseconds = 0;
     double ResidentMegabytes = 0;
+    /// With `askMemory`: the sizes, `WIDTH HEIGHT`, of the textures that the game had uploaded once ready.
+    std::vector<std::string> Textures;
 };
 
 /// Starts a program and times it until it prints a line that begins with `ready`. Then takes its resident memory,
-/// from the line itself if it carries a number after the marker, and ends it.
-ProcessFigures StartProcess(const std::vector<std::string>& command, std::string_view ready);
+/// from the line itself if it carries a number after the marker, with `askMemory` asks the game for its figures,
+/// and ends it.
+ProcessFigures StartProcess(const std::vector<std::string>& command, std::string_view ready, bool askMemory = false);
 
 /// A data folder, with the server's database beside it, of a player who is past the intro levels and the tutorial,
 /// belongs to a team and has 100 friends.

@@ -1,9 +1,17 @@
-// The floor that the game's start is held against: a program that opens a window like the game's, draws one frame and
-// reports its memory. With --hold it then waits to be ended, so that its memory can be looked at from outside.
+// The floor that the game's start and memory are held against: a program that opens a window of the size that the
+// game opens on this desktop, with a renderer made as the game makes its own, uploads the textures that the game's
+// first screen uploads (their sizes read from a file, one `WIDTH HEIGHT` a line), draws each of them once, presents
+// that frame and reports its memory. With --hold it then waits to be ended, so that its memory can be looked at from
+// outside.
+// usage: pairtile-bare-window [--textures FILE] [--hold]
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -19,23 +27,75 @@ long ResidentKilobytes() {
     return 0;
 }
 
+/// As the game sizes its window: nine tenths of the desktop at most, in the shape of its canvas, in steps of 16.
+SDL_Point SizeThatFitsDesktop() {
+    constexpr float CanvasWidth = 1080, CanvasHeight = 1920;
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const float share = 0.9f;
+    const float scale = std::min({share * desktop.w / CanvasWidth, share * desktop.h / CanvasHeight, 1.0f});
+    const int height = static_cast<int>(CanvasHeight * scale) / 16 * 16;
+    return {height * 9 / 16, height};
+}
+
+std::vector<std::pair<int, int>> ReadSizes(const char* path) {
+    std::vector<std::pair<int, int>> sizes;
+    std::ifstream file(path);
+    for (int width = 0, height = 0; file >> width >> height;)
+        if (width > 0 && height > 0)
+            sizes.emplace_back(width, height);
+    return sizes;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    bool hold = false;
+    std::vector<std::pair<int, int>> sizes;
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view argument = argv[at];
+        if (argument == "--hold")
+            hold = true;
+        else if (argument == "--textures" && at + 1 < argc)
+            sizes = ReadSizes(argv[++at]);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return 1;
-    SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+    const SDL_Point size = SizeThatFitsDesktop();
+    SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
     if (!renderer)
         return 1;
     SDL_SetRenderDrawColor(renderer, 40, 30, 90, 255);
     SDL_RenderClear(renderer);
+    // Each texture filled with pixels of its own and drawn once, small, in a corner of the window.
+    std::vector<uint32_t> pixels;
+    std::vector<SDL_Texture*> textures;
+    for (const auto& [width, height] : sizes) {
+        pixels.assign(static_cast<size_t>(width) * height,
+                      0xff000000u | static_cast<uint32_t>(textures.size() * 2654435761u));
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!texture)
+            continue;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+        const SDL_Rect into{static_cast<int>(textures.size() % 8) * 8, static_cast<int>(textures.size() / 8) * 8, 8, 8};
+        SDL_RenderCopy(renderer, texture, nullptr, &into);
+        textures.push_back(texture);
+    }
+    std::vector<uint32_t>().swap(pixels);
     SDL_RenderPresent(renderer);
     std::printf("FIRST_FRAME %ld\n", ResidentKilobytes());
     std::fflush(stdout);
-    if (argc > 1 && std::string_view(argv[1]) == "--hold")
+    if (hold)
         pause();
+    for (SDL_Texture* texture : textures)
+        SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -449,6 +449,12 @@ void GpuRenderer::CountMemory(std::vector<MemoryByKind::Figure>& figures) const 
                                        : fmt::format("textures: pictures up to {}^2", *side);
         }
         figures.push_back({std::move(kind), resident->Bytes});
+        // And by its exact size, for the bare program that `bench/window/memory` holds the game against, which
+        // uploads the same textures.
+        int width = 0, height = 0;
+        if (const SDL_Texture* handle = static_cast<const GpuUpload*>(resident)->Handle;
+            handle && SDL_QueryTexture(const_cast<SDL_Texture*>(handle), nullptr, nullptr, &width, &height) == 0)
+            figures.push_back({fmt::format("uploaded {}x{}", width, height), resident->Bytes});
     }
 }
 

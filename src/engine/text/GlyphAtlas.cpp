@@ -7,12 +7,10 @@
 
 namespace {
 
-constexpr int PageWidth = 1024;
+constexpr int PageWidth = GlyphAtlas::PageWidth;
 /// A screen shows a hundred glyphs or so, which take a tenth of a full page: the first page is this tall, and each
 /// further one twice as tall as the one before, up to a square.
 constexpr int FirstPageHeight = 128;
-/// As many rows as twelve full pages.
-constexpr int MaxRows = 12 * PageWidth;
 constexpr float MaxOutline = 60;
 
 } // namespace
@@ -36,6 +34,10 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(Font& font, char32_t code, float pixels
 void GlyphAtlas::Trim() {
     if (_rows > MaxRows)
         *this = {};
+}
+
+size_t GlyphAtlas::Bytes() const {
+    return static_cast<size_t>(_rows) * PageWidth * sizeof(Pixel);
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Add(const Font::Picture& picture, float outline) {

@@ -23,8 +23,16 @@ public:
 
     /// The glyph grown by `outline` pixels. Both sizes count in quarter pixels. Valid until `Trim`.
     const Glyph& Get(Font& font, char32_t code, float pixelsPerEm, float outline);
-    /// Starts afresh once sizes that are no longer shown have piled up. Call between frames.
+    /// Starts afresh once sizes that are no longer shown have piled up, so that the pages hold no more than
+    /// `MaxRows` rows between frames. Call between frames.
     void Trim();
+    /// What the pages hold, in bytes.
+    size_t Bytes() const;
+    /// A page is as wide as this, and the pages together at most this tall between frames: those of one screen fit
+    /// well within, and glyphs asked for once at sizes that came and went (a zoom, a counter that swells) pile up
+    /// only so far.
+    static constexpr int PageWidth = 1024;
+    static constexpr int MaxRows = PageWidth;
 
 private:
     Glyph Add(const Font::Picture& picture, float outline);

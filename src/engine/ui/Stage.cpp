@@ -394,6 +394,14 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
             return last.Batches[_batchWas[before]].Shared == batches[_batchNow[after]].Shared &&
                    std::memcmp(&last.Quads[before], &quads[after], sizeof(Quad)) == 0;
         };
+        // Where a shape shows: within its bounds, and within its clip (the rays that turn behind a card's mask change
+        // only what the mask lets through).
+        const auto shownBefore = [&](size_t before) {
+            return BoundsOf(last.Quads[before]).Intersection(last.Batches[_batchWas[before]].Shared.Clip);
+        };
+        const auto shownNow = [&](size_t after) {
+            return BoundsOf(quads[after]).Intersection(batches[_batchNow[after]].Shared.Clip);
+        };
         size_t head = 0;
         while (head < std::min(was, now) && same(head, head))
             ++head;
@@ -402,8 +410,8 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         PixelRect repainted;
         const auto pair = [&](size_t before, size_t after) {
             if (!same(before, after)) {
-                add(after, BoundsOf(last.Quads[before]));
-                add(after, BoundsOf(quads[after]));
+                add(after, shownBefore(before));
+                add(after, shownNow(after));
                 return;
             }
             const size_t batch = _batchNow[after], lastBatch = _batchWas[before];
@@ -415,15 +423,16 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
                 repainted = batches[batch].Shared.Source->ChangedSince(last.Revisions[lastBatch]);
             }
             if (!repainted.IsEmpty())
-                add(after, ShownPart(quads[after], repainted, batches[batch].Shared.Source->Bounds()));
+                add(after, ShownPart(quads[after], repainted, batches[batch].Shared.Source->Bounds())
+                               .Intersection(batches[batch].Shared.Clip));
         };
         for (size_t at = 0; at < head; ++at)
             pair(at, at);
         // The shapes that came or went, just after the head.
         for (size_t at = head; at < head + (was > now ? was - now : 0); ++at)
-            add(head, BoundsOf(last.Quads[at]));
+            add(head, shownBefore(at));
         for (size_t at = head; at < head + (now > was ? now - was : 0); ++at)
-            add(at, BoundsOf(quads[at]));
+            add(at, shownNow(at));
         for (size_t after = head + (now > was ? now - was : 0), before = head + (was > now ? was - now : 0);
              after < now; ++after, ++before)
             pair(before, after);
@@ -436,16 +445,21 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         beneath.KeepWithin(all);
         if (changed.empty())
             return;
-        // The backdrop may lie over what changes little: the lowest shape that matters is the lowest among those
-        // whose change is a quarter of the frame's at least (a character that breathes under a popup's turning
-        // rays is drawn into the backdrop where it changed, and the rays over the backdrop).
+        // The backdrop may lie over what changes little: the lowest shape that matters is the lowest above which
+        // three quarters of the frame's change lie at least (a character that breathes under a popup's turning rays is
+        // drawn into the backdrop where it changed, and the rays over the backdrop; of three cards whose rays turn,
+        // the backdrop shows what lies beneath the first card's rays).
         int64_t changedArea = 0;
         for (const PixelRect& part : changed)
             changedArea += int64_t{part.Width} * part.Height;
+        std::ranges::sort(_changes);
         _lowestChanged = quads.size();
-        for (const auto& [at, area] : _changes)
-            if (area * 4 >= changedArea)
-                _lowestChanged = std::min(_lowestChanged, at);
+        int64_t beneathArea = 0;
+        for (const auto& [at, area] : _changes) {
+            _lowestChanged = at;
+            if ((beneathArea += area) * 4 > changedArea)
+                break;
+        }
     } else {
         changed.assign(1, all);
         _lowestChanged = 0;

@@ -2,6 +2,9 @@
 #include "engine/system/Resources.h"
 #include "engine/text/Fonts.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +36,26 @@ TEST(GlyphAtlas, APlainGlyphLooksTheSameWhetherItsOutlineCameFirstOrNot) {
         EXPECT_TRUE(SamePixels(PixelsOf(outlineFirst.Get(font, code, 48, 0)), plain));
         EXPECT_GT(outline.Width(), plain.Width()) << "the outline grows the glyph";
     }
+}
+
+// Sizes that come and go, as while a window zooms in or a counter swells, pile up only so far: between frames the
+// pages hold at most a square page's worth, and what is asked for again is there again, looking the same.
+TEST(GlyphAtlas, SizesThatCameAndWentPileUpOnlySoFarBetweenFrames) {
+    Resources data;
+    Fonts fonts(data);
+    Font& font = fonts.Main();
+    GlyphAtlas atlas;
+    const Bitmap first = PixelsOf(atlas.Get(font, U'8', 40, 0));
+    size_t most = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        for (const char32_t code : std::u32string_view(U"0123456789:xABC"))
+            atlas.Get(font, code, 40 + static_cast<float>(frame), frame % 3 == 0 ? 4.f : 0.f);
+        atlas.Trim();
+        most = std::max(most, atlas.Bytes());
+    }
+    EXPECT_LE(most, size_t{GlyphAtlas::MaxRows} * GlyphAtlas::PageWidth * 4);
+    EXPECT_GT(most, size_t{0});
+    EXPECT_TRUE(SamePixels(PixelsOf(atlas.Get(font, U'8', 40, 0)), first));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/base/Format.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -793,6 +794,72 @@ TEST_F(StageTest, ASmallChangeBeneathTurningRaysIsDrawnIntoTheBackdropAndTheRays
             EXPECT_EQ(counter.Shapes, 2u) << frame;
     }
     EXPECT_GT(everything, 2u);
+}
+
+// Counts the shapes that a frame drew, on the screen and into its backdrop, and the parts of the screen.
+struct FrameCounter final : SoftwareRenderer {
+    FrameCounter() : SoftwareRenderer(540, 960) {}
+    void Begin(Texture* target, Pixel background) override {
+        if (!target)
+            Parts.assign(1, Screen());
+        SoftwareRenderer::Begin(target, background);
+    }
+    void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
+        if (!target)
+            Parts.assign(areas.begin(), areas.end());
+        SoftwareRenderer::BeginPart(target, background, areas);
+    }
+    void Draw(const Material& material, std::span<const Quad> quads) override {
+        Shapes += quads.size();
+        SoftwareRenderer::Draw(material, quads);
+    }
+    int64_t Pixels() const {
+        int64_t sum = 0;
+        for (const PixelRect& part : Parts)
+            sum += int64_t{part.Width} * part.Height;
+        return sum;
+    }
+    std::vector<PixelRect> Parts;
+    size_t Shapes = 0;
+};
+
+TEST_F(StageTest, RaysThatTurnBehindTheMasksOfCardsAreDrawnAgainOnlyWithinTheMasksAndOverABackdrop) {
+    FrameCounter counter;
+    Stage stage{TheWorld, counter, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SoftwareRenderer fresh{540, 960};
+    Stage anew{TheWorld, fresh, Typefaces};
+    Show(R"(<Image anchor="fill" color="#5a3a8a"/>)");
+    // Three cards of a shop, one above the other, each with its rays behind a mask a good deal smaller than they
+    // are, and its art over them.
+    std::vector<SceneObject*> rays;
+    for (const int y : {560, 0, -560}) {
+        SceneObject& card = Show(Format(R"(<Image size="900 460" pos="0 {}" color="#fff0d8">
+            <Image size="800 300" color="#8a5ad0"/><Image size="300 260" pos="-250 0" color="#b48cf0"/>
+            <RectMask id="Mask" size="200 160" pos="-250 0"><Image id="Rays" size="400" color="#ffffffa0"/></RectMask>
+            <Image size="120" pos="-250 0" color="#ff9f1c"/></Image>)",
+                                        y));
+        rays.push_back(card.Find("Mask/Rays"));
+    }
+    Frames(1);
+    stage.Draw();
+    const size_t everything = counter.Shapes;
+    for (int frame = 1; frame < 24; ++frame) {
+        counter.Shapes = 0;
+        for (SceneObject* turning : rays)
+            turning->SetRotation({0, 0, -3.f * static_cast<float>(frame)});
+        stage.Draw();
+        anew.Draw();
+        ASSERT_TRUE(stage.DrewScreen()) << frame;
+        EXPECT_TRUE(std::ranges::equal(counter.ReadPixels().Pixels(), fresh.ReadPixels().Pixels())) << frame;
+        // The masks, 100 by 80 pixels each and a pixel more all round, are all that is drawn again: not the
+        // bounds of the turned rays, which reach over the next card.
+        EXPECT_LE(counter.Pixels(), 3 * 104 * 84) << frame;
+        // Once they have turned for a while, the backdrop holds what lies beneath the first card's rays, and is
+        // not drawn again: the frame draws fewer shapes than the whole frame has.
+        if (frame > 12)
+            EXPECT_LT(counter.Shapes, everything) << frame;
+    }
 }
 
 TEST_F(StageTest, WhatChangesUnderACoverDrawsNothing) {
