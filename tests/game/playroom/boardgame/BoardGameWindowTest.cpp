@@ -541,18 +541,23 @@ TEST_F(BoardGameWindowTest, EachChestBubbleClosesOnItsOwnTime) {
     EXPECT_FALSE(tiles[9]->ChestInfoView->Disabled);
     Seconds(2);
     EXPECT_TRUE(tiles[9]->ChestInfoView->Disabled);
-    // A second tap closes an open bubble at once; a tap beside the tile touches nothing.
+    // A second tap closes an open bubble at once.
     listener.ClickedAt(tiles[3]->Data.Position);
     listener.ClickedAt(tiles[3]->Data.Position);
     EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
-    listener.ClickedAt(tiles[3]->Data.Position + Vec3{BoardSceneClickListener::ToleranceX, 0, 0});
-    EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
-    listener.ClickedAt(tiles[3]->Data.Position - Vec3{0, BoardSceneClickListener::ToleranceBelow, 0});
-    listener.ClickedAt(tiles[3]->Data.Position + Vec3{0, BoardSceneClickListener::ToleranceAbove, 0});
-    EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
-    listener.ClickedAt(tiles[3]->Data.Position - Vec3{0, 0.1f, 0});
-    EXPECT_FALSE(tiles[3]->ChestInfoView->Disabled) << "just above its lower edge";
-    listener.ClickedAt(tiles[3]->Data.Position);
+    // A tap reaches a tile up to one unit to either side, a quarter below it and 1.9 above, where its bubble rises.
+    struct Reach {
+        Vec3 Offset;
+        bool Opens;
+    };
+    for (const Reach& tap : {Reach{{0.99f, 0, 0}, true}, Reach{{1.0f, 0, 0}, false}, Reach{{-0.99f, 0, 0}, true},
+                             Reach{{-1.0f, 0, 0}, false}, Reach{{0, -0.24f, 0}, true}, Reach{{0, -0.25f, 0}, false},
+                             Reach{{0, 1.89f, 0}, true}, Reach{{0, 1.9f, 0}, false}}) {
+        listener.ClickedAt(tiles[3]->Data.Position + tap.Offset);
+        EXPECT_EQ(!tiles[3]->ChestInfoView->Disabled, tap.Opens) << tap.Offset.X << " " << tap.Offset.Y;
+        if (!tiles[3]->ChestInfoView->Disabled)
+            listener.ClickedAt(tiles[3]->Data.Position);
+    }
     // Closing one bubble by hand leaves the other's timer running.
     listener.ClickedAt(tiles[3]->Data.Position);
     listener.ClickedAt(tiles[9]->Data.Position);
