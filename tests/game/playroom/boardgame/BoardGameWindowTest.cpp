@@ -1,4 +1,5 @@
 #include "game/boardgame/window/BoardGameWindow.h"
+#include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -14,18 +15,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventSwitch.h"
+#include "events/playroom/BoardGameAddOns.h"
 #include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/BoardGameRecords.h"
 #include "game/boardgame/BoardGameSignals.h"
+#include "game/boardgame/BoardTranslators.h"
 #include "game/boardgame/map/BoardGameMapController.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "game/boardgame/scene/BoardSceneViews.h"
 #include "game/boardgame/window/BoardGameController.h"
+#include "game/playroom/BoardGameIncome.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "tests/game/playroom/boardgame/RollLandings.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/TestServer.h"
+#include "tools/debug/DebugEventAddOns.h"
 #include "ui/automation/IAutomation.h"
 #include "ui/windows/SortingOrder.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -35,6 +41,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -521,6 +530,35 @@ TEST_F(BoardGameWindowTest, ATileShowsWhatPassingGaveAndACollectedPackItsAmount)
             Seconds(1);
             EXPECT_FALSE(text->IsActiveInHierarchy());
         }
+    }
+}
+
+/// Whether the board's atlas has the picture of an item.
+Async<> FindPicture(BoardItem item, std::shared_ptr<std::optional<bool>> found) {
+    const auto name = BoardItemTranslator::Instance().Translate(item);
+    *found = name && co_await CataloguedSpriteAtlasRefHolder::LoadSprite({BoardItemBundle, name->Value()}) != nullptr;
+}
+
+TEST_F(BoardGameWindowTest, EveryChestAndCardThatTheTablesGiveHasItsPicture) {
+    using enum BoardTileItemType;
+    std::set<std::pair<BoardTileItemType, int>> items;
+    // The four chest levels, and those of the chests that an injected chest event brings.
+    for (const int level : {1, 2, 3, 4})
+        items.insert({Chest, level});
+    Json addOn;
+    ASSERT_TRUE(DebugEventAddOnData::GetAddOnJson(static_cast<int>(TlEventType::BoardGameChestEvent), addOn));
+    for (const auto& chest : BoardGameChestEventAddOnData::Deserialize(addOn).Chests)
+        items.insert({Chest, chest.ImageId});
+    for (const auto& roll : Get<Library>().GetAll<BoardGameSpinData>())
+        if (roll->ItemType == Card || roll->ItemType == Collectible || roll->ItemType == Gift)
+            items.insert({roll->ItemType, roll->ItemId});
+    for (const auto& card : Get<Library>().GetAll<BoardGameCardData>())
+        items.insert({Card, card->ID});
+    for (const auto& [type, id] : items) {
+        auto found = std::make_shared<std::optional<bool>>();
+        Async<> finding = FindPicture({id, type}, found);
+        ASSERT_TRUE(RunUntil([&] { return found->has_value(); }, 5));
+        EXPECT_TRUE(**found) << ToString(type) << " " << id;
     }
 }
 
