@@ -97,7 +97,9 @@ TEST_P(HomeScreenLayoutTest, TheSideBadgesStandApartAndTheEventBarCoversNeitherP
         for (const auto& [name, rect] : *column)
             EXPECT_FALSE(bar->Overlaps(rect)) << name;
 
-    // Each reward bubble over the bar holds what it promises; none stands empty.
+    // The bar counts the event's points, and each reward bubble over it holds what it promises; none stands empty.
+    const Label& points = *panel.FindDeep("Amount")->GetComponent<Label>();
+    EXPECT_THAT(points.Text(), testing::HasSubstr("/")) << "the bar counts nothing";
     for (const SpinnerGridRewardEntry* tier : panel.GetComponentsInChildren<SpinnerGridRewardEntry>()) {
         const SceneObject& bubble = *tier->Object().FindDeep("Panel");
         if (!bubble.IsActiveInHierarchy())

@@ -144,6 +144,9 @@ void SpinnerController::OnOpen() {
     // spins is not met by the warning, but the first press of Spin that cannot be paid is.
     bool withDelay = false;
     CheckForOutOfSpinsPopup(withDelay);
+    // A machine that opens after the log-in has heard none of its announcements: its tiered bar is filled once the
+    // bar has its width.
+    _tieredBarPending = true;
     SetState(_state);
 }
 
