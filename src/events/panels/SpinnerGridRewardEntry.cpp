@@ -18,7 +18,8 @@ void SpinnerGridRewardEntry::DoSetUp(IUIWindow& window) {
 void SpinnerGridRewardEntry::Render() {
     const Vec2 position = _anchor->AnchoredPosition();
     _anchor->SetAnchoredPosition({State.Position, position.Y});
-    _rewardPanel->SetActive(!State.Reached);
+    // A tier without rewards has no bubble: it would stand empty over the bar.
+    _rewardPanel->SetActive(!State.Reached && State.HasRewards);
 }
 
 void SpinnerGridRewardEntry::OnTierReached(const AnimateSpinnerTierRewardSignal& signal) {

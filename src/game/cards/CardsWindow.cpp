@@ -52,7 +52,7 @@ void CardItemView::OnSettingState(const ViewData& oldState, const ViewData& newS
     _animator->SetBool("Selected", newState.Selected);
     if (oldState.Status == CardStatus::PlacedDown && newState.Status == CardStatus::PlacedUp) {
         _animator->SetTrigger("Flip");
-        _flipping = Flip(newState.Selected);
+        _flipping = Flip(newState.Selected, Speed(newState.Speedup));
     } else if (newState.Status == CardStatus::PlacedDown) {
         if (oldState.Status == CardStatus::PlacedUp)
             _animator->SetTrigger("Idle");
@@ -60,14 +60,14 @@ void CardItemView::OnSettingState(const ViewData& oldState, const ViewData& newS
     }
 }
 
-Async<> CardItemView::Flip(bool selected) {
+Async<> CardItemView::Flip(bool selected, float speed) {
     // The tapped card reports as the tapped one even when the table is taken away before its turn is over, or its
-    // prize would never be paid.
+    // prize would never be paid. The speed is the new deal's: the state is stored only after this has started.
     _turned = false;
-    co_await Delay(FlipDownSeconds / Speed(State.Speedup));
+    co_await Delay(FlipDownSeconds / speed);
     _turned = true;
     SetDirty();
-    co_await Delay(FlipUpSeconds / Speed(State.Speedup));
+    co_await Delay(FlipUpSeconds / speed);
     UIViewExtensions::Send(*this, EventAnimDone, selected);
 }
 

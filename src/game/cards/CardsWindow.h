@@ -63,7 +63,7 @@ private:
     void DoSetUp(IUIWindow& window) override;
     void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
     void Render() override;
-    Async<> Flip(bool selected);
+    Async<> Flip(bool selected, float speed);
     void OnRetrieved(const ReelItemAsset& value, const ReelItem& key, CacheResult result) override;
     void OnDestroy() override;
     void ShowPicture(const ReelItem& key);

@@ -128,8 +128,8 @@ void HeaderController::SetWindowOpen(bool open) {
 }
 
 void HeaderController::RenderCoins() {
-    if (InBoardGameGroup() && _sectionsState->ScrollState.Spinner > 0.1)
-        return;
+    // The coins follow the wallet in every section and group: the sections' scroll shares stand at their top from the
+    // building on, so holding the counter back by them in the board's group left it at what it showed before.
     CoinsViewData& coins = *_headerState.CoinsData;
     coins.Count = _currencyTweens->GetCount(CurrencyType::Coins);
     coins.OverrideSorting = HighlightCoins();
@@ -257,6 +257,10 @@ bool HeaderController::HighlightBuildTokens() const {
         return false;
     return _popupOrchestrator->CurrentPopup() == UiBlueprintType::Tasks ||
            (InBoardGameGroup() && IsBoardGameUncovered(_currentScreenType->Type));
+}
+
+bool HeaderController::ShowsMenu() const {
+    return IsOpen() && _headerState.CanvasView && !_headerState.CanvasView->CanvasDisabled;
 }
 
 bool HeaderController::CanBeVisible() const {

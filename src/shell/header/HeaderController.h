@@ -23,6 +23,8 @@ public:
     void Initialize() override;
 
     void PlayCoinsGainedAnimation(int64_t coins);
+    /// Its menu button is on screen: the header is open and not hidden.
+    bool ShowsMenu() const;
     /// Where a flight starts, measured from the middle of the screen.
     Vec2 UnitIndexToPosition(int unitIndex) const;
 

@@ -12,6 +12,7 @@
 #include "engine/base/Faults.h"
 #include "engine/base/Format.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/Label.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetSignals.h"
@@ -192,6 +193,31 @@ TEST_F(SpinnerControllerTest, ASpinThatCannotBePaidChargesNothingDealsNothingAnd
     EXPECT_TRUE(Events("spin").empty());
     // The dealer still holds the spin that the refused one did not take.
     EXPECT_EQ(Get<SlotSpinResultDealer>().GetNext(), waiting);
+}
+
+TEST_F(SpinnerControllerTest, APressWithoutSpinsWarnsAndLaterOpensTheOffers) {
+    Wallet().Energy = 0;
+    OpenIdle();
+    const auto warned = [&] {
+        for (const Label* label : Find("Alerts").GetComponentsInChildren<Label>())
+            if (label->IsActiveAndEnabled() && label->Text() == Localize("OutOfSpinsAlert"))
+                return true;
+        return false;
+    };
+    Tap("Spinner/SpinButton");
+    Frames(5);
+    EXPECT_TRUE(warned()) << "the first press without spins said nothing";
+    EXPECT_EQ(Stats().TotalTimesOutOfSpins, 1);
+    EXPECT_EQ(Reels(), ReelSpinState::Idle);
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+
+    // Once the player has spun enough and run out before, a press opens the out-of-spins offers.
+    Stats().TotalSpins = 100;
+    Seconds(5);
+    Tap("Spinner/SpinButton");
+    EXPECT_TRUE(
+        RunUntil([&] { return IsOpen(UiBlueprintType::OutOfSpinsOffer) || IsOpen(UiBlueprintType::OutOfSpins); }, 5));
+    EXPECT_EQ(Stats().TotalTimesOutOfSpins, 2);
 }
 
 TEST_F(SpinnerControllerTest, AFailedDealChargesNothingTurnsNothingAndTheNextSpinGoesOn) {

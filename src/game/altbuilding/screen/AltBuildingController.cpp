@@ -3,6 +3,7 @@
 #include "events/core/EventState.h"
 #include "shell/events/EventSignals.h"
 #include "shell/events/IEventQueries.h"
+#include "shell/header/HeaderController.h"
 
 #include "data/SyncSignals.h"
 #include "data/configs/ConfigManifestService.h"
@@ -355,7 +356,8 @@ void AltBuildingController::UpdateFameBadge() {
 void AltBuildingController::UpdateMenu() {
     if (!_configManifestService->InGroup(ConfigManifestService::BOARD_GAME))
         return;
-    _state.EmptyMenuButton->SetShown(!_uiHidden);
+    // The building's own menu stands in for the header's while the header is away, and never beside it.
+    _state.EmptyMenuButton->SetShown(!_uiHidden && !_header->ShowsMenu());
     const int unread = _gifts->GiftCount() + CountUnreadVillageNews(*_data);
     _state.MenuNotification->Text = std::to_string(unread);
     _state.MenuNotification->SetShown(unread > 0);

@@ -140,6 +140,7 @@ private:
     Inject<UniversalRefHolder> _universalRefHolder;
     Inject<ModelSceneService> _modelSceneService;
     Inject<SectionsState> _sectionsState;
+    Inject<class HeaderController> _header;
     Inject<class AdController> _adController;
     Inject<AltRewardService> _altRewardService;
     Inject<InfoMsngrService> _infoMsngr;

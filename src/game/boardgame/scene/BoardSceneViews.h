@@ -201,12 +201,11 @@ class GameBoardView final : public ObjectUIView<GameBoardViewData> {
 class BoardSceneClickListener final : public Component, public IPointerClickHandler {
 public:
     static constexpr float PopupTime = 3.5f;
-    /// Around a chest's tile, in the board's units, where tiles stand one apart: half a tile to either side (the
-    /// tile's own width, so that a tap finds one chest), an eighth below it, and almost one above, where its bubble
-    /// rises.
-    static constexpr float ToleranceX = 0.5f;
-    static constexpr float ToleranceBelow = 0.125f;
-    static constexpr float ToleranceAbove = 0.95f;
+    /// Around a chest's tile, in the board's units, where tiles stand one apart: a tile to either side, a quarter
+    /// below it, and almost two above, where its bubble rises. A tap between two chests opens both.
+    static constexpr float ToleranceX = 1.0f;
+    static constexpr float ToleranceBelow = 0.25f;
+    static constexpr float ToleranceAbove = 1.9f;
 
     void OnPointerClick(const PointerEvent& event) override;
     /// The tap at this point of the board's plane.

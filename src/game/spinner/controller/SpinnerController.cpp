@@ -140,6 +140,13 @@ void SpinnerController::OnOpen() {
     // The bets that unlocked or that the energy affords are looked at as the screen comes up.
     _bets->CheckForBetUnlocking();
     _bets->CheckForBetAutoSelect();
+    // The first look at the spins, as the machine comes up, only arms the check: a player who comes back without
+    // spins is not met by the warning, but the first press of Spin that cannot be paid is.
+    bool withDelay = false;
+    CheckForOutOfSpinsPopup(withDelay);
+    // A machine that opens after the log-in has heard none of its announcements: its tiered bar is filled once the
+    // bar has its width.
+    _tieredBarPending = true;
     SetState(_state);
 }
 
@@ -192,6 +199,12 @@ void SpinnerController::PressedSpin() {
     DealerReady(false);
     if (AutoSpin())
         return Telemetry("spin-pressed", "auto spin");
+    // A press that cannot pay the bet leads to the out-of-spins warning, or later to the offers, as the dealer's does.
+    _needOutOfSpinCheck = true;
+    _checkForOutOfSpinsDelay = false;
+    bool withDelay = false;
+    if (CheckForOutOfSpinsPopup(withDelay))
+        return Telemetry("spin-pressed", "check for spins");
     Spin();
 }
 

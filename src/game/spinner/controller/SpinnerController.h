@@ -270,5 +270,7 @@ private:
     bool _autoSpinTipWasOn = false;
     bool _autoSpinTipDisabledForSession = false;
     TlEventType _currentTieredEvent = TlEventType::None;
+    /// The tiered bar waits to be filled for the first time since the window opened.
+    bool _tieredBarPending = false;
     Async<> _superBetInfo;
 };

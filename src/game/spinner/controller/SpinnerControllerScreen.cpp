@@ -53,6 +53,10 @@ void SpinnerController::OnUpdate() {
     if (!_data->Get<GameStats>())
         return;
     UpdateAddOnInfoTimer();
+    if (_tieredBarPending && Window && WindowAs<SpinnerWindow>().EventProgressWidth() > 0) {
+        _tieredBarPending = false;
+        UpdateTieredSpinnerEventPanelData(false);
+    }
 
     const auto wallet = _data->Get<Currencies>();
     if (!wallet)

@@ -403,6 +403,27 @@ TEST_F(CardDealerTest, TheDeckAndTheCardsPlayTheirClipsForAsLongAsTheirReportsWa
     EXPECT_FALSE(deck.CurrentState().IsName("Shake"));
 }
 
+TEST_F(CardDealerTest, BothHalvesOfACardsTurnRunAtTheSpeedOfItsOwnDeal) {
+    Build(R"(<Object id="Card" view="CardItemView" with="Animator" machine="CardItem">
+               <Object id="Outline"/><Object id="Back" with="ButtonDelegate"/>
+               <Object id="Face" active="false"><Image id="Prize"/><Label id="Reward" literal=""/></Object>
+             </Object>)");
+    auto& card = *Root().GetComponentsInChildren<CardItemView>().back();
+    const SceneObject& face = Find("Card/Face");
+    // The last deal ran at the ordinary speed, this one at two and a half times.
+    for (const float previous : {1.0f, 0.5f}) {
+        card.SetState({.Speedup = previous, .Status = CardStatus::PlacedDown});
+        Frames(2);
+        const float speedup = 2.5f;
+        card.SetState({.Speedup = speedup, .ReelItem = {ReelItemType::SmallCoin1}, .Status = CardStatus::PlacedUp});
+        Seconds(CardItemView::FlipDownSeconds / speedup - 1.0f / 30);
+        EXPECT_FALSE(face.IsActiveInHierarchy()) << previous;
+        Seconds(2.0f / 30);
+        EXPECT_TRUE(face.IsActiveInHierarchy()) << "the turn's first half kept the speed of " << previous;
+        Seconds(CardItemView::FlipUpSeconds / speedup);
+    }
+}
+
 TEST_F(CardDealerTest, TheBetLabelOpensAboveOneSwitchesBetweenHigherBetsAndClosesAtOne) {
     Wallet().SpinBetIndex = 0;
     OpenDealt();

@@ -59,6 +59,14 @@ TEST_F(OutOfPopupsTest, RowsCoverWhatIsMissingByAnExchangeOrElseByPacks) {
     EXPECT_EQ(rows[0].Target, CommerceTarget::Exchange({CurrencyType::Energy, 2}));
     EXPECT_EQ(rows[0].PriceData.Currency.Type, CurrencyType::HardCurrency);
 
+    // Without a life left the exchange still covers a whole spin's worth, so the window has something to offer.
+    Give(CurrencyType::Energy, -Balance(CurrencyType::Energy));
+    rows.clear();
+    ASSERT_TRUE(Helper().GetOfferItems(GameAction::Spinner::Spin(), 2, rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Target, CommerceTarget::Exchange({CurrencyType::Energy, GameActionService::DEFAULT_SPIN_PRICE}));
+    EXPECT_EQ(rows[0].PriceData.Currency.Type, CurrencyType::HardCurrency);
+
     // A player who has enough is still offered the smallest packs, and at least one of them.
     Give(CurrencyType::ShieldMinutes, 5);
     rows.clear();
@@ -171,8 +179,9 @@ TEST_F(OutOfPopupsTest, OutOfWantedTokensNeverOpensAndAWrongParameterClosesTheOt
 
 TEST_F(OutOfPopupsTest, OutOfSpinsWithoutARowClosesAtOnceAndOneWithARowShowsWhatItSellsAndForWhat) {
     StartWith({});
-    // Full lives lack 50 of a spin, which no exchange covers and no pack of the shop holds: the popup closes as it
-    // opens, and leaves the screen undimmed.
+    // A player with lives for a spin lacks nothing, which no exchange covers and no pack of the shop holds: the
+    // popup closes as it opens, and leaves the screen undimmed.
+    Give(CurrencyType::Energy, GameActionService::DEFAULT_SPIN_PRICE - Balance(CurrencyType::Energy));
     Get<UiOrchestrator>().Open(UiBlueprintType::OutOfSpins, GameAction::Spinner::Spin());
     Seconds(1);
     EXPECT_FALSE(IsOpen(UiBlueprintType::OutOfSpins));

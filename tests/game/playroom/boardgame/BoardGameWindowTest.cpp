@@ -1,4 +1,5 @@
 #include "game/boardgame/window/BoardGameWindow.h"
+#include "assets/holders/CataloguedSpriteAtlasRefHolder.h"
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/ProfileData.h"
@@ -14,18 +15,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventSwitch.h"
+#include "events/playroom/BoardGameAddOns.h"
 #include "game/boardgame/BoardGameEventService.h"
+#include "game/boardgame/BoardGameRecords.h"
 #include "game/boardgame/BoardGameSignals.h"
+#include "game/boardgame/BoardTranslators.h"
 #include "game/boardgame/map/BoardGameMapController.h"
 #include "game/boardgame/scene/BoardSceneController.h"
 #include "game/boardgame/scene/BoardSceneViews.h"
 #include "game/boardgame/window/BoardGameController.h"
+#include "game/playroom/BoardGameIncome.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "shell/popups/PopupOrchestrator.h"
 #include "tests/game/playroom/boardgame/RollLandings.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/TestServer.h"
+#include "tools/debug/DebugEventAddOns.h"
 #include "ui/automation/IAutomation.h"
 #include "ui/windows/SortingOrder.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -35,6 +41,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -524,6 +533,35 @@ TEST_F(BoardGameWindowTest, ATileShowsWhatPassingGaveAndACollectedPackItsAmount)
     }
 }
 
+/// Whether the board's atlas has the picture of an item.
+Async<> FindPicture(BoardItem item, std::shared_ptr<std::optional<bool>> found) {
+    const auto name = BoardItemTranslator::Instance().Translate(item);
+    *found = name && co_await CataloguedSpriteAtlasRefHolder::LoadSprite({BoardItemBundle, name->Value()}) != nullptr;
+}
+
+TEST_F(BoardGameWindowTest, EveryChestAndCardThatTheTablesGiveHasItsPicture) {
+    using enum BoardTileItemType;
+    std::set<std::pair<BoardTileItemType, int>> items;
+    // The four chest levels, and those of the chests that an injected chest event brings.
+    for (const int level : {1, 2, 3, 4})
+        items.insert({Chest, level});
+    Json addOn;
+    ASSERT_TRUE(DebugEventAddOnData::GetAddOnJson(static_cast<int>(TlEventType::BoardGameChestEvent), addOn));
+    for (const auto& chest : BoardGameChestEventAddOnData::Deserialize(addOn).Chests)
+        items.insert({Chest, chest.ImageId});
+    for (const auto& roll : Get<Library>().GetAll<BoardGameSpinData>())
+        if (roll->ItemType == Card || roll->ItemType == Collectible || roll->ItemType == Gift)
+            items.insert({roll->ItemType, roll->ItemId});
+    for (const auto& card : Get<Library>().GetAll<BoardGameCardData>())
+        items.insert({Card, card->ID});
+    for (const auto& [type, id] : items) {
+        auto found = std::make_shared<std::optional<bool>>();
+        Async<> finding = FindPicture({id, type}, found);
+        ASSERT_TRUE(RunUntil([&] { return found->has_value(); }, 5));
+        EXPECT_TRUE(**found) << ToString(type) << " " << id;
+    }
+}
+
 TEST_F(BoardGameWindowTest, EachChestBubbleClosesOnItsOwnTime) {
     OpenBoard();
     const BoardPieces& tiles = Service().GetBoardPieces();
@@ -541,18 +579,23 @@ TEST_F(BoardGameWindowTest, EachChestBubbleClosesOnItsOwnTime) {
     EXPECT_FALSE(tiles[9]->ChestInfoView->Disabled);
     Seconds(2);
     EXPECT_TRUE(tiles[9]->ChestInfoView->Disabled);
-    // A second tap closes an open bubble at once; a tap beside the tile touches nothing.
+    // A second tap closes an open bubble at once.
     listener.ClickedAt(tiles[3]->Data.Position);
     listener.ClickedAt(tiles[3]->Data.Position);
     EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
-    listener.ClickedAt(tiles[3]->Data.Position + Vec3{BoardSceneClickListener::ToleranceX, 0, 0});
-    EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
-    listener.ClickedAt(tiles[3]->Data.Position - Vec3{0, BoardSceneClickListener::ToleranceBelow, 0});
-    listener.ClickedAt(tiles[3]->Data.Position + Vec3{0, BoardSceneClickListener::ToleranceAbove, 0});
-    EXPECT_TRUE(tiles[3]->ChestInfoView->Disabled);
-    listener.ClickedAt(tiles[3]->Data.Position - Vec3{0, 0.1f, 0});
-    EXPECT_FALSE(tiles[3]->ChestInfoView->Disabled) << "just above its lower edge";
-    listener.ClickedAt(tiles[3]->Data.Position);
+    // A tap reaches a tile up to one unit to either side, a quarter below it and 1.9 above, where its bubble rises.
+    struct Reach {
+        Vec3 Offset;
+        bool Opens;
+    };
+    for (const Reach& tap : {Reach{{0.99f, 0, 0}, true}, Reach{{1.0f, 0, 0}, false}, Reach{{-0.99f, 0, 0}, true},
+                             Reach{{-1.0f, 0, 0}, false}, Reach{{0, -0.24f, 0}, true}, Reach{{0, -0.25f, 0}, false},
+                             Reach{{0, 1.89f, 0}, true}, Reach{{0, 1.9f, 0}, false}}) {
+        listener.ClickedAt(tiles[3]->Data.Position + tap.Offset);
+        EXPECT_EQ(!tiles[3]->ChestInfoView->Disabled, tap.Opens) << tap.Offset.X << " " << tap.Offset.Y;
+        if (!tiles[3]->ChestInfoView->Disabled)
+            listener.ClickedAt(tiles[3]->Data.Position);
+    }
     // Closing one bubble by hand leaves the other's timer running.
     listener.ClickedAt(tiles[3]->Data.Position);
     listener.ClickedAt(tiles[9]->Data.Position);

@@ -1,5 +1,7 @@
+#include "core/extensions/NumberExtensions.h"
 #include "data/ProfileData.h"
 #include "data/ProfileDataService.h"
+#include "data/currency/CurrencyType.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/BoardGameEventCache.h"
 #include "data/records/UserData.h"
@@ -10,6 +12,7 @@
 #include "engine/json/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "events/core/EventSwitch.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/boardgame/popups/BoardGamePopups.h"
@@ -97,6 +100,23 @@ TEST_F(BoardSectionTest, TheBoardShowsInItsOwnSectionAndOverNoOther) {
     EXPECT_TRUE(BoardShows()) << "at " << state.Position;
 }
 
+TEST_F(BoardSectionTest, TheBoardsOrdersLieBelowTheHeaderAndTheBuildingHasOneMenu) {
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    Seconds(1);
+    ASSERT_TRUE(Find("Header/Strip").IsActiveInHierarchy());
+    const Rect header = Find("Header/Strip").WorldRect();
+    for (const char* part : {"BoardGame/Orders", "BoardGame/Close"})
+        EXPECT_FALSE(Find(part).WorldRect().Overlaps(header)) << part;
+
+    // The board's close button leads to the building, whose menu is the header's alone.
+    ClosePopups();
+    Tap("BoardGame/Close");
+    ASSERT_TRUE(RunUntil([&] { return Get<SectionsState>().PositionIndex == SectionIndex::AltBuilding; }, 5));
+    Seconds(1);
+    EXPECT_TRUE(Find("Header/Menu").IsActiveInHierarchy());
+    EXPECT_FALSE(Find("AltBuilding/MenuHolder").IsActiveInHierarchy()) << "a second menu button";
+}
+
 TEST_F(BoardSectionTest, TheSidePanelsBadgesLeaveTheBoardsCloseButtonClear) {
     ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
     Seconds(1);
@@ -143,6 +163,24 @@ TEST_F(BoardSectionTest, AWindowThatClosesWhileTheDiceRollLeavesTheRollToEndByIt
     EXPECT_EQ(cache.RollIndex, 1);
     EXPECT_EQ(cache.TotalRolls, 1);
     EXPECT_EQ(cache.PlayerCurrentIndex, service.GetSpecificBoardRollData(1).front().Roll);
+}
+
+TEST_F(BoardSectionTest, TheHeaderShowsWhatARollPaidAlsoAfterLeavingAndComingBack) {
+    ASSERT_TRUE(GoTo(SectionIndex::MainMechanic));
+    ClosePopups();
+    BoardGameEventService& service = Get<BoardGameEventService>();
+    const int64_t before = Balance(CurrencyType::Coins);
+    Get<BoardGameController>().RollDice(true);
+    ASSERT_TRUE(RunUntil([&] { return service.CurrentBoardState() == BoardGameState::None; }, 20));
+    ClosePopups();
+    ASSERT_GT(Balance(CurrencyType::Coins), before) << "the roll paid no coins";
+    const Label& shown = Find<Label>("Header/Coins/Value");
+    const auto shows = [&] { return shown.Text() == NumberExtensions::PrettyString(Balance(CurrencyType::Coins)); };
+    EXPECT_TRUE(RunUntil(shows, 5)) << shown.Text();
+    for (const int section : {SectionIndex::AltBuilding, SectionIndex::MainMechanic}) {
+        ASSERT_TRUE(GoTo(section));
+        EXPECT_TRUE(RunUntil(shows, 5)) << "in section " << section << ": " << shown.Text();
+    }
 }
 
 /// A player who rolls and goes to the building before the dice have stopped: out of sight the roll waits for the
