@@ -42,6 +42,19 @@ TEST_F(AttackTargetTest, TwoTapsOnTheProposedTargetStartOneAttack) {
     EXPECT_EQ(Events("victim-start-loading").size(), 1u);
 }
 
+TEST_F(AttackTargetTest, TwoPressesOnTheProposedTargetInTheWindowsFirstFrameStartOneAttackAndCloseItOnce) {
+    // Both presses come while the spin's lock, which the window lets go of after a moment, still stands.
+    Get<UiOrchestrator>().Open<AttackTargetController>();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AttackTarget); }, 5));
+    for (int press = 0; press < 2; ++press)
+        Targets.GetWindow()->EventDispatcher().Dispatch({{}, "", AttackNextView::EventPicture});
+    ASSERT_TRUE(RunUntil([&] { return !Events("attack-loaded").empty(); }, 20));
+    Seconds(1);
+    EXPECT_EQ(Events("victim-start-loading").size(), 1u);
+    EXPECT_EQ(Events("attack-loaded").size(), 1u);
+    EXPECT_EQ(std::ranges::count(Events("w-close"), Json("AttackTarget")), 1);
+}
+
 TEST_F(AttackTargetTest, AStartThatFailsLetsTheWindowStartAnotherOnceTheLockIsGone) {
     // Without the cover of the loading animation the start throws at its first step.
     LogWatch log;
