@@ -98,6 +98,7 @@ void AltRaidController::PayLoot() {
     _tweens->FreezeCoins(true);
     _reward = _raids->GetFinalLoot() * bet;
     _wallet->TryDeposit(PlayerCurrency::Coins(_reward), CurrencyOperationContext::Raid(1));
+    _raiding = true;
     _signal->Fire(RaidingSignal{true, TournamentActionType::None});
     _piggyBank->SetAdditionalAmount(_reward);
     if (const auto stats = _library->Get<GameStats>()) {
@@ -214,16 +215,24 @@ void AltRaidController::FinalizeRaid() {
     ResetView();
     SetState(_viewData);
     _audio->PlayTheme("HomeTheme");
-    if (_groups->InGroup(ConfigManifestService::BOARD_GAME)) {
-        Dismiss();
+    // The screen goes however the raid came: outside the board game's group it lies over the main mechanic's section,
+    // which would otherwise stay covered by an empty raid screen that no tap and no back key can leave.
+    Dismiss();
+    if (_groups->InGroup(ConfigManifestService::BOARD_GAME))
         _orchestrator->Open<BoardSceneController>();
-    }
     _audio->PlaySound("CollectReward");
     _tweens->FreezeCoins(false);
     _models->OnRaidFinished();
+    EndRaid();
 }
 
 void AltRaidController::OnClose() {
+    EndRaid();
+}
+
+void AltRaidController::EndRaid() {
+    if (!std::exchange(_raiding, false))
+        return;
     _signal->Fire(RaidingSignal{false, TournamentActionType::Raid});
     _experience->OnOffenseFinished(FinishedOffense::Raid);
     ResetView();
