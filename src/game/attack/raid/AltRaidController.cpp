@@ -97,14 +97,17 @@ void AltRaidController::PayLoot() {
     const int bet = _currencies->GetSpinBetValue(SpinnerType::Regular);
     _tweens->FreezeCoins(true);
     _reward = _raids->GetFinalLoot() * bet;
-    _wallet->TryDeposit(PlayerCurrency::Coins(_reward), CurrencyOperationContext::Raid(1));
+    // The coins reach the device at once: a kill during the pick loses nothing, and nothing opens the raid again.
+    _dataLoader->SaveInOneWrite([&] {
+        _wallet->TryDeposit(PlayerCurrency::Coins(_reward), CurrencyOperationContext::Raid(1));
+        if (const auto stats = _library->Get<GameStats>()) {
+            stats->TotalRaidCoins += _reward;
+            ++stats->TotalRaids;
+        }
+    });
     _raiding = true;
     _signal->Fire(RaidingSignal{true, TournamentActionType::None});
     _piggyBank->SetAdditionalAmount(_reward);
-    if (const auto stats = _library->Get<GameStats>()) {
-        stats->TotalRaidCoins += _reward;
-        ++stats->TotalRaids;
-    }
     _signal->Fire(IncrementAchievementSignal{AchievementType::Raids, 1});
     _signal->Fire(IncrementAchievementSignal{AchievementType::Coins, _reward});
     _facebook->LogLifeTimeRaidEvent();

@@ -287,7 +287,16 @@ void AltAttackController::GiveRewardToPlayer() {
     if (!_attackData)
         return;
     const int64_t loot = GetLoot(-1);
-    _wallet->TryDeposit(PlayerCurrency::Coins(loot), CurrencyOperationContext::Attack(Chapter()));
+    // The coins reach the device, with the attack's end, before the server hears of the attack and deals the next
+    // victim: a kill after this loses neither, and a start after it pays nothing again.
+    _dataLoader->SaveInOneWrite([&] {
+        _wallet->TryDeposit(PlayerCurrency::Coins(loot), CurrencyOperationContext::Attack(Chapter()));
+        if (const auto stats = _library->Get<GameStats>()) {
+            stats->AttackStarted = false;
+            ++stats->TotalAttacks;
+            stats->TotalAttackCoins += loot;
+        }
+    });
     _piggyBank->SetAdditionalAmount(loot);
 
     const AttackData* victim = Victim();
@@ -315,11 +324,6 @@ void AltAttackController::GiveRewardToPlayer() {
     _signal->Fire(
         IncrementAchievementSignal{_bigAttack ? AchievementType::DoubleAttacks : AchievementType::Attacks, 1});
     _signal->Fire(IncrementAchievementSignal{AchievementType::Coins, loot});
-    if (const auto stats = _library->Get<GameStats>()) {
-        stats->AttackStarted = false;
-        ++stats->TotalAttacks;
-        stats->TotalAttackCoins += loot;
-    }
     _facebook->LogLifeTimeAttackEvent();
 }
 
