@@ -31,6 +31,8 @@
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/kinds/TournamentEnums.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "shell/sections/SectionController.h"
 #include "shell/signals/OffenseSignals.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/profile/UserInfoController.h"
@@ -353,7 +355,10 @@ void AltAttackController::ShowCongrats() {
 void AltAttackController::OnClaimTapped() {
     _audio->PlayTheme("HomeTheme");
     _audio->PlaySound("CollectReward");
-    if (_groups->InGroup(ConfigManifestService::BOARD_GAME))
+    // The splash's end put the attack screen in the place of the sections, which come back with the main mechanic:
+    // the board's scene where the board is that mechanic, or the slot machine, the dealer or the play screen.
+    _orchestrator->Open<SectionController>();
+    if (_groups->InGroup(ConfigManifestService::BOARD_GAME) && _mainMechanic->GetMechanic() == MechanicType::BoardGame)
         _orchestrator->Open<BoardSceneController>();
     _signal->Fire(
         AttackingChangedSignal{false, _bigAttack ? TournamentActionType::DoubleAttack : TournamentActionType::Attack});
