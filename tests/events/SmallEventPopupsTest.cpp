@@ -120,6 +120,17 @@ TEST_F(ShippedSmallEventPopupsTest, WhileTimedEventsAreOffEachPopupClosesAtOnce)
     }
 }
 
+TEST_F(ShippedSmallEventPopupsTest, ASuperAttackPopupThatClosesAsItOpensStillHasTheClosedBadgeAnimate) {
+    StartAll();
+    auto& sidePanel = Get<EventSideBadges>();
+    for (const bool unlocked : {false, true, false, true}) {
+        Get<UiOrchestrator>().Open(UiBlueprintType::SuperAttackEvent, unlocked);
+        Seconds(1.5f);
+        ASSERT_FALSE(IsOpen(UiBlueprintType::SuperAttackEvent));
+        EXPECT_EQ(sidePanel.AnimateClosedBadge, unlocked);
+    }
+}
+
 TEST(BuildEventRewardTable, ARowIsOneSpecialToolboxHoldingItsChestCoinsAndShield) {
     BuildEventData row;
     row.ID = 1;

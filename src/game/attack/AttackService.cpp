@@ -5,6 +5,7 @@
 #include "core/math/Rounding.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
+#include "data/configs/ConfigManifestService.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/RevengeCache.h"
@@ -17,7 +18,11 @@
 #include "game/attack/AttackConfigs.h"
 #include "game/attack/AttackRecords.h"
 #include "net/telemetry/EventQueue.h"
+#include "shell/alerts/AlertController.h"
 #include "shell/animations/AllScreenAnimationsController.h"
+#include "shell/kinds/TournamentEnums.h"
+#include "shell/signals/OffenseSignals.h"
+#include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
 
 #include <algorithm>
@@ -35,13 +40,25 @@ void AttackService::Initialize() {
     _signal->Subscribe<LoadCompletedSignal>(this, [this] { RefreshRevengeCache(); });
 }
 
+bool AttackService::CanOpenAttackScreen() const {
+    return _groups->InGroup(ConfigManifestService::BOARD_GAME);
+}
+
 Async<> AttackService::StartAttackWhenReady(SpinResultType lastTripleResult) {
+    const auto victim = _library->Get<Victim>();
+    const AttackData* attack = victim ? victim->Attack.get() : nullptr;
+    if (!CanOpenAttackScreen()) {
+        RefuseStart("its screen does not open in this group");
+        co_return;
+    }
+    if (!attack || !attack->User) {
+        RefuseStart("the server has named no victim");
+        co_return;
+    }
     _mutex->Acquire("Start-attack", LockSeconds);
     _animations->ShowAssetLoading(true);
-    const auto victim = _library->Get<Victim>();
     if (const auto stats = _library->Get<GameStats>())
         stats->AttackStarted = true;
-    const AttackData* attack = victim ? victim->Attack.get() : nullptr;
     _eventQueue->Enqueue("victim-start-loading",
                          Json::Object({{"type", "spin victim"},
                                        {"userId", attack && attack->User ? attack->User->UserId() : ""},
@@ -59,6 +76,13 @@ Async<> AttackService::StartAttackWhenReady(SpinResultType lastTripleResult) {
     _eventQueue->Enqueue("attack-loaded");
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void AttackService::RefuseStart(std::string_view reason) {
+    Log::Info("The attack cannot start: {}", reason);
+    _alerts->ShowAlert(Localize("AttackCouldNotStart"), AlertType::Normal);
+    // What dealt the attack waits for its end: the slot machine's and the dealer's locks, the board's roll.
+    _signal->Fire(AttackingChangedSignal{false, TournamentActionType::None});
 }
 
 void AttackService::SetSelectedVictim(const UserData* user) {

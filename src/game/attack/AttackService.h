@@ -5,10 +5,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+class AlertController;
 class AllScreenAnimationsController;
 class AssetBundlePreloadService;
 class ChapterService;
+class ConfigManifestService;
 class EventQueue;
 class InteractionMutex;
 class Library;
@@ -27,8 +30,12 @@ public:
     void Initialize() override;
 
     /// Locks the screen, waits for the attacked location and plays the attack's splash, at whose end the attack
-    /// screen opens. `lastTripleResult` is the attack or double attack that led here.
+    /// screen opens. `lastTripleResult` is the attack or double attack that led here. An attack that cannot start
+    /// tells the player so and ends at once, as an attack that was played would, so that what dealt it goes on.
     Async<> StartAttackWhenReady(SpinResultType lastTripleResult);
+    /// The attack screen opens at the end of the splash only on the board game's board, which the "board_game" group
+    /// alone has: elsewhere nothing deals an attack.
+    bool CanOpenAttackScreen() const;
     /// The prepared attack goes to this player instead.
     void SetSelectedVictim(const UserData* user);
 
@@ -44,9 +51,13 @@ public:
     bool CanRevenge(const std::string& userId) const;
 
 private:
+    void RefuseStart(std::string_view reason);
+
+    Inject<AlertController> _alerts;
     Inject<AllScreenAnimationsController> _animations;
     Inject<AssetBundlePreloadService> _preloads;
     Inject<ChapterService> _chapters;
+    Inject<ConfigManifestService> _groups;
     Inject<EventQueue> _eventQueue;
     Inject<InteractionMutex> _mutex;
     Inject<Library> _library;

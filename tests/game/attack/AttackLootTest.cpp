@@ -5,9 +5,12 @@
 #include "data/Library.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/profile/RevengeCache.h"
+#include "data/records/Victim.h"
 #include "data/records/VillageNewsData.h"
 #include "economy/IChapterProgress.h"
 #include "economy/kinds/SpinResultType.h"
+#include "engine/di/SignalBus.h"
+#include "engine/ui/Label.h"
 #include "game/altbuilding/model/ModelSceneService.h"
 #include "game/attack/AttackConfigs.h"
 #include "game/attack/AttackRecords.h"
@@ -15,7 +18,9 @@
 #include "game/attack/RaidTables.h"
 #include "game/attack/VictimProvider.h"
 #include "shell/animations/AllScreenAnimationsController.h"
+#include "shell/signals/OffenseSignals.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Sight.h"
 #include "ui/windows/InteractionMutex.h"
 
 #include <tuple>
@@ -121,6 +126,7 @@ TEST_F(AttackLootTest, APlayerWhomTheNewsNoLongerMentionCanBeAvengedAgain) {
 }
 
 TEST_F(AttackLootTest, AStartingAttackHidesTheCoverAndPlaysTheSplashHoweverTheLoadEnds) {
+    Get<Library>().Get<GameStats>()->TestGroups = {"board_game"};
     Attacks.StartAttackWhenReady(SpinResultType::Attack);
     EXPECT_TRUE(Get<InteractionMutex>().IsLocked()) << "until the attack screen opens";
     EXPECT_TRUE(Get<Library>().Get<GameStats>()->AttackStarted);
@@ -132,6 +138,46 @@ TEST_F(AttackLootTest, AStartingAttackHidesTheCoverAndPlaysTheSplashHoweverTheLo
 } // namespace
 
 namespace {
+
+TEST_F(AttackLootTest, AnAttackThatCannotStartTellsThePlayerAndEndsAtOnceAsAPlayedOneWould) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Groups;
+        bool Victim;
+    };
+    for (const Case& test :
+         {Case{"outside the board game's group", {}, true}, Case{"without a victim", {"board_game"}, false}}) {
+        Get<Library>().Get<GameStats>()->TestGroups = test.Groups;
+        const auto victim = Get<Library>().Get<Victim>();
+        ASSERT_TRUE(victim && victim->Attack);
+        const std::shared_ptr<VictimUser> user = victim->Attack->User;
+        if (!test.Victim)
+            victim->Attack->User = nullptr;
+        Owner listener;
+        std::vector<AttackingChangedSignal> ends;
+        Get<SignalBus>().Subscribe<AttackingChangedSignal>(
+            &listener, [&](const AttackingChangedSignal& signal) { ends.push_back(signal); });
+        Attacks.StartAttackWhenReady(SpinResultType::Attack);
+        EXPECT_EQ(ends.size(), 1u) << test.Name;
+        EXPECT_TRUE(!ends.empty() && !ends.front().Attacking) << test.Name;
+        EXPECT_FALSE(Get<InteractionMutex>().IsLocked()) << test.Name;
+        EXPECT_FALSE(Get<Library>().Get<GameStats>()->AttackStarted) << test.Name;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                for (const Label* label : Sight(*this).VisibleLabels())
+                    if (Sight::Reading(*label).find("No village to attack right now.") != std::string::npos)
+                        return true;
+                return false;
+            },
+            2))
+            << test.Name;
+        Seconds(1);
+        EXPECT_TRUE(Events("victim-start-loading").empty()) << test.Name;
+        EXPECT_FALSE(Get<AllScreenAnimationsController>().IsAssetLoading()) << test.Name;
+        victim->Attack->User = user;
+        Seconds(4);
+    }
+}
 
 TEST_F(AttackLootTest, EachChapterPlacesItsRaidCharacters) {
     const auto row = Get<ModelSceneService>().GetRaidCharacterPositions(1);

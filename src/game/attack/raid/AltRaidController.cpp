@@ -97,13 +97,17 @@ void AltRaidController::PayLoot() {
     const int bet = _currencies->GetSpinBetValue(SpinnerType::Regular);
     _tweens->FreezeCoins(true);
     _reward = _raids->GetFinalLoot() * bet;
-    _wallet->TryDeposit(PlayerCurrency::Coins(_reward), CurrencyOperationContext::Raid(1));
+    // The coins reach the device at once: a kill during the pick loses nothing, and nothing opens the raid again.
+    _dataLoader->SaveInOneWrite([&] {
+        _wallet->TryDeposit(PlayerCurrency::Coins(_reward), CurrencyOperationContext::Raid(1));
+        if (const auto stats = _library->Get<GameStats>()) {
+            stats->TotalRaidCoins += _reward;
+            ++stats->TotalRaids;
+        }
+    });
+    _raiding = true;
     _signal->Fire(RaidingSignal{true, TournamentActionType::None});
     _piggyBank->SetAdditionalAmount(_reward);
-    if (const auto stats = _library->Get<GameStats>()) {
-        stats->TotalRaidCoins += _reward;
-        ++stats->TotalRaids;
-    }
     _signal->Fire(IncrementAchievementSignal{AchievementType::Raids, 1});
     _signal->Fire(IncrementAchievementSignal{AchievementType::Coins, _reward});
     _facebook->LogLifeTimeRaidEvent();
@@ -214,16 +218,24 @@ void AltRaidController::FinalizeRaid() {
     ResetView();
     SetState(_viewData);
     _audio->PlayTheme("HomeTheme");
-    if (_groups->InGroup(ConfigManifestService::BOARD_GAME)) {
-        Dismiss();
+    // The screen goes however the raid came: outside the board game's group it lies over the main mechanic's section,
+    // which would otherwise stay covered by an empty raid screen that no tap and no back key can leave.
+    Dismiss();
+    if (_groups->InGroup(ConfigManifestService::BOARD_GAME))
         _orchestrator->Open<BoardSceneController>();
-    }
     _audio->PlaySound("CollectReward");
     _tweens->FreezeCoins(false);
     _models->OnRaidFinished();
+    EndRaid();
 }
 
 void AltRaidController::OnClose() {
+    EndRaid();
+}
+
+void AltRaidController::EndRaid() {
+    if (!std::exchange(_raiding, false))
+        return;
     _signal->Fire(RaidingSignal{false, TournamentActionType::Raid});
     _experience->OnOffenseFinished(FinishedOffense::Raid);
     ResetView();

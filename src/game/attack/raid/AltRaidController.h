@@ -53,6 +53,9 @@ private:
     void SendRaid(int id);
     Async<> ShowCongratsLater();
     void FinalizeRaid();
+    /// The raid's end, once however the screen went: the screen's own canvas keeps its object active when it closes,
+    /// so no disable hook announces that close.
+    void EndRaid();
     void ResetView();
     bool Large() const;
 
@@ -83,6 +86,8 @@ private:
     AltRaidWindowViewData _viewData;
     std::shared_ptr<RaidData> _currentRaidVictimData;
     bool _caseSelected = false;
+    /// The coins are paid and the raid has not ended yet.
+    bool _raiding = false;
     std::shared_ptr<UserData> _selectedUser;
     std::vector<std::shared_ptr<VictimUser>> _raidUsers;
     std::vector<RaidSizeData> _raidResults;

@@ -31,6 +31,8 @@
 #include "net/requests/IServer.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/kinds/TournamentEnums.h"
+#include "shell/mechanic/MainMechanicService.h"
+#include "shell/sections/SectionController.h"
 #include "shell/signals/OffenseSignals.h"
 #include "social/friends/login/FacebookDataProvider.h"
 #include "social/friends/profile/UserInfoController.h"
@@ -287,7 +289,16 @@ void AltAttackController::GiveRewardToPlayer() {
     if (!_attackData)
         return;
     const int64_t loot = GetLoot(-1);
-    _wallet->TryDeposit(PlayerCurrency::Coins(loot), CurrencyOperationContext::Attack(Chapter()));
+    // The coins reach the device, with the attack's end, before the server hears of the attack and deals the next
+    // victim: a kill after this loses neither, and a start after it pays nothing again.
+    _dataLoader->SaveInOneWrite([&] {
+        _wallet->TryDeposit(PlayerCurrency::Coins(loot), CurrencyOperationContext::Attack(Chapter()));
+        if (const auto stats = _library->Get<GameStats>()) {
+            stats->AttackStarted = false;
+            ++stats->TotalAttacks;
+            stats->TotalAttackCoins += loot;
+        }
+    });
     _piggyBank->SetAdditionalAmount(loot);
 
     const AttackData* victim = Victim();
@@ -315,11 +326,6 @@ void AltAttackController::GiveRewardToPlayer() {
     _signal->Fire(
         IncrementAchievementSignal{_bigAttack ? AchievementType::DoubleAttacks : AchievementType::Attacks, 1});
     _signal->Fire(IncrementAchievementSignal{AchievementType::Coins, loot});
-    if (const auto stats = _library->Get<GameStats>()) {
-        stats->AttackStarted = false;
-        ++stats->TotalAttacks;
-        stats->TotalAttackCoins += loot;
-    }
     _facebook->LogLifeTimeAttackEvent();
 }
 
@@ -349,7 +355,10 @@ void AltAttackController::ShowCongrats() {
 void AltAttackController::OnClaimTapped() {
     _audio->PlayTheme("HomeTheme");
     _audio->PlaySound("CollectReward");
-    if (_groups->InGroup(ConfigManifestService::BOARD_GAME))
+    // The splash's end put the attack screen in the place of the sections, which come back with the main mechanic:
+    // the board's scene where the board is that mechanic, or the slot machine, the dealer or the play screen.
+    _orchestrator->Open<SectionController>();
+    if (_groups->InGroup(ConfigManifestService::BOARD_GAME) && _mainMechanic->GetMechanic() == MechanicType::BoardGame)
         _orchestrator->Open<BoardSceneController>();
     _signal->Fire(
         AttackingChangedSignal{false, _bigAttack ? TournamentActionType::DoubleAttack : TournamentActionType::Attack});

@@ -17,6 +17,7 @@ class FacebookDataProvider;
 class IServer;
 class InteractionMutex;
 class Library;
+class MainMechanicService;
 class PiggyBankService;
 class PlayerExperienceService;
 class PlayerCurrencyService;
@@ -97,6 +98,7 @@ private:
     Inject<IServer> _server;
     Inject<InteractionMutex> _mutex;
     Inject<Library> _library;
+    Inject<MainMechanicService> _mainMechanic;
     Inject<PiggyBankService> _piggyBank;
     Inject<PlayerExperienceService> _experience;
     Inject<PlayerCurrencyService> _wallet;

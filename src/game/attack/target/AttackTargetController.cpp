@@ -22,20 +22,24 @@
 
 namespace {
 
-/// Lets the window take picks again however the attack's start ends: a start that fails leaves the window open.
+/// Lets the window take picks again when the attack's start fails, which leaves the window open. A start that
+/// succeeds keeps the flag until the window opens again: it may have ended at once, in the frame of the press, with the
+/// window closing and a second press of that frame still on its way.
 class AttackingFlag {
 public:
     AttackingFlag(const Owner* owner, bool& flag) : _owner(owner), _flag(flag) { _flag = true; }
     AttackingFlag(const AttackingFlag&) = delete;
     AttackingFlag& operator=(const AttackingFlag&) = delete;
     ~AttackingFlag() {
-        if (_owner.IsAlive())
+        if (!_kept && _owner.IsAlive())
             _flag = false;
     }
+    void Keep() { _kept = true; }
 
 private:
     Lifetime _owner;
     bool& _flag;
+    bool _kept = false;
 };
 
 } // namespace
@@ -185,13 +189,14 @@ void AttackTargetController::SetViewData() {
 Async<> AttackTargetController::OnAttackClicked(AttackTargetSimpleViewData row) {
     if (_mutex->IsLocked() || _attacking || !row.UserData)
         co_return;
-    const AttackingFlag attacking(this, _attacking);
+    AttackingFlag attacking(this, _attacking);
     _attacks->SetSelectedVictim(row.UserData.get());
     _events->Enqueue("attack-victim-pressed",
                      _stateContext == StateContextType::ShowListRevenge ? "revenge" : "friends");
     if (row.LoaderView)
         row.LoaderView->SetShown(true);
     co_await _attacks->StartAttackWhenReady(LastAttack());
+    attacking.Keep();
     if (row.LoaderView)
         row.LoaderView->SetShown(false);
     Dismiss();
@@ -201,8 +206,9 @@ Async<> AttackTargetController::OnFbImageClicked() {
     // The attack takes the lock as it starts: a second tap would start a second attack.
     if (_attacking || (!_mutexBlocked && _mutex->IsLocked()))
         co_return;
-    const AttackingFlag attacking(this, _attacking);
+    AttackingFlag attacking(this, _attacking);
     co_await _attacks->StartAttackWhenReady(LastAttack());
+    attacking.Keep();
     Dismiss();
 }
 

@@ -25,8 +25,13 @@ void VictimView::OnSettingState(const ViewData& oldState, const ViewData& newSta
     if (_name)
         _name->SetState(newState.PlayerNameData);
     const auto userId = [](const ViewData& state) { return state.User ? state.User->UserId() : std::string(); };
-    if (newState.NewOpponent && !_animator && userId(newState) != userId(oldState))
+    if (newState.NewOpponent && !HasChangeClip() && userId(newState) != userId(oldState))
         _changing = PlayChange();
+}
+
+bool VictimView::HasChangeClip() const {
+    // A badge made of a button has the button's animator, which has no change to play.
+    return _animator && _animator->HasState("Show");
 }
 
 Async<> VictimView::PlayChange() {
@@ -42,7 +47,7 @@ void VictimView::Render() {
     if (_winPanel)
         _winPanel->SetActive(State.Win > 1);
     _coins->SetText(NumberExtensions::PrettyString(State.Coins, 1000));
-    if (State.NewOpponent && _animator)
+    if (State.NewOpponent && HasChangeClip())
         _animator->SetTrigger("Show");
     if (State.User->UserId() == _shownUser)
         return;

@@ -35,6 +35,7 @@ private:
     void OnSettingState(const ViewData& oldState, const ViewData& newState) override;
     void Render() override;
     void Send(const char* subtype) const;
+    bool HasChangeClip() const;
     Async<> PlayChange();
 
     Child<UserFrameView> _frame;

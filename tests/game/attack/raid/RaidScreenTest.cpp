@@ -8,11 +8,16 @@
 #include "data/records/UserData.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/IChapterProgress.h"
+#include "engine/di/SignalBus.h"
+#include "engine/ui/Label.h"
 #include "game/attack/AttackConfigs.h"
 #include "game/attack/RaidService.h"
 #include "game/attack/popups/RaidCongratsController.h"
 #include "server/Backend.h"
+#include "shell/kinds/TournamentEnums.h"
+#include "shell/signals/OffenseSignals.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -44,7 +49,27 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AltRaid); }, 20));
     }
 
+    bool Shows(std::string_view text) const {
+        for (const Label* label : Sight(*this).VisibleLabels())
+            if (Sight::Reading(*label).find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    /// The raid's ends that the machines hear, from now on.
+    std::vector<RaidingSignal>& WatchEnds() {
+        Get<SignalBus>().Subscribe<RaidingSignal>(&_listener, [this](const RaidingSignal& signal) {
+            if (!signal.Raiding)
+                _ends.push_back(signal);
+        });
+        return _ends;
+    }
+
     AltRaidController& Raid = Get<AltRaidController>();
+
+private:
+    Owner _listener;
+    std::vector<RaidingSignal> _ends;
 };
 
 TEST_F(RaidScreenTest, TheRaidPaysAsItOpensAndTheFirstPickOpensTheCases) {
@@ -115,6 +140,26 @@ TEST_F(RaidScreenTest, TheRaidPaysAsItOpensAndTheFirstPickOpensTheCases) {
 } // namespace
 
 namespace {
+
+TEST_F(RaidScreenTest, TheClaimClosesTheScreenAndEndsTheRaidOnceInEveryGroup) {
+    // The screen's canvas keeps its object active as it closes, so no disable hook tells of the end.
+    const std::vector<RaidingSignal>& ends = WatchEnds();
+    for (const std::vector<std::string>& groups :
+         {std::vector<std::string>{}, std::vector<std::string>{"board_game"}}) {
+        Get<Library>().Get<GameStats>()->TestGroups = groups;
+        const size_t before = ends.size();
+        StartRaid();
+        EXPECT_FALSE(IsOpen(UiBlueprintType::Header));
+        Tap(Find("Characters").Children().front()->FindDeep("Select")->ScreenPosition());
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::RaidCongrats); }, 5));
+        Tap("Claim");
+        EXPECT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::AltRaid); }, 3)) << groups.size();
+        Seconds(1);
+        ASSERT_EQ(ends.size(), before + 1) << groups.size();
+        EXPECT_EQ(ends.back().Type, TournamentActionType::Raid);
+        EXPECT_TRUE(IsOpen(UiBlueprintType::Header)) << groups.size();
+    }
+}
 
 TEST_F(RaidScreenTest, ASecondRaidPaysAndDealsAfreshOnTheScreenThatTheFirstLeft) {
     StartRaid();

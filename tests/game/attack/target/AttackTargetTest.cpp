@@ -1,5 +1,6 @@
 #include "game/attack/target/AttackTargetController.h"
 
+#include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/records/Victim.h"
 #include "data/records/VillageNewsData.h"
@@ -16,11 +17,15 @@ namespace {
 class AttackTargetTest : public GameTest {
 protected:
     void OpenTargets() {
+        InBoardGameGroup();
         Get<UiOrchestrator>().Open<AttackTargetController>();
         ASSERT_TRUE(
             RunUntil([&] { return IsOpen(UiBlueprintType::AttackTarget) && !Get<InteractionMutex>().IsLocked(); }, 5));
         Frames(2);
     }
+
+    /// Where the board opens the attack screen, so that an attack starts.
+    void InBoardGameGroup() { Get<Library>().Get<GameStats>()->TestGroups = {"board_game"}; }
 
     static std::shared_ptr<VillageNewsData> News(const std::string& userId, const std::string& fbId) {
         auto entry = std::make_shared<VillageNewsData>();
@@ -40,6 +45,20 @@ TEST_F(AttackTargetTest, TwoTapsOnTheProposedTargetStartOneAttack) {
     ASSERT_TRUE(RunUntil([&] { return !Events("attack-loaded").empty(); }, 20));
     Seconds(1);
     EXPECT_EQ(Events("victim-start-loading").size(), 1u);
+}
+
+TEST_F(AttackTargetTest, TwoPressesOnTheProposedTargetInTheWindowsFirstFrameStartOneAttackAndCloseItOnce) {
+    // Both presses come while the spin's lock, which the window lets go of after a moment, still stands.
+    InBoardGameGroup();
+    Get<UiOrchestrator>().Open<AttackTargetController>();
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AttackTarget); }, 5));
+    for (int press = 0; press < 2; ++press)
+        Targets.GetWindow()->EventDispatcher().Dispatch({{}, "", AttackNextView::EventPicture});
+    ASSERT_TRUE(RunUntil([&] { return !Events("attack-loaded").empty(); }, 20));
+    Seconds(1);
+    EXPECT_EQ(Events("victim-start-loading").size(), 1u);
+    EXPECT_EQ(Events("attack-loaded").size(), 1u);
+    EXPECT_EQ(std::ranges::count(Events("w-close"), Json("AttackTarget")), 1);
 }
 
 TEST_F(AttackTargetTest, AStartThatFailsLetsTheWindowStartAnotherOnceTheLockIsGone) {
