@@ -148,7 +148,7 @@ public:
     server::Backend& Backend();
 
     /// From now on the database lies in this file, as the game's own server keeps it, and is opened when it is next
-    /// needed. Edits of the handed-out files and the groups go along.
+    /// needed, or in memory again if it is empty. Edits of the handed-out files and the groups go along.
     void KeepDatabaseIn(std::string file);
     /// As the game's own server does when the game ends.
     void CloseDatabase();

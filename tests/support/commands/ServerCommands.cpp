@@ -45,6 +45,12 @@ SCENARIO_COMMAND("server-in-data-folder") {
     scenario.ServerInDataFolder = true;
 }
 
+/// The server keeps its database in memory, unlike the game's own: the words after it say why the scenario needs that.
+SCENARIO_COMMAND("server-in-memory REASON ...") {
+    scenario.ServerInDataFolder = false;
+    scenario.Device().Server().KeepDatabaseIn({});
+}
+
 SCENARIO_COMMAND("copy-data-folder") {
     scenario.Kill();
     scenario.Device().CopyFolder();
