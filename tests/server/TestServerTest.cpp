@@ -1,5 +1,8 @@
 #include "tests/support/TestServer.h"
 
+#include "server/Players.h"
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,8 +22,24 @@ protected:
         }
     }
 
+    /// The full profile answer that the game would read on starting.
+    Json Download() {
+        HttpRequest request{.Method = "GET",
+                            .Url = "https://any.host/api/profiles/",
+                            .Headers = {{"X-Spinner-MpId", "phone"}, {"X-Spinner-RequestType", "1"}}};
+        if (!Secret.empty())
+            request.Headers.Set(server::Players::SecretHeader, Secret);
+        const std::optional<HttpResponse> response = Server.Start(std::move(request))->Poll();
+        if (!response || response->Status != 200)
+            return Json();
+        if (const auto secret = response->Headers.Find(server::Players::SecretHeader))
+            Secret = *secret;
+        return Json::Parse(response->Body);
+    }
+
     std::shared_ptr<VirtualClock> Clock = std::make_shared<VirtualClock>();
     TestServer Server{Clock};
+    std::string Secret;
 };
 
 TEST_F(TestServerTest, EachTroubleHasItsOutcome) {
@@ -53,6 +72,40 @@ TEST_F(TestServerTest, ItsClockIsNotTheDevices) {
     Clock->Advance(TimeSpan::FromSeconds(5));
     Server.MoveClock(TimeSpan::FromSeconds(100));
     EXPECT_EQ(Upload(1).first.Headers.Find("X-Spinner-ServerTime"), std::to_string(start.ToUnixTimestamp() + 105));
+}
+
+/// What a scenario sets before the game starts, with the server still in memory, and what it sets later, reaches
+/// the database in the data folder however the server is stopped and opened again.
+TEST_F(TestServerTest, WhatATestSetsOutlivesTheServerOnDisk) {
+    const TempFolder folder;
+    Server.SetGroups({"board_game"});
+    const int64_t now = Server.Now().ToUnixTimestamp();
+    Server.Handout("SpecialEvents")
+        .Add(Json::Object({{"Type", 6}, {"Identifier", 41}, {"StartedAt", now - 60}, {"ValidUntil", now + 3600}}));
+    Server.Handout("Player").Set("Probe", 7);
+    Server.KeepDatabaseIn(folder / "Server.db");
+    ASSERT_EQ(Download()["no_data"], true);
+    Upload(1);
+
+    const auto holdsAll = [](const Json& profile, const char* group) {
+        EXPECT_EQ(profile["AbTestGroups"], Json::Array({group}));
+        EXPECT_EQ(profile["Probe"], 7);
+        EXPECT_TRUE(std::ranges::any_of(profile["SpecialEvents"].Items(), [](const Json& event) {
+            return event["Identifier"] == 41;
+        })) << profile["SpecialEvents"].ToText();
+    };
+    Server.Restart();
+    holdsAll(Download(), "board_game");
+    // The game is killed, a scenario sets another group, and the game starts again on the same folder.
+    Server.CloseDatabase();
+    Server.SetGroups({"card_dealer"});
+    Server.KeepDatabaseIn(folder / "Server.db");
+    holdsAll(Download(), "card_dealer");
+    // A copy of the data folder.
+    Server.CloseDatabase();
+    std::filesystem::copy_file(folder / "Server.db", folder / "Copy.db");
+    Server.KeepDatabaseIn(folder / "Copy.db");
+    holdsAll(Download(), "card_dealer");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/base/Parse.h"
 #include "engine/system/DiskFileSystem.h"
 #include "engine/ui/Stage.h"
+#include "server/LocalServer.h"
+#include "tests/support/TestServer.h"
 
 #include <cstdio>
 #include <map>
@@ -70,6 +72,10 @@ std::vector<std::string> Scenario::Usages() {
 
 Scenario::Scenario(ScenarioOptions options)
     : GameRig(options.ScreenWidth), _options(std::move(options)), _log(_options.Verbose) {
+    // As the game ships: its server keeps the database in the data folder, where what a scenario arranges before the
+    // start goes too. `server-in-memory` says why not.
+    ServerInDataFolder = true;
+    Device().Server().KeepDatabaseIn(server::LocalServer::GameDatabase(Device().Folder()));
     if (_options.InWindow)
         OpenWindow();
 }

@@ -401,17 +401,34 @@ void TestServer::DemandVersion(std::string version) {
 }
 
 Json& TestServer::Handout(const std::string& name) {
-    return Backend().Data.Edit(name);
+    Json& file = Backend().Data.Edit(name);
+    // Taken when the server goes, as the caller edits it after this.
+    _editedHandouts.try_emplace(name, file);
+    return file;
 }
 
 void TestServer::SetGroups(const std::vector<std::string>& groups) {
-    Json names = Json::Array();
     Json& experiments = Handout("Service").Set("Experiments", Json::Array());
-    for (const std::string& group : groups) {
-        names.Add(group);
+    for (const std::string& group : groups)
         experiments.Add(Json::Object({{group, 1}}));
-    }
-    Backend().Store.Query("UPDATE players SET ab_groups = ?", {names});
+    _groups = groups;
+    StoreGroups(Backend());
+    // One in memory is gone with its players once it closes: the file that opens next may hold some.
+    _groupsPending = _databaseFile.empty();
+}
+
+void TestServer::StoreGroups(server::Backend& backend) {
+    Json names = Json::Array();
+    for (const std::string& group : *_groups)
+        names.Add(group);
+    backend.Store.Query("UPDATE players SET ab_groups = ?", {names});
+}
+
+void TestServer::KeepEdits() {
+    if (!_server)
+        return;
+    for (auto& [name, file] : _editedHandouts)
+        file = _server->Current().Data.Edit(name);
 }
 
 void TestServer::EditCurrency(int type, int64_t amount) {
@@ -602,11 +619,13 @@ server::Backend& TestServer::Backend() {
 }
 
 void TestServer::KeepDatabaseIn(std::string file) {
+    KeepEdits();
     _server.reset();
     _databaseFile = std::move(file);
 }
 
 void TestServer::CloseDatabase() {
+    KeepEdits();
     _server.reset();
 }
 
@@ -624,6 +643,7 @@ void TestServer::Restart() {
         if (!link->Ending)
             link->Ending = "The hub connection was lost: Connection reset by peer";
     }
+    KeepEdits();
     _server.reset();
 }
 
@@ -647,6 +667,12 @@ server::GameServer& TestServer::Server() {
             if (event["Type"].TryInt(0) != PiggyBankEventType)
                 kept.Add(event);
         events = std::move(kept);
+        for (const auto& [name, file] : _editedHandouts)
+            _server->Current().Data.Edit(name) = file;
+        if (_groups && _groupsPending && !_databaseFile.empty()) {
+            _server->Change([this](server::Backend& backend) { StoreGroups(backend); });
+            _groupsPending = false;
+        }
     }
     return *_server;
 }

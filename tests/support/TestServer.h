@@ -83,9 +83,11 @@ public:
     void Recover();
 
     void DemandVersion(std::string version);
-    /// A file of resources/server/, such as "DynamicConfig", for editing.
+    /// A file of resources/server/, such as "DynamicConfig", for editing. The edits last for the whole test: each
+    /// server that opens its database anew, in memory or in a file, hands the file out as it was last edited.
     Json& Handout(const std::string& name);
-    /// Puts every player, present and future, into exactly these A/B groups.
+    /// Puts every player, present and future, into exactly these A/B groups. Players whom the database in a file
+    /// already holds are put there as soon as it opens, when these were set while it lay closed.
     void SetGroups(const std::vector<std::string>& groups);
 
     // These are for the first player. They let the two seconds pass after which an edit is handed out.
@@ -146,7 +148,7 @@ public:
     server::Backend& Backend();
 
     /// From now on the database lies in this file, as the game's own server keeps it, and is opened when it is next
-    /// needed. Edits of the handed-out files end with the one open now.
+    /// needed, or in memory again if it is empty. Edits of the handed-out files and the groups go along.
     void KeepDatabaseIn(std::string file);
     /// As the game's own server does when the game ends.
     void CloseDatabase();
@@ -171,6 +173,9 @@ private:
     };
 
     server::GameServer& Server();
+    /// Takes the edited files from the server that is open, before it goes.
+    void KeepEdits();
+    void StoreGroups(server::Backend& backend);
     void CollectTelemetry();
     Trouble TroubleOf(const server::Request& request) const;
     HttpResponse Exchanged(server::Request request, const Trouble& trouble);
@@ -184,6 +189,11 @@ private:
     /// Made on first use, as most tests never need it.
     std::unique_ptr<server::GameServer> _server;
     std::string _databaseFile;
+    /// The files that `Handout` gave for editing, as they were when the last server went.
+    std::map<std::string, Json, std::less<>> _editedHandouts;
+    std::optional<std::vector<std::string>> _groups;
+    /// The groups were set where the next database to open does not have them.
+    bool _groupsPending = false;
     std::vector<Trouble> _troubles;
     std::vector<Exchange> _exchanges;
     /// Every telemetry event stored so far, and the last row of the table that is among them.

@@ -35,6 +35,7 @@ void Api::Configure(HostSettings hosts) {
     ClaimGift = RequestAddress::Put(ServerUrl + "/gifts/claim");
     FirebaseAcceptAddress = RequestAddress::Put(ServerUrl + "/firebase/accept");
     ClearData = RequestAddress::Put(ServerUrl + "/" + apiHosts.HiddenSegment + "/delete-profile");
+    DebugGroups = RequestAddress::Put(ServerUrl + "/" + apiHosts.HiddenSegment + "/ab-groups");
     Wanted = RequestAddress::Put(ServerUrl + "/wanted");
     Config = RequestAddress::Put(ServerUrl + "/config");
     TournamentConfig = RequestAddress::Put(ServerUrl + "/tournament/configs");

@@ -36,6 +36,8 @@ inline RequestAddress SendGift;
 inline RequestAddress ClaimGift;
 inline RequestAddress FirebaseAcceptAddress;
 inline RequestAddress ClearData;
+/// The development build's swap of the player's A/B groups on the server.
+inline RequestAddress DebugGroups;
 inline RequestAddress Wanted;
 inline RequestAddress Config;
 inline RequestAddress TournamentConfig;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class JsonMapper;
 
@@ -8,6 +9,13 @@ class JsonMapper;
 struct ClearDataResponse {
     bool Success = false;
     std::string Message;
+
+    void Map(JsonMapper& m);
+};
+
+/// The player's A/B groups, for the server to put them in.
+struct DebugGroupsRequest {
+    std::vector<std::string> Groups;
 
     void Map(JsonMapper& m);
 };

@@ -25,11 +25,16 @@
 #include "tools/debug/DebugController.h"
 #include "tools/debug/DebugEventAddOns.h"
 
+#include <algorithm>
 #include <cmath>
 
 void ClearDataResponse::Map(JsonMapper& m) {
     m("Success", Success);
     m("Message", Message);
+}
+
+void DebugGroupsRequest::Map(JsonMapper& m) {
+    m("Groups", Groups);
 }
 
 void DebugActivateView::Render() {
@@ -49,11 +54,14 @@ void DebugActivateView::Render() {
     _unlockBadge->SetState(State.UnlockBadgeData);
     _setMatchLevel->SetState(State.SetMatchLevel);
     _nextRoll->SetState(State.NextRollData);
+    _groups->SetState(State.GroupsData);
 }
 
 void DebugController::SubscribeActivatePage() {
     On<DebugEventViewData>("EVENT_START", [this](const DebugEventViewData& data) { StartEvent(data); });
     On("CLEAR_DATA", [this] { ClearData(); });
+    On<DebugInputButtonViewData>("SET_AB_GROUPS",
+                                 [this](const DebugInputButtonViewData& data) { SetGroups(data.Count); });
     _signal->Subscribe<LoadCompletedSignal>(this, [this](const LoadCompletedSignal&) { OnEventLoaded(); });
 }
 
@@ -109,6 +117,25 @@ void DebugController::OnEventLoaded() {
         return;
     _events->ForceRemoveEvents(_deleteOtherEvents);
     _dataLoader->Save(true);
+}
+
+void DebugController::SetGroups(const std::string& names) {
+    DebugGroupsRequest request;
+    std::string words = names;
+    std::ranges::replace_if(words, [](char c) { return c == ',' || c == ';'; }, ' ');
+    for (const std::string_view name : Split(words, ' '))
+        if (!name.empty())
+            request.Groups.emplace_back(name);
+    _server->Send(Api::DebugGroups, UploadAndDownloadObjectRequest<ClearDataResponse>(request).OnRequestCompleted(
+                                        this, &DebugController::OnGroupsSet));
+}
+
+void DebugController::OnGroupsSet(const ClearDataResponse& answer) {
+    if (!answer.Success)
+        return Log::Warning("SET AB GROUPS FAILED :: {}", answer.Message);
+    Log::Info("AB groups set :: {}", answer.Message);
+    // The groups' own tables are chosen as the game loads: they follow from the next start on.
+    _dataLoader->LoadFromServer(SyncType::Full);
 }
 
 void DebugController::ClearData() {

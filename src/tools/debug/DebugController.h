@@ -100,6 +100,9 @@ private:
     void PlantEvent(Json row, bool deleteOthers);
     void OnEventLoaded();
     void ClearData();
+    /// Puts the player into these groups on the server, which keeps them, and loads the profile again.
+    void SetGroups(const std::string& names);
+    void OnGroupsSet(const ClearDataResponse& answer);
     void DisconnectAndDelete();
     void OnDataCleared(const ClearDataResponse& answer);
     void OnClearFailed();

@@ -60,6 +60,8 @@ struct DebugActivateViewData {
     DebugMultipleInputViewData SetMatchLevel{.EventName = "SET_MATCH_LEVEL"};
     /// The board game's next roll, 2 to 12.
     DebugInputButtonViewData NextRollData{.EventName = "SET_NEXT_ROLL"};
+    /// The player's A/B groups on the server, such as "default", named and parted by blanks.
+    DebugInputButtonViewData GroupsData{.EventName = "SET_AB_GROUPS"};
 
     bool operator==(const DebugActivateViewData&) const = default;
 };
@@ -71,7 +73,7 @@ class DebugActivateView final : public UIView<DebugActivateViewData> {
     Child<DebugToggleView> _debugGrid{"DebugGrid"};
     Child<DebugEventView> _event{"EventStart"};
     Child<DebugInputButtonView> _villageLevel{"Level"}, _unitLevel{"Units"}, _setBoardGameLocation{"BoardSquare"},
-        _totalSpins{"TotalSpins"}, _unlockBadge{"Badge"}, _nextRoll{"NextRoll"};
+        _totalSpins{"TotalSpins"}, _unlockBadge{"Badge"}, _nextRoll{"NextRoll"}, _groups{"Groups"};
     Child<DebugMultipleInputView> _setRollData{"Rolls"}, _setMatchLevel{"MatchLevel"};
     Child<DebugToggleNInputView> _nextSpin{"NextSpin"}, _shield{"Shield"}, _dailySpin{"DailySpin"};
     Child<SimpleUiButton> _unlockPuzzle{"Puzzles"}, _unlockPuzzleNPieces{"PuzzlePieces"};

@@ -25,7 +25,8 @@
 
 // A whole game (pairtile-peer) on its own pairtile-server, moved past the tutorial and put in the server's groups and
 // switches where the second layer runs, killed with SIGKILL at a random moment of what that layer pays: an attack's
-// payout, the slingshot dragged as a hand drags it; a step of the village built, its button tapped; a spin of the slot
+// payout, the slingshot dragged as a hand drags it; the shot of an attack and the pick of a raid that the slot
+// machine dealt, in the default group; a step of the village built, its button tapped; a spin of the slot
 // machine; a roll of the board game; and the claim of a full card of the team bingo, played to its end by taps, in a
 // game of its own and in one run on past its first full set, whose kills fall in the claims after the sixth. Every
 // next start must load without an error and keep what its last finished save held, and pay nothing twice: the wallet
@@ -537,6 +538,28 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
          .Arrive = {"open AttackTarget", "await TargetPicture", "tap TargetPicture", "await Pouch"},
          .Action = "drag Pouch 0 -260 0.4",
          .Seconds = 10},
+        // Dealt by the slot machine, outside the board game's group: the shot of the attack that three hammers open,
+        // and the pick of the raid that three pigs open, killed as the ball flies or the case opens.
+        {.Name = "attack shot",
+         .Switches = {"--main-mechanic", "Spinner"},
+         .Arrive = {"open Spinner", "section 2", "await SpinButton", "next-spin Attack Attack Attack", "tap SpinButton",
+                    "await Pouch"},
+         .Fuel = "Energy",
+         .Minimum = 10,
+         .Refill = 100,
+         .Action = "drag Pouch 0 -260 0.4",
+         .Seconds = 6,
+         .Costs = {"Energy"}},
+        {.Name = "raid pick",
+         .Switches = {"--main-mechanic", "Spinner"},
+         .Arrive = {"open Spinner", "section 2", "await SpinButton", "next-spin Raid Raid Raid", "tap SpinButton",
+                    "await Select"},
+         .Fuel = "Energy",
+         .Minimum = 10,
+         .Refill = 100,
+         .Action = "tap Select",
+         .Seconds = 5,
+         .Costs = {"Energy"}},
         {.Name = "village upgrade",
          .Arrive = {"open Village", "open BuildDialogue"},
          .Fuel = "Coins",
@@ -591,7 +614,8 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
     moves.back().Name = "bingo claim past six";
     moves.back().Rehearse = 6;
     // The server is killed in the middle of these.
-    std::vector<std::string> serverMoves{"attack payout", "village upgrade", "spin", "board roll", "bingo claim"};
+    std::vector<std::string> serverMoves{"attack payout", "attack shot", "raid pick",  "village upgrade",
+                                         "spin",          "board roll",  "bingo claim"};
     // PAIRTILE_SECOND_LAYER_MOVES, names parted by commas, keeps to those moves.
     if (const char* only = std::getenv("PAIRTILE_SECOND_LAYER_MOVES")) {
         const std::string names = Format(",{},", only);

@@ -15,10 +15,12 @@
 #include "game/match/board/CardData.h"
 #include "game/match/board/Pairtile.h"
 #include "game/match/rules/PairtileState.h"
+#include "game/spinner/controller/SlotMechanic.h"
 #include "net/requests/Server.h"
 #include "server/Backend.h"
 #include "server/world/Peers.h"
 #include "server/world/World.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "tests/support/BoardPlayer.h"
 #include "tests/support/LevelSolutions.h"
 #include "tests/support/Scenario.h"
@@ -648,6 +650,8 @@ private:
             StartAgainIfQuit();
         }
 
+        CheckMechanic();
+
         // A tap on it must not be lost, unless a window is still on its way out, or the board's token: a tap on the
         // roll then does nothing, but stop the rolls that go on by themselves.
         Run(TestRig::FramesPerSecond);
@@ -667,6 +671,84 @@ private:
              ++frame) {
             if (frame > 3 * TestRig::FramesPerSecond)
                 Fail("the tap on the play button was lost: nothing opened, nothing was spent, and no message came");
+            Run(1);
+        }
+    }
+
+    /// The main screen's own game, where it plays one, and its button.
+    struct Mechanic {
+        std::string_view Name;
+        std::string_view Button;
+        UiBlueprintType Window;
+    };
+    /// Once its window is open, among the sections.
+    std::optional<Mechanic> MainMechanic() const {
+        if (!_scenario.IsLoaded())
+            return std::nullopt;
+        const auto open = [this](Mechanic mechanic) {
+            return _scenario.IsOpen(mechanic.Window) ? std::optional(mechanic) : std::nullopt;
+        };
+        switch (_scenario.Get<MainMechanicService>().GetMechanic()) {
+        case MechanicType::Spinner:
+            return open({"slot machine", "SpinnerSection/SpinButton", UiBlueprintType::Spinner});
+        case MechanicType::Cards: return open({"card dealer", "SpinnerSection/Deal/Back", UiBlueprintType::Cards});
+        case MechanicType::BoardGame:
+            return open({"board game", "SpinnerSection/AltFooter/Roll", UiBlueprintType::BoardGame});
+        default: return std::nullopt;
+        }
+    }
+
+    /// What shows that the main screen's game has heard its button: it sets off or stops, a window opens or closes,
+    /// or the wallet changes. What the rest of the screen writes does not count, as it answers by itself.
+    std::tuple<bool, bool, std::vector<UiBlueprintType>, std::vector<int64_t>> MechanicAnswer() const {
+        MainMechanicService& mechanic = _scenario.Get<MainMechanicService>();
+        return {mechanic.IsSpinning(), mechanic.IsIdleState(), _scenario.OpenWindows(), Wallet()};
+    }
+
+    /// Where the main screen plays a game of its own, that game must answer its own button, whatever else answers on
+    /// the screen. From home the monkey goes back to that button: it must come within the game's longest animation,
+    /// which the game's lock outlasts by no more, while no window comes or goes. A tap on it must then set the game
+    /// going, open something or spend something.
+    void CheckMechanic() {
+        const std::optional<Mechanic> mechanic = MainMechanic();
+        if (!mechanic)
+            return;
+        constexpr int Attempts = 150;
+        const std::string own(mechanic->Button);
+        const TimeSpan longest = TimeSpan::FromSeconds(SlotMechanic::MutexSeconds);
+        TimeSpan since = Now();
+        std::vector<UiBlueprintType> windows = _scenario.OpenWindows();
+        std::string steps;
+        SceneObject* button = nullptr;
+        for (int attempt = 0; !(button = TappableNamed(own)); ++attempt) {
+            if (const std::vector<UiBlueprintType> now = _scenario.OpenWindows(); now != windows) {
+                windows = now;
+                since = Now();
+            }
+            if (attempt == Attempts || (Now() - since > longest && attempt >= 20))
+                Fail("a dead end: the {} does not answer its own button {}: it was out of reach for {:.0f} s; the "
+                     "monkey tried{}",
+                     mechanic->Name, own, (Now() - since).TotalSeconds(), steps);
+            SceneObject* home = TappableNamed("HomeButton");
+            const std::string step = home ? "tap HomeButton" : StepBack(attempt);
+            if (home)
+                Tap(home->WorldRect().Center());
+            steps += " " + step;
+            Note("on the way back to the " + std::string(mechanic->Name) + ": " + step);
+            Run(TestRig::FramesPerSecond / 2);
+            _scenario.Logged().RejectOtherErrors();
+            StartAgainIfQuit();
+            if (!MainMechanic())
+                return;
+        }
+        const auto before = MechanicAnswer();
+        Note("tap the " + std::string(mechanic->Name) + "'s own button " + button->Path());
+        Tap(button->WorldRect().Center());
+        for (int frame = 0; MechanicAnswer() == before && TappableNamed(own) == button; ++frame) {
+            if (frame > 3 * TestRig::FramesPerSecond)
+                Fail("a dead end: the {} does not answer its own button {}: a tap set nothing going, opened nothing "
+                     "and spent nothing",
+                     mechanic->Name, own);
             Run(1);
         }
     }

@@ -1,3 +1,5 @@
+#include "data/GameStats.h"
+#include "data/Library.h"
 #include "data/currency/CurrencyType.h"
 #include "engine/base/Parse.h"
 #include "engine/system/DiskFileSystem.h"
@@ -41,6 +43,12 @@ std::string GameDatabase(Scenario& scenario) {
 
 SCENARIO_COMMAND("server-in-data-folder") {
     scenario.ServerInDataFolder = true;
+}
+
+/// The server keeps its database in memory, unlike the game's own: the words after it say why the scenario needs that.
+SCENARIO_COMMAND("server-in-memory REASON ...") {
+    scenario.ServerInDataFolder = false;
+    scenario.Device().Server().KeepDatabaseIn({});
 }
 
 SCENARIO_COMMAND("copy-data-folder") {
@@ -111,6 +119,22 @@ SCENARIO_COMMAND("server-groups GROUP ...") {
     for (const ScenarioLine::Argument& argument : line.Arguments)
         groups.push_back(argument.Text);
     scenario.Device().Server().SetGroups(groups);
+}
+
+/// The groups that the game holds for the player are these, such as "default", and the server keeps the same.
+SCENARIO_COMMAND("expect-groups GROUP ...") {
+    Json expected = Json::Array();
+    for (const ScenarioLine::Argument& argument : line.Arguments)
+        expected.Add(argument.Text);
+    Json held = Json::Array();
+    if (const auto stats = scenario.Get<Library>().Get<GameStats>())
+        for (const std::string& group : stats->TestGroups)
+            held.Add(group);
+    const Json row =
+        scenario.Device().Server().Backend().Store.QueryOne("SELECT ab_groups FROM players ORDER BY rowid LIMIT 1");
+    const Json stored = Json::TryParse(row["ab_groups"].TryString()).value_or(Json());
+    if (held != expected || stored != expected)
+        Fail("the game holds {} and the server {}", held.ToText(), stored.ToText());
 }
 
 SCENARIO_COMMAND("server-set FILE KEY VALUE") {

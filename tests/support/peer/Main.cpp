@@ -43,6 +43,7 @@
 //     give TYPE COUNT  puts so many of a currency into the wallet (or takes them, below 0), and says "given OK"
 //     open KIND [N]    opens a window of that UiBlueprintType, with a number for its parameter, and says "opened KIND"
 //     section INDEX    moves to the main screen's section, and says "section INDEX"
+//     next-spin A B C  the slot machine's next spin stops on these symbols, such as Attack, and says "next-spin OK"
 //     tap PATH         presses and releases the pointer on the middle of the first shown object of an open window
 //                      that the path finds, and says "tapped PATH true", or "tapped PATH false" if none shows, or
 //                      "tapped PATH covered BY" without a touch if BY in front would take it; a PATH in quotes
@@ -96,6 +97,7 @@
 #include "events/core/ShopEventAddOns.h"
 #include "game/collectibles/chests/ChestService.h"
 #include "game/match/PairtileService.h"
+#include "game/spinner/SlotSpinResultDealer.h"
 #include "game/tutorial/TutorialRows.h"
 #include "net/hub/ConnectionService.h"
 #include "net/profile/DataLoader.h"
@@ -389,6 +391,16 @@ private:
             } else {
                 Say("unknown " + line);
             }
+        } else if (command == "next-spin") {
+            SpinData spin;
+            std::istringstream names(argument);
+            for (std::string name; names >> name;)
+                if (const auto symbol = ParseEnum<SpinResultType>(name))
+                    spin.Reels.push_back(*symbol);
+            const bool whole = spin.Reels.size() == 3;
+            if (whole)
+                scene.Resolve<SlotSpinResultDealer>().SetTest(spin, false);
+            Say(Format("next-spin {}", whole));
         } else if (command == "section") {
             scene.Resolve<UiOrchestrator>().GoToSection(static_cast<int>(ParseLong(argument).value_or(0)));
             Say("section " + argument);
