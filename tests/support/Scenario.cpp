@@ -85,6 +85,13 @@ Scenario::~Scenario() {
     ShutDown();
 }
 
+std::string Scenario::Outcome(const std::string& script) {
+    Scenario scenario;
+    const auto file = scenario.Device().Folder() / "test.scenario";
+    DiskFileSystem().Write(file.string(), script);
+    return scenario.Play(file).value_or("passed");
+}
+
 std::optional<std::string> Scenario::Play(const std::filesystem::path& file) {
     _file = std::filesystem::absolute(file);
     try {

@@ -40,6 +40,8 @@ public:
 
     /// Nothing on success; otherwise the report of the failure.
     std::optional<std::string> Play(const std::filesystem::path& file);
+    /// Plays the script from a file of a fresh scenario's data folder: "passed", or the report of the failure.
+    static std::string Outcome(const std::string& script);
 
     /// For commands that are made of others.
     void Run(std::string source);

@@ -1,7 +1,5 @@
 #include "tests/support/Scenario.h"
 
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 SCENARIO_COMMAND("test-build XML") {
@@ -11,17 +9,6 @@ SCENARIO_COMMAND("test-build XML") {
 SCENARIO_COMMAND("test-log-error") {
     Log::Error("out of cheese");
 }
-
-namespace {
-
-std::string OutcomeOfScenario(const std::string& script) {
-    Scenario scenario;
-    const auto file = scenario.Device().Folder() / "test.scenario";
-    std::ofstream(file) << script;
-    return scenario.Play(file).value_or("passed");
-}
-
-} // namespace
 
 TEST(Scenario, ItFailsForWhatAPlayerWouldNotice) {
     const std::string button = "test-build \"<Button id='Go' literal='Go on'/>\"\n";
@@ -42,5 +29,5 @@ TEST(Scenario, ItFailsForWhatAPlayerWouldNotice) {
         {"include test.scenario", "includes itself"},
     };
     for (const auto& [script, outcome] : cases)
-        EXPECT_THAT(OutcomeOfScenario(script), testing::HasSubstr(outcome)) << script;
+        EXPECT_THAT(Scenario::Outcome(script), testing::HasSubstr(outcome)) << script;
 }

@@ -1,8 +1,6 @@
 #include "tests/support/Scenario.h"
 #include "ui/windows/InteractionMutex.h"
 
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 /// As a spin whose attack never starts keeps it: the interface's lock is never let go.
@@ -11,13 +9,6 @@ SCENARIO_COMMAND("test-hold-the-lock-forever") {
 }
 
 namespace {
-
-std::string OutcomeOfScenario(const std::string& script) {
-    Scenario scenario;
-    const auto file = scenario.Device().Folder() / "monkey.scenario";
-    std::ofstream(file) << script;
-    return scenario.Play(file).value_or("passed");
-}
 
 TEST(SpinnerMonkey, CountsAMachineThatStopsAnsweringItsButtonAsADeadEnd) {
     const struct {
@@ -29,8 +20,8 @@ TEST(SpinnerMonkey, CountsAMachineThatStopsAnsweringItsButtonAsADeadEnd) {
         const std::string start = std::string("main-mechanic ") + mechanic + "\nserver-in-data-folder\nstart\nopen " +
                                   mechanic + "\ngo-section 2\nwait 1\n";
         // The checkpoint alone: the monkey goes home, and taps the machine's own button.
-        EXPECT_EQ(OutcomeOfScenario(start + "monkey 1 0\n"), "passed");
-        EXPECT_THAT(OutcomeOfScenario(start + "test-hold-the-lock-forever\nmonkey 1 0\n"),
+        EXPECT_EQ(Scenario::Outcome(start + "monkey 1 0\n"), "passed");
+        EXPECT_THAT(Scenario::Outcome(start + "test-hold-the-lock-forever\nmonkey 1 0\n"),
                     testing::HasSubstr(std::string("a dead end: the ") + name + " does not answer its own button"));
     }
 }

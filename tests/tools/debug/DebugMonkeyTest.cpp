@@ -2,8 +2,6 @@
 #include "engine/host/Lifecycle.h"
 #include "tests/support/Scenario.h"
 
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 SCENARIO_COMMAND("test-cover") {
@@ -21,13 +19,6 @@ SCENARIO_COMMAND("test-expect-normal-speed") {
 }
 
 namespace {
-
-std::string OutcomeOfScenario(const std::string& script) {
-    Scenario scenario;
-    const auto file = scenario.Device().Folder() / "monkey.scenario";
-    std::ofstream(file) << script;
-    return scenario.Play(file).value_or("passed");
-}
 
 /// A development build whose panel has put every answer out of reach, and was left on its last page: the next load
 /// meets maintenance.
@@ -72,20 +63,20 @@ wait-no-window Debug
 TEST(DebugMonkey, LiftsThePanelsOutageByItsButtonsAndStillMeetsADeadEnd) {
     // Its way back opens the panel, turns back to the outage and lifts it, closes the panel, and waits out the
     // maintenance window; no action comes before that checkpoint.
-    EXPECT_EQ(OutcomeOfScenario(std::string(Outage) + "monkey 1 0\nexpect-no-window MaintenanceRequired\n"), "passed");
+    EXPECT_EQ(Scenario::Outcome(std::string(Outage) + "monkey 1 0\nexpect-no-window MaintenanceRequired\n"), "passed");
     // A cover that nothing lifts is a dead end, and the panel's button, which the monkey leaves alone on its way
     // back, hides none.
-    EXPECT_THAT(OutcomeOfScenario("development-build on\nstart\ntest-cover\nmonkey 1 0\n"),
+    EXPECT_THAT(Scenario::Outcome("development-build on\nstart\ntest-cover\nmonkey 1 0\n"),
                 testing::HasSubstr("a dead end: the play button cannot be reached"));
 }
 
 TEST(DebugMonkey, BringsBackTheSpeedThatThePanelChangedOnTheWayBack) {
     // It opens the panel, turns to its tools, speeds the game up to its own pace, closes the panel and plays the
     // level out.
-    EXPECT_EQ(OutcomeOfScenario(std::string(SlowBoard) + "monkey 1 0\ntest-expect-normal-speed\n"), "passed");
+    EXPECT_EQ(Scenario::Outcome(std::string(SlowBoard) + "monkey 1 0\ntest-expect-normal-speed\n"), "passed");
 }
 
 TEST(DebugMonkey, StartsAgainAGameThatAskedToQuitOnTheWayBack) {
     // The run of a game that asked to quit ends after that frame, and what it left on screen with it.
-    EXPECT_EQ(OutcomeOfScenario("development-build on\nstart\ntest-cover\ntest-ask-to-quit\nmonkey 1 0\n"), "passed");
+    EXPECT_EQ(Scenario::Outcome("development-build on\nstart\ntest-cover\ntest-ask-to-quit\nmonkey 1 0\n"), "passed");
 }
