@@ -76,8 +76,8 @@ TEST_F(ShippedEventsTest, AnOccurrenceTheServerDropsExpiresAndOneItKeepsSendingI
     EXPECT_EQ(State(TlEventType::Building)->Identifier, 4401);
 }
 
-TEST_F(ShippedEventsTest, AMovedEndStartsTheStateAfresh) {
-    StartWith({Running(6, 600)});
+TEST_F(ShippedEventsTest, AMovedEndStartsTheStateAfreshAndANewIdentifierAloneDoesNot) {
+    StartWith({Running(6, 600), Running(44, 4400)});
     const auto state = State(Festival);
     state->Stage = 3;
     state->Progress = 40;
@@ -85,6 +85,13 @@ TEST_F(ShippedEventsTest, AMovedEndStartsTheStateAfresh) {
     state->MaxProgress = 50;
     state->ActivatedEndsIn = ServerTime::Now().AddDays(1);
     state->Started = true;
+    State(TlEventType::Building)->Stage = 2;
+
+    Send({Running(6, 601), Running(44, 4401)});
+    Away(600);
+    EXPECT_EQ(State(Festival)->Stage, 3);
+    EXPECT_EQ(State(Festival)->Progress, 40);
+    EXPECT_EQ(State(TlEventType::Building)->Stage, 2);
 
     Send({Running(6, 600, 9)});
     Away(600);

@@ -185,8 +185,10 @@ void EventService::ValidateEventData() {
         if ((boardGame && !KeptInBoardGameSetup(state->Type)) || isTeamEvent(state->Type))
             continue;
         if (const EventData* record = firstOf(state->Type)) {
-            // A record of another identifier is a new occurrence even when it ends when the last one did.
-            if (record->ValidUntil != state->EndsIn || record->Identifier != state->Identifier)
+            // A state lives until its end moves; but a pyramid of another identifier is a new quest, which starts
+            // at its first mission even when it ends when the last one did.
+            const bool newQuest = state->Type == TlEventType::Pyramid && record->Identifier != state->Identifier;
+            if (record->ValidUntil != state->EndsIn || newQuest)
                 StartOver(*state, *record, chapter);
         } else {
             state->EndsIn = ServerTime::Now() - TimeSpan::FromSeconds(30);
