@@ -140,10 +140,10 @@ void SpinnerController::OnOpen() {
     // The bets that unlocked or that the energy affords are looked at as the screen comes up.
     _bets->CheckForBetUnlocking();
     _bets->CheckForBetAutoSelect();
-    // The first look at the spins, as the machine comes up, only arms the check: a player who comes back without
-    // spins is not met by the warning, but the first press of Spin that cannot be paid is.
-    bool withDelay = false;
-    CheckForOutOfSpinsPopup(withDelay);
+    // The first look at the spins after the start only arms the check, and the machine coming up takes that look: a
+    // player who comes back without spins is not met by the warning, but the first press of Spin that cannot be paid
+    // is. A later opening looks at nothing, as only a press or a prize asks for the check.
+    _loginPhaseDone = true;
     // A machine that opens after the log-in has heard none of its announcements: its tiered bar is filled once the
     // bar has its width.
     _tieredBarPending = true;
