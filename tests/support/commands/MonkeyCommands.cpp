@@ -87,8 +87,10 @@ constexpr std::string_view DebugPanelLines[] = {
 
 /// What the game logs as an error in the course of play: a new occurrence of the board game's event, which comes
 /// round while the monkey moves the clock, drops the progress of the one before; and a second invite of a player
-/// whom the team has invited already, which the server refuses, and the game logs and alerts as any refused invite.
-constexpr std::string_view CourseLines[] = {"Board game data reset", "already exists | Code: 1731"};
+/// whom the team has invited already, which the server refuses, and the game logs and alerts as any refused invite;
+/// and a purchase of lives or coins for more gems than the player holds, which leads to the gems' shop.
+constexpr std::string_view CourseLines[] = {"Board game data reset", "already exists | Code: 1731",
+                                            "Unable to buy because cannot withdraw"};
 
 // The hub's connections open at "/ws/realtime": a trouble there breaks those that are open, and new ones.
 constexpr std::string_view ServerPaths[] = {"",       "/api/",    "/profiles/",   "/telemetry", "/gifts/",
