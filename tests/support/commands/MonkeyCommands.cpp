@@ -27,6 +27,7 @@
 #include "tests/support/ServerAway.h"
 #include "tests/support/Sight.h"
 #include "tests/support/TestServer.h"
+#include "ui/windows/InteractionMutex.h"
 
 #include <deque>
 #include <random>
@@ -743,15 +744,28 @@ private:
             if (!MainMechanic())
                 return;
         }
-        const auto before = MechanicAnswer();
-        Note("tap the " + std::string(mechanic->Name) + "'s own button " + button->Path());
-        Tap(button->WorldRect().Center());
-        for (int frame = 0; MechanicAnswer() == before && TappableNamed(own) == button; ++frame) {
-            if (frame > 3 * TestRig::FramesPerSecond)
+        // A tap while the game's lock still holds the taps back, as the end of a roll or a spin left behind does,
+        // is tried again once the lock lets go, for as long as the game's longest animation.
+        const TimeSpan tapped = Now();
+        for (;;) {
+            const auto before = MechanicAnswer();
+            Note("tap the " + std::string(mechanic->Name) + "'s own button " + button->Path());
+            Tap(button->WorldRect().Center());
+            int frame = 0;
+            for (; MechanicAnswer() == before && TappableNamed(own) == button && frame <= 3 * TestRig::FramesPerSecond;
+                 ++frame)
+                Run(1);
+            if (frame <= 3 * TestRig::FramesPerSecond)
+                return;
+            const InteractionMutex& lock = _scenario.Get<InteractionMutex>();
+            while (lock.IsLocked() && Now() - tapped <= longest)
+                Run(1);
+            if (TappableNamed(own) != button)
+                return;
+            if (Now() - tapped > longest)
                 Fail("a dead end: the {} does not answer its own button {}: a tap set nothing going, opened nothing "
-                     "and spent nothing",
-                     mechanic->Name, own);
-            Run(1);
+                     "and spent nothing, for {:.0f} s",
+                     mechanic->Name, own, (Now() - tapped).TotalSeconds());
         }
     }
 
