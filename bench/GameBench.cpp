@@ -7,7 +7,7 @@
 //   where the game draws them and presents those parts, and under 1 ms of the game's own work at the 99th
 //   percentile; and, on its own, beside a bare loop that draws and presents the whole window;
 // - a frame of the board game's own window while the dice roll and the token walks: within 1.5 times a bare SDL loop
-//   that draws the same quads;
+//   that draws the same quads, into targets of its own that its screen then shows, as the game's does;
 // - opening any window or level: no frame over 16 ms of the game's own work;
 // - an idle frame of the main screen: no allocation by the engine, under 20 in all;
 // - all 150 levels played headless: under 2 minutes, and the heap after level 150 within 10% of that after level 20;
@@ -205,7 +205,7 @@ void BoardGameAgainstBareLoop(benchmark::State& state) {
             Fail("the board did not load");
         rig.Seconds(1);
         auto& service = rig.Get<BoardGameEventService>();
-        std::vector<double> ours, bare, work;
+        std::vector<double> ours, bare, work, ourDraws, bareDraws;
         for (int round = 0; std::ssize(ours) < MeasuredFrames && round < 20; ++round) {
             rig.Get<BoardGameController>().RollDice(true);
             for (int frame = 0;
@@ -216,6 +216,8 @@ void BoardGameAgainstBareLoop(benchmark::State& state) {
                     ours.push_back(frames->first);
                     bare.push_back(frames->second);
                     work.push_back(game.CpuMilliseconds());
+                    ourDraws.push_back(window.Draws().first);
+                    bareDraws.push_back(window.Draws().second);
                 }
             // The popups of a filled order or a card are let be; what is timed is the board at play.
             rig.Seconds(2);
@@ -228,6 +230,9 @@ void BoardGameAgainstBareLoop(benchmark::State& state) {
         // Of which the game's own work before it draws and presents: stepping, the scene's list, what changed.
         state.counters["game_work_ms"] = Percentile(work, 0.5);
         state.counters["bare_ms"] = Percentile(bare, 0.5);
+        // What each handed to the driver, which noise does not move.
+        state.counters["game_draws"] = Percentile(ourDraws, 0.5);
+        state.counters["bare_draws"] = Percentile(bareDraws, 0.5);
         state.counters["ratio"] = ratio;
         state.SetLabel(Verdict(ratio <= 1.5, "within 1.5 times the bare loop"));
     }

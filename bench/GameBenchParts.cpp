@@ -151,7 +151,8 @@ struct BareCall {
 
 /// Clears each part and draws there the quads of the calls that reach into it, as a program that knows where it
 /// draws would pass them on.
-void DrawBareParts(SDL_Renderer* sdl, std::span<const BareCall> calls, std::span<const PixelRect> areas) {
+int DrawBareParts(SDL_Renderer* sdl, std::span<const BareCall> calls, std::span<const PixelRect> areas) {
+    int draws = 0;
     static std::vector<int> indices;
     static std::vector<Quad> reaching;
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
@@ -160,6 +161,7 @@ void DrawBareParts(SDL_Renderer* sdl, std::span<const BareCall> calls, std::span
         const SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
         SDL_RenderSetClipRect(sdl, &rect);
         SDL_RenderFillRect(sdl, &rect);
+        ++draws;
         for (const BareCall& call : calls) {
             const PixelRect within = call.Clip.Intersection(area);
             if (within.IsEmpty())
@@ -182,9 +184,11 @@ void DrawBareParts(SDL_Renderer* sdl, std::span<const BareCall> calls, std::span
             SDL_RenderGeometry(sdl, call.Source, reinterpret_cast<const SDL_Vertex*>(reaching.data()),
                                static_cast<int>(reaching.size()) * 4, indices.data(),
                                static_cast<int>(reaching.size()) * 6);
+            ++draws;
         }
     }
     SDL_RenderSetClipRect(sdl, nullptr);
+    return draws;
 }
 
 /// The bare loop's own target of the size of one of the game's.
@@ -201,35 +205,45 @@ SDL_Texture* BareTarget(SDL_Renderer* sdl, const Texture& like) {
 
 } // namespace
 
-double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded, bool inParts) {
+BareFrame TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded, bool inParts) {
     static const CopyPart copy;
     const auto source = [&](const Material& material) {
         return material.Source ? uploader.Resolve(*material.Source, material.Variant) : nullptr;
     };
     // The targets that the frame drew into first, each into one of the bare loop's own, then the screen.
+    // What the frame shows of a target it drew into, the bare loop shows of its own, as a program that draws into a
+    // target does: the driver then finishes that target before it draws what shows it.
     std::vector<std::pair<SDL_Texture*, std::vector<BareCall>>> passes;
+    const auto shown = [&](const Material& material) {
+        for (size_t at = 0; at < passes.size(); ++at)
+            if (material.Source == recorded.Passes[at].Target && passes[at].first)
+                return passes[at].first;
+        return source(material);
+    };
     for (const FrameRecorder::Pass& pass : recorded.Passes) {
-        auto& [target, calls] = passes.emplace_back(BareTarget(sdl, *pass.Target), std::vector<BareCall>{});
+        std::vector<BareCall> calls;
         for (const auto& [material, quads] : pass.Calls)
-            calls.push_back({source(material), material.Clip, quads});
+            calls.push_back({shown(material), material.Clip, quads});
+        passes.emplace_back(BareTarget(sdl, *pass.Target), std::move(calls));
     }
     std::vector<BareCall> calls;
     for (const auto& [material, quads] : recorded.Calls)
-        calls.push_back({source(material), material.Clip, quads});
+        calls.push_back({shown(material), material.Clip, quads});
     PixelRect screen;
     SDL_GetRendererOutputSize(sdl, &screen.Width, &screen.Height);
     const bool parts = inParts && copy && !recorded.Parts.empty();
     const std::vector<PixelRect> areas = parts ? recorded.Parts : std::vector<PixelRect>{screen};
 
     const auto start = SteadyClock::now();
+    int draws = 0;
     for (size_t at = 0; at < passes.size(); ++at) {
         if (!passes[at].first)
             continue;
         SDL_SetRenderTarget(sdl, passes[at].first);
-        DrawBareParts(sdl, passes[at].second, recorded.Passes[at].Parts);
+        draws += DrawBareParts(sdl, passes[at].second, recorded.Passes[at].Parts);
     }
     SDL_SetRenderTarget(sdl, nullptr);
-    DrawBareParts(sdl, calls, areas);
+    draws += DrawBareParts(sdl, calls, areas);
     if (parts) {
         SDL_RenderFlush(sdl);
         for (const PixelRect& area : areas)
@@ -238,7 +252,7 @@ double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecord
     } else {
         SDL_RenderPresent(sdl);
     }
-    return MillisecondsSince(start);
+    return {MillisecondsSince(start), draws};
 }
 
 BenchWindow::BenchWindow() {
@@ -273,8 +287,9 @@ std::optional<std::pair<double, double>> BenchWindow::PresentBesideBare(TimedGam
     _gpu->Present();
     const double frame = gameMilliseconds + MillisecondsSince(start);
     // The bare loop draws on the window's own buffer the same quads, and leaves it as the game drew it.
-    const double bare = TimeBareFrame(Sdl(), *_gpu, recorded, bareInParts);
-    return std::pair{frame, bare};
+    const BareFrame bare = TimeBareFrame(Sdl(), *_gpu, recorded, bareInParts);
+    _draws = {_gpu->DrawsPresented(), bare.Draws};
+    return std::pair{frame, bare.Milliseconds};
 }
 
 TimedGame::TimedGame(std::shared_ptr<IRenderer> renderer, const std::function<void(GameRig&)>& prepare) {

@@ -73,10 +73,17 @@ private:
     std::vector<Pass> _coming;
 };
 
+struct BareFrame {
+    double Milliseconds = 0;
+    /// The draws, clears among them, that it handed to the driver.
+    int Draws = 0;
+};
+
 /// Draws the recorder's last frame with SDL alone, and presents it: with `inParts`, only within the parts that the
 /// game drew, each cleared and drawn with the quads that reach into it and copied to the window, as the game does;
-/// else the whole window, cleared, drawn and presented. Milliseconds.
-double TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded, bool inParts);
+/// else the whole window, cleared, drawn and presented. What the frame drew into its targets goes into targets of
+/// the bare loop's own, which its screen shows.
+BareFrame TimeBareFrame(SDL_Renderer* sdl, GpuRenderer& uploader, const FrameRecorder& recorded, bool inParts);
 
 /// A window of the bench's screen with the game's own renderer, for the rows that are held against a bare SDL loop.
 class TimedGame;
@@ -99,8 +106,11 @@ public:
     /// own before the present, and of the bare one. Nothing if the game drew nothing.
     std::optional<std::pair<double, double>> PresentBesideBare(TimedGame& game, double gameMilliseconds,
                                                                const FrameRecorder& recorded, bool bareInParts = true);
+    /// The draws that the last frame and its bare loop handed to the driver, clears among them.
+    std::pair<int, int> Draws() const { return _draws; }
 
 private:
+    std::pair<int, int> _draws;
     SDL_Window* _window = nullptr;
     std::shared_ptr<GpuRenderer> _gpu;
 };

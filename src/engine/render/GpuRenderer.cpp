@@ -59,6 +59,8 @@ struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
     /// The renderer's, which outlives the upload while `Renderer` has not expired.
     std::unordered_set<GpuRenderer::Resident*>& Residents;
     SDL_Texture* Handle;
+    /// Whether the driver has met it in a draw since it was uploaded or written to, and so has settled it.
+    bool Settled = false;
 };
 
 } // namespace
@@ -215,6 +217,7 @@ void GpuRenderer::Begin(Texture* target, Pixel background) {
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(_renderer.get(), background.R, background.G, background.B, background.A);
     SDL_RenderClear(_renderer.get());
+    ++_draws;
 }
 
 void GpuRenderer::BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) {
@@ -242,6 +245,7 @@ void GpuRenderer::BeginPart(Texture* target, Pixel background, std::span<const P
         const SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
         SDL_RenderSetClipRect(_renderer.get(), &rect);
         SDL_RenderFillRect(_renderer.get(), &rect);
+        ++_draws;
         _clip = area;
     }
     SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlending());
@@ -307,6 +311,9 @@ void GpuRenderer::Draw(const Material& material, std::span<const Quad> quads) {
             _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         SDL_RenderGeometry(_renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(drawn.data()), count * 4,
                            _indices.data(), count * 6);
+        ++_draws;
+        if (material.Source)
+            dynamic_cast<GpuUpload&>(*material.Source->UploadOf(material.Variant)).Settled = true;
     }
 }
 
@@ -314,10 +321,18 @@ void GpuRenderer::Ready(const Material& material) {
     if (!material.Source)
         return;
     // A triangle that covers no pixel. The driver settles a texture at its first draw, and would otherwise do it when
-    // the picture is first shown, leaving what it frees behind until the next scene is gone.
+    // the picture is first shown, leaving what it frees behind until the next scene is gone. Once is enough: a draw
+    // costs the driver a good deal even when it covers nothing, and a window over the screen keeps dozens of pictures
+    // ready beneath it every frame.
     static constexpr std::array<SDL_Vertex, 3> Nothing{};
-    if (SDL_Texture* texture = Resolve(*material.Source, material.Variant))
+    SDL_Texture* texture = Resolve(*material.Source, material.Variant);
+    if (!texture)
+        return;
+    auto& upload = dynamic_cast<GpuUpload&>(*material.Source->UploadOf(material.Variant));
+    if (!std::exchange(upload.Settled, true)) {
         SDL_RenderGeometry(_renderer.get(), texture, Nothing.data(), Nothing.size(), nullptr, 0);
+        ++_draws;
+    }
 }
 
 Bitmap GpuRenderer::ReadPixels() {
@@ -345,6 +360,7 @@ void GpuRenderer::Present() {
         _shown.clear();
         TrimAfterUploads();
         ++_frame;
+        _drawsPresented = std::exchange(_draws, 0);
         SweepWhenDue();
         return;
     }
@@ -357,6 +373,7 @@ void GpuRenderer::Present() {
     SDL_RenderPresent(_renderer.get());
     TrimAfterUploads();
     ++_frame;
+    _drawsPresented = std::exchange(_draws, 0);
     SweepWhenDue();
 }
 
@@ -469,7 +486,9 @@ SDL_Texture* GpuRenderer::Resolve(Texture& texture, TextureVariant variant) {
     }
     auto& uploaded = dynamic_cast<GpuUpload&>(*upload);
     uploaded.LastDrawn = _frame;
-    for (const Texture::Patch& patch : texture.TakePatches())
+    for (const Texture::Patch& patch : texture.TakePatches()) {
         uploaded.Write(patch.Pixels, patch.X, patch.Y);
+        uploaded.Settled = false;
+    }
     return uploaded.Handle;
 }

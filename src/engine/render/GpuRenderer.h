@@ -59,6 +59,10 @@ public:
     /// Only the half-size copies' sweep now. For tests.
     void SweepHalves();
 
+    /// How many draws, clears among them, the frame last presented handed to the driver, into its targets too: each
+    /// costs the driver a good deal, whatever it covers.
+    int DrawsPresented() const { return _drawsPresented; }
+
     /// The texture behind a variant, uploaded now if need be. Null if the GPU refused it.
     SDL_Texture* Resolve(Texture& texture, TextureVariant variant);
 
@@ -92,6 +96,8 @@ private:
     std::chrono::steady_clock::time_point _halvesSweptAt = _sweptAt;
     uint64_t _halvesSweptFrame = 0;
     std::shared_ptr<PictureWorkers> _workers;
+    int _draws = 0;
+    int _drawsPresented = 0;
     std::vector<int> _indices;
     /// The quads of a batch that reach into a part of the screen or target being drawn.
     std::vector<Quad> _reaching;

@@ -375,11 +375,17 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         Parts parts{changed};
         Parts beneath{_changedBeneath};
         _changes.clear();
+        _changedShapes.clear();
         const auto add = [&](size_t at, const PixelRect& area) {
             parts.Add(area);
             _changes.emplace_back(at, int64_t{area.Width} * area.Height);
+            _changedShapes.emplace_back(at, area);
             if (at < last.BackdropQuads)
                 beneath.Add(area);
+            else
+                for (const auto& [part, depth] : last.Deeper)
+                    if (at < depth && !part.Intersection(area).IsEmpty())
+                        beneath.Add(area.Intersection(part));
         };
         // The batch of each shape, before and now.
         const auto batchOf = [](std::span<const Painter::Batch> list, std::vector<uint32_t>& of) {
@@ -437,7 +443,10 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
              after < now; ++after, ++before)
             pair(before, after);
         // The backdrop's shapes are no longer those it showed.
-        if (was != now && head < last.BackdropQuads) {
+        size_t deepest = last.BackdropQuads;
+        for (const auto& [part, depth] : last.Deeper)
+            deepest = std::max(deepest, depth);
+        if (was != now && head < deepest) {
             last.Backdrop.reset();
             last.LowestCount = 0;
         }
@@ -464,6 +473,7 @@ void Stage::Changes(Texture* target, const Painter& painter, Pixel background, c
         changed.assign(1, all);
         _lowestChanged = 0;
         _changedBeneath.assign(1, all);
+        _changedShapes.clear();
     }
     last.Quads.assign(quads.begin(), quads.end());
     last.Batches.assign(batches.begin(), batches.end());
@@ -501,6 +511,18 @@ bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel back
     painter.Anticipate(_renderer);
     for (const Painter::Batch& batch : painter.Batches().first(painter.HiddenBatches()))
         _renderer.Ready(batch.Shared);
+    // Each part of this frame, with the lowest shape that changed within it since the parts were last otherwise.
+    std::vector<std::pair<PixelRect, size_t>> steady;
+    const bool sameParts = std::ranges::equal(_changed, last.Steady, {}, {}, &std::pair<PixelRect, size_t>::first);
+    for (size_t at = 0; at < _changed.size(); ++at) {
+        size_t lowest = sameParts ? last.Steady[at].second : painter.Quads().size();
+        for (const auto& [shape, area] : _changedShapes)
+            if (!area.Intersection(_changed[at]).IsEmpty())
+                lowest = std::min(lowest, shape);
+        steady.emplace_back(_changed[at], lowest);
+    }
+    last.Steady = std::move(steady);
+    last.SteadyFor = sameParts ? last.SteadyFor + 1 : 0;
     const bool sized = last.Backdrop && last.Backdrop->Bounds() == PixelRect{0, 0, all.Width, all.Height};
     if (!sized || (wanted != last.BackdropQuads && last.SinceBackdrop >= Recent)) {
         if (!sized)
@@ -509,9 +531,58 @@ bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel back
         last.SinceBackdrop = 0;
         _renderer.Begin(last.Backdrop.get(), background);
         SubmitShapes(painter, 0, wanted);
+        // Within a part that has changed only higher up for a while, the backdrop shows all beneath that.
+        last.Deeper.clear();
+        if (last.LowestCount == Recent)
+            for (const auto& [part, lowest] : last.Steady)
+                if (lowest >= wanted + FewestBackdropQuads && lowest < painter.Quads().size())
+                    last.Deeper.emplace_back(part, lowest);
+        for (const auto& [part, depth] : last.Deeper) {
+            _renderer.BeginPart(last.Backdrop.get(), background, std::span(&part, 1));
+            SubmitShapes(painter, 0, depth);
+        }
+    } else if (std::ranges::any_of(_changed, [&](const PixelRect& area) {
+                   return std::ranges::any_of(last.Deeper, [&](const auto& deeper) {
+                       const PixelRect both = deeper.first.Intersection(area);
+                       return !both.IsEmpty() && both != area;
+                   });
+               })) {
+        // A part reaches over the edge of a deeper part: there the backdrop goes back to showing as many shapes as
+        // elsewhere, and what changed beneath that is drawn into it too.
+        std::vector<PixelRect> deeper;
+        for (const auto& [part, depth] : last.Deeper)
+            deeper.push_back(part);
+        last.Deeper.clear();
+        _renderer.BeginPart(last.Backdrop.get(), background, deeper);
+        SubmitShapes(painter, 0, last.BackdropQuads);
+        if (!_changedBeneath.empty()) {
+            _renderer.BeginPart(last.Backdrop.get(), background, _changedBeneath);
+            SubmitShapes(painter, 0, last.BackdropQuads);
+        }
     } else if (!_changedBeneath.empty()) {
         _renderer.BeginPart(last.Backdrop.get(), background, _changedBeneath);
         SubmitShapes(painter, 0, last.BackdropQuads);
+        for (const auto& [part, depth] : last.Deeper) {
+            std::vector<PixelRect> within;
+            for (const PixelRect& area : _changedBeneath)
+                if (const PixelRect both = area.Intersection(part); !both.IsEmpty())
+                    within.push_back(both);
+            if (within.empty())
+                continue;
+            _renderer.BeginPart(last.Backdrop.get(), background, within);
+            SubmitShapes(painter, 0, depth);
+        }
+    }
+    // Parts that have kept changing only higher up for a while since the backdrop was made get deeper now.
+    if (last.Deeper.empty() && last.SteadyFor >= Recent) {
+        for (const auto& [part, lowest] : last.Steady)
+            if (lowest >= last.BackdropQuads + FewestBackdropQuads && lowest < painter.Quads().size() &&
+                BackdropDepth(last, part) == last.BackdropQuads)
+                last.Deeper.emplace_back(part, lowest);
+        for (const auto& [part, depth] : last.Deeper) {
+            _renderer.BeginPart(last.Backdrop.get(), background, std::span(&part, 1));
+            SubmitShapes(painter, 0, depth);
+        }
     }
     ++last.SinceBackdrop;
     _renderer.BeginPart(target, background, _changed);
@@ -520,8 +591,23 @@ bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel back
     const std::array<Quad, 1> picture{Quad{
         Vertex{0, 0, White, 0, 0}, {width, 0, White, 1, 0}, {width, height, White, 1, 1}, {0, height, White, 0, 1}}};
     _renderer.Draw({.Source = last.Backdrop.get(), .Clip = all}, picture);
-    SubmitShapes(painter, last.BackdropQuads, painter.Quads().size());
+    if (last.Deeper.empty()) {
+        SubmitShapes(painter, last.BackdropQuads, painter.Quads().size());
+        return true;
+    }
+    // Each part gets what lies over the backdrop there.
+    for (const PixelRect& part : _changed)
+        SubmitShapes(painter, BackdropDepth(last, part), painter.Quads().size(), &part);
     return true;
+}
+
+size_t Stage::BackdropDepth(const Drawn& last, const PixelRect& area) {
+    // A part of the frame lies within one deeper part of the backdrop, or beside them all: the parts of a frame that
+    // reach into a deeper part are the same as those that made it, or redrawn there into the backdrop.
+    for (const auto& [part, depth] : last.Deeper)
+        if (part.Intersection(area) == area)
+            return depth;
+    return last.BackdropQuads;
 }
 
 void Stage::FindRepainted(const Painter& painter, bool whole) {
@@ -552,15 +638,19 @@ void Stage::FindRepainted(const Painter& painter, bool whole) {
     }
 }
 
-void Stage::SubmitShapes(const Painter& painter, size_t from, size_t to) {
+void Stage::SubmitShapes(const Painter& painter, size_t from, size_t to, const PixelRect* within) {
     const std::span<const Painter::Batch> batches = painter.Batches().subspan(painter.HiddenBatches());
     if (batches.empty())
         return;
     const size_t first = batches.front().First;
     for (const Painter::Batch& batch : batches) {
         const size_t begin = std::max(batch.First, first + from), end = std::min(batch.First + batch.Count, first + to);
-        if (begin < end)
-            _renderer.Draw(batch.Shared, painter.Quads().subspan(begin, end - begin));
+        if (begin >= end)
+            continue;
+        Material material = batch.Shared;
+        if (within && (material.Clip = material.Clip.Intersection(*within)).IsEmpty())
+            continue;
+        _renderer.Draw(material, painter.Quads().subspan(begin, end - begin));
     }
 }
 

@@ -91,6 +91,14 @@ private:
         std::shared_ptr<Texture> Backdrop;
         /// How many shapes from the cover up it shows, and how many frames ago it was drawn whole.
         size_t BackdropQuads = 0;
+        /// Where it shows more shapes than that: within each part that kept changing only higher up when it was made
+        /// (the rays of the second and third of three cards lie above the first card's), as many as lie beneath
+        /// that part's lowest change. The parts do not overlap.
+        std::vector<std::pair<PixelRect, size_t>> Deeper;
+        /// The parts of the last frame drawn over it, each with the lowest shape that changed there in the frames
+        /// since its parts were last otherwise: what `Deeper` is made of.
+        std::vector<std::pair<PixelRect, size_t>> Steady;
+        size_t SteadyFor = 0;
         size_t SinceBackdrop = 0;
         /// The first shape that changed in each of the last frames drawn in part.
         std::array<size_t, Recent> Lowest{};
@@ -110,7 +118,9 @@ private:
     /// backdrop would not pay, and the frame is still to be drawn.
     bool DrawOverBackdrop(Texture* target, const Painter& painter, Pixel background, const PixelRect& all);
     /// The shapes of the frame from the cover up, from `from` to `to`.
-    void SubmitShapes(const Painter& painter, size_t from, size_t to);
+    void SubmitShapes(const Painter& painter, size_t from, size_t to, const PixelRect* within = nullptr);
+    /// How many shapes the backdrop shows everywhere within `area`.
+    static size_t BackdropDepth(const Drawn& last, const PixelRect& area);
     /// `readyOnly` films a camera whose picture nobody sees: its pictures are made ready, and its picture is left.
     void Film(Camera& camera, bool readyOnly);
     void Film(PerspectiveCamera& camera, bool readyOnly);
@@ -155,6 +165,8 @@ private:
     size_t _lowestChanged = 0;
     /// Each change that `Changes` found: the shape, and the pixels of its bounds.
     std::vector<std::pair<size_t, int64_t>> _changes;
+    /// The same, with the pixels themselves.
+    std::vector<std::pair<size_t, PixelRect>> _changedShapes;
     std::vector<PixelRect> _changedBeneath;
     /// False in a frame in which a scene is gone: then all is drawn, so that the renderer keeps what it still shows.
     bool _backdropsAllowed = true;

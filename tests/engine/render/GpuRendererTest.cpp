@@ -127,6 +127,31 @@ TEST_F(GpuRendererTest, ATargetDrawnInAPartKeepsItsPixelsElsewhere) {
     EXPECT_EQ(drawn.At(7, 18), Red);
 }
 
+TEST_F(GpuRendererTest, APictureKeptReadyCostsTheDriverADrawOnlyUntilItHasMetOne) {
+    if (!Renderer)
+        GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
+    const auto hidden = Texture::Blank(8, 8), shown = Texture::Blank(8, 8);
+    const Vertex corner{0, 0, {255, 255, 255, 255}, 0, 0};
+    const Quad quad{corner, corner, corner, corner};
+    // Each frame keeps the hidden picture ready, as beneath a window over the whole screen, and draws the other.
+    const auto frame = [&] {
+        Renderer->Begin(nullptr, Grey);
+        Renderer->Ready({.Source = hidden.get()});
+        Renderer->Draw({.Source = shown.get(), .Clip = Renderer->Screen()}, std::span(&quad, 1));
+        Renderer->Ready({.Source = shown.get()});
+        Renderer->Present();
+        return Renderer->DrawsPresented();
+    };
+    EXPECT_EQ(frame(), 3) << "the clear, the hidden picture's first meeting and the draw";
+    EXPECT_EQ(frame(), 2);
+    EXPECT_EQ(frame(), 2);
+    // Written to, it is met again once.
+    hidden->Write(Bitmap(2, 2, Red), 0, 0);
+    EXPECT_EQ(frame(), 3);
+    EXPECT_EQ(frame(), 2);
+    EXPECT_TRUE(hidden->UploadOf({})) << "still kept";
+}
+
 TEST_F(GpuRendererTest, ASweepFreesWhatWasNotDrawnSinceTheLastAndHalvesThatNoNewSizeNeeded) {
     if (!Renderer)
         GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();

@@ -796,7 +796,8 @@ TEST_F(StageTest, ASmallChangeBeneathTurningRaysIsDrawnIntoTheBackdropAndTheRays
     EXPECT_GT(everything, 2u);
 }
 
-// Counts the shapes that a frame drew, on the screen and into its backdrop, and the parts of the screen.
+// Counts the shapes that a frame drew, on the screen and into its backdrop, as a renderer on a GPU hands them on:
+// those that reach into their clip. And the parts of the screen.
 struct FrameCounter final : SoftwareRenderer {
     FrameCounter() : SoftwareRenderer(540, 960) {}
     void Begin(Texture* target, Pixel background) override {
@@ -810,7 +811,12 @@ struct FrameCounter final : SoftwareRenderer {
         SoftwareRenderer::BeginPart(target, background, areas);
     }
     void Draw(const Material& material, std::span<const Quad> quads) override {
-        Shapes += quads.size();
+        const PixelRect& clip = material.Clip;
+        Shapes += std::ranges::count_if(quads, [&](const Quad& quad) {
+            const auto [left, right] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
+            const auto [top, bottom] = std::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
+            return right > clip.X && left < clip.X + clip.Width && bottom > clip.Y && top < clip.Y + clip.Height;
+        });
         SoftwareRenderer::Draw(material, quads);
     }
     int64_t Pixels() const {
@@ -841,13 +847,15 @@ TEST_F(StageTest, RaysThatTurnBehindTheMasksOfCardsAreDrawnAgainOnlyWithinTheMas
                                         y));
         rays.push_back(card.Find("Mask/Rays"));
     }
+    // Only the first card's rays turn at first, the others' once the backdrop is made.
     Frames(1);
     stage.Draw();
     const size_t everything = counter.Shapes;
-    for (int frame = 1; frame < 24; ++frame) {
+    for (int frame = 1; frame < 40; ++frame) {
         counter.Shapes = 0;
-        for (SceneObject* turning : rays)
-            turning->SetRotation({0, 0, -3.f * static_cast<float>(frame)});
+        for (size_t card = 0; card < rays.size(); ++card)
+            if (card == 0 || frame > 12)
+                rays[card]->SetRotation({0, 0, -3.f * static_cast<float>(frame)});
         stage.Draw();
         anew.Draw();
         ASSERT_TRUE(stage.DrewScreen()) << frame;
@@ -855,11 +863,12 @@ TEST_F(StageTest, RaysThatTurnBehindTheMasksOfCardsAreDrawnAgainOnlyWithinTheMas
         // The masks, 100 by 80 pixels each and a pixel more all round, are all that is drawn again: not the
         // bounds of the turned rays, which reach over the next card.
         EXPECT_LE(counter.Pixels(), 3 * 104 * 84) << frame;
-        // Once they have turned for a while, the backdrop holds what lies beneath the first card's rays, and is
-        // not drawn again: the frame draws fewer shapes than the whole frame has.
-        if (frame > 12)
-            EXPECT_LT(counter.Shapes, everything) << frame;
+        // Once they have turned for a while, the backdrop holds what lies beneath each card's rays, and is not
+        // drawn again: the frame draws the backdrop, and each card's rays and the art over them.
+        if (frame > 32)
+            EXPECT_EQ(counter.Shapes, 1u + 3 * 2) << frame;
     }
+    EXPECT_GT(everything, 1u + 3 * 2);
 }
 
 TEST_F(StageTest, WhatChangesUnderACoverDrawsNothing) {
