@@ -40,7 +40,12 @@ DevelopmentSwitches DevelopmentSwitches::Read(const IFileSystem& files, const Pe
 
 void DevelopmentSwitches::Write(IFileSystem& files, const PersistentFolder& folder) const {
     const Json record = Json::Object({{KeyTimedEvents, TimedEvents}, {KeySpecialEvents, SpecialEvents}});
-    files.Write(folder.PathOf(FileName), record.ToText());
+    try {
+        files.Write(folder.PathOf(FileName), record.ToText());
+    } catch (const std::exception& error) {
+        // The switches hold for this run all the same.
+        Log::Warning("The development switches cannot be kept: {}", error.what());
+    }
 }
 
 MechanicType DevelopmentSwitches::MechanicOfGroups(const std::vector<std::string>& groups) {

@@ -25,6 +25,7 @@ struct DevelopmentSwitches {
 
     /// Nothing turned on when there is no file, or it cannot be read.
     static DevelopmentSwitches Read(const IFileSystem& files, const PersistentFolder& folder);
+    /// A folder that cannot be written to is logged, and the switches hold for this run only.
     void Write(IFileSystem& files, const PersistentFolder& folder) const;
 
     /// "spinner", "card_dealer" or "board_game", the first of them that the player is in, in that order; the play
