@@ -4,12 +4,15 @@
 #include "app/PlatformInstaller.h"
 #include "app/ProjectInstaller.h"
 #include "engine/host/Engine.h"
+#include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "net/requests/Api.h"
 #include "net/requests/DeviceSecret.h"
+#include "net/requests/RequestModifier.h"
 #include "platform/device/PUID.h"
 #include "platform/links/LinkInbox.h"
 #include "server/LocalServer.h"
+#include "tools/debug/DevelopmentSwitches.h"
 
 Game::Game(GameOptions options) : _options(std::move(options)) {}
 
@@ -48,9 +51,16 @@ void Game::Start(Engine& engine) {
     _project = std::make_unique<Container>(&engine.Services());
     if (_options.Overrides)
         _options.Overrides(*_project);
+    // What a tester turned on in a development build; the shipped game plays as it ships.
+    std::optional<DevelopmentSwitches> development;
+    if (_options.Build.IsDevelopment)
+        development =
+            DevelopmentSwitches::Install(*_project, engine.Get<IFileSystem>(), engine.Get<PersistentFolder>());
     _project->BindExisting(_options.Build);
     PlatformInstaller::InstallBindings(*_project);
     ProjectInstaller::InstallBindings(*_project);
+    if (development)
+        development->Plant(_project->Resolve<RequestModifier>());
     // Before the services start, since some of them send their first requests as they do.
     if (_localServer)
         ForgetLostSecret();

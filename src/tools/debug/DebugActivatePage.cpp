@@ -1,5 +1,6 @@
 // The debug panel's timed-event injection and profile wipe. An injected event rides in every later profile answer as
 // if the server had listed it; a wipe deletes the player on the server and then every trace of it on the device.
+#include "core/BuildInfo.h"
 #include "core/time/ServerTime.h"
 #include "data/Library.h"
 #include "data/lifecycle/LifecycleSignals.h"
@@ -13,6 +14,7 @@
 #include "engine/json/JsonMapper.h"
 #include "engine/system/Preferences.h"
 #include "events/core/EventService.h"
+#include "events/core/EventSwitch.h"
 #include "net/hub/ConnectionService.h"
 #include "net/profile/DataLoader.h"
 #include "net/requests/IServer.h"
@@ -24,6 +26,7 @@
 #include "tools/debug/ClearDataResponse.h"
 #include "tools/debug/DebugController.h"
 #include "tools/debug/DebugEventAddOns.h"
+#include "tools/debug/DevelopmentSwitches.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +75,11 @@ bool DebugController::StartEvent(const DebugEventViewData& data) {
     if (!minutes || !std::isfinite(*minutes) || !type || !stage || *type == 0)
         return false;
     const int64_t now = ServerTime::Now().ToUnixTimestamp();
+    // The rows that a development build kept from an earlier start are planted already: a new one numbers on from them.
+    if (const auto events = std::ranges::find(_requests->InterceptDatas, "SpecialEvents", &InterceptData::Key);
+        events != _requests->InterceptDatas.end())
+        for (const Json& planted : events->Data.Items())
+            _eventIdentifier = std::max(_eventIdentifier, planted["Identifier"].TryInt() + 1);
     Json row = Json::Object({{"Identifier", _eventIdentifier++},
                              {"Type", *type},
                              {"StartedAt", now},
@@ -79,6 +87,7 @@ bool DebugController::StartEvent(const DebugEventViewData& data) {
     if (Json addOn; DebugEventAddOnData::GetAddOnJson(*type, addOn))
         row.Set("AdditionalData", std::move(addOn));
     PlantEvent(std::move(row), data.DeleteOthers);
+    KeepEventsOn();
 
     _waitingForLoad = true;
     _deleteOtherEvents = data.DeleteOthers;
@@ -110,6 +119,17 @@ void DebugController::PlantEvent(Json row, bool deleteOthers) {
         }
     }
     events->Data.Add(std::move(row));
+}
+
+void DebugController::KeepEventsOn() {
+    if (!_build->IsDevelopment)
+        return;
+    _eventSwitch->TimedEventsActive = true;
+    DevelopmentSwitches switches{.TimedEvents = true};
+    if (const auto events = std::ranges::find(_requests->InterceptDatas, "SpecialEvents", &InterceptData::Key);
+        events != _requests->InterceptDatas.end())
+        switches.SpecialEvents = events->Data;
+    switches.Write(*_files, *_folder);
 }
 
 void DebugController::OnEventLoaded() {

@@ -53,6 +53,8 @@ class UiOrchestrator;
 class World;
 struct MemoryFigures;
 struct ReelSoundSwitch;
+struct BuildInfo;
+struct EventSwitch;
 
 /// The development build's cheat panel: four pages of entries, each of which sends one event that a handler here
 /// turns into a change of the saved profile or a call to a service.
@@ -99,6 +101,8 @@ private:
     bool StartEvent(const DebugEventViewData& data);
     void PlantEvent(Json row, bool deleteOthers);
     void OnEventLoaded();
+    /// In a development build the timed events run from now on, and on after a restart with the planted events.
+    void KeepEventsOn();
     void ClearData();
     /// Puts the player into these groups on the server, which keeps them, and loads the profile again.
     void SetGroups(const std::string& names);
@@ -174,6 +178,8 @@ private:
     Inject<MemoryFigures> _memory;
     Inject<AdServiceSettings> _adSettings;
     Inject<ReelSoundSwitch> _reelSound;
+    Inject<BuildInfo> _build;
+    Inject<EventSwitch> _eventSwitch;
     Inject<StoryService> _story;
     Inject<ChapterService> _chapters;
     Inject<AltTaskService> _tasks;

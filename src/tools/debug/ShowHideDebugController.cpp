@@ -1,8 +1,11 @@
 #include "tools/debug/ShowHideDebugController.h"
 
 #include "core/BuildInfo.h"
+#include "data/lifecycle/MainSceneReadySignal.h"
 #include "engine/di/Service.h"
+#include "engine/di/SignalBus.h"
 #include "engine/input/Input.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "tools/debug/DebugController.h"
 #include "ui/layout/CanvasReference.h"
 #include "ui/windows/UiOrchestrator.h"
@@ -25,6 +28,23 @@ void ShowHideDebugController::OnWindowBound() {
         return;
     }
     On(EventToggleDebug, &ShowHideDebugController::Toggle);
+    _signal->Subscribe<MainSceneReadySignal>(this, [this](const MainSceneReadySignal&) { OpenMainMechanic(); });
+}
+
+void ShowHideDebugController::UnbindWindow() {
+    WiredController::UnbindWindow();
+    _signal->Unsubscribe<MainSceneReadySignal>(this);
+}
+
+void ShowHideDebugController::OpenMainMechanic() {
+    switch (_mechanic->GetMechanic()) {
+    case MechanicType::PlayScreen: return;
+    case MechanicType::Spinner: return _orchestrator->Open(UiBlueprintType::Spinner);
+    case MechanicType::Cards: return _orchestrator->Open(UiBlueprintType::Cards);
+    case MechanicType::BoardGame:
+        _orchestrator->Open(UiBlueprintType::BoardGame);
+        return _orchestrator->Open(UiBlueprintType::BoardScene);
+    }
 }
 
 void ShowHideDebugController::Toggle() {

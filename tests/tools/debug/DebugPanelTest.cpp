@@ -16,6 +16,7 @@
 #include "engine/widgets/Toggle.h"
 #include "events/core/EventService.h"
 #include "events/core/EventState.h"
+#include "events/core/EventSwitch.h"
 #include "game/boardgame/BoardGameEventService.h"
 #include "game/engagement/dailyspin/DailySpinHelper.h"
 #include "game/spinner/SlotSpinResultDealer.h"
@@ -31,6 +32,7 @@
 #include "tests/support/TestServer.h"
 #include "tools/debug/DebugController.h"
 #include "tools/debug/DebugSpinReading.h"
+#include "tools/debug/DevelopmentSwitches.h"
 #include "tools/debug/ShowHideDebugController.h"
 #include "ui/events/UIEventDispatcher.h"
 #include "ui/windows/BaseWindowSimple.h"
@@ -284,6 +286,44 @@ TEST_F(DebugActivatePageTest, AnInjectedEventRidesInEveryProfileAnswerAndTheSame
     // What the event service takes in again comes from the planted row alone.
     for (const auto& state : Get<Library>().Get<EventStates>()->Events)
         EXPECT_EQ(state->Type, TlEventType(6));
+}
+
+TEST_F(DebugActivatePageTest, AnInjectedEventTurnsTheTimedEventsOnInADevelopmentBuildAndKeepsThemAcrossARestart) {
+    ASSERT_FALSE(Get<EventSwitch>().TimedEventsActive);
+    Inject("6", "0", "60");
+    EXPECT_TRUE(Get<EventSwitch>().TimedEventsActive) << "at once";
+    EXPECT_TRUE(Get<EventService>().IsEventActive(TlEventType(6)));
+
+    Restart();
+    Seconds(0.5f);
+    EXPECT_TRUE(Get<EventSwitch>().TimedEventsActive);
+    EXPECT_TRUE(Get<EventService>().IsEventActive(TlEventType(6))) << "the planted row came back with the next start";
+    std::vector<Json> rows = Planted();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["Identifier"].TryInt(), 1);
+    // A new row of this run numbers on from the kept one.
+    Toggle();
+    Tap("Debug/NextPage");
+    Inject("57", "0", "10");
+    rows = Planted();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]["Identifier"].TryInt(), 2);
+
+    // The shipped game on the same data folder runs no timed event and plants nothing.
+    Options.Build.IsDevelopment = false;
+    Restart();
+    Seconds(0.5f);
+    EXPECT_FALSE(Get<EventSwitch>().TimedEventsActive);
+    EXPECT_FALSE(Get<EventService>().IsEventActive(TlEventType(6)));
+    EXPECT_TRUE(Planted().empty());
+}
+
+TEST_F(DebugActivatePageTest, AnUnreadableRecordOfTheSwitchesTurnsNothingOn) {
+    Get<IFileSystem>().Write(Get<PersistentFolder>().PathOf(DevelopmentSwitches::FileName), "{\"TimedEvents\": tru");
+    Restart();
+    Seconds(0.5f);
+    EXPECT_FALSE(Get<EventSwitch>().TimedEventsActive);
+    EXPECT_TRUE(Planted().empty());
 }
 
 TEST_F(DebugActivatePageTest, AWipeInATeamLeavesItDeletesOnlyThePlayerOnTheServerAndTheDeviceThenQuits) {
