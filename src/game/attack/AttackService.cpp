@@ -17,15 +17,19 @@
 #include "game/altbuilding/services/ChapterService.h"
 #include "game/attack/AttackConfigs.h"
 #include "game/attack/AttackRecords.h"
+#include "game/attack/screen/AltAttackController.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/kinds/TournamentEnums.h"
+#include "shell/sections/SectionController.h"
 #include "shell/signals/OffenseSignals.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <algorithm>
+#include <utility>
 
 REGISTER_SERVICE(AttackService);
 
@@ -38,19 +42,21 @@ constexpr float LeastDoubleAttackCoef = 0.001f;
 
 void AttackService::Initialize() {
     _signal->Subscribe<LoadCompletedSignal>(this, [this] { RefreshRevengeCache(); });
+    _signal->Subscribe<SpinAnimationAttackSplashDone>(this, [this] { AfterSplash(); });
 }
 
-bool AttackService::CanOpenAttackScreen() const {
-    return _groups->InGroup(ConfigManifestService::BOARD_GAME);
+void AttackService::AfterSplash() {
+    // Only the splash of an attack started here leads on; in the board game's group its board opens the attack
+    // screen, whatever dealt the attack.
+    const std::optional<SpinResultType> started = std::exchange(_splashOf, std::nullopt);
+    if (!started || _groups->InGroup(ConfigManifestService::BOARD_GAME))
+        return;
+    _orchestrator->OpenAndClose<AltAttackController, SectionController>(*started == SpinResultType::DoubleAttack);
 }
 
 Async<> AttackService::StartAttackWhenReady(SpinResultType lastTripleResult) {
     const auto victim = _library->Get<Victim>();
     const AttackData* attack = victim ? victim->Attack.get() : nullptr;
-    if (!CanOpenAttackScreen()) {
-        RefuseStart("its screen does not open in this group");
-        co_return;
-    }
     if (!attack || !attack->User) {
         RefuseStart("the server has named no victim");
         co_return;
@@ -72,6 +78,7 @@ Async<> AttackService::StartAttackWhenReady(SpinResultType lastTripleResult) {
     }
     // The splash plays however the load ended; its end opens the attack screen.
     _animations->ShowAssetLoading(false);
+    _splashOf = lastTripleResult;
     _animations->SetAnimation(lastTripleResult, false);
     _eventQueue->Enqueue("attack-loaded");
     if (failure)

@@ -16,6 +16,7 @@ class EventQueue;
 class InteractionMutex;
 class Library;
 class SignalBus;
+class UiOrchestrator;
 class UserData;
 struct AttackRaidValue;
 struct VictimTargets;
@@ -30,12 +31,9 @@ public:
     void Initialize() override;
 
     /// Locks the screen, waits for the attacked location and plays the attack's splash, at whose end the attack
-    /// screen opens. `lastTripleResult` is the attack or double attack that led here. An attack that cannot start
+    /// screen opens. `lastTripleResult` is the attack or double attack that led here. An attack without a victim
     /// tells the player so and ends at once, as an attack that was played would, so that what dealt it goes on.
     Async<> StartAttackWhenReady(SpinResultType lastTripleResult);
-    /// The attack screen opens at the end of the splash only on the board game's board, which the "board_game" group
-    /// alone has: elsewhere nothing deals an attack.
-    bool CanOpenAttackScreen() const;
     /// The prepared attack goes to this player instead.
     void SetSelectedVictim(const UserData* user);
 
@@ -52,6 +50,7 @@ public:
 
 private:
     void RefuseStart(std::string_view reason);
+    void AfterSplash();
 
     Inject<AlertController> _alerts;
     Inject<AllScreenAnimationsController> _animations;
@@ -62,5 +61,9 @@ private:
     Inject<InteractionMutex> _mutex;
     Inject<Library> _library;
     Inject<SignalBus> _signal;
+    Inject<UiOrchestrator> _orchestrator;
     Inject<VictimTargets> _targets;
+
+    /// The attack or double attack whose splash plays.
+    std::optional<SpinResultType> _splashOf;
 };

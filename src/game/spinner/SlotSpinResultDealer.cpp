@@ -8,7 +8,6 @@
 #include "engine/di/SignalBus.h"
 #include "engine/system/Random.h"
 #include "events/pyramid/PyramidSpinProvider.h"
-#include "game/attack/AttackService.h"
 #include "game/attack/VictimProvider.h"
 #include "game/spinner/SpinListData.h"
 #include "game/spinner/SpinnerBaseService.h"
@@ -52,18 +51,12 @@ std::optional<SpinData> SlotSpinResultDealer::GetNext() {
     const SpinnerType type = _spinnerBase->GetSpinnerType();
     if (_test || _infiniteTest) {
         _test = false;
-        _testSpin = WithoutUnstartableAttack(_testSpin);
         Current(type) = _testSpin;
         return _testSpin;
     }
     switch (type) {
     case SpinnerType::Pyramid: return GetNextPyramid();
-    case SpinnerType::Regular: {
-        std::optional<SpinData> spin = GetNextRegular();
-        if (spin)
-            Current(type) = *spin = WithoutUnstartableAttack(*spin);
-        return spin;
-    }
+    case SpinnerType::Regular: return GetNextRegular();
     default: Log::Error("Unknown spinner type : {}", ToString(type)); return std::nullopt;
     }
 }
@@ -186,14 +179,6 @@ SpinData SlotSpinResultDealer::CheckForSpecialCases(const SpinData& normal) cons
                    ? Replace(_settings->FallbackOnShieldedFriendDoubleRaid, normal)
                    : normal;
     return normal;
-}
-
-SpinData SlotSpinResultDealer::WithoutUnstartableAttack(const SpinData& spin) const {
-    if ((!spin.AreAll(SpinResultType::Attack) && !spin.AreAll(SpinResultType::DoubleAttack)) ||
-        _attacks->CanOpenAttackScreen())
-        return spin;
-    Log::Info("No attack can start in this group: the spin is dealt as {}", _settings->FallbackResult.ID);
-    return Replace(_settings->FallbackResult, spin);
 }
 
 SpinData SlotSpinResultDealer::IsResultAllowed(const SpinData& normal) const {

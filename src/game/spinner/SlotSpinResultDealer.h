@@ -8,7 +8,6 @@
 #include <map>
 #include <optional>
 
-class AttackService;
 class Library;
 class Random;
 class SignalBus;
@@ -92,8 +91,6 @@ public:
 
 private:
     std::optional<SpinData> GetNextRegular();
-    /// An attack that the player's group gives no way into is dealt as `FallbackResult`.
-    SpinData WithoutUnstartableAttack(const SpinData& spin) const;
     std::optional<SpinData> GetNextPyramid();
     void OnRaid(const RaidingSignal& signal);
     /// The predefined list, when it has spins.
@@ -104,7 +101,6 @@ private:
     static SpinData Replace(const SpinData& replacement, const SpinData& normal);
 
     Inject<Settings> _settings;
-    Inject<AttackService> _attacks;
     Inject<SpinnerBaseService> _spinnerBase;
     Inject<SpinProvider> _spinProvider;
     Inject<Library> _data;

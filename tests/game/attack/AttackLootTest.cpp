@@ -17,11 +17,13 @@
 #include "game/attack/RaidService.h"
 #include "game/attack/RaidTables.h"
 #include "game/attack/VictimProvider.h"
+#include "game/attack/screen/AltAttackController.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/signals/OffenseSignals.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Sight.h"
 #include "ui/windows/InteractionMutex.h"
+#include "ui/windows/UiOrchestrator.h"
 
 #include <tuple>
 
@@ -125,58 +127,55 @@ TEST_F(AttackLootTest, APlayerWhomTheNewsNoLongerMentionCanBeAvengedAgain) {
     EXPECT_EQ(avenged.size(), news.empty() ? 0u : 1u);
 }
 
-TEST_F(AttackLootTest, AStartingAttackHidesTheCoverAndPlaysTheSplashHoweverTheLoadEnds) {
-    Get<Library>().Get<GameStats>()->TestGroups = {"board_game"};
-    Attacks.StartAttackWhenReady(SpinResultType::Attack);
-    EXPECT_TRUE(Get<InteractionMutex>().IsLocked()) << "until the attack screen opens";
-    EXPECT_TRUE(Get<Library>().Get<GameStats>()->AttackStarted);
-    ASSERT_TRUE(RunUntil([&] { return !Events("attack-loaded").empty(); }, 30));
-    EXPECT_FALSE(Get<AllScreenAnimationsController>().IsAssetLoading());
-    EXPECT_EQ(Events("victim-start-loading").back()["type"].TryString(), "spin victim");
+TEST_F(AttackLootTest, AStartingAttackPlaysTheSplashAtWhoseEndItsScreenOpensInTheDefaultGroup) {
+    // The slot machine, the dealer and the target window start attacks in every group; the screen is the double
+    // one for a double attack.
+    for (const SpinResultType triple : {SpinResultType::Attack, SpinResultType::DoubleAttack}) {
+        const std::string name = ToString(triple);
+        const size_t loaded = Events("attack-loaded").size();
+        Attacks.StartAttackWhenReady(triple);
+        EXPECT_TRUE(Get<InteractionMutex>().IsLocked()) << name << ": until the attack screen opens";
+        EXPECT_TRUE(Get<Library>().Get<GameStats>()->AttackStarted) << name;
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AlAttackWindow); }, 30)) << name;
+        EXPECT_EQ(Events("attack-loaded").size(), loaded + 1) << name;
+        EXPECT_FALSE(Get<AllScreenAnimationsController>().IsAssetLoading()) << name;
+        EXPECT_EQ(Events("victim-start-loading").back()["type"].TryString(), "spin victim") << name;
+        EXPECT_EQ(Get<AltAttackController>().BigAttack(), triple == SpinResultType::DoubleAttack) << name;
+        EXPECT_FALSE(Get<InteractionMutex>().IsLocked()) << name;
+        Get<UiOrchestrator>().Close<AltAttackController>();
+        ASSERT_TRUE(RunUntil([&] { return !IsOpen(UiBlueprintType::AlAttackWindow); }, 5)) << name;
+    }
 }
 
 } // namespace
 
 namespace {
 
-TEST_F(AttackLootTest, AnAttackThatCannotStartTellsThePlayerAndEndsAtOnceAsAPlayedOneWould) {
-    struct Case {
-        const char* Name;
-        std::vector<std::string> Groups;
-        bool Victim;
-    };
-    for (const Case& test :
-         {Case{"outside the board game's group", {}, true}, Case{"without a victim", {"board_game"}, false}}) {
-        Get<Library>().Get<GameStats>()->TestGroups = test.Groups;
-        const auto victim = Get<Library>().Get<Victim>();
-        ASSERT_TRUE(victim && victim->Attack);
-        const std::shared_ptr<VictimUser> user = victim->Attack->User;
-        if (!test.Victim)
-            victim->Attack->User = nullptr;
-        Owner listener;
-        std::vector<AttackingChangedSignal> ends;
-        Get<SignalBus>().Subscribe<AttackingChangedSignal>(
-            &listener, [&](const AttackingChangedSignal& signal) { ends.push_back(signal); });
-        Attacks.StartAttackWhenReady(SpinResultType::Attack);
-        EXPECT_EQ(ends.size(), 1u) << test.Name;
-        EXPECT_TRUE(!ends.empty() && !ends.front().Attacking) << test.Name;
-        EXPECT_FALSE(Get<InteractionMutex>().IsLocked()) << test.Name;
-        EXPECT_FALSE(Get<Library>().Get<GameStats>()->AttackStarted) << test.Name;
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                for (const Label* label : Sight(*this).VisibleLabels())
-                    if (Sight::Reading(*label).find("No village to attack right now.") != std::string::npos)
-                        return true;
-                return false;
-            },
-            2))
-            << test.Name;
-        Seconds(1);
-        EXPECT_TRUE(Events("victim-start-loading").empty()) << test.Name;
-        EXPECT_FALSE(Get<AllScreenAnimationsController>().IsAssetLoading()) << test.Name;
-        victim->Attack->User = user;
-        Seconds(4);
-    }
+TEST_F(AttackLootTest, AnAttackWithoutAVictimTellsThePlayerAndEndsAtOnceAsAPlayedOneWould) {
+    const auto victim = Get<Library>().Get<Victim>();
+    ASSERT_TRUE(victim && victim->Attack);
+    victim->Attack->User = nullptr;
+    Owner listener;
+    std::vector<AttackingChangedSignal> ends;
+    Get<SignalBus>().Subscribe<AttackingChangedSignal>(
+        &listener, [&](const AttackingChangedSignal& signal) { ends.push_back(signal); });
+    Attacks.StartAttackWhenReady(SpinResultType::Attack);
+    EXPECT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(!ends.empty() && !ends.front().Attacking);
+    EXPECT_FALSE(Get<InteractionMutex>().IsLocked());
+    EXPECT_FALSE(Get<Library>().Get<GameStats>()->AttackStarted);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (const Label* label : Sight(*this).VisibleLabels())
+                if (Sight::Reading(*label).find("No village to attack right now.") != std::string::npos)
+                    return true;
+            return false;
+        },
+        2));
+    Seconds(1);
+    EXPECT_TRUE(Events("victim-start-loading").empty());
+    EXPECT_FALSE(Get<AllScreenAnimationsController>().IsAssetLoading());
+    EXPECT_FALSE(IsOpen(UiBlueprintType::AlAttackWindow));
 }
 
 TEST_F(AttackLootTest, EachChapterPlacesItsRaidCharacters) {

@@ -117,7 +117,6 @@ TEST_F(SlotSpinResultDealerTest, AListedRaidOnAShieldedFriendGivesWayAfterTheThr
 }
 
 TEST_F(SlotSpinResultDealerTest, ATestSpinIsDealtOnceOrUntilAnotherIsSet) {
-    Stats().TestGroups = {"board_game"};
     Stats().TotalSpins = 10;
     const SpinData attack = Spin({Attack, Attack, Attack}, 77);
     Dealer().SetTest(attack, false);
@@ -142,33 +141,19 @@ TEST_F(SlotSpinResultDealerTest, ATestSpinIsDealtOnceOrUntilAnotherIsSet) {
     EXPECT_FALSE(Dealer().AnyTrippleResult());
 }
 
-TEST_F(SlotSpinResultDealerTest, AnAttackIsDealtOnlyInTheGroupWhoseBoardOpensTheAttackScreen) {
-    // Elsewhere it comes as the fallback, with its own stop animation, however it was to be dealt.
-    struct Case {
-        std::vector<std::string> Groups;
-        std::vector<SpinResultType> Reels;
-        bool Replaced;
-    };
-    const std::vector<Case> cases = {{{}, {Attack, Attack, Attack}, true},
-                                     {{}, {DoubleAttack, DoubleAttack, DoubleAttack}, true},
-                                     {{}, {Attack, Attack, Raid}, false},
-                                     {{}, {Raid, Raid, Raid}, false},
-                                     {{"board_game"}, {Attack, Attack, Attack}, false},
-                                     {{"board_game"}, {DoubleAttack, DoubleAttack, DoubleAttack}, false}};
-    for (const Case& test : cases) {
-        Stats().TestGroups = test.Groups;
-        const SpinData spin{.Reels = test.Reels, .AnimationType = 4};
-        const std::vector<SpinResultType> expected = test.Replaced ? Fallbacks().FallbackResult.Reels : test.Reels;
-        const std::string name = Format("{} in {} groups", ToString(test.Reels.front()), test.Groups.size());
-
-        Dealer().SetTest(spin, false);
-        const SpinData forced = Dealer().GetNext().value_or(SpinData{});
-        EXPECT_EQ(forced.Reels, expected) << name << ", forced";
-        EXPECT_EQ(forced.AnimationType, 4) << name;
-        EXPECT_EQ(Dealer().GetCurrentSpin(), forced) << name;
-        EXPECT_EQ(DealListed(spin).Reels, expected) << name << ", listed";
-        EXPECT_EQ(Dealer().GetCurrentSpin().Reels, expected) << name << ", listed";
-    }
+TEST_F(SlotSpinResultDealerTest, AnAttackIsDealtAsItStandsInEveryGroup) {
+    for (const std::vector<std::string>& groups : {std::vector<std::string>{}, std::vector<std::string>{"board_game"}})
+        for (const SpinResultType attack : {Attack, DoubleAttack}) {
+            Stats().TestGroups = groups;
+            const SpinData spin{.Reels = {attack, attack, attack}, .AnimationType = 4};
+            const std::string name = Format("{} in {} groups", ToString(attack), groups.size());
+            Dealer().SetTest(spin, false);
+            const SpinData forced = Dealer().GetNext().value_or(SpinData{});
+            EXPECT_EQ(forced.Reels, spin.Reels) << name << ", forced";
+            EXPECT_EQ(Dealer().GetCurrentSpin(), forced) << name;
+            EXPECT_EQ(DealListed(spin).Reels, spin.Reels) << name << ", listed";
+            EXPECT_EQ(Dealer().GetCurrentSpin().Reels, spin.Reels) << name << ", listed";
+        }
 }
 
 TEST_F(SlotSpinResultDealerTest, ALargeVictimIsOfferedOnlyWhenNoRaidIsLeftInTheList) {

@@ -25,15 +25,15 @@
 
 // A whole game (pairtile-peer) on its own pairtile-server, moved past the tutorial and put in the server's groups and
 // switches where the second layer runs, killed with SIGKILL at a random moment of what that layer pays: an attack's
-// payout, the slingshot dragged as a hand drags it; the shot of an attack that the slot machine dealt, in the board
-// game's group, and the pick of a raid that it dealt in the default group; a step of the village built, its button
-// tapped; a spin of the slot machine; a roll of the board game; and the claim of a full card of the team bingo, played
-// to its end by taps, in a game of its own and in one run on past its first full set, whose kills fall in the claims
-// after the sixth. Every next start must load without an error and keep what its last finished save held, and pay
-// nothing twice: the wallet after the start holds what the move paid once at most, and all of it when a save had
-// finished after the payment; a bingo card is claimed once, or still waits for its claim. Now and then the server is
-// killed instead, in the middle of a move, and started again on its port: the game must come back to it, and the next
-// start of the game must find the same.
+// payout, the slingshot dragged as a hand drags it; the shot of an attack and the pick of a raid that the slot
+// machine dealt, in the default group; a step of the village built, its button tapped; a spin of the slot
+// machine; a roll of the board game; and the claim of a full card of the team bingo, played to its end by taps, in a
+// game of its own and in one run on past its first full set, whose kills fall in the claims after the sixth. Every
+// next start must load without an error and keep what its last finished save held, and pay nothing twice: the wallet
+// after the start holds what the move paid once at most, and all of it when a save had finished after the payment; a
+// bingo card is claimed once, or still waits for its claim. Now and then the server is killed instead, in the middle
+// of a move, and started again on its port: the game must come back to it, and the next start of the game must find
+// the same.
 //
 // The server lists its shipped timed events and a team bingo beside them, from a table of its own: the test runs the
 // server program from a folder whose data holds that table, the rest being the shipped data.
@@ -538,12 +538,10 @@ TEST_F(SecondLayerKillTest, EveryStartAfterAKillInsideAMoveLoadsKeepsWhatWasSave
          .Arrive = {"open AttackTarget", "await TargetPicture", "tap TargetPicture", "await Pouch"},
          .Action = "drag Pouch 0 -260 0.4",
          .Seconds = 10},
-        // Dealt by the slot machine: the shot of the attack that three hammers open, in the board game's group, where
-        // alone the machine deals attacks, and the pick of the raid that three pigs open, in the default group, killed
-        // as the ball flies or the case opens.
+        // Dealt by the slot machine, outside the board game's group: the shot of the attack that three hammers open,
+        // and the pick of the raid that three pigs open, killed as the ball flies or the case opens.
         {.Name = "attack shot",
          .Switches = {"--main-mechanic", "Spinner"},
-         .Groups = R"(["board_game"])",
          .Arrive = {"open Spinner", "section 2", "await SpinButton", "next-spin Attack Attack Attack", "tap SpinButton",
                     "await Pouch"},
          .Fuel = "Energy",

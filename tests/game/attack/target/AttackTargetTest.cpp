@@ -1,6 +1,5 @@
 #include "game/attack/target/AttackTargetController.h"
 
-#include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/records/Victim.h"
 #include "data/records/VillageNewsData.h"
@@ -17,15 +16,11 @@ namespace {
 class AttackTargetTest : public GameTest {
 protected:
     void OpenTargets() {
-        InBoardGameGroup();
         Get<UiOrchestrator>().Open<AttackTargetController>();
         ASSERT_TRUE(
             RunUntil([&] { return IsOpen(UiBlueprintType::AttackTarget) && !Get<InteractionMutex>().IsLocked(); }, 5));
         Frames(2);
     }
-
-    /// Where the board opens the attack screen, so that an attack starts.
-    void InBoardGameGroup() { Get<Library>().Get<GameStats>()->TestGroups = {"board_game"}; }
 
     static std::shared_ptr<VillageNewsData> News(const std::string& userId, const std::string& fbId) {
         auto entry = std::make_shared<VillageNewsData>();
@@ -49,7 +44,6 @@ TEST_F(AttackTargetTest, TwoTapsOnTheProposedTargetStartOneAttack) {
 
 TEST_F(AttackTargetTest, TwoPressesOnTheProposedTargetInTheWindowsFirstFrameStartOneAttackAndCloseItOnce) {
     // Both presses come while the spin's lock, which the window lets go of after a moment, still stands.
-    InBoardGameGroup();
     Get<UiOrchestrator>().Open<AttackTargetController>();
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AttackTarget); }, 5));
     for (int press = 0; press < 2; ++press)
