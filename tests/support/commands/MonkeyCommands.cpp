@@ -51,6 +51,8 @@ constexpr std::string_view ServerErrors[] = {
     "HTTP 503 | 503",
     "HTTP 504 | 504",
     "Timeout was reached | 0",
+    // A picture that was on its way when the game stalled, as a request does.
+    "ERROR: Type: ConnectionError Message: Timeout was reached",
     "The server did not give the friend list",
     // The teams' requests read a failed status as an answer that cannot be read.
     "The teams request was answered with",
