@@ -47,8 +47,10 @@ Async<> RaidService::RunRaidStart() {
     co_await _preloads->LoadRaidAssets();
     _animations->SetRaidLoading(false);
     co_await Delay(0.1);
-    if (_groups->InGroup(BoardGameGroup))
+    if (_groups->InGroup(BoardGameGroup)) {
+        _coveredBoardScene = _boardScene->IsOpen();
         _orchestrator->Close<BoardSceneController>();
+    }
     // The characters are there: the raid screen takes the place of the section.
     _orchestrator->Open<AltRaidController>();
 }

@@ -6,10 +6,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AllScreenAnimationsController;
 class AltRaidController;
+class BoardSceneController;
 class UiOrchestrator;
 class AssetBundlePreloadService;
 class ChapterService;
@@ -64,6 +66,8 @@ public:
 
     bool UseRaidConfigs() const;
     float GetLargeVictimMultiplier() const;
+    /// Whether the raid took the place of the board's scene, which its end then opens again; asked once.
+    bool TakeCoveredBoardScene() { return std::exchange(_coveredBoardScene, false); }
 
 private:
     Async<> RunRaidStart();
@@ -83,8 +87,10 @@ private:
     Inject<VictimProvider> _victims;
     Inject<AltRaidController> _raidScreen;
     Inject<UiOrchestrator> _orchestrator;
+    Inject<BoardSceneController> _boardScene;
 
     bool _raidingLargeVictim = false;
     bool _raidingNonConfigVictim = false;
     CachedVictimLoot _victimLoot;
+    bool _coveredBoardScene = false;
 };

@@ -5,7 +5,6 @@
 #include "core/extensions/NumberExtensions.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
-#include "data/configs/ConfigManifestService.h"
 #include "data/records/Victim.h"
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencyAdjustmentService.h"
@@ -220,8 +219,10 @@ void AltRaidController::FinalizeRaid() {
     _audio->PlayTheme("HomeTheme");
     // The screen goes however the raid came: outside the board game's group it lies over the main mechanic's section,
     // which would otherwise stay covered by an empty raid screen that no tap and no back key can leave.
+    // The board's scene comes back only where the raid took its place: a raid of the slot machine or the dealer in the
+    // board game's group covered none, and an empty one would lie over the machine.
     Dismiss();
-    if (_groups->InGroup(ConfigManifestService::BOARD_GAME))
+    if (_raids->TakeCoveredBoardScene())
         _orchestrator->Open<BoardSceneController>();
     _audio->PlaySound("CollectReward");
     _tweens->FreezeCoins(false);

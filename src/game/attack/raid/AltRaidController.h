@@ -7,7 +7,6 @@ class AltTutorial;
 class AssetBundlePreloadService;
 class AudioController;
 class ChapterService;
-class ConfigManifestService;
 class CurrenciesEvents;
 class CurrencyAdjustmentService;
 class CurrencyTweens;
@@ -63,7 +62,6 @@ private:
     Inject<AssetBundlePreloadService> _preloads;
     Inject<AudioController> _audio;
     Inject<ChapterService> _chapters;
-    Inject<ConfigManifestService> _groups;
     Inject<CurrenciesEvents> _currencies;
     Inject<CurrencyAdjustmentService> _coins;
     Inject<CurrencyTweens> _tweens;
