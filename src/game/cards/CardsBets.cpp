@@ -67,6 +67,7 @@ void CardsController::OnUpdate() {
         UpdateVictim(false);
     _state.WinBetData.Win = Bet();
     SetState(_state);
+    DealHeldTap();
     _state.EventData.Reinitialize = false;
 }
 
