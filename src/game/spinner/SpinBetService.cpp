@@ -404,6 +404,10 @@ bool SpinBetService::TryShowBetAutoSelect() {
     }
     if (_highestBetAutoSelected >= rule->BetIndex)
         return false;
+    // The popup offers the highest bet that the spins and the energy allow, which the energy alone can outrun: one
+    // that would offer the current bet or a lower one as the bigger bet waits for a later check.
+    if (!startup && (OverrideBetIndex ? rule->BetIndex : GetMaxBetIndex(SpinnerType::Regular)) <= current)
+        return false;
     _highestBetAutoSelected = OverrideBetIndexValue = rule->BetIndex;
     if (startup) {
         wallet->SpinBetIndex = rule->BetIndex;

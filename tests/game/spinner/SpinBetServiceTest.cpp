@@ -141,13 +141,37 @@ TEST_F(SpinBetServiceTest, TheFirstAutomaticSelectionIsSilentAndLaterOnesAreAnno
     EXPECT_EQ(BetChanges, std::vector{3});
     EXPECT_EQ(Bets().OverrideBetIndexValue, 3);
 
-    // Once a check is asked for again, a higher rule opens the popup.
+    // Once a check is asked for again, a higher rule opens the popup, with the bigger bet that the spins allow.
     Wallet().Energy = 900;
     EXPECT_FALSE(Bets().TryShowBetAutoSelect());
+    Stats().TotalSpins = 150;
     Bets().CheckForBetAutoSelect();
     EXPECT_TRUE(Bets().TryShowBetAutoSelect());
     EXPECT_EQ(Bets().OverrideBetIndexValue, 4);
+    EXPECT_EQ(Get<SpinBetUnlockedInfoController>().MaxBetIndex(), 4);
     EXPECT_EQ(Wallet().SpinBetIndex, 3);
+}
+
+TEST_F(SpinBetServiceTest, AnAutomaticSelectionThatTheSpinsDoNotAllowYetOffersNoSameOrLowerBet) {
+    // A new player whose energy jumps, after an early attack, past the rule of a bet that their spins have not opened.
+    Set(5, 5, 0);
+    EXPECT_FALSE(Bets().TryShowBetAutoSelect());
+    struct Case {
+        int TotalSpins, Energy, Current;
+    };
+    const Case tooEarly[] = {{5, 100, 0}, {100, 900, 3}, {30, 900, 3}};
+    for (const Case& c : tooEarly) {
+        Set(c.TotalSpins, c.Energy, c.Current);
+        Bets().CheckForBetAutoSelect();
+        EXPECT_FALSE(Bets().TryShowBetAutoSelect()) << &c - tooEarly;
+        EXPECT_FALSE(IsOpen(UiBlueprintType::SpinBetUnlockedInfo)) << &c - tooEarly;
+        EXPECT_EQ(Wallet().SpinBetIndex, c.Current);
+    }
+    // Once the spins open the bet, the next check offers it.
+    Set(20, 100, 0);
+    Bets().CheckForBetAutoSelect();
+    EXPECT_TRUE(Bets().TryShowBetAutoSelect());
+    EXPECT_EQ(Get<SpinBetUnlockedInfoController>().MaxBetIndex(), 1);
 }
 
 TEST_F(SpinBetServiceTest, AnAutomaticSelectionUnderThePlayScreenIsAnnouncedAndTakenWhenThePopupCloses) {
