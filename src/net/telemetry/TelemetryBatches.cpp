@@ -55,10 +55,30 @@ void TelemetryBatches::ForgetThePlayer() {
     });
 }
 
+void TelemetryBatches::TakeBatch() {
+    size_t taken = 0;
+    size_t bytes = 0;
+    for (; taken < _queue.size() && _inFlight.size() < LargestBatch; ++taken) {
+        TelemetryGameEvent& event = _queue[taken];
+        const size_t size = ToJson(event).ToText().size();
+        if (size > LargestEventBytes) {
+            Log::Error("A telemetry event of {} bytes is too large to be sent, and is left out: {}", size, event.Key);
+            continue;
+        }
+        if (!_inFlight.empty() && bytes + size > LargestBatchBytes)
+            break;
+        bytes += size;
+        _inFlight.push_back(std::move(event));
+    }
+    _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(taken));
+}
+
 void TelemetryBatches::Send() {
     if (_forgotten || !_inFlight.empty() || _queue.empty())
         return;
-    _inFlight = std::exchange(_queue, {});
+    TakeBatch();
+    if (_inFlight.empty())
+        return;
     TryEventsFile([this] { _files->Write(LocalStoragePath(), EventsFile().Serialize(_inFlight)); });
 
     GameEventRequest request(GameEventData().ToText());

@@ -16,6 +16,13 @@ class TelemetryBatches final : public Owner {
 public:
     /// A larger batch that fails is not tried again in this run.
     static constexpr size_t LargestRequeuedBatch = 200;
+    /// A batch takes no more events than a failure may put back, and stays well within what the server takes of a
+    /// body; the rest waits for the next batch.
+    static constexpr size_t LargestBatch = LargestRequeuedBatch;
+    static constexpr size_t LargestBatchBytes = 256 * 1024;
+    /// The server refuses a batch that holds an event of more than 4 KiB as it writes it anew, numbers perhaps a few
+    /// digits longer: a larger event is left out, with a line in the log.
+    static constexpr size_t LargestEventBytes = 4000;
 
     void Add(TelemetryGameEvent event) {
         if (!_forgotten)
@@ -30,6 +37,8 @@ public:
 
 private:
     std::string LocalStoragePath() const;
+    /// Moves the oldest events that fit into one batch from the queue into the batch in flight.
+    void TakeBatch();
     Json GameEventData() const;
     void OnRequestCompleted();
     void OnRequestError(const RequestError& error);

@@ -86,9 +86,30 @@ TEST_F(EventQueueTest, ABatchThatTheHostCouldNotStoreIsSentAgain) {
     EXPECT_THAT(Stored("probe"), ElementsAre(1));
 }
 
-TEST_F(EventQueueTest, ALargeFailedBatchIsDropped) {
+TEST_F(EventQueueTest, ABacklogLeavesInBatchesThatTheServerTakesAndAFailureLosesNoneOfIt) {
+    // More than the server takes at once: the whole lot was refused as too large, and dropped.
+    for (int i = 0; i < 1500; ++i)
+        Queue().Enqueue("probe", i);
+    Seconds(60);
+    std::vector<Json> stored = Stored("probe");
+    ASSERT_EQ(stored.size(), 1500u);
+    for (int i = 0; i < 1500; ++i)
+        ASSERT_EQ(stored[i], Json(i)) << "out of order or twice";
+
+    // A failure while more than a batch waits puts the batch back, and the rest follows it.
     FailBatchOf(201);
-    EXPECT_EQ(Stored("probe").size(), 0u);
+    EXPECT_EQ(Stored("probe").size(), 1500u + 201u);
+}
+
+TEST_F(EventQueueTest, AnEventTooLargeForTheServerIsLeftOutAndHoldsUpNoOther) {
+    Queue().Enqueue("probe", 1);
+    Queue().Enqueue("probe", std::string(5000, 'x'));
+    Queue().Enqueue("probe", 2);
+    Seconds(6);
+    Queue().Enqueue("probe", 3);
+    Seconds(6);
+    EXPECT_THAT(Stored("probe"), ElementsAre(1, 2, 3));
+    EXPECT_FALSE(HasEventsFile());
 }
 
 TEST_F(EventQueueTest, PlayTimeCountsOnlyFromAReference) {
