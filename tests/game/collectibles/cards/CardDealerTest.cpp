@@ -67,6 +67,21 @@ TEST_F(CardDealerTest, TheTableItsCardsAndItsBadgesStandBetweenTheSidePanelsColu
     for (const char* part : {"Cards/TableArt", "Cards/Deal", "Cards/Companion", "Cards/WinBet"})
         for (const Rect& strip : strips)
             EXPECT_FALSE(Find(part).WorldRect().Overlaps(strip)) << part;
+    // The video button keeps to the right column, here and on the building screen, below its top badges and above
+    // the event bar: it lay over the table's victim and third card, and over the room.
+    const Rect right = Find("SidePanels/SidePanel/PanelRightTop").WorldRect();
+    const float screen = Find("SidePanels").WorldRect().Min.X;
+    for (const char* window : {"Cards", "AltBuilding"}) {
+        // The building's section lies beside the dealer's.
+        const float section = Find(window).WorldRect().Min.X - screen;
+        const Rect rect = Find(std::string(window) + "/AdButton").WorldRect();
+        EXPECT_GE(rect.Min.X - section, right.Min.X - 1) << window;
+        EXPECT_LE(rect.Max.X - section, right.Max.X + 1) << window;
+        EXPECT_LT(rect.Max.Y, Find("Cards/Victim").WorldRect().Min.Y) << window;
+        EXPECT_GT(rect.Min.Y, Find("Cards/EventSlot").WorldRect().Max.Y) << window;
+    }
+    for (const char* part : {"Cards/TableArt", "Cards/Deal", "Cards/Victim"})
+        EXPECT_FALSE(Find(part).WorldRect().Overlaps(Find("Cards/AdButton").WorldRect())) << part;
 }
 
 TEST_F(CardDealerTest, ATappedCardCostsTheBetAndPaysItsCoinsThenTheDealerWaitsAgain) {
