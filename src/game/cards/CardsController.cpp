@@ -170,10 +170,12 @@ void CardsController::PressedSpin(const CardItemViewData& card) {
     if (_autoSpin)
         return Telemetry("spin-pressed", "auto spin");
     if (_mutex->IsLocked()) {
-        // The animations after a deal hold the lock for some seconds once the screen is back: the tap is kept and
-        // dealt when they end, rather than lost without a word.
-        _heldTap = card.CardIndex;
-        _heldTapUntil = ServerTime::Now() + TimeSpan::FromSeconds(HeldTapSeconds);
+        // The animations after a deal hold the lock for some seconds once the table is back and waiting: the tap is
+        // kept and dealt when they end, rather than lost without a word. One during a deal is not a new deal.
+        if (_state.CardDealer.Status == CardDealerStatus::Idle) {
+            _heldTap = card.CardIndex;
+            _heldTapUntil = ServerTime::Now() + TimeSpan::FromSeconds(HeldTapSeconds);
+        }
         return Telemetry("spin-pressed", "mutex locked");
     }
     _heldTap.reset();

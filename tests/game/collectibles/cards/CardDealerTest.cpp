@@ -195,6 +195,9 @@ TEST_F(CardDealerTest, ACardTappedWhileTheLockIsHeldIsDealtOnceItFreesAndOnlyWhi
     EXPECT_EQ(Status(), CardDealerStatus::Idle);
     ASSERT_TRUE(RunUntil([&] { return Status() == CardDealerStatus::ShowingPrize; }, 4)) << "the tap was lost";
     EXPECT_TRUE(Dealer().State().CardDealer.Cards[1].Selected);
+    // A tap on the new cards while they are dealt is no second deal once they lie.
+    ASSERT_TRUE(RunUntil([&] { return Status() == CardDealerStatus::Dealing; }, 5));
+    Dealer().PressedSpin(Dealer().State().CardDealer.Cards[2]);
     ASSERT_TRUE(RunUntil(settled, 5));
     Seconds(1);
     EXPECT_EQ(Wallet().Energy, 19) << "one tap, one deal";
