@@ -198,7 +198,7 @@ private:
     Child<SpinningWinView> _spinningWinView;
     Child<SpinnerBetAvailableBubble> _spinnerBetAvailableBubble;
     Child<SceneObject> _autoSpinHolder{"AutoSpinHint"};
-    OptionalChild<AdButtonView> _adButton;
+    OptionalChild<AdButtonView> _adButton{"AdButton"};
     OptionalChild<AvatarBadgeView> _selectedBadge;
     Child<AutoSpinTipView> _autoSpinTipView;
 
