@@ -29,7 +29,8 @@ private:
     void OnFreeChestClicked() { DoShowInfo(ChestType::FREE_CHEST); }
     void DoShowInfo(ChestType chestType);
     void SetViewDatas();
-    void SetFreeChestView();
+    /// Whether the free card shows anything else now.
+    bool SetFreeChestView();
     std::string EventTitle() const;
     const SpriteSheetAddress& GetChestBackground(bool eventActive) const;
 
@@ -42,4 +43,7 @@ private:
     Inject<SpriteSheetResourceLoader> _sprites;
 
     ShopChestsViewData _state;
+    /// The background that the free card's picture was loaded for.
+    const SpriteSheetAddress* _backgroundOf = nullptr;
+    std::string _title;
 };
