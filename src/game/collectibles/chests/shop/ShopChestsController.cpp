@@ -92,8 +92,8 @@ bool ShopChestsController::SetFreeChestView() {
     const bool eventActive = _events->IsEventActive(TlEventType::Puzzle);
     update(card.Available, _chests->IsFreeClaimable());
     const SpriteSheetAddress& background = GetChestBackground(eventActive);
-    if (&background != _backgroundOf || !card.Background) {
-        _backgroundOf = &background;
+    if (background != _backgroundOf || !card.Background) {
+        _backgroundOf = background;
         if (const auto loaded = _sprites->GetOrLoadSync(background); loaded && loaded->Sprite)
             update(card.Background, loaded->Sprite);
     }

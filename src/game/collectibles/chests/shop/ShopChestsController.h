@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/game/SpriteSheetAddress.h"
 #include "game/collectibles/chests/shop/ShopChestsWindow.h"
 #include "ui/windows/WiredController.h"
 
@@ -12,7 +13,6 @@ class SpriteSheetResourceLoader;
 class UiOrchestrator;
 struct ChestSettings;
 struct GameSettingsSettings;
-struct SpriteSheetAddress;
 
 /// The chests of the shop. Each card opens the chest's information, where it is bought or opened.
 class ShopChestsController final : public WiredController<ShopChestsViewData> {
@@ -44,6 +44,6 @@ private:
 
     ShopChestsViewData _state;
     /// The background that the free card's picture was loaded for.
-    const SpriteSheetAddress* _backgroundOf = nullptr;
+    SpriteSheetAddress _backgroundOf;
     std::string _title;
 };
