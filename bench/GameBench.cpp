@@ -414,9 +414,14 @@ void StartToMainScreen(benchmark::State& state) {
         state.counters["above_bare_mb"] = aboveBare;
         // The row's budget, as for the busy level's, stands above the goal that the start is held to, which it
         // prints beside it: twice the bare program's first frame.
+        // Each run, the bare program's first frame beside the game's main screen, so that a median can be judged.
+        std::string runs;
+        for (size_t run = 0; run < gameMs.size(); ++run)
+            runs += Format("{}{:.0f}/{:.0f}", run ? " " : "", bareMs[run], gameMs[run]);
         state.SetLabel(Verdict(ratio <= 3, "within 3 times the bare first frame") +
                        Format(" (the goal of 2 times {}), ", ratio <= 2 ? "met" : "not met") +
-                       Verdict(aboveBare < 100, "under 100 MB above it"));
+                       Verdict(aboveBare < 100, "under 100 MB above it") +
+                       Format("; the runs, bare/game ms: {}", runs));
     }
 }
 

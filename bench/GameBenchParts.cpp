@@ -82,9 +82,23 @@ void FrameRecorder::Aim(Texture* target, std::span<const PixelRect> parts) {
     if (_onScreen) {
         Calls.clear();
         Parts.assign(parts.begin(), parts.end());
-        Passes = std::exchange(_coming, {});
+        // The passes before are kept to be filled again, with all their vectors, so that the recording itself
+        // allocates nothing once the frames draw alike: a row that counts the frame's allocations counts the game's.
+        for (Pass& pass : Passes) {
+            for (auto& call : pass.Calls)
+                _spareQuads.push_back(std::move(call.second));
+            pass.Calls.clear();
+            _sparePasses.push_back(std::move(pass));
+        }
+        Passes.clear();
+        Passes.swap(_coming);
     } else {
-        _coming.push_back({target, {parts.begin(), parts.end()}, {}});
+        if (_sparePasses.empty())
+            _sparePasses.emplace_back();
+        _coming.push_back(std::move(_sparePasses.back()));
+        _sparePasses.pop_back();
+        _coming.back().Target = target;
+        _coming.back().Parts.assign(parts.begin(), parts.end());
     }
 }
 
@@ -114,8 +128,15 @@ void FrameRecorder::Ready(const Material& material) {
 void FrameRecorder::Draw(const Material& material, std::span<const Quad> quads) {
     if (_onScreen)
         Calls.emplace_back(material, quads);
-    else if (!_coming.empty())
-        _coming.back().Calls.emplace_back(material, std::vector<Quad>(quads.begin(), quads.end()));
+    else if (!_coming.empty()) {
+        std::vector<Quad> kept;
+        if (!_spareQuads.empty()) {
+            kept = std::move(_spareQuads.back());
+            _spareQuads.pop_back();
+        }
+        kept.assign(quads.begin(), quads.end());
+        _coming.back().Calls.emplace_back(material, std::move(kept));
+    }
     if (_real)
         _real->Draw(material, quads);
 }

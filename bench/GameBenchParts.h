@@ -71,6 +71,9 @@ private:
     bool _onScreen = true;
     /// The passes of the frame being drawn, until its screen begins.
     std::vector<Pass> _coming;
+    /// What the passes of the frames before held, to be filled again.
+    std::vector<Pass> _sparePasses;
+    std::vector<std::vector<Quad>> _spareQuads;
 };
 
 struct BareFrame {

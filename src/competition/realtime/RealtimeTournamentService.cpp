@@ -357,8 +357,9 @@ void RealtimeTournamentService::OnDisplayError(const RequestError& error) {
 bool RealtimeTournamentService::TournamentRequirementsDone() const {
     const auto stats = _data->Get<GameStats>();
     const int64_t spins = stats ? stats->TotalSpins : 0;
-    return spins >=
-           _eventConfigService->GetUnlockSpins(StringHash(UnlockKey)).value_or(_spinSettings->RealTimeTournamentsShow);
+    // Asked every frame: the key is made once.
+    static const StringHash Unlock{UnlockKey};
+    return spins >= _eventConfigService->GetUnlockSpins(Unlock).value_or(_spinSettings->RealTimeTournamentsShow);
 }
 
 std::vector<RealtimeTournamentInfo> RealtimeTournamentService::GetTournaments() const {

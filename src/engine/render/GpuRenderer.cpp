@@ -220,7 +220,7 @@ void GpuRenderer::Begin(Texture* target, Pixel background) {
     ++_draws;
 }
 
-void GpuRenderer::BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) {
+void GpuRenderer::BeginAreas(Texture* target, std::span<const PixelRect> areas) {
     // The frame's quads are all drawn, only clipped to the parts: a picture that does not show the last frame yet
     // gets all of it. A target keeps its pixels, and so does the window's own buffer where only parts of it are
     // shown.
@@ -238,6 +238,10 @@ void GpuRenderer::BeginPart(Texture* target, Pixel background, std::span<const P
         _presentsPicture = !inWindow;
         _shown = _areas;
     }
+}
+
+void GpuRenderer::BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) {
+    BeginAreas(target, areas);
     // A clear would wipe all of it.
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer.get(), background.R, background.G, background.B, background.A);
@@ -249,6 +253,36 @@ void GpuRenderer::BeginPart(Texture* target, Pixel background, std::span<const P
         _clip = area;
     }
     SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlending());
+}
+
+void GpuRenderer::BeginPartOver(Texture* target, Texture& picture, std::span<const PixelRect> areas) {
+    SDL_Texture* texture = Resolve(picture, {});
+    if (!texture)
+        return BeginPart(target, {}, areas);
+    BeginAreas(target, areas);
+    // The command queue takes the blending as each draw is queued; the picture's own is given back after.
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blending);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const auto width = static_cast<float>(picture.Width()), height = static_cast<float>(picture.Height());
+    constexpr Pixel White{255, 255, 255, 255};
+    constexpr std::array<int, 6> Corners{0, 1, 2, 0, 2, 3};
+    for (const PixelRect& area : _areas) {
+        const SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
+        SDL_RenderSetClipRect(_renderer.get(), &rect);
+        _clip = area;
+        const auto left = static_cast<float>(area.X), top = static_cast<float>(area.Y);
+        const auto right = left + static_cast<float>(area.Width), bottom = top + static_cast<float>(area.Height);
+        const Quad part{Vertex{left, top, White, left / width, top / height},
+                        {right, top, White, right / width, top / height},
+                        {right, bottom, White, right / width, bottom / height},
+                        {left, bottom, White, left / width, bottom / height}};
+        SDL_RenderGeometry(_renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(part.data()), 4,
+                           Corners.data(), Corners.size());
+        ++_draws;
+    }
+    SDL_SetTextureBlendMode(texture, blending);
+    dynamic_cast<GpuUpload&>(*picture.UploadOf({})).Settled = true;
 }
 
 SDL_Texture* GpuRenderer::ScreenPicture() {

@@ -38,6 +38,9 @@ public:
     /// frame, after a whole one or once the window's size changed, is the whole screen.
     bool KeepsScreen() const override { return true; }
     void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override;
+    /// Copies the picture into the parts, with no clear beneath it and no blending: a software driver then writes each
+    /// pixel of them once, and reads nothing of what was there.
+    void BeginPartOver(Texture* target, Texture& picture, std::span<const PixelRect> areas) override;
     /// Decodes what is not uploaded yet on the workers, so that the frame only waits for the slowest picture.
     void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
@@ -105,6 +108,8 @@ private:
     /// Where this frame draws: the target, or parts of the screen.
     std::vector<PixelRect> _areas;
     PixelRect _clip;
+    /// Makes `target` the one drawn into, and `_areas` what of it this frame draws.
+    void BeginAreas(Texture* target, std::span<const PixelRect> areas);
     /// What the screen is drawn into, remade when the window's size changes.
     SDL_Texture* ScreenPicture();
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _screen{nullptr, nullptr};

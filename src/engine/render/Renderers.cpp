@@ -108,6 +108,9 @@ public:
     void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
         Real().BeginPart(target, background, areas);
     }
+    void BeginPartOver(Texture* target, Texture& picture, std::span<const PixelRect> areas) override {
+        Real().BeginPartOver(target, picture, areas);
+    }
 
     void Anticipate(const Material& material) override {
         if (_real)

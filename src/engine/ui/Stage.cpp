@@ -585,12 +585,7 @@ bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel back
         }
     }
     ++last.SinceBackdrop;
-    _renderer.BeginPart(target, background, _changed);
-    constexpr Pixel White{255, 255, 255, 255};
-    const auto width = static_cast<float>(all.Width), height = static_cast<float>(all.Height);
-    const std::array<Quad, 1> picture{Quad{
-        Vertex{0, 0, White, 0, 0}, {width, 0, White, 1, 0}, {width, height, White, 1, 1}, {0, height, White, 0, 1}}};
-    _renderer.Draw({.Source = last.Backdrop.get(), .Clip = all}, picture);
+    _renderer.BeginPartOver(target, *last.Backdrop, _changed);
     if (last.Deeper.empty()) {
         SubmitShapes(painter, last.BackdropQuads, painter.Quads().size());
         return true;

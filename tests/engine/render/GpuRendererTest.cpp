@@ -127,6 +127,29 @@ TEST_F(GpuRendererTest, ATargetDrawnInAPartKeepsItsPixelsElsewhere) {
     EXPECT_EQ(drawn.At(7, 18), Red);
 }
 
+TEST_F(GpuRendererTest, AFrameBegunOverAPictureCopiesItIntoEachPartWithOneDrawAndNoBlending) {
+    if (!Renderer)
+        GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
+    constexpr Pixel SeeThrough{0, 0, 100, 128};
+    const auto picture = Texture::Blank(60, 40);
+    Renderer->Begin(picture.get(), SeeThrough);
+    // The first part after a whole frame is all of it, and the picture of the screen shows the frame from then on.
+    const std::array<PixelRect, 2> parts{PixelRect{10, 5, 10, 10}, PixelRect{40, 30, 6, 6}};
+    Renderer->Begin(nullptr, Red);
+    Renderer->Present();
+    Renderer->BeginPart(nullptr, Red, parts);
+    Renderer->Present();
+    Renderer->BeginPartOver(nullptr, *picture, parts);
+    const Bitmap drawn = Renderer->ReadPixels();
+    Renderer->Present();
+    // Neither a clear beneath the picture nor a blend with what the frame held: one draw for each part.
+    EXPECT_EQ(Renderer->DrawsPresented(), 2);
+    EXPECT_EQ(drawn.At(15, 10), SeeThrough);
+    EXPECT_EQ(drawn.At(43, 33), SeeThrough);
+    EXPECT_EQ(drawn.At(30, 20), Red);
+    EXPECT_EQ(Shown(30, 20), Red);
+}
+
 TEST_F(GpuRendererTest, APictureKeptReadyCostsTheDriverADrawOnlyUntilItHasMetOne) {
     if (!Renderer)
         GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();

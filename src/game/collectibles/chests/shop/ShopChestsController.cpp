@@ -16,7 +16,20 @@
 #include "ui/localization/Localization.h"
 #include "ui/windows/UiOrchestrator.h"
 
+#include <array>
+#include <charconv>
+
 REGISTER_SERVICE(ShopChestsController);
+
+namespace {
+
+/// As `Localization::GetValue`, without a copy.
+std::string_view TextOf(std::string_view key) {
+    const std::string* text = Localization::Instance().Find(key);
+    return text ? std::string_view(*text) : key;
+}
+
+} // namespace
 
 void ShopChestsController::OnWindowBound() {
     On(ShopChestItemView::EventButtonPressed, &ShopChestsController::ShowInfo);
@@ -37,9 +50,7 @@ void ShopChestsController::OnUpdate() {
         return SetViewDatas();
     }
     // The free card follows the clock and the claim, which the level alone would not.
-    const ShopFreeChestViewData shown = _state.FreeChestData;
-    SetFreeChestView();
-    if (!(shown == _state.FreeChestData))
+    if (SetFreeChestView())
         SetState(_state);
 }
 
@@ -65,17 +76,35 @@ void ShopChestsController::SetViewDatas() {
     SetState(_state);
 }
 
-void ShopChestsController::SetFreeChestView() {
-    const TimeSpan left = _chests->TimeLeftOnFree();
+bool ShopChestsController::SetFreeChestView() {
+    // Asked every frame: what the card shows is made again only where it changed, and its texts are written over
+    // those it has, so that a shop at rest allocates nothing.
     ShopFreeChestViewData& card = _state.FreeChestData;
-    card.TimeLeft = left == TimeSpan{} ? "" : DateTimeExtensions::ToShortTimeString(Countdown::Left(left));
+    bool changed = false;
+    const auto update = [&](auto& field, const auto& value) {
+        if (field != value) {
+            field = value;
+            changed = true;
+        }
+    };
+    const TimeSpan left = _chests->TimeLeftOnFree();
+    update(card.TimeLeft, left == TimeSpan{} ? "" : DateTimeExtensions::ToShortTimeString(Countdown::Left(left)));
     const bool eventActive = _events->IsEventActive(TlEventType::Puzzle);
-    card.Available = _chests->IsFreeClaimable();
-    if (const auto loaded = _sprites->GetOrLoadSync(GetChestBackground(eventActive)); loaded && loaded->Sprite)
-        card.Background = loaded->Sprite;
-    card.Status = Localization::Instance().GetValue(card.Available ? "CollectFreeChest" : "CollectedChest");
-    card.EventActive = eventActive;
-    card.EventTitle = EventTitle();
+    update(card.Available, _chests->IsFreeClaimable());
+    const SpriteSheetAddress& background = GetChestBackground(eventActive);
+    if (background != _backgroundOf || !card.Background) {
+        _backgroundOf = background;
+        if (const auto loaded = _sprites->GetOrLoadSync(background); loaded && loaded->Sprite)
+            update(card.Background, loaded->Sprite);
+    }
+    update(card.Status, TextOf(card.Available ? "CollectFreeChest" : "CollectedChest"));
+    update(card.EventActive, eventActive);
+    std::array<char, 24> number{};
+    const auto written =
+        std::to_chars(number.data(), number.data() + number.size(), _gameSettings->PuzzleEventMultiplier);
+    _title.assign("+").append(number.data(), written.ptr).append("%").append(TextOf("PuzzlesCollection"));
+    update(card.EventTitle, _title);
+    return changed;
 }
 
 const SpriteSheetAddress& ShopChestsController::GetChestBackground(bool eventActive) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/game/SpriteSheetAddress.h"
 #include "game/collectibles/chests/shop/ShopChestsWindow.h"
 #include "ui/windows/WiredController.h"
 
@@ -12,7 +13,6 @@ class SpriteSheetResourceLoader;
 class UiOrchestrator;
 struct ChestSettings;
 struct GameSettingsSettings;
-struct SpriteSheetAddress;
 
 /// The chests of the shop. Each card opens the chest's information, where it is bought or opened.
 class ShopChestsController final : public WiredController<ShopChestsViewData> {
@@ -29,7 +29,8 @@ private:
     void OnFreeChestClicked() { DoShowInfo(ChestType::FREE_CHEST); }
     void DoShowInfo(ChestType chestType);
     void SetViewDatas();
-    void SetFreeChestView();
+    /// Whether the free card shows anything else now.
+    bool SetFreeChestView();
     std::string EventTitle() const;
     const SpriteSheetAddress& GetChestBackground(bool eventActive) const;
 
@@ -42,4 +43,7 @@ private:
     Inject<SpriteSheetResourceLoader> _sprites;
 
     ShopChestsViewData _state;
+    /// The background that the free card's picture was loaded for.
+    SpriteSheetAddress _backgroundOf;
+    std::string _title;
 };
