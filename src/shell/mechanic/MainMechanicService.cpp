@@ -54,7 +54,7 @@ void MainMechanicService::OpenAndClose(TypeId other, const std::any& parameters)
         _orchestrator->CloseController(_orchestrator->FindController(other));
         OpenKind(UiBlueprintType::BoardGame, parameters);
         return OpenKind(UiBlueprintType::BoardScene, parameters);
-    case MechanicType::Spinner: return;
+    case MechanicType::Spinner: return _orchestrator->OpenAndClose(UiBlueprintType::Spinner, other, parameters);
     }
 }
 
@@ -66,7 +66,9 @@ void MainMechanicService::CloseAndOpen(TypeId other, const std::any& parameters)
         _orchestrator->CloseController(_orchestrator->FindController(UiBlueprintType::BoardGame));
         _orchestrator->CloseController(_orchestrator->FindController(UiBlueprintType::BoardScene));
         return _orchestrator->Open(other, parameters);
-    case MechanicType::Spinner: return;
+    // The slot machine hands its place to the pyramid's machine like any other screen: left where it is, the pyramid
+    // would hide the header and the badges over a machine that still spins lives.
+    case MechanicType::Spinner: return _orchestrator->OpenAndClose(other, UiBlueprintType::Spinner, parameters);
     }
 }
 

@@ -4,14 +4,17 @@
 #include "economy/CurrencyAdjustmentService.h"
 #include "economy/kinds/SpinnerType.h"
 #include "economy/signals/SpinSignals.h"
+#include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "events/pyramid/PyramidService.h"
 #include "events/pyramid/PyramidTransition.h"
 #include "events/pyramid/PyramidViews.h"
 #include "game/spinner/pyramid/PyramidController.h"
 #include "game/spinner/window/SpinBetViews.h"
+#include "shell/mechanic/MainMechanicService.h"
 #include "tests/events/EventFixture.h"
 #include "tests/support/GameTest.h"
+#include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
 namespace {
@@ -95,6 +98,34 @@ TEST_F(PyramidMachineTest, ThePyramidTakesTheMainScreensPlaceBehindTheCurtainAnd
     EXPECT_TRUE(IsOpen(UiBlueprintType::PlayScreen));
     EXPECT_EQ(Events("pyramid_close").size(), 1u);
     EXPECT_EQ(switched, (std::vector{SpinnerType::Pyramid, SpinnerType::Regular}));
+}
+
+TEST_F(PyramidMachineTest, EveryMainMechanicHandsItsScreenToThePyramidAndTakesItBack) {
+    const struct {
+        MechanicType Mechanic;
+        UiBlueprintType Screen;
+    } cases[] = {{MechanicType::Spinner, UiBlueprintType::Spinner}, {MechanicType::Cards, UiBlueprintType::Cards}};
+    for (const auto& c : cases) {
+        Options.Overrides = [&c](Container& project) {
+            project.BindInstance(std::make_shared<MainMechanicSettings>(c.Mechanic));
+        };
+        Restart();
+        Quest().MissionId = 1;
+        Quest().FreeReceived = true;
+        // The tests' start leaves the slot machine's window for its first visit to open.
+        if (!IsOpen(c.Screen))
+            Get<UiOrchestrator>().Open(c.Screen);
+        Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
+        Seconds(1);
+        ASSERT_TRUE(IsOpen(c.Screen)) << ToString(c.Mechanic);
+
+        Toggle();
+        EXPECT_TRUE(IsOpen(UiBlueprintType::PyramidEvent)) << ToString(c.Mechanic);
+        EXPECT_FALSE(IsOpen(c.Screen)) << ToString(c.Mechanic);
+        Toggle();
+        EXPECT_FALSE(IsOpen(UiBlueprintType::PyramidEvent)) << ToString(c.Mechanic);
+        EXPECT_TRUE(IsOpen(c.Screen)) << ToString(c.Mechanic);
+    }
 }
 
 TEST_F(PyramidMachineTest, ASpinCostsTheBetAndPaysWhatTheServerDealtOnceItsAnimationIsOver) {
