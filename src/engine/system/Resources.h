@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ public:
     explicit Resources(std::string folder = DefaultFolder());
 
     const std::string& Folder() const { return _folder; }
-    bool Exists(std::string_view path) const { return _files.contains(path); }
+    bool Exists(std::string_view path) const { return _files->contains(path); }
     /// The file's content, text or not. Throws `FileError` when there is no such resource.
     std::string Load(std::string_view path) const;
     std::optional<std::string> TryLoad(std::string_view path) const;
@@ -34,7 +35,12 @@ public:
     std::vector<std::string> List(std::string_view folder = {}, std::string_view suffix = {}) const;
 
 private:
-    std::string _folder;
     /// Each file's path below the folder, under that path and under the same without its extension.
-    std::map<std::string, std::string, std::less<>> _files;
+    using Index = std::map<std::string, std::string, std::less<>>;
+    static std::shared_ptr<const Index> Read(const std::string& folder);
+
+    std::string _folder;
+    /// The shipped folder's is read once for the whole program, and shared by all that name it: the game's and the
+    /// built-in server's.
+    std::shared_ptr<const Index> _files;
 };

@@ -5,9 +5,11 @@
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Templates.h"
 #include "shell/mechanic/MainMechanicService.h"
 #include "tools/debug/DebugController.h"
 #include "ui/layout/CanvasReference.h"
+#include "ui/windows/UIWindowLoader.h"
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
@@ -27,8 +29,21 @@ void ShowHideDebugController::OnWindowBound() {
         Dismiss();
         return;
     }
+    MakePanel();
     On(EventToggleDebug, &ShowHideDebugController::Toggle);
     _signal->Subscribe<MainSceneReadySignal>(this, [this](const MainSceneReadySignal&) { OpenMainMechanic(); });
+}
+
+/// The panel is made only where it can be opened: beside the button, beneath it, as the orchestrator names its windows.
+/// The release build never makes its objects.
+void ShowHideDebugController::MakePanel() {
+    SceneObject& button = Window->Object();
+    const std::string name = ToString(UiBlueprintType::Debug);
+    if (!button.Parent() || button.Parent()->Find(name))
+        return;
+    SceneObject& panel = _templates->Instantiate(UIWindowLoader::GetUIPath(UiBlueprintType::Debug), *button.Parent(),
+                                                 {.Name = name, .Active = false});
+    panel.SetSiblingIndex(button.SiblingIndex());
 }
 
 void ShowHideDebugController::UnbindWindow() {

@@ -9,6 +9,7 @@ class DebugController;
 class Input;
 class MainMechanicService;
 class SignalBus;
+class Templates;
 class UiOrchestrator;
 
 /// The small button that opens and closes the debug panel. Outside a development build it closes itself the moment
@@ -24,6 +25,7 @@ public:
 private:
     void OnWindowBound() override;
     void UnbindWindow() override;
+    void MakePanel();
     void Toggle();
     void OpenMainMechanic();
 
@@ -34,5 +36,6 @@ private:
     Inject<Input> _input;
     Inject<SignalBus> _signal;
     Inject<MainMechanicService> _mechanic;
+    Inject<Templates> _templates;
     ShowHideDebugWindowViewData _state;
 };

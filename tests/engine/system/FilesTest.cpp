@@ -6,6 +6,14 @@
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define SANITIZED_HEAP 1
+#endif
+#endif
 
 class Files : public testing::Test {
 protected:
@@ -62,6 +70,36 @@ TEST_F(Files, ResourcesAreFoundWithoutExtensionAndOnlyInTheirFolder) {
     EXPECT_THAT(resources.List("tables"), testing::ElementsAre("tables/Levels.csv"));
     EXPECT_FALSE(resources.TryLoad("../secret.txt"));
     EXPECT_THROW(resources.Load("tables/Missing"), FileError);
+}
+
+namespace {
+
+size_t HeapInUse() {
+#ifdef SANITIZED_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+} // namespace
+
+TEST_F(Files, TheShippedFolderIsListedOnceWhileAnyoneHoldsItAndAnotherFolderEachTime) {
+    // The game and its built-in server both name the shipped files: two thousand of them, whose list is kept once.
+    size_t before = HeapInUse();
+    const Resources first;
+    const size_t listed = HeapInUse() - before;
+    before = HeapInUse();
+    const Resources second;
+    EXPECT_LT(HeapInUse() - before, listed / 10) << "a list of " << listed << " bytes";
+    EXPECT_EQ(second.List(), first.List());
+
+    // Any other folder may change between two lists: the tests write theirs.
+    _files.Write(_folder / "a.txt", "a");
+    const Resources earlier(_folder.Path());
+    _files.Write(_folder / "b.txt", "b");
+    EXPECT_THAT(Resources(_folder.Path()).List(), testing::ElementsAre("a.txt", "b.txt"));
+    EXPECT_THAT(earlier.List(), testing::ElementsAre("a.txt"));
 }
 
 TEST_F(Files, AFileIsReadWholeWhateverItsSize) {

@@ -67,6 +67,8 @@ protected:
 
 TEST_F(DebugPanelTest, OutsideADevelopmentBuildTheButtonClosesAtOnceAndThePanelNeverOpens) {
     StartAs(false);
+    // Nor is the panel made, where nothing could show it.
+    EXPECT_EQ(Find("DebugLayer").FindDeep("Debug"), nullptr);
     EXPECT_FALSE(IsOpen(UiBlueprintType::ShowHideButton));
     EXPECT_FALSE(Find("ShowHideButton").IsActiveInHierarchy());
     Tap("ShowHideButton/Toggle");
@@ -77,6 +79,8 @@ TEST_F(DebugPanelTest, OutsideADevelopmentBuildTheButtonClosesAtOnceAndThePanelN
 TEST_F(DebugPanelTest, TheButtonOpensAndClosesThePanelWhosePagesStayWithinRange) {
     StartAs(true);
     ASSERT_TRUE(IsOpen(UiBlueprintType::ShowHideButton));
+    // The panel lies beneath its button, which closes it again.
+    EXPECT_LT(Find("DebugLayer/Debug").SiblingIndex(), Find("DebugLayer/ShowHideButton").SiblingIndex());
     Toggle();
     ASSERT_TRUE(IsOpen(UiBlueprintType::Debug));
     EXPECT_TRUE(Find("Debug/CurrencyPage").IsActiveInHierarchy());
