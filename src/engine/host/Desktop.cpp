@@ -5,6 +5,7 @@
 #include "engine/host/GameWindow.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/render/IRenderer.h"
+#include "engine/system/FolderLock.h"
 #include "engine/system/PersistentFolder.h"
 
 #include <cstdio>
@@ -20,7 +21,13 @@ int Desktop::Run(const std::string& title, const std::string& dataFolder, std::u
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
     MemoryByKind::ListenForAsking();
     try {
-        application->Prepare(PersistentFolder::Resolve(dataFolder));
+        const std::string folder = PersistentFolder::Resolve(dataFolder);
+        const auto lock = FolderLock::Take(folder);
+        if (!lock) {
+            fmt::print(stderr, "{} is already running with this folder: {}\n", title, folder);
+            return 1;
+        }
+        application->Prepare(folder);
         GameWindow window(title);
         Engine engine({.DataFolder = dataFolder, .Renderer = window.CreateRenderer()});
         engine.Start(std::move(application));

@@ -1,4 +1,5 @@
 #include "engine/system/DiskFileSystem.h"
+#include "engine/system/FolderLock.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Resources.h"
@@ -50,6 +51,19 @@ TEST_F(Files, AnUnusableDataFolderSaysWhatToDo) {
     _files.Write(_folder / "file", "");
     EXPECT_THAT([&] { PersistentFolder(_files, _folder / "file/data"); },
                 testing::ThrowsMessage<FileError>(testing::HasSubstr("--data-dir")));
+}
+
+TEST_F(Files, ADataFolderIsHeldByOneGameAtATime) {
+    const std::string folder = _folder / "saves";
+    auto first = FolderLock::Take(folder);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(FolderLock::Take(folder));
+    EXPECT_TRUE(FolderLock::Take(_folder / "other"));
+    first.reset();
+    EXPECT_TRUE(FolderLock::Take(folder));
+    // A folder that cannot be made is not the lock's to report.
+    _files.Write(_folder / "file", "");
+    EXPECT_TRUE(FolderLock::Take(_folder / "file/data"));
 }
 
 TEST_F(Files, PreferencesOutlastARunAndSurviveDamage) {
