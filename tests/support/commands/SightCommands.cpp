@@ -55,6 +55,19 @@ SCENARIO_COMMAND("expect-on-screen TARGET") {
              rect.Max.Y, area.Min.Y, area.Max.Y);
 }
 
+SCENARIO_COMMAND("expect-apart TARGET OTHER") {
+    const Sight sight(scenario);
+    const auto first = sight.VisibleMatches(line.At(0));
+    const auto second = sight.VisibleMatches(line.At(1));
+    if (first.empty() || second.empty())
+        Fail("{} is not visible", line.Text(first.empty() ? 0 : 1));
+    const Rect one = first.front()->WorldRect();
+    const Rect two = second.front()->WorldRect();
+    if (one.Overlaps(two))
+        Fail("{} lies over {}: they share {} by {}", first.front()->Path(), second.front()->Path(),
+             one.Intersection(two).Width(), one.Intersection(two).Height());
+}
+
 SCENARIO_COMMAND("expect-hidden TARGET") {
     if (const auto seen = Sight(scenario).VisibleMatches(line.At(0)); !seen.empty())
         Fail("{} is visible", seen.front()->Path());
