@@ -67,7 +67,6 @@ void CardsController::OnUpdate() {
         UpdateVictim(false);
     _state.WinBetData.Win = Bet();
     SetState(_state);
-    DealHeldTap();
     _state.EventData.Reinitialize = false;
 }
 

@@ -6,7 +6,6 @@
 #include "competition/tournament/TournamentService.h"
 #include "core/Saturating.h"
 #include "core/math/Rounding.h"
-#include "core/time/ServerTime.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
@@ -169,16 +168,8 @@ void CardsController::PressedSpin(const CardItemViewData& card) {
     DealerReady(false);
     if (_autoSpin)
         return Telemetry("spin-pressed", "auto spin");
-    if (_mutex->IsLocked()) {
-        // The animations after a deal hold the lock for some seconds once the table is back and waiting: the tap is
-        // kept and dealt when they end, rather than lost without a word. One during a deal is not a new deal.
-        if (_state.CardDealer.Status == CardDealerStatus::Idle) {
-            _heldTap = card.CardIndex;
-            _heldTapUntil = ServerTime::Now() + TimeSpan::FromSeconds(HeldTapSeconds);
-        }
+    if (_mutex->IsLocked())
         return Telemetry("spin-pressed", "mutex locked");
-    }
-    _heldTap.reset();
     _needOutOfSpinCheck = true;
     _checkForOutOfSpinsDelay = false;
     bool withDelay = false;
@@ -236,22 +227,6 @@ bool CardsController::Spin(int cardIndex) {
     _state.CardDealer.Speedup = speed;
     _state.CardDealer.Status = CardDealerStatus::ShowingPrize;
     return true;
-}
-
-void CardsController::DealHeldTap() {
-    if (!_heldTap)
-        return;
-    // Only the table that the player tapped: another screen or window in front, auto-deal or the wait's end drop it.
-    if (!HasFocus() || !_mainMechanic->IsMainMechanicBlueprintTypeCurrentScreen() || _autoSpin ||
-        ServerTime::Now() > _heldTapUntil) {
-        _heldTap.reset();
-        return;
-    }
-    if (_mutex->IsLocked() || _state.CardDealer.Status != CardDealerStatus::Idle || _swipe->IsSpinButtonBlocked())
-        return;
-    CardItemViewData card;
-    card.CardIndex = *std::exchange(_heldTap, std::nullopt);
-    PressedSpin(card);
 }
 
 void CardsController::FillCard(CardItemViewData& card, const CardGenerationService::Reward& reward,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "economy/kinds/SpinResultType.h"
-#include "engine/system/DateTime.h"
 #include "game/cards/CardGenerationService.h"
 #include "game/cards/CardsWindow.h"
 #include "game/spinner/controller/SlotMechanic.h"
@@ -82,8 +81,6 @@ class CardsController final : public WiredController<CardsWindowViewData>, publi
 public:
     /// How long an event badge's animation may hold the lock.
     static constexpr float BadgeMutexSeconds = 3;
-    /// How long a card tapped while the lock is held waits to be dealt.
-    static constexpr double HeldTapSeconds = 10;
     /// The dealer's own check after a deal, beside those it shares with the slot machine.
     static constexpr int TOOLBOX_CLAIM = 23;
 
@@ -164,8 +161,6 @@ private:
     bool CheckForOutOfSpinsPopup(bool& withDelay);
     bool ShouldShowFbPopups(bool& withDelay);
     bool Busy() const;
-    /// Deals the card tapped while the lock was held, once the table is free again and still before the player.
-    void DealHeldTap();
 
     // Events.
     void UpdateEventPanel();
@@ -229,7 +224,4 @@ private:
     bool _firstDealReady = false;
     CardGenerationService::Reward _currentReward;
     Async<> _attack;
-    /// A card tapped while the lock was held, and until when it may still be dealt.
-    std::optional<int> _heldTap;
-    DateTime _heldTapUntil;
 };

@@ -179,51 +179,6 @@ TEST_F(CardDealerTest, ATableTakenAwayBeforeTheTappedCardHasTurnedStillPaysItsPr
     EXPECT_EQ(Wallet().Energy, 19);
 }
 
-TEST_F(CardDealerTest, ACardTappedWhileTheLockIsHeldIsDealtOnceItFreesAndOnlyWhileTheTableIsInFront) {
-    Wallet().SpinBetIndex = 0;
-    Wallet().Energy = 20;
-    Row().SCs = {10'000, 20'000, 30'000};
-    OpenDealt();
-    const int64_t coins = Wallet().Coins;
-    InteractionMutex& lock = Get<InteractionMutex>();
-    const auto settled = [&] { return Status() == CardDealerStatus::Idle && !lock.IsLocked(); };
-
-    // After an attack the tournament badge's rank animation holds the taps for two seconds.
-    Deal(Spin({SmallCoins, None, None}));
-    lock.Acquire("Tournament-Point-Animation", 2);
-    TapCard(1);
-    EXPECT_EQ(Status(), CardDealerStatus::Idle);
-    ASSERT_TRUE(RunUntil([&] { return Status() == CardDealerStatus::ShowingPrize; }, 4)) << "the tap was lost";
-    EXPECT_TRUE(Dealer().State().CardDealer.Cards[1].Selected);
-    // A tap on the new cards while they are dealt is no second deal once they lie.
-    ASSERT_TRUE(RunUntil([&] { return Status() == CardDealerStatus::Dealing; }, 5));
-    Dealer().PressedSpin(Dealer().State().CardDealer.Cards[2]);
-    ASSERT_TRUE(RunUntil(settled, 5));
-    Seconds(1);
-    EXPECT_EQ(Wallet().Energy, 19) << "one tap, one deal";
-    EXPECT_EQ(Wallet().Coins, coins + 10);
-
-    // A tap held while the player swipes to another section is not dealt behind their back.
-    Deal(Spin({SmallCoins, None, None}));
-    lock.Acquire("Tournament-Point-Animation", 2);
-    TapCard(0);
-    Get<UiOrchestrator>().GoToSection(SectionIndex::AltBuilding);
-    Seconds(3);
-    Get<UiOrchestrator>().GoToSection(SectionIndex::MainMechanic);
-    Seconds(3);
-    EXPECT_EQ(Status(), CardDealerStatus::Idle);
-    EXPECT_EQ(Wallet().Energy, 19);
-
-    // Nor one whose lock outlasts the wait.
-    lock.Acquire("Tournament-Bar-Animation", 30);
-    TapCard(2);
-    Seconds(static_cast<float>(CardsController::HeldTapSeconds) + 1);
-    lock.Release();
-    Seconds(1);
-    EXPECT_EQ(Status(), CardDealerStatus::Idle);
-    EXPECT_EQ(Wallet().Energy, 19);
-}
-
 TEST_F(CardDealerTest, AMixedSpinPaysOnlyItsSmallCoinsAndACoinlessOneEndsAtOnce) {
     Wallet().SpinBetIndex = 0;
     Wallet().Energy = 20;
