@@ -255,10 +255,10 @@ void GpuRenderer::BeginPart(Texture* target, Pixel background, std::span<const P
     SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlending());
 }
 
-void GpuRenderer::BeginPartOver(Texture* target, Texture& picture, std::span<const PixelRect> areas) {
+void GpuRenderer::BeginPartOver(Texture* target, Texture& picture, Pixel background, std::span<const PixelRect> areas) {
     SDL_Texture* texture = Resolve(picture, {});
     if (!texture)
-        return BeginPart(target, {}, areas);
+        return BeginPart(target, background, areas);
     BeginAreas(target, areas);
     // The command queue takes the blending as each draw is queued; the picture's own is given back after.
     SDL_BlendMode blending = SDL_BLENDMODE_NONE;

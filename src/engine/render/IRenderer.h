@@ -44,8 +44,9 @@ public:
     }
     /// Begins as `BeginPart`, but the parts are filled with what `picture`, as large as the target, holds there, in
     /// place of a background: the frame beneath what keeps changing, kept aside. Each pixel of the parts is then the
-    /// picture's as it is, whatever its alpha.
-    virtual void BeginPartOver(Texture* target, Texture& picture, std::span<const PixelRect> areas) {
+    /// picture's as it is, whatever its alpha. Where the picture cannot be had, the parts are of `background`.
+    virtual void BeginPartOver(Texture* target, Texture& picture, Pixel /*background*/,
+                               std::span<const PixelRect> areas) {
         // Over a transparent clear, the picture blended in is the picture.
         BeginPart(target, {}, areas);
         constexpr Pixel White{255, 255, 255, 255};

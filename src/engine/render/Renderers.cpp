@@ -108,8 +108,8 @@ public:
     void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
         Real().BeginPart(target, background, areas);
     }
-    void BeginPartOver(Texture* target, Texture& picture, std::span<const PixelRect> areas) override {
-        Real().BeginPartOver(target, picture, areas);
+    void BeginPartOver(Texture* target, Texture& picture, Pixel background, std::span<const PixelRect> areas) override {
+        Real().BeginPartOver(target, picture, background, areas);
     }
 
     void Anticipate(const Material& material) override {

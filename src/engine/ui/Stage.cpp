@@ -585,7 +585,7 @@ bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel back
         }
     }
     ++last.SinceBackdrop;
-    _renderer.BeginPartOver(target, *last.Backdrop, _changed);
+    _renderer.BeginPartOver(target, *last.Backdrop, background, _changed);
     if (last.Deeper.empty()) {
         SubmitShapes(painter, last.BackdropQuads, painter.Quads().size());
         return true;

@@ -139,7 +139,7 @@ TEST_F(GpuRendererTest, AFrameBegunOverAPictureCopiesItIntoEachPartWithOneDrawAn
     Renderer->Present();
     Renderer->BeginPart(nullptr, Red, parts);
     Renderer->Present();
-    Renderer->BeginPartOver(nullptr, *picture, parts);
+    Renderer->BeginPartOver(nullptr, *picture, {}, parts);
     const Bitmap drawn = Renderer->ReadPixels();
     Renderer->Present();
     // Neither a clear beneath the picture nor a blend with what the frame held: one draw for each part.
