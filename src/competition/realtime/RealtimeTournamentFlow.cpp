@@ -14,6 +14,7 @@
 #include "economy/PlayerCurrencyService.h"
 #include "economy/kinds/SpinnerType.h"
 #include "economy/rewards/TournamentRewardRows.h"
+#include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
 #include "events/core/EventService.h"
@@ -332,8 +333,18 @@ bool RealtimeTournamentService::CheckForTournamentPointAnimation() {
     if (!_realFlow)
         return false;
     _realFlow = false;
-    _mutex->Acquire("Rtt-Point-Animation", 2);
+    _mutex->Acquire("Rtt-Point-Animation", PointAnimationSeconds);
+    // The badge shows the new rank at once, and nothing of it ends the wait. After its seconds the checks after the
+    // action go on, here: the lock of the spin before was held still, so that this one set no deadline of its own,
+    // and the spin's ran out after half a minute starting nothing, with the machine meant to spin on by itself.
+    _pointAnimationEnd = EndPointAnimation();
     return true;
+}
+
+Async<> RealtimeTournamentService::EndPointAnimation() {
+    co_await Delay(PointAnimationSeconds);
+    if (_mainMechanicService->CheckPopupsAndTryAutoSpin() == AutospinCondition::NormalState && _mutex->IsLocked())
+        _mutex->Release();
 }
 
 void RealtimeTournamentService::AddToForceClosedTournaments(int64_t identifier) {

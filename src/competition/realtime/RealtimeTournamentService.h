@@ -8,6 +8,7 @@
 #include "data/currency/PlayerCurrency.h"
 #include "economy/rewards/TournamentReward.h"
 #include "economy/rewards/TournamentRewardItem.h"
+#include "engine/async/Async.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
@@ -128,6 +129,8 @@ public:
     // The after-action check.
     bool TryShowRealTimeTournamentFlow(AutospinCondition& condition);
     bool CheckForTournamentPointAnimation();
+    /// How long the rank's change holds the screen after an attack, a raid or a village's level.
+    static constexpr float PointAnimationSeconds = 2;
     void AddToForceClosedTournaments(int64_t identifier);
     void ResetForcedCloseTournaments() { _forceClosedTournaments.clear(); }
     bool CanAnimateTournamentRank() const { return _animateRankAnimation; }
@@ -232,6 +235,8 @@ private:
     Inject<ConfigManifestService> _configManifestService;
     Inject<EventConfigService> _eventConfigService;
 
+    Async<> EndPointAnimation();
+    Async<> _pointAnimationEnd;
     std::vector<int64_t> _forceClosedTournaments;
     std::vector<int64_t> _finalizingTournaments;
     std::vector<int64_t> _validatedTournamentUsers;

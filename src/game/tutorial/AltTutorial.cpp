@@ -110,7 +110,7 @@ bool AltTutorial::IsTaskActive(int taskId) const {
 
 bool AltTutorial::IsInputBlocked() const {
     const TutorialStep* step = GetCurrentStep();
-    return step && step->BlockSections && ValidSection(*step);
+    return step && step->BlockSections && ValidSection(*step) && OnItsMainScreen(*step);
 }
 
 const TutorialStep* AltTutorial::GetCurrentStep() const {

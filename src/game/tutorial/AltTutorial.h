@@ -153,6 +153,8 @@ private:
     bool IsConditionalInvisible() const;
     bool ValidUi(const TutorialStep& step) const;
     bool ValidSection(const TutorialStep& step) const;
+    /// False for a step of the play screen while another game holds the home section.
+    bool OnItsMainScreen(const TutorialStep& step) const;
     bool CheckCustomValidScreens(const TutorialStep& step) const;
     bool CustomScreenHolds(const TutorialCustomTarget& custom) const;
 

@@ -82,6 +82,12 @@ bool AltTutorial::ValidSection(const TutorialStep& step) const {
     return _currentScreen->Type == _sections->ScreenAtIndex(step.Section);
 }
 
+bool AltTutorial::OnItsMainScreen(const TutorialStep& step) const {
+    // The slot machine, the dealer or the board game may hold the home section instead of the play screen, and has
+    // none of the play screen's buttons to point at.
+    return !step.Lists("PlayScreen") || _mainMechanic->GetMechanic() == MechanicType::PlayScreen;
+}
+
 bool AltTutorial::ValidUi(const TutorialStep& step) const {
     // A level covers the sections and their popups, and no step points into one.
     if (_orchestrator->IsControllerOpen(UiBlueprintType::Pairtile))
@@ -109,6 +115,8 @@ bool AltTutorial::CheckCustomValidScreens(const TutorialStep& step) const {
 
 bool AltTutorial::CustomScreenHolds(const TutorialCustomTarget& custom) const {
     const std::string& key = custom.Key;
+    if (key == "PlayScreen")
+        return _mainMechanic->GetMechanic() == MechanicType::PlayScreen;
     if (key == "ValidBuildingView")
         return _building->IsScreenValid();
     if (key == "HaveDecorationChooser")

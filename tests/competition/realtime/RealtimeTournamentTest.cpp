@@ -17,6 +17,7 @@
 #include "shell/sidepanel/SidePanelController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
+#include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
 
@@ -164,6 +165,25 @@ TEST_F(RealtimeTournamentTest, TasksUnlockTheTournamentAndEveryTenPointsAreRepor
     Seconds(1);
     EXPECT_EQ(active.Points, 42);
     EXPECT_EQ(Server().Requests("PUT", "/rtt/setpoints/").size(), sent) << "a development build reports nothing";
+}
+
+// The points of an attack, a raid or a village's level hold the screen while the rank changes. Taken after a spin,
+// whose lock was held still, the hold set no deadline of its own and nothing ended it: the spin's ran out half a
+// minute later, starting nothing, and the slot machine stood still with its automatic spinning on.
+TEST_F(RealtimeTournamentTest, AnAttacksPointsHoldTheScreenForTheirSecondsThoughASpinHeldItBefore) {
+    Active().Unlocked = true;
+    InteractionMutex& mutex = Get<InteractionMutex>();
+    for (const bool spinHeldIt : {false, true}) {
+        Service().RewardAction(TournamentActionType::Attack, false, 1);
+        if (spinHeldIt)
+            mutex.Acquire("Spinner-do-spin", 30);
+        ASSERT_TRUE(Service().CheckForTournamentPointAnimation());
+        EXPECT_FALSE(Service().CheckForTournamentPointAnimation()) << "once for each action";
+        Seconds(RealtimeTournamentService::PointAnimationSeconds - 0.5f);
+        EXPECT_TRUE(mutex.IsLocked());
+        Seconds(1);
+        EXPECT_FALSE(mutex.IsLocked()) << (spinHeldIt ? "after a spin" : "alone");
+    }
 }
 
 TEST_F(RealtimeTournamentTest, AnEndedTournamentWaitsForItsStandingsThenPaysThePlaceTheTrophyAndOneHistoryEntry) {
