@@ -79,7 +79,7 @@ void TelemetryBatches::Send() {
     TakeBatch();
     if (_inFlight.empty())
         return;
-    TryEventsFile([this] { _files->Write(LocalStoragePath(), EventsFile().Serialize(_inFlight)); });
+    KeepUnsent();
 
     GameEventRequest request(GameEventData().ToText());
     Log::Info("{}", request.Body);
@@ -109,7 +109,19 @@ void TelemetryBatches::OnRequestCompleted() {
     if (_forgotten)
         return;
     _inFlight.clear();
-    TryEventsFile([this] { _files->Delete(LocalStoragePath()); });
+    KeepUnsent();
+}
+
+void TelemetryBatches::KeepUnsent() {
+    // The batch in flight and what waits behind it: a game killed now sends them all in its next run.
+    std::vector<TelemetryGameEvent> unsent = _inFlight;
+    unsent.insert(unsent.end(), _queue.begin(), _queue.end());
+    TryEventsFile([&] {
+        if (!unsent.empty())
+            _files->Write(LocalStoragePath(), EventsFile().Serialize(unsent));
+        else if (_files->Exists(LocalStoragePath()))
+            _files->Delete(LocalStoragePath());
+    });
 }
 
 void TelemetryBatches::OnRequestError(const RequestError& error) {

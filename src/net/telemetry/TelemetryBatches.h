@@ -39,6 +39,7 @@ private:
     std::string LocalStoragePath() const;
     /// Moves the oldest events that fit into one batch from the queue into the batch in flight.
     void TakeBatch();
+    void KeepUnsent();
     Json GameEventData() const;
     void OnRequestCompleted();
     void OnRequestError(const RequestError& error);

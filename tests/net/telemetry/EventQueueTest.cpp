@@ -71,6 +71,28 @@ TEST_F(EventQueueTest, ABatchInFlightWhenTheGameIsKilledIsSentInTheNextRun) {
     EXPECT_EQ(Get<PUID>().GetPUID(), device);
 }
 
+TEST_F(EventQueueTest, ABacklogLongerThanABatchOutlivesAKillWhileItLeaves) {
+    // Killed with the first batch in flight, and again once it was stored: the rest waited in memory alone.
+    for (const bool firstStored : {false, true}) {
+        if (!firstStored)
+            Host().Disconnect("/telemetry");
+        for (int i = 0; i < 450; ++i)
+            Queue().Enqueue(firstStored ? "second" : "first", i);
+        Queue().SendAll();
+        Frames(2);
+        Kill();
+        Host().Recover();
+        Start();
+        Seconds(60);
+    }
+    for (const char* key : {"first", "second"}) {
+        const std::vector<Json> stored = Stored(key);
+        ASSERT_EQ(stored.size(), 450u) << key;
+        for (int i = 0; i < 450; ++i)
+            ASSERT_EQ(stored[i], Json(i)) << key << ": out of order or twice";
+    }
+}
+
 TEST_F(EventQueueTest, AFailedBatchArrivesOnce) {
     FailBatchOf(200);
     EXPECT_EQ(Stored("probe").size(), 200u);
