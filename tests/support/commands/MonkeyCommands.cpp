@@ -734,8 +734,10 @@ private:
                 Fail("a dead end: the {} does not answer its own button {}: it was out of reach for {:.0f} s; the "
                      "monkey tried{}",
                      mechanic->Name, own, (Now() - since).TotalSeconds(), steps);
-            SceneObject* home = TappableNamed("HomeButton");
-            const std::string step = home ? "tap HomeButton" : StepBack(attempt);
+            // Home leads back to it, but not past a window over it that waits for its own answer, as a reward does:
+            // every other step is a step back.
+            SceneObject* home = attempt % 2 == 0 ? TappableNamed("HomeButton") : nullptr;
+            const std::string step = home ? "tap HomeButton" : StepBack(attempt / 2);
             if (home)
                 Tap(home->WorldRect().Center());
             steps += " " + step;
