@@ -333,11 +333,15 @@ bool RealtimeTournamentService::CheckForTournamentPointAnimation() {
     if (!_realFlow)
         return false;
     _realFlow = false;
+    // The badge shows the new rank at once, and nothing of it ends the wait. A free lock ends it by its own deadline;
+    // one held already, as a spin's or the dealer's, sets none for it, so the checks after the action go on here
+    // once its seconds are up, rather than at the end of the other's half a minute.
+    const bool heldBefore = _mutex->IsLocked();
     _mutex->Acquire("Rtt-Point-Animation", PointAnimationSeconds);
-    // The badge shows the new rank at once, and nothing of it ends the wait. After its seconds the checks after the
-    // action go on, here: the lock of the spin before was held still, so that this one set no deadline of its own,
-    // and the spin's ran out after half a minute starting nothing, with the machine meant to spin on by itself.
-    _pointAnimationEnd = EndPointAnimation();
+    if (heldBefore)
+        _pointAnimationEnd = EndPointAnimation();
+    else
+        _pointAnimationEnd.Cancel();
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include "ui/windows/UiOrchestrator.h"
 #include "ui/windows/WindowKinds.h"
 
+#include <utility>
+
 REGISTER_SERVICE(SectionController, ISectionScreens);
 REGISTER_WINDOW_KIND(Sections, {.Section = true});
 
@@ -102,8 +104,14 @@ void SectionController::PublishShares(double scroll) {
 }
 
 void SectionController::OnPointerUp(const PointerUpEventData& drag) {
-    if (_swipeService->SwipeBlocked)
+    if (_swipeService->SwipeBlocked) {
+        // A swipe begun before the sections were blocked goes back to where it began, and its end is reported so.
+        if (std::exchange(_state.SectionScrollViewData.PointerDown, false)) {
+            CheckIndex();
+            SetState(_state);
+        }
         return;
+    }
     const int index = _sectionsState->PositionIndex + static_cast<int>(WhichSide(drag));
     _state.SectionScrollViewData.PointerDown = false;
     _orchestrator->GoToSection(std::clamp<int>(index, SectionIndex::Shop, SectionIndex::Playroom),

@@ -169,7 +169,8 @@ TEST_F(RealtimeTournamentTest, TasksUnlockTheTournamentAndEveryTenPointsAreRepor
 
 // The points of an attack, a raid or a village's level hold the screen while the rank changes. Taken after a spin,
 // whose lock was held still, the hold set no deadline of its own and nothing ended it: the spin's ran out half a
-// minute later, starting nothing, and the slot machine stood still with its automatic spinning on.
+// minute later, starting nothing, and the slot machine stood still with its automatic spinning on. Taken on a free
+// lock, the lock's own deadline ends it and says so, and nothing else of the hold frees a lock taken after it.
 TEST_F(RealtimeTournamentTest, AnAttacksPointsHoldTheScreenForTheirSecondsThoughASpinHeldItBefore) {
     Active().Unlocked = true;
     InteractionMutex& mutex = Get<InteractionMutex>();
@@ -177,13 +178,24 @@ TEST_F(RealtimeTournamentTest, AnAttacksPointsHoldTheScreenForTheirSecondsThough
         Service().RewardAction(TournamentActionType::Attack, false, 1);
         if (spinHeldIt)
             mutex.Acquire("Spinner-do-spin", 30);
+        const size_t fallbacks = Events("mutex-fallback").size();
         ASSERT_TRUE(Service().CheckForTournamentPointAnimation());
         EXPECT_FALSE(Service().CheckForTournamentPointAnimation()) << "once for each action";
         Seconds(RealtimeTournamentService::PointAnimationSeconds - 0.5f);
         EXPECT_TRUE(mutex.IsLocked());
         Seconds(1);
         EXPECT_FALSE(mutex.IsLocked()) << (spinHeldIt ? "after a spin" : "alone");
+        EXPECT_EQ(Events("mutex-fallback").size() - fallbacks, spinHeldIt ? 0u : 1u);
     }
+
+    Service().RewardAction(TournamentActionType::Raid, false, 1);
+    ASSERT_TRUE(Service().CheckForTournamentPointAnimation());
+    Seconds(1);
+    mutex.Release();
+    mutex.Acquire("Spinner-do-spin", 30);
+    Seconds(RealtimeTournamentService::PointAnimationSeconds);
+    EXPECT_TRUE(mutex.IsLocked()) << "the hold's end freed the lock of a spin taken after it";
+    mutex.Release();
 }
 
 TEST_F(RealtimeTournamentTest, AnEndedTournamentWaitsForItsStandingsThenPaysThePlaceTheTrophyAndOneHistoryEntry) {

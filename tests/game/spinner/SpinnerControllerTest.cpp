@@ -8,6 +8,7 @@
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
 #include "economy/experience/PlayerExperienceService.h"
+#include "economy/kinds/SpinnerType.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Format.h"
@@ -116,6 +117,34 @@ TEST_F(SpinnerControllerTest, AHoldSpinsOnByItselfUntilATapAndAPressBegunDuringA
     EXPECT_TRUE(RunUntil([&] { return Wallet().Energy <= 47; }, 30));
     Tap("Spinner/SpinButton");
     EXPECT_FALSE(Machine().AutoSpin());
+}
+
+// A swipe of the sections that the strip stops listening to before it is let go, as the pyramid's machine does, must
+// not leave the swipe marked as running: the spin button would refuse to spin on by itself from then on.
+TEST_F(SpinnerControllerTest, ASwipeLetGoWhileTheSectionsAreBlockedLeavesTheHoldOfSpinWorking) {
+    Wallet().Energy = 50;
+    Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, Energy, Raid}), true);
+    OpenIdle();
+    const Vec2 button = Find("Spinner/SpinButton").ScreenPosition();
+    const Vec2 from = button + Vec2{0, 300};
+    Press(from);
+    for (int step = 1; step <= 6; ++step) {
+        MoveTo(from + Vec2{-20.0f * step, 0});
+        Frames(1);
+    }
+    ASSERT_TRUE(Get<SwipeService>().SwipeAnimationInProgress) << "no swipe began";
+    Get<SignalBus>().Fire(SpinnerSwitched{SpinnerType::Pyramid});
+    Release();
+    Frames(2);
+    Get<SignalBus>().Fire(SpinnerSwitched{SpinnerType::Regular});
+    Seconds(2);
+    EXPECT_FALSE(Get<SwipeService>().SwipeAnimationInProgress);
+
+    Press(button);
+    Seconds(0.7f);
+    Release();
+    EXPECT_TRUE(Machine().AutoSpin());
+    Machine().SetAutoSpinState(false);
 }
 
 TEST_F(SpinnerControllerTest, TheEndsOfTheTutorialAndOfAnEventAnimationPayAndCloseTheSpin) {
