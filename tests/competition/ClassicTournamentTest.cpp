@@ -518,32 +518,6 @@ TEST_F(ClassicTournamentTest, ARankMovedByATaskHoldsNoTapsWhileOneMovedByAChapte
     }
 }
 
-// After an attack or a raid the dealer's lock, or the slot machine's, is held still: the rank's hold set no deadline of
-// its own under it, and the screen stayed locked until the other's half a minute ran out. On a free lock its own
-// deadline ends it, and says so.
-TEST_F(ClassicTournamentTest, AnAttacksPointsHoldTheScreenForTheirSecondsThoughTheDealerHeldItBefore) {
-    TournamentProgress& active = Entered();
-    active.LeaderboardSeen = true;
-    InteractionMutex& mutex = Get<InteractionMutex>();
-    AutospinCondition condition{};
-    TournamentProgress* record = nullptr;
-    for (const bool dealerHeldIt : {false, true}) {
-        PlaceAt(active, 20);
-        Tournaments().LastTournamentRank = 30;
-        Tournaments().RewardAction(TournamentActionType::Attack, false, 1000, 1);
-        if (dealerHeldIt)
-            mutex.Acquire("Cards", 30);
-        const size_t fallbacks = Events("mutex-fallback").size();
-        ASSERT_EQ(Tournaments().NextTournamentStep(condition, record), TournamentFlowStep::RankAnimation);
-        EXPECT_EQ(condition, AutospinCondition::MutexLocked);
-        Seconds(TournamentService::PointAnimationSeconds - 0.5f);
-        EXPECT_TRUE(mutex.IsLocked());
-        Seconds(1);
-        EXPECT_FALSE(mutex.IsLocked()) << (dealerHeldIt ? "after the dealer's" : "alone");
-        EXPECT_EQ(Events("mutex-fallback").size() - fallbacks, dealerHeldIt ? 0u : 1u);
-    }
-}
-
 TEST_F(ClassicTournamentTest, OpponentsMoveSafelyWhenThePlayerHasSpentNoEnergy) {
     TournamentProgress& active = Entered();
     active.Points = 400;

@@ -16,7 +16,6 @@
 #include "economy/CurrenciesEvents.h"
 #include "economy/CurrencySignals.h"
 #include "economy/signals/SpinSignals.h"
-#include "engine/async/Wait.h"
 #include "engine/base/Log.h"
 #include "engine/di/Service.h"
 #include "engine/di/SignalBus.h"
@@ -29,7 +28,6 @@
 #include "net/telemetry/EventQueue.h"
 #include "shell/history/PopupHistory.h"
 #include "shell/history/PopupHistoryService.h"
-#include "shell/mechanic/MainMechanicService.h"
 #include "shell/settings/SpinSettings.h"
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/ScreenSignals.h"
@@ -629,22 +627,9 @@ bool TournamentService::CheckForTournamentPointAnimation(AutospinCondition& auto
     // screen, do the taps and the popups wait for it; a task or coins leave the player free to go on at once.
     if (!std::exchange(_realFlow, false) || !IsScreenEmpty())
         return false;
-    // A free lock ends the wait by its own deadline; one held already, as the dealer's or a spin's after an attack or
-    // a raid, sets none for it, so the checks after the action go on here once its seconds are up.
-    const bool heldBefore = _mutex->IsLocked();
-    _mutex->Acquire("Tournament-Point-Animation", PointAnimationSeconds);
-    if (heldBefore)
-        _pointAnimationEnd = EndPointAnimation();
-    else
-        _pointAnimationEnd.Cancel();
+    _mutex->Acquire("Tournament-Point-Animation", 2);
     autospinCondition = AutospinCondition::MutexLocked;
     return true;
-}
-
-Async<> TournamentService::EndPointAnimation() {
-    co_await Delay(PointAnimationSeconds);
-    if (_mainMechanic->CheckPopupsAndTryAutoSpin() == AutospinCondition::NormalState && _mutex->IsLocked())
-        _mutex->Release();
 }
 
 bool TournamentService::CheckTournamentTopRank(const TournamentProgress& tournament) {

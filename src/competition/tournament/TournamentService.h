@@ -6,7 +6,6 @@
 #include "data/configs/TournamentConfigs.h"
 #include "economy/rewards/TournamentReward.h"
 #include "economy/rewards/TournamentRewardItem.h"
-#include "engine/async/Async.h"
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Roles.h"
@@ -143,8 +142,6 @@ public:
     TournamentFlowStep NextTournamentStep(AutospinCondition& autospinCondition, TournamentProgress*& record);
     bool CheckTournamentTopRank(const TournamentProgress& tournament);
     bool CheckForTournamentPointAnimation(AutospinCondition& autospinCondition);
-    /// How long the rank's change holds the screen after an attack, a raid or a village's level.
-    static constexpr float PointAnimationSeconds = 2;
 
     // The bonus bar.
     bool CheckIfAddOnActiveNew(const TournamentProgress* tournament) const;
@@ -247,8 +244,6 @@ private:
 
     bool _allTournamentsValidated = false;
     int _lastRankForTelemetry = 0;
-    Async<> EndPointAnimation();
-    Async<> _pointAnimationEnd;
     bool _realFlow = false;
     bool _needRankAnimation = false;
     bool _animateRankAnimation = false;
