@@ -337,7 +337,7 @@ bool RealtimeTournamentService::CheckForTournamentPointAnimation() {
     // one held already, as a spin's or the dealer's, sets none for it, so the checks after the action go on here
     // once its seconds are up, rather than at the end of the other's half a minute.
     const bool heldBefore = _mutex->IsLocked();
-    _mutex->Acquire("Rtt-Point-Animation", PointAnimationSeconds);
+    _mutex->Acquire(std::string(PointAnimationLock), PointAnimationSeconds);
     if (heldBefore)
         _pointAnimationEnd = EndPointAnimation();
     else
@@ -347,6 +347,9 @@ bool RealtimeTournamentService::CheckForTournamentPointAnimation() {
 
 Async<> RealtimeTournamentService::EndPointAnimation() {
     co_await Delay(PointAnimationSeconds);
+    // Once the lock let go meanwhile, what holds it now, as the next spin, is not this wait's to end.
+    if (std::ranges::find(_mutex->LockedFrom(), PointAnimationLock) == _mutex->LockedFrom().end())
+        co_return;
     if (_mainMechanicService->CheckPopupsAndTryAutoSpin() == AutospinCondition::NormalState && _mutex->IsLocked())
         _mutex->Release();
 }

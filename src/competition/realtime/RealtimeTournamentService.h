@@ -131,6 +131,7 @@ public:
     bool CheckForTournamentPointAnimation();
     /// How long the rank's change holds the screen after an attack, a raid or a village's level.
     static constexpr float PointAnimationSeconds = 2;
+    static constexpr std::string_view PointAnimationLock = "Rtt-Point-Animation";
     void AddToForceClosedTournaments(int64_t identifier);
     void ResetForcedCloseTournaments() { _forceClosedTournaments.clear(); }
     bool CanAnimateTournamentRank() const { return _animateRankAnimation; }
