@@ -188,14 +188,20 @@ TEST_F(RealtimeTournamentTest, AnAttacksPointsHoldTheScreenForTheirSecondsThough
         EXPECT_EQ(Events("mutex-fallback").size() - fallbacks, spinHeldIt ? 0u : 1u);
     }
 
-    Service().RewardAction(TournamentActionType::Raid, false, 1);
-    ASSERT_TRUE(Service().CheckForTournamentPointAnimation());
-    Seconds(1);
-    mutex.Release();
-    mutex.Acquire("Spinner-do-spin", 30);
-    Seconds(RealtimeTournamentService::PointAnimationSeconds);
-    EXPECT_TRUE(mutex.IsLocked()) << "the hold's end freed the lock of a spin taken after it";
-    mutex.Release();
+    // Nor does its end free the lock of a spin taken after the hold's lock let go, whoever held that one.
+    for (const bool spinHeldIt : {false, true}) {
+        Service().RewardAction(TournamentActionType::Raid, false, 1);
+        if (spinHeldIt)
+            mutex.Acquire("Spinner-raid-finished", 30);
+        ASSERT_TRUE(Service().CheckForTournamentPointAnimation());
+        Seconds(1);
+        mutex.Release();
+        mutex.Acquire("Spinner-do-spin", 30);
+        Seconds(RealtimeTournamentService::PointAnimationSeconds);
+        EXPECT_TRUE(mutex.IsLocked()) << "the hold's end freed the lock of a spin taken after it"
+                                      << (spinHeldIt ? ", under a spin's lock" : "");
+        mutex.Release();
+    }
 }
 
 TEST_F(RealtimeTournamentTest, AnEndedTournamentWaitsForItsStandingsThenPaysThePlaceTheTrophyAndOneHistoryEntry) {
