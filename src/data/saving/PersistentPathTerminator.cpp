@@ -1,5 +1,6 @@
 #include "data/saving/PersistentPathTerminator.h"
 
+#include "engine/system/FolderLock.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
@@ -21,6 +22,8 @@ void PersistentPathTerminator::AddCache(CacheCleaner clear) {
 
 void PersistentPathTerminator::Delete(IFileSystem& files, const PersistentFolder& folder, Preferences& preferences) {
     for (const std::string& name : files.List(folder.Path())) {
+        if (name == FolderLock::FileName)
+            continue;
         const std::string path = folder.PathOf(name);
         if (const bool isFolder = files.Exists(path + "/."); !isFolder)
             files.Delete(path);

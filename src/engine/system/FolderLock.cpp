@@ -11,7 +11,7 @@
 std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const int file = open((folder + "/running.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int file = open((folder + "/" + std::string(FileName)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (file < 0)
         return FolderLock(-1);
     if (flock(file, LOCK_EX | LOCK_NB) != 0) {

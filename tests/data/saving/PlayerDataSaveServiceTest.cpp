@@ -5,6 +5,7 @@
 #include "data/profile/Upgrades.h"
 #include "data/saving/PersistentPathTerminator.h"
 #include "engine/json/Json.h"
+#include "engine/system/FolderLock.h"
 #include "engine/system/PersistentFolder.h"
 #include "engine/system/Preferences.h"
 #include "tests/support/DataFixture.h"
@@ -176,7 +177,9 @@ TEST_F(PlayerDataSaveServiceTest, AReserveIsWholeOrAbsent) {
     EXPECT_EQ(Files->Read(path).size(), 1000u);
 }
 
-TEST_F(PlayerDataSaveServiceTest, TheWipeSparesSubfoldersButNotTheDownloadedBundles) {
+TEST_F(PlayerDataSaveServiceTest, TheWipeSparesSubfoldersAndTheRunningGamesHoldButNotTheDownloadedBundles) {
+    const auto held = FolderLock::Take(Get<PersistentFolder>().Path());
+    ASSERT_TRUE(held);
     Save(1);
     Get<Preferences>().SetInt("seen", 1);
     Files->CreateFolder(PathOf("pictures"));
@@ -187,4 +190,5 @@ TEST_F(PlayerDataSaveServiceTest, TheWipeSparesSubfoldersButNotTheDownloadedBund
     EXPECT_FALSE(Get<Preferences>().HasKey("seen"));
     EXPECT_TRUE(Files->Exists(PathOf("pictures")));
     EXPECT_FALSE(Files->Exists(PathOf("bundle-cache") + "/rooms"));
+    EXPECT_FALSE(FolderLock::Take(Get<PersistentFolder>().Path())) << "a second game could hold the folder";
 }

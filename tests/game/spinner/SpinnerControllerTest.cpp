@@ -133,12 +133,14 @@ TEST_F(SpinnerControllerTest, ASwipeLetGoWhileTheSectionsAreBlockedLeavesTheHold
         Frames(1);
     }
     ASSERT_TRUE(Get<SwipeService>().SwipeAnimationInProgress) << "no swipe began";
+    const int section = Get<SectionsState>().PositionIndex;
     Get<SignalBus>().Fire(SpinnerSwitched{SpinnerType::Pyramid});
     Release();
     Frames(2);
     Get<SignalBus>().Fire(SpinnerSwitched{SpinnerType::Regular});
     Seconds(2);
     EXPECT_FALSE(Get<SwipeService>().SwipeAnimationInProgress);
+    EXPECT_EQ(Get<SectionsState>().PositionIndex, section) << "a blocked swipe changed the section";
 
     Press(button);
     Seconds(0.7f);
