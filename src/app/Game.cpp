@@ -59,8 +59,16 @@ void Game::Start(Engine& engine) {
     _project->BindExisting(_options.Build);
     PlatformInstaller::InstallBindings(*_project);
     ProjectInstaller::InstallBindings(*_project);
-    if (development)
+    if (development) {
         development->Plant(_project->Resolve<RequestModifier>());
+        if (_localServer) {
+            // The game's own server lists what the panel planted, this start's rows and those of later injections.
+            if (!development->SpecialEvents.Items().empty())
+                _localServer->ListEvents(development->SpecialEvents);
+            _project->BindInstance(std::make_shared<OwnServerEvents>(
+                OwnServerEvents{[this](const Json& events) { _localServer->ListEvents(events); }}));
+        }
+    }
     // Before the services start, since some of them send their first requests as they do.
     if (_localServer)
         ForgetLostSecret();

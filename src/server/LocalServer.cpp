@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "server/Database.h"
 #include "server/Players.h"
+#include "server/features/Events.h"
 
 #include <filesystem>
 
@@ -75,6 +76,10 @@ std::string LocalServer::ReissueDeviceSecret(const std::string& deviceId) {
     std::string secret;
     _server.Change([&](Backend& backend) { secret = Players::ReissueSecret(backend, deviceId); });
     return secret;
+}
+
+void LocalServer::ListEvents(const Json& events) {
+    _server.Change([&](Backend& backend) { Events::ListInstead(backend, events); });
 }
 
 } // namespace server

@@ -31,6 +31,8 @@ public:
 
     /// A new secret for a device of the game that owns this server, whose data folder holds one that it cannot read.
     std::string ReissueDeviceSecret(const std::string& deviceId);
+    /// The timed events that a development build planted in its answers: the server lists these from now on.
+    void ListEvents(const Json& events);
 
 private:
     SystemClock _clock;

@@ -4,6 +4,7 @@
 #include "engine/system/VirtualClock.h"
 #include "server/GameServer.h"
 #include "server/Players.h"
+#include "server/features/Events.h"
 #include "server/world/Peers.h"
 #include "tests/support/TempFolder.h"
 
@@ -285,3 +286,35 @@ TEST_F(WorldTest, ATestCanHaveTheNextCallsRefusedWithCodes) {
 }
 
 } // namespace
+
+TEST_F(WorldTest, MatesPlayATeamBingoOnlyWhileOneIsListedAndAListedInPlaceOfTheFileTakesPoints) {
+    const std::string me = Player("phone", Tamers);
+    const auto bingoScores = [&] {
+        std::vector<Push> found;
+        for (const Push& push : PushesTo(me, "TeamEventUpdated"))
+            if (push.Argument["eventId"].TryLong() == 10)
+                found.push_back(push);
+        return found;
+    };
+    Rule("Bingo", "Chance", 1);
+    Seconds(1000);
+    EXPECT_THAT(bingoScores(), testing::IsEmpty()) << "the file lists no bingo";
+    EXPECT_EQ(server::World::RunningTeamBingo(Backend()), 0);
+
+    const int64_t now = Backend().Now;
+    Do([&](server::Backend& backend) {
+        server::Events::ListInstead(
+            backend, Json::Array({Json::Object(
+                         {{"Type", 45}, {"Identifier", 10}, {"StartedAt", now - 60}, {"ValidUntil", now + 7200}})}));
+        return 0;
+    });
+    EXPECT_THAT(server::World::RunningTeamEvents(Backend(), Json::Array()), testing::Contains(10))
+        << "a player's points in it are taken";
+    Seconds(1000);
+    const std::vector<Push> scores = bingoScores();
+    ASSERT_THAT(scores, testing::Not(testing::IsEmpty()));
+    for (const Push& score : scores) {
+        EXPECT_TRUE(server::World::IsScripted(Backend(), score.Argument["userId"].TryString()));
+        EXPECT_GT(score.Argument["teamPoints"].TryLong(), 0);
+    }
+}

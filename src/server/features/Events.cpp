@@ -78,6 +78,11 @@ Json Events::Running(Backend& backend, const Json& groups) {
     return events;
 }
 
+void Events::ListInstead(Backend& backend, Json events) {
+    if (events.IsArray())
+        backend.Data.Edit("SpecialEvents") = std::move(events);
+}
+
 REGISTER_SERVER_FEATURE(.Tables = EventTables, .Routes = {{"PUT", "/proc/fest/", ClaimFestival}},
                         .Sections = {{.Key = "SpecialEvents", .Read = EventsOf, .InSmallAnswer = true}});
 

@@ -145,6 +145,27 @@ void Score(Backend& backend, const Json& subject) {
     ScheduleScore(backend, team);
 }
 
+void ScheduleBingo(Backend& backend, int64_t team) {
+    const int64_t delay = Drawn(Mixed(~team, backend.Now), RuleOf(backend, "Bingo")["Seconds"]);
+    Schedule(backend, std::max<int64_t>(delay, 1), "", "Bingo", Json::Object({{"Team", team}}));
+}
+
+/// One of a team's scripted members plays the running team bingo now and then: their points are the team's, and earn
+/// its players free numbers.
+void PlayBingo(Backend& backend, const Json& subject) {
+    const int64_t team = subject["Team"].TryLong();
+    const std::vector<std::string> members = World::ScriptedMembers(backend, team);
+    if (members.empty())
+        return;
+    const Json rule = RuleOf(backend, "Bingo");
+    const uint64_t draw = Mixed(~team, backend.Now + 1);
+    if (const int64_t bingo = World::RunningTeamBingo(backend);
+        bingo != 0 && static_cast<double>(draw % 1000) < rule["Chance"].TryFloat() * 1000)
+        World::Score(backend, team, bingo, members[(draw >> 16) % members.size()],
+                     std::max<int64_t>(Drawn(draw >> 32, rule["Points"]), 1));
+    ScheduleBingo(backend, team);
+}
+
 /// The request may have been withdrawn, or the player may have joined another team meanwhile.
 void AnswerJoin(Backend& backend, const Json& subject, bool accept) {
     const int64_t team = subject["Team"].TryLong();
@@ -314,6 +335,8 @@ void MakeMove(Backend& backend, const std::string& peer, const std::string& move
         ClaimGift(backend, peer, subject);
     else if (move == "Score")
         Score(backend, subject);
+    else if (move == "Bingo")
+        PlayBingo(backend, subject);
     else if (move == "ReplyDm")
         ReplyDm(backend, peer, subject);
     else if (move == "InviteToTeam")
@@ -361,12 +384,14 @@ void Peers::Begin(Backend& backend, Random& dice) {
         for (const char* move : {"Chat", "Presence", "Plead", "Tournament"})
             Schedule(backend, DelayOf(dice, RuleOf(backend, move)), "", move, subject);
         ScheduleScore(backend, row["team_id"].TryLong());
+        ScheduleBingo(backend, row["team_id"].TryLong());
     }
 }
 
 namespace {
 
-/// A world made before its mates pleaded, scored in the chest or competed in team tournaments, starts them doing so.
+/// A world made before its mates pleaded, scored in the chest, played bingo or competed in team tournaments, starts
+/// them doing so.
 void StartPleading(Backend& backend) {
     if (backend.Store.QueryOne("SELECT seed FROM world").IsNull())
         return;
@@ -375,6 +400,11 @@ void StartPleading(Backend& backend) {
                 SELECT 1 FROM peer_moves WHERE move = 'Score' AND json_extract(subject, '$.Team') = teams.team_id)
             ORDER BY team_id)"))
         ScheduleScore(backend, row["team_id"].TryLong());
+    for (const Json& row : backend.Store.Query(R"(
+            SELECT team_id FROM teams WHERE NOT EXISTS (
+                SELECT 1 FROM peer_moves WHERE move = 'Bingo' AND json_extract(subject, '$.Team') = teams.team_id)
+            ORDER BY team_id)"))
+        ScheduleBingo(backend, row["team_id"].TryLong());
     for (const char* move : {"Plead", "Tournament"})
         for (const Json& row : backend.Store.Query(R"(
                 SELECT team_id FROM teams WHERE NOT EXISTS (

@@ -130,6 +130,8 @@ void DebugController::KeepEventsOn() {
         events != _requests->InterceptDatas.end())
         switches.SpecialEvents = events->Data;
     switches.Write(*_files, *_folder);
+    if (_ownServer)
+        _ownServer->List(switches.SpecialEvents);
 }
 
 void DebugController::OnEventLoaded() {

@@ -15,6 +15,7 @@ class PairtileService;
 class SlotSpinResultDealer;
 class VillageController;
 struct ClearDataResponse;
+struct OwnServerEvents;
 class ConnectionService;
 enum class CurrencyType : int;
 class DataLoader;
@@ -180,6 +181,7 @@ private:
     Inject<ReelSoundSwitch> _reelSound;
     Inject<BuildInfo> _build;
     Inject<EventSwitch> _eventSwitch;
+    InjectOptional<OwnServerEvents> _ownServer;
     Inject<StoryService> _story;
     Inject<ChapterService> _chapters;
     Inject<AltTaskService> _tasks;

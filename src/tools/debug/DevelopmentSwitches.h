@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "shell/mechanic/IMainMechanic.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,4 +40,11 @@ struct DevelopmentSwitches {
     static DevelopmentSwitches Install(Container& project, const IFileSystem& files, const PersistentFolder& folder);
     /// Once the request layer is there: plants the kept events into every profile answer.
     void Plant(RequestModifier& requests) const;
+};
+
+/// The game's own server, when it runs one: the events that the panel plants in the answers are listed by the server
+/// too, so that what it checks against its list (a team event's points) and its mates' play hold for them. Bound only
+/// in a development build that runs its own server.
+struct OwnServerEvents {
+    std::function<void(const Json& events)> List;
 };

@@ -322,6 +322,32 @@ TEST_F(DebugActivatePageTest, AnInjectedEventTurnsTheTimedEventsOnInADevelopment
     EXPECT_TRUE(Planted().empty());
 }
 
+TEST_F(DebugActivatePageTest, TheGamesOwnServerIsToldTheWholePlantedListAtEachInjection) {
+    std::vector<Json> told;
+    Options.Overrides = [&told](Container& project) {
+        project.BindInstance(std::make_shared<OwnServerEvents>(
+            OwnServerEvents{[&told](const Json& events) { told.push_back(events); }}));
+    };
+    Restart();
+    Seconds(0.5f);
+    Toggle();
+    Tap("Debug/NextPage");
+    Inject("57", "0", "10");
+    Inject("45", "0", "10");
+    Inject("x", "0", "10");
+    ASSERT_EQ(told.size(), 2u) << "a row that plants nothing tells nothing";
+    const auto same = [this](const Json& events) {
+        const std::vector<Json> planted = Planted();
+        return std::ranges::equal(events.Items(), planted);
+    };
+    EXPECT_EQ(told.back().Size(), 2u);
+    EXPECT_TRUE(same(told.back()));
+    Inject("6", "0", "10", true);
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told.back().Size(), 1u) << "the others are gone from the server's list too";
+    EXPECT_TRUE(same(told.back()));
+}
+
 TEST_F(DebugActivatePageTest, AnUnreadableRecordOfTheSwitchesTurnsNothingOn) {
     Get<IFileSystem>().Write(Get<PersistentFolder>().PathOf(DevelopmentSwitches::FileName), "{\"TimedEvents\": tru");
     Restart();
