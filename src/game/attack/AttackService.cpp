@@ -5,7 +5,6 @@
 #include "core/math/Rounding.h"
 #include "data/GameStats.h"
 #include "data/Library.h"
-#include "data/configs/ConfigManifestService.h"
 #include "data/configs/DynamicConfig.h"
 #include "data/lifecycle/LifecycleSignals.h"
 #include "data/profile/RevengeCache.h"
@@ -18,6 +17,7 @@
 #include "game/attack/AttackConfigs.h"
 #include "game/attack/AttackRecords.h"
 #include "game/attack/screen/AltAttackController.h"
+#include "game/boardgame/BoardGameEventService.h"
 #include "net/telemetry/EventQueue.h"
 #include "shell/alerts/AlertController.h"
 #include "shell/animations/AllScreenAnimationsController.h"
@@ -46,10 +46,10 @@ void AttackService::Initialize() {
 }
 
 void AttackService::AfterSplash() {
-    // Only the splash of an attack started here leads on; in the board game's group its board opens the attack
-    // screen, whatever dealt the attack.
+    // Only the splash of an attack started here leads on; the board of the board game's group opens the attack screen
+    // of its own roll, and the slot machine's and the dealer's attacks open here in that group too.
     const std::optional<SpinResultType> started = std::exchange(_splashOf, std::nullopt);
-    if (!started || _groups->InGroup(ConfigManifestService::BOARD_GAME))
+    if (!started || (_board->InBoardGameGroup() && _board->RollInProgress()))
         return;
     _orchestrator->OpenAndClose<AltAttackController, SectionController>(*started == SpinResultType::DoubleAttack);
 }

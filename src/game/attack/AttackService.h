@@ -10,8 +10,8 @@
 class AlertController;
 class AllScreenAnimationsController;
 class AssetBundlePreloadService;
+class BoardGameEventService;
 class ChapterService;
-class ConfigManifestService;
 class EventQueue;
 class InteractionMutex;
 class Library;
@@ -55,8 +55,8 @@ private:
     Inject<AlertController> _alerts;
     Inject<AllScreenAnimationsController> _animations;
     Inject<AssetBundlePreloadService> _preloads;
+    Inject<BoardGameEventService> _board;
     Inject<ChapterService> _chapters;
-    Inject<ConfigManifestService> _groups;
     Inject<EventQueue> _eventQueue;
     Inject<InteractionMutex> _mutex;
     Inject<Library> _library;

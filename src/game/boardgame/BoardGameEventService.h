@@ -188,6 +188,8 @@ public:
     std::vector<BoardProgressData> GetAllLevelProgressData() const;
 
     bool InBoardGameGroup() const { return _boardGameSection; }
+    /// A roll of the board has begun and not ended: an attack or a raid that it started is its own until it returns.
+    bool RollInProgress() const { return _currentBoardState != BoardGameState::None; }
     BoardGameEventCache* Cache() const;
 
 private:

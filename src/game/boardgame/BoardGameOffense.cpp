@@ -28,7 +28,9 @@ constexpr int ShieldedAttackItem = 2;
 } // namespace
 
 void BoardGameEventService::AfterAllScreenAnimationFinished(const SpinAnimationSignal& signal) {
-    if (!signal.Started)
+    // The slot machine and the dealer play their full-screen animations in this group too: only the end of one that
+    // a roll of the board played leads on to the roll's attack or raid, or its end.
+    if (!signal.Started && RollInProgress())
         CheckIfAttackOrRaid();
 }
 
@@ -49,6 +51,8 @@ void BoardGameEventService::CheckIfAttackOrRaid() {
 }
 
 void BoardGameEventService::AfterAttackSplashDone() {
+    if (!RollInProgress())
+        return;
     _audio->PlayTheme("AttackTheme");
     ForceAttackShieldResult();
     _orchestrator->OpenAndClose<AltAttackController, SectionController>(false);
@@ -65,7 +69,8 @@ void BoardGameEventService::ForceAttackShieldResult() const {
 }
 
 void BoardGameEventService::OnOffenseTypeChanged(const OffenseTypeChangedSignal& signal) {
-    if (!signal.Returning)
+    // An attack or a raid that the slot machine or the dealer dealt ends at their end, which rewards it.
+    if (!signal.Returning || !RollInProgress())
         return;
     if (signal.Type != TournamentActionType::None)
         _tournaments->RewardAction(signal.Type, true, 0, 1);

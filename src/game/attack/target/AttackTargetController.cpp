@@ -203,8 +203,8 @@ Async<> AttackTargetController::OnAttackClicked(AttackTargetSimpleViewData row) 
 }
 
 Async<> AttackTargetController::OnFbImageClicked() {
-    // The attack takes the lock as it starts: a second tap would start a second attack.
-    if (_attacking || (!_mutexBlocked && _mutex->IsLocked()))
+    // No lock holds this tap back; a second tap while the attack starts would start a second attack.
+    if (_attacking)
         co_return;
     AttackingFlag attacking(this, _attacking);
     co_await _attacks->StartAttackWhenReady(LastAttack());

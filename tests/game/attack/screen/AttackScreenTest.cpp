@@ -11,6 +11,7 @@
 #include "game/attack/AttackConfigs.h"
 #include "game/attack/popups/AttackCongratsController.h"
 #include "game/attack/slingshot/AttackHolderView.h"
+#include "game/boardgame/BoardGameEventService.h"
 #include "server/Backend.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/popups/PopupOrchestrator.h"
@@ -278,6 +279,8 @@ TEST_F(AttackScreenTest, InTheBoardGamesGroupTheSplashOpensASmallAttackInPlaceOf
     Device().Server().SetGroups({"board_game"});
     Restart();
     Configure();
+    // The board's own roll, stopped on an attack tile, is what opens it.
+    Get<BoardGameEventService>().SetCurrentBoardState(BoardGameState::MovingPiece);
     Get<SignalBus>().Fire(SpinAnimationAttackSplashDone{});
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AlAttackWindow) && !Sling().Targets().empty(); }, 20));
     EXPECT_FALSE(Attack().BigAttack());

@@ -55,6 +55,13 @@ TEST_F(AttackTargetTest, TwoPressesOnTheProposedTargetInTheWindowsFirstFrameStar
     EXPECT_EQ(std::ranges::count(Events("w-close"), Json("AttackTarget")), 1);
 }
 
+TEST_F(AttackTargetTest, TheProposedTargetsPictureStartsTheAttackWhileAnotherHoldsTheLock) {
+    OpenTargets();
+    Get<InteractionMutex>().Acquire("Someone else", 30);
+    Targets.GetWindow()->EventDispatcher().Dispatch({{}, "", AttackNextView::EventPicture});
+    EXPECT_TRUE(RunUntil([&] { return !Events("attack-loaded").empty(); }, 20)) << "no lock holds the picture back";
+}
+
 TEST_F(AttackTargetTest, AStartThatFailsLetsTheWindowStartAnotherOnceTheLockIsGone) {
     // Without the cover of the loading animation the start throws at its first step.
     LogWatch log;
