@@ -4,6 +4,7 @@
 #include "app/PlatformInstaller.h"
 #include "app/ProjectInstaller.h"
 #include "engine/host/Engine.h"
+#include "engine/system/IClock.h"
 #include "engine/system/IFileSystem.h"
 #include "engine/system/PersistentFolder.h"
 #include "net/requests/Api.h"
@@ -54,8 +55,8 @@ void Game::Start(Engine& engine) {
     // What a tester turned on in a development build; the shipped game plays as it ships.
     std::optional<DevelopmentSwitches> development;
     if (_options.Build.IsDevelopment)
-        development =
-            DevelopmentSwitches::Install(*_project, engine.Get<IFileSystem>(), engine.Get<PersistentFolder>());
+        development = DevelopmentSwitches::Install(*_project, engine.Get<IFileSystem>(), engine.Get<PersistentFolder>(),
+                                                   engine.Get<IClock>().UtcNow().ToUnixTimestamp());
     _project->BindExisting(_options.Build);
     PlatformInstaller::InstallBindings(*_project);
     ProjectInstaller::InstallBindings(*_project);

@@ -317,4 +317,11 @@ TEST_F(WorldTest, MatesPlayATeamBingoOnlyWhileOneIsListedAndAListedInPlaceOfTheF
         EXPECT_TRUE(server::World::IsScripted(Backend(), score.Argument["userId"].TryString()));
         EXPECT_GT(score.Argument["teamPoints"].TryLong(), 0);
     }
+
+    // Once it has ended the file's events are listed again.
+    Clock.Advance(TimeSpan::FromSeconds(7200));
+    Seconds(1);
+    EXPECT_EQ(server::World::RunningTeamBingo(Backend()), 0);
+    const Json listed = server::Events::Running(Backend(), Json::Array());
+    EXPECT_TRUE(std::ranges::any_of(listed.Items(), [](const Json& event) { return event["Type"].TryInt() == 6; }));
 }

@@ -10,6 +10,8 @@ namespace server {
 namespace {
 
 constexpr int64_t Day = 24 * 60 * 60;
+/// Where the planted events lie among the handouts, beside the file's.
+constexpr const char* PlantedFile = "PlantedEvents";
 
 /// A listed event either names its dates, or recurs: it runs for "Duration" days of every "Period" days, counted from
 /// the Unix epoch shifted by "Offset" days, and each run is a new occurrence. Either way its end stays put while it
@@ -68,19 +70,29 @@ constexpr const char* EventTables = R"(
 
 } // namespace
 
-Json Events::Running(Backend& backend, const Json& groups) {
-    const Json listed = backend.Data.Get("SpecialEvents", groups);
+namespace {
+
+Json RunningOf(const Json& listed, int64_t now) {
     Json events = Json::Array();
     for (const Json& event : listed.Items()) {
-        if (auto running = RunningOccurrence(event, backend.Now))
+        if (auto running = RunningOccurrence(event, now))
             events.Add(std::move(*running));
     }
     return events;
 }
 
+} // namespace
+
+Json Events::Running(Backend& backend, const Json& groups) {
+    // The planted events hold while one of them runs; then the file's come back.
+    if (Json planted = RunningOf(backend.Data.Get(PlantedFile), backend.Now); !planted.Items().empty())
+        return planted;
+    return RunningOf(backend.Data.Get("SpecialEvents", groups), backend.Now);
+}
+
 void Events::ListInstead(Backend& backend, Json events) {
     if (events.IsArray())
-        backend.Data.Edit("SpecialEvents") = std::move(events);
+        backend.Data.Edit(PlantedFile) = std::move(events);
 }
 
 REGISTER_SERVER_FEATURE(.Tables = EventTables, .Routes = {{"PUT", "/proc/fest/", ClaimFestival}},

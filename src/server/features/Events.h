@@ -13,9 +13,9 @@ namespace Events {
 /// `ValidUntil`.
 Json Running(Backend& backend, const Json& groups);
 
-/// From now on the server lists these events in place of its file's, until it goes: what a development build's panel
-/// planted in the game's answers, so that what the server checks against its list (a team event's points, the mates'
-/// play in it) holds for them too.
+/// From now on the server lists these events in place of its file's while one of them runs, until it goes: what a
+/// development build's panel planted in the game's answers, so that what the server checks against its list (a team
+/// event's points, the mates' play in it) holds for them too.
 void ListInstead(Backend& backend, Json events);
 
 } // namespace Events

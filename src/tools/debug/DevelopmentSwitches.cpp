@@ -22,7 +22,7 @@ constexpr const char* KeySpecialEvents = "SpecialEvents";
 
 } // namespace
 
-DevelopmentSwitches DevelopmentSwitches::Read(const IFileSystem& files, const PersistentFolder& folder) {
+DevelopmentSwitches DevelopmentSwitches::Read(const IFileSystem& files, const PersistentFolder& folder, int64_t now) {
     DevelopmentSwitches switches;
     const std::string path = folder.PathOf(FileName);
     if (!files.Exists(path))
@@ -33,8 +33,11 @@ DevelopmentSwitches DevelopmentSwitches::Read(const IFileSystem& files, const Pe
         return switches;
     }
     switches.TimedEvents = (*record)[KeyTimedEvents].TryBool();
+    // An event that has ended is planted no more, so that the server's own come back.
     if (const Json& events = (*record)[KeySpecialEvents]; events.IsArray())
-        switches.SpecialEvents = events;
+        for (const Json& row : events.Items())
+            if (row["ValidUntil"].TryLong() > now)
+                switches.SpecialEvents.Add(row);
     return switches;
 }
 
@@ -73,8 +76,8 @@ std::vector<std::string> DevelopmentSwitches::SavedGroups(const IFileSystem& fil
 }
 
 DevelopmentSwitches DevelopmentSwitches::Install(Container& project, const IFileSystem& files,
-                                                 const PersistentFolder& folder) {
-    DevelopmentSwitches switches = Read(files, folder);
+                                                 const PersistentFolder& folder, int64_t now) {
+    DevelopmentSwitches switches = Read(files, folder, now);
     if (switches.TimedEvents)
         project.BindInstance(std::make_shared<EventSwitch>(true));
     if (const MechanicType mechanic = MechanicOfGroups(SavedGroups(files, folder));

@@ -24,8 +24,9 @@ struct DevelopmentSwitches {
     /// The rows that the panel planted into the profile answers, planted again at every start.
     Json SpecialEvents = Json::Array();
 
-    /// Nothing turned on when there is no file, or it cannot be read.
-    static DevelopmentSwitches Read(const IFileSystem& files, const PersistentFolder& folder);
+    /// Nothing turned on when there is no file, or it cannot be read. A planted row that ended before `now` (Unix
+    /// seconds) is left out.
+    static DevelopmentSwitches Read(const IFileSystem& files, const PersistentFolder& folder, int64_t now);
     /// A folder that cannot be written to is logged, and the switches hold for this run only.
     void Write(IFileSystem& files, const PersistentFolder& folder) const;
 
@@ -37,7 +38,8 @@ struct DevelopmentSwitches {
 
     /// Binds the switches ahead of the installers, so that they take the shipped values' place. What a test has bound
     /// before stays.
-    static DevelopmentSwitches Install(Container& project, const IFileSystem& files, const PersistentFolder& folder);
+    static DevelopmentSwitches Install(Container& project, const IFileSystem& files, const PersistentFolder& folder,
+                                       int64_t now);
     /// Once the request layer is there: plants the kept events into every profile answer.
     void Plant(RequestModifier& requests) const;
 };

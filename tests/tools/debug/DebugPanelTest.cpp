@@ -348,6 +348,18 @@ TEST_F(DebugActivatePageTest, TheGamesOwnServerIsToldTheWholePlantedListAtEachIn
     EXPECT_TRUE(same(told.back()));
 }
 
+TEST_F(DebugActivatePageTest, AKeptEventThatHasEndedIsNotPlantedAgainAtTheNextStart) {
+    Inject("6", "0", "1");
+    Inject("57", "0", "60");
+    ASSERT_EQ(Planted().size(), 2u);
+    Away(120);
+    Restart();
+    Seconds(0.5f);
+    const std::vector<Json> rows = Planted();
+    ASSERT_EQ(rows.size(), 1u) << "the minute's event has ended";
+    EXPECT_EQ(rows[0]["Type"].TryInt(), 57);
+}
+
 TEST_F(DebugActivatePageTest, AnUnreadableRecordOfTheSwitchesTurnsNothingOn) {
     Get<IFileSystem>().Write(Get<PersistentFolder>().PathOf(DevelopmentSwitches::FileName), "{\"TimedEvents\": tru");
     Restart();
