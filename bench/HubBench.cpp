@@ -10,8 +10,8 @@
 #include "data/profile/MeUserData.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Json.h"
-#include "engine/net/CurlTransport.h"
 #include "engine/net/HubConnection.h"
+#include "engine/net/NetworkTransport.h"
 #include "engine/net/WebSocketTransport.h"
 #include "net/hub/ConnectionService.h"
 #include "net/signals/TeamHubSignals.h"
@@ -33,7 +33,7 @@ using namespace gamebench;
 class HubGame {
 public:
     HubGame() {
-        _rig.Device().Transport = std::make_shared<CurlTransport>();
+        _rig.Device().Transport = std::make_shared<NetworkTransport>();
         _rig.Device().HubTransport = _transport;
         _rig.Options.ServerUrl = _server.Url();
         _rig.Reboot();

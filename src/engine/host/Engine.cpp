@@ -11,7 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRouter.h"
 #include "engine/layout/LayoutQueue.h"
-#include "engine/net/CurlTransport.h"
+#include "engine/net/NetworkTransport.h"
 #include "engine/net/WebSocketTransport.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/Templates.h"
@@ -54,7 +54,8 @@ void Engine::BindSystem(EngineOptions& options) {
     _services->BindInstance(std::make_shared<KeyFolder>(options.KeyFolder));
     _services->BindInstance(std::make_shared<Preferences>(*_files, *folder));
     _services->BindInstance<IClock>(options.Clock ? options.Clock : std::make_shared<SystemClock>());
-    _services->BindInstance<IHttpTransport>(options.Transport ? options.Transport : std::make_shared<CurlTransport>());
+    _services->BindInstance<IHttpTransport>(options.Transport ? options.Transport
+                                                              : std::make_shared<NetworkTransport>());
     _services->BindInstance<IHubTransport>(options.HubTransport ? options.HubTransport
                                                                 : std::make_shared<WebSocketTransport>());
     _services->BindInstance(options.Seed ? std::make_shared<Random>(*options.Seed) : std::make_shared<Random>());

@@ -18,22 +18,44 @@ constexpr float MaxOutline = 60;
 const GlyphAtlas::Glyph& GlyphAtlas::Get(Font& font, char32_t code, float pixelsPerEm, float outline) {
     const auto size = static_cast<uint64_t>(std::clamp(pixelsPerEm, 1.0f, MaxPixelsPerEm) * 4 + 0.5f);
     const auto growth = static_cast<uint64_t>(std::clamp(outline, 0.0f, MaxOutline) * 4 + 0.5f);
-    const auto [entry, isNew] = _glyphs.try_emplace(size << 48 | growth << 32 | code);
-    Glyph& glyph = entry->second;
+    const auto [found, isNew] = _glyphs.try_emplace(size << 48 | growth << 32 | code);
+    // A reference, which outlives the growth of the map below.
+    Entry& entry = found->second;
     if (!isNew)
-        return glyph;
+        return Use(entry);
     const Font::Picture picture = font.Rasterise(code, size / 4.0f);
     // An outlined label draws the glyph plain over its outline: one rasterisation serves both.
     if (growth > 0)
         if (const auto [plain, isNewPlain] = _glyphs.try_emplace(size << 48 | code); isNewPlain)
-            plain->second = Add(picture, 0);
-    glyph = Add(picture, growth / 4.0f);
-    return glyph;
+            plain->second = {Add(picture, 0), 0};
+    entry = {Add(picture, growth / 4.0f), 0};
+    return Use(entry);
 }
 
-void GlyphAtlas::Trim() {
+const GlyphAtlas::Glyph& GlyphAtlas::Use(Entry& entry) {
+    if (entry.Look != _look) {
+        entry.Look = _look;
+        _usedArea += static_cast<size_t>(entry.Picture.Region.Width) * static_cast<size_t>(entry.Picture.Region.Height);
+    }
+    return entry.Picture;
+}
+
+void GlyphAtlas::Trim(double now) {
     if (_rows > MaxRows)
-        *this = {};
+        return StartAfresh();
+    if (now - _lookedAt < LookEvery)
+        return;
+    _lookedAt = now;
+    if (_pages.size() > 1 && _usedArea * 4 < static_cast<size_t>(_rows) * PageWidth)
+        return StartAfresh();
+    ++_look;
+    _usedArea = 0;
+}
+
+void GlyphAtlas::StartAfresh() {
+    const double lookedAt = _lookedAt;
+    *this = {};
+    _lookedAt = lookedAt;
 }
 
 size_t GlyphAtlas::Bytes() const {

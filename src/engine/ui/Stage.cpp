@@ -47,7 +47,7 @@ PixelRect Stage::Letterbox(PixelRect screen) {
 void Stage::Draw() {
     _sightFrame = Time::FrameCount();
     Texture::NextAheadRound();
-    _fonts.Atlas().Trim();
+    _fonts.Atlas().Trim(Time::UnscaledNow());
     for (const auto& [output, share] : _refilled)
         output->SetFilledShare(share);
     _refilled.clear();

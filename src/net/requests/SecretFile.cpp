@@ -9,11 +9,13 @@
 #include "engine/system/KeyFolder.h"
 #include "engine/system/PersistentFolder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <nettle/gcm.h>
+#include <nettle/memops.h>
+#include <sys/random.h>
 
 REGISTER_SERVICE(SecretFile, ISecretStore);
 
@@ -32,8 +34,14 @@ constexpr size_t OldTagBytes = 16;
 
 std::string RandomBytes(size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1)
-        throw FileError("The system gave no random bytes for a secret");
+    for (size_t filled = 0; filled < count;) {
+        const ssize_t got = getrandom(bytes.data() + filled, count - filled, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            throw FileError("The system gave no random bytes for a secret");
+        filled += static_cast<size_t>(got);
+    }
     return bytes;
 }
 
@@ -69,39 +77,29 @@ unsigned char* Bytes(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
 /// Encrypts or decrypts `text` whole; decrypting checks `tag`, and encrypting fills it. Nothing when it fails.
 std::optional<std::string> Gcm(bool encrypt, std::string_view key, std::string_view nonce, std::string_view text,
                                std::string& tag) {
-    if (key.size() != KeyBytes || nonce.size() != NonceBytes)
+    if (key.size() != KeyBytes || nonce.size() != NonceBytes || (!encrypt && tag.size() != TagBytes))
         return std::nullopt;
-    const CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context)
-        return std::nullopt;
-    const auto init = encrypt ? &EVP_EncryptInit_ex : &EVP_DecryptInit_ex;
-    std::string out(text.size() + 16, '\0');
-    int written = 0;
-    int last = 0;
-    const bool begun = init(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-                       EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, NonceBytes, nullptr) == 1 &&
-                       init(context.get(), nullptr, nullptr, Bytes(key), Bytes(nonce)) == 1;
-    if (!begun)
-        return std::nullopt;
-    const int size = static_cast<int>(text.size());
+    gcm_aes256_ctx context;
+    gcm_aes256_set_key(&context, Bytes(key));
+    gcm_aes256_set_iv(&context, NonceBytes, Bytes(nonce));
+    std::string out(text.size(), '\0');
+    std::string computed(TagBytes, '\0');
+    if (encrypt)
+        gcm_aes256_encrypt(&context, text.size(), Bytes(out), Bytes(text));
+    else
+        gcm_aes256_decrypt(&context, text.size(), Bytes(out), Bytes(text));
+    gcm_aes256_digest(&context, TagBytes, Bytes(computed));
+    // The key schedule is no one else's business once the work is done.
+    explicit_bzero(&context, sizeof context);
     if (encrypt) {
-        tag.assign(TagBytes, '\0');
-        if (EVP_EncryptUpdate(context.get(), Bytes(out), &written, Bytes(text), size) != 1 ||
-            EVP_EncryptFinal_ex(context.get(), Bytes(out) + written, &last) != 1 ||
-            EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, TagBytes, Bytes(tag)) != 1)
-            return std::nullopt;
-    } else {
-        if (tag.size() != TagBytes || EVP_DecryptUpdate(context.get(), Bytes(out), &written, Bytes(text), size) != 1 ||
-            EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, TagBytes, Bytes(tag)) != 1 ||
-            EVP_DecryptFinal_ex(context.get(), Bytes(out) + written, &last) != 1)
-            return std::nullopt;
+        tag = std::move(computed);
+        return out;
     }
-    out.resize(size_t(written + last));
+    if (!memeql_sec(computed.data(), tag.data(), TagBytes))
+        return std::nullopt;
     return out;
 }
 
@@ -125,7 +123,7 @@ std::optional<std::string> OpenOld(std::string_view key, std::string_view sealed
     const std::string_view nonce = all.substr(0, OldNonceBytes);
     const std::string_view cipher = all.substr(OldNonceBytes, all.size() - OldNonceBytes - OldTagBytes);
     const std::string tag = Sha256::Digest(Format("tag{}{}{}", key, nonce, cipher)).substr(0, OldTagBytes);
-    if (CRYPTO_memcmp(tag.data(), all.substr(all.size() - OldTagBytes).data(), OldTagBytes) != 0)
+    if (!memeql_sec(tag.data(), all.substr(all.size() - OldTagBytes).data(), OldTagBytes))
         return std::nullopt;
     return OldCrypt(key, nonce, cipher);
 }
