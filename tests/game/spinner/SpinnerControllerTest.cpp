@@ -39,6 +39,8 @@ using enum SpinResultType;
 
 class SpinnerControllerTest : public SpinnerFixture {
 protected:
+    explicit SpinnerControllerTest(bool events = false) : SpinnerFixture(events) {}
+
     SpinnerController& Machine() { return Get<SpinnerController>(); }
     ReelSpinState Reels() { return Machine().State().ReelSpinData.ReelState; }
 
@@ -287,6 +289,41 @@ TEST_F(SpinnerControllerTest, AnAutomaticSpinThatCannotStartFreesTheLockAndStops
     EXPECT_FALSE(Machine().AutoSpin());
     EXPECT_EQ(Reels(), ReelSpinState::Idle);
     EXPECT_TRUE(Events("spin").empty());
+}
+
+/// Timed events on, as a tester plays the machine, and no classic tournament, whose points fly to its badge after
+/// each spin and end the spin's lock there.
+class SpinnerAutomaticTest : public SpinnerControllerTest {
+protected:
+    SpinnerAutomaticTest() : SpinnerControllerTest(true) {
+        Device().Server().Handout("Tournaments").Set("Tournaments", Json::Array());
+        Send({});
+        Start();
+    }
+};
+
+// Spinning on by itself, each spin holds the lock from its start to the end of its checks. The next spin started
+// under the lock of the one before, whose deadline ran out half a minute into the run: the lock let go in the middle
+// of a spin, freeing the bets and the badges while the reels turned, and reported a holder that never let go.
+TEST_F(SpinnerAutomaticTest, SpinningOnByItselfForLongerThanTheLocksDeadlineHoldsTheLockThroughEverySpin) {
+    Wallet().Energy = 500;
+    Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, SmallCoins, SmallCoins}), true);
+    OpenIdle();
+    Press(Find("Spinner/SpinButton").ScreenPosition());
+    Seconds(0.7f);
+    Release();
+    ASSERT_TRUE(Machine().AutoSpin());
+    int framesUnlockedWhileTurning = 0;
+    for (float passed = 0; passed < 75; passed += 0.1f) {
+        Seconds(0.1f);
+        if (Reels() == ReelSpinState::Spinning && !Get<InteractionMutex>().IsLocked())
+            ++framesUnlockedWhileTurning;
+    }
+    EXPECT_GT(Events("spin").size(), 15u) << "the run is shorter than two of the lock's deadlines";
+    EXPECT_TRUE(Machine().AutoSpin());
+    EXPECT_EQ(framesUnlockedWhileTurning, 0);
+    const auto fallbacks = Events("mutex-fallback");
+    EXPECT_EQ(fallbacks.size(), 0u) << fallbacks.front().ToText();
 }
 
 TEST_F(SpinnerControllerTest, ASpinCountsTowardsTheAttributionMilestonesAndIsNoTelemetryEventOfItsOwn) {
