@@ -1,6 +1,7 @@
 #include "game/spinner/controller/SpinnerController.h"
 #include "commerce/megareward/MegaRewardController.h"
 #include "commerce/piggybank/PiggyBankSignals.h"
+#include "competition/realtime/RealtimeTournamentService.h"
 #include "data/GameStats.h"
 #include "data/profile/PyramidData.h"
 #include "data/profile/UnclaimedToolboxCache.h"
@@ -324,6 +325,42 @@ TEST_F(SpinnerAutomaticTest, SpinningOnByItselfForLongerThanTheLocksDeadlineHold
     EXPECT_EQ(framesUnlockedWhileTurning, 0);
     const auto fallbacks = Events("mutex-fallback");
     EXPECT_EQ(fallbacks.size(), 0u) << fallbacks.front().ToText();
+}
+
+// The live tournament's rank holds the machine for its seconds after an attack or a raid, and the checks after it go
+// on then. Taken on a free lock, as when a popup before it closed, the lock's own deadline let it go and nothing went
+// on: the machine stood still for good with its automatic spinning on.
+TEST_F(SpinnerAutomaticTest, TheChecksGoOnOnceTheLiveTournamentsRankHeldAFreeLockForItsSeconds) {
+    Stats().TotalSpins = 997;
+    Wallet().Energy = 100;
+    Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, SmallCoins, SmallCoins}), true);
+    OpenIdle();
+    RealtimeTournamentService& tournaments = Get<RealtimeTournamentService>();
+    ASSERT_TRUE(tournaments.GetActiveTournament());
+    // Unlocked, with its standings seen.
+    tournaments.GetActiveTournament()->Unlocked = true;
+    tournaments.GetActiveTournament()->LockSeen = true;
+    tournaments.GetActiveTournament()->LeaderboardSeen = true;
+    // Its windows that the start brought up are closed, as a player closes them.
+    for (const UiBlueprintType window :
+         {UiBlueprintType::RealtimeTournamentLocked, UiBlueprintType::RealtimeTournament})
+        if (IsOpen(window)) {
+            Tap(std::string(ToString(window)) + "/Close");
+            ASSERT_TRUE(RunUntil([&] { return !IsOpen(window); }, 5));
+            Seconds(1);
+        }
+    Machine().SetAutoSpinState(true);
+    tournaments.RewardAction(TournamentActionType::Attack, false, 1);
+    ASSERT_FALSE(Get<InteractionMutex>().IsLocked());
+    std::string lock;
+    ASSERT_EQ(Machine().CheckPopupsAndTryAutoSpin(lock, false), AutospinCondition::MutexLocked);
+    EXPECT_THAT(Get<InteractionMutex>().LockedFrom(), testing::ElementsAre("Rtt-Point-Animation"));
+    Seconds(RealtimeTournamentService::PointAnimationSeconds - 0.5f);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::RealtimeTournament)) << "the rank's seconds are cut short";
+    // The next of the checks shows the standings with the new rank.
+    EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::RealtimeTournament); }, 3)) << "nothing went on";
+    EXPECT_TRUE(Machine().AutoSpin());
+    EXPECT_EQ(Events("mutex-fallback").size(), 1u) << "the lock's own deadline says nothing";
 }
 
 TEST_F(SpinnerControllerTest, ASpinCountsTowardsTheAttributionMilestonesAndIsNoTelemetryEventOfItsOwn) {
