@@ -333,22 +333,24 @@ bool RealtimeTournamentService::CheckForTournamentPointAnimation() {
     if (!_realFlow)
         return false;
     _realFlow = false;
-    // The badge shows the new rank at once, and nothing of it ends the wait. A free lock ends it by its own deadline;
-    // one held already, as a spin's or the dealer's, sets none for it, so the checks after the action go on here
-    // once its seconds are up, rather than at the end of the other's half a minute.
+    // The badge shows the new rank at once, and nothing of it ends the wait: the checks after the action go on here
+    // once its seconds are up. One held already, as a spin's or the dealer's, sets no deadline for it, rather than
+    // waiting for the end of the other's half a minute; on a free lock its own deadline lets it go, and says so.
     const bool heldBefore = _mutex->IsLocked();
     _mutex->Acquire(std::string(PointAnimationLock), PointAnimationSeconds);
-    if (heldBefore)
-        _pointAnimationEnd = EndPointAnimation();
-    else
-        _pointAnimationEnd.Cancel();
+    _pointAnimationEnd = EndPointAnimation(heldBefore);
     return true;
 }
 
-Async<> RealtimeTournamentService::EndPointAnimation() {
+Async<> RealtimeTournamentService::EndPointAnimation(bool heldBefore) {
     co_await Delay(PointAnimationSeconds);
-    // Once the lock let go meanwhile, what holds it now, as the next spin, is not this wait's to end.
-    if (std::ranges::find(_mutex->LockedFrom(), PointAnimationLock) == _mutex->LockedFrom().end())
+    // The lock's own deadline goes first, and the machine goes on all the same: it stood still for good with its
+    // automatic spinning on.
+    if (!heldBefore)
+        co_await NextFrame();
+    // Once the lock let go meanwhile and was taken again, as by the next spin, it is not this wait's to end.
+    const bool held = std::ranges::find(_mutex->LockedFrom(), PointAnimationLock) != _mutex->LockedFrom().end();
+    if (!held && (heldBefore || _mutex->IsLocked()))
         co_return;
     if (_mainMechanicService->CheckPopupsAndTryAutoSpin() == AutospinCondition::NormalState && _mutex->IsLocked())
         _mutex->Release();

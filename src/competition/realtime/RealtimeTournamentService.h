@@ -236,7 +236,7 @@ private:
     Inject<ConfigManifestService> _configManifestService;
     Inject<EventConfigService> _eventConfigService;
 
-    Async<> EndPointAnimation();
+    Async<> EndPointAnimation(bool heldBefore);
     Async<> _pointAnimationEnd;
     std::vector<int64_t> _forceClosedTournaments;
     std::vector<int64_t> _finalizingTournaments;

@@ -182,6 +182,11 @@ void CardsController::PressedSpin(const CardItemViewData& card) {
 bool CardsController::Spin(int cardIndex) {
     if (_state.CardDealer.Status != CardDealerStatus::Idle || _spinsPaused)
         return false;
+    // Only the checks of the deal before, dealing on by itself, still hold the lock here: that deal is over, and this
+    // one holds the lock with a deadline of its own. Under the first deal's half a minute the lock let go in the
+    // middle of a later deal.
+    if (_mutex->IsLocked())
+        _mutex->Release();
     _mutex->Acquire("", MutexSeconds);
     const int bet = Bet();
     const auto dealt = _playerCurrency->CanWithdraw(PlayerCurrency::Energy(bet)) ? _dealer->GetNext() : std::nullopt;

@@ -1,6 +1,7 @@
 #include "game/spinner/controller/SpinnerController.h"
 #include "commerce/megareward/MegaRewardController.h"
 #include "commerce/piggybank/PiggyBankSignals.h"
+#include "competition/realtime/RealtimeTournamentService.h"
 #include "data/GameStats.h"
 #include "data/profile/PyramidData.h"
 #include "data/profile/UnclaimedToolboxCache.h"
@@ -39,6 +40,8 @@ using enum SpinResultType;
 
 class SpinnerControllerTest : public SpinnerFixture {
 protected:
+    explicit SpinnerControllerTest(bool events = false) : SpinnerFixture(events) {}
+
     SpinnerController& Machine() { return Get<SpinnerController>(); }
     ReelSpinState Reels() { return Machine().State().ReelSpinData.ReelState; }
 
@@ -287,6 +290,77 @@ TEST_F(SpinnerControllerTest, AnAutomaticSpinThatCannotStartFreesTheLockAndStops
     EXPECT_FALSE(Machine().AutoSpin());
     EXPECT_EQ(Reels(), ReelSpinState::Idle);
     EXPECT_TRUE(Events("spin").empty());
+}
+
+/// Timed events on, as a tester plays the machine, and no classic tournament, whose points fly to its badge after
+/// each spin and end the spin's lock there.
+class SpinnerAutomaticTest : public SpinnerControllerTest {
+protected:
+    SpinnerAutomaticTest() : SpinnerControllerTest(true) {
+        Device().Server().Handout("Tournaments").Set("Tournaments", Json::Array());
+        Send({});
+        Start();
+    }
+};
+
+// Spinning on by itself, each spin holds the lock from its start to the end of its checks. The next spin started
+// under the lock of the one before, whose deadline ran out half a minute into the run: the lock let go in the middle
+// of a spin, freeing the bets and the badges while the reels turned, and reported a holder that never let go.
+TEST_F(SpinnerAutomaticTest, SpinningOnByItselfForLongerThanTheLocksDeadlineHoldsTheLockThroughEverySpin) {
+    Wallet().Energy = 500;
+    Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, SmallCoins, SmallCoins}), true);
+    OpenIdle();
+    Press(Find("Spinner/SpinButton").ScreenPosition());
+    Seconds(0.7f);
+    Release();
+    ASSERT_TRUE(Machine().AutoSpin());
+    int framesUnlockedWhileTurning = 0;
+    for (float passed = 0; passed < 75; passed += 0.1f) {
+        Seconds(0.1f);
+        if (Reels() == ReelSpinState::Spinning && !Get<InteractionMutex>().IsLocked())
+            ++framesUnlockedWhileTurning;
+    }
+    EXPECT_GT(Events("spin").size(), 15u) << "the run is shorter than two of the lock's deadlines";
+    EXPECT_TRUE(Machine().AutoSpin());
+    EXPECT_EQ(framesUnlockedWhileTurning, 0);
+    const auto fallbacks = Events("mutex-fallback");
+    EXPECT_EQ(fallbacks.size(), 0u) << fallbacks.front().ToText();
+}
+
+// The live tournament's rank holds the machine for its seconds after an attack or a raid, and the checks after it go
+// on then. Taken on a free lock, as when a popup before it closed, the lock's own deadline let it go and nothing went
+// on: the machine stood still for good with its automatic spinning on.
+TEST_F(SpinnerAutomaticTest, TheChecksGoOnOnceTheLiveTournamentsRankHeldAFreeLockForItsSeconds) {
+    Stats().TotalSpins = 997;
+    Wallet().Energy = 100;
+    Get<SlotSpinResultDealer>().SetTest(Spin({SmallCoins, SmallCoins, SmallCoins}), true);
+    OpenIdle();
+    RealtimeTournamentService& tournaments = Get<RealtimeTournamentService>();
+    ASSERT_TRUE(tournaments.GetActiveTournament());
+    // Unlocked, with its standings seen.
+    tournaments.GetActiveTournament()->Unlocked = true;
+    tournaments.GetActiveTournament()->LockSeen = true;
+    tournaments.GetActiveTournament()->LeaderboardSeen = true;
+    // Its windows that the start brought up are closed, as a player closes them.
+    for (const UiBlueprintType window :
+         {UiBlueprintType::RealtimeTournamentLocked, UiBlueprintType::RealtimeTournament})
+        if (IsOpen(window)) {
+            Tap(std::string(ToString(window)) + "/Close");
+            ASSERT_TRUE(RunUntil([&] { return !IsOpen(window); }, 5));
+            Seconds(1);
+        }
+    Machine().SetAutoSpinState(true);
+    tournaments.RewardAction(TournamentActionType::Attack, false, 1);
+    ASSERT_FALSE(Get<InteractionMutex>().IsLocked());
+    std::string lock;
+    ASSERT_EQ(Machine().CheckPopupsAndTryAutoSpin(lock, false), AutospinCondition::MutexLocked);
+    EXPECT_THAT(Get<InteractionMutex>().LockedFrom(), testing::ElementsAre("Rtt-Point-Animation"));
+    Seconds(RealtimeTournamentService::PointAnimationSeconds - 0.5f);
+    EXPECT_FALSE(IsOpen(UiBlueprintType::RealtimeTournament)) << "the rank's seconds are cut short";
+    // The next of the checks shows the standings with the new rank.
+    EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::RealtimeTournament); }, 3)) << "nothing went on";
+    EXPECT_TRUE(Machine().AutoSpin());
+    EXPECT_EQ(Events("mutex-fallback").size(), 1u) << "the lock's own deadline says nothing";
 }
 
 TEST_F(SpinnerControllerTest, ASpinCountsTowardsTheAttributionMilestonesAndIsNoTelemetryEventOfItsOwn) {

@@ -236,6 +236,11 @@ bool SpinnerController::Spin() {
         _state.SpinnerData.Spins = Saturating::Narrow<int>(wallet->Energy);
     _state.SpinnerData.MaxSpins = _maxSpins;
     _popupsChecked.clear();
+    // Only the checks of the spin before, spinning on by itself, still hold the lock here: that spin is over, and
+    // this one holds the lock with a deadline of its own. Under the first spin's half a minute the lock let go in the
+    // middle of a later spin.
+    if (_mutex->IsLocked())
+        _mutex->Release();
     if (!dealt->IsEmpty())
         _mutex->Acquire("Spinner-do-spin", MutexSeconds);
     _signals->Fire(SpinSignal{SpinnerType::Regular});

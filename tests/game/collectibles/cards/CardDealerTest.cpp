@@ -218,6 +218,33 @@ TEST_F(CardDealerTest, AutoDealDealsAgainWithoutTapsUntilItIsSwitchedOff) {
     EXPECT_EQ(stats.TotalSpins, stopped);
 }
 
+// Dealing on by itself, each deal holds the lock with a deadline of its own. The next deal was taken under the lock of
+// the one before, whose deadline ran out half a minute into the run: the lock let go in the middle of a later deal,
+// and reported a holder that never let go.
+TEST_F(CardDealerTest, AutoDealForLongerThanTheLocksDeadlineLeavesNoHoldToTheFallback) {
+    Wallet().SpinBetIndex = 0;
+    Deal(Spin({SmallCoins, None, None}));
+    OpenDealt();
+    Wallet().Energy = 500;
+    Tap("Cards/AutoDeal");
+    ASSERT_TRUE(Dealer().AutoSpin());
+    for (float passed = 0; passed < 75; passed += 0.1f) {
+        Seconds(0.1f);
+        // The tournament's bonus gifts and the notices of bets that the spins unlock wait for the player.
+        for (const auto& [window, button] :
+             {std::pair{UiBlueprintType::BonusBarReward, "BonusBarReward/Collect"},
+              std::pair{UiBlueprintType::SpinBetUnlockedInfo, "SpinBetUnlockedInfo/Close"}})
+            if (IsOpen(window)) {
+                Seconds(1);
+                Tap(button);
+            }
+    }
+    EXPECT_GT(Events("spin").size(), 40u) << "the run is too short to outlast the lock's deadline";
+    EXPECT_TRUE(Dealer().AutoSpin());
+    const auto fallbacks = Events("mutex-fallback");
+    EXPECT_EQ(fallbacks.size(), 0u) << fallbacks.front().ToText();
+}
+
 TEST_F(CardDealerTest, AutomatedPlayDealsWhileTheDealersSectionIsInViewAndNotBesideIt) {
     Wallet().SpinBetIndex = 0;
     Wallet().Energy = 50;
