@@ -91,9 +91,11 @@ constexpr std::string_view DebugPanelLines[] = {
 /// What the game logs as an error in the course of play: a new occurrence of the board game's event, which comes
 /// round while the monkey moves the clock, drops the progress of the one before; and a second invite of a player
 /// whom the team has invited already, which the server refuses, and the game logs and alerts as any refused invite;
-/// and a purchase of lives or coins for more gems than the player holds, which leads to the gems' shop.
+/// a purchase of lives or coins for more gems than the player holds, which leads to the gems' shop; and a roll of the
+/// board that stops on a tile without an item (met after the clock had moved on by more than half an hour), which the
+/// board's rule logs as an error, pays nothing for and plays on.
 constexpr std::string_view CourseLines[] = {"Board game data reset", "already exists | Code: 1731",
-                                            "Unable to buy because cannot withdraw"};
+                                            "Unable to buy because cannot withdraw", "Will Land on Blank"};
 
 // The hub's connections open at "/ws/realtime": a trouble there breaks those that are open, and new ones.
 constexpr std::string_view ServerPaths[] = {"",       "/api/",    "/profiles/",   "/telemetry", "/gifts/",
