@@ -113,6 +113,9 @@ public:
     bool IsUpload() const { return _isUpload; }
 
     float Progress() const {
+        // The length is known once the answer's head has arrived.
+        if (!_parser.is_header_done())
+            return 0;
         const auto length = _parser.content_length();
         if (!length || *length == 0)
             return 0;

@@ -76,6 +76,12 @@ TEST_P(HttpTransportTest, GivesUpOnAHostThatNeverAnswers) {
     getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
     const HttpRequest request{.Url = Format("http://127.0.0.1:{}/", ntohs(address.sin_port)), .TimeLimitSeconds = 0.1};
 
+    const auto waiting = Transport->Start(request);
+    for (int poll = 0; poll < 3; ++poll) {
+        EXPECT_FALSE(waiting->Poll());
+        EXPECT_EQ(waiting->Progress(), 0) << "no answer's head, no length";
+    }
+
     Owner leaving;
     const Async<HttpResponse> abandoned = SendHttp(&leaving, *Transport, request);
     leaving.EndLifetime();
