@@ -322,6 +322,7 @@ void SpinnerController::AddPrize() {
     const bool festival = _dealer->IsFestival();
     const bool chest = _dealer->IsResult(Chest);
     _wasLastSpinFestivalAndCoins = festival && (spin.LargeCoins() > 0 || spin.SmallCoins() > 0);
+    _prizeAwaitsAnimation = attack || raid || shieldsTriple || energyTriple;
     _signals->Fire(ProgressPiggyBankSignal{.Coins = coins, .Spins = bet, .SpinnerType = SpinnerType::Regular});
     if (coins != 0)
         _audio->PlaySound("SlotReward");
@@ -388,6 +389,7 @@ void SpinnerController::AfterAllScreenAnimationFinished(const SpinAnimationSigna
 }
 
 void SpinnerController::CheckIfAttackOrRaid() {
+    _prizeAwaitsAnimation = false;
     _victimChangeFreezed = false;
     LastTripleResultType = GetTripleResult();
     switch (LastTripleResultType) {
@@ -439,7 +441,9 @@ void SpinnerController::CheckForAdditionalEventAnimation() {
 }
 
 void SpinnerController::AfterCustomAnimationDone(const CustomAnimationDoneSignal&) {
-    if (HasFocus())
+    // A reward's burst, such as a chest claim's pieces, may end while the spin's own animation still plays, or while
+    // its attack or raid runs: closing the spin then would forget the triple, and the raid would never start.
+    if (HasFocus() && !_prizeAwaitsAnimation && !_shouldBlockMutex)
         AfterAllIsDone();
 }
 
