@@ -336,7 +336,9 @@ void CardsController::AfterAllScreenAnimationFinished(const SpinAnimationSignal&
 }
 
 void CardsController::AfterCustomAnimationDone(const CustomAnimationDoneSignal&) {
-    if (HasFocus())
+    // A reward's burst, such as a chest claim's pieces, that ends while a dealt attack or raid waits for its animation
+    // or runs leaves the deal to it: closing the deal then forgot the triple, and the raid never started.
+    if (HasFocus() && !_shouldBlockMutex)
         AfterAllIsDone();
 }
 

@@ -346,6 +346,29 @@ TEST_F(CardDealerTest, ARaidTripleOpensTheRaidAndTheDealEndsWithTheRaid) {
         << "the dealer froze after the raid";
 }
 
+TEST_F(CardDealerTest, ARaidWhoseAnimationAChestClaimsBurstEndsInTheMiddleOfStillStarts) {
+    Wallet().SpinBetIndex = 0;
+    Wallet().Energy = 20;
+    // The raid is dealt once, as the dealer deals its own; the burst that a chest's claim plays as it closes begins
+    // just before the card is turned, and ends in the middle of the raid's animation.
+    Get<SlotSpinResultDealer>().SetTest(Spin({Raid, Raid, Raid}), false);
+    OpenDealt();
+    bool prizeShown = false;
+    bool burstEndedInside = false;
+    Get<SignalBus>().Subscribe<SpinAnimationSignal>(
+        this, [&](const SpinAnimationSignal& signal) { prizeShown = prizeShown || signal.Started; });
+    Get<SignalBus>().Subscribe<CustomAnimationDoneSignal>(
+        this, [&](const CustomAnimationDoneSignal&) { burstEndedInside = prizeShown; });
+    Get<AllScreenAnimationsController>().PlayPuzzleAnimation(1, true);
+    Frames(9);
+    TapCard(0);
+    EXPECT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::AltRaid); }, 20)) << "the raid never started";
+    EXPECT_TRUE(burstEndedInside) << "the burst ended before the raid's animation began";
+    EXPECT_FALSE(Dealer().IsDealerIdleState()) << "the deal ended before the raid";
+    Get<SignalBus>().Unsubscribe<SpinAnimationSignal>(this);
+    Get<SignalBus>().Unsubscribe<CustomAnimationDoneSignal>(this);
+}
+
 TEST_F(CardDealerTest, ARaidThatFoundANewVictimHoldsTheDealerUntilThePanelHasChangedToThem) {
     OpenDealt();
     const auto victim = Get<Library>().Get<Victim>();
