@@ -596,16 +596,18 @@ TEST_F(SpinnerControllerTest, APyramidSpinThatStepsItsMissionIsLeftToTheMissionT
 /// A reward's burst, as a chest's claim plays it when it closes, beside the animation of a triple that the machine
 /// dealt as it deals every spin, once. `Lead` is by how many frames the burst begins before the triple's animation, so
 /// that it ends in the middle of it; a negative one begins it after, so that the triple's animation ends while the
-/// burst still plays; none plays no burst.
+/// burst still plays; none plays no burst. With `EventBar` the reward is the event bar's instead, whose collect
+/// animation an event's reward window starts as it closes, for as long as a burst.
 struct BurstBeside {
     SpinResultType Triple = None;
     std::optional<int> Lead;
+    bool EventBar = false;
 };
 
 class SpinnerTripleBesideABurstTest : public SpinnerControllerTest, public testing::WithParamInterface<BurstBeside> {};
 
 TEST_P(SpinnerTripleBesideABurstTest, TheTripleIsPaidOrItsRaidStartsAndTheMachineSpinsOn) {
-    const auto [triple, lead] = GetParam();
+    const auto [triple, lead, eventBar] = GetParam();
     Wallet().Energy = 20;
     OpenIdle();
     WatchWallet();
@@ -635,8 +637,17 @@ TEST_P(SpinnerTripleBesideABurstTest, TheTripleIsPaidOrItsRaidStartsAndTheMachin
     prizeFrame = -1;
     Tap("Spinner/SpinButton");
     const auto burst = [&] {
-        if (lead && ++frame == reelFrames - *lead)
+        if (!lead)
+            return;
+        const int begin = reelFrames - *lead;
+        if (++frame == begin && eventBar)
+            Machine().PrimaryEventRewardCollected();
+        else if (frame == begin)
             Get<AllScreenAnimationsController>().PlayPuzzleAnimation(1, true);
+        else if (frame == begin + 72 && eventBar) {
+            burstEnded = frame;
+            Find("Spinner").GetComponent<AWiredWindow>()->EventDispatcher().Dispatch({{}, "", "EVENT ANIMATION DONE"});
+        }
     };
     if (triple == Raid) {
         ASSERT_TRUE(RunUntil([&] { return burst(), IsOpen(UiBlueprintType::AltRaid); }, 20))
@@ -658,6 +669,7 @@ TEST_P(SpinnerTripleBesideABurstTest, TheTripleIsPaidOrItsRaidStartsAndTheMachin
 
 INSTANTIATE_TEST_SUITE_P(EndingInsideOrAfter, SpinnerTripleBesideABurstTest,
                          testing::Values(BurstBeside{Raid, 36}, BurstBeside{Raid, -18}, BurstBeside{Raid},
-                                         BurstBeside{Energy, 36}, BurstBeside{Energy, -18}));
+                                         BurstBeside{Energy, 36}, BurstBeside{Energy, -18}, BurstBeside{Raid, 36, true},
+                                         BurstBeside{Energy, 36, true}));
 
 } // namespace

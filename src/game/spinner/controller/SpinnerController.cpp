@@ -441,9 +441,7 @@ void SpinnerController::CheckForAdditionalEventAnimation() {
 }
 
 void SpinnerController::AfterCustomAnimationDone(const CustomAnimationDoneSignal&) {
-    // A reward's burst, such as a chest claim's pieces, may end while the spin's own animation still plays, or while
-    // its attack or raid runs: closing the spin then would forget the triple, and the raid would never start.
-    if (HasFocus() && !_prizeAwaitsAnimation && !_shouldBlockMutex)
+    if (HasFocus())
         AfterAllIsDone();
 }
 
@@ -522,6 +520,11 @@ void SpinnerController::OnAppPausing(const ApplicationPausingSignal& signal) {
 // The end of the cycle.
 
 void SpinnerController::AfterAllIsDone() {
+    // A reward's burst, such as a chest claim's pieces, or the event bar's reward may end while the spin's own
+    // animation still plays, or while its attack or raid runs: the spin is closed by its prize, later. Closing it here
+    // forgot the triple, and the raid never started.
+    if (_prizeAwaitsAnimation || _shouldBlockMutex)
+        return;
     std::string lockName;
     const AutospinCondition result = CheckPopupsAndTryAutoSpin(lockName, true);
     if (result == AutospinCondition::NormalState) {
