@@ -424,6 +424,11 @@ void CardsController::OnRaidingChanged(const RaidingSignal& signal) {
 }
 
 void CardsController::AfterAllIsDone() {
+    // A reward's burst, such as a chest claim's pieces, or the event bar's reward that ends while a dealt attack or
+    // raid waits for its animation or runs leaves the deal to it: closing the deal then forgot the triple, and the raid
+    // never started.
+    if (_shouldBlockMutex)
+        return;
     const AutospinCondition result = CheckPopupsAndTryAutoSpin(false);
     if (result == AutospinCondition::NormalState)
         _mutex->Release();

@@ -166,6 +166,9 @@ void AllScreenAnimationsController::ShowSpinResult(SpinResultType type, bool sta
     const int64_t amount = _currenciesEvents->LastSpinResultAmount;
     const auto show = [&](GenericSpinAnimationViewData& burst, SpinClip clip, std::string text,
                           std::string_view sound) {
+        // Its end is the spin's. Left at the first kind, a puzzle's, the end of a raid's animation was taken for that
+        // of a puzzle burst that played meanwhile, and the raid never started.
+        burst.AnimationType = CustomAnimationType::None;
         burst.AnimationIndex = clip;
         burst.Amount = std::move(text);
         burst.Show(shown);

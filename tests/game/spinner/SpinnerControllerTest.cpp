@@ -16,6 +16,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "game/attack/VictimProvider.h"
+#include "game/attack/raid/AltRaidController.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetSignals.h"
 #include "game/spinner/controller/SpinnerControllerBase.h"
@@ -24,6 +25,7 @@
 #include "shell/alerts/AlertService.h"
 #include "shell/animations/AllScreenAnimationsController.h"
 #include "shell/sections/SwipeService.h"
+#include "shell/signals/OffenseSignals.h"
 #include "tests/game/spinner/SpinnerFixture.h"
 #include "ui/automation/IAutomation.h"
 #include "ui/localization/Localization.h"
@@ -33,6 +35,8 @@
 #include "ui/windows/WiredWindow.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace {
 
@@ -588,5 +592,84 @@ TEST_F(SpinnerControllerTest, APyramidSpinThatStepsItsMissionIsLeftToTheMissionT
         Get<InteractionMutex>().Release();
     }
 }
+
+/// A reward's burst, as a chest's claim plays it when it closes, beside the animation of a triple that the machine
+/// dealt as it deals every spin, once. `Lead` is by how many frames the burst begins before the triple's animation, so
+/// that it ends in the middle of it; a negative one begins it after, so that the triple's animation ends while the
+/// burst still plays; none plays no burst. With `EventBar` the reward is the event bar's instead, whose collect
+/// animation an event's reward window starts as it closes, for as long as a burst.
+struct BurstBeside {
+    SpinResultType Triple = None;
+    std::optional<int> Lead;
+    bool EventBar = false;
+};
+
+class SpinnerTripleBesideABurstTest : public SpinnerControllerTest, public testing::WithParamInterface<BurstBeside> {};
+
+TEST_P(SpinnerTripleBesideABurstTest, TheTripleIsPaidOrItsRaidStartsAndTheMachineSpinsOn) {
+    const auto [triple, lead, eventBar] = GetParam();
+    Wallet().Energy = 20;
+    OpenIdle();
+    WatchWallet();
+    SlotSpinResultDealer& dealer = Get<SlotSpinResultDealer>();
+    InteractionMutex& mutex = Get<InteractionMutex>();
+    int frame = 0;
+    int prizeFrame = -1;
+    Get<SignalBus>().Subscribe<SpinAnimationSignal>(this, [&](const SpinAnimationSignal& signal) {
+        if (signal.Started && prizeFrame < 0)
+            prizeFrame = frame;
+    });
+    // How long the reels turn before the prize shows, by a spin of coins.
+    dealer.SetTest(Spin({SmallCoins, SmallCoins, SmallCoins}), false);
+    Tap("Spinner/SpinButton");
+    ASSERT_TRUE(RunUntil([&] { return ++frame, prizeFrame >= 0; }, 10));
+    const int reelFrames = prizeFrame;
+    ASSERT_TRUE(RunUntil([&] { return !mutex.IsLocked() && Machine().IsSpinnerIdleState(); }, 10));
+
+    int burstEnded = -1;
+    Get<SignalBus>().Subscribe<CustomAnimationDoneSignal>(this, [&](const CustomAnimationDoneSignal&) {
+        if (burstEnded < 0)
+            burstEnded = frame;
+    });
+    Deposits.clear();
+    dealer.SetTest(Spin({triple, triple, triple}), false);
+    frame = 0;
+    prizeFrame = -1;
+    Tap("Spinner/SpinButton");
+    const auto burst = [&] {
+        if (!lead)
+            return;
+        const int begin = reelFrames - *lead;
+        if (++frame == begin && eventBar)
+            Machine().PrimaryEventRewardCollected();
+        else if (frame == begin)
+            Get<AllScreenAnimationsController>().PlayPuzzleAnimation(1, true);
+        else if (frame == begin + 72 && eventBar) {
+            burstEnded = frame;
+            Find("Spinner").GetComponent<AWiredWindow>()->EventDispatcher().Dispatch({{}, "", "EVENT ANIMATION DONE"});
+        }
+    };
+    if (triple == Raid) {
+        ASSERT_TRUE(RunUntil([&] { return burst(), IsOpen(UiBlueprintType::AltRaid); }, 20))
+            << "the raid never started";
+        EXPECT_FALSE(Machine().IsSpinnerIdleState()) << "the spin ended before its raid";
+        Get<SignalBus>().Fire(RaidingSignal{false});
+        Get<UiOrchestrator>().Close<AltRaidController>();
+    } else {
+        ASSERT_TRUE(RunUntil([&] { return burst(), !Deposits.empty(); }, 20)) << "the triple was never paid";
+        EXPECT_EQ(Deposits[0].Context.Context, "spin_reward");
+    }
+    if (lead && *lead > 0)
+        EXPECT_GT(burstEnded, prizeFrame) << "the burst did not end in the middle of the triple's animation";
+    EXPECT_TRUE(RunUntil([&] { return burst(), Machine().IsSpinnerIdleState() && !mutex.IsLocked(); }, 10))
+        << "the machine stood still";
+    Get<SignalBus>().Unsubscribe<SpinAnimationSignal>(this);
+    Get<SignalBus>().Unsubscribe<CustomAnimationDoneSignal>(this);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndingInsideOrAfter, SpinnerTripleBesideABurstTest,
+                         testing::Values(BurstBeside{Raid, 36}, BurstBeside{Raid, -18}, BurstBeside{Raid},
+                                         BurstBeside{Energy, 36}, BurstBeside{Energy, -18}, BurstBeside{Raid, 36, true},
+                                         BurstBeside{Energy, 36, true}));
 
 } // namespace

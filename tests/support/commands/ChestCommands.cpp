@@ -1,5 +1,6 @@
 #include "data/Library.h"
 #include "data/profile/UnclaimedChestCache.h"
+#include "economy/IChests.h"
 #include "game/collectibles/chests/Chest.h"
 #include "game/collectibles/chests/found/ChestFoundController.h"
 #include "game/collectibles/popups/PuzzlePopupControllers.h"
@@ -52,4 +53,10 @@ SCENARIO_COMMAND("open-puzzle-claim FROM MAP PIECE ...") {
         received.Pieces.push_back({static_cast<int>(line.Integer(i)), static_cast<int>(line.Integer(i + 1))});
     scenario.Get<UiOrchestrator>().Open<PuzzleClaimController>(received);
     scenario.Seconds(0.5f);
+}
+
+SCENARIO_COMMAND("claim-queued-chest") {
+    if (!scenario.Get<IChests>().ShowUnclaimedChests())
+        Fail("no won chest waits");
+    scenario.Frames();
 }

@@ -94,7 +94,7 @@ SCENARIO_COMMAND("turn-prize-wheel TARGET ANGLE [golden]") {
     scenario.Frames();
 }
 
-SCENARIO_COMMAND("spinner-next-spin SYMBOL SYMBOL SYMBOL") {
+SCENARIO_COMMAND("spinner-next-spin SYMBOL SYMBOL SYMBOL [once]") {
     SpinData spin;
     for (size_t i = 0; i < 3; ++i) {
         const auto symbol = ParseEnum<SpinResultType>(line.Text(i));
@@ -102,7 +102,9 @@ SCENARIO_COMMAND("spinner-next-spin SYMBOL SYMBOL SYMBOL") {
             Fail("there is no such symbol");
         spin.Reels.push_back(*symbol);
     }
-    scenario.Get<SlotSpinResultDealer>().SetTest(spin, true);
+    if (line.Count() > 3 && line.Text(3) != "once")
+        Fail("the fourth word can only be once");
+    scenario.Get<SlotSpinResultDealer>().SetTest(spin, line.Count() <= 3);
 }
 
 namespace {

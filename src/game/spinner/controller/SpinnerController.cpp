@@ -322,6 +322,7 @@ void SpinnerController::AddPrize() {
     const bool festival = _dealer->IsFestival();
     const bool chest = _dealer->IsResult(Chest);
     _wasLastSpinFestivalAndCoins = festival && (spin.LargeCoins() > 0 || spin.SmallCoins() > 0);
+    _prizeAwaitsAnimation = attack || raid || shieldsTriple || energyTriple;
     _signals->Fire(ProgressPiggyBankSignal{.Coins = coins, .Spins = bet, .SpinnerType = SpinnerType::Regular});
     if (coins != 0)
         _audio->PlaySound("SlotReward");
@@ -388,6 +389,7 @@ void SpinnerController::AfterAllScreenAnimationFinished(const SpinAnimationSigna
 }
 
 void SpinnerController::CheckIfAttackOrRaid() {
+    _prizeAwaitsAnimation = false;
     _victimChangeFreezed = false;
     LastTripleResultType = GetTripleResult();
     switch (LastTripleResultType) {
@@ -518,6 +520,11 @@ void SpinnerController::OnAppPausing(const ApplicationPausingSignal& signal) {
 // The end of the cycle.
 
 void SpinnerController::AfterAllIsDone() {
+    // A reward's burst, such as a chest claim's pieces, or the event bar's reward may end while the spin's own
+    // animation still plays, or while its attack or raid runs: the spin is closed by its prize, later. Closing it here
+    // forgot the triple, and the raid never started.
+    if (_prizeAwaitsAnimation || _shouldBlockMutex)
+        return;
     std::string lockName;
     const AutospinCondition result = CheckPopupsAndTryAutoSpin(lockName, true);
     if (result == AutospinCondition::NormalState) {

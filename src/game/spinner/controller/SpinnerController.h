@@ -259,6 +259,8 @@ private:
 
     SpinnerWindowViewData _state;
     bool _wasLastSpinFestivalAndCoins = false;
+    /// The spin's triple is paid, or its attack or raid started, only when its own animation ends.
+    bool _prizeAwaitsAnimation = false;
 
     bool _checkingPopups = false;
     bool _outOfSpinFlow = false;

@@ -11,6 +11,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Label.h"
 #include "events/core/EventService.h"
+#include "game/attack/raid/AltRaidController.h"
 #include "game/cards/CardsController.h"
 #include "game/spinner/SlotSpinResultDealer.h"
 #include "game/spinner/SpinBetService.h"
@@ -25,6 +26,7 @@
 #include "ui/windows/InteractionMutex.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
+#include "ui/windows/WiredWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -344,6 +346,51 @@ TEST_F(CardDealerTest, ARaidTripleOpensTheRaidAndTheDealEndsWithTheRaid) {
     Get<SignalBus>().Fire(RaidingSignal{false});
     ASSERT_TRUE(RunUntil([&] { return Dealer().IsDealerIdleState() && !Get<InteractionMutex>().IsLocked(); }, 5))
         << "the dealer froze after the raid";
+}
+
+TEST_F(CardDealerTest, ARaidWhoseAnimationARewardEndsInTheMiddleOfStillStarts) {
+    Wallet().SpinBetIndex = 0;
+    Wallet().Energy = 20;
+    OpenDealt();
+    // The burst that a chest's claim plays as it closes begins just before the card is turned, the event bar's collect
+    // animation that an event's reward window starts as it closes just after; each ends in the middle of the raid's
+    // animation.
+    for (const bool eventBar : {false, true}) {
+        // The raid is dealt once, as the dealer deals its own.
+        Get<SlotSpinResultDealer>().SetTest(Spin({Raid, Raid, Raid}), false);
+        ASSERT_TRUE(RunUntil([&] { return Dealer().IsDealerIdleState() && Status() == CardDealerStatus::Idle; }, 10));
+        bool prizeShown = false;
+        bool rewardEndedInside = false;
+        Get<SignalBus>().Subscribe<SpinAnimationSignal>(
+            this, [&](const SpinAnimationSignal& signal) { prizeShown = prizeShown || signal.Started; });
+        Get<SignalBus>().Subscribe<CustomAnimationDoneSignal>(
+            this, [&](const CustomAnimationDoneSignal&) { rewardEndedInside = prizeShown; });
+        if (!eventBar) {
+            Get<AllScreenAnimationsController>().PlayPuzzleAnimation(1, true);
+            Frames(9);
+        }
+        TapCard(0);
+        int frames = 0;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (++frames == 5 && eventBar)
+                    Dealer().PrimaryEventRewardCollected();
+                if (frames == 77 && eventBar) {
+                    rewardEndedInside = prizeShown;
+                    Find("Cards").GetComponent<AWiredWindow>()->EventDispatcher().Dispatch(
+                        {{}, "", "EVENT ANIMATION DONE"});
+                }
+                return IsOpen(UiBlueprintType::AltRaid);
+            },
+            20))
+            << "the raid never started " << eventBar;
+        EXPECT_TRUE(rewardEndedInside) << "the reward ended before the raid's animation began " << eventBar;
+        EXPECT_FALSE(Dealer().IsDealerIdleState()) << "the deal ended before the raid " << eventBar;
+        Get<SignalBus>().Unsubscribe<SpinAnimationSignal>(this);
+        Get<SignalBus>().Unsubscribe<CustomAnimationDoneSignal>(this);
+        Get<SignalBus>().Fire(RaidingSignal{false});
+        Get<UiOrchestrator>().Close<AltRaidController>();
+    }
 }
 
 TEST_F(CardDealerTest, ARaidThatFoundANewVictimHoldsTheDealerUntilThePanelHasChangedToThem) {
