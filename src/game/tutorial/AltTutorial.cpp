@@ -108,6 +108,11 @@ bool AltTutorial::IsTaskActive(int taskId) const {
     return saved && !IsTutorialCompleted() && saved->TaskId == taskId;
 }
 
+bool AltTutorial::HoldsBackKey() const {
+    const TutorialStep* step = GetCurrentStep();
+    return step && step->Lists("NoBackButton") && OnItsMainScreen(*step);
+}
+
 bool AltTutorial::IsInputBlocked() const {
     const TutorialStep* step = GetCurrentStep();
     return step && step->BlockSections && ValidSection(*step) && OnItsMainScreen(*step);

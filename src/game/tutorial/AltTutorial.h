@@ -111,7 +111,9 @@ public:
     void TryHandleChooseTutorials() { CompleteIfCurrent({"ChooseALook"}); }
     void TryHandleLookConfirmTutorials() { CompleteIfCurrent({"ConfirmLook"}); }
     void TryHandleSectionChangeTutorials(int index);
-    bool HoldsBackKey() const override { return HasCustomInput("NoBackButton", AltTutorialType::Linear); }
+    /// A step that waits for the play screen while another game holds the home section shows nothing, and so
+    /// keeps nothing from the back key.
+    bool HoldsBackKey() const override;
     void OnSectionChosen(int index) override { TryHandleSectionChangeTutorials(index); }
     void TryHandleOpenPlayroomTutorials();
     void TryHandleRaidTutorial();

@@ -257,9 +257,12 @@ bool UiOrchestrator::GoBack() {
     }
     const UiBlueprintType section = _blueprintData->CurrentActiveSection;
     // A popup that the back key leaves open keeps it so while it stands open outside the queue, as the level does,
-    // which opens at once over whatever is in front: the sections behind it neither move nor ask to quit.
-    if (std::ranges::any_of(_blueprintData->NonBackClosable,
-                            [&](UiBlueprintType type) { return type != section && IsControllerOpen(type); }))
+    // which opens at once over whatever is in front: the sections behind it neither move nor ask to quit. The home
+    // section's own window, as the board that holds it in its group, stays open behind the others and is no such popup.
+    const UiBlueprintType home = _sectionController->ScreenAtIndex(SectionIndex::MainMechanic);
+    if (std::ranges::any_of(_blueprintData->NonBackClosable, [&](UiBlueprintType type) {
+            return type != section && type != home && IsControllerOpen(type);
+        }))
         return true;
     if (_blueprintData->SectionsKeepingBackKey.contains(section))
         return true;
