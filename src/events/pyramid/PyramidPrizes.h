@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-class CurrencyAdjustmentService;
 class EventQueue;
 class PlayerCurrencyService;
 class PyramidService;
@@ -19,8 +18,8 @@ struct PyramidPrizeSpin {
     int64_t CoinsEarned = 0;
 };
 
-/// What the pyramid machine pays once a spin's animation has played: the coins of a normal win, reduced to the
-/// wallet's scale, or the bonus wheel, whose coins the server has already priced and which are paid as they come.
+/// What the pyramid machine pays once a spin's animation has played: the coins of a normal win, which the server has
+/// priced at the bet as the wallet counts it, or the bonus wheel; both are paid as they come.
 /// Every spin feeds the current mission.
 class PyramidPrizes {
 public:
@@ -50,7 +49,6 @@ private:
 
     Inject<PyramidService> _pyramid;
     Inject<PlayerCurrencyService> _currency;
-    Inject<CurrencyAdjustmentService> _adjustment;
     Inject<EventQueue> _telemetry;
     Inject<SignalBus> _signals;
 

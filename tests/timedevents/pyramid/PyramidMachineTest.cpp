@@ -1,7 +1,6 @@
 #include "data/Library.h"
 #include "data/currency/Currencies.h"
 #include "data/profile/PyramidData.h"
-#include "economy/CurrencyAdjustmentService.h"
 #include "economy/kinds/SpinnerType.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/di/Container.h"
@@ -16,6 +15,8 @@
 #include "tests/support/GameTest.h"
 #include "ui/windows/SectionsState.h"
 #include "ui/windows/UiOrchestrator.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -141,13 +142,12 @@ TEST_F(PyramidMachineTest, ASpinCostsTheBetAndPaysWhatTheServerDealtOnceItsAnima
         Frames(1);
     ASSERT_EQ(Quest().SpinIndex, 1) << "the server's batch came";
     EXPECT_EQ(wallet.Coins, before - bet);
-
-    // The reels, the animation of a win, the bonus wheel and the mission's bar have all had their time.
-    Frames(900);
     const PyramidPrizeSpin spin = Machine().CurrentSpin();
-    const bool wheel = spin.Result.GetCount(SpinResultType::BonusWheel) == 3;
-    const int64_t paid = wheel ? spin.CoinsEarned : Get<CurrencyAdjustmentService>().ReduceCoinAmount(spin.CoinsEarned);
-    EXPECT_EQ(wallet.Coins, before - bet + (spin.CoinsEarned >= 1 ? paid : 0));
+
+    // The reels, the animation of a win, the bonus wheel and the mission's bar have all had their time. The win is
+    // paid as the machine shows it: the server priced it at the bet that the wallet paid.
+    Frames(900);
+    EXPECT_EQ(wallet.Coins, before - bet + std::max<int64_t>(spin.CoinsEarned, 0));
     EXPECT_EQ(Machine().State().ReelSpinData.ReelState, ReelSpinState::Idle);
 }
 

@@ -5,7 +5,6 @@
 #include "data/currency/Currencies.h"
 #include "data/kinds/TlEventType.h"
 #include "data/profile/PyramidData.h"
-#include "economy/CurrencyAdjustmentService.h"
 #include "economy/signals/SpinSignals.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/JsonMapper.h"
@@ -194,7 +193,7 @@ TEST_F(PyramidServiceTest, TheSavedQuestKeepsItsSevenKeysAndStartsAtMissionOne) 
     EXPECT_EQ(PyramidData::NewPlayer().MissionId, 0);
 }
 
-TEST_F(PyramidServiceTest, TheBonusWheelPaysTheServersCoinsWhileANormalWinIsReduced) {
+TEST_F(PyramidServiceTest, TheBonusWheelAndANormalWinPayTheCoinsDealt) {
     auto& prizes = Get<PyramidPrizes>();
     auto& wallet = *Get<Library>().Get<Currencies>();
     ServerMissions({Mission(1, PyramidMissionType::BonusWheel, 1'000'000'000'000)});
@@ -207,11 +206,22 @@ TEST_F(PyramidServiceTest, TheBonusWheelPaysTheServersCoinsWhileANormalWinIsRedu
     EXPECT_EQ(wallet.Coins, coins + 5'000'000);
     EXPECT_EQ(Quest().MissionProgress, 5'000'000);
 
-    // A normal win is paid at the wallet's scale, and a bonus-wheel mission does not count it.
+    // A normal win is paid as the machine shows it, and a bonus-wheel mission does not count it.
     coins = wallet.Coins;
     EXPECT_EQ(prizes.TryAddPrizes({SpinResult::Spades(), 0, 5'000'000}), PyramidPrizes::Outcome::Done);
-    EXPECT_EQ(wallet.Coins, coins + Get<CurrencyAdjustmentService>().ReduceCoinAmount(5'000'000));
+    EXPECT_EQ(wallet.Coins, coins + 5'000'000);
     EXPECT_EQ(Quest().MissionProgress, 5'000'000);
+}
+
+TEST_F(PyramidServiceTest, AWinAtTheSmallestBetPaysWhatItShowsAndFeedsTheCoinMission) {
+    auto& prizes = Get<PyramidPrizes>();
+    auto& wallet = *Get<Library>().Get<Currencies>();
+    ServerMissions({Mission(1, PyramidMissionType::Coins, 50'000)});
+    const int64_t coins = wallet.Coins;
+    // Three hearts at a bet of 100 show a win of 100.
+    prizes.TryAddPrizes({SpinResult::Hearts(), 0, 100});
+    EXPECT_EQ(wallet.Coins, coins + 100);
+    EXPECT_EQ(Quest().MissionProgress, 100);
 }
 
 TEST_F(PyramidServiceTest, EveryJackpotSpinOfAStreakFromTheThirdOnIsTold) {
