@@ -522,8 +522,9 @@ void SpinnerController::OnAppPausing(const ApplicationPausingSignal& signal) {
 void SpinnerController::AfterAllIsDone() {
     // A reward's burst, such as a chest claim's pieces, or the event bar's reward may end while the spin's own
     // animation still plays, or while its attack or raid runs: the spin is closed by its prize, later. Closing it here
-    // forgot the triple, and the raid never started.
-    if (_prizeAwaitsAnimation || _shouldBlockMutex)
+    // forgot the triple, and the raid never started. One that ends while the next spin's reels turn leaves that spin
+    // its lock: freed, the bet could be raised under the turning reels, and the spin paid at a bet it was not charged.
+    if (_prizeAwaitsAnimation || _shouldBlockMutex || _state.ReelSpinData.ReelState != ReelSpinState::Idle)
         return;
     std::string lockName;
     const AutospinCondition result = CheckPopupsAndTryAutoSpin(lockName, true);
