@@ -202,4 +202,40 @@ INSTANTIATE_TEST_SUITE_P(Mechanics, CrowdedHomeScreenTest,
                                          MechanicType::BoardGame),
                          [](const auto& info) { return std::string(ToString(info.param)); });
 
+/// The rewarded video's card that the slot machine, the dealer and the board (in its own group, where it holds the home
+/// section) show at the right edge.
+class AdCardTest : public CrowdedHomeScreenTest {
+protected:
+    AdCardTest() {
+        if (GetParam() == MechanicType::BoardGame)
+            Device().Server().SetGroups({"board_game"});
+    }
+};
+
+TEST_P(AdCardTest, WhileTheAdCardShowsTheRightColumnEndsAboveIt) {
+    const char* screen = GetParam() == MechanicType::Spinner ? "Spinner"
+                         : GetParam() == MechanicType::Cards ? "Cards"
+                                                             : "BoardGame";
+    SceneObject& card = *Find(screen).FindDeep("AdButton");
+    card.SetActive(true);
+    Seconds(0.5f);
+    const Rect rect = card.WorldRect();
+    const auto right = Badges("SidePanel/PanelRightTop");
+    ASSERT_FALSE(right.empty());
+    for (const auto& [name, badge] : right)
+        EXPECT_FALSE(badge.Overlaps(rect)) << name;
+    EXPECT_TRUE(rect.Min.X >= 0 && rect.Min.Y >= 0 && rect.Max.Y <= Screen.Max.Y && rect.Max.X <= Screen.Max.X);
+    // The card stands clear of the screen's own controls.
+    for (const std::string& path : Controls()) {
+        const bool board = path.starts_with("BoardGame/");
+        const SceneObject* control = board ? Find("BoardGame").FindDeep(path.substr(10)) : &Find(path);
+        if (control->IsActiveInHierarchy())
+            EXPECT_FALSE(rect.Overlaps(control->WorldRect())) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mechanics, AdCardTest,
+                         testing::Values(MechanicType::Spinner, MechanicType::Cards, MechanicType::BoardGame),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
+
 } // namespace
