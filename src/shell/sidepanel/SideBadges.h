@@ -121,8 +121,14 @@ public:
     /// The panel answers `StepAside`.
     void SetPanel(std::function<void(bool aside)> stepAside) { _stepAside = std::move(stepAside); }
 
+    /// The controls of the screens beside the panel that its badges keep above, while they show (`SideBadgeFloor`).
+    void AddFloor(const SceneObject& floor) { _floors.push_back(&floor); }
+    void RemoveFloor(const SceneObject& floor) { std::erase(_floors, &floor); }
+    const std::vector<const SceneObject*>& Floors() const { return _floors; }
+
 private:
     std::vector<SideBadge> _badges;
+    std::vector<const SceneObject*> _floors;
     std::function<void(bool)> _stepAside;
     bool _reinitializing = false;
 };

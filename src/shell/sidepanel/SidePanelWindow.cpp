@@ -3,6 +3,8 @@
 #include "shell/sidepanel/SidePanelController.h"
 #include "ui/automation/AutomationActions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 REGISTER_COMPONENT(SidePanelWindow);
@@ -38,6 +40,35 @@ void SidePanelWindow::Update() {
     for (const Column* column : {&_leftTop, &_leftBot, &_right})
         if (std::ranges::any_of(column->Views, &IOrderView::NeedReorder))
             ReorderGroup(*column);
+    // The lower left column runs on in the upper one, and shrinks with it.
+    for (SceneObject* column : {_leftTop.Parent.Get(), _right.Parent.Get()})
+        FitAboveFloors(*column);
+}
+
+void SidePanelWindow::FitAboveFloors(SceneObject& column) const {
+    // Room left between a badge and the controls beside it, and the least scale at which a badge still reads.
+    constexpr float Gap = 16, LeastScale = .3f;
+    if (!column.IsActiveInHierarchy())
+        return;
+    const float scale = column.Scale().Y;
+    const Rect shown = column.WorldRect();
+    const Vec2 size = shown.Size() / scale;
+    const float left = column.ScreenPosition().X - column.Pivot().X * size.X;
+    const auto beside = [&](const Rect& rect) { return rect.Min.X < left + size.X && rect.Max.X > left; };
+    // Controls that reach over the column's top, as the board's orders, push it down below them first.
+    float top = shown.Max.Y;
+    for (const SceneObject* control : _badges->Floors())
+        if (const Rect rect = control->WorldRect(); beside(rect) && rect.Min.Y < top && rect.Max.Y > top)
+            top = rect.Min.Y - Gap;
+    if (top < shown.Max.Y)
+        column.SetScreenPosition(column.ScreenPosition() - Vec2{0, shown.Max.Y - top});
+    float floor = 0;
+    for (const SceneObject* control : _badges->Floors())
+        if (const Rect rect = control->WorldRect(); beside(rect) && rect.Max.Y <= top)
+            floor = std::max(floor, rect.Max.Y);
+    const float fitted = size.Y > 0 ? std::clamp((top - floor - Gap) / size.Y, LeastScale, 1.f) : 1.f;
+    if (std::abs(fitted - scale) > .001f)
+        column.SetUniformScale(fitted);
 }
 
 void SidePanelWindow::ReorderGroup(const Column& column) {

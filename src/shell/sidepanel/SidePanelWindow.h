@@ -35,6 +35,10 @@ private:
 
     Column& ColumnOf(SideColumn column);
     static void ReorderGroup(const Column& column);
+    /// Shrinks a column from its top, as little as it takes to end above the controls of the screens beside it.
+    void FitAboveFloors(SceneObject& column) const;
+
+    Inject<SideBadges> _badges;
 
     Column _leftTop{Child<SceneObject>("PanelLeftTop")};
     Column _leftBot{Child<SceneObject>("PanelLeftTop/PanelLeftBot")};
