@@ -202,6 +202,27 @@ INSTANTIATE_TEST_SUITE_P(Mechanics, CrowdedHomeScreenTest,
                                          MechanicType::BoardGame),
                          [](const auto& info) { return std::string(ToString(info.param)); });
 
+/// Controls that reach over a column's top push it down below them while they show, as the board event's orders do:
+/// once they have gone, the column stands where it stood.
+class PushedColumnTest : public CrowdedHomeScreenTest {};
+
+TEST_P(PushedColumnTest, AColumnPushedBelowControlsThatReachOverItStandsInItsPlaceAgainOnceTheyHaveGone) {
+    SceneObject& column = Find("SidePanel/PanelLeftTop");
+    SceneObject& control = *Find("PlayScreen/OpenTasks").Parent();
+    const Rect before = column.WorldRect();
+    const Vec2 home = control.ScreenPosition();
+    control.SetScreenPosition({before.Center().X, before.Max.Y - 60});
+    Seconds(0.5f);
+    EXPECT_LT(column.WorldRect().Max.Y, control.WorldRect().Min.Y + 1) << "the column was not pushed below";
+    control.SetScreenPosition(home);
+    Seconds(0.5f);
+    EXPECT_NEAR(column.WorldRect().Max.Y, before.Max.Y, 0.5f);
+    EXPECT_NEAR(column.WorldRect().Min.Y, before.Min.Y, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mechanics, PushedColumnTest, testing::Values(MechanicType::PlayScreen),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
+
 /// The rewarded video's card that the slot machine, the dealer and the board (in its own group, where it holds the home
 /// section) show at the right edge.
 class AdCardTest : public CrowdedHomeScreenTest {

@@ -41,17 +41,22 @@ void SidePanelWindow::Update() {
         if (std::ranges::any_of(column->Views, &IOrderView::NeedReorder))
             ReorderGroup(*column);
     // The lower left column runs on in the upper one, and shrinks with it.
-    for (SceneObject* column : {_leftTop.Parent.Get(), _right.Parent.Get()})
+    for (Column* column : {&_leftTop, &_right})
         FitAboveFloors(*column);
 }
 
-void SidePanelWindow::FitAboveFloors(SceneObject& column) const {
+void SidePanelWindow::FitAboveFloors(Column& placed) const {
     // Room left between a badge and the controls beside it, and the least scale at which a badge still reads.
     constexpr float Gap = 16, LeastScale = .3f;
+    SceneObject& column = *placed.Parent;
     if (!column.IsActiveInHierarchy())
         return;
+    // Measured from its own place: where it stood before it was pushed, unless the sections have placed it anew since.
+    // The controls that pushed it may have gone, as the board event's orders once its window closes.
+    const bool pushed = placed.PushedBy > 0 && (column.ScreenPosition() - placed.PushedTo).Length() < .01f;
+    const Vec2 up{0, pushed ? placed.PushedBy : 0};
     const float scale = column.Scale().Y;
-    const Rect shown = column.WorldRect();
+    const Rect shown{column.WorldRect().Min + up, column.WorldRect().Max + up};
     const Vec2 size = shown.Size() / scale;
     const float left = column.ScreenPosition().X - column.Pivot().X * size.X;
     const auto beside = [&](const Rect& rect) { return rect.Min.X < left + size.X && rect.Max.X > left; };
@@ -60,8 +65,11 @@ void SidePanelWindow::FitAboveFloors(SceneObject& column) const {
     for (const SceneObject* control : _badges->Floors())
         if (const Rect rect = control->WorldRect(); beside(rect) && rect.Min.Y < top && rect.Max.Y > top)
             top = rect.Min.Y - Gap;
-    if (top < shown.Max.Y)
-        column.SetScreenPosition(column.ScreenPosition() - Vec2{0, shown.Max.Y - top});
+    placed.PushedBy = shown.Max.Y - top;
+    if (const Vec2 at = column.ScreenPosition() + up - Vec2{0, placed.PushedBy};
+        (at - column.ScreenPosition()).Length() > .01f)
+        column.SetScreenPosition(at);
+    placed.PushedTo = column.ScreenPosition();
     float floor = 0;
     for (const SceneObject* control : _badges->Floors())
         if (const Rect rect = control->WorldRect(); beside(rect) && rect.Max.Y <= top)

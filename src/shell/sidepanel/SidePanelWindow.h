@@ -28,6 +28,9 @@ private:
     struct Column {
         Child<SceneObject> Parent;
         std::vector<std::shared_ptr<IOrderView>> Views;
+        /// How far the column was pushed down below controls that reach over its top, and where that left it.
+        float PushedBy = 0;
+        Vec2 PushedTo;
     };
 
     void SetState(const ViewData& state) override;
@@ -36,7 +39,7 @@ private:
     Column& ColumnOf(SideColumn column);
     static void ReorderGroup(const Column& column);
     /// Shrinks a column from its top, as little as it takes to end above the controls of the screens beside it.
-    void FitAboveFloors(SceneObject& column) const;
+    void FitAboveFloors(Column& column) const;
 
     Inject<SideBadges> _badges;
 
