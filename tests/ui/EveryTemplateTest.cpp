@@ -34,7 +34,7 @@ protected:
     }
 
     void NoteFiles(const Markup& element) {
-        ProvenFiles.insert(element.Where.substr(0, element.Where.rfind(':')));
+        ProvenFiles.insert(element.Where.File.String());
         for (const Markup& child : element.Children)
             NoteFiles(child);
     }

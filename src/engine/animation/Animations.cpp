@@ -24,7 +24,7 @@ template <class Entries, class Reader>
 auto ReadOnce(Entries& entries, std::string_view kind, std::string_view name, const Markup* user, Reader read) {
     const auto found = entries.find(name);
     if (found == entries.end())
-        Fail("{}there is no {} \"{}\"", user ? user->Where + ": " : "", kind, name);
+        Fail("{}there is no {} \"{}\"", user ? Format("{}: ", user->Where) : "", kind, name);
     auto& entry = found->second;
     if (entry.Value)
         return entry.Value;

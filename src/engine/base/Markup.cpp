@@ -3,8 +3,11 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <mutex>
+#include <unordered_set>
 
 #include <pugixml.hpp>
 
@@ -15,28 +18,32 @@ class MarkupReader {
 public:
     MarkupReader(std::string_view text, std::string_view file) : _text(text), _file(file) {}
 
-    std::string Where(ptrdiff_t offset) {
+    Markup::Place Where(ptrdiff_t offset) {
         for (; _offset < offset && _offset < std::ssize(_text); ++_offset)
             _line += _text[_offset] == '\n';
-        return Format("{}:{}", _file, _line);
+        return {_file, _line};
     }
 
     Markup Read(pugi::xml_node node, int depth) {
         constexpr int DeepestNesting = 100;
-        Markup element{.Tag = node.name(), .Text = node.child_value(), .Where = Where(node.offset_debug())};
+        Markup element{.Tag = Markup::Word(node.name()), .Where = Where(node.offset_debug())};
         if (depth > DeepestNesting)
             element.Fail("nested too deeply");
+        // Counted first, so that each vector holds just what it needs for as long as the file is kept.
+        element.Attributes.reserve(std::distance(node.attributes_begin(), node.attributes_end()));
         for (const pugi::xml_attribute attribute : node.attributes())
             element.Set(attribute.name(), attribute.value());
+        const auto elements = [](pugi::xml_node child) { return child.type() == pugi::node_element; };
+        element.Children.reserve(std::count_if(node.begin(), node.end(), elements));
         for (const pugi::xml_node child : node.children())
-            if (child.type() == pugi::node_element)
+            if (elements(child))
                 element.Children.push_back(Read(child, depth + 1));
         return element;
     }
 
 private:
     std::string_view _text;
-    std::string_view _file;
+    Markup::Word _file;
     ptrdiff_t _offset = 0;
     int _line = 1;
 };
@@ -70,7 +77,37 @@ FewNumbers ReadFewNumbers(std::string_view text) {
     return numbers;
 }
 
+/// Finds a word given as a view without making a string of it.
+struct WordHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
 } // namespace
+
+Markup::Word::Word(std::string_view text) {
+    if (text.empty())
+        return;
+    // Never freed, so that a word stays readable even while other statics are torn down.
+    static auto& guard = *new std::mutex;
+    static auto& words = *new std::unordered_set<std::string, WordHash, std::equal_to<>>;
+    const std::scoped_lock lock(guard);
+    auto found = words.find(text);
+    if (found == words.end())
+        found = words.emplace(text).first;
+    _text = &*found;
+}
+
+std::string Markup::Place::String() const {
+    return empty() ? std::string() : Format("{}:{}", File, Line);
+}
+
+void Markup::ShrinkToFit() {
+    Attributes.shrink_to_fit();
+    Children.shrink_to_fit();
+    for (Markup& child : Children)
+        child.ShrinkToFit();
+}
 
 Markup Markup::Parse(std::string_view text, std::string_view file) {
     MarkupReader reader(text, file);
@@ -102,7 +139,7 @@ const std::string& Markup::Require(std::string_view name) const {
 
 void Markup::Set(std::string_view name, std::string value) {
     Erase(name);
-    Attributes.push_back({std::string(name), std::move(value)});
+    Attributes.push_back({Word(name), std::move(value)});
 }
 
 void Markup::Erase(std::string_view name) {

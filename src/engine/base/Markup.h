@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Enum.h"
+#include "engine/base/Format.h"
 #include "engine/base/Math.h"
 
 #include <memory>
@@ -9,10 +10,45 @@
 #include <vector>
 
 /// An XML element that remembers where it was written, so that every complaint about it names file and line.
+/// Thousands of them live as long as the objects made from them, so each holds little: its tag, the attributes' names
+/// and its file are words kept once for the whole program.
 class Markup {
 public:
+    /// A word that recurs all through the templates, such as a tag, an attribute's name or a file's: each text is
+    /// kept once, for as long as the program runs, and two words are the same if their texts are.
+    class Word {
+    public:
+        Word() = default;
+        explicit Word(std::string_view text);
+
+        std::string_view View() const { return _text ? std::string_view(*_text) : std::string_view(); }
+        operator std::string_view() const { return View(); }
+        std::string String() const { return std::string(View()); }
+        bool empty() const { return !_text; }
+        size_t size() const { return View().size(); }
+        char operator[](size_t index) const { return (*_text)[index]; }
+
+        friend bool operator==(Word a, Word b) { return a._text == b._text; }
+        friend bool operator==(Word a, std::string_view b) { return a.View() == b; }
+
+    private:
+        /// Null for the empty word.
+        const std::string* _text = nullptr;
+    };
+
+    /// Where an element was written: "file:line" when printed, "" when it was made elsewhere.
+    struct Place {
+        Word File;
+        int Line = 0;
+
+        std::string String() const;
+        operator std::string() const { return String(); }
+        bool empty() const { return File.empty() && Line == 0; }
+        friend bool operator==(const Place&, const Place&) = default;
+    };
+
     struct Attribute {
-        std::string Name;
+        Word Name;
         std::string Value;
         mutable bool WasRead = false;
     };
@@ -20,15 +56,15 @@ public:
     /// The root element of `text`. Throws on malformed XML.
     static Markup Parse(std::string_view text, std::string_view file);
 
-    std::string Tag;
+    Word Tag;
+    /// The tag that was written there, where a piece of the kit took its place.
+    Word WrittenTag;
+    Place Where;
     std::vector<Attribute> Attributes;
     std::vector<Markup> Children;
-    /// The character data directly inside the element.
-    std::string Text;
-    /// "file:line".
-    std::string Where;
-    /// The tag that was written there, where a piece of the kit took its place.
-    std::string WrittenTag;
+
+    /// Lets go of the room that the vectors of this element and those below it hold beyond their elements.
+    void ShrinkToFit();
 
     /// An attribute's text, or null.
     const std::string* Find(std::string_view name) const;
@@ -87,5 +123,19 @@ public:
         const auto parsed = ParseEnum<E>(text, true);
         value = parsed.value_or(value);
         return parsed.has_value();
+    }
+};
+
+template <>
+struct fmt::formatter<Markup::Word> : fmt::formatter<std::string_view> {
+    auto format(Markup::Word word, format_context& context) const {
+        return fmt::formatter<std::string_view>::format(word.View(), context);
+    }
+};
+
+template <>
+struct fmt::formatter<Markup::Place> : fmt::formatter<std::string_view> {
+    auto format(const Markup::Place& place, format_context& context) const {
+        return fmt::formatter<std::string_view>::format(place.String(), context);
     }
 };

@@ -27,7 +27,8 @@ std::string_view ValueOf(const Markup& element, std::string_view name) {
 }
 
 std::string TakeAttribute(Markup& element, std::string_view name) {
-    const auto named = std::ranges::find(element.Attributes, name, &Markup::Attribute::Name);
+    const auto named =
+        std::ranges::find_if(element.Attributes, [name](const Markup::Attribute& held) { return held.Name == name; });
     std::string value = named != element.Attributes.end() ? std::move(named->Value) : std::string();
     element.Erase(name);
     return value;
@@ -48,7 +49,7 @@ void FillParameters(Markup& element, const std::vector<Markup::Attribute>& param
             return false;
         for (const auto& parameter : parameters)
             if (Mentions(attribute.Value, parameter.Name))
-                attribute.Value = Strings::Replace(attribute.Value, "{" + parameter.Name + "}", parameter.Value);
+                attribute.Value = Strings::Replace(attribute.Value, Format("{{{}}}", parameter.Name), parameter.Value);
         return attribute.Value.empty() && attribute.Name != "if";
     });
     for (Markup& child : element.Children)
@@ -133,7 +134,7 @@ const Markup* TemplateExpander::FindPiece(const Markup& element, const Markup*& 
         if (child.Tag == "Define" && child.Require("name") == element.Tag && !isOpen(&child))
             return &child;
     for (const char* folder : {"kit/", "pieces/"})
-        if (const Markup* piece = _files(folder + element.Tag); piece && !isOpen(piece))
+        if (const Markup* piece = _files(folder + element.Tag.String()); piece && !isOpen(piece))
             return file = piece;
     return nullptr;
 }

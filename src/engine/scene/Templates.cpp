@@ -82,8 +82,11 @@ const Markup* Templates::ReadFile(std::string_view path) {
 }
 
 Template Templates::Expand(const Markup& file) {
-    return std::make_shared<Markup>(
+    auto expanded = std::make_shared<Markup>(
         TemplateExpander([this](std::string_view path) { return ReadFile(path); }).Expand(file));
+    // Kept for as long as an object made from it lives, which for most is as long as the game runs.
+    expanded->ShrinkToFit();
+    return expanded;
 }
 
 Template Templates::TryLoad(std::string_view path) {

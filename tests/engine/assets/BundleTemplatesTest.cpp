@@ -45,5 +45,5 @@ TEST_F(BundleTemplatesTest, ATemplateIsParsedOnceForEachOpeningOfItsBundle) {
     EXPECT_EQ(idOf(templates.Load("room", Bundle::Open(fileWith("Again")))), "Again");
 
     // Complaints name the bundle as it was asked for.
-    EXPECT_THAT(templates.Load("hall", newer)->Where, testing::HasSubstr("bundle hall:"));
+    EXPECT_THAT(templates.Load("hall", newer)->Where.String(), testing::HasSubstr("bundle hall:"));
 }
