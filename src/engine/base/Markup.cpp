@@ -98,6 +98,11 @@ Markup::Word::Word(std::string_view text) {
     _text = &*found;
 }
 
+const std::string& Markup::Word::Text() const {
+    static const std::string Empty;
+    return _text ? *_text : Empty;
+}
+
 std::string Markup::Place::String() const {
     return empty() ? std::string() : Format("{}:{}", File, Line);
 }
@@ -124,7 +129,7 @@ const std::string* Markup::Find(std::string_view name) const {
         if (attribute.Name.size() == name.size() && (name.empty() || attribute.Name[0] == name[0]) &&
             attribute.Name == name) {
             attribute.WasRead = true;
-            return &attribute.Value;
+            return &attribute.Value.Text();
         }
     }
     return nullptr;
@@ -137,9 +142,9 @@ const std::string& Markup::Require(std::string_view name) const {
     return *text;
 }
 
-void Markup::Set(std::string_view name, std::string value) {
+void Markup::Set(std::string_view name, std::string_view value) {
     Erase(name);
-    Attributes.push_back({Word(name), std::move(value)});
+    Attributes.push_back({Word(name), Word(value)});
 }
 
 void Markup::Erase(std::string_view name) {

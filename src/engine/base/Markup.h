@@ -11,16 +11,17 @@
 
 /// An XML element that remembers where it was written, so that every complaint about it names file and line.
 /// Thousands of them live as long as the objects made from them, so each holds little: its tag, the attributes' names
-/// and its file are words kept once for the whole program.
+/// and values and its file are words kept once for the whole program.
 class Markup {
 public:
-    /// A word that recurs all through the templates, such as a tag, an attribute's name or a file's: each text is
-    /// kept once, for as long as the program runs, and two words are the same if their texts are.
+    /// A text that recurs all through the templates, such as a tag, an attribute's name or value or a file's name:
+    /// each is kept once, for as long as the program runs, and two words are the same if their texts are.
     class Word {
     public:
         Word() = default;
         explicit Word(std::string_view text);
 
+        const std::string& Text() const;
         std::string_view View() const { return _text ? std::string_view(*_text) : std::string_view(); }
         operator std::string_view() const { return View(); }
         std::string String() const { return std::string(View()); }
@@ -49,7 +50,7 @@ public:
 
     struct Attribute {
         Word Name;
-        std::string Value;
+        Word Value;
         mutable bool WasRead = false;
     };
 
@@ -70,7 +71,7 @@ public:
     const std::string* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     const std::string& Require(std::string_view name) const;
-    void Set(std::string_view name, std::string value);
+    void Set(std::string_view name, std::string_view value);
     void Erase(std::string_view name);
 
     /// Reads an attribute into `value`, which stays as it is when there is none. A malformed one throws.

@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string_view ValueOf(const Markup& element, std::string_view name) {
 std::string TakeAttribute(Markup& element, std::string_view name) {
     const auto named =
         std::ranges::find_if(element.Attributes, [name](const Markup::Attribute& held) { return held.Name == name; });
-    std::string value = named != element.Attributes.end() ? std::move(named->Value) : std::string();
+    std::string value = named != element.Attributes.end() ? named->Value.String() : std::string();
     element.Erase(name);
     return value;
 }
@@ -45,11 +46,17 @@ bool Mentions(std::string_view text, std::string_view name) {
 
 void FillParameters(Markup& element, const std::vector<Markup::Attribute>& parameters) {
     std::erase_if(element.Attributes, [&](Markup::Attribute& attribute) {
-        if (attribute.Value.find('{') == std::string::npos)
+        if (attribute.Value.View().find('{') == std::string_view::npos)
             return false;
-        for (const auto& parameter : parameters)
-            if (Mentions(attribute.Value, parameter.Name))
-                attribute.Value = Strings::Replace(attribute.Value, Format("{{{}}}", parameter.Name), parameter.Value);
+        // Filled in full before it is kept as a word, so that no half-filled text is kept with it.
+        std::optional<std::string> filled;
+        for (const auto& parameter : parameters) {
+            const std::string_view text = filled ? std::string_view(*filled) : attribute.Value.View();
+            if (Mentions(text, parameter.Name))
+                filled = Strings::Replace(text, Format("{{{}}}", parameter.Name), parameter.Value);
+        }
+        if (filled)
+            attribute.Value = Markup::Word(*filled);
         return attribute.Value.empty() && attribute.Name != "if";
     });
     for (Markup& child : element.Children)
@@ -71,7 +78,7 @@ void Override(Markup& target, const Markup& source) {
     for (const auto& attribute : source.Attributes) {
         const bool listsComponents = attribute.Name == "with" || attribute.Name == "view" || attribute.Name == "window";
         if (listsComponents)
-            target.Set(attribute.Name, target.Get(attribute.Name) + " " + attribute.Value);
+            target.Set(attribute.Name, target.Get(attribute.Name) + " " + attribute.Value.String());
         else
             target.Set(attribute.Name, attribute.Value);
     }
@@ -165,8 +172,9 @@ Markup TemplateExpander::UsePiece(Markup use, const Markup& piece, const Markup&
     if (IsPiece(piece))
         for (const auto& declared : piece.Attributes)
             if (piece.Tag == "Template" || declared.Name != "name")
-                parameters.push_back(
-                    {declared.Name, use.Has(declared.Name) ? TakeAttribute(use, declared.Name) : declared.Value});
+                parameters.push_back({declared.Name, use.Has(declared.Name)
+                                                         ? Markup::Word(TakeAttribute(use, declared.Name))
+                                                         : declared.Value});
 
     // The user's attributes go on before the body is expanded, so they also reach a piece that it builds on.
     Markup body = BodyOf(piece);
