@@ -26,7 +26,7 @@ protected:
                            <Object size="800 600">
                              <Note id="Title" says="= {title} ="/>
                              <Object id="Body" anchor="fill" margin="10 20"><Slot/></Object>
-                             <Note id="Footer" if="{footer}" says="{footer}"/>
+                             <Note id="Footer" if="{footer}" says="{footer} of {title}"/>
                            </Object>
                          </Template>)"},
         {"loop", R"(<Object><Include src="loop"/></Object>)"},
@@ -47,6 +47,8 @@ TEST_F(TemplatesTest, PiecesTakeParametersContentAndOverrides) {
     EXPECT_EQ(view.Title->Says, "= Hi =");
     EXPECT_EQ(view.Title->Object().AnchoredPosition(), (Vec2{0, 7}));
     EXPECT_FALSE(view.Footer);
+    const auto& paged = Make(R"(<Frame view="NoteView" title="Hi" footer="Page 2"/>)").RequireComponent<NoteView>();
+    EXPECT_EQ(paged.Footer->Says, "Page 2 of Hi");
     EXPECT_EQ(window.Find("Body")->Size(), (Vec2{480, 560}));
 
     const SceneObject& copy = Templates::Clone(*window.Find("Body/First"), Root, {.Active = true});
