@@ -7,7 +7,7 @@
 #include <array>
 #include <charconv>
 #include <mutex>
-#include <unordered_set>
+#include <unordered_map>
 
 #include <pugixml.hpp>
 
@@ -77,30 +77,54 @@ FewNumbers ReadFewNumbers(std::string_view text) {
     return numbers;
 }
 
-/// Finds a word given as a view without making a string of it.
-struct WordHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+/// Every word's text, in the order in which they were first met. Texts never move, so a word reads its own without
+/// a lock while others are added.
+class WordTable {
+public:
+    static WordTable& Get() {
+        // Never freed, so that a word stays readable even while other statics are torn down.
+        static auto& table = *new WordTable;
+        return table;
+    }
+
+    uint32_t Add(std::string_view text) {
+        const std::scoped_lock lock(_guard);
+        if (const auto found = _indices.find(text); found != _indices.end())
+            return found->second;
+        const uint32_t index = _count;
+        if (index / ChunkSize == MaxChunks)
+            ::Fail("There are more than {} different words in the templates", MaxChunks * ChunkSize);
+        std::string*& chunk = _chunks[index / ChunkSize];
+        if (!chunk)
+            chunk = new std::string[ChunkSize];
+        std::string& kept = chunk[index % ChunkSize] = text;
+        _indices.emplace(kept, index);
+        ++_count;
+        return index;
+    }
+
+    const std::string& At(uint32_t index) const { return _chunks[index / ChunkSize][index % ChunkSize]; }
+
+private:
+    static constexpr uint32_t ChunkSize = 256;
+    static constexpr uint32_t MaxChunks = 1 << 14;
+
+    WordTable() { _chunks[0] = new std::string[ChunkSize]; }
+
+    std::mutex _guard;
+    std::unordered_map<std::string_view, uint32_t> _indices;
+    std::array<std::string*, MaxChunks> _chunks{};
+    /// The first one is the empty word.
+    uint32_t _count = 1;
 };
 
 } // namespace
 
-Markup::Word::Word(std::string_view text) {
-    if (text.empty())
-        return;
-    // Never freed, so that a word stays readable even while other statics are torn down.
-    static auto& guard = *new std::mutex;
-    static auto& words = *new std::unordered_set<std::string, WordHash, std::equal_to<>>;
-    const std::scoped_lock lock(guard);
-    auto found = words.find(text);
-    if (found == words.end())
-        found = words.emplace(text).first;
-    _text = &*found;
-}
+Markup::Word::Word(std::string_view text) : _index(text.empty() ? 0 : WordTable::Get().Add(text)) {}
 
 const std::string& Markup::Word::Text() const {
-    static const std::string Empty;
-    return _text ? *_text : Empty;
+    static const WordTable& table = WordTable::Get();
+    return table.At(_index);
 }
 
 std::string Markup::Place::String() const {
@@ -126,8 +150,8 @@ Markup Markup::Parse(std::string_view text, std::string_view file) {
 const std::string* Markup::Find(std::string_view name) const {
     for (const Attribute& attribute : Attributes) {
         // Names of one length mostly differ in their first letter, which spares comparing the rest.
-        if (attribute.Name.size() == name.size() && (name.empty() || attribute.Name[0] == name[0]) &&
-            attribute.Name == name) {
+        const std::string& held = attribute.Name.Text();
+        if (held.size() == name.size() && (name.empty() || held[0] == name[0]) && held == name) {
             attribute.WasRead = true;
             return &attribute.Value.Text();
         }

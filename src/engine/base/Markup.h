@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,19 +23,19 @@ public:
         explicit Word(std::string_view text);
 
         const std::string& Text() const;
-        std::string_view View() const { return _text ? std::string_view(*_text) : std::string_view(); }
-        operator std::string_view() const { return View(); }
-        std::string String() const { return std::string(View()); }
-        bool empty() const { return !_text; }
-        size_t size() const { return View().size(); }
-        char operator[](size_t index) const { return (*_text)[index]; }
+        std::string_view View() const { return Text(); }
+        operator std::string_view() const { return Text(); }
+        std::string String() const { return Text(); }
+        bool empty() const { return _index == 0; }
+        size_t size() const { return Text().size(); }
+        char operator[](size_t index) const { return Text()[index]; }
 
-        friend bool operator==(Word a, Word b) { return a._text == b._text; }
-        friend bool operator==(Word a, std::string_view b) { return a.View() == b; }
+        friend bool operator==(Word a, Word b) { return a._index == b._index; }
+        friend bool operator==(Word a, std::string_view b) { return a.Text() == b; }
 
     private:
-        /// Null for the empty word.
-        const std::string* _text = nullptr;
+        /// Its place among all words, where 0 is the empty one: half the size of a pointer.
+        uint32_t _index = 0;
     };
 
     /// Where an element was written: "file:line" when printed, "" when it was made elsewhere.
