@@ -7,7 +7,6 @@
 #include <array>
 #include <charconv>
 #include <mutex>
-#include <unordered_map>
 
 #include <pugixml.hpp>
 
@@ -89,17 +88,23 @@ public:
 
     uint32_t Add(std::string_view text) {
         const std::scoped_lock lock(_guard);
-        if (const auto found = _indices.find(text); found != _indices.end())
-            return found->second;
+        const size_t hash = std::hash<std::string_view>()(text);
+        size_t slot = FindSlot(text, hash);
+        if (_slots[slot] != 0)
+            return _slots[slot];
         const uint32_t index = _count;
         if (index / ChunkSize == MaxChunks)
             ::Fail("There are more than {} different words in the templates", MaxChunks * ChunkSize);
         std::string*& chunk = _chunks[index / ChunkSize];
         if (!chunk)
             chunk = new std::string[ChunkSize];
-        std::string& kept = chunk[index % ChunkSize] = text;
-        _indices.emplace(kept, index);
+        chunk[index % ChunkSize] = text;
         ++_count;
+        if (2 * _count > _slots.size()) {
+            Grow();
+            slot = FindSlot(text, hash);
+        }
+        _slots[slot] = index;
         return index;
     }
 
@@ -109,10 +114,28 @@ private:
     static constexpr uint32_t ChunkSize = 256;
     static constexpr uint32_t MaxChunks = 1 << 14;
 
-    WordTable() { _chunks[0] = new std::string[ChunkSize]; }
+    WordTable() : _slots(4096) { _chunks[0] = new std::string[ChunkSize]; }
+
+    /// The slot that holds `text`, or the empty one where it belongs.
+    size_t FindSlot(std::string_view text, size_t hash) const {
+        const size_t mask = _slots.size() - 1;
+        size_t slot = hash & mask;
+        while (_slots[slot] != 0 && At(_slots[slot]) != text)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void Grow() {
+        _slots.assign(2 * _slots.size(), 0);
+        for (uint32_t index = 1; index + 1 < _count; ++index) {
+            const std::string& text = At(index);
+            _slots[FindSlot(text, std::hash<std::string_view>()(text))] = index;
+        }
+    }
 
     std::mutex _guard;
-    std::unordered_map<std::string_view, uint32_t> _indices;
+    /// Open addressing over the words' indices, at most half full: a few bytes a word where nodes would take dozens.
+    std::vector<uint32_t> _slots;
     std::array<std::string*, MaxChunks> _chunks{};
     /// The first one is the empty word.
     uint32_t _count = 1;

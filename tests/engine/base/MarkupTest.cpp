@@ -44,3 +44,16 @@ TEST(Markup, ASharedValueIsReadAndChangedOnlyWhereItIsAsked) {
     element.Erase("alt");
     EXPECT_NO_THROW(element.RejectUnread());
 }
+
+TEST(Markup, WordsKeepTheirTextsAndStayOneAsTheTableGrows) {
+    constexpr int Count = 20000;
+    std::vector<Markup::Word> words;
+    for (int i = 0; i < Count; ++i)
+        words.emplace_back(Format("word {} of many", i));
+    int wrong = 0;
+    for (int i = 0; i < Count; ++i) {
+        const std::string text = Format("word {} of many", i);
+        wrong += words[i] != text || Markup::Word(text) != words[i] || (i > 0 && words[i] == words[i - 1]);
+    }
+    EXPECT_EQ(wrong, 0);
+}
