@@ -2,13 +2,13 @@
 
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/base/Markup.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class Animations;
-class Markup;
 
 /// Curves and events over a stretch of time. README.md in this folder describes how they are written.
 struct AnimationClip {
@@ -18,14 +18,14 @@ struct AnimationClip {
         AnimationCurve Curve;
         /// In a track of sprites, the curve picks one of these.
         std::vector<std::string> SpriteNames;
-        std::string Where;
+        Markup::Place Where;
     };
 
     struct Cue {
         float Time;
         std::string Name;
         bool IsSound;
-        std::string Where;
+        Markup::Place Where;
     };
 
     std::string Name;

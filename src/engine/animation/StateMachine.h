@@ -23,7 +23,7 @@ struct StateMachine {
         /// A normalised time.
         float After = 0;
         float Blend = 0;
-        std::string Where;
+        Markup::Place Where;
     };
 
     struct State {
