@@ -6,7 +6,9 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 # Everything that the precompiled header must agree on with the files that use it.
-set(language_flags -std=c++20 -pthread -ffp-contract=off -DFMT_SHARED)
+# Boost's error codes carry the place they were made, with the whole name of the function: half a megabyte of names of
+# templates in the program, read into memory beside the strings the start uses. Its errors are told by their message.
+set(language_flags -std=c++20 -pthread -ffp-contract=off -DFMT_SHARED -DBOOST_DISABLE_CURRENT_LOCATION)
 if(PAIRTILE_CHECKED)
     # The layers are shared libraries here (see add_layer), so their code is position-independent.
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)

@@ -6,22 +6,68 @@
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 
+#include <dlfcn.h>
 #include <stdexcept>
 #include <utility>
 
 namespace server {
 namespace {
 
+#define PLAIN_TEXT_NAME(name) PLAIN_TEXT_SPELLED(name)
+#define PLAIN_TEXT_SPELLED(name) #name
+
+/// What the cleaning takes from ICU, opened when the first text beyond ASCII is cleaned or a name is compared: most
+/// starts clean only the player's name, and the library and its tables would stay in memory for the whole game. The
+/// names are the library's own, which carry its version.
+struct Icu {
+    decltype(&u_charType) CharType;
+    decltype(&u_hasBinaryProperty) HasBinaryProperty;
+    decltype(&unorm2_getNFKCCasefoldInstance) CaseFolding;
+    decltype(&unorm2_normalize) Normalize;
+    decltype(&u_errorName) ErrorName;
+
+    static const Icu& Get() {
+        static const Icu icu;
+        return icu;
+    }
+
+private:
+    Icu() {
+        constexpr const char* Library = "libicuuc.so." PLAIN_TEXT_NAME(U_ICU_VERSION_MAJOR_NUM);
+        void* library = dlopen(Library, RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            throw std::runtime_error(std::string("Text cannot be cleaned without ") + Library + ": " + dlerror());
+        Find(library, CharType, PLAIN_TEXT_NAME(u_charType));
+        Find(library, HasBinaryProperty, PLAIN_TEXT_NAME(u_hasBinaryProperty));
+        Find(library, CaseFolding, PLAIN_TEXT_NAME(unorm2_getNFKCCasefoldInstance));
+        Find(library, Normalize, PLAIN_TEXT_NAME(unorm2_normalize));
+        Find(library, ErrorName, PLAIN_TEXT_NAME(u_errorName));
+    }
+
+    template <class Function>
+    static void Find(void* library, Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        if (!function)
+            throw std::runtime_error(std::string("ICU has no ") + name);
+    }
+};
+
 /// Diacritics pile up over a letter no higher than this, in any script the game's fonts draw.
 constexpr int MostMarks = 4;
 
+// ASCII is answered here, as ICU answers it: control characters below the space and at 127, one space, and all else
+// text that is no mark. ICU is opened for the first other character.
 bool IsMark(char32_t character) {
-    const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(character)));
+    if (character < 0x80)
+        return false;
+    const auto type = static_cast<UCharCategory>(Icu::Get().CharType(static_cast<UChar32>(character)));
     return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_COMBINING_SPACING_MARK;
 }
 
 bool IsSpace(char32_t character) {
-    return u_charType(static_cast<UChar32>(character)) == U_SPACE_SEPARATOR;
+    if (character < 0x80)
+        return character == ' ';
+    return Icu::Get().CharType(static_cast<UChar32>(character)) == U_SPACE_SEPARATOR;
 }
 
 /// The zero-width joiners, the selectors of emoji and the tags of a region's flag, without which emoji and some
@@ -36,8 +82,10 @@ bool IsText(char32_t character, bool lines) {
         return lines;
     if (JoinsOrSelects(character))
         return true;
+    if (character < 0x80)
+        return character >= ' ' && character != 0x7F;
     const auto code = static_cast<UChar32>(character);
-    switch (static_cast<UCharCategory>(u_charType(code))) {
+    switch (static_cast<UCharCategory>(Icu::Get().CharType(code))) {
     case U_CONTROL_CHAR:
     case U_FORMAT_CHAR:
     case U_UNASSIGNED:
@@ -45,7 +93,7 @@ bool IsText(char32_t character, bool lines) {
     case U_SURROGATE:
     case U_LINE_SEPARATOR:
     case U_PARAGRAPH_SEPARATOR: return false;
-    default: return !u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    default: return !Icu::Get().HasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
     }
 }
 
@@ -119,19 +167,20 @@ size_t PlainText::Visible(std::string_view text) {
 
 std::string PlainText::Key(std::string_view name) {
     UErrorCode status = U_ZERO_ERROR;
-    const UNormalizer2* fold = unorm2_getNFKCCasefoldInstance(&status);
+    const Icu& icu = Icu::Get();
+    const UNormalizer2* fold = icu.CaseFolding(&status);
     const std::u16string source = Utf16Of(Clean(name, false));
     std::u16string folded(source.size() * 3 + 8, u'\0');
     for (int attempt = 0; attempt < 2; ++attempt) {
         status = U_ZERO_ERROR;
-        const int32_t length = unorm2_normalize(fold, source.data(), static_cast<int32_t>(source.size()), folded.data(),
-                                                static_cast<int32_t>(folded.size()), &status);
+        const int32_t length = icu.Normalize(fold, source.data(), static_cast<int32_t>(source.size()), folded.data(),
+                                             static_cast<int32_t>(folded.size()), &status);
         if (status == U_BUFFER_OVERFLOW_ERROR) {
             folded.assign(static_cast<size_t>(length), u'\0');
             continue;
         }
         if (U_FAILURE(status))
-            throw std::runtime_error(std::string("A name could not be compared: ") + u_errorName(status));
+            throw std::runtime_error(std::string("A name could not be compared: ") + icu.ErrorName(status));
         folded.resize(static_cast<size_t>(length));
         break;
     }

@@ -119,7 +119,11 @@ private:
     const char* _refusal = nullptr;
 };
 
-Json Json::Parse(std::string_view text) {
+namespace {
+
+/// The value, or why the text holds none. `TryParse` takes the answer without a throw: the start tries texts that
+/// are often missing or empty, and each exception reads the program's unwinding tables into memory.
+std::optional<Json> ParseOrRefuse(std::string_view text, std::string* refusal) {
     // Parsed in place, so the keys that the builder sees stay valid to the end.
     std::string buffer(Utf8::WithoutByteOrderMark(text));
     rapidjson::InsituStringStream stream(buffer.data());
@@ -127,18 +131,30 @@ Json Json::Parse(std::string_view text) {
     const auto result = rapidjson::Reader().Parse < rapidjson::kParseInsituFlag |
                         rapidjson::kParseNumbersAsStringsFlag > (stream, builder);
     if (result.IsError()) {
-        const char* reason = builder.Refusal() ? builder.Refusal() : rapidjson::GetParseError_En(result.Code());
-        throw JsonError(Format("Invalid JSON at byte {}: {}", result.Offset(), reason));
+        if (refusal) {
+            const char* reason = builder.Refusal() ? builder.Refusal() : rapidjson::GetParseError_En(result.Code());
+            *refusal = Format("Invalid JSON at byte {}: {}", result.Offset(), reason);
+        }
+        return std::nullopt;
     }
-    if (stream.Tell() != buffer.size())
-        throw JsonError(Format("Invalid JSON at byte {}: A zero byte follows the value.", stream.Tell()));
+    if (stream.Tell() != buffer.size()) {
+        if (refusal)
+            *refusal = Format("Invalid JSON at byte {}: A zero byte follows the value.", stream.Tell());
+        return std::nullopt;
+    }
     return builder.TakeResult();
 }
 
+} // namespace
+
+Json Json::Parse(std::string_view text) {
+    std::string refusal;
+    std::optional<Json> value = ParseOrRefuse(text, &refusal);
+    if (!value)
+        throw JsonError(refusal);
+    return std::move(*value);
+}
+
 std::optional<Json> Json::TryParse(std::string_view text) {
-    try {
-        return Parse(text);
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
+    return ParseOrRefuse(text, nullptr);
 }

@@ -1,6 +1,10 @@
 #include "engine/system/IFileSystem.h"
 
 std::optional<std::string> IFileSystem::TryRead(const std::string& path) const {
+    // A missing file is answered without the exception: the start tries several, and each exception reads the
+    // program's unwinding tables into memory.
+    if (!Exists(path))
+        return std::nullopt;
     try {
         return Read(path);
     } catch (const FileError&) {

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/system/DiskFileSystem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 
@@ -29,21 +30,33 @@ Resources::Resources(std::string folder) : _folder(std::move(folder)) {
 
 std::shared_ptr<const Resources::Index> Resources::Read(const std::string& folder) {
     namespace fs = std::filesystem;
-    auto files = std::make_shared<Index>();
+    auto index = std::make_shared<Index>();
     const std::string root = fs::path(folder) / "";
     std::error_code missing;
     for (const auto& entry :
-         fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink, missing)) {
-        if (!entry.is_regular_file())
-            continue;
-        const std::string file = entry.path().native().substr(root.size());
-        (*files)[file] = file;
-        // Of two files with one stem the first by name wins, in whatever order the disk lists them.
-        const std::string stem = file.substr(0, file.size() - entry.path().extension().native().size());
-        std::string& chosen = files->try_emplace(stem, file).first->second;
-        chosen = std::min(chosen, file);
+         fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink, missing))
+        if (entry.is_regular_file())
+            index->Files.push_back(entry.path().native().substr(root.size()));
+    std::ranges::sort(index->Files);
+    // The files kept in one sorted list, and their stems pointing into it: the index lives as long as the game, and
+    // a map of both names to copies of the path took twice the room.
+    for (uint32_t at = 0; at < index->Files.size(); ++at) {
+        const std::string& file = index->Files[at];
+        const size_t dot = file.rfind('.');
+        const size_t slash = file.rfind('/');
+        const bool extension = dot != std::string::npos && dot > 0 && (slash == std::string::npos || dot > slash + 1);
+        index->Stems.emplace_back(std::string_view(file).substr(0, extension ? dot : file.size()), at);
     }
-    return files;
+    // Of two files with one stem the first by name wins.
+    std::ranges::stable_sort(index->Stems, {}, &std::pair<std::string_view, uint32_t>::first);
+    return index;
+}
+
+const std::string* Resources::Index::Find(std::string_view path) const {
+    if (const auto file = std::ranges::lower_bound(Files, path); file != Files.end() && *file == path)
+        return &*file;
+    const auto stem = std::ranges::lower_bound(Stems, path, {}, &std::pair<std::string_view, uint32_t>::first);
+    return stem != Stems.end() && stem->first == path ? &Files[stem->second] : nullptr;
 }
 
 const IFileSystem& Resources::Files() {
@@ -69,18 +82,18 @@ std::string Resources::PathOf(std::string_view path) const {
 }
 
 std::optional<std::string> Resources::Locate(std::string_view path) const {
-    const auto found = _files->find(path);
-    if (found == _files->end())
+    const std::string* found = _files->Find(path);
+    if (!found)
         return std::nullopt;
-    return Format("{}/{}", _folder, found->second);
+    return Format("{}/{}", _folder, *found);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view suffix) const {
     const std::string prefix = Format("{}{}", folder, folder.empty() || folder.ends_with('/') ? "" : "/");
     std::vector<std::string> paths;
-    for (auto it = _files->lower_bound(prefix); it != _files->end() && it->first.starts_with(prefix); ++it) {
-        if (it->first == it->second && it->first.ends_with(suffix))
-            paths.push_back(it->first);
-    }
+    for (auto it = std::ranges::lower_bound(_files->Files, prefix);
+         it != _files->Files.end() && it->starts_with(prefix); ++it)
+        if (it->ends_with(suffix))
+            paths.push_back(*it);
     return paths;
 }

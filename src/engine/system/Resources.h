@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ public:
     explicit Resources(std::string folder = DefaultFolder());
 
     const std::string& Folder() const { return _folder; }
-    bool Exists(std::string_view path) const { return _files->contains(path); }
+    bool Exists(std::string_view path) const { return _files->Find(path) != nullptr; }
     /// The file's content, text or not. Throws `FileError` when there is no such resource.
     std::string Load(std::string_view path) const;
     std::optional<std::string> TryLoad(std::string_view path) const;
@@ -35,8 +35,15 @@ public:
     std::vector<std::string> List(std::string_view folder = {}, std::string_view suffix = {}) const;
 
 private:
-    /// Each file's path below the folder, under that path and under the same without its extension.
-    using Index = std::map<std::string, std::string, std::less<>>;
+    /// Each file's path below the folder, found by that path or by the same without its extension.
+    struct Index {
+        /// Sorted.
+        std::vector<std::string> Files;
+        /// Each path without its extension, sorted, with the first file by name that has it.
+        std::vector<std::pair<std::string_view, uint32_t>> Stems;
+
+        const std::string* Find(std::string_view path) const;
+    };
     static std::shared_ptr<const Index> Read(const std::string& folder);
 
     std::string _folder;

@@ -86,6 +86,26 @@ TEST_F(Files, ResourcesAreFoundWithoutExtensionAndOnlyInTheirFolder) {
     EXPECT_THROW(resources.Load("tables/Missing"), FileError);
 }
 
+TEST_F(Files, OfResourcesThatShareAStemTheFileOfThatNameWinsThenTheFirstByName) {
+    for (const char* file :
+         {"icons/star.webp", "icons/star.png", "icons/star", "icons/moon.v2.png", "icons/.keep", "icons.d/sun.png"}) {
+        const std::string path = _folder / "data/" + file;
+        _files.CreateFolder(std::filesystem::path(path).parent_path());
+        _files.Write(path, file);
+    }
+    const Resources resources(_folder / "data");
+    const std::pair<const char*, const char*> cases[] = {
+        {"icons/star", "icons/star"},   {"icons/star.webp", "icons/star.webp"}, {"icons/moon.v2", "icons/moon.v2.png"},
+        {"icons/.keep", "icons/.keep"}, {"icons.d/sun", "icons.d/sun.png"},
+    };
+    for (const auto& [asked, found] : cases)
+        EXPECT_EQ(resources.TryLoad(asked), found) << asked;
+    EXPECT_FALSE(resources.Exists("icons/moon")) << "only the last extension is left out";
+    EXPECT_FALSE(resources.Exists("icons/sta"));
+    EXPECT_THAT(resources.List("icons", ".png"), testing::ElementsAre("icons/moon.v2.png", "icons/star.png"));
+    EXPECT_THAT(resources.List("icons.d"), testing::ElementsAre("icons.d/sun.png"));
+}
+
 namespace {
 
 size_t HeapInUse() {
