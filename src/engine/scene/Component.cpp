@@ -85,16 +85,12 @@ const ComponentType* ComponentType::Find(std::string_view name) {
     return found == ComponentRegistry().end() ? nullptr : &found->second;
 }
 
-ChildLink::ChildLink(std::string_view id, TypeId type, Extractor extract, bool optional)
-    : _id(id),
-      _type(type),
-      _extract(extract),
-      _optional(optional),
-      _next(std::exchange(newestComponent->_links, this)) {}
+ChildLink::ChildLink(std::string_view id, const Kind& kind)
+    : _id(id), _kind(&kind), _next(std::exchange(newestComponent->_links, this)) {}
 
 void* ChildLink::Require() const {
     if (!_lifetime.IsAlive())
-        Fail("The {} \"{}\" is missing or destroyed", _type.Name(), _id);
+        Fail("The {} \"{}\" is missing or destroyed", _kind->Type.Name(), _id);
     return _target;
 }
 
@@ -107,9 +103,9 @@ void ChildLink::Link(SceneObject& from) {
     } else if (LinkBelow(from, _id)) {
         return;
     }
-    if (_optional)
+    if (_kind->Optional)
         return;
-    const std::string problem = Format("has no {} with the id \"{}\"", _type.Name(), _id);
+    const std::string problem = Format("has no {} with the id \"{}\"", _kind->Type.Name(), _id);
     if (from.Source())
         from.Source()->Fail(problem);
     Fail("{} {}", from.Path(), problem);
@@ -124,7 +120,7 @@ bool ChildLink::LinkBelow(SceneObject& top, std::string_view path) {
     for (size_t i = 0; i < nearestFirst.size(); ++i) {
         SceneObject& object = *nearestFirst[i];
         if (id.empty() || object.Name() == id) {
-            if ((_target = _extract(object))) {
+            if ((_target = _kind->Extract(object))) {
                 _lifetime = Lifetime(&object);
                 return true;
             }
