@@ -53,15 +53,20 @@ void Component::Refresh() {
 Async<> Component::StartRoutine(Async<> routine) {
     if (!_object->IsActiveInHierarchy())
         routine.Cancel();
-    std::erase_if(_routines, [](const Async<>& earlier) { return earlier.IsDone(); });
-    if (routine.IsRunning())
-        _routines.push_back(routine);
+    if (_routines)
+        std::erase_if(*_routines, [](const Async<>& earlier) { return earlier.IsDone(); });
+    if (routine.IsRunning()) {
+        if (!_routines)
+            _routines = std::make_unique<std::vector<Async<>>>();
+        _routines->push_back(routine);
+    }
     return routine;
 }
 
 void Component::StopAllRoutines() {
-    for (const Async<>& routine : std::exchange(_routines, {}))
-        routine.Cancel();
+    if (const auto routines = std::move(_routines))
+        for (const Async<>& routine : *routines)
+            routine.Cancel();
 }
 
 void Component::DestroyComponent() {
