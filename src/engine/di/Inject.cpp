@@ -9,7 +9,9 @@ thread_local std::vector<InjectedField*>* collectedFields = nullptr;
 
 } // namespace
 
-InjectedField::InjectedField() {
+InjectedField::InjectedField(TypeId type, Kind kind) : _spec(std::bit_cast<uintptr_t>(type) | kind) {
+    if (std::bit_cast<uintptr_t>(type) & KindBits)
+        Fail("{} cannot be injected: its name is not aligned", type.Name());
     if (collectedFields)
         collectedFields->push_back(this);
 }
@@ -25,14 +27,16 @@ FieldCollector::~FieldCollector() {
     collectedFields = _outer;
 }
 
-void SingleInjection::Fill(Container& container, TypeId into) {
-    _service = container.Resolve(_type, into, !_optional);
+void InjectedField::Fill(Container& container, TypeId into) {
+    if (FieldKind() == List) {
+        auto& list = static_cast<ListInjection&>(*this);
+        list._services = container.ResolveAll(Type(), into);
+        list._collect(list);
+    } else {
+        static_cast<SingleInjection&>(*this)._service = container.Resolve(Type(), into, FieldKind() == Required);
+    }
 }
 
 void SingleInjection::ThrowUnfilled() const {
-    Fail("{} is used before it is injected, or by an object that no container made", _type.Name());
-}
-
-std::vector<std::shared_ptr<void>> ResolveListFor(Container& container, TypeId type, TypeId into) {
-    return container.ResolveAll(type, into);
+    Fail("{} is used before it is injected, or by an object that no container made", Type().Name());
 }

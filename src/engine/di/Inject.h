@@ -2,25 +2,39 @@
 
 #include "engine/base/TypeId.h"
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class Container;
 
 /// A field that the container fills after the constructor of its object has run.
+///
+/// Every component holds a few, so a field keeps its type and its kind in one word rather than in a vtable and two.
 class InjectedField {
 public:
     InjectedField(const InjectedField&) = delete;
     InjectedField& operator=(const InjectedField&) = delete;
 
 protected:
-    InjectedField();
+    enum Kind : uintptr_t { Required = 0, Optional = 1, List = 2 };
+
+    InjectedField(TypeId type, Kind kind);
     ~InjectedField();
+
+    TypeId Type() const { return std::bit_cast<TypeId>(_spec & ~KindBits); }
 
 private:
     friend Container;
 
-    virtual void Fill(Container& container, TypeId into) = 0;
+    static constexpr uintptr_t KindBits = 3;
+
+    Kind FieldKind() const { return static_cast<Kind>(_spec & KindBits); }
+    void Fill(Container& container, TypeId into);
+
+    /// The type's name, whose address is aligned, with the kind in its low bits.
+    uintptr_t _spec;
 };
 
 /// Collects the injected fields of what is constructed while it is the newest collector.
@@ -36,7 +50,7 @@ private:
 
 class SingleInjection : InjectedField {
 protected:
-    SingleInjection(TypeId type, bool optional) : _type(type), _optional(optional) {}
+    SingleInjection(TypeId type, bool optional) : InjectedField(type, optional ? Optional : Required) {}
     ~SingleInjection() = default;
 
     void* Require() const {
@@ -49,11 +63,25 @@ protected:
     std::shared_ptr<void> _service;
 
 private:
-    void Fill(Container& container, TypeId into) override;
-    [[noreturn]] void ThrowUnfilled() const;
+    friend InjectedField;
 
-    TypeId _type;
-    bool _optional;
+    [[noreturn]] void ThrowUnfilled() const;
+};
+
+/// The part of `InjectAll` that does not depend on its type.
+class ListInjection : InjectedField {
+protected:
+    using Collect = void (*)(ListInjection& field);
+
+    ListInjection(TypeId type, Collect collect) : InjectedField(type, List), _collect(collect) {}
+    ~ListInjection() = default;
+
+    std::vector<std::shared_ptr<void>> _services;
+
+private:
+    friend InjectedField;
+
+    Collect _collect;
 };
 
 /// A collaborator from the container; `T` may be forward-declared. Not yet there in the constructor: a service that
@@ -79,24 +107,23 @@ public:
     explicit operator bool() const { return _service != nullptr; }
 };
 
-std::vector<std::shared_ptr<void>> ResolveListFor(Container& container, TypeId type, TypeId into);
-
 /// Everything bound as `T`: the container's own in binding order, then its parent's.
 template <class T>
-class InjectAll final : InjectedField {
+class InjectAll final : ListInjection {
 public:
+    InjectAll() : ListInjection(TypeId::Of<T>(), &Cast) {}
+
     auto begin() const { return _items.begin(); }
     auto end() const { return _items.end(); }
     size_t size() const { return _items.size(); }
     T* operator[](size_t index) const { return _items.at(index); }
 
 private:
-    void Fill(Container& container, TypeId into) override {
-        _services = ResolveListFor(container, TypeId::Of<T>(), into);
-        for (const auto& service : _services)
-            _items.push_back(static_cast<T*>(service.get()));
+    static void Cast(ListInjection& field) {
+        InjectAll& self = static_cast<InjectAll&>(field);
+        for (const auto& service : self._services)
+            self._items.push_back(static_cast<T*>(service.get()));
     }
 
-    std::vector<std::shared_ptr<void>> _services;
     std::vector<T*> _items;
 };

@@ -9,9 +9,14 @@ public:
     ChildLink& operator=(const ChildLink&) = delete;
 
 protected:
-    using Extractor = void* (*)(SceneObject& object);
+    /// What every field of one type shares.
+    struct Kind {
+        TypeId Type;
+        void* (*Extract)(SceneObject& object);
+        bool Optional;
+    };
 
-    ChildLink(std::string_view id, TypeId type, Extractor extract, bool optional);
+    ChildLink(std::string_view id, const Kind& kind);
 
     void* Target() const { return _lifetime.IsAlive() ? _target : nullptr; }
     void* Require() const;
@@ -23,9 +28,7 @@ private:
     bool LinkBelow(SceneObject& top, std::string_view path);
 
     std::string_view _id;
-    TypeId _type;
-    Extractor _extract;
-    bool _optional;
+    const Kind* _kind;
     ChildLink* _next;
     void* _target = nullptr;
     Lifetime _lifetime;
@@ -39,7 +42,7 @@ private:
 template <class T, bool Optional = false>
 class Child : ChildLink {
 public:
-    explicit Child(std::string_view id = "") : ChildLink(id, TypeId::Of<T>(), &Extract, Optional) {}
+    explicit Child(std::string_view id = "") : ChildLink(id, kind) {}
 
     T* Get() const { return static_cast<T*>(Target()); }
     T* operator->() const { return static_cast<T*>(Require()); }
@@ -53,6 +56,8 @@ private:
         else
             return object.GetComponent<T>();
     }
+
+    static constexpr Kind kind{TypeId::Of<T>(), &Extract, Optional};
 };
 
 /// A part that a template may leave out.

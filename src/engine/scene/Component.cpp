@@ -53,15 +53,20 @@ void Component::Refresh() {
 Async<> Component::StartRoutine(Async<> routine) {
     if (!_object->IsActiveInHierarchy())
         routine.Cancel();
-    std::erase_if(_routines, [](const Async<>& earlier) { return earlier.IsDone(); });
-    if (routine.IsRunning())
-        _routines.push_back(routine);
+    if (_routines)
+        std::erase_if(*_routines, [](const Async<>& earlier) { return earlier.IsDone(); });
+    if (routine.IsRunning()) {
+        if (!_routines)
+            _routines = std::make_unique<std::vector<Async<>>>();
+        _routines->push_back(routine);
+    }
     return routine;
 }
 
 void Component::StopAllRoutines() {
-    for (const Async<>& routine : std::exchange(_routines, {}))
-        routine.Cancel();
+    if (const auto routines = std::move(_routines))
+        for (const Async<>& routine : *routines)
+            routine.Cancel();
 }
 
 void Component::DestroyComponent() {
@@ -85,16 +90,12 @@ const ComponentType* ComponentType::Find(std::string_view name) {
     return found == ComponentRegistry().end() ? nullptr : &found->second;
 }
 
-ChildLink::ChildLink(std::string_view id, TypeId type, Extractor extract, bool optional)
-    : _id(id),
-      _type(type),
-      _extract(extract),
-      _optional(optional),
-      _next(std::exchange(newestComponent->_links, this)) {}
+ChildLink::ChildLink(std::string_view id, const Kind& kind)
+    : _id(id), _kind(&kind), _next(std::exchange(newestComponent->_links, this)) {}
 
 void* ChildLink::Require() const {
     if (!_lifetime.IsAlive())
-        Fail("The {} \"{}\" is missing or destroyed", _type.Name(), _id);
+        Fail("The {} \"{}\" is missing or destroyed", _kind->Type.Name(), _id);
     return _target;
 }
 
@@ -107,9 +108,9 @@ void ChildLink::Link(SceneObject& from) {
     } else if (LinkBelow(from, _id)) {
         return;
     }
-    if (_optional)
+    if (_kind->Optional)
         return;
-    const std::string problem = Format("has no {} with the id \"{}\"", _type.Name(), _id);
+    const std::string problem = Format("has no {} with the id \"{}\"", _kind->Type.Name(), _id);
     if (from.Source())
         from.Source()->Fail(problem);
     Fail("{} {}", from.Path(), problem);
@@ -124,7 +125,7 @@ bool ChildLink::LinkBelow(SceneObject& top, std::string_view path) {
     for (size_t i = 0; i < nearestFirst.size(); ++i) {
         SceneObject& object = *nearestFirst[i];
         if (id.empty() || object.Name() == id) {
-            if ((_target = _extract(object))) {
+            if ((_target = _kind->Extract(object))) {
                 _lifetime = Lifetime(&object);
                 return true;
             }

@@ -81,7 +81,8 @@ private:
 
     SceneObject* _object = nullptr;
     ChildLink* _links = nullptr;
-    std::vector<Async<>> _routines;
+    /// Made with the first coroutine: most components never start one.
+    std::unique_ptr<std::vector<Async<>>> _routines;
     int _hooks = UpdateHook | LateUpdateHook | BeforeRenderHook;
     bool _enabled = true;
     bool _created = false;

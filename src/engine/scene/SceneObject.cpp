@@ -9,6 +9,8 @@
 
 #include <deque>
 
+const SceneObject::Pose SceneObject::Unposed;
+
 SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
@@ -117,7 +119,7 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
     const auto turnOf = [](const SceneObject* object) {
         float degrees = 0;
         for (; object; object = object->_parent)
-            degrees += object->_rotation.Z;
+            degrees += object->GetPose().Rotation.Z;
         return degrees;
     };
     const float turn = turnOf(this);
@@ -133,7 +135,7 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
         const Vec3 outer = parent.WorldScale();
         if (outer.X != 0 && outer.Y != 0 && outer.Z != 0)
             SetScale({scale.X / outer.X, scale.Y / outer.Y, scale.Z / outer.Z});
-        SetRotation({_rotation.X, _rotation.Y, turn - turnOf(&parent)});
+        SetRotation({Rotation().X, Rotation().Y, turn - turnOf(&parent)});
         SetSize(size);
         SetWorldPosition(position);
     }
@@ -292,46 +294,61 @@ Vec2 SceneObject::AnchorPoint() const {
 
 Vec3 SceneObject::LocalPosition() const {
     const Vec2 position = AnchorPoint() + _anchoredPosition;
-    return {position.X, position.Y, _depth};
+    return {position.X, position.Y, GetPose().Depth};
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
-    _depth = position.Z;
+    if (position.Z != GetPose().Depth)
+        OwnPose().Depth = position.Z;
     SetAnchoredPosition(position.XY() - AnchorPoint());
 }
 
 Vec3 SceneObject::WorldPosition() const {
     const Vec2 position = ScreenPosition();
-    return {position.X, position.Y, _depth + (_parent ? _parent->WorldPosition().Z : 0)};
+    return {position.X, position.Y, GetPose().Depth + (_parent ? _parent->WorldPosition().Z : 0)};
 }
 
 void SceneObject::SetWorldPosition(Vec3 position) {
-    _depth = position.Z - (_parent ? _parent->WorldPosition().Z : 0);
+    if (const float depth = position.Z - (_parent ? _parent->WorldPosition().Z : 0); depth != GetPose().Depth)
+        OwnPose().Depth = depth;
     SetScreenPosition(position.XY());
 }
 
 void SceneObject::SetScreenPosition(Vec2 position) {
-    SetAnchoredPosition((_parent ? _parent->ToLocal(position) : position) - AnchorPoint() - _animatedOffset);
+    SetAnchoredPosition((_parent ? _parent->ToLocal(position) : position) - AnchorPoint() - AnimatedOffset());
 }
 
 void SceneObject::SetRotation(Vec3 degrees) {
-    if (std::exchange(_rotation, degrees) != degrees)
-        MarkMoved();
+    if (degrees == Rotation())
+        return;
+    OwnPose().Rotation = degrees;
+    MarkMoved();
 }
 
 void SceneObject::SetScale(Vec3 scale) {
-    if (std::exchange(_scale, scale) != scale)
-        MarkMoved();
+    if (scale == Scale())
+        return;
+    OwnPose().Scale = scale;
+    MarkMoved();
 }
 
 void SceneObject::SetAnimatedOffset(Vec2 offset) {
-    if (std::exchange(_animatedOffset, offset) != offset)
-        MarkMoved();
+    if (offset == AnimatedOffset())
+        return;
+    OwnPose().AnimatedOffset = offset;
+    MarkMoved();
+}
+
+SceneObject::Pose& SceneObject::OwnPose() {
+    if (!_pose)
+        _pose = std::make_unique<Pose>();
+    return *_pose;
 }
 
 Vec3 SceneObject::WorldScale() const {
     const Vec3 outer = _parent ? _parent->WorldScale() : Vec3{1, 1, 1};
-    return {outer.X * _scale.X, outer.Y * _scale.Y, outer.Z * _scale.Z};
+    const Vec3 scale = Scale();
+    return {outer.X * scale.X, outer.Y * scale.Y, outer.Z * scale.Z};
 }
 
 bool SceneObject::ContainsPoint(Vec2 world) const {
@@ -346,17 +363,21 @@ void SceneObject::MarkMoved() {
 }
 
 Mat4 SceneObject::LocalMatrix() const {
-    const Vec2 position = AnchorPoint() + _anchoredPosition + _animatedOffset;
-    return Mat4::Placement({position.X, position.Y, _depth}, _rotation, _scale);
+    const Pose& pose = GetPose();
+    const Vec2 position = AnchorPoint() + _anchoredPosition + pose.AnimatedOffset;
+    return Mat4::Placement({position.X, position.Y, pose.Depth}, pose.Rotation, pose.Scale);
 }
 
 void SceneObject::UpdateLocalToWorld() const {
-    Affine local{{_scale.X, 0}, {0, _scale.Y}, AnchorPoint() + _anchoredPosition + _animatedOffset};
-    if (_rotation != Vec3()) {
-        const Vec2 right{std::cos(Radians(_rotation.Z)), std::sin(Radians(_rotation.Z))};
-        const Vec2 foreshortening{std::cos(Radians(_rotation.Y)), std::cos(Radians(_rotation.X))};
-        local.AxisX = right * foreshortening * _scale.X;
-        local.AxisY = Vec2{-right.Y, right.X} * foreshortening * _scale.Y;
+    const Pose& pose = GetPose();
+    const Vec3 scale = pose.Scale;
+    const Vec3 rotation = pose.Rotation;
+    Affine local{{scale.X, 0}, {0, scale.Y}, AnchorPoint() + _anchoredPosition + pose.AnimatedOffset};
+    if (rotation != Vec3()) {
+        const Vec2 right{std::cos(Radians(rotation.Z)), std::sin(Radians(rotation.Z))};
+        const Vec2 foreshortening{std::cos(Radians(rotation.Y)), std::cos(Radians(rotation.X))};
+        local.AxisX = right * foreshortening * scale.X;
+        local.AxisY = Vec2{-right.Y, right.X} * foreshortening * scale.Y;
     }
     _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
     _moved = false;

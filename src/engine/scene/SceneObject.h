@@ -148,14 +148,14 @@ public:
     Vec2 ScreenPosition() const { return LocalToWorld().Origin; }
     void SetScreenPosition(Vec2 position);
     /// Euler angles in degrees; z turns counter-clockwise.
-    Vec3 Rotation() const { return _rotation; }
+    Vec3 Rotation() const { return GetPose().Rotation; }
     void SetRotation(Vec3 degrees);
-    Vec3 Scale() const { return _scale; }
+    Vec3 Scale() const { return GetPose().Scale; }
     void SetScale(Vec3 scale);
     void SetUniformScale(float scale) { SetScale({scale, scale, scale}); }
     Vec3 WorldScale() const;
     /// How far a clip has moved the object from its anchored position, which layout and code keep for themselves.
-    Vec2 AnimatedOffset() const { return _animatedOffset; }
+    Vec2 AnimatedOffset() const { return GetPose().AnimatedOffset; }
     void SetAnimatedOffset(Vec2 offset);
 
     /// From the object's own space to its parent's in three dimensions, with true rotations: for a space's nodes.
@@ -195,6 +195,19 @@ private:
     void NotifyParent();
     void EndLifetimes();
 
+    /// What most objects leave as it is: they are neither turned, scaled nor lifted, nor moved by a clip.
+    struct Pose {
+        Vec2 AnimatedOffset;
+        float Depth = 0;
+        Vec3 Rotation;
+        Vec3 Scale{1, 1, 1};
+    };
+    static const Pose Unposed;
+
+    const Pose& GetPose() const { return _pose ? *_pose : Unposed; }
+    /// Made when the object first leaves the default pose.
+    Pose& OwnPose();
+
     Vec2 AnchorPoint() const;
     void UpdateSize();
     void MarkMoved();
@@ -214,11 +227,8 @@ private:
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
     Vec2 _anchoredPosition;
-    Vec2 _animatedOffset;
     Vec2 _sizeDelta;
-    float _depth = 0;
-    Vec3 _rotation;
-    Vec3 _scale{1, 1, 1};
+    std::unique_ptr<Pose> _pose;
 
     Scene* _scene;
     SceneObject* _parent = nullptr;

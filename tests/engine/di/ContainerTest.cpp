@@ -94,6 +94,35 @@ TEST_F(ContainerTest, AClassWithoutRegistrationIsRefusedByName) {
     EXPECT_EQ(Project.TryResolve<Stranger>(), nullptr);
 }
 
+struct Fence {};
+
+struct Pasture {
+    Inject<Fence> Gate;
+    InjectOptional<Egg> Nest;
+};
+
+// Every component holds a few fields: each keeps its type and whether it may stay empty beside the service itself.
+TEST_F(ContainerTest, AFieldIsSmallAndKnowsItsTypeAndWhetherItMayStayEmpty) {
+    static_assert(sizeof(Inject<Fence>) <= 3 * sizeof(void*) && sizeof(InjectOptional<Egg>) <= 3 * sizeof(void*));
+    using testing::HasSubstr;
+    Pasture unfilled;
+    EXPECT_THAT([&] { unfilled.Gate.Get(); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Fence is used before it is injected")));
+    EXPECT_THAT([&] { Project.Create<Pasture>(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                                                        "Fence, which (anonymous namespace)::Pasture needs")));
+
+    Container bare;
+    bare.BindInstance(std::make_shared<Fence>());
+    EXPECT_FALSE(bare.Create<Pasture>()->Nest);
+
+    Project.BindInstance(std::make_shared<Fence>());
+    Project.Bind<Egg>();
+    Project.Bind<Hen>();
+    const auto pasture = Project.Create<Pasture>();
+    EXPECT_EQ(pasture->Gate.Get(), &Project.Resolve<Fence>());
+    EXPECT_EQ(pasture->Nest.Get(), &Project.Resolve<Egg>());
+}
+
 TEST(SignalBusTest, DeliveryIsSynchronousAndReentrant) {
     struct Countdown {
         int Left;

@@ -115,6 +115,36 @@ TEST_F(SceneTest, ReparentingCanKeepThePlaceOnScreen) {
     EXPECT_THROW(holder.SetParent(card), std::runtime_error);
 }
 
+// Most objects are never turned, scaled, lifted or moved by a clip, and keep no room for it; the few that are keep it
+// for as long as they last, and whatever leaves the pose as it was changes nothing.
+TEST_F(SceneTest, APoseIsKeptOnlyOnceItLeavesTheDefaultAndMovesWhatLiesBelow) {
+    static_assert(sizeof(SceneObject) <= 232 && sizeof(Component) <= 72);
+    SceneObject& holder = Root.CreateChild("Holder");
+    SceneObject& dot = holder.CreateChild("Dot");
+    dot.SetAnchoredPosition({10, 0});
+    const std::pair<std::function<void(SceneObject&)>, Vec3> cases[] = {
+        {[](SceneObject& object) { object.SetRotation({0, 0, 90}); }, {540, 970, 0}},
+        {[](SceneObject& object) { object.SetUniformScale(3); }, {570, 960, 0}},
+        {[](SceneObject& object) { object.SetLocalPosition({0, 0, 5}); }, {550, 960, 5}},
+        {[](SceneObject& object) { object.SetAnimatedOffset({0, 7}); }, {550, 967, 0}},
+    };
+    const Vec3 unposed = dot.WorldPosition();
+    ASSERT_EQ(unposed, (Vec3{550, 960, 0}));
+    for (const auto& [pose, moved] : cases) {
+        pose(holder);
+        const Vec3 at = dot.WorldPosition();
+        EXPECT_LT((Vec3{at.X - moved.X, at.Y - moved.Y, at.Z - moved.Z}).Length(), 0.01f) << moved.X << " " << moved.Y;
+        holder.SetRotation({});
+        holder.SetUniformScale(1);
+        holder.SetLocalPosition({0, 0, 0});
+        holder.SetAnimatedOffset({});
+        EXPECT_EQ(dot.WorldPosition(), unposed);
+        EXPECT_EQ(holder.Rotation(), Vec3());
+        EXPECT_EQ(holder.Scale(), (Vec3{1, 1, 1}));
+        EXPECT_EQ(holder.AnimatedOffset(), Vec2());
+    }
+}
+
 TEST_F(SceneTest, AnEventSurvivesWhateverItsListenersDo) {
     auto event = std::make_unique<Event<int>>();
     Owner steady, removed;

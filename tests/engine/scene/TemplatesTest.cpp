@@ -14,6 +14,9 @@ struct NoteView : Component {
     OptionalChild<Note> Footer{"Footer"};
 };
 
+// A view holds many: what every field of one type shares is kept once.
+static_assert(sizeof(Child<Note>) <= 6 * sizeof(void*));
+
 REGISTER_COMPONENT(Note);
 REGISTER_COMPONENT(NoteView);
 
@@ -62,7 +65,8 @@ TEST_F(TemplatesTest, EveryMistakeNamesFileAndLineAndLeavesNothingBehind) {
         {"<Object>\n<Nope/></Object>", "window.xml:2: <Nope>"},
         {"<Object>\n\n<Note sais='x'/></Object>", "window.xml:3: <Note>: unknown attribute \"sais\""},
         {"<Object size='wide'/>", "window.xml:1: <Object>: size=\"wide\""},
-        {"<Object>\n<NoteView/></Object>", "window.xml:2: <NoteView>: has no"},
+        {"<Object>\n<NoteView/></Object>",
+         "window.xml:2: <NoteView>: has no (anonymous namespace)::Note with the id \"Title\""},
         {"<Frame>\n<Set id='Nope'/></Frame>", "window.xml:2"},
         {"<Include src='loop'/>", "loop.xml:1"},
         {"<Object><Define name='Line'><Note/></Define>\n<Line sais='x'/></Object>", "window.xml:2: <Line>: unknown"},
