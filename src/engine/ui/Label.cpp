@@ -108,24 +108,57 @@ void Label::Invalidate() {
     PreferredSizeChanged.Invoke();
 }
 
-void Label::Shape() {
-    if (_shaped)
-        return;
-    const auto findSprite = [this](std::string_view name) {
+namespace {
+
+/// The characters of the plain text being shaped; shared, as only the styled ones need keeping.
+RichText& Scratch() {
+    thread_local RichText scratch;
+    return scratch;
+}
+
+bool IsStyled(const RichText& content) {
+    return !content.Links.empty() || std::ranges::any_of(content.Characters, [](const RichText::Character& character) {
+        return character.Colour || character.Picture || character.Link != RichText::NoLink;
+    });
+}
+
+} // namespace
+
+void Label::Parse(RichText& into, bool warn) const {
+    const auto findSprite = [this, warn](std::string_view name) {
         SpritePtr sprite = _sprites->Find(name);
-        if (!sprite)
+        if (!sprite && warn)
             Log::Warning("{} shows a text with the unknown sprite \"{}\"", Object().Path(), name);
         return sprite;
     };
     if (_tags)
-        RichText::ParseInto(_content, _text, _fontSize, findSprite);
+        RichText::ParseInto(into, _text, _fontSize, findSprite);
     else
-        RichText::PlainInto(_content, _text);
-    _fonts->Emojis().Replace(_content, _fonts->Main());
-    _layout.Shape(_content, _fonts->Main(), _lineHeight);
+        RichText::PlainInto(into, _text);
+    _fonts->Emojis().Replace(into, _fonts->Main());
+}
+
+void Label::Shape() {
+    if (_shaped)
+        return;
+    RichText& content = _styled ? *_styled : Scratch();
+    Parse(content, true);
+    _layout.Shape(content, _fonts->Main(), _lineHeight);
     _layout.Break(TextLayout::Unlimited);
     _naturalWidth = _layout.Width() * _fontSize;
+    if (!IsStyled(content))
+        _styled.reset();
+    else if (!_styled)
+        _styled = std::make_unique<RichText>(content);
     _shaped = true;
+}
+
+const RichText& Label::Content() {
+    Shape();
+    if (_styled)
+        return *_styled;
+    Parse(Scratch(), false);
+    return Scratch();
 }
 
 bool Label::TryFit(float fontSize, Vec2 box, bool splitWords) {
@@ -205,21 +238,23 @@ const TextLayout::Line& Label::LineAt(Vec2 localPoint) const {
 
 std::optional<std::string> Label::LinkAt(Vec2 worldPoint) {
     Arrange();
+    if (!_styled)
+        return std::nullopt;
     const Vec2 point = Object().ToLocal(worldPoint);
     const TextLayout::Line& line = LineAt(point);
     const Vec2 inLine = (point - PenStart(line, line.Bottom)) / _shownSize;
     for (size_t index = line.Begin; index < line.End; ++index) {
         const TextLayout::Glyph& glyph = _layout.Glyphs()[index];
         const Rect cell{{glyph.X - glyph.Kerning, 0}, {glyph.X + glyph.Advance, line.Bottom - line.Top}};
-        if (const int link = _content.Characters[index].Link; link != RichText::NoLink && cell.Contains(inLine))
-            return _content.Links[link];
+        if (const int link = _styled->Characters[index].Link; link != RichText::NoLink && cell.Contains(inLine))
+            return _styled->Links[link];
     }
     return std::nullopt;
 }
 
 Rect Label::CaretRect(size_t offset) {
     Arrange();
-    const auto& characters = _content.Characters;
+    const auto& characters = Content().Characters;
     const size_t index =
         std::ranges::lower_bound(characters, offset, {}, &RichText::Character::Offset) - characters.begin();
     const auto& lines = _layout.Lines();
@@ -236,10 +271,11 @@ size_t Label::CaretAt(Vec2 worldPoint) {
     const TextLayout::Line& line = LineAt(point);
     const float x = (point.X - PenStart(line, 0).X) / _shownSize;
     const bool isLastLine = &line == &_layout.Lines().back();
+    const auto& characters = Content().Characters;
     for (size_t index = line.Begin; index < line.End; ++index) {
         const TextLayout::Glyph& glyph = _layout.Glyphs()[index];
         if (x < glyph.X + glyph.Advance / 2 || (index + 1 == line.End && !isLastLine))
-            return _content.Characters[index].Offset;
+            return characters[index].Offset;
     }
     return _text.size();
 }

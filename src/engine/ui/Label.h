@@ -4,6 +4,8 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
+#include <memory>
+
 class Fonts;
 class ITextSource;
 class Sprites;
@@ -68,6 +70,11 @@ private:
     void Show(std::string_view text);
     void Invalidate();
     void Shape();
+    /// Takes the text apart, into a text whose room is used again.
+    void Parse(RichText& into, bool warn) const;
+    /// The styled characters of the shown text: kept for a text with colours, links or pictures, and taken apart
+    /// again on demand for a plain one.
+    const RichText& Content();
     void Arrange();
     bool TryFit(float fontSize, Vec2 box, bool splitWords = false);
     /// Where a line's pen starts, `below` ems under the top of the text.
@@ -96,7 +103,8 @@ private:
     bool _ellipsis = false;
     bool _tags = true;
 
-    RichText _content;
+    /// Null while the text is plain: most texts are, and they need their characters only while they are shaped.
+    std::unique_ptr<RichText> _styled;
     TextLayout _layout;
     bool _shaped = false;
     float _naturalWidth = 0;

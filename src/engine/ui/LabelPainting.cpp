@@ -74,7 +74,7 @@ void Label::PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silh
             const GlyphAtlas::Glyph& picture = atlas.Get(font, glyph.Code, pixelsPerEm, growth * pixelsPerEm);
             if (!picture.Page)
                 continue;
-            const auto& tag = _content.Characters[index].Colour;
+            const auto& tag = _styled ? _styled->Characters[index].Colour : std::nullopt;
             painter.Tint(silhouette ? *silhouette : tag ? ColorOfTag(*tag, Alpha()) : GetColor());
             painter.Use(*picture.Page, picture.Region);
 
@@ -87,6 +87,8 @@ void Label::PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silh
 }
 
 void Label::PaintSprites(Painter& painter) {
+    if (!_styled)
+        return;
     painter.Tint(Color{}.WithAlpha(Alpha()));
     for (const TextLayout::Line& line : _layout.Lines()) {
         for (size_t index = line.Begin; index < line.End; ++index) {
@@ -95,7 +97,7 @@ void Label::PaintSprites(Painter& painter) {
                 continue;
             const Vec2 size = Vec2{glyph.Advance, TextLayout::SpriteHeight * glyph.Scale} * _shownSize;
             const Vec2 centre{glyph.X + glyph.Advance / 2, _fonts->Main().CapHeight() * glyph.Scale / 2};
-            painter.Use(_content.Characters[index].Picture.get(), size);
+            painter.Use(_styled->Characters[index].Picture.get(), size);
             painter.Stamp(PenStart(line, line.Baseline) + centre * _shownSize, size);
         }
     }

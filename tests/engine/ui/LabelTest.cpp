@@ -84,6 +84,27 @@ TEST_F(LabelTest, FindsLinksAndCarets) {
         EXPECT_EQ(label.CaretAt(at(offset)), offset);
 }
 
+// Only a text with colours, links or pictures keeps its characters; a plain one takes itself apart again for its
+// carets, whatever another label shaped in between.
+TEST_F(LabelTest, KeepsItsStylesAcrossPlainTexts) {
+    Label& label = Make(R"(size="600 0" align="left")", "<#FF0000>H</color>H");
+    EXPECT_GT(Find(Red).Width, 0);
+    label.SetText("Réad now");
+    EXPECT_EQ(Find(Red).Width, 0);
+    const auto at = [&](size_t offset) { return label.Object().ToWorld(label.CaretRect(offset).Center()); };
+    const Vec2 beforeD = at(4);
+    Make(R"(pos="0 300")", "<#00FF00>Other</color> words");
+    EXPECT_GT(Find(Green).Width, 0);
+    EXPECT_EQ(at(4), beforeD);
+    for (const size_t offset : {size_t{0}, size_t{3}, size_t{4}, label.Text().size()})
+        EXPECT_EQ(label.CaretAt(at(offset)), offset);
+    EXPECT_EQ(label.LinkAt(at(1)), std::nullopt);
+    label.SetText("<link=\"go\">Go</link> on");
+    EXPECT_EQ(label.LinkAt(at(1)), "go");
+    label.SetText("<#FF0000>H</color>H");
+    EXPECT_GT(Find(Red).Width, 0);
+}
+
 TEST_F(LabelTest, TranslatesKeysButNotLiterals) {
     struct Texts : ITextSource {
         std::string Greeting = "Hello";
