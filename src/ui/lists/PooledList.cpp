@@ -4,6 +4,7 @@
 #include "engine/base/Markup.h"
 #include "engine/layout/LayoutGroup.h"
 #include "engine/scene/Templates.h"
+#include "ui/views/WindowElements.h"
 
 void PooledList::Configure(const Markup& markup) {
     Settings.Read(markup);
@@ -11,17 +12,32 @@ void PooledList::Configure(const Markup& markup) {
 }
 
 const std::vector<Ref<UIViewBase>>& PooledList::Views() {
-    if (!_views.empty() || _content->ChildCount() == 0)
+    if (_content->ChildCount() == 0)
         return _views;
-    while (_content->ChildCount() < _poolSize)
-        Templates::Clone(_content->ChildAt(0), *_content, {.Active = false});
-    for (SceneObject* child : _content->Children()) {
-        if (auto* view = child->GetComponent<UIViewBase>()) {
+    if (_views.empty())
+        TakeViews(0);
+    // The rest of the pool is made with the first record: a list that is never filled holds its one row only.
+    if (_pooled || StateCount() == 0)
+        return _views;
+    _pooled = true;
+    const int made = _content->ChildCount();
+    while (_content->ChildCount() < _poolSize) {
+        SceneObject& row = Templates::Clone(_content->ChildAt(0), *_content, {.Active = false});
+        if (_window)
+            SetUpElements(row, *_window);
+    }
+    TakeViews(made);
+    return _views;
+}
+
+void PooledList::TakeViews(int from) {
+    for (int index = from; index < _content->ChildCount(); ++index) {
+        SceneObject& child = _content->ChildAt(index);
+        if (auto* view = child.GetComponent<UIViewBase>()) {
             _views.emplace_back(view);
-            child->SetActive(false);
+            child.SetActive(false);
         }
     }
-    return _views;
 }
 
 void PooledList::CheckIfForceResort() {

@@ -16,7 +16,8 @@ public:
 /// leave the viewport, with drags, inertia, the wheel, and a flush stop at both ends.
 ///
 /// Its object is the viewport, and the views are the children of "Content". `pool="8"` repeats the first of them up
-/// to that number, which must cover the viewport with one to spare. Distances are positive toward later records.
+/// to that number, which must cover the viewport with one to spare; the repeats are made when the first record comes.
+/// Distances are positive toward later records.
 class PooledList : public Component,
                    public IUIView,
                    public IWindowElement,
@@ -46,7 +47,7 @@ public:
 
     bool IsActive() const final { return _active; }
     void SetActive(bool state) final { Object().SetActive(_active = state); }
-    void SetUp(IUIWindow& window) override {}
+    void SetUp(IUIWindow& window) override { _window = window; }
     void UpdateElement() final {}
     void Unload(IUIWindow& window) final {}
 
@@ -119,10 +120,14 @@ private:
     bool Scroll(float distance, bool recycle = true);
     void Recycle();
     void Arrange();
+    void TakeViews(int from);
 
     Child<SceneObject> _content{"Content"};
     std::vector<Ref<UIViewBase>> _views;
+    /// The window the rows that are made later join.
+    Ref<IUIWindow> _window;
     int _poolSize = 0;
+    bool _pooled = false;
     int _offset = 0;
     int _shown = 0;
     /// How far the first view begins before the viewport does.

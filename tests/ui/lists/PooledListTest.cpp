@@ -1,8 +1,10 @@
 #include "engine/base/Format.h"
 #include "tests/support/EngineTest.h"
+#include "ui/events/UIEventDispatcher.h"
 #include "ui/lists/UIDynamicGroupViewBase.h"
 #include "ui/lists/UIInversePooledGroupViewBase.h"
 #include "ui/lists/UIObservableGroupPooled.h"
+#include "ui/views/WindowElements.h"
 
 #include <numeric>
 
@@ -18,6 +20,18 @@ struct TextRow : UIView<int64_t> {
     Child<SceneObject> _body{"Body"};
 };
 
+/// Remembers the window it joined.
+struct JoiningRow : UIView<int64_t> {
+    void Render() override {}
+    void DoSetUp(IUIWindow& window) override { Joined = &window; }
+    IUIWindow* Joined = nullptr;
+};
+
+struct RowsWindow : Owner, IUIWindow {
+    UIEventDispatcher& EventDispatcher() override { return Dispatcher; }
+    UIEventDispatcher Dispatcher;
+};
+
 struct OlderList : UIGroupViewPooled<int64_t> {};
 struct SimpleList : UISimpleGroupPooled<int64_t> {};
 struct ChatList : UIObservableGroupPooled<int64_t> {};
@@ -26,6 +40,7 @@ struct CarouselList : UISimpleDynamicGroup<int64_t> {};
 
 REGISTER_COMPONENT(NumberRow);
 REGISTER_COMPONENT(TextRow);
+REGISTER_COMPONENT(JoiningRow);
 REGISTER_COMPONENT(OlderList);
 REGISTER_COMPONENT(SimpleList);
 REGISTER_COMPONENT(ChatList);
@@ -101,6 +116,24 @@ TEST_F(PooledListTest, EveryKindDragsFlingsAndWheelsToBothEndsOnItsPool) {
     TravelToBothEnds<ChatList>();
     TravelToBothEnds<MapList>();
     TravelToBothEnds<CarouselList>();
+}
+
+TEST_F(PooledListTest, AListMakesItsPoolWithItsFirstRecordAndTheRowsMadeThenJoinItsWindow) {
+    SimpleList& list = Make<SimpleList>("", R"(<JoiningRow size="130"/>)");
+    RowsWindow window;
+    SetUpElements(list.Object(), window);
+    const auto rows = [&] { return list.Object().GetComponentsInChildren<JoiningRow>(); };
+    list.SetState({});
+    list.Focus(0);
+    EXPECT_EQ(rows().size(), 1u);
+
+    list.SetState(Numbers(3));
+    list.Focus(0);
+    ASSERT_EQ(rows().size(), static_cast<size_t>(PoolSize));
+    for (const JoiningRow* row : rows())
+        EXPECT_EQ(row->Joined, &window);
+    EXPECT_FALSE(RowOf<JoiningRow>(2).IsEmpty());
+    EXPECT_TRUE(RowOf<JoiningRow>(3).IsEmpty());
 }
 
 TEST_F(PooledListTest, EveryKindShowsAnyRecordAndClampsWhatIsOutOfRange) {
