@@ -14,8 +14,9 @@ if(PAIRTILE_CHECKED)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     list(APPEND language_flags -fPIC ${sanitizers} -D_GLIBCXX_ASSERTIONS -gline-tables-only -fno-omit-frame-pointer)
 else()
-    # Each function in a section of its own, which the linker can place where the start order puts it.
-    list(APPEND language_flags -fPIE -O2 -DNDEBUG -ffunction-sections)
+    # Each function and each constant in a section of its own, which the linker can place where the start order puts
+    # it.
+    list(APPEND language_flags -fPIE -O2 -DNDEBUG -ffunction-sections -fdata-sections)
 endif()
 if(PAIRTILE_RECORD_START)
     list(APPEND language_flags -fsanitize-coverage=func,trace-pc-guard)
