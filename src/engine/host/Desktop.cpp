@@ -4,6 +4,7 @@
 #include "engine/host/Engine.h"
 #include "engine/host/GameWindow.h"
 #include "engine/host/Lifecycle.h"
+#include "engine/host/LoaderTables.h"
 #include "engine/render/IRenderer.h"
 #include "engine/system/FolderLock.h"
 #include "engine/system/PersistentFolder.h"
@@ -19,6 +20,7 @@ int Desktop::Run(const std::string& title, const std::string& dataFolder, std::u
     // and every thread a flush when given back. What a scene leaves free goes back to the system once it is gone
     // (see GpuRenderer::ReleaseUndrawn), and the top of the heap whenever it is free.
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    LoaderTables::Release();
     MemoryByKind::ListenForAsking();
     try {
         const std::string folder = PersistentFolder::Resolve(dataFolder);
