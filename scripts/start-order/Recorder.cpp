@@ -29,7 +29,8 @@ const char* firstCompared[MostStrings];
 std::atomic<size_t> compared{0};
 
 void NoteCompared(const char* text) {
-    if (text < &__executable_start || text >= &_end || static_cast<size_t>(text - &__executable_start) >= LargestProgram)
+    if (text < &__executable_start || text >= &_end ||
+        static_cast<size_t>(text - &__executable_start) >= LargestProgram)
         return;
     const size_t offset = static_cast<size_t>(text - &__executable_start);
     const auto bit = static_cast<uint8_t>(1u << (offset % 8));
