@@ -17,14 +17,17 @@ constexpr float BoxBearing = 0.08f, BoxWidth = 0.46f, BoxStroke = 0.07f;
 
 } // namespace
 
+/// One face of the file serves both measuring and drawing: the library keeps a copy of the font's layout tables for
+/// each face that it opens.
 struct Font::Face {
-    explicit Face(const std::string& bytes) {
+    explicit Face(const std::string& path) {
         if (TTF_Init() != 0)
             Fail("Cannot start the font library: {}", TTF_GetError());
-        Handle = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, MeasuringSize);
+        // Read from the file as glyphs are needed, rather than held whole.
+        Handle = TTF_OpenFont(path.c_str(), MeasuringSize);
         if (!Handle) {
             TTF_Quit();
-            Fail("Cannot read the font: {}", TTF_GetError());
+            Fail("Cannot read the font {}: {}", path, TTF_GetError());
         }
         TTF_SetFontHinting(Handle, TTF_HINTING_NONE);
     }
@@ -34,6 +37,14 @@ struct Font::Face {
         TTF_Quit();
     }
 
+    /// Back at the size that it was opened at, where advances and kernings are read.
+    void Measure() {
+        if (Size != MeasuringSize)
+            TTF_SetFontSize(Handle, MeasuringSize);
+        Size = MeasuringSize;
+    }
+
+    /// At the size at which glyphs are drawn: never the measuring size, which is above the largest drawn.
     void Resize(float pixelsPerEm) {
         // Sizes are whole points, so a quarter of the usual 72 dpi is the way to quarter pixels.
         if (pixelsPerEm != Size)
@@ -42,7 +53,8 @@ struct Font::Face {
     }
 
     /// Measured between two bars, so that ink which overhangs the ends does not count.
-    int WidthOf(std::u32string_view codes) const {
+    int WidthOf(std::u32string_view codes) {
+        Measure();
         std::string text = "|";
         for (char32_t code : codes)
             Utf8::Append(text, code);
@@ -56,16 +68,16 @@ struct Font::Face {
     float Size = MeasuringSize;
 };
 
-Font::Font(std::string bytes) : _bytes(std::move(bytes)), _measuring(std::make_unique<Face>(_bytes)) {
+Font::Font(const std::string& path) : _face(std::make_unique<Face>(path)) {
     int top = 0;
-    TTF_GlyphMetrics32(_measuring->Handle, 'H', nullptr, nullptr, nullptr, &top, nullptr);
+    TTF_GlyphMetrics32(_face->Handle, 'H', nullptr, nullptr, nullptr, &top, nullptr);
     _capHeight = top / MeasuringSize;
 }
 
 Font::~Font() = default;
 
 bool Font::Has(char32_t code) const {
-    return TTF_GlyphIsProvided32(_measuring->Handle, code);
+    return TTF_GlyphIsProvided32(_face->Handle, code);
 }
 
 float Font::Advance(char32_t code) {
@@ -74,7 +86,8 @@ float Font::Advance(char32_t code) {
         entry->second = 2 * BoxBearing + BoxWidth;
     } else if (isNew) {
         int advance = 0;
-        TTF_GlyphMetrics32(_measuring->Handle, code, nullptr, nullptr, nullptr, nullptr, &advance);
+        _face->Measure();
+        TTF_GlyphMetrics32(_face->Handle, code, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = advance / MeasuringSize;
     }
     return entry->second;
@@ -85,8 +98,8 @@ float Font::Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = _kernings.try_emplace(uint64_t{left} << 32 | right);
     if (isNew) {
         const char32_t pair[] = {left, right};
-        const int apart = _measuring->WidthOf({pair, 1}) + _measuring->WidthOf({pair + 1, 1});
-        entry->second = (_measuring->WidthOf({pair, 2}) + _measuring->WidthOf({}) - apart) / MeasuringSize;
+        const int apart = _face->WidthOf({pair, 1}) + _face->WidthOf({pair + 1, 1});
+        entry->second = (_face->WidthOf({pair, 2}) + _face->WidthOf({}) - apart) / MeasuringSize;
     }
     return entry->second;
 }
@@ -103,14 +116,12 @@ Font::Picture Font::MissingBox(float pixelsPerEm) const {
 Font::Picture Font::Rasterise(char32_t code, float pixelsPerEm) {
     if (code == Missing && !Has(code))
         return MissingBox(pixelsPerEm);
-    if (!_drawing)
-        _drawing = std::make_unique<Face>(_bytes);
-    _drawing->Resize(pixelsPerEm);
-    const auto line = SdlSurface::Take(TTF_RenderGlyph32_Blended(_drawing->Handle, code, {255, 255, 255, 255}));
+    _face->Resize(pixelsPerEm);
+    const auto line = SdlSurface::Take(TTF_RenderGlyph32_Blended(_face->Handle, code, {255, 255, 255, 255}));
     if (!line)
         return {};
     int left = 0, top = 0;
-    TTF_GlyphMetrics32(_drawing->Handle, code, &left, nullptr, nullptr, &top, nullptr);
+    TTF_GlyphMetrics32(_face->Handle, code, &left, nullptr, nullptr, &top, nullptr);
     const PixelRect ink = line->InkBounds();
-    return {line->Cropped(ink), ink.X + std::min(left, 0), ink.Y - std::max(TTF_FontAscent(_drawing->Handle), top)};
+    return {line->Cropped(ink), ink.X + std::min(left, 0), ink.Y - std::max(TTF_FontAscent(_face->Handle), top)};
 }
