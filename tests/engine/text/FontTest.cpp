@@ -1,6 +1,9 @@
 #include "engine/text/Font.h"
 #include "engine/system/Resources.h"
+#include "tests/support/TempFolder.h"
 
+#include <algorithm>
+#include <fstream>
 #include <ranges>
 #include <stdexcept>
 #include <string>
@@ -61,8 +64,17 @@ TEST(Font, MeasuresAndPicturesDoNotDependOnWhatCameBefore) {
     }
 }
 
-TEST(Font, AFileThatCannotBeReadThrows) {
-    EXPECT_THROW(Font("/nonexistent/font.ttf"), std::runtime_error);
+TEST(Font, AFileThatIsNoFontThrows) {
+    const TempFolder folder;
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+    };
+    for (const auto& [name, bytes] : {Case{"empty.ttf", ""}, Case{"text.ttf", std::string(5000, 'x')}}) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        EXPECT_THROW(Font(folder / name), std::runtime_error) << name;
+    }
+    EXPECT_THROW(Font(folder / "missing.ttf"), std::runtime_error);
 }
 
 } // namespace
