@@ -19,8 +19,8 @@ public:
     /// as tall as the capitals.
     static constexpr char32_t Missing = 0xFFFD;
 
-    /// Takes the bytes of a TrueType file; throws if they are none.
-    explicit Font(std::string bytes);
+    /// Opens the TrueType file at `path`, which is read as glyphs are needed; throws if it cannot be read.
+    explicit Font(const std::string& path);
     ~Font();
 
     bool Has(char32_t code) const;
@@ -35,9 +35,7 @@ private:
 
     Picture MissingBox(float pixelsPerEm) const;
 
-    std::string _bytes;
-    std::unique_ptr<Face> _measuring;
-    std::unique_ptr<Face> _drawing;
+    std::unique_ptr<Face> _face;
     float _capHeight = 0;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<uint64_t, float> _kernings;

@@ -9,6 +9,6 @@ Fonts::~Fonts() = default;
 
 Font& Fonts::Main() {
     if (!_main)
-        _main = std::make_unique<Font>(_resources.Load("fonts/Baloo2_800ExtraBold.ttf"));
+        _main = std::make_unique<Font>(_resources.PathOf("fonts/Baloo2_800ExtraBold.ttf"));
     return *_main;
 }
