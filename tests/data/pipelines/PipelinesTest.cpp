@@ -57,8 +57,8 @@ TEST_F(PipelinesTest, AReadTableKeepsItsRowsSideBySideInOneAllocation) {
             EXPECT_EQ(static_cast<const Fruit*>(rows[index].get()), first + index) << text;
             EXPECT_FALSE(rows[index].owner_before(rows[0]) || rows[0].owner_before(rows[index])) << text;
         }
-        EXPECT_EQ(first[1].ID, 7);
-        EXPECT_EQ(first[2].Name, format == TableFormat::EngineJson ? "" : "c");
+        EXPECT_EQ(static_cast<const Fruit*>(rows[1].get())->ID, 7);
+        EXPECT_EQ(static_cast<const Fruit*>(rows[2].get())->Name, format == TableFormat::EngineJson ? "" : "c");
     }
 
     // The rows outlive the list that they were read for, and a removed row goes alone.
