@@ -45,6 +45,15 @@ void Read(std::string_view text, char delimiter, const std::function<void(const 
     }
 }
 
+size_t CountRows(std::string_view text) {
+    text = Utf8::WithoutByteOrderMark(text);
+    TakeLine(text);
+    size_t rows = 0;
+    for (; !text.empty(); ++rows)
+        TakeLine(text);
+    return rows;
+}
+
 std::string Write(std::span<const Json> rows, char delimiter) {
     std::string text;
     if (rows.empty() || rows.front().Members().empty())

@@ -20,7 +20,9 @@ bool KilnNativeJsonPipeline::Load() {
     const auto text = _dataPath.Read();
     if (!text)
         return false;
-    for (AnyRecord& record : TableText::Read(*text, TableFormat::EngineJson, _codec))
+    std::vector<AnyRecord> records = TableText::Read(*text, TableFormat::EngineJson, _codec);
+    _repository->Reserve(static_cast<int>(records.size()));
+    for (AnyRecord& record : records)
         _repository->AddRecord(std::move(record));
     _loaded = true;
     return true;

@@ -23,6 +23,7 @@ void SaveLoadPipeline::Save() {
 }
 
 void SaveLoadPipeline::AddAll(std::vector<AnyRecord> records) const {
+    _setup.Repository->Reserve(static_cast<int>(records.size()));
     for (AnyRecord& record : records)
         _setup.Repository->AddRecord(std::move(record));
 }

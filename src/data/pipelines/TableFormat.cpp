@@ -25,18 +25,51 @@ size_t HeapInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
+/// Reads as many rows as are counted into one block of records, and any beyond them into records of their own.
+class BlockReader {
+public:
+    BlockReader(const RecordCodec& codec, size_t count) : _codec(codec) {
+        if (count > 0)
+            _block = codec.NewBlock(count);
+        _records.reserve(count);
+    }
+
+    void Add(const Json& row) {
+        if (_records.size() < _block.Count) {
+            AnyRecord record = _block.At(_records.size());
+            _codec.ReadInto(row, record.get());
+            _records.push_back(std::move(record));
+        } else {
+            _records.push_back(_codec.Read(row));
+        }
+    }
+
+    std::vector<AnyRecord> Records() && { return std::move(_records); }
+
+private:
+    const RecordCodec& _codec;
+    RecordBlock _block;
+    std::vector<AnyRecord> _records;
+};
+
+const Json& RowsOf(const Json& rows) {
+    return rows.IsArray() ? rows : JsonEntries::Of(rows);
+}
+
 std::vector<AnyRecord> ReadAll(std::string_view text, TableFormat format, const RecordCodec& codec) {
     if (format == TableFormat::Csv) {
-        std::vector<AnyRecord> records;
-        Csv::Read(text, CellDelimiter, [&](const Json& row) { records.push_back(codec.Read(row)); });
-        return records;
+        BlockReader reader(codec, Csv::CountRows(text));
+        Csv::Read(text, CellDelimiter, [&](const Json& row) { reader.Add(row); });
+        return std::move(reader).Records();
     }
     const Json file = Json::Parse(text);
-    if (format == TableFormat::JsonList)
-        return TableText::ReadRows(file, codec);
-    if (!file["Entries"].IsArray())
+    if (format == TableFormat::EngineJson && !file["Entries"].IsArray())
         throw JsonError("A table needs an array \"Entries\"");
-    return TableText::ReadRows(file["Entries"], codec);
+    const Json& rows = RowsOf(format == TableFormat::JsonList ? file : file["Entries"]);
+    BlockReader reader(codec, rows.Items().size());
+    for (const Json& row : rows.Items())
+        reader.Add(row);
+    return std::move(reader).Records();
 }
 
 } // namespace
@@ -50,7 +83,8 @@ std::vector<AnyRecord> TableText::Read(std::string_view text, TableFormat format
 
 std::vector<AnyRecord> TableText::ReadRows(const Json& rows, const RecordCodec& codec) {
     std::vector<AnyRecord> records;
-    for (const Json& row : (rows.IsArray() ? rows : JsonEntries::Of(rows)).Items())
+    records.reserve(RowsOf(rows).Items().size());
+    for (const Json& row : RowsOf(rows).Items())
         records.push_back(codec.Read(row));
     return records;
 }

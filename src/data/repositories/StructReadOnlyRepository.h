@@ -32,6 +32,7 @@ public:
     void SetData(std::vector<TValue> entries) {
         _entries = std::move(entries);
         _byKey.clear();
+        _byKey.reserve(_entries.size());
         for (int index = 0; index < Count(); ++index) {
             if (!_byKey.emplace(_keyGetter(_entries[index]), index).second)
                 LogRepeatedKey(index);
@@ -40,6 +41,7 @@ public:
 
     void SetRecords(std::span<const AnyRecord> records) override {
         std::vector<TValue> entries;
+        entries.reserve(records.size());
         for (const AnyRecord& record : records)
             entries.push_back(*static_cast<const TValue*>(record.get()));
         SetData(std::move(entries));

@@ -28,10 +28,14 @@ TEST(CsvTable, ReadsEveryLineEndingAndWritesOne) {
     for (const char* text : {"A;B\n1;x\n2;y\n", "A;B\r\n1;x\r2;y",
                              "\xEF\xBB\xBF"
                              "A;B\n 1 ;x;extra\n2;y\r\n",
-                             "A;B;A\n9;x;1\n9;y;2"})
+                             "A;B;A\n9;x;1\n9;y;2"}) {
         EXPECT_EQ(table.GetDataFromString(text), TwoRows) << text;
+        EXPECT_EQ(Csv::CountRows(text), 2) << text;
+    }
     EXPECT_THAT(table.GetDataFromString(""), ElementsAre());
     EXPECT_THAT(table.GetDataFromString("A;B\n"), ElementsAre());
+    EXPECT_EQ(Csv::CountRows(""), 0);
+    EXPECT_EQ(Csv::CountRows("A;B\n"), 0);
 
     EXPECT_EQ(table.Serialize(TwoRows), "A;B\n1;x\n2;y\n");
     EXPECT_EQ(table.Serialize({}), "");

@@ -43,6 +43,33 @@ TEST_F(PipelinesTest, AShippedTableFallsBackToItsBackupAndIsReadOnce) {
     EXPECT_FALSE(Files.Exists(Folder / "missing"));
 }
 
+TEST_F(PipelinesTest, AReadTableKeepsItsRowsSideBySideInOneAllocation) {
+    const std::pair<TableFormat, const char*> tables[] = {
+        {TableFormat::Csv, "Name;ID\r\na;0\r\nb;7\r\nc;0"},
+        {TableFormat::JsonList, R"({"entries":[{"Name":"a"},{"Name":"b","ID":7},{"Name":"c"}]})"},
+        {TableFormat::EngineJson, R"({"Entries":[{"Name":"a"},{"Name":"b","ID":7},"damaged"]})"},
+    };
+    for (const auto& [format, text] : tables) {
+        const std::vector<AnyRecord> rows = TableText::Read(text, format, Codec);
+        ASSERT_EQ(rows.size(), 3) << text;
+        const auto* first = static_cast<const Fruit*>(rows[0].get());
+        for (size_t index = 0; index < rows.size(); ++index) {
+            EXPECT_EQ(static_cast<const Fruit*>(rows[index].get()), first + index) << text;
+            EXPECT_FALSE(rows[index].owner_before(rows[0]) || rows[0].owner_before(rows[index])) << text;
+        }
+        EXPECT_EQ(static_cast<const Fruit*>(rows[1].get())->ID, 7);
+        EXPECT_EQ(static_cast<const Fruit*>(rows[2].get())->Name, format == TableFormat::EngineJson ? "" : "c");
+    }
+
+    // The rows outlive the list that they were read for, and a removed row goes alone.
+    SaveLoadPipeline pipeline({List, Codec, TableFormat::Csv, true, File("table", "Name;ID\na;0\nb;0\nc;0\n")});
+    EXPECT_TRUE(pipeline.Load());
+    const auto kept = List->GetByID(2);
+    EXPECT_TRUE(List->Remove(1));
+    List->Clear();
+    EXPECT_EQ(kept->Name, "b");
+}
+
 TEST_F(PipelinesTest, AListIsSavedInEveryFormatWithoutTheRowsThatDecline) {
     for (const auto format : {TableFormat::Csv, TableFormat::JsonList, TableFormat::EngineJson}) {
         SaveLoadPipeline pipeline({List, Codec, format, false, File("list")});

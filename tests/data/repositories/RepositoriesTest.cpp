@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <random>
+
 TEST(Repositories, NumberRowsOnFromTheLargestId) {
     CrudCompositeRepository<Fruit> list;
     list.AddMany({Fruit::New("a"), Fruit::New("b", 7), Fruit::New("twin", 7), nullptr, Fruit::New("c")});
@@ -21,6 +25,38 @@ TEST(Repositories, NumberRowsOnFromTheLargestId) {
     EXPECT_FALSE(list.GetByIndexOrLast(0));
     list.AddMany({Fruit::New("e"), Fruit::New("last", INT_MAX), Fruit::New("beyond")});
     EXPECT_EQ(Listing(list.Items()), "e1 last2147483647 ");
+}
+
+TEST(Repositories, IdsFindTheirRowsThroughManyAddsAndRemovals) {
+    CrudCompositeRepository<Fruit> list;
+    std::map<int, std::string> model;
+    std::mt19937 random(7);
+    for (int step = 0; step < 6000; ++step) {
+        // IDs in a row, in steps of a power of two, and numbered on adding, repeated now and then.
+        const int id = std::array{0, 1 + static_cast<int>(random() % 96),
+                                  1024 * static_cast<int>(1 + random() % 96)}[random() % 3];
+        if (random() % 5 < 3) {
+            const auto fruit = Fruit::New(std::to_string(step), id);
+            const bool added = list.Add(fruit);
+            ASSERT_EQ(added, id == 0 || !model.contains(id)) << step;
+            if (added)
+                model[fruit->ID] = fruit->Name;
+        } else {
+            ASSERT_EQ(list.Remove(id), model.erase(id) == 1) << step;
+        }
+        if (step % 500 == 0 || step > 5900) {
+            ASSERT_EQ(list.Count(), static_cast<int>(model.size()));
+            for (const auto& [known, name] : model)
+                ASSERT_TRUE(list.GetByID(known) && list.GetByID(known)->Name == name) << known << " at " << step;
+            for (int index = 0; index < list.Count(); ++index)
+                ASSERT_EQ(list.GetByID(list[index]->ID), list[index]);
+            for (const int absent : {-1, 0, 97, 1023, 1025, 99 * 1024})
+                ASSERT_EQ(list.Exists(absent), model.contains(absent));
+        }
+    }
+    const auto last = Fruit::New("next");
+    list.Add(last);
+    EXPECT_EQ(last->ID, model.empty() ? 1 : model.rbegin()->first + 1);
 }
 
 TEST(Repositories, RemovalMovesTheLastRowIntoTheGapAndKeepsBothIndexes) {
