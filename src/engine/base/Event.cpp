@@ -2,12 +2,43 @@
 
 #include <algorithm>
 
+namespace {
+
+/// A listener's handler, freed with it when it is kept on the heap.
+class Kept {
+public:
+    explicit Kept(const ListenerList::Callee& callee) : _callee(callee) {}
+    Kept(Kept&& other) noexcept : _callee(other._callee) { other._callee.Free = nullptr; }
+    Kept& operator=(Kept&& other) noexcept {
+        std::swap(_callee, other._callee);
+        return *this;
+    }
+    ~Kept() {
+        if (_callee.Free)
+            _callee.Free(OnHeap(_callee));
+    }
+
+    /// A listener added meanwhile may move the entries, and this with them.
+    void Call(void* const* arguments) const { ListenerList::Call(_callee, arguments); }
+
+    static void* OnHeap(const ListenerList::Callee& callee) {
+        void* handler;
+        std::memcpy(&handler, callee.Room, sizeof handler);
+        return handler;
+    }
+
+private:
+    ListenerList::Callee _callee;
+};
+
+} // namespace
+
 struct ListenerList::Listeners {
     struct Entry {
         ListenerId Id;
         /// Emptied to remove the entry; it is erased once no delivery is walking the list.
         Lifetime Owner;
-        std::shared_ptr<void> Callback;
+        Kept Handler;
     };
 
     void Sweep() {
@@ -28,13 +59,19 @@ struct ListenerList::Listeners {
     int Deliveries = 0;
 };
 
-ListenerId ListenerList::Append(const Owner* owner, std::shared_ptr<void> callback) {
+void ListenerList::Call(const Callee& callee, void* const* arguments) {
+    Callee copy = callee;
+    copy.Call(copy.Free ? Kept::OnHeap(copy) : copy.Room, arguments);
+}
+
+ListenerId ListenerList::Append(const Owner* owner, const Callee& callee) {
+    Kept handler(callee);
     if (!_listeners)
         _listeners = std::make_shared<Listeners>();
     if (_listeners->Entries.size() == _listeners->Entries.capacity())
         _listeners->Sweep();
     const ListenerId id{++_listeners->LastId};
-    _listeners->Entries.push_back({id, Lifetime(owner), std::move(callback)});
+    _listeners->Entries.push_back({id, Lifetime(owner), std::move(handler)});
     return id;
 }
 
@@ -57,14 +94,14 @@ bool ListenerList::IsEmpty() const {
     return !_listeners || std::ranges::none_of(_listeners->Entries, &Lifetime::IsAlive, &Listeners::Entry::Owner);
 }
 
-void ListenerList::Deliver(Caller caller, void* arguments) const {
+void ListenerList::Deliver(void* const* arguments) const {
     const auto listeners = _listeners;
     if (!listeners)
         return;
     ++listeners->Deliveries;
     for (size_t i = 0, count = listeners->Entries.size(); i < count; ++i)
         if (listeners->Entries[i].Owner.IsAlive())
-            Faults::Guard([&] { caller(listeners->Entries[i].Callback.get(), arguments); });
+            Faults::Guard([&] { listeners->Entries[i].Handler.Call(arguments); });
     --listeners->Deliveries;
     listeners->Sweep();
 }

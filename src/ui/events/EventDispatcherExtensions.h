@@ -33,6 +33,19 @@ void Subscribe(IEventDispatcher& dispatcher, const Owner* owner, UIEventFilter f
     });
 }
 
+/// Finds an event's data of one type, or null.
+using FindData = const void* (*)(const std::any& data);
+
+template <class T>
+const void* FindDataOf(const std::any& data) {
+    return std::any_cast<T>(&data);
+}
+
+/// Calls `callee`, which keeps its handler in place, for the events that the filter matches. With `findData`, only
+/// for those whose data it finds, which it hands to the callee as its argument.
+void Subscribe(IEventDispatcher& dispatcher, const Owner* owner, UIEventFilter filter, FindData findData,
+               const ListenerList::Callee& callee);
+
 /// For the animator subscription of that logical name.
 void SubscribeAnimator(IEventDispatcher& dispatcher, const Owner* owner, std::string logicalName,
                        std::function<void()> action);

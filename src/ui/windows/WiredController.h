@@ -17,6 +17,9 @@ class WiredControllerBase : public Owner, public IWiredController, public IAutom
 public:
     using ServiceInterfaces = Interfaces<IWiredController, IAutomation>;
 
+    WiredControllerBase();
+    ~WiredControllerBase() override;
+
     /// A controller that takes parameters reads them in its override, then calls this.
     void Open(const std::any& parameters) override;
     void Close() final;
@@ -52,11 +55,13 @@ protected:
     /// A method with a parameter is given the event's data, and only called when that is of its type.
     template <class Self, class Result, class... Data>
     void On(UIEventFilter filter, Result (Self::*method)(Data...)) {
+        static_assert(sizeof...(Data) <= 1, "a window's event has one piece of data");
         Self* self = static_cast<Self*>(this);
         if constexpr (sizeof...(Data) == 0)
-            On(std::move(filter), MakeCallback<>(self, method));
+            Bind(std::move(filter), nullptr, ListenerList::MakeCallee<>(self, method));
         else
-            On<std::decay_t<Data>...>(std::move(filter), MakeCallback<const std::decay_t<Data>&...>(self, method));
+            Bind(std::move(filter), &EventDispatcherExtensions::FindDataOf<std::decay_t<Data>...>,
+                 ListenerList::MakeCallee<const std::decay_t<Data>&...>(self, method));
     }
 
     void On(UIEventFilter filter, std::function<void()> action);
@@ -76,6 +81,7 @@ private:
     friend AWiredWindow;
 
     void BindWindow(AWiredWindow& window);
+    void Bind(UIEventFilter filter, EventDispatcherExtensions::FindData findData, const ListenerList::Callee& callee);
     Async<> AnnounceClose(bool inNextFrame);
     void CloseCallback();
 
