@@ -1,44 +1,24 @@
 #include "engine/base/Event.h"
 
+#include "engine/base/Format.h"
+
 #include <algorithm>
 
-namespace {
-
-/// A listener's handler, freed with it when it is kept on the heap.
-class Kept {
-public:
-    explicit Kept(const ListenerList::Callee& callee) : _callee(callee) {}
-    Kept(Kept&& other) noexcept : _callee(other._callee) { other._callee.Free = nullptr; }
-    Kept& operator=(Kept&& other) noexcept {
-        std::swap(_callee, other._callee);
-        return *this;
-    }
-    ~Kept() {
-        if (_callee.Free)
-            _callee.Free(OnHeap(_callee));
-    }
-
-    /// A listener added meanwhile may move the entries, and this with them.
-    void Call(void* const* arguments) const { ListenerList::Call(_callee, arguments); }
-
-    static void* OnHeap(const ListenerList::Callee& callee) {
-        void* handler;
-        std::memcpy(&handler, callee.Room, sizeof handler);
-        return handler;
-    }
-
-private:
-    ListenerList::Callee _callee;
-};
-
-} // namespace
+OwnedCallee::OwnedCallee(const OwnedCallee& other) : _callee(other._callee) {
+    if (!_callee.Free)
+        return;
+    if (!_callee.Copy)
+        Fail("This handler cannot be copied");
+    void* const copy = _callee.Copy(OnHeap(_callee));
+    std::memcpy(_callee.Room, &copy, sizeof copy);
+}
 
 struct ListenerList::Listeners {
     struct Entry {
         ListenerId Id;
         /// Emptied to remove the entry; it is erased once no delivery is walking the list.
         Lifetime Owner;
-        Kept Handler;
+        OwnedCallee Handler;
     };
 
     void Sweep() {
@@ -61,11 +41,11 @@ struct ListenerList::Listeners {
 
 void ListenerList::Call(const Callee& callee, void* const* arguments) {
     Callee copy = callee;
-    copy.Call(copy.Free ? Kept::OnHeap(copy) : copy.Room, arguments);
+    copy.Call(copy.Free ? OwnedCallee::OnHeap(copy) : copy.Room, arguments);
 }
 
 ListenerId ListenerList::Append(const Owner* owner, const Callee& callee) {
-    Kept handler(callee);
+    OwnedCallee handler(callee);
     if (!_listeners)
         _listeners = std::make_shared<Listeners>();
     if (_listeners->Entries.size() == _listeners->Entries.capacity())
@@ -101,7 +81,7 @@ void ListenerList::Deliver(void* const* arguments) const {
     ++listeners->Deliveries;
     for (size_t i = 0, count = listeners->Entries.size(); i < count; ++i)
         if (listeners->Entries[i].Owner.IsAlive())
-            Faults::Guard([&] { listeners->Entries[i].Handler.Call(arguments); });
+            Faults::Guard([&] { listeners->Entries[i].Handler(arguments); });
     --listeners->Deliveries;
     listeners->Sweep();
 }

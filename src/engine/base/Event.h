@@ -65,11 +65,14 @@ public:
     bool IsEmpty() const;
 
     /// One listener's handler and the one function that knows its type. A method with its object, or a small lambda
-    /// that copies as bytes, is kept in place; anything else is kept on the heap, to be freed with `Free`.
+    /// that copies as bytes, is kept in place; anything else is kept on the heap, to be freed with `Free` and copied
+    /// with `Copy`. `OwnedCallee` does both.
     struct Callee {
         /// `arguments` points to one pointer for each argument.
         void (*Call)(void* handler, void* const* arguments);
         void (*Free)(void* handler);
+        /// Null for a handler that cannot be copied.
+        void* (*Copy)(const void* handler);
         alignas(void*) std::byte Room[3 * sizeof(void*)];
     };
 
@@ -82,7 +85,9 @@ public:
                              std::is_trivially_copyable_v<Handler> && IsConstCallable<Handler, Args...>()) {
             return InPlace(&Invoke<Handler, Args...>, handler);
         } else {
-            Callee callee{&Invoke<Handler, Args...>, &Delete<Handler>, {}};
+            Callee callee{&Invoke<Handler, Args...>, &Delete<Handler>, nullptr, {}};
+            if constexpr (std::is_copy_constructible_v<Handler>)
+                callee.Copy = &Duplicate<Handler>;
             Handler* kept = new Handler(std::move(handler));
             std::memcpy(callee.Room, &kept, sizeof kept);
             return callee;
@@ -134,7 +139,7 @@ private:
 
     template <class Stored>
     static Callee InPlace(void (*call)(void*, void* const*), const Stored& stored) {
-        Callee callee{call, nullptr, {}};
+        Callee callee{call, nullptr, nullptr, {}};
         std::memcpy(callee.Room, &stored, sizeof stored);
         return callee;
     }
@@ -162,7 +167,40 @@ private:
         delete static_cast<Handler*>(handler);
     }
 
+    template <class Handler>
+    static void* Duplicate(const void* handler) {
+        return new Handler(*static_cast<const Handler*>(handler));
+    }
+
     std::shared_ptr<Listeners> _listeners;
+};
+
+/// A callee that owns its handler: it frees it, and a copy copies it.
+class OwnedCallee {
+public:
+    /// Takes over the callee's handler.
+    explicit OwnedCallee(const ListenerList::Callee& callee) noexcept : _callee(callee) {}
+    OwnedCallee(const OwnedCallee& other);
+    OwnedCallee(OwnedCallee&& other) noexcept : _callee(other._callee) { other._callee.Free = nullptr; }
+    OwnedCallee& operator=(OwnedCallee other) noexcept {
+        std::swap(_callee, other._callee);
+        return *this;
+    }
+    ~OwnedCallee() {
+        if (_callee.Free)
+            _callee.Free(OnHeap(_callee));
+    }
+
+    void operator()(void* const* arguments) const { ListenerList::Call(_callee, arguments); }
+
+    static void* OnHeap(const ListenerList::Callee& callee) {
+        void* handler;
+        std::memcpy(&handler, callee.Room, sizeof handler);
+        return handler;
+    }
+
+private:
+    ListenerList::Callee _callee;
 };
 
 /// Listeners, called in the order they were added, each until its owner ends.

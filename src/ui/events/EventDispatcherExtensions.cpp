@@ -1,6 +1,5 @@
 #include "ui/events/EventDispatcherExtensions.h"
 
-#include "engine/base/Format.h"
 #include "ui/events/AnimatorSubscription.h"
 
 void EventDispatcherExtensions::Subscribe(IEventDispatcher& dispatcher, const Owner* owner, UIEventFilter filter,
@@ -12,20 +11,18 @@ void EventDispatcherExtensions::Subscribe(IEventDispatcher& dispatcher, const Ow
 }
 
 void EventDispatcherExtensions::Subscribe(IEventDispatcher& dispatcher, const Owner* owner, UIEventFilter filter,
-                                          FindData findData, const ListenerList::Callee& callee) {
-    // The listener is copied as a whole, so it cannot own a handler on the heap.
-    if (callee.Free)
-        Fail("A window's listener must keep its handler in place");
-    dispatcher.AddListener(owner, [filter = std::move(filter), findData, callee](const UIEventArgs& event) {
-        if (!filter.Matches(event))
-            return;
-        if (!findData)
-            ListenerList::Call(callee, nullptr);
-        else if (const void* data = findData(event.Data)) {
-            void* const argument = const_cast<void*>(data);
-            ListenerList::Call(callee, &argument);
-        }
-    });
+                                          FindData findData, OwnedCallee callee) {
+    dispatcher.AddListener(
+        owner, [filter = std::move(filter), findData, callee = std::move(callee)](const UIEventArgs& event) {
+            if (!filter.Matches(event))
+                return;
+            if (!findData)
+                callee(nullptr);
+            else if (const void* data = findData(event.Data)) {
+                void* const argument = const_cast<void*>(data);
+                callee(&argument);
+            }
+        });
 }
 
 void EventDispatcherExtensions::SubscribeAnimator(IEventDispatcher& dispatcher, const Owner* owner,

@@ -23,13 +23,9 @@ void WiredControllerBase::UnbindWindow() {
         Window->EventDispatcher().ClearListeners();
 }
 
-void WiredControllerBase::On(UIEventFilter filter, std::function<void()> action) {
-    EventDispatcherExtensions::Subscribe(Window->EventDispatcher(), this, std::move(filter), std::move(action));
-}
-
-void WiredControllerBase::Bind(UIEventFilter filter, EventDispatcherExtensions::FindData findData,
-                               const ListenerList::Callee& callee) {
-    EventDispatcherExtensions::Subscribe(Window->EventDispatcher(), this, std::move(filter), findData, callee);
+void WiredControllerBase::Bind(UIEventFilter filter, EventDispatcherExtensions::FindData findData, OwnedCallee callee) {
+    EventDispatcherExtensions::Subscribe(Window->EventDispatcher(), this, std::move(filter), findData,
+                                         std::move(callee));
 }
 
 void WiredControllerBase::Open(const std::any& parameters) {

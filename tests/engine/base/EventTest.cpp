@@ -115,6 +115,24 @@ TEST(Event, ASmallLambdaOutlivesTheListMovingUnderIt) {
     EXPECT_THAT(place.Tags, ElementsAre(7));
 }
 
+// A copy of a handler kept on the heap is a handler of its own, as a window's listener handed to several dispatchers
+// needs; each is freed once.
+TEST(Event, ACopiedCalleeCopiesItsHandler) {
+    const auto token = std::make_shared<int>(0);
+    std::vector<int> counts;
+    {
+        const OwnedCallee first(ListenerList::MakeCallee<>(
+            static_cast<void*>(nullptr), [&counts, token, calls = 0]() mutable { counts.push_back(++calls); }));
+        first(nullptr);
+        const OwnedCallee second = first;
+        first(nullptr);
+        second(nullptr);
+        EXPECT_EQ(token.use_count(), 3);
+    }
+    EXPECT_THAT(counts, ElementsAre(1, 2, 2));
+    EXPECT_EQ(token.use_count(), 1);
+}
+
 struct Scored {
     int Points;
 };
