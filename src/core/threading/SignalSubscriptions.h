@@ -10,13 +10,13 @@ namespace SignalSubscriptionExtensions {
 template <class Signal, class T, class Handler>
 ListenerId SubscribeOnce(SignalBus& bus, T* owner, Handler handler, std::function<bool(const Signal&)> predicate = {}) {
     const auto id = std::make_shared<ListenerId>();
-    const auto callback = MakeCallback<const Signal&>(owner, std::move(handler));
-    return *id = bus.Subscribe<Signal>(owner, [&bus, id, callback, predicate](const Signal& signal) {
+    return *id = bus.Subscribe<Signal>(owner, [&bus, id, owner, handler = std::move(handler),
+                                               predicate = std::move(predicate)](const Signal& signal) mutable {
         if (predicate && !predicate(signal))
             return;
         // First, because the handler may fire the same signal again.
         bus.Unsubscribe<Signal>(*id);
-        callback(signal);
+        CallHandler(owner, handler, signal);
     });
 }
 

@@ -51,19 +51,19 @@ public:
     /// Calls `handler`, a method of `owner` or a lambda, whenever the animator leaves the state of that name.
     template <class T, class Handler>
     ListenerId OnStateExited(std::string state, T* owner, Handler handler) {
-        return StateExited.Add(owner, [state = std::move(state), callback = MakeCallback<>(owner, std::move(handler))](
-                                          const AnimatorStateInfo& left) {
+        return StateExited.Add(owner, [state = std::move(state), owner,
+                                       handler = std::move(handler)](const AnimatorStateInfo& left) mutable {
             if (left.Name == state)
-                callback();
+                CallHandler(owner, handler);
         });
     }
     /// The same for entering it.
     template <class T, class Handler>
     ListenerId OnStateEntered(std::string state, T* owner, Handler handler) {
-        return StateEntered.Add(owner, [state = std::move(state), callback = MakeCallback<>(owner, std::move(handler))](
-                                           const AnimatorStateInfo& entered) {
+        return StateEntered.Add(owner, [state = std::move(state), owner,
+                                        handler = std::move(handler)](const AnimatorStateInfo& entered) mutable {
             if (entered.Name == state)
-                callback();
+                CallHandler(owner, handler);
         });
     }
 

@@ -19,11 +19,11 @@ public:
     /// Calls `handler`, a method of `owner` or a lambda, at every `<Event>` of one name.
     template <class T, class Handler>
     ListenerId OnEvent(std::string name, T* owner, Handler handler) {
-        return EventReached.Add(owner, [name = std::move(name), callback = MakeCallback<>(owner, std::move(handler))](
-                                           const std::string& reached) {
-            if (reached == name)
-                callback();
-        });
+        return EventReached.Add(
+            owner, [name = std::move(name), owner, handler = std::move(handler)](const std::string& reached) mutable {
+                if (reached == name)
+                    CallHandler(owner, handler);
+            });
     }
 
 protected:

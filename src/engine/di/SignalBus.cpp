@@ -9,7 +9,7 @@ void SignalBus::Declare(TypeId signal) {
     _signals.try_emplace(signal);
 }
 
-Event<const void*>& SignalBus::Listeners(TypeId signal) {
+SignalBus::SignalListeners& SignalBus::Listeners(TypeId signal) {
     const auto found = _signals.find(signal);
     if (found == _signals.end())
         Fail("The signal {} is not declared", signal.Name());

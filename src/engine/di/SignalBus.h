@@ -18,10 +18,8 @@ public:
     /// `handler` is a method of `owner` or a lambda, taking the signal or nothing. It ends with the owner.
     template <class Signal, class T, class Handler>
     ListenerId Subscribe(T* owner, Handler handler) {
-        return Listeners(TypeId::Of<Signal>())
-            .Add(owner, [callback = MakeCallback<const Signal&>(owner, std::move(handler))](const void* signal) {
-                callback(*static_cast<const Signal*>(signal));
-            });
+        SignalListeners& listeners = Listeners(TypeId::Of<Signal>());
+        return listeners.Append(owner, ListenerList::MakeCallee<const Signal&>(owner, std::move(handler)));
     }
 
     /// Ends all of an owner's subscriptions to the signal, if it has any.
@@ -37,12 +35,19 @@ public:
 
     template <class Signal>
     void Fire(const Signal& signal = {}) {
-        Listeners(TypeId::Of<Signal>()).Invoke(&signal);
+        Listeners(TypeId::Of<Signal>()).Deliver(ListenerList::Pack<const Signal&>(signal).data());
     }
 
 private:
-    void Declare(TypeId signal);
-    Event<const void*>& Listeners(TypeId signal);
+    /// One signal's listeners, each called with the signal's own type.
+    class SignalListeners : public ListenerList {
+    public:
+        using ListenerList::Append;
+        using ListenerList::Deliver;
+    };
 
-    std::unordered_map<TypeId, Event<const void*>> _signals;
+    void Declare(TypeId signal);
+    SignalListeners& Listeners(TypeId signal);
+
+    std::unordered_map<TypeId, SignalListeners> _signals;
 };

@@ -10,6 +10,21 @@ void EventDispatcherExtensions::Subscribe(IEventDispatcher& dispatcher, const Ow
     });
 }
 
+void EventDispatcherExtensions::Subscribe(IEventDispatcher& dispatcher, const Owner* owner, UIEventFilter filter,
+                                          FindData findData, OwnedCallee callee) {
+    dispatcher.AddListener(
+        owner, [filter = std::move(filter), findData, callee = std::move(callee)](const UIEventArgs& event) {
+            if (!filter.Matches(event))
+                return;
+            if (!findData)
+                callee(nullptr);
+            else if (const void* data = findData(event.Data)) {
+                void* const argument = const_cast<void*>(data);
+                callee(&argument);
+            }
+        });
+}
+
 void EventDispatcherExtensions::SubscribeAnimator(IEventDispatcher& dispatcher, const Owner* owner,
                                                   std::string logicalName, std::function<void()> action) {
     Subscribe<AnimatorSubscription>(

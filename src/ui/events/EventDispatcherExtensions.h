@@ -23,14 +23,25 @@ namespace EventDispatcherExtensions {
 
 void Subscribe(IEventDispatcher& dispatcher, const Owner* owner, UIEventFilter filter, std::function<void()> action);
 
-/// Only for events whose data is a `T`.
+/// Finds an event's data of one type, or null.
+using FindData = const void* (*)(const std::any& data);
+
 template <class T>
-void Subscribe(IEventDispatcher& dispatcher, const Owner* owner, UIEventFilter filter,
-               std::function<void(const T&)> action) {
-    dispatcher.AddListener(owner, [filter = std::move(filter), action = std::move(action)](const UIEventArgs& event) {
-        if (const T* data = std::any_cast<T>(&event.Data); data && filter.Matches(event))
-            action(*data);
-    });
+const void* FindDataOf(const std::any& data) {
+    return std::any_cast<T>(&data);
+}
+
+/// Calls `callee` for the events that the filter matches. With `findData`, only for those whose data it finds, which
+/// it hands to the callee as its argument.
+void Subscribe(IEventDispatcher& dispatcher, const Owner* owner, UIEventFilter filter, FindData findData,
+               OwnedCallee callee);
+
+/// Only for events whose data is a `T`. `action` is a lambda that takes it.
+template <class T, class Action>
+void Subscribe(IEventDispatcher& dispatcher, const Owner* owner, UIEventFilter filter, Action action) {
+    static_assert(!std::is_member_function_pointer_v<Action>);
+    Subscribe(dispatcher, owner, std::move(filter), &FindDataOf<T>,
+              OwnedCallee(ListenerList::MakeCallee<const T&>(static_cast<const void*>(nullptr), std::move(action))));
 }
 
 /// For the animator subscription of that logical name.

@@ -9,6 +9,10 @@
 #include "ui/windows/ScreenSignals.h"
 #include "ui/windows/UiOrchestrator.h"
 
+// Out of line, so that each controller's own constructor only sets its tables.
+WiredControllerBase::WiredControllerBase() = default;
+WiredControllerBase::~WiredControllerBase() = default;
+
 void WiredControllerBase::BindWindow(AWiredWindow& window) {
     Window = window;
     OnWindowBound();
@@ -19,8 +23,9 @@ void WiredControllerBase::UnbindWindow() {
         Window->EventDispatcher().ClearListeners();
 }
 
-void WiredControllerBase::On(UIEventFilter filter, std::function<void()> action) {
-    EventDispatcherExtensions::Subscribe(Window->EventDispatcher(), this, std::move(filter), std::move(action));
+void WiredControllerBase::Bind(UIEventFilter filter, EventDispatcherExtensions::FindData findData, OwnedCallee callee) {
+    EventDispatcherExtensions::Subscribe(Window->EventDispatcher(), this, std::move(filter), findData,
+                                         std::move(callee));
 }
 
 void WiredControllerBase::Open(const std::any& parameters) {

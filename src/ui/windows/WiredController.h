@@ -17,6 +17,9 @@ class WiredControllerBase : public Owner, public IWiredController, public IAutom
 public:
     using ServiceInterfaces = Interfaces<IWiredController, IAutomation>;
 
+    WiredControllerBase();
+    ~WiredControllerBase() override;
+
     /// A controller that takes parameters reads them in its override, then calls this.
     void Open(const std::any& parameters) override;
     void Close() final;
@@ -52,19 +55,27 @@ protected:
     /// A method with a parameter is given the event's data, and only called when that is of its type.
     template <class Self, class Result, class... Data>
     void On(UIEventFilter filter, Result (Self::*method)(Data...)) {
+        static_assert(sizeof...(Data) <= 1, "a window's event has one piece of data");
         Self* self = static_cast<Self*>(this);
         if constexpr (sizeof...(Data) == 0)
-            On(std::move(filter), MakeCallback<>(self, method));
+            Bind(std::move(filter), nullptr, OwnedCallee(ListenerList::MakeCallee<>(self, method)));
         else
-            On<std::decay_t<Data>...>(std::move(filter), MakeCallback<const std::decay_t<Data>&...>(self, method));
+            Bind(std::move(filter), &EventDispatcherExtensions::FindDataOf<std::decay_t<Data>...>,
+                 OwnedCallee(ListenerList::MakeCallee<const std::decay_t<Data>&...>(self, method)));
     }
 
-    void On(UIEventFilter filter, std::function<void()> action);
+    /// The same for a lambda.
+    template <class Action>
+        requires(!std::is_member_function_pointer_v<Action>)
+    void On(UIEventFilter filter, Action action) {
+        Bind(std::move(filter), nullptr, OwnedCallee(ListenerList::MakeCallee<>(this, std::move(action))));
+    }
 
-    template <class Data>
-    void On(UIEventFilter filter, std::type_identity_t<std::function<void(const Data&)>> action) {
-        EventDispatcherExtensions::Subscribe<Data>(Window->EventDispatcher(), this, std::move(filter),
-                                                   std::move(action));
+    /// For a lambda that takes the event's data, and is only called when that is a `Data`.
+    template <class Data, class Action>
+    void On(UIEventFilter filter, Action action) {
+        Bind(std::move(filter), &EventDispatcherExtensions::FindDataOf<Data>,
+             OwnedCallee(ListenerList::MakeCallee<const Data&>(this, std::move(action))));
     }
 
     /// Empty until the window's template is instantiated; some controllers never have one.
@@ -76,6 +87,7 @@ private:
     friend AWiredWindow;
 
     void BindWindow(AWiredWindow& window);
+    void Bind(UIEventFilter filter, EventDispatcherExtensions::FindData findData, OwnedCallee callee);
     Async<> AnnounceClose(bool inNextFrame);
     void CloseCallback();
 

@@ -40,6 +40,10 @@ struct PrizeController : WiredController<std::vector<PrizeViewData>> {
     UiBlueprintType BlueprintType() const override { return UiBlueprintType::MegaReward; }
     void OnWindowBound() override {
         On("PICK", &PrizeController::Pick);
+        On<PrizeViewData>("PICK", [this, said = std::string("picked ")](const PrizeViewData& prize) {
+            Calls.push_back(said + std::to_string(prize.Amount));
+        });
+        On<int>("PICK", [this] { Calls.push_back("not a number"); });
         On("CLOSE", &PrizeController::Close);
     }
     void OnOpen() override { Calls.push_back("open"); }
@@ -100,7 +104,7 @@ TEST_F(WiredWindowTest, AWindowOpensHearsItsButtonsAndClosesAfterItsAnimation) {
     Seconds(0.2f);
     EXPECT_FALSE(controller.IsOpen());
     EXPECT_EQ(closes, 1);
-    EXPECT_THAT(controller.Calls, ElementsAre("open", "20", "close"));
+    EXPECT_THAT(controller.Calls, ElementsAre("open", "20", "picked 20", "close"));
     EXPECT_THAT(Telemetry(), ElementsAre("window-opened MegaReward", "w-close MegaReward"));
 }
 
