@@ -216,6 +216,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;
+    /// Its template's children wait until `Templates::MakeDeferred` is called.
+    bool _deferred = false;
     mutable bool _moved = true;
     mutable Affine _localToWorld;
     Vec2 _size;

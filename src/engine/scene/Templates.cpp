@@ -24,11 +24,13 @@ public:
                 for (const std::string_view name : Strings::Words(*names))
                     Attach(name, markup, object);
 
+        // Parts that are seldom all shown, such as a layout for each number of goods, wait until they are asked for.
+        object._deferred = markup.Get("deferred", false);
         for (const Markup& child : markup.Children) {
             if (child.Tag == "Add") {
                 Attach(child.Require("type"), child, object);
                 _elements.push_back(&child);
-            } else {
+            } else if (!object._deferred) {
                 Build(child, object.CreateChild(child.Get("id"), child.Get("active", true)));
             }
         }
@@ -128,6 +130,15 @@ SceneObject& Templates::Instantiate(const Template& source, SceneObject& parent,
 
 SceneObject& Templates::Instantiate(std::string_view path, SceneObject& parent, const InstantiateOptions& options) {
     return Instantiate(Load(path), parent, options);
+}
+
+bool Templates::MakeDeferred(SceneObject& object) {
+    if (!std::exchange(object._deferred, false))
+        return false;
+    for (const Markup& child : object._source->Children)
+        if (child.Tag != "Add")
+            Instantiate(Template(object._source, &child), object);
+    return true;
 }
 
 SceneObject& Templates::Clone(const SceneObject& original, SceneObject& parent, const InstantiateOptions& options) {

@@ -40,6 +40,9 @@ public:
     SceneObject& Instantiate(std::string_view path, SceneObject& parent, const InstantiateOptions& options = {});
     /// Another object as `original` was written in its template, for rows and cards kept there as inactive models.
     static SceneObject& Clone(const SceneObject& original, SceneObject& parent, const InstantiateOptions& options = {});
+    /// Makes the children of an element written with `deferred="true"`, which its template left out, as they would
+    /// have been made with it. False if there were none waiting.
+    static bool MakeDeferred(SceneObject& object);
 
 private:
     class Builder;

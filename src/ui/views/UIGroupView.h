@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/scene/Templates.h"
 #include "ui/views/UIView.h"
+#include "ui/views/WindowElements.h"
 
 /// Shows a list on the fixed set of views below it in the template: the nearest ones that take a `T`, in order.
 /// Items beyond the views are not shown, and views beyond the items are hidden. For object data `T` is the
-/// `shared_ptr`.
+/// `shared_ptr`. Views written under `deferred="true"` are made when the group is first given items.
 template <class T>
 class UIGroupView : public Component, public IUIView, public IWindowElement {
 public:
@@ -23,6 +25,8 @@ public:
     }
 
     const std::vector<Ref<UIViewBase>>& Elements() {
+        if (_elements.empty() && Templates::MakeDeferred(Object()) && Window)
+            SetUpElements(Object(), *Window);
         if (_elements.empty())
             CollectElements(Object());
         return _elements;

@@ -59,6 +59,35 @@ TEST_F(TemplatesTest, PiecesTakeParametersContentAndOverrides) {
     EXPECT_TRUE(copy.IsActiveInHierarchy());
 }
 
+TEST_F(TemplatesTest, DeferredChildrenAreMadeWhenAskedForAsTheyWouldHaveBeen) {
+    SceneObject& window = Make(R"(<Object id="Window">
+                                    <Object id="Later" deferred="true">
+                                      <Add type="Note" says="at once"/>
+                                      <Frame id="Box" view="NoteView" title="Hi"><Note id="Inner" deferred="true"><Note/></Note></Frame>
+                                      <Note id="Off" says="off" active="false"/>
+                                    </Object>
+                                  </Object>)");
+    SceneObject& later = *window.Find("Later");
+    EXPECT_EQ(later.ChildCount(), 0);
+    EXPECT_EQ(later.RequireComponent<Note>().Says, "at once");
+    EXPECT_FALSE(Templates::MakeDeferred(window));
+
+    EXPECT_TRUE(Templates::MakeDeferred(later));
+    EXPECT_FALSE(Templates::MakeDeferred(later));
+    ASSERT_EQ(later.ChildCount(), 2);
+    EXPECT_EQ(later.Find("Box")->RequireComponent<NoteView>().Title->Says, "= Hi =");
+    EXPECT_EQ(later.Find("Box/Body")->Size(), (Vec2{780, 560}));
+    EXPECT_FALSE(later.Find("Off")->IsActiveSelf());
+    EXPECT_EQ(later.FindDeep("Inner")->ChildCount(), 0);
+    EXPECT_TRUE(Templates::MakeDeferred(*later.FindDeep("Inner")));
+    EXPECT_EQ(later.FindDeep("Inner")->ChildCount(), 1);
+
+    // A mistake in them is found when they are made, and named as any other.
+    SceneObject& wrong = Make("<Object deferred='true'>\n<Note sais='x'/></Object>");
+    EXPECT_THAT([&] { Templates::MakeDeferred(wrong); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("window.xml:2: <Note>: unknown")));
+}
+
 TEST_F(TemplatesTest, EveryMistakeNamesFileAndLineAndLeavesNothingBehind) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Object>\n<Note>\n</Object>", "window.xml:3"},

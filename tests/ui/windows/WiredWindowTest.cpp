@@ -122,6 +122,26 @@ TEST_F(WiredWindowTest, ViewsRenderOnlyWhatChangedAndSpareOnesHide) {
     EXPECT_TRUE(Find("Second").IsActiveSelf());
 }
 
+TEST_F(WiredWindowTest, DeferredViewsAreMadeWithTheFirstItemsAndHearTheWindow) {
+    Build(R"(<Popup id="MegaReward" window="PrizeWindow" literal="Prizes" active="false">
+               <Row id="Prizes" with="PrizeGroup" deferred="true">
+                 <Button id="First" view="PrizeView" literal="A" event="PICK"/>
+                 <Button id="Second" view="PrizeView" literal="B" event="PICK"/>
+               </Row>
+             </Popup>)");
+    auto& controller = Get<PrizeController>();
+    controller.Open({});
+    controller.SetState({});
+    Seconds(0.5f);
+    EXPECT_EQ(Find("Prizes").ChildCount(), 0);
+
+    controller.SetState({{10}, {20}, {30}});
+    Frames();
+    EXPECT_EQ(Find("Prizes").ChildCount(), 2);
+    Tap("Second");
+    EXPECT_THAT(controller.Calls, ElementsAre("open", "20"));
+}
+
 TEST_F(WiredWindowTest, ASharedObjectDrivesTheLastViewThatTookIt) {
     auto& first = Build("<SharedPrizeView/>").RequireComponent<SharedPrizeView>();
     auto& second = Build("<SharedPrizeView/>").RequireComponent<SharedPrizeView>();

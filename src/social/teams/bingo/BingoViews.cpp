@@ -72,19 +72,25 @@ void StateButtonView::Render() {
 
 void BingoCardView::Render() {
     const BingoCardViewData& cell = *State;
-    _notHit->SetActive(!cell.Free && !cell.Hit);
+    if (_notHit)
+        _notHit->SetActive(!cell.Free && !cell.Hit);
     _hit->SetActive(!cell.Free && cell.Hit);
-    _free->SetActive(cell.Free);
+    if (_free)
+        _free->SetActive(cell.Free);
     _number->Object().SetActive(!cell.Free);
-    _gifter->Object().SetActive(cell.Gifted && cell.Hit && !cell.Free);
+    if (_gifter)
+        _gifter->Object().SetActive(cell.Gifted && cell.Hit && !cell.Free);
     if (!cell.Free) {
         const std::string filled = BingoCellAddress::GetAssetReferenceAddress(cell.AddressFilled).SubObject;
         const std::string empty = BingoCellAddress::GetAssetReferenceAddress(cell.AddressEmpty).SubObject;
         ShowSprite(*_filledArt, filled);
-        ShowSprite(*_emptyArt, empty);
+        if (_emptyArt)
+            ShowSprite(*_emptyArt, empty);
         ShowSprite(*_hitEmptyArt, empty);
         _number->SetText(std::to_string(cell.AddressEmpty.Number));
     }
+    if (!_animation)
+        return;
     switch (cell.AnimationType) {
     case BingoCardAnimType::Gifted:
         _animation->SetActive(true);

@@ -62,18 +62,19 @@ struct BingoCardViewData : ObjectViewData {
     BingoCardAnimType AnimationType = BingoCardAnimType::None;
 };
 
+/// A flying number's cell has only the parts of a hit.
 class BingoCardView final : public ObjectUIView<BingoCardViewData> {
     void Render() override;
 
-    Child<SceneObject> _notHit{"NotHit"};
+    OptionalChild<SceneObject> _notHit{"NotHit"};
     Child<SceneObject> _hit{"Hit"};
-    Child<Image> _emptyArt{"NotHit/Art"};
+    OptionalChild<Image> _emptyArt{"NotHit/Art"};
     Child<Image> _hitEmptyArt{"Hit/Line"};
     Child<Image> _filledArt{"Hit/Art"};
     Child<Label> _number{"Number"};
-    Child<UserFrameView> _gifter{"Gifter"};
-    Child<SceneObject> _free{"Free"};
-    Child<SceneObject> _animation{"Animation"};
+    OptionalChild<UserFrameView> _gifter{"Gifter"};
+    OptionalChild<SceneObject> _free{"Free"};
+    OptionalChild<SceneObject> _animation{"Animation"};
 };
 
 class BingoCardGroup final : public UIGroupView<std::shared_ptr<BingoCardViewData>> {};
