@@ -65,14 +65,23 @@ sqlite3_stmt* Database::Prepared(const char* statement, Statement& oneOff) {
         sqlite3_clear_bindings(prepared);
         return prepared;
     }
-    const bool room = _prepared.size() < KeptStatements;
+    // A hash shared by two texts only keeps the second a run early.
+    const size_t hash = std::hash<std::string_view>()(statement);
+    bool keep = false;
+    if (_prepared.size() < KeptStatements) {
+        keep = _once.erase(hash) > 0;
+        if (!keep && _once.size() >= KeptStatements)
+            _once.clear();
+        if (!keep)
+            _once.insert(hash);
+    }
     sqlite3_stmt* prepared = nullptr;
     const int result =
-        sqlite3_prepare_v3(_connection.get(), statement, -1, room ? SQLITE_PREPARE_PERSISTENT : 0, &prepared, nullptr);
+        sqlite3_prepare_v3(_connection.get(), statement, -1, keep ? SQLITE_PREPARE_PERSISTENT : 0, &prepared, nullptr);
     Statement owned(prepared, sqlite3_finalize);
     Check(result);
     // A text without a statement compiles to nothing, and fails as it runs.
-    if (!room || !prepared)
+    if (!keep || !prepared)
         oneOff = std::move(owned);
     else
         _prepared.emplace(statement, std::move(owned));

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct sqlite3;
@@ -72,9 +73,12 @@ private:
 
     std::string _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
-    /// Compiling a statement costs more than running most of them: each text is compiled once, while there is room.
-    /// Finalised before the connection closes.
+    /// Compiling a statement costs more than running most of them: each text that comes again is compiled once more
+    /// and kept, while there is room. Finalised before the connection closes.
     std::unordered_map<std::string, Statement> _prepared;
+    /// The texts that came once, by their hash: most of the start's run only then, and kept they took the room of
+    /// all the rest for the game's life.
+    std::unordered_set<size_t> _once;
 };
 
 } // namespace server

@@ -19,11 +19,15 @@ public:
     /// The file `name`, with `groups/<group>/name` merged over it for each of the A/B groups that has one.
     /// Null if there is no such file.
     Json Get(std::string_view name, const Json& groups = {}) const;
-    /// For changing a file while the server runs.
-    Json& Edit(const std::string& name) { return _files[name]; }
+    /// For changing a file while the server runs. The reference holds while the server does.
+    Json& Edit(const std::string& name);
 
 private:
-    std::map<std::string, Json, std::less<>> _files;
+    /// The shipped files as they were read, parsed again by each `Get`: parsed, they took ten times the room, for
+    /// the life of the game.
+    std::map<std::string, std::string, std::less<>> _texts;
+    /// Those changed while the server runs, which stand in for their text.
+    std::map<std::string, Json, std::less<>> _edited;
 };
 
 } // namespace server

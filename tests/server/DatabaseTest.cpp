@@ -11,6 +11,8 @@
 
 #include <thread>
 
+#include <sqlite3.h>
+
 namespace {
 
 using testing::AllOf;
@@ -75,6 +77,29 @@ TEST(Database, AStatementRunAgainTakesItsNewParametersAndTheTableAsItIsNow) {
     EXPECT_EQ(textOf(1)["mood"], "calm");
     EXPECT_THROW(store.Query(""), std::runtime_error);
     EXPECT_THROW(store.Query(""), std::runtime_error);
+}
+
+/// A text that comes once is compiled for that run alone: most of the start's come only then, and kept for the
+/// game's life they took more room than all the rest.
+TEST(Database, KeepsOnlyTheStatementsThatComeAgain) {
+    server::Database store(server::Database::InMemory);
+    store.Execute("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)");
+    store.Query("INSERT INTO notes (text) VALUES (?)", {"first"});
+    std::vector<std::string> texts;
+    for (int column = 0; column < 40; ++column)
+        texts.push_back(Format("SELECT id + {} AS sum, text FROM notes WHERE text = ? ORDER BY id", column));
+    const auto runAll = [&] {
+        for (int column = 0; const std::string& text : texts)
+            EXPECT_EQ(store.QueryOne(text.c_str(), {"first"})["sum"], 1 + column++);
+    };
+    const int64_t before = sqlite3_memory_used();
+    runAll();
+    const int64_t once = sqlite3_memory_used() - before;
+    runAll();
+    const int64_t again = sqlite3_memory_used() - before;
+    runAll();
+    EXPECT_EQ(sqlite3_memory_used() - before, again);
+    EXPECT_LT(once * 4, again) << once << " bytes held after one run, " << again << " after two";
 }
 
 /// SQLite answers a database that may grow no further as it answers a full disk.

@@ -1,4 +1,5 @@
 #include "engine/json/Json.h"
+#include "engine/json/JsonCheck.h"
 
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
@@ -121,27 +122,71 @@ private:
 
 namespace {
 
-/// The value, or why the text holds none. `TryParse` takes the answer without a throw: the start tries texts that
-/// are often missing or empty, and each exception reads the program's unwinding tables into memory.
-std::optional<Json> ParseOrRefuse(std::string_view text, std::string* refusal) {
+/// Follows the reader as the builder does, refusing what it refuses, and keeps nothing.
+class JsonChecker : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonChecker> {
+public:
+    const char* Refusal() const { return _refusal; }
+
+    bool Default() { return true; }
+    bool StartObject() { return Open(); }
+    bool StartArray() { return Open(); }
+    bool EndObject(unsigned) { return Close(); }
+    bool EndArray(unsigned) { return Close(); }
+
+    bool RawNumber(const char* digits, unsigned length, bool) {
+        if (ParseLong({digits, length}) || ParseDouble({digits, length}))
+            return true;
+        _refusal = "A number is out of range.";
+        return false;
+    }
+
+private:
+    bool Open() {
+        if (_depth == Json::MaxDepth) {
+            _refusal = "The values nest too deeply.";
+            return false;
+        }
+        ++_depth;
+        return true;
+    }
+
+    bool Close() {
+        --_depth;
+        return true;
+    }
+
+    int _depth = 0;
+    const char* _refusal = nullptr;
+};
+
+/// Whether the text holds one value, and why not. `TryParse` takes the answer without a throw: the start tries texts
+/// that are often missing or empty, and each exception reads the program's unwinding tables into memory.
+template <class Handler>
+bool Read(std::string_view text, Handler& handler, std::string* refusal) {
     // Parsed in place, so the keys that the builder sees stay valid to the end.
     std::string buffer(Utf8::WithoutByteOrderMark(text));
     rapidjson::InsituStringStream stream(buffer.data());
-    JsonBuilder builder;
     const auto result = rapidjson::Reader().Parse < rapidjson::kParseInsituFlag |
-                        rapidjson::kParseNumbersAsStringsFlag > (stream, builder);
+                        rapidjson::kParseNumbersAsStringsFlag > (stream, handler);
     if (result.IsError()) {
         if (refusal) {
-            const char* reason = builder.Refusal() ? builder.Refusal() : rapidjson::GetParseError_En(result.Code());
+            const char* reason = handler.Refusal() ? handler.Refusal() : rapidjson::GetParseError_En(result.Code());
             *refusal = Format("Invalid JSON at byte {}: {}", result.Offset(), reason);
         }
-        return std::nullopt;
+        return false;
     }
     if (stream.Tell() != buffer.size()) {
         if (refusal)
             *refusal = Format("Invalid JSON at byte {}: A zero byte follows the value.", stream.Tell());
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<Json> ParseOrRefuse(std::string_view text, std::string* refusal) {
+    JsonBuilder builder;
+    if (!Read(text, builder, refusal))
+        return std::nullopt;
     return builder.TakeResult();
 }
 
@@ -153,6 +198,12 @@ Json Json::Parse(std::string_view text) {
     if (!value)
         throw JsonError(refusal);
     return std::move(*value);
+}
+
+void CheckJson(std::string_view text) {
+    JsonChecker checker;
+    if (std::string refusal; !Read(text, checker, &refusal))
+        throw JsonError(refusal);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

@@ -38,6 +38,9 @@ std::shared_ptr<const Resources::Index> Resources::Read(const std::string& folde
         if (entry.is_regular_file())
             index->Files.push_back(entry.path().native().substr(root.size()));
     std::ranges::sort(index->Files);
+    // Grown by doubling, the lists kept up to twice their room for the game's life.
+    index->Files.shrink_to_fit();
+    index->Stems.reserve(index->Files.size());
     // The files kept in one sorted list, and their stems pointing into it: the index lives as long as the game, and
     // a map of both names to copies of the path took twice the room.
     for (uint32_t at = 0; at < index->Files.size(); ++at) {

@@ -1,4 +1,5 @@
 #include "engine/json/Json.h"
+#include "engine/json/JsonCheck.h"
 
 #include <gmock/gmock.h>
 
@@ -20,10 +21,34 @@ TEST(Json, WritesCompactAsciiInTheOrderOfFirstSetting) {
 
 TEST(Json, RefusesMalformedAndTooDeepText) {
     const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    for (const std::string& text : std::vector<std::string>{
-             "", "{", R"({"a":1,})", "[1] 2", "1e999", "NaN", {"1\0x", 3}, nested(Json::MaxDepth + 1), nested(500'000)})
-        EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
+    for (const std::string& text : std::vector<std::string>{"",
+                                                            "{",
+                                                            R"({"a":1,})",
+                                                            "[1] 2",
+                                                            "1e999",
+                                                            "NaN",
+                                                            {"1\0x", 3},
+                                                            nested(Json::MaxDepth + 1),
+                                                            nested(500'000),
+                                                            R"({"a": [1, {"b": 99999999999999999999e999}]})"}) {
+        std::string refusal;
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << "parsed " << text.substr(0, 20);
+        } catch (const JsonError& error) {
+            refusal = error.what();
+        }
+        // Checking refuses as parsing does, in the same words.
+        try {
+            CheckJson(text);
+            ADD_FAILURE() << "checked " << text.substr(0, 20);
+        } catch (const JsonError& error) {
+            EXPECT_EQ(error.what(), refusal);
+        }
+    }
     EXPECT_TRUE(Json::TryParse(nested(Json::MaxDepth)));
+    for (const std::string& text : {nested(Json::MaxDepth), std::string("\xEF\xBB\xBF{\"a\": [1, -2.5e3, null]}")})
+        EXPECT_NO_THROW(CheckJson(text));
 }
 
 TEST(Json, ReadersAcceptOnlyTheirOwnKindsAndText) {
