@@ -139,7 +139,7 @@ TEST_F(WiredWindowTest, DeferredViewsAreMadeWithTheFirstItemsAndHearTheWindow) {
     Frames();
     EXPECT_EQ(Find("Prizes").ChildCount(), 2);
     Tap("Second");
-    EXPECT_THAT(controller.Calls, ElementsAre("open", "20"));
+    EXPECT_THAT(controller.Calls, ElementsAre("open", "20", "picked 20"));
 }
 
 TEST_F(WiredWindowTest, ASharedObjectDrivesTheLastViewThatTookIt) {
