@@ -54,9 +54,10 @@ struct RecordCodec {
             Fill<T>(json, record.get());
             return record;
         };
+        // Each row of a block starts as a row read alone does, with a field that has no initialiser zeroed.
         codec.NewBlock = [](size_t count) {
             return RecordBlock{
-                {static_cast<void*>(new T[count]), +[](void* owned) { delete[] static_cast<T*>(owned); }},
+                {static_cast<void*>(new T[count]()), +[](void* owned) { delete[] static_cast<T*>(owned); }},
                 sizeof(T),
                 count};
         };
