@@ -19,7 +19,7 @@ BundleDecoder::BundleDecoder(Mode mode) : _mode(mode) {}
 BundleDecoder::~BundleDecoder() = default;
 
 const std::shared_ptr<PictureWorkers>& BundleDecoder::Workers() const {
-    std::call_once(_workersMade, [this] { _workers = std::make_shared<PictureWorkers>(); });
+    std::call_once(_workersMade, [this] { _workers = PictureWorkers::Shared(); });
     return _workers;
 }
 

@@ -3,7 +3,19 @@
 #include <algorithm>
 
 PictureWorkers::PictureWorkers()
-    : PictureWorkers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 8)) {}
+    : PictureWorkers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4)) {}
+
+std::shared_ptr<PictureWorkers> PictureWorkers::Shared() {
+    static std::mutex mutex;
+    static std::weak_ptr<PictureWorkers> shared;
+    const std::scoped_lock lock(mutex);
+    auto workers = shared.lock();
+    if (!workers) {
+        workers = std::make_shared<PictureWorkers>();
+        shared = workers;
+    }
+    return workers;
+}
 
 PictureWorkers::PictureWorkers(int threads) {
     for (int made = 0; made < std::max(threads, 1); ++made)

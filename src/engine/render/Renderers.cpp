@@ -146,7 +146,7 @@ private:
 
     SDL_Window* _window;
     PixelRect _sizeWhileOpening;
-    std::shared_ptr<PictureWorkers> _workers = std::make_shared<PictureWorkers>();
+    std::shared_ptr<PictureWorkers> _workers = PictureWorkers::Shared();
     /// Given back once the GPU is open: the driver's own buffers, which it fills little by little, are not to take
     /// it, only the textures of the first screens, which are written whole.
     WarmHeap _warm{WarmedForFirstScreens};

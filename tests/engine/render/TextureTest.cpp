@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -59,10 +60,11 @@ TEST(TextureTest, AVariantPreparedOnAWorkerIsTheSamePicture) {
 
 TEST(TextureTest, VariantsAskedForTogetherAreDecodedOnceAndTakenInAnyOrder) {
     const std::vector<TextureVariant> asked{{1, false}, {0, true}, {3, true}, {2, false}, {0, false}};
-    for (const bool lowestFirst : {true, false}) {
+    // One worker too: a variant made from the first waits for it, which was asked for before it.
+    for (const auto [lowestFirst, threads] : {std::pair{true, 3}, {false, 3}, {true, 1}, {false, 1}}) {
         CountedLoads loads;
         const std::shared_ptr<Texture> texture = loads.Make();
-        PictureWorkers workers(3);
+        PictureWorkers workers(threads);
         for (const TextureVariant variant : asked)
             texture->PrepareAhead(variant, workers);
         std::vector<TextureVariant> taken = asked;
@@ -200,4 +202,16 @@ TEST(TextureTest, PixelsPreparedAheadAndNotAskedForSinceARoundAreDropped) {
     ExpectSame(late->Prepare({2, false}), direct.Make()->Prepare({2, false}));
     ExpectSame(late->Prepare({1, false}), direct.Make()->Prepare({1, false}));
     EXPECT_EQ(loads.Count, 5);
+}
+
+TEST(TextureTest, TheProgramsWorkersAreOneSetWhileAnyoneHoldsThem) {
+    std::shared_ptr<PictureWorkers> bundles = PictureWorkers::Shared();
+    const std::shared_ptr<PictureWorkers> renderer = PictureWorkers::Shared();
+    EXPECT_EQ(bundles, renderer);
+    bundles.reset();
+    // Still working for the one that holds them.
+    std::promise<void> ran;
+    renderer->Post([&] { ran.set_value(); });
+    EXPECT_EQ(ran.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(PictureWorkers::Shared(), renderer);
 }
