@@ -20,6 +20,10 @@ int Desktop::Run(const std::string& title, const std::string& dataFolder, std::u
     // and every thread a flush when given back. What a scene leaves free goes back to the system once it is gone
     // (see GpuRenderer::ReleaseUndrawn), and the top of the heap whenever it is free.
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    // Two heaps for all the threads. Each thread that allocates would otherwise get a heap of its own, which keeps
+    // what it once held: the GPU's thread the driver's state, each picture worker the leftovers of its pictures. One
+    // heap alone made the threads wait for each other at the start, 20 to 50 ms of it.
+    mallopt(M_ARENA_MAX, 2);
     LoaderTables::Release();
     MemoryByKind::ListenForAsking();
     try {
