@@ -38,6 +38,20 @@ Json ReadColumn(sqlite3_stmt* statement, int column) {
 /// More than the server's own statements, so that a tool's passing ones cannot crowd them out for long.
 constexpr size_t KeptStatements = 512;
 
+/// The pages that SQLite keeps between requests, in KiB. A request reads a few dozen pages of the game's database, and
+/// the system keeps the file itself in memory: a page read again costs a few microseconds, and a larger cache held
+/// its pages for the game's life. A request that changes more pages writes the rest of them to the log before it
+/// ends, as SQLite does with any cache that fills.
+constexpr int CachedKiB = 64;
+
+/// Once a statement has run: it holds no read of the database, nor copies of its parameters, which a statement kept
+/// for its next run held until then, a whole profile among them.
+int Finish(sqlite3_stmt* statement) {
+    const int result = sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result;
+}
+
 } // namespace
 
 Database::Database(const std::string& file) : _file(file), _connection(nullptr, sqlite3_close) {
@@ -56,13 +70,15 @@ Database::Database(const std::string& file) : _file(file), _connection(nullptr, 
             "PRAGMA journal_size_limit = 4194304");
     if (sqlite3_db_readonly(connection, "main") == 1)
         Check(SQLITE_READONLY);
+    // Reading the schema filled a first block of pages at the default size, which goes once the cache is emptied.
+    Execute(Format("PRAGMA cache_size = -{}", CachedKiB).c_str());
+    sqlite3_db_release_memory(connection);
 }
 
 sqlite3_stmt* Database::Prepared(const char* statement, Statement& oneOff) {
     if (const auto kept = _prepared.find(statement); kept != _prepared.end()) {
         sqlite3_stmt* prepared = kept->second.get();
-        sqlite3_reset(prepared);
-        sqlite3_clear_bindings(prepared);
+        Finish(prepared);
         return prepared;
     }
     // A hash shared by two texts only keeps the second a run early.
@@ -92,7 +108,7 @@ std::vector<Json> Database::Query(const char* statement, std::initializer_list<J
     Statement oneOff(nullptr, sqlite3_finalize);
     sqlite3_stmt* prepared = Prepared(statement, oneOff);
     // However it ends, it holds no read of the database once it has returned.
-    const Statement reset(prepared, sqlite3_reset);
+    const Statement reset(prepared, Finish);
     for (int index = 1; const Json& parameter : parameters)
         Check(BindParameter(prepared, index++, parameter));
 

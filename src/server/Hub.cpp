@@ -16,6 +16,8 @@ namespace {
 
 /// A message may arrive in parts, but no client of ours sends one this long.
 constexpr size_t MaxBufferedBytes = 1 << 20;
+/// What a session's buffer keeps between messages: the game's take a few hundred bytes.
+constexpr size_t KeptBufferBytes = 4 * 1024;
 /// The `Code` of a successful call in the game's table of errors.
 constexpr int64_t SuccessCode = 1;
 
@@ -109,8 +111,12 @@ void Hub::Receive(Backend& backend, const HubPeer& peer, std::string_view text) 
     if (session.Buffer.size() > MaxBufferedBytes)
         return Close(session);
 
+    const std::vector<std::string> records = HubProtocol::TakeRecords(session.Buffer);
+    // The room that a long message took goes with it, rather than staying with the session while it is open.
+    if (session.Buffer.capacity() > KeptBufferBytes && session.Buffer.size() <= KeptBufferBytes)
+        session.Buffer.shrink_to_fit();
     // After a peer's `Close` the session may be gone, so nothing touches it again.
-    for (const std::string& record : HubProtocol::TakeRecords(session.Buffer)) {
+    for (const std::string& record : records) {
         const std::optional<Json> message = Json::TryParse(record);
         if (!session.Shaken) {
             const std::optional<std::string> error =

@@ -10,6 +10,7 @@
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -26,6 +27,10 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// How long a connection that the hub ends may take to hear the rest of its outbox and the close.
 constexpr std::chrono::seconds CloseGrace(5);
+
+/// What a read asks for at first. The game's messages take a few hundred bytes: a read of the whole limit held that
+/// much for each connection as long as it stayed open.
+constexpr size_t ReadBytes = 4 * 1024;
 
 Request ToHubRequest(const Upgrade& upgrade) {
     Request request{std::string(upgrade.method_string()), std::string(upgrade.target()), {}, {}};
@@ -176,7 +181,8 @@ private:
     void ReadNext() {
         _reading = true;
         const size_t had = _inbox.size();
-        _inbox.resize(_room.Limits.MessageBytes);
+        // As much again as the inbox holds, so that a long message takes few reads.
+        _inbox.resize(std::min(_room.Limits.MessageBytes, had + std::max(had, ReadBytes)));
         _socket.async_read_some(asio::buffer(_inbox.data() + had, _inbox.size() - had),
                                 [self = shared_from_this(), had](ErrorCode error, size_t bytes) {
                                     self->_reading = false;
@@ -220,6 +226,9 @@ private:
         _busy = true;
         std::string message = _inbox.substr(0, end + 1);
         _inbox.erase(0, end + 1);
+        // The room that a long message took goes with it.
+        if (_inbox.capacity() > 2 * ReadBytes && _inbox.size() <= ReadBytes)
+            _inbox.shrink_to_fit();
         _room.Turn([self = shared_from_this(), message = std::move(message)]() mutable {
             self->_room.Server.HubReceived(*self, message);
             const auto executor = self->_socket.get_executor();

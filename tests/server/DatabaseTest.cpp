@@ -102,6 +102,33 @@ TEST(Database, KeepsOnlyTheStatementsThatComeAgain) {
     EXPECT_LT(once * 4, again) << once << " bytes held after one run, " << again << " after two";
 }
 
+/// Between runs a connection holds a few pages of the file and none of the parameters of its last run, however much
+/// it read or was given.
+TEST(Database, HoldsFewPagesAndNoParametersBetweenRuns) {
+    const TempFolder folder;
+    const std::string file = folder / "notes.db";
+    const std::string page(4000, 'n'), profile(1 << 20, 'p');
+    {
+        server::Database store(file);
+        store.Execute("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)");
+        server::Database::Transaction transaction(store);
+        for (int note = 0; note < 300; ++note)
+            store.Query("INSERT INTO notes (text) VALUES (?)", {page});
+        transaction.Commit();
+    }
+    const int64_t before = sqlite3_memory_used();
+    server::Database store(file);
+    const int64_t opened = sqlite3_memory_used() - before;
+    for (int run = 0; run < 3; ++run)
+        EXPECT_EQ(store.QueryOne("SELECT sum(length(text)) AS length FROM notes")["length"], 300 * 4000);
+    const int64_t read = sqlite3_memory_used() - before;
+    EXPECT_LT(read - opened, 128 * 1024) << read - opened << " bytes held after reading 1.2 MB";
+
+    for (int run = 0; run < 3; ++run)
+        EXPECT_EQ(store.QueryOne("SELECT length(?) AS length", {profile})["length"], 1 << 20);
+    EXPECT_LT(sqlite3_memory_used() - before - read, 64 * 1024) << "the last run's parameter is held";
+}
+
 /// SQLite answers a database that may grow no further as it answers a full disk.
 TEST(Database, AFullDiskIsNamedInTheLogAndTheAnswerAndChangesNothing) {
     const TempFolder folder;

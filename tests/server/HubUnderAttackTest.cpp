@@ -9,11 +9,20 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define SANITIZED_HEAP 1
+#endif
+#endif
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // The realtime hub's carrier against clients of raw bytes on the loopback: what each connection, each device and all
@@ -33,6 +42,14 @@ std::vector<std::string> AnsweredIds(std::string_view heard) {
         ids.emplace_back(heard.substr(at, heard.find('"', at) - at));
     }
     return ids;
+}
+
+size_t HeapInUse() {
+#ifdef SANITIZED_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
 }
 
 class HubUnderAttackTest : public testing::Test {
@@ -125,6 +142,38 @@ TEST_F(HubUnderAttackTest, ADeviceHasSoManyConnectionsAndTheHubSoManyInAll) {
     for (const auto began = Clock::now(); status != 101 && Clock::now() - began < std::chrono::seconds(5);)
         status = RawHubClient(Local->Port(), IdentityOf(Secrets, "flooder")).Status();
     EXPECT_EQ(status, 101);
+}
+
+/// An open connection that waits for its next message holds room for what the game sends, not for the longest that
+/// it may send; a long message's room goes once it has been taken.
+TEST_F(HubUnderAttackTest, AConnectionThatWaitsHoldsLittle) {
+    Start({.ConnectionsPerDevice = 40, .MessagesPerSecond = 1000, .MessageBurst = 1000});
+    const auto waitForServer = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+    auto long_ = Shaken("crowd");
+    waitForServer();
+    const size_t before = HeapInUse();
+    std::vector<std::unique_ptr<RawHubClient>> open;
+    for (int index = 0; index < 32; ++index)
+        open.push_back(Shaken("crowd"));
+    waitForServer();
+    const size_t each = (HeapInUse() - before) / open.size();
+    EXPECT_LT(each, 24 * 1024) << each << " bytes for each open connection";
+
+    // A call of almost the whole limit leaves that connection as small as a short call does.
+    const auto call = [&](size_t padding) {
+        EXPECT_TRUE(long_->Send(Format(R"({{"type":1,"invocationId":"1","target":"Nothing","arguments":[]{}}})",
+                                       std::string(padding, ' ')) +
+                                std::string(1, HubProtocol::RecordSeparator)));
+        long_->Read(0.3);
+        waitForServer();
+        return HeapInUse();
+    };
+    // The server keeps what a call compiles once it comes again.
+    call(0);
+    call(0);
+    const size_t afterShort = call(0);
+    const size_t afterLong = call(server::HubLimits().MessageBytes - 200);
+    EXPECT_LT(afterLong, afterShort + 8 * 1024) << afterLong - afterShort << " bytes: the long message's room is held";
 }
 
 TEST_F(HubUnderAttackTest, NothingIsSaidBeforeTheHandshakeAndAConnectionWithoutOneEnds) {
