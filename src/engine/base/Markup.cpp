@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <charconv>
+#include <memory>
 #include <mutex>
+#include <type_traits>
+#include <unordered_map>
 
 #include <pugixml.hpp>
 
@@ -93,12 +98,11 @@ public:
         if (_slots[slot] != 0)
             return _slots[slot];
         const uint32_t index = _count;
-        if (index / ChunkSize == MaxChunks)
-            ::Fail("There are more than {} different words in the templates", MaxChunks * ChunkSize);
-        std::string*& chunk = _chunks[index / ChunkSize];
-        if (!chunk)
-            chunk = new std::string[ChunkSize];
-        chunk[index % ChunkSize] = text;
+        if (index == MaxWords)
+            ::Fail("There are more than {} different words in the templates", MaxWords);
+        if (index / ChunkSize == _chunkCount)
+            AddChunk();
+        _chunks.load(std::memory_order_relaxed)[index / ChunkSize][index % ChunkSize] = text;
         ++_count;
         if (2 * _count > _slots.size()) {
             Grow();
@@ -108,13 +112,29 @@ public:
         return index;
     }
 
-    const std::string& At(uint32_t index) const { return _chunks[index / ChunkSize][index % ChunkSize]; }
+    const std::string& At(uint32_t index) const {
+        return _chunks.load(std::memory_order_acquire)[index / ChunkSize][index % ChunkSize];
+    }
 
 private:
     static constexpr uint32_t ChunkSize = 256;
-    static constexpr uint32_t MaxChunks = 1 << 14;
+    static constexpr uint32_t MaxWords = uint32_t(-1) - ChunkSize;
 
-    WordTable() : _slots(4096) { _chunks[0] = new std::string[ChunkSize]; }
+    WordTable() : _slots(4096) { AddChunk(); }
+
+    /// The list of chunks doubles when it is full. The lists it outgrows are kept, as a word may be reading one:
+    /// together they hold fewer pointers than the latest.
+    void AddChunk() {
+        std::string** chunks = _chunks.load(std::memory_order_relaxed);
+        if (_chunkCount == _chunkRoom) {
+            _chunkRoom = std::max<size_t>(16, 2 * _chunkRoom);
+            auto* grown = new std::string* [_chunkRoom] {};
+            std::copy_n(chunks, _chunkCount, grown);
+            chunks = grown;
+        }
+        chunks[_chunkCount++] = new std::string[ChunkSize];
+        _chunks.store(chunks, std::memory_order_release);
+    }
 
     /// The slot that holds `text`, or the empty one where it belongs.
     size_t FindSlot(std::string_view text, size_t hash) const {
@@ -136,9 +156,95 @@ private:
     std::mutex _guard;
     /// Open addressing over the words' indices, at most half full: a few bytes a word where nodes would take dozens.
     std::vector<uint32_t> _slots;
-    std::array<std::string*, MaxChunks> _chunks{};
+    /// Chunks of `ChunkSize` texts.
+    std::atomic<std::string**> _chunks = nullptr;
+    size_t _chunkCount = 0;
+    size_t _chunkRoom = 0;
     /// The first one is the empty word.
     uint32_t _count = 1;
+};
+
+/// Moves a tree into one block: each element's children stand together, after those of the elements before it.
+/// Elements with the same tag and the same attributes, down to which of them were read, share one copy of those:
+/// a piece used many times over brings the same attributes each time.
+class Keeper {
+public:
+    using Attribute = Markup::Attribute;
+    static_assert(std::is_trivially_destructible_v<Attribute>);
+
+    explicit Keeper(const Markup& root) { Count(root); }
+
+    std::shared_ptr<const Markup> Keep(Markup& root) {
+        static_assert(alignof(Markup) >= alignof(Attribute));
+        auto kept = std::make_shared<KeptMarkup>();
+        kept->Block = std::make_unique_for_overwrite<std::byte[]>(_elementCount * sizeof(Markup) +
+                                                                  _attributeCount * sizeof(Attribute));
+        _elements = reinterpret_cast<Markup*>(kept->Block.get());
+        _attributes = reinterpret_cast<Attribute*>(kept->Block.get() + _elementCount * sizeof(Markup));
+        Place(root, kept->Root);
+        return {kept, &kept->Root};
+    }
+
+private:
+    /// A tree kept: its root, and the block of everything below it.
+    struct KeptMarkup {
+        // Declared first, so that the elements in it end their lives before it goes.
+        std::unique_ptr<std::byte[]> Block;
+        Markup Root;
+    };
+
+    /// An element's tag and attributes, for finding those that another has too.
+    struct Same {
+        size_t operator()(const Markup* element) const {
+            size_t hash = std::hash<std::string_view>()(element->Tag.View());
+            for (const Attribute& attribute : element->Attributes)
+                hash =
+                    hash * 31 + std::bit_cast<uint32_t>(attribute.Name) * 7 + std::bit_cast<uint32_t>(attribute.Value);
+            return hash;
+        }
+        bool operator()(const Markup* a, const Markup* b) const {
+            return a->Tag == b->Tag &&
+                   std::ranges::equal(a->Attributes, b->Attributes, [](const auto& x, const auto& y) {
+                       return x.Name == y.Name && x.Value == y.Value && x.WasRead == y.WasRead;
+                   });
+        }
+    };
+
+    void Count(const Markup& element) {
+        _elementCount += element.Children.size();
+        if (!element.Attributes.empty() && _first.emplace(&element, nullptr).second)
+            _attributeCount += element.Attributes.size();
+        for (const Markup& child : element.Children)
+            Count(child);
+    }
+
+    void Place(Markup& from, Markup& to) {
+        to.Tag = from.Tag;
+        to.WrittenTag = from.WrittenTag;
+        to.Where = from.Where;
+        if (const size_t count = from.Attributes.size()) {
+            Attribute*& shared = _first.find(&from)->second;
+            if (!shared) {
+                shared = std::uninitialized_copy(from.Attributes.begin(), from.Attributes.end(), _attributes) - count;
+                _attributes += count;
+            }
+            to.Attributes = Markup::List<Attribute>::View(shared, count);
+        }
+        const size_t children = from.Children.size();
+        Markup* placed = _elements;
+        _elements += children;
+        std::uninitialized_default_construct_n(placed, children);
+        to.Children = Markup::List<Markup>::View(placed, children);
+        for (size_t i = 0; i < children; ++i)
+            Place(from.Children[i], placed[i]);
+    }
+
+    size_t _elementCount = 0;
+    size_t _attributeCount = 0;
+    /// The first element with each tag and attributes, and where those were placed.
+    std::unordered_map<const Markup*, Attribute*, Same, Same> _first;
+    Markup* _elements = nullptr;
+    Attribute* _attributes = nullptr;
 };
 
 } // namespace
@@ -154,11 +260,8 @@ std::string Markup::Place::String() const {
     return empty() ? std::string() : Format("{}:{}", File, Line);
 }
 
-void Markup::ShrinkToFit() {
-    Attributes.shrink_to_fit();
-    Children.shrink_to_fit();
-    for (Markup& child : Children)
-        child.ShrinkToFit();
+std::shared_ptr<const Markup> Markup::Keep(Markup root) {
+    return Keeper(root).Keep(root);
 }
 
 Markup Markup::Parse(std::string_view text, std::string_view file) {
@@ -195,7 +298,7 @@ void Markup::Set(std::string_view name, std::string_view value) {
 }
 
 void Markup::Erase(std::string_view name) {
-    std::erase_if(Attributes, [name](const Attribute& attribute) { return attribute.Name == name; });
+    Attributes.EraseIf([name](const Attribute& attribute) { return attribute.Name == name; });
 }
 
 void Markup::Fail(std::string_view message) const {

@@ -77,18 +77,14 @@ const Markup* Templates::ReadFile(std::string_view path) {
     auto file = _files.find(path);
     if (file == _files.end()) {
         const auto text = _read(path);
-        file = _files.emplace(path, text ? std::optional(Markup::Parse(*text, Format("{}.xml", path))) : std::nullopt)
-                   .first;
+        file = _files.emplace(path, text ? Markup::Keep(Markup::Parse(*text, Format("{}.xml", path))) : nullptr).first;
     }
-    return file->second ? &*file->second : nullptr;
+    return file->second.get();
 }
 
 Template Templates::Expand(const Markup& file) {
-    auto expanded = std::make_shared<Markup>(
-        TemplateExpander([this](std::string_view path) { return ReadFile(path); }).Expand(file));
     // Kept for as long as an object made from it lives, which for most is as long as the game runs.
-    expanded->ShrinkToFit();
-    return expanded;
+    return Markup::Keep(TemplateExpander([this](std::string_view path) { return ReadFile(path); }).Expand(file));
 }
 
 Template Templates::TryLoad(std::string_view path) {
