@@ -140,8 +140,8 @@ const Markup* TemplateExpander::FindPiece(const Markup& element, const Markup*& 
     for (const Markup& child : file->Children)
         if (child.Tag == "Define" && child.Require("name") == element.Tag && !isOpen(&child))
             return &child;
-    for (const char* folder : {"kit/", "pieces/"})
-        if (const Markup* piece = _files(folder + element.Tag.String()); piece && !isOpen(piece))
+    for (const std::string_view folder : PieceFolders)
+        if (const Markup* piece = _files(Format("{}{}", folder, element.Tag)); piece && !isOpen(piece))
             return file = piece;
     return nullptr;
 }
