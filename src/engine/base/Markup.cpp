@@ -165,8 +165,9 @@ private:
 };
 
 /// Moves a tree into one block: each element's children stand together, after those of the elements before it.
-/// Elements with the same tag and the same attributes, down to which of them were read, share one copy of those:
-/// a piece used many times over brings the same attributes each time.
+/// Much of a template repeats what its pieces bring each time they are used, so what repeats is kept once: elements
+/// with the same tag and attributes, down to which of them were read, share those, and elements whose children are
+/// the same in all, down to where they were written, share them.
 class Keeper {
 public:
     using Attribute = Markup::Attribute;
@@ -174,7 +175,7 @@ public:
 
     explicit Keeper(const Markup& root) { Count(root); }
 
-    std::shared_ptr<const Markup> Keep(Markup& root) {
+    std::shared_ptr<const Markup> Keep(const Markup& root) {
         static_assert(alignof(Markup) >= alignof(Attribute));
         auto kept = std::make_shared<KeptMarkup>();
         kept->Block = std::make_unique_for_overwrite<std::byte[]>(_elementCount * sizeof(Markup) +
@@ -186,44 +187,84 @@ public:
     }
 
 private:
-    /// A tree kept: its root, and the block of everything below it.
+    /// A tree kept: its root, and the block of everything below it. Views into the block leave what is in it be,
+    /// and all that it holds is words, numbers and further views.
     struct KeptMarkup {
-        // Declared first, so that the elements in it end their lives before it goes.
         std::unique_ptr<std::byte[]> Block;
         Markup Root;
     };
 
+    static bool SameAttributes(const Markup& a, const Markup& b) {
+        return std::ranges::equal(a.Attributes, b.Attributes, [](const Attribute& x, const Attribute& y) {
+            return x.Name == y.Name && x.Value == y.Value && x.WasRead == y.WasRead;
+        });
+    }
+
+    static size_t Mix(size_t hash, size_t value) { return (hash ^ value) * 0x100000001b3; }
+
+    static size_t HashOfAttributes(const Markup& element) {
+        size_t hash = std::bit_cast<uint32_t>(element.Tag);
+        for (const Attribute& attribute : element.Attributes)
+            hash = Mix(Mix(hash, std::bit_cast<uint32_t>(attribute.Name)),
+                       std::bit_cast<uint32_t>(attribute.Value) * 2 + attribute.WasRead);
+        return hash;
+    }
+
     /// An element's tag and attributes, for finding those that another has too.
-    struct Same {
+    struct SameTagAndAttributes {
+        size_t operator()(const Markup* element) const { return HashOfAttributes(*element); }
+        bool operator()(const Markup* a, const Markup* b) const { return a->Tag == b->Tag && SameAttributes(*a, *b); }
+    };
+
+    /// An element's children with all below them, for finding another element with the same.
+    struct SameChildren {
+        Keeper* Owner;
+
         size_t operator()(const Markup* element) const {
-            size_t hash = std::hash<std::string_view>()(element->Tag.View());
-            for (const Attribute& attribute : element->Attributes)
-                hash =
-                    hash * 31 + std::bit_cast<uint32_t>(attribute.Name) * 7 + std::bit_cast<uint32_t>(attribute.Value);
+            size_t hash = element->Children.size();
+            for (const Markup& child : element->Children)
+                hash = Mix(hash, Owner->HashOfTree(child));
             return hash;
         }
         bool operator()(const Markup* a, const Markup* b) const {
-            return a->Tag == b->Tag &&
-                   std::ranges::equal(a->Attributes, b->Attributes, [](const auto& x, const auto& y) {
-                       return x.Name == y.Name && x.Value == y.Value && x.WasRead == y.WasRead;
-                   });
+            return std::ranges::equal(a->Children, b->Children, [this](const Markup& x, const Markup& y) {
+                return Owner->HashOfTree(x) == Owner->HashOfTree(y) && SameTree(x, y);
+            });
         }
     };
 
+    static bool SameTree(const Markup& a, const Markup& b) {
+        return a.Tag == b.Tag && a.WrittenTag == b.WrittenTag && a.Where == b.Where && SameAttributes(a, b) &&
+               std::ranges::equal(a.Children, b.Children, SameTree);
+    }
+
+    size_t HashOfTree(const Markup& element) {
+        if (const auto known = _treeHashes.find(&element); known != _treeHashes.end())
+            return known->second;
+        size_t hash = Mix(Mix(Mix(HashOfAttributes(element), std::bit_cast<uint32_t>(element.WrittenTag)),
+                              std::bit_cast<uint32_t>(element.Where.File)),
+                          element.Where.Line);
+        hash = Mix(hash, SameChildren{this}(&element));
+        return _treeHashes[&element] = hash;
+    }
+
     void Count(const Markup& element) {
-        _elementCount += element.Children.size();
-        if (!element.Attributes.empty() && _first.emplace(&element, nullptr).second)
+        if (!element.Attributes.empty() && _attributesAt.emplace(&element, nullptr).second)
             _attributeCount += element.Attributes.size();
+        if (element.Children.empty() || !_childrenAt.emplace(&element, nullptr).second)
+            return;
+        _elementCount += element.Children.size();
         for (const Markup& child : element.Children)
             Count(child);
     }
 
-    void Place(Markup& from, Markup& to) {
+    /// Visits the elements in the order that `Count` did, so each first of its kind is placed and the others share.
+    void Place(const Markup& from, Markup& to) {
         to.Tag = from.Tag;
         to.WrittenTag = from.WrittenTag;
         to.Where = from.Where;
         if (const size_t count = from.Attributes.size()) {
-            Attribute*& shared = _first.find(&from)->second;
+            Attribute*& shared = _attributesAt.find(&from)->second;
             if (!shared) {
                 shared = std::uninitialized_copy(from.Attributes.begin(), from.Attributes.end(), _attributes) - count;
                 _attributes += count;
@@ -231,18 +272,29 @@ private:
             to.Attributes = Markup::List<Attribute>::View(shared, count);
         }
         const size_t children = from.Children.size();
-        Markup* placed = _elements;
+        if (children == 0)
+            return;
+        Markup*& shared = _childrenAt.find(&from)->second;
+        if (shared) {
+            to.Children = Markup::List<Markup>::View(shared, children);
+            return;
+        }
+        shared = _elements;
         _elements += children;
-        std::uninitialized_default_construct_n(placed, children);
-        to.Children = Markup::List<Markup>::View(placed, children);
+        std::uninitialized_default_construct_n(shared, children);
+        to.Children = Markup::List<Markup>::View(shared, children);
         for (size_t i = 0; i < children; ++i)
-            Place(from.Children[i], placed[i]);
+            Place(from.Children[i], shared[i]);
     }
 
     size_t _elementCount = 0;
     size_t _attributeCount = 0;
+    std::unordered_map<const Markup*, size_t> _treeHashes;
     /// The first element with each tag and attributes, and where those were placed.
-    std::unordered_map<const Markup*, Attribute*, Same, Same> _first;
+    std::unordered_map<const Markup*, Attribute*, SameTagAndAttributes, SameTagAndAttributes> _attributesAt;
+    /// The first element with each set of children, and where they were placed.
+    std::unordered_map<const Markup*, Markup*, SameChildren, SameChildren> _childrenAt{0, SameChildren{this},
+                                                                                       SameChildren{this}};
     Markup* _elements = nullptr;
     Attribute* _attributes = nullptr;
 };
@@ -260,7 +312,7 @@ std::string Markup::Place::String() const {
     return empty() ? std::string() : Format("{}:{}", File, Line);
 }
 
-std::shared_ptr<const Markup> Markup::Keep(Markup root) {
+std::shared_ptr<const Markup> Markup::Keep(const Markup& root) {
     return Keeper(root).Keep(root);
 }
 

@@ -48,8 +48,8 @@ public:
         }
         ~List() { Release(); }
 
-        /// A list of `size` elements that already stand at `data`, in a block that outlives it: it ends their lives
-        /// but leaves the room to the block.
+        /// A list of `size` elements that already stand at `data`, in a block that outlives it and that other views
+        /// may share: the elements there are the block's, and it leaves them be.
         static List View(T* data, size_t size) {
             List list;
             list._data = size ? data : nullptr;
@@ -94,7 +94,7 @@ public:
             Adopt(room, capacity);
             return _data[_size++];
         }
-        /// Takes iterators from the non-const `begin` and `end`, which the list already owns.
+        /// Takes iterators from the non-const `begin` and `end`, after which the list owns its room.
         void erase(T* first, T* last) {
             T* kept = std::move(last, _data + _size, first);
             std::destroy(kept, _data + _size);
@@ -127,9 +127,13 @@ public:
             _capacity = other._size;
         }
 
-        /// Moves the elements into `room`, which the list owns from now on.
+        /// Moves the elements into `room`, which the list owns from now on; those of a view are copied, as others
+        /// may share them.
         void Adopt(T* room, size_t capacity) {
-            std::uninitialized_move(_data, _data + _size, room);
+            if (Owns())
+                std::uninitialized_move(_data, _data + _size, room);
+            else
+                std::uninitialized_copy(_data, _data + _size, room);
             const uint32_t size = _size;
             Release();
             _data = room;
@@ -146,9 +150,10 @@ public:
         }
 
         void Release() {
-            std::destroy(_data, _data + _size);
-            if (_capacity != 0)
+            if (_capacity != 0) {
+                std::destroy(_data, _data + _size);
                 ::operator delete(_data);
+            }
             _data = nullptr;
             _size = _capacity = 0;
         }
@@ -207,7 +212,7 @@ public:
     /// The root element of `text`. Throws on malformed XML.
     static Markup Parse(std::string_view text, std::string_view file);
     /// The tree of `root` as it stands, kept in one block for as long as a part of it is held.
-    static std::shared_ptr<const Markup> Keep(Markup root);
+    static std::shared_ptr<const Markup> Keep(const Markup& root);
 
     Word Tag;
     /// The tag that was written there, where a piece of the kit took its place.

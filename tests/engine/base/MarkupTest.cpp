@@ -82,6 +82,7 @@ TEST(Markup, AKeptTreeReadsAsItWasAndItsCopiesChangeAlone) {
                                           "  <Image sprite='kit/card' color='#ffffff'/>\n"
                                           "  <Object><Image sprite='kit/card' color='#ffffff'/><Label/></Object>\n"
                                           "  <Label sprite='kit/card' color='#ffffff'/>\n"
+                                          "  <Object><Label/></Object><Object><Label/></Object>\n"
                                           "</Object>",
                                           "kept.xml");
     std::shared_ptr<const Markup> inner;
@@ -94,8 +95,12 @@ TEST(Markup, AKeptTreeReadsAsItWasAndItsCopiesChangeAlone) {
     EXPECT_EQ(inner->Where.String(), "kept.xml:3");
     EXPECT_EQ(inner->Get("sprite"), "kit/card");
 
-    // A copy of a kept element, whose attributes its twin on line 2 may share, changes neither of them.
+    // A copy of a kept element, whose attributes its twin on line 2 may share, changes neither of them; nor does a
+    // copy of one of the twins on line 5, which may share their children.
     const std::shared_ptr<const Markup> kept = Markup::Keep(original);
+    Markup twin = kept->Children[3];
+    twin.Children[0].Set("text", "changed");
+    twin.Children.push_back(twin.Children[0]);
     Markup copy = kept->Children[1];
     copy.Children[0].Set("sprite", "kit/plate");
     copy.Children[0].Erase("color");
@@ -105,6 +110,8 @@ TEST(Markup, AKeptTreeReadsAsItWasAndItsCopiesChangeAlone) {
     EXPECT_EQ(copy.Children[1].Tag, "Label");
     ExpectSameTree(*kept, original);
     EXPECT_EQ(kept->Children[0].Get("sprite"), "kit/card");
+    EXPECT_EQ(twin.Children.size(), 2u);
+    EXPECT_EQ(kept->Children[4].Children[0].Get("text"), "");
 }
 
 TEST(Markup, AListGrowsFromItsOwnElements) {
