@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <charconv>
+#include <memory>
 #include <mutex>
+#include <type_traits>
+#include <unordered_map>
 
 #include <pugixml.hpp>
 
@@ -93,12 +98,11 @@ public:
         if (_slots[slot] != 0)
             return _slots[slot];
         const uint32_t index = _count;
-        if (index / ChunkSize == MaxChunks)
-            ::Fail("There are more than {} different words in the templates", MaxChunks * ChunkSize);
-        std::string*& chunk = _chunks[index / ChunkSize];
-        if (!chunk)
-            chunk = new std::string[ChunkSize];
-        chunk[index % ChunkSize] = text;
+        if (index == MaxWords)
+            ::Fail("There are more than {} different words in the templates", MaxWords);
+        if (index / ChunkSize == _chunkCount)
+            AddChunk();
+        _chunks.load(std::memory_order_relaxed)[index / ChunkSize][index % ChunkSize] = text;
         ++_count;
         if (2 * _count > _slots.size()) {
             Grow();
@@ -108,13 +112,29 @@ public:
         return index;
     }
 
-    const std::string& At(uint32_t index) const { return _chunks[index / ChunkSize][index % ChunkSize]; }
+    const std::string& At(uint32_t index) const {
+        return _chunks.load(std::memory_order_acquire)[index / ChunkSize][index % ChunkSize];
+    }
 
 private:
     static constexpr uint32_t ChunkSize = 256;
-    static constexpr uint32_t MaxChunks = 1 << 14;
+    static constexpr uint32_t MaxWords = uint32_t(-1) - ChunkSize;
 
-    WordTable() : _slots(4096) { _chunks[0] = new std::string[ChunkSize]; }
+    WordTable() : _slots(4096) { AddChunk(); }
+
+    /// The list of chunks doubles when it is full. The lists it outgrows are kept, as a word may be reading one:
+    /// together they hold fewer pointers than the latest.
+    void AddChunk() {
+        std::string** chunks = _chunks.load(std::memory_order_relaxed);
+        if (_chunkCount == _chunkRoom) {
+            _chunkRoom = std::max<size_t>(16, 2 * _chunkRoom);
+            auto* grown = new std::string* [_chunkRoom] {};
+            std::copy_n(chunks, _chunkCount, grown);
+            chunks = grown;
+        }
+        chunks[_chunkCount++] = new std::string[ChunkSize];
+        _chunks.store(chunks, std::memory_order_release);
+    }
 
     /// The slot that holds `text`, or the empty one where it belongs.
     size_t FindSlot(std::string_view text, size_t hash) const {
@@ -136,9 +156,147 @@ private:
     std::mutex _guard;
     /// Open addressing over the words' indices, at most half full: a few bytes a word where nodes would take dozens.
     std::vector<uint32_t> _slots;
-    std::array<std::string*, MaxChunks> _chunks{};
+    /// Chunks of `ChunkSize` texts.
+    std::atomic<std::string**> _chunks = nullptr;
+    size_t _chunkCount = 0;
+    size_t _chunkRoom = 0;
     /// The first one is the empty word.
     uint32_t _count = 1;
+};
+
+/// Moves a tree into one block: each element's children stand together, after those of the elements before it.
+/// Much of a template repeats what its pieces bring each time they are used, so what repeats is kept once: elements
+/// with the same tag and attributes, down to which of them were read, share those, and elements whose children are
+/// the same in all, down to where they were written, share them.
+class Keeper {
+public:
+    using Attribute = Markup::Attribute;
+    static_assert(std::is_trivially_destructible_v<Attribute>);
+
+    explicit Keeper(const Markup& root) { Count(root); }
+
+    std::shared_ptr<const Markup> Keep(const Markup& root) {
+        static_assert(alignof(Markup) >= alignof(Attribute));
+        auto kept = std::make_shared<KeptMarkup>();
+        kept->Block = std::make_unique_for_overwrite<std::byte[]>(_elementCount * sizeof(Markup) +
+                                                                  _attributeCount * sizeof(Attribute));
+        _elements = reinterpret_cast<Markup*>(kept->Block.get());
+        _attributes = reinterpret_cast<Attribute*>(kept->Block.get() + _elementCount * sizeof(Markup));
+        Place(root, kept->Root);
+        return {kept, &kept->Root};
+    }
+
+private:
+    /// A tree kept: its root, and the block of everything below it. Views into the block leave what is in it be,
+    /// and all that it holds is words, numbers and further views.
+    struct KeptMarkup {
+        std::unique_ptr<std::byte[]> Block;
+        Markup Root;
+    };
+
+    static bool SameAttributes(const Markup& a, const Markup& b) {
+        return std::ranges::equal(a.Attributes, b.Attributes, [](const Attribute& x, const Attribute& y) {
+            return x.Name == y.Name && x.Value == y.Value && x.WasRead == y.WasRead;
+        });
+    }
+
+    static size_t Mix(size_t hash, size_t value) { return (hash ^ value) * 0x100000001b3; }
+
+    static size_t HashOfAttributes(const Markup& element) {
+        size_t hash = std::bit_cast<uint32_t>(element.Tag);
+        for (const Attribute& attribute : element.Attributes)
+            hash = Mix(Mix(hash, std::bit_cast<uint32_t>(attribute.Name)),
+                       std::bit_cast<uint32_t>(attribute.Value) * 2 + attribute.WasRead);
+        return hash;
+    }
+
+    /// An element's tag and attributes, for finding those that another has too.
+    struct SameTagAndAttributes {
+        size_t operator()(const Markup* element) const { return HashOfAttributes(*element); }
+        bool operator()(const Markup* a, const Markup* b) const { return a->Tag == b->Tag && SameAttributes(*a, *b); }
+    };
+
+    /// An element's children with all below them, for finding another element with the same.
+    struct SameChildren {
+        Keeper* Owner;
+
+        size_t operator()(const Markup* element) const {
+            size_t hash = element->Children.size();
+            for (const Markup& child : element->Children)
+                hash = Mix(hash, Owner->HashOfTree(child));
+            return hash;
+        }
+        bool operator()(const Markup* a, const Markup* b) const {
+            return std::ranges::equal(a->Children, b->Children, [this](const Markup& x, const Markup& y) {
+                return Owner->HashOfTree(x) == Owner->HashOfTree(y) && SameTree(x, y);
+            });
+        }
+    };
+
+    static bool SameTree(const Markup& a, const Markup& b) {
+        return a.Tag == b.Tag && a.WrittenTag == b.WrittenTag && a.Where == b.Where && SameAttributes(a, b) &&
+               std::ranges::equal(a.Children, b.Children, SameTree);
+    }
+
+    size_t HashOfTree(const Markup& element) {
+        if (const auto known = _treeHashes.find(&element); known != _treeHashes.end())
+            return known->second;
+        size_t hash = Mix(Mix(Mix(HashOfAttributes(element), std::bit_cast<uint32_t>(element.WrittenTag)),
+                              std::bit_cast<uint32_t>(element.Where.File)),
+                          element.Where.Line);
+        hash = Mix(hash, SameChildren{this}(&element));
+        return _treeHashes[&element] = hash;
+    }
+
+    void Count(const Markup& element) {
+        if (!element.Attributes.empty() && _attributesAt.emplace(&element, nullptr).second)
+            _attributeCount += element.Attributes.size();
+        if (element.Children.empty() || !_childrenAt.emplace(&element, nullptr).second)
+            return;
+        _elementCount += element.Children.size();
+        for (const Markup& child : element.Children)
+            Count(child);
+    }
+
+    /// Visits the elements in the order that `Count` did, so each first of its kind is placed and the others share.
+    void Place(const Markup& from, Markup& to) {
+        to.Tag = from.Tag;
+        to.WrittenTag = from.WrittenTag;
+        to.Where = from.Where;
+        if (const size_t count = from.Attributes.size()) {
+            Attribute*& shared = _attributesAt.find(&from)->second;
+            if (!shared) {
+                shared = std::uninitialized_copy(from.Attributes.begin(), from.Attributes.end(), _attributes) - count;
+                _attributes += count;
+            }
+            to.Attributes = Markup::List<Attribute>::View(shared, count);
+        }
+        const size_t children = from.Children.size();
+        if (children == 0)
+            return;
+        Markup*& shared = _childrenAt.find(&from)->second;
+        if (shared) {
+            to.Children = Markup::List<Markup>::View(shared, children);
+            return;
+        }
+        shared = _elements;
+        _elements += children;
+        std::uninitialized_default_construct_n(shared, children);
+        to.Children = Markup::List<Markup>::View(shared, children);
+        for (size_t i = 0; i < children; ++i)
+            Place(from.Children[i], shared[i]);
+    }
+
+    size_t _elementCount = 0;
+    size_t _attributeCount = 0;
+    std::unordered_map<const Markup*, size_t> _treeHashes;
+    /// The first element with each tag and attributes, and where those were placed.
+    std::unordered_map<const Markup*, Attribute*, SameTagAndAttributes, SameTagAndAttributes> _attributesAt;
+    /// The first element with each set of children, and where they were placed.
+    std::unordered_map<const Markup*, Markup*, SameChildren, SameChildren> _childrenAt{0, SameChildren{this},
+                                                                                       SameChildren{this}};
+    Markup* _elements = nullptr;
+    Attribute* _attributes = nullptr;
 };
 
 } // namespace
@@ -154,11 +312,8 @@ std::string Markup::Place::String() const {
     return empty() ? std::string() : Format("{}:{}", File, Line);
 }
 
-void Markup::ShrinkToFit() {
-    Attributes.shrink_to_fit();
-    Children.shrink_to_fit();
-    for (Markup& child : Children)
-        child.ShrinkToFit();
+std::shared_ptr<const Markup> Markup::Keep(const Markup& root) {
+    return Keeper(root).Keep(root);
 }
 
 Markup Markup::Parse(std::string_view text, std::string_view file) {
@@ -195,7 +350,7 @@ void Markup::Set(std::string_view name, std::string_view value) {
 }
 
 void Markup::Erase(std::string_view name) {
-    std::erase_if(Attributes, [name](const Attribute& attribute) { return attribute.Name == name; });
+    Attributes.EraseIf([name](const Attribute& attribute) { return attribute.Name == name; });
 }
 
 void Markup::Fail(std::string_view message) const {

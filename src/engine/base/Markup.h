@@ -4,17 +4,171 @@
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// An XML element that remembers where it was written, so that every complaint about it names file and line.
 /// Thousands of them live as long as the objects made from them, so each holds little: its tag, the attributes' names
-/// and values and its file are words kept once for the whole program.
+/// and values and its file are words kept once for the whole program, and a tree that is kept (`Keep`) holds all its
+/// elements and attributes in one block.
 class Markup {
 public:
+    /// The attributes or the children of an element: a vector of a pointer and two counts, which in a kept tree views
+    /// its stretch of the tree's block instead of holding room of its own.
+    template <class T>
+    class List {
+    public:
+        using value_type = T;
+        using iterator = T*;
+        using const_iterator = const T*;
+
+        List() = default;
+        List(const List& other) { CopyFrom(other); }
+        List(List&& other) noexcept
+            : _data(std::exchange(other._data, nullptr)),
+              _size(std::exchange(other._size, 0)),
+              _capacity(std::exchange(other._capacity, 0)) {}
+        List& operator=(const List& other) {
+            if (this != &other) {
+                List copy(other);
+                Swap(copy);
+            }
+            return *this;
+        }
+        List& operator=(List&& other) noexcept {
+            List taken(std::move(other));
+            Swap(taken);
+            return *this;
+        }
+        ~List() { Release(); }
+
+        /// A list of `size` elements that already stand at `data`, in a block that outlives it and that other views
+        /// may share: the elements there are the block's, and it leaves them be.
+        static List View(T* data, size_t size) {
+            List list;
+            list._data = size ? data : nullptr;
+            list._size = uint32_t(size);
+            return list;
+        }
+
+        // What may change the elements first gives a view room of its own: a kept tree's elements may share theirs.
+        T* begin() { return Own(), _data; }
+        T* end() { return Own(), _data + _size; }
+        const T* begin() const { return _data; }
+        const T* end() const { return _data + _size; }
+        size_t size() const { return _size; }
+        bool empty() const { return _size == 0; }
+        T& operator[](size_t index) { return begin()[index]; }
+        const T& operator[](size_t index) const { return _data[index]; }
+        T& front() { return *begin(); }
+        const T& front() const { return _data[0]; }
+        T& back() { return end()[-1]; }
+        const T& back() const { return _data[_size - 1]; }
+
+        void reserve(size_t capacity) {
+            if (capacity > _capacity || !Owns())
+                MoveTo(std::max<size_t>(capacity, _size));
+        }
+        void shrink_to_fit() {
+            if (Owns() && _capacity > _size)
+                MoveTo(_size);
+        }
+        void push_back(const T& item) { emplace_back(item); }
+        void push_back(T&& item) { emplace_back(std::move(item)); }
+        template <class... Args>
+        T& emplace_back(Args&&... args) {
+            if (_size < _capacity) {
+                new (_data + _size) T(std::forward<Args>(args)...);
+                return _data[_size++];
+            }
+            // Made before the others move, since the arguments may be among them.
+            const size_t capacity = std::max<size_t>(_size + 1, 2 * size_t(_size));
+            T* room = Allocate(capacity);
+            new (room + _size) T(std::forward<Args>(args)...);
+            Adopt(room, capacity);
+            return _data[_size++];
+        }
+        /// Takes iterators from the non-const `begin` and `end`, after which the list owns its room.
+        void erase(T* first, T* last) {
+            T* kept = std::move(last, _data + _size, first);
+            std::destroy(kept, _data + _size);
+            _size = uint32_t(kept - _data);
+        }
+        template <class Predicate>
+        void EraseIf(Predicate predicate) {
+            erase(std::remove_if(begin(), end(), predicate), end());
+        }
+        void clear() { Release(); }
+
+    private:
+        /// A list with elements and no room is a view into a kept tree's block.
+        bool Owns() const { return _capacity != 0 || _data == nullptr; }
+
+        void Own() {
+            if (!Owns())
+                MoveTo(_size);
+        }
+
+        static T* Allocate(size_t capacity) { return static_cast<T*>(::operator new(capacity * sizeof(T))); }
+
+        void CopyFrom(const List& other) {
+            if (other.empty())
+                return;
+            T* room = Allocate(other._size);
+            std::uninitialized_copy(other._data, other._data + other._size, room);
+            _data = room;
+            _size = other._size;
+            _capacity = other._size;
+        }
+
+        /// Moves the elements into `room`, which the list owns from now on; those of a view are copied, as others
+        /// may share them.
+        void Adopt(T* room, size_t capacity) {
+            if (Owns())
+                std::uninitialized_move(_data, _data + _size, room);
+            else
+                std::uninitialized_copy(_data, _data + _size, room);
+            const uint32_t size = _size;
+            Release();
+            _data = room;
+            _size = size;
+            _capacity = uint32_t(capacity);
+        }
+
+        void MoveTo(size_t capacity) {
+            if (capacity == 0) {
+                Release();
+                return;
+            }
+            Adopt(Allocate(capacity), capacity);
+        }
+
+        void Release() {
+            if (_capacity != 0) {
+                std::destroy(_data, _data + _size);
+                ::operator delete(_data);
+            }
+            _data = nullptr;
+            _size = _capacity = 0;
+        }
+
+        void Swap(List& other) noexcept {
+            std::swap(_data, other._data);
+            std::swap(_size, other._size);
+            std::swap(_capacity, other._capacity);
+        }
+
+        T* _data = nullptr;
+        uint32_t _size = 0;
+        uint32_t _capacity = 0;
+    };
+
     /// A text that recurs all through the templates, such as a tag, an attribute's name or value or a file's name:
     /// each is kept once, for as long as the program runs, and two words are the same if their texts are.
     class Word {
@@ -57,16 +211,15 @@ public:
 
     /// The root element of `text`. Throws on malformed XML.
     static Markup Parse(std::string_view text, std::string_view file);
+    /// The tree of `root` as it stands, kept in one block for as long as a part of it is held.
+    static std::shared_ptr<const Markup> Keep(const Markup& root);
 
     Word Tag;
     /// The tag that was written there, where a piece of the kit took its place.
     Word WrittenTag;
     Place Where;
-    std::vector<Attribute> Attributes;
-    std::vector<Markup> Children;
-
-    /// Lets go of the room that the vectors of this element and those below it hold beyond their elements.
-    void ShrinkToFit();
+    List<Attribute> Attributes;
+    List<Markup> Children;
 
     /// An attribute's text, or null.
     const std::string* Find(std::string_view name) const;

@@ -45,7 +45,7 @@ bool Mentions(std::string_view text, std::string_view name) {
 }
 
 void FillParameters(Markup& element, const std::vector<Markup::Attribute>& parameters) {
-    std::erase_if(element.Attributes, [&](Markup::Attribute& attribute) {
+    element.Attributes.EraseIf([&](Markup::Attribute& attribute) {
         if (attribute.Value.View().find('{') == std::string_view::npos)
             return false;
         // Filled in full before it is kept as a word, so that no half-filled text is kept with it.
@@ -103,7 +103,7 @@ void FillSlots(Markup& element, std::vector<Markup>& content) {
             FillSlots(child, content);
         return;
     }
-    std::vector<Markup> children;
+    Markup::List<Markup> children;
     for (Markup& child : element.Children) {
         if (child.Tag != "Slot") {
             FillSlots(child, content);
@@ -140,14 +140,14 @@ const Markup* TemplateExpander::FindPiece(const Markup& element, const Markup*& 
     for (const Markup& child : file->Children)
         if (child.Tag == "Define" && child.Require("name") == element.Tag && !isOpen(&child))
             return &child;
-    for (const char* folder : {"kit/", "pieces/"})
-        if (const Markup* piece = _files(folder + element.Tag.String()); piece && !isOpen(piece))
+    for (const std::string_view folder : PieceFolders)
+        if (const Markup* piece = _files(Format("{}{}", folder, element.Tag)); piece && !isOpen(piece))
             return file = piece;
     return nullptr;
 }
 
 void TemplateExpander::ExpandChildren(Markup& element, const Markup& file) {
-    std::vector<Markup> children;
+    Markup::List<Markup> children;
     children.reserve(element.Children.size());
     for (Markup& child : element.Children)
         if (child.Tag != "Define" && IsKept(child))

@@ -2,13 +2,18 @@
 
 #include "engine/base/Markup.h"
 
+#include <array>
 #include <functional>
+#include <string_view>
 
 /// Replaces the pieces in a template by what they stand for, leaving only objects and components.
 class TemplateExpander {
 public:
     /// Answers the parsed file at a path, which must stay where it is, or null.
     using FileSource = std::function<const Markup*(std::string_view path)>;
+
+    /// Where an element's tag is looked for as a piece, after the file's own `<Define>`s.
+    static constexpr std::array<std::string_view, 2> PieceFolders{"kit/", "pieces/"};
 
     explicit TemplateExpander(FileSource files) : _files(std::move(files)) {}
 

@@ -7,6 +7,8 @@
 #include "engine/scene/TemplateExpander.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
 /// Takes one instantiation through its stages; each is done for the whole tree before the next begins.
 class Templates::Builder {
 public:
@@ -77,17 +79,22 @@ const Markup* Templates::ReadFile(std::string_view path) {
     auto file = _files.find(path);
     if (file == _files.end()) {
         const auto text = _read(path);
-        file = _files.emplace(path, text ? std::optional(Markup::Parse(*text, Format("{}.xml", path))) : std::nullopt)
-                   .first;
+        file = _files.emplace(path, text ? Markup::Keep(Markup::Parse(*text, Format("{}.xml", path))) : nullptr).first;
     }
-    return file->second ? &*file->second : nullptr;
+    return file->second.get();
 }
 
 Template Templates::Expand(const Markup& file) {
-    auto expanded = std::make_shared<Markup>(
-        TemplateExpander([this](std::string_view path) { return ReadFile(path); }).Expand(file));
     // Kept for as long as an object made from it lives, which for most is as long as the game runs.
-    expanded->ShrinkToFit();
+    Template expanded =
+        Markup::Keep(TemplateExpander([this](std::string_view path) { return ReadFile(path); }).Expand(file));
+    // The pieces of the kit are asked for by template after template. Another file, loaded whole or included, has
+    // given its template all it holds, and is read again in the rare case that a later one includes it too.
+    std::erase_if(_files, [](const auto& entry) {
+        return entry.second && std::ranges::none_of(TemplateExpander::PieceFolders, [&](std::string_view folder) {
+                   return entry.first.starts_with(folder);
+               });
+    });
     return expanded;
 }
 

@@ -60,6 +60,6 @@ private:
 
     Reader _read;
     /// Every piece is asked for by each element that might be one, so these are hashed.
-    ByPath<std::optional<Markup>> _files;
+    ByPath<std::shared_ptr<const Markup>> _files;
     ByPath<Template> _templates;
 };

@@ -88,6 +88,27 @@ TEST_F(TemplatesTest, DeferredChildrenAreMadeWhenAskedForAsTheyWouldHaveBeen) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("window.xml:2: <Note>: unknown")));
 }
 
+TEST_F(TemplatesTest, OnlyTheKitIsKeptParsedAndAnIncludedFileIsReadAgainAsItWas) {
+    Files["box"] = R"(<Object><Frame id="Box" view="NoteView" title="Box"/></Object>)";
+    Files["first"] = R"(<Object><Include src="box" id="A"/></Object>)";
+    Files["second"] = R"(<Object><Include src="box" id="B"/><Frame id="Two" view="NoteView" title="Two"/></Object>)";
+    std::map<std::string, int> reads;
+    Templates loader{[&](std::string_view path) {
+        ++reads[std::string(path)];
+        const auto file = Files.find(std::string(path));
+        return file == Files.end() ? std::nullopt : std::optional(file->second);
+    }};
+    const SceneObject& first = loader.Instantiate("first", Root);
+    const SceneObject& second = loader.Instantiate("second", Root);
+    EXPECT_EQ(first.Find("A/Box")->RequireComponent<NoteView>().Title->Says, "= Box =");
+    EXPECT_EQ(second.Find("B/Box")->RequireComponent<NoteView>().Title->Says, "= Box =");
+    EXPECT_EQ(second.Find("Two")->RequireComponent<NoteView>().Title->Says, "= Two =");
+    EXPECT_EQ(loader.Load("first"), loader.Load("first"));
+    EXPECT_EQ(reads["kit/Frame"], 1);
+    EXPECT_EQ(reads["first"], 1);
+    EXPECT_EQ(reads["box"], 2);
+}
+
 TEST_F(TemplatesTest, EveryMistakeNamesFileAndLineAndLeavesNothingBehind) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Object>\n<Note>\n</Object>", "window.xml:3"},
