@@ -34,7 +34,7 @@ void GetChildRecursive(const SceneObject& root, std::vector<T*>& components, con
         if (skip && skip(*child))
             continue;
         for (const auto& component : child->Components()) {
-            if (auto* match = dynamic_cast<T*>(component.get()))
+            if (auto* match = dynamic_cast<T*>(component))
                 components.push_back(match);
         }
         GetChildRecursive(*child, components, skip);

@@ -11,7 +11,8 @@
 #include <cmath>
 
 void ClipPlayback::Configure(const Markup& markup) {
-    markup.Read("path", _path);
+    if (std::string path; markup.Read("path", path) && !path.empty())
+        _path = &SceneObject::SharedName(std::move(path));
     _speed = std::max(0.f, markup.Get("speed", 1.f));
 }
 
@@ -22,7 +23,7 @@ void ClipPlayback::SetSpeed(float speed) {
 }
 
 SceneObject* ClipPlayback::FindTarget(const AnimationClip::Track& track) const {
-    SceneObject* root = _path.empty() ? &Object() : Object().FindDeep(_path);
+    SceneObject* root = _path ? Object().FindDeep(*_path) : &Object();
     return !root || track.Path.empty() ? root : root->FindDeep(track.Path);
 }
 
@@ -41,8 +42,8 @@ void ClipPlayback::Check(const AnimationClip& clip) const {
         };
         const SceneObject* target = FindTarget(track);
         if (!target)
-            complain(
-                Format("finds no part \"{}{}{}\"", _path, _path.empty() || track.Path.empty() ? "" : "/", track.Path));
+            complain(Format("finds no part \"{}{}{}\"", _path ? *_path : "", !_path || track.Path.empty() ? "" : "/",
+                            track.Path));
         else if (!CanAnimate(*target, track.Property))
             complain(Format("needs a picture on \"{}\"", target->Name()));
         for (const std::string& name : track.SpriteNames)

@@ -75,7 +75,8 @@ private:
 
     Inject<Sprites> _sprites;
     Inject<AmbientMotion> _ambient;
-    std::string _path;
+    /// Shared, as the objects' names are; null for none.
+    const std::string* _path = nullptr;
     ClipPtr _clip;
     std::vector<Channel> _channels;
     double _time = 0;

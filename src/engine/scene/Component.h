@@ -4,6 +4,7 @@
 #include "engine/base/Owner.h"
 #include "engine/di/Inject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -79,17 +80,18 @@ private:
     void Refresh();
     void LinkChildren();
 
-    SceneObject* _object = nullptr;
-    ChildLink* _links = nullptr;
-    /// Made with the first coroutine: most components never start one.
-    std::unique_ptr<std::vector<Async<>>> _routines;
-    int _hooks = UpdateHook | LateUpdateHook | BeforeRenderHook;
+    // The flags first, where they fill the end of `Owner`'s last word rather than starting a word of their own.
+    uint8_t _hooks = UpdateHook | LateUpdateHook | BeforeRenderHook;
     bool _enabled = true;
     bool _created = false;
     bool _awake = false;
     bool _live = false;
     bool _started = false;
     bool _listed = false;
+    SceneObject* _object = nullptr;
+    ChildLink* _links = nullptr;
+    /// Made with the first coroutine: most components never start one.
+    std::unique_ptr<std::vector<Async<>>> _routines;
 };
 
 /// The components that templates can name.

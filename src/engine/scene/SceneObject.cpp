@@ -8,14 +8,101 @@
 #include "engine/scene/World.h"
 
 #include <deque>
+#include <mutex>
+
+namespace {
+
+/// Every name that an object has been given, each kept once and for good. Names come from templates and from code,
+/// never from what a player types, so there are a few hundred of them.
+class Names {
+public:
+    const std::string& Share(std::string name) {
+        const std::scoped_lock lock(_mutex);
+        if ((_names.size() + 1) * 4 > _slots.size() * 3)
+            Grow();
+        size_t slot = Home(name);
+        for (; _slots[slot] != 0; slot = (slot + 1) & (_slots.size() - 1))
+            if (const std::string& known = _names[_slots[slot] - 1]; known == name)
+                return known;
+        _slots[slot] = static_cast<uint32_t>(_names.size() + 1);
+        return _names.emplace_back(std::move(name));
+    }
+
+private:
+    size_t Home(std::string_view name) const { return std::hash<std::string_view>{}(name) & (_slots.size() - 1); }
+
+    void Grow() {
+        _slots.assign(std::max<size_t>(_slots.size() * 2, 256), 0);
+        for (uint32_t index = 0; index < _names.size(); ++index) {
+            size_t slot = Home(_names[index]);
+            while (_slots[slot] != 0)
+                slot = (slot + 1) & (_slots.size() - 1);
+            _slots[slot] = index + 1;
+        }
+    }
+
+    std::mutex _mutex;
+    /// A deque, so that a name stays where it is as more come.
+    std::deque<std::string> _names;
+    /// Positions in `_names` plus one, 0 for a free slot; a power of two of them, at most three quarters taken.
+    std::vector<uint32_t> _slots;
+};
+
+} // namespace
+
+const std::string& SceneObject::SharedName(std::string name) {
+    // Never destroyed: objects that outlive the program's statics still have their names.
+    static Names& names = *new Names;
+    return names.Share(std::move(name));
+}
+
+Component& ComponentList::Add(std::unique_ptr<Component> component) {
+    if (_size == _capacity) {
+        const uint32_t capacity = _capacity * 2;
+        auto* block = new Component*[capacity];
+        std::copy_n(Data(), _size, block);
+        if (_capacity > Held)
+            delete[] _block;
+        _block = block;
+        _capacity = capacity;
+    }
+    Component* added = component.release();
+    Data()[_size++] = added;
+    return *added;
+}
+
+void ComponentList::Remove(const Component* component) {
+    Component** data = Data();
+    Component** const last = data + _size;
+    Component** const found = std::find(data, last, component);
+    if (found == last)
+        return;
+    std::copy(found + 1, last, found);
+    --_size;
+    delete component;
+}
+
+void ComponentList::Clear() {
+    Component** data = Data();
+    for (uint32_t index = 0; index < _size; ++index)
+        delete data[index];
+    if (_capacity > Held)
+        delete[] _block;
+    _capacity = Held;
+    _size = 0;
+}
 
 const SceneObject::Pose SceneObject::Unposed;
 
-SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
+SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(&SharedName(std::move(name))) {}
+
+void SceneObject::SetName(std::string name) {
+    _name = &SharedName(std::move(name));
+}
 
 SceneObject::~SceneObject() {
     EndLifetimes();
-    _components.clear();
+    _components.Clear();
     for (SceneObject* child : std::exchange(_children, {}))
         delete child;
 }
@@ -24,14 +111,14 @@ void SceneObject::EndLifetimes() {
     if (HasEnded())
         return;
     EndLifetime();
-    for (const auto& component : _components)
+    for (Component* component : _components)
         component->EndLifetime();
     for (SceneObject* child : _children)
         child->EndLifetimes();
 }
 
 std::string SceneObject::Path() const {
-    return _parent && _parent->_parent ? _parent->Path() + "/" + _name : _name;
+    return _parent && _parent->_parent ? _parent->Path() + "/" + *_name : *_name;
 }
 
 void SceneObject::Destroy() {
@@ -176,7 +263,7 @@ void SceneObject::SetAsLastSibling() {
 SceneObject* SceneObject::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     for (SceneObject* child : _children)
-        if (child->_name == path.substr(0, slash))
+        if (*child->_name == path.substr(0, slash))
             if (SceneObject* found = slash == path.npos ? child : child->Find(path.substr(slash + 1)))
                 return found;
     return nullptr;
@@ -187,7 +274,7 @@ SceneObject* SceneObject::FindDeep(std::string_view path) const {
     std::vector<SceneObject*> nearestFirst = _children;
     for (size_t i = 0; i < nearestFirst.size(); ++i) {
         SceneObject* object = nearestFirst[i];
-        if (object->_name == path.substr(0, slash))
+        if (*object->_name == path.substr(0, slash))
             if (SceneObject* found = slash == path.npos ? object : object->FindDeep(path.substr(slash + 1)))
                 return found;
         nearestFirst.insert(nearestFirst.end(), object->_children.begin(), object->_children.end());
@@ -199,7 +286,7 @@ SceneObject* SceneObject::FindDeep(std::string_view path) const {
 
 Component& SceneObject::Attach(const ComponentType& type, std::vector<InjectedField*>& fields) {
     const FieldCollector collector(fields);
-    Component& component = *_components.emplace_back(type.Construct());
+    Component& component = _components.Add(type.Construct());
     component._object = this;
     return component;
 }
@@ -222,8 +309,7 @@ std::vector<Component*> SceneObject::AllComponentsInChildren() const {
 }
 
 void SceneObject::CollectComponents(std::vector<Component*>& into) const {
-    for (const auto& component : _components)
-        into.push_back(component.get());
+    into.insert(into.end(), _components.begin(), _components.end());
     for (const SceneObject* child : _children)
         child->CollectComponents(into);
 }

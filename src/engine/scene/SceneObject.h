@@ -3,11 +3,47 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <string>
 
 class Scene;
 class World;
 struct Mat4;
+
+/// The components of one object, in the order of adding. Most objects have one or two, which it holds in itself;
+/// more move to a block of their own. It owns them.
+class ComponentList {
+public:
+    ComponentList() = default;
+    ComponentList(const ComponentList&) = delete;
+    ComponentList& operator=(const ComponentList&) = delete;
+    ~ComponentList() { Clear(); }
+
+    Component* const* begin() const { return Data(); }
+    Component* const* end() const { return Data() + _size; }
+    size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    Component* operator[](size_t index) const { return Data()[index]; }
+
+    Component& Add(std::unique_ptr<Component> component);
+    /// Deletes it, keeping the order of the others.
+    void Remove(const Component* component);
+    /// Deletes them all, first to last.
+    void Clear();
+
+private:
+    static constexpr uint32_t Held = 2;
+
+    Component* const* Data() const { return _capacity > Held ? _block : _held; }
+    Component** Data() { return _capacity > Held ? _block : _held; }
+
+    union {
+        Component* _held[Held];
+        Component** _block;
+    };
+    uint32_t _size = 0;
+    uint32_t _capacity = Held;
+};
 
 /// A named node of a scene: an anchored rectangle with a rotation and a scale, and the components on it.
 ///
@@ -19,8 +55,11 @@ public:
     SceneObject(const SceneObject&) = delete;
     ~SceneObject() override;
 
-    const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Name() const { return *_name; }
+    void SetName(std::string name);
+    /// The one copy of a name, or of a path of names, that every caller shares: kept for good, so for names that
+    /// templates and code give, never for what a player types.
+    static const std::string& SharedName(std::string name);
     /// The names from the top of the scene down to this object, joined by "/".
     std::string Path() const;
     Scene& OwningScene() const { return *_scene; }
@@ -63,12 +102,12 @@ public:
     T& AddComponent() {
         return static_cast<T&>(AddComponent(ComponentType::Of<T>()));
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const ComponentList& Components() const { return _components; }
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : _components)
-            if (auto* match = dynamic_cast<T*>(component.get()))
+        for (Component* component : _components)
+            if (auto* match = dynamic_cast<T*>(component))
                 return match;
         return nullptr;
     }
@@ -224,7 +263,7 @@ private:
     Vec2 _pivot{0.5f, 0.5f};
     /// Owned, and deleted by the destructor; plain pointers so that `Children` can hand the list out.
     std::vector<SceneObject*> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    ComponentList _components;
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -234,6 +273,7 @@ private:
 
     Scene* _scene;
     SceneObject* _parent = nullptr;
-    std::string _name;
+    /// Shared with every object of that name: a scene repeats a few hundred names thousands of times.
+    const std::string* _name;
     std::shared_ptr<const Markup> _source;
 };

@@ -28,6 +28,10 @@ public:
 
         // Parts that are seldom all shown, such as a layout for each number of goods, wait until they are asked for.
         object._deferred = markup.Get("deferred", false);
+        if (!object._deferred)
+            object._children.reserve(
+                object._children.size() +
+                std::ranges::count_if(markup.Children, [](const Markup& child) { return child.Tag != "Add"; }));
         for (const Markup& child : markup.Children) {
             if (child.Tag == "Add") {
                 Attach(child.Require("type"), child, object);

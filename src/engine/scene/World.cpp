@@ -116,7 +116,7 @@ void World::DestroyDoomed() {
             if (Component* component = doomed.Get()) {
                 RunDestroyHooks(*component);
                 component->EndLifetime();
-                std::erase_if(component->Object()._components, [=](const auto& own) { return own.get() == component; });
+                component->Object()._components.Remove(component);
             }
         }
         for (const Ref<SceneObject>& doomed : std::exchange(_doomedObjects, {})) {

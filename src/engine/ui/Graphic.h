@@ -56,8 +56,9 @@ protected:
 private:
     static inline int _animationListeners = 0;
 
+    int64_t _seenIn = -1;
     Color _color;
+    // Last, so that the members of a derived graphic may begin right after them.
     bool _raycastTarget;
     bool _hearsAnimations = false;
-    int64_t _seenIn = -1;
 };

@@ -40,10 +40,10 @@ void FillSector(Painter& painter, const Rect& window, const Rect& area, float de
 
 void Image::Configure(const Markup& markup) {
     Graphic::Configure(markup);
-    markup.Read("mode", _mode);
+    _mode = markup.Get("mode", ImageMode{_mode});
     markup.Read("grey", _grey);
     markup.Read("opaque", _opaque);
-    markup.Read("fill", _fill);
+    _fill = markup.Get("fill", FillDirection{_fill});
     markup.Read("border-scale", _borderScale);
     SetFillAmount(markup.Get("amount", _amount));
     if (_borderScale <= 0)

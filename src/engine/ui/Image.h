@@ -58,13 +58,14 @@ private:
     void PaintSliced(Painter& painter, const Rect& area) const;
     void PaintTiled(Painter& painter, const Rect& area) const;
 
-    Inject<Sprites> _sprites;
-    SpritePtr _sprite;
-    ImageMode _mode = ImageMode::Auto;
-    FillDirection _fill = FillDirection::Right;
-    float _amount = 1;
-    float _borderScale = 1;
+    // The narrow members first, where they fill the end of `Graphic`: there are thousands of images.
+    ImageMode _mode : 8 = ImageMode::Auto;
+    FillDirection _fill : 8 = FillDirection::Right;
     bool _grey = false;
     bool _opaque = false;
     bool _solid = false;
+    float _amount = 1;
+    float _borderScale = 1;
+    Inject<Sprites> _sprites;
+    SpritePtr _sprite;
 };

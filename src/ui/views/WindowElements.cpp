@@ -7,7 +7,7 @@ namespace {
 
 void CollectWindowElements(const SceneObject& object, std::vector<IWindowElement*>& elements) {
     for (const auto& component : object.Components())
-        if (auto* element = dynamic_cast<IWindowElement*>(component.get()))
+        if (auto* element = dynamic_cast<IWindowElement*>(component))
             elements.push_back(element);
     for (const SceneObject* child : object.Children())
         if (!child->GetComponent<IUIWindow>())

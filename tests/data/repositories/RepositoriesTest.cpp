@@ -59,6 +59,36 @@ TEST(Repositories, IdsFindTheirRowsThroughManyAddsAndRemovals) {
     EXPECT_EQ(last->ID, model.empty() ? 1 : model.rbegin()->first + 1);
 }
 
+TEST(Repositories, KeysFindTheirRowsThroughManyAddsAndRemovals) {
+    // Keys whose hashes are themselves, in a row and in steps of a power of two, so that runs of slots collide.
+    ComponentRepository<Fruit, int> table([](const Fruit& fruit) { return std::stoi(fruit.Name); });
+    std::map<int, int> model;
+    std::mt19937 random(11);
+    for (int step = 0; step < 6000; ++step) {
+        const int key =
+            std::array{static_cast<int>(random() % 80), 4096 * static_cast<int>(random() % 80)}[random() % 2];
+        if (random() % 5 < 3) {
+            const auto fruit = Fruit::New(std::to_string(key));
+            ASSERT_EQ(table.Add(fruit), !model.contains(key)) << step;
+            model.try_emplace(key, fruit->ID);
+        } else if (random() % 2) {
+            ASSERT_EQ(table.Remove(table.GetByOwner(key)), model.erase(key) == 1) << step;
+        } else {
+            table.Remove(model.empty() ? 0 : model.begin()->second);
+            model.erase(model.empty() ? 0 : model.begin()->first);
+        }
+        if (step % 500 == 0 || step > 5900) {
+            ASSERT_EQ(table.Count(), static_cast<int>(model.size()));
+            for (const auto& [known, id] : model)
+                ASSERT_TRUE(table.GetByOwner(known) && table.GetByOwner(known)->ID == id) << known << " at " << step;
+            for (const int absent : {-1, 80, 4095, 4097, 80 * 4096})
+                ASSERT_FALSE(table.ExistsByOwner(absent));
+        }
+    }
+    table.Clear();
+    EXPECT_FALSE(table.ExistsByOwner(0) || table.ExistsByOwner(4096));
+}
+
 TEST(Repositories, RemovalMovesTheLastRowIntoTheGapAndKeepsBothIndexes) {
     ComponentRepository<Fruit, std::string> table(&Fruit::Name);
     table.AddMany({Fruit::New("a"), Fruit::New("b"), Fruit::New("c")});

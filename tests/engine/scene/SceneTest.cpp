@@ -86,6 +86,41 @@ TEST_F(SceneTest, HooksFollowActivationAndDestructionWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(Root.ChildCount(), 0);
 }
 
+TEST_F(SceneTest, ComponentsKeepTheirOrderAsTheyOutgrowTheirPlaceAndAreDestroyed) {
+    SceneObject& object = Root.CreateChild("Holder");
+    std::vector<Component*> added;
+    const auto listed = [&] { return std::vector<Component*>(object.Components().begin(), object.Components().end()); };
+    for (int count = 1; count <= 5; ++count) {
+        added.push_back(count % 2 ? static_cast<Component*>(&object.AddComponent<Plain>())
+                                  : &object.AddComponent<MarkedOnly>());
+        ASSERT_EQ(listed(), added) << count;
+    }
+    EXPECT_EQ(object.GetComponent<Marked>(), dynamic_cast<Marked*>(added[1]));
+
+    for (const size_t gone : {3u, 0u}) {
+        added[gone]->DestroyComponent();
+        Frames(1);
+        added.erase(added.begin() + static_cast<std::ptrdiff_t>(gone));
+        EXPECT_EQ(listed(), added);
+    }
+    EXPECT_EQ(object.Components().size(), 3u);
+    EXPECT_EQ(object.Components()[0], added[0]);
+    object.Destroy();
+    Frames(1);
+    EXPECT_EQ(Root.ChildCount(), 0);
+}
+
+TEST_F(SceneTest, ObjectsOfOneNameShareItAndARenamedOneIsFoundByItsNewName) {
+    SceneObject& first = Root.CreateChild("Twin");
+    SceneObject& second = Root.CreateChild(std::string("Tw") + "in");
+    EXPECT_EQ(&first.Name(), &second.Name());
+    second.SetName("Other");
+    EXPECT_EQ(first.Name(), "Twin");
+    EXPECT_EQ(Root.Find("Other"), &second);
+    EXPECT_EQ(Root.Find("Twin"), &first);
+    EXPECT_EQ(second.Path(), "Other");
+}
+
 TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {
     SceneObject& panel = Root.CreateChild("Panel");
     panel.Stretch({.Left = 40, .Top = 20});
