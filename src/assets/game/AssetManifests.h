@@ -3,6 +3,7 @@
 #include "assets/game/BackgroundAsset.h"
 #include "assets/game/IconAsset.h"
 #include "assets/game/ObjectStorageAddress.h"
+#include "core/collections/SharedText.h"
 #include "core/collections/StringHash.h"
 
 class JsonMapper;
@@ -49,8 +50,8 @@ struct BackgroundManifest {
 struct ResourceBundleAddressUrl {
     int ID = 0;
     ManifestAddress Address;
-    /// The folder on the content host.
-    std::string Url;
+    /// The folder on the content host, which the rows share.
+    SharedText Url;
 
     void Map(JsonMapper& m);
 };
