@@ -3,6 +3,7 @@
 #include "assets/game/BackgroundAsset.h"
 #include "assets/game/IconAsset.h"
 #include "assets/game/ObjectStorageAddress.h"
+#include "core/collections/HashText.h"
 #include "core/collections/SharedText.h"
 #include "core/collections/StringHash.h"
 
@@ -14,7 +15,7 @@ class JsonMapper;
 struct ManifestAddress {
     /// The bundle's file name.
     StringHash Uri;
-    std::string Hash;
+    HashText Hash;
     uint32_t Crc = 0;
     /// It ships with the game.
     bool IsLocal = false;
