@@ -38,7 +38,7 @@ ResourceBundleAddress GameBundleCache::AddressIn(const std::string& folder, bool
             .Uri = row.Uri.Value(),
             .IsLocal = isLocal,
             .Crc = row.Crc,
-            .Hash = row.Hash,
+            .Hash = row.Hash.Value(),
             .DoNotUnloadBundle = true};
 }
 

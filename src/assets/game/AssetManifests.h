@@ -3,6 +3,8 @@
 #include "assets/game/BackgroundAsset.h"
 #include "assets/game/IconAsset.h"
 #include "assets/game/ObjectStorageAddress.h"
+#include "core/collections/HashText.h"
+#include "core/collections/SharedText.h"
 #include "core/collections/StringHash.h"
 
 class JsonMapper;
@@ -13,7 +15,7 @@ class JsonMapper;
 struct ManifestAddress {
     /// The bundle's file name.
     StringHash Uri;
-    std::string Hash;
+    HashText Hash;
     uint32_t Crc = 0;
     /// It ships with the game.
     bool IsLocal = false;
@@ -49,8 +51,8 @@ struct BackgroundManifest {
 struct ResourceBundleAddressUrl {
     int ID = 0;
     ManifestAddress Address;
-    /// The folder on the content host.
-    std::string Url;
+    /// The folder on the content host, which the rows share.
+    SharedText Url;
 
     void Map(JsonMapper& m);
 };

@@ -21,7 +21,8 @@ std::optional<ResourceBundleAddress> UniversalAssetCache::GetAddress(const Strin
     if (found == _manifest.end())
         return std::nullopt;
     const ResourceBundleAddressUrl& row = *found->second;
-    return AddressIn(row.Address.IsLocal ? "content/Android/universal/" : row.Url, row.Address.IsLocal, row.Address);
+    return AddressIn(row.Address.IsLocal ? "content/Android/universal/" : row.Url.Value(), row.Address.IsLocal,
+                     row.Address);
 }
 
 std::optional<AssetBundleStringHash> UniversalAssetCache::FillFromResponse(const IAsyncResourceResponse& response,

@@ -10,10 +10,16 @@ std::vector<TextRow> ReadTextRows(const Resources& resources, std::string_view p
         Log::Error("File wasn't found {}", path);
         return {};
     }
-    const char separator = text->find('|') < text->find_first_of("\r\n") ? '|' : ',';
     std::vector<TextRow> rows;
-    for (const std::string_view line : Strings::Words(*text, "\r\n"))
-        if (const auto parts = Split(line, separator); parts.size() >= columns)
-            rows.emplace_back(parts.begin(), parts.end());
+    ForEachTextRow(*text, columns,
+                   [&](std::span<const std::string_view> parts) { rows.emplace_back(parts.begin(), parts.end()); });
     return rows;
+}
+
+void ForEachTextRow(std::string_view text, size_t columns,
+                    const std::function<void(std::span<const std::string_view> parts)>& row) {
+    const char separator = text.find('|') < text.find_first_of("\r\n") ? '|' : ',';
+    for (const std::string_view line : Strings::Words(text, "\r\n"))
+        if (const auto parts = Split(line, separator); parts.size() >= columns)
+            row(parts);
 }

@@ -152,5 +152,12 @@ ClipPtr AnimationClip::Read(const Markup& markup, Animations& library) {
     if (clip->Loop && clip->Length <= 0)
         markup.Fail("loops, but has no length");
     markup.RejectUnread();
+    // A clip is kept for as long as its template is, and its lists grew a key at a time.
+    clip->Tracks.shrink_to_fit();
+    for (Track& track : clip->Tracks) {
+        track.Curve.ShrinkToFit();
+        track.SpriteNames.shrink_to_fit();
+    }
+    clip->Cues.shrink_to_fit();
     return clip;
 }

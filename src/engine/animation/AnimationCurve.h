@@ -33,6 +33,8 @@ public:
     float EndTime() const { return _keys.empty() ? 0 : _keys.back().Time; }
     bool IsEmpty() const { return _keys.empty(); }
     const std::vector<Keyframe>& Keys() const { return _keys; }
+    /// Lets go of the room that adding keys left over.
+    void ShrinkToFit() { _keys.shrink_to_fit(); }
 
     bool operator==(const AnimationCurve&) const = default;
 

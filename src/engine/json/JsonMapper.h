@@ -230,8 +230,12 @@ bool ReadList(const Json& json, T& list) {
     if (!json.IsArray() && !parts.IsArray())
         return false;
     const bool keepsPositions = json.IsArray() && !Pointer<Item>;
+    const auto elements = (json.IsArray() ? json : parts).Items();
     list.clear();
-    for (const Json& element : (json.IsArray() ? json : parts).Items()) {
+    // Sized to what is read, where growing by steps would leave up to half of it unused.
+    if constexpr (requires { list.reserve(elements.size()); })
+        list.reserve(elements.size());
+    for (const Json& element : elements) {
         Item item{};
         if (ReadJson(element, item) || keepsPositions)
             list.insert(list.end(), std::move(item));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -50,22 +51,49 @@ void Localization::Initialize(LocalizationType type, const Resources& resources,
     if (source == _source)
         return;
     const auto language = ChooseLanguage(ReadTextRows(resources, map, 3), systemLanguage);
-    _translationStrings.clear();
+    _text.clear();
+    _entries.clear();
     _source.clear();
     LanguageId = language ? language->LanguageId : 0;
     if (language)
-        for (TextRow& row : ReadTextRows(resources, language->Path, 2))
-            if (!_translationStrings.try_emplace(row[0], std::move(row[1])).second)
-                Log::Warning("Localization error: Key {} is present more than once in {}", row[0], language->Path);
+        ReadTexts(resources, language->Path);
     _source = std::move(source);
 }
 
-const std::string* Localization::Find(std::string_view key) const {
-    const auto found = _translationStrings.find(key);
-    return found == _translationStrings.end() ? nullptr : &found->second;
+void Localization::ReadTexts(const Resources& resources, const std::string& path) {
+    auto text = resources.TryLoad(path);
+    if (!text) {
+        Log::Error("File wasn't found {}", path);
+        return;
+    }
+    _text = std::move(*text);
+    size_t rows = 0;
+    ForEachTextRow(_text, 2, [&](std::span<const std::string_view>) { ++rows; });
+    _entries.reserve(rows);
+    ForEachTextRow(_text, 2, [&](std::span<const std::string_view> parts) {
+        _entries.push_back({static_cast<uint32_t>(parts[0].data() - _text.data()),
+                            static_cast<uint32_t>(parts[0].size()), static_cast<uint32_t>(parts[1].size())});
+    });
+    // The first of a key's rows is the one that counts.
+    const auto byKey = [this](const Entry& a, const Entry& b) { return KeyOf(a) < KeyOf(b); };
+    std::ranges::stable_sort(_entries, byKey);
+    const auto sameKey = [this](const Entry& a, const Entry& b) { return KeyOf(a) == KeyOf(b); };
+    for (size_t index = 1; index < _entries.size(); ++index)
+        if (sameKey(_entries[index - 1], _entries[index]))
+            Log::Warning("Localization error: Key {} is present more than once in {}", KeyOf(_entries[index]), path);
+    const auto repeated = std::ranges::unique(_entries, sameKey);
+    _entries.erase(repeated.begin(), repeated.end());
+    _entries.shrink_to_fit();
+}
+
+std::optional<std::string_view> Localization::Find(std::string_view key) const {
+    const auto found = std::ranges::lower_bound(_entries, key, {}, [this](const Entry& entry) { return KeyOf(entry); });
+    if (found == _entries.end() || KeyOf(*found) != key)
+        return std::nullopt;
+    return std::string_view(_text).substr(found->At + found->KeySize + 1, found->TextSize);
 }
 
 std::string Localization::GetValue(std::string_view key) const {
-    const std::string* text = Find(key);
-    return text && !key.empty() ? *text : std::string(key);
+    const auto text = Find(key);
+    return std::string(text && !key.empty() ? *text : key);
 }

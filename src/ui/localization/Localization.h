@@ -3,8 +3,11 @@
 #include "core/text/CompositeFormat.h"
 #include "core/text/FormatWords.h"
 
-#include <map>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class Resources;
 struct PlayerCurrency;
@@ -23,8 +26,8 @@ public:
     int LanguageId = 0;
 
     void Initialize(LocalizationType type, const Resources& resources, std::string_view systemLanguage);
-    /// Null for an unknown key.
-    const std::string* Find(std::string_view key) const;
+    /// None for an unknown key. The text lives as long as the table stays as it is.
+    std::optional<std::string_view> Find(std::string_view key) const;
     /// The key itself when there is no text for it.
     std::string GetValue(std::string_view key) const;
 
@@ -36,7 +39,20 @@ public:
     std::string GetShortLocalizedAmount(const PlayerCurrency& currency) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> _translationStrings;
+    void ReadTexts(const Resources& resources, const std::string& path);
+
+    /// A key and its text, which follows it after one separator, within `_text`.
+    struct Entry {
+        uint32_t At = 0;
+        uint32_t KeySize = 0;
+        uint32_t TextSize = 0;
+    };
+    std::string_view KeyOf(const Entry& entry) const { return std::string_view(_text).substr(entry.At, entry.KeySize); }
+
+    /// The language's file as it was read: its keys and texts are views into it.
+    std::string _text;
+    /// In the order of their keys, each key once.
+    std::vector<Entry> _entries;
     /// The table, folder and language that the texts were read for.
     std::string _source;
     FormatWords _formatWords{[this](std::string_view key) { return GetValue(key); }};

@@ -25,6 +25,6 @@ void LocalizationInitializer::Load(LocalizationType type) {
 }
 
 std::optional<std::string> LocalizationInitializer::FindText(std::string_view key) const {
-    const std::string* text = Localization::Instance().Find(key);
-    return text ? std::optional(*text) : std::nullopt;
+    const auto text = Localization::Instance().Find(key);
+    return text ? std::optional(std::string(*text)) : std::nullopt;
 }

@@ -167,3 +167,14 @@ TEST_F(AnimationPlayerTest, LoopsStepTogetherOnTheBeatThatTheyForetellAndWhatEnd
     Frames();
     EXPECT_EQ(animations.NextChangeIn(), 0);
 }
+
+TEST_F(AnimationPlayerTest, AClipAsReadKeepsNoRoomBeyondItsTracksKeysAndEvents) {
+    const ClipPtr flip = Player.FindEndingWith("Flip");
+    ASSERT_TRUE(flip);
+    EXPECT_EQ(flip->Tracks.capacity(), flip->Tracks.size());
+    EXPECT_EQ(flip->Cues.capacity(), flip->Cues.size());
+    for (const AnimationClip::Track& track : flip->Tracks) {
+        EXPECT_EQ(track.Curve.Keys().capacity(), track.Curve.Keys().size());
+        EXPECT_EQ(track.SpriteNames.capacity(), track.SpriteNames.size());
+    }
+}

@@ -76,3 +76,14 @@ TEST(JsonMapper, ReadsARowOfStrings) {
               Rewritten(R"({"Broken":true,"Chance":2.5,"Kind":"Gold","Lock":5,"Slots":[1,3],)"
                         R"("OpensAt":86400,"Limit":4})"));
 }
+
+TEST(JsonMapper, ListsAreReadIntoNoMoreRoomThanTheirItems) {
+    const auto coffer =
+        FromJson<Coffer>(Json::Parse(R"({"Slots":[1,2,3,4,5],"Seen":"true,false,true","Extras":[{},null,{}]})"));
+    EXPECT_EQ(coffer.Slots.capacity(), 5u);
+    EXPECT_THAT(coffer.Extras, testing::SizeIs(2));
+    EXPECT_LE(coffer.Extras.capacity(), 3u);
+    const auto row = FromJson<Coffer>(Json::Parse(R"({"Slots":"7,8,9"})"));
+    EXPECT_THAT(row.Slots, testing::ElementsAre(7, 8, 9));
+    EXPECT_EQ(row.Slots.capacity(), 3u);
+}

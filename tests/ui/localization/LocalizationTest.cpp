@@ -14,7 +14,7 @@ TEST(Localization, ChoosesTheDeviceLanguageAndFallsBackWithoutThrowing) {
     const std::filesystem::path texts = std::filesystem::path(folder.Path()) / "Localization";
     std::filesystem::create_directories(texts);
     std::ofstream(texts / "LanguagePathMapSpinner.txt") << "French,Localization/fr,4\r\nGerman,Localization/de,7";
-    std::ofstream(texts / "fr.txt") << "Hello|Salut, toi\nHello|again\nno separator\n";
+    std::ofstream(texts / "fr.txt") << "Zut|Zut alors|!\nHello|Salut, toi\nHello|again\nno separator\nAh|\r\nBye|Salut";
     std::ofstream(texts / "de.txt") << "Hello,Hallo, du";
 
     Localization table;
@@ -26,6 +26,13 @@ TEST(Localization, ChoosesTheDeviceLanguageAndFallsBackWithoutThrowing) {
     EXPECT_EQ(table.GetValue("Hello"), "Salut, toi");
     EXPECT_EQ(table.GetValue("Unknown"), "Unknown");
     EXPECT_EQ(table.LanguageId, 0);
+    // Texts are found whatever the order of the file, up to the next separator, empty ones too.
+    EXPECT_EQ(table.GetValue("Zut"), "Zut alors");
+    EXPECT_EQ(table.GetValue("Bye"), "Salut");
+    EXPECT_EQ(table.Find("Ah"), "");
+    EXPECT_FALSE(table.Find("A"));
+    EXPECT_FALSE(table.Find("Zz"));
+    EXPECT_FALSE(table.Find("no separator"));
 }
 
 TEST(Localization, AmountsReadAsFullShortAndShortestTexts) {

@@ -79,8 +79,8 @@ SpriteSheetAddress FameService::GetFameBadgeIcon(const FameData* row) const {
 }
 
 std::string FameService::GetFlavorText(const FameData* row) {
-    const std::string* text = row ? Localization::Instance().Find(Format("FameFlavor{}", row->Level)) : nullptr;
-    return text ? *text : "";
+    const auto text = row ? Localization::Instance().Find(Format("FameFlavor{}", row->Level)) : std::nullopt;
+    return std::string(text.value_or(""));
 }
 
 std::string FameService::GetFameAmountString() const {

@@ -25,8 +25,7 @@ namespace {
 
 /// As `Localization::GetValue`, without a copy.
 std::string_view TextOf(std::string_view key) {
-    const std::string* text = Localization::Instance().Find(key);
-    return text ? std::string_view(*text) : key;
+    return Localization::Instance().Find(key).value_or(key);
 }
 
 } // namespace

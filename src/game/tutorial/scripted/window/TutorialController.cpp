@@ -19,8 +19,8 @@ namespace {
 
 /// The text of a key of the text table; nothing for a key without one.
 std::string Translated(const Json& key) {
-    const std::string* text = Localization::Instance().Find(key.ToPlainText());
-    return text ? *text : std::string();
+    const auto text = Localization::Instance().Find(key.ToPlainText());
+    return std::string(text.value_or(""));
 }
 
 /// A rectangle of the script: "x", "y", "width", "height", the anchors and "rotation".
