@@ -130,6 +130,8 @@ private:
             _chunkRoom = std::max<size_t>(16, 2 * _chunkRoom);
             auto* grown = new std::string* [_chunkRoom] {};
             std::copy_n(chunks, _chunkCount, grown);
+            if (chunks)
+                _outgrown.push_back(chunks);
             chunks = grown;
         }
         chunks[_chunkCount++] = new std::string[ChunkSize];
@@ -160,6 +162,8 @@ private:
     std::atomic<std::string**> _chunks = nullptr;
     size_t _chunkCount = 0;
     size_t _chunkRoom = 0;
+    /// Lists that the latest outgrew, kept for words that may still be reading them.
+    std::vector<std::string**> _outgrown;
     /// The first one is the empty word.
     uint32_t _count = 1;
 };
