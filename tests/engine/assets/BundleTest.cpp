@@ -170,6 +170,23 @@ TEST(BundleTest, ManyBackgroundLoadsShareAFewThreadsAndOneDroppedWaitsForWhatItW
     }
 }
 
+TEST(BundleTest, AnOpenBundleKeepsItsAssetsInNoMoreRoomThanTheyTake) {
+    const BundleFile::Region whole{.Width = 2, .Height = 2};
+    BundleFile file{{BundleFile::Page::Pack(2, 2, std::vector<uint8_t>(16, 255))}, {}};
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        file.Assets.push_back({AssetKind::Sprite, name, 0, whole});
+    file.Assets.push_back({AssetKind::Atlas, "icons", 3});
+    for (const char* name : {"x", "y", "z"})
+        file.Assets.push_back({AssetKind::Sprite, name, 0, whole});
+    const BundlePtr bundle = Bundle::Open(file.Write());
+    ASSERT_EQ(bundle->Assets().size(), 6u);
+    EXPECT_EQ(bundle->Assets().capacity(), 6u);
+    const BundleAsset& atlas = bundle->Assets().back();
+    ASSERT_EQ(atlas.Members.size(), 3u);
+    EXPECT_EQ(atlas.Members.capacity(), 3u);
+    EXPECT_EQ(bundle->FindSprite("y"), atlas.Members[1].Picture);
+}
+
 TEST(BundleTest, TheTextureGoesWithItsLastSprite) {
     SpritePtr kept = Bundle::Open(SmallBundle().Write())->FindSprite("dot");
     const std::weak_ptr<Texture> texture = kept->Source;
