@@ -4,6 +4,8 @@
 #include "assets/game/AssetManifests.h"
 #include "data/Library.h"
 
+#include <algorithm>
+
 REGISTER_SERVICE(UniversalAssetCache);
 REGISTER_SWEPT_CACHE(UniversalAssetCache, 160);
 
@@ -13,14 +15,19 @@ UniversalAssetCache::UniversalAssetCache() {
 }
 
 std::optional<ResourceBundleAddress> UniversalAssetCache::GetAddress(const StringHash& key) {
-    if (_manifest.empty())
-        for (const auto& row : _library->GetAll<ResourceBundleAddressUrl>())
-            _manifest.emplace(row->Address.Uri, row);
+    const auto address = [](const std::shared_ptr<ResourceBundleAddressUrl>& row) -> const StringHash& {
+        return row->Address.Uri;
+    };
+    if (_manifest.empty()) {
+        _manifest = _library->GetAll<ResourceBundleAddressUrl>().ToList();
+        std::ranges::stable_sort(_manifest, {}, address);
+        _manifest.shrink_to_fit();
+    }
 
-    const auto found = _manifest.find(key);
-    if (found == _manifest.end())
+    const auto found = std::ranges::lower_bound(_manifest, key, {}, address);
+    if (found == _manifest.end() || (*found)->Address.Uri != key)
         return std::nullopt;
-    const ResourceBundleAddressUrl& row = *found->second;
+    const ResourceBundleAddressUrl& row = **found;
     return AddressIn(row.Address.IsLocal ? "content/Android/universal/" : row.Url.Value(), row.Address.IsLocal,
                      row.Address);
 }

@@ -3,6 +3,9 @@
 #include "assets/core/TralvoBaseLoader.h"
 #include "assets/game/AssetBundleStringHash.h"
 
+#include <memory>
+#include <vector>
+
 struct ResourceBundleAddressUrl;
 
 using IUniversalListener = ISpriteListener<AssetBundleStringHash, StringHash>;
@@ -19,5 +22,7 @@ private:
     std::optional<AssetBundleStringHash> FillFromResponse(const IAsyncResourceResponse& response,
                                                           const StringHash& key) override;
 
-    std::unordered_map<StringHash, std::shared_ptr<ResourceBundleAddressUrl>> _manifest;
+    /// The manifest's rows by their address, sorted, of two with one address the earlier first: read at the first
+    /// lookup and kept for the game's life, without a copy of each address beside its row.
+    std::vector<std::shared_ptr<ResourceBundleAddressUrl>> _manifest;
 };

@@ -54,7 +54,12 @@ SpritePtr SpriteOnPage(const BundleFile::Asset& asset, const PageTextures& pages
 }
 
 std::vector<BundleAsset> AssetsFrom(std::span<BundleFile::Asset> stored, const PageTextures& pages) {
+    // Kept as long as the bundle is open: exactly as many as there are, rather than room grown by doubling.
+    size_t count = 0;
+    for (auto rest = stored; !rest.empty(); rest = rest.subspan(1 + rest.front().MemberCount))
+        ++count;
     std::vector<BundleAsset> assets;
+    assets.reserve(count);
     for (; !stored.empty(); stored = stored.subspan(1 + stored.front().MemberCount)) {
         BundleFile::Asset& record = stored.front();
         BundleAsset asset{record.Type, record.Name, nullptr, AssetsFrom(stored.subspan(1, record.MemberCount), pages),

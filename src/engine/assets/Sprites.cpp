@@ -6,6 +6,8 @@
 #include "engine/system/IFileSystem.h"
 #include "engine/system/Resources.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view AtlasFolder = "atlases";
@@ -24,8 +26,8 @@ SpritePtr Sprites::Find(std::string_view name) {
             if (SpritePtr found = bundle->FindSprite(sprite))
                 return found;
     const SpritesByName& sprites = Loaded(atlas);
-    const auto found = sprites.find(sprite);
-    return found == sprites.end() ? nullptr : found->second;
+    const auto found = std::ranges::lower_bound(sprites, sprite, {}, &Sprite::Name);
+    return found == sprites.end() || (*found)->Name != sprite ? nullptr : *found;
 }
 
 SpritePtr Sprites::Get(std::string_view name) {
@@ -43,10 +45,7 @@ std::vector<std::string> Sprites::AtlasNames() const {
 }
 
 std::vector<SpritePtr> Sprites::Atlas(std::string_view name) {
-    std::vector<SpritePtr> sprites;
-    for (const auto& [key, sprite] : Loaded(name))
-        sprites.push_back(sprite);
-    return sprites;
+    return Loaded(name);
 }
 
 void Sprites::Mount(std::string name, const BundlePtr& bundle) {
@@ -59,9 +58,21 @@ std::string Sprites::AtlasPath(std::string_view name) {
 
 void Sprites::AddAtlas(std::string_view name, const Bundle& bundle) {
     SpritesByName sprites;
-    if (const BundleAsset* packed = bundle.First(AssetKind::Atlas))
+    if (const BundleAsset* packed = bundle.First(AssetKind::Atlas)) {
+        sprites.reserve(packed->Members.size());
         for (const BundleAsset& sprite : packed->Members)
-            sprites[sprite.Name] = sprite.Picture;
+            if (sprite.Picture)
+                sprites.push_back(sprite.Picture);
+    }
+    // Of two sprites with one name the later is kept.
+    std::ranges::stable_sort(sprites, {}, &Sprite::Name);
+    const auto later = [](const SpritePtr& sprite, const SpritePtr& next) { return sprite->Name == next->Name; };
+    size_t kept = 0;
+    for (size_t at = 0; at < sprites.size(); ++at)
+        if (at + 1 == sprites.size() || !later(sprites[at], sprites[at + 1]))
+            sprites[kept++] = std::move(sprites[at]);
+    sprites.resize(kept);
+    sprites.shrink_to_fit();
     _atlases.emplace(name, std::move(sprites));
 }
 

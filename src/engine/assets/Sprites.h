@@ -43,7 +43,9 @@ public:
     void Mount(std::string name, const std::shared_ptr<const Bundle>& bundle);
 
 private:
-    using SpritesByName = std::map<std::string, SpritePtr, std::less<>>;
+    /// Sorted by their names, each name once: the atlases stay open for the game's life, and a map kept a copy of
+    /// every name beside the sprite that holds it.
+    using SpritesByName = std::vector<SpritePtr>;
 
     const SpritesByName& Loaded(std::string_view atlas);
 

@@ -133,6 +133,8 @@ struct ListenerList::Listeners {
 
     uint32_t LastId = 0;
     uint16_t Deliveries = 0;
+    /// Its event is gone while a delivery walks it.
+    bool Orphaned = false;
 
 private:
     Entry& First() { return *std::launder(reinterpret_cast<Entry*>(_first)); }
@@ -146,7 +148,7 @@ ListenerId ListenerList::Append(const Owner* owner, const Callee& callee) {
     Entry entry(callee);
     entry.Owner = Lifetime(owner);
     if (!_listeners)
-        _listeners = std::make_shared<Listeners>();
+        _listeners = new Listeners();
     entry.Id = ListenerId{++_listeners->LastId};
     const ListenerId id = entry.Id;
     _listeners->Add(std::move(entry));
@@ -172,14 +174,26 @@ bool ListenerList::IsEmpty() const {
     return !_listeners || _listeners->IsEmpty();
 }
 
+ListenerList::~ListenerList() {
+    if (!_listeners)
+        return;
+    Clear();
+    if (_listeners->Deliveries == 0)
+        delete _listeners;
+    else
+        _listeners->Orphaned = true;
+}
+
 void ListenerList::Deliver(void* const* arguments) const {
-    const auto listeners = _listeners;
+    Listeners* const listeners = _listeners;
     if (!listeners)
         return;
     ++listeners->Deliveries;
     for (size_t i = 0, count = listeners->Size(); i < count; ++i)
         if ((*listeners)[i].Owner.IsAlive())
             Faults::Guard([&] { (*listeners)[i].Call(arguments); });
-    --listeners->Deliveries;
-    listeners->Sweep();
+    if (--listeners->Deliveries == 0 && listeners->Orphaned)
+        delete listeners;
+    else
+        listeners->Sweep();
 }

@@ -56,7 +56,7 @@ public:
     /// Listeners belong to one object: a copy starts without any.
     ListenerList(const ListenerList&) {}
     ListenerList& operator=(const ListenerList&) { return *this; }
-    ~ListenerList() { Clear(); }
+    ~ListenerList();
 
     void Remove(ListenerId id);
     /// Removes all of an owner's listeners.
@@ -172,7 +172,9 @@ private:
         return new Handler(*static_cast<const Handler*>(handler));
     }
 
-    std::shared_ptr<Listeners> _listeners;
+    /// Made with the first listener. A delivery keeps it alive while it walks it, even when the event is destroyed
+    /// meanwhile: the last delivery then frees it.
+    Listeners* _listeners = nullptr;
 };
 
 /// A callee that owns its handler: it frees it, and a copy copies it.

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 
+Binding::Binding(const ServiceType& service)
+    : _service(&service), _interfaces(uint32_t((uint64_t(1) << service.Implements.size()) - 1)) {}
+
 Binding& Binding::SelfOnly() {
-    _service.Implements.clear();
+    _interfaces = 0;
     return *this;
 }
 
@@ -16,10 +19,13 @@ Binding& Binding::InterfacesOnly() {
 }
 
 Binding& Binding::As(TypeId type) {
-    std::erase_if(_service.Implements, [type](const auto& interface) { return interface.Type != type; });
-    _self = type == _service.Type;
-    if (_service.Type && !_self && _service.Implements.empty())
-        Fail("{} is not registered with the interface {}", _service.Type.Name(), type.Name());
+    const auto& interfaces = _service->Implements;
+    for (size_t at = 0; at < interfaces.size(); ++at)
+        if (interfaces[at].Type != type)
+            _interfaces &= ~(uint32_t(1) << at);
+    _self = type == _service->Type;
+    if (_service->Type && !_self && _interfaces == 0)
+        Fail("{} is not registered with the interface {}", _service->Type.Name(), type.Name());
     return *this;
 }
 
@@ -31,15 +37,21 @@ Binding& Binding::Transient() {
 bool Binding::Answers(TypeId type, TypeId into) const {
     if (_onlyFor && _onlyFor != into)
         return false;
-    const auto& interfaces = _service.Implements;
-    return type == _service.Type
-               ? _self
-               : std::ranges::find(interfaces, type, &ServiceType::Interface::Type) != interfaces.end();
+    if (type == _service->Type)
+        return _self;
+    const auto& interfaces = _service->Implements;
+    for (size_t at = 0; at < interfaces.size(); ++at)
+        if (Keeps(at) && interfaces[at].Type == type)
+            return true;
+    return false;
 }
 
 void* Binding::Cast(void* service, TypeId type) const {
-    const auto interface = std::ranges::find(_service.Implements, type, &ServiceType::Interface::Type);
-    return interface == _service.Implements.end() ? service : interface->Cast(service);
+    const auto& interfaces = _service->Implements;
+    for (size_t at = 0; at < interfaces.size(); ++at)
+        if (Keeps(at) && interfaces[at].Type == type)
+            return interfaces[at].Cast(service);
+    return service;
 }
 
 Container::Container(Container* parent) : _parent(parent) {
@@ -52,8 +64,8 @@ Container::~Container() {
     for (size_t i = _disposables.size(); i-- > 0;)
         Faults::Guard([&] { _disposables[i]->Dispose(); });
     for (Binding* binding : std::vector(_created))
-        if (binding->_service.AsOwner)
-            binding->_service.AsOwner(binding->_instance.get())->EndLifetime();
+        if (binding->_service->AsOwner)
+            binding->_service->AsOwner(binding->_instance.get())->EndLifetime();
     _roleHolders.clear();
     while (!_created.empty()) {
         Binding* newest = _created.back();
@@ -68,13 +80,24 @@ Binding& Container::BindRegistered(TypeId type) {
     return Add(ServiceType::Registered(type));
 }
 
-Binding& Container::Add(ServiceType service) {
-    Binding& binding = _bindings.emplace_back();
-    binding._service = std::move(service);
-    _candidates[binding._service.Type].push_back(&binding);
-    for (const auto& interface : binding._service.Implements)
-        _candidates[interface.Type].push_back(&binding);
+Binding& Container::Add(const ServiceType& service) {
+    Binding& binding = _bindings.emplace_back(service);
+    const auto hash = std::hash<TypeId>();
+    _candidates.emplace_back(hash(service.Type), &binding);
+    for (const auto& interface : service.Implements)
+        _candidates.emplace_back(hash(interface.Type), &binding);
     return binding;
+}
+
+std::span<const std::pair<size_t, Binding*>> Container::CandidatesFor(TypeId type) {
+    const auto byType = [](const auto& candidate) { return candidate.first; };
+    if (_sortedCandidates != _candidates.size()) {
+        const auto newest = _candidates.begin() + std::ptrdiff_t(_sortedCandidates);
+        std::ranges::stable_sort(newest, _candidates.end(), {}, byType);
+        std::ranges::inplace_merge(_candidates.begin(), newest, _candidates.end(), {}, byType);
+        _sortedCandidates = _candidates.size();
+    }
+    return std::ranges::equal_range(_candidates, std::hash<TypeId>()(type), {}, byType);
 }
 
 std::shared_ptr<void> Container::Construct(Binding& binding) {
@@ -82,7 +105,7 @@ std::shared_ptr<void> Container::Construct(Binding& binding) {
     std::shared_ptr<void> service;
     {
         const FieldCollector collector(fields);
-        service = binding._factory ? binding._factory(*this) : binding._service.Construct();
+        service = binding._factory ? (*binding._factory)(*this) : binding._service->Construct();
     }
     // Stored before its fields are filled, so that a cycle finds it.
     if (!binding._transient)
@@ -92,15 +115,15 @@ std::shared_ptr<void> Container::Construct(Binding& binding) {
             _created.push_back(&binding);
     };
     try {
-        Fill(fields, binding._service.Type);
+        Fill(fields, binding._service->Type);
     } catch (...) {
         remember();
         throw;
     }
     // Listed after what it depends on, and so destroyed before that.
     remember();
-    if (binding._service.AfterInjection)
-        binding._service.AfterInjection(service.get());
+    if (binding._service->AfterInjection)
+        binding._service->AfterInjection(service.get());
     return service;
 }
 
@@ -111,10 +134,9 @@ std::shared_ptr<void> Container::Provide(Binding& binding, TypeId as) {
 }
 
 std::shared_ptr<void> Container::Resolve(TypeId type, TypeId into, bool required) {
-    if (const auto candidates = _candidates.find(type); candidates != _candidates.end())
-        for (Binding* binding : candidates->second)
-            if (binding->Answers(type, into))
-                return Provide(*binding, type);
+    for (const auto& [_, binding] : CandidatesFor(type))
+        if (binding->Answers(type, into))
+            return Provide(*binding, type);
     if (_parent)
         return _parent->Resolve(type, into, required);
     if (required)
@@ -130,8 +152,12 @@ void* Container::ResolveShared(TypeId type, bool required) {
 }
 
 std::vector<std::shared_ptr<void>> Container::ResolveOwn(TypeId type, TypeId into) {
+    // Providing one may bind more.
+    std::vector<Binding*> candidates;
+    for (const auto& [_, binding] : CandidatesFor(type))
+        candidates.push_back(binding);
     std::vector<std::shared_ptr<void>> services;
-    for (Binding* binding : std::vector(_candidates[type]))
+    for (Binding* binding : candidates)
         if (binding->Answers(type, into))
             services.push_back(Provide(*binding, type));
     return services;
@@ -160,6 +186,8 @@ void Container::Initialize() {
     holdersOf(initializables);
     holdersOf(_tickables);
     holdersOf(_disposables);
+    // The bindings are made: their list is kept without the room that it grew by.
+    _candidates.shrink_to_fit();
 
     _initialized = true;
     for (IInitializable* service : initializables)

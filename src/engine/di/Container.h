@@ -4,12 +4,18 @@
 
 #include <deque>
 #include <functional>
-#include <unordered_map>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
 
 /// One entry of a container. It answers for the class and all its interfaces with one shared object, until told
 /// otherwise.
 class Binding {
 public:
+    /// Made by a container only; `service` outlives it.
+    explicit Binding(const ServiceType& service);
+
     /// Answers for the class alone, so the container never initialises, ticks or disposes it.
     Binding& SelfOnly();
     Binding& InterfacesOnly();
@@ -30,16 +36,25 @@ public:
 private:
     friend Container;
 
+    using Factory = std::function<std::shared_ptr<void>(Container&)>;
+
     Binding& As(TypeId type);
     bool Answers(TypeId type, TypeId into) const;
     void* Cast(void* service, TypeId type) const;
+    /// The interfaces of the class that it still answers for.
+    bool Keeps(size_t interface) const { return (_interfaces >> interface) & 1; }
 
-    ServiceType _service;
-    std::function<std::shared_ptr<void>(Container&)> _factory;
-    std::shared_ptr<void> _instance;
-    TypeId _onlyFor;
+    /// The registry's, or that of the bound type, made once: a container binds a thousand services, and a copy of
+    /// each description apiece took most of their room.
+    const ServiceType* _service;
+    /// One bit for each of the service's interfaces.
+    uint32_t _interfaces;
     bool _self = true;
     bool _transient = false;
+    /// Only for a service made by a factory.
+    std::unique_ptr<Factory> _factory;
+    std::shared_ptr<void> _instance;
+    TypeId _onlyFor;
 };
 
 /// Creates services on first use, fills their `Inject` fields and runs their roles in binding order.
@@ -60,23 +75,27 @@ public:
     /// Binds a complete class that needs no registration, with the interfaces named.
     template <class T, class... Named>
     Binding& BindType() {
-        return Add(ServiceType::Constructible<T, Named...>());
+        static const ServiceType type = ServiceType::Constructible<T, Named...>();
+        return Add(type);
     }
 
     /// Binds an object that is made on first use by `factory(container)`, which returns a `shared_ptr<T>`.
     template <class T, class... Named, class Factory>
     Binding& BindFactory(Factory factory) {
-        Binding& binding = Add(ServiceType::Describe<T, Named...>());
-        binding._factory = [factory = std::move(factory)](Container& container) -> std::shared_ptr<void> {
-            return std::shared_ptr<T>(factory(container));
-        };
+        static const ServiceType type = ServiceType::Describe<T, Named...>();
+        Binding& binding = Add(type);
+        binding._factory = std::make_unique<Binding::Factory>(
+            [factory = std::move(factory)](Container& container) -> std::shared_ptr<void> {
+                return std::shared_ptr<T>(factory(container));
+            });
         return binding;
     }
 
     /// Binds a finished object, and keeps it.
     template <class T, class... Named>
     Binding& BindInstance(std::shared_ptr<T> instance) {
-        Binding& binding = Add(ServiceType::Describe<T, Named...>());
+        static const ServiceType type = ServiceType::Describe<T, Named...>();
+        Binding& binding = Add(type);
         binding._instance = std::move(instance);
         return binding;
     }
@@ -140,7 +159,10 @@ public:
 
 private:
     Binding& BindRegistered(TypeId type);
-    Binding& Add(ServiceType service);
+    /// `service` outlives the container.
+    Binding& Add(const ServiceType& service);
+    /// The bindings that may answer for a type, in binding order.
+    std::span<const std::pair<size_t, Binding*>> CandidatesFor(TypeId type);
     void* ResolveShared(TypeId type, bool required);
     std::shared_ptr<void> Provide(Binding& binding, TypeId as);
     std::shared_ptr<void> Construct(Binding& binding);
@@ -149,7 +171,10 @@ private:
     Container* _parent;
     std::vector<Container*> _children;
     std::deque<Binding> _bindings;
-    std::unordered_map<TypeId, std::vector<Binding*>> _candidates;
+    /// Each type that a binding may answer for (by its hash, which tells types apart) with the binding: sorted by type
+    /// and then in binding order, but for the newest, which are merged in at the next lookup.
+    std::vector<std::pair<size_t, Binding*>> _candidates;
+    size_t _sortedCandidates = 0;
     std::vector<Binding*> _created;
     /// Keeps the role holders that are transient.
     std::vector<std::shared_ptr<void>> _roleHolders;

@@ -30,6 +30,10 @@ const ServiceType& ServiceType::Registered(TypeId type) {
 }
 
 void ServiceType::Add(Interface interface) {
-    if (interface.Type != Type && std::ranges::find(Implements, interface.Type, &Interface::Type) == Implements.end())
-        Implements.push_back(interface);
+    if (interface.Type == Type || std::ranges::find(Implements, interface.Type, &Interface::Type) != Implements.end())
+        return;
+    // A binding keeps one bit for each.
+    if (Implements.size() == 32)
+        Fail("{} implements more than 32 interfaces", Type.Name());
+    Implements.push_back(interface);
 }

@@ -35,11 +35,12 @@ void Texture::NextAheadRound() {
 
 void Texture::ForgetAheadBefore(uint64_t round) {
     std::erase_if(Anticipated, [round](Texture* texture) {
-        if (texture->_aheadAt >= round)
+        Drawn& made = texture->Made();
+        if (made.AheadAt >= round)
             return false;
         // A worker that is still on one drops its pixels as it ends.
-        texture->_ahead = {};
-        texture->_lowest.reset();
+        made.Pending = {};
+        made.Source.reset();
         return true;
     });
 }
@@ -63,44 +64,49 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height) {
 }
 
 void Texture::Release(TextureVariant variant) {
-    if (_blank)
+    if (_blank || !_made)
         return;
-    _uploads[Index(variant)].reset();
-    if (std::ranges::none_of(_uploads, [](const auto& upload) { return upload != nullptr; }))
-        _half = {};
+    _made->Uploads[Index(variant)].reset();
+    if (std::ranges::none_of(_made->Uploads, [](const auto& upload) { return upload != nullptr; }))
+        _made->Half = {};
 }
 
 void Texture::Discard() {
     if (!_blank)
         return;
-    for (auto& upload : _uploads)
+    Drawn& made = Made();
+    for (auto& upload : made.Uploads)
         upload.reset();
-    _patches.clear();
+    made.Patches.clear();
     Touch();
 }
 
 void Texture::Write(Bitmap pixels, int x, int y) {
     const PixelRect part{x, y, pixels.Width(), pixels.Height()};
-    _patches.push_back({std::move(pixels), x, y});
+    Made().Patches.push_back({std::move(pixels), x, y});
     Touch(part);
 }
 
 void Texture::Touch(PixelRect part) {
+    Drawn& made = Made();
     _revision = NextRevision();
-    if (_changeCount == ChangesKept) {
-        std::shift_left(_changes.begin(), _changes.end(), 1);
-        --_changeCount;
+    if (made.ChangeCount == ChangesKept) {
+        std::shift_left(made.Changes.begin(), made.Changes.end(), 1);
+        --made.ChangeCount;
     }
-    _changes[_changeCount++] = {_revision, part.Intersection(Bounds())};
+    made.Changes[made.ChangeCount++] = {_revision, part.Intersection(Bounds())};
 }
 
 PixelRect Texture::ChangedSince(uint64_t revision) const {
+    // Never touched: only its making changed it, all of it.
+    if (!_made)
+        return revision < _revision ? Bounds() : PixelRect();
     // Older than all that is kept: who knows.
-    if (revision < _changes.front().Revision)
+    if (revision < _made->Changes.front().Revision)
         return Bounds();
     PixelRect changed;
-    for (size_t at = _changeCount; at-- > 0 && _changes[at].Revision > revision;)
-        changed = changed.Union(_changes[at].Part);
+    for (size_t at = _made->ChangeCount; at-- > 0 && _made->Changes[at].Revision > revision;)
+        changed = changed.Union(_made->Changes[at].Part);
     return changed;
 }
 
@@ -133,38 +139,41 @@ Texture::Prepared Texture::Make(const Loader* load, TextureVariant variant, cons
 }
 
 void Texture::PrepareAhead(TextureVariant variant, PictureWorkers& workers) {
-    Ahead& ahead = _ahead[Index(variant)];
+    if (_blank || !_load)
+        return;
+    Drawn& made = Made();
+    Ahead& ahead = made.Pending[Index(variant)];
     // Still wanted, even while it is being made.
-    _aheadAt = Round;
-    if (_blank || !_load || ahead.valid() || (variant.Level > 0 && !_half.IsEmpty()))
+    made.AheadAt = Round;
+    if (ahead.valid() || (variant.Level > 0 && !made.Half.IsEmpty()))
         return;
     std::packaged_task<std::shared_ptr<Prepared>()> task;
-    if (_lowest && _lowest->Variant.Level < variant.Level) {
+    if (made.Source && made.Source->Variant.Level < variant.Level) {
         // A picture drawn at two sizes in one frame is decoded once.
-        ++_lowest->Followers;
-        task = decltype(task)([from = _lowest->Pixels, fromLevel = _lowest->Variant.Level, variant] {
+        ++made.Source->Followers;
+        task = decltype(task)([from = made.Source->Pixels, fromLevel = made.Source->Variant.Level, variant] {
             const Prepared& source = *from.get();
-            auto made = std::make_shared<Prepared>();
+            auto halved = std::make_shared<Prepared>();
             if (source.Pixels.IsEmpty())
-                return made;
+                return halved;
             Bitmap pixels = source.Pixels;
             for (int level = fromLevel + 1; level <= variant.Level; ++level) {
                 pixels = pixels.Halved();
                 if (level == 1)
-                    made->Half = pixels;
+                    halved->Half = pixels;
             }
             if (variant.Grey)
                 pixels.Desaturate();
-            made->Pixels = std::move(pixels);
-            return made;
+            halved->Pixels = std::move(pixels);
+            return halved;
         });
     } else {
         task = decltype(task)(
             [load = _load, variant] { return std::make_shared<Prepared>(Make(load.get(), variant, Bitmap())); });
     }
     ahead = task.get_future().share();
-    if (!variant.Grey && !_lowest)
-        _lowest = Lowest{variant, ahead};
+    if (!variant.Grey && !made.Source)
+        made.Source = Lowest{variant, ahead};
     Anticipated.insert(this);
     auto job = std::make_shared<decltype(task)>(std::move(task));
     workers.Post([job] { (*job)(); });
@@ -173,14 +182,15 @@ void Texture::PrepareAhead(TextureVariant variant, PictureWorkers& workers) {
 Bitmap Texture::Prepare(TextureVariant variant) {
     if (_blank)
         return {_width, _height};
-    const Ahead ahead = std::exchange(_ahead[Index(variant)], {});
-    if (ahead.valid() && std::ranges::none_of(_ahead, [](const Ahead& other) { return other.valid(); }))
+    Drawn& drawn = Made();
+    const Ahead ahead = std::exchange(drawn.Pending[Index(variant)], {});
+    if (ahead.valid() && std::ranges::none_of(drawn.Pending, [](const Ahead& other) { return other.valid(); }))
         Anticipated.erase(this);
     // Variants made from it copy its pixels until they are all made, so it gives them up only when none is.
     bool shared = false;
-    if (_lowest && _lowest->Variant == variant) {
-        shared = _lowest->Followers > 0;
-        _lowest.reset();
+    if (drawn.Source && drawn.Source->Variant == variant) {
+        shared = drawn.Source->Followers > 0;
+        drawn.Source.reset();
     }
     // Another variant's failure is reported already; this one may have failed the same way on its worker.
     if (!_load)
@@ -191,10 +201,10 @@ Bitmap Texture::Prepare(TextureVariant variant) {
     Prepared made;
     bool failed = true;
     Faults::Guard([&] {
-        if (!ahead.valid() && halfUploaded && !_half.IsEmpty())
-            made.Pixels = std::move(_half);
+        if (!ahead.valid() && halfUploaded && !drawn.Half.IsEmpty())
+            made.Pixels = std::move(drawn.Half);
         else if (!ahead.valid())
-            made = Make(_load.get(), variant, _half);
+            made = Make(_load.get(), variant, drawn.Half);
         else if (shared)
             made = *ahead.get();
         else
@@ -206,8 +216,8 @@ Bitmap Texture::Prepare(TextureVariant variant) {
         return {1, 1};
     }
     if (halfUploaded)
-        _half = {};
-    else if (_half.IsEmpty())
-        _half = std::move(made.Half);
+        drawn.Half = {};
+    else if (drawn.Half.IsEmpty())
+        drawn.Half = std::move(made.Half);
     return std::move(made.Pixels);
 }

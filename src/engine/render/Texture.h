@@ -90,21 +90,24 @@ public:
     /// drawn them since: those of pictures that frames anticipated and none then drew, such as a loading screen's that
     /// is gone before it is shown. One that is drawn after all is decoded again. On the frame's thread.
     static void ForgetAheadBefore(uint64_t round);
-    std::unique_ptr<Upload>& UploadOf(TextureVariant variant) { return _uploads[Index(variant)]; }
+    std::unique_ptr<Upload>& UploadOf(TextureVariant variant) { return Made().Uploads[Index(variant)]; }
     /// Whether a renderer holds any variant of it.
     bool IsUploaded() const {
-        return std::ranges::any_of(_uploads, [](const auto& upload) { return upload != nullptr; });
+        return _made && std::ranges::any_of(_made->Uploads, [](const auto& upload) { return upload != nullptr; });
     }
     /// Forgets what a renderer made of one variant, and the half-size copy once no variant is left. A blank texture
     /// cannot be prepared again, so it keeps its uploads.
     void Release(TextureVariant variant);
     /// Frees the half-size copy, if any: the next size that it would have given is decoded afresh, to the same pixels.
-    void ForgetHalf() { _half = {}; }
+    void ForgetHalf() {
+        if (_made)
+            _made->Half = {};
+    }
     /// Frees what the renderers made of a blank texture, and so its pixels: it is transparent until it is drawn into
     /// or written again. For a camera's output that nobody shows for a while.
     void Discard();
     /// What was written since the last call.
-    std::vector<Patch> TakePatches() { return std::move(_patches); }
+    std::vector<Patch> TakePatches() { return _made ? std::move(_made->Patches) : std::vector<Patch>(); }
 
 private:
     struct Prepared {
@@ -123,10 +126,43 @@ private:
         int Followers = 0;
     };
 
+    struct Change {
+        uint64_t Revision;
+        PixelRect Part;
+    };
+    static constexpr size_t ChangesKept = 8;
+
     static int Index(TextureVariant variant) { return variant.Level * 2 + variant.Grey; }
     static uint64_t NextRevision();
     /// On any thread. Empty pixels when the loader gave none.
     static Prepared Make(const Loader* load, TextureVariant variant, const Bitmap& half);
+
+    /// The parts of a texture that is drawn, written or prepared ahead, made then: most pictures of a bundle are
+    /// never drawn, and theirs would be most of their room.
+    struct Drawn {
+        explicit Drawn(uint64_t revision, PixelRect bounds) : Changes{Change{revision, bounds}} {}
+
+        /// The parts that the last few revisions changed, oldest first; the first is the texture's making, which
+        /// changed all of it.
+        std::array<Change, ChangesKept> Changes;
+        size_t ChangeCount = 1;
+        /// Kept once the picture is drawn smaller, so that it is not decoded again for every level that it passes,
+        /// unless the half size itself is uploaded.
+        Bitmap Half;
+        std::vector<Patch> Patches;
+        std::array<std::unique_ptr<Upload>, TextureVariant::LevelCount * 2> Uploads;
+        std::array<Ahead, TextureVariant::LevelCount * 2> Pending;
+        std::optional<Lowest> Source;
+        /// The `AheadRound` in which a variant was last asked for ahead.
+        uint64_t AheadAt = 0;
+    };
+
+    /// Until a texture is touched, its only change is its making, at the current revision.
+    Drawn& Made() {
+        if (!_made)
+            _made = std::make_unique<Drawn>(_revision, Bounds());
+        return *_made;
+    }
 
     int _width;
     int _height;
@@ -136,22 +172,5 @@ private:
     float _filledShare = 1;
     const char* _kind = nullptr;
     uint64_t _revision = NextRevision();
-    /// The parts that the last few revisions changed, oldest first; the first is the texture's making, which changed
-    /// all of it.
-    struct Change {
-        uint64_t Revision;
-        PixelRect Part;
-    };
-    static constexpr size_t ChangesKept = 8;
-    std::array<Change, ChangesKept> _changes{Change{_revision, Bounds()}};
-    size_t _changeCount = 1;
-    /// Kept once the picture is drawn smaller, so that it is not decoded again for every level that it passes, unless
-    /// the half size itself is uploaded.
-    Bitmap _half;
-    std::vector<Patch> _patches;
-    std::array<std::unique_ptr<Upload>, TextureVariant::LevelCount * 2> _uploads;
-    std::array<Ahead, TextureVariant::LevelCount * 2> _ahead;
-    std::optional<Lowest> _lowest;
-    /// The `AheadRound` in which a variant was last asked for ahead.
-    uint64_t _aheadAt = 0;
+    std::unique_ptr<Drawn> _made;
 };

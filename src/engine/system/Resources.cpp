@@ -30,36 +30,69 @@ Resources::Resources(std::string folder) : _folder(std::move(folder)) {
 
 std::shared_ptr<const Resources::Index> Resources::Read(const std::string& folder) {
     namespace fs = std::filesystem;
-    auto index = std::make_shared<Index>();
+    std::vector<std::string> files;
     const std::string root = fs::path(folder) / "";
     std::error_code missing;
     for (const auto& entry :
          fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink, missing))
         if (entry.is_regular_file())
-            index->Files.push_back(entry.path().native().substr(root.size()));
-    std::ranges::sort(index->Files);
-    // Grown by doubling, the lists kept up to twice their room for the game's life.
-    index->Files.shrink_to_fit();
-    index->Stems.reserve(index->Files.size());
-    // The files kept in one sorted list, and their stems pointing into it: the index lives as long as the game, and
-    // a map of both names to copies of the path took twice the room.
-    for (uint32_t at = 0; at < index->Files.size(); ++at) {
-        const std::string& file = index->Files[at];
-        const size_t dot = file.rfind('.');
-        const size_t slash = file.rfind('/');
-        const bool extension = dot != std::string::npos && dot > 0 && (slash == std::string::npos || dot > slash + 1);
-        index->Stems.emplace_back(std::string_view(file).substr(0, extension ? dot : file.size()), at);
+            files.push_back(entry.path().native().substr(root.size()));
+    std::ranges::sort(files);
+
+    auto index = std::make_shared<Index>();
+    size_t length = 0;
+    for (const std::string& file : files)
+        length += file.size();
+    if (length > UINT32_MAX)
+        Fail("The paths below {} are too long to list", folder);
+    index->Names.reserve(length);
+    index->Ends.reserve(files.size());
+    index->ByStem.reserve(files.size());
+    for (uint32_t at = 0; at < files.size(); ++at) {
+        index->Names += files[at];
+        index->Ends.push_back(uint32_t(index->Names.size()));
+        index->ByStem.push_back(at);
     }
     // Of two files with one stem the first by name wins.
-    std::ranges::stable_sort(index->Stems, {}, &std::pair<std::string_view, uint32_t>::first);
+    std::ranges::stable_sort(index->ByStem, {}, [&index = *index](uint32_t at) { return index.Stem(at); });
     return index;
 }
 
-const std::string* Resources::Index::Find(std::string_view path) const {
-    if (const auto file = std::ranges::lower_bound(Files, path); file != Files.end() && *file == path)
-        return &*file;
-    const auto stem = std::ranges::lower_bound(Stems, path, {}, &std::pair<std::string_view, uint32_t>::first);
-    return stem != Stems.end() && stem->first == path ? &Files[stem->second] : nullptr;
+std::string_view Resources::Index::File(size_t at) const {
+    const uint32_t start = at == 0 ? 0 : Ends[at - 1];
+    return std::string_view(Names).substr(start, Ends[at] - start);
+}
+
+std::string_view Resources::Index::Stem(size_t at) const {
+    const std::string_view file = File(at);
+    const size_t dot = file.rfind('.');
+    const size_t slash = file.rfind('/');
+    const bool extension =
+        dot != std::string_view::npos && dot > 0 && (slash == std::string_view::npos || dot > slash + 1);
+    return file.substr(0, extension ? dot : file.size());
+}
+
+size_t Resources::Index::LowerBound(std::string_view path) const {
+    size_t first = 0, count = Size();
+    while (count > 0) {
+        const size_t half = count / 2;
+        if (File(first + half) < path) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return first;
+}
+
+std::optional<std::string_view> Resources::Index::Find(std::string_view path) const {
+    if (const size_t file = LowerBound(path); file < Size() && File(file) == path)
+        return File(file);
+    const auto stem = std::ranges::lower_bound(ByStem, path, {}, [this](uint32_t at) { return Stem(at); });
+    if (stem != ByStem.end() && Stem(*stem) == path)
+        return File(*stem);
+    return std::nullopt;
 }
 
 const IFileSystem& Resources::Files() {
@@ -85,7 +118,7 @@ std::string Resources::PathOf(std::string_view path) const {
 }
 
 std::optional<std::string> Resources::Locate(std::string_view path) const {
-    const std::string* found = _files->Find(path);
+    const auto found = _files->Find(path);
     if (!found)
         return std::nullopt;
     return Format("{}/{}", _folder, *found);
@@ -94,9 +127,8 @@ std::optional<std::string> Resources::Locate(std::string_view path) const {
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view suffix) const {
     const std::string prefix = Format("{}{}", folder, folder.empty() || folder.ends_with('/') ? "" : "/");
     std::vector<std::string> paths;
-    for (auto it = std::ranges::lower_bound(_files->Files, prefix);
-         it != _files->Files.end() && it->starts_with(prefix); ++it)
-        if (it->ends_with(suffix))
-            paths.push_back(*it);
+    for (size_t at = _files->LowerBound(prefix); at < _files->Size() && _files->File(at).starts_with(prefix); ++at)
+        if (const std::string_view file = _files->File(at); file.ends_with(suffix))
+            paths.emplace_back(file);
     return paths;
 }

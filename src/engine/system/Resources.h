@@ -23,7 +23,7 @@ public:
     explicit Resources(std::string folder = DefaultFolder());
 
     const std::string& Folder() const { return _folder; }
-    bool Exists(std::string_view path) const { return _files->Find(path) != nullptr; }
+    bool Exists(std::string_view path) const { return _files->Find(path).has_value(); }
     /// The file's content, text or not. Throws `FileError` when there is no such resource.
     std::string Load(std::string_view path) const;
     std::optional<std::string> TryLoad(std::string_view path) const;
@@ -35,14 +35,24 @@ public:
     std::vector<std::string> List(std::string_view folder = {}, std::string_view suffix = {}) const;
 
 private:
-    /// Each file's path below the folder, found by that path or by the same without its extension.
+    /// Each file's path below the folder, found by that path or by the same without its extension. The index lives as
+    /// long as the game, so the paths lie one after another in one string, and the lists hold only numbers.
     struct Index {
-        /// Sorted.
-        std::vector<std::string> Files;
-        /// Each path without its extension, sorted, with the first file by name that has it.
-        std::vector<std::pair<std::string_view, uint32_t>> Stems;
+        /// Every path, sorted, one after another.
+        std::string Names;
+        /// Where each path ends in `Names`; it starts where the one before it ends.
+        std::vector<uint32_t> Ends;
+        /// The paths by their stems (each path without its extension), sorted; of two with one stem the first by name
+        /// comes first.
+        std::vector<uint32_t> ByStem;
 
-        const std::string* Find(std::string_view path) const;
+        size_t Size() const { return Ends.size(); }
+        std::string_view File(size_t at) const;
+        std::string_view Stem(size_t at) const;
+        /// The first path that is not less than `path`.
+        size_t LowerBound(std::string_view path) const;
+        /// Empty if there is none.
+        std::optional<std::string_view> Find(std::string_view path) const;
     };
     static std::shared_ptr<const Index> Read(const std::string& folder);
 

@@ -1,8 +1,11 @@
 #include "engine/assets/Bundle.h"
 
 #include "engine/assets/BundleDecoder.h"
+#include "engine/assets/Sprites.h"
 #include "engine/base/Faults.h"
+#include "engine/base/Format.h"
 #include "engine/render/PictureWorkers.h"
+#include "engine/system/Resources.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempFolder.h"
 
@@ -15,7 +18,15 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <zlib.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define SANITIZED_HEAP 1
+#endif
+#endif
 
 namespace {
 
@@ -168,6 +179,61 @@ TEST(BundleTest, ManyBackgroundLoadsShareAFewThreadsAndOneDroppedWaitsForWhatItW
         }
         EXPECT_TRUE(read);
     }
+}
+
+TEST(BundleTest, AnOpenBundleKeepsItsAssetsInNoMoreRoomThanTheyTake) {
+    const BundleFile::Region whole{.Width = 2, .Height = 2};
+    BundleFile file{{BundleFile::Page::Pack(2, 2, std::vector<uint8_t>(16, 255))}, {}};
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        file.Assets.push_back({AssetKind::Sprite, name, 0, whole});
+    file.Assets.push_back({AssetKind::Atlas, "icons", 3});
+    for (const char* name : {"x", "y", "z"})
+        file.Assets.push_back({AssetKind::Sprite, name, 0, whole});
+    const BundlePtr bundle = Bundle::Open(file.Write());
+    ASSERT_EQ(bundle->Assets().size(), 6u);
+    EXPECT_EQ(bundle->Assets().capacity(), 6u);
+    const BundleAsset& atlas = bundle->Assets().back();
+    ASSERT_EQ(atlas.Members.size(), 3u);
+    EXPECT_EQ(atlas.Members.capacity(), 3u);
+    EXPECT_EQ(bundle->FindSprite("y"), atlas.Members[1].Picture);
+}
+
+// An atlas stays open for the game's life: its sprites are kept by name, without a copy of each name, and of two with
+// one name the later answers.
+TEST(BundleTest, AnAtlasKnowsItsSpritesByNameWithoutCopyingTheNames) {
+    const auto heapInUse = [] {
+#ifdef SANITIZED_HEAP
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        return mallinfo2().uordblks;
+#endif
+    };
+    const BundleFile::Region whole{.Width = 2, .Height = 2};
+    const BundleFile::Region corner{.Width = 1, .Height = 1};
+    constexpr uint32_t count = 100;
+    BundleFile file{{BundleFile::Page::Pack(2, 2, std::vector<uint8_t>(16, 255))},
+                    {{AssetKind::Atlas, "kit", count + 1}}};
+    for (uint32_t i = count; i-- > 0;)
+        file.Assets.push_back({AssetKind::Sprite, Format("a picture with a long name {:03}", i), 0, whole});
+    file.Assets.push_back({AssetKind::Sprite, "a picture with a long name 007", 0, corner});
+    const BundlePtr bundle = Bundle::Open(file.Write());
+
+    const TempFolder folder;
+    const Resources resources(folder.Path());
+    Sprites sprites(resources);
+    const size_t before = heapInUse();
+    sprites.AddAtlas("kit", *bundle);
+    EXPECT_LT((heapInUse() - before) / count, 40u);
+
+    EXPECT_TRUE(sprites.IsAtlasOpen("kit"));
+    EXPECT_EQ(sprites.Find("kit/a picture with a long name 007")->Region.Width, 1) << "the later of two";
+    EXPECT_EQ(sprites.Find("kit/a picture with a long name 042")->Name, "a picture with a long name 042");
+    EXPECT_EQ(sprites.Find("kit/a picture with a long name"), nullptr);
+    EXPECT_EQ(sprites.Find("kit/b"), nullptr);
+    const std::vector<SpritePtr> all = sprites.Atlas("kit");
+    ASSERT_EQ(all.size(), count);
+    EXPECT_EQ(all.front()->Name, "a picture with a long name 000");
+    EXPECT_TRUE(std::ranges::is_sorted(all, {}, &Sprite::Name));
 }
 
 TEST(BundleTest, TheTextureGoesWithItsLastSprite) {

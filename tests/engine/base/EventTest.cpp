@@ -3,6 +3,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define SANITIZED_HEAP 1
+#endif
+#endif
 
 #include <memory>
 #include <string>
@@ -94,6 +102,47 @@ TEST(Event, AHandlerOnTheHeapIsFreedWithItsListenerAndNotBefore) {
     EXPECT_EQ(holders(), 20);
     event.reset();
     EXPECT_EQ(holders(), 0);
+}
+
+// An event destroyed by a listener of a delivery within a delivery of its own is freed when the outermost one ends:
+// the running handlers keep their captures until then, and no other listener is called.
+TEST(Event, OneDestroyedInANestedDeliveryIsFreedWhenTheOutermostEnds) {
+    const auto token = std::make_shared<int>(0);
+    auto event = std::make_unique<Event<int>>();
+    Owner steady;
+    std::vector<int> seen;
+    event->Add(&steady, [&, token](int depth) {
+        if (depth == 0)
+            event->Invoke(1);
+        else
+            event.reset();
+        seen.push_back(depth + 10 * int(token.use_count() - 1));
+    });
+    event->Add(&steady, [&, token] { seen.push_back(-1); });
+    event->Invoke(0);
+    EXPECT_THAT(seen, ElementsAre(21, 20));
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+// Most events of a scene never have a listener, and most that do have one: each costs a pointer, and its listener a
+// block of its own.
+TEST(Event, AnEventIsAPointerAndItsFirstListenerOneSmallBlock) {
+    static_assert(sizeof(Event<int>) == sizeof(void*));
+    const auto heapInUse = [] {
+#ifdef SANITIZED_HEAP
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        return mallinfo2().uordblks;
+#endif
+    };
+    Counter counter;
+    std::vector<Event<std::string>> events(100);
+    const size_t before = heapInUse();
+    for (auto& event : events)
+        event.Add(&counter, &Counter::Hear);
+    EXPECT_LE((heapInUse() - before) / events.size(), 96u);
+    events[7].Invoke("seventh");
+    EXPECT_THAT(counter.Heard, ElementsAre("seventh"));
 }
 
 // A small lambda kept beside its listener still reads its own captures after it has added so many listeners that the

@@ -2,6 +2,14 @@
 #include "engine/di/SignalBus.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define SANITIZED_HEAP 1
+#endif
+#endif
 
 namespace {
 
@@ -92,6 +100,36 @@ TEST_F(ContainerTest, AClassWithoutRegistrationIsRefusedByName) {
     EXPECT_THAT([&] { Project.Bind<Stranger>(); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Stranger is bound, but has no")));
     EXPECT_EQ(Project.TryResolve<Stranger>(), nullptr);
+}
+
+// The game binds a thousand services, many with a few interfaces: a binding keeps no copy of its class's description.
+// Bindings made after a lookup answer behind the earlier ones, in their order.
+TEST_F(ContainerTest, ABindingIsSmallAndTheLaterOnesAnswerInTheirOrder) {
+    const auto heapInUse = [] {
+#ifdef SANITIZED_HEAP
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        return mallinfo2().uordblks;
+#endif
+    };
+    Project.Bind<Hen>().SelfOnly();
+    Project.Bind<Egg>();
+    const auto names = [&] {
+        std::string all;
+        for (const auto& animal : Project.ResolveAll<INamed>())
+            all += animal->Name() + " ";
+        return all;
+    };
+    EXPECT_EQ(names(), "egg ");
+    Project.Bind<Hen>().As<INamed>().Transient();
+    EXPECT_EQ(names(), "egg hen ");
+
+    Container barn;
+    constexpr size_t count = 240;
+    const size_t before = heapInUse();
+    for (size_t i = 0; i < count; ++i)
+        barn.Bind<Hen>();
+    EXPECT_LT((heapInUse() - before) / count, 170u);
 }
 
 struct Fence {};

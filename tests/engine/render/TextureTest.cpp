@@ -9,6 +9,14 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define SANITIZED_HEAP 1
+#endif
+#endif
 
 namespace {
 
@@ -151,6 +159,7 @@ TEST(TextureTest, TellsWhereItChangedSinceARevisionWhileThatIsRecent) {
     const auto texture = Texture::Blank(100, 50);
     const uint64_t made = texture->Revision();
     EXPECT_EQ(texture->ChangedSince(made), PixelRect{});
+    EXPECT_EQ(texture->ChangedSince(made - 1), texture->Bounds()) << "its making changed all of it";
     texture->Write(Bitmap(10, 10), 5, 5);
     texture->Touch({20, 30, 10, 40});
     // Both parts, the second cut to the texture.
@@ -214,4 +223,31 @@ TEST(TextureTest, TheProgramsWorkersAreOneSetWhileAnyoneHoldsThem) {
     renderer->Post([&] { ran.set_value(); });
     EXPECT_EQ(ran.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(PictureWorkers::Shared(), renderer);
+}
+
+TEST(TextureTest, APictureThatIsNeverDrawnHoldsLittle) {
+    // A bundle makes a texture for each of its pages, and most are never drawn.
+    const auto heapInUse = [] {
+#ifdef SANITIZED_HEAP
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        return mallinfo2().uordblks;
+#endif
+    };
+    constexpr size_t count = 200;
+    std::vector<std::shared_ptr<Texture>> textures;
+    textures.reserve(count);
+    const size_t before = heapInUse();
+    for (size_t i = 0; i < count; ++i)
+        textures.push_back(Texture::Lazy(64, 64, [] { return Bitmap(64, 64); }));
+    EXPECT_LT((heapInUse() - before) / count, 256u);
+
+    // Drawn, it is what it was.
+    const uint64_t made = textures[0]->Revision();
+    textures[0]->UploadOf({}) = std::make_unique<Texture::Upload>();
+    EXPECT_TRUE(textures[0]->IsUploaded());
+    EXPECT_FALSE(textures[1]->IsUploaded());
+    EXPECT_EQ(textures[0]->ChangedSince(made), PixelRect{});
+    EXPECT_EQ(textures[0]->ChangedSince(made - 1), textures[0]->Bounds());
+    EXPECT_EQ(textures[0]->Prepare({}).Width(), 64);
 }

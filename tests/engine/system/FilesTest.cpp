@@ -127,6 +127,12 @@ TEST_F(Files, TheShippedFolderIsListedOnceWhileAnyoneHoldsItAndAnotherFolderEach
     const Resources second;
     EXPECT_LT(HeapInUse() - before, listed / 10) << "a list of " << listed << " bytes";
     EXPECT_EQ(second.List(), first.List());
+    // Held for the game's life, the paths lie in one block, and each costs a few numbers besides.
+    size_t pathBytes = 0;
+    const std::vector<std::string> paths = first.List();
+    for (const std::string& path : paths)
+        pathBytes += path.size();
+    EXPECT_LT(listed, pathBytes + 12 * paths.size() + 4096) << paths.size() << " paths of " << pathBytes << " bytes";
 
     // Any other folder may change between two lists: the tests write theirs.
     _files.Write(_folder / "a.txt", "a");
