@@ -8,15 +8,18 @@ endif()
 # Everything that the precompiled header must agree on with the files that use it.
 # Boost's error codes carry the place they were made, with the whole name of the function: half a megabyte of names of
 # templates in the program, read into memory beside the strings the start uses. Its errors are told by their message.
-set(language_flags -std=c++20 -pthread -ffp-contract=off -DFMT_SHARED -DBOOST_DISABLE_CURRENT_LOCATION)
+# The formatting library is compiled in from its headers, like the log's: the program keeps the little of it that it
+# calls, where the start order puts it, instead of mapping its shared library.
+set(language_flags -std=c++20 -pthread -ffp-contract=off -DFMT_HEADER_ONLY -DBOOST_DISABLE_CURRENT_LOCATION)
 if(PAIRTILE_CHECKED)
     # The layers are shared libraries here (see add_layer), so their code is position-independent.
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     list(APPEND language_flags -fPIC ${sanitizers} -D_GLIBCXX_ASSERTIONS -gline-tables-only -fno-omit-frame-pointer)
 else()
     # Each function and each constant in a section of its own, which the linker can place where the start order puts
-    # it.
-    list(APPEND language_flags -fPIE -O2 -DNDEBUG -ffunction-sections -fdata-sections)
+    # it. Optimised for size: the code that the start runs, and keeps in memory, is a sixth smaller than at -O2, and
+    # the frames' heavy work is the GPU driver's, so every frame and the start stay within their budgets.
+    list(APPEND language_flags -fPIE -Os -DNDEBUG -ffunction-sections -fdata-sections)
 endif()
 if(PAIRTILE_RECORD_START)
     list(APPEND language_flags -fsanitize-coverage=func,trace-pc-guard)

@@ -3,6 +3,8 @@
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 
+#include <utility>
+
 namespace {
 
 thread_local bool ignoringCase = false;
