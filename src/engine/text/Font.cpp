@@ -1,14 +1,15 @@
 #include "engine/text/Font.h"
 
 #include "engine/base/Format.h"
-#include "engine/base/Utf8.h"
 #include "engine/render/SdlSurface.h"
+#include "engine/text/KerningTable.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include <SDL_ttf.h>
 #include <fcntl.h>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr float MeasuringSize = 1000;
+constexpr float MeasuringSize = KerningTable::MeasuringSize;
 
 /// The empty box, in ems: its side bearing, width and stroke.
 constexpr float BoxBearing = 0.08f, BoxWidth = 0.46f, BoxStroke = 0.07f;
@@ -149,22 +150,13 @@ struct Font::Face {
     }
 
     /// Measured between two bars, so that ink which overhangs the ends does not count.
-    int WidthOf(std::u32string_view codes) {
-        Measure();
-        std::string text = "|";
-        for (char32_t code : codes)
-            Utf8::Append(text, code);
-        text += '|';
-        int width = 0;
-        TTF_SizeUTF8(Handle, text.c_str(), &width, nullptr);
-        return width;
-    }
-
     TTF_Font* Handle;
     float Size = MeasuringSize;
 };
 
-Font::Font(const std::string& path) : _face(std::make_unique<Face>(path)) {
+Font::Font(const std::string& path)
+    : _face(std::make_unique<Face>(path)),
+      _measuredAhead(KerningTable::Open(std::filesystem::path(path).replace_extension(".kerning"))) {
     int top = 0;
     TTF_GlyphMetrics32(_face->Handle, 'H', nullptr, nullptr, nullptr, &top, nullptr);
     _capHeight = top / MeasuringSize;
@@ -190,12 +182,12 @@ float Font::Advance(char32_t code) {
 }
 
 float Font::Kerning(char32_t left, char32_t right) {
-    // The library only applies a modern font's kerning to whole strings, so it is read off their widths.
+    if (const auto measured = _measuredAhead.Find(left, right))
+        return *measured / MeasuringSize;
     const auto [entry, isNew] = _kernings.try_emplace(uint64_t{left} << 32 | right);
     if (isNew) {
-        const char32_t pair[] = {left, right};
-        const int apart = _face->WidthOf({pair, 1}) + _face->WidthOf({pair + 1, 1});
-        entry->second = (_face->WidthOf({pair, 2}) + _face->WidthOf({}) - apart) / MeasuringSize;
+        _face->Measure();
+        entry->second = KerningTable::Measure(_face->Handle, left, right) / MeasuringSize;
     }
     return entry->second;
 }

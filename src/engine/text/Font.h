@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/text/KerningTable.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,8 @@ public:
     /// as tall as the capitals.
     static constexpr char32_t Missing = 0xFFFD;
 
-    /// Opens the TrueType file at `path`, which is read as glyphs are needed; throws if it cannot be read.
+    /// Opens the TrueType file at `path`, which is read as glyphs are needed; throws if it cannot be read. Kernings
+    /// come from the table beside it (the same name ending in .kerning), where it has them.
     explicit Font(const std::string& path);
     ~Font();
 
@@ -38,5 +40,7 @@ private:
     std::unique_ptr<Face> _face;
     float _capHeight = 0;
     std::unordered_map<char32_t, float> _advances;
+    KerningTable _measuredAhead;
+    /// Those measured here.
     std::unordered_map<uint64_t, float> _kernings;
 };

@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 #include "engine/system/Resources.h"
+#include "engine/text/KerningTable.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +64,60 @@ TEST(Font, MeasuresAndPicturesDoNotDependOnWhatCameBefore) {
         EXPECT_EQ(both.Advance(left), advances[at]) << static_cast<int>(left);
         EXPECT_EQ(both.Kerning(left, right), kernings[at]) << static_cast<int>(left);
     }
+}
+
+// The kernings that the build measured ahead are those that the library measures: every pair of a character of
+// running English text and any character of the table, either way round.
+TEST(Font, KerningsMeasuredAheadAreThoseOfTheLibrary) {
+    Font font(MainFontPath());
+    ASSERT_EQ(TTF_Init(), 0);
+    TTF_Font* library = TTF_OpenFont(MainFontPath().c_str(), KerningTable::MeasuringSize);
+    ASSERT_NE(library, nullptr);
+    TTF_SetFontHinting(library, TTF_HINTING_NONE);
+    const KerningTable table = KerningTable::Open(Resources().PathOf("fonts/Baloo2_800ExtraBold.kerning"));
+    ASSERT_TRUE(table.Find('A', 'V').value_or(0) < 0) << "the table is there, and kerns";
+    std::vector<char32_t> held;
+    for (char32_t code = 0; code <= 0xFFFF; ++code)
+        if (table.Find(code, code))
+            held.push_back(code);
+    EXPECT_GT(held.size(), 400u);
+    int kerned = 0;
+    for (char32_t text = ' '; text <= '~'; ++text)
+        for (char32_t other : held)
+            for (const auto [left, right] : {Pair{text, other}, Pair{other, text}}) {
+                const int measured = KerningTable::Measure(library, left, right);
+                kerned += measured != 0;
+                ASSERT_EQ(font.Kerning(left, right), measured / static_cast<float>(KerningTable::MeasuringSize))
+                    << static_cast<int>(left) << " " << static_cast<int>(right);
+            }
+    EXPECT_GT(kerned, 1000);
+    TTF_CloseFont(library);
+    TTF_Quit();
+}
+
+TEST(Font, AKerningTableHoldsItsPairsAndOnlyThem) {
+    const TempFolder folder;
+    const char32_t codes[] = {'A', 'V', 'o'};
+    const std::string bytes = KerningTable::Write(codes, [](char32_t left, char32_t right) {
+        return left == 'A' && right == 'V' ? -120 : left == 'o' && right == 'o' ? 7 : 0;
+    });
+    std::ofstream(folder / "font.kerning", std::ios::binary) << bytes;
+    const KerningTable table = KerningTable::Open(folder / "font.kerning");
+    EXPECT_EQ(table.Find('A', 'V'), -120);
+    EXPECT_EQ(table.Find('o', 'o'), 7);
+    EXPECT_EQ(table.Find('V', 'A'), 0);
+    EXPECT_EQ(table.Find('A', 'x'), std::nullopt) << "x is not in the table";
+    EXPECT_EQ(table.Find(U'\x1F600', 'A'), std::nullopt);
+
+    // A file cut short, or of something else, or none at all, is no table: every pair is measured then.
+    std::ofstream(folder / "short.kerning", std::ios::binary) << bytes.substr(0, bytes.size() - 1);
+    std::ofstream(folder / "other.kerning", std::ios::binary) << "NOPE" << bytes.substr(4);
+    for (const char* name : {"short.kerning", "other.kerning", "missing.kerning"})
+        EXPECT_EQ(KerningTable::Open(folder / name).Find('A', 'V'), std::nullopt) << name;
+
+    const char32_t unsorted[] = {'V', 'A'};
+    EXPECT_THROW(KerningTable::Write(unsorted, [](char32_t, char32_t) { return 0; }), std::invalid_argument);
+    EXPECT_THROW(KerningTable::Write(codes, [](char32_t, char32_t) { return 40000; }), std::out_of_range);
 }
 
 TEST(Font, AFileThatIsNoFontThrows) {
