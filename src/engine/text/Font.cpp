@@ -1,7 +1,6 @@
 #include "engine/text/Font.h"
 
 #include "engine/base/Format.h"
-#include "engine/render/SdlSurface.h"
 #include "engine/text/KerningTable.h"
 
 #include <algorithm>
@@ -12,6 +11,8 @@
 #include <filesystem>
 
 #include <SDL_ttf.h>
+#include <ft2build.h>
+#include <freetype/freetype.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +51,33 @@ public:
             delete &Of(rw);
             SDL_FreeRW(rw);
             return 0;
+        };
+        return stream;
+    }
+
+    /// The same for FreeType, which closes it with the face, or before it fails to open one.
+    static FT_Stream OpenForFreeType(const std::string& path) {
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            Fail("Cannot open the font {}: {}", path, std::strerror(errno));
+        struct stat status{};
+        if (fstat(file, &status) != 0) {
+            close(file);
+            Fail("Cannot read the font {}", path);
+        }
+        auto* stream = new FT_StreamRec{};
+        stream->size = static_cast<unsigned long>(status.st_size);
+        stream->descriptor.pointer = new FileStream(file, status.st_size);
+        stream->read = [](FT_Stream from, unsigned long offset, unsigned char* into, unsigned long count) {
+            FileStream& file = *static_cast<FileStream*>(from->descriptor.pointer);
+            // A read of nothing is a seek, which fails with anything but nothing.
+            if (file.Seek(static_cast<Sint64>(offset), RW_SEEK_SET) < 0)
+                return count == 0 ? 1UL : 0UL;
+            return count == 0 ? 0UL : static_cast<unsigned long>(file.Read(reinterpret_cast<char*>(into), count));
+        };
+        stream->close = [](FT_Stream from) {
+            delete static_cast<FileStream*>(from->descriptor.pointer);
+            delete from;
         };
         return stream;
     }
@@ -109,35 +137,57 @@ private:
     size_t _blockLength = 0;
 };
 
+/// Characters that only direct the laying out of text, such as the soft hyphen and the marks of direction and joining:
+/// never drawn, whether or not the font has a glyph for them.
+bool IsInvisible(char32_t code) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 8> Ranges{{{0x00AD, 0x00AD},
+                                                                   {0x034F, 0x034F},
+                                                                   {0x180B, 0x180F},
+                                                                   {0x200B, 0x200F},
+                                                                   {0x202A, 0x202E},
+                                                                   {0x2060, 0x206F},
+                                                                   {0xFE00, 0xFE0F},
+                                                                   {0xFEFF, 0xFEFF}}};
+    return std::ranges::any_of(Ranges,
+                               [code](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
 } // namespace
 
-/// One face of the file serves both measuring and drawing: the library keeps a copy of the font's layout tables for
-/// each face that it opens.
+/// The font as drawn and measured: FreeType's face, read through a stream of its own. The library that kerns pairs
+/// opens a second face of the file only when a pair that the table does not hold is first measured, so that its
+/// shaping tables and code are not needed for text in the scripts that the table covers.
 struct Font::Face {
-    explicit Face(const std::string& path) {
+    explicit Face(const std::string& path) : Path(path) {
+        if (FT_Init_FreeType(&Library) != 0)
+            Fail("Cannot start the font library");
         // Read from the file as glyphs are needed, rather than held whole.
-        SDL_RWops* file = FileStream::Open(path);
-        if (TTF_Init() != 0) {
-            SDL_RWclose(file);
-            Fail("Cannot start the font library: {}", TTF_GetError());
+        FT_Open_Args arguments{};
+        arguments.flags = FT_OPEN_STREAM;
+        arguments.stream = FileStream::OpenForFreeType(path);
+        if (FT_Open_Face(Library, &arguments, 0, &Handle) != 0 || !FT_IS_SCALABLE(Handle)) {
+            // A face that failed to open has closed its stream.
+            if (Handle)
+                FT_Done_Face(Handle);
+            FT_Done_FreeType(Library);
+            Fail("Cannot read the font {}", path);
         }
-        Handle = TTF_OpenFontRW(file, 1, MeasuringSize);
-        if (!Handle) {
-            TTF_Quit();
-            Fail("Cannot read the font {}: {}", path, TTF_GetError());
-        }
-        TTF_SetFontHinting(Handle, TTF_HINTING_NONE);
+        SetSize(MeasuringSize * 64, 0);
     }
 
     ~Face() {
-        TTF_CloseFont(Handle);
-        TTF_Quit();
+        if (Kerning) {
+            TTF_CloseFont(Kerning);
+            TTF_Quit();
+        }
+        FT_Done_Face(Handle);
+        FT_Done_FreeType(Library);
     }
 
-    /// Back at the size that it was opened at, where advances and kernings are read.
+    /// Back at the size that it was opened at, where advances are read.
     void Measure() {
         if (Size != MeasuringSize)
-            TTF_SetFontSize(Handle, MeasuringSize);
+            SetSize(MeasuringSize * 64, 0);
         Size = MeasuringSize;
     }
 
@@ -145,27 +195,59 @@ struct Font::Face {
     void Resize(float pixelsPerEm) {
         // Sizes are whole points, so a quarter of the usual 72 dpi is the way to quarter pixels.
         if (pixelsPerEm != Size)
-            TTF_SetFontSizeDPI(Handle, std::max(1, static_cast<int>(std::lround(pixelsPerEm * 4))), 18, 18);
+            SetSize(std::max(1L, std::lround(pixelsPerEm * 4)) * 64, 18);
         Size = pixelsPerEm;
     }
 
-    /// Measured between two bars, so that ink which overhangs the ends does not count.
-    TTF_Font* Handle;
+    /// The glyph of `code` loaded at the present size, unhinted; false if it cannot be.
+    bool Load(char32_t code) { return FT_Load_Glyph(Handle, FT_Get_Char_Index(Handle, code), FT_LOAD_NO_HINTING) == 0; }
+
+    /// The top of the tallest glyph at the present size, in pixels above the baseline.
+    int Ascent() const {
+        return static_cast<int>((FT_MulFix(Handle->ascender, Handle->size->metrics.y_scale) + 63) >> 6);
+    }
+
+    /// The face that kerns pairs, opened at the measuring size when first needed.
+    TTF_Font* Kerner() {
+        if (Kerning)
+            return Kerning;
+        SDL_RWops* file = FileStream::Open(Path);
+        if (TTF_Init() != 0) {
+            SDL_RWclose(file);
+            Fail("Cannot start the kerning library: {}", TTF_GetError());
+        }
+        Kerning = TTF_OpenFontRW(file, 1, MeasuringSize);
+        if (!Kerning) {
+            TTF_Quit();
+            Fail("Cannot read the font {}: {}", Path, TTF_GetError());
+        }
+        TTF_SetFontHinting(Kerning, TTF_HINTING_NONE);
+        return Kerning;
+    }
+
+    std::string Path;
+    FT_Library Library = nullptr;
+    FT_Face Handle = nullptr;
     float Size = MeasuringSize;
+    TTF_Font* Kerning = nullptr;
+
+private:
+    void SetSize(FT_F26Dot6 height, unsigned dotsPerInch) {
+        if (FT_Set_Char_Size(Handle, 0, height, dotsPerInch, dotsPerInch) != 0)
+            Fail("Cannot size the font {}", Path);
+    }
 };
 
 Font::Font(const std::string& path)
     : _face(std::make_unique<Face>(path)),
       _measuredAhead(KerningTable::Open(std::filesystem::path(path).replace_extension(".kerning"))) {
-    int top = 0;
-    TTF_GlyphMetrics32(_face->Handle, 'H', nullptr, nullptr, nullptr, &top, nullptr);
-    _capHeight = top / MeasuringSize;
+    _capHeight = _face->Load('H') ? _face->Handle->glyph->bitmap_top / MeasuringSize : 0;
 }
 
 Font::~Font() = default;
 
 bool Font::Has(char32_t code) const {
-    return TTF_GlyphIsProvided32(_face->Handle, code);
+    return FT_Get_Char_Index(_face->Handle, code) != 0;
 }
 
 float Font::Advance(char32_t code) {
@@ -173,10 +255,9 @@ float Font::Advance(char32_t code) {
     if (isNew && code == Missing && !Has(code)) {
         entry->second = 2 * BoxBearing + BoxWidth;
     } else if (isNew) {
-        int advance = 0;
         _face->Measure();
-        TTF_GlyphMetrics32(_face->Handle, code, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = advance / MeasuringSize;
+        const FT_Pos advance = _face->Load(code) ? _face->Handle->glyph->metrics.horiAdvance : 0;
+        entry->second = static_cast<float>((advance + 63) >> 6) / MeasuringSize;
     }
     return entry->second;
 }
@@ -185,10 +266,8 @@ float Font::Kerning(char32_t left, char32_t right) {
     if (const auto measured = _measuredAhead.Find(left, right))
         return *measured / MeasuringSize;
     const auto [entry, isNew] = _kernings.try_emplace(uint64_t{left} << 32 | right);
-    if (isNew) {
-        _face->Measure();
-        entry->second = KerningTable::Measure(_face->Handle, left, right) / MeasuringSize;
-    }
+    if (isNew)
+        entry->second = KerningTable::Measure(_face->Kerner(), left, right) / MeasuringSize;
     return entry->second;
 }
 
@@ -204,12 +283,32 @@ Font::Picture Font::MissingBox(float pixelsPerEm) const {
 Font::Picture Font::Rasterise(char32_t code, float pixelsPerEm) {
     if (code == Missing && !Has(code))
         return MissingBox(pixelsPerEm);
-    _face->Resize(pixelsPerEm);
-    const auto line = SdlSurface::Take(TTF_RenderGlyph32_Blended(_face->Handle, code, {255, 255, 255, 255}));
-    if (!line)
+    // Marks of format, which a line of text shows as nothing.
+    if (IsInvisible(code))
         return {};
-    int left = 0, top = 0;
-    TTF_GlyphMetrics32(_face->Handle, code, &left, nullptr, nullptr, &top, nullptr);
-    const PixelRect ink = line->InkBounds();
-    return {line->Cropped(ink), ink.X + std::min(left, 0), ink.Y - std::max(TTF_FontAscent(_face->Handle), top)};
+    _face->Resize(pixelsPerEm);
+    FT_GlyphSlot slot = _face->Handle->glyph;
+    if (!_face->Load(code) || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return {};
+    const FT_Bitmap& coverage = slot->bitmap;
+    const auto at = [&](int x, int y) { return coverage.buffer[y * coverage.pitch + x]; };
+    int left = static_cast<int>(coverage.width), top = static_cast<int>(coverage.rows), right = 0, bottom = 0;
+    for (int y = 0; y < static_cast<int>(coverage.rows); ++y)
+        for (int x = 0; x < static_cast<int>(coverage.width); ++x)
+            if (at(x, y) != 0) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = y + 1;
+            }
+    // A glyph without ink still has its place on the line, unless it is narrower than a pixel.
+    if (right <= left && slot->metrics.horiAdvance >> 6 <= 0)
+        return {};
+    if (right <= left)
+        return {Bitmap(), std::min(slot->bitmap_left, 0), -std::max(_face->Ascent(), slot->bitmap_top)};
+    Bitmap ink(right - left, bottom - top);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            ink.At(x - left, y - top) = {255, 255, 255, at(x, y)};
+    return {std::move(ink), slot->bitmap_left + left, top - slot->bitmap_top};
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -12,18 +13,22 @@
 
 #include <SDL_ttf.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The file, in little-endian order: "KERN", the number of characters and of kerned pairs, the characters in
-// ascending order (4 bytes each), the pairs' keys in ascending order (4 bytes: the left character above the right),
-// and each pair's kerning (2 bytes, signed).
+// The file, in little-endian order: "KRN2", the number of characters and of kerned pairs, the characters in
+// ascending order (2 bytes each), where each character's pairs begin among them and where those of its pairs begin
+// whose right character is past ASCII (4 bytes each, and one more for where the last character's end), and the pairs
+// grouped by their left character, each group in the order of the right one: the index of the right character (2
+// bytes) and the kerning (2 bytes, signed). A group's half is read from the file when a pair of it is first looked up,
+// so English text reads little of it.
 
 namespace {
 
-constexpr char Magic[4] = {'K', 'E', 'R', 'N'};
+constexpr char Magic[4] = {'K', 'R', 'N', '2'};
 constexpr size_t HeaderSize = sizeof(Magic) + 2 * sizeof(uint32_t);
+/// Where the later half of a character's pairs begins: those with a right character past ASCII.
+constexpr char32_t LaterHalf = 0x80;
 
 struct Range {
     char32_t First, Last;
@@ -35,10 +40,6 @@ constexpr std::array<Range, 4> Covered{{
     {0x2000, 0x20CF}, // General Punctuation, super- and subscripts, currency
     {0xFFFD, 0xFFFD}, // what stands for a character that the font cannot draw
 }};
-
-uint32_t Key(char32_t left, char32_t right) {
-    return static_cast<uint32_t>(left) << 16 | static_cast<uint32_t>(right);
-}
 
 void Put(std::string& bytes, uint32_t value, int size) {
     for (int at = 0; at < size; ++at)
@@ -52,17 +53,20 @@ uint32_t Get(const std::byte* at, int size) {
     return value;
 }
 
-/// The index of `wanted` among `count` ascending values of `size` bytes from `at`, or `count`.
-uint32_t Search(const std::byte* at, uint32_t count, uint32_t wanted) {
-    uint32_t low = 0, high = count;
-    while (low < high) {
-        const uint32_t middle = low + (high - low) / 2;
-        if (Get(at + size_t{middle} * 4, 4) < wanted)
-            low = middle + 1;
-        else
-            high = middle;
+/// Reads `size` bytes at `offset` of the file whole; false if it cannot.
+bool ReadAt(int file, void* into, size_t size, off_t offset) {
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t read = pread(file, at, size, offset);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        at += read;
+        size -= static_cast<size_t>(read);
+        offset += read;
     }
-    return low < count && Get(at + size_t{low} * 4, 4) == wanted ? low : count;
+    return true;
 }
 
 int WidthBetweenBars(TTF_Font* font, std::u32string_view codes) {
@@ -93,24 +97,30 @@ std::string KerningTable::Write(std::span<const char32_t> codes,
     if (!std::ranges::is_sorted(codes) || std::ranges::adjacent_find(codes) != codes.end() ||
         std::ranges::any_of(codes, [](char32_t code) { return code > 0xFFFF; }))
         throw std::invalid_argument("A kerning table holds characters below U+10000, each once, in ascending order");
-    std::vector<std::pair<uint32_t, int>> kerned;
-    for (char32_t left : codes)
-        for (char32_t right : codes)
-            if (const int value = kerning(left, right); value != 0) {
+    std::string starts, pairs;
+    uint32_t kerned = 0;
+    for (char32_t left : codes) {
+        for (const bool later : {false, true}) {
+            Put(starts, kerned, 4);
+            for (size_t right = 0; right < codes.size(); ++right) {
+                const int value = (codes[right] >= LaterHalf) == later ? kerning(left, codes[right]) : 0;
+                if (value == 0)
+                    continue;
                 if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
                     throw std::out_of_range("A kerning does not fit in a table");
-                kerned.emplace_back(Key(left, right), value);
+                Put(pairs, static_cast<uint32_t>(right), 2);
+                Put(pairs, static_cast<uint16_t>(value), 2);
+                ++kerned;
             }
+        }
+    }
+    Put(starts, kerned, 4);
     std::string bytes(Magic, sizeof(Magic));
     Put(bytes, static_cast<uint32_t>(codes.size()), 4);
-    Put(bytes, static_cast<uint32_t>(kerned.size()), 4);
+    Put(bytes, kerned, 4);
     for (char32_t code : codes)
-        Put(bytes, code, 4);
-    for (const auto& [key, value] : kerned)
-        Put(bytes, key, 4);
-    for (const auto& [key, value] : kerned)
-        Put(bytes, static_cast<uint16_t>(value), 2);
-    return bytes;
+        Put(bytes, code, 2);
+    return bytes + starts + pairs;
 }
 
 KerningTable KerningTable::Open(const std::string& path) {
@@ -118,50 +128,82 @@ KerningTable KerningTable::Open(const std::string& path) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return table;
+    table._file = file;
     struct stat status{};
-    const bool sized = fstat(file, &status) == 0 && static_cast<size_t>(status.st_size) >= HeaderSize;
-    void* mapped = sized ? mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, file, 0) : MAP_FAILED;
-    close(file);
-    if (mapped == MAP_FAILED)
-        return table;
-    table._mapped = static_cast<const std::byte*>(mapped);
-    table._size = static_cast<size_t>(status.st_size);
-    const uint32_t codes = Get(table._mapped + 4, 4), pairs = Get(table._mapped + 8, 4);
-    const bool whole = std::memcmp(table._mapped, Magic, sizeof(Magic)) == 0 &&
-                       table._size == HeaderSize + 4 * (size_t{codes} + pairs) + 2 * size_t{pairs};
-    if (!whole)
+    std::byte header[HeaderSize];
+    if (fstat(file, &status) != 0 || !ReadAt(file, header, HeaderSize, 0) ||
+        std::memcmp(header, Magic, sizeof(Magic)) != 0)
         return {};
-    table._codes = codes;
-    table._pairs = pairs;
+    const uint32_t codes = Get(header + 4, 4), pairs = Get(header + 8, 4);
+    const size_t indexSize = 2 * size_t{codes} + 4 * (2 * size_t{codes} + 1);
+    if (static_cast<size_t>(status.st_size) != HeaderSize + indexSize + 4 * size_t{pairs})
+        return {};
+    std::vector<std::byte> index(indexSize);
+    if (!ReadAt(file, index.data(), indexSize, HeaderSize))
+        return {};
+    table._codes.resize(codes);
+    table._starts.resize(2 * size_t{codes} + 1);
+    for (uint32_t at = 0; at < codes; ++at)
+        table._codes[at] = static_cast<uint16_t>(Get(index.data() + 2 * size_t{at}, 2));
+    for (uint32_t at = 0; at <= 2 * codes; ++at)
+        table._starts[at] = Get(index.data() + 2 * size_t{codes} + 4 * size_t{at}, 4);
+    const bool ordered = std::ranges::is_sorted(table._starts) && table._starts.back() == pairs &&
+                         std::ranges::adjacent_find(table._codes, std::ranges::greater_equal()) == table._codes.end();
+    if (!ordered)
+        return {};
+    table._pairsAt = static_cast<off_t>(HeaderSize + indexSize);
+    table._groups.assign(2 * size_t{codes}, Unread);
     return table;
 }
 
 KerningTable::KerningTable(KerningTable&& other) noexcept
-    : _mapped(std::exchange(other._mapped, nullptr)),
-      _size(std::exchange(other._size, 0)),
-      _codes(std::exchange(other._codes, 0)),
-      _pairs(std::exchange(other._pairs, 0)) {}
+    : _file(std::exchange(other._file, -1)),
+      _codes(std::move(other._codes)),
+      _starts(std::move(other._starts)),
+      _groups(std::move(other._groups)),
+      _read(std::move(other._read)),
+      _pairsAt(other._pairsAt) {}
 
 KerningTable& KerningTable::operator=(KerningTable&& other) noexcept {
-    std::swap(_mapped, other._mapped);
-    std::swap(_size, other._size);
+    std::swap(_file, other._file);
     std::swap(_codes, other._codes);
-    std::swap(_pairs, other._pairs);
+    std::swap(_starts, other._starts);
+    std::swap(_groups, other._groups);
+    std::swap(_read, other._read);
+    std::swap(_pairsAt, other._pairsAt);
     return *this;
 }
 
 KerningTable::~KerningTable() {
-    if (_mapped)
-        munmap(const_cast<std::byte*>(_mapped), _size);
+    if (_file >= 0)
+        close(_file);
 }
 
-std::optional<int> KerningTable::Find(char32_t left, char32_t right) const {
-    const std::byte* codes = _mapped + HeaderSize;
-    if (_codes == 0 || Search(codes, _codes, left) == _codes || Search(codes, _codes, right) == _codes)
+std::optional<int> KerningTable::Find(char32_t left, char32_t right) {
+    const auto indexOf = [this](char32_t code) -> std::optional<uint16_t> {
+        const auto at = std::ranges::lower_bound(_codes, code);
+        if (at == _codes.end() || *at != code)
+            return std::nullopt;
+        return static_cast<uint16_t>(at - _codes.begin());
+    };
+    const auto leftAt = indexOf(left), rightAt = indexOf(right);
+    if (!leftAt || !rightAt)
         return std::nullopt;
-    const std::byte* keys = codes + size_t{_codes} * 4;
-    const uint32_t at = Search(keys, _pairs, Key(left, right));
-    if (at == _pairs)
+    const size_t half = 2 * size_t{*leftAt} + (right >= LaterHalf);
+    uint32_t& group = _groups[half];
+    const uint32_t count = _starts[half + 1] - _starts[half];
+    if (group == Unread) {
+        std::vector<std::byte> bytes(size_t{count} * 4);
+        if (!ReadAt(_file, bytes.data(), bytes.size(), _pairsAt + off_t{4} * _starts[half]))
+            return std::nullopt;
+        group = static_cast<uint32_t>(_read.size());
+        for (uint32_t pair = 0; pair < count; ++pair)
+            _read.push_back(Get(bytes.data() + 4 * size_t{pair}, 4));
+    }
+    // Each pair read is the right character's index in its low half and the kerning in its high one.
+    const auto pairs = std::span(_read).subspan(group, count);
+    const auto at = std::ranges::lower_bound(pairs, *rightAt, {}, [](uint32_t pair) { return pair & 0xFFFF; });
+    if (at == pairs.end() || (*at & 0xFFFF) != *rightAt)
         return 0;
-    return static_cast<int16_t>(Get(keys + size_t{_pairs} * 4 + size_t{at} * 2, 2));
+    return static_cast<int16_t>(*at >> 16);
 }

@@ -1,9 +1,11 @@
 #include "engine/text/Font.h"
+#include "engine/render/SdlSurface.h"
 #include "engine/system/Resources.h"
 #include "engine/text/KerningTable.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <ranges>
 #include <stdexcept>
@@ -66,6 +68,58 @@ TEST(Font, MeasuresAndPicturesDoNotDependOnWhatCameBefore) {
     }
 }
 
+// The game draws and measures glyphs with FreeType alone, as the kerning library would: the same pixels, placed the
+// same, and the same advances, for every glyph of the ranges that the game's texts are written in.
+TEST(Font, GlyphsAreThoseThatTheKerningLibraryDraws) {
+    Font font(MainFontPath());
+    ASSERT_EQ(TTF_Init(), 0);
+    TTF_Font* library = TTF_OpenFont(MainFontPath().c_str(), KerningTable::MeasuringSize);
+    ASSERT_NE(library, nullptr);
+    TTF_SetFontHinting(library, TTF_HINTING_NONE);
+    std::vector<char32_t> codes;
+    for (char32_t code = 0; code <= 0xFFFF; ++code)
+        if (KerningTable::Covers(code) && TTF_GlyphIsProvided32(library, code) && code != Font::Missing)
+            codes.push_back(code);
+    ASSERT_GT(codes.size(), 400u);
+
+    int top = 0;
+    TTF_GlyphMetrics32(library, 'H', nullptr, nullptr, nullptr, &top, nullptr);
+    EXPECT_EQ(font.CapHeight(), top / static_cast<float>(KerningTable::MeasuringSize));
+    int differing = 0;
+    for (const char32_t code : codes) {
+        int advance = 0;
+        TTF_GlyphMetrics32(library, code, nullptr, nullptr, nullptr, nullptr, &advance);
+        EXPECT_EQ(font.Has(code), true);
+        if (font.Advance(code) != advance / static_cast<float>(KerningTable::MeasuringSize) && ++differing < 10)
+            ADD_FAILURE() << "advance of " << static_cast<int>(code) << ": " << font.Advance(code) * 1000 << " "
+                          << advance;
+    }
+    EXPECT_FALSE(font.Has(0x4E00));
+
+    for (const float size : {12.5f, 40.0f, 96.25f, 400.0f, 7.25f, 23.75f, 61.5f, 150.25f}) {
+        TTF_SetFontSizeDPI(library, static_cast<int>(std::lround(size * 4)), 18, 18);
+        for (const char32_t code : codes) {
+            Font::Picture drawn;
+            if (auto line = SdlSurface::Take(TTF_RenderGlyph32_Blended(library, code, {255, 255, 255, 255}))) {
+                int left = 0, glyphTop = 0;
+                TTF_GlyphMetrics32(library, code, &left, nullptr, nullptr, &glyphTop, nullptr);
+                const PixelRect ink = line->InkBounds();
+                drawn = {line->Cropped(ink), ink.X + std::min(left, 0),
+                         ink.Y - std::max(TTF_FontAscent(library), glyphTop)};
+            }
+            const Font::Picture picture = font.Rasterise(code, size);
+            if (!SamePicture(picture, drawn) && ++differing < 400)
+                ADD_FAILURE() << "glyph " << static_cast<int>(code) << " at " << size << ": " << picture.X << ","
+                              << picture.Y << " " << picture.Pixels.Width() << "x" << picture.Pixels.Height()
+                              << " against " << drawn.X << "," << drawn.Y << " " << drawn.Pixels.Width() << "x"
+                              << drawn.Pixels.Height();
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    TTF_CloseFont(library);
+    TTF_Quit();
+}
+
 // The kernings that the build measured ahead are those that the library measures: every pair of a character of
 // running English text and any character of the table, either way round.
 TEST(Font, KerningsMeasuredAheadAreThoseOfTheLibrary) {
@@ -74,7 +128,7 @@ TEST(Font, KerningsMeasuredAheadAreThoseOfTheLibrary) {
     TTF_Font* library = TTF_OpenFont(MainFontPath().c_str(), KerningTable::MeasuringSize);
     ASSERT_NE(library, nullptr);
     TTF_SetFontHinting(library, TTF_HINTING_NONE);
-    const KerningTable table = KerningTable::Open(Resources().PathOf("fonts/Baloo2_800ExtraBold.kerning"));
+    KerningTable table = KerningTable::Open(Resources().PathOf("fonts/Baloo2_800ExtraBold.kerning"));
     ASSERT_TRUE(table.Find('A', 'V').value_or(0) < 0) << "the table is there, and kerns";
     std::vector<char32_t> held;
     for (char32_t code = 0; code <= 0xFFFF; ++code)
@@ -97,14 +151,26 @@ TEST(Font, KerningsMeasuredAheadAreThoseOfTheLibrary) {
 
 TEST(Font, AKerningTableHoldsItsPairsAndOnlyThem) {
     const TempFolder folder;
-    const char32_t codes[] = {'A', 'V', 'o'};
+    // Letters past ASCII are read apart from the rest of their left character's pairs.
+    const char32_t codes[] = {'A', 'V', 'o', U'é', U'Ŵ'};
     const std::string bytes = KerningTable::Write(codes, [](char32_t left, char32_t right) {
-        return left == 'A' && right == 'V' ? -120 : left == 'o' && right == 'o' ? 7 : 0;
+        return left == 'A' && right == 'V'    ? -120
+               : left == 'A' && right == 'o'  ? 5
+               : left == 'o' && right == 'o'  ? 7
+               : left == 'A' && right == U'Ŵ' ? -9
+               : left == U'é' && right == 'V' ? -4
+                                              : 0;
     });
     std::ofstream(folder / "font.kerning", std::ios::binary) << bytes;
-    const KerningTable table = KerningTable::Open(folder / "font.kerning");
+    KerningTable table = KerningTable::Open(folder / "font.kerning");
     EXPECT_EQ(table.Find('A', 'V'), -120);
     EXPECT_EQ(table.Find('o', 'o'), 7);
+    EXPECT_EQ(table.Find('A', 'o'), 5);
+    EXPECT_EQ(table.Find('A', 'A'), 0);
+    EXPECT_EQ(table.Find('A', U'Ŵ'), -9);
+    EXPECT_EQ(table.Find('A', U'é'), 0);
+    EXPECT_EQ(table.Find(U'é', 'V'), -4);
+    EXPECT_EQ(table.Find(U'é', U'Ŵ'), 0);
     EXPECT_EQ(table.Find('V', 'A'), 0);
     EXPECT_EQ(table.Find('A', 'x'), std::nullopt) << "x is not in the table";
     EXPECT_EQ(table.Find(U'\x1F600', 'A'), std::nullopt);
