@@ -11,9 +11,9 @@
 #include <filesystem>
 
 #include <SDL_ttf.h>
-#include <ft2build.h>
-#include <freetype/freetype.h>
 #include <fcntl.h>
+#include <freetype/freetype.h>
+#include <ft2build.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,12 +159,14 @@ bool IsInvisible(char32_t code) {
 /// shaping tables and code are not needed for text in the scripts that the table covers.
 struct Font::Face {
     explicit Face(const std::string& path) : Path(path) {
-        if (FT_Init_FreeType(&Library) != 0)
-            Fail("Cannot start the font library");
         // Read from the file as glyphs are needed, rather than held whole.
         FT_Open_Args arguments{};
         arguments.flags = FT_OPEN_STREAM;
         arguments.stream = FileStream::OpenForFreeType(path);
+        if (FT_Init_FreeType(&Library) != 0) {
+            arguments.stream->close(arguments.stream);
+            Fail("Cannot start the font library");
+        }
         if (FT_Open_Face(Library, &arguments, 0, &Handle) != 0 || !FT_IS_SCALABLE(Handle)) {
             // A face that failed to open has closed its stream.
             if (Handle)

@@ -145,6 +145,14 @@ TEST(Font, KerningsMeasuredAheadAreThoseOfTheLibrary) {
                     << static_cast<int>(left) << " " << static_cast<int>(right);
             }
     EXPECT_GT(kerned, 1000);
+
+    // Pairs with a character that the table does not hold are measured by the library when first asked for.
+    for (const auto [left, right] : {Pair{U'क', U'ि'}, Pair{'T', U'क'}, Pair{U'०', '.'}}) {
+        EXPECT_EQ(table.Find(left, right), std::nullopt) << static_cast<int>(left);
+        EXPECT_EQ(font.Kerning(left, right),
+                  KerningTable::Measure(library, left, right) / static_cast<float>(KerningTable::MeasuringSize))
+            << static_cast<int>(left) << " " << static_cast<int>(right);
+    }
     TTF_CloseFont(library);
     TTF_Quit();
 }
