@@ -31,13 +31,7 @@ void AddFont(Workspace& workspace) {
     const File font = workspace.FromPackage("@expo-google-fonts/baloo-2/800ExtraBold/Baloo2_800ExtraBold.ttf");
     workspace.Add(font.MovedTo("fonts/Baloo2_800ExtraBold.ttf"));
     // Its kernings, measured by the libraries that the game measures them with: their versions are part of the job.
-    SDL_version ttf = *TTF_Linked_Version();
-    int shaping[3] = {}, outlines[3] = {};
-    TTF_GetHarfBuzzVersion(&shaping[0], &shaping[1], &shaping[2]);
-    TTF_GetFreeTypeVersion(&outlines[0], &outlines[1], &outlines[2]);
-    const std::string name =
-        Format("fonts/Baloo2_800ExtraBold.kerning (SDL_ttf {}.{}.{}, HarfBuzz {}.{}.{}, FreeType {}.{}.{})", ttf.major,
-               ttf.minor, ttf.patch, shaping[0], shaping[1], shaping[2], outlines[0], outlines[1], outlines[2]);
+    const std::string name = Format("fonts/Baloo2_800ExtraBold.kerning ({})", KerningTable::MeasuredBy());
     workspace.Run({{name, {font}, [](const Files& inputs) {
                         const std::string bytes = inputs.front().Bytes();
                         if (TTF_Init() != 0)

@@ -1,5 +1,6 @@
 #include "engine/text/KerningTable.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 
 #include <algorithm>
@@ -90,6 +91,19 @@ int KerningTable::Measure(TTF_Font* font, char32_t left, char32_t right) {
     const char32_t pair[] = {left, right};
     const int apart = WidthBetweenBars(font, {pair, 1}) + WidthBetweenBars(font, {pair + 1, 1});
     return WidthBetweenBars(font, {pair, 2}) + WidthBetweenBars(font, {}) - apart;
+}
+
+std::string KerningTable::MeasuredBy() {
+    // The library tells the version of the one below it only once it has started.
+    if (TTF_Init() != 0)
+        Fail("Cannot start the font library: {}", TTF_GetError());
+    const SDL_version ttf = *TTF_Linked_Version();
+    int shaping[3] = {}, outlines[3] = {};
+    TTF_GetHarfBuzzVersion(&shaping[0], &shaping[1], &shaping[2]);
+    TTF_GetFreeTypeVersion(&outlines[0], &outlines[1], &outlines[2]);
+    TTF_Quit();
+    return Format("SDL_ttf {}.{}.{}, HarfBuzz {}.{}.{}, FreeType {}.{}.{}", ttf.major, ttf.minor, ttf.patch, shaping[0],
+                  shaping[1], shaping[2], outlines[0], outlines[1], outlines[2]);
 }
 
 std::string KerningTable::Write(std::span<const char32_t> codes,

@@ -30,6 +30,9 @@ public:
     /// kerns with nothing. It applies a modern font's kerning only to whole strings.
     static int Measure(_TTF_Font* font, char32_t left, char32_t right);
 
+    /// The libraries that `Measure` kerns with, and their versions: a table measured by others may differ.
+    static std::string MeasuredBy();
+
     /// The file of a table of `codes`, in ascending order, and `kerning` of each pair of them.
     static std::string Write(std::span<const char32_t> codes, const std::function<int(char32_t, char32_t)>& kerning);
 

@@ -1,4 +1,5 @@
 #include "engine/text/Font.h"
+#include "engine/base/Format.h"
 #include "engine/render/SdlSurface.h"
 #include "engine/system/Resources.h"
 #include "engine/text/KerningTable.h"
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include <SDL_ttf.h>
+#include <freetype/freetype.h>
+#include <ft2build.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +158,18 @@ TEST(Font, KerningsMeasuredAheadAreThoseOfTheLibrary) {
     }
     TTF_CloseFont(library);
     TTF_Quit();
+}
+
+// The build measures the table again when a library that measures it changes: each is named with its version.
+TEST(Font, TheLibrariesThatMeasureKerningsAreNamedWithTheirVersions) {
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    FT_Int major = 0, minor = 0, patch = 0;
+    FT_Library_Version(library, &major, &minor, &patch);
+    FT_Done_FreeType(library);
+    const std::string libraries = KerningTable::MeasuredBy();
+    EXPECT_NE(libraries.find(Format("FreeType {}.{}.{}", major, minor, patch)), std::string::npos) << libraries;
+    EXPECT_EQ(libraries.find(" 0.0.0"), std::string::npos) << libraries;
 }
 
 TEST(Font, AKerningTableHoldsItsPairsAndOnlyThem) {
