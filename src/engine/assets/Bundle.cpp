@@ -39,7 +39,12 @@ std::shared_ptr<Texture> TextureOfPage(BundleFile::Page page, Bundle::Pages when
         });
     // Only where its bytes lie is kept.
     page.Packed = std::string();
-    return Texture::Lazy(width, height, [page = std::move(page), origin] { return Inflated(Reread(page, *origin)); });
+    return Texture::Lazy(width, height, [page = std::move(page), origin] {
+        const BundleFile::Page read = Reread(page, *origin);
+        Bitmap pixels = Inflated(read);
+        PictureMemory::GiveBackPages(read.Packed.data(), read.Packed.size());
+        return pixels;
+    });
 }
 
 SpritePtr SpriteOnPage(const BundleFile::Asset& asset, const PageTextures& pages) {
@@ -117,7 +122,11 @@ size_t Bundle::HeldBytes() const {
 }
 
 BundlePtr Bundle::OpenFile(const IFileSystem& files, const std::string& path, uint32_t crc) {
-    return Open(files.Read(path), crc, Pages::Lazy, BundleOrigin{&files, path});
+    // The file is read whole on a picture worker, and only what its pages are is kept.
+    const std::string bytes = files.Read(path);
+    BundlePtr bundle = Open(bytes, crc, Pages::Lazy, BundleOrigin{&files, path});
+    PictureMemory::GiveBackPages(bytes.data(), bytes.size());
+    return bundle;
 }
 
 std::vector<BundleAsset> Bundle::All(AssetKind type) const {

@@ -15,10 +15,11 @@
 #include <fmt/core.h>
 
 int Desktop::Run(const std::string& title, const std::string& dataFolder, std::unique_ptr<IApplication> application) {
-    // Pictures are decoded into blocks of megabytes that live for a moment. Up to this size they come from the heap,
-    // where the next picture reuses them: pages of their own would cost a fault for every page when first written,
-    // and every thread a flush when given back. What a scene leaves free goes back to the system once it is gone
-    // (see GpuRenderer::ReleaseUndrawn), and the top of the heap whenever it is free.
+    // The driver keeps each texture in a block of its own, and files are read whole. Up to this size they come from
+    // the heap, where the next one reuses them: pages of their own would cost a fault for every page when first
+    // written, and every thread a flush when given back. Decoded pictures are the exception (see PictureMemory): they
+    // are made on the workers, whose heap the driver's threads share. What a scene leaves free goes back to the
+    // system once it is gone (see GpuRenderer::ReleaseUndrawn), and the top of the heap whenever it is free.
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
     // Two heaps for all the threads. Each thread that allocates would otherwise get a heap of its own, which keeps
     // what it once held: the GPU's thread the driver's state, each picture worker the leftovers of its pictures. One

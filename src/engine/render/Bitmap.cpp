@@ -4,8 +4,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
+
+size_t WholePages(size_t bytes) {
+    static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
 
 uint8_t ScaleByAlpha(int channel, int alpha) {
     return static_cast<uint8_t>((channel * alpha + 127) / 255);
@@ -54,6 +63,34 @@ void StampDisc(Bitmap& bitmap, int centreX, int centreY, float reach) {
 }
 
 } // namespace
+
+void* PictureMemory::Take(size_t bytes) {
+    if (bytes < OwnPagesFrom)
+        return ::operator new(bytes);
+    void* block = mmap(nullptr, WholePages(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        throw std::bad_alloc();
+    return block;
+}
+
+void PictureMemory::Give(void* block, size_t bytes) {
+    if (!block)
+        return;
+    if (bytes < OwnPagesFrom)
+        ::operator delete(block);
+    else
+        munmap(block, WholePages(bytes));
+}
+
+void PictureMemory::GiveBackPages(const void* block, size_t bytes) {
+    if (bytes < OwnPagesFrom)
+        return;
+    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(block);
+    const uintptr_t first = (start + page - 1) / page * page, end = (start + bytes) / page * page;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<size_t>(_width) * _height, fill) {}

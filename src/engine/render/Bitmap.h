@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,6 +43,23 @@ struct PixelRect {
     }
 };
 
+/// Where the pixels of pictures live. Large pictures get pages of their own, which go back to the system as the
+/// picture is freed. From a heap they would not: most are decoded on the picture workers, which share a heap with the
+/// threads of the GPU's driver, and the driver's long-lived blocks, carved from what a freed picture left written,
+/// would keep those pages although they never use most of them.
+namespace PictureMemory {
+
+/// From this size a picture's pixels are mapped apart.
+inline constexpr size_t OwnPagesFrom = 256 << 10;
+
+void* Take(size_t bytes);
+void Give(void* block, size_t bytes);
+/// Gives the whole pages inside a large block of the heap back to the system, for a block that is about to be freed
+/// (the packed bytes of pictures, read for a moment): what they held reads as zeros from then on.
+void GiveBackPages(const void* block, size_t bytes);
+
+} // namespace PictureMemory
+
 /// Hands out the pixels of pictures, and counts them among the figures of memory.
 template <typename T>
 struct PictureAllocator {
@@ -52,12 +70,15 @@ struct PictureAllocator {
     PictureAllocator(const PictureAllocator<U>&) {}
 
     T* allocate(size_t count) {
+        if (count > SIZE_MAX / sizeof(T))
+            throw std::bad_array_new_length();
+        T* block = static_cast<T*>(PictureMemory::Take(count * sizeof(T)));
         MemoryByKind::CountPictureBytes(static_cast<std::ptrdiff_t>(count * sizeof(T)));
-        return std::allocator<T>().allocate(count);
+        return block;
     }
     void deallocate(T* pointer, size_t count) {
         MemoryByKind::CountPictureBytes(-static_cast<std::ptrdiff_t>(count * sizeof(T)));
-        std::allocator<T>().deallocate(pointer, count);
+        PictureMemory::Give(pointer, count * sizeof(T));
     }
     /// Pixels made without a colour are left as they are: whoever asks for them so writes every one.
     template <typename U>

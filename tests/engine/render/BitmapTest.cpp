@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <random>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +74,57 @@ TEST(BitmapTest, ABitmapMadeWithoutAColourIsClearEvenWhereAPictureLayBefore) {
         const Bitmap filled(300, 200, {1, 2, 3, 4});
         ASSERT_TRUE(
             std::ranges::all_of(filled.Pixels(), [](const Pixel& pixel) { return pixel == Pixel{1, 2, 3, 4}; }));
+    }
+}
+
+/// Whether the page at `address` is still part of the process.
+bool IsMapped(const void* address) {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    unsigned char resident = 0;
+    const int result =
+        mincore(reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(address) / page * page), page, &resident);
+    return result == 0 || errno != ENOMEM;
+}
+
+TEST(BitmapTest, ALargePictureHasPagesOfItsOwnThatGoBackAsItIsFreed) {
+    // As the game sets its heap: blocks of megabytes would come from it.
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    struct Case {
+        int Width, Height;
+    };
+    // Just the size from which pictures are mapped apart, one whose bytes end inside a page, and megabytes.
+    for (const auto [width, height] : {Case{256, 256}, Case{333, 251}, Case{1024, 1024}}) {
+        const void* pixels = nullptr;
+        {
+            Bitmap picture = Bitmap::Unfilled(width, height);
+            for (Pixel& pixel : picture.Pixels())
+                pixel = {9, 8, 7, 6};
+            pixels = picture.Pixels().data();
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(pixels) % page, 0u) << width << "x" << height;
+            const Bitmap copy = picture;
+            EXPECT_EQ(copy.At(width - 1, height - 1), (Pixel{9, 8, 7, 6}));
+        }
+        EXPECT_FALSE(IsMapped(pixels)) << width << "x" << height;
+    }
+}
+
+TEST(BitmapTest, TheWholePagesInsideALargeBlockGoBackAndItsEdgesStay) {
+    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    // Large: from the third page on, all but the last part page read as zeros. Small: kept as it is.
+    for (const size_t bytes :
+         {size_t(PictureMemory::OwnPagesFrom) + 3 * page + 100, size_t(PictureMemory::OwnPagesFrom) - 1}) {
+        std::vector<char> block(bytes + 2 * page, 'x');
+        char* start = block.data() + page + (page - reinterpret_cast<uintptr_t>(block.data()) % page) % page + 7;
+        PictureMemory::GiveBackPages(start, bytes);
+        const bool large = bytes >= PictureMemory::OwnPagesFrom;
+        EXPECT_EQ(start[0], 'x');
+        EXPECT_EQ(start[page - 8], 'x');
+        EXPECT_EQ(start[page - 7], large ? '\0' : 'x');
+        EXPECT_EQ(start[bytes / 2], large ? '\0' : 'x');
+        EXPECT_EQ(start[bytes - 1], 'x');
+        EXPECT_EQ(start[-1], 'x');
+        EXPECT_EQ(start[bytes], 'x');
     }
 }
 
