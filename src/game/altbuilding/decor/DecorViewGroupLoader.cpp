@@ -2,6 +2,7 @@
 
 #include "engine/assets/BundleTemplates.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "game/altbuilding/AltTranslators.h"
 #include "game/altbuilding/decor/AltDecorButtonGroupNew.h"
@@ -16,6 +17,7 @@ void DecorViewGroupLoader::Configure(const Markup& markup) {
     RefreshUIView::Configure(markup);
     markup.Read("character", _character);
     markup.Read("button-holder", _buttonHolder);
+    markup.Read("buttons", _withButtons);
 }
 
 void DecorViewGroupLoader::SetState(const std::shared_ptr<ViewData>& state) {
@@ -53,8 +55,11 @@ void DecorViewGroupLoader::Show(const AssetBundleStringHash& bundle) {
         _sceneView = _loaded->AddComponent<AltStaticDecorGroupViewNew>();
     if (location != LocationNumber::Room && location != LocationNumber::Character)
         Log::Error("UNKNOWN LOCATION BLUEPRINT TYPE!");
-    else if (SceneObject* icons = _loaded->Find("DecorIcons"))
+    else if (SceneObject* icons = _loaded->Find("DecorIcons"); icons && _withButtons) {
+        // A room's buttons wait in its template, so that a room that never shows them does not carry them.
+        Templates::MakeDeferred(*icons);
         _buttons = icons->AddComponent<AltDecorButtonGroupNew>();
+    }
 
     if (IUIWindow* window = FindWindow())
         SetUpElements(*_loaded, *window);
