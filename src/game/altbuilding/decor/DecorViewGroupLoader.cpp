@@ -2,7 +2,6 @@
 
 #include "engine/assets/BundleTemplates.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "game/altbuilding/AltTranslators.h"
 #include "game/altbuilding/decor/AltDecorButtonGroupNew.h"
@@ -55,11 +54,8 @@ void DecorViewGroupLoader::Show(const AssetBundleStringHash& bundle) {
         _sceneView = _loaded->AddComponent<AltStaticDecorGroupViewNew>();
     if (location != LocationNumber::Room && location != LocationNumber::Character)
         Log::Error("UNKNOWN LOCATION BLUEPRINT TYPE!");
-    else if (SceneObject* icons = _loaded->Find("DecorIcons"); icons && _withButtons) {
-        // A room's buttons wait in its template, so that a room that never shows them does not carry them.
-        Templates::MakeDeferred(*icons);
+    else if (SceneObject* icons = _loaded->Find("DecorIcons"); icons && _withButtons)
         _buttons = icons->AddComponent<AltDecorButtonGroupNew>();
-    }
 
     if (IUIWindow* window = FindWindow())
         SetUpElements(*_loaded, *window);
