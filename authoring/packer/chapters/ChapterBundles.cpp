@@ -245,7 +245,7 @@ private:
         for (const auto& [task, place] : ButtonPlaces(_chapter, location))
             buttons += Format("<DecorButton id=\"{}_button\" {}/>\n", task, Position(place, RoomCanvas));
         AddTemplate(Format("alt_location_{}_{}", _chapter.Number, int(location)),
-                    Format(R"(<Object {0}>{1}<Object id="DecorIcons" {0}>{2}</Object></Object>)",
+                    Format(R"(<Object {0}>{1}<Object id="DecorIcons" deferred="true" {0}>{2}</Object></Object>)",
                            Placement(RoomCanvas, RoomCanvas), objects, buttons));
     }
 

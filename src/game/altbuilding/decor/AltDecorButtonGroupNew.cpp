@@ -1,9 +1,11 @@
 #include "game/altbuilding/decor/AltDecorButtonGroupNew.h"
 
+#include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/widgets/Button.h"
 #include "game/altbuilding/AltBuildingSettings.h"
 #include "ui/events/UIViewExtensions.h"
+#include "ui/views/WindowElements.h"
 
 namespace {
 
@@ -25,14 +27,30 @@ DecorButtonLook LookOfDecorButton(DecorButtonState state, const AltBuildingSetti
 
 void AltDecorButtonGroupNew::OnCreated() {
     for (const SceneObject* child : Object().Children())
-        if (auto* button = child->GetComponentInChildren<Button>())
-            button->Clicked.Add(this, [this, name = child->Name()] { OnPressed(name); });
+        ListenTo(*child);
+}
+
+void AltDecorButtonGroupNew::ListenTo(const SceneObject& child) {
+    if (auto* button = child.GetComponentInChildren<Button>())
+        button->Clicked.Add(this, [this, name = child.Name()] { OnPressed(name); });
+}
+
+void AltDecorButtonGroupNew::MakeButtons() {
+    if (!Templates::MakeDeferred(Object()))
+        return;
+    IUIWindow* window = FindWindow();
+    for (const SceneObject* child : Object().Children()) {
+        ListenTo(*child);
+        if (window)
+            SetUpElements(*child, *window);
+    }
 }
 
 void AltDecorButtonGroupNew::Render() {
     Object().SetActive(!State->DecorButtonsDisabled);
     if (State->DecorButtonsDisabled)
         return;
+    MakeButtons();
     for (const SceneObject* child : Object().Children())
         if (const auto* data = State->FindButton(child->Name()))
             SetDecorButtonActive(*child, *data);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "game/altbuilding/decor/AltBuildingView.h"
+#include "game/altbuilding/decor/AltDecorButtonGroupNew.h"
 
 REGISTER_COMPONENT(AltStaticDecorGroupView);
 
@@ -42,7 +43,10 @@ SceneObject* AltStaticDecorGroupViewNew::GetDecorTransform(const StringHash& slo
 
 std::vector<TargetData> AltStaticDecorGroupViewNew::GetTargetPositions() const {
     std::vector<TargetData> targets;
-    if (const SceneObject* icons = Object().Find("DecorIcons"))
+    const SceneObject* icons = Object().Find("DecorIcons");
+    if (auto* buttons = icons ? icons->GetComponent<AltDecorButtonGroupNew>() : nullptr)
+        buttons->MakeButtons();
+    if (icons)
         for (const SceneObject* button : icons->Children())
             if (const SceneObject* target = button->Find("target"))
                 targets.push_back({button->Name(), target->WorldPosition()});

@@ -16,6 +16,7 @@ void DecorViewGroupLoader::Configure(const Markup& markup) {
     RefreshUIView::Configure(markup);
     markup.Read("character", _character);
     markup.Read("button-holder", _buttonHolder);
+    markup.Read("buttons", _withButtons);
 }
 
 void DecorViewGroupLoader::SetState(const std::shared_ptr<ViewData>& state) {
@@ -53,7 +54,7 @@ void DecorViewGroupLoader::Show(const AssetBundleStringHash& bundle) {
         _sceneView = _loaded->AddComponent<AltStaticDecorGroupViewNew>();
     if (location != LocationNumber::Room && location != LocationNumber::Character)
         Log::Error("UNKNOWN LOCATION BLUEPRINT TYPE!");
-    else if (SceneObject* icons = _loaded->Find("DecorIcons"))
+    else if (SceneObject* icons = _loaded->Find("DecorIcons"); icons && _withButtons)
         _buttons = icons->AddComponent<AltDecorButtonGroupNew>();
 
     if (IUIWindow* window = FindWindow())

@@ -29,10 +29,10 @@ void RegionSelectorController::OnOpen() {
     if (!std::exchange(_once, false))
         return;
     RegionSelectorWindowViewData state{.ButtonCloseData{EventClose}};
-    for (const std::string& code : _countries->DuplicatedAtTheTop)
-        state.RegionEntryGroupData.push_back(Row(_countries->TryGetCountryByCode(code), code));
+    for (const std::string_view code : Countries::DuplicatedAtTheTop)
+        state.RegionEntryGroupData.push_back(Row(_countries->TryGetCountryByCode(code), std::string(code)));
     for (const Countries::Country& country : _countries->CountriesByCode)
-        state.RegionEntryGroupData.push_back(Row(country.Name, country.Code));
+        state.RegionEntryGroupData.push_back(Row(std::string(country.Name), std::string(country.Code)));
     SetState(state);
 }
 

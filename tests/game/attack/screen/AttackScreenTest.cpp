@@ -1,3 +1,5 @@
+#include "game/altbuilding/decor/AltStaticDecorGroupViewNew.h"
+#include "game/altbuilding/decor/DecorViewGroupLoader.h"
 #include "game/attack/screen/AltAttackController.h"
 
 #include "data/GameStats.h"
@@ -314,6 +316,22 @@ TEST_F(AttackScreenTest, TheBlastStaysOverTheBrokenDecorationAndTheNextAttackSta
     EXPECT_TRUE(Attack().Shown().AttackedData.Disabled);
     EXPECT_EQ(Attack().Shown().IndexGroupData.size(), 2u);
     EXPECT_TRUE(Find("Bomb").IsActiveInHierarchy());
+}
+
+} // namespace
+
+namespace {
+
+// The room under attack never shows its decoration buttons, yet it is aimed by their markers: asking for them makes
+// them, once.
+TEST_F(AttackScreenTest, TheRoomUnderAttackOffersAMarkerForEachButton) {
+    OpenAttack(false);
+    const auto* room = Find("Shake/Location").GetComponentInChildren<DecorViewGroupLoader>()->DecorGroupView();
+    ASSERT_NE(room, nullptr);
+    const auto markers = room->GetTargetPositions();
+    EXPECT_FALSE(markers.empty());
+    EXPECT_EQ(room->Object().Find("DecorIcons")->Children().size(), markers.size());
+    EXPECT_EQ(room->GetTargetPositions().size(), markers.size()) << "made once";
 }
 
 } // namespace
