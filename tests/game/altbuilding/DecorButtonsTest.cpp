@@ -8,9 +8,9 @@ namespace {
 
 class DecorButtonsTest : public GameTest {};
 
-// The rooms that are only looked at (the building's main tab and the play screen) carry no decoration buttons. The
-// rooms behind the Location and Character tabs hand theirs to the building's holder, made when their tab is first
-// shown, and there they answer taps.
+// Every room has its group of decoration buttons, but a room's buttons are made only when the group is first shown:
+// the building's main tab keeps its room's group switched off, and the rooms behind the Location and Character tabs
+// hand theirs to the building's holder, made when their tab is first shown, and there they answer taps.
 TEST_F(DecorButtonsTest, ButtonsAreMadeOnlyWhereAndWhenTheyAreShown) {
     const auto icons = [&](std::string_view scene) -> SceneObject& {
         const auto* loader = Find(scene).GetComponentInChildren<DecorViewGroupLoader>();
@@ -19,10 +19,9 @@ TEST_F(DecorButtonsTest, ButtonsAreMadeOnlyWhereAndWhenTheyAreShown) {
             Fail("{} has no DecorIcons", scene);
         return *found;
     };
-    for (const char* lookedAt : {"AltBuilding/MainScene", "PlayScreen"}) {
-        EXPECT_TRUE(icons(lookedAt).Children().empty()) << lookedAt;
-        EXPECT_EQ(icons(lookedAt).GetComponent<AltDecorButtonGroupNew>(), nullptr) << lookedAt;
-    }
+    for (const char* room : {"AltBuilding/MainScene", "PlayScreen"})
+        EXPECT_NE(icons(room).GetComponent<AltDecorButtonGroupNew>(), nullptr) << room;
+    EXPECT_TRUE(icons("AltBuilding/MainScene").Children().empty());
     const auto buttons = [&](std::string_view holder) {
         const SceneObject& held = *Find(holder).Children().at(0);
         EXPECT_NE(held.GetComponent<AltDecorButtonGroupNew>(), nullptr) << holder;
@@ -35,7 +34,6 @@ TEST_F(DecorButtonsTest, ButtonsAreMadeOnlyWhereAndWhenTheyAreShown) {
     Seconds(.5f);
     EXPECT_GT(buttons("DecorButtons/MainButtons"), 0u);
     EXPECT_EQ(buttons("DecorButtons/ActorButtons"), 0u);
-    EXPECT_TRUE(icons("AltBuilding/MainScene").Children().empty());
     Tap("AltBuilding/boxes_button");
     ASSERT_TRUE(RunUntil([&] { return IsOpen(UiBlueprintType::BeatLevelsHype); }));
 

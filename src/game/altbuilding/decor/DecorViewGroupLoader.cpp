@@ -16,7 +16,6 @@ void DecorViewGroupLoader::Configure(const Markup& markup) {
     RefreshUIView::Configure(markup);
     markup.Read("character", _character);
     markup.Read("button-holder", _buttonHolder);
-    markup.Read("buttons", _withButtons);
 }
 
 void DecorViewGroupLoader::SetState(const std::shared_ptr<ViewData>& state) {
@@ -54,7 +53,7 @@ void DecorViewGroupLoader::Show(const AssetBundleStringHash& bundle) {
         _sceneView = _loaded->AddComponent<AltStaticDecorGroupViewNew>();
     if (location != LocationNumber::Room && location != LocationNumber::Character)
         Log::Error("UNKNOWN LOCATION BLUEPRINT TYPE!");
-    else if (SceneObject* icons = _loaded->Find("DecorIcons"); icons && _withButtons)
+    else if (SceneObject* icons = _loaded->Find("DecorIcons"))
         _buttons = icons->AddComponent<AltDecorButtonGroupNew>();
 
     if (IUIWindow* window = FindWindow())

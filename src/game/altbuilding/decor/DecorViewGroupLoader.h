@@ -15,8 +15,7 @@ class ModelSceneService;
 /// Loads the template of its state's location, and hands the state to the views on it.
 ///
 /// `character="LocationMain"` or `"LocationCustomize"` shows that picture of the figure in it, and `button-holder` is
-/// the id of a `LocationButtonHolderView` that takes its buttons. `buttons="false"` leaves the buttons out where the
-/// room is only looked at.
+/// the id of a `LocationButtonHolderView` that takes its buttons.
 class DecorViewGroupLoader final : public RefreshUIView<AltDecorViewGroupData>, public UniversalBundleUser {
 public:
     /// Also renders.
@@ -42,7 +41,6 @@ private:
     Inject<ModelSceneService> _modelSceneService;
     CharacterScene _character = CharacterScene::None;
     std::string _buttonHolder;
-    bool _withButtons = true;
 
     LocationAddress _previousLocation;
     Ref<SceneObject> _loaded;
