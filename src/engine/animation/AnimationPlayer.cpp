@@ -16,8 +16,9 @@ void AnimationPlayer::Configure(const Markup& markup) {
     }
     for (const std::string& name : markup.Get<std::vector<std::string>>("clips"))
         _clips.push_back(_animations->Clip(name, &markup));
-    if (markup.Read("play", _playOnEnable) && !HasClip(_playOnEnable))
-        _clips.push_back(_animations->Clip(_playOnEnable, &markup));
+    _playOnEnable = markup.Find("play");
+    if (_playOnEnable && !HasClip(*_playOnEnable))
+        _clips.push_back(_animations->Clip(*_playOnEnable, &markup));
 }
 
 void AnimationPlayer::OnCreated() {
@@ -26,8 +27,8 @@ void AnimationPlayer::OnCreated() {
 }
 
 void AnimationPlayer::OnEnable() {
-    if (!_playOnEnable.empty() && !IsPlaying())
-        Play(_playOnEnable);
+    if (_playOnEnable && !_playOnEnable->empty() && !IsPlaying())
+        Play(*_playOnEnable);
     else if (IsPlaying())
         Wake();
 }

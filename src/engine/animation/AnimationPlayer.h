@@ -40,5 +40,6 @@ private:
 
     std::vector<ClipPtr> _clips;
     std::vector<ClipPtr> _queue;
-    std::string _playOnEnable;
+    /// The template's own text, which is kept for good; null if it names none.
+    const std::string* _playOnEnable = nullptr;
 };

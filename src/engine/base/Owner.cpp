@@ -5,16 +5,20 @@
 Lifetime::Lifetime(const Owner* owner) {
     if (!owner || owner->_ended)
         return;
-    if (!owner->_lifetime._flag)
-        owner->_lifetime._flag = new Flag;
-    _flag = owner->_lifetime._flag;
+    _flag = &owner->Flag();
     ++_flag->Watchers;
+}
+
+Lifetime::Flag& Owner::Flag() const {
+    if (!_lifetime._flag)
+        _lifetime._flag = new Lifetime::Flag;
+    return *_lifetime._flag;
 }
 
 void Owner::Dependent::AttachTo(const Owner& owner) {
     Detach();
     _owner = &owner;
-    _next = std::exchange(owner._dependents, this);
+    _next = std::exchange(owner.Flag().Dependents, this);
     if (_next)
         _next->_previous = this;
 }
@@ -22,7 +26,7 @@ void Owner::Dependent::AttachTo(const Owner& owner) {
 void Owner::Dependent::Detach() {
     if (!_owner)
         return;
-    (_previous ? _previous->_next : _owner->_dependents) = _next;
+    (_previous ? _previous->_next : _owner->_lifetime._flag->Dependents) = _next;
     if (_next)
         _next->_previous = _previous;
     _owner = nullptr;
@@ -31,9 +35,10 @@ void Owner::Dependent::Detach() {
 
 void Owner::EndLifetime() {
     _ended = true;
-    if (_lifetime._flag)
-        _lifetime._flag->Alive = false;
-    while (Dependent* dependent = _dependents) {
+    if (!_lifetime._flag)
+        return;
+    _lifetime._flag->Alive = false;
+    while (Dependent* dependent = _lifetime._flag->Dependents) {
         dependent->Detach();
         dependent->OnOwnerEnded();
     }

@@ -13,30 +13,21 @@ class Lifetime {
 public:
     Lifetime() = default;
     explicit Lifetime(const Owner* owner);
-    Lifetime(const Lifetime& other) : _flag(other._flag) {
-        if (_flag)
-            ++_flag->Watchers;
-    }
+    Lifetime(const Lifetime& other);
     Lifetime(Lifetime&& other) noexcept : _flag(std::exchange(other._flag, nullptr)) {}
     Lifetime& operator=(Lifetime other) noexcept {
         std::swap(_flag, other._flag);
         return *this;
     }
-    ~Lifetime() {
-        if (_flag && --_flag->Watchers == 0)
-            delete _flag;
-    }
+    ~Lifetime();
 
-    bool IsAlive() const { return _flag && _flag->Alive; }
+    bool IsAlive() const;
     bool operator==(const Lifetime&) const = default;
 
 private:
     friend Owner;
 
-    struct Flag {
-        int Watchers = 1;
-        bool Alive = true;
-    };
+    struct Flag;
 
     Flag* _flag = nullptr;
 };
@@ -80,12 +71,36 @@ public:
 private:
     friend Lifetime;
 
+    /// Its flag is made on first use.
+    Lifetime::Flag& Flag() const;
+
     mutable Lifetime _lifetime;
-    mutable Dependent* _dependents = nullptr;
     bool _ended = false;
 };
 
 [[noreturn]] void ThrowDeadRef(TypeId type);
+
+/// Made with an owner's first `Ref` or `Dependent`: most owners never have either, and keep one word for both.
+struct Lifetime::Flag {
+    int Watchers = 1;
+    bool Alive = true;
+    /// The owner's dependents, newest first.
+    Owner::Dependent* Dependents = nullptr;
+};
+
+inline Lifetime::Lifetime(const Lifetime& other) : _flag(other._flag) {
+    if (_flag)
+        ++_flag->Watchers;
+}
+
+inline Lifetime::~Lifetime() {
+    if (_flag && --_flag->Watchers == 0)
+        delete _flag;
+}
+
+inline bool Lifetime::IsAlive() const {
+    return _flag && _flag->Alive;
+}
 
 /// A weak pointer to an `Owner`, or to an interface of one. It is null once that has ended, and using it then throws.
 template <class T>

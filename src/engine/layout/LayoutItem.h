@@ -51,12 +51,13 @@ private:
     void Invalidate();
     LayoutGroup* FittingGroup(int axis) const;
 
+    // The flags beside the flex, where they fill its word.
     float _flex = 0;
     bool _ignored = false;
     bool _adopted = false;
+    std::array<bool, 2> _stretches{};
     Vec2 _minSize;
     /// The size that its author or the game gave it, and the one that the layout last did.
     Vec2 _ownSize, _placedSize;
-    std::array<bool, 2> _stretches{};
     Vec2 _margin;
 };

@@ -2,13 +2,15 @@
 
 #include "engine/layout/LayoutGroup.h"
 
+#include <cstdint>
+
 /// Children in one line. With `stretch="true"` all of them span it crosswise.
 class LinearGroup : public LayoutGroup {
 public:
     bool CanUseRoom(int axis) const override;
 
 protected:
-    explicit LinearGroup(int axis) : _axis(axis) {}
+    explicit LinearGroup(int axis) : _axis(static_cast<uint8_t>(axis)) {}
 
     void Configure(const Markup& markup) override;
     float MeasureWidth(const Items& items) const override;
@@ -27,7 +29,8 @@ private:
     Lengths AllotAlong(const Items& items, Lengths lengths, float room) const;
     float Gaps(const Items& items) const { return Spacing()[_axis] * static_cast<float>(items.size() - 1); }
 
-    int _axis;
+    /// A byte, so that it and the flag fill the end of `LayoutGroup`'s last word.
+    uint8_t _axis;
     bool _stretch = false;
 };
 

@@ -94,7 +94,18 @@ void ComponentList::Clear() {
 
 const SceneObject::Pose SceneObject::Unposed;
 
-SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(&SharedName(std::move(name))) {}
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : _root(true), _rootScene(&scene), _name(&SharedName(std::move(name))) {}
+
+SceneObject::SceneObject(SceneObject& parent, std::string name)
+    : _parent(&parent), _name(&SharedName(std::move(name))) {}
+
+Scene& SceneObject::OwningScene() const {
+    const SceneObject* top = this;
+    while (!top->_root)
+        top = top->_parent;
+    return *top->_rootScene;
+}
 
 void SceneObject::SetName(std::string name) {
     _name = &SharedName(std::move(name));
@@ -118,12 +129,12 @@ void SceneObject::EndLifetimes() {
 }
 
 std::string SceneObject::Path() const {
-    return _parent && _parent->_parent ? _parent->Path() + "/" + *_name : *_name;
+    return Parent() && Parent()->Parent() ? Parent()->Path() + "/" + *_name : *_name;
 }
 
 void SceneObject::Destroy() {
     if (!std::exchange(_doomed, true))
-        _scene->OwningWorld()._doomedObjects.emplace_back(this);
+        OwningScene().OwningWorld()._doomedObjects.emplace_back(this);
 }
 
 // Activity
@@ -142,7 +153,7 @@ void SceneObject::RefreshActivity() {
 }
 
 bool SceneObject::UpdateActivityFlags() {
-    const bool active = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    const bool active = _activeSelf && (!Parent() || Parent()->_activeInHierarchy);
     if (std::exchange(_activeInHierarchy, active) == active)
         return false;
     for (SceneObject* child : _children)
@@ -175,8 +186,8 @@ void SceneObject::Notify(void (Component::*hook)()) {
 }
 
 void SceneObject::NotifyParent() {
-    if (_parent)
-        _parent->Notify(&Component::OnChildrenChanged);
+    if (Parent())
+        Parent()->Notify(&Component::OnChildrenChanged);
 }
 
 // Hierarchy
@@ -186,8 +197,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
 }
 
 SceneObject& SceneObject::CreateChild(std::string name, bool active) {
-    SceneObject& child = *_children.emplace_back(new SceneObject(*_scene, std::move(name)));
-    child._parent = this;
+    SceneObject& child = *_children.emplace_back(new SceneObject(*this, std::move(name)));
     child._activeSelf = active;
     child._activeInHierarchy = active && _activeInHierarchy;
     child.NotifyParent();
@@ -195,9 +205,9 @@ SceneObject& SceneObject::CreateChild(std::string name, bool active) {
 }
 
 void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
-    if (&parent == _parent)
+    if (&parent == Parent())
         return;
-    if (!_parent || parent.IsInside(*this))
+    if (!Parent() || parent.IsInside(*this))
         Fail("{} cannot become a child of {}", Path(), parent.Path());
 
     const Vec3 position = WorldPosition();
@@ -205,7 +215,7 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
     const Vec2 size = _size;
     const auto turnOf = [](const SceneObject* object) {
         float degrees = 0;
-        for (; object; object = object->_parent)
+        for (; object; object = object->Parent())
             degrees += object->GetPose().Rotation.Z;
         return degrees;
     };
@@ -214,7 +224,6 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
     SceneObject& former = *std::exchange(_parent, &parent);
     std::erase(former._children, this);
     parent._children.push_back(this);
-    MoveToScene(*parent._scene);
     MarkMoved();
     UpdateSize();
 
@@ -231,28 +240,22 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
     NotifyParent();
 }
 
-void SceneObject::MoveToScene(Scene& scene) {
-    if (std::exchange(_scene, &scene) != &scene)
-        for (SceneObject* child : _children)
-            child->MoveToScene(scene);
-}
-
 bool SceneObject::IsInside(const SceneObject& ancestor) const {
-    return this == &ancestor || (_parent && _parent->IsInside(ancestor));
+    return this == &ancestor || (Parent() && Parent()->IsInside(ancestor));
 }
 
 int SceneObject::SiblingIndex() const {
-    return _parent ? static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin()) : 0;
+    return Parent() ? static_cast<int>(std::ranges::find(Parent()->_children, this) - Parent()->_children.begin()) : 0;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    if (!_parent)
+    if (!Parent())
         return;
-    index = std::clamp(index, 0, _parent->ChildCount() - 1);
-    if (_parent->_children[index] == this)
+    index = std::clamp(index, 0, Parent()->ChildCount() - 1);
+    if (Parent()->_children[index] == this)
         return;
-    std::erase(_parent->_children, this);
-    _parent->_children.insert(_parent->_children.begin() + index, this);
+    std::erase(Parent()->_children, this);
+    Parent()->_children.insert(Parent()->_children.begin() + index, this);
     NotifyParent();
 }
 
@@ -294,7 +297,7 @@ Component& SceneObject::Attach(const ComponentType& type, std::vector<InjectedFi
 Component& SceneObject::AddComponent(const ComponentType& type) {
     std::vector<InjectedField*> fields;
     Component& component = Attach(type, fields);
-    _scene->Services().Fill(fields, type.Type);
+    OwningScene().Services().Fill(fields, type.Type);
     component.LinkChildren();
     component._created = true;
     component.OnCreated();
@@ -345,7 +348,7 @@ void SceneObject::SetSizeDelta(Vec2 delta) {
 }
 
 void SceneObject::SetSize(Vec2 size) {
-    SetSizeDelta(size - (_parent ? _parent->_size * (_anchorMax - _anchorMin) : Vec2()));
+    SetSizeDelta(size - (Parent() ? Parent()->_size * (_anchorMax - _anchorMin) : Vec2()));
 }
 
 void SceneObject::SetOffsets(Vec2 min, Vec2 max) {
@@ -359,7 +362,7 @@ void SceneObject::Stretch(Insets margin) {
 }
 
 void SceneObject::UpdateSize() {
-    const Vec2 size = _sizeDelta + (_parent ? _parent->_size * (_anchorMax - _anchorMin) : Vec2());
+    const Vec2 size = _sizeDelta + (Parent() ? Parent()->_size * (_anchorMax - _anchorMin) : Vec2());
     if (std::exchange(_size, size) == size)
         return;
     for (size_t i = 0; i < _children.size(); ++i) {
@@ -373,9 +376,9 @@ void SceneObject::UpdateSize() {
 // Transform
 
 Vec2 SceneObject::AnchorPoint() const {
-    if (!_parent)
+    if (!Parent())
         return {};
-    return _parent->_size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot);
+    return Parent()->_size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - Parent()->_pivot);
 }
 
 Vec3 SceneObject::LocalPosition() const {
@@ -391,17 +394,17 @@ void SceneObject::SetLocalPosition(Vec3 position) {
 
 Vec3 SceneObject::WorldPosition() const {
     const Vec2 position = ScreenPosition();
-    return {position.X, position.Y, GetPose().Depth + (_parent ? _parent->WorldPosition().Z : 0)};
+    return {position.X, position.Y, GetPose().Depth + (Parent() ? Parent()->WorldPosition().Z : 0)};
 }
 
 void SceneObject::SetWorldPosition(Vec3 position) {
-    if (const float depth = position.Z - (_parent ? _parent->WorldPosition().Z : 0); depth != GetPose().Depth)
+    if (const float depth = position.Z - (Parent() ? Parent()->WorldPosition().Z : 0); depth != GetPose().Depth)
         OwnPose().Depth = depth;
     SetScreenPosition(position.XY());
 }
 
 void SceneObject::SetScreenPosition(Vec2 position) {
-    SetAnchoredPosition((_parent ? _parent->ToLocal(position) : position) - AnchorPoint() - AnimatedOffset());
+    SetAnchoredPosition((Parent() ? Parent()->ToLocal(position) : position) - AnchorPoint() - AnimatedOffset());
 }
 
 void SceneObject::SetRotation(Vec3 degrees) {
@@ -432,7 +435,7 @@ SceneObject::Pose& SceneObject::OwnPose() {
 }
 
 Vec3 SceneObject::WorldScale() const {
-    const Vec3 outer = _parent ? _parent->WorldScale() : Vec3{1, 1, 1};
+    const Vec3 outer = Parent() ? Parent()->WorldScale() : Vec3{1, 1, 1};
     const Vec3 scale = Scale();
     return {outer.X * scale.X, outer.Y * scale.Y, outer.Z * scale.Z};
 }
@@ -465,6 +468,6 @@ void SceneObject::UpdateLocalToWorld() const {
         local.AxisX = right * foreshortening * scale.X;
         local.AxisY = Vec2{-right.Y, right.X} * foreshortening * scale.Y;
     }
-    _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+    _localToWorld = Parent() ? Parent()->LocalToWorld() * local : local;
     _moved = false;
 }

@@ -62,7 +62,7 @@ public:
     static const std::string& SharedName(std::string name);
     /// The names from the top of the scene down to this object, joined by "/".
     std::string Path() const;
-    Scene& OwningScene() const { return *_scene; }
+    Scene& OwningScene() const;
     /// The template element that this was made from, or null.
     const Markup* Source() const { return _source.get(); }
 
@@ -76,7 +76,7 @@ public:
     // Hierarchy
 
     /// Null only for a scene's root.
-    SceneObject* Parent() const { return _parent; }
+    SceneObject* Parent() const { return _root ? nullptr : _parent; }
     /// In drawing order. Copy the list before calling anything that may change it.
     const std::vector<SceneObject*>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
@@ -129,7 +129,7 @@ public:
     /// On this object or the nearest one above it.
     template <class T>
     T* GetComponentInParent() const {
-        for (const SceneObject* object = this; object; object = object->_parent)
+        for (const SceneObject* object = this; object; object = object->Parent())
             if (T* match = object->GetComponent<T>())
                 return match;
         return nullptr;
@@ -215,7 +215,9 @@ private:
     friend World;
     friend class Templates;
 
+    /// A scene's root.
     SceneObject(Scene& scene, std::string name);
+    SceneObject(SceneObject& parent, std::string name);
 
     SceneObject& CreateChild(std::string name, bool active);
     Component& AddComponent(const ComponentType& type);
@@ -229,7 +231,6 @@ private:
     void RefreshActivity();
     bool UpdateActivityFlags();
     void RefreshComponents();
-    void MoveToScene(Scene& scene);
     void Notify(void (Component::*hook)());
     void NotifyParent();
     void EndLifetimes();
@@ -252,6 +253,8 @@ private:
     void MarkMoved();
     void UpdateLocalToWorld() const;
 
+    /// A scene's root, which has its scene where others have their parent.
+    bool _root = false;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;
@@ -271,8 +274,10 @@ private:
     Vec2 _sizeDelta;
     std::unique_ptr<Pose> _pose;
 
-    Scene* _scene;
-    SceneObject* _parent = nullptr;
+    union {
+        SceneObject* _parent;
+        Scene* _rootScene;
+    };
     /// Shared with every object of that name: a scene repeats a few hundred names thousands of times.
     const std::string* _name;
     std::shared_ptr<const Markup> _source;

@@ -124,11 +124,11 @@ void World::DestroyDoomed() {
             if (!object)
                 continue;
             RunDestroyHooks(*object);
-            if (SceneObject* parent = object->_parent) {
+            if (SceneObject* parent = object->Parent()) {
                 std::erase(parent->_children, object);
                 delete object;
             } else {
-                const auto place = std::ranges::find(_scenes, object->_scene, &std::unique_ptr<Scene>::get);
+                const auto place = std::ranges::find(_scenes, &object->OwningScene(), &std::unique_ptr<Scene>::get);
                 const auto unloaded = std::move(*place);
                 _scenes.erase(place);
             }

@@ -56,23 +56,23 @@ void Label::ConfigureText(const Markup& markup) {
 }
 
 void Label::SetText(std::string_view text) {
-    _key.clear();
+    _key = nullptr;
     Show(text);
 }
 
 void Label::SetKey(std::string_view key) {
-    _key = key;
-    Show((_texts && !_key.empty() ? _texts->FindText(_key) : std::nullopt).value_or(_key));
+    _key = key.empty() ? nullptr : &SceneObject::SharedName(std::string(key));
+    Show((_key && _texts ? _texts->FindText(*_key) : std::nullopt).value_or(std::string(key)));
 }
 
 void Label::Retranslate() {
-    if (!_key.empty())
-        SetKey(_key);
+    if (_key)
+        SetKey(*_key);
 }
 
 bool Label::ShowsKey() const {
-    if (!_key.empty())
-        return !_texts || !_texts->FindText(_key);
+    if (_key)
+        return !_texts || !_texts->FindText(*_key);
     const auto joinsWords = [](char a, char b) { return a == '_' || (a >= 'a' && a <= 'z' && b >= 'A' && b <= 'Z'); };
     const bool looksLikeKey = _tags && std::ranges::adjacent_find(_text, joinsWords) != _text.end();
     return looksLikeKey && _texts && _texts->FindText(_text).value_or(_text) != _text;

@@ -84,12 +84,21 @@ private:
     void PaintGlyphs(Painter& painter, Vec2 offset, std::optional<Color> silhouette);
     void PaintSprites(Painter& painter);
 
+    // The flags first, where they fill the end of `Graphic`'s last word rather than words of their own.
+    bool _wrap = true;
+    bool _ellipsis = false;
+    bool _tags = true;
+    bool _shaped = false;
+    bool _overflowing = false;
+
     Inject<Fonts> _fonts;
     Inject<Sprites> _sprites;
     InjectOptional<ITextSource> _texts;
 
     std::string _text;
-    std::string _key;
+    /// The shared copy of the key of the texts' table that the text comes from, or null for a text given as it is.
+    /// Keys are written in templates and code, a few hundred of them.
+    const std::string* _key = nullptr;
     float _fontSize = 44;
     std::optional<float> _minSize;
     float _lineHeight = 1.15f;
@@ -99,18 +108,13 @@ private:
     float _outlineWidth = 0.075f;
     Color _shadow{0, 0, 0, 0};
     Vec2 _shadowOffset{0, -0.07f};
-    bool _wrap = true;
-    bool _ellipsis = false;
-    bool _tags = true;
 
     /// Null while the text is plain: most texts are, and they need their characters only while they are shaped.
     std::unique_ptr<RichText> _styled;
     TextLayout _layout;
-    bool _shaped = false;
     float _naturalWidth = 0;
     /// The last answer of `PreferredHeight`, with the width that it was asked for.
     std::optional<Vec2> _measured;
     std::optional<Vec2> _arrangedFor;
     float _shownSize = 0;
-    bool _overflowing = false;
 };

@@ -70,6 +70,8 @@ TEST_F(AnimationPlayerTest, DeactivatingPutsThePoseBackExceptWhatCodeHasChanged)
 }
 
 TEST_F(AnimationPlayerTest, ALoopTakesItsStepsNoMoreOftenThanAskedAndWhatEndsMovesEveryFrame) {
+    // The clip to play on enabling is the template's own text, not a copy: thousands of players are made at the start.
+    static_assert(sizeof(AnimationPlayer) <= 312);
     Get<Animations>().SetLoopSteps(30);
     auto& loop = Build(R"(<Image with="AnimationPlayer" play="Spin"/>)");
     Player.Play("Flip");

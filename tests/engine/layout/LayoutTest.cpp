@@ -1,5 +1,7 @@
 #include "engine/base/Format.h"
 #include "engine/layout/LayoutGroup.h"
+#include "engine/layout/LayoutItem.h"
+#include "engine/layout/LinearGroup.h"
 #include "engine/ui/Label.h"
 #include "tests/support/EngineTest.h"
 
@@ -22,6 +24,8 @@ protected:
 } // namespace
 
 TEST_F(LayoutTest, GroupsPlaceTheirChildren) {
+    // Packed to the heap's steps of room: the main screen holds some thousand of each.
+    static_assert(sizeof(LayoutItem) <= 88 && sizeof(Row) <= 120 && sizeof(Column) <= 120);
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Column padding="10 20" spacing="4"><Object size="100 30"/><Object size="50 10" active="false"/>
             <Object size="40 50"/></Column>)",

@@ -150,10 +150,38 @@ TEST_F(SceneTest, ReparentingCanKeepThePlaceOnScreen) {
     EXPECT_THROW(holder.SetParent(card), std::runtime_error);
 }
 
+// A root keeps its scene where other objects keep their parent: an object moved below another scene's root belongs
+// to that scene, with all below it, and dies there.
+TEST_F(SceneTest, AnObjectMovedToAnotherSceneBelongsToItWithAllBelowIt) {
+    Scene& first = Root.OwningScene();
+    Scene& other = TheWorld.AddScene("Other", Services);
+    SceneObject& card = Root.CreateChild("Card");
+    SceneObject& face = card.CreateChild("Face");
+    ASSERT_EQ(&face.OwningScene(), &first);
+    EXPECT_EQ(Root.Parent(), nullptr);
+    EXPECT_EQ(other.Root().Parent(), nullptr);
+
+    card.SetParent(other.Root().CreateChild("Table"));
+    EXPECT_EQ(&card.OwningScene(), &other);
+    EXPECT_EQ(&face.OwningScene(), &other);
+    EXPECT_EQ(&Root.OwningScene(), &first);
+    EXPECT_EQ(face.Parent(), &card);
+    EXPECT_EQ(face.Path(), "Table/Card/Face");
+
+    card.Destroy();
+    Frames(1);
+    EXPECT_EQ(other.Root().FindDeep("Card"), nullptr);
+    EXPECT_EQ(other.Root().Find("Table")->ChildCount(), 0);
+    EXPECT_EQ(TheWorld.Scenes().size(), 2u);
+    other.Root().Destroy();
+    Frames(1);
+    EXPECT_EQ(TheWorld.Scenes().size(), 1u);
+}
+
 // Most objects are never turned, scaled, lifted or moved by a clip, and keep no room for it; the few that are keep it
 // for as long as they last, and whatever leaves the pose as it was changes nothing.
 TEST_F(SceneTest, APoseIsKeptOnlyOnceItLeavesTheDefaultAndMovesWhatLiesBelow) {
-    static_assert(sizeof(SceneObject) <= 232 && sizeof(Component) <= 72);
+    static_assert(sizeof(SceneObject) <= 184 && sizeof(Component) <= 48);
     SceneObject& holder = Root.CreateChild("Holder");
     SceneObject& dot = holder.CreateChild("Dot");
     dot.SetAnchoredPosition({10, 0});

@@ -13,6 +13,8 @@ protected:
 };
 
 TEST_F(ImageTest, ModesAndFillsPutThePictureWhereItBelongs) {
+    // The main screen holds some thousands: one step of the heap's room less is much.
+    static_assert(sizeof(Image) <= 136);
     const std::pair<const char*, std::vector<std::pair<Vec2, Pixel>>> cases[] = {
         {R"(mode="stretch")", {{{-130, 0}, Red}, {{-110, 0}, Green}}},
         {"", {{{-190, 0}, Red}, {{-160, 0}, Green}, {{0, 90}, Red}}},

@@ -120,6 +120,26 @@ TEST_F(LabelTest, TranslatesKeysButNotLiterals) {
     label.Retranslate();
     EXPECT_EQ(label.Text(), "Salut");
     EXPECT_EQ(Make(R"(literal="Greeting")").Text(), "Greeting");
+
+    // A key set by code is kept as the shared copy of its text; a text given as it is, or an empty key, drops it.
+    static_assert(sizeof(Label) <= 408);
+    const std::string key = "Greeting";
+    label.SetKey(std::string(key));
+    EXPECT_EQ(label.Text(), "Salut");
+    texts->Greeting = "Hola";
+    label.Retranslate();
+    EXPECT_EQ(label.Text(), "Hola");
+    EXPECT_FALSE(label.ShowsKey());
+    label.SetKey("Unknown");
+    EXPECT_EQ(label.Text(), "Unknown");
+    EXPECT_TRUE(label.ShowsKey());
+    label.SetText("Plain");
+    texts->Greeting = "Ciao";
+    label.Retranslate();
+    EXPECT_EQ(label.Text(), "Plain");
+    label.SetKey("");
+    label.Retranslate();
+    EXPECT_EQ(label.Text(), "");
     EXPECT_THAT([&] { Make(R"(text="Farewell")"); },
                 testing::ThrowsMessage<std::exception>(testing::ContainsRegex("test.xml:1.*Farewell")));
 }
