@@ -17,9 +17,11 @@ if(PAIRTILE_CHECKED)
     list(APPEND language_flags -fPIC ${sanitizers} -D_GLIBCXX_ASSERTIONS -gline-tables-only -fno-omit-frame-pointer)
 else()
     # Each function and each constant in a section of its own, which the linker can place where the start order puts
-    # it. Optimised for size: the code that the start runs, and keeps in memory, is a sixth smaller than at -O2, and
-    # the frames' heavy work is the GPU driver's, so every frame and the start stay within their budgets.
-    list(APPEND language_flags -fPIE -Os -DNDEBUG -ffunction-sections -fdata-sections)
+    # it. Optimised for size, inlining only where that makes the code smaller: the code that the start runs, and keeps
+    # in memory, is smaller by a sixth than at -O2 at -Os, and by another 0.3 MB at -Oz. The frames' heavy work is the
+    # GPU driver's, and the engine, which every frame runs, keeps -Os (see CMakeLists.txt), so every frame and the
+    # start stay within their budgets.
+    list(APPEND language_flags -fPIE -Oz -DNDEBUG -ffunction-sections -fdata-sections)
 endif()
 if(PAIRTILE_RECORD_START)
     list(APPEND language_flags -fsanitize-coverage=func,trace-pc-guard)

@@ -11,6 +11,13 @@
 
 namespace {
 
+/// Under the address sanitizer every picture comes from its heap, which watches each block's edges and reuse.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+
 size_t WholePages(size_t bytes) {
     static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     return (bytes + page - 1) / page * page;
@@ -65,7 +72,7 @@ void StampDisc(Bitmap& bitmap, int centreX, int centreY, float reach) {
 } // namespace
 
 void* PictureMemory::Take(size_t bytes) {
-    if (bytes < OwnPagesFrom)
+    if (Sanitized || bytes < OwnPagesFrom)
         return ::operator new(bytes);
     void* block = mmap(nullptr, WholePages(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
@@ -76,7 +83,7 @@ void* PictureMemory::Take(size_t bytes) {
 void PictureMemory::Give(void* block, size_t bytes) {
     if (!block)
         return;
-    if (bytes < OwnPagesFrom)
+    if (Sanitized || bytes < OwnPagesFrom)
         ::operator delete(block);
     else
         munmap(block, WholePages(bytes));

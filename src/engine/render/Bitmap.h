@@ -49,7 +49,8 @@ struct PixelRect {
 /// would keep those pages although they never use most of them.
 namespace PictureMemory {
 
-/// From this size a picture's pixels are mapped apart.
+/// From this size a picture's pixels are mapped apart, but for the address sanitizer's build, which keeps them in its
+/// heap.
 inline constexpr size_t OwnPagesFrom = 256 << 10;
 
 void* Take(size_t bytes);

@@ -87,6 +87,9 @@ bool IsMapped(const void* address) {
 }
 
 TEST(BitmapTest, ALargePictureHasPagesOfItsOwnThatGoBackAsItIsFreed) {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    GTEST_SKIP() << "under the address sanitizer every picture comes from its heap";
+#endif
     // As the game sets its heap: blocks of megabytes would come from it.
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
     const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
