@@ -23,13 +23,37 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// The GL renderer draws into a texture through a framebuffer that it keeps for each size of target, which holds the
+/// last texture drawn into at that size until another of that size is: a texture given up there would live on in the
+/// driver, as large as it was, for as long as no other target of its size came. It is let go of first.
+void LetFramebufferGo(SDL_Renderer* renderer, SDL_Texture* texture) {
+    using Attach = void (*)(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture, int level);
+    SDL_RendererInfo info{};
+    const bool gl = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+    static const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
+    constexpr unsigned Framebuffer = 0x8D40, ColourAttachment = 0x8CE0, Texture2D = 0x0DE1;
+    // Drawn into again, the texture is attached to its size's framebuffer, which is then bound, and left with none;
+    // then whatever was drawn into before is again, where it was clipped. Other renderers take the same steps.
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    if (SDL_SetRenderTarget(renderer, texture) != 0)
+        return;
+    if (gl && attach)
+        attach(Framebuffer, ColourAttachment, Texture2D, 0, 0);
+    SDL_SetRenderTarget(renderer, before == texture ? nullptr : before);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+}
+
 struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
     GpuUpload(const std::shared_ptr<SDL_Renderer>& renderer, std::unordered_set<GpuRenderer::Resident*>& residents,
               Resident resident, const Bitmap& pixels, SDL_TextureAccess access)
         : Resident{resident.Owner, resident.Variant, resident.LastDrawn, 0, resident.LastDrawn},
           Renderer(renderer),
           Residents(residents),
-          Handle(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, pixels.Width(), pixels.Height())) {
+          Handle(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, pixels.Width(), pixels.Height())),
+          IsTarget(access == SDL_TEXTUREACCESS_TARGET) {
         if (!Handle) {
             Log::Error("Cannot make a texture of {}x{}: {}", pixels.Width(), pixels.Height(), SDL_GetError());
             return;
@@ -46,8 +70,11 @@ struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
         if (Renderer.expired())
             return;
         Residents.erase(this);
-        if (Handle)
-            SDL_DestroyTexture(Handle);
+        if (!Handle)
+            return;
+        if (IsTarget)
+            LetFramebufferGo(Renderer.lock().get(), Handle);
+        SDL_DestroyTexture(Handle);
     }
 
     void Write(const Bitmap& pixels, int x, int y) const {
@@ -59,6 +86,7 @@ struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
     /// The renderer's, which outlives the upload while `Renderer` has not expired.
     std::unordered_set<GpuRenderer::Resident*>& Residents;
     SDL_Texture* Handle;
+    bool IsTarget;
     /// Whether the driver has met it in a draw since it was uploaded or written to, and so has settled it.
     bool Settled = false;
 };
@@ -255,7 +283,8 @@ void GpuRenderer::BeginPart(Texture* target, Pixel background, std::span<const P
     SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlending());
 }
 
-void GpuRenderer::BeginPartOver(Texture* target, Texture& picture, Pixel background, std::span<const PixelRect> areas) {
+void GpuRenderer::BeginPartOver(Texture* target, Texture& picture, const PixelRect& placed, Pixel background,
+                                std::span<const PixelRect> areas) {
     SDL_Texture* texture = Resolve(picture, {});
     if (!texture)
         return BeginPart(target, background, areas);
@@ -273,10 +302,15 @@ void GpuRenderer::BeginPartOver(Texture* target, Texture& picture, Pixel backgro
         _clip = area;
         const auto left = static_cast<float>(area.X), top = static_cast<float>(area.Y);
         const auto right = left + static_cast<float>(area.Width), bottom = top + static_cast<float>(area.Height);
-        const Quad part{Vertex{left, top, White, left / width, top / height},
-                        {right, top, White, right / width, top / height},
-                        {right, bottom, White, right / width, bottom / height},
-                        {left, bottom, White, left / width, bottom / height}};
+        // Where the part lies on the picture.
+        const float u = static_cast<float>(area.X - placed.X) / width,
+                    uEnd = static_cast<float>(area.X + area.Width - placed.X) / width;
+        const float v = static_cast<float>(area.Y - placed.Y) / height,
+                    vEnd = static_cast<float>(area.Y + area.Height - placed.Y) / height;
+        const Quad part{Vertex{left, top, White, u, v},
+                        {right, top, White, uEnd, v},
+                        {right, bottom, White, uEnd, vEnd},
+                        {left, bottom, White, u, vEnd}};
         SDL_RenderGeometry(_renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(part.data()), 4,
                            Corners.data(), Corners.size());
         ++_draws;

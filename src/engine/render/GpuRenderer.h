@@ -40,7 +40,8 @@ public:
     void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override;
     /// Copies the picture into the parts, with no clear beneath it and no blending: a software driver then writes each
     /// pixel of them once, and reads nothing of what was there.
-    void BeginPartOver(Texture* target, Texture& picture, Pixel background, std::span<const PixelRect> areas) override;
+    void BeginPartOver(Texture* target, Texture& picture, const PixelRect& placed, Pixel background,
+                       std::span<const PixelRect> areas) override;
     /// Decodes what is not uploaded yet on the workers, so that the frame only waits for the slowest picture.
     void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;

@@ -42,20 +42,23 @@ public:
     virtual void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> /*areas*/) {
         Begin(target, background);
     }
-    /// Begins as `BeginPart`, but the parts are filled with what `picture`, as large as the target, holds there, in
-    /// place of a background: the frame beneath what keeps changing, kept aside. Each pixel of the parts is then the
-    /// picture's as it is, whatever its alpha. Where the picture cannot be had, the parts are of `background`.
-    virtual void BeginPartOver(Texture* target, Texture& picture, Pixel /*background*/,
+    /// Begins as `BeginPart`, but the parts are filled with what `picture` holds there, in place of a background: the
+    /// frame beneath what keeps changing, kept aside. The picture lies at `placed` on the target, as large as it is,
+    /// and holds the parts. Each pixel of the parts is then the picture's as it is, whatever its alpha. Where the
+    /// picture cannot be had, the parts are of `background`.
+    virtual void BeginPartOver(Texture* target, Texture& picture, const PixelRect& placed, Pixel /*background*/,
                                std::span<const PixelRect> areas) {
         // Over a transparent clear, the picture blended in is the picture.
         BeginPart(target, {}, areas);
         constexpr Pixel White{255, 255, 255, 255};
-        const auto width = static_cast<float>(picture.Width()), height = static_cast<float>(picture.Height());
-        const std::array<Quad, 1> whole{Quad{Vertex{0, 0, White, 0, 0},
-                                             {width, 0, White, 1, 0},
-                                             {width, height, White, 1, 1},
-                                             {0, height, White, 0, 1}}};
-        Draw({.Source = &picture, .Clip = picture.Bounds()}, whole);
+        const auto left = static_cast<float>(placed.X), top = static_cast<float>(placed.Y);
+        const float right = left + static_cast<float>(picture.Width()),
+                    bottom = top + static_cast<float>(picture.Height());
+        const std::array<Quad, 1> whole{Quad{Vertex{left, top, White, 0, 0},
+                                             {right, top, White, 1, 0},
+                                             {right, bottom, White, 1, 1},
+                                             {left, bottom, White, 0, 1}}};
+        Draw({.Source = &picture, .Clip = placed}, whole);
     }
     /// While true the renderer cannot draw yet: a frame is only anticipated, and nothing is presented.
     virtual bool IsOpening() const { return false; }

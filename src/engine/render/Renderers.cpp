@@ -108,8 +108,9 @@ public:
     void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
         Real().BeginPart(target, background, areas);
     }
-    void BeginPartOver(Texture* target, Texture& picture, Pixel background, std::span<const PixelRect> areas) override {
-        Real().BeginPartOver(target, picture, background, areas);
+    void BeginPartOver(Texture* target, Texture& picture, const PixelRect& placed, Pixel background,
+                       std::span<const PixelRect> areas) override {
+        Real().BeginPartOver(target, picture, placed, background, areas);
     }
 
     void Anticipate(const Material& material) override {

@@ -491,6 +491,30 @@ namespace {
 constexpr size_t FewestBackdropQuads = 4;
 /// Of the recent frames, this many may change beneath the backdrop: it is drawn again there.
 constexpr size_t ChangesBeneathBorne = 2;
+/// The side of the squares whose edges a backdrop's lie on.
+constexpr int BackdropGrid = 32;
+
+/// The squares of the grid that `area`, a part of the target, reaches into, within `all` of it.
+PixelRect OnBackdropGrid(const PixelRect& area, const PixelRect& all) {
+    const auto down = [](int at) { return std::max(at, 0) / BackdropGrid * BackdropGrid; };
+    const int left = down(area.X), top = down(area.Y);
+    const int right = down(area.X + area.Width + BackdropGrid - 1),
+              bottom = down(area.Y + area.Height + BackdropGrid - 1);
+    return PixelRect{left, top, right - left, bottom - top}.Intersection(all);
+}
+
+/// Where a part of the target lies on a backdrop placed at `place`.
+PixelRect OnBackdrop(const PixelRect& place, const PixelRect& area) {
+    return {area.X - place.X, area.Y - place.Y, area.Width, area.Height};
+}
+
+std::vector<PixelRect> OnBackdrop(const PixelRect& place, std::span<const PixelRect> areas) {
+    std::vector<PixelRect> moved;
+    moved.reserve(areas.size());
+    for (const PixelRect& area : areas)
+        moved.push_back(OnBackdrop(place, area));
+    return moved;
+}
 
 } // namespace
 
@@ -523,14 +547,23 @@ bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel back
     }
     last.Steady = std::move(steady);
     last.SteadyFor = sameParts ? last.SteadyFor + 1 : 0;
-    const bool sized = last.Backdrop && last.Backdrop->Bounds() == PixelRect{0, 0, all.Width, all.Height};
-    if (!sized || (wanted != last.BackdropQuads && last.SinceBackdrop >= Recent)) {
-        if (!sized)
-            last.Backdrop = Texture::Blank(all.Width, all.Height);
+    // The backdrop lies only where the frames change, a character that breathes or drops that fall, and not under
+    // the rest of the screen, which stays as it was drawn: on a grid, so that what moves a pixel or two this way or
+    // that stays within it. A frame that changes beyond it has it made anew over both.
+    PixelRect reach;
+    for (const PixelRect& part : _changed)
+        reach = reach.Union(part);
+    const bool holds = last.Backdrop && last.BackdropPlace.Intersection(reach) == reach;
+    if (!holds || (wanted != last.BackdropQuads && last.SinceBackdrop >= Recent)) {
+        const PixelRect place = OnBackdropGrid(holds || !last.Backdrop ? reach : reach.Union(last.BackdropPlace), all);
+        if (!last.Backdrop || place != last.BackdropPlace) {
+            last.Backdrop = Texture::Blank(place.Width, place.Height);
+            last.BackdropPlace = place;
+        }
         last.BackdropQuads = wanted;
         last.SinceBackdrop = 0;
         _renderer.Begin(last.Backdrop.get(), background);
-        SubmitShapes(painter, 0, wanted);
+        SubmitShapes(painter, 0, wanted, nullptr, &place);
         // Within a part that has changed only higher up for a while, the backdrop shows all beneath that.
         last.Deeper.clear();
         if (last.LowestCount == Recent)
@@ -538,8 +571,9 @@ bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel back
                 if (lowest >= wanted + FewestBackdropQuads && lowest < painter.Quads().size())
                     last.Deeper.emplace_back(part, lowest);
         for (const auto& [part, depth] : last.Deeper) {
-            _renderer.BeginPart(last.Backdrop.get(), background, std::span(&part, 1));
-            SubmitShapes(painter, 0, depth);
+            const PixelRect within = OnBackdrop(last.BackdropPlace, part);
+            _renderer.BeginPart(last.Backdrop.get(), background, std::span(&within, 1));
+            SubmitShapes(painter, 0, depth, nullptr, &last.BackdropPlace);
         }
     } else if (std::ranges::any_of(_changed, [&](const PixelRect& area) {
                    return std::ranges::any_of(last.Deeper, [&](const auto& deeper) {
@@ -553,15 +587,15 @@ bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel back
         for (const auto& [part, depth] : last.Deeper)
             deeper.push_back(part);
         last.Deeper.clear();
-        _renderer.BeginPart(last.Backdrop.get(), background, deeper);
-        SubmitShapes(painter, 0, last.BackdropQuads);
+        _renderer.BeginPart(last.Backdrop.get(), background, OnBackdrop(last.BackdropPlace, deeper));
+        SubmitShapes(painter, 0, last.BackdropQuads, nullptr, &last.BackdropPlace);
         if (!_changedBeneath.empty()) {
-            _renderer.BeginPart(last.Backdrop.get(), background, _changedBeneath);
-            SubmitShapes(painter, 0, last.BackdropQuads);
+            _renderer.BeginPart(last.Backdrop.get(), background, OnBackdrop(last.BackdropPlace, _changedBeneath));
+            SubmitShapes(painter, 0, last.BackdropQuads, nullptr, &last.BackdropPlace);
         }
     } else if (!_changedBeneath.empty()) {
-        _renderer.BeginPart(last.Backdrop.get(), background, _changedBeneath);
-        SubmitShapes(painter, 0, last.BackdropQuads);
+        _renderer.BeginPart(last.Backdrop.get(), background, OnBackdrop(last.BackdropPlace, _changedBeneath));
+        SubmitShapes(painter, 0, last.BackdropQuads, nullptr, &last.BackdropPlace);
         for (const auto& [part, depth] : last.Deeper) {
             std::vector<PixelRect> within;
             for (const PixelRect& area : _changedBeneath)
@@ -569,8 +603,8 @@ bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel back
                     within.push_back(both);
             if (within.empty())
                 continue;
-            _renderer.BeginPart(last.Backdrop.get(), background, within);
-            SubmitShapes(painter, 0, depth);
+            _renderer.BeginPart(last.Backdrop.get(), background, OnBackdrop(last.BackdropPlace, within));
+            SubmitShapes(painter, 0, depth, nullptr, &last.BackdropPlace);
         }
     }
     // Parts that have kept changing only higher up for a while since the backdrop was made get deeper now.
@@ -580,12 +614,13 @@ bool Stage::DrawOverBackdrop(Texture* target, const Painter& painter, Pixel back
                 BackdropDepth(last, part) == last.BackdropQuads)
                 last.Deeper.emplace_back(part, lowest);
         for (const auto& [part, depth] : last.Deeper) {
-            _renderer.BeginPart(last.Backdrop.get(), background, std::span(&part, 1));
-            SubmitShapes(painter, 0, depth);
+            const PixelRect within = OnBackdrop(last.BackdropPlace, part);
+            _renderer.BeginPart(last.Backdrop.get(), background, std::span(&within, 1));
+            SubmitShapes(painter, 0, depth, nullptr, &last.BackdropPlace);
         }
     }
     ++last.SinceBackdrop;
-    _renderer.BeginPartOver(target, *last.Backdrop, background, _changed);
+    _renderer.BeginPartOver(target, *last.Backdrop, last.BackdropPlace, background, _changed);
     if (last.Deeper.empty()) {
         SubmitShapes(painter, last.BackdropQuads, painter.Quads().size());
         return true;
@@ -633,7 +668,8 @@ void Stage::FindRepainted(const Painter& painter, bool whole) {
     }
 }
 
-void Stage::SubmitShapes(const Painter& painter, size_t from, size_t to, const PixelRect* within) {
+void Stage::SubmitShapes(const Painter& painter, size_t from, size_t to, const PixelRect* within,
+                         const PixelRect* backdrop) {
     const std::span<const Painter::Batch> batches = painter.Batches().subspan(painter.HiddenBatches());
     if (batches.empty())
         return;
@@ -645,7 +681,23 @@ void Stage::SubmitShapes(const Painter& painter, size_t from, size_t to, const P
         Material material = batch.Shared;
         if (within && (material.Clip = material.Clip.Intersection(*within)).IsEmpty())
             continue;
-        _renderer.Draw(material, painter.Quads().subspan(begin, end - begin));
+        const std::span<const Quad> quads = painter.Quads().subspan(begin, end - begin);
+        if (!backdrop || (backdrop->X == 0 && backdrop->Y == 0)) {
+            _renderer.Draw(material, quads);
+            continue;
+        }
+        // Moved by whole pixels, a shape covers the same pixels of the backdrop as it would of the target.
+        if ((material.Clip = material.Clip.Intersection(*backdrop)).IsEmpty())
+            continue;
+        material.Clip = OnBackdrop(*backdrop, material.Clip);
+        _moved.assign(quads.begin(), quads.end());
+        const auto dx = static_cast<float>(backdrop->X), dy = static_cast<float>(backdrop->Y);
+        for (Quad& quad : _moved)
+            for (Vertex& corner : quad) {
+                corner.X -= dx;
+                corner.Y -= dy;
+            }
+        _renderer.Draw(material, _moved);
     }
 }
 

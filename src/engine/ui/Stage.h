@@ -89,6 +89,8 @@ private:
         /// screen that it dims), kept as they are drawn. A frame drawn in part draws it as one shape, then only what
         /// lies over it.
         std::shared_ptr<Texture> Backdrop;
+        /// Where it lies on the target, as large as it is.
+        PixelRect BackdropPlace;
         /// How many shapes from the cover up it shows, and how many frames ago it was drawn whole.
         size_t BackdropQuads = 0;
         /// Where it shows more shapes than that: within each part that kept changing only higher up when it was made
@@ -117,8 +119,10 @@ private:
     /// Draws a frame that changed in part over the target's backdrop, made or brought up to date first; false when a
     /// backdrop would not pay, and the frame is still to be drawn.
     bool DrawOverBackdrop(Texture* target, const Painter& painter, Pixel background, const PixelRect& all);
-    /// The shapes of the frame from the cover up, from `from` to `to`.
-    void SubmitShapes(const Painter& painter, size_t from, size_t to, const PixelRect* within = nullptr);
+    /// The shapes of the frame from the cover up, from `from` to `to`; into a backdrop that lies at `backdrop` on the
+    /// target, if given.
+    void SubmitShapes(const Painter& painter, size_t from, size_t to, const PixelRect* within = nullptr,
+                      const PixelRect* backdrop = nullptr);
     /// How many shapes the backdrop shows everywhere within `area`.
     static size_t BackdropDepth(const Drawn& last, const PixelRect& area);
     /// `readyOnly` films a camera whose picture nobody sees: its pictures are made ready, and its picture is left.
@@ -168,6 +172,8 @@ private:
     /// The same, with the pixels themselves.
     std::vector<std::pair<size_t, PixelRect>> _changedShapes;
     std::vector<PixelRect> _changedBeneath;
+    /// The shapes drawn into a backdrop, moved to its place.
+    std::vector<Quad> _moved;
     /// False in a frame in which a scene is gone: then all is drawn, so that the renderer keeps what it still shows.
     bool _backdropsAllowed = true;
     /// While watched: each graphic painted on the screen with its first shape, and those whose shapes changed.

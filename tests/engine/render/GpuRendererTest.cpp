@@ -127,6 +127,25 @@ TEST_F(GpuRendererTest, ATargetDrawnInAPartKeepsItsPixelsElsewhere) {
     EXPECT_EQ(drawn.At(7, 18), Red);
 }
 
+TEST_F(GpuRendererTest, ATargetGivenUpWhileAnotherIsDrawnIntoLeavesThatOneDrawnIntoWithinItsPart) {
+    if (!Renderer)
+        GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
+    auto given = Texture::Blank(16, 16);
+    Renderer->Begin(given.get(), Blue);
+    const auto target = Texture::Blank(30, 20);
+    Renderer->Begin(target.get(), Red);
+    const std::array<PixelRect, 1> part{PixelRect{10, 5, 10, 10}};
+    Renderer->BeginPart(target.get(), Red, part);
+    // Its framebuffer is let go of: the target drawn into stays that, clipped as it was.
+    given.reset();
+    Fill({0, 0, 30, 20}, Green);
+    const Bitmap drawn = Renderer->ReadPixels();
+    EXPECT_EQ(drawn.Bounds(), target->Bounds());
+    EXPECT_EQ(drawn.At(15, 10), Green);
+    EXPECT_EQ(drawn.At(2, 2), Red);
+    EXPECT_EQ(drawn.At(25, 18), Red);
+}
+
 TEST_F(GpuRendererTest, AFrameBegunOverAPictureCopiesItIntoEachPartWithOneDrawAndNoBlending) {
     if (!Renderer)
         GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
@@ -139,7 +158,7 @@ TEST_F(GpuRendererTest, AFrameBegunOverAPictureCopiesItIntoEachPartWithOneDrawAn
     Renderer->Present();
     Renderer->BeginPart(nullptr, Red, parts);
     Renderer->Present();
-    Renderer->BeginPartOver(nullptr, *picture, {}, parts);
+    Renderer->BeginPartOver(nullptr, *picture, picture->Bounds(), {}, parts);
     const Bitmap drawn = Renderer->ReadPixels();
     Renderer->Present();
     // Neither a clear beneath the picture nor a blend with what the frame held: one draw for each part.

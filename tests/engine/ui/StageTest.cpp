@@ -796,6 +796,49 @@ TEST_F(StageTest, ASmallChangeBeneathTurningRaysIsDrawnIntoTheBackdropAndTheRays
     EXPECT_GT(everything, 2u);
 }
 
+// Tells the size of the last picture that was drawn into whole: here the backdrop, the only one.
+struct BackdropWatcher final : SoftwareRenderer {
+    BackdropWatcher() : SoftwareRenderer(540, 960) {}
+    void Begin(Texture* target, Pixel background) override {
+        if (target)
+            Backdrop = target->Bounds();
+        SoftwareRenderer::Begin(target, background);
+    }
+    PixelRect Backdrop;
+};
+
+TEST_F(StageTest, ABackdropLiesOnlyWhereTheFramesChangeAndIsMadeOverBothWhenAChangeReachesBeyondIt) {
+    BackdropWatcher watcher;
+    Stage stage{TheWorld, watcher, Typefaces};
+    stage.SkipUnchangedFrames(true);
+    SoftwareRenderer fresh{540, 960};
+    Stage anew{TheWorld, fresh, Typefaces};
+    Show(R"(<Object><Image anchor="fill" color="#5a3a8a"/><Image size="700 500" pos="0 300" color="#bda6f7"/>
+        <Image size="300" pos="-200 -100" color="#8fe03c"/><Image size="500 120" pos="0 -700" color="#2a86e8"/>
+        <Image size="240" pos="150 -50" color="#ff9f1c80"/></Object>)");
+    SceneObject& breathing = Show(R"(<Image size="120 200" pos="150 -80" color="#e0406080"/>)");
+    SceneObject& drop = Show(R"(<Image size="30 40" pos="-200 600" color="#2a86e8c0"/>)");
+    Frames(1);
+    stage.Draw();
+    for (int frame = 1; frame < 40; ++frame) {
+        breathing.SetScale({1, 1 + 0.01f * static_cast<float>(frame % 4), 1});
+        // From the 24th frame on, a drop falls far from the breathing too.
+        if (frame >= 24)
+            drop.SetAnchoredPosition({-200, 600 - 3.f * static_cast<float>(frame % 5)});
+        stage.Draw();
+        anew.Draw();
+        ASSERT_TRUE(stage.DrewScreen()) << frame;
+        EXPECT_TRUE(std::ranges::equal(watcher.ReadPixels().Pixels(), fresh.ReadPixels().Pixels())) << frame;
+        const int64_t area = int64_t{watcher.Backdrop.Width} * watcher.Backdrop.Height;
+        // The breathing alone needs a backdrop around it, a small share of the screen; with the drop, one that holds
+        // both, still not all of it.
+        if (frame > 12 && frame < 24)
+            EXPECT_TRUE(area > 0 && area * 8 < int64_t{540} * 960) << frame << ": " << area;
+        if (frame > 34)
+            EXPECT_GT(watcher.Backdrop.Height, 300) << frame;
+    }
+}
+
 // Counts the shapes that a frame drew, on the screen and into its backdrop, as a renderer on a GPU hands them on:
 // those that reach into their clip. And the parts of the screen.
 struct FrameCounter final : SoftwareRenderer {
