@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -46,6 +47,18 @@ void LetFramebufferGo(SDL_Renderer* renderer, SDL_Texture* texture) {
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
 }
 
+/// What the GPU keeps of a texture: all of it, but of a camera's output that is filmed with fewer pixels than it has,
+/// only the top left part that it fills (as `Stage` films it).
+PixelRect KeptOf(const Texture& texture) {
+    const float filled = texture.FilledShare();
+    if (!texture.IsBlank() || filled >= 1)
+        return texture.Bounds();
+    const auto side = [&](int pixels) {
+        return std::max(static_cast<int>(std::ceil(static_cast<float>(pixels) * filled)), 1);
+    };
+    return {0, 0, side(texture.Width()), side(texture.Height())};
+}
+
 struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
     GpuUpload(const std::shared_ptr<SDL_Renderer>& renderer, std::unordered_set<GpuRenderer::Resident*>& residents,
               Resident resident, const Bitmap& pixels, SDL_TextureAccess access)
@@ -59,6 +72,7 @@ struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
             return;
         }
         Bytes = static_cast<size_t>(pixels.Width()) * pixels.Height() * sizeof(Pixel);
+        Kept = pixels.Bounds();
         SDL_SetTextureBlendMode(Handle, PremultipliedBlending());
         SDL_SetTextureScaleMode(Handle, SDL_ScaleModeLinear);
         Write(pixels, 0, 0);
@@ -87,6 +101,8 @@ struct GpuUpload final : Texture::Upload, GpuRenderer::Resident {
     std::unordered_set<GpuRenderer::Resident*>& Residents;
     SDL_Texture* Handle;
     bool IsTarget;
+    /// The part of its texture that it holds, from the top left.
+    PixelRect Kept;
     /// Whether the driver has met it in a draw since it was uploaded or written to, and so has settled it.
     bool Settled = false;
 };
@@ -238,8 +254,8 @@ void GpuRenderer::Begin(Texture* target, Pixel background) {
         _pictureShowsScreen = _presentsPicture = false;
         _shown.assign(1, Screen());
     }
-    SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : nullptr);
-    _target = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
+    SDL_SetRenderTarget(_renderer.get(), target ? ResolveTarget(*target) : nullptr);
+    _target = target ? KeptOf(*target) : Screen();
     _areas.assign(1, _target);
     _clip = _target;
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
@@ -253,8 +269,8 @@ void GpuRenderer::BeginAreas(Texture* target, std::span<const PixelRect> areas) 
     // gets all of it. A target keeps its pixels, and so does the window's own buffer where only parts of it are
     // shown.
     const bool inWindow = !target && PresentsParts();
-    SDL_SetRenderTarget(_renderer.get(), target ? Resolve(*target, {}) : inWindow ? nullptr : ScreenPicture());
-    _target = target ? PixelRect{0, 0, target->Width(), target->Height()} : Screen();
+    SDL_SetRenderTarget(_renderer.get(), target ? ResolveTarget(*target) : inWindow ? nullptr : ScreenPicture());
+    _target = target ? KeptOf(*target) : Screen();
     const bool keeps = target || (inWindow ? _windowShowsScreen : _pictureShowsScreen);
     _areas.clear();
     for (const PixelRect& area : areas)
@@ -349,6 +365,21 @@ void GpuRenderer::Draw(const Material& material, std::span<const Quad> quads) {
     SDL_Texture* texture = material.Source ? Resolve(*material.Source, material.Variant) : nullptr;
     if (material.Source && !texture)
         return;
+    // The corners find their pixels on all of the texture; where the GPU keeps only a part of it, on that part.
+    if (material.Source && material.Source->IsBlank()) {
+        const PixelRect kept = dynamic_cast<GpuUpload&>(*material.Source->UploadOf(material.Variant)).Kept;
+        if (kept != material.Source->Bounds()) {
+            const float across = static_cast<float>(material.Source->Width()) / static_cast<float>(kept.Width),
+                        down = static_cast<float>(material.Source->Height()) / static_cast<float>(kept.Height);
+            _onKept.assign(quads.begin(), quads.end());
+            for (Quad& quad : _onKept)
+                for (Vertex& corner : quad) {
+                    corner.U *= across;
+                    corner.V *= down;
+                }
+            quads = _onKept;
+        }
+    }
     const bool inParts = _areas.size() != 1 || _areas.front() != _target;
     for (const PixelRect& area : _areas) {
         const PixelRect within = material.Clip.Intersection(area);
@@ -543,12 +574,22 @@ void GpuRenderer::CountMemory(std::vector<MemoryByKind::Figure>& figures) const 
     }
 }
 
+SDL_Texture* GpuRenderer::ResolveTarget(Texture& target) {
+    // A camera's output filmed with another share of its pixels is kept at that size from now on; it is filmed whole
+    // again then.
+    if (auto& upload = target.UploadOf({}); upload && dynamic_cast<GpuUpload&>(*upload).Kept != KeptOf(target))
+        upload.reset();
+    return Resolve(target, {});
+}
+
 SDL_Texture* GpuRenderer::Resolve(Texture& texture, TextureVariant variant) {
     auto& upload = texture.UploadOf(variant);
     if (!upload) {
         const auto access = texture.IsBlank() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-        upload = std::make_unique<GpuUpload>(_renderer, _resident, Resident{&texture, variant, _frame},
-                                             texture.Prepare(variant), access);
+        const PixelRect kept = KeptOf(texture);
+        upload = std::make_unique<GpuUpload>(
+            _renderer, _resident, Resident{&texture, variant, _frame},
+            kept == texture.Bounds() ? texture.Prepare(variant) : Bitmap(kept.Width, kept.Height), access);
         _uploadedUntrimmed += dynamic_cast<GpuUpload&>(*upload).Bytes;
         _uploadedThisFrame = true;
     }

@@ -69,6 +69,8 @@ public:
 
     /// The texture behind a variant, uploaded now if need be. Null if the GPU refused it.
     SDL_Texture* Resolve(Texture& texture, TextureVariant variant);
+    /// The same for a blank texture about to be drawn into.
+    SDL_Texture* ResolveTarget(Texture& target);
 
     /// What an upload tells the renderer of itself.
     struct Resident {
@@ -105,6 +107,8 @@ private:
     std::vector<int> _indices;
     /// The quads of a batch that reach into a part of the screen or target being drawn.
     std::vector<Quad> _reaching;
+    /// The quads of a draw from a camera's output of which the GPU keeps a part, on that part.
+    std::vector<Quad> _onKept;
     PixelRect _target;
     /// Where this frame draws: the target, or parts of the screen.
     std::vector<PixelRect> _areas;

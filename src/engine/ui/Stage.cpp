@@ -107,16 +107,20 @@ float Stage::FilmedShare(float shown) {
     return std::min(std::ceil(std::min(shown, 1.f) * Steps - 0.01f) / Steps, 1.f);
 }
 
+void Stage::Refill(const std::shared_ptr<Texture>& output, bool readyOnly) {
+    // In a window a camera shown smaller than its output films only as many pixels as it is shown with, rounded up,
+    // into the top left part of its output, which the GPU keeps alone. From the next frame on, so that the shapes
+    // that show it, painted before it is filmed, show the part that it fills.
+    if (_skipUnchanged && !readyOnly && _nesting == 0) {
+        const float wanted = FilmedShare(_painters[_nesting].ShownShare(*output));
+        if (wanted != output->FilledShare())
+            _refilled.emplace_back(output, wanted);
+    }
+}
+
 void Stage::Film(Camera& camera, bool readyOnly) {
     Texture& output = *camera.Output();
-    // In a window a camera shown smaller than its output films only as many pixels as it is shown with, rounded up,
-    // into the top left part of its output. From the next frame on, so that the shapes that show it, painted
-    // before it is filmed, show the part that it fills.
-    if (_skipUnchanged && !readyOnly && _nesting == 0) {
-        const float wanted = FilmedShare(_painters[_nesting].ShownShare(output));
-        if (wanted != output.FilledShare())
-            _refilled.emplace_back(camera.Output(), wanted);
-    }
+    Refill(camera.Output(), readyOnly);
     Nest(output);
     for (const SceneObject* child : camera.Object().Children())
         _lists[_nesting].Add(*child);
@@ -135,13 +139,22 @@ void Stage::Film(PerspectiveCamera& camera, bool readyOnly) {
     if (!space)
         return;
     Texture& output = *camera.Output();
+    Refill(camera.Output(), readyOnly);
     Nest(output);
     Faults::Guard([&] {
         _lists[_nesting].AddSpace(space->Object(), camera.ViewMatrix());
+        // Into the part of the output that it fills: the projection's pixels shrunk as much.
+        const float filled = output.FilledShare();
+        const auto side = [&](int pixels) { return static_cast<int>(std::ceil(static_cast<float>(pixels) * filled)); };
+        Mat4 projection = camera.Projection();
+        for (float& cell : projection.M[0])
+            cell *= filled;
+        for (float& cell : projection.M[1])
+            cell *= filled;
         const View view{.ToPixels = {},
                         .PixelsPerUnit = 1,
-                        .Viewport = {0, 0, output.Width(), output.Height()},
-                        .Perspective = camera.Projection(),
+                        .Viewport = {0, 0, side(output.Width()), side(output.Height())},
+                        .Perspective = projection,
                         .Near = camera.Near(),
                         .Far = camera.Far()};
         DrawCollected(view, &output, camera.Background(), readyOnly);

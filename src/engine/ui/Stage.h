@@ -128,6 +128,8 @@ private:
     /// `readyOnly` films a camera whose picture nobody sees: its pictures are made ready, and its picture is left.
     void Film(Camera& camera, bool readyOnly);
     void Film(PerspectiveCamera& camera, bool readyOnly);
+    /// Has a camera's output filled with as many pixels as it is shown with from the next frame on.
+    void Refill(const std::shared_ptr<Texture>& output, bool readyOnly);
     /// Makes ready the list and painter of the next level of cameras within cameras, for a camera's output.
     void Nest(const Texture& output);
     /// The share of each side of its output with which a camera shown at `shown` of its size is filmed in a window.

@@ -146,6 +146,28 @@ TEST_F(GpuRendererTest, ATargetGivenUpWhileAnotherIsDrawnIntoLeavesThatOneDrawnI
     EXPECT_EQ(drawn.At(25, 18), Red);
 }
 
+TEST_F(GpuRendererTest, ACameraOutputFilledInPartIsKeptAsLargeAsThatPartAndShownFromIt) {
+    if (!Renderer)
+        GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();
+    const auto output = Texture::Blank(40, 20);
+    output->SetFilledShare(0.5f);
+    Renderer->Begin(output.get(), Red);
+    Fill({0, 0, 10, 10}, Green);
+    EXPECT_EQ(Renderer->ReadPixels().Bounds(), (PixelRect{0, 0, 20, 10}));
+    // Shown as the stage shows a filled part: the top left half of each side, over the whole window.
+    Renderer->Begin(nullptr, Grey);
+    const auto corner = [](float x, float y, float u, float v) { return Vertex{x, y, {255, 255, 255, 255}, u, v}; };
+    const Quad shown{corner(0, 0, 0, 0), corner(60, 0, 0.5f, 0), corner(60, 40, 0.5f, 0.5f), corner(0, 40, 0, 0.5f)};
+    Renderer->Draw({.Source = output.get(), .Clip = Renderer->Screen()}, std::span(&shown, 1));
+    const Bitmap drawn = Renderer->ReadPixels();
+    EXPECT_EQ(drawn.At(10, 20), Green);
+    EXPECT_EQ(drawn.At(50, 20), Red);
+    // Filmed whole again, it is kept whole.
+    output->SetFilledShare(1);
+    Renderer->Begin(output.get(), Blue);
+    EXPECT_EQ(Renderer->ReadPixels().Bounds(), output->Bounds());
+}
+
 TEST_F(GpuRendererTest, AFrameBegunOverAPictureCopiesItIntoEachPartWithOneDrawAndNoBlending) {
     if (!Renderer)
         GTEST_SKIP() << "SDL cannot draw here: " << SDL_GetError();

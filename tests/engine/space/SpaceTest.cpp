@@ -143,6 +143,24 @@ TEST_F(SpaceTest, ACameraFilmsIntoItsTargetWhereTheProjectionSays) {
     EXPECT_EQ(target.At(77, 37), Blue);
 }
 
+TEST_F(SpaceTest, InAWindowACameraShownSmallerFilmsOnlyThePixelsItIsShownWithAndLooksTheSame) {
+    // The picture has 400 pixels a side and appears with 200 on a screen of half the canvas.
+    ShowSpace(R"(<Image size="5 5" pos="2.5 2.5" color="#ff0000"/>)", R"(z="-10")", "400 400");
+    SoftwareRenderer window{540, 960};
+    Stage inWindow{TheWorld, window, Typefaces};
+    inWindow.SkipUnchangedFrames(true);
+    Frames(1);
+    const Bitmap whole = TheStage.Screenshot();
+    inWindow.Draw();
+    inWindow.Draw();
+    EXPECT_FLOAT_EQ(TheCamera().Output()->FilledShare(), 0.5f);
+    const Bitmap shown = window.ReadPixels();
+    for (const Vec2 at : {Vec2{50, 50}, Vec2{10, 90}, Vec2{-50, -50}, Vec2{150, 150}, Vec2{300, 0}})
+        EXPECT_EQ(PixelAt(shown, at), PixelAt(whole, at)) << at.X << " " << at.Y;
+    EXPECT_EQ(PixelAt(shown, {50, 50}), Red);
+    EXPECT_EQ(PixelAt(shown, {-50, -50}), Blue);
+}
+
 TEST_F(SpaceTest, APictureSeenAtASlantStaysStraight) {
     // Turned 60 degrees about y, the red left half of the picture lies far and the green right half near; its
     // middle still projects onto the middle column of the view, at every height.
