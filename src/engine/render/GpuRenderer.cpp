@@ -24,14 +24,21 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// The GL renderer draws into a texture through a framebuffer that it keeps for each size of target, which holds the
-/// last texture drawn into at that size until another of that size is: a texture given up there would live on in the
-/// driver, as large as it was, for as long as no other target of its size came. It is let go of first.
+/// SDL's GL renderers draw into a texture through a framebuffer that they keep for each size of target, which holds
+/// the last texture drawn into at that size until another of that size is: a texture given up there would live on in
+/// the driver, as large as it was, for as long as no other target of its size came. It is let go of first.
 void LetFramebufferGo(SDL_Renderer* renderer, SDL_Texture* texture) {
     using Attach = void (*)(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture, int level);
     SDL_RendererInfo info{};
-    const bool gl = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
-    static const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
+    const std::string_view name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+    Attach attach = nullptr;
+    if (name == "opengl") {
+        static const auto found = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
+        attach = found;
+    } else if (name == "opengles2") {
+        static const auto found = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+        attach = found;
+    }
     constexpr unsigned Framebuffer = 0x8D40, ColourAttachment = 0x8CE0, Texture2D = 0x0DE1;
     // Drawn into again, the texture is attached to its size's framebuffer, which is then bound, and left with none;
     // then whatever was drawn into before is again, where it was clipped. Other renderers take the same steps.
@@ -39,9 +46,7 @@ void LetFramebufferGo(SDL_Renderer* renderer, SDL_Texture* texture) {
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer, &clip);
     const bool clipped = SDL_RenderIsClipEnabled(renderer);
-    if (SDL_SetRenderTarget(renderer, texture) != 0)
-        return;
-    if (gl && attach)
+    if (SDL_SetRenderTarget(renderer, texture) == 0 && attach)
         attach(Framebuffer, ColourAttachment, Texture2D, 0, 0);
     SDL_SetRenderTarget(renderer, before == texture ? nullptr : before);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
@@ -241,6 +246,12 @@ bool GpuRenderer::PresentsParts() {
     return true;
 }
 
+bool GpuRenderer::KeepsLastFrame() const {
+    if (_partial.Known && _partial.Copy)
+        return _windowShowsScreen;
+    return _pictureShowsScreen && _screen && _screenSize == Screen();
+}
+
 PixelRect GpuRenderer::Screen() const {
     PixelRect screen;
     SDL_GetWindowSizeInPixels(SDL_RenderGetWindow(_renderer.get()), &screen.Width, &screen.Height);
@@ -338,6 +349,8 @@ void GpuRenderer::BeginPartOver(Texture* target, Texture& picture, const PixelRe
 SDL_Texture* GpuRenderer::ScreenPicture() {
     const PixelRect size = Screen();
     if (!_screen || size != _screenSize) {
+        if (_screen)
+            LetFramebufferGo(_renderer.get(), _screen.get());
         _screen = {SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                      std::max(size.Width, 1), std::max(size.Height, 1)),
                    SDL_DestroyTexture};

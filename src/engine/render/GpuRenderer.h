@@ -37,6 +37,7 @@ public:
     /// is copied to the window whole. So it keeps the screen: a part drawn while the picture does not show the last
     /// frame, after a whole one or once the window's size changed, is the whole screen.
     bool KeepsScreen() const override { return true; }
+    bool KeepsLastFrame() const override;
     void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override;
     /// Copies the picture into the parts, with no clear beneath it and no blending: a software driver then writes each
     /// pixel of them once, and reads nothing of what was there.

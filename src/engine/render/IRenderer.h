@@ -36,6 +36,9 @@ public:
     virtual void Begin(Texture* target, Pixel background) = 0;
     /// Whether the screen keeps the last frame presented, so that the next may be drawn only where it differs.
     virtual bool KeepsScreen() const { return false; }
+    /// Whether the screen holds the last frame now, so that a part drawn next leaves the rest as it was: not before
+    /// the first frame, nor once the screen has another size, when a part is drawn as all of the screen.
+    virtual bool KeepsLastFrame() const { return KeepsScreen(); }
     /// Begins as `Begin`, but clears and draws only within `areas`, which do not overlap; elsewhere the target keeps
     /// its pixels, and the screen its last frame. For the screen only with a renderer that keeps it; one that keeps
     /// nothing draws all.

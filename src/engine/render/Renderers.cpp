@@ -105,6 +105,7 @@ public:
     }
 
     bool KeepsScreen() const override { return _real && _real->KeepsScreen(); }
+    bool KeepsLastFrame() const override { return _real && _real->KeepsLastFrame(); }
     void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
         Real().BeginPart(target, background, areas);
     }

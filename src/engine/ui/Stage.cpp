@@ -248,7 +248,10 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
             last.Backdrop.reset();
             last.LowestCount = 0;
         }
-        if (!part || !_skipUnchanged || !DrawOverBackdrop(target, painter, clear, all)) {
+        // Over a backdrop only where the rest of the frame stays: a part that the renderer draws as all of the screen
+        // gets all of the frame.
+        if (!part || !_skipUnchanged || !(target || _renderer.KeepsLastFrame()) ||
+            !DrawOverBackdrop(target, painter, clear, all)) {
             if (part)
                 _renderer.BeginPart(target, clear, changed);
             else

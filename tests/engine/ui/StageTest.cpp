@@ -825,6 +825,11 @@ TEST_F(StageTest, ABackdropLiesOnlyWhereTheFramesChangeAndIsMadeOverBothWhenACha
         // From the 24th frame on, a drop falls far from the breathing too.
         if (frame >= 24)
             drop.SetAnchoredPosition({-200, 600 - 3.f * static_cast<float>(frame % 5)});
+        // A window a pixel wider shows the canvas where it was, and is drawn all again.
+        if (frame == 20) {
+            watcher.Resize(541, 960);
+            fresh.Resize(541, 960);
+        }
         stage.Draw();
         anew.Draw();
         ASSERT_TRUE(stage.DrewScreen()) << frame;
@@ -833,7 +838,7 @@ TEST_F(StageTest, ABackdropLiesOnlyWhereTheFramesChangeAndIsMadeOverBothWhenACha
         // The breathing alone needs a backdrop around it, a small share of the screen; with the drop, one that holds
         // both, still not all of it.
         if (frame > 12 && frame < 24)
-            EXPECT_TRUE(area > 0 && area * 8 < int64_t{540} * 960) << frame << ": " << area;
+            EXPECT_TRUE(area > 0 && area * 8 < int64_t{541} * 960) << frame << ": " << area;
         if (frame > 34)
             EXPECT_GT(watcher.Backdrop.Height, 300) << frame;
     }
