@@ -209,8 +209,20 @@ void HourOfChat(benchmark::State& state) {
         player.Device().Renderer = std::make_shared<FrameRecorder>();
         player.Reboot();
         player.FrameWatch = [](double) {};
-        for (const char* line : {"start", "give Tickets 30", "join-team \"Tile Tamers\"", "restart", "wait-hub",
-                                 "go-section 3", "wait-section 3", "wait-window TeamTournamentHype",
+        // With a renderer the pictures are decoded away from the frame, in real time, which the scenario's own wait
+        // for the loading, counted in game time, does not allow for.
+        const auto start = [&player] {
+            player.Launch();
+            if (!AwaitInRealTime(player, [&player] { return player.IsLoaded(); }))
+                Fail("the game did not load");
+            player.Frames();
+        };
+        start();
+        for (const char* line : {"give Tickets 30", "join-team \"Tile Tamers\""})
+            player.Run(line);
+        player.Quit();
+        start();
+        for (const char* line : {"wait-hub", "go-section 3", "wait-section 3", "wait-window TeamTournamentHype",
                                  "tap TeamTournamentHype/Ok", "wait-no-window TeamTournamentHype", "tap TabButtonChat"})
             player.Run(line);
         const auto& chat = player.Find("TabChat/Entries").RequireComponent<ChatEntryGroup>();
