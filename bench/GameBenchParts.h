@@ -43,6 +43,7 @@ public:
     void Begin(Texture* target, Pixel background) override;
     /// As the real renderer does: one that keeps its screen is drawn again only where the frame changed.
     bool KeepsScreen() const override { return _real && _real->KeepsScreen(); }
+    bool KeepsLastFrame() const override { return _real && _real->KeepsLastFrame(); }
     void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override;
     void Anticipate(const Material& material) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;

@@ -86,6 +86,7 @@ public:
         _real.Begin(target, background);
     }
     bool KeepsScreen() const override { return _real.KeepsScreen(); }
+    bool KeepsLastFrame() const override { return _real.KeepsLastFrame(); }
     void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override {
         if (Recording)
             Passes.push_back({target, background, {}});

@@ -15,7 +15,7 @@ public:
     PixelRect Screen() const override { return _screen; }
     void Begin(Texture* target, Pixel background) override;
     bool KeepsScreen() const override { return true; }
-    bool KeepsLastFrame() const override { return _frame.Bounds() == _screen; }
+    bool KeepsLastFrame() const override { return _frame.Bounds() == Screen(); }
     void BeginPart(Texture* target, Pixel background, std::span<const PixelRect> areas) override;
     void Draw(const Material& material, std::span<const Quad> quads) override;
     void Ready(const Material& material) override;

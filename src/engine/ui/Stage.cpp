@@ -242,16 +242,16 @@ void Stage::DrawCollected(const View& view, Texture* target, Color background, b
             changedArea += int64_t{part.Width} * part.Height;
         const bool part = target ? changed.size() != 1 || changed.front() != all
                                  : _renderer.KeepsScreen() && changedArea * 2 < int64_t{all.Width} * all.Height;
-        if (_skipUnchanged && !part) {
-            // What the backdrop showed may be anywhere now.
+        // Over a backdrop only where the rest of the frame stays: a part that the renderer draws as all of the screen
+        // gets all of the frame.
+        const bool overBackdrop = part && _skipUnchanged && (target || _renderer.KeepsLastFrame());
+        if (_skipUnchanged && !overBackdrop) {
+            // What the backdrop showed may be anywhere now, and what changed beneath it in this frame is not in it.
             Drawn& last = _lastDrawn[target];
             last.Backdrop.reset();
             last.LowestCount = 0;
         }
-        // Over a backdrop only where the rest of the frame stays: a part that the renderer draws as all of the screen
-        // gets all of the frame.
-        if (!part || !_skipUnchanged || !(target || _renderer.KeepsLastFrame()) ||
-            !DrawOverBackdrop(target, painter, clear, all)) {
+        if (!overBackdrop || !DrawOverBackdrop(target, painter, clear, all)) {
             if (part)
                 _renderer.BeginPart(target, clear, changed);
             else

@@ -815,7 +815,8 @@ TEST_F(StageTest, ABackdropLiesOnlyWhereTheFramesChangeAndIsMadeOverBothWhenACha
     Stage anew{TheWorld, fresh, Typefaces};
     Show(R"(<Object><Image anchor="fill" color="#5a3a8a"/><Image size="700 500" pos="0 300" color="#bda6f7"/>
         <Image size="300" pos="-200 -100" color="#8fe03c"/><Image size="500 120" pos="0 -700" color="#2a86e8"/>
-        <Image size="240" pos="150 -50" color="#ff9f1c80"/></Object>)");
+        </Object>)");
+    auto& beneath = Show(R"(<Image size="240" pos="150 -50" color="#ff9f1c80"/>)").RequireComponent<Image>();
     SceneObject& breathing = Show(R"(<Image size="120 200" pos="150 -80" color="#e0406080"/>)");
     SceneObject& drop = Show(R"(<Image size="30 40" pos="-200 600" color="#2a86e8c0"/>)");
     Frames(1);
@@ -825,10 +826,12 @@ TEST_F(StageTest, ABackdropLiesOnlyWhereTheFramesChangeAndIsMadeOverBothWhenACha
         // From the 24th frame on, a drop falls far from the breathing too.
         if (frame >= 24)
             drop.SetAnchoredPosition({-200, 600 - 3.f * static_cast<float>(frame % 5)});
-        // A window a pixel wider shows the canvas where it was, and is drawn all again.
+        // A window a pixel wider shows the canvas where it was, and is drawn all again, with what lies beneath the
+        // breathing changed in the same frame, which a backdrop kept from before would not show.
         if (frame == 20) {
             watcher.Resize(541, 960);
             fresh.Resize(541, 960);
+            beneath.SetColor(Color::Hex(0x1cc8ff, 0.5f));
         }
         stage.Draw();
         anew.Draw();
